@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Lays out a demo installation: program folder (program, tools, default data files), data folder and
+# database folder. Existing data is kept; the program and its shipped files are refreshed.
+set -euo pipefail
+root="$1"
+build="$2"
+src="$(cd "$(dirname "$0")/.." && pwd)"
+mkdir -p "$root/program" "$root/data" "$root/db"
+cp -f "$build/lumesta" "$root/program/"
+for tool in "$build"/tools/*; do
+    [ -f "$tool" ] && [ -x "$tool" ] && cp -f "$tool" "$root/program/"
+done
+if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
+if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
+exit 0

@@ -1,0 +1,24 @@
+#pragma once
+// Code page 932 (Microsoft's Shift-JIS) conversion. Settings files, exchange files, serial frames and
+// fixed-width records are CP932 bytes; the program holds text as QString.
+
+#include <QByteArray>
+#include <QString>
+
+namespace lm::cp932 {
+
+// Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok.
+QByteArray encode(const QString& text, bool* ok = nullptr);
+// CP932 bytes to text. Invalid sequences become U+FFFD.
+QString decode(const QByteArray& bytes);
+// Byte length of the text in CP932 (a full-width character counts 2, half-width katakana 1).
+int byteLength(const QString& text);
+// The CP932 code of one character as a 16-bit value: single-byte characters give 0x00..0xFF,
+// double-byte ones first*256+second; -1 when the character has no CP932 form.
+int charCode(QChar c);
+// The character of a CP932 code (single byte below 0x100, else a double-byte code); U+FFFD when none.
+QString charOfCode(int code);
+// The first `maxBytes` bytes' worth of whole characters of the text.
+QString leftBytes(const QString& text, int maxBytes);
+
+} // namespace lm::cp932

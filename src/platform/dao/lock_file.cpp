@@ -1,0 +1,142 @@
+#include "platform/dao/lock_file.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/env/env.h"
+
+#include <QFileInfo>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace lm::dao {
+namespace {
+
+QByteArray nativePath(const QString& path)
+{
+    return QFile::encodeName(path);
+}
+
+// Tries an open-file-description lock on one slot; OFD locks conflict even between two descriptors
+// of the same process, so a test can play another computer.
+bool tryLockSlot(int fd, int slot, short type)
+{
+    struct flock fl {};
+    fl.l_type = type;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(slot) * kLockEntrySize;
+    fl.l_len = kLockEntrySize;
+    return fcntl(fd, F_OFD_SETLK, &fl) == 0;
+}
+
+bool slotIsLocked(int fd, int slot)
+{
+    struct flock fl {};
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = off_t(slot) * kLockEntrySize;
+    fl.l_len = kLockEntrySize;
+    if (fcntl(fd, F_OFD_GETLK, &fl) != 0)
+        return true; // cannot tell: count it as held
+    return fl.l_type != F_UNLCK;
+}
+
+QString entryName(const QByteArray& entry)
+{
+    QByteArray name = entry.left(kLockNameSize);
+    const int nul = name.indexOf('\0');
+    if (nul >= 0)
+        name.truncate(nul);
+    return cp932::decode(name);
+}
+
+} // namespace
+
+QString LockFile_PathFor(const QString& databasePath)
+{
+    const QFileInfo fi(databasePath);
+    return fi.path() + QLatin1Char('/') + fi.completeBaseName() + QStringLiteral(".ldb");
+}
+
+QVector<LockEntry> LockFile_Read(const QString& lockPath)
+{
+    QVector<LockEntry> entries;
+    const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CLOEXEC);
+    const int rfd = fd >= 0 ? fd : ::open(nativePath(lockPath).constData(), O_RDONLY | O_CLOEXEC);
+    if (rfd < 0)
+        return entries;
+    QByteArray all;
+    char buf[4096];
+    ssize_t n;
+    while ((n = ::read(rfd, buf, sizeof buf)) > 0)
+        all.append(buf, int(n));
+    const int slots = int(all.size() / kLockEntrySize);
+    for (int s = 0; s < slots; ++s) {
+        const QString name = entryName(all.mid(s * kLockEntrySize, kLockEntrySize));
+        if (name.isEmpty())
+            continue;
+        entries.push_back({s, name, slotIsLocked(rfd, s)});
+    }
+    ::close(rfd);
+    return entries;
+}
+
+std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, const QString& computer)
+{
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return nullptr;
+        struct stat st {};
+        fstat(fd, &st);
+        const int slots = int(st.st_size / kLockEntrySize) + 1;
+        for (int s = 0; s < slots + 1; ++s) {
+            if (!tryLockSlot(fd, s, F_WRLCK))
+                continue;
+            // The file may have been removed by its last holder between open and lock: start again.
+            struct stat now {};
+            if (::stat(nativePath(lockPath).constData(), &now) != 0 || now.st_ino != st.st_ino)
+                break;
+            QByteArray entry(kLockEntrySize, '\0');
+            const QByteArray name = cp932::encode(cp932::leftBytes(computer, kLockNameSize - 1));
+            entry.replace(0, name.size(), name);
+            if (::pwrite(fd, entry.constData(), kLockEntrySize, off_t(s) * kLockEntrySize) != kLockEntrySize) {
+                ::close(fd);
+                return nullptr;
+            }
+            return std::unique_ptr<LockFileEntry>(new LockFileEntry(lockPath, fd, s));
+        }
+        ::close(fd);
+    }
+    return nullptr;
+}
+
+LockFileEntry::~LockFileEntry()
+{
+    const QByteArray blank(kLockEntrySize, '\0');
+    (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
+    tryLockSlot(fd_, slot_, F_UNLCK);
+    // The last holder removes the file, as the database engine did.
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    whole.l_start = 0;
+    whole.l_len = 0;
+    if (fcntl(fd_, F_OFD_SETLK, &whole) == 0)
+        ::unlink(nativePath(path_).constData());
+    ::close(fd_);
+}
+
+} // namespace lm::dao
+
+QString LockHolders_Text(const QString& lockFilePath)
+{
+    const QString self = lm::env::computerName();
+    QString text;
+    for (const auto& e : lm::dao::LockFile_Read(lockFilePath)) {
+        if (!e.live || e.computer.compare(self, Qt::CaseInsensitive) == 0)
+            continue;
+        text += (text.isEmpty() ? QStringLiteral("端末『") : QStringLiteral("と端末『")) + e.computer +
+                QStringLiteral("』");
+    }
+    return text;
+}

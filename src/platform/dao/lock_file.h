@@ -1,0 +1,51 @@
+#pragma once
+// The lock file beside a shared database (<name>.ldb): one 64-byte entry per computer that has the
+// database open, the computer name in the first 32 bytes (CP932, NUL-terminated). Other workstations
+// read it to wait until a database is free.
+//
+// An entry is live only while its owner holds a byte-range lock on it, so the entry of a computer
+// that crashed never blocks the others: it reads as stale and its slot is reused.
+
+#include <QString>
+#include <QVector>
+#include <memory>
+
+namespace lm::dao {
+
+constexpr int kLockEntrySize = 64;
+constexpr int kLockNameSize = 32;
+
+struct LockEntry {
+    int slot = 0;
+    QString computer;
+    bool live = false;
+};
+
+// "<folder>/<name>.ldb" for "<folder>/<name>.mdb" (any extension).
+QString LockFile_PathFor(const QString& databasePath);
+
+// Every non-empty entry of the lock file, in file order; empty when the file is missing.
+QVector<LockEntry> LockFile_Read(const QString& lockPath);
+
+// This computer's entry in a database's lock file, held while the database is open.
+class LockFileEntry {
+public:
+    // Claims a free or stale slot and writes `computer` into it; nullptr when the file cannot be used.
+    static std::unique_ptr<LockFileEntry> acquire(const QString& lockPath, const QString& computer);
+    ~LockFileEntry();
+    LockFileEntry(const LockFileEntry&) = delete;
+    LockFileEntry& operator=(const LockFileEntry&) = delete;
+    int slot() const { return slot_; }
+
+private:
+    LockFileEntry(QString path, int fd, int slot) : path_(std::move(path)), fd_(fd), slot_(slot) {}
+    QString path_;
+    int fd_;
+    int slot_;
+};
+
+} // namespace lm::dao
+
+// The other computers that hold the database, as "端末『A』と端末『B』", or "" when there are none
+// (file missing, shorter than one entry, or only this computer's and stale entries).
+QString LockHolders_Text(const QString& lockFilePath);

@@ -1,0 +1,69 @@
+#include "platform/env/env.h"
+
+#include <QElapsedTimer>
+#include <QSysInfo>
+#include <QtGlobal>
+
+namespace lm::env {
+namespace {
+struct EnvState {
+    std::optional<QDateTime> fixedNow;
+    std::optional<QString> fixedComputerName;
+};
+EnvState& state()
+{
+    static EnvState s;
+    return s;
+}
+} // namespace
+
+QDateTime now()
+{
+    return state().fixedNow ? *state().fixedNow : QDateTime::currentDateTime();
+}
+
+QDate today()
+{
+    return now().date();
+}
+
+void setNow(std::optional<QDateTime> fixed)
+{
+    state().fixedNow = std::move(fixed);
+}
+
+QString computerName()
+{
+    if (state().fixedComputerName)
+        return *state().fixedComputerName;
+    QString name = QSysInfo::machineHostName();
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0)
+        name.truncate(dot);
+    return name.toUpper();
+}
+
+void setComputerName(std::optional<QString> fixed)
+{
+    state().fixedComputerName = std::move(fixed);
+}
+
+QString userName()
+{
+    QString name = qEnvironmentVariable("USER");
+    if (name.isEmpty())
+        name = qEnvironmentVariable("USERNAME");
+    return name;
+}
+
+qint64 elapsedMs()
+{
+    static QElapsedTimer timer = [] {
+        QElapsedTimer t;
+        t.start();
+        return t;
+    }();
+    return timer.elapsed();
+}
+
+} // namespace lm::env

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs every test (offscreen).
+set -euo pipefail
+cd "$(dirname "$0")"
+bash scripts/deps.sh
+cmake --preset default >/dev/null
+if ! cmake --build --preset default -- -j"$(nproc)" >build/build.log 2>&1; then
+    grep -E 'error|Error|FAILED' build/build.log | head -60
+    echo "build failed (full log: build/build.log)"
+    exit 1
+fi
+export QT_QPA_PLATFORM=offscreen
+ctest --preset default -j"$(nproc)" "$@"

@@ -1,0 +1,30 @@
+#pragma once
+// A prompter for tests: records every message and answers from a queue the test fills (or with a
+// default answer), so a test can check the title and text shown and steer the code path.
+
+#include "platform/env/prompter.h"
+
+#include <QList>
+#include <deque>
+
+namespace lm::test {
+
+class ScriptedPrompter : public Prompter {
+public:
+    ScriptedPrompter();
+    ~ScriptedPrompter() override;
+
+    int ask(const MessageRequest& request) override;
+    void beep(int) override { ++beeps; }
+
+    // Answers used in order; when empty, `defaultAnswer` (or the first button of the set when 0).
+    void answer(int code) { answers.push_back(code); }
+    std::deque<int> answers;
+    int defaultAnswer = 0;
+
+    QList<MessageRequest> asked;
+    int beeps = 0;
+    const MessageRequest& last() const { return asked.back(); }
+};
+
+} // namespace lm::test

@@ -1,0 +1,38 @@
+#pragma once
+// Common test set-up: a fixed clock and computer name, a fresh run state, and a temporary folder.
+
+#include "app/base/run_state.h"
+#include "platform/env/env.h"
+
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lm::test {
+
+class TestEnv : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 0, 0)));
+        env::setComputerName(QStringLiteral("PC01"));
+        runState().reset();
+        runState().TerminalName = QStringLiteral("PC01");
+        ASSERT_TRUE(tmp.isValid());
+    }
+    void TearDown() override
+    {
+        env::setNow(std::nullopt);
+        env::setComputerName(std::nullopt);
+        runState().reset();
+    }
+    // Path inside the temporary folder.
+    QString path(const QString& name) const { return tmp.filePath(name); }
+    QTemporaryDir tmp;
+};
+
+// Writes bytes to a file, creating its folder.
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+} // namespace lm::test
