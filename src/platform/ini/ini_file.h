@@ -1,0 +1,32 @@
+#pragma once
+// The Windows profile (INI) routines with their semantics, on CP932 files with CRLF line ends:
+// section and key names match without regard to letter case, values are trimmed, a missing file,
+// section or key gives the default, and writing creates the file, the section and the key while
+// keeping every other line and comment. A write replaces the whole file through a temporary file
+// renamed into place under a lock file, so no other workstation ever reads half a file.
+
+#include <QString>
+#include <QStringList>
+
+namespace lm::ini {
+
+// The value, trimmed of blanks (and of one pair of enclosing quotes), at most bufferBytes - 1 CP932
+// bytes long (the routine's buffer size including its terminator); `def` when missing.
+QString GetPrivateProfileString(const QString& section, const QString& key, const QString& def,
+                                const QString& file, int bufferBytes = 8000);
+
+// The leading integer of the value (optional sign, digits; "12abc" gives 12, "abc" gives 0), `def`
+// when the key is missing. The full 32-bit value; callers narrow where they need 16 bits.
+int GetPrivateProfileInt(const QString& section, const QString& key, int def, const QString& file);
+
+// Writes key=value. An empty key name deletes the section; a null value deletes the key.
+bool WritePrivateProfileString(const QString& section, const QString& key, const QString& value,
+                               const QString& file);
+bool DeleteProfileKey(const QString& section, const QString& key, const QString& file);
+bool DeleteProfileSection(const QString& section, const QString& file);
+
+// Names of the sections of a file, and of the keys of one section, in file order.
+QStringList ProfileSectionNames(const QString& file);
+QStringList ProfileKeyNames(const QString& section, const QString& file);
+
+} // namespace lm::ini

@@ -1,0 +1,23 @@
+#pragma once
+// The program's own registry section "LMWIN" with its keys Path, Setting, User and Map, kept through
+// QSettings (the registry on Windows, an INI-style file elsewhere), and its export to lmwin.reg.
+
+#include <QString>
+
+namespace lm::registry {
+
+// The value of Section\Key, or `def` when missing.
+QString GetSetting(const QString& section, const QString& key, const QString& def = QString());
+void SaveSetting(const QString& section, const QString& key, const QString& value);
+void DeleteSetting(const QString& section, const QString& key);
+bool HasSetting(const QString& section, const QString& key);
+
+// Writes the whole section as a REGEDIT4 file (CP932, CRLF).
+bool ExportReg(const QString& regFilePath);
+
+// Where the section is kept: tests and demo installations point it at a file of their own.
+void SetStoreFile(const QString& path);
+// Removes every value (test fixtures).
+void ClearAll();
+
+} // namespace lm::registry
