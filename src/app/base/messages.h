@@ -36,10 +36,12 @@ void Status_Show(const QString& text, std::optional<QColor> fore = std::nullopt,
 
 // Hooks set by the windows that own the state the routines touch.
 struct MessageHooks {
-    // The progress board's Timer1 and Timer2: read and set their Enabled state (unset: no board).
+    // The progress board's Timer1 and Timer2 (timer 1 or 2): read and set their Enabled state
+    // (unset: no board, nothing is paused).
     std::function<bool(int timer)> boardTimerEnabled;
     std::function<void(int timer, bool enabled)> setBoardTimerEnabled;
-    // The main window's status panel and size (twips) for centring the custom box.
+    // The main window's status panel (invalid colours: the system's button-text and button-face
+    // colours) and the main window's size (twips) for centring the custom box.
     std::function<void(const QString& text, const QColor& fore, const QColor& back)> showStatus;
     std::function<MsgOwner()> mainWindowGeometry;
 };
