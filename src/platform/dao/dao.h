@@ -1,0 +1,183 @@
+#pragma once
+// A small DAO-like layer over SQLite (QtSql, QSQLITE): a workspace with one connection to which the
+// job databases are attached under fixed aliases (so one transaction spans several files), databases
+// of their own for masters, dynaset-like recordsets, and transactions as guard objects.
+//
+// Opening never creates a file: a missing database is error 3024 (3044 for a missing folder). While a
+// database is open this computer's entry stands in its lock file "<name>.ldb". Every value reaches SQL
+// as a bound parameter; identifiers (tables, columns, aliases) come from the program, never from input.
+
+#include "platform/dao/dao_error.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+namespace lm::dao {
+
+// Column types as the job tables declare them; each maps to one SQLite declared type.
+enum class ColumnType { Text, Memo, Boolean, Byte, Integer, Long, Single, Double, Currency, Date };
+
+// Recordset options (the DAO values).
+enum RecordsetOption : int { dbDenyWrite = 1, dbReadOnly = 4 };
+
+// One test of a criterion; a Criteria is the AND of its tests. Values are always bound.
+struct Condition {
+    QString column;
+    QVariant value;
+    QString op = QStringLiteral("="); // "=", "<>", "<", "<=", ">", ">=", "LIKE"
+};
+using Criteria = QVector<Condition>;
+
+// Names compare as Jet compared them: without regard to character width or letter case.
+QString normalizedName(const QString& name);
+
+// The date that stands for "no date": 1899-12-30 00:00:00 (OLE serial 0).
+QDateTime zeroDate();
+
+class Connection;
+class Database;
+
+// Rolls back unless committed. Nested guards on one connection are savepoints; only the outermost
+// commit writes. Guards end in reverse order of their beginning.
+class Transaction {
+public:
+    Transaction(Transaction&& other) noexcept;
+    Transaction& operator=(Transaction&&) = delete;
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+    void commit();
+    void rollback();
+    bool active() const { return active_; }
+
+private:
+    friend class Connection;
+    Transaction(std::shared_ptr<Connection> conn, int depth) : conn_(std::move(conn)), depth_(depth) {}
+    std::shared_ptr<Connection> conn_;
+    int depth_ = 0;
+    bool active_ = true;
+};
+
+// Dynaset-like set of rows of one table (updatable) or of a query (read-only). The rows are read when
+// the set opens; edits go back to the table row by row, as in a dynaset.
+class Recordset {
+public:
+    Recordset();
+    ~Recordset();
+    Recordset(Recordset&&) noexcept;
+    Recordset& operator=(Recordset&&) noexcept;
+
+    bool isOpen() const;
+    void close();
+
+    int recordCount() const;
+    bool bof() const;
+    bool eof() const;
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+
+    // Moves to the first row that matches; noMatch() tells whether one was found (the current row
+    // stays where it was when none matched). Text compares as text, numbers as numbers.
+    bool findFirst(const Criteria& criteria);
+    bool findFirst(const QString& column, const QVariant& value);
+    bool findNext(const Criteria& criteria);
+    bool noMatch() const;
+
+    int fieldCount() const;
+    QString fieldName(int ordinal) const;
+    ColumnType fieldType(int ordinal) const;
+    int fieldSize(int ordinal) const; // Text: maximum characters; 0 when unlimited
+    int ordinalOf(const QString& column) const; // -1 when there is no such column
+
+    // Values of the current row (or of the edit buffer while editing), converted to the column's
+    // type: QString, int, qint64, double, bool, QDateTime; a Null column is a null QVariant.
+    QVariant value(const QString& column) const;
+    QVariant value(int ordinal) const;
+    void setValue(const QString& column, const QVariant& v);
+    void setValue(int ordinal, const QVariant& v);
+
+    void addNew();
+    void edit();
+    void update();       // writes the added or edited row
+    void cancelUpdate();
+    void remove();       // deletes the current row; the position stays on it until a move
+    bool isEditing() const;
+
+private:
+    friend class Database;
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+// One open database: attached to a workspace under an alias, or on a connection of its own.
+class Database {
+public:
+    // A database on a connection of its own (masters). Throws DaoError.
+    static std::shared_ptr<Database> open(const QString& path, bool readOnly = false);
+    ~Database();
+
+    QString path() const;
+    QString alias() const;
+    bool isOpen() const;
+    // Detaches (or closes the own connection) and removes this computer's lock-file entry. Inside a
+    // workspace transaction the detach waits for the transaction's end.
+    void close();
+
+    // A table as an updatable dynaset (or read-only with dbReadOnly), optionally narrowed by criteria
+    // and ordered by columns ("列1, 列2 DESC" of the table's own column names).
+    Recordset openRecordset(const QString& table, int options = 0, const Criteria& where = {},
+                            const QString& orderBy = QString());
+    // A read-only query. Write table names in the SQL with qualified(); values as "?" placeholders.
+    // With `typesFrom` the result columns of that table's names take its column types.
+    Recordset openQuery(const QString& sql, const QVariantList& params = {},
+                        const QString& typesFrom = QString());
+    // Runs a statement; returns the number of rows it changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // "alias"."table", for SQL text.
+    QString qualified(const QString& table) const;
+
+    bool hasTable(const QString& table) const;
+    QStringList tableNames() const;
+    // The description kept for the table in the database's metadata ("" when none).
+    QString tableDescription(const QString& table) const;
+
+    // A transaction on this database's connection (the workspace's for an attached database).
+    Transaction beginTrans();
+
+private:
+    friend class Workspace;
+    friend class Connection;
+    struct Impl;
+    explicit Database(std::unique_ptr<Impl> impl);
+    std::unique_ptr<Impl> d;
+};
+
+// The workspace: one SQLite connection holding the job databases attached under fixed aliases.
+class Workspace {
+public:
+    Workspace();
+    ~Workspace();
+    Workspace(const Workspace&) = delete;
+    Workspace& operator=(const Workspace&) = delete;
+
+    // Attaches an existing database under `alias` (letters and digits). Works inside an open
+    // transaction: the database joins it. Throws DaoError (3024, 3044, 3048, 3049, 3262 ...).
+    std::shared_ptr<Database> openDatabase(const QString& path, const QString& alias, bool readOnly = false);
+
+    Transaction beginTrans();
+    bool inTransaction() const;
+    int attachedCount() const;
+
+    // The busy time-out after which a lock held by another connection becomes error 3262.
+    static void setBusyTimeoutMs(int ms);
+    static int busyTimeoutMs();
+
+private:
+    std::shared_ptr<Connection> conn_;
+};
+
+} // namespace lm::dao

@@ -1,0 +1,73 @@
+#pragma once
+// The program's current error (number, source, description) and its report to the user.
+//
+// A record accessor returns a DbResult; a caller that cannot accept it raises ErrBase + result with the
+// database name as source and the table name as description (throw DbError, or set the current error),
+// and its handler calls DbError_Report with a title of its own.
+
+#include <QString>
+#include <exception>
+
+namespace lm::dao {
+class DaoError;
+}
+
+namespace lm {
+
+// Base of the program's own error numbers: 0x80040000 as a signed 32-bit value.
+constexpr int ErrBase = int(0x80040000u);
+
+// Result codes of the record accessors.
+enum DbResultCode : int {
+    DbOk = 0,
+    DbNotOpened = 1, // database file not opened (also a wait the user abandoned)
+    DbTableError = 2,
+    DbSqlError = 3,
+    DbNotFound = 4,
+    DbLocked = 9,    // in use or read-only (DAO 3008, 3027, 3262)
+    DbNoVehicle = 10,
+    DbAbort = 20,    // abort without a text of its own
+};
+using DbResult = int;
+
+// The current error, as one process-wide value.
+struct ErrState {
+    int number = 0;
+    QString source;
+    QString description;
+    void clear() { *this = ErrState{}; }
+};
+ErrState& currentError();
+
+// An error that a caller raises to abandon an operation; the handler puts it into the current error.
+class DbError : public std::exception {
+public:
+    DbError(int number, QString source, QString description);
+    // ErrBase + result.
+    static DbError fromResult(DbResult result, const QString& source, const QString& description);
+    int number() const { return number_; }
+    const QString& source() const { return source_; }
+    const QString& description() const { return description_; }
+    const char* what() const noexcept override { return "DbError"; }
+    // Makes this the current error.
+    void raise() const;
+
+private:
+    int number_;
+    QString source_;
+    QString description_;
+};
+
+// Sets the current error to ErrBase + result with the given source and description.
+void Err_Raise(DbResult result, const QString& source, const QString& description);
+// Sets the current error from an engine error (its DAO number and text).
+void Err_FromDao(const dao::DaoError& e, const QString& source);
+
+// The message for the current error (without the abort line).
+QString DbError_Text(const ErrState& err);
+
+// Shows the current error with Msg_Exclamation under `title`; appends the abort line and sets WorkAbort
+// unless the source is "****", which clears WorkAbort.
+void DbError_Report(const QString& title);
+
+} // namespace lm

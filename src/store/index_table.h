@@ -1,0 +1,31 @@
+#pragma once
+// Fインデックス of インデックス.mdb: one row per job on the progress board. Its accessor is the model of
+// every record accessor and answers whether a vehicle is in progress (mode 8).
+
+#include <QDateTime>
+#include <QString>
+#include <cstdint>
+
+namespace lm {
+
+struct IndexRec {
+    QString 車両ID;              // display form; the column holds the stored form
+    QString 受注番号;
+    int32_t 進捗状況1 = 0;
+    int32_t 進捗状況2 = 0;
+    QDateTime 完成予定;
+    QString 指示書番号;
+    QDateTime 受付日;
+    QString 受付店舗;
+    QString 受付者;
+    uint8_t 入庫回数 = 0;        // visit slot of the current visit's rows
+    uint8_t レコード = 0;        // board row number, from 1; key when 車両ID is empty
+    int32_t 汎用フラグ1 = 0;
+    int32_t 汎用フラグ2 = 0;
+    int32_t 車両レコード番号 = 0;
+    int32_t 部品レコード番号 = 0;
+    int32_t 作業レコード番号 = 0;
+    QString 車両ファイル名;
+};
+
+} // namespace lm

@@ -1,0 +1,67 @@
+#pragma once
+// The shared job databases: one workspace (DaoWs), one handle and open flag per database, opened on
+// first use and closed together at every form boundary by AllDB_Close.
+
+#include "platform/dao/dao.h"
+
+#include <QString>
+#include <memory>
+
+namespace lm {
+
+// The job databases by name (file name = name + ".mdb" in DataBaseDir).
+namespace dbname {
+inline const QString Index = QStringLiteral("インデックス");
+inline const QString Kakushu = QStringLiteral("各種データ");
+inline const QString Sagyo = QStringLiteral("作業データ");
+inline const QString Buhin = QStringLiteral("部品データ");
+inline const QString Service = QStringLiteral("サクレム(D)");
+inline const QString Juryo = QStringLiteral("重量税集計");
+inline const QString Link = QStringLiteral("リンク用");
+} // namespace dbname
+
+// Shared state of the data store: one instance, reset by test fixtures.
+struct StoreState {
+    QString DataBaseDir;     // folder of the shared databases, without a trailing separator
+    int UseIndexDB = -1;     // -1: a vehicle in progress keeps its current visit in インデックス.mdb
+    bool JuryoTallyOn = false;
+
+    std::shared_ptr<dao::Database> IndexDb, KakushuDb, SagyoDb, BuhinDb, JuryoDb;
+    int IndexDbOpen = 0, KakushuDbOpen = 0, SagyoDbOpen = 0, BuhinDbOpen = 0, JuryoDbOpen = 0;
+
+    // Database and table of the last access (set at every return of every accessor).
+    QString AccDbName;
+    QString AccTblName;
+
+    // Closes every database and drops the workspace, then clears every value.
+    void reset();
+};
+StoreState& storeState();
+
+// The program's one workspace, created on first use.
+dao::Workspace& DaoWs();
+
+// "<DataBaseDir>/<name>.mdb".
+QString JobDb_Path(const QString& name);
+
+// Opens the database unless it is open already: 0 when open, 1 when it stays closed. A wait the user
+// abandoned sets a ShowMsg of -1 to 0; a failed open leaves ShowMsg alone and shows nothing.
+int IndexDB_Open(int& ShowMsg);
+int KakushuDB_Open(int& ShowMsg);
+int SagyoDB_Open(int& ShowMsg);
+int BuhinDB_Open(int& ShowMsg);
+int JuryoDB_Open(int& ShowMsg);
+
+// Closes every shared database (the tally database only while JuryoTallyOn), clears the flags and
+// deletes リンク用.mdb. Never fails.
+void AllDB_Close();
+
+// The job databases an accessor can choose between.
+enum class JobDb { Index, Kakushu, Sagyo, Buhin, Juryo };
+QString JobDb_Name(JobDb db);
+// The open routine of the database.
+int JobDb_Open(JobDb db, int& ShowMsg);
+// The handle while the database is open, else nullptr.
+std::shared_ptr<dao::Database> JobDb_Handle(JobDb db);
+
+} // namespace lm
