@@ -1,0 +1,27 @@
+#include "support/fake_program.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+
+namespace lm::test {
+
+QString fakeProgramPath()
+{
+    const QString dir = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    if (!dir.isEmpty())
+        return QDir(dir).filePath(QStringLiteral("lm_fake_program"));
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("helpers/lm_fake_program"));
+}
+
+QString copyFakeProgram(const QString& folder, const QString& name)
+{
+    const QString target = QDir(folder).filePath(name);
+    QFile::remove(target);
+    if (!QFile::copy(fakeProgramPath(), target))
+        return {};
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ReadOwner);
+    return target;
+}
+
+} // namespace lm::test
