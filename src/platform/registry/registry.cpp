@@ -1,0 +1,164 @@
+#include "platform/registry/registry.h"
+
+#include "platform/codepage/codepage.h"
+
+#include <QSaveFile>
+#include <QSettings>
+#include <memory>
+
+namespace lm::registry {
+namespace {
+
+// The store file set by SetStoreFile; empty: the user's default settings file.
+QString& storeFile()
+{
+    static QString path;
+    return path;
+}
+
+std::unique_ptr<QSettings> openStore()
+{
+    if (!storeFile().isEmpty())
+        return std::make_unique<QSettings>(storeFile(), QSettings::IniFormat);
+    return std::make_unique<QSettings>(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Lumesta"),
+                                       QStringLiteral("LMWIN"));
+}
+
+// Registry names match without regard to case: the stored spelling of a section or value name that
+// equals `name` ignoring case, else `name` itself.
+QString storedName(const QStringList& stored, const QString& name)
+{
+    for (const QString& s : stored)
+        if (s.compare(name, Qt::CaseInsensitive) == 0)
+            return s;
+    return name;
+}
+
+// The full QSettings key of Section\Key in the stored spelling.
+QString storedKey(QSettings& s, const QString& section, const QString& key)
+{
+    const QString group = storedName(s.childGroups(), section);
+    s.beginGroup(group);
+    const QString name = storedName(s.childKeys(), key);
+    s.endGroup();
+    return group + QLatin1Char('/') + name;
+}
+
+// The key root of the exported section. On Windows the section lives where the runtime's setting
+// routines keep a program's values: HKEY_CURRENT_USER\Software\VB and VBA Program Settings\LMWIN.
+const QString kRegRoot = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\LMWIN");
+
+// Subkeys in the order the program knows them; any others follow in name order.
+const QStringList kKnownSections = {QStringLiteral("Path"), QStringLiteral("Setting"), QStringLiteral("User"),
+                                    QStringLiteral("Map")};
+
+QStringList exportOrder(const QStringList& groups)
+{
+    QStringList order;
+    for (const QString& known : kKnownSections)
+        for (const QString& g : groups)
+            if (g.compare(known, Qt::CaseInsensitive) == 0)
+                order.append(g);
+    for (const QString& g : groups)
+        if (!order.contains(g))
+            order.append(g);
+    return order;
+}
+
+QString escapeRegText(const QString& text)
+{
+    QString out = text;
+    out.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    out.replace(QLatin1Char('"'), QStringLiteral("\\\""));
+    return out;
+}
+
+bool hasControlChar(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() < 0x20)
+            return true;
+    return false;
+}
+
+// A text with line breaks or other control characters cannot stand in a quoted REGEDIT4 string
+// without breaking the file into extra lines: it is written as a string value in hex form.
+QString hexStringValue(const QString& text)
+{
+    QByteArray bytes = cp932::encode(text);
+    bytes.append('\0');
+    QStringList parts;
+    for (char b : bytes)
+        parts.append(QStringLiteral("%1").arg(uchar(b), 2, 16, QLatin1Char('0')));
+    return QStringLiteral("hex(1):") + parts.join(QLatin1Char(','));
+}
+
+QString valueLine(const QString& name, const QString& value)
+{
+    const QString data =
+        hasControlChar(value) ? hexStringValue(value) : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
+    return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + data;
+}
+
+} // namespace
+
+QString GetSetting(const QString& section, const QString& key, const QString& def)
+{
+    auto s = openStore();
+    const QVariant v = s->value(storedKey(*s, section, key));
+    return v.isValid() ? v.toString() : def;
+}
+
+void SaveSetting(const QString& section, const QString& key, const QString& value)
+{
+    auto s = openStore();
+    s->setValue(storedKey(*s, section, key), value);
+    s->sync();
+}
+
+void DeleteSetting(const QString& section, const QString& key)
+{
+    auto s = openStore();
+    s->remove(storedKey(*s, section, key));
+    s->sync();
+}
+
+bool HasSetting(const QString& section, const QString& key)
+{
+    auto s = openStore();
+    return s->contains(storedKey(*s, section, key));
+}
+
+bool ExportReg(const QString& regFilePath)
+{
+    auto s = openStore();
+    QStringList lines{QStringLiteral("REGEDIT4"), QString(), QLatin1Char('[') + kRegRoot + QLatin1Char(']'),
+                      QString()};
+    for (const QString& group : exportOrder(s->childGroups())) {
+        lines.append(QStringLiteral("[%1\\%2]").arg(kRegRoot, group));
+        s->beginGroup(group);
+        for (const QString& key : s->childKeys())
+            lines.append(valueLine(key, s->value(key).toString()));
+        s->endGroup();
+        lines.append(QString());
+    }
+    QSaveFile out(regFilePath);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    out.write(cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
+    return out.commit();
+}
+
+void SetStoreFile(const QString& path)
+{
+    storeFile() = path;
+}
+
+void ClearAll()
+{
+    auto s = openStore();
+    s->clear();
+    s->sync();
+}
+
+} // namespace lm::registry

@@ -1,0 +1,185 @@
+#include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
+#include "support/test_env.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+using namespace lm;
+using lm::test::readFile;
+using lm::test::writeFile;
+
+namespace {
+
+class IniFileTest : public lm::test::TestEnv {
+protected:
+    QString file() const { return path(QStringLiteral("SYSINIT.ini")); }
+    void writeText(const QString& text) { writeFile(file(), cp932::encode(text)); }
+    QString get(const QString& section, const QString& key, int buffer = 8000)
+    {
+        return ini::GetPrivateProfileString(section, key, QStringLiteral("<def>"), file(), buffer);
+    }
+};
+
+TEST_F(IniFileTest, HalfWidthKanaKeyIsWrittenAsExactCp932Bytes)
+{
+    writeText(QStringLiteral("[EMAIL環境]\r\nEMPOP=pop.example\r\n"));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ"),
+                                               QStringLiteral("あ"), file()));
+    const QByteArray keyLine = QByteArray::fromHex("454DCADFBDDCB0C4DE3D82A00D0A");
+    EXPECT_EQ(readFile(file()), cp932::encode(QStringLiteral("[EMAIL環境]\r\nEMPOP=pop.example\r\n")) + keyLine);
+    EXPECT_EQ(get(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QStringLiteral("あ"));
+}
+
+TEST_F(IniFileTest, ReadsWithProfileSemantics)
+{
+    // An LF-only file, a quoted value, blanks around names and values, full- and half-width names.
+    writeText(QStringLiteral("; comment=not a key\n[動作条件]\n  ﾗｲﾝCPU = 4 \nKey=\" spaced \"\n保限１=3\n"
+                             "Empty=\n[Other]\nKey=other"));
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"動作条件", "ﾗｲﾝcpu", "4"},      // ASCII letters ignore case
+        {"動作条件", "KEY", " spaced "}, // one pair of quotes removed, inner blanks kept
+        {"動作条件", "保限１", "3"},
+        {"動作条件", "保限1", "<def>"}, // half-width digit is another key
+        {"動作条件", "Empty", ""},
+        {"OTHER", "key", "other"},      // last line without a line end
+        {"動作条件", "comment", "<def>"},
+        {"なし", "Key", "<def>"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(get(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
+            << c.section << " / " << c.key;
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("d"),
+                                           path(QStringLiteral("missing.ini"))),
+              QStringLiteral("d"));
+}
+
+TEST_F(IniFileTest, ValueIsCutToTheBufferInWholeCharacters)
+{
+    writeText(QStringLiteral("[s]\r\nk=あいう\r\n"));
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k"), 6), QStringLiteral("あい"));
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k"), 5), QStringLiteral("あい"));
+    EXPECT_EQ(get(QStringLiteral("s"), QStringLiteral("k"), 4), QStringLiteral("あ"));
+}
+
+TEST_F(IniFileTest, IntegerIsTheLeadingNumber)
+{
+    writeText(QStringLiteral("[s]\r\na=12abc\r\nb=abc\r\nc=-5\r\nd=\r\ne= 255 \r\n"));
+    struct Case {
+        const char* key;
+        int expected;
+    } cases[] = {{"a", 12}, {"b", 0}, {"c", -5}, {"d", 77}, {"e", 255}, {"missing", 77}};
+    for (const Case& c : cases)
+        EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("s"), QString::fromUtf8(c.key), 77, file()),
+                  c.expected)
+            << c.key;
+}
+
+TEST_F(IniFileTest, WriteKeepsEveryOtherLineByteForByte)
+{
+    const QString before = QStringLiteral("; 設定\r\n[A]\r\nx=1\r\n\r\n; B の説明\n[B]\r\ny = \"old\"  \r\nz=2");
+    writeText(before);
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("b"), QStringLiteral("Y"), QStringLiteral("新"),
+                                               file()));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("3"),
+                                               file()));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("C"), QStringLiteral("v"), QString(""), file()));
+    const QString after = QStringLiteral("; 設定\r\n[A]\r\nx=1\r\nw=3\r\n\r\n; B の説明\n[B]\r\ny=新\r\nz=2\r\n"
+                                         "[C]\r\nv=\r\n");
+    EXPECT_EQ(readFile(file()), cp932::encode(after));
+}
+
+TEST_F(IniFileTest, WriteCreatesTheFileAndDeletes)
+{
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k1"), QStringLiteral("1"),
+                                               file()));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k2"), QStringLiteral("2"),
+                                               file()));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("T"), QStringLiteral("k"), QStringLiteral("3"),
+                                               file()));
+    EXPECT_EQ(readFile(file()), QByteArray("[S]\r\nk1=1\r\nk2=2\r\n[T]\r\nk=3\r\n"));
+    EXPECT_EQ(ini::ProfileSectionNames(file()), (QStringList{"S", "T"}));
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("s"), file()), (QStringList{"k1", "k2"}));
+
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("K1"), QString(), file()));
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("t"), QString(), QString(), file()));
+    EXPECT_EQ(readFile(file()), QByteArray("[S]\r\nk2=2\r\n"));
+    EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".lock")));
+}
+
+TEST_F(IniFileTest, WriteIntoMissingFolderFails)
+{
+    EXPECT_FALSE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
+                                                path(QStringLiteral("nofolder/x.ini"))));
+}
+
+TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
+{
+    const QString lock = file() + QStringLiteral(".lock");
+    writeFile(lock, QByteArray());
+    QFile f(lock);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
+                                               file()));
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("1"));
+    EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+// Writes keys <prefix>0 .. <prefix>n-1 into one section.
+void writeKeys(const QString& file, const QString& prefix, int n)
+{
+    for (int i = 0; i < n; ++i)
+        ini::WritePrivateProfileString(QStringLiteral("共有"), prefix + QString::number(i), QString::number(i),
+                                       file);
+}
+
+void expectAllKeys(const QString& file, const QStringList& prefixes, int n)
+{
+    for (const QString& prefix : prefixes)
+        for (int i = 0; i < n; ++i)
+            EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("共有"), prefix + QString::number(i),
+                                                   QStringLiteral("lost"), file),
+                      QString::number(i))
+                << prefix.toStdString() << i;
+}
+
+TEST_F(IniFileTest, ConcurrentThreadsLoseNoKey)
+{
+    std::thread a(writeKeys, file(), QStringLiteral("A"), 40);
+    std::thread b(writeKeys, file(), QStringLiteral("B"), 40);
+    a.join();
+    b.join();
+    expectAllKeys(file(), {QStringLiteral("A"), QStringLiteral("B")}, 40);
+}
+
+TEST_F(IniFileTest, ConcurrentProcessesLoseNoKey)
+{
+    const QStringList prefixes{QStringLiteral("P"), QStringLiteral("Q")};
+    std::vector<pid_t> children;
+    for (const QString& prefix : prefixes) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            writeKeys(file(), prefix, 40);
+            _exit(0);
+        }
+        children.push_back(pid);
+    }
+    for (pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    expectAllKeys(file(), prefixes, 40);
+}
+
+} // namespace
