@@ -14,6 +14,7 @@ struct RunState {
     std::array<int, 2> InputMode{0, 0};
     QString TerminalName;        // this computer's name, stored at start-up
     bool ProductMode = true;     // false: hidden debug mode (development builds only)
+    int ExtExitCode = 0;         // exit code of the last outside program waited for; 0 when not waited
 
     void reset() { *this = RunState{}; }
 };
