@@ -42,7 +42,8 @@ double Fix(double value);
 // Text to number as the conversion functions read it: blanks around it, sign, digits with "," grouping,
 // decimal point, exponent, "&H" hex and "&O" octal. Throws ErrTypeMismatch for anything else (also "").
 double CDbl(const QString& text);
-// Value to number: numbers as they are, Boolean True -1, text as above, null/invalid ErrTypeMismatch.
+// Value to number: numbers as they are, Boolean True -1, dates their serial, text as above; an invalid
+// QVariant is the runtime's Empty and gives 0; anything else ErrTypeMismatch.
 double CDbl(const QVariant& value);
 bool IsNumeric(const QVariant& value);
 
