@@ -2,6 +2,8 @@
 // Fインデックス of インデックス.mdb: one row per job on the progress board. Its accessor is the model of
 // every record accessor and answers whether a vehicle is in progress (mode 8).
 
+#include "store/accessor_frame.h"
+
 #include <QDateTime>
 #include <QString>
 #include <cstdint>
@@ -13,9 +15,9 @@ struct IndexRec {
     QString 受注番号;
     int32_t 進捗状況1 = 0;
     int32_t 進捗状況2 = 0;
-    QDateTime 完成予定;
+    QDateTime 完成予定 = dao::zeroDate();
     QString 指示書番号;
-    QDateTime 受付日;
+    QDateTime 受付日 = dao::zeroDate();
     QString 受付店舗;
     QString 受付者;
     uint8_t 入庫回数 = 0;        // visit slot of the current visit's rows
@@ -27,5 +29,11 @@ struct IndexRec {
     int32_t 作業レコード番号 = 0;
     QString 車両ファイル名;
 };
+
+// Reads (0), writes (1), deletes (4), re-keys (6) or finds (8: 0 and the row's 入庫回数 when the
+// vehicle is on the board, else 4) the Fインデックス row of rec.車両ID, or of rec.レコード when the ID is
+// empty. A new row takes the lowest free board number; a new row without a vehicle ID is refused (2).
+DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId = QString(),
+                      const NotFoundFlag& ShowNotFound = std::nullopt);
 
 } // namespace lm

@@ -1,0 +1,146 @@
+#include "store/index_table.h"
+
+#include "store/index_recno.h"
+#include "store/record_fields.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm {
+
+namespace {
+
+const QString kTable = QStringLiteral("Fインデックス");
+
+using fields::field;
+using Fields = fields::FieldList<IndexRec>;
+
+// The data columns in table order; レコード is read but never written by mode 1.
+const Fields& indexFields()
+{
+    static const Fields list{
+        field(QStringLiteral("受注番号"), &IndexRec::受注番号),
+        field(QStringLiteral("進捗状況1"), &IndexRec::進捗状況1),
+        field(QStringLiteral("進捗状況2"), &IndexRec::進捗状況2),
+        field(QStringLiteral("完成予定"), &IndexRec::完成予定),
+        field(QStringLiteral("指示書番号"), &IndexRec::指示書番号),
+        field(QStringLiteral("受付日"), &IndexRec::受付日),
+        field(QStringLiteral("受付店舗"), &IndexRec::受付店舗),
+        field(QStringLiteral("受付者"), &IndexRec::受付者),
+        field(QStringLiteral("入庫回数"), &IndexRec::入庫回数),
+        field(QStringLiteral("レコード"), &IndexRec::レコード),
+        field(QStringLiteral("汎用フラグ1"), &IndexRec::汎用フラグ1),
+        field(QStringLiteral("汎用フラグ2"), &IndexRec::汎用フラグ2),
+        field(QStringLiteral("車両レコード番号"), &IndexRec::車両レコード番号),
+        field(QStringLiteral("部品レコード番号"), &IndexRec::部品レコード番号),
+        field(QStringLiteral("作業レコード番号"), &IndexRec::作業レコード番号),
+        fields::custom<IndexRec>({QStringLiteral("車両ファイル名"), dao::ColumnType::Text},
+                                 [](IndexRec& r, const QVariant& v) { r.車両ファイル名 = vb::Trim(v.toString()); },
+                                 [](const IndexRec& r) { return fields::Conv<QString>::to(r.車両ファイル名); }),
+    };
+    return list;
+}
+
+const Fields& writtenFields()
+{
+    static const Fields list = [] {
+        Fields out;
+        for (const auto& f : indexFields()) {
+            if (f.column.name != QStringLiteral("レコード"))
+                out << f;
+        }
+        return out;
+    }();
+    return list;
+}
+
+void clearRecord(IndexRec& rec)
+{
+    IndexRec cleared;
+    cleared.車両ID = rec.車両ID;
+    cleared.レコード = static_cast<uint8_t>(IndexRecNo_GetFree());
+    rec = cleared;
+}
+
+void readRecord(IndexRec& rec, const dao::Recordset& rs)
+{
+    const QVariant id = rs.value(QStringLiteral("車両ID"));
+    if (id.isNull())
+        throw vb::VbError(vb::ErrTypeMismatch);
+    rec.車両ID = RegNo_Convert(id.toString(), 0);
+    fields::readFields(rec, rs, indexFields());
+}
+
+DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, dao::Database& d)
+{
+    const bool readOnly = mode == ModeRead || mode == ModeExists;
+    dao::Recordset rs = d.openRecordset(kTable, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
+    const QString key = RegNo_Convert(rec.車両ID, 1);
+    if (!rec.車両ID.isEmpty())
+        rs.findFirst(QStringLiteral("車両ID"), key);
+    else
+        rs.findFirst(QStringLiteral("レコード"), int(rec.レコード));
+    const bool found = !rs.noMatch();
+
+    if (mode == ModeRead && found) {
+        clearRecord(rec);
+        readRecord(rec, rs);
+        return DbOk;
+    }
+    if (mode == ModeWrite) {
+        if (found) {
+            rs.edit();
+        } else {
+            // A job row without a vehicle could never be found again by its vehicle.
+            if (rec.車両ID.isEmpty())
+                throw DbError::fromResult(DbTableError, dbname::Index, kTable);
+            const int free = IndexRecNo_GetFree();
+            if (free <= 0)
+                return DbTableError; // reported by the number search
+            rs.addNew();
+            rs.setValue(QStringLiteral("車両ID"), key);
+            rs.setValue(QStringLiteral("レコード"), free);
+        }
+        fields::writeFields(rec, rs, writtenFields());
+        rs.update();
+        return DbOk;
+    }
+    if (mode == ModeDelete && found) {
+        rs.remove();
+        return DbOk;
+    }
+    if (mode == ModeRekey && found) {
+        rs.edit();
+        rs.setValue(QStringLiteral("車両ID"), RegNo_Convert(NewId, 1));
+        rs.update();
+        return DbOk;
+    }
+    if (mode == ModeExists) {
+        if (!found)
+            return DbNotFound;
+        const QVariant visit = rs.value(QStringLiteral("入庫回数"));
+        if (visit.isNull())
+            throw vb::VbError(vb::ErrTypeMismatch);
+        rec.入庫回数 = vb::CByte(visit);
+        return DbOk;
+    }
+    Frame_NotFound(rec.車両ID, kTable, showNotFound);
+    if (mode == ModeRead)
+        clearRecord(rec);
+    return DbNotFound;
+}
+
+} // namespace
+
+DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId,
+                      const NotFoundFlag& ShowNotFound)
+{
+    const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
+    return Frame_Run(JobDb::Index, kTable, ShowMsg, [&](dao::Database& d) -> DbResult {
+        try {
+            return work(mode, rec, NewId, showNotFound, d);
+        } catch (const vb::VbError&) {
+            throw DbError::fromResult(DbTableError, dbname::Index, kTable);
+        }
+    });
+}
+
+} // namespace lm

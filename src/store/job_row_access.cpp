@@ -1,0 +1,183 @@
+#include "store/job_row_access.h"
+
+#include "platform/vb/vb.h"
+#include "store/index_table.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm {
+
+IndexProbe Index_Probe(const QString& carIdDisp)
+{
+    IndexRec scratch;
+    scratch.車両ID = carIdDisp;
+    int ownMsg = -1;
+    const DbResult r = Index_Access(ModeExists, scratch, ownMsg, QString(), std::nullopt);
+    return {r, scratch.入庫回数};
+}
+
+namespace {
+
+// Opens a database ahead of a re-key; the index database with a message flag of its own, as the probe
+// would, the others with the caller's.
+bool preopenFor(JobDb db, const QString& table, int& ShowMsg)
+{
+    if (db == JobDb::Index) {
+        int ownMsg = -1;
+        if (JobDb_Open(db, ownMsg) == DbOk)
+            return true;
+        Frame_Fail(DbNotOpened, JobDb_Name(db), QStringLiteral("Fインデックス"), ownMsg);
+        storeState().AccTblName = table;
+        return false;
+    }
+    if (JobDb_Open(db, ShowMsg) == DbOk)
+        return true;
+    Frame_Fail(DbNotOpened, JobDb_Name(db), table, ShowMsg);
+    return false;
+}
+
+} // namespace
+
+DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table, int& ShowMsg,
+                             const std::function<DbResult(int& passShowMsg, PassFailure& failure)>& passes)
+{
+    for (JobDb db : preopen) {
+        if (!preopenFor(db, table, ShowMsg))
+            return DbNotOpened;
+    }
+    PassFailure failure;
+    DbResult r = DbOk;
+    {
+        dao::Transaction tr = DaoWs().beginTrans();
+        int quiet = 0;
+        r = passes(quiet, failure);
+        if (r == DbOk || r == DbNotFound) {
+            tr.commit();
+            storeState().AccTblName = table;
+            return r;
+        }
+        tr.rollback();
+    }
+    if (failure.reported) {
+        storeState().AccDbName = failure.db;
+    } else {
+        Frame_Fail(r, failure.db, failure.table, ShowMsg);
+    }
+    storeState().AccTblName = table;
+    return r;
+}
+
+namespace {
+
+// The mode's work on the recordset of one pass, after the key search.
+DbResult rowMode(const RowTable& t, JobDb db, int mode, const QString& carIdDisp, const QString& key,
+                 const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs)
+{
+    if (h.servesUnkeyed && h.servesUnkeyed(mode))
+        return h.unkeyedMode(rs, showNotFound).value_or(DbOk);
+    rs.findFirst(QStringLiteral("車両ID"), key);
+    const bool found = !rs.noMatch();
+    if (mode == ModeRead && found) {
+        h.clear();
+        h.read(rs);
+        return DbOk;
+    }
+    if (mode == ModeWrite) {
+        if (found) {
+            rs.edit();
+        } else {
+            rs.addNew();
+            rs.setValue(QStringLiteral("車両ID"), key);
+        }
+        h.write(rs);
+        rs.update();
+        return DbOk;
+    }
+    if (mode == ModeDelete && found) {
+        rs.remove();
+        return DbOk;
+    }
+    if (mode == ModeRekey) {
+        if (found) {
+            rs.edit();
+            rs.setValue(QStringLiteral("車両ID"), RegNo_Convert(NewId, 1));
+            if (h.rekeyExtra)
+                h.rekeyExtra(rs);
+            rs.update();
+        }
+        return DbOk;
+    }
+    const bool show = showNotFound && (!t.notFoundOnlyInHistory || db == t.history);
+    Frame_NotFound(t.notFoundFromKey ? RegNo_Convert(key, 0) : carIdDisp, t.table, show);
+    if (mode == ModeRead && t.clearOnReadMiss)
+        h.clear();
+    return DbNotFound;
+}
+
+} // namespace
+
+DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, int& ShowMsg,
+                         const QString& NewId, const NotFoundFlag& ShowNotFound, const RowHandlers& h,
+                         int fromHistory)
+{
+    const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
+    const QString key = RegNo_Convert(carIdDisp, 1);
+    StoreState& st = storeState();
+    const bool probes = t.indexCopy && st.UseIndexDB == -1;
+
+    // Database of a pass; nullopt when the probe failed (its result in `failed`, names set).
+    auto choose = [&](bool firstPass, DbResult& failed) -> std::optional<JobDb> {
+        if (!probes)
+            return t.history;
+        const IndexProbe probe = Index_Probe(carIdDisp);
+        if (probe.result == DbOk)
+            return (firstPass && !(mode == ModeRead && fromHistory == -1)) ? JobDb::Index : t.history;
+        if (probe.result == DbNotFound)
+            return t.history;
+        failed = probe.result;
+        st.AccDbName = dbname::Index;
+        st.AccTblName = t.table;
+        return std::nullopt;
+    };
+    auto pass = [&](JobDb db, int& msg) {
+        return Frame_Run(db, t.table, msg, [&](dao::Database& d) -> DbResult {
+            const int options = t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite;
+            dao::Recordset rs = d.openRecordset(t.table, options);
+            try {
+                return rowMode(t, db, mode, carIdDisp, key, NewId, showNotFound, h, rs);
+            } catch (const vb::VbError&) {
+                // A stored value that does not fit its member is a data error of the table.
+                throw DbError::fromResult(DbTableError, JobDb_Name(db), t.table);
+            }
+        });
+    };
+
+    if (mode != ModeRekey) {
+        DbResult failed = DbOk;
+        const std::optional<JobDb> db = choose(true, failed);
+        return db ? pass(*db, ShowMsg) : failed;
+    }
+
+    QVector<JobDb> preopen;
+    if (probes)
+        preopen << JobDb::Index;
+    preopen << t.history;
+    return Rekey_InTransaction(preopen, t.table, ShowMsg, [&](int& msg, PassFailure& failure) {
+        for (bool first = true;; first = false) {
+            DbResult failed = DbOk;
+            const std::optional<JobDb> db = choose(first, failed);
+            if (!db) {
+                failure = {dbname::Index, t.table, true};
+                return failed;
+            }
+            const DbResult r = pass(*db, msg);
+            if (r != DbOk) {
+                failure = {JobDb_Name(*db), t.table, false};
+                return r;
+            }
+            if (*db != JobDb::Index)
+                return r;
+        }
+    });
+}
+
+} // namespace lm

@@ -1,0 +1,87 @@
+#pragma once
+// The passes shared by the accessors of tables that keep a copy of a vehicle's rows in インデックス.mdb
+// while the vehicle is on the board: the index probe, the choice of the database of each pass, the
+// one-row modes (read, write, delete, re-key) and the re-key of both copies in one transaction.
+
+#include "store/accessor_frame.h"
+#include "store/record_fields.h"
+
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+namespace lm {
+
+// Index_Access mode 8 for a vehicle, with a message flag of its own (-1): the result (0 on the board,
+// 4 not on the board, else a failure it has reported) and the row's 入庫回数.
+struct IndexProbe {
+    DbResult result = DbOk;
+    uint8_t visit = 0;
+};
+IndexProbe Index_Probe(const QString& carIdDisp);
+
+// Where a pass of a re-key failed: database and table for the report, and whether the failure was
+// reported already (by the index probe, which reports its own errors).
+struct PassFailure {
+    QString db;
+    QString table;
+    bool reported = false;
+};
+
+// Runs the passes of a call that changes both copies of a vehicle (re-key, delete of every visit) as one
+// transaction of the workspace, so a failure leaves every file as it was. The databases in `preopen` are
+// opened first, so a wait for another computer's lock never happens inside the transaction. `passes`
+// runs with a silent message flag and returns the result of the last pass; a result other than 0 and 4
+// rolls everything back and is only then reported (when ShowMsg is -1). AccTblName ends as `table`.
+DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table, int& ShowMsg,
+                             const std::function<DbResult(int& passShowMsg, PassFailure& failure)>& passes);
+
+// A one-row-per-vehicle table with a copy in インデックス.mdb (or, for a table that lives only in the
+// history database, without one).
+struct RowTable {
+    QString table;                          // "F顧客"
+    JobDb history = JobDb::Kakushu;         // database of the vehicles not in progress
+    bool indexCopy = true;                  // false: always the history database, no probe
+    QVector<int> readOnlyModes{ModeRead};   // modes that open the table read-only
+    bool clearOnReadMiss = true;            // mode 0 without a row clears the record
+    bool notFoundOnlyInHistory = false;     // the not-found message only on the history database
+    bool notFoundFromKey = false;           // the message shows the display form rebuilt from the key
+};
+
+// What a table adds to the frame.
+struct RowHandlers {
+    std::function<void()> clear;                       // the clear step
+    std::function<void(const dao::Recordset&)> read;   // the read step (after the clear step)
+    std::function<void(dao::Recordset&)> write;        // the data columns of mode 1
+    std::function<void(dao::Recordset&)> rekeyExtra;   // further columns that mode 6 sets
+    // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
+    std::function<std::optional<DbResult>(dao::Recordset&, bool showNotFound)> unkeyedMode;
+    std::function<bool(int mode)> servesUnkeyed;
+};
+
+// One call of a row accessor: database choice per pass, modes 0, 1, 4, 6 and the not-found path.
+// `fromHistory` (-1) makes mode 0 read the history copy of a vehicle on the board.
+DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, int& ShowMsg,
+                         const QString& NewId, const NotFoundFlag& ShowNotFound, const RowHandlers& h,
+                         int fromHistory = 0);
+
+// Every member but 車両ID back to the value of a default-made record (the table's clear values).
+template <class Rec> void clearKeepingId(Rec& rec)
+{
+    Rec cleared;
+    cleared.車両ID = rec.車両ID;
+    rec = cleared;
+}
+
+// Handlers that clear, read and write `rec` by its field list.
+template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList<Rec>& list)
+{
+    RowHandlers h;
+    h.clear = [&rec] { clearKeepingId(rec); };
+    h.read = [&rec, &list](const dao::Recordset& rs) { fields::readFields(rec, rs, list); };
+    h.write = [&rec, &list](dao::Recordset& rs) { fields::writeFields(rec, rs, list); };
+    return h;
+}
+
+} // namespace lm

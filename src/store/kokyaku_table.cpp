@@ -1,0 +1,90 @@
+#include "store/kokyaku_table.h"
+
+#include "app/base/messages.h"
+#include "store/job_row_access.h"
+
+namespace lm {
+
+namespace {
+
+const QString kTable = QStringLiteral("F顧客");
+
+using fields::field;
+using Fields = fields::FieldList<KokyakuRec>;
+
+const Fields& kokyakuFields()
+{
+    static const Fields list{
+        field(QStringLiteral("最終受付日"), &KokyakuRec::受付日, 0),
+        field(QStringLiteral("受付日1"), &KokyakuRec::受付日, 1),
+        field(QStringLiteral("受付日２"), &KokyakuRec::受付日, 2),
+        field(QStringLiteral("受付日３"), &KokyakuRec::受付日, 3),
+        field(QStringLiteral("受付日４"), &KokyakuRec::受付日, 4),
+        field(QStringLiteral("受付日５"), &KokyakuRec::受付日, 5),
+        field(QStringLiteral("受付店舗"), &KokyakuRec::受付店舗),
+        field(QStringLiteral("受付者"), &KokyakuRec::受付者),
+        field(QStringLiteral("使用者"), &KokyakuRec::使用者),
+        field(QStringLiteral("使用者住所"), &KokyakuRec::使用者住所),
+        field(QStringLiteral("依頼者"), &KokyakuRec::依頼者),
+        field(QStringLiteral("依頼者住所"), &KokyakuRec::依頼者住所),
+        field(QStringLiteral("依頼者郵便番号"), &KokyakuRec::依頼者郵便番号),
+        field(QStringLiteral("依頼者電話"), &KokyakuRec::依頼者電話),
+        field(QStringLiteral("目視パターン"), &KokyakuRec::目視パターン),
+        field(QStringLiteral("進捗状況1"), &KokyakuRec::進捗状況1),
+        field(QStringLiteral("進捗状況2"), &KokyakuRec::進捗状況2),
+        field(QStringLiteral("車両No"), &KokyakuRec::車両No),
+        field(QStringLiteral("MailAdrs"), &KokyakuRec::MailAdrs),
+        field(QStringLiteral("メモ"), &KokyakuRec::メモ),
+        field(QStringLiteral("法人代表者名"), &KokyakuRec::法人代表者名),
+    };
+    return list;
+}
+
+// Mode 9: the number of rows, with a notice when the customer master is empty.
+DbResult countRows(dao::Recordset& rs, bool showNotFound)
+{
+    if (rs.bof() && rs.eof()) {
+        KokyakuCount() = 0;
+        if (showNotFound)
+            Msg_Exclamation(QStringLiteral("顧客マスターに登録されている車両はありません｡"),
+                            QStringLiteral("顧客マスター件数チェック"), 0);
+        return DbOk;
+    }
+    rs.moveLast();
+    rs.moveFirst();
+    KokyakuCount() = rs.recordCount();
+    return DbOk;
+}
+
+} // namespace
+
+int32_t& KokyakuCount()
+{
+    static int32_t count = 0;
+    return count;
+}
+
+DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
+                        const NotFoundFlag& ShowNotFound)
+{
+    RowTable t;
+    t.table = kTable;
+    t.readOnlyModes = {ModeRead, ModeCount};
+    RowHandlers h = fieldHandlers(rec, kokyakuFields());
+    h.rekeyExtra = [&](dao::Recordset& rs) {
+        rs.setValue(QStringLiteral("車両No"), fields::Conv<QString>::to(NewId));
+        rs.setValue(QStringLiteral("使用者"), fields::Conv<QString>::to(rec.使用者));
+        rs.setValue(QStringLiteral("使用者住所"), fields::Conv<QString>::to(rec.使用者住所));
+    };
+    h.servesUnkeyed = [](int m) { return m == ModeCount; };
+    h.unkeyedMode = [](dao::Recordset& rs, bool showNotFound) { return countRows(rs, showNotFound); };
+    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, h);
+}
+
+schema::Table Kokyaku_TableDecl()
+{
+    return schema::Table{kTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(kokyakuFields()), {}};
+}
+
+} // namespace lm

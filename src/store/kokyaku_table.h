@@ -1,0 +1,46 @@
+#pragma once
+// F顧客: the customer row of a vehicle (user, requester, reception history), with a copy in
+// インデックス.mdb while the vehicle is on the board.
+
+#include "store/accessor_frame.h"
+#include "store/schema.h"
+
+#include <QDateTime>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+namespace lm {
+
+struct KokyakuRec {
+    QString 車両ID;                                      // display form
+    std::array<QDateTime, 6> 受付日{dao::zeroDate(), dao::zeroDate(), dao::zeroDate(),
+                                    dao::zeroDate(), dao::zeroDate(), dao::zeroDate()}; // 0: latest
+    QString 受付店舗;
+    QString 受付者;
+    QString 使用者;
+    QString 使用者住所;
+    QString 依頼者;
+    QString 依頼者住所;
+    QString 依頼者郵便番号;
+    QString 依頼者電話;
+    QString 目視パターン;
+    int32_t 進捗状況1 = 0;
+    int32_t 進捗状況2 = 0;
+    QString 車両No;
+    QString MailAdrs;
+    QString メモ;
+    QString 法人代表者名;
+};
+
+// Rows that the last mode 9 call counted.
+int32_t& KokyakuCount();
+
+// Modes 0 read, 1 write, 4 delete, 6 re-key (also 車両No, 使用者, 使用者住所), 9 count the rows of
+// 各種データ.mdb into KokyakuCount.
+DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
+                        const NotFoundFlag& ShowNotFound = std::nullopt);
+
+schema::Table Kokyaku_TableDecl();
+
+} // namespace lm

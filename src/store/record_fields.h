@@ -1,0 +1,125 @@
+#pragma once
+// One declaration per table column of a record: the column's name and type, how its value is read into
+// the record member (with the runtime's checked conversion) and written from it. The accessors read,
+// write and clear by these lists, and the schema derives the table's columns from the same lists.
+
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "store/schema.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+namespace lm::fields {
+
+// Conversion of one member type to and from a column value. `from` throws vb::VbError when the stored
+// value does not fit the member (a Byte above 255, a text that is no number).
+template <class T> struct Conv;
+
+template <> struct Conv<QString> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Text;
+    static QString from(const QVariant& v) { return v.toString(); }
+    // An empty member is written as an empty text, never as Null.
+    static QVariant to(const QString& s) { return s.isNull() ? QVariant(QStringLiteral("")) : QVariant(s); }
+};
+template <> struct Conv<uint8_t> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Byte;
+    static uint8_t from(const QVariant& v) { return vb::CByte(v); }
+    static QVariant to(uint8_t x) { return QVariant(int(x)); }
+};
+template <> struct Conv<int16_t> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Integer;
+    static int16_t from(const QVariant& v) { return vb::CInt(v); }
+    static QVariant to(int16_t x) { return QVariant(int(x)); }
+};
+template <> struct Conv<int32_t> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Long;
+    static int32_t from(const QVariant& v) { return vb::CLng(v); }
+    static QVariant to(int32_t x) { return QVariant(int(x)); }
+};
+template <> struct Conv<float> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Single;
+    static float from(const QVariant& v) { return vb::CSng(vb::CDbl(v)); }
+    static QVariant to(float x) { return QVariant(double(x)); }
+};
+template <> struct Conv<QDateTime> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Date;
+    static QDateTime from(const QVariant& v)
+    {
+        if (v.typeId() == QMetaType::QDateTime)
+            return v.toDateTime();
+        return vb::fromSerial(vb::CDate(v));
+    }
+    // A zero date is written as a date, never as Null.
+    static QVariant to(const QDateTime& d) { return QVariant(d.isValid() ? d : dao::zeroDate()); }
+};
+template <> struct Conv<vb::Currency> {
+    static constexpr dao::ColumnType type = dao::ColumnType::Currency;
+    static vb::Currency from(const QVariant& v) { return vb::CCur(v); }
+    static QVariant to(vb::Currency c) { return QVariant(c.toDouble()); }
+};
+
+template <class Rec> struct Field {
+    schema::Column column;
+    std::function<void(Rec&, const QVariant&)> read;
+    std::function<QVariant(const Rec&)> write;
+};
+template <class Rec> using FieldList = QVector<Field<Rec>>;
+
+// A column held in one member.
+template <class Rec, class T>
+Field<Rec> field(const QString& column, T Rec::*member, int size = 0)
+{
+    return Field<Rec>{schema::Column{column, Conv<T>::type, size},
+                      [member](Rec& r, const QVariant& v) { r.*member = Conv<T>::from(v); },
+                      [member](const Rec& r) { return Conv<T>::to(r.*member); }};
+}
+
+// A column held in one element of an array member.
+template <class Rec, class T, std::size_t N>
+Field<Rec> field(const QString& column, std::array<T, N> Rec::*member, int index, int size = 0)
+{
+    return Field<Rec>{schema::Column{column, Conv<T>::type, size},
+                      [member, index](Rec& r, const QVariant& v) { (r.*member)[index] = Conv<T>::from(v); },
+                      [member, index](const Rec& r) { return Conv<T>::to((r.*member)[index]); }};
+}
+
+// A column with a conversion of its own.
+template <class Rec>
+Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const QVariant&)> read,
+                  std::function<QVariant(const Rec&)> write)
+{
+    return Field<Rec>{column, std::move(read), std::move(write)};
+}
+
+// Reads every column that is not Null into its member, in list order; a Null column leaves the member.
+template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const FieldList<Rec>& list)
+{
+    for (const Field<Rec>& f : list) {
+        const QVariant v = rs.value(f.column.name);
+        if (!v.isNull())
+            f.read(rec, v);
+    }
+}
+
+// Writes every column from its member, in list order.
+template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const FieldList<Rec>& list)
+{
+    for (const Field<Rec>& f : list)
+        rs.setValue(f.column.name, f.write(rec));
+}
+
+// The key column followed by the listed columns, for the schema.
+template <class Rec> QVector<schema::Column> columnsOf(const FieldList<Rec>& list, int keySize = 12)
+{
+    QVector<schema::Column> cols{schema::Column{QStringLiteral("車両ID"), dao::ColumnType::Text, keySize}};
+    for (const Field<Rec>& f : list)
+        cols << f.column;
+    return cols;
+}
+
+} // namespace lm::fields
