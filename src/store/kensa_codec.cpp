@@ -1,0 +1,108 @@
+#include "store/kensa_codec.h"
+
+#include "platform/vb/vb.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lm::kensa {
+
+namespace {
+const QChar Caret = u'^';
+const QChar WideCaret = u'＾';
+const QString StoredLineBreak = QStringLiteral("vbNewLine");
+const QString CrLf = QStringLiteral("\r\n");
+} // namespace
+
+QString CaretList_Encode(std::span<const QString> elements)
+{
+    QString text;
+    for (const QString& element : elements) {
+        QString piece = element;
+        // A caret inside an element would split it on reading and move every later element.
+        piece.replace(Caret, WideCaret);
+        text += piece + Caret;
+    }
+    text.replace(u'　', u' ');
+    return text;
+}
+
+void CaretList_Decode(const QString& text, std::span<QString> elements)
+{
+    std::fill(elements.begin(), elements.end(), QString());
+    qsizetype start = 0;
+    for (QString& element : elements) {
+        const qsizetype caret = text.indexOf(Caret, start);
+        if (caret < 0)
+            return;
+        element = text.mid(start, caret - start);
+        start = caret + 1;
+    }
+}
+
+QString SingleText_Decode(const QString& text)
+{
+    QString result = vb::Trim(text);
+    result.remove(Caret);
+    return result;
+}
+
+QString TenthsDigits_Encode(std::span<const float> values)
+{
+    QString text;
+    for (float value : values) {
+        const float tenths = value * 10.0f;
+        // NaN and negative values give 0; anything above 99.9 mm is written as 99.9.
+        const double rounded = tenths > 0 ? vb::roundHalfAway(double(tenths)) : 0.0;
+        const int digits = int(std::min(rounded, 999.0));
+        text += QStringLiteral("%1").arg(digits, 3, 10, QChar(u'0'));
+    }
+    return text;
+}
+
+void TenthsDigits_Decode(const QString& text, std::span<float> values)
+{
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const QString piece = text.mid(qsizetype(3 * i), 3);
+        values[i] = vb::CSng(vb::Val(piece) / 10.0);
+    }
+}
+
+QString FlagDigits_Encode(std::span<const uint8_t> flags)
+{
+    QString text;
+    for (uint8_t flag : flags)
+        text += QChar(u'0' + std::min<int>(flag, 9));
+    return text;
+}
+
+void FlagDigits_Decode(const QString& text, std::span<uint8_t> flags)
+{
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const QChar c = i < std::size_t(text.size()) ? text.at(qsizetype(i)) : QChar();
+        flags[i] = (c >= u'0' && c <= u'9') ? uint8_t(c.unicode() - u'0') : 0;
+    }
+}
+
+QString LineBreaks_ToStored(const QString& text)
+{
+    QString stored = text;
+    stored.replace(CrLf, StoredLineBreak, Qt::CaseSensitive);
+    return stored;
+}
+
+QString LineBreaks_FromStored(const QString& text)
+{
+    QString loaded = text;
+    loaded.replace(StoredLineBreak, CrLf, Qt::CaseSensitive);
+    return loaded;
+}
+
+QVariant Noise_ToStored(float value, int noiseFormat)
+{
+    if (noiseFormat != 0)
+        return QVariant(double(value));
+    return QVariant(int(vb::CInt(double(value))));
+}
+
+} // namespace lm::kensa

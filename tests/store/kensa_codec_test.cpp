@@ -1,0 +1,179 @@
+// The packed text forms of F検査 and the verdict word: what is stored for a value, and what a stored
+// text (also a short or damaged one) reads back as.
+
+#include "store/kensa_codec.h"
+#include "store/kensa_record.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <vector>
+
+namespace lm::kensa {
+namespace {
+
+TEST(CaretList, EncodeJoinsElementsAndMakesFullWidthSpacesHalfWidth)
+{
+    const std::array<QString, 3> names{QStringLiteral("ABC"), QString(), QStringLiteral("D　E")};
+    EXPECT_EQ(CaretList_Encode(names), QStringLiteral("ABC^^D E^"));
+    const std::array<QString, 3> empty{};
+    EXPECT_EQ(CaretList_Encode(empty), QStringLiteral("^^^"));
+}
+
+TEST(CaretList, CaretInsideAnElementCannotShiftTheElementsBehindIt)
+{
+    const std::array<QString, 3> names{QStringLiteral("A^B"), QStringLiteral("C"), QStringLiteral("D")};
+    const QString stored = CaretList_Encode(names);
+    std::array<QString, 3> back;
+    CaretList_Decode(stored, back);
+    EXPECT_EQ(back[0], QStringLiteral("A＾B"));
+    EXPECT_EQ(back[1], QStringLiteral("C"));
+    EXPECT_EQ(back[2], QStringLiteral("D"));
+}
+
+struct CaretCase {
+    const char* stored;
+    std::vector<const char*> expected; // 3 elements
+};
+
+class CaretDecode : public ::testing::TestWithParam<CaretCase> {};
+
+TEST_P(CaretDecode, SplitsAtCaretsAndIgnoresTextWithoutCaretBehindIt)
+{
+    std::array<QString, 3> out{QStringLiteral("old"), QStringLiteral("old"), QStringLiteral("old")};
+    CaretList_Decode(QString::fromUtf8(GetParam().stored), out);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(out[i], QString::fromUtf8(GetParam().expected[i])) << "element " << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CaretDecode,
+                         ::testing::Values(CaretCase{"ABC^^D E^", {"ABC", "", "D E"}},
+                                           CaretCase{"X^Y", {"X", "", ""}},
+                                           CaretCase{"", {"", "", ""}},
+                                           CaretCase{"a^b^c^d^e^", {"a", "b", "c"}},
+                                           CaretCase{" a ^", {" a ", "", ""}}));
+
+TEST(SingleText, ReadDropsSurroundingBlanksAndEveryCaret)
+{
+    EXPECT_EQ(SingleText_Decode(QStringLiteral(" 前^後 ")), QStringLiteral("前後"));
+    EXPECT_EQ(SingleText_Decode(QStringLiteral("a^^b^c^")), QStringLiteral("abc"));
+}
+
+struct TenthsCase {
+    float value;
+    const char* digits;
+};
+
+class TenthsEncode : public ::testing::TestWithParam<TenthsCase> {};
+
+TEST_P(TenthsEncode, ThreeDigitsPerValueClampedToTheirRange)
+{
+    const std::array<float, 1> v{GetParam().value};
+    EXPECT_EQ(TenthsDigits_Encode(v), QString::fromLatin1(GetParam().digits)) << GetParam().value;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TenthsEncode,
+                         ::testing::Values(TenthsCase{2.5f, "025"}, TenthsCase{0.0f, "000"},
+                                           TenthsCase{12.3f, "123"}, TenthsCase{99.9f, "999"},
+                                           TenthsCase{0.05f, "001"}, TenthsCase{7.04f, "070"},
+                                           TenthsCase{100.0f, "999"}, TenthsCase{250.0f, "999"},
+                                           TenthsCase{-1.5f, "000"}));
+
+TEST(TenthsDigits, PadValuesStoreAs24DigitsAndReadBack)
+{
+    const std::array<float, 8> pads{2.5f, 3.0f, 0, 0, 0, 0, 0, 0};
+    const QString stored = TenthsDigits_Encode(pads);
+    EXPECT_EQ(stored, QStringLiteral("025030000000000000000000"));
+    std::array<float, 8> back{};
+    TenthsDigits_Decode(stored, back);
+    EXPECT_EQ(back, pads);
+}
+
+TEST(TenthsDigits, ShortOrDamagedTextReadsMissingPiecesAsZero)
+{
+    std::array<float, 8> back;
+    back.fill(9.0f);
+    TenthsDigits_Decode(QStringLiteral("025x1a12"), back);
+    EXPECT_FLOAT_EQ(back[0], 2.5f);
+    EXPECT_FLOAT_EQ(back[1], 0.0f); // "x1a" is no number
+    EXPECT_FLOAT_EQ(back[2], 1.2f); // "12" of a cut-off piece
+    for (int i = 3; i < 8; ++i)
+        EXPECT_FLOAT_EQ(back[i], 0.0f) << i;
+}
+
+TEST(FlagDigits, OneDigitPerElementWithValuesAboveNineClamped)
+{
+    const std::array<uint8_t, 4> twin{0, 1, 1, 0};
+    EXPECT_EQ(FlagDigits_Encode(twin), QStringLiteral("0110"));
+    const std::array<uint8_t, 3> big{10, 255, 3};
+    EXPECT_EQ(FlagDigits_Encode(big), QStringLiteral("993"));
+}
+
+struct FlagCase {
+    const char* stored;
+    std::array<uint8_t, 4> expected;
+};
+
+class FlagDecode : public ::testing::TestWithParam<FlagCase> {};
+
+TEST_P(FlagDecode, ReadsLeniently)
+{
+    std::array<uint8_t, 4> out;
+    out.fill(7);
+    FlagDigits_Decode(QString::fromLatin1(GetParam().stored), out);
+    EXPECT_EQ(out, GetParam().expected) << GetParam().stored;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FlagDecode,
+                         ::testing::Values(FlagCase{"0110", {0, 1, 1, 0}}, FlagCase{"01101", {0, 1, 1, 0}},
+                                           FlagCase{"10", {1, 0, 0, 0}}, FlagCase{"", {0, 0, 0, 0}},
+                                           FlagCase{"1 x9", {1, 0, 0, 9}}));
+
+TEST(LineBreaks, CrLfPairsOnlyAndExactCase)
+{
+    EXPECT_EQ(LineBreaks_ToStored(QStringLiteral("一行目\r\n二行目")), QStringLiteral("一行目vbNewLine二行目"));
+    EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("一行目vbNewLine二行目")), QStringLiteral("一行目\r\n二行目"));
+    EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("typed vbNewLine")), QStringLiteral("typed \r\n"));
+    EXPECT_EQ(LineBreaks_ToStored(QStringLiteral("A VBNEWLINE\nB")), QStringLiteral("A VBNEWLINE\nB"));
+    EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("A VBNEWLINE\nB")), QStringLiteral("A VBNEWLINE\nB"));
+}
+
+TEST(Noise, WholeNumbersHalfToEvenUnderFormatZero)
+{
+    EXPECT_EQ(Noise_ToStored(92.5f, 0), QVariant(92));
+    EXPECT_EQ(Noise_ToStored(65.5f, 0), QVariant(66));
+    EXPECT_EQ(Noise_ToStored(64.5f, 0), QVariant(64));
+    EXPECT_EQ(Noise_ToStored(92.5f, 1).toDouble(), 92.5);
+}
+
+} // namespace
+} // namespace lm::kensa
+
+namespace lm {
+namespace {
+
+TEST(Verdict, GroupsBeamAndPassUseUnsignedBits)
+{
+    int32_t word = 0;
+    Verdict_SetBeam(word, 2);
+    Verdict_Set(word, VgHeadlamp, 1, 3);
+    Verdict_Set(word, VgMainBrake, 2, 1);
+    EXPECT_EQ(Verdict_Beam(word), 2);
+    EXPECT_EQ(Verdict_Safety(word, VgHeadlamp), 1);
+    EXPECT_EQ(Verdict_InHouse(word, VgHeadlamp), 3);
+    EXPECT_FALSE(Verdict_Passed(word));
+    Verdict_Set(word, VgMainBrake, 1, 1);
+    EXPECT_TRUE(Verdict_Passed(word));
+
+    Verdict_SetBeam(word, 3); // bit 31 set: the word is negative
+    EXPECT_LT(word, 0);
+    EXPECT_EQ(Verdict_Beam(word), 3);
+    EXPECT_EQ(Verdict_Safety(word, VgHeadlamp), 1);
+    EXPECT_EQ(Verdict_InHouse(word, VgSideSlip), 0);
+
+    Verdict_Set(word, VgExhaust, 3, 0);
+    EXPECT_FALSE(Verdict_Passed(word)); // no verdict does not count as passed
+}
+
+} // namespace
+} // namespace lm
