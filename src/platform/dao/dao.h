@@ -107,11 +107,16 @@ public:
     void remove();       // deletes the current row; the position stays on it until a move
     bool isEditing() const;
 
+    struct Impl; // inner state (recordset_impl.h)
+
 private:
     friend class Database;
-    struct Impl;
     std::unique_ptr<Impl> d;
 };
+
+// Creates a new, empty database file (rollback journal, with its metadata table). Only the schema
+// creates databases. Throws 3044 for a missing folder, 3204 when the file exists.
+void createDatabaseFile(const QString& path);
 
 // One open database: attached to a workspace under an alias, or on a connection of its own.
 class Database {
@@ -145,6 +150,12 @@ public:
     // The description kept for the table in the database's metadata ("" when none).
     QString tableDescription(const QString& table) const;
 
+    // Keeps a description for the table in the database's metadata.
+    void setTableDescription(const QString& table, const QString& description);
+    // The schema version kept in the database (0 for a new file).
+    int schemaVersion() const;
+    void setSchemaVersion(int version);
+
     // A transaction on this database's connection (the workspace's for an attached database).
     Transaction beginTrans();
 
@@ -170,7 +181,7 @@ public:
 
     Transaction beginTrans();
     bool inTransaction() const;
-    int attachedCount() const;
+    int attachedCount() const; // databases attached and not closed
 
     // The busy time-out after which a lock held by another connection becomes error 3262.
     static void setBusyTimeoutMs(int ms);

@@ -23,8 +23,10 @@ enum DaoErrorNumber : int {
     ErrTableNotFound = 3078,
     ErrFieldTooSmall = 3163,
     ErrRecordDeleted = 3167,
+    ErrDatabaseExists = 3204,
     ErrCannotLock = 3262,        // held lock: table cannot be locked, in use
     ErrItemNotFound = 3265,      // no such column
+    ErrConversion = 3421,        // a value that the column's type cannot hold
     ErrNullNotAllowed = 3314,
     ErrNumericOverflow = 3349,
 };

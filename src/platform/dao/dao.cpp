@@ -1,0 +1,357 @@
+// Workspace, databases and transactions of the database layer.
+
+#include "platform/dao/dao.h"
+
+#include "platform/dao/dao_connection.h"
+#include "platform/dao/recordset_impl.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlRecord>
+
+namespace lm::dao {
+
+using detail::quoteIdent;
+
+// ---- Transaction ------------------------------------------------------------------------------------
+
+Transaction::Transaction(Transaction&& other) noexcept
+    : conn_(std::move(other.conn_)), depth_(other.depth_), active_(other.active_)
+{
+    other.active_ = false;
+}
+
+Transaction::~Transaction()
+{
+    if (!active_ || !conn_)
+        return;
+    try {
+        conn_->rollback(depth_);
+    } catch (...) {
+        // A destructor cannot report; the connection's own end rolls back what is left.
+    }
+}
+
+void Transaction::commit()
+{
+    if (!active_)
+        throw DaoError(ErrNoTransaction, QStringLiteral("トランザクションは終了しています。"));
+    conn_->commit(depth_);
+    active_ = false;
+}
+
+void Transaction::rollback()
+{
+    if (!active_)
+        throw DaoError(ErrNoTransaction, QStringLiteral("トランザクションは終了しています。"));
+    active_ = false;
+    conn_->rollback(depth_);
+}
+
+// ---- Database -----------------------------------------------------------------------------------------
+
+struct Database::Impl {
+    std::shared_ptr<Connection> conn;
+    QString path;
+    QString alias;
+    bool ownConnection = false;
+    bool open = true;
+
+    Connection& connection() const
+    {
+        if (!open || !conn)
+            throw DaoError(ErrReserved, QStringLiteral("データベースは閉じられています。"));
+        return *conn;
+    }
+};
+
+Database::Database(std::unique_ptr<Impl> impl) : d(std::move(impl)) {}
+
+Database::~Database()
+{
+    close();
+}
+
+std::shared_ptr<Database> Database::open(const QString& path, bool readOnly)
+{
+    auto impl = std::make_unique<Impl>();
+    impl->conn = Connection::forFile(path, readOnly);
+    impl->path = path;
+    impl->alias = QStringLiteral("main");
+    impl->ownConnection = true;
+    return std::shared_ptr<Database>(new Database(std::move(impl)));
+}
+
+QString Database::path() const
+{
+    return d->path;
+}
+
+QString Database::alias() const
+{
+    return d->alias;
+}
+
+bool Database::isOpen() const
+{
+    return d->open;
+}
+
+void Database::close()
+{
+    if (!d || !d->open)
+        return;
+    d->open = false;
+    if (!d->ownConnection && d->conn)
+        d->conn->detach(d->alias);
+    d->conn.reset();
+}
+
+QString Database::qualified(const QString& table) const
+{
+    return quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
+}
+
+namespace {
+
+// "列1, 列2 DESC" of a table's own columns, rebuilt from the table's names.
+QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
+{
+    if (orderBy.trimmed().isEmpty())
+        return QStringLiteral(" ORDER BY rowid");
+    static const QRegularExpression dir(QStringLiteral("\\s+(ASC|DESC)$"), QRegularExpression::CaseInsensitiveOption);
+    QStringList parts;
+    for (QString item : orderBy.split(QLatin1Char(','))) {
+        item = item.trimmed();
+        QString direction;
+        if (const auto m = dir.match(item); m.hasMatch()) {
+            direction = QLatin1Char(' ') + m.captured(1).toUpper();
+            item.truncate(m.capturedStart());
+        }
+        parts << quoteIdent(rs.fields[rs.requireOrdinal(item.trimmed())].name) + direction;
+    }
+    return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
+}
+
+QString opOf(const Condition& c)
+{
+    static const QStringList allowed{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
+                                     QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">="),
+                                     QStringLiteral("LIKE")};
+    const QString op = c.op.trimmed().toUpper();
+    if (!allowed.contains(op))
+        throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(c.op));
+    return op;
+}
+
+// WHERE clause of a criteria over the recordset's columns, with its bound values.
+QString whereClause(const Criteria& where, const Recordset::Impl& rs, QVariantList& params)
+{
+    QStringList tests;
+    for (const Condition& c : where) {
+        const detail::FieldInfo& f = rs.fields[rs.requireOrdinal(c.column)];
+        const QString op = opOf(c);
+        const QString col = quoteIdent(f.name);
+        if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
+            tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
+            continue;
+        }
+        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+        tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
+                     (text && op != QLatin1String("LIKE") ? QStringLiteral(" COLLATE NOCASE") : QString());
+        params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
+    }
+    return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+}
+
+void readRows(QSqlQuery& q, Recordset::Impl& rs, bool withRowid)
+{
+    const int offset = withRowid ? 1 : 0;
+    while (q.next()) {
+        Recordset::Impl::Row row;
+        row.rowid = withRowid ? q.value(0).toLongLong() : 0;
+        row.values.resize(rs.fields.size());
+        for (int i = 0; i < rs.fields.size(); ++i)
+            row.values[i] = detail::fromStorage(q.value(i + offset), rs.fields[i]);
+        rs.rows.push_back(row);
+    }
+    q.finish();
+    rs.pos = rs.rows.isEmpty() ? -1 : 0;
+    rs.open = true;
+}
+
+} // namespace
+
+Recordset Database::openRecordset(const QString& table, int options, const Criteria& where, const QString& orderBy)
+{
+    Connection& c = d->connection();
+    const Connection::TableInfo& info = c.table(d->alias, table);
+    Recordset rs;
+    rs.d->conn = d->conn;
+    rs.d->schema = d->alias;
+    rs.d->table = info.name;
+    rs.d->fields = info.fields;
+    rs.d->updatable = (options & dbReadOnly) == 0;
+    QStringList cols{QStringLiteral("rowid")};
+    for (const auto& f : info.fields)
+        cols << quoteIdent(f.name);
+    QVariantList params;
+    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), qualified(info.name)) +
+                        whereClause(where, *rs.d, params) + orderClause(orderBy, *rs.d);
+    QSqlQuery q = c.exec(sql, params);
+    readRows(q, *rs.d, true);
+    return rs;
+}
+
+Recordset Database::openQuery(const QString& sql, const QVariantList& params, const QString& typesFrom)
+{
+    Connection& c = d->connection();
+    QVector<detail::FieldInfo> known;
+    if (!typesFrom.isEmpty())
+        known = c.table(d->alias, typesFrom).fields;
+    QSqlQuery q = c.exec(sql, params);
+    Recordset rs;
+    rs.d->conn = d->conn;
+    rs.d->schema = d->alias;
+    const QSqlRecord rec = q.record();
+    for (int i = 0; i < rec.count(); ++i) {
+        detail::FieldInfo f;
+        f.name = rec.fieldName(i);
+        f.norm = normalizedName(f.name);
+        for (const auto& k : known)
+            if (k.norm == f.norm)
+                f = k;
+        rs.d->fields.push_back(f);
+    }
+    readRows(q, *rs.d, false);
+    return rs;
+}
+
+int Database::execute(const QString& sql, const QVariantList& params)
+{
+    Connection& c = d->connection();
+    QSqlQuery q = c.exec(sql, params);
+    const int changed = q.numRowsAffected();
+    c.forgetFields(); // a statement may have changed a table's columns
+    return changed;
+}
+
+bool Database::hasTable(const QString& table) const
+{
+    const QString n = normalizedName(table);
+    for (const QString& t : tableNames())
+        if (normalizedName(t) == n)
+            return true;
+    return false;
+}
+
+QStringList Database::tableNames() const
+{
+    return d->connection().tableNames(d->alias);
+}
+
+QString Database::tableDescription(const QString& table) const
+{
+    Connection& c = d->connection();
+    const QString meta = QString::fromLatin1(detail::kMetaTable);
+    QSqlQuery exists = c.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                                  .arg(quoteIdent(d->alias)),
+                              {meta});
+    if (!exists.next() || exists.value(0).toInt() == 0)
+        return QString();
+    exists.finish();
+    QSqlQuery q = c.exec(QStringLiteral("SELECT name, description FROM %1").arg(qualified(meta)));
+    const QString n = normalizedName(table);
+    while (q.next())
+        if (normalizedName(q.value(0).toString()) == n)
+            return q.value(1).toString();
+    return QString();
+}
+
+void Database::setTableDescription(const QString& table, const QString& description)
+{
+    Connection& c = d->connection();
+    const QString meta = qualified(QString::fromLatin1(detail::kMetaTable));
+    c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT PRIMARY KEY, description TEXT)").arg(meta));
+    c.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (name, description) VALUES (?, ?)").arg(meta), {table, description});
+}
+
+int Database::schemaVersion() const
+{
+    QSqlQuery q = d->connection().exec(QStringLiteral("PRAGMA %1.user_version").arg(quoteIdent(d->alias)));
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+void Database::setSchemaVersion(int version)
+{
+    d->connection().exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(quoteIdent(d->alias)).arg(version));
+}
+
+void createDatabaseFile(const QString& path)
+{
+    const QFileInfo fi(path);
+    if (!fi.dir().exists())
+        throw DaoError(ErrPathNotFound, QStringLiteral("'%1' は正しいパスではありません。").arg(fi.path()));
+    if (fi.exists())
+        throw DaoError(ErrDatabaseExists, QStringLiteral("データベース '%1' は既にあります。").arg(path));
+    QString uri = sqliteUri(path, false);
+    uri.replace(QStringLiteral("mode=rw"), QStringLiteral("mode=rwc"));
+    auto conn = Connection::forUri(uri);
+    conn->exec(QStringLiteral("CREATE TABLE %1 (name TEXT PRIMARY KEY, description TEXT)")
+                   .arg(quoteIdent(QString::fromLatin1(detail::kMetaTable))));
+}
+
+Transaction Database::beginTrans()
+{
+    return d->connection().begin();
+}
+
+// ---- Workspace ----------------------------------------------------------------------------------------
+
+Workspace::Workspace() : conn_(Connection::forWorkspace()) {}
+
+Workspace::~Workspace() = default;
+
+std::shared_ptr<Database> Workspace::openDatabase(const QString& path, const QString& alias, bool readOnly)
+{
+    static const QRegularExpression aliasRule(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    if (!aliasRule.match(alias).hasMatch() || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
+        alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
+        throw DaoError(ErrReserved, QStringLiteral("別名 '%1' は使えません。").arg(alias));
+    if (conn_->isAttached(alias))
+        throw DaoError(ErrReserved, QStringLiteral("別名 '%1' は使用中です。").arg(alias));
+    if (!conn_->reclaim(alias, path))
+        conn_->attach(path, alias, readOnly);
+    auto impl = std::make_unique<Database::Impl>();
+    impl->conn = conn_;
+    impl->path = path;
+    impl->alias = alias;
+    return std::shared_ptr<Database>(new Database(std::move(impl)));
+}
+
+Transaction Workspace::beginTrans()
+{
+    return conn_->begin();
+}
+
+bool Workspace::inTransaction() const
+{
+    return conn_->depth() > 0;
+}
+
+int Workspace::attachedCount() const
+{
+    return conn_->attachedCount();
+}
+
+void Workspace::setBusyTimeoutMs(int ms)
+{
+    Connection::busyTimeoutMs = ms;
+}
+
+int Workspace::busyTimeoutMs()
+{
+    return Connection::busyTimeoutMs;
+}
+
+} // namespace lm::dao

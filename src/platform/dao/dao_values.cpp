@@ -1,0 +1,275 @@
+#include "platform/dao/dao_values.h"
+
+#include "platform/vb/vb.h"
+
+#include <QRegularExpression>
+
+namespace lm::dao {
+
+QString normalizedName(const QString& name)
+{
+    return name.normalized(QString::NormalizationForm_KC).toCaseFolded();
+}
+
+QDateTime zeroDate()
+{
+    return QDateTime(QDate(1899, 12, 30), QTime(0, 0, 0));
+}
+
+} // namespace lm::dao
+
+namespace lm::dao::detail {
+namespace {
+
+const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+[[noreturn]] void conversionError(const FieldInfo& f)
+{
+    throw DaoError(ErrConversion, QStringLiteral("値を列[%1]の型に変換できません。").arg(f.name));
+}
+
+[[noreturn]] void overflowError(const FieldInfo& f)
+{
+    throw DaoError(ErrNumericOverflow, QStringLiteral("列[%1]の数値が範囲を超えています。").arg(f.name));
+}
+
+bool isDateValue(const QVariant& v)
+{
+    const int t = v.metaType().id();
+    return t == QMetaType::QDateTime || t == QMetaType::QDate;
+}
+
+QDateTime asDateTime(const QVariant& v)
+{
+    if (v.metaType().id() == QMetaType::QDate)
+        return QDateTime(v.toDate(), QTime(0, 0, 0));
+    return v.toDateTime();
+}
+
+QDateTime dateOfValue(const QVariant& v, const FieldInfo& f)
+{
+    if (isDateValue(v))
+        return asDateTime(v);
+    try {
+        if (v.metaType().id() == QMetaType::QString) {
+            const QDateTime iso = QDateTime::fromString(v.toString(), kDateFormat);
+            return iso.isValid() ? iso : vb::fromSerial(vb::CDate(v.toString()));
+        }
+        return vb::fromSerial(vb::CDbl(v));
+    } catch (const vb::VbError&) {
+        conversionError(f);
+    }
+}
+
+QVariant integerOf(const QVariant& v, const FieldInfo& f)
+{
+    try {
+        switch (f.type) {
+        case ColumnType::Byte:
+            return int(vb::CByte(v));
+        case ColumnType::Integer:
+            return int(vb::CInt(v));
+        default:
+            return int(vb::CLng(v));
+        }
+    } catch (const vb::VbError& e) {
+        if (e.number() == vb::ErrOverflow)
+            overflowError(f);
+        conversionError(f);
+    }
+}
+
+QVariant realOf(const QVariant& v, const FieldInfo& f)
+{
+    try {
+        const double d = vb::CDbl(v);
+        switch (f.type) {
+        case ColumnType::Single:
+            return double(vb::CSng(d));
+        case ColumnType::Currency:
+            return vb::CCur(d).toDouble();
+        default:
+            return d;
+        }
+    } catch (const vb::VbError& e) {
+        if (e.number() == vb::ErrOverflow)
+            overflowError(f);
+        conversionError(f);
+    }
+}
+
+} // namespace
+
+QString quoteIdent(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
+QString dateText(const QDateTime& dt)
+{
+    return dt.toString(kDateFormat);
+}
+
+QString declaredTypeName(ColumnType type, int size)
+{
+    switch (type) {
+    case ColumnType::Text:
+        return QStringLiteral("VARCHAR(%1)").arg(size > 0 ? size : 255);
+    case ColumnType::Memo:
+        return QStringLiteral("LONGTEXT");
+    case ColumnType::Boolean:
+        return QStringLiteral("BIT");
+    case ColumnType::Byte:
+        return QStringLiteral("TINYINT");
+    case ColumnType::Integer:
+        return QStringLiteral("SMALLINT");
+    case ColumnType::Long:
+        return QStringLiteral("INTEGER");
+    case ColumnType::Single:
+        return QStringLiteral("FLOAT");
+    case ColumnType::Double:
+        return QStringLiteral("DOUBLE");
+    case ColumnType::Currency:
+        return QStringLiteral("CURRENCY");
+    case ColumnType::Date:
+        return QStringLiteral("DATETIME");
+    }
+    return QStringLiteral("TEXT");
+}
+
+ColumnType typeFromDeclared(const QString& declared, int* size)
+{
+    const QString d = declared.trimmed().toUpper();
+    static const QRegularExpression sized(QStringLiteral("^(VAR)?CHAR\\s*\\((\\d+)\\)$"));
+    if (const auto m = sized.match(d); m.hasMatch()) {
+        if (size)
+            *size = m.captured(2).toInt();
+        return ColumnType::Text;
+    }
+    struct Name {
+        const char* name;
+        ColumnType type;
+    };
+    static const Name exact[] = {
+        {"LONGTEXT", ColumnType::Memo},    {"MEMO", ColumnType::Memo},         {"BIT", ColumnType::Boolean},
+        {"BOOLEAN", ColumnType::Boolean},  {"TINYINT", ColumnType::Byte},      {"BYTE", ColumnType::Byte},
+        {"SMALLINT", ColumnType::Integer}, {"INTEGER", ColumnType::Long},      {"INT", ColumnType::Long},
+        {"LONG", ColumnType::Long},        {"FLOAT", ColumnType::Single},      {"SINGLE", ColumnType::Single},
+        {"REAL", ColumnType::Single},      {"DOUBLE", ColumnType::Double},     {"CURRENCY", ColumnType::Currency},
+        {"MONEY", ColumnType::Currency},   {"DATETIME", ColumnType::Date},     {"DATE", ColumnType::Date},
+    };
+    for (const auto& e : exact)
+        if (d == QLatin1String(e.name))
+            return e.type;
+    // Other declarations by SQLite's affinity rules.
+    if (d.contains(QLatin1String("INT")))
+        return ColumnType::Long;
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB")))
+        return ColumnType::Double;
+    return ColumnType::Text;
+}
+
+QVariant toStorage(const QVariant& value)
+{
+    if (value.isNull())
+        return QVariant();
+    if (isDateValue(value))
+        return dateText(asDateTime(value));
+    if (value.metaType().id() == QMetaType::Bool)
+        return value.toBool() ? -1 : 0;
+    return value;
+}
+
+QVariant toStorage(const QVariant& value, const FieldInfo& f)
+{
+    if (value.isNull() || !f.typed)
+        return toStorage(value);
+    switch (f.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo: {
+        const QString s = isDateValue(value) ? dateText(asDateTime(value)) : value.toString();
+        if (f.type == ColumnType::Text && f.size > 0 && s.size() > f.size)
+            throw DaoError(ErrFieldTooSmall,
+                           QStringLiteral("列[%1]に入る文字数(%2)を超えています。").arg(f.name).arg(f.size));
+        return s;
+    }
+    case ColumnType::Boolean:
+        if (value.metaType().id() == QMetaType::Bool)
+            return value.toBool() ? -1 : 0;
+        return realOf(value, f).toDouble() != 0 ? -1 : 0;
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+        return integerOf(value, f);
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::Currency:
+        return realOf(value, f);
+    case ColumnType::Date:
+        return dateText(dateOfValue(value, f));
+    }
+    return value;
+}
+
+QVariant toCriterion(const QVariant& value, const FieldInfo& f)
+{
+    if (f.typed && (f.type == ColumnType::Text || f.type == ColumnType::Memo) && !value.isNull())
+        return isDateValue(value) ? dateText(asDateTime(value)) : value.toString();
+    return toStorage(value, f);
+}
+
+QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
+{
+    if (stored.isNull())
+        return QVariant();
+    if (!f.typed)
+        return stored;
+    switch (f.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return stored.toString();
+    case ColumnType::Boolean:
+        return stored.toLongLong() != 0;
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+        return int(stored.toLongLong());
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::Currency:
+        return stored.toDouble();
+    case ColumnType::Date:
+        if (stored.metaType().id() == QMetaType::QString) {
+            const QDateTime dt = QDateTime::fromString(stored.toString(), kDateFormat);
+            if (dt.isValid())
+                return dt;
+        }
+        try {
+            return dateOfValue(stored, f);
+        } catch (const DaoError&) {
+            return stored; // foreign text in a date column: give it as it is
+        }
+    }
+    return stored;
+}
+
+int compareValues(const QVariant& a, const QVariant& b)
+{
+    if (a.isNull() || b.isNull())
+        return a.isNull() && b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (isDateValue(a) || isDateValue(b)) {
+        const QDateTime x = isDateValue(a) ? asDateTime(a) : vb::fromSerial(vb::CDbl(a));
+        const QDateTime y = isDateValue(b) ? asDateTime(b) : vb::fromSerial(vb::CDbl(b));
+        return x < y ? -1 : (y < x ? 1 : 0);
+    }
+    const bool aText = a.metaType().id() == QMetaType::QString;
+    const bool bText = b.metaType().id() == QMetaType::QString;
+    if (aText || bText)
+        return a.toString().compare(b.toString(), Qt::CaseInsensitive);
+    const double x = a.toDouble(), y = b.toDouble();
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+} // namespace lm::dao::detail

@@ -1,0 +1,45 @@
+#pragma once
+// Column types and values between the program and SQLite: declared types, conversions both ways with
+// the range checks of the original engine, and quoting of identifiers.
+
+#include "platform/dao/dao.h"
+
+#include <QDateTime>
+#include <QVariant>
+
+namespace lm::dao::detail {
+
+// The layer's own table of table descriptions in each database.
+inline constexpr const char* kMetaTable = "lm_table_info";
+
+struct FieldInfo {
+    QString name;
+    QString norm;       // normalizedName(name)
+    ColumnType type = ColumnType::Text;
+    int size = 0;
+    bool typed = false; // false: a query column of unknown type, values pass as SQLite gives them
+};
+
+// The SQLite declared type of a column type ("VARCHAR(12)", "DATETIME", ...).
+QString declaredTypeName(ColumnType type, int size);
+// The column type of a declared type; *size gets a text length when the declaration has one.
+ColumnType typeFromDeclared(const QString& declared, int* size);
+
+// A value as it is stored for the column (dates as ISO text, Booleans as -1/0). Throws DaoError
+// 3163 (text too long), 3349 (number out of range) or 3421 (not convertible).
+QVariant toStorage(const QVariant& value, const FieldInfo& field);
+// A value compared with the column in a criterion: as toStorage, but a text of any length.
+QVariant toCriterion(const QVariant& value, const FieldInfo& field);
+// A value of unknown column: dates as ISO text, Booleans as -1/0, the rest unchanged.
+QVariant toStorage(const QVariant& value);
+// A stored value as the program reads it (see Recordset::value).
+QVariant fromStorage(const QVariant& stored, const FieldInfo& field);
+
+QString quoteIdent(const QString& identifier);
+QString dateText(const QDateTime& dt);
+
+// Equality and order of two program values as Jet compared them (text without case, numbers as
+// numbers, dates by time). Returns <0, 0, >0.
+int compareValues(const QVariant& a, const QVariant& b);
+
+} // namespace lm::dao::detail

@@ -1,0 +1,345 @@
+#include "platform/dao/dao.h"
+#include "platform/dao/lock_file.h"
+
+#include "support/test_env.h"
+
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+using namespace lm;
+using namespace lm::dao;
+
+namespace {
+
+class DaoTest : public test::TestEnv {
+protected:
+    void SetUp() override
+    {
+        test::TestEnv::SetUp();
+        Workspace::setBusyTimeoutMs(100);
+    }
+    void TearDown() override
+    {
+        Workspace::setBusyTimeoutMs(2000);
+        test::TestEnv::TearDown();
+    }
+
+    // A database file with one table T(車両ID text(12), 受付日1 date, 回数 byte, 金額 currency, 済 bit).
+    QString makeDb(const QString& name)
+    {
+        const QString p = path(name);
+        createDatabaseFile(p);
+        auto db = Database::open(p);
+        db->execute(QStringLiteral("CREATE TABLE T (\"車両ID\" VARCHAR(12), \"受付日1\" DATETIME, \"回数\" TINYINT, "
+                                   "\"金額\" CURRENCY, \"済\" BIT)"));
+        db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
+        return p;
+    }
+    static void addRow(Database& db, const QString& id)
+    {
+        Recordset rs = db.openRecordset(QStringLiteral("T"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("車両ID"), id);
+        rs.update();
+    }
+    // Vehicle IDs of T as another connection sees them.
+    static QStringList idsOnDisk(const QString& file)
+    {
+        auto db = Database::open(file, true);
+        Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, {}, QStringLiteral("車両ID"));
+        QStringList ids;
+        for (; !rs.eof(); rs.moveNext())
+            ids << rs.value(0).toString();
+        return ids;
+    }
+    static int errorOf(const std::function<void()>& f)
+    {
+        try {
+            f();
+        } catch (const DaoError& e) {
+            return e.number();
+        }
+        return 0;
+    }
+};
+
+TEST_F(DaoTest, OpeningNeverCreatesAFile)
+{
+    Workspace ws;
+    EXPECT_EQ(errorOf([&] { ws.openDatabase(path("インデックス.mdb"), "idx"); }), ErrFileNotFound);
+    EXPECT_EQ(errorOf([&] { Database::open(path("無し/各種データ.mdb")); }), ErrPathNotFound);
+    EXPECT_FALSE(QFileInfo::exists(path("インデックス.mdb")));
+    EXPECT_FALSE(QFileInfo::exists(path("インデックス.ldb")));
+    EXPECT_EQ(ws.attachedCount(), 0);
+
+    test::writeFile(path("壊れ.mdb"), QByteArray(4096, 'x'));
+    EXPECT_EQ(errorOf([&] { ws.openDatabase(path("壊れ.mdb"), "bad"); }), ErrCannotOpenDatabase);
+    EXPECT_EQ(ws.attachedCount(), 0);
+}
+
+TEST_F(DaoTest, ColumnsByWidthInsensitiveNameAndByOrdinal)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("ｔ"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ＩＤ"), QStringLiteral("1234品川　　500さ"));
+    rs.setValue(QStringLiteral("受付日１"), QDateTime(QDate(2024, 6, 3), QTime(9, 30)));
+    rs.setValue(2, 7);
+    rs.update();
+
+    Recordset back = db->openRecordset(QStringLiteral("T"), dbReadOnly);
+    ASSERT_EQ(back.recordCount(), 1);
+    EXPECT_EQ(back.value(0), QVariant(QStringLiteral("1234品川　　500さ")));
+    EXPECT_EQ(back.value(QStringLiteral("受付日1")), QVariant(QDateTime(QDate(2024, 6, 3), QTime(9, 30))));
+    EXPECT_EQ(back.value(QStringLiteral("回数")), QVariant(7));
+    EXPECT_TRUE(back.value(QStringLiteral("金額")).isNull());
+    EXPECT_EQ(back.fieldName(1), QStringLiteral("受付日1"));
+    EXPECT_EQ(back.fieldType(1), ColumnType::Date);
+    EXPECT_EQ(errorOf([&] { back.value(QStringLiteral("無い列")); }), ErrItemNotFound);
+}
+
+TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ID"), QStringLiteral("X"));
+    rs.setValue(QStringLiteral("受付日1"), zeroDate());
+    rs.setValue(QStringLiteral("回数"), 2.5);   // rounds half to even
+    rs.setValue(QStringLiteral("金額"), 1234.56789);
+    rs.setValue(QStringLiteral("済"), true);
+    rs.update();
+    rs.moveFirst();
+    EXPECT_EQ(rs.value(QStringLiteral("受付日1")), QVariant(zeroDate())) << "the zero date is a date, never Null";
+    EXPECT_EQ(rs.value(QStringLiteral("回数")), QVariant(2));
+    EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("金額")).toDouble(), 1234.5679);
+    EXPECT_EQ(rs.value(QStringLiteral("済")), QVariant(true));
+
+    struct Bad {
+        const char* column;
+        QVariant value;
+        int error;
+    };
+    const Bad cases[] = {
+        {"車両ID", QStringLiteral("1234567890123"), ErrFieldTooSmall},
+        {"回数", 256, ErrNumericOverflow},
+        {"回数", -1, ErrNumericOverflow},
+        {"受付日1", QStringLiteral("日付でない"), ErrConversion},
+    };
+    for (const Bad& c : cases) {
+        rs.edit();
+        EXPECT_EQ(errorOf([&] { rs.setValue(QString::fromUtf8(c.column), c.value); }), c.error) << c.column;
+        rs.cancelUpdate();
+    }
+    // Stored raw: the date as text that sorts, the Boolean as Jet's True.
+    Recordset plain = db->openQuery(QStringLiteral("SELECT \"受付日1\", \"済\" FROM T"));
+    EXPECT_EQ(plain.value(0), QVariant(QStringLiteral("1899-12-30 00:00:00")));
+    EXPECT_EQ(plain.value(1).toInt(), -1);
+}
+
+TEST_F(DaoTest, FindFirstBindsTheValueAndKeepsThePositionOnNoMatch)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    for (const char* id : {"A1", "O'H' OR 1=1", "B2"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset rs = db->openRecordset(QStringLiteral("T"));
+    EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("b2")));
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("B2"));
+    EXPECT_FALSE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("' OR '1'='1")));
+    EXPECT_TRUE(rs.noMatch());
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("B2"));
+    EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("O'H' OR 1=1")));
+
+    Recordset narrowed = db->openRecordset(QStringLiteral("T"), dbReadOnly, {{QStringLiteral("車両ID"), QStringLiteral("' OR 1=1 --")}});
+    EXPECT_EQ(narrowed.recordCount(), 0);
+    EXPECT_TRUE(narrowed.eof() && narrowed.bof());
+}
+
+TEST_F(DaoTest, DeleteThenMoveNextVisitsEveryRowOnce)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    for (const char* id : {"A", "B", "C", "D"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite);
+    QStringList seen;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        seen << rs.value(0).toString();
+        if (seen.last() != QStringLiteral("C"))
+            rs.remove();
+    }
+    EXPECT_EQ(seen, (QStringList{"A", "B", "C", "D"}));
+    EXPECT_EQ(rs.recordCount(), 1);
+    db->close();
+    EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"C"});
+}
+
+TEST_F(DaoTest, ReadOnlyRecordsetRefusesWrites)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    addRow(*db, QStringLiteral("A"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.edit(); }), ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { rs.remove(); }), ErrReadOnly);
+    EXPECT_EQ(errorOf([&] { addRow(*db, QStringLiteral("A")); }), ErrDuplicateKey);
+}
+
+TEST_F(DaoTest, FaultHalfWayLeavesEveryFileAsItWas)
+{
+    const QString a = makeDb("a.mdb"), b = makeDb("b.mdb");
+    {
+        auto db = Database::open(b);
+        addRow(*db, QStringLiteral("B-OLD"));
+        addRow(*db, QStringLiteral("TAKEN"));
+    }
+    Workspace ws;
+    auto dbA = ws.openDatabase(a, "ja");
+    {
+        Transaction t = ws.beginTrans();
+        addRow(*dbA, QStringLiteral("A-NEW"));
+        // The second database joins the open transaction when it is opened lazily.
+        auto dbB = ws.openDatabase(b, "jb");
+        Recordset rs = dbB->openRecordset(QStringLiteral("T"));
+        ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("B-OLD")));
+        rs.edit();
+        rs.setValue(0, QStringLiteral("B-NEW"));
+        rs.update();
+        // The fault: a key that is taken.
+        EXPECT_EQ(errorOf([&] { addRow(*dbB, QStringLiteral("TAKEN")); }), ErrDuplicateKey);
+    } // not committed
+    EXPECT_FALSE(ws.inTransaction());
+    EXPECT_EQ(idsOnDisk(a), QStringList{});
+    EXPECT_EQ(idsOnDisk(b), (QStringList{"B-OLD", "TAKEN"}));
+
+    Transaction t = ws.beginTrans();
+    addRow(*dbA, QStringLiteral("A-NEW"));
+    t.commit();
+    EXPECT_EQ(idsOnDisk(a), QStringList{"A-NEW"});
+}
+
+TEST_F(DaoTest, NestedTransactionIsASavepoint)
+{
+    Workspace ws;
+    auto db = ws.openDatabase(makeDb("a.mdb"), "ja");
+    Transaction outer = ws.beginTrans();
+    addRow(*db, QStringLiteral("OUTER"));
+    {
+        Transaction inner = ws.beginTrans();
+        addRow(*db, QStringLiteral("INNER"));
+    } // inner rolled back
+    {
+        Transaction inner = ws.beginTrans();
+        addRow(*db, QStringLiteral("KEPT"));
+        inner.commit();
+    }
+    EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{}) << "nothing is written before the outer commit";
+    outer.commit();
+    EXPECT_EQ(idsOnDisk(path("a.mdb")), (QStringList{"KEPT", "OUTER"}));
+}
+
+TEST_F(DaoTest, CloseInsideATransactionDetachesAtItsEnd)
+{
+    Workspace ws;
+    auto db = ws.openDatabase(makeDb("a.mdb"), "ja");
+    Transaction t = ws.beginTrans();
+    addRow(*db, QStringLiteral("A"));
+    db->close();
+    EXPECT_EQ(ws.attachedCount(), 0);
+    // Opened again within the same transaction: the same attachment, the uncommitted row visible.
+    auto again = ws.openDatabase(path("a.mdb"), "ja");
+    EXPECT_EQ(again->openRecordset(QStringLiteral("T")).recordCount(), 1);
+    again->close();
+    t.commit();
+    EXPECT_EQ(ws.attachedCount(), 0);
+    EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"A"});
+    EXPECT_FALSE(QFileInfo::exists(path("a.ldb")));
+}
+
+TEST_F(DaoTest, WriteLockOfAnotherConnectionIsError3262)
+{
+    const QString file = makeDb("a.mdb");
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+    other.setDatabaseName(file);
+    ASSERT_TRUE(other.open());
+    {
+        QSqlQuery q(other);
+        ASSERT_TRUE(q.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        Workspace ws;
+        auto db = ws.openDatabase(file, "ja");
+        EXPECT_EQ(db->openRecordset(QStringLiteral("T")).recordCount(), 0) << "reading is not blocked";
+        try {
+            addRow(*db, QStringLiteral("A"));
+            ADD_FAILURE() << "the write went through";
+        } catch (const DaoError& e) {
+            EXPECT_EQ(e.number(), ErrCannotLock);
+            EXPECT_TRUE(e.isLockError());
+        }
+        q.exec(QStringLiteral("ROLLBACK"));
+    }
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("other"));
+}
+
+TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
+{
+    const QString file = makeDb("インデックス.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    Workspace ws;
+    auto db = ws.openDatabase(file, "idx");
+    const QVector<LockEntry> entries = LockFile_Read(ldb);
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_EQ(entries[0].computer, QStringLiteral("PC01"));
+    EXPECT_TRUE(entries[0].live);
+    EXPECT_EQ(test::readFile(ldb).size(), kLockEntrySize);
+    db->close();
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ldb));
+
+    auto master = Database::open(file, true);
+    EXPECT_EQ(LockFile_Read(ldb).size(), 1);
+    master->close();
+    EXPECT_FALSE(QFileInfo::exists(ldb));
+}
+
+TEST_F(DaoTest, RollbackJournalNeverWal)
+{
+    const QString file = makeDb("a.mdb");
+    {
+        QSqlDatabase w = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("wal"));
+        w.setDatabaseName(file);
+        ASSERT_TRUE(w.open());
+        QSqlQuery(w).exec(QStringLiteral("PRAGMA journal_mode = WAL"));
+        w.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("wal"));
+    Workspace ws;
+    auto db = ws.openDatabase(file, "ja");
+    Recordset mode = db->openQuery(QStringLiteral("PRAGMA ja.journal_mode"));
+    EXPECT_EQ(mode.value(0).toString(), QStringLiteral("delete"));
+}
+
+TEST_F(DaoTest, AtMostTenDatabasesAttached)
+{
+    Workspace ws;
+    std::vector<std::shared_ptr<Database>> open;
+    for (int i = 0; i < 10; ++i)
+        open.push_back(ws.openDatabase(makeDb(QStringLiteral("d%1.mdb").arg(i)), QStringLiteral("d%1").arg(i)));
+    EXPECT_EQ(errorOf([&] { ws.openDatabase(makeDb("d10.mdb"), "d10"); }), ErrTooManyDatabases);
+    open[3]->close();
+    EXPECT_NO_THROW(ws.openDatabase(path("d10.mdb"), "d10"));
+}
+
+TEST_F(DaoTest, TableDescriptionsAndVersionLiveInTheDatabase)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    db->setTableDescription(QStringLiteral("T"), QStringLiteral("テスト用"));
+    db->setSchemaVersion(3);
+    db->close();
+    auto again = Database::open(path("a.mdb"), true);
+    EXPECT_EQ(again->tableDescription(QStringLiteral("t")), QStringLiteral("テスト用"));
+    EXPECT_EQ(again->schemaVersion(), 3);
+    EXPECT_EQ(again->tableNames(), QStringList{"T"});
+}
+
+} // namespace
