@@ -1,0 +1,136 @@
+#pragma once
+// The car-model master: one database per car name (車種\<car name>.mdb, table M車種) holding the technical
+// data of every model the shop has met, and the record CarModelRec of one row. The vehicle's own copy
+// (F車種, ShashuRec) carries the same members in the same order after its 車両ID.
+
+#include "store/accessor_frame.h"
+
+#include <QDate>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <cstdint>
+#include <optional>
+
+namespace lm {
+
+// The values of one car model, in the column order of M車種.
+struct CarModelRec {
+    int32_t 車種コード = 0;      // 型式指定 digits followed by 類別区分 as four digits
+    int16_t 車名コード = 0;
+    QString 型式;
+    int16_t 形状コード = 0;
+    QString 原動機型式;
+    int16_t 定員1 = 0;
+    int16_t 定員2 = 0;
+    int32_t 積載量1 = 0;
+    int32_t 積載量2 = 0;
+    int32_t 車両重量 = 0;
+    int32_t 総重量1 = 0;
+    int32_t 総重量2 = 0;
+    int16_t 長さ = 0;
+    int16_t 幅 = 0;
+    int16_t 高さ = 0;
+    QString 排気量;              // number text without its unit
+    uint8_t 排気量kw = 0;        // 1: 排気量 is a motor output in kW
+    int16_t 前前軸重 = 0;
+    int16_t 前後軸重 = 0;
+    int16_t 後前軸重 = 0;
+    int16_t 後後軸重 = 0;
+    float 右灯高さ = 0;
+    float 左灯高さ = 0;
+    uint8_t ・種別 = 0;
+    uint8_t ・前照灯数 = 0;
+    uint8_t ・速度検出 = 0;
+    uint8_t ・駐車位置 = 0;
+    uint8_t ・軸操舵 = 0;
+    uint8_t ・エンジン = 0;
+    uint8_t ・燃料種類 = 0;
+    uint8_t ・分離 = 0;
+    int32_t 装備2 = 0;
+    QString 通称名;
+    QString 定員文字;
+    QString 型式指定;            // key: five digits
+    QString 類別区分;            // key: up to four digits
+    uint8_t SST判定種別 = 0;
+    QString 騒音規制年度;
+    uint8_t 騒音判定基準 = 0;
+    std::array<uint8_t, 4> 軸重不明{};
+    int16_t 長さ2 = 0;
+    int16_t 幅2 = 0;
+    int16_t 高さ2 = 0;
+    uint8_t オパシ車種 = 0;
+    int16_t SSTフラグ1_保安 = 0;  // side-slip limits as stored: sign flag (1 イン, 2 アウト) and value
+    float SST基準値1_保安 = 0;
+    int16_t SSTフラグ2_保安 = 0;
+    float SST基準値2_保安 = 0;
+    int16_t SSTフラグ1_社内 = 0;
+    float SST基準値1_社内 = 0;
+    int16_t SSTフラグ2_社内 = 0;
+    float SST基準値2_社内 = 0;
+    int16_t SST中心フラグ_保安 = 0; // the same ranges as centre and half-width (no columns)
+    float SST中心値_保安 = 0;
+    float SST許容差_保安 = 0;
+    int16_t SST中心フラグ_社内 = 0;
+    float SST中心値_社内 = 0;
+    float SST許容差_社内 = 0;
+    int16_t 定員3 = 0;
+    int32_t 積載量3 = 0;
+    int32_t 車両重量2 = 0;
+    int32_t 総重量3 = 0;
+    int16_t 四輪操舵 = 0;
+    int16_t 近接排気騒音基準値 = 0;
+};
+
+// ---- value rules of a read --------------------------------------------------------------------------------
+
+// Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000
+// or more; then 幅 and 高さ each when 1000 or more. Half to even.
+void CarModel_SizeRule(int16_t& length, int16_t& width, int16_t& height);
+
+// The stored 排気量 text split into the number text and the kW flag ("60kw" -> "60", 1).
+void CarModel_SplitDisplacement(const QString& stored, QString& displacement, uint8_t& kw);
+
+// The stored 車種コード of a model: the digits of 型式指定 without leading zeros followed by 類別区分 as
+// four digits. nullopt when the keys are not numbers or the code does not fit 32 bits.
+std::optional<int32_t> CarModel_Code(const QString& 型式指定, const QString& 類別区分);
+
+// The side-slip members between their stored pairs and their centre form (direction 0: pairs to
+// centre, ordering each pair lower limit first; other: centre to pairs).
+void CarModel_NormalizeSideSlip(CarModelRec& rec, int direction);
+
+// ---- the accessor -------------------------------------------------------------------------------------------
+
+// Modes of CarModel_Lookup.
+enum CarModelMode : int {
+    CarModelRead = 0,
+    CarModelWrite = 1,
+    CarModelFirst = 2,
+    CarModelLast = 3,
+    CarModelDelete = 4,
+    CarModelReadAnyCategory = 7,
+    CarModelExists = 8,
+    CarModelPropagate = 11,
+};
+
+// The database name of the models without a type-designation number.
+inline const QString NoDesignationCarName = QStringLiteral("該当なし");
+
+// Reads, writes, numbers, deletes or propagates one model of 車種\<carName>.mdb (modes above). A car name
+// that cannot be a file name is refused as an unopened database. ShowMsg (-1: report errors) is cleared when the user
+// abandons the lock wait. Sets AccDbName to carName and AccTblName to "M車種".
+DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString& carName,
+                         NotFoundFlag ShowNotFound = std::nullopt);
+
+// Stamps 更新日 of the row with this 車種コード with today's date (mode 1); other modes only search.
+DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
+                             NotFoundFlag ShowNotFound = std::nullopt);
+
+// The default side-slip limits of a model without stored limits: (0) the safety standard, (1) the
+// in-house standard, as the measurement settings give them ([ｻｲﾄﾞｽﾘｯﾌﾟ] 合格基準値 and 合格基準値(社)).
+std::array<double, 2>& CarModel_SideSlipLimit();
+
+// Copies every member, the axle flags and the computed side-slip members included.
+void CarModelRec_Copy(CarModelRec& dst, const CarModelRec& src);
+
+} // namespace lm

@@ -1,0 +1,97 @@
+#include "store/estimate_delete.h"
+
+#include "app/base/messages.h"
+#include "store/master_paths.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QFileInfo>
+
+namespace lm {
+
+namespace {
+
+const QString DbName = QStringLiteral("概算見積");
+const QString HeaderTable = QStringLiteral("D概算見積");
+const QStringList DetailTables{QStringLiteral("D基本料金"), QStringLiteral("D整備料金"), QStringLiteral("D諸費用"),
+                               QStringLiteral("D値引き"), QStringLiteral("Dその他")};
+
+QString quoted(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+}
+
+DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& storedId)
+{
+    call.table = HeaderTable;
+    auto headers = db.openQuery(QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
+                                {storedId});
+    int count = 0;
+    for (; !headers.eof(); headers.moveNext()) {
+        ++count;
+        const QVariant number = headers.value(0);
+        if (number.isNull())
+            continue; // a header without a number has no lines
+        for (const QString& table : DetailTables) {
+            call.table = table;
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)), {number});
+        }
+    }
+    call.table = HeaderTable;
+    if (count == 0)
+        return DbNotFound;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)), {storedId});
+    return DbOk;
+}
+
+} // namespace
+
+DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& vehicleId, const int& ShowMsg)
+{
+    MasterOpen how;
+    how.path = Master_Path(QString(), DbName);
+    how.dbName = DbName;
+    how.inWorkspace = true; // the deletions belong to the caller's transaction
+    how.alias = QStringLiteral("gaisan");
+    const QString storedId = RegNo_Convert(vehicleId, 1);
+
+    // Run silently, then report as this routine does: an abandoned wait is reported too.
+    int silent = 0;
+    QString failedTable;
+    const DbResult result = Master_Run(how, QString(), silent, [&](dao::Database& db, MasterCall& call) {
+        try {
+            return deleteEstimates(db, call, storedId);
+        } catch (...) {
+            failedTable = call.table;
+            throw;
+        }
+    });
+    if (result != DbOk && result != DbNotFound)
+        Frame_Fail(result, DbName, failedTable, ShowMsg);
+    else
+        storeState().AccTblName = HeaderTable;
+    storeState().AccDbName = DbName;
+    return result;
+}
+
+std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,
+                                             const QString& tableName)
+{
+    try {
+        const QString path1 = Master_Path(QString(), database1);
+        const QString path2 = Master_Path(QString(), database2);
+        if (!MasterName_IsSafe(database1) || !MasterName_IsSafe(database2) || !QFileInfo::exists(path2))
+            throw dao::DaoError(dao::ErrFileNotFound, QStringLiteral("link source missing"));
+        auto db = dao::Database::open(path1, true);
+        db->execute(QStringLiteral("ATTACH DATABASE ? AS link2"), {path2});
+        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2").arg(quoted(tableName + u'1'), quoted(tableName)));
+        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2").arg(quoted(tableName + u'2'), quoted(tableName)));
+        return db;
+    } catch (const std::exception&) {
+        Msg_Exclamation(QStringLiteral("リンク用データベースを開けませんでした｡"), QStringLiteral("データベースエラー"), 0);
+        return nullptr;
+    }
+}
+
+} // namespace lm

@@ -1,0 +1,24 @@
+#pragma once
+// Deleting a vehicle's estimates from 概算見積.mdb, and the link of two databases' tables for one query.
+
+#include "store/accessor_frame.h"
+
+#include <QString>
+#include <memory>
+
+namespace lm {
+
+// Deletes every estimate of the vehicle (display-form ID) with the lines of its five detail tables, in
+// the caller's workspace transaction. 0 when at least one was deleted, 4 when there was none, 1 when the
+// database could not be opened (also an abandoned lock wait), 9 locked or read-only, 2 any other error.
+// With ShowMsg -1 a failure is reported under "概算見積 データベース"; ShowMsg is never changed.
+DbResult Estimate_DeleteForVehicle(int mode, const QString& vehicleId, const int& ShowMsg);
+
+// A private connection on which `tableName` of the databases database1 and database2 (base names in
+// DataBaseDir) reads as the tables tableName + "1" and tableName + "2", so that one query reads both.
+// Nothing is written to the database folder, so any number of workstations can link at once. nullptr
+// after the message "リンク用データベースを開けませんでした｡".
+std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,
+                                             const QString& tableName);
+
+} // namespace lm

@@ -1,0 +1,102 @@
+#include "store/master_paths.h"
+
+#include "app/base/messages.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+
+namespace lm {
+
+bool MasterName_IsSafe(const QString& name)
+{
+    if (name.isEmpty() || name.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : name) {
+        if (c == u'/' || c == u'\\' || c == u':' || c.category() == QChar::Other_Control)
+            return false;
+    }
+    return true;
+}
+
+QString Master_FilePath(const QString& fileName)
+{
+    return storeState().DataBaseDir + u'/' + fileName;
+}
+
+QString Master_Path(const QString& folder, const QString& baseName)
+{
+    const QString file = baseName + QStringLiteral(".mdb");
+    return Master_FilePath(folder.isEmpty() ? file : folder + u'/' + file);
+}
+
+std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelled)
+{
+    cancelled = false;
+    if (!how.nameChecked)
+        throw dao::DaoError(dao::ErrPathNotFound, QStringLiteral("refused file name: %1").arg(how.path));
+    if (how.waitLock && Db_WaitUnlocked(how.path) == 0) {
+        cancelled = true;
+        return nullptr;
+    }
+    if (how.inWorkspace)
+        return DaoWs().openDatabase(how.path, how.alias, how.readOnly);
+    return dao::Database::open(how.path, how.readOnly);
+}
+
+namespace {
+
+DbResult runWork(dao::Database& db, MasterCall& call,
+                 const std::function<DbResult(dao::Database&, MasterCall&)>& work)
+{
+    try {
+        return work(db, call);
+    } catch (const dao::DaoError& e) {
+        return Frame_ResultOf(e);
+    } catch (const DbError& e) {
+        return e.number() - ErrBase;
+    } catch (const std::exception&) {
+        return DbTableError; // a value that does not fit its member, and the like
+    }
+}
+
+} // namespace
+
+DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
+                    const std::function<DbResult(dao::Database&, MasterCall&)>& work)
+{
+    MasterCall call{table, how.dbName};
+    DbResult result = DbOk;
+    std::shared_ptr<dao::Database> db;
+    try {
+        bool cancelled = false;
+        db = Master_Open(how, cancelled);
+        if (cancelled && ShowMsg == -1)
+            ShowMsg = 0;
+        if (!db)
+            result = DbNotOpened;
+    } catch (const std::exception&) {
+        result = DbNotOpened;
+    }
+    if (db) {
+        result = runWork(*db, call, work);
+        try {
+            db->close();
+        } catch (const std::exception&) {
+            // closing a master never fails the call
+        }
+    }
+    if (result != DbOk && result != DbNotFound) {
+        Frame_Fail(result, call.dbName, call.table, ShowMsg);
+    } else {
+        storeState().AccDbName = call.dbName;
+        storeState().AccTblName = call.table;
+    }
+    return result;
+}
+
+void Master_NotFound(const QString& text, const QString& title, bool show)
+{
+    if (show)
+        Msg_Exclamation(text, title, 0);
+}
+
+} // namespace lm
