@@ -1,0 +1,172 @@
+#include "print/layout_file.h"
+
+#include "platform/codepage/codepage.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QSaveFile>
+#include <cmath>
+
+namespace lm::print {
+
+namespace {
+
+constexpr int kMaxFields = 8;
+
+// A number field: blanks around it allowed, decimal point ".", nothing else.
+float numberField(const QString& field, const QString& what)
+{
+    bool ok = false;
+    const double v = field.trimmed().toDouble(&ok);
+    if (!ok)
+        throw LayoutError(QStringLiteral("%1 is not a number: \"%2\"").arg(what, field).toStdString());
+    return static_cast<float>(v);
+}
+
+// Integer conversion of the runtime: round half to even, then range check.
+long roundedInRange(const QString& field, long lo, long hi, const QString& what)
+{
+    const double v = std::nearbyint(static_cast<double>(numberField(field, what)));
+    if (v < lo || v > hi)
+        throw LayoutError(QStringLiteral("%1 out of range: \"%2\"").arg(what, field).toStdString());
+    return static_cast<long>(v);
+}
+
+QStringList readLayoutLines(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw LayoutError(QStringLiteral("layout file missing: %1").arg(path).toStdString());
+    QString text = cp932::decode(f.readAll());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line opens no further line
+    if (lines.isEmpty())
+        throw LayoutError(QStringLiteral("layout file empty: %1").arg(path).toStdString());
+    return lines;
+}
+
+// Rewrites the layout file with the loaded lines and `extra`, keeping a safety copy (<name>.org) until
+// the new file is in place, then reloads it scaled.
+void rewriteLayout(const QString& layoutName, const QStringList& extra)
+{
+    const QString path = layoutFilePath(layoutName);
+    const QString org = path.left(path.size() - 4) + QStringLiteral(".org");
+    QFile::remove(org);
+    if (!QFile::copy(path, org))
+        throw LayoutError(QStringLiteral("cannot copy %1").arg(path).toStdString());
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+
+    QByteArray bytes;
+    for (const QString& line : loadedLayout().LayoutLines)
+        bytes += cp932::encode(line.chopped(1)) + "\r\n";
+    for (const QString& line : extra)
+        bytes += cp932::encode(line) + "\r\n";
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw LayoutError(QStringLiteral("cannot rewrite %1").arg(path).toStdString());
+    QFile::remove(org);
+    Layout_Load(layoutName, true);
+}
+
+} // namespace
+
+LoadedLayout& loadedLayout()
+{
+    static LoadedLayout layout;
+    return layout;
+}
+
+QString layoutFilePath(const QString& layoutName)
+{
+    return settings::paths().PosDir + QLatin1Char('/') + layoutName + QStringLiteral(".txt");
+}
+
+void Layout_Load(const QString& layoutName, bool scaleFlag)
+{
+    const QStringList lines = readLayoutLines(layoutFilePath(layoutName));
+    LoadedLayout& l = loadedLayout();
+    const int n = int(lines.size());
+    l.layoutName = layoutName;
+    l.LayoutCount = n;
+    l.LayoutLines = QStringList(n + 1);
+    for (int i = 0; i < n; ++i)
+        l.LayoutLines[i + 1] = lines[i] + QLatin1Char(',');
+    l.LayoutName = QStringList(n + 1);
+    l.LayoutSize = QVector<float>(n + 1);
+    l.LayoutX = QVector<float>(n + 1);
+    l.LayoutY = QVector<float>(n + 1);
+    l.LayoutOpt5Sng = QVector<float>(n + 1);
+    l.LayoutOpt5 = QVector<quint8>(n + 1);
+    l.LayoutOpt6 = QVector<qint16>(n + 1);
+    l.LayoutOpt7 = QStringList(n + 1);
+    for (int i = 1; i <= n; ++i)
+        Layout_ParseLine(layoutName, l.LayoutLines[i], i, scaleFlag);
+}
+
+void Layout_ParseLine(const QString& layoutName, const QString& line, int index, bool scaleFlag)
+{
+    QStringList fields = line.split(QLatin1Char(','));
+    fields.removeLast(); // text after the appended comma
+    if (fields.size() > kMaxFields)
+        throw LayoutError(QStringLiteral("too many fields: %1").arg(line).toStdString());
+    while (fields.size() < 7)
+        fields.append(QString());
+    LoadedLayout& l = loadedLayout();
+    l.LayoutName[index] = fields[0];
+    l.LayoutSize[index] = numberField(fields[1], QStringLiteral("size"));
+    l.LayoutX[index] = numberField(fields[2], QStringLiteral("X")) * (scaleFlag ? l.LayoutScale : 1.0f);
+    l.LayoutY[index] = numberField(fields[3], QStringLiteral("Y")) * (scaleFlag ? l.LayoutScaleY : 1.0f);
+    if (!fields[4].isEmpty()) {
+        if (layoutName.contains(QStringLiteral("愛車診断(")) || layoutName == QStringLiteral("保適"))
+            l.LayoutOpt5Sng[index] = numberField(fields[4], QStringLiteral("field 5"));
+        else
+            l.LayoutOpt5[index] = quint8(roundedInRange(fields[4], 0, 255, QStringLiteral("field 5")));
+    }
+    if (!fields[5].isEmpty())
+        l.LayoutOpt6[index] = qint16(roundedInRange(fields[5], -32768, 32767, QStringLiteral("field 6")));
+    l.LayoutOpt7[index] = fields[6];
+}
+
+bool Layout_FindItem(const QString& name, int& index)
+{
+    const LoadedLayout& l = loadedLayout();
+    const bool wildcard = name.contains(QLatin1Char('*'));
+    const QString bare = QString(name).remove(QLatin1Char('*'));
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const bool hit = wildcard ? l.LayoutName[i].contains(bare) : l.LayoutName[i].trimmed() == name;
+        if (hit) {
+            index = i;
+            return true;
+        }
+    }
+    return false;
+}
+
+bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines)
+{
+    int index = 0;
+    if (Layout_FindItem(itemName, index))
+        return false;
+    rewriteLayout(layoutName, lines);
+    return true;
+}
+
+void Layout_Save(const QString& layoutName)
+{
+    rewriteLayout(layoutName, {});
+}
+
+void installLayoutHooks()
+{
+    settings::setLayoutItemAdder([](const QString& layoutName, const QString& itemName,
+                                    const QStringList& lines) {
+        Layout_Load(layoutName, false);
+        return Layout_AddItems(layoutName, itemName, lines);
+    });
+}
+
+} // namespace lm::print

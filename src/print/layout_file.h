@@ -1,0 +1,60 @@
+#pragma once
+// Layout files: one text line per printed item (name, font size, X and Y in millimetres, optional
+// values), CP932 with CR LF, in the layout folder. One layout is loaded at a time; print routines
+// address its items by name. Missing items are added to a file in place, keeping its other lines.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <stdexcept>
+
+namespace lm::print {
+
+// A layout file that is missing, empty or holds a line that does not parse.
+class LayoutError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The loaded layout. Items are numbered from 1 in file order; index 0 of every array is unused.
+struct LoadedLayout {
+    QString layoutName;            // name passed to the last load
+    QStringList LayoutLines;       // each file line with one "," appended
+    int LayoutCount = 0;
+    QStringList LayoutName;        // field 1 as written, padding included
+    QVector<float> LayoutSize;     // field 2, points
+    QVector<float> LayoutX;        // field 3, mm (scaled when loaded with the scale flag)
+    QVector<float> LayoutY;        // field 4, mm
+    QVector<float> LayoutOpt5Sng;  // field 5 of the diagnosis-sheet and certificate layouts
+    QVector<quint8> LayoutOpt5;    // field 5 of every other layout
+    QVector<qint16> LayoutOpt6;    // field 6
+    QStringList LayoutOpt7;        // field 7
+    float LayoutScale = 1.0f;      // current document's scale factors (percent / 100)
+    float LayoutScaleY = 1.0f;
+
+    void reset() { *this = LoadedLayout{}; }
+};
+LoadedLayout& loadedLayout();
+
+// Full path of <name>.txt in the layout folder (PosDir).
+QString layoutFilePath(const QString& layoutName);
+
+// Loads <layoutName>.txt, replacing the loaded layout. Throws LayoutError when the file is missing or
+// empty (the loaded layout is then unchanged) or when a line does not parse (items before it are kept).
+void Layout_Load(const QString& layoutName, bool scaleFlag);
+// Fills item `index` from one line (with its appended comma).
+void Layout_ParseLine(const QString& layoutName, const QString& line, int index, bool scaleFlag);
+// Finds an item by name. A name holding "*" matches the first item whose stored name (padding
+// included) contains the name without its stars; otherwise the trimmed stored name must equal `name`.
+bool Layout_FindItem(const QString& name, int& index);
+// Appends `lines` to the layout file unless the loaded layout already has `itemName`; then reloads it
+// scaled. Returns true when the lines were added. The caller has loaded `layoutName` first.
+bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines);
+// Writes the loaded lines back to the layout file and reloads it scaled.
+void Layout_Save(const QString& layoutName);
+
+// Lets the settings loader add missing items to layout files (it sits below this layer). Called once at
+// start-up and by tests that need it.
+void installLayoutHooks();
+
+} // namespace lm::print

@@ -1,0 +1,141 @@
+#include "settings/ini_reader.h"
+
+#include "app/base/ini_access.h"
+#include "app/base/messages.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+
+#include <QFileInfo>
+#include <limits>
+
+namespace lm::settings {
+
+namespace {
+
+QString rawValue(const QString& section, const QString& key, const QString& file)
+{
+    return ini::GetPrivateProfileString(section, key, QString(), file);
+}
+
+} // namespace
+
+void LoadReport::add(const QString& file, const QString& section, const QString& key, const QString& value)
+{
+    items_.append(QStringLiteral("%1 [%2] %3=%4").arg(QFileInfo(file).fileName(), section, key, value));
+}
+
+void LoadReport::show() const
+{
+    if (items_.isEmpty())
+        return;
+    Msg_Exclamation(QStringLiteral("設定ファイルに不正な値があります｡既定値で続行します｡\r\n") +
+                        items_.join(QStringLiteral("\r\n")),
+                    QStringLiteral("設定ファイル読込"));
+}
+
+int IniReader::integer(const QString& section, const QString& key, int def)
+{
+    const int v = ini::GetPrivateProfileInt(section, key, def, file_);
+    if (v < std::numeric_limits<qint16>::min() || v > std::numeric_limits<qint16>::max()) {
+        report_.add(file_, section, key, rawValue(section, key, file_));
+        return def;
+    }
+    return v;
+}
+
+qint32 IniReader::longInteger(const QString& section, const QString& key, qint32 def)
+{
+    return ini::GetPrivateProfileInt(section, key, def, file_);
+}
+
+int IniReader::integerGet(const QString& section, const QString& key, int def)
+{
+    try {
+        return IniInt_Get(section, key, def, file_);
+    } catch (const vb::VbError&) {
+        report_.add(file_, section, key, rawValue(section, key, file_));
+        return def;
+    }
+}
+
+QString IniReader::text(const QString& section, const QString& key, const QString& def, bool keepLeading)
+{
+    return IniStr_Get(section, key, def, file_, keepLeading ? 1 : 0);
+}
+
+double IniReader::real(const QString& section, const QString& key, double def)
+{
+    try {
+        return IniDbl_Get(section, key, def, file_);
+    } catch (const vb::VbError&) {
+        report_.add(file_, section, key, rawValue(section, key, file_));
+        return def;
+    }
+}
+
+double IniReader::realPos(const QString& section, const QString& key, double def)
+{
+    try {
+        return IniDblPos_Get(section, key, def, file_);
+    } catch (const vb::VbError&) {
+        report_.add(file_, section, key, rawValue(section, key, file_));
+        return def;
+    }
+}
+
+double IniReader::date(const QString& section, const QString& key, const QString& def)
+{
+    const QString value = text(section, key, def);
+    try {
+        return vb::CDate(value);
+    } catch (const vb::VbError&) {
+        report_.add(file_, section, key, value);
+        return vb::CDate(def);
+    }
+}
+
+void IniReader::write(const QString& section, const QString& key, const QString& value)
+{
+    // A null text would delete the key; a loader always means the value, empty included.
+    ini::WritePrivateProfileString(section, key, value.isNull() ? QStringLiteral("") : value, file_);
+}
+
+QStringList splitKeys(const QString& list)
+{
+    KeyArray keys(int(list.count(QLatin1Char(':'))));
+    ColonList_Split(list, keys, 0);
+    return keys.toList();
+}
+
+void readSection(IniReader& ini, const QString& section, const QStringList& keys, std::span<const KeyDef> defs,
+                 SectionValues& values)
+{
+    for (const KeyDef& d : defs) {
+        const QString& key = keys[d.index];
+        switch (d.kind) {
+        case KeyKind::Int:
+            values.I[d.index] = ini.integer(section, key, int(d.def));
+            break;
+        case KeyKind::Long:
+            values.I[d.index] = ini.longInteger(section, key, qint32(d.def));
+            break;
+        case KeyKind::Real:
+            values.R[d.index] = ini.real(section, key, d.def);
+            break;
+        case KeyKind::Text:
+            values.S[d.index] = ini.text(section, key, QString::fromUtf8(d.text));
+            break;
+        case KeyKind::Stem: {
+            QStringList lines;
+            for (int n = 0; n < int(d.def); ++n)
+                lines.append(ini.text(section, key + QString::number(n), QString(), true));
+            values.lines[d.index] = lines;
+            break;
+        }
+        case KeyKind::Skip:
+            break;
+        }
+    }
+}
+
+} // namespace lm::settings

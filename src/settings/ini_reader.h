@@ -1,0 +1,77 @@
+#pragma once
+// Reading one settings file for a loader: every read takes the key's default when the key is missing,
+// and a value that does not fit its type is replaced by the default and noted in the load's report,
+// which the loader shows once at its end. A bad value never ends a load.
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <span>
+
+namespace lm::settings {
+
+// Bad values met during one load.
+class LoadReport {
+public:
+    void add(const QString& file, const QString& section, const QString& key, const QString& value);
+    bool empty() const { return items_.isEmpty(); }
+    const QStringList& problems() const { return items_; }
+    // One exclamation message listing every bad value; nothing when there was none.
+    void show() const;
+
+private:
+    QStringList items_;
+};
+
+class IniReader {
+public:
+    IniReader(const QString& file, LoadReport& report) : file_(file), report_(report) {}
+    const QString& file() const { return file_; }
+
+    // Windows profile integer (leading digits), kept within 16 bits.
+    int integer(const QString& section, const QString& key, int def);
+    // The same, 32 bits.
+    qint32 longInteger(const QString& section, const QString& key, qint32 def);
+    // Integer with the missing marker 255 and the full-width retry of the legacy keys.
+    int integerGet(const QString& section, const QString& key, int def);
+    // Text, trimmed on both sides, or on the right only when keepLeading.
+    QString text(const QString& section, const QString& key, const QString& def, bool keepLeading = false);
+    // Decimal value; the key's own default when missing, empty or not a number.
+    double real(const QString& section, const QString& key, double def);
+    // Print position: "255" counts as missing, with the full-width retry of the legacy keys.
+    double realPos(const QString& section, const QString& key, double def);
+    // A date text as a date serial; "0:00:00" gives the zero date.
+    double date(const QString& section, const QString& key, const QString& def);
+    void write(const QString& section, const QString& key, const QString& value);
+
+private:
+    QString file_;
+    LoadReport& report_;
+};
+
+// A key list ("name:name:...:") split into a key array from index 0.
+QStringList splitKeys(const QString& list);
+
+// Reading a section by table: one row per key, in reading order.
+enum class KeyKind { Int, Long, Real, Text, Stem, Skip };
+struct KeyDef {
+    int index;         // position of the key in its list
+    KeyKind kind;
+    double def;        // default of Int, Long and Real; line count of a Stem
+    const char* text;  // default of Text (UTF-8)
+};
+
+// Values of one section, addressed by key index.
+struct SectionValues {
+    explicit SectionValues(int keyCount = 0) : I(keyCount), R(keyCount), S(keyCount), lines(keyCount) {}
+    QVector<qint32> I;          // Int and Long keys
+    QVector<double> R;          // Real keys
+    QVector<QString> S;         // Text keys
+    QVector<QStringList> lines; // Stem keys: the stem followed by 0, 1, ... (trailing blanks removed)
+};
+
+// Reads every row of `defs` from `section` into `values`; Skip rows are left alone.
+void readSection(IniReader& ini, const QString& section, const QStringList& keys, std::span<const KeyDef> defs,
+                 SectionValues& values);
+
+} // namespace lm::settings

@@ -1,0 +1,45 @@
+#include "settings/mail_settings.h"
+
+#include "settings/ini_reader.h"
+#include "settings/paths.h"
+
+namespace lm::settings {
+
+using namespace mailinit;
+
+MailSettings& mailIni()
+{
+    static MailSettings m;
+    return m;
+}
+
+void MailIni_Read()
+{
+    MailSettings& m = mailIni();
+    LoadReport report;
+    IniReader ini(joinPath(paths().DataDir, kFileName), report);
+    m.MailIniKey = splitKeys(kKeyList);
+    const QStringList& k = m.MailIniKey;
+    m.DirectMailByMail = ini.integer(kSection, k[0], 0);
+    m.ReserveByMail = ini.integer(kSection, k[1], 0);
+    m.Pop = ini.text(kSection, k[2], QString());
+    m.Smtp = ini.text(kSection, k[3], QString());
+    m.User = ini.text(kSection, k[4], QString());
+    // Stored as written; the keychain-protected form comes with the mail-settings screen.
+    m.Password = ini.text(kSection, k[5], QString());
+    m.Address = ini.text(kSection, k[6], QString());
+    const auto lines = [&](int index) {
+        QStringList out;
+        for (int n = 0; n < kLineCount; ++n)
+            out.append(ini.text(kSection, k[index] + QString::number(n), QStringLiteral("NotFound")));
+        return out;
+    };
+    m.Signature = lines(7);
+    m.OkText = lines(9);
+    for (int i = 0; i < 4; ++i)
+        m.NgText[i] = lines(10 + i);
+    m.CheckInterval = ini.integer(kSection, k[8], 0);
+    report.show();
+}
+
+} // namespace lm::settings

@@ -1,0 +1,38 @@
+#include "settings/mitsumori_settings.h"
+
+#include "settings/ini_reader.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+
+namespace lm::settings {
+
+using namespace sysinit;
+
+MitsumoriSettings& mitsumoriIni()
+{
+    static MitsumoriSettings m;
+    return m;
+}
+
+void MitsumoriIni_Read()
+{
+    MitsumoriSettings& m = mitsumoriIni();
+    LoadReport report;
+    IniReader ini(joinPath(paths().DataDir, kFileName), report);
+    m.TaxDisplay = ini.integer(kEstimate, kTaxDisplay, 0);
+    m.TaxRate = float(ini.integer(kEstimate, kTaxRate, 5));
+    m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
+    m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
+    m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
+    m.CompanyLines.clear();
+    for (int n = 0; n < 4; ++n)
+        m.CompanyLines.append(ini.text(kEstimate, kEstimateCompany + QString::number(n), QStringLiteral("NotFound")));
+    report.show();
+}
+
+QString estimateNumberText(qint64 number, int digits, int format)
+{
+    return format == 0 ? QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')) : QString::number(number);
+}
+
+} // namespace lm::settings

@@ -1,0 +1,167 @@
+#include "settings/paper_sizes.h"
+
+#include "settings/os_facts.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+
+#include <QDir>
+
+namespace lm::settings {
+
+using namespace prtinit;
+
+namespace {
+
+bool onNt() { return osPlatform() == 2; }
+
+QString entry(const char* text) { return QString::fromUtf8(text); }
+
+// The entry of the direct mail by its front layout's name.
+QString dmEntry(bool nt)
+{
+    const QString front = prtIni().cond4.S[45];
+    const char* sizes[][2] = {{"228.6:139.7:", ""}, {"228.6:143.9:", "DM縦2列 9x5 2/3"},
+                              {"330.2:143.9:", "DM縦3列 13x5 2/3"}, {"127:143.9:", "DM縦1列 5x5 2/3"}};
+    int i = 3;
+    if (front.contains(kRegisterFirms[0]))
+        i = 0;
+    else if (front.contains(QStringLiteral("縦2列")))
+        i = 1;
+    else if (front.contains(QStringLiteral("縦3列")))
+        i = 2;
+    if (!nt)
+        return QStringLiteral("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:") + entry(sizes[i][0]);
+    const QString form = i == 0 ? kFirmDmForm : entry(sizes[i][1]);
+    return QStringLiteral("0:") + form + QStringLiteral(":1:") + entry(sizes[i][0]);
+}
+
+bool isFirmRegister(const QString& registerLayout)
+{
+    QString name = registerLayout;
+    name.remove(QStringLiteral("台帳(")).remove(QStringLiteral(")"));
+    return name == kRegisterFirms[0] || name == kRegisterFirms[1];
+}
+
+// The in-house file whose printer part the printer name contains, or empty.
+QString inHouseFile()
+{
+    const QDir dir(paths().DataDir);
+    for (const QString& name : dir.entryList({QStringLiteral("社内*.ini")}, QDir::Files, QDir::Unsorted)) {
+        QString part = name;
+        part.remove(QStringLiteral("社内"), Qt::CaseInsensitive).remove(QStringLiteral(".ini"), Qt::CaseInsensitive);
+        if (sysIni().PrinterName.contains(part, Qt::CaseInsensitive))
+            return dir.filePath(name);
+    }
+    return {};
+}
+
+} // namespace
+
+PaperSizeTable& paperSizeTbl()
+{
+    static PaperSizeTable t;
+    return t;
+}
+
+PaperSizeTable& paperSizeTblPv()
+{
+    static PaperSizeTable t;
+    return t;
+}
+
+QString defaultPaperEntry(int index, bool preview)
+{
+    const bool nt = onNt();
+    const PrtIniSettings& p = prtIni();
+    const QString a4Land = entry("0:A4 横:1:297:210:");
+    const QString a3 = entry("0:A3:1:297:420:");
+    const QString a4 = entry("0:A4:1:210:297:");
+    const QString b4Land = nt ? entry("0:B4 (JIS) 横:1:364:257:") : entry("0:B4 横:1:364:257:");
+    switch (index) {
+    case 0: return p.KirokuboKind() == 12 ? a4Land : a3;
+    case 1: return entry("0:A4 横:1:297:218.5:");
+    case 2: return a3;
+    case 3:
+        if (p.cond1.I[96] != 0)
+            return entry("0:A4 横:1:297:218.5:");
+        return nt ? entry("0:B5 (JIS) 横:1:257:182:") : entry("0:B5 横:1:257:182:");
+    case 4: return preview ? a4Land : a3;
+    case 13:
+        if (p.VintraMode() == 1)
+            return p.cond4.S[45].contains(kRegisterFirms[0]) ? a4Land : b4Land;
+        if (p.VintraMode() == 2)
+            return entry("0:B4:1:257:364:");
+        return nt && p.cond4.S[44] == kGroupDiagnosisLayout ? a4Land : a3;
+    case 14: return entry("0:A5 横:1:210:148:");
+    case 15:
+        if (isFirmRegister(p.cond2.S[24]))
+            return nt ? entry("8:A3:2:297:420:") : entry("0:A3:2:297:420:");
+        return b4Land;
+    case 18: case 21: case 25: case 28: return a4;
+    case 19: return dmEntry(nt);
+    case 20: return p.ProcessListKind == 0 ? b4Land : a3;
+    case 23: return nt ? entry("0:10x11 ｲﾝﾁ:1:254:279.4:") : entry("0:10 x 11 ｲﾝﾁ:1:254:279.4:");
+    case 24: return nt ? entry("0:ﾀｯｸｼｰﾙ:1:203:254:") : entry("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:203:254:");
+    default: return a4Land;
+    }
+}
+
+bool parsePaperEntry(const QString& text, PaperSizeRec& rec)
+{
+    QStringList f = text.split(QLatin1Char(':'));
+    if (f.size() != 6 || !f.last().isEmpty())
+        return false;
+    bool ok[4] = {};
+    const int code = f[0].trimmed().toInt(&ok[0]);
+    const int orientation = f[2].trimmed().toInt(&ok[1]);
+    const float width = f[3].trimmed().toFloat(&ok[2]);
+    const float height = f[4].trimmed().toFloat(&ok[3]);
+    if (!(ok[0] && ok[1] && ok[2] && ok[3]))
+        return false;
+    rec.Code = code;
+    rec.FormName = f[1];
+    rec.Orientation = orientation;
+    rec.Width = width;
+    rec.Height = height;
+    return true;
+}
+
+void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
+                        LoadReport& report)
+{
+    QString file = index == 15 && isFirmRegister(prtIni().cond2.S[24]) ? QString() : inHouseFile();
+    const bool inHouse = !file.isEmpty();
+    if (!inHouse)
+        file = joinPath(paths().DataDir, kFileName);
+    const QString section = preview ? kPaperPreview : kPaper;
+    const QString& docKey = prtIni().PaperDocKey[index];
+    QString text = defaultEntry;
+    if (useDefaults == 0 || inHouse)
+        text = IniReader(file, report).text(section, docKey, defaultEntry);
+    PaperSizeRec rec;
+    if (!parsePaperEntry(text, rec)) {
+        report.add(file, section, docKey, text);
+        parsePaperEntry(defaultEntry, rec);
+    }
+    rec.DocName = docKey;
+    rec.Hidden = hidden;
+    (preview ? paperSizeTblPv() : paperSizeTbl())[index] = rec;
+}
+
+void PaperSize_Set(int useDefaults, bool preview, LoadReport& report)
+{
+    // Paper forms become page sizes of their dimensions; nothing is registered with a spooler.
+    const PrtIniSettings& p = prtIni();
+    const bool nt = onNt();
+    const bool hidden2 = p.cond1.I[7] == 1 || sysIni().HhcType() == 0;
+    bool hidden3 = p.cond1.I[31] == 0 || p.cond1.I[8] == 1;
+    if (!nt && p.cond1.I[96] != 0)
+        hidden3 = false; // on other systems only the B5 default is hidden
+    for (int i = 0; i < kPaperDocCount; ++i)
+        PaperSizeEntry_Set(i, defaultPaperEntry(i, preview), i == 2 ? hidden2 : i == 3 ? hidden3 : false,
+                           useDefaults, preview, report);
+}
+
+} // namespace lm::settings

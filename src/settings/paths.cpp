@@ -1,0 +1,256 @@
+#include "settings/paths.h"
+
+#include "app/base/files.h"
+#include "app/base/messages.h"
+#include "app/base/run_state.h"
+#include "platform/env/env.h"
+#include "platform/ini/ini_file.h"
+#include "platform/registry/registry.h"
+#include "settings/file_moves.h"
+#include "settings/os_facts.h"
+#include "settings/sysinit_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lm::settings {
+
+namespace {
+
+const QString kPath = QStringLiteral("Path");
+const QString kSetting = QStringLiteral("Setting");
+const QString kUser = QStringLiteral("User");
+const QString kErrorTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
+
+QString withoutTrailingSeparator(QString dir)
+{
+    while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
+        dir.chop(1);
+    return dir;
+}
+
+QString withTrailingSeparator(const QString& dir)
+{
+    return dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')) ? dir : dir + QLatin1Char('/');
+}
+
+bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+
+// Stores the folders of the "/r[" and "/i[" switches in the registry section.
+void storeSwitchFolders(const QString& commandLine)
+{
+    const QString db = commandLineFolder(commandLine, QStringLiteral("/r["));
+    if (!db.isEmpty())
+        registry::SaveSetting(kPath, QStringLiteral("DataBaseDir"), db);
+    const QString data = commandLineFolder(commandLine, QStringLiteral("/i["));
+    if (!data.isEmpty())
+        registry::SaveSetting(kPath, QStringLiteral("DataDir"), data);
+}
+
+// The monthly certificate-issue files end up in the database folder (or stay in the data folder where
+// an older installation kept them). Files of a third folder are copied, verified and only then removed.
+void settleHotekiReportDir(Paths& p)
+{
+    const QString key = QStringLiteral("HotekiReportDir");
+    const QString pattern = QStringLiteral("保適実績*.dat");
+    QString dir = withoutTrailingSeparator(registry::GetSetting(kPath, key));
+    if (dir.isEmpty()) {
+        const bool inDataDir = !QDir(p.DataDir).entryList({pattern}, QDir::Files).isEmpty();
+        p.HotekiReportDir = inDataDir ? p.DataDir : p.DataBaseDir;
+        registry::SaveSetting(kPath, key, p.HotekiReportDir);
+        return;
+    }
+    if (dir.compare(p.DataDir, Qt::CaseInsensitive) == 0 || dir.compare(p.DataBaseDir, Qt::CaseInsensitive) == 0) {
+        p.HotekiReportDir = dir;
+        return;
+    }
+    for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files))
+        moveFileVerified(joinPath(dir, name), joinPath(p.DataBaseDir, name), true);
+    p.HotekiReportDir = p.DataBaseDir;
+    registry::SaveSetting(kPath, key, p.HotekiReportDir);
+}
+
+// The handheld exchange folder; an older installation's TempHhcRecv becomes it.
+void settleHhcTempDir(Paths& p)
+{
+    QString hhcDataDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("HhcDataDir")));
+    if (hhcDataDir.isEmpty()) {
+        hhcDataDir = p.DataDir;
+        registry::SaveSetting(kPath, QStringLiteral("HhcDataDir"), p.DataDir);
+    }
+    p.HhcTempDir = joinPath(hhcDataDir, QStringLiteral("HhcTemp"));
+    const QString old = joinPath(p.DataDir, QStringLiteral("TempHhcRecv"));
+    if (isDir(old)) {
+        if (isDir(p.HhcTempDir) || !QDir().rename(old, p.HhcTempDir)) {
+            // Both exist (or the rename failed): keep every file, then drop the old folder once empty.
+            for (const QString& name : QDir(old).entryList(QDir::Files))
+                moveFileVerified(joinPath(old, name), joinPath(p.HhcTempDir, name), false);
+            QDir().rmdir(old);
+        }
+    }
+    if (!isDir(p.HhcTempDir))
+        Dir_CreatePath(p.HhcTempDir + QLatin1Char('/'));
+}
+
+QString subFolderOrSelf(const QString& dir, const QString& name)
+{
+    const QString sub = joinPath(dir, name);
+    return isDir(sub) ? sub : dir;
+}
+
+// A program name as it lies on this platform: Windows programs keep ".exe", elsewhere it is dropped.
+QString programFile(const QString& windowsName)
+{
+#ifdef Q_OS_WIN
+    return windowsName;
+#else
+    return windowsName.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? windowsName.chopped(4)
+                                                                               : windowsName;
+#endif
+}
+
+// A certificate reader program: the folder named by its install record (a registry value of the
+// machine on Windows, not present elsewhere), else the program folder's EXT subfolder.
+void findReader(const QString& fallbackDir, const QString& exeName, QString& dir, QString& exe)
+{
+    dir = fallbackDir;
+    exe = joinPath(dir, programFile(exeName));
+    if (!QFileInfo(exe).isFile()) {
+        dir.clear();
+        exe.clear();
+    }
+}
+
+void setSwitchFiles(const Paths& p)
+{
+    const struct {
+        const char* name;
+        bool on;
+    } switches[] = {{"MBT再判定.ini", true},   {"HLT再判定.ini", false},  {"BTロック前輪.ini", true},
+                    {"BTロック後輪.ini", false}, {"BTロック駐車.ini", false}, {"BTロック分離.ini", false}};
+    for (const auto& s : switches)
+        FlagFile_Set(p.ProgramDir + QString::fromUtf8(s.name), s.on);
+    // The weight-tax reduction switch is forced on at every start.
+    const QString taxSwitch = p.ProgramDir + QStringLiteral("重量税減免(延長).ini");
+    if (!QFileInfo::exists(taxSwitch)) {
+        QFile::remove(taxSwitch.chopped(1) + QLatin1Char('_'));
+        FlagFile_Set(taxSwitch, true);
+    }
+}
+
+} // namespace
+
+Paths& paths()
+{
+    static Paths p;
+    return p;
+}
+
+QString joinPath(const QString& folder, const QString& name)
+{
+    if (folder.isEmpty())
+        return name;
+    return withTrailingSeparator(folder) + name;
+}
+
+QString commandLineFolder(const QString& commandLine, const QString& switchText)
+{
+    const int at = int(commandLine.indexOf(switchText, 0, Qt::CaseInsensitive));
+    if (at < 0)
+        return {};
+    const int start = at + int(switchText.size());
+    const int end = int(commandLine.indexOf(QLatin1Char(']'), start));
+    if (end < 0)
+        return {};
+    return commandLine.mid(start, end - start);
+}
+
+void FolderFiles_Move(const QString& source, const QString& destination, const QString& exclusions)
+{
+    if (!isDir(source) || isDir(destination))
+        return;
+    if (!QDir().mkdir(destination))
+        return;
+    QStringList skip = exclusions.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    skip.append(QFileInfo(destination).fileName());
+    const QFileInfoList entries = QDir(source).entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QFileInfo& e : entries) {
+        const bool excluded = std::any_of(skip.begin(), skip.end(), [&](const QString& s) {
+            return s.compare(e.fileName(), Qt::CaseInsensitive) == 0;
+        });
+        if (!excluded)
+            QDir().rename(e.absoluteFilePath(), joinPath(destination, e.fileName()));
+    }
+}
+
+PathSetResult Path_Set(const PathSetInput& input)
+{
+    Paths& p = paths();
+    runState().TerminalName = env::computerName();
+    sysIni().PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");
+
+    storeSwitchFolders(input.arguments.join(QLatin1Char(' ')));
+
+    p.ProgramDir = withTrailingSeparator(QDir::fromNativeSeparators(input.programDir));
+    registry::SaveSetting(kPath, QStringLiteral("ProgramDir"), p.ProgramDir);
+
+    p.DataBaseDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("DataBaseDir")));
+    if (p.DataBaseDir.isEmpty()) {
+        Msg_Critical(QStringLiteral("レジストリ『DataBaseDir』が不正です｡"), kErrorTitle, 0);
+        return PathSetResult::NoDataBaseDir;
+    }
+    p.DataDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("DataDir")));
+    if (p.DataDir.isEmpty()) {
+        Msg_Critical(QStringLiteral("レジストリ『DataPath』が不正です｡"), kErrorTitle, 0);
+        return PathSetResult::NoDataDir;
+    }
+#ifdef LM_DEVELOPMENT
+    p.DevFolderRun = true;
+#else
+    p.DevFolderRun = false;
+#endif
+    p.LineRecvDir = joinPath(p.DataDir, QStringLiteral("検査受信"));
+    settleHotekiReportDir(p);
+    settleHhcTempDir(p);
+
+    p.LineTempRecvDir = joinPath(p.DataDir, QStringLiteral("LineTempRecv/"));
+    if (!isDir(p.LineTempRecvDir))
+        Dir_CreatePath(p.LineTempRecvDir);
+
+    const QString otherKey = QStringLiteral("OtherUserLineTempRecvDir");
+    p.OtherUserLineTempRecvDir = registry::GetSetting(kPath, otherKey);
+    if (!p.OtherUserLineTempRecvDir.isEmpty() && !isDir(p.OtherUserLineTempRecvDir)) {
+        registry::SaveSetting(kPath, otherKey, p.OtherUserLineTempRecvDir);
+        Dir_CreatePath(withTrailingSeparator(p.OtherUserLineTempRecvDir));
+    }
+
+    p.PosDir = subFolderOrSelf(p.DataDir, QStringLiteral("Pos"));
+    p.BmpDir = subFolderOrSelf(p.DataDir, QStringLiteral("Bmp"));
+    p.eJibaiReturnDir = registry::GetSetting(kPath, QStringLiteral("eJibaiReturnDir"));
+    if (p.eJibaiReturnDir.isEmpty())
+        p.eJibaiReturnDir = joinPath(p.DataDir, QStringLiteral("eJibaiReturn/"));
+    p.PcKind = registry::GetSetting(kUser, QStringLiteral("CPU"), QStringLiteral("PC-98"));
+
+    runOsCheck();
+
+    p.LineClass = registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
+    p.LineCaption = registry::GetSetting(kSetting, QStringLiteral("LineCaption"), QStringLiteral("計測制御"));
+    p.CustPwdName = registry::GetSetting(kUser, QStringLiteral("SetPasswordName"));
+
+    setSwitchFiles(p);
+
+    p.JuryoTallyOn = QFileInfo::exists(p.ProgramDir + programFile(QStringLiteral("StampTally.exe"))) &&
+                     QFileInfo::exists(joinPath(p.DataBaseDir, QStringLiteral("重量税集計.mdb")));
+
+    const QString ext = p.ProgramDir + QStringLiteral("EXT");
+    FolderFiles_Move(ext, joinPath(ext, QStringLiteral("QR")), QStringLiteral("CarDeed"));
+    findReader(joinPath(ext, QStringLiteral("QR")), QStringLiteral("LmQrReader.exe"), p.QrReaderDir, p.QrReaderExe);
+    findReader(joinPath(ext, QStringLiteral("CarDeed")), QStringLiteral("CertScanReader.exe"), p.ScanReaderDir,
+               p.ScanReaderExe);
+
+    p.MokushiColorSwap = QString::number(ini::GetPrivateProfileInt(
+        QStringLiteral("印字条件1"), QStringLiteral("目視欄赤黒印字反転"), 0, joinPath(p.DataDir, QStringLiteral("PRTINIT.ini"))));
+    return PathSetResult::Ok;
+}
+
+} // namespace lm::settings

@@ -1,0 +1,618 @@
+#include "settings/prtinit_settings.h"
+
+#include "platform/registry/registry.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm::settings {
+
+using namespace prtinit;
+
+namespace {
+
+using K = KeyKind;
+
+constexpr KeyDef kCond1Defs[] = {
+    {0, K::Int, 0, nullptr},
+    {1, K::Int, 2, nullptr},
+    {2, K::Skip, 0, nullptr}, // company lines, read with their own trimming
+    {3, K::Int, 0, nullptr},
+    {4, K::Int, 1, nullptr},
+    {5, K::Int, 1, nullptr},
+    {6, K::Int, 1, nullptr},
+    {7, K::Int, 1, nullptr},
+    {8, K::Int, 1, nullptr},
+    {9, K::Int, 0, nullptr},
+    {10, K::Int, 1, nullptr},
+    {11, K::Int, 0, nullptr},
+    {12, K::Int, 0, nullptr},
+    {13, K::Int, 0, nullptr},
+    {14, K::Int, 0, nullptr},
+    {15, K::Int, 0, nullptr},
+    {16, K::Int, 0, nullptr},
+    {17, K::Int, 1, nullptr},
+    {18, K::Int, 3, nullptr},
+    {19, K::Int, 0, nullptr},
+    {20, K::Int, 1, nullptr},
+    {21, K::Int, 1, nullptr},
+    {22, K::Int, 0, nullptr},
+    {23, K::Int, 0, nullptr},
+    {24, K::Int, 1, nullptr},
+    {25, K::Text, 0, "良好"},
+    {26, K::Text, 0, "良好"},
+    {27, K::Text, 0, "良好"},
+    {28, K::Text, 0, "ﾛｯｸ"},
+    {29, K::Text, 0, "新品"},
+    {30, K::Skip, 0, nullptr}, // not loaded
+    {31, K::Int, 0, nullptr},
+    {32, K::Int, 0, nullptr},
+    {33, K::Int, 0, nullptr},
+    {34, K::Int, 0, nullptr},
+    {35, K::Skip, 0, nullptr}, // not loaded
+    {36, K::Int, 0, nullptr},
+    {37, K::Int, 0, nullptr},
+    {38, K::Int, 1, nullptr},
+    {39, K::Int, 1, nullptr},
+    {40, K::Int, 0, nullptr},
+    {41, K::Int, 0, nullptr},
+    {42, K::Int, 0, nullptr},
+    {43, K::Text, 0, "****"},
+    {44, K::Int, 0, nullptr},
+    {45, K::Int, 0, nullptr},
+    {46, K::Int, 0, nullptr},
+    {47, K::Stem, 10, nullptr},
+    {48, K::Stem, 15, nullptr},
+    {49, K::Stem, 10, nullptr},
+    {50, K::Stem, 15, nullptr},
+    {51, K::Stem, 10, nullptr},
+    {52, K::Stem, 15, nullptr},
+    {53, K::Stem, 10, nullptr},
+    {54, K::Stem, 15, nullptr},
+    {55, K::Stem, 10, nullptr},
+    {56, K::Stem, 15, nullptr},
+    {57, K::Int, 1, nullptr},
+    {58, K::Int, 1, nullptr},
+    {59, K::Text, 0, "点検者"},
+    {60, K::Int, 0, nullptr},
+    {61, K::Text, 0, ""},
+    {62, K::Int, 0, nullptr},
+    {63, K::Int, 0, nullptr},
+    {64, K::Int, 1, nullptr},
+    {65, K::Text, 0, "W"},
+    {66, K::Int, -1, nullptr},
+    {67, K::Int, 1, nullptr},
+    {68, K::Int, 1, nullptr},
+    {69, K::Int, 1, nullptr},
+    {70, K::Text, 0, "作業者"},
+    {71, K::Int, 0, nullptr},
+    {72, K::Int, 0, nullptr},
+    {73, K::Int, 2, nullptr},
+    {74, K::Int, 0, nullptr},
+    {75, K::Int, 0, nullptr},
+    {76, K::Int, 0, nullptr},
+    {77, K::Int, 0, nullptr},
+    {78, K::Int, 1, nullptr},
+    {79, K::Int, 1, nullptr},
+    {80, K::Int, 0, nullptr},
+    {81, K::Int, 0, nullptr},
+    {82, K::Text, 0, "レ"},
+    {83, K::Text, 0, "レ"},
+    {84, K::Text, 0, "OS"},
+    {85, K::Int, 0, nullptr},
+    {86, K::Int, 0, nullptr},
+    {87, K::Text, 0, "サクレム"},
+    {88, K::Int, 1, nullptr},
+    {89, K::Int, 0, nullptr},
+    {90, K::Int, 0, nullptr},
+    {91, K::Int, 0, nullptr},
+    {92, K::Text, 0, ""},
+    {93, K::Int, 0, nullptr},
+    {94, K::Int, 0, nullptr},
+    {95, K::Int, 0, nullptr},
+    {96, K::Int, 0, nullptr},
+    {97, K::Int, 0, nullptr},
+    {98, K::Int, 0, nullptr},
+    {99, K::Text, 0, "ダンプゼッケン"},
+    {100, K::Int, 0, nullptr},
+    {101, K::Text, 0, "速度抑制装置付き車"},
+    {102, K::Int, 0, nullptr},
+    {103, K::Int, 0, nullptr},
+    {104, K::Text, 0, "上段に同じ"},
+    {105, K::Int, 0, nullptr},
+    {106, K::Text, 0, "------"},
+    {107, K::Int, 0, nullptr},
+    {108, K::Int, 0, nullptr},
+    {109, K::Int, 0, nullptr}, // held as text too
+    {110, K::Int, 0, nullptr},
+    {111, K::Int, 1, nullptr},
+    {112, K::Int, 0, nullptr},
+    {113, K::Int, 0, nullptr},
+    {114, K::Int, 0, nullptr},
+    {115, K::Int, 0, nullptr},
+    {116, K::Int, 0, nullptr},
+    {117, K::Int, 0, nullptr},
+    {118, K::Int, 0, nullptr},
+    {119, K::Int, 0, nullptr},
+    {120, K::Int, 0, nullptr},
+    {121, K::Int, 99, nullptr},
+    {122, K::Int, 0, nullptr},
+    {123, K::Int, 99, nullptr},
+    {124, K::Int, 0, nullptr},
+    {125, K::Int, 0, nullptr},
+    {126, K::Text, 0, "ﾚ"},
+    {127, K::Int, 0, nullptr},
+    {128, K::Int, 0, nullptr},
+    {129, K::Int, 0, nullptr},
+    {130, K::Int, 1, nullptr},
+    {131, K::Text, 0, "目視良好"},
+    {132, K::Int, 0, nullptr},
+    {133, K::Int, 0, nullptr},
+    {134, K::Int, 0, nullptr},
+    {135, K::Int, 0, nullptr},
+    {136, K::Int, 0, nullptr},
+    {137, K::Text, 0, "別紙参照"},
+    {138, K::Int, 0, nullptr},
+    {139, K::Int, 0, nullptr},
+    {140, K::Int, 0, nullptr},
+};
+constexpr KeyDef kCond2Defs[] = {
+    {0, K::Int, 1, nullptr},
+    {1, K::Skip, 0, nullptr}, // not loaded
+    {2, K::Skip, 0, nullptr}, // read only with a process-information list
+    {3, K::Skip, 0, nullptr}, // company lines, read with their own trimming
+    {4, K::Text, 0, ""},
+    {5, K::Int, 1, nullptr},
+    {6, K::Int, 1, nullptr},
+    {7, K::Int, 1, nullptr},
+    {8, K::Int, 1, nullptr},
+    {9, K::Int, 0, nullptr},
+    {10, K::Int, 0, nullptr},
+    {11, K::Text, 0, ""},
+    {12, K::Int, 1, nullptr},
+    {13, K::Int, 1, nullptr},
+    {14, K::Int, 1, nullptr},
+    {15, K::Int, 0, nullptr},
+    {16, K::Skip, 0, nullptr}, // not loaded
+    {17, K::Skip, 0, nullptr}, // not loaded
+    {18, K::Real, 0, nullptr},
+    {19, K::Real, 0, nullptr},
+    {20, K::Int, 1, nullptr},
+    {21, K::Int, 1, nullptr},
+    {22, K::Int, 0, nullptr},
+    {23, K::Int, 0, nullptr},
+    {24, K::Text, 0, "標準様式"},
+    {25, K::Real, 0, nullptr},
+    {26, K::Real, 0, nullptr},
+    {27, K::Real, 0, nullptr},
+    {28, K::Real, 0, nullptr},
+    {29, K::Int, 0, nullptr},
+    {30, K::Int, 0, nullptr},
+    {31, K::Int, 0, nullptr},
+    {32, K::Int, 1, nullptr},
+    {33, K::Int, 1, nullptr},
+    {34, K::Text, 0, ""},
+    {35, K::Int, 0, nullptr},
+    {36, K::Int, 1, nullptr},
+    {37, K::Skip, 0, nullptr}, // default: the common print font
+    {38, K::Int, 0, nullptr},
+    {39, K::Int, 1, nullptr},
+    {40, K::Int, 1, nullptr},
+    {41, K::Long, 0, nullptr},
+    {42, K::Int, 0, nullptr},
+    {43, K::Int, 0, nullptr},
+    {44, K::Int, 0, nullptr},
+    {45, K::Int, 0, nullptr},
+    {46, K::Int, 0, nullptr},
+    {47, K::Int, 0, nullptr},
+    {48, K::Int, 1, nullptr},
+    {49, K::Int, 0, nullptr},
+    {50, K::Int, 0, nullptr},
+    {51, K::Int, 0, nullptr},
+    {52, K::Int, 1, nullptr},
+    {53, K::Int, 1, nullptr},
+    {54, K::Int, 0, nullptr},
+    {55, K::Int, 0, nullptr},
+    {56, K::Int, 1, nullptr},
+    {57, K::Int, 0, nullptr},
+    {58, K::Int, 1, nullptr},
+    {59, K::Int, 1, nullptr},
+    {60, K::Int, 1, nullptr},
+    {61, K::Int, 0, nullptr},
+    {62, K::Int, 0, nullptr},
+    {63, K::Int, 1, nullptr},
+    {64, K::Int, 0, nullptr},
+    {65, K::Int, 0, nullptr},
+    {66, K::Int, 1, nullptr},
+    {67, K::Int, 0, nullptr},
+    {68, K::Int, 0, nullptr},
+};
+constexpr KeyDef kCond4Defs[] = {
+    {28, K::Skip, 0, nullptr}, // not loaded
+    {29, K::Int, 0, nullptr},
+    {30, K::Int, -1, nullptr},
+    {31, K::Skip, 0, nullptr}, // not loaded
+    {32, K::Int, 0, nullptr},
+    {33, K::Int, 0, nullptr},
+    {34, K::Text, 0, ""},
+    {35, K::Text, 0, ""},
+    {36, K::Int, 0, nullptr},
+    {37, K::Int, 1, nullptr},
+    {38, K::Int, 0, nullptr},
+    {39, K::Int, 1, nullptr},
+    {49, K::Int, 0, nullptr},
+    {40, K::Int, 0, nullptr},
+    {41, K::Int, 0, nullptr},
+    {42, K::Int, 0, nullptr},
+    {43, K::Int, 1, nullptr},
+    {44, K::Text, 0, "標準様式"},
+    {45, K::Text, 0, "ご利用回数は？"},
+    {46, K::Text, 0, "初めてです！"},
+    {47, K::Int, 1, nullptr},
+    {48, K::Text, 0, "様"},
+    {50, K::Int, 0, nullptr},
+    {76, K::Int, 0, nullptr},
+    {51, K::Int, 1, nullptr},
+    {52, K::Int, 0, nullptr},
+    {53, K::Int, 0, nullptr},
+    {68, K::Int, 0, nullptr},
+    {77, K::Text, 0, "https://www.jaspa.or.jp/member/weight-tax/"},
+    {69, K::Int, 0, nullptr},
+    {74, K::Text, 0, "委任状"},
+    {73, K::Skip, 0, nullptr}, // default: the value of 委任状
+    {75, K::Text, 0, "申請依頼書"},
+    {87, K::Int, 1, nullptr},
+};
+
+LayoutItemAdder& layoutItemAdder()
+{
+    static LayoutItemAdder adder;
+    return adder;
+}
+
+QString layoutPath(const QString& name) { return joinPath(paths().PosDir, name + QStringLiteral(".txt")); }
+
+// Company lines keep their leading blanks when the section's 事業場の頭SP有効 is set.
+QStringList companyLines(IniReader& ini, const QString& section, const QString& stem, bool keepLeading)
+{
+    QStringList lines;
+    for (int i = 0; i < 5; ++i)
+        lines.append(ini.text(section, stem + QString::number(i), QString(), keepLeading));
+    return lines;
+}
+
+bool anyLineContains(const QStringList& lines, const QString& text)
+{
+    return !text.isEmpty() && std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+}
+
+// Step A: the older record-book layouts get their inspector items.
+void addInspectorItems(PrtIniSettings& p)
+{
+    const int kind = p.KirokuboKind();
+    if (!(kind == 0 || kind == 13) || p.cond1.I[24] != 1 || p.KirokuboVersion() >= 2 || !layoutItemAdder())
+        return;
+    const QString suffix = p.KirokuboVersion() == 1 ? QStringLiteral("(新)") : QString();
+    for (const char* base : {"記録簿(別表6)", "記録簿(別表4)", "記録簿(別表3)"}) {
+        const QString name = QString::fromUtf8(base) + suffix;
+        if (!QFileInfo::exists(layoutPath(name)))
+            continue;
+        if (layoutItemAdder()(name, QStringLiteral("点検者"), {QStringLiteral("点検者                  , 9,   11.5,  388.4")}))
+            p.cond1.I[24] = 0;
+        if (layoutItemAdder()(name, QStringLiteral("点検者1"), {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}))
+            p.cond1.I[24] = 0;
+    }
+}
+
+void applyCond1Rules(PrtIniSettings& p)
+{
+    SectionValues& v = p.cond1;
+    SysIniSettings& sys = sysIni();
+    const int kind = p.KirokuboKind();
+    const int hhc = sys.HhcType();
+    if (hhc == 0 || hhc == 5 || hhc == 6)
+        v.I[7] = 1;
+    if (p.KirokuboVersion() < 2 && v.I[18] == 3)
+        v.I[18] = 0;
+    if (hhc == 0 && v.I[18] > 0)
+        v.I[18] = 0;
+    if (v.I[23] == 1) {
+        sys.key.S[21] = QStringLiteral("受注番号");
+        sys.key.S[22] = QStringLiteral("受注番号");
+        sys.key.I[23] = 12;
+    }
+    if (!(kind == 0 || kind == 13))
+        v.I[24] = 0;
+    if (!(kind == 0 || kind == 3 || kind == 8 || kind == 13 || kind == 17))
+        v.I[34] = 0;
+    if (v.I[66] == -1)
+        v.I[66] = kind == 8 ? 1 : 0;
+    if (sys.MonoPrint() != 0)
+        v.I[94] = v.I[95] = v.I[97] = 0;
+    if (kind == 1 || kind == 5 || kind == 6 || kind == 12 || kind < 0 || kind > 14)
+        v.I[103] = 0;
+    if (sys.MonoPrint() == 1)
+        v.I[135] = 0;
+    v.S[92].replace(QStringLiteral("vbNewLine"), QStringLiteral("\r\n"));
+    if (v.S[92].isEmpty())
+        v.S[92] = builtInRunningTestText();
+    v.S[109] = QString::number(v.I[109]);
+}
+
+void readCond1(PrtIniSettings& p, IniReader& ini)
+{
+    const QStringList& k = p.PrtIniKey1;
+    readSection(ini, kCond1, k, kCond1Defs, p.cond1);
+    p.KirokuboCompany = companyLines(ini, kCond1, k[2], p.cond1.I[64] != 0);
+    if (anyLineContains(p.KirokuboCompany, kKind12Firm) && p.KirokuboKind() != 12) {
+        p.cond1.I[0] = 12;
+        ini.write(kCond1, k[0], QStringLiteral("12"));
+    }
+    applyCond1Rules(p);
+    addInspectorItems(p);
+    p.BodyName = ini.text(kCond1, kBodyKey, QString());
+    if (p.BodyName.isEmpty()) {
+        p.BodyName = kBodyName;
+        ini.write(kCond1, kBodyKey, kBodyName);
+    }
+    p.UserVariantA = anyLineContains(p.KirokuboCompany, p.BodyName);
+    if (p.UserVariantA)
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"));
+    p.UserVariantB = anyLineContains(p.KirokuboCompany, kDealerHalfWidth) ||
+                     anyLineContains(p.KirokuboCompany, kDealerFullWidth);
+    p.ProcessListKind = ini.integer(kCond1, kProcessListKind, 0);
+}
+
+void readCond2(PrtIniSettings& p, IniReader& ini)
+{
+    SectionValues& v = p.cond2;
+    const QStringList& k = p.PrtIniKey2;
+    readSection(ini, kCond2, k, kCond2Defs, v);
+    v.I[1] = 0;
+    v.I[2] = p.ProcessListKind != 0 ? ini.integer(kCond2, k[2], 0) : 0;
+    p.HotekiCompany = companyLines(ini, kCond2, k[3], v.I[40] != 0);
+    v.I[16] = 1;
+    v.I[17] = 0;
+    if (v.I[31] == 1 && v.I[46] == 1)
+        v.I[46] = 0;
+    if (sysIni().MonoPrint() != 0)
+        v.I[50] = v.I[51] = 0;
+    v.S[37] = ini.text(kCond2, k[37], sysIni().PrintFont);
+}
+
+void readCond3(PrtIniSettings& p, IniReader& ini)
+{
+    for (int i = 0; i < kHotekiPrtKeyCount; ++i)
+        p.HotekiPrtFlag[i] = ini.integerGet(kCond3, p.HotekiPrtKey[i], i % kHotekiFieldCount == 20 ? 1 : 0);
+}
+
+void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first, int fixedMid, int digitModeDefault)
+{
+    s.Style = ini.integer(kCond4, k[first], 0);
+    s.ChassisDigitMode = ini.integer(kCond4, k[first + 1], digitModeDefault);
+    s.ChassisDigits = ini.integer(kCond4, k[first + 2], 7);
+    s.ChassisForm = ini.integer(kCond4, k[first + 3], 2);
+    s.MidStyle = ini.integer(kCond4, k[first + 4], 0);
+    s.MidChassisDigitMode = ini.integer(kCond4, k[first + 5], 1);
+    s.MidFixed = fixedMid;
+    s.MidChassisForm = ini.integer(kCond4, k[first + 6], 0);
+    s.CityForm = ini.integer(kCond4, k[first + 7], 0);
+    s.RegistrationForm = ini.integer(kCond4, k[first + 8], 1);
+    s.OfficeName = ini.text(kCond4, k[first + 9], QString());
+    s.Font = ini.text(kCond4, k[first + 10], QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
+    s.ChassisDigitsOnly = ini.integer(kCond4, k[first + 11], 0);
+}
+
+QStringList textLines(IniReader& ini, const QString& stem, int count, bool keepLeading)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines.append(ini.text(kCond4, stem + QString::number(i), QString(), keepLeading));
+    return lines;
+}
+
+// Step B: the application-request layout follows the power-of-attorney layout.
+void settleRequestLayout(PrtIniSettings& p)
+{
+    SectionValues& v = p.cond4;
+    if (v.S[74].isEmpty() || v.I[69] != 1 || v.I[73] != 0)
+        return;
+    v.S[75] = QString(v.S[74]).replace(QStringLiteral("委任状"), QStringLiteral("申請依頼書"));
+    if (!QFileInfo::exists(layoutPath(v.S[75])))
+        QFile::copy(layoutPath(v.S[74]), layoutPath(v.S[75]));
+}
+
+void readCond4(PrtIniSettings& p, IniReader& ini)
+{
+    SectionValues& v = p.cond4;
+    const QStringList& k = p.PrtIniKey4;
+    p.OcrCompany = textLines(ini, k[0], 7, true);
+    p.ExamineeName = textLines(ini, k[1], 2, false);
+    p.ExamineeAddress = textLines(ini, k[2], 2, false);
+    p.AttorneyName = textLines(ini, k[70], 2, false);
+    p.AttorneyAddress = textLines(ini, k[71], 2, false);
+    readOcrSet(p.OcrPrtSet[0], ini, k, 3, 23, 0);
+    readOcrSet(p.OcrPrtSet[1], ini, k, 15, 20, 2);
+    p.OcrCertPresets.clear();
+    for (int i = 78; i <= 86; ++i)
+        p.OcrCertPresets.append(ini.text(kCond4, k[i], QString()));
+    p.WeightTaxCompany = textLines(ini, k[27], 5, true);
+    readSection(ini, kCond4, k, kCond4Defs, v);
+    v.I[73] = ini.integer(kCond4, k[73], v.I[69]);
+    if (v.S[44] != kGroupDiagnosisLayout)
+        v.I[76] = 0;
+    settleRequestLayout(p);
+    for (int s = 0; s < 7; ++s) {
+        p.OcrRemarkExaminee[s][0] = ini.integer(kCond4, k[54 + s], 1);
+        p.OcrRemarkExaminee[s][1] = ini.integer(kCond4, k[61 + s], 1);
+    }
+    p.DmCompany = textLines(ini, k[72], 4, true);
+}
+
+void readPositions(PrtIniSettings& p, IniReader& ini)
+{
+    for (int i = 0; i < 54; ++i) {
+        p.KirokuboPos[i] = float(ini.real(kPos, p.KirokuboPosKey[i], 0));
+        p.KirokuboPosPv[i] = float(ini.real(kPosPreview, p.KirokuboPosKey[i], 0));
+    }
+    for (int i = 0; i < 56; ++i) {
+        if (i == 6 || i == 7 || (i >= 32 && i <= 37))
+            continue;
+        const QString& key = p.FormPosKey[i];
+        if (i >= 2 && i <= 5)
+            p.FormPos[i] = float(ini.realPos(kPos, key, 0));
+        else if (i == 40 || i == 41)
+            p.FormPos[i] = float(ini.real(kPos, key, p.FormPos[i - 18]));
+        else
+            p.FormPos[i] = float(ini.real(kPos, key, 0));
+    }
+    for (int i = 0; i < 22; ++i) {
+        p.PrtScale[i] = float(ini.real(kScale, p.ScaleKey[i], 100));
+        p.PrtScalePv[i] = float(ini.real(kScalePreview, p.ScaleKey[i], 100));
+    }
+    p.PaperPrinterName = ini.text(kPaper, kPrinterNameKey, QStringLiteral("NotFound"));
+    p.PaperPrinterNamePv = ini.text(kPaperPreview, kPrinterNameKey, QStringLiteral("NotFound"));
+}
+
+void finalAdjustments(PrtIniSettings& p)
+{
+    if (sysIni().HhcType() == 0)
+        p.cond1.I[7] = 1;
+    if (p.cond1.I[8] == 1)
+        p.cond1.I[31] = 0;
+    QString& code = p.cond2.S[34];
+    code = code.isEmpty() ? QStringLiteral("  -     ") : code.mid(1, 8);
+}
+
+// C.1 to C.3: the default layout names become the layouts that fit this workshop.
+void resolveLayoutNames(PrtIniSettings& p)
+{
+    QString& reg = p.cond2.S[24];
+    if (reg == QStringLiteral("標準様式")) {
+        if (sysIni().JurisdictionBureau() == 0) {
+            reg = QStringLiteral("台帳(北海道)");
+            p.cond2.I[23] = 0;
+            p.cond2.I[21] = 0;
+        } else {
+            reg = QStringLiteral("F-610");
+            p.cond2.I[23] = 1;
+        }
+    }
+    QString& diag = p.cond4.S[44];
+    if (diag == QStringLiteral("標準様式")) {
+        const char* byMode[] = {"F-710", "F-7101 / F-7102", "DOS愛車診断(汎用)"};
+        if (p.VintraMode() >= 0 && p.VintraMode() <= 2)
+            diag = QString::fromUtf8(byMode[p.VintraMode()]);
+    } else if (diag == kGroupDiagnosisLayout && layoutItemAdder() && QFileInfo::exists(layoutPath(diag))) {
+        layoutItemAdder()(diag, QStringLiteral("会社名4"),
+                          {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
+                           QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
+                           QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
+                           QStringLiteral("会社名4            , 10,  230.0,   24.5,   50")});
+    }
+    QString& front = p.cond4.S[45];
+    QString& back = p.cond4.S[46];
+    if (front == QStringLiteral("ご利用回数は？") && back == QStringLiteral("初めてです！")) {
+        const bool wide = paperSizeTbl()[19].Width >= 151.0f;
+        front = wide ? QStringLiteral("DM表面(縦2列)") : QStringLiteral("DM表面(縦1列)");
+        back = wide ? QStringLiteral("DM裏面(縦2列)") : QStringLiteral("DM裏面(縦1列)");
+    }
+}
+
+// C.4: the number of records of an item list (two comma-separated fields per record); -1 when missing.
+int countItemRecords(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    int count = 0;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty())
+            ++count;
+    return count;
+}
+
+void countItems(PrtIniSettings& p, LoadReport& report)
+{
+    for (int use = 1; use <= 4; ++use) {
+        const QString name = itemListName(use, p.KirokuboVersion(), p.KirokuboKind());
+        const QString path = joinPath(paths().DataDir, name + QStringLiteral(".tbl"));
+        const int n = countItemRecords(path);
+        if (n < 0)
+            report.add(path, QString(), QString(), QStringLiteral("(missing)"));
+        p.MarkItemCount[use] = std::max(n, 0);
+    }
+    const QString pattern = QStringLiteral("記録簿(%1)*.txt")
+                                .arg(p.KirokuboVersion() > 1 ? QStringLiteral("二輪") : QStringLiteral("別表5"));
+    p.NirinLayoutExists = !QDir(paths().PosDir).entryList({pattern}, QDir::Files).isEmpty();
+}
+
+} // namespace
+
+PrtIniSettings& prtIni()
+{
+    static PrtIniSettings p;
+    return p;
+}
+
+void setLayoutItemAdder(LayoutItemAdder adder) { layoutItemAdder() = std::move(adder); }
+
+QString builtInRunningTestText()
+{
+    const QString sp3 = QStringLiteral("　　　");
+    return QStringLiteral("基準車(ナンバー") + QString(10, QChar(0x3000)) + QStringLiteral("誤差") + sp3 +
+           QStringLiteral("㎞/h)と") + QStringLiteral("\r\n") +
+           QStringLiteral("併走し、検査車が40㎞/hで合図した時、基準車は") + QStringLiteral("\r\n") + sp3 +
+           QStringLiteral("㎞/hであった。よって誤差は") + sp3 + QStringLiteral("㎞/hである。");
+}
+
+QString itemListName(int use, int kirokuboVersion, int kirokuboKind)
+{
+    static const char* uses[] = {"", "乗用", "貨物", "事業用", "トレーラー"};
+    static const char* older[] = {"", "NewITM0(新)", "NewITM1(新)", "NewITM2(新)", "NewITM2(新)"};
+    const char* years[] = {"(2007)", "(2018)", "(2021)"};
+    if (kirokuboVersion < 2 || kirokuboVersion > 4)
+        return QString::fromUtf8(older[use]);
+    QString year = QString::fromUtf8(years[kirokuboVersion - 2]);
+    if (kirokuboKind == 15)
+        year = QStringLiteral("(大阪)") + year;
+    return QStringLiteral("NewITM(%1)").arg(QString::fromUtf8(uses[use])) + year;
+}
+
+void PrtIni_Read()
+{
+    PrtIniSettings& p = prtIni();
+    LoadReport report;
+    IniReader ini(joinPath(paths().DataDir, kFileName), report);
+
+    p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
+    p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
+    p.HotekiPrtKey.clear();
+    for (const QString& kind : kHotekiKinds)
+        for (const QString& field : splitKeys(kHotekiFields))
+            p.HotekiPrtKey.append(kind + field);
+    p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
+    p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
+    p.FormPosKey = splitKeys(kFormPosKeyList);
+    p.ScaleKey = splitKeys(kScaleKeyList);
+    p.PaperDocKey = splitKeys(kPaperDocKeyList);
+
+    readCond1(p, ini);
+    readCond2(p, ini);
+    readCond3(p, ini);
+    readCond4(p, ini);
+    readPositions(p, ini);
+    PaperSize_Set(0, false, report);
+    PaperSize_Set(-1, true, report);
+    finalAdjustments(p);
+    resolveLayoutNames(p);
+    countItems(p, report);
+    report.show();
+}
+
+} // namespace lm::settings

@@ -1,0 +1,86 @@
+#pragma once
+// Every print setting (PRTINIT.ini) in memory: record-book conditions, conformity-certificate
+// conditions, form conditions, print offsets, stretch, paper, and the layout names and item-list counts
+// worked out at the end of the load.
+
+#include "settings/ini_reader.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace lm::settings {
+
+// One sheet family of the OCR application forms: 0 registered vehicles, 1 light vehicles (2009 sheets).
+struct OcrPrintSet {
+    int Style = 0, ChassisDigitMode = 0, ChassisDigits = 7, ChassisForm = 2;
+    int MidStyle = 0, MidChassisDigitMode = 1, MidFixed = 23, MidChassisForm = 0;
+    int CityForm = 0, RegistrationForm = 1;
+    QString OfficeName;
+    QString Font = QStringLiteral("OCR丸ｺﾞｼｯｸP改");
+    int ChassisDigitsOnly = 0;
+};
+
+struct PrtIniSettings {
+    QStringList PrtIniKey1, PrtIniKey2, HotekiPrtKey, PrtIniKey4;
+    QStringList KirokuboPosKey, FormPosKey, ScaleKey, PaperDocKey;
+
+    SectionValues cond1{141};            // [印字条件1] by key index
+    SectionValues cond2{69};             // [印字条件2]
+    SectionValues cond4{88};             // [印字条件4]
+    std::array<int, 147> HotekiPrtFlag{}; // [印字条件3], kind × 21 + field
+
+    QStringList KirokuboCompany;         // 記録簿会社名0-4
+    QStringList HotekiCompany;           // 保適会社名0-4
+    int ProcessListKind = 0;             // 工程情報リストの種類
+    QString BodyName;                    // value of the customer body's key
+    bool UserVariantA = false;
+    bool UserVariantB = false;
+
+    std::array<OcrPrintSet, 2> OcrPrtSet;
+    QStringList OcrCompany, ExamineeName, ExamineeAddress, AttorneyName, AttorneyAddress;
+    QStringList WeightTaxCompany, DmCompany, OcrCertPresets;
+    std::array<std::array<int, 2>, 7> OcrRemarkExaminee{}; // per OCR sheet: remark, examinee
+
+    std::array<float, 54> KirokuboPos{}, KirokuboPosPv{};
+    std::array<float, 56> FormPos{};
+    std::array<float, 22> PrtScale{}, PrtScalePv{};
+    QString PaperPrinterName, PaperPrinterNamePv;
+
+    std::array<int, 5> MarkItemCount{};  // index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー
+    bool NirinLayoutExists = false;
+
+    int KirokuboKind() const { return cond1.I[0]; }
+    int KirokuboVersion() const { return cond1.I[1]; }
+    int MarkMode(int kind) const { return cond1.I[12 + kind]; }
+    int SindanLimit() const { return cond4.I[40]; }
+    int VintraMode() const { return cond4.I[41]; }
+    QString RegisterLayout() const { return cond2.S[24]; }      // 台帳POS名
+    QString DiagnosisLayout() const { return cond4.S[44]; }     // 整備POS名
+    QString DmFrontLayout() const { return cond4.S[45]; }       // DM表POS名
+    QString DmBackLayout() const { return cond4.S[46]; }        // DM裏POS名
+    QString AttorneyLayout() const { return cond4.S[74]; }      // 委任状POS名
+    QString RequestLayout() const { return cond4.S[75]; }       // 依頼書POS名
+
+    void reset() { *this = PrtIniSettings{}; }
+};
+PrtIniSettings& prtIni();
+
+// Loads PRTINIT.ini. Bad values take their defaults and are shown in one message at the end; a missing
+// item list counts 0 items and is reported the same way.
+void PrtIni_Read();
+
+// The print layer adds missing items to layout files through this hook (it sits above this layer):
+// returns true when the lines were added because `itemName` was missing.
+using LayoutItemAdder = std::function<bool(const QString& layoutName, const QString& itemName,
+                                           const QStringList& lines)>;
+void setLayoutItemAdder(LayoutItemAdder adder);
+
+// The item list of a use (1 to 4) for a record-book edition and kind.
+QString itemListName(int use, int kirokuboVersion, int kirokuboKind);
+
+// The built-in running-test text of [印字条件1] SMT走行テスト.
+QString builtInRunningTestText();
+
+} // namespace lm::settings

@@ -1,0 +1,119 @@
+#include "settings/shikibetsu_settings.h"
+
+#include "settings/ini_reader.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+namespace lm::settings {
+
+using namespace sysinit;
+
+namespace {
+
+const char* const kBuiltInRules[18] = {
+    "さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:あ-ら,軽:る,軽:ろ-ん,軽:",
+    "あ-え,普通&小型&大特:か-こ,普通&小型&大特:を,普通&小型&大特:り&れ,軽:",
+    "3*:5*:7*:",
+    "1*:4*:6*:",
+    "2*:",
+    "8*:",
+    "",
+    "0*:",
+    "",
+    "1*:2*:3*:",
+    "4:44-49:400-479:5:53-59:500-579:6*:7*:",
+    "40:41:42:43:50:51:52:80:480-499:580-599:",
+    "9*:",
+    "自,*,普通&小型&軽,乗用,:*,あ-ろ,軽,乗用&貨物&特種,:*,を-ん,軽,乗用&貨物&特種,:",
+    "自,あ-る,普通&小型,貨物&特種,:自,あ-る,大特,*,:",
+    "事,*,普通&小型&大特,*,:自,れ&わ,大特,*,:*,*,*,*,重>=8000:*,*,*,*,定員>=11:",
+    "*,*,*,二輪,:",
+    "",
+};
+
+// Built-in fuel flags per category (petrol, diesel, LPG, other, CNG, methanol).
+std::array<int, kFuelCount> builtInFuel(int category)
+{
+    const int n = category + 1;
+    if (n == 1 || n == 4)
+        return {1, 0, 1, 1, 1, 1};
+    if (n <= 6)
+        return {1, 0, 0, 1, 0, 0};
+    return {0, 1, 1, 1, 1, 1};
+}
+
+const QString kNoneRule = QStringLiteral("(None)");
+const QString kNoneMarks = QStringLiteral("(none)");
+
+QString sysinitFile() { return joinPath(paths().DataDir, kFileName); }
+QString sysDefaultFile() { return joinPath(paths().DataDir, QStringLiteral("SysDefault.ini")); }
+QString haigasKey(int category, const QString& suffix) { return kHaigasStem + QString::number(category + 1) + suffix; }
+
+} // namespace
+
+ShikibetsuSettings& shikibetsuIni()
+{
+    static ShikibetsuSettings s;
+    return s;
+}
+
+QString builtInShikibetsuRule(int index) { return QString::fromUtf8(kBuiltInRules[index]); }
+
+void ShikibetsuDefault_Get(int index)
+{
+    LoadReport report;
+    const QString rule =
+        IniReader(sysDefaultFile(), report).text(kShikibetsu, sysIni().ShikibetsuKey[index], kNoneRule);
+    shikibetsuIni().ShikibetsuRules[index] = rule != kNoneRule ? rule : builtInShikibetsuRule(index);
+}
+
+void HaigasDefault_Get(int index)
+{
+    LoadReport report;
+    IniReader def(sysDefaultFile(), report);
+    HaigasRelation& h = shikibetsuIni().Haigas;
+    h.marks[index] = def.text(kHaigas, haigasKey(index, kHaigasMarks), kNoneMarks);
+    h.opacityMarks[index] =
+        def.text(kHaigas, haigasKey(index, kHaigasOpacityMarks), index < 6 ? kNoneMarks : h.marks[index]);
+    if (h.marks[index] == kNoneMarks) {
+        h.fuel[index] = builtInFuel(index);
+        return;
+    }
+    for (int f = 0; f < kFuelCount; ++f)
+        h.fuel[index][f] = def.integer(kHaigas, haigasKey(index, kHaigasFuels[f]), 0);
+    report.show();
+}
+
+void ShikibetsuIni_Read()
+{
+    ShikibetsuSettings& s = shikibetsuIni();
+    LoadReport report;
+    IniReader ini(sysinitFile(), report);
+    const QStringList& keys = sysIni().ShikibetsuKey;
+    for (int i = 0; i < 18; ++i) {
+        s.ShikibetsuRules[i] = ini.text(kShikibetsu, keys[i], kNoneRule);
+        if (s.ShikibetsuRules[i] == kNoneRule) {
+            ShikibetsuDefault_Get(i);
+            ini.write(kShikibetsu, keys[i], s.ShikibetsuRules[i]);
+        }
+    }
+    HaigasRelation& h = s.Haigas;
+    for (int c = 0; c < kHaigasCategories; ++c) {
+        h.marks[c] = ini.text(kHaigas, haigasKey(c, kHaigasMarks), kNoneMarks);
+        h.opacityMarks[c] = ini.text(kHaigas, haigasKey(c, kHaigasOpacityMarks), kNoneMarks);
+        if (h.marks[c] != kNoneMarks) {
+            for (int f = 0; f < kFuelCount; ++f)
+                h.fuel[c][f] = ini.integer(kHaigas, haigasKey(c, kHaigasFuels[f]), 0);
+            continue;
+        }
+        HaigasDefault_Get(c);
+        ini.write(kHaigas, haigasKey(c, kHaigasMarks), h.marks[c]);
+        ini.write(kHaigas, haigasKey(c, kHaigasOpacityMarks), h.opacityMarks[c]);
+        for (int f = 0; f < kFuelCount; ++f)
+            ini.write(kHaigas, haigasKey(c, kHaigasFuels[f]), QString::number(h.fuel[c][f]));
+    }
+    report.show();
+}
+
+} // namespace lm::settings

@@ -1,0 +1,92 @@
+#pragma once
+// The operating settings of this workstation (SYSINIT.ini) in memory, and their loader, which also sets
+// up the workstation: stand-alone fallback, client markers, caption, port names and line folders.
+
+#include "settings/ini_reader.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace lm::settings {
+
+struct SysIniSettings {
+    // Keys of `SysIniKey` in [動作条件], [ﾃﾞｰﾀ削除], [ﾏｽﾀｰ関係], [個人情報保護法関係] and
+    // [LAN構成ﾃﾞｰﾀﾍﾞｰｽ共有], by key index (sysinit::SysKey); Boolean keys hold -1 or 0.
+    SectionValues key{105};
+    QStringList SysIniKey, JibaiIniKey, ShikibetsuKey;
+
+    int JurisdictionBureau() const { return key.I[0]; }
+    int HhcType() const { return key.I[1]; }
+    int LinkCpu() const { return key.I[3]; }
+    int LineCpu() const { return key.I[4]; }
+    int MonoPrint() const { return key.I[90]; }
+    QString LinkSystemName() const { return key.S[20]; }
+    QString OrderNoTitleLong() const { return key.S[21]; }
+    QString OrderNoTitleShort() const { return key.S[22]; }
+    int OrderNoDigits() const { return key.I[23]; }
+    int LinkCpuKind() const { return key.I[24]; }
+    int LineConnectMode() const { return key.I[67]; }
+    int MaxReserveCount() const { return key.I[72]; }
+    int OptimizeOnExit() const { return key.I[14]; }
+    int OptimizeConfirm() const { return key.I[77]; }
+    int OwnCriteriaJudge() const { return key.I[15]; }
+    int EcoCsvOut() const { return key.I[32]; }
+    int LineSharedAccounts() const { return key.I[76]; }
+    QString RecallSearchUrl() const { return key.S[98]; }
+    int GuidePanelShow() const { return key.I[49]; }
+    QString AddressDbList() const { return key.S[9]; }
+    qint32 LegalCount() const { return key.I[37]; } // 法定件数 (Long)
+    float TyreNew() const { return float(key.R[25]); }
+
+    QString PrinterName;             // ﾌﾟﾘﾝﾀ種別, or the default printer
+    QString PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");
+    QString CarModelDbList;          // 使用車種DB, or built from the car-model folder
+    QString OtherPC_MesinitDir;
+    qint32 RefreshTime = 0;
+    int LineCpuActive = 0;
+    bool OtherPcReachable = false;
+    bool NoLineLink = false;
+    bool BoardReserveButton = false;
+    bool ReserveMenuVisible = true;  // mnuInput_H
+    QString BuhinMstFile, SagyoMstFile;
+    int LineDouble = 0;
+    int VehiclePhoto = 0;
+    QString PhotoExePath;
+    int OtherPcDbUse = 0;
+    int SharedDbCompact = 0;
+    QString CertReaderFolder;        // 車検証読取ツール中間ファイル出力先, ending in "/"
+    QString MainCaption;
+    QString PortLabel1, PortLabel2;
+    QString CSVDataDir;
+    QString Line1_SharedDir, Line2_SharedDir;
+    QString Line1OA2FADir, Line1FA2OADir, Line2OA2FADir, Line2FA2OADir;
+
+    // [自賠責関係]
+    QString JibaiBase;               // 本拠地 ("NotFound" = not set)
+    QString JibaiFee, JibaiTransferFee;
+    double PremiumRevisionPrev = 0, PremiumRevisionNext = 0; // date serials
+    std::array<int, 30> KenNo{}, KenNoEJibai{};
+
+    void reset() { *this = SysIniSettings{}; }
+};
+SysIniSettings& sysIni();
+
+// The machine facts the load asks about, replaceable by tests and by the layers above.
+struct SysIniEnvironment {
+    std::function<QString()> defaultPrinterName;          // "NotFound" when no printer
+    std::function<bool(const QString& path)> netPing;      // whether the computer of a path answers
+    std::function<QStringList()> photoProgramCandidates;   // where the photo program may lie
+};
+SysIniEnvironment& sysIniEnvironment();
+
+// Loads SYSINIT.ini (and, from inside, MAILINIT.ini and the estimate settings). Bad values take their
+// defaults and are shown in one message at the end.
+void SysIni_Read();
+
+// The main-window caption for a version and terminal; the link part when a host system is named.
+QString mainCaption(int major, int minor, int revision, const QString& linkSystemName, int linkCpuKind,
+                    const QString& terminalName);
+
+} // namespace lm::settings
