@@ -6,6 +6,7 @@
 #include "support/test_env.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QTimer>
 
@@ -120,6 +121,28 @@ TEST_F(ExtProcessTest, WaitSecondsCountsElapsedTimeAcrossMidnight)
     EXPECT_GE(took, 1000);
     EXPECT_LT(took, 1500);
     EXPECT_GE(ticks, 5);
+}
+
+TEST_F(ExtProcessTest, ShellOpenHandsTheFileToTheDesktopAsOneAbsolutePath)
+{
+    // A desktop opener of our own on the search path, writing down what it was given.
+    const QString record = path(QStringLiteral("opened.txt"));
+    const QString opener = path(QStringLiteral("bin/xdg-open"));
+    test::writeFile(opener, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > '%1'\n").arg(record).toUtf8());
+    QFile::setPermissions(opener, QFile::permissions(opener) | QFile::ExeOwner);
+    const QByteArray oldPath = qgetenv("PATH");
+    qputenv("PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ":" + oldPath);
+    const QString cwd = QDir::currentPath();
+    QDir::setCurrent(tmp.path());
+
+    Shell_Open(QStringLiteral("-見積 1.pdf"));
+
+    QDir::setCurrent(cwd);
+    qputenv("PATH", oldPath);
+    for (int i = 0; i < 100 && !QFile::exists(record); ++i)
+        process::pumpEventsFor(20);
+    process::pumpEventsFor(50);
+    EXPECT_EQ(test::readFile(record), path(QStringLiteral("-見積 1.pdf")).toUtf8() + "\n");
 }
 
 } // namespace

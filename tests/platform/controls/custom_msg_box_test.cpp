@@ -184,6 +184,7 @@ TEST_F(CustomMsgBoxTest, FocusedButtonTurnsCyanAndGivesItsColourBackOnLeaving)
 {
     QColor first, second, firstAfter;
     whenBoxShows([&](CustomMsgBoxForm* box) {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         first = box->SSCommand1[0]->palette().color(QPalette::Button);
         QTest::keyClick(box->SSCommand1[0], Qt::Key_Tab);
         second = box->SSCommand1[1]->palette().color(QPalette::Button);
