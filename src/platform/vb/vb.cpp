@@ -19,6 +19,7 @@ const char* errorText(int number)
     switch (number) {
     case ErrInvalidCall: return "Invalid procedure call or argument";
     case ErrOverflow: return "Overflow";
+    case ErrSubscriptOutOfRange: return "Subscript out of range";
     case ErrDivisionByZero: return "Division by zero";
     case ErrTypeMismatch: return "Type mismatch";
     default: return "Run-time error";

@@ -14,7 +14,9 @@
 namespace lm::vb {
 
 // Run-time error numbers the program's callers test for.
-enum VbErrorNumber : int { ErrInvalidCall = 5, ErrOverflow = 6, ErrDivisionByZero = 11, ErrTypeMismatch = 13 };
+enum VbErrorNumber : int {
+    ErrInvalidCall = 5, ErrOverflow = 6, ErrSubscriptOutOfRange = 9, ErrDivisionByZero = 11, ErrTypeMismatch = 13
+};
 
 // A run-time error with the original runtime's error number.
 class VbError : public std::runtime_error {
