@@ -188,6 +188,8 @@ Cache& cache()
     return c;
 }
 
+constexpr qint64 kSettledNs = 2000000000;
+
 std::optional<Document> readDocument(const QString& file)
 {
     for (int attempt = 0; attempt < 3; ++attempt) {
@@ -209,8 +211,13 @@ std::optional<Document> readDocument(const QString& file)
         if (after != before)
             continue;
         Document doc = parse(bytes);
-        std::lock_guard lock(cache().mutex);
-        cache().entries.insert(file, CacheEntry{*before, doc});
+        // File times are coarse: a file changed within the last moment may change again under the same
+        // stamp, so only settled files are kept.
+        const qint64 nowNs = QDateTime::currentMSecsSinceEpoch() * 1000000;
+        if (before->mtimeNs < nowNs - kSettledNs) {
+            std::lock_guard lock(cache().mutex);
+            cache().entries.insert(file, CacheEntry{*before, doc});
+        }
         return doc;
     }
     return std::nullopt;

@@ -1,0 +1,71 @@
+#pragma once
+// Shared file services: switch files, file times, the computer that holds a path, folder creation,
+// the version text of our program files, and the check of the shared database's network share.
+//
+// Paths may use "\" or "/". A network path "\\SRV\share\dir" (or "//SRV/share/dir") names a share that
+// the system has mounted (cifs, smb or nfs in the mount table); it is used through its mount point.
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+namespace lm {
+
+// Run-time error numbers of the file routines (thrown as lm::vb::VbError).
+constexpr int ErrFileNotFound = 53;
+constexpr int ErrPathFileAccess = 75;
+constexpr int ErrPathNotFound = 76;
+
+// Switch file: on while "<name>.ini" exists, off while "<name>.in_" exists. Creates the file of the
+// given state only when neither exists; deletes the ".in_" form when both exist; else changes nothing.
+void FlagFile_Set(const QString& path, bool on);
+
+// Local last-write time to the second; a file that cannot be opened gives the zero file time (1601-01-01
+// 00:00 UTC in local time), so a file that appears later reads as changed.
+QDateTime File_GetTime(const QString& path);
+
+// The computer that holds the path: the server of a network path or of the network mount the path lies
+// on, else this computer (`TerminalName`).
+QString Path_HostName(const QString& path);
+
+// Creates every missing folder along the path up to its last separator (the text after it is not
+// created). A network path is created with one make-folder call (its parent must exist). Throws
+// VbError(ErrPathFileAccess) when a folder cannot be made, VbError(ErrPathNotFound) for a share that is
+// not mounted.
+void Dir_CreatePath(const QString& path);
+
+// "major.minor(00).fourth(0000)" of the version marker of one of our program files ("3.02.0002" for
+// 3.2.7.2; a major 0 gives nothing before the first point). Throws VbError(ErrFileNotFound) for a missing
+// file, VbError(ErrInvalidCall) for a file without a version marker.
+QString FileVersion_Get(const QString& path);
+
+// The shared database's share (registry Map\NetResource) is mounted by the system here, with its own
+// credentials. True when no share is configured (Map\MapDrive or Map\NetResource missing or "(none)") or
+// when it resolves to a mounted folder; otherwise the critical message and False (the caller switches
+// to stand-alone operation).
+bool NetDrive_Map();
+
+namespace files {
+
+// One line of the system's mount table.
+struct Mount {
+    QString device;     // "//srv/share" (cifs) or "srv:/export" (nfs)
+    QString mountPoint; // local folder
+    QString type;       // cifs, smb3, nfs, ...
+};
+
+// The network mounts of a mount table text (/proc/self/mounts format, octal escapes decoded).
+QList<Mount> parseNetworkMounts(const QByteArray& mountTable);
+// The network mounts of this system.
+QList<Mount> systemNetworkMounts();
+
+// The local path of a path: a network path through the mount of its share (empty when the share is not
+// mounted), any other path with "\" turned into "/".
+QString localPath(const QString& path, const QList<Mount>& mounts);
+QString localPath(const QString& path);
+
+// Path_HostName against a given mount table.
+QString hostName(const QString& path, const QList<Mount>& mounts);
+
+} // namespace files
+} // namespace lm
