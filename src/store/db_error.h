@@ -17,18 +17,16 @@ namespace lm {
 // Base of the program's own error numbers: 0x80040000 as a signed 32-bit value.
 constexpr int ErrBase = int(0x80040000u);
 
-// Result codes of the record accessors.
-enum DbResultCode : int {
-    DbOk = 0,
-    DbNotOpened = 1, // database file not opened (also a wait the user abandoned)
-    DbTableError = 2,
-    DbSqlError = 3,
-    DbNotFound = 4,
-    DbLocked = 9,    // in use or read-only (DAO 3008, 3027, 3262)
-    DbNoVehicle = 10,
-    DbAbort = 20,    // abort without a text of its own
-};
+// Result codes of the record accessors (plain ints, so code returns them and computed results alike).
 using DbResult = int;
+inline constexpr DbResult DbOk = 0;
+inline constexpr DbResult DbNotOpened = 1; // database file not opened (also a wait the user abandoned)
+inline constexpr DbResult DbTableError = 2;
+inline constexpr DbResult DbSqlError = 3;
+inline constexpr DbResult DbNotFound = 4;
+inline constexpr DbResult DbLocked = 9; // in use or read-only (DAO 3008, 3027, 3262)
+inline constexpr DbResult DbNoVehicle = 10;
+inline constexpr DbResult DbAbort = 20; // abort without a text of its own
 
 // The current error, as one process-wide value.
 struct ErrState {

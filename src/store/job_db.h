@@ -33,6 +33,8 @@ struct StoreState {
     QString AccDbName;
     QString AccTblName;
 
+    std::unique_ptr<dao::Workspace> workspace; // DaoWs, created on first use
+
     // Closes every database and drops the workspace, then clears every value.
     void reset();
 };

@@ -55,6 +55,11 @@ QStringList createIndexSql(const Table& table, const QString& schemaName = QStri
 // SQLite declared type of a column.
 QString declaredType(const Column& column);
 
+// Creates in an open database every missing table of `tables` (with its unique indexes and
+// description) and every missing column of the tables it has (added at the end); existing rows stay.
+// Returns the number of tables and columns created.
+int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables);
+
 // Creates every missing job database of `folder` and every missing table and column in each; leaves
 // existing rows untouched. Returns the number of databases, tables and columns created; throws
 // dao::DaoError when a database cannot be created or read.

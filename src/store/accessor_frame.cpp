@@ -1,0 +1,60 @@
+#include "store/accessor_frame.h"
+
+#include "app/base/messages.h"
+#include "platform/dao/dao_error.h"
+#include "platform/vb/vb.h"
+
+namespace lm {
+
+bool Frame_ShowNotFound(const NotFoundFlag& showNotFound, int ShowMsg)
+{
+    const int value = showNotFound ? *showNotFound : (ShowMsg != 0 ? -1 : 0);
+    return value == -1;
+}
+
+DbResult Frame_ResultOf(const dao::DaoError& e)
+{
+    return e.isLockError() ? DbLocked : DbTableError;
+}
+
+void Frame_Fail(DbResult result, const QString& dbName, const QString& table, int ShowMsg)
+{
+    StoreState& st = storeState();
+    st.AccDbName = dbName;
+    st.AccTblName = table;
+    if (ShowMsg != -1 || result == DbOk)
+        return;
+    Err_Raise(result, dbName, table);
+    DbError_Report(dbName + QStringLiteral(" データベース"));
+}
+
+DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
+                   const std::function<DbResult(dao::Database&)>& work)
+{
+    const QString dbName = JobDb_Name(db);
+    if (JobDb_Open(db, ShowMsg) != 0) {
+        Frame_Fail(DbNotOpened, dbName, table, ShowMsg);
+        return DbNotOpened;
+    }
+    DbResult result = DbOk;
+    try {
+        result = work(*JobDb_Handle(db));
+    } catch (const dao::DaoError& e) {
+        result = Frame_ResultOf(e);
+    } catch (const DbError& e) {
+        const int code = e.number() - ErrBase;
+        result = code > 0 && code <= DbAbort ? code : DbTableError;
+    } catch (const vb::VbError&) {
+        result = DbTableError; // a column value that does not fit its member
+    }
+    Frame_Fail(result, dbName, table, ShowMsg);
+    return result;
+}
+
+void Frame_NotFound(const QString& carIdDisp, const QString& table, bool show)
+{
+    if (show)
+        Msg_Exclamation(carIdDisp + QStringLiteral("が見つかりません｡"), table + QStringLiteral("エラー"), 0);
+}
+
+} // namespace lm

@@ -1,0 +1,54 @@
+#include "store/db_wait.h"
+
+#include "app/base/messages.h"
+#include "platform/dao/lock_file.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "store/job_db.h"
+
+#include <QFileInfo>
+
+namespace lm {
+
+QString ComputerName_Get()
+{
+    return env::computerName();
+}
+
+QString Db_CompletePath(const QString& path)
+{
+    QString full = path;
+    if (!full.contains(QLatin1String(".mdb")))
+        full += QStringLiteral(".mdb");
+    const QString dir = storeState().DataBaseDir;
+    if (!full.contains(dir))
+        full = dir + QLatin1Char('/') + full;
+    return full;
+}
+
+int Db_WaitUnlocked(const QString& path)
+{
+    const QString full = Db_CompletePath(path);
+    QString lockPath = full;
+    lockPath.replace(QStringLiteral(".mdb"), QStringLiteral(".ldb"));
+    const QString fileName = QFileInfo(full).fileName();
+    for (;;) {
+        const QString holders = LockHolders_Text(lockPath);
+        if (holders.isEmpty())
+            return -1;
+        const QString text = QStringLiteral("データベース『") + fileName + QStringLiteral("』は") +
+                             QStringLiteral("下記の端末が処理中のため開けません｡") + QStringLiteral("\r\n") + holders +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("このメッセージは処理を続行できる状態になれば自動的に消えます｡") +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("しばらく待っても消えない場合は中止をクリックして下さい｡");
+        const int answer = Msg_Custom(text, QStringLiteral("データベース書き込み待機"), IconInformation, 1,
+                                      std::nullopt, true, QStringLiteral("再試行:中止:"), lockPath);
+        if (answer == 2)
+            return 0;
+        if (!QFileInfo::exists(lockPath))
+            return -1;
+    }
+}
+
+} // namespace lm
