@@ -45,8 +45,9 @@ std::optional<QDate> parseWesternText(const QString& text)
     return vb::dateOf(serial);
 }
 
-// Value of a date control to a date: QDate, QDateTime, a serial or a date text.
-std::optional<QDate> dateOfValue(const QVariant& value)
+} // namespace
+
+std::optional<QDate> dateFromValue(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
@@ -67,8 +68,6 @@ std::optional<QDate> dateOfValue(const QVariant& value)
     }
 }
 
-} // namespace
-
 QString Wareki_Format(const QDate& date, const QString& part)
 {
     return vb::FormatDate(date, part);
@@ -76,7 +75,7 @@ QString Wareki_Format(const QDate& date, const QString& part)
 
 QString ImDate_Format(const QVariant& value, const QString& pattern)
 {
-    const auto date = dateOfValue(value);
+    const auto date = dateFromValue(value);
     return date ? vb::FormatDate(*date, pattern) : QString();
 }
 

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVariant>
 #include <cstdint>
+#include <optional>
 
 namespace lm {
 
@@ -15,6 +16,10 @@ namespace lm {
 // letter, "ee"/"e" era year with/without a leading zero, "yyyy", "mm"/"m", "dd"/"d"; other characters
 // are copied.
 QString Wareki_Format(const QDate& date, const QString& part);
+
+// The date of a date control's value: QDate, QDateTime, an OLE serial or a date text (era or Western);
+// nothing for a null value or anything else.
+std::optional<QDate> dateFromValue(const QVariant& value);
 
 // A date value (QDate, QDateTime, an OLE serial or a date text) in a pattern; "" for no date.
 QString ImDate_Format(const QVariant& value, const QString& pattern);
