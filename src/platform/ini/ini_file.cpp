@@ -12,7 +12,10 @@
 
 #include <mutex>
 #include <optional>
+#include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace lm::ini {
 namespace {
@@ -249,15 +252,17 @@ public:
     explicit WriteLock(const QString& file) : path_(file + QStringLiteral(".lock"))
     {
         const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(kLockWaitMs);
+        const QByteArray native = QFile::encodeName(path_);
         while (true) {
-            QFile f(path_);
-            if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (fd >= 0) {
+                ::close(fd);
                 held_ = true;
                 return;
             }
+            if (errno != EEXIST)
+                return; // no folder, or no right to write into it
             const QFileInfo info(path_);
-            if (!info.exists() && !QFileInfo(QFileInfo(file).path()).isDir())
-                return; // no folder to write into
             if (info.exists() &&
                 info.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleLockSeconds)
                 QFile::remove(path_);

@@ -79,6 +79,9 @@ TEST_F(LineMarkerTest, OtherTerminalsMarkerIsLeftAlone)
     EXPECT_EQ(self.LineHeldByOther, (std::array<bool, 2>{true, false}));
     EXPECT_EQ(self.ProhibitFileMissing, (std::array<bool, 2>{false, true}));
     AccessProhibit_Write(self);
+    EXPECT_EQ(readFile(marker(1)), other);
+    EXPECT_EQ(readFile(marker(2)), QByteArray("\"PC01\",\"/opt/lumesta/\"\r\n"));
+    EXPECT_EQ(self.LineHeldByOther, (std::array<bool, 2>{true, false}));
     AccessProhibit_Remove(self);
     EXPECT_EQ(readFile(marker(1)), other);
     EXPECT_FALSE(QFileInfo::exists(marker(2)));
