@@ -1,5 +1,6 @@
 #include "app/base/messages.h"
 
+#include "app/base/ini_access.h"
 #include "app/base/run_state.h"
 #include "platform/env/prompter.h"
 
@@ -60,12 +61,12 @@ bool captionsUsable(bool captionFlag, const QString& captions)
     return captionFlag && captions.indexOf(QLatin1Char(':')) > 0;
 }
 
-// Elements of a colon list, each ended by ":"; text after the last colon is not an element.
-QStringList colonElements(const QString& list)
+// Captions of a colon list, one per button in order; sized to the list, so a long list never overflows.
+QStringList captionList(const QString& list)
 {
-    QStringList parts = list.split(QLatin1Char(':'));
-    parts.removeLast();
-    return parts;
+    KeyArray captions(int(list.count(QLatin1Char(':'))));
+    ColonList_Split(list, captions, 0);
+    return captions.toList();
 }
 
 } // namespace
@@ -118,7 +119,7 @@ int Msg_Custom(const QString& prompt, const QString& title, int style, int butto
     r.buttons = buttons;
     r.watchPath = watchPath;
     if (captionsUsable(captionFlag, captions))
-        r.captions = colonElements(captions);
+        r.captions = captionList(captions);
     if (owner) {
         r.centreX = owner->left + owner->width / 2;
         r.centreY = owner->top + owner->height / 2;
