@@ -7,8 +7,10 @@
 #include <QFile>
 #include <QSysInfo>
 
-namespace lm::settings {
-namespace {
+namespace lm::settings
+{
+namespace
+{
 
 struct TableRow {
     int platform, major, minor, code;
@@ -58,7 +60,8 @@ QString linuxPrettyName()
             if (!line.startsWith("PRETTY_NAME="))
                 continue;
             QString value = QString::fromUtf8(line.mid(12)).trimmed();
-            if (value.size() >= 2 && (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))))
+            if (value.size() >= 2 &&
+                (value.startsWith(QLatin1Char('"')) || value.startsWith(QLatin1Char('\''))))
                 value = value.mid(1, value.size() - 2);
             if (!value.isEmpty())
                 return value;
@@ -108,7 +111,8 @@ bool OS_Apply(const OsFacts& facts)
     }
     if (os.OsCode == 0) {
         int buttons = 4; // Yes and No
-        if (Msg_Question(unknownVersionQuestion(), QStringLiteral("OSプラットフォーム不明"), buttons) == lm::AnsNo)
+        if (Msg_Question(unknownVersionQuestion(), QStringLiteral("OSプラットフォーム不明"), buttons) ==
+            lm::AnsNo)
             return false;
     }
     writeWindowsName(os.OsName, versionPart(facts.version, 2));

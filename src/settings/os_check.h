@@ -10,7 +10,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 struct OsInfo {
     uint8_t OsPlatform = 0; // 1 Windows 95/98/Me, 2 NT family (and Linux), 0 other

@@ -1,6 +1,6 @@
 #include "settings/paper_sizes.h"
 
-#include "settings/os_facts.h"
+#include "settings/os_check.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -14,7 +14,7 @@ using namespace prtinit;
 
 namespace {
 
-bool onNt() { return osPlatform() == 2; }
+bool onNt() { return osInfo().OsPlatform == 2; }
 
 QString entry(const char* text) { return QString::fromUtf8(text); }
 

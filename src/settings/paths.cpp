@@ -7,7 +7,7 @@
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/file_moves.h"
-#include "settings/os_facts.h"
+#include "settings/os_check.h"
 #include "settings/sysinit_settings.h"
 
 #include <QDir>
@@ -231,7 +231,8 @@ PathSetResult Path_Set(const PathSetInput& input)
         p.eJibaiReturnDir = joinPath(p.DataDir, QStringLiteral("eJibaiReturn/"));
     p.PcKind = registry::GetSetting(kUser, QStringLiteral("CPU"), QStringLiteral("PC-98"));
 
-    runOsCheck();
+    if (!OS_Check())
+        return PathSetResult::OsDeclined;
 
     p.LineClass = registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
     p.LineCaption = registry::GetSetting(kSetting, QStringLiteral("LineCaption"), QStringLiteral("計測制御"));

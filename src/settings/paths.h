@@ -42,11 +42,12 @@ struct PathSetInput {
     QString programDir;     // the folder of the program file
 };
 
-enum class PathSetResult { Ok, NoDataBaseDir, NoDataDir };
+// NoDataBaseDir and NoDataDir after the critical message; OsDeclined when the user chose not to go on
+// with an unidentified system.
+enum class PathSetResult { Ok, NoDataBaseDir, NoDataDir, OsDeclined };
 
 // Settles the folders, takes the "/r[...]" and "/i[...]" switches, reads the registry values and
-// migrates old work folders. A missing database or data folder is reported with the critical message and
-// returned, and the caller ends the program.
+// migrates old work folders. Anything but Ok means the caller ends the program.
 PathSetResult Path_Set(const PathSetInput& input);
 
 // The folders of the two switches in a command line, in their own letter case; empty when absent or

@@ -10,7 +10,7 @@
 #include "settings/mail_settings.h"
 #include "settings/mitsumori_settings.h"
 #include "settings/net_ping.h"
-#include "settings/os_facts.h"
+#include "settings/os_check.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 
@@ -73,15 +73,17 @@ int readInt(IniReader& ini, const QString& section, int index, int def)
     return sysIni().key.I[index] = ini.integer(section, sysKey(index), def);
 }
 
-// Without the configured network drive the workstation runs without an outside host system.
-void standAloneFallback(IniReader& ini)
+// Without the configured network drive the workstation runs without an outside host system for
+// this load. Only memory changes: the file keeps the link settings for when the drive is back.
+void standAloneFallback()
 {
-    if (NetDrive_Map())
-        return;
-    const std::pair<int, const char*> keys[] = {{kLinkCpu, "0"},        {kLinkSystemName, ""}, {kOrderTitleLong, "受注番号"},
-                                                {kOrderTitleShort, ""}, {kOrderDigits, "0"},   {kLinkCpuKind, "0"}};
-    for (const auto& [index, value] : keys)
-        ini.write(kOperation, sysKey(index), QString::fromUtf8(value));
+    SysIniSettings& s = sysIni();
+    s.key.I[kLinkCpu] = 0;
+    s.key.S[kLinkSystemName] = QString();
+    s.key.S[kOrderTitleLong] = QStringLiteral("受注番号");
+    s.key.S[kOrderTitleShort] = QString();
+    s.key.I[kOrderDigits] = 0;
+    s.key.I[kLinkCpuKind] = 0;
 }
 
 // A stored 6 meant the ZEDA opacity link until the migration flag was set; it becomes 4 once.
@@ -396,9 +398,10 @@ void SysIni_Read()
     s.PrintFont = ini.text(kOperation, sysKey(kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
     readInt(ini, kOperation, kMonoPrint, 0);
 
-    standAloneFallback(ini);
-
+    const bool driveMapped = NetDrive_Map();
     readSection(ini, kOperation, s.SysIniKey, kOrderKeys, s.key);
+    if (!driveMapped)
+        standAloneFallback();
     readInt(ini, kOperation, kLineCpu, 4);
     migrateLineMode(ini);
     s.key.S[kOtherPcMesinitDir] = ini.text(kOperation, sysKey(kOtherPcMesinitDir), QString());
@@ -406,7 +409,7 @@ void SysIni_Read()
     readSection(ini, kOperation, s.SysIniKey, kOperationRest, s.key);
     s.LineDouble = s.key.I[kLineDouble];
     s.key.I[kCsvOut] = s.key.I[kCsvOut] != 0 ? -1 : 0;
-    readInt(ini, kOperation, kOptimizeConfirm, osCode() > 6 ? 1 : 0);
+    readInt(ini, kOperation, kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
     if (s.HhcType() == 5 || s.HhcType() == 6)
         s.key.I[kMarkInputLimit] = 1;
     s.BoardReserveButton = s.key.I[19] != 1;

@@ -1,0 +1,194 @@
+// The operating settings: defaults, value rules, the keys written back, and the workstation set-up.
+#include "settings_fixture.h"
+
+#include "app/base/line_markers.h"
+
+namespace lm::test {
+namespace {
+
+class SysIniTest : public SettingsTest {
+protected:
+    QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
+    QString op(const char* key) const { return readKey(sysinit(), QStringLiteral("動作条件"), QString::fromUtf8(key)); }
+    settings::SysIniSettings& s = settings::sysIni();
+};
+
+TEST_F(SysIniTest, EmptyFileGivesDefaultsAndGainsTheMigrationAndPrivacyKeys)
+{
+    writeIni(sysinit(), QString());
+    settings::SysIni_Read();
+    EXPECT_EQ(s.JurisdictionBureau(), -1);
+    EXPECT_EQ(s.HhcType(), 0);
+    EXPECT_EQ(s.LineCpu(), 4);
+    EXPECT_EQ(s.LineCpuActive, 4);
+    EXPECT_EQ(s.MaxReserveCount(), 40);
+    EXPECT_EQ(s.key.I[11], 15);
+    EXPECT_FLOAT_EQ(float(s.key.R[26]), 1.6f);
+    EXPECT_EQ(s.LegalCount(), 5000);
+    EXPECT_EQ(s.key.I[39], 0); // 件数調査: the value just written
+    EXPECT_EQ(s.JibaiFee, QStringLiteral("1600"));
+    EXPECT_EQ(s.PrintFont, QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
+    EXPECT_EQ(op("ZEDA(オパシ)廃止"), QStringLiteral("1"));
+    EXPECT_EQ(op("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), QStringLiteral("0"));
+    const QStringList privacy = ini::ProfileKeyNames(QStringLiteral("個人情報保護法関係"), sysinit());
+    EXPECT_EQ(privacy.size(), 10);
+    EXPECT_EQ(readKey(sysinit(), QStringLiteral("個人情報保護法関係"), QStringLiteral("法定件数")), QStringLiteral("5000"));
+    EXPECT_EQ(badValueReports(), 0);
+}
+
+TEST_F(SysIniTest, LineModeSixMigratesOnceToFour)
+{
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=6\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LineCpu(), 4);
+    EXPECT_EQ(op("ﾗｲﾝCPU"), QStringLiteral("4"));
+    EXPECT_EQ(op("ZEDA(オパシ)廃止"), QStringLiteral("1"));
+
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=6\nZEDA(オパシ)廃止=1\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LineCpu(), 6);
+}
+
+TEST_F(SysIniTest, PrivacyGroupWithoutLegalCountIsRewrittenWhole)
+{
+    writeIni(sysinit(), QStringLiteral("[個人情報保護法関係]\n件数調査=1\n識別年数=7\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.key.I[39], 0);
+    EXPECT_EQ(s.key.I[43], 3);
+
+    writeIni(sysinit(), QStringLiteral("[個人情報保護法関係]\n法定件数=1234.5\n識別年数=7\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LegalCount(), 1234); // halves to even
+    EXPECT_EQ(s.key.I[43], 7);
+}
+
+struct HhcCase {
+    int hhc;
+    const char* file;
+    int markBlankCheck, markInputLimit, lineDouble;
+    const char* port2;
+};
+void PrintTo(const HhcCase& c, std::ostream* os) { *os << "HhcType " << c.hhc; }
+
+class SysIniHhcTest : public SysIniTest, public ::testing::WithParamInterface<HhcCase> {};
+
+TEST_P(SysIniHhcTest, MarkEntryRulesFollowTheHandheldKind)
+{
+    const HhcCase& c = GetParam();
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nHHC種別=%1\n").arg(c.hhc) + QString::fromUtf8(c.file));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.key.I[92], c.markBlankCheck);
+    EXPECT_EQ(s.key.I[61], c.markInputLimit);
+    EXPECT_EQ(s.LineDouble, c.lineDouble);
+    EXPECT_EQ(s.PortLabel2, QString::fromUtf8(c.port2));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SysIniHhcTest,
+    ::testing::Values(HhcCase{0, "目視記号空欄チェック=1\n検査ライン×2=1\n", 0, 0, 1, "検査ライン②"},
+                      HhcCase{1, "目視記号空欄チェック=1\n検査ライン×2=1\n", 1, 0, 0, "ハンドヘルド"},
+                      HhcCase{5, "目視記号入力制限=0\n", 0, 1, 0, "ハンドヘルド"},
+                      HhcCase{6, "目視記号入力制限=0\n", 0, 1, 0, "ハンドヘルド"}));
+
+TEST_F(SysIniTest, BadIntegerTakesItsDefaultWithOneReport)
+{
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=99999\n最大予約台数=70000\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LineCpu(), 4);
+    EXPECT_EQ(s.MaxReserveCount(), 40);
+    EXPECT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("ﾗｲﾝCPU=99999")));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("最大予約台数=70000")));
+}
+
+TEST_F(SysIniTest, ReserveButtonFollowsTheBoardsEndButton)
+{
+    for (const auto& [value, expected] : {std::pair{1, false}, {0, true}, {2, true}}) {
+        writeIni(sysinit(), QStringLiteral("[動作条件]\n進捗の終了ﾎﾞﾀﾝ機能=%1\n").arg(value));
+        settings::SysIni_Read();
+        EXPECT_EQ(s.BoardReserveButton, expected) << value;
+    }
+}
+
+TEST_F(SysIniTest, CaptionShowsVersionTerminalAndLink)
+{
+    EXPECT_EQ(settings::mainCaption(3, 2, 15, QString(), 0, QStringLiteral("PC01")),
+              QStringLiteral("ルメスタシステム Ver3.02.0015　【 端末名 PC01 】"));
+    EXPECT_EQ(settings::mainCaption(3, 2, 15, QStringLiteral("ABC"), 0, QStringLiteral("PC01")),
+              QStringLiteral("ルメスタシステム Ver3.02.0015　【 端末名 PC01 】"));
+    EXPECT_EQ(settings::mainCaption(3, 2, 15, QStringLiteral("ABC"), 2, QStringLiteral("PC01")),
+              QStringLiteral("ルメスタシステム Ver3.02.0015 -ABC接続　【 端末名 PC01 】"));
+}
+
+TEST_F(SysIniTest, CarModelListIsBuiltFromTheFolderWithoutTheSpecialFiles)
+{
+    for (const char* name : {"A.mdb", "ホイールベース.mdb", "新規用.mdb", "B.MDB", "readme.txt"})
+        writeFile(path(QStringLiteral("db/車種/")) + QString::fromUtf8(name), "");
+    writeIni(sysinit(), QString());
+    settings::SysIni_Read();
+    QStringList names = s.CarModelDbList.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_TRUE(s.CarModelDbList.endsWith(QLatin1Char(':')));
+}
+
+TEST_F(SysIniTest, DatabasesOnAnotherComputerMakeThisAClient)
+{
+    settings::paths().DataBaseDir = QStringLiteral("//server/share/db");
+    writeIni(sysinit(), QStringLiteral("[LAN構成ﾃﾞｰﾀﾍﾞｰｽ共有]\n他端末DB使用=0\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.OtherPcDbUse, 1);
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("program/I'm CLIENT MACHINE"))));
+
+    settings::paths().DataBaseDir = path(QStringLiteral("db"));
+    writeFile(path(QStringLiteral("program/Shared DataBase Compact")), "");
+    settings::SysIni_Read();
+    EXPECT_EQ(s.OtherPcDbUse, 0);
+    EXPECT_EQ(s.SharedDbCompact, 0);
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("program/I'm CLIENT MACHINE"))));
+}
+
+TEST_F(SysIniTest, LineThroughAnUnreachableComputerIsNoLink)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),
+                          QStringLiteral("//no-such-host.invalid/data"));
+    settings::netPingOptions().useSystemPing = false;
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=5\nZEDA(オパシ)廃止=1\n"));
+    settings::SysIni_Read();
+    EXPECT_FALSE(s.OtherPcReachable);
+    EXPECT_EQ(s.LineCpuActive, 0);
+    EXPECT_FALSE(s.NoLineLink);
+}
+
+TEST_F(SysIniTest, LineFoldersBesideTheDataFolderAndOldWorkFilesMove)
+{
+    writeFile(dataFile(QStringLiteral("TempLinSend/s1.dat")), "s1");
+    for (const char* f : {"a", "b", "c"})
+        writeFile(dataFile(QStringLiteral("LineTempRecv/")) + QString::fromUtf8(f), f);
+    writeIni(sysinit(), QString());
+    settings::SysIni_Read();
+    EXPECT_EQ(s.Line1_SharedDir, path(QStringLiteral("Line1/")));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir")), s.Line1_SharedDir);
+    EXPECT_EQ(s.Line1OA2FADir, path(QStringLiteral("Line1/OA2FA/")));
+    EXPECT_EQ(readFile(s.Line1OA2FADir + QStringLiteral("s1.dat")), QByteArray("s1"));
+    EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("TempLinSend"))));
+    EXPECT_EQ(QDir(s.Line1FA2OADir).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(QDir(dataFile(QStringLiteral("LineTempRecv"))).isEmpty());
+    EXPECT_EQ(markerState().Line1_SharedDir, s.Line1_SharedDir);
+}
+
+TEST_F(SysIniTest, FailedNetworkDriveRunsStandAloneInMemoryOnly)
+{
+    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("Z:"));
+    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), QStringLiteral("\\\\nohost.invalid\\share"));
+    writeIni(sysinit(), QStringLiteral("[動作条件]\n接続CPU=3\n受注No.桁数=6\n接続ｼｽﾃﾑ名=ABC\n接続CPU種類=2\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LinkCpu(), 0);
+    EXPECT_EQ(s.OrderNoDigits(), 0);
+    EXPECT_EQ(s.OrderNoTitleLong(), QStringLiteral("受注番号"));
+    EXPECT_EQ(op("接続CPU"), QStringLiteral("3")); // the file keeps the link for when the drive is back
+    EXPECT_FALSE(s.MainCaption.contains(QStringLiteral("接続")));
+}
+
+} // namespace
+} // namespace lm::test
