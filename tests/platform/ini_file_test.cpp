@@ -12,9 +12,11 @@ using namespace lm;
 using lm::test::readFile;
 using lm::test::writeFile;
 
-namespace {
+namespace
+{
 
-class IniFileTest : public lm::test::TestEnv {
+class IniFileTest : public lm::test::TestEnv
+{
 protected:
     QString file() const { return path(QStringLiteral("SYSINIT.ini")); }
     void writeText(const QString& text) { writeFile(file(), cp932::encode(text)); }
@@ -30,7 +32,8 @@ TEST_F(IniFileTest, HalfWidthKanaKeyIsWrittenAsExactCp932Bytes)
     ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ"),
                                                QStringLiteral("あ"), file()));
     const QByteArray keyLine = QByteArray::fromHex("454DCADFBDDCB0C4DE3D82A00D0A");
-    EXPECT_EQ(readFile(file()), cp932::encode(QStringLiteral("[EMAIL環境]\r\nEMPOP=pop.example\r\n")) + keyLine);
+    EXPECT_EQ(readFile(file()),
+              cp932::encode(QStringLiteral("[EMAIL環境]\r\nEMPOP=pop.example\r\n")) + keyLine);
     EXPECT_EQ(get(QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QStringLiteral("あ"));
 }
 
@@ -44,14 +47,11 @@ TEST_F(IniFileTest, ReadsWithProfileSemantics)
         const char* key;
         const char* expected;
     } cases[] = {
-        {"動作条件", "ﾗｲﾝcpu", "4"},      // ASCII letters ignore case
+        {"動作条件", "ﾗｲﾝcpu", "4"},     // ASCII letters ignore case
         {"動作条件", "KEY", " spaced "}, // one pair of quotes removed, inner blanks kept
-        {"動作条件", "保限１", "3"},
-        {"動作条件", "保限1", "<def>"}, // half-width digit is another key
-        {"動作条件", "Empty", ""},
-        {"OTHER", "key", "other"},      // last line without a line end
-        {"動作条件", "comment", "<def>"},
-        {"なし", "Key", "<def>"},
+        {"動作条件", "保限１", "3"},      {"動作条件", "保限1", "<def>"}, // half-width digit is another key
+        {"動作条件", "Empty", ""},        {"OTHER", "key", "other"},      // last line without a line end
+        {"動作条件", "comment", "<def>"}, {"なし", "Key", "<def>"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(get(QString::fromUtf8(c.section), QString::fromUtf8(c.key)), QString::fromUtf8(c.expected))
@@ -84,15 +84,18 @@ TEST_F(IniFileTest, IntegerIsTheLeadingNumber)
 
 TEST_F(IniFileTest, WriteKeepsEveryOtherLineByteForByte)
 {
-    const QString before = QStringLiteral("; 設定\r\n[A]\r\nx=1\r\n\r\n; B の説明\n[B]\r\ny = \"old\"  \r\nz=2");
+    const QString before =
+        QStringLiteral("; 設定\r\n[A]\r\nx=1\r\n\r\n; B の説明\n[B]\r\ny = \"old\"  \r\nz=2");
     writeText(before);
     ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("b"), QStringLiteral("Y"), QStringLiteral("新"),
                                                file()));
     ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("A"), QStringLiteral("w"), QStringLiteral("3"),
                                                file()));
-    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("C"), QStringLiteral("v"), QString(""), file()));
-    const QString after = QStringLiteral("; 設定\r\n[A]\r\nx=1\r\nw=3\r\n\r\n; B の説明\n[B]\r\ny=新\r\nz=2\r\n"
-                                         "[C]\r\nv=\r\n");
+    ASSERT_TRUE(
+        ini::WritePrivateProfileString(QStringLiteral("C"), QStringLiteral("v"), QString(""), file()));
+    const QString after =
+        QStringLiteral("; 設定\r\n[A]\r\nx=1\r\nw=3\r\n\r\n; B の説明\n[B]\r\ny=新\r\nz=2\r\n"
+                       "[C]\r\nv=\r\n");
     EXPECT_EQ(readFile(file()), cp932::encode(after));
 }
 
@@ -138,8 +141,8 @@ TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
 void writeKeys(const QString& file, const QString& prefix, int n)
 {
     for (int i = 0; i < n; ++i)
-        ini::WritePrivateProfileString(QStringLiteral("共有"), prefix + QString::number(i), QString::number(i),
-                                       file);
+        ini::WritePrivateProfileString(QStringLiteral("共有"), prefix + QString::number(i),
+                                       QString::number(i), file);
 }
 
 void expectAllKeys(const QString& file, const QStringList& prefixes, int n)

@@ -6,9 +6,11 @@
 
 using namespace lm;
 
-namespace {
+namespace
+{
 
-class RegistryTest : public lm::test::TestEnv {
+class RegistryTest : public lm::test::TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -24,11 +26,14 @@ protected:
 
 TEST_F(RegistryTest, ValuesPersistAndMatchWithoutCase)
 {
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("(none)")),
-              QStringLiteral("(none)"));
-    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), QStringLiteral("C:\\ルメスタ\\Data"));
+    EXPECT_EQ(
+        registry::GetSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("(none)")),
+        QStringLiteral("(none)"));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
+                          QStringLiteral("C:\\ルメスタ\\Data"));
     registry::SaveSetting(QStringLiteral("path"), QStringLiteral("DATADIR"), QStringLiteral("D:\\データ"));
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("PATH"), QStringLiteral("datadir")), QStringLiteral("D:\\データ"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("PATH"), QStringLiteral("datadir")),
+              QStringLiteral("D:\\データ"));
     EXPECT_TRUE(registry::HasSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
 
     // Another reader of the same store (another process) sees one value under the first spelling.
@@ -42,19 +47,22 @@ TEST_F(RegistryTest, ValuesPersistAndMatchWithoutCase)
 TEST_F(RegistryTest, ExportWritesRegedit4InCp932)
 {
     registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("(none)"));
-    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), QStringLiteral("C:\\ﾙﾒｽﾀ\\データ\\"));
-    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("LineCaption"), QStringLiteral("計測\"制御\""));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
+                          QStringLiteral("C:\\ﾙﾒｽﾀ\\データ\\"));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("LineCaption"),
+                          QStringLiteral("計測\"制御\""));
     registry::SaveSetting(QStringLiteral("User"), QStringLiteral("Note"), QStringLiteral("a\r\n\"x\"=\"y\""));
     const QString out = path(QStringLiteral("lmwin.reg"));
     ASSERT_TRUE(registry::ExportReg(out));
 
     const QString root = QStringLiteral("HKEY_CURRENT_USER\\Software\\VB and VBA Program Settings\\LMWIN");
-    const QString expected = QStringLiteral("REGEDIT4\r\n\r\n[%1]\r\n\r\n"
-                                            "[%1\\Path]\r\n\"DataDir\"=\"C:\\\\ﾙﾒｽﾀ\\\\データ\\\\\"\r\n\r\n"
-                                            "[%1\\Setting]\r\n\"LineCaption\"=\"計測\\\"制御\\\"\"\r\n\r\n"
-                                            "[%1\\User]\r\n\"Note\"=hex(1):61,0d,0a,22,78,22,3d,22,79,22,00\r\n\r\n"
-                                            "[%1\\Map]\r\n\"MapDrive\"=\"(none)\"\r\n\r\n")
-                                 .arg(root);
+    const QString expected =
+        QStringLiteral("REGEDIT4\r\n\r\n[%1]\r\n\r\n"
+                       "[%1\\Path]\r\n\"DataDir\"=\"C:\\\\ﾙﾒｽﾀ\\\\データ\\\\\"\r\n\r\n"
+                       "[%1\\Setting]\r\n\"LineCaption\"=\"計測\\\"制御\\\"\"\r\n\r\n"
+                       "[%1\\User]\r\n\"Note\"=hex(1):61,0d,0a,22,78,22,3d,22,79,22,00\r\n\r\n"
+                       "[%1\\Map]\r\n\"MapDrive\"=\"(none)\"\r\n\r\n")
+            .arg(root);
     EXPECT_EQ(lm::test::readFile(out), cp932::encode(expected));
 }
 

@@ -12,8 +12,10 @@
 #include <QTimeZone>
 #include <optional>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 bool isSeparator(QChar c)
 {
@@ -112,7 +114,10 @@ std::optional<QString> versionAt(const QByteArray& bytes, qsizetype pos)
             return std::nullopt;
     }
     const QString major = v[0] == 0 ? QString() : QString::number(v[0]);
-    return QStringLiteral("%1.%2.%3").arg(major).arg(v[1], 2, 10, QLatin1Char('0')).arg(v[3], 4, 10, QLatin1Char('0'));
+    return QStringLiteral("%1.%2.%3")
+        .arg(major)
+        .arg(v[1], 2, 10, QLatin1Char('0'))
+        .arg(v[3], 4, 10, QLatin1Char('0'));
 }
 
 QString netDriveFailureText(int errorCode)
@@ -137,7 +142,8 @@ constexpr int kErrorBadNetPath = 53;
 
 } // namespace
 
-namespace files {
+namespace files
+{
 
 QList<Mount> parseNetworkMounts(const QByteArray& mountTable)
 {
@@ -178,7 +184,8 @@ QString localPath(const QString& path, const QList<Mount>& mounts)
     if (!best)
         return QString();
     QStringList rest = parts.mid(bestLength);
-    return rest.isEmpty() ? best->mountPoint : best->mountPoint + QLatin1Char('/') + rest.join(QLatin1Char('/'));
+    return rest.isEmpty() ? best->mountPoint
+                          : best->mountPoint + QLatin1Char('/') + rest.join(QLatin1Char('/'));
 }
 
 QString localPath(const QString& path)
@@ -197,7 +204,9 @@ QString hostName(const QString& path, const QList<Mount>& mounts)
     const Mount* best = nullptr;
     for (const Mount& m : mounts) {
         const QString point = QDir::cleanPath(m.mountPoint);
-        const bool inside = local == point || local.startsWith(point.endsWith(QLatin1Char('/')) ? point : point + QLatin1Char('/'));
+        const bool inside =
+            local == point ||
+            local.startsWith(point.endsWith(QLatin1Char('/')) ? point : point + QLatin1Char('/'));
         if (inside && (!best || point.size() > best->mountPoint.size()))
             best = &m;
     }
@@ -250,7 +259,8 @@ void Dir_CreatePath(const QString& path)
         while (local.endsWith(QLatin1Char('/')) && local.size() > 1)
             local.chop(1);
         if (!QDir().mkdir(local))
-            throw vb::VbError(QFileInfo(QFileInfo(local).path()).isDir() ? ErrPathFileAccess : ErrPathNotFound);
+            throw vb::VbError(QFileInfo(QFileInfo(local).path()).isDir() ? ErrPathFileAccess
+                                                                         : ErrPathNotFound);
         return;
     }
     const QString local = withSlashes(path);

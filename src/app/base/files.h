@@ -9,7 +9,8 @@
 #include <QList>
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 // Run-time error numbers of the file routines (thrown as lm::vb::VbError).
 constexpr int ErrFileNotFound = 53;
@@ -45,7 +46,8 @@ QString FileVersion_Get(const QString& path);
 // to stand-alone operation).
 bool NetDrive_Map();
 
-namespace files {
+namespace files
+{
 
 // One line of the system's mount table.
 struct Mount {

@@ -5,11 +5,14 @@
 
 #include <limits>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 // Key tails (from the fifth character) that some files hold in full-width form only.
-const QStringList kWideTails = {QStringLiteral("保限1"), QStringLiteral("保限2"), QStringLiteral("事業者/事業場")};
+const QStringList kWideTails = {QStringLiteral("保限1"), QStringLiteral("保限2"),
+                                QStringLiteral("事業者/事業場")};
 // Print-position keys that some files hold in full-width form only.
 const QStringList kWidePositionKeys = {QStringLiteral("継続3号上下"), QStringLiteral("継続3号左右"),
                                        QStringLiteral("継続2号上下"), QStringLiteral("継続2号左右")};

@@ -11,14 +11,16 @@
 #include <QStringList>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 // Run-time error numbers raised here besides those of lm::vb (subscript out of range).
 constexpr int ErrSubscript = 9;
 
 // A fixed-size array of key names, filled from key lists at a first index. Indexing outside the array
 // throws lm::vb::VbError(ErrSubscript), as the loaders' arrays did.
-class KeyArray {
+class KeyArray
+{
 public:
     explicit KeyArray(int size = 0) : items_(size) {}
     int size() const { return int(items_.size()); }

@@ -11,8 +11,10 @@
 #include <optional>
 #include <unistd.h>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 struct MarkerOwner {
     QString computer;
@@ -123,7 +125,8 @@ CreateResult createExclusive(const QString& path, const QByteArray& content)
 {
     const QString temp = path + QStringLiteral(".tmp-") + QUuid::createUuid().toString(QUuid::Id128);
     QFile t(temp);
-    if (!t.open(QIODevice::WriteOnly | QIODevice::NewOnly) || t.write(content) != content.size() || !t.flush()) {
+    if (!t.open(QIODevice::WriteOnly | QIODevice::NewOnly) || t.write(content) != content.size() ||
+        !t.flush()) {
         t.close();
         QFile::remove(temp);
         return CreateResult::Failed;

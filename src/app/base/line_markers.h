@@ -15,7 +15,8 @@
 #include <QString>
 #include <array>
 
-namespace lm {
+namespace lm
+{
 
 struct MarkerState {
     // Inputs, filled by the settings loader (SYSINIT.ini and the registry section) and at start-up.

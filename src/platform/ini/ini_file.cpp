@@ -17,8 +17,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lm::ini {
-namespace {
+namespace lm::ini
+{
+namespace
+{
 
 // One physical line of a profile file: its bytes as they stand, and what the parser saw in it.
 struct Line {
@@ -247,7 +249,8 @@ constexpr int kStaleLockSeconds = 10;
 
 // Holds "<file>.lock", created exclusively. A lock older than a few seconds belongs to a writer that
 // died mid-write (a write takes milliseconds) and is broken.
-class WriteLock {
+class WriteLock
+{
 public:
     explicit WriteLock(const QString& file) : path_(file + QStringLiteral(".lock"))
     {
@@ -263,8 +266,7 @@ public:
             if (errno != EEXIST)
                 return; // no folder, or no right to write into it
             const QFileInfo info(path_);
-            if (info.exists() &&
-                info.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleLockSeconds)
+            if (info.exists() && info.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleLockSeconds)
                 QFile::remove(path_);
             if (QDateTime::currentDateTimeUtc() > deadline)
                 return;

@@ -8,8 +8,8 @@
 #define LM_FILE_VERSION_TEXT_(x) #x
 #define LM_FILE_VERSION_TEXT(x) LM_FILE_VERSION_TEXT_(x)
 
-#define LM_FILE_VERSION(major, minor, build, revision)                                                          \
-    [[gnu::used]] static const char lmFileVersionMarker[] =                                                     \
-        "\x01"                                                                                                  \
-        "LMFILEVERSION=" LM_FILE_VERSION_TEXT(major) "." LM_FILE_VERSION_TEXT(minor) "." LM_FILE_VERSION_TEXT(  \
-            build) "." LM_FILE_VERSION_TEXT(revision) "\x02";
+#define LM_FILE_VERSION(major, minor, build, revision)                                                       \
+    [[gnu::used]] static const char lmFileVersionMarker[] =                                                  \
+        "\x01"                                                                                               \
+        "LMFILEVERSION=" LM_FILE_VERSION_TEXT(major) "." LM_FILE_VERSION_TEXT(                               \
+            minor) "." LM_FILE_VERSION_TEXT(build) "." LM_FILE_VERSION_TEXT(revision) "\x02";

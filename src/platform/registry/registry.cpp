@@ -6,8 +6,10 @@
 #include <QSettings>
 #include <memory>
 
-namespace lm::registry {
-namespace {
+namespace lm::registry
+{
+namespace
+{
 
 // The store file set by SetStoreFile; empty: the user's default settings file.
 QString& storeFile()
@@ -95,8 +97,8 @@ QString hexStringValue(const QString& text)
 
 QString valueLine(const QString& name, const QString& value)
 {
-    const QString data =
-        hasControlChar(value) ? hexStringValue(value) : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
+    const QString data = hasControlChar(value) ? hexStringValue(value)
+                                               : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
     return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + data;
 }
 

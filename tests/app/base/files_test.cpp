@@ -13,9 +13,12 @@
 using namespace lm;
 using lm::test::writeFile;
 
-namespace {
+namespace
+{
 
-class FilesTest : public lm::test::TestEnv {};
+class FilesTest : public lm::test::TestEnv
+{
+};
 
 template <typename F> int vbErrorOf(F f)
 {
@@ -33,8 +36,8 @@ TEST_F(FilesTest, SwitchFileKeepsAnExistingState)
         bool onBefore, offBefore, on;
         bool onAfter, offAfter;
     } cases[] = {
-        {false, false, true, true, false},  {false, false, false, false, true},
-        {true, true, false, true, false},   {false, true, true, false, true},
+        {false, false, true, true, false}, {false, false, false, false, true},
+        {true, true, false, true, false},  {false, true, true, false, true},
         {true, false, false, true, false},
     };
     int n = 0;
@@ -78,8 +81,8 @@ TEST_F(FilesTest, HostNameOfNetworkAndLocalPaths)
         const char* path;
         const char* host;
     } cases[] = {
-        {"\\\\SRV1\\share\\x", "SRV1"}, {"//SRV1/share", "SRV1"}, {"\\\\SRV1", ""},
-        {"/mnt/nas/Data/x.mdb", "NAS2"}, {"/mnt/nfs", "fs3"},     {"/mnt/nasx/y", "PC01"},
+        {"\\\\SRV1\\share\\x", "SRV1"},  {"//SRV1/share", "SRV1"}, {"\\\\SRV1", ""},
+        {"/mnt/nas/Data/x.mdb", "NAS2"}, {"/mnt/nfs", "fs3"},      {"/mnt/nasx/y", "PC01"},
         {"/var/lumesta/db", "PC01"},
     };
     for (const Case& c : cases)
@@ -114,19 +117,22 @@ TEST_F(FilesTest, CreatePathMakesEveryFolderUpToTheLastSeparator)
 
     writeFile(path(QStringLiteral("file")), "x");
     EXPECT_EQ(vbErrorOf([&] { Dir_CreatePath(path(QStringLiteral("file/sub/"))); }), ErrPathFileAccess);
-    EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("\\\\NOSUCHSRV\\share\\dir\\")); }), ErrPathNotFound);
+    EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("\\\\NOSUCHSRV\\share\\dir\\")); }),
+              ErrPathNotFound);
 }
 
 QString helperProgram(const QString& name)
 {
     const QString dir = qEnvironmentVariable("LM_TEST_HELPER_DIR");
-    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("helpers/") + name)
-                         : QDir(dir).filePath(name);
+    return dir.isEmpty()
+               ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("helpers/") + name)
+               : QDir(dir).filePath(name);
 }
 
 TEST_F(FilesTest, FileVersionOfOurProgramFiles)
 {
-    EXPECT_EQ(FileVersion_Get(helperProgram(QStringLiteral("lm_versioned_program"))), QStringLiteral("3.02.0002"));
+    EXPECT_EQ(FileVersion_Get(helperProgram(QStringLiteral("lm_versioned_program"))),
+              QStringLiteral("3.02.0002"));
 
     // Markers are put together at run time so that this test program itself carries none.
     auto marker = [](const char* v) { return QByteArray("\x01LMFILE") + "VERSION=" + v + "\x02"; };
@@ -143,11 +149,13 @@ TEST_F(FilesTest, FileVersionOfOurProgramFiles)
         EXPECT_EQ(FileVersion_Get(path(QStringLiteral("prog"))), QString::fromUtf8(c.version));
     }
     // A program without a marker (this test program holds the scanner, not a marker) is an error.
-    EXPECT_EQ(vbErrorOf([] { FileVersion_Get(QCoreApplication::applicationFilePath()); }), vb::ErrInvalidCall);
+    EXPECT_EQ(vbErrorOf([] { FileVersion_Get(QCoreApplication::applicationFilePath()); }),
+              vb::ErrInvalidCall);
     EXPECT_EQ(vbErrorOf([&] { FileVersion_Get(path(QStringLiteral("missing"))); }), ErrFileNotFound);
 }
 
-class NetDriveTest : public lm::test::TestEnv {
+class NetDriveTest : public lm::test::TestEnv
+{
 protected:
     void SetUp() override
     {

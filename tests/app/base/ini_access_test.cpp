@@ -5,12 +5,17 @@
 
 using namespace lm;
 
-namespace {
+namespace
+{
 
-class IniAccessTest : public lm::test::TestEnv {
+class IniAccessTest : public lm::test::TestEnv
+{
 protected:
     QString file() const { return path(QStringLiteral("HOTEKI.ini")); }
-    void store(const QString& body) { lm::test::writeFile(file(), cp932::encode(QStringLiteral("[印字]\r\n") + body)); }
+    void store(const QString& body)
+    {
+        lm::test::writeFile(file(), cp932::encode(QStringLiteral("[印字]\r\n") + body));
+    }
     const QString section = QStringLiteral("印字");
 };
 
@@ -35,12 +40,12 @@ TEST_F(IniAccessTest, IntegerFallsBackToTheFullWidthKeyOrTheDefault)
         {"(継続)保限１=3\r\n", "(継続)保限1", 3},
         {"", "(継続)保限1", 42},
         {"(継続)保限1=255\r\n(継続)保限１=3\r\n", "(継続)保限1", 3},
-        {"(継続)保限１=255\r\n", "(継続)保限1", 255},       // the second read is returned as it is
+        {"(継続)保限１=255\r\n", "(継続)保限1", 255}, // the second read is returned as it is
         {"(新省)保限２=9\r\n", "(新省)保限2", 9},
         {"(継続)事業者／事業場=5\r\n", "(継続)事業者/事業場", 5},
         {"(継続)交付番号１=4\r\n", "(継続)交付番号1", 42}, // another tail: default at once
-        {"保限１=4\r\n", "保限1", 42},                      // four characters or fewer: no second key
-        {"ﾗｲﾝCPU=255\r\n", "ﾗｲﾝCPU", 42},                    // a stored 255 counts as missing
+        {"保限１=4\r\n", "保限1", 42},                     // four characters or fewer: no second key
+        {"ﾗｲﾝCPU=255\r\n", "ﾗｲﾝCPU", 42},                  // a stored 255 counts as missing
         {"ﾗｲﾝCPU=-3\r\n", "ﾗｲﾝCPU", -3},
     };
     for (const Case& c : cases) {
@@ -73,7 +78,8 @@ TEST_F(IniAccessTest, DoubleRaisesOnTextThatIsNoNumber)
     store(QStringLiteral("a= 2.25 \r\nempty=\r\n"));
     EXPECT_EQ(IniDbl_Get(section, QStringLiteral("a"), 0, file()), 2.25);
     EXPECT_EQ(IniDbl_Get(section, QStringLiteral("missing"), 0.1, file()), 0.1);
-    EXPECT_EQ(vbErrorOf([&] { IniDbl_Get(section, QStringLiteral("empty"), 1, file()); }), vb::ErrTypeMismatch);
+    EXPECT_EQ(vbErrorOf([&] { IniDbl_Get(section, QStringLiteral("empty"), 1, file()); }),
+              vb::ErrTypeMismatch);
 }
 
 TEST_F(IniAccessTest, TextKeepsLeadingBlanksOnlyWhenAsked)

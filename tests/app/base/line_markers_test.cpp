@@ -12,9 +12,11 @@ using namespace lm;
 using lm::test::readFile;
 using lm::test::writeFile;
 
-namespace {
+namespace
+{
 
-class LineMarkerTest : public lm::test::TestEnv {
+class LineMarkerTest : public lm::test::TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -95,8 +97,8 @@ TEST_F(LineMarkerTest, MarkerReadsAsOwnOrHeld)
     } cases[] = {
         {"\"pc01\",\"/OPT/Lumesta/\"\r\n", false}, // letter case ignored
         {"\"PC01\",\"/opt/other/\"\r\n", true},    // same computer, another installation
-        {"", true},                                 // empty: unreadable counts as held
-        {"\"PC01", true},                           // garbled
+        {"", true},                                // empty: unreadable counts as held
+        {"\"PC01", true},                          // garbled
     };
     for (const Case& c : cases) {
         writeFile(marker(1), c.content);
@@ -120,7 +122,8 @@ TEST_F(LineMarkerTest, MarkerOfATerminalThatIsGoneIsCleared)
     writeMarker(1, QStringLiteral("\"PC02\",\"/opt/lumesta/\"\r\n"));
     QFile f(marker(1));
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
     f.close();
     AccessProhibit_Check(self);
     EXPECT_FALSE(self.LineHeldByOther[0]);
