@@ -137,6 +137,24 @@ QString netDriveFailureText(int errorCode)
         .join(QStringLiteral("\r\n"));
 }
 
+// The drive letter of the shared database (registry Map\MapDrive) stands for its share
+// (Map\NetResource), as the drive was connected to it: "Z:\db" becomes "\\SRV\share\db".
+QString expandMappedDrive(const QString& path)
+{
+    if (path.size() < 2 || path[1] != QLatin1Char(':') || (path.size() > 2 && !isSeparator(path[2])))
+        return path;
+    const QString none = QStringLiteral("(none)");
+    const QString drive = registry::GetSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), none);
+    if (drive == none || drive.compare(path.left(2), Qt::CaseInsensitive) != 0)
+        return path;
+    QString share = registry::GetSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), none);
+    if (share == none || !isNetworkPath(share))
+        return path;
+    while (!share.isEmpty() && isSeparator(share.back()))
+        share.chop(1);
+    return share + path.mid(2);
+}
+
 // The error code shown when the share cannot be reached: the network path was not found.
 constexpr int kErrorBadNetPath = 53;
 
@@ -190,7 +208,8 @@ QString localPath(const QString& path, const QList<Mount>& mounts)
 
 QString localPath(const QString& path)
 {
-    return isNetworkPath(path) ? localPath(path, systemNetworkMounts()) : withSlashes(path);
+    const QString expanded = expandMappedDrive(path);
+    return isNetworkPath(expanded) ? localPath(expanded, systemNetworkMounts()) : withSlashes(expanded);
 }
 
 QString hostName(const QString& path, const QList<Mount>& mounts)
@@ -247,11 +266,12 @@ QDateTime File_GetTime(const QString& path)
 
 QString Path_HostName(const QString& path)
 {
-    return files::hostName(path, files::systemNetworkMounts());
+    return files::hostName(expandMappedDrive(path), files::systemNetworkMounts());
 }
 
-void Dir_CreatePath(const QString& path)
+void Dir_CreatePath(const QString& givenPath)
 {
+    const QString path = expandMappedDrive(givenPath);
     if (isNetworkPath(path)) {
         QString local = files::localPath(path);
         if (local.isEmpty())
@@ -288,7 +308,11 @@ QString FileVersion_Get(const QString& path)
     QFile f(files::localPath(path));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
         throw vb::VbError(ErrFileNotFound);
-    const QByteArray bytes = f.readAll();
+    // Program files can be large: they are scanned in place.
+    const qint64 size = f.size();
+    const uchar* data = size > 0 ? f.map(0, size) : nullptr;
+    const QByteArray bytes = data ? QByteArray::fromRawData(reinterpret_cast<const char*>(data), size)
+                                  : f.readAll();
     // Built in two pieces so that this program's own code holds no copy of the marker's start.
     const QByteArray needle = QByteArray("\x01") + QByteArray("LMFILE") + QByteArray("VERSION=");
     for (qsizetype at = bytes.indexOf(needle); at >= 0; at = bytes.indexOf(needle, at + 1))

@@ -4,6 +4,8 @@
 //
 // Paths may use "\" or "/". A network path "\\SRV\share\dir" (or "//SRV/share/dir") names a share that
 // the system has mounted (cifs, smb or nfs in the mount table); it is used through its mount point.
+// The drive letter of registry Map\MapDrive stands for the share of Map\NetResource ("Z:\db" is
+// "\\SRV\share\db"); other drive letters have no meaning here.
 
 #include <QDateTime>
 #include <QList>
@@ -64,6 +66,7 @@ QList<Mount> systemNetworkMounts();
 // The local path of a path: a network path through the mount of its share (empty when the share is not
 // mounted), any other path with "\" turned into "/".
 QString localPath(const QString& path, const QList<Mount>& mounts);
+// The same against this system's mounts, with the mapped drive letter expanded to its share first.
 QString localPath(const QString& path);
 
 // Path_HostName against a given mount table.

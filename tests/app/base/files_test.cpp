@@ -199,4 +199,13 @@ TEST_F(NetDriveTest, UnreachableShareIsReportedOnce)
     EXPECT_EQ(lines.last(), QStringLiteral("接続先が起動してからﾙﾒｽﾀｼｽﾃﾑを再起動して下さい｡"));
 }
 
+TEST_F(NetDriveTest, MappedDriveLetterStandsForItsShare)
+{
+    map(QStringLiteral("Z:"), QStringLiteral("\\\\NAS2\\lumesta\\"));
+    EXPECT_EQ(Path_HostName(QStringLiteral("z:\\DB\\インデックス.mdb")), QStringLiteral("NAS2"));
+    EXPECT_EQ(Path_HostName(QStringLiteral("Y:\\DB")), QStringLiteral("PC01"));
+    EXPECT_EQ(files::localPath(QStringLiteral("Z:\\DB")), QString()); // the share is not mounted here
+    EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("Z:\\DB\\")); }), ErrPathNotFound);
+}
+
 } // namespace
