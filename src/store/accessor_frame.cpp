@@ -36,19 +36,21 @@ DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
         Frame_Fail(DbNotOpened, dbName, table, ShowMsg);
         return DbNotOpened;
     }
-    DbResult result = DbOk;
+    DbResult failure = DbOk;
     try {
-        result = work(*JobDb_Handle(db));
+        const DbResult result = work(*JobDb_Handle(db));
+        Frame_Fail(DbOk, dbName, table, 0);
+        return result;
     } catch (const dao::DaoError& e) {
-        result = Frame_ResultOf(e);
+        failure = Frame_ResultOf(e);
     } catch (const DbError& e) {
         const int code = e.number() - ErrBase;
-        result = code > 0 && code <= DbAbort ? code : DbTableError;
+        failure = code > 0 && code <= DbAbort ? code : DbTableError;
     } catch (const vb::VbError&) {
-        result = DbTableError; // a column value that does not fit its member
+        failure = DbTableError; // a column value that does not fit its member
     }
-    Frame_Fail(result, dbName, table, ShowMsg);
-    return result;
+    Frame_Fail(failure, dbName, table, ShowMsg);
+    return failure;
 }
 
 void Frame_NotFound(const QString& carIdDisp, const QString& table, bool show)

@@ -30,14 +30,15 @@ using NotFoundFlag = std::optional<int>;
 bool Frame_ShowNotFound(const NotFoundFlag& showNotFound, int ShowMsg);
 
 // One pass of an accessor on one database: opens it with its open routine (result 1 on failure),
-// then runs `work`, whose DbResult is returned. A DaoError thrown by `work` becomes 9 (3008, 3027,
-// 3262) or 2, a DbError its own result. With ShowMsg -1 a failure is reported through DbError_Report
-// with the title "<database> データベース". AccDbName and AccTblName are set on every return.
+// then runs `work`, whose DbResult is returned as it is (its not-found path shows its own message).
+// A DaoError thrown by `work` becomes 9 (3008, 3027, 3262) or 2, a DbError its own result; with
+// ShowMsg -1 such a failure, and a failed open, is reported through DbError_Report with the title
+// "<database> データベース". AccDbName and AccTblName are set on every return.
 DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
                    const std::function<DbResult(dao::Database&)>& work);
 
-// Reports result `result` (1, 2, 9 ...) of `table` in database `dbName` when ShowMsg is -1, and sets
-// AccDbName and AccTblName.
+// Sets AccDbName and AccTblName and, when ShowMsg is -1, reports a non-zero `result` (1, 2, 9 ...) of
+// `table` in database `dbName`.
 void Frame_Fail(DbResult result, const QString& dbName, const QString& table, int ShowMsg);
 
 // The not-found message: "<車両ID>が見つかりません｡" titled "<table>エラー", when `show` is set.

@@ -1,0 +1,89 @@
+#include "store/schema.h"
+
+#include "job_db_fixture.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFileInfo>
+
+using namespace lm;
+using namespace lm::test;
+
+namespace {
+
+using SchemaTest = JobDbTest;
+
+QByteArray folderDigest(const QString& dir)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList files;
+    for (QDirIterator it(dir, QDir::Files); it.hasNext();)
+        files << it.next();
+    files.sort();
+    for (const QString& f : files)
+        h.addData(f.toUtf8() + test::readFile(f));
+    return h.result();
+}
+
+TEST_F(SchemaTest, EveryJobDatabaseIsCreatedWithItsTablesAndVersion)
+{
+    for (const auto& decl : schema::jobDatabases()) {
+        auto db = dao::Database::open(dbFile(decl.name), true);
+        EXPECT_EQ(db->schemaVersion(), decl.version) << decl.name.toStdString();
+        for (const schema::Table& t : schema::tablesOf(decl.flag)) {
+            ASSERT_TRUE(db->hasTable(t.name)) << t.name.toStdString();
+            EXPECT_EQ(db->tableDescription(t.name), t.description);
+            dao::Recordset rs = db->openRecordset(t.name, dao::dbReadOnly);
+            ASSERT_EQ(rs.fieldCount(), t.columns.size()) << t.name.toStdString();
+            for (int i = 0; i < rs.fieldCount(); ++i) {
+                EXPECT_EQ(rs.fieldName(i), t.columns[i].name) << "column order of " << t.name.toStdString();
+                EXPECT_EQ(rs.fieldType(i), t.columns[i].type) << t.columns[i].name.toStdString();
+            }
+        }
+    }
+    EXPECT_FALSE(QFileInfo::exists(dbFile(dbname::Index).replace(".mdb", ".ldb")));
+}
+
+TEST_F(SchemaTest, RunTwiceChangesNothingAndKeepsData)
+{
+    addIndexRow(QStringLiteral("1234品川500さ"), 1);
+    const QByteArray before = folderDigest(dbDir);
+    EXPECT_EQ(schema::Schema_CreateMissing(dbDir), 0);
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(SchemaTest, MissingPiecesAreAddedAroundExistingRows)
+{
+    addIndexRow(QStringLiteral("1234品川500さ"), 1);
+    QFile::remove(dbFile(dbname::Buhin));
+    {
+        auto db = dao::Database::open(dbFile(dbname::Index));
+        db->execute(QStringLiteral("ALTER TABLE Fインデックス DROP COLUMN 車両ファイル名"));
+    }
+    EXPECT_EQ(schema::Schema_CreateMissing(dbDir), 1 + int(schema::tablesOf(schema::InBuhin).size()) + 1);
+    auto db = dao::Database::open(dbFile(dbname::Index), true);
+    dao::Recordset rs = db->openRecordset(QStringLiteral("Fインデックス"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(QStringLiteral("車両ID")), QVariant(QStringLiteral("1234品川500さ")));
+    EXPECT_GE(rs.ordinalOf(QStringLiteral("車両ファイル名")), 0);
+    EXPECT_TRUE(QFileInfo::exists(dbFile(dbname::Buhin)));
+}
+
+TEST_F(SchemaTest, BoardKeysAreUnique)
+{
+    addIndexRow(QStringLiteral("A"), 1);
+    EXPECT_THROW(addIndexRow(QStringLiteral("A"), 2), dao::DaoError);
+    EXPECT_THROW(addIndexRow(QStringLiteral("B"), 1), dao::DaoError);
+}
+
+TEST_F(SchemaTest, MissingFolderIsAnError)
+{
+    try {
+        schema::Schema_CreateMissing(path(QStringLiteral("無い")));
+        ADD_FAILURE();
+    } catch (const dao::DaoError& e) {
+        EXPECT_EQ(e.number(), dao::ErrPathNotFound);
+    }
+}
+
+} // namespace
