@@ -117,6 +117,14 @@ TEST_F(IniFileTest, WriteCreatesTheFileAndDeletes)
     EXPECT_FALSE(QFileInfo::exists(file() + QStringLiteral(".lock")));
 }
 
+TEST_F(IniFileTest, LineBreaksInAValueNeverMakeLinesOfTheirOwn)
+{
+    ASSERT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("memo"),
+                                               QStringLiteral("a\r\n[EMAIL環境]\r\nEMPOP=evil"), file()));
+    EXPECT_EQ(readFile(file()), cp932::encode(QStringLiteral("[S]\r\nmemo=a  [EMAIL環境]  EMPOP=evil\r\n")));
+    EXPECT_EQ(ini::ProfileSectionNames(file()), QStringList{QStringLiteral("S")});
+}
+
 TEST_F(IniFileTest, WriteIntoMissingFolderFails)
 {
     EXPECT_FALSE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),

@@ -323,8 +323,11 @@ template <typename Edit> bool modifyFile(const QString& file, Edit edit)
     return true;
 }
 
-Line makeLine(const QString& text)
+// A line break inside a written name or value would end the line early and let the rest of the text
+// stand as lines of their own (a new key or section): each CR and LF is written as a blank instead.
+Line makeLine(QString text)
 {
+    text.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
     return parseLine(cp932::encode(text), kCrLf);
 }
 
