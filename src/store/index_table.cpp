@@ -1,6 +1,7 @@
 #include "store/index_table.h"
 
 #include "store/index_recno.h"
+#include "store/job_row_access.h"
 #include "store/record_fields.h"
 #include "vehicle/vehicle_id.h"
 
@@ -134,7 +135,7 @@ DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewI
                       const NotFoundFlag& ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Frame_Run(JobDb::Index, kTable, ShowMsg, [&](dao::Database& d) -> DbResult {
+    return Row_Run(JobDb::Index, kTable, ShowMsg, [&](dao::Database& d) -> DbResult {
         try {
             return work(mode, rec, NewId, showNotFound, d);
         } catch (const vb::VbError&) {

@@ -15,6 +15,24 @@ IndexProbe Index_Probe(const QString& carIdDisp)
     return {r, scratch.入庫回数};
 }
 
+DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
+                 const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand)
+{
+    const QString name = JobDb_Name(db);
+    if (JobDb_Open(db, ShowMsg) != DbOk) {
+        Frame_Fail(DbNotOpened, name, tableInHand ? *tableInHand : table, ShowMsg);
+        storeState().AccTblName = table;
+        return DbNotOpened;
+    }
+    int quiet = 0;
+    const DbResult r = Frame_Run(db, table, quiet, work);
+    if (r != DbOk && r != DbNotFound)
+        Frame_Fail(r, name, tableInHand ? *tableInHand : table, ShowMsg);
+    storeState().AccDbName = name;
+    storeState().AccTblName = table;
+    return r;
+}
+
 namespace {
 
 // Opens a database ahead of a re-key; the index database with a message flag of its own, as the probe
@@ -66,12 +84,10 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
     return r;
 }
 
-namespace {
-
-// The mode's work on the recordset of one pass, after the key search.
-DbResult rowMode(const RowTable& t, JobDb db, int mode, const QString& carIdDisp, const QString& key,
-                 const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs)
+DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QString& carIdDisp,
+                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs)
 {
+    const QString key = RegNo_Convert(carIdDisp, 1);
     if (h.servesUnkeyed && h.servesUnkeyed(mode))
         return h.unkeyedMode(rs, showNotFound).value_or(DbOk);
     rs.findFirst(QStringLiteral("車両ID"), key);
@@ -106,21 +122,18 @@ DbResult rowMode(const RowTable& t, JobDb db, int mode, const QString& carIdDisp
         }
         return DbOk;
     }
-    const bool show = showNotFound && (!t.notFoundOnlyInHistory || db == t.history);
+    const bool show = showNotFound && (!t.notFoundOnlyInHistory || historyPass);
     Frame_NotFound(t.notFoundFromKey ? RegNo_Convert(key, 0) : carIdDisp, t.table, show);
     if (mode == ModeRead && t.clearOnReadMiss)
         h.clear();
     return DbNotFound;
 }
 
-} // namespace
-
 DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, int& ShowMsg,
                          const QString& NewId, const NotFoundFlag& ShowNotFound, const RowHandlers& h,
                          int fromHistory)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    const QString key = RegNo_Convert(carIdDisp, 1);
     StoreState& st = storeState();
     const bool probes = t.indexCopy && st.UseIndexDB == -1;
 
@@ -139,11 +152,11 @@ DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, 
         return std::nullopt;
     };
     auto pass = [&](JobDb db, int& msg) {
-        return Frame_Run(db, t.table, msg, [&](dao::Database& d) -> DbResult {
+        return Row_Run(db, t.table, msg, [&](dao::Database& d) -> DbResult {
             const int options = t.readOnlyModes.contains(mode) ? dao::dbReadOnly : dao::dbDenyWrite;
             dao::Recordset rs = d.openRecordset(t.table, options);
             try {
-                return rowMode(t, db, mode, carIdDisp, key, NewId, showNotFound, h, rs);
+                return RowTable_Mode(t, db == t.history, mode, carIdDisp, NewId, showNotFound, h, rs);
             } catch (const vb::VbError&) {
                 // A stored value that does not fit its member is a data error of the table.
                 throw DbError::fromResult(DbTableError, JobDb_Name(db), t.table);

@@ -21,6 +21,11 @@ struct IndexProbe {
 };
 IndexProbe Index_Probe(const QString& carIdDisp);
 
+// One pass on a job database as Frame_Run runs it, except that only a failure is reported (never a
+// result 0 or 4), under `*tableInHand` when given (the table being processed), else under `table`. AccDbName and AccTblName are set on every return.
+DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
+                 const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand = nullptr);
+
 // Where a pass of a re-key failed: database and table for the report, and whether the failure was
 // reported already (by the index probe, which reports its own errors).
 struct PassFailure {
@@ -59,6 +64,11 @@ struct RowHandlers {
     std::function<std::optional<DbResult>(dao::Recordset&, bool showNotFound)> unkeyedMode;
     std::function<bool(int mode)> servesUnkeyed;
 };
+
+// The mode's work on the recordset of one pass: key search, modes 0, 1, 4, 6 and the not-found path.
+// `historyPass` tells whether the pass works on the table's history database.
+DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QString& carIdDisp,
+                       const QString& NewId, bool showNotFound, const RowHandlers& h, dao::Recordset& rs);
 
 // One call of a row accessor: database choice per pass, modes 0, 1, 4, 6 and the not-found path.
 // `fromHistory` (-1) makes mode 0 read the history copy of a vehicle on the board.

@@ -20,6 +20,14 @@ namespace lm::fields {
 // value does not fit the member (a Byte above 255, a text that is no number).
 template <class T> struct Conv;
 
+// N zero dates: the clear value of a date array.
+template <std::size_t N> std::array<QDateTime, N> zeroDates()
+{
+    std::array<QDateTime, N> out;
+    out.fill(dao::zeroDate());
+    return out;
+}
+
 template <> struct Conv<QString> {
     static constexpr dao::ColumnType type = dao::ColumnType::Text;
     static QString from(const QVariant& v) { return v.toString(); }
@@ -67,6 +75,7 @@ template <class Rec> struct Field {
     schema::Column column;
     std::function<void(Rec&, const QVariant&)> read;
     std::function<QVariant(const Rec&)> write;
+    int ordinal = -1; // >= 0: the column is addressed by its position, not by its name
 };
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
@@ -88,6 +97,13 @@ Field<Rec> field(const QString& column, std::array<T, N> Rec::*member, int index
                       [member, index](const Rec& r) { return Conv<T>::to((r.*member)[index]); }};
 }
 
+// The same column addressed by its position in the table.
+template <class Rec> Field<Rec> atOrdinal(Field<Rec> f, int ordinal)
+{
+    f.ordinal = ordinal;
+    return f;
+}
+
 // A column with a conversion of its own.
 template <class Rec>
 Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const QVariant&)> read,
@@ -100,7 +116,7 @@ Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const Q
 template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const FieldList<Rec>& list)
 {
     for (const Field<Rec>& f : list) {
-        const QVariant v = rs.value(f.column.name);
+        const QVariant v = f.ordinal >= 0 ? rs.value(f.ordinal) : rs.value(f.column.name);
         if (!v.isNull())
             f.read(rec, v);
     }
@@ -109,8 +125,12 @@ template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const F
 // Writes every column from its member, in list order.
 template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const FieldList<Rec>& list)
 {
-    for (const Field<Rec>& f : list)
-        rs.setValue(f.column.name, f.write(rec));
+    for (const Field<Rec>& f : list) {
+        if (f.ordinal >= 0)
+            rs.setValue(f.ordinal, f.write(rec));
+        else
+            rs.setValue(f.column.name, f.write(rec));
+    }
 }
 
 // The key column followed by the listed columns, for the schema.

@@ -2,6 +2,15 @@
 
 #include "store/schema.h"
 
+#include "store/daicho_table.h"
+#include "store/hoken_table.h"
+#include "store/hoteki_table.h"
+#include "store/kokyaku_table.h"
+#include "store/sagyo_buhin_table.h"
+#include "store/service_table.h"
+#include "store/shashu_table.h"
+#include "store/yoyaku_table.h"
+
 namespace lm::schema {
 namespace {
 
@@ -39,7 +48,11 @@ Table indexTable()
 QVector<Table> jobTables()
 {
     QVector<Table> tables;
-    tables << indexTable();
+    tables << indexTable() << Kokyaku_TableDecl() << Hoken_TableDecl() << Hoteki_TableDecl()
+           << Shashu_TableDecl() << Daicho_TableDecl() << Yoyaku_TableDecl();
+    tables << Sagyo_TableDecls() << Buhin_TableDecls();
+    tables << Service_ScheduleDecl(QStringLiteral("Fサービス4300"), InIndex)
+           << Service_ScheduleDecl(QStringLiteral("Fサービス"), InService) << Service_EstimateDecl();
     return tables;
 }
 

@@ -1,0 +1,280 @@
+#include "store/sagyo_buhin_table.h"
+
+#include "store/job_row_access.h"
+#include "store/line_layout.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm {
+
+namespace {
+
+constexpr int kTablesWithLines = 4;
+constexpr int kTables = 5;
+constexpr int kVisits = 5;
+
+// What differs between the two twin families.
+struct LineFamily {
+    QString table;   // family name: "F作業", "F部品"
+    JobDb history;   // database of the visits not in progress
+};
+
+const LineFamily kWork{QStringLiteral("F作業"), JobDb::Sagyo};
+const LineFamily kParts{QStringLiteral("F部品"), JobDb::Buhin};
+
+QString tableName(const LineFamily& f, int n)
+{
+    return f.table + QString::number(n);
+}
+
+int codeColumn(int group) { return 4 * group + 1; }
+
+// The tables a mode works on, the name of the one in hand kept for the error report.
+struct Pass {
+    const LineFamily& family;
+    int mode;
+    QString key;      // stored form of the vehicle ID
+    QString newKey;   // stored form of NewId (mode 6)
+    QString current;  // table being processed
+};
+
+dao::Recordset openTable(dao::Database& d, Pass& p, int n)
+{
+    p.current = tableName(p.family, n);
+    return d.openRecordset(p.current, p.mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite);
+}
+
+bool findVisit(dao::Recordset& rs, const QString& key, int visit)
+{
+    rs.findFirst(QStringLiteral("車両ID"), key + QString::number(visit));
+    return !rs.noMatch();
+}
+
+template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
+{
+    lines::clearLines(rec);
+    for (int n = 1; n <= kTablesWithLines; ++n) {
+        dao::Recordset rs = openTable(d, p, n);
+        if (!findVisit(rs, p.key, rec.入庫回数))
+            return n == 1 ? DbNotFound : DbOk;
+        for (int g = 0; g < LineGroups; ++g) {
+            const int c = codeColumn(g);
+            lines::unpackGroup(rec, n, g, {rs.value(c), rs.value(c + 1), rs.value(c + 2)});
+        }
+    }
+    return DbOk;
+}
+
+template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
+{
+    // Nothing is written when a line would break the layout of the lines after it.
+    const int misfit = lines::firstMisfit(rec);
+    if (misfit >= 0) {
+        p.current = tableName(p.family, misfit / LinesPerTable + 1);
+        throw vb::VbError(vb::ErrInvalidCall);
+    }
+    for (int n = 1; n <= kTablesWithLines; ++n) {
+        dao::Recordset rs = openTable(d, p, n);
+        if (findVisit(rs, p.key, rec.入庫回数)) {
+            rs.edit();
+        } else {
+            rs.addNew();
+            rs.setValue(QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数));
+        }
+        for (int g = 0; g < LineGroups; ++g) {
+            const lines::GroupColumns cols = lines::packGroup(rec, n, g);
+            const int c = codeColumn(g);
+            rs.setValue(c, cols.codes);
+            rs.setValue(c + 1, cols.actions);
+            rs.setValue(c + 2, cols.texts);
+        }
+        rs.update();
+    }
+    return DbOk;
+}
+
+DbResult deleteVisit(dao::Database& d, Pass& p, int visit)
+{
+    for (int n = 1; n <= kTablesWithLines; ++n) {
+        dao::Recordset rs = openTable(d, p, n);
+        if (findVisit(rs, p.key, visit))
+            rs.remove();
+    }
+    return DbOk;
+}
+
+// Modes 5 and 6 on one database: every visit of every table. Mode 5 answers 4 when nothing was deleted.
+DbResult allVisits(dao::Database& d, Pass& p)
+{
+    DbResult result = DbNotFound;
+    for (int n = 1; n <= kTables; ++n) {
+        dao::Recordset rs = openTable(d, p, n);
+        for (int v = 1; v <= kVisits; ++v) {
+            const bool found = findVisit(rs, p.key, v);
+            if (p.mode == ModeRekey) {
+                if (found) {
+                    rs.edit();
+                    rs.setValue(QStringLiteral("車両ID"), p.newKey + QString::number(v));
+                    rs.update();
+                }
+                result = DbOk;
+            } else if (found) {
+                rs.remove();
+                result = DbOk;
+            }
+        }
+    }
+    return result;
+}
+
+template <class Rec> DbResult passWork(dao::Database& d, Pass& p, Rec& rec)
+{
+    try {
+        switch (p.mode) {
+        case ModeRead:
+            return readVisit(d, p, rec);
+        case ModeWrite:
+            return writeVisit(d, p, rec);
+        case ModeDelete:
+            return deleteVisit(d, p, rec.入庫回数);
+        case ModeDeleteAll:
+        case ModeRekey:
+            return allVisits(d, p);
+        default:
+            return DbOk;
+        }
+    } catch (const vb::VbError&) {
+        // Stored data that breaks the layout, or lines that do not fit it.
+        throw DbError::fromResult(DbTableError, QString(), p.current);
+    }
+}
+
+// One pass on one database; a failure is reported (when ShowMsg is -1) under the table in hand.
+template <class Rec> DbResult runPass(JobDb db, Pass& p, Rec& rec, int& ShowMsg, PassFailure& failure)
+{
+    p.current = tableName(p.family, 1);
+    const DbResult r =
+        Row_Run(db, p.family.table, ShowMsg, [&](dao::Database& d) { return passWork(d, p, rec); }, &p.current);
+    if (r != DbOk && r != DbNotFound)
+        failure = {JobDb_Name(db), p.current, false};
+    return r;
+}
+
+template <class Rec>
+DbResult lineAccess(const LineFamily& family, int mode, Rec& rec, int& ShowMsg, const QString& NewId,
+                    const NotFoundFlag& ShowNotFound)
+{
+    const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
+    StoreState& st = storeState();
+    Pass p{family, mode, RegNo_Convert(rec.車両ID, 1), RegNo_Convert(NewId, 1), QString()};
+    const bool probes = st.UseIndexDB == -1;
+    const bool everyVisit = mode == ModeDeleteAll || mode == ModeRekey;
+
+    // Database of a pass; nullopt after a failed probe (result in `failed`, names set).
+    auto choose = [&](bool firstPass, DbResult& failed) -> std::optional<JobDb> {
+        if (!probes)
+            return family.history;
+        const IndexProbe probe = Index_Probe(rec.車両ID);
+        if (probe.result == DbOk) {
+            // Deleting or re-keying every visit reaches the board copy whatever slot the record names.
+            const bool current = everyVisit || probe.visit == rec.入庫回数;
+            return firstPass && current ? JobDb::Index : family.history;
+        }
+        if (probe.result == DbNotFound)
+            return family.history;
+        failed = probe.result;
+        st.AccDbName = dbname::Index;
+        st.AccTblName = family.table;
+        return std::nullopt;
+    };
+
+    if (everyVisit) {
+        QVector<JobDb> preopen;
+        if (probes)
+            preopen << JobDb::Index;
+        preopen << family.history;
+        return Rekey_InTransaction(preopen, family.table, ShowMsg, [&](int& quiet, PassFailure& failure) {
+            for (bool first = true;; first = false) {
+                DbResult failed = DbOk;
+                const std::optional<JobDb> db = choose(first, failed);
+                if (!db) {
+                    failure = {dbname::Index, family.table, true};
+                    return failed;
+                }
+                const DbResult r = runPass(*db, p, rec, quiet, failure);
+                if ((r != DbOk && r != DbNotFound) || *db != JobDb::Index)
+                    return r;
+            }
+        });
+    }
+
+    DbResult failed = DbOk;
+    const std::optional<JobDb> db = choose(true, failed);
+    if (!db)
+        return failed;
+    PassFailure failure;
+    const DbResult r = runPass(*db, p, rec, ShowMsg, failure);
+    if (r == DbNotFound && showNotFound) {
+        Frame_NotFound(rec.車両ID, family.table, true);
+        lines::clearLines(rec);
+    }
+    return r;
+}
+
+// Columns of one family table: the key, then per group code, action, text and a spare column.
+schema::Table familyTable(const LineFamily& f, int n, const QString& actionName, int actionWidth,
+                          const QString& textName, int databases)
+{
+    schema::Table t;
+    t.name = tableName(f, n);
+    t.databases = databases;
+    t.columns << schema::Column{QStringLiteral("車両ID"), dao::ColumnType::Text, 13};
+    for (int g = 1; g <= LineGroups; ++g) {
+        const QString no = QStringLiteral("%1").arg(g, 2, 10, QLatin1Char('0'));
+        t.columns << schema::Column{QStringLiteral("コード") + no, dao::ColumnType::Text, 48}
+                  << schema::Column{actionName + no, dao::ColumnType::Text, actionWidth}
+                  << schema::Column{textName + no, dao::ColumnType::Memo, 0}
+                  << schema::Column{QStringLiteral("予備") + no, dao::ColumnType::Text, 0};
+    }
+    t.uniqueKeys << QStringList{QStringLiteral("車両ID")};
+    return t;
+}
+
+} // namespace
+
+DbResult Sagyo_Access(int mode, SagyoRec& rec, int& ShowMsg, const QString& NewId,
+                      const NotFoundFlag& ShowNotFound)
+{
+    return lineAccess(kWork, mode, rec, ShowMsg, NewId, ShowNotFound);
+}
+
+DbResult Buhin_Access(int mode, BuhinRec& rec, int& ShowMsg, const QString& NewId,
+                      const NotFoundFlag& ShowNotFound)
+{
+    return lineAccess(kParts, mode, rec, ShowMsg, NewId, ShowNotFound);
+}
+
+QVector<schema::Table> Sagyo_TableDecls()
+{
+    QVector<schema::Table> out;
+    for (int n = 1; n <= kTables; ++n) {
+        schema::Table t = familyTable(kWork, n, QStringLiteral("処置"), 3, QStringLiteral("指示名"),
+                                      schema::InIndex | schema::InSagyo);
+        t.description = QStringLiteral("作業明細");
+        out << t;
+    }
+    return out;
+}
+
+QVector<schema::Table> Buhin_TableDecls()
+{
+    QVector<schema::Table> out;
+    for (int n = 1; n <= kTables; ++n) {
+        schema::Table t = familyTable(kParts, n, QStringLiteral("数量"), 12, QStringLiteral("部品名"),
+                                      schema::InIndex | schema::InBuhin);
+        t.description = QStringLiteral("部品明細");
+        out << t;
+    }
+    return out;
+}
+
+} // namespace lm

@@ -1,0 +1,28 @@
+#pragma once
+// F車種: the car-model values of one vehicle, copied from the car-model master at intake, with a copy in
+// インデックス.mdb while the vehicle is on the board.
+
+#include "store/accessor_frame.h"
+#include "store/car_model_master.h"
+#include "store/schema.h"
+
+#include <QString>
+
+namespace lm {
+
+// The vehicle ID and every member of the car-model record, so the two copy into each other directly.
+struct ShashuRec : CarModelRec {
+    QString 車両ID;
+};
+
+// Modes 0 read, 1 write (・燃料種類 becomes 6 for a kW output; the stored side-slip limits are rebuilt
+// from the centre members), 4 delete, 6 re-key. The not-found message is shown only for 各種データ.mdb.
+DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId = QString(),
+                       const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// The clear step: master defaults (9999 codes, 9 kinds) and side-slip ranges from the line settings.
+void Shashu_Clear(ShashuRec& rec);
+
+schema::Table Shashu_TableDecl();
+
+} // namespace lm

@@ -1,0 +1,125 @@
+#pragma once
+// A database folder with every job database created empty, the store pointed at it with UseIndexDB on,
+// a short lock time-out, a scripted prompter, and helpers that look at the files through connections of
+// their own (as another program would).
+
+#include "platform/dao/dao.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+#include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace lm::test {
+
+// Display forms of the vehicles the tests use.
+inline const QString CarA = QStringLiteral("品川　　 500 さ 1234");
+inline const QString CarB = QStringLiteral("練馬　　 300 あ   12");
+
+class AccessorTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        storeState().reset();
+        dao::Workspace::setBusyTimeoutMs(100);
+        dbDir = path(QStringLiteral("db"));
+        QDir().mkpath(dbDir);
+        storeState().DataBaseDir = dbDir;
+        storeState().UseIndexDB = -1;
+        schema::Schema_CreateMissing(dbDir);
+    }
+    void TearDown() override
+    {
+        storeState().reset();
+        dao::Workspace::setBusyTimeoutMs(2000);
+        TestEnv::TearDown();
+    }
+
+    QString dbFile(const QString& name) const { return dbDir + u'/' + name + QStringLiteral(".mdb"); }
+
+    // Runs a statement on a database file through a connection of its own. "%T" stands for `table`.
+    void exec(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
+    {
+        auto db = dao::Database::open(dbFile(dbName));
+        db->execute(QString(sql).replace(QStringLiteral("%T"), db->qualified(table)), params);
+        db->close();
+    }
+
+    // The first column of the first row of a query (null when there is no row).
+    QVariant cell(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
+    {
+        auto db = dao::Database::open(dbFile(dbName));
+        QVariant v;
+        {
+            dao::Recordset rs = db->openQuery(QString(sql).replace(QStringLiteral("%T"), db->qualified(table)), params);
+            if (!rs.eof())
+                v = rs.value(0);
+        }
+        db->close();
+        return v;
+    }
+
+    // Rows of `table` whose 車両ID is `key`.
+    int rowsWithKey(const QString& dbName, const QString& table, const QString& key)
+    {
+        return cell(dbName, table, QStringLiteral("SELECT COUNT(*) FROM %T WHERE 車両ID = ?"), {key}).toInt();
+    }
+    // The same for the stored form of a display-form ID.
+    int rowsOf(const QString& dbName, const QString& table, const QString& carIdDisp)
+    {
+        return rowsWithKey(dbName, table, RegNo_Convert(carIdDisp, 1));
+    }
+
+    // A vehicle on the progress board with its current visit.
+    void putOnBoard(const QString& carIdDisp, int visit = 1, int recNo = 1)
+    {
+        exec(dbname::Index, QStringLiteral("Fインデックス"),
+             QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, ?, ?)"),
+             {RegNo_Convert(carIdDisp, 1), recNo, visit});
+    }
+
+    // The titles and texts the prompter was asked to show, as "title|text".
+    QStringList messages() const
+    {
+        QStringList out;
+        for (const MessageRequest& r : prompter.asked)
+            out << r.title + u'|' + r.text;
+        return out;
+    }
+
+    // Another program holding a write lock on a database file.
+    class WriteLock {
+    public:
+        explicit WriteLock(const QString& file)
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+            db.setDatabaseName(file);
+            EXPECT_TRUE(db.open());
+            EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
+        }
+        ~WriteLock()
+        {
+            {
+                QSqlDatabase db = QSqlDatabase::database(kName);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(kName);
+        }
+
+    private:
+        inline static const QString kName = QStringLiteral("accessor-other-process");
+    };
+
+    ScriptedPrompter prompter;
+    QString dbDir;
+};
+
+} // namespace lm::test

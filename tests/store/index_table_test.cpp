@@ -1,0 +1,193 @@
+#include "accessor_fixture.h"
+
+#include "app/base/run_state.h"
+#include "store/index_table.h"
+
+namespace lm::test {
+namespace {
+
+const QString kTable = QStringLiteral("Fインデックス");
+
+class IndexAccess : public AccessorTest {
+protected:
+    DbResult call(int mode, IndexRec& rec, int showMsg = 0, NotFoundFlag notFound = std::nullopt,
+                  const QString& newId = QString())
+    {
+        return Index_Access(mode, rec, showMsg, newId, notFound);
+    }
+    IndexRec recFor(const QString& id)
+    {
+        IndexRec r;
+        r.車両ID = id;
+        return r;
+    }
+};
+
+TEST_F(IndexAccess, NewRowTakesLowestFreeBoardNumber)
+{
+    putOnBoard(CarB, 1, 1);
+    exec(dbname::Index, kTable, QStringLiteral("INSERT INTO %T (車両ID, レコード) VALUES ('x2', 2), ('x4', 4)"));
+    IndexRec rec = recFor(QStringLiteral("品川　　 500 さ 1234"));
+    rec.受注番号 = QStringLiteral("A-1");
+    rec.レコード = 77;
+    ASSERT_EQ(call(ModeWrite, rec), DbOk);
+    EXPECT_EQ(cell(dbname::Index, kTable, QStringLiteral("SELECT レコード FROM %T WHERE 車両ID = ?"),
+                   {QStringLiteral("1234品川　　500さ")})
+                  .toInt(),
+              3);
+    EXPECT_EQ(rec.レコード, 77); // the caller's record is not told the new number
+    EXPECT_EQ(storeState().AccDbName, dbname::Index);
+    EXPECT_EQ(storeState().AccTblName, kTable);
+}
+
+TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
+{
+    putOnBoard(CarA, 2, 5);
+    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 受注番号 = 'old', 進捗状況1 = 9"));
+    IndexRec rec = recFor(CarA);
+    rec.進捗状況2 = 0x40;
+    rec.入庫回数 = 3;
+    rec.完成予定 = QDateTime(QDate(2024, 7, 1), QTime(17, 30));
+    ASSERT_EQ(call(ModeWrite, rec), DbOk);
+
+    IndexRec back = recFor(CarA);
+    ASSERT_EQ(call(ModeRead, back), DbOk);
+    EXPECT_EQ(back.レコード, 5);
+    EXPECT_EQ(back.受注番号, QString());
+    EXPECT_EQ(back.進捗状況1, 0);
+    EXPECT_EQ(back.進捗状況2, 0x40);
+    EXPECT_EQ(back.入庫回数, 3);
+    EXPECT_EQ(back.完成予定, rec.完成予定);
+    EXPECT_EQ(back.受付日, dao::zeroDate());
+    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), 1);
+}
+
+TEST_F(IndexAccess, ReadByBoardNumberGivesDisplayIdAndTrimmedFileName)
+{
+    putOnBoard(CarA, 1, 4);
+    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 車両ファイル名 = '  car.dat ', 完成予定 = NULL"));
+    IndexRec rec;
+    rec.レコード = 4;
+    ASSERT_EQ(call(ModeRead, rec), DbOk);
+    EXPECT_EQ(rec.車両ID, CarA);
+    EXPECT_EQ(rec.車両ファイル名, QStringLiteral("car.dat"));
+    EXPECT_EQ(rec.完成予定, dao::zeroDate());
+}
+
+TEST_F(IndexAccess, NewRowWithoutVehicleIdIsRefused)
+{
+    IndexRec rec;
+    rec.レコード = 9;
+    EXPECT_EQ(call(ModeWrite, rec, -1), DbTableError);
+    EXPECT_EQ(cell(dbname::Index, kTable, QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡\r\n作業を中断します｡"));
+}
+
+TEST_F(IndexAccess, ExistsReturnsVisitAndChangesNothingElse)
+{
+    putOnBoard(CarA, 4, 2);
+    IndexRec rec = recFor(CarA);
+    rec.受注番号 = QStringLiteral("keep");
+    EXPECT_EQ(call(ModeExists, rec, -1), DbOk);
+    EXPECT_EQ(rec.入庫回数, 4);
+    EXPECT_EQ(rec.受注番号, QStringLiteral("keep"));
+    IndexRec other = recFor(CarB);
+    EXPECT_EQ(call(ModeExists, other, -1), DbNotFound);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(IndexAccess, NullVisitMakesExistsFail)
+{
+    putOnBoard(CarA);
+    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 入庫回数 = NULL"));
+    IndexRec rec = recFor(CarA);
+    EXPECT_EQ(call(ModeExists, rec), DbTableError);
+}
+
+TEST_F(IndexAccess, RekeyThenReadByNewId)
+{
+    putOnBoard(CarA, 1, 3);
+    IndexRec rec = recFor(CarA);
+    ASSERT_EQ(call(ModeRekey, rec, 0, std::nullopt, CarB), DbOk);
+    IndexRec back = recFor(CarB);
+    ASSERT_EQ(call(ModeRead, back), DbOk);
+    EXPECT_EQ(back.レコード, 3);
+    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), 0);
+}
+
+// The mode table: result, not-found message and whether the row is still there afterwards.
+struct ModeCase {
+    const char* name;
+    int mode;
+    bool rowExists;
+    DbResult result;
+    bool message;
+    bool rowAfter;
+};
+
+class IndexModes : public IndexAccess, public ::testing::WithParamInterface<ModeCase> {};
+
+TEST_P(IndexModes, FollowTheModeTable)
+{
+    const ModeCase& c = GetParam();
+    if (c.rowExists)
+        putOnBoard(CarA, 1, 1);
+    IndexRec rec = recFor(CarA);
+    rec.受注番号 = QStringLiteral("caller");
+    EXPECT_EQ(call(c.mode, rec, 0, -1, CarA), c.result);
+    EXPECT_EQ(prompter.asked.size(), c.message ? 1 : 0);
+    if (c.message) {
+        EXPECT_EQ(prompter.last().title, QStringLiteral("Fインデックスエラー"));
+        EXPECT_EQ(prompter.last().text, CarA + QStringLiteral("が見つかりません｡"));
+    }
+    EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), c.rowAfter ? 1 : 0);
+    if (c.mode == ModeRead) {
+        EXPECT_EQ(rec.受注番号, QString()); // read, or cleared after a miss
+    }
+    EXPECT_EQ(storeState().AccTblName, kTable);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, IndexModes,
+    ::testing::Values(ModeCase{"ReadFound", 0, true, DbOk, false, true},
+                      ModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
+                      ModeCase{"WriteMissingAdds", 1, false, DbOk, false, true},
+                      ModeCase{"DeleteFound", 4, true, DbOk, false, false},
+                      ModeCase{"DeleteMissing", 4, false, DbNotFound, true, false},
+                      ModeCase{"RekeyMissing", 6, false, DbNotFound, true, false},
+                      ModeCase{"ExistsMissingIsSilent", 8, false, DbNotFound, false, false},
+                      ModeCase{"Mode2", 2, true, DbNotFound, true, true},
+                      ModeCase{"Mode3", 3, true, DbNotFound, true, true},
+                      ModeCase{"Mode5", 5, true, DbNotFound, true, true},
+                      ModeCase{"Mode7", 7, true, DbNotFound, true, true},
+                      ModeCase{"Mode9", 9, true, DbNotFound, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IndexAccess, NotFoundFlagFollowsShowMsgWhenOmitted)
+{
+    IndexRec rec = recFor(CarA);
+    EXPECT_EQ(call(ModeRead, rec, 0), DbNotFound);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(call(ModeRead, rec, -1), DbNotFound);
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(call(ModeRead, rec, -1, 0), DbNotFound);
+    EXPECT_EQ(prompter.asked.size(), 1);
+}
+
+TEST_F(IndexAccess, LockedByAnotherProgramGivesNineWithReport)
+{
+    putOnBoard(CarA);
+    IndexRec rec = recFor(CarA);
+    WriteLock lock(dbFile(dbname::Index));
+    EXPECT_EQ(call(ModeWrite, rec, -1), DbLocked);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
+    EXPECT_TRUE(runState().WorkAbort);
+    EXPECT_EQ(storeState().AccDbName, dbname::Index);
+}
+
+} // namespace
+} // namespace lm::test
