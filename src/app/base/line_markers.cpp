@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <cerrno>
+#include <cstdio>
 #include <optional>
 #include <unistd.h>
 
