@@ -1,0 +1,76 @@
+#include "job_db_fixture.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+
+using namespace lm;
+using namespace lm::test;
+
+namespace {
+
+class DbMendTest : public JobDbTest {
+protected:
+    struct Run {
+        int exitCode = -1;
+        QString out;
+    };
+    static Run dbMend(const QStringList& args)
+    {
+        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/DbMend/DbMend");
+        EXPECT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
+        QProcess p;
+        p.start(program, args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
+                QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
+    }
+    static QByteArray folderDigest(const QString& dir)
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        QStringList files;
+        for (QDirIterator it(dir, QDir::Files); it.hasNext();)
+            files << it.next();
+        files.sort();
+        for (const QString& f : files)
+            h.addData(f.toUtf8() + test::readFile(f));
+        return h.result();
+    }
+};
+
+TEST_F(DbMendTest, CreatesWhatIsMissingAndKeepsData)
+{
+    const QString folder = path(QStringLiteral("共有 DB"));
+    QDir().mkpath(folder);
+    const Run first = dbMend({QStringLiteral("/r[%1]").arg(folder)});
+    ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
+    for (const auto& decl : schema::jobDatabases())
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + decl.name + QStringLiteral(".mdb"))) << decl.name.toStdString();
+
+    {
+        auto db = dao::Database::open(folder + QStringLiteral("/インデックス.mdb"));
+        db->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES ('1234品川500さ', 1)"));
+    }
+    QFile::remove(folder + QStringLiteral("/作業データ.mdb"));
+    const Run second = dbMend({QStringLiteral("/r[%1]").arg(folder)});
+    ASSERT_EQ(second.exitCode, 0) << second.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(folder + QStringLiteral("/作業データ.mdb")));
+    auto db = dao::Database::open(folder + QStringLiteral("/インデックス.mdb"), true);
+    EXPECT_EQ(db->openRecordset(QStringLiteral("Fインデックス")).recordCount(), 1);
+    db->close();
+
+    // Run again: nothing changes, byte for byte.
+    const QByteArray before = folderDigest(folder);
+    ASSERT_EQ(dbMend({QStringLiteral("/r[%1]").arg(folder)}).exitCode, 0);
+    EXPECT_EQ(folderDigest(folder), before);
+}
+
+TEST_F(DbMendTest, WithoutAUsableFolderItFails)
+{
+    EXPECT_EQ(dbMend({}).exitCode, 2);
+    EXPECT_EQ(dbMend({QStringLiteral("/r[%1]").arg(path(QStringLiteral("無い")))}).exitCode, 1);
+}
+
+} // namespace
