@@ -1,0 +1,440 @@
+#include "store/kensa_access.h"
+
+#include "platform/vb/vb.h"
+#include "store/job_row_access.h"
+#include "store/kensa_codec.h"
+#include "vehicle/vehicle_id.h"
+
+#include <algorithm>
+
+namespace lm {
+
+namespace {
+
+using KensaField = fields::Field<KensaRec>;
+using T = dao::ColumnType;
+using fields::Conv;
+
+template <class V> KensaField column(const QString& name, V KensaRec::*member, int size = 0)
+{
+    return fields::field(name, member, size);
+}
+
+// A column held in one element of a member indexed by stage and by axle, lamp or reading.
+template <class V, std::size_t N>
+KensaField stageColumn(const QString& name, PerStage<V, N> KensaRec::*member, int stage, int index)
+{
+    return fields::custom<KensaRec>(
+        schema::Column{name, Conv<V>::type, 0},
+        [=](KensaRec& r, const QVariant& v) { (r.*member)[stage][index] = Conv<V>::from(v); },
+        [=](const KensaRec& r) { return Conv<V>::to((r.*member)[stage][index]); });
+}
+
+QString stagePrefix(int stage) { return stage == 0 ? QStringLiteral("前_") : QStringLiteral("完_"); }
+
+// The 34 measurement columns of one stage, in position order.
+void addBlocks(fields::FieldList<KensaRec>& list, int stage)
+{
+    const QString p = stagePrefix(stage);
+    auto numbered = [&](const QString& base, auto member, int count) {
+        for (int i = 0; i < count; ++i)
+            list << stageColumn(p + base + QString::number(i + 1), member, stage, i);
+    };
+    auto single = [&](const QString& base, auto member) { list << fields::field(p + base, member, stage); };
+    numbered(QStringLiteral("SST"), &KensaRec::SST, 2);
+    numbered(QStringLiteral("BT左"), &KensaRec::BT左, 4);
+    numbered(QStringLiteral("BT右"), &KensaRec::BT右, 4);
+    numbered(QStringLiteral("BT差"), &KensaRec::BT差, 4);
+    single(QStringLiteral("BT駐車"), &KensaRec::BT駐車);
+    single(QStringLiteral("BT分離"), &KensaRec::BT分離);
+    single(QStringLiteral("SMT"), &KensaRec::SMT);
+    single(QStringLiteral("SMT表示灯"), &KensaRec::SMT表示灯);
+    single(QStringLiteral("CO"), &KensaRec::CO);
+    single(QStringLiteral("HC"), &KensaRec::HC);
+    single(QStringLiteral("黒煙値"), &KensaRec::黒煙値);
+    numbered(QStringLiteral("HLT光度"), &KensaRec::HLT光度, 4);
+    numbered(QStringLiteral("HLT左右"), &KensaRec::HLT左右, 4);
+    numbered(QStringLiteral("HLT上下"), &KensaRec::HLT上下, 4);
+    single(QStringLiteral("判定"), &KensaRec::判定);
+}
+
+KensaField noiseColumn(const QString& name, float KensaRec::*member, int noiseFormat)
+{
+    return fields::custom<KensaRec>(
+        schema::Column{name, T::Single, 0},
+        [=](KensaRec& r, const QVariant& v) { r.*member = Conv<float>::from(v); },
+        [=](const KensaRec& r) { return kensa::Noise_ToStored(r.*member, noiseFormat); });
+}
+
+// A list of names kept as a CaretList, or (特殊点検名 and アドバイス under kind 15) as element 0 alone.
+template <std::size_t N>
+KensaField nameListColumn(const QString& name, std::array<QString, N> KensaRec::*member, bool singleText)
+{
+    if (singleText) {
+        return fields::custom<KensaRec>(
+            schema::Column{name, T::Memo, 0},
+            [=](KensaRec& r, const QVariant& v) { (r.*member)[0] = kensa::SingleText_Decode(v.toString()); },
+            [=](const KensaRec& r) { return Conv<QString>::to((r.*member)[0]); });
+    }
+    return fields::custom<KensaRec>(
+        schema::Column{name, T::Memo, 0},
+        [=](KensaRec& r, const QVariant& v) { kensa::CaretList_Decode(v.toString(), r.*member); },
+        [=](const KensaRec& r) { return Conv<QString>::to(kensa::CaretList_Encode(r.*member)); });
+}
+
+template <std::size_t N> KensaField tenthsColumn(const QString& name, std::array<float, N> KensaRec::*member)
+{
+    return fields::custom<KensaRec>(
+        schema::Column{name, T::Text, int(3 * N)},
+        [=](KensaRec& r, const QVariant& v) { kensa::TenthsDigits_Decode(v.toString(), r.*member); },
+        [=](const KensaRec& r) { return QVariant(kensa::TenthsDigits_Encode(r.*member)); });
+}
+
+template <std::size_t N> KensaField flagsColumn(const QString& name, std::array<uint8_t, N> KensaRec::*member)
+{
+    return fields::custom<KensaRec>(
+        schema::Column{name, T::Text, int(N)},
+        [=](KensaRec& r, const QVariant& v) { kensa::FlagDigits_Decode(v.toString(), r.*member); },
+        [=](const KensaRec& r) { return QVariant(kensa::FlagDigits_Encode(r.*member)); });
+}
+
+KensaField reportColumn(const QString& name, int stage)
+{
+    return fields::custom<KensaRec>(
+        schema::Column{name, T::Memo, 0},
+        [=](KensaRec& r, const QVariant& v) {
+            r.SMT走行テスト内容[stage] = kensa::LineBreaks_FromStored(v.toString());
+        },
+        [=](const KensaRec& r) {
+            return Conv<QString>::to(kensa::LineBreaks_ToStored(r.SMT走行テスト内容[stage]));
+        });
+}
+
+KensaField memoColumn(const QString& name, QString KensaRec::*member)
+{
+    KensaField f = fields::field(name, member);
+    f.column.type = T::Memo;
+    return f;
+}
+
+void addResults(fields::FieldList<KensaRec>& list, const KensaSettings& s)
+{
+    const bool singleText = s.KirokuboKind == kensa::SingleTextKirokuboKind;
+    list << column(QStringLiteral("測定キー"), &KensaRec::測定キー)
+         << column(QStringLiteral("補助前照灯"), &KensaRec::補助前照灯)
+         << column(QStringLiteral("指示針"), &KensaRec::指示針)
+         << noiseColumn(QStringLiteral("警音器"), &KensaRec::警音器, s.音量書式)
+         << noiseColumn(QStringLiteral("定常騒音"), &KensaRec::定常騒音, s.音量書式)
+         << noiseColumn(QStringLiteral("排気騒音"), &KensaRec::排気騒音, s.音量書式)
+         << column(QStringLiteral("黒煙濃度"), &KensaRec::黒煙濃度)
+         << column(QStringLiteral("合否"), &KensaRec::合否)
+         << memoColumn(QStringLiteral("入検目視"), &KensaRec::入検目視)
+         << memoColumn(QStringLiteral("整備結果"), &KensaRec::整備結果)
+         << memoColumn(QStringLiteral("完検目視"), &KensaRec::完検目視)
+         << column(QStringLiteral("特殊点検記号"), &KensaRec::特殊点検記号)
+         << nameListColumn(QStringLiteral("特殊点検名"), &KensaRec::特殊点検名, singleText)
+         << column(QStringLiteral("その他点検記号"), &KensaRec::その他点検記号)
+         << nameListColumn(QStringLiteral("その他点検名"), &KensaRec::その他点検名, false)
+         << column(QStringLiteral("点検日"), &KensaRec::点検日)
+         << column(QStringLiteral("整備日"), &KensaRec::整備日)
+         << tenthsColumn(QStringLiteral("パッド残り"), &KensaRec::パッド残り)
+         << tenthsColumn(QStringLiteral("タイヤ溝"), &KensaRec::タイヤ溝);
+    for (int stage = 0; stage < 2; ++stage)
+        for (int i = 0; i < 3; ++i)
+            list << stageColumn(stagePrefix(stage) + QStringLiteral("DS%1回目").arg(i + 1), &KensaRec::DS, stage,
+                                i);
+    list << column(QStringLiteral("黒煙1回目"), &KensaRec::黒煙1回目)
+         << column(QStringLiteral("黒煙2回目"), &KensaRec::黒煙2回目)
+         << column(QStringLiteral("黒煙3回目"), &KensaRec::黒煙3回目)
+         << column(QStringLiteral("適合証交付番号"), &KensaRec::適合証交付番号)
+         << column(QStringLiteral("適合証交付日"), &KensaRec::適合証交付日)
+         << column(QStringLiteral("標章交付有無"), &KensaRec::標章交付有無)
+         << column(QStringLiteral("標章交付日"), &KensaRec::標章交付日)
+         << column(QStringLiteral("最終検査申請日"), &KensaRec::最終検査申請日)
+         << flagsColumn(QStringLiteral("パッド新品"), &KensaRec::パッド新品)
+         << flagsColumn(QStringLiteral("タイヤ新品"), &KensaRec::タイヤ新品)
+         << flagsColumn(QStringLiteral("ブレーキロック"), &KensaRec::ブレーキロック)
+         << nameListColumn(QStringLiteral("アドバイス"), &KensaRec::アドバイス, singleText)
+         << column(QStringLiteral("完成検査日"), &KensaRec::完成検査日)
+         << column(QStringLiteral("検査員氏名1"), &KensaRec::検査員氏名1)
+         << column(QStringLiteral("検査員氏名2"), &KensaRec::検査員氏名2)
+         << column(QStringLiteral("検査員氏名3"), &KensaRec::検査員氏名3)
+         << column(QStringLiteral("整備主任者"), &KensaRec::整備主任者)
+         << column(QStringLiteral("ブレーキ単位"), &KensaRec::ブレーキ単位);
+}
+
+void addOpacityAndTests(fields::FieldList<KensaRec>& list)
+{
+    for (int stage = 0; stage < 2; ++stage) {
+        const QString p = stagePrefix(stage);
+        list << fields::field(p + QStringLiteral("オパシ1回目"), &KensaRec::オパシ1回目, stage)
+             << fields::field(p + QStringLiteral("オパシ2回目"), &KensaRec::オパシ2回目, stage)
+             << fields::field(p + QStringLiteral("オパシ3回目"), &KensaRec::オパシ3回目, stage)
+             << fields::field(p + QStringLiteral("オパシ平均"), &KensaRec::オパシ平均, stage)
+             << fields::field(p + QStringLiteral("オパシ視認"), &KensaRec::オパシ視認, stage);
+    }
+    list << column(QStringLiteral("オパシ計測"), &KensaRec::オパシ計測)
+         << flagsColumn(QStringLiteral("Wタイヤ"), &KensaRec::Wタイヤ)
+         << column(QStringLiteral("BT総和判定種別"), &KensaRec::BT総和判定種別)
+         << flagsColumn(QStringLiteral("HLT_OVS"), &KensaRec::HLT_OVS);
+    for (int stage = 0; stage < 2; ++stage)
+        list << fields::field(stagePrefix(stage) + QStringLiteral("SMT走行テスト識別"), &KensaRec::SMT走行テスト識別,
+                             stage)
+             << reportColumn(stagePrefix(stage) + QStringLiteral("SMT走行テスト内容"), stage);
+}
+
+#define LM_TIMING(name) column(QStringLiteral(#name), &KensaRec::name)
+
+void addFirstTimings(fields::FieldList<KensaRec>& list)
+{
+    list << LM_TIMING(タイヤ入力タイミング) << LM_TIMING(パッド入力タイミング)
+         << LM_TIMING(その他の点検項目①入力タイミング) << LM_TIMING(その他の点検項目②入力タイミング)
+         << LM_TIMING(その他の点検項目③入力タイミング) << LM_TIMING(その他の点検項目④入力タイミング)
+         << LM_TIMING(その他の点検項目⑤入力タイミング) << LM_TIMING(その他の点検項目⑥入力タイミング)
+         << LM_TIMING(その他の点検項目⑦入力タイミング) << LM_TIMING(特殊構造点検項目①入力タイミング)
+         << LM_TIMING(特殊構造点検項目②入力タイミング) << LM_TIMING(その他の点検記号①入力タイミング)
+         << LM_TIMING(その他の点検記号②入力タイミング) << LM_TIMING(その他の点検記号③入力タイミング)
+         << LM_TIMING(その他の点検記号④入力タイミング) << LM_TIMING(その他の点検記号⑤入力タイミング)
+         << LM_TIMING(その他の点検記号⑥入力タイミング) << LM_TIMING(その他の点検記号⑦入力タイミング)
+         << LM_TIMING(特殊構造点検記号①入力タイミング) << LM_TIMING(特殊構造点検記号②入力タイミング);
+}
+
+void addItemTimings(fields::FieldList<KensaRec>& list)
+{
+    list << LM_TIMING(その他の点検項目08入力タイミング) << LM_TIMING(その他の点検記号08入力タイミング)
+         << LM_TIMING(その他の点検項目09入力タイミング) << LM_TIMING(その他の点検記号09入力タイミング)
+         << LM_TIMING(その他の点検項目10入力タイミング) << LM_TIMING(その他の点検記号10入力タイミング)
+         << LM_TIMING(その他の点検項目11入力タイミング) << LM_TIMING(その他の点検記号11入力タイミング)
+         << LM_TIMING(その他の点検項目12入力タイミング) << LM_TIMING(その他の点検記号12入力タイミング)
+         << LM_TIMING(その他の点検項目13入力タイミング) << LM_TIMING(その他の点検記号13入力タイミング)
+         << LM_TIMING(その他の点検項目14入力タイミング) << LM_TIMING(その他の点検記号14入力タイミング)
+         << LM_TIMING(その他の点検項目15入力タイミング) << LM_TIMING(その他の点検記号15入力タイミング)
+         << LM_TIMING(その他の点検項目16入力タイミング) << LM_TIMING(その他の点検記号16入力タイミング)
+         << LM_TIMING(その他の点検項目17入力タイミング) << LM_TIMING(その他の点検記号17入力タイミング)
+         << LM_TIMING(その他の点検項目18入力タイミング) << LM_TIMING(その他の点検記号18入力タイミング)
+         << LM_TIMING(その他の点検項目19入力タイミング) << LM_TIMING(その他の点検記号19入力タイミング)
+         << LM_TIMING(その他の点検項目20入力タイミング) << LM_TIMING(その他の点検記号20入力タイミング)
+         << LM_TIMING(その他の点検項目21入力タイミング) << LM_TIMING(その他の点検記号21入力タイミング)
+         << LM_TIMING(その他の点検項目22入力タイミング) << LM_TIMING(その他の点検記号22入力タイミング)
+         << LM_TIMING(その他の点検項目23入力タイミング) << LM_TIMING(その他の点検記号23入力タイミング)
+         << LM_TIMING(その他の点検項目24入力タイミング) << LM_TIMING(その他の点検記号24入力タイミング)
+         << LM_TIMING(その他の点検項目25入力タイミング) << LM_TIMING(その他の点検記号25入力タイミング)
+         << LM_TIMING(その他の点検項目26入力タイミング) << LM_TIMING(その他の点検記号26入力タイミング)
+         << LM_TIMING(その他の点検項目27入力タイミング) << LM_TIMING(その他の点検記号27入力タイミング)
+         << LM_TIMING(その他の点検項目28入力タイミング) << LM_TIMING(その他の点検記号28入力タイミング)
+         << LM_TIMING(その他の点検項目29入力タイミング) << LM_TIMING(その他の点検記号29入力タイミング)
+         << LM_TIMING(その他の点検項目30入力タイミング) << LM_TIMING(その他の点検記号30入力タイミング);
+}
+
+#undef LM_TIMING
+
+void addLaterColumns(fields::FieldList<KensaRec>& list)
+{
+    addFirstTimings(list);
+    list << column(QStringLiteral("右灯高さ"), &KensaRec::右灯高さ)
+         << column(QStringLiteral("左灯高さ"), &KensaRec::左灯高さ);
+    addItemTimings(list);
+    list << column(QStringLiteral("H測定不可"), &KensaRec::H測定不可)
+         << column(QStringLiteral("H測定不可視認チェック"), &KensaRec::H測定不可視認チェック)
+         << column(QStringLiteral("一人車検"), &KensaRec::一人車検)
+         << column(QStringLiteral("特殊構造点検項目③入力タイミング"), &KensaRec::特殊構造点検項目③入力タイミング)
+         << column(QStringLiteral("特殊構造点検記号③入力タイミング"), &KensaRec::特殊構造点検記号③入力タイミング)
+         << memoColumn(QStringLiteral("OBD診断入検目視"), &KensaRec::OBD診断入検目視)
+         << memoColumn(QStringLiteral("OBD診断整備結果"), &KensaRec::OBD診断整備結果);
+}
+
+// The value of a column: the measurement blocks by position, the others by name.
+QVariant columnValue(const dao::Recordset& rs, const fields::FieldList<KensaRec>& list, int i)
+{
+    return i < KensaBlockColumns ? rs.value(i + 1) : rs.value(list[i].column.name);
+}
+
+// Read step (after the clear step): a Null column leaves its member at the cleared value. A value that
+// does not fit its member ends the read as a database error; the members read so far keep their values.
+void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        const QVariant v = columnValue(rs, list, i);
+        if (v.isNull())
+            continue;
+        try {
+            list[i].read(rec, v);
+        } catch (const vb::VbError& e) {
+            throw dao::DaoError(e.number() == vb::ErrOverflow ? dao::ErrNumericOverflow : dao::ErrReserved,
+                                QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
+        }
+    }
+}
+
+void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
+{
+    for (int i = 0; i < list.size(); ++i) {
+        QVariant v;
+        try {
+            v = list[i].write(rec);
+        } catch (const vb::VbError&) {
+            throw dao::DaoError(dao::ErrNumericOverflow, list[i].column.name);
+        }
+        if (i < KensaBlockColumns)
+            rs.setValue(i + 1, v);
+        else
+            rs.setValue(list[i].column.name, v);
+    }
+}
+
+QString rowKey(const QString& key, int slot) { return key + QString::number(slot); }
+
+dao::Recordset openRow(dao::Database& db, int mode, const QString& rowId)
+{
+    const int options = mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite;
+    return db.openRecordset(KensaTable, options, dao::Criteria{{QStringLiteral("車両ID"), rowId}});
+}
+
+// Where the vehicle's rows live: 各種データ.mdb always; インデックス.mdb too while it is on the board
+// (its current visit), unless the switch keeps every visit in 各種データ.mdb.
+struct KensaPlace {
+    DbResult probeResult = DbOk;
+    bool onBoard = false;
+    uint8_t visit = 0;
+};
+
+KensaPlace locate(const QString& carIdDisp)
+{
+    KensaPlace place;
+    if (storeState().UseIndexDB != -1)
+        return place;
+    const IndexProbe probe = Index_Probe(carIdDisp);
+    if (probe.result == DbNotFound)
+        return place;
+    place.probeResult = probe.result;
+    place.onBoard = probe.result == DbOk;
+    place.visit = probe.visit;
+    return place;
+}
+
+// Modes 0, 1, 4 and the modes without an operation, on the row of rec.VisitSlot.
+DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFound, const KensaSettings& s)
+{
+    const QString key = RegNo_Convert(rec.車両ID, 1);
+    return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
+        const fields::FieldList<KensaRec> list = Kensa_Fields(s);
+        dao::Recordset rs = openRow(database, mode, rowKey(key, rec.VisitSlot));
+        const bool found = !rs.eof();
+        if (mode == ModeRead && found) {
+            Kensa_Clear(rec, s);
+            readRow(rec, rs, list);
+            return DbOk;
+        }
+        if (mode == ModeWrite) {
+            // A new row takes the caller's values in either database.
+            if (found) {
+                rs.edit();
+            } else {
+                rs.addNew();
+                rs.setValue(QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
+            }
+            writeRow(rec, rs, list);
+            rs.update();
+            return DbOk;
+        }
+        if (mode == ModeDelete && found) {
+            rs.remove();
+            return DbOk;
+        }
+        Frame_NotFound(rec.車両ID, KensaTable, showNotFound);
+        if (mode == ModeRead)
+            Kensa_Clear(rec, s);
+        return DbNotFound;
+    });
+}
+
+// Modes 5 and 6 on the five slots of the vehicle in one database; `changed` is set when a row went.
+DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb db, int& ShowMsg, bool& changed)
+{
+    return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
+        for (int slot = 1; slot <= 5; ++slot) {
+            dao::Recordset rs = openRow(database, mode, rowKey(key, slot));
+            if (rs.eof())
+                continue;
+            if (mode == ModeRekey) {
+                rs.edit();
+                rs.setValue(QStringLiteral("車両ID"), rowKey(newKey, slot));
+                rs.update();
+            } else {
+                rs.remove();
+            }
+            changed = true;
+        }
+        return DbOk;
+    });
+}
+
+} // namespace
+
+KensaSettings KensaSettings::current()
+{
+    // The print and measurement settings loaders publish these values; until a workstation has loaded
+    // them the defaults of the settings files apply.
+    return KensaSettings{};
+}
+
+fields::FieldList<KensaRec> Kensa_Fields(const KensaSettings& settings)
+{
+    fields::FieldList<KensaRec> list;
+    addBlocks(list, 0);
+    addBlocks(list, 1);
+    addResults(list, settings);
+    addOpacityAndTests(list);
+    addLaterColumns(list);
+    return list;
+}
+
+void Kensa_Clear(KensaRec& rec, const KensaSettings& settings)
+{
+    auto toByte = [](int v) { return uint8_t(std::clamp(v, 0, 255)); };
+    KensaRec_Clear(rec, toByte(settings.BrakeUnit), toByte(settings.OpacityInUse));
+}
+
+DbResult Kensa_Access(int mode, KensaRec& rec, int& ShowMsg, const QString& NewId,
+                      const NotFoundFlag& ShowNotFound, const KensaSettings& settings)
+{
+    const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
+    const KensaPlace place = locate(rec.車両ID);
+    if (place.probeResult != DbOk) {
+        // Index_Access has reported its own failure.
+        storeState().AccDbName = dbname::Index;
+        storeState().AccTblName = KensaTable;
+        return place.probeResult;
+    }
+
+    if (mode != ModeDeleteAll && mode != ModeRekey) {
+        const bool current = place.onBoard && place.visit == rec.VisitSlot;
+        return oneRow(mode, rec, current ? JobDb::Index : JobDb::Kakushu, ShowMsg, showNotFound, settings);
+    }
+
+    // Modes 5 and 6 reach every copy of the vehicle's rows, whatever slot the record names, and change
+    // all of them or none.
+    QVector<JobDb> dbs;
+    if (place.onBoard)
+        dbs << JobDb::Index;
+    dbs << JobDb::Kakushu;
+    const QString key = RegNo_Convert(rec.車両ID, 1);
+    const QString newKey = mode == ModeRekey ? RegNo_Convert(NewId, 1) : QString();
+    bool changed = false;
+    const DbResult r = Rekey_InTransaction(dbs, KensaTable, ShowMsg,
+                                           [&](int& passShowMsg, PassFailure& failure) -> DbResult {
+        for (JobDb db : dbs) {
+            const DbResult pass = allSlotsPass(mode, key, newKey, db, passShowMsg, changed);
+            if (pass != DbOk) {
+                failure = {JobDb_Name(db), KensaTable, false};
+                return pass;
+            }
+        }
+        return DbOk;
+    });
+    if (r == DbOk && mode == ModeDeleteAll && !changed)
+        return DbNotFound;
+    return r;
+}
+
+} // namespace lm
