@@ -186,12 +186,12 @@ DbResult Address_Lookup(const int& cityDigits, int mode, AddressRec& rec, int& S
 
     const QString prefDb = cityDigits == 3 ? QStringLiteral("新都道府県") : QStringLiteral("都道府県");
     const DbResult prefResult = Master_Run(addressDb(prefDb), PrefTable, ShowMsg,
-                                           [&](dao::Database& db, MasterCall&) { return prefectureLevel(db, rec, args); });
+                                           [&](dao::Database& db, MasterCall&) -> DbResult { return prefectureLevel(db, rec, args); });
     if (isFailure(prefResult) || level == 1)
         return prefResult;
 
     return Master_Run(addressDb(Address_JurisdictionDb(rec.支局管轄, cityDigits)), CityTable, ShowMsg,
-                      [&](dao::Database& db, MasterCall& call) { return cityAndTown(db, call, rec, args, level); });
+                      [&](dao::Database& db, MasterCall& call) -> DbResult { return cityAndTown(db, call, rec, args, level); });
 }
 
 } // namespace lm

@@ -391,7 +391,7 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
                          NotFoundFlag ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) {
+    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         switch (mode) {
         case CarModelFirst:
             return firstOrLast(db, rec, false);
@@ -408,7 +408,7 @@ DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString
 DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString& carName,
                              NotFoundFlag /*ShowNotFound: no not-found message exists here*/)
 {
-    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) {
+    return Master_Run(carModelDb(carName), Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(Table, dao::dbDenyWrite);
         if (rs.findFirst(QStringLiteral("車種コード"), code) && mode == 1) {
             rs.edit();

@@ -28,7 +28,7 @@ std::optional<QVariant> convert(const QString& table, const QString& from, const
 {
     std::optional<QVariant> result;
     int ShowMsg = -1; // the conversions always report their failures
-    Master_Run(convDb(), table, ShowMsg, [&](dao::Database& db, MasterCall&) {
+    Master_Run(convDb(), table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(table, dao::dbReadOnly);
         if (rs.findFirst(from, key)) {
             const QVariant v = rs.value(to);
@@ -59,7 +59,7 @@ DbResult Dealer_Lookup(int mode, DealerRec& rec, int& ShowMsg, NotFoundFlag Show
     MasterOpen how;
     how.path = Master_Path(QString(), MasterDb);
     how.dbName = MasterDb;
-    return Master_Run(how, DealerTable, ShowMsg, [&](dao::Database& db, MasterCall&) {
+    return Master_Run(how, DealerTable, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(DealerTable, mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst(QStringLiteral("コード"), rec.コード);
         if (mode == 0 && found) {

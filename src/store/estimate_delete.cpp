@@ -59,7 +59,7 @@ DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& v
     // Run silently, then report as this routine does: an abandoned wait is reported too.
     int silent = 0;
     QString failedTable;
-    const DbResult result = Master_Run(how, QString(), silent, [&](dao::Database& db, MasterCall& call) {
+    const DbResult result = Master_Run(how, QString(), silent, [&](dao::Database& db, MasterCall& call) -> DbResult {
         try {
             return deleteEstimates(db, call, storedId);
         } catch (...) {

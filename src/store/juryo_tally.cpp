@@ -112,7 +112,7 @@ DbResult JuryoShukei_Access(int mode, JuryoShukeiRec& rec, int& ShowMsg, const Q
                             NotFoundFlag ShowNotFound)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    return Frame_Run(JobDb::Juryo, Table, ShowMsg, [&](dao::Database& db) {
+    return Frame_Run(JobDb::Juryo, Table, ShowMsg, [&](dao::Database& db) -> DbResult {
         const bool readOnly = mode == ModeRead || mode == ModeExists;
         auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
         const QString key = RegNo_Convert(rec.車両ID, 1);

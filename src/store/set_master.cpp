@@ -225,7 +225,7 @@ DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag Show
     how.readOnly = mode == 0;
     how.inWorkspace = mode != 0; // changes belong to the caller's transaction
     how.alias = QStringLiteral("setmaster");
-    return Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall& call) {
+    return Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall& call) -> DbResult {
         auto rs = db.openRecordset(Table, mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst(QStringLiteral("テーブル名"), rec.テーブル名);
         if (mode == 1) {

@@ -25,7 +25,7 @@ void withWheelbaseRow(QString& 型式, const QString& 車名, bool readOnly,
     how.path = Master_Path(QStringLiteral("車種"), DbName);
     how.dbName = DbName;
     int ShowMsg = -1;
-    Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall&) {
+    Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst({{QStringLiteral("型式"), 型式}, {QStringLiteral("車名"), 車名}});
         work(rs, found);
