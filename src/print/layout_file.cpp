@@ -61,8 +61,9 @@ void rewriteLayout(const QString& layoutName, const QStringList& extra)
     QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
 
     QByteArray bytes;
-    for (const QString& line : loadedLayout().LayoutLines)
-        bytes += cp932::encode(line.chopped(1)) + "\r\n";
+    const LoadedLayout& l = loadedLayout();
+    for (int i = 1; i <= l.LayoutCount; ++i)
+        bytes += cp932::encode(l.LayoutLines[i].chopped(1)) + "\r\n";
     for (const QString& line : extra)
         bytes += cp932::encode(line) + "\r\n";
     QSaveFile out(path);

@@ -1,0 +1,128 @@
+// Layout files: loading, item lookup, and adding missing items in place.
+#include "platform/codepage/codepage.h"
+#include "platform/env/prompter.h"
+#include "platform/registry/registry.h"
+#include "print/layout_file.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm::test {
+namespace {
+
+class LayoutFileTest : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        settings::paths().reset();
+        settings::paths().PosDir = tmp.path();
+        settings::paths().DataDir = tmp.path();
+        print::loadedLayout().reset();
+    }
+    void writeLayout(const QString& name, const QString& text)
+    {
+        writeFile(print::layoutFilePath(name), cp932::encode(text));
+    }
+    print::LoadedLayout& l = print::loadedLayout();
+};
+
+const QString kSample = QStringLiteral("乗車定員文字            ,10,    250,  313.5\r\n"
+                                       "定常騒音(斜線1)         , 9,   10.0,   20.0\r\n"
+                                       "使用者氏名1行      , 11,   43.00,  89.50,   73.0,  -5,メモ\r\n");
+
+TEST_F(LayoutFileTest, LoadsItemsAndFindsThemByName)
+{
+    writeLayout(QStringLiteral("記録簿"), kSample);
+    print::Layout_Load(QStringLiteral("記録簿"), false);
+    ASSERT_EQ(l.LayoutCount, 3);
+    EXPECT_FLOAT_EQ(l.LayoutY[1], 313.5f);
+    EXPECT_EQ(l.LayoutOpt5[3], 73);
+    EXPECT_EQ(l.LayoutOpt6[3], -5);
+    EXPECT_EQ(l.LayoutOpt7[3], QStringLiteral("メモ"));
+    int index = 0;
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("乗車定員文字"), index));
+    EXPECT_EQ(index, 1);
+    EXPECT_FALSE(print::Layout_FindItem(QStringLiteral(" 乗車定員文字"), index));
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
+    EXPECT_EQ(index, 2);
+    EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("定常騒音＊"), index));
+}
+
+TEST_F(LayoutFileTest, FieldFiveIsARealOnlyOnTheCertificateAndDiagnosisLayouts)
+{
+    const QString line = QStringLiteral("幅,10,1,2,73.5\r\n");
+    writeLayout(QStringLiteral("保適"), line);
+    print::Layout_Load(QStringLiteral("保適"), false);
+    EXPECT_FLOAT_EQ(l.LayoutOpt5Sng[1], 73.5f);
+    writeLayout(QStringLiteral("他"), QStringLiteral("幅,10,1,2,300\r\n"));
+    EXPECT_THROW(print::Layout_Load(QStringLiteral("他"), false), print::LayoutError);
+}
+
+TEST_F(LayoutFileTest, MissingOrEmptyFileLeavesTheLoadedLayout)
+{
+    writeLayout(QStringLiteral("記録簿"), kSample);
+    print::Layout_Load(QStringLiteral("記録簿"), false);
+    writeLayout(QStringLiteral("空"), QString());
+    EXPECT_THROW(print::Layout_Load(QStringLiteral("空"), false), print::LayoutError);
+    EXPECT_THROW(print::Layout_Load(QStringLiteral("無し"), false), print::LayoutError);
+    EXPECT_EQ(l.LayoutCount, 3);
+}
+
+TEST_F(LayoutFileTest, ScaleFlagStretchesPositions)
+{
+    writeLayout(QStringLiteral("記録簿"), QStringLiteral("a,10,100,50\r\n"));
+    l.LayoutScale = 0.98f;
+    l.LayoutScaleY = 1.1f;
+    print::Layout_Load(QStringLiteral("記録簿"), true);
+    EXPECT_FLOAT_EQ(l.LayoutX[1], 98.0f);
+    EXPECT_FLOAT_EQ(l.LayoutY[1], 55.0f);
+}
+
+TEST_F(LayoutFileTest, AddsMissingItemsOnceEvenToAReadOnlyFile)
+{
+    writeLayout(QStringLiteral("記録簿"), kSample);
+    const QString file = print::layoutFilePath(QStringLiteral("記録簿"));
+    QFile::setPermissions(file, QFileDevice::ReadOwner);
+    print::Layout_Load(QStringLiteral("記録簿"), false);
+    const QStringList lines{QStringLiteral("点検者                  , 9,   11.5,  388.4")};
+    EXPECT_TRUE(print::Layout_AddItems(QStringLiteral("記録簿"), QStringLiteral("点検者"), lines));
+    EXPECT_FALSE(print::Layout_AddItems(QStringLiteral("記録簿"), QStringLiteral("点検者"), lines));
+    EXPECT_EQ(readFile(file), cp932::encode(kSample + lines[0] + QStringLiteral("\r\n")));
+    EXPECT_TRUE(QFile::permissions(file) & QFileDevice::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath(QStringLiteral("記録簿.org"))));
+    EXPECT_EQ(l.LayoutCount, 4);
+}
+
+// The print-settings load adds the inspector items to the older record-book layouts.
+TEST_F(LayoutFileTest, PrintSettingsAddInspectorItemsToOlderLayouts)
+{
+    ScriptedPrompter prompter;
+    setPrompter(&prompter);
+    registry::SetStoreFile(tmp.filePath(QStringLiteral("registry.ini")));
+    registry::ClearAll();
+    settings::sysIni().reset();
+    settings::prtIni().reset();
+    print::installLayoutHooks();
+    writeLayout(QStringLiteral("記録簿(別表6)(新)"), kSample);
+    writeFile(tmp.filePath(QStringLiteral("PRTINIT.ini")),
+              cp932::encode(QStringLiteral("[印字条件1]\r\n記録簿バージョン=1\r\n点検者欄=1\r\n")));
+    settings::PrtIni_Read();
+    EXPECT_EQ(settings::prtIni().cond1.I[24], 0);
+    const QString text = cp932::decode(readFile(print::layoutFilePath(QStringLiteral("記録簿(別表6)(新)"))));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("点検者                  , 9,   11.5,  388.4\r\n"
+                                             "点検者1                 , 9,   23.5,  388.4\r\n")));
+    settings::PrtIni_Read();
+    EXPECT_EQ(settings::prtIni().cond1.I[24], 1);
+    settings::setLayoutItemAdder({});
+    setPrompter(nullptr);
+}
+
+} // namespace
+} // namespace lm::test
