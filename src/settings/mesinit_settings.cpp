@@ -1,5 +1,6 @@
 #include "settings/mesinit_settings.h"
 
+#include "app/base/base_options.h"
 #include "app/base/files.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
@@ -95,6 +96,7 @@ void readBrake(MesIniSettings& m, IniReader& ini, int active)
     m.TwoWheelRoller = ini.integer(kBrake, k[12], 1);
     m.WbLearnError = ini.integer(kBrake, k[13], 30);
     m.BrakeNDecimals = ini.integer(kBrake, k[14], 0);
+    baseOptions().BrakeNDecimals = m.BrakeNDecimals;
     m.BrakeUnitLabel = {QStringLiteral("％"), QStringLiteral("N/kg")};
     m.BrakeUnitFormat = {QStringLiteral("##0.0"),
                          m.BrakeNDecimals == 0 ? QStringLiteral("0.00") : QStringLiteral("0.000")};

@@ -1,5 +1,6 @@
 #include "settings/prtinit_settings.h"
 
+#include "app/base/base_options.h"
 #include "platform/registry/registry.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -610,6 +611,8 @@ void PrtIni_Read()
     PaperSize_Set(0, false, report);
     PaperSize_Set(-1, true, report);
     finalAdjustments(p);
+    baseOptions().EraPrintMode = p.cond1.I[139];
+    baseOptions().HotekiEraPrintMode = p.cond2.I[68];
     resolveLayoutNames(p);
     countItems(p, report);
     report.show();

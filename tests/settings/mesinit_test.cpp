@@ -1,6 +1,7 @@
 // The measurement settings: criteria defaults and rules, noise table, file choice and archive folders.
 #include "settings_fixture.h"
 
+#include "app/base/base_options.h"
 #include "app/base/files.h"
 
 namespace lm::test {
@@ -61,6 +62,7 @@ TEST_F(MesIniTest, PercentUnitAndOwnCriteria)
     EXPECT_FLOAT_EQ(m.BrakeStd[0][7], 0.8f);
     EXPECT_EQ(m.BrakeUnitFormat[1], QStringLiteral("0.000"));
     EXPECT_FLOAT_EQ(m.BrakeUnitMax[1], 9.999f);
+    EXPECT_EQ(baseOptions().BrakeNDecimals, 1); // the number patterns of the helpers follow it
 }
 
 struct LineCase {

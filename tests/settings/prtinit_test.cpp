@@ -1,6 +1,7 @@
 // The print settings: defaults and rules of the condition sections, offsets, paper and item counts.
 #include "settings_fixture.h"
 
+#include "app/base/base_options.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 
@@ -139,6 +140,13 @@ TEST_F(PrtIniTest, FormConditionsTakeTheirDependentDefaults)
     EXPECT_EQ(p.OcrPrtSet[1].MidFixed, 20);
     EXPECT_EQ(p.OcrPrtSet[0].Font, QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
     EXPECT_EQ(p.OcrRemarkExaminee[6], (std::array<int, 2>{1, 1}));
+}
+
+TEST_F(PrtIniTest, EraPrintStylesReachTheDateHelpers)
+{
+    load(QStringLiteral("[印字条件1]\n元号印字方式=1\n[印字条件2]\n保適元号印字方式=2\n"));
+    EXPECT_EQ(baseOptions().EraPrintMode, 1);
+    EXPECT_EQ(baseOptions().HotekiEraPrintMode, 2);
 }
 
 TEST_F(PrtIniTest, OffsetsAndStretch)
