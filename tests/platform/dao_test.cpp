@@ -343,3 +343,37 @@ TEST_F(DaoTest, TableDescriptionsAndVersionLiveInTheDatabase)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(DaoTest, JetWildcardsMatchAlikeInQueriesAndFinds)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    for (const char* id : {"品川500", "品川_12", "横浜100", "50%"})
+        addRow(*db, QString::fromUtf8(id));
+    struct Case {
+        const char* jet;
+        QStringList ids;
+    };
+    const Case cases[] = {
+        {"品川*", {"品川500", "品川_12"}},
+        {"品川_*", {"品川_12"}},
+        {"??100", {"横浜100"}},
+        {"*%", {"50%"}},
+        {"*", {"品川500", "品川_12", "横浜100", "50%"}},
+    };
+    for (const Case& c : cases) {
+        const Criteria like{{QStringLiteral("車両ID"), likePattern(QString::fromUtf8(c.jet)), QStringLiteral("LIKE")}};
+        QStringList queried;
+        for (Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, like); !rs.eof(); rs.moveNext())
+            queried << rs.value(0).toString();
+        EXPECT_EQ(queried, c.ids) << c.jet;
+        Recordset all = db->openRecordset(QStringLiteral("T"), dbReadOnly);
+        QStringList found;
+        for (bool hit = all.findFirst(like); hit; hit = all.findNext(like))
+            found << all.value(0).toString();
+        EXPECT_EQ(found, c.ids) << c.jet;
+    }
+}
+
+} // namespace

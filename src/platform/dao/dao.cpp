@@ -157,8 +157,10 @@ QString whereClause(const Criteria& where, const Recordset::Impl& rs, QVariantLi
             continue;
         }
         const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-        tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
-                     (text && op != QLatin1String("LIKE") ? QStringLiteral(" COLLATE NOCASE") : QString());
+        if (op == QLatin1String("LIKE"))
+            tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        else
+            tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") + (text ? QStringLiteral(" COLLATE NOCASE") : QString());
         params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
     }
     return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));

@@ -27,9 +27,13 @@ enum RecordsetOption : int { dbDenyWrite = 1, dbReadOnly = 4 };
 struct Condition {
     QString column;
     QVariant value;
-    QString op = QStringLiteral("="); // "=", "<>", "<", "<=", ">", ">=", "LIKE"
+    QString op = QStringLiteral("="); // "=", "<>", "<", "<=", ">", ">=", "LIKE" (see likePattern)
 };
 using Criteria = QVector<Condition>;
+
+// A Jet wildcard pattern ("*" any text, "?" one character) as the pattern of a "LIKE" condition;
+// "%", "_" and the backslash in the text match themselves (the layer's LIKE escapes them with a backslash).
+QString likePattern(const QString& jetPattern);
 
 // Names compare as Jet compared them: without regard to character width or letter case.
 QString normalizedName(const QString& name);

@@ -11,6 +11,22 @@ QString normalizedName(const QString& name)
     return name.normalized(QString::NormalizationForm_KC).toCaseFolded();
 }
 
+QString likePattern(const QString& jetPattern)
+{
+    QString out;
+    for (const QChar c : jetPattern) {
+        if (c == QLatin1Char('*'))
+            out += QLatin1Char('%');
+        else if (c == QLatin1Char('?'))
+            out += QLatin1Char('_');
+        else if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\'))
+            out += QLatin1Char('\\') + QString(c);
+        else
+            out += c;
+    }
+    return out;
+}
+
 QDateTime zeroDate()
 {
     return QDateTime(QDate(1899, 12, 30), QTime(0, 0, 0));

@@ -18,11 +18,15 @@ namespace {
     throw DaoError(ErrNoCurrentRecord, QStringLiteral("カレント レコードがありません。"));
 }
 
+// SQL LIKE with the layer's escape character "\\", without regard to case.
 bool likeMatches(const QString& text, const QString& pattern)
 {
     QString rx;
-    for (const QChar c : pattern) {
-        if (c == QLatin1Char('%'))
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('\\') && i + 1 < pattern.size())
+            rx += QRegularExpression::escape(QString(pattern[++i]));
+        else if (c == QLatin1Char('%'))
             rx += QStringLiteral(".*");
         else if (c == QLatin1Char('_'))
             rx += QLatin1Char('.');
