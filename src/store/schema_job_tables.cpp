@@ -8,6 +8,7 @@
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
+#include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
@@ -49,7 +50,7 @@ QVector<Table> jobTables()
 {
     QVector<Table> tables;
     tables << indexTable() << Kokyaku_TableDecl() << Hoken_TableDecl() << Hoteki_TableDecl()
-           << Shashu_TableDecl() << Daicho_TableDecl() << Yoyaku_TableDecl();
+           << Sharyo_TableDecl() << Shashu_TableDecl() << Daicho_TableDecl() << Yoyaku_TableDecl();
     tables << Sagyo_TableDecls() << Buhin_TableDecls();
     tables << Service_ScheduleDecl(QStringLiteral("Fサービス4300"), InIndex)
            << Service_ScheduleDecl(QStringLiteral("Fサービス"), InService) << Service_EstimateDecl();
