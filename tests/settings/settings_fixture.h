@@ -2,6 +2,7 @@
 // A temporary installation for the settings loaders: program, data and database folders, the registry
 // section in a file of its own, the scripted prompter, and fresh settings in memory.
 
+#include "app/base/base_options.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -47,6 +48,7 @@ protected:
         settings::mitsumoriIni().reset();
         settings::shikibetsuIni().reset();
         settings::eHotekiIni().reset();
+        baseOptions().reset();
         settings::netPingOptions() = settings::NetPingOptions{};
         settings::netPingOptions().timeoutMs = 300;
         setPrompter(&prompter);
