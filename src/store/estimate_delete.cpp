@@ -54,25 +54,12 @@ DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& v
     how.dbName = DbName;
     how.inWorkspace = true; // the deletions belong to the caller's transaction
     how.alias = QStringLiteral("gaisan");
+    how.reportAbandonedWait = true;
     const QString storedId = RegNo_Convert(vehicleId, 1);
-
-    // Run silently, then report as this routine does: an abandoned wait is reported too.
-    int silent = 0;
-    QString failedTable;
-    const DbResult result = Master_Run(how, QString(), silent, [&](dao::Database& db, MasterCall& call) -> DbResult {
-        try {
-            return deleteEstimates(db, call, storedId);
-        } catch (...) {
-            failedTable = call.table;
-            throw;
-        }
+    int show = ShowMsg; // reported with this routine's flag, which it never changes
+    return Master_Run(how, QString(), show, [&](dao::Database& db, MasterCall& call) -> DbResult {
+        return deleteEstimates(db, call, storedId);
     });
-    if (result != DbOk && result != DbNotFound)
-        Frame_Fail(result, DbName, failedTable, ShowMsg);
-    else
-        storeState().AccTblName = HeaderTable;
-    storeState().AccDbName = DbName;
-    return result;
 }
 
 std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,

@@ -69,7 +69,7 @@ DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
     try {
         bool cancelled = false;
         db = Master_Open(how, cancelled);
-        if (cancelled && ShowMsg == -1)
+        if (cancelled && ShowMsg == -1 && !how.reportAbandonedWait)
             ShowMsg = 0;
         if (!db)
             result = DbNotOpened;

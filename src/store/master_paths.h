@@ -28,6 +28,9 @@ struct MasterOpen {
     bool inWorkspace = false; // attach to DaoWs so the caller's transaction covers the change
     QString alias;            // alias when attached
     bool nameChecked = true;  // the path holds a name that passed MasterName_IsSafe
+    // An abandoned lock wait is reported like any open failure and leaves ShowMsg alone (the
+    // routines without a show-message flag of their own).
+    bool reportAbandonedWait = false;
 };
 
 // The table in use during a master call; the work sets it as it moves from table to table.
@@ -37,7 +40,7 @@ struct MasterCall {
 };
 
 // One master call: open phase (result 1; a wait the user abandoned sets ShowMsg -1 to 0 and shows
-// nothing), then `work`. A DaoError in the work gives 9 (3008, 3027, 3262) or 2, a DbError its own
+// nothing, unless reportAbandonedWait), then `work`. A DaoError in the work gives 9 (3008, 3027, 3262) or 2, a DbError its own
 // result, any other error 2. With ShowMsg -1 a failure is reported with the title
 // "<dbName> データベース". AccDbName and AccTblName are set on every return; the database is closed.
 DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,

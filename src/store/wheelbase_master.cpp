@@ -24,7 +24,8 @@ void withWheelbaseRow(QString& 型式, const QString& 車名, bool readOnly,
     MasterOpen how;
     how.path = Master_Path(QStringLiteral("車種"), DbName);
     how.dbName = DbName;
-    int ShowMsg = -1;
+    how.reportAbandonedWait = true;
+    int ShowMsg = -1; // these routines always report their failures
     Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);
         const bool found = rs.findFirst({{QStringLiteral("型式"), 型式}, {QStringLiteral("車名"), 車名}});
