@@ -143,7 +143,8 @@ DbResult cityAndTown(dao::Database& db, MasterCall& call, AddressRec& rec, const
                         {QStringLiteral("市区郡コード"), townCity}},
                        QStringLiteral("町村小字コード"),
                        QStringLiteral("町村小字名"),
-                       Address_TownPart(code, a.cityDigits),
+                       // A town without sub-district is stored with its four digits alone.
+                       vb::RTrim(Address_TownPart(code, a.cityDigits)),
                        7,
                        &rec.町村小字コード,
                        &rec.町村小字名,
