@@ -40,6 +40,8 @@ function(lm_add_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} lm_test_support GTest::gtest GTest::gmock)
+    # Every test source sees the same value printers (one inconsistent source would win at link time).
+    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers")
 endfunction()

@@ -277,6 +277,29 @@ TEST(VbFormat, VariantValuesChooseTheirRules)
     EXPECT_EQ(Format(QVariant(), QStringLiteral("0")), "");
 }
 
+TEST(VbFormat, PatternsOfTheScreens)
+{
+    EXPECT_EQ(Format(12345.0, QStringLiteral("登録件数 = ###,###,##0件")), QStringLiteral("登録件数 = 12,345件"));
+    EXPECT_EQ(Format(1234567.0, QStringLiteral("000-0000")), QStringLiteral("123-4567"));
+    EXPECT_EQ(Format(5.5, QStringLiteral("000.##0")), QStringLiteral("005.500"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 15, 4), QStringLiteral("AMPMhh時nn分")), QStringLiteral("午後03時04分"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 9, 4), QStringLiteral("AMPMhh時nn分")), QStringLiteral("午前09時04分"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 10, 4, 5), QStringLiteral("yyyy-mm-dd hhnnss")), QStringLiteral("2024-06-03 100405"));
+    EXPECT_EQ(FormatDate(QDate(2024, 6, 3), QStringLiteral("gggee年01月01日")), QStringLiteral("令和06年01月01日"));
+}
+
+TEST(VbFormat, TextPlaceholders)
+{
+    struct Case { const char* text; const char* pattern; const char* out; };
+    for (const Case& c : {Case{"A", "@", "A"}, {"", "@", " "}, {"12", "@@@@", "  12"}, {"12345", "@@@@", "12345"},
+                          {"AB12", "!@@@@@@", "AB12  "}, {"ABCDEFG", "!@@@", "ABCDEFG"}, {"12", "&&&&", "12"},
+                          {"ab", ">@@@", " AB"}, {"12", "(@@@)", "( 12)"}}) {
+        EXPECT_EQ(Format(QVariant(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern)), QString::fromUtf8(c.out))
+            << c.text << " " << c.pattern;
+    }
+    EXPECT_EQ(Format(QVariant(12), QStringLiteral("@@@@")), QStringLiteral("  12"));
+}
+
 // ---- StrConv and Trim -----------------------------------------------------------------------------------------
 
 TEST(VbText, StrConvWidthKanaAndCase)

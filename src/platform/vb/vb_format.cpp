@@ -363,6 +363,81 @@ bool isDatePattern(const QString& pattern)
     return letters;
 }
 
+// ---- text patterns -------------------------------------------------------------------------------------
+
+// A pattern with "@" or "&" placeholders outside quotes formats its value as text.
+bool isTextPattern(const QString& pattern)
+{
+    bool quoted = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('"'))
+            quoted = !quoted;
+        else if (c == QLatin1Char('\\') && !quoted)
+            ++i;
+        else if (!quoted && (c == QLatin1Char('@') || c == QLatin1Char('&')))
+            return true;
+    }
+    return false;
+}
+
+// "@" a character or a blank, "&" a character or nothing; filled from the right (right-aligned) unless
+// the pattern has "!"; "<" and ">" force lower and upper case. Characters beyond the placeholders are
+// kept, in front (or at the end with "!").
+QString formatText(QString text, const QString& pattern)
+{
+    struct Piece { bool placeholder; QChar kind; QString literal; };
+    QList<Piece> pieces;
+    bool leftToRight = false;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern[i];
+        if (c == QLatin1Char('@') || c == QLatin1Char('&')) {
+            pieces.append({true, c, {}});
+        } else if (c == QLatin1Char('!')) {
+            leftToRight = true;
+        } else if (c == QLatin1Char('<')) {
+            text = text.toLower();
+        } else if (c == QLatin1Char('>')) {
+            text = text.toUpper();
+        } else if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+            pieces.append({false, {}, QString(pattern[++i])});
+        } else if (c == QLatin1Char('"')) {
+            const int end = pattern.indexOf(QLatin1Char('"'), i + 1);
+            const int stop = end < 0 ? pattern.size() : end;
+            pieces.append({false, {}, pattern.mid(i + 1, stop - i - 1)});
+            i = stop;
+        } else {
+            pieces.append({false, {}, QString(c)});
+        }
+    }
+    const int slots = int(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.placeholder; }));
+    const int extra = std::max(0, int(text.size()) - slots);
+    // Character for each placeholder in order; null when the text has none for it.
+    QList<QChar> chars(slots);
+    for (int k = 0; k < slots; ++k) {
+        const int index = leftToRight ? k : int(text.size()) - slots + k;
+        chars[k] = (index >= 0 && index < text.size()) ? text[index] : QChar();
+    }
+    QString out;
+    int k = 0;
+    for (const Piece& p : pieces) {
+        if (!p.placeholder) {
+            out += p.literal;
+            continue;
+        }
+        if (!leftToRight && k == 0)
+            out += text.left(extra);
+        const QChar ch = chars[k++];
+        if (!ch.isNull())
+            out += ch;
+        else if (p.kind == QLatin1Char('@'))
+            out += QLatin1Char(' ');
+        if (leftToRight && k == slots)
+            out += text.mid(slots);
+    }
+    return out;
+}
+
 } // namespace
 
 QString Format(double value, const QString& pattern)
@@ -387,6 +462,8 @@ QString Format(const QVariant& value, const QString& pattern)
 {
     if (!value.isValid() || value.isNull())
         return {};
+    if (isTextPattern(pattern) && value.typeId() != QMetaType::QString)
+        return formatText(Format(value, QString()), sections(pattern).front());
     switch (value.typeId()) {
     case QMetaType::QDate: return FormatDate(value.toDate(), pattern);
     case QMetaType::QDateTime: return FormatDate(value.toDateTime(), pattern);
@@ -398,6 +475,8 @@ QString Format(const QVariant& value, const QString& pattern)
         const QString text = value.toString();
         if (pattern.isEmpty())
             return text;
+        if (isTextPattern(pattern))
+            return formatText(text, sections(pattern).front());
         if (isDatePattern(pattern) && IsDate(text))
             return FormatDate(CDate(text), pattern);
         if (IsNumeric(text))
