@@ -119,7 +119,13 @@ TEST(VbCurrency, ArithmeticKeepsFourDecimals)
     EXPECT_EQ((CCur(1.5) * CCur(1.5)).toDouble(), 2.25);
     EXPECT_EQ((CCur(0.0001) * CCur(0.5)).raw(), 0) << "0.00005 rounds to even";
     EXPECT_EQ((CCur(0.0003) * CCur(0.5)).raw(), 2) << "0.00015 rounds to even";
+    EXPECT_EQ((CCur(-0.0003) * CCur(0.5)).raw(), -2);
     EXPECT_EQ((CCur(10) / CCur(3)).raw(), 33333);
+    EXPECT_EQ((CCur(2) / CCur(-3)).raw(), -6667);
+    EXPECT_EQ((CCur(100000000000.0) * CCur(2)).toDouble(), 200000000000.0) << "product beyond 64 bits inside";
+    EXPECT_EQ((CCur(900000000000000.0) / CCur(10)).toDouble(), 90000000000000.0);
+    EXPECT_EQ(errorOf([] { CCur(900000000000000.0) * CCur(2); }), ErrOverflow);
+    EXPECT_EQ((-CCur(1.5)).raw(), -15000);
     EXPECT_EQ((CCur(0.1) + CCur(0.2)).toDouble(), 0.3);
     EXPECT_EQ(errorOf([] { CCur(1) / CCur(0); }), ErrDivisionByZero);
     EXPECT_EQ(errorOf([] { Currency::fromRaw(INT64_MAX) + CCur(0.0001); }), ErrOverflow);

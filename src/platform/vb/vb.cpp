@@ -267,27 +267,63 @@ namespace {
 
 constexpr int64_t CurrencyScale = 10000;
 
-int64_t checkedCurrency(__int128 raw)
+// Unsigned 128-bit value for the exact Currency product and quotient (portable; no compiler extension).
+struct U128 {
+    uint64_t hi = 0, lo = 0;
+};
+
+U128 multiply(uint64_t a, uint64_t b)
 {
-    if (raw > std::numeric_limits<int64_t>::max() || raw < std::numeric_limits<int64_t>::min())
-        throw VbError(ErrOverflow);
-    return static_cast<int64_t>(raw);
+    const uint64_t aLo = a & 0xFFFFFFFFu, aHi = a >> 32, bLo = b & 0xFFFFFFFFu, bHi = b >> 32;
+    const uint64_t ll = aLo * bLo, lh = aLo * bHi, hl = aHi * bLo, hh = aHi * bHi;
+    const uint64_t mid = (ll >> 32) + (lh & 0xFFFFFFFFu) + (hl & 0xFFFFFFFFu);
+    return {hh + (lh >> 32) + (hl >> 32) + (mid >> 32), (mid << 32) | (ll & 0xFFFFFFFFu)};
 }
 
-// numerator / denominator rounded half to even.
-__int128 divideHalfEven(__int128 numerator, __int128 denominator)
+// Long division of a 128-bit value by a 64-bit divisor (bit by bit).
+U128 divide(U128 n, uint64_t d, uint64_t& remainder)
 {
-    if (denominator < 0)
-        numerator = -numerator, denominator = -denominator;
-    __int128 q = numerator / denominator;
-    __int128 r = numerator % denominator;
-    const bool negative = r < 0;
-    if (negative)
-        r = -r;
-    const __int128 twice = r * 2;
-    if (twice > denominator || (twice == denominator && (q % 2) != 0))
-        q += negative ? -1 : 1;
+    U128 q;
+    uint64_t r = 0;
+    for (int bit = 127; bit >= 0; --bit) {
+        const bool top = r >> 63;
+        r = (r << 1) | ((bit >= 64 ? n.hi >> (bit - 64) : n.lo >> bit) & 1u);
+        if (top || r >= d) {
+            r -= d;
+            if (bit >= 64)
+                q.hi |= uint64_t(1) << (bit - 64);
+            else
+                q.lo |= uint64_t(1) << bit;
+        }
+    }
+    remainder = r;
     return q;
+}
+
+uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
+
+// a * b / d rounded half to even; ErrOverflow when the result leaves 64 bits.
+int64_t mulDivHalfEven(int64_t a, int64_t b, int64_t d)
+{
+    const bool negative = ((a < 0) != (b < 0)) != (d < 0);
+    const uint64_t ud = magnitude(d);
+    uint64_t r = 0;
+    U128 q = divide(multiply(magnitude(a), magnitude(b)), ud, r);
+    if (r > ud - r || (r == ud - r && (q.lo & 1u))) {
+        if (++q.lo == 0)
+            ++q.hi;
+    }
+    const uint64_t limit = negative ? uint64_t(1) << 63 : (uint64_t(1) << 63) - 1;
+    if (q.hi != 0 || q.lo > limit)
+        throw VbError(ErrOverflow);
+    return negative ? static_cast<int64_t>(0 - q.lo) : static_cast<int64_t>(q.lo);
+}
+
+int64_t checkedAdd(int64_t a, int64_t b)
+{
+    if ((b > 0 && a > std::numeric_limits<int64_t>::max() - b) || (b < 0 && a < std::numeric_limits<int64_t>::min() - b))
+        throw VbError(ErrOverflow);
+    return a + b;
 }
 
 } // namespace
@@ -304,28 +340,32 @@ Currency Currency::fromDouble(double value)
     if (!std::isfinite(value) || std::fabs(value) > 922337203685477.5807)
         throw VbError(ErrOverflow);
     const auto d = toDecimal(value, 4, Rounding::HalfEven);
-    __int128 raw = 0;
+    int64_t raw = 0;
     for (QChar c : d.intDigits + d.fracDigits)
-        raw = raw * 10 + c.digitValue();
-    return fromRaw(checkedCurrency(d.negative ? -raw : raw));
+        raw = checkedAdd(mulDivHalfEven(raw, 10, 1), c.digitValue());
+    return fromRaw(d.negative ? -raw : raw);
 }
 
 double Currency::toDouble() const { return static_cast<double>(raw_) / CurrencyScale; }
 
-Currency Currency::operator+(Currency other) const { return fromRaw(checkedCurrency(__int128(raw_) + other.raw_)); }
-Currency Currency::operator-(Currency other) const { return fromRaw(checkedCurrency(__int128(raw_) - other.raw_)); }
-Currency Currency::operator-() const { return fromRaw(checkedCurrency(-__int128(raw_))); }
+Currency Currency::operator+(Currency other) const { return fromRaw(checkedAdd(raw_, other.raw_)); }
 
-Currency Currency::operator*(Currency other) const
+Currency Currency::operator-(Currency other) const
 {
-    return fromRaw(checkedCurrency(divideHalfEven(__int128(raw_) * other.raw_, CurrencyScale)));
+    if (other.raw_ == std::numeric_limits<int64_t>::min())
+        throw VbError(ErrOverflow);
+    return fromRaw(checkedAdd(raw_, -other.raw_));
 }
+
+Currency Currency::operator-() const { return Currency() - *this; }
+
+Currency Currency::operator*(Currency other) const { return fromRaw(mulDivHalfEven(raw_, other.raw_, CurrencyScale)); }
 
 Currency Currency::operator/(Currency other) const
 {
     if (other.raw_ == 0)
         throw VbError(ErrDivisionByZero);
-    return fromRaw(checkedCurrency(divideHalfEven(__int128(raw_) * CurrencyScale, other.raw_)));
+    return fromRaw(mulDivHalfEven(raw_, CurrencyScale, other.raw_));
 }
 
 Currency CCur(double value) { return Currency::fromDouble(value); }

@@ -160,7 +160,8 @@ const Era* eraByName(const QString& nameOrLetter);
 // between digit placeholders groups thousands, "%" percent, "\x" and "..." literals, other characters
 // copied; up to three sections "positive;negative;zero". Rounds half away from zero. A negative value under
 // a one-section pattern gets "-" in front; no minus sign is shown when every shown digit is zero.
-// An empty pattern gives the general form (shortest text of the value).
+// An empty pattern gives the general form (up to 15 significant digits). A pattern of date letters
+// without "0"/"#" formats the value as a date serial.
 QString Format(double value, const QString& pattern = {});
 // A date by a pattern: "yyyy" "yy" year, "mm" "m" month (minute when it follows "h" or precedes "s"),
 // "dd" "d" day, "ddd" "dddd" weekday in English, "aaa" "aaaa" in Japanese, "hh" "h" hour, "nn" "n" minute,
@@ -171,7 +172,10 @@ QString FormatDate(double serial, const QString& pattern = {});
 QString FormatDate(const QDate& date, const QString& pattern = {});
 QString FormatDate(const QDateTime& dateTime, const QString& pattern = {});
 // Any value: dates (QDate/QDateTime) by the date rules, numbers and numeric texts by the number rules,
-// other texts unchanged, null gives "".
+// date texts under a date pattern as dates, other texts unchanged, null gives "". A pattern with text
+// placeholders formats the value's text: "@" a character or a blank, "&" a character or nothing, filled
+// from the right unless "!" fills from the left, "<"/">" lower/upper case; extra characters are kept.
+// Dates held as serials are formatted with FormatDate when the pattern has digits among its literals.
 QString Format(const QVariant& value, const QString& pattern = {});
 
 // ---- text ---------------------------------------------------------------------------------------------------

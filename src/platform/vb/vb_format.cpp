@@ -203,19 +203,24 @@ struct DateToken {
     bool ampm = false;
 };
 
+// Length of an AM/PM marker ("AM/PM", "A/P", "AMPM", any case) at the position, 0 when none.
+int ampmLength(const QString& pattern, int at)
+{
+    for (const char* marker : {"AM/PM", "A/P", "AMPM"})
+        if (startsWithCi(pattern, at, marker))
+            return int(qstrlen(marker));
+    return 0;
+}
+
 QList<DateToken> tokenizeDate(const QString& pattern)
 {
     QList<DateToken> out;
     for (int i = 0; i < pattern.size();) {
         const QChar c = pattern[i];
-        for (const char* ampm : {"AM/PM", "A/P", "AMPM"}) {
-            if (startsWithCi(pattern, i, ampm)) {
-                out.append({QChar(), 0, pattern.mid(i, int(qstrlen(ampm))), true});
-                i += int(qstrlen(ampm));
-                goto next;
-            }
-        }
-        if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
+        if (const int n = ampmLength(pattern, i)) {
+            out.append({QChar(), 0, pattern.mid(i, n), true});
+            i += n;
+        } else if (c == QLatin1Char('\\') && i + 1 < pattern.size()) {
             out.append({QChar(), 0, QString(pattern[i + 1])});
             i += 2;
         } else if (c == QLatin1Char('"')) {
@@ -233,7 +238,6 @@ QList<DateToken> tokenizeDate(const QString& pattern)
             out.append({QChar(), 0, QString(c)});
             ++i;
         }
-    next:;
     }
     return out;
 }
