@@ -59,14 +59,21 @@ void ImDate::render()
 void ImDate::focusInEvent(QFocusEvent* event)
 {
     QLineEdit::focusInEvent(event);
+    if (editing_)
+        return;   // back from a popup or another window: the edit goes on
+    editing_ = true;
     render();
     ImDate_DefaultEra(*this);
 }
 
 void ImDate::focusOutEvent(QFocusEvent* event)
 {
-    // A drop-down taking the focus does not end the edit.
-    if (!(calendar_ && calendar_->isVisible())) {
+    // A popup (the drop-down, a menu) or another window taking the focus for a while does not end the
+    // edit: the text typed so far stays until the field itself is left.
+    const bool passing = event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason
+        || (calendar_ && calendar_->isVisible());
+    if (!passing) {
+        editing_ = false;
         commitText();
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }

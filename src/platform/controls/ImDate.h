@@ -56,6 +56,7 @@ private:
     QString displayFormat_ = QStringLiteral("gggee年mm月dd日");
     QString format_ = QStringLiteral("gee.mm.dd");
     bool dropDownEnabled_ = true;
+    bool editing_ = false;   // focused for an edit (kept while a popup or another window is in front)
     QCalendarWidget* calendar_ = nullptr;
 };
 

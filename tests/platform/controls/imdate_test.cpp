@@ -144,6 +144,23 @@ TEST_F(ImDateTest, TextThatIsNoDateEmptiesTheField)
     EXPECT_EQ(date->Text(), QString());
 }
 
+TEST_F(ImDateTest, AnotherWindowTakingTheFocusKeepsTheTypedText)
+{
+    focusDate();
+    QTest::keyClicks(date, QStringLiteral("06.06"));
+    QWidget popup;
+    popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    EXPECT_EQ(date->text(), QStringLiteral("R06.06"));
+    popup.close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(date, QStringLiteral(".03"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
+}
+
 TEST_F(ImDateTest, DropDownPicksADateOnlyWhenEnabled)
 {
     focusDate();
