@@ -44,6 +44,14 @@ protected:
 
     QString dbFile(const QString& name) const { return dbDir + u'/' + name + QStringLiteral(".mdb"); }
 
+    // Runs `fn` on a database file through a connection of its own.
+    void withDb(const QString& dbName, const std::function<void(dao::Database&)>& fn)
+    {
+        auto db = dao::Database::open(dbFile(dbName));
+        fn(*db);
+        db->close();
+    }
+
     // Runs a statement on a database file through a connection of its own. "%T" stands for `table`.
     void exec(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
     {
