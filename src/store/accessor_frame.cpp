@@ -4,7 +4,8 @@
 #include "platform/dao/dao_error.h"
 #include "platform/vb/vb.h"
 
-namespace lm {
+namespace lm
+{
 
 bool Frame_ShowNotFound(const NotFoundFlag& showNotFound, int ShowMsg)
 {

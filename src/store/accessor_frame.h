@@ -10,7 +10,8 @@
 #include <functional>
 #include <optional>
 
-namespace lm {
+namespace lm
+{
 
 // Modes of the frame (table Parts add 2, 3, 5, 8, 9, 10).
 enum AccessMode : int {

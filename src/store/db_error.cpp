@@ -4,9 +4,11 @@
 #include "app/base/run_state.h"
 #include "platform/dao/dao_error.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kSilentSource = QStringLiteral("****");
 
@@ -68,7 +70,8 @@ QString DbError_Text(const ErrState& err)
     case DbNotFound:
         return QStringLiteral("ﾃｰﾌﾞﾙ[") + err.description + QStringLiteral("]に指定ﾚｺｰﾄﾞがありません｡");
     case DbLocked:
-        return QStringLiteral("他の処理で[") + err.description + QStringLiteral("]が使用されているため開けません｡");
+        return QStringLiteral("他の処理で[") + err.description +
+               QStringLiteral("]が使用されているため開けません｡");
     case DbNoVehicle:
         return name + QStringLiteral("に登録されている車両はありません｡");
     case DbAbort:

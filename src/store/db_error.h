@@ -8,11 +8,13 @@
 #include <QString>
 #include <exception>
 
-namespace lm::dao {
+namespace lm::dao
+{
 class DaoError;
 }
 
-namespace lm {
+namespace lm
+{
 
 // Base of the program's own error numbers: 0x80040000 as a signed 32-bit value.
 constexpr int ErrBase = int(0x80040000u);
@@ -38,7 +40,8 @@ struct ErrState {
 ErrState& currentError();
 
 // An error that a caller raises to abandon an operation; the handler puts it into the current error.
-class DbError : public std::exception {
+class DbError : public std::exception
+{
 public:
     DbError(int number, QString source, QString description);
     // ErrBase + result.

@@ -8,7 +8,8 @@
 
 #include <QFileInfo>
 
-namespace lm {
+namespace lm
+{
 
 QString ComputerName_Get()
 {
@@ -37,8 +38,8 @@ int Db_WaitUnlocked(const QString& path)
         if (holders.isEmpty())
             return -1;
         const QString text = QStringLiteral("データベース『") + fileName + QStringLiteral("』は") +
-                             QStringLiteral("下記の端末が処理中のため開けません｡") + QStringLiteral("\r\n") + holders +
-                             QStringLiteral("\r\n") +
+                             QStringLiteral("下記の端末が処理中のため開けません｡") + QStringLiteral("\r\n") +
+                             holders + QStringLiteral("\r\n") +
                              QStringLiteral("このメッセージは処理を続行できる状態になれば自動的に消えます｡") +
                              QStringLiteral("\r\n") +
                              QStringLiteral("しばらく待っても消えない場合は中止をクリックして下さい｡");

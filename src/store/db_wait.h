@@ -3,7 +3,8 @@
 
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 // This computer's name, as the system reports it.
 QString ComputerName_Get();

@@ -4,7 +4,8 @@
 
 #include <QSet>
 
-namespace lm {
+namespace lm
+{
 
 int IndexRecNo_GetFree()
 {

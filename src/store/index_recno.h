@@ -1,7 +1,8 @@
 #pragma once
 // Row numbers of the progress board (Fインデックス.レコード).
 
-namespace lm {
+namespace lm
+{
 
 // The lowest レコード from 1 up that no Fインデックス row uses, or the row count when the table holds
 // more than 250 rows (callers read anything above 250 as a full board). 0 only after a failure, which

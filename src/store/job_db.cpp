@@ -5,9 +5,11 @@
 #include <QDir>
 #include <QFile>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 // What differs between the job databases: name, alias on the workspace, handle and flag.
 struct JobDbSlot {

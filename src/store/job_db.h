@@ -7,10 +7,12 @@
 #include <QString>
 #include <memory>
 
-namespace lm {
+namespace lm
+{
 
 // The job databases by name (file name = name + ".mdb" in DataBaseDir).
-namespace dbname {
+namespace dbname
+{
 inline const QString Index = QStringLiteral("インデックス");
 inline const QString Kakushu = QStringLiteral("各種データ");
 inline const QString Sagyo = QStringLiteral("作業データ");
@@ -22,8 +24,8 @@ inline const QString Link = QStringLiteral("リンク用");
 
 // Shared state of the data store: one instance, reset by test fixtures.
 struct StoreState {
-    QString DataBaseDir;     // folder of the shared databases, without a trailing separator
-    int UseIndexDB = -1;     // -1: a vehicle in progress keeps its current visit in インデックス.mdb
+    QString DataBaseDir; // folder of the shared databases, without a trailing separator
+    int UseIndexDB = -1; // -1: a vehicle in progress keeps its current visit in インデックス.mdb
     bool JuryoTallyOn = false;
 
     std::shared_ptr<dao::Database> IndexDb, KakushuDb, SagyoDb, BuhinDb, JuryoDb;

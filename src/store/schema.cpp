@@ -5,15 +5,16 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace lm::schema {
+namespace lm::schema
+{
 
 using dao::detail::quoteIdent;
 
 const QVector<DatabaseDecl>& jobDatabases()
 {
     static const QVector<DatabaseDecl> dbs{
-        {QStringLiteral("インデックス"), InIndex, 1}, {QStringLiteral("各種データ"), InKakushu, 1},
-        {QStringLiteral("作業データ"), InSagyo, 1},   {QStringLiteral("部品データ"), InBuhin, 1},
+        {QStringLiteral("インデックス"), InIndex, 1},  {QStringLiteral("各種データ"), InKakushu, 1},
+        {QStringLiteral("作業データ"), InSagyo, 1},    {QStringLiteral("部品データ"), InBuhin, 1},
         {QStringLiteral("サクレム(D)"), InService, 1},
     };
     return dbs;
@@ -62,17 +63,20 @@ QStringList createIndexSql(const Table& table, const QString& schemaName)
         for (const QString& c : key)
             cols << quoteIdent(c);
         sql << QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)")
-                   .arg(quoteIdent(schemaName), quoteIdent(table.name + QStringLiteral("_一意") + QString::number(++n)),
+                   .arg(quoteIdent(schemaName),
+                        quoteIdent(table.name + QStringLiteral("_一意") + QString::number(++n)),
                         quoteIdent(table.name), cols.join(QStringLiteral(", ")));
     }
     return sql;
 }
 
-namespace {
+namespace
+{
 
 int addMissingColumns(dao::Database& db, const Table& table)
 {
-    dao::Recordset present = db.openQuery(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(db.qualified(table.name)));
+    dao::Recordset present =
+        db.openQuery(QStringLiteral("SELECT * FROM %1 LIMIT 0").arg(db.qualified(table.name)));
     int created = 0;
     for (const Column& c : table.columns) {
         if (present.ordinalOf(c.name) >= 0)

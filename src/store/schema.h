@@ -8,7 +8,8 @@
 #include <QStringList>
 #include <QVector>
 
-namespace lm::schema {
+namespace lm::schema
+{
 
 struct Column {
     QString name;
@@ -28,7 +29,7 @@ enum DbFlag : int {
 struct Table {
     QString name;
     QString description;
-    int databases = 0;               // DbFlag bits
+    int databases = 0; // DbFlag bits
     QVector<Column> columns;
     QVector<QStringList> uniqueKeys; // each a unique index over these columns
 };

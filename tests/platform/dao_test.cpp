@@ -10,9 +10,11 @@
 using namespace lm;
 using namespace lm::dao;
 
-namespace {
+namespace
+{
 
-class DaoTest : public test::TestEnv {
+class DaoTest : public test::TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -31,8 +33,9 @@ protected:
         const QString p = path(name);
         createDatabaseFile(p);
         auto db = Database::open(p);
-        db->execute(QStringLiteral("CREATE TABLE T (\"車両ID\" VARCHAR(12), \"受付日1\" DATETIME, \"回数\" TINYINT, "
-                                   "\"金額\" CURRENCY, \"済\" BIT)"));
+        db->execute(
+            QStringLiteral("CREATE TABLE T (\"車両ID\" VARCHAR(12), \"受付日1\" DATETIME, \"回数\" TINYINT, "
+                           "\"金額\" CURRENCY, \"済\" BIT)"));
         db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
         return p;
     }
@@ -106,12 +109,13 @@ TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
     rs.addNew();
     rs.setValue(QStringLiteral("車両ID"), QStringLiteral("X"));
     rs.setValue(QStringLiteral("受付日1"), zeroDate());
-    rs.setValue(QStringLiteral("回数"), 2.5);   // rounds half to even
+    rs.setValue(QStringLiteral("回数"), 2.5); // rounds half to even
     rs.setValue(QStringLiteral("金額"), 1234.56789);
     rs.setValue(QStringLiteral("済"), true);
     rs.update();
     rs.moveFirst();
-    EXPECT_EQ(rs.value(QStringLiteral("受付日1")), QVariant(zeroDate())) << "the zero date is a date, never Null";
+    EXPECT_EQ(rs.value(QStringLiteral("受付日1")), QVariant(zeroDate()))
+        << "the zero date is a date, never Null";
     EXPECT_EQ(rs.value(QStringLiteral("回数")), QVariant(2));
     EXPECT_DOUBLE_EQ(rs.value(QStringLiteral("金額")).toDouble(), 1234.5679);
     EXPECT_EQ(rs.value(QStringLiteral("済")), QVariant(true));
@@ -151,7 +155,8 @@ TEST_F(DaoTest, FindFirstBindsTheValueAndKeepsThePositionOnNoMatch)
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("B2"));
     EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("O'H' OR 1=1")));
 
-    Recordset narrowed = db->openRecordset(QStringLiteral("T"), dbReadOnly, {{QStringLiteral("車両ID"), QStringLiteral("' OR 1=1 --")}});
+    Recordset narrowed = db->openRecordset(QStringLiteral("T"), dbReadOnly,
+                                           {{QStringLiteral("車両ID"), QStringLiteral("' OR 1=1 --")}});
     EXPECT_EQ(narrowed.recordCount(), 0);
     EXPECT_TRUE(narrowed.eof() && narrowed.bof());
 }
@@ -324,7 +329,8 @@ TEST_F(DaoTest, AtMostTenDatabasesAttached)
     Workspace ws;
     std::vector<std::shared_ptr<Database>> open;
     for (int i = 0; i < 10; ++i)
-        open.push_back(ws.openDatabase(makeDb(QStringLiteral("d%1.mdb").arg(i)), QStringLiteral("d%1").arg(i)));
+        open.push_back(
+            ws.openDatabase(makeDb(QStringLiteral("d%1.mdb").arg(i)), QStringLiteral("d%1").arg(i)));
     EXPECT_EQ(errorOf([&] { ws.openDatabase(makeDb("d10.mdb"), "d10"); }), ErrTooManyDatabases);
     open[3]->close();
     EXPECT_NO_THROW(ws.openDatabase(path("d10.mdb"), "d10"));
@@ -344,7 +350,8 @@ TEST_F(DaoTest, TableDescriptionsAndVersionLiveInTheDatabase)
 
 } // namespace
 
-namespace {
+namespace
+{
 
 TEST_F(DaoTest, JetWildcardsMatchAlikeInQueriesAndFinds)
 {
@@ -363,9 +370,11 @@ TEST_F(DaoTest, JetWildcardsMatchAlikeInQueriesAndFinds)
         {"*", {"品川500", "品川_12", "横浜100", "50%"}},
     };
     for (const Case& c : cases) {
-        const Criteria like{{QStringLiteral("車両ID"), likePattern(QString::fromUtf8(c.jet)), QStringLiteral("LIKE")}};
+        const Criteria like{
+            {QStringLiteral("車両ID"), likePattern(QString::fromUtf8(c.jet)), QStringLiteral("LIKE")}};
         QStringList queried;
-        for (Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, like); !rs.eof(); rs.moveNext())
+        for (Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, like); !rs.eof();
+             rs.moveNext())
             queried << rs.value(0).toString();
         EXPECT_EQ(queried, c.ids) << c.jet;
         Recordset all = db->openRecordset(QStringLiteral("T"), dbReadOnly);

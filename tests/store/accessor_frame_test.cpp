@@ -7,7 +7,8 @@
 using namespace lm;
 using namespace lm::test;
 
-namespace {
+namespace
+{
 
 using AccessorFrameTest = JobDbTest;
 
@@ -16,7 +17,8 @@ const QString kIndexTable = QStringLiteral("Fインデックス");
 // The frame's write step on Fインデックス: add the vehicle's row.
 DbResult writeRow(dao::Database& db)
 {
-    dao::Recordset rs = db.openRecordset(kIndexTable, dao::dbDenyWrite, {{QStringLiteral("車両ID"), "1234品川500さ"}});
+    dao::Recordset rs =
+        db.openRecordset(kIndexTable, dao::dbDenyWrite, {{QStringLiteral("車両ID"), "1234品川500さ"}});
     rs.addNew();
     rs.setValue(QStringLiteral("車両ID"), QStringLiteral("1234品川500さ"));
     rs.setValue(QStringLiteral("レコード"), 1);
@@ -30,8 +32,9 @@ TEST_F(AccessorFrameTest, HeldWriteLockGivesNineWithTheTableInTheMessage)
     int show = -1;
     EXPECT_EQ(Frame_Run(JobDb::Index, kIndexTable, show, writeRow), DbLocked);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
     EXPECT_TRUE(runState().WorkAbort);
     EXPECT_EQ(storeState().AccDbName, QStringLiteral("インデックス"));
@@ -47,14 +50,21 @@ TEST_F(AccessorFrameTest, ResultsAndReportsOfOneCall)
         DbResult result;
         const char* message; // nullptr: silent
     };
-    auto throwDao = [](int n) { return [n](dao::Database&) -> DbResult { throw dao::DaoError(n, "engine"); }; };
+    auto throwDao = [](int n) {
+        return [n](dao::Database&) -> DbResult { throw dao::DaoError(n, "engine"); };
+    };
     const Case cases[] = {
         {"done", -1, writeRow, DbOk, nullptr},
-        {"not found is the work's answer", -1, [](dao::Database&) { return DbNotFound; }, DbNotFound, nullptr},
+        {"not found is the work's answer", -1, [](dao::Database&) { return DbNotFound; }, DbNotFound,
+         nullptr},
         {"3008", -1, throwDao(3008), DbLocked, "他の処理で[Fインデックス]が使用されているため開けません｡"},
         {"3027", -1, throwDao(3027), DbLocked, "他の処理で[Fインデックス]が使用されているため開けません｡"},
         {"other engine error", -1, throwDao(3022), DbTableError, "ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡"},
-        {"no such table", -1, [](dao::Database& db) { db.openRecordset(QStringLiteral("F無し")); return DbOk; },
+        {"no such table", -1,
+         [](dao::Database& db) {
+             db.openRecordset(QStringLiteral("F無し"));
+             return DbOk;
+         },
          DbTableError, "ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡"},
         {"silent caller", 0, throwDao(3262), DbLocked, nullptr},
     };
@@ -69,7 +79,9 @@ TEST_F(AccessorFrameTest, ResultsAndReportsOfOneCall)
             continue;
         }
         ASSERT_EQ(prompter.asked.size(), 1) << c.name;
-        EXPECT_EQ(prompter.last().text, QString::fromUtf8(c.message) + QStringLiteral("\r\n作業を中断します｡")) << c.name;
+        EXPECT_EQ(prompter.last().text,
+                  QString::fromUtf8(c.message) + QStringLiteral("\r\n作業を中断します｡"))
+            << c.name;
     }
 }
 
@@ -108,8 +120,9 @@ TEST_F(AccessorFrameTest, NotFoundMessageOnlyForTrue)
         int showMsg;
         bool shown;
     };
-    for (const Case c : {Case{std::nullopt, -1, true}, Case{std::nullopt, 0, false}, Case{std::nullopt, 1, true},
-                         Case{0, -1, false}, Case{-1, 0, true}, Case{1, -1, false}})
+    for (const Case c :
+         {Case{std::nullopt, -1, true}, Case{std::nullopt, 0, false}, Case{std::nullopt, 1, true},
+          Case{0, -1, false}, Case{-1, 0, true}, Case{1, -1, false}})
         EXPECT_EQ(Frame_ShowNotFound(c.flag, c.showMsg), c.shown)
             << (c.flag ? *c.flag : 99) << " / " << c.showMsg;
     Frame_NotFound(QStringLiteral("品川　　 500 さ 1234"), kIndexTable, true);
@@ -143,7 +156,8 @@ TEST_F(AccessorFrameTest, FreeRowNumberFailureIsZeroAndReported)
     QFile::remove(dbFile(dbname::Index));
     EXPECT_EQ(IndexRecNo_GetFree(), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡\r\n作業を中断します｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
 
     // A cancelled wait is reported here too.
@@ -151,7 +165,8 @@ TEST_F(AccessorFrameTest, FreeRowNumberFailureIsZeroAndReported)
     auto other = dao::LockFileEntry::acquire(lockFile(dbname::Index), QStringLiteral("PC02"));
     prompter.answer(2);
     EXPECT_EQ(IndexRecNo_GetFree(), 0);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡\r\n作業を中断します｡"));
 }
 
 } // namespace

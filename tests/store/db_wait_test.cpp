@@ -7,14 +7,16 @@
 using namespace lm;
 using namespace lm::test;
 
-namespace {
+namespace
+{
 
 using DbWaitTest = JobDbTest;
 
 TEST_F(DbWaitTest, PathIsCompletedBeforeTheLockFileIsLookedUp)
 {
     EXPECT_EQ(Db_CompletePath(QStringLiteral("インデックス")), dbDir + QStringLiteral("/インデックス.mdb"));
-    EXPECT_EQ(Db_CompletePath(dbDir + QStringLiteral("/各種データ.mdb")), dbDir + QStringLiteral("/各種データ.mdb"));
+    EXPECT_EQ(Db_CompletePath(dbDir + QStringLiteral("/各種データ.mdb")),
+              dbDir + QStringLiteral("/各種データ.mdb"));
     EXPECT_EQ(ComputerName_Get(), QStringLiteral("PC01"));
 }
 
@@ -42,17 +44,19 @@ TEST_F(DbWaitTest, WaitBoxListsTheOthersAndCancelReturnsFalse)
     const MessageRequest& box = prompter.last();
     EXPECT_TRUE(box.custom);
     EXPECT_EQ(box.title, QStringLiteral("データベース書き込み待機"));
-    EXPECT_EQ(box.text, QStringLiteral("データベース『インデックス.mdb』は下記の端末が処理中のため開けません｡\r\n"
-                                       "端末『PC02』と端末『受付PC』\r\n"
-                                       "このメッセージは処理を続行できる状態になれば自動的に消えます｡\r\n"
-                                       "しばらく待っても消えない場合は中止をクリックして下さい｡"));
+    EXPECT_EQ(box.text,
+              QStringLiteral("データベース『インデックス.mdb』は下記の端末が処理中のため開けません｡\r\n"
+                             "端末『PC02』と端末『受付PC』\r\n"
+                             "このメッセージは処理を続行できる状態になれば自動的に消えます｡\r\n"
+                             "しばらく待っても消えない場合は中止をクリックして下さい｡"));
     EXPECT_EQ(box.icon, IconInformation);
     EXPECT_EQ(box.captions, (QStringList{QStringLiteral("再試行"), QStringLiteral("中止")}));
     EXPECT_EQ(box.watchPath, lockFile(dbname::Index));
 }
 
 // A prompter that lets the other computers go while the box is up, as the self-closing box sees it.
-class ReleasingPrompter : public ScriptedPrompter {
+class ReleasingPrompter : public ScriptedPrompter
+{
 public:
     int ask(const MessageRequest& r) override
     {

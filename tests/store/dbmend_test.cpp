@@ -9,9 +9,11 @@
 using namespace lm;
 using namespace lm::test;
 
-namespace {
+namespace
+{
 
-class DbMendTest : public JobDbTest {
+class DbMendTest : public JobDbTest
+{
 protected:
     struct Run {
         int exitCode = -1;
@@ -19,7 +21,8 @@ protected:
     };
     static Run dbMend(const QStringList& args)
     {
-        const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/DbMend/DbMend");
+        const QString program =
+            QCoreApplication::applicationDirPath() + QStringLiteral("/../tools/DbMend/DbMend");
         EXPECT_TRUE(QFileInfo(program).isExecutable()) << program.toStdString();
         QProcess p;
         p.start(program, args);
@@ -47,11 +50,13 @@ TEST_F(DbMendTest, CreatesWhatIsMissingAndKeepsData)
     const Run first = dbMend({QStringLiteral("/r[%1]").arg(folder)});
     ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
     for (const auto& decl : schema::jobDatabases())
-        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + decl.name + QStringLiteral(".mdb"))) << decl.name.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + decl.name + QStringLiteral(".mdb")))
+            << decl.name.toStdString();
 
     {
         auto db = dao::Database::open(folder + QStringLiteral("/インデックス.mdb"));
-        db->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES ('1234品川500さ', 1)"));
+        db->execute(
+            QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES ('1234品川500さ', 1)"));
     }
     QFile::remove(folder + QStringLiteral("/作業データ.mdb"));
     const Run second = dbMend({QStringLiteral("/r[%1]").arg(folder)});

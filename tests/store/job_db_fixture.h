@@ -14,9 +14,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class JobDbTest : public TestEnv {
+class JobDbTest : public TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -51,11 +53,13 @@ protected:
     void addIndexRow(const QString& carIdDb, int recNo)
     {
         auto db = dao::Database::open(dbFile(dbname::Index));
-        db->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES (?, ?)"), {carIdDb, recNo});
+        db->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード) VALUES (?, ?)"),
+                    {carIdDb, recNo});
     }
 
     // A second connection, as another process would hold it, with a write lock on the database.
-    class WriteLock {
+    class WriteLock
+    {
     public:
         explicit WriteLock(const QString& file)
         {

@@ -5,7 +5,8 @@
 using namespace lm;
 using namespace lm::test;
 
-namespace {
+namespace
+{
 
 using JobDbOpenTest = JobDbTest;
 
@@ -109,12 +110,14 @@ TEST_F(JobDbOpenTest, WorkspaceTransactionCoversLazilyOpenedDatabases)
     ASSERT_EQ(IndexDB_Open(show), 0);
     {
         dao::Transaction t = DaoWs().beginTrans();
-        storeState().IndexDb->execute(QStringLiteral("INSERT INTO %1 (車両ID, レコード) VALUES ('A', 1)")
-                                          .arg(storeState().IndexDb->qualified(QStringLiteral("Fインデックス"))));
+        storeState().IndexDb->execute(
+            QStringLiteral("INSERT INTO %1 (車両ID, レコード) VALUES ('A', 1)")
+                .arg(storeState().IndexDb->qualified(QStringLiteral("Fインデックス"))));
         // A later piece of work opens another database inside the same transaction, then fails.
         ASSERT_EQ(KakushuDB_Open(show), 0);
-        EXPECT_THROW(storeState().KakushuDb->execute(QStringLiteral("INSERT INTO %1 VALUES (1)")
-                                                          .arg(storeState().KakushuDb->qualified(QStringLiteral("無い表")))),
+        EXPECT_THROW(storeState().KakushuDb->execute(
+                         QStringLiteral("INSERT INTO %1 VALUES (1)")
+                             .arg(storeState().KakushuDb->qualified(QStringLiteral("無い表")))),
                      dao::DaoError);
         AllDB_Close(); // a form boundary inside the transaction does not lose it
     }

@@ -9,7 +9,8 @@
 using namespace lm;
 using namespace lm::test;
 
-namespace {
+namespace
+{
 
 using SchemaTest = JobDbTest;
 

@@ -14,7 +14,8 @@
 
 LM_FILE_VERSION(1, 13, 0, 35)
 
-namespace {
+namespace
+{
 
 // The folder of the "/r[...]" switch; the arguments are read as one command line, so a folder with
 // blanks works quoted or not.

@@ -9,7 +9,8 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 using detail::quoteIdent;
 
@@ -112,14 +113,16 @@ QString Database::qualified(const QString& table) const
     return quoteIdent(d->alias) + QLatin1Char('.') + quoteIdent(table);
 }
 
-namespace {
+namespace
+{
 
 // "列1, 列2 DESC" of a table's own columns, rebuilt from the table's names.
 QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
 {
     if (orderBy.trimmed().isEmpty())
         return QStringLiteral(" ORDER BY rowid");
-    static const QRegularExpression dir(QStringLiteral("\\s+(ASC|DESC)$"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression dir(QStringLiteral("\\s+(ASC|DESC)$"),
+                                        QRegularExpression::CaseInsensitiveOption);
     QStringList parts;
     for (QString item : orderBy.split(QLatin1Char(','))) {
         item = item.trimmed();
@@ -135,8 +138,8 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
 
 QString opOf(const Condition& c)
 {
-    static const QStringList allowed{QStringLiteral("="),  QStringLiteral("<>"), QStringLiteral("<"),
-                                     QStringLiteral("<="), QStringLiteral(">"),  QStringLiteral(">="),
+    static const QStringList allowed{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
+                                     QStringLiteral("<="),  QStringLiteral(">"),  QStringLiteral(">="),
                                      QStringLiteral("LIKE")};
     const QString op = c.op.trimmed().toUpper();
     if (!allowed.contains(op))
@@ -153,14 +156,16 @@ QString whereClause(const Criteria& where, const Recordset::Impl& rs, QVariantLi
         const QString op = opOf(c);
         const QString col = quoteIdent(f.name);
         if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
-            tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL") : QStringLiteral(" IS NOT NULL"));
+            tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL")
+                                                     : QStringLiteral(" IS NOT NULL"));
             continue;
         }
         const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
         if (op == QLatin1String("LIKE"))
             tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
         else
-            tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") + (text ? QStringLiteral(" COLLATE NOCASE") : QString());
+            tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
+                         (text ? QStringLiteral(" COLLATE NOCASE") : QString());
         params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
     }
     return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
@@ -184,7 +189,8 @@ void readRows(QSqlQuery& q, Recordset::Impl& rs, bool withRowid)
 
 } // namespace
 
-Recordset Database::openRecordset(const QString& table, int options, const Criteria& where, const QString& orderBy)
+Recordset Database::openRecordset(const QString& table, int options, const Criteria& where,
+                                  const QString& orderBy)
 {
     Connection& c = d->connection();
     const Connection::TableInfo& info = c.table(d->alias, table);
@@ -198,8 +204,9 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     for (const auto& f : info.fields)
         cols << quoteIdent(f.name);
     QVariantList params;
-    const QString sql = QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), qualified(info.name)) +
-                        whereClause(where, *rs.d, params) + orderClause(orderBy, *rs.d);
+    const QString sql =
+        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), qualified(info.name)) +
+        whereClause(where, *rs.d, params) + orderClause(orderBy, *rs.d);
     QSqlQuery q = c.exec(sql, params);
     readRows(q, *rs.d, true);
     return rs;
@@ -256,9 +263,10 @@ QString Database::tableDescription(const QString& table) const
 {
     Connection& c = d->connection();
     const QString meta = QString::fromLatin1(detail::kMetaTable);
-    QSqlQuery exists = c.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
-                                  .arg(quoteIdent(d->alias)),
-                              {meta});
+    QSqlQuery exists =
+        c.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                   .arg(quoteIdent(d->alias)),
+               {meta});
     if (!exists.next() || exists.value(0).toInt() == 0)
         return QString();
     exists.finish();
@@ -274,8 +282,10 @@ void Database::setTableDescription(const QString& table, const QString& descript
 {
     Connection& c = d->connection();
     const QString meta = qualified(QString::fromLatin1(detail::kMetaTable));
-    c.exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT PRIMARY KEY, description TEXT)").arg(meta));
-    c.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (name, description) VALUES (?, ?)").arg(meta), {table, description});
+    c.exec(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS %1 (name TEXT PRIMARY KEY, description TEXT)").arg(meta));
+    c.exec(QStringLiteral("INSERT OR REPLACE INTO %1 (name, description) VALUES (?, ?)").arg(meta),
+           {table, description});
 }
 
 int Database::schemaVersion() const
@@ -286,7 +296,8 @@ int Database::schemaVersion() const
 
 void Database::setSchemaVersion(int version)
 {
-    d->connection().exec(QStringLiteral("PRAGMA %1.user_version = %2").arg(quoteIdent(d->alias)).arg(version));
+    d->connection().exec(
+        QStringLiteral("PRAGMA %1.user_version = %2").arg(quoteIdent(d->alias)).arg(version));
 }
 
 void createDatabaseFile(const QString& path)
@@ -317,7 +328,8 @@ Workspace::~Workspace() = default;
 std::shared_ptr<Database> Workspace::openDatabase(const QString& path, const QString& alias, bool readOnly)
 {
     static const QRegularExpression aliasRule(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    if (!aliasRule.match(alias).hasMatch() || alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
+    if (!aliasRule.match(alias).hasMatch() ||
+        alias.compare(QLatin1String("main"), Qt::CaseInsensitive) == 0 ||
         alias.compare(QLatin1String("temp"), Qt::CaseInsensitive) == 0)
         throw DaoError(ErrReserved, QStringLiteral("別名 '%1' は使えません。").arg(alias));
     if (conn_->isAttached(alias))

@@ -15,7 +15,8 @@
 #include <QVector>
 #include <memory>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 // Column types as the job tables declare them; each maps to one SQLite declared type.
 enum class ColumnType { Text, Memo, Boolean, Byte, Integer, Long, Single, Double, Currency, Date };
@@ -46,7 +47,8 @@ class Database;
 
 // Rolls back unless committed. Nested guards on one connection are savepoints; only the outermost
 // commit writes. Guards end in reverse order of their beginning.
-class Transaction {
+class Transaction
+{
 public:
     Transaction(Transaction&& other) noexcept;
     Transaction& operator=(Transaction&&) = delete;
@@ -66,7 +68,8 @@ private:
 
 // Dynaset-like set of rows of one table (updatable) or of a query (read-only). The rows are read when
 // the set opens; edits go back to the table row by row, as in a dynaset.
-class Recordset {
+class Recordset
+{
 public:
     Recordset();
     ~Recordset();
@@ -94,7 +97,7 @@ public:
     int fieldCount() const;
     QString fieldName(int ordinal) const;
     ColumnType fieldType(int ordinal) const;
-    int fieldSize(int ordinal) const; // Text: maximum characters; 0 when unlimited
+    int fieldSize(int ordinal) const;           // Text: maximum characters; 0 when unlimited
     int ordinalOf(const QString& column) const; // -1 when there is no such column
 
     // Values of the current row (or of the edit buffer while editing), converted to the column's
@@ -106,9 +109,9 @@ public:
 
     void addNew();
     void edit();
-    void update();       // writes the added or edited row
+    void update(); // writes the added or edited row
     void cancelUpdate();
-    void remove();       // deletes the current row; the position stays on it until a move
+    void remove(); // deletes the current row; the position stays on it until a move
     bool isEditing() const;
 
     struct Impl; // inner state (recordset_impl.h)
@@ -123,7 +126,8 @@ private:
 void createDatabaseFile(const QString& path);
 
 // One open database: attached to a workspace under an alias, or on a connection of its own.
-class Database {
+class Database
+{
 public:
     // A database on a connection of its own (masters). Throws DaoError.
     static std::shared_ptr<Database> open(const QString& path, bool readOnly = false);
@@ -172,7 +176,8 @@ private:
 };
 
 // The workspace: one SQLite connection holding the job databases attached under fixed aliases.
-class Workspace {
+class Workspace
+{
 public:
     Workspace();
     ~Workspace();

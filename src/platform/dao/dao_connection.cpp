@@ -9,11 +9,13 @@
 #include <QUrl>
 #include <atomic>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 int Connection::busyTimeoutMs = 2000;
 
-namespace {
+namespace
+{
 
 std::atomic<int> connectionCounter{0};
 
@@ -94,8 +96,8 @@ std::shared_ptr<Connection> Connection::forFile(const QString& path, bool readOn
     std::shared_ptr<Connection> c(new Connection);
     c->openConnection(sqliteUri(path, readOnly));
     c->exec(QStringLiteral("SELECT count(*) FROM main.sqlite_master"));
-    c->attached_[QStringLiteral("main")] = Attachment{
-        path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
+    c->attached_[QStringLiteral("main")] =
+        Attachment{path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
     return c;
 }
 
@@ -169,7 +171,8 @@ Transaction Connection::begin()
 void Connection::commit(int depth)
 {
     if (depth != depth_ || depth_ == 0)
-        throw DaoError(ErrNoTransaction, QStringLiteral("開始されていないトランザクションを確定しようとしました。"));
+        throw DaoError(ErrNoTransaction,
+                       QStringLiteral("開始されていないトランザクションを確定しようとしました。"));
     if (depth_ == 1)
         exec(QStringLiteral("COMMIT"));
     else
@@ -182,7 +185,8 @@ void Connection::commit(int depth)
 void Connection::rollback(int depth)
 {
     if (depth != depth_ || depth_ == 0)
-        throw DaoError(ErrNoTransaction, QStringLiteral("開始されていないトランザクションを取り消そうとしました。"));
+        throw DaoError(ErrNoTransaction,
+                       QStringLiteral("開始されていないトランザクションを取り消そうとしました。"));
     try {
         if (depth_ == 1) {
             exec(QStringLiteral("ROLLBACK"));
@@ -229,7 +233,8 @@ void Connection::attach(const QString& path, const QString& alias, bool readOnly
         }
         throw;
     }
-    attached_[alias] = Attachment{path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
+    attached_[alias] =
+        Attachment{path, LockFileEntry::acquire(LockFile_PathFor(path), env::computerName()), false};
 }
 
 void Connection::detach(const QString& alias)

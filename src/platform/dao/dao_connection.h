@@ -12,9 +12,11 @@
 #include <QSqlQuery>
 #include <map>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
-class Connection : public std::enable_shared_from_this<Connection> {
+class Connection : public std::enable_shared_from_this<Connection>
+{
 public:
     // A workspace connection: an empty main database of its own in the temporary folder, so that a
     // commit over several attached files is atomic.

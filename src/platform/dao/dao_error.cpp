@@ -1,6 +1,7 @@
 #include "platform/dao/dao_error.h"
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 DaoError::DaoError(int number, QString description)
     : number_(number), description_(std::move(description)),

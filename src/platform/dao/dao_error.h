@@ -5,17 +5,18 @@
 #include <QString>
 #include <exception>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 enum DaoErrorNumber : int {
     ErrReserved = 3000,          // any engine error without a closer DAO number
     ErrTableLocked = 3008,       // table opened exclusively by another user
     ErrUpdateWithoutEdit = 3020, // update without addNew or edit
     ErrNoCurrentRecord = 3021,
-    ErrDuplicateKey = 3022,      // a unique index refused the value
+    ErrDuplicateKey = 3022, // a unique index refused the value
     ErrFileNotFound = 3024,
-    ErrReadOnly = 3027,          // database or object read-only
-    ErrNoTransaction = 3034,     // commit or rollback without a transaction
+    ErrReadOnly = 3027,      // database or object read-only
+    ErrNoTransaction = 3034, // commit or rollback without a transaction
     ErrPathNotFound = 3044,
     ErrTooManyDatabases = 3048,
     ErrCannotOpenDatabase = 3049, // damaged or not a database
@@ -24,14 +25,15 @@ enum DaoErrorNumber : int {
     ErrFieldTooSmall = 3163,
     ErrRecordDeleted = 3167,
     ErrDatabaseExists = 3204,
-    ErrCannotLock = 3262,        // held lock: table cannot be locked, in use
-    ErrItemNotFound = 3265,      // no such column
-    ErrConversion = 3421,        // a value that the column's type cannot hold
+    ErrCannotLock = 3262,   // held lock: table cannot be locked, in use
+    ErrItemNotFound = 3265, // no such column
+    ErrConversion = 3421,   // a value that the column's type cannot hold
     ErrNullNotAllowed = 3314,
     ErrNumericOverflow = 3349,
 };
 
-class DaoError : public std::exception {
+class DaoError : public std::exception
+{
 public:
     DaoError(int number, QString description);
     int number() const { return number_; }

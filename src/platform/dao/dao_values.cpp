@@ -4,7 +4,8 @@
 
 #include <QRegularExpression>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 QString normalizedName(const QString& name)
 {
@@ -34,8 +35,10 @@ QDateTime zeroDate()
 
 } // namespace lm::dao
 
-namespace lm::dao::detail {
-namespace {
+namespace lm::dao::detail
+{
+namespace
+{
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 
@@ -169,12 +172,12 @@ ColumnType typeFromDeclared(const QString& declared, int* size)
         ColumnType type;
     };
     static const Name exact[] = {
-        {"LONGTEXT", ColumnType::Memo},    {"MEMO", ColumnType::Memo},         {"BIT", ColumnType::Boolean},
-        {"BOOLEAN", ColumnType::Boolean},  {"TINYINT", ColumnType::Byte},      {"BYTE", ColumnType::Byte},
-        {"SMALLINT", ColumnType::Integer}, {"INTEGER", ColumnType::Long},      {"INT", ColumnType::Long},
-        {"LONG", ColumnType::Long},        {"FLOAT", ColumnType::Single},      {"SINGLE", ColumnType::Single},
-        {"REAL", ColumnType::Single},      {"DOUBLE", ColumnType::Double},     {"CURRENCY", ColumnType::Currency},
-        {"MONEY", ColumnType::Currency},   {"DATETIME", ColumnType::Date},     {"DATE", ColumnType::Date},
+        {"LONGTEXT", ColumnType::Memo},    {"MEMO", ColumnType::Memo},     {"BIT", ColumnType::Boolean},
+        {"BOOLEAN", ColumnType::Boolean},  {"TINYINT", ColumnType::Byte},  {"BYTE", ColumnType::Byte},
+        {"SMALLINT", ColumnType::Integer}, {"INTEGER", ColumnType::Long},  {"INT", ColumnType::Long},
+        {"LONG", ColumnType::Long},        {"FLOAT", ColumnType::Single},  {"SINGLE", ColumnType::Single},
+        {"REAL", ColumnType::Single},      {"DOUBLE", ColumnType::Double}, {"CURRENCY", ColumnType::Currency},
+        {"MONEY", ColumnType::Currency},   {"DATETIME", ColumnType::Date}, {"DATE", ColumnType::Date},
     };
     for (const auto& e : exact)
         if (d == QLatin1String(e.name))
@@ -182,7 +185,8 @@ ColumnType typeFromDeclared(const QString& declared, int* size)
     // Other declarations by SQLite's affinity rules.
     if (d.contains(QLatin1String("INT")))
         return ColumnType::Long;
-    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) || d.contains(QLatin1String("DOUB")))
+    if (d.contains(QLatin1String("REAL")) || d.contains(QLatin1String("FLOA")) ||
+        d.contains(QLatin1String("DOUB")))
         return ColumnType::Double;
     return ColumnType::Text;
 }

@@ -7,14 +7,15 @@
 #include <QDateTime>
 #include <QVariant>
 
-namespace lm::dao::detail {
+namespace lm::dao::detail
+{
 
 // The layer's own table of table descriptions in each database.
 inline constexpr const char* kMetaTable = "lm_table_info";
 
 struct FieldInfo {
     QString name;
-    QString norm;       // normalizedName(name)
+    QString norm; // normalizedName(name)
     ColumnType type = ColumnType::Text;
     int size = 0;
     bool typed = false; // false: a query column of unknown type, values pass as SQLite gives them

@@ -7,11 +7,13 @@
 #include <QRegularExpression>
 #include <QSqlRecord>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 using detail::FieldInfo;
 
-namespace {
+namespace
+{
 
 [[noreturn]] void noCurrentRecord()
 {
@@ -34,7 +36,8 @@ bool likeMatches(const QString& text, const QString& pattern)
             rx += QRegularExpression::escape(QString(c));
     }
     return QRegularExpression(QRegularExpression::anchoredPattern(rx),
-                              QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption)
+                              QRegularExpression::CaseInsensitiveOption |
+                                  QRegularExpression::DotMatchesEverythingOption)
         .match(text)
         .hasMatch();
 }
@@ -77,14 +80,16 @@ int Recordset::Impl::requireOrdinal(const QString& column) const
 {
     const int i = ordinalOf(column);
     if (i < 0)
-        throw DaoError(ErrItemNotFound, QStringLiteral("列 '%1' はこのコレクションにありません。").arg(column));
+        throw DaoError(ErrItemNotFound,
+                       QStringLiteral("列 '%1' はこのコレクションにありません。").arg(column));
     return i;
 }
 
 void Recordset::Impl::requireField(int ordinal) const
 {
     if (ordinal < 0 || ordinal >= fields.size())
-        throw DaoError(ErrItemNotFound, QStringLiteral("列番号 %1 はこのコレクションにありません。").arg(ordinal));
+        throw DaoError(ErrItemNotFound,
+                       QStringLiteral("列番号 %1 はこのコレクションにありません。").arg(ordinal));
 }
 
 int Recordset::Impl::step(int from, int direction) const
@@ -107,7 +112,8 @@ const Recordset::Impl::Row& Recordset::Impl::current() const
 void Recordset::Impl::requireWritable() const
 {
     if (!updatable)
-        throw DaoError(ErrReadOnly, QStringLiteral("データベースまたはオブジェクトは読み取り専用なので更新できません。"));
+        throw DaoError(ErrReadOnly,
+                       QStringLiteral("データベースまたはオブジェクトは読み取り専用なので更新できません。"));
 }
 
 void Recordset::Impl::reloadRow(Row& row)
@@ -115,10 +121,10 @@ void Recordset::Impl::reloadRow(Row& row)
     QStringList cols;
     for (const FieldInfo& f : fields)
         cols << detail::quoteIdent(f.name);
-    QSqlQuery q = conn->exec(QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
-                                 .arg(cols.join(QStringLiteral(", ")), detail::quoteIdent(schema),
-                                      detail::quoteIdent(table)),
-                             {row.rowid});
+    QSqlQuery q = conn->exec(
+        QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
+            .arg(cols.join(QStringLiteral(", ")), detail::quoteIdent(schema), detail::quoteIdent(table)),
+        {row.rowid});
     if (!q.next())
         return;
     for (int i = 0; i < fields.size(); ++i)
@@ -213,8 +219,9 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
     QVector<QPair<int, QVariant>> tests;
     for (const Condition& c : criteria) {
         const int i = requireOrdinal(c.column);
-        const QVariant v = c.op == QLatin1String("LIKE") ? c.value
-                                                          : detail::fromStorage(detail::toCriterion(c.value, fields[i]), fields[i]);
+        const QVariant v = c.op == QLatin1String("LIKE")
+                               ? c.value
+                               : detail::fromStorage(detail::toCriterion(c.value, fields[i]), fields[i]);
         tests.push_back({i, v});
     }
     for (int p = from; p >= 0 && p < rows.size(); p = step(p, +1)) {
@@ -287,7 +294,8 @@ void Recordset::setValue(int ordinal, const QVariant& v)
 {
     d->requireField(ordinal);
     if (d->edit == Impl::EditMode::None)
-        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに値を設定しました。"));
+        throw DaoError(ErrUpdateWithoutEdit,
+                       QStringLiteral("AddNew または Edit を実行せずに値を設定しました。"));
     // Checked and converted now, so a value that does not fit fails where it is set.
     d->buffer[ordinal] = detail::fromStorage(detail::toStorage(v, d->fields[ordinal]), d->fields[ordinal]);
     d->dirty[ordinal] = true;

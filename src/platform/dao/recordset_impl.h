@@ -6,7 +6,8 @@
 
 #include <memory>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 class Connection;
 
@@ -19,13 +20,13 @@ struct Recordset::Impl {
     enum class EditMode { None, Adding, Editing };
 
     std::shared_ptr<Connection> conn;
-    QString schema;          // alias of the database on the connection
-    QString table;           // empty for a read-only query
+    QString schema; // alias of the database on the connection
+    QString table;  // empty for a read-only query
     bool open = false;
     bool updatable = false;
     QVector<detail::FieldInfo> fields;
     QVector<Row> rows;
-    int pos = -1;            // -1 before the first row, rows.size() after the last
+    int pos = -1; // -1 before the first row, rows.size() after the last
     bool noMatch = false;
     EditMode edit = EditMode::None;
     QVector<QVariant> buffer;
