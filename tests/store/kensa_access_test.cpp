@@ -472,7 +472,7 @@ TEST_F(KensaAllSlots, RekeyFailingInTheSecondDatabaseLeavesBothUnchanged)
     KensaRec rec = recordOf(CarA, 3);
     int msg = -1;
     EXPECT_EQ(Kensa_Access(6, rec, msg, QStringLiteral("横浜　　 330 ら 9999"), std::nullopt, settings()), 2);
-    storeState().reset();
+    AllDB_Close();
     EXPECT_EQ(keys(dbname::Index, QStringLiteral("F検査")), indexBefore);
     EXPECT_EQ(keys(dbname::Kakushu, QStringLiteral("F検査")), kakushuBefore);
     ASSERT_EQ(prompter.asked.size(), 1) << shown(prompter);
