@@ -30,6 +30,13 @@ Converter& fromCp932()
     return c;
 }
 
+// iconv descriptors keep state: one conversion at a time.
+std::mutex& converterMutex()
+{
+    static std::mutex m;
+    return m;
+}
+
 // Converts one unit (a character or a surrogate pair) to CP932; empty when unmappable.
 QByteArray encodeUnit(const char16_t* units, int count)
 {
@@ -50,6 +57,7 @@ QByteArray encodeUnit(const char16_t* units, int count)
 
 QByteArray encode(const QString& text, bool* ok)
 {
+    const std::lock_guard<std::mutex> lock(converterMutex());
     if (ok)
         *ok = true;
     QByteArray result;
@@ -73,6 +81,7 @@ QByteArray encode(const QString& text, bool* ok)
 
 QString decode(const QByteArray& bytes)
 {
+    const std::lock_guard<std::mutex> lock(converterMutex());
     QString result;
     result.reserve(bytes.size());
     int i = 0;
@@ -105,6 +114,7 @@ int byteLength(const QString& text)
 
 int charCode(QChar c)
 {
+    const std::lock_guard<std::mutex> lock(converterMutex());
     const char16_t u = c.unicode();
     const QByteArray b = encodeUnit(&u, 1);
     if (b.size() == 1)
