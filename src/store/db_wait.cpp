@@ -19,7 +19,7 @@ QString ComputerName_Get()
 QString Db_CompletePath(const QString& path)
 {
     QString full = path;
-    if (!full.contains(QLatin1String(".mdb")))
+    if (!full.endsWith(QLatin1String(".mdb")))
         full += QStringLiteral(".mdb");
     const QString dir = storeState().DataBaseDir;
     if (!full.contains(dir))
@@ -30,8 +30,8 @@ QString Db_CompletePath(const QString& path)
 int Db_WaitUnlocked(const QString& path)
 {
     const QString full = Db_CompletePath(path);
-    QString lockPath = full;
-    lockPath.replace(QStringLiteral(".mdb"), QStringLiteral(".ldb"));
+    // Only the extension changes: a folder whose name holds ".mdb" stays as it is.
+    const QString lockPath = full.left(full.size() - 4) + QStringLiteral(".ldb");
     const QString fileName = QFileInfo(full).fileName();
     for (;;) {
         const QString holders = LockHolders_Text(lockPath);

@@ -20,6 +20,18 @@ TEST_F(DbWaitTest, PathIsCompletedBeforeTheLockFileIsLookedUp)
     EXPECT_EQ(ComputerName_Get(), QStringLiteral("PC01"));
 }
 
+TEST_F(DbWaitTest, LockFileOfAFolderNamedLikeADatabase)
+{
+    const QString folder = dbDir + QStringLiteral("/旧.mdb");
+    QDir().mkpath(folder);
+    auto other =
+        dao::LockFileEntry::acquire(folder + QStringLiteral("/インデックス.ldb"), QStringLiteral("PC02"));
+    prompter.answer(2);
+    EXPECT_EQ(Db_WaitUnlocked(folder + QStringLiteral("/インデックス")), 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().watchPath, folder + QStringLiteral("/インデックス.ldb"));
+}
+
 TEST_F(DbWaitTest, FreeWhenNoOtherComputerHoldsTheDatabase)
 {
     EXPECT_EQ(Db_WaitUnlocked(QStringLiteral("インデックス")), -1) << "no lock file";
