@@ -1,10 +1,8 @@
 #include "app/main_entry.h"
 
+#include "app/startup.h"
 #include "platform/controls/widget_prompter.h"
 #include "platform/env/prompter.h"
-#include "print/layout_file.h"
-#include "settings/paths.h"
-#include "settings/settings_load.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -17,22 +15,17 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     WidgetPrompter prompter;
     setPrompter(&prompter);
-    print::installLayoutHooks();
 
-    // Without its database and data folders the program cannot start; Path_Set has said why.
-    const settings::PathSetInput folders{QApplication::arguments().mid(1), QApplication::applicationDirPath()};
-    if (settings::Path_Set(folders) != settings::PathSetResult::Ok) {
-        setPrompter(nullptr);
-        return 1;
+    int code = 0;
+    if (const auto exitCode = StartUp_Prepare(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
+        code = *exitCode;
+    } else {
+        QMainWindow window;
+        window.setWindowTitle(QStringLiteral("ルメスタシステム"));
+        window.resize(1024, 768);
+        window.show();
+        code = app.exec();
     }
-    settings::loadSettingsBeforeDatabaseCheck();
-    settings::loadSettingsAfterDatabaseCheck();
-
-    QMainWindow window;
-    window.setWindowTitle(QStringLiteral("ルメスタシステム"));
-    window.resize(1024, 768);
-    window.show();
-    const int code = app.exec();
     setPrompter(nullptr);
     return code;
 }
