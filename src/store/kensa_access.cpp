@@ -1,6 +1,8 @@
 #include "store/kensa_access.h"
 
 #include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "settings/prtinit_settings.h"
 #include "store/job_row_access.h"
 #include "store/kensa_codec.h"
 #include "vehicle/vehicle_id.h"
@@ -373,9 +375,13 @@ DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb
 
 KensaSettings KensaSettings::current()
 {
-    // The print and measurement settings loaders publish these values; until a workstation has loaded
-    // them the defaults of the settings files apply.
-    return KensaSettings{};
+    const settings::MesIniSettings& mes = settings::mesIni();
+    KensaSettings s;
+    s.KirokuboKind = settings::prtIni().KirokuboKind();
+    s.音量書式 = mes.SoundFormat;
+    s.BrakeUnit = mes.BrakeUnit;
+    s.OpacityInUse = mes.OpacityInstalled;
+    return s;
 }
 
 fields::FieldList<KensaRec> Kensa_Fields(const KensaSettings& settings)

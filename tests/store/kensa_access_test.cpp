@@ -4,6 +4,8 @@
 #include "kensa_fixture.h"
 
 #include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "settings/prtinit_settings.h"
 #include "store/kensa_access.h"
 
 #include <gtest/gtest.h>
@@ -495,6 +497,34 @@ TEST(KensaSchema, MeasurementColumnsStandAtTheirPositions)
     for (const auto& c : t.columns)
         names << c.name;
     EXPECT_EQ(names.removeDuplicates(), 0);
+}
+
+TEST_F(KensaAccess, DefaultSettingsAreTheLoadedOnes)
+{
+    settings::mesIni().reset();
+    settings::prtIni().reset();
+    settings::mesIni().SoundFormat = 0;
+    settings::mesIni().BrakeUnit = 0;
+    settings::mesIni().OpacityInstalled = 1;
+    settings::prtIni().cond1.I[0] = 15;
+    KensaRec rec = everyMemberSet();
+    int msg = -1;
+    ASSERT_EQ(Kensa_Access(1, rec, msg), 0);
+    KensaRec back;
+    back.車両ID = CarA;
+    back.VisitSlot = 2;
+    ASSERT_EQ(Kensa_Access(0, back, msg), 0);
+    EXPECT_EQ(back.警音器, 92.0f);
+    EXPECT_EQ(back.アドバイス[1], QString()); // single text: element 0 only
+
+    KensaRec missing;
+    missing.車両ID = CarA;
+    missing.VisitSlot = 5;
+    EXPECT_EQ(Kensa_Access(0, missing, msg, QString(), 0), 4);
+    EXPECT_EQ(missing.ブレーキ単位, 0);
+    EXPECT_EQ(missing.オパシ計測, 1);
+    settings::mesIni().reset();
+    settings::prtIni().reset();
 }
 
 } // namespace
