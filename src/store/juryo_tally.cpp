@@ -27,7 +27,8 @@ Field byteField(const char* c, uint8_t JuryoShukeiRec::*m)
 }
 Field textField(const char* c, QString JuryoShukeiRec::*m)
 {
-    return {c, [m](const JuryoShukeiRec& r) { return QVariant(r.*m); },
+    // An empty member is written as the empty text: a null QString would reach the table as Null.
+    return {c, [m](const JuryoShukeiRec& r) { return QVariant((r.*m).isNull() ? QStringLiteral("") : r.*m); },
             [m](JuryoShukeiRec& r, const QVariant& v) { r.*m = v.toString(); }};
 }
 Field longField(const char* c, int32_t JuryoShukeiRec::*m)
