@@ -6,6 +6,7 @@
 #include "store/accessor_frame.h"
 #include "store/kensa_record.h"
 #include "store/record_fields.h"
+#include "store/schema.h"
 
 #include <QString>
 
@@ -31,6 +32,10 @@ inline constexpr int KensaBlockColumns = 68;
 // Every column of F検査 after 車両ID, in table order: the 68 measurement blocks first, then the named
 // columns. Reading and writing follow `settings` (record-book kind, noise format).
 fields::FieldList<KensaRec> Kensa_Fields(const KensaSettings& settings);
+
+// F検査 for the schema of インデックス.mdb and 各種データ.mdb: 車両ID (stored vehicle ID and visit slot,
+// 13 characters) at position 0, the 68 measurement columns at positions 1..68, then the named columns.
+schema::Table Kensa_TableDecl();
 
 // The clear step with the current settings values.
 void Kensa_Clear(KensaRec& rec, const KensaSettings& settings);

@@ -1,17 +1,17 @@
-#include "store/schema_kensa.h"
+// The inspection-result table F検査, declared from the columns of its record.
 
 #include "store/kensa_access.h"
 
-namespace lm::schema {
+namespace lm {
 
-Table kensaTable()
+schema::Table Kensa_TableDecl()
 {
     // The column types do not depend on the settings that shape the stored texts.
-    return Table{KensaTable,
-                 QStringLiteral("検査・整備結果"),
-                 InIndex | InKakushu,
-                 fields::columnsOf(Kensa_Fields(KensaSettings{}), 13),
-                 {{QStringLiteral("車両ID")}}};
+    return schema::Table{KensaTable,
+                         QStringLiteral("検査・整備結果"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(Kensa_Fields(KensaSettings{}), 13),
+                         {{QStringLiteral("車両ID")}}};
 }
 
-} // namespace lm::schema
+} // namespace lm

@@ -483,7 +483,7 @@ TEST_F(KensaAllSlots, RekeyFailingInTheSecondDatabaseLeavesBothUnchanged)
 
 TEST(KensaSchema, MeasurementColumnsStandAtTheirPositions)
 {
-    const schema::Table t = schema::kensaTable();
+    const schema::Table t = Kensa_TableDecl();
     ASSERT_EQ(t.columns.size(), 205);
     EXPECT_EQ(t.columns[0].name, QStringLiteral("車両ID"));
     EXPECT_EQ(t.columns[1].name, QStringLiteral("前_SST1"));

@@ -5,8 +5,8 @@
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/kensa_access.h"
 #include "store/schema.h"
-#include "store/schema_kensa.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
@@ -25,7 +25,7 @@ protected:
         // F検査 in both of its databases, also while the job schema does not list it yet.
         for (const QString& name : {dbname::Index, dbname::Kakushu}) {
             auto db = dao::Database::open(dbPath(name));
-            schema::Schema_CreateTables(*db, {schema::kensaTable()});
+            schema::Schema_CreateTables(*db, {Kensa_TableDecl()});
             db->close();
         }
     }
