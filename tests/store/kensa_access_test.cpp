@@ -400,6 +400,27 @@ TEST_F(KensaAccess, UnknownModeChangesNothingAndReportsNotFound)
               QStringLiteral("検査　一郎"));
 }
 
+TEST_F(KensaAccess, TableHeldByAnotherConnectionGivesLockedAndAborts)
+{
+    const int savedTimeout = dao::Workspace::busyTimeoutMs();
+    dao::Workspace::setBusyTimeoutMs(50);
+    auto other = dao::Database::open(dbPath(dbname::Kakushu));
+    dao::Transaction held = other->beginTrans();
+    other->execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES ('x')").arg(other->qualified(QStringLiteral("F検査"))));
+
+    KensaRec rec = everyMemberSet();
+    int msg = -1;
+    EXPECT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, settings()), 9);
+    ASSERT_EQ(prompter.asked.size(), 1) << shown(prompter);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[F検査]が使用されているため開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("各種データ データベース"));
+    EXPECT_TRUE(runState().WorkAbort);
+    held.rollback();
+    other->close();
+    dao::Workspace::setBusyTimeoutMs(savedTimeout);
+}
+
 TEST_F(KensaAccess, DeleteOneSlot)
 {
     KensaRec rec = everyMemberSet();
