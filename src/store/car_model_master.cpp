@@ -2,7 +2,9 @@
 
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
 #include "store/master_paths.h"
+#include "store/shashu_table.h"
 #include "vehicle/value_formats.h"
 
 #include <cmath>
@@ -330,9 +332,7 @@ MasterOpen carModelDb(const QString& carName)
 
 std::array<double, 2>& CarModel_SideSlipLimit()
 {
-    // Filled from the measurement settings when they are loaded; 5 is their default.
-    static std::array<double, 2> limits{5.0, 5.0};
-    return limits;
+    return settings::mesIni().SideSlipStd;
 }
 
 void CarModel_SizeRule(int16_t& length, int16_t& width, int16_t& height)
@@ -422,6 +422,15 @@ DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString
 void CarModelRec_Copy(CarModelRec& dst, const CarModelRec& src)
 {
     dst = src; // QString members copy as independent values
+}
+
+void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu)
+{
+    CarModelRec& model = shashu; // the members after 車両ID
+    if (toShashu)
+        model = car;
+    else
+        car = model;
 }
 
 } // namespace lm

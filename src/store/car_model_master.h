@@ -127,10 +127,16 @@ DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString
                              NotFoundFlag ShowNotFound = std::nullopt);
 
 // The default side-slip limits of a model without stored limits: (0) the safety standard, (1) the
-// in-house standard, as the measurement settings give them ([ｻｲﾄﾞｽﾘｯﾌﾟ] 合格基準値 and 合格基準値(社)).
+// in-house standard, as the measurement settings hold them ([ｻｲﾄﾞｽﾘｯﾌﾟ] 合格基準値 and 合格基準値(社)).
 std::array<double, 2>& CarModel_SideSlipLimit();
 
 // Copies every member, the axle flags and the computed side-slip members included.
 void CarModelRec_Copy(CarModelRec& dst, const CarModelRec& src);
+
+// The vehicle's F車種 record: 車両ID and the members of CarModelRec (store/shashu_table.h).
+struct ShashuRec;
+// toShashu false: the car-model members of `shashu` into `car`; true: `car` into `shashu`. 車両ID is
+// never touched.
+void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu = false);
 
 } // namespace lm

@@ -1,6 +1,7 @@
 #include "store/set_master.h"
 
 #include "platform/vb/vb.h"
+#include "settings/sysinit_settings.h"
 #include "store/master_paths.h"
 
 #include <cmath>
@@ -130,8 +131,18 @@ void lookUpNames(const NameLookup& n, MasterCall& call)
     db->close();
 }
 
-DbResult readNames(SetRec& rec, const SetMasterFiles& files, MasterCall& call)
+QString fileOr(const QString& given, const QString& configured, const QString& fallback)
 {
+    if (!given.isEmpty())
+        return given;
+    return configured.isEmpty() ? fallback : configured;
+}
+
+DbResult readNames(SetRec& rec, const SetMasterFiles& given, MasterCall& call)
+{
+    const auto& sys = settings::sysIni();
+    const SetMasterFiles files{fileOr(given.sagyo, sys.SagyoMstFile, QStringLiteral("作業マスター.mdb")),
+                               fileOr(given.buhin, sys.BuhinMstFile, QStringLiteral("部品マスター.mdb"))};
     lookUpNames({files.sagyo, &rec.SagyoTblNo, &rec.SagyoCode, &rec.SagyoName, &rec.SagyoKnown, &rec.SagyoCount,
                  &SetMaster_WorkTable, QStringLiteral("指示名")},
                 call);

@@ -55,10 +55,11 @@ void SetQty_Unpack(const QString& text, int group, std::array<float, SetItemSlot
 QString SetMaster_WorkTable(uint8_t tblNo);
 QString SetMaster_PartTable(uint8_t tblNo);
 
-// The work and parts masters whose item names a read fetches (SYSINIT SagyoMstFile / BuhinMstFile).
+// The work and parts masters whose item names a read fetches; empty: the files the operating settings
+// name (SagyoMstFile / BuhinMstFile), by default 作業マスター.mdb and 部品マスター.mdb.
 struct SetMasterFiles {
-    QString sagyo = QStringLiteral("作業マスター.mdb");
-    QString buhin = QStringLiteral("部品マスター.mdb");
+    QString sagyo;
+    QString buhin;
 };
 
 // Mode 0 reads the pattern テーブル名 with the names of its items, 1 adds or updates it, 4 deletes it.

@@ -1,6 +1,7 @@
 #include "store/car_model_master.h"
 
 #include "master_test_env.h"
+#include "store/shashu_table.h"
 
 #include <QFileInfo>
 
@@ -51,6 +52,27 @@ TEST(CarModelCode, DesignationDigitsThenCategoryInFourDigits)
     EXPECT_EQ(CarModel_Code(QStringLiteral("01234"), QStringLiteral("12")), 12340012);
     EXPECT_EQ(CarModel_Code(QStringLiteral("90000"), QStringLiteral("0999")), 900000999);
     EXPECT_EQ(CarModel_Code(QString(), QString()), std::nullopt);
+}
+
+TEST(CarModelRecords, SyncCopiesTheModelMembersAndNeverTheVehicleId)
+{
+    ShashuRec shashu;
+    shashu.車両ID = QStringLiteral("ID");
+    shashu.型式 = QStringLiteral("FROM-SHASHU");
+    shashu.軸重不明 = {1, 0, 0, 1};
+    shashu.SST許容差_社内 = 2.5f;
+    CarModelRec car;
+    ShashuRec_Sync(car, shashu);
+    EXPECT_EQ(car.型式, QStringLiteral("FROM-SHASHU"));
+    EXPECT_EQ(car.軸重不明, shashu.軸重不明);
+    EXPECT_FLOAT_EQ(car.SST許容差_社内, 2.5f);
+
+    car.型式 = QStringLiteral("FROM-CAR");
+    car.定員3 = 4;
+    ShashuRec_Sync(car, shashu, true);
+    EXPECT_EQ(shashu.型式, QStringLiteral("FROM-CAR"));
+    EXPECT_EQ(shashu.定員3, 4);
+    EXPECT_EQ(shashu.車両ID, QStringLiteral("ID"));
 }
 
 // ---- the accessor ---------------------------------------------------------------------------------------

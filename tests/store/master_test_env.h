@@ -4,6 +4,8 @@
 
 #include "platform/dao/dao.h"
 #include "platform/dao/lock_file.h"
+#include "settings/mesinit_settings.h"
+#include "settings/sysinit_settings.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "support/qstring_printer.h"
@@ -39,6 +41,8 @@ protected:
     void TearDown() override
     {
         storeState().reset();
+        settings::mesIni().reset();
+        settings::sysIni().reset();
         TestEnv::TearDown();
     }
 

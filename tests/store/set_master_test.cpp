@@ -128,6 +128,23 @@ TEST_F(SetMasterTest, NamesComeFromTheMastersAndUnknownCodesAreMarkedInPlace)
     EXPECT_EQ(storeState().AccDbName, QStringLiteral("部品マスター.mdb"));
 }
 
+TEST_F(SetMasterTest, PartNamesComeFromThePartsMasterTheSettingsName)
+{
+    const QString base = QStringLiteral("部品マスター(ベース).mdb");
+    for (const auto& decl : schema::masterDatabases(QStringLiteral("作業マスター.mdb"), base)) {
+        if (decl.file == base)
+            schema::Schema_CreateDatabase(dbPath(base), decl.tables);
+    }
+    exec(base, QStringLiteral("INSERT INTO M部品９５ (コード, 部品名) VALUES ('P1', 'ベースの名前')"));
+    settings::sysIni().BuhinMstFile = base;
+    SetRec rec;
+    rec.BuhinTblNo[0] = 95;
+    rec.BuhinCode[0] = QStringLiteral("P1");
+    ASSERT_EQ(access(0, rec), DbOk);
+    EXPECT_EQ(rec.BuhinName[0], QStringLiteral("ベースの名前"));
+    EXPECT_EQ(storeState().AccDbName, base);
+}
+
 TEST_F(SetMasterTest, DeleteAndWriteRunInTheCallersTransaction)
 {
     SetRec rec;
