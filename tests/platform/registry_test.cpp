@@ -66,4 +66,23 @@ TEST_F(RegistryTest, ExportWritesRegedit4InCp932)
     EXPECT_EQ(lm::test::readFile(out), cp932::encode(expected));
 }
 
+TEST_F(RegistryTest, BinaryAndNumberValuesKeepTheirTypeAndExportAsSuch)
+{
+    const QByteArray record = QByteArray::fromHex("00ff10");
+    registry::SaveBinary(QStringLiteral("User"), QStringLiteral("UserPassword"), record);
+    registry::SaveDword(QStringLiteral("User"), QStringLiteral("UserPasswordCNT"), 3);
+    EXPECT_EQ(registry::GetBinary(QStringLiteral("user"), QStringLiteral("userpassword")), record);
+    EXPECT_EQ(registry::GetDword(QStringLiteral("User"), QStringLiteral("UserPasswordCNT")), 3u);
+    EXPECT_EQ(registry::GetDword(QStringLiteral("User"), QStringLiteral("Missing"), 7), 7u);
+    registry::SaveSetting(QStringLiteral("User"), QStringLiteral("AsText"), QStringLiteral("12"));
+    EXPECT_EQ(registry::GetDword(QStringLiteral("User"), QStringLiteral("AsText")), 12u);
+    EXPECT_TRUE(registry::GetBinary(QStringLiteral("User"), QStringLiteral("AsText")).isEmpty());
+
+    const QString out = path(QStringLiteral("lmwin.reg"));
+    ASSERT_TRUE(registry::ExportReg(out));
+    const QString text = cp932::decode(lm::test::readFile(out));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"UserPassword\"=hex:00,ff,10\r\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n\"UserPasswordCNT\"=dword:00000003\r\n")));
+}
+
 } // namespace

@@ -95,11 +95,32 @@ QString hexStringValue(const QString& text)
     return QStringLiteral("hex(1):") + parts.join(QLatin1Char(','));
 }
 
-QString valueLine(const QString& name, const QString& value)
+// Binary values are kept with a type marker so that they export as their own registry type.
+const QString kBinaryTag = QStringLiteral("binary");
+const QString kDwordTag = QStringLiteral("dword");
+
+QString hexBytes(const QByteArray& bytes)
 {
-    const QString data = hasControlChar(value) ? hexStringValue(value)
-                                               : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
-    return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + data;
+    QStringList parts;
+    for (char b : bytes)
+        parts.append(QStringLiteral("%1").arg(uchar(b), 2, 16, QLatin1Char('0')));
+    return parts.join(QLatin1Char(','));
+}
+
+QString valueData(const QVariant& v)
+{
+    const QStringList typed = v.toStringList();
+    if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == kBinaryTag)
+        return QStringLiteral("hex:") + hexBytes(QByteArray::fromHex(typed[1].toLatin1()));
+    if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == kDwordTag)
+        return QStringLiteral("dword:%1").arg(typed[1].toUInt(), 8, 16, QLatin1Char('0'));
+    const QString value = v.toString();
+    return hasControlChar(value) ? hexStringValue(value) : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
+}
+
+QString valueLine(const QString& name, const QVariant& value)
+{
+    return QLatin1Char('"') + escapeRegText(name) + QStringLiteral("\"=") + valueData(value);
 }
 
 } // namespace
@@ -140,7 +161,7 @@ bool ExportReg(const QString& regFilePath)
         lines.append(QStringLiteral("[%1\\%2]").arg(kRegRoot, group));
         s->beginGroup(group);
         for (const QString& key : s->childKeys())
-            lines.append(valueLine(key, s->value(key).toString()));
+            lines.append(valueLine(key, s->value(key)));
         s->endGroup();
         lines.append(QString());
     }
@@ -149,6 +170,49 @@ bool ExportReg(const QString& regFilePath)
         return false;
     out.write(cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     return out.commit();
+}
+
+namespace {
+QStringList typedValue(const QString& section, const QString& key, const QString& tag)
+{
+    auto s = openStore();
+    const QVariant v = s->value(storedKey(*s, section, key));
+    const QStringList typed = v.toStringList();
+    if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == tag)
+        return typed;
+    return {};
+}
+} // namespace
+
+QByteArray GetBinary(const QString& section, const QString& key)
+{
+    const QStringList typed = typedValue(section, key, kBinaryTag);
+    return typed.isEmpty() ? QByteArray() : QByteArray::fromHex(typed[1].toLatin1());
+}
+
+void SaveBinary(const QString& section, const QString& key, const QByteArray& value)
+{
+    auto s = openStore();
+    s->setValue(storedKey(*s, section, key), QStringList{kBinaryTag, QString::fromLatin1(value.toHex())});
+    s->sync();
+}
+
+quint32 GetDword(const QString& section, const QString& key, quint32 def)
+{
+    const QStringList typed = typedValue(section, key, kDwordTag);
+    if (!typed.isEmpty())
+        return typed[1].toUInt();
+    // A number stored as text (an older export) still reads.
+    bool ok = false;
+    const quint32 v = GetSetting(section, key).toUInt(&ok);
+    return ok ? v : def;
+}
+
+void SaveDword(const QString& section, const QString& key, quint32 value)
+{
+    auto s = openStore();
+    s->setValue(storedKey(*s, section, key), QStringList{kDwordTag, QString::number(value)});
+    s->sync();
 }
 
 void SetStoreFile(const QString& path)

@@ -2,6 +2,7 @@
 // The program's own registry section "LMWIN" with its keys Path, Setting, User and Map, kept through
 // QSettings (the registry on Windows, an INI-style file elsewhere), and its export to lmwin.reg.
 
+#include <QByteArray>
 #include <QString>
 
 namespace lm::registry {
@@ -11,6 +12,12 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 void SaveSetting(const QString& section, const QString& key, const QString& value);
 void DeleteSetting(const QString& section, const QString& key);
 bool HasSetting(const QString& section, const QString& key);
+
+// Binary (REG_BINARY) and 32-bit number (REG_DWORD) values.
+QByteArray GetBinary(const QString& section, const QString& key);
+void SaveBinary(const QString& section, const QString& key, const QByteArray& value);
+quint32 GetDword(const QString& section, const QString& key, quint32 def = 0);
+void SaveDword(const QString& section, const QString& key, quint32 value);
 
 // Writes the whole section as a REGEDIT4 file (CP932, CRLF).
 bool ExportReg(const QString& regFilePath);
