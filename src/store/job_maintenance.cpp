@@ -8,9 +8,11 @@
 #include <QLoggingCategory>
 #include <QSet>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 Q_LOGGING_CATEGORY(lcJobTables, "lm.store.jobtables")
 
@@ -104,9 +106,10 @@ void setAccess(const QString& db, const QString& table)
 QStringList OrphanTables()
 {
     return QStringList{QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種"),
-                       QStringLiteral("F検査"), QStringLiteral("F保険")}
-           + numbered(QStringLiteral("F作業"), 1, 5) + numbered(QStringLiteral("F部品"), 1, 5)
-           + QStringList{QStringLiteral("Fサービス4300"), QStringLiteral("Fサービス7y0"), QStringLiteral("F後日整備")};
+                       QStringLiteral("F検査"), QStringLiteral("F保険")} +
+           numbered(QStringLiteral("F作業"), 1, 5) + numbered(QStringLiteral("F部品"), 1, 5) +
+           QStringList{QStringLiteral("Fサービス4300"), QStringLiteral("Fサービス7y0"),
+                       QStringLiteral("F後日整備")};
 }
 
 DbResult Data_DeleteOrphans()

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm {
+namespace lm
+{
 
 // The tables of インデックス.mdb that the purge checks against Fインデックス, in purge order.
 QStringList OrphanTables();

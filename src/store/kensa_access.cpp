@@ -9,9 +9,11 @@
 
 #include <algorithm>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 using KensaField = fields::Field<KensaRec>;
 using T = dao::ColumnType;
@@ -32,7 +34,10 @@ KensaField stageColumn(const QString& name, PerStage<V, N> KensaRec::*member, in
         [=](const KensaRec& r) { return Conv<V>::to((r.*member)[stage][index]); });
 }
 
-QString stagePrefix(int stage) { return stage == 0 ? QStringLiteral("前_") : QStringLiteral("完_"); }
+QString stagePrefix(int stage)
+{
+    return stage == 0 ? QStringLiteral("前_") : QStringLiteral("完_");
+}
 
 // The 34 measurement columns of one stage, in position order.
 void addBlocks(fields::FieldList<KensaRec>& list, int stage)
@@ -143,8 +148,8 @@ void addResults(fields::FieldList<KensaRec>& list, const KensaSettings& s)
          << tenthsColumn(QStringLiteral("タイヤ溝"), &KensaRec::タイヤ溝);
     for (int stage = 0; stage < 2; ++stage)
         for (int i = 0; i < 3; ++i)
-            list << stageColumn(stagePrefix(stage) + QStringLiteral("DS%1回目").arg(i + 1), &KensaRec::DS, stage,
-                                i);
+            list << stageColumn(stagePrefix(stage) + QStringLiteral("DS%1回目").arg(i + 1), &KensaRec::DS,
+                                stage, i);
     list << column(QStringLiteral("黒煙1回目"), &KensaRec::黒煙1回目)
          << column(QStringLiteral("黒煙2回目"), &KensaRec::黒煙2回目)
          << column(QStringLiteral("黒煙3回目"), &KensaRec::黒煙3回目)
@@ -180,8 +185,8 @@ void addOpacityAndTests(fields::FieldList<KensaRec>& list)
          << column(QStringLiteral("BT総和判定種別"), &KensaRec::BT総和判定種別)
          << flagsColumn(QStringLiteral("HLT_OVS"), &KensaRec::HLT_OVS);
     for (int stage = 0; stage < 2; ++stage)
-        list << fields::field(stagePrefix(stage) + QStringLiteral("SMT走行テスト識別"), &KensaRec::SMT走行テスト識別,
-                             stage)
+        list << fields::field(stagePrefix(stage) + QStringLiteral("SMT走行テスト識別"),
+                              &KensaRec::SMT走行テスト識別, stage)
              << reportColumn(stagePrefix(stage) + QStringLiteral("SMT走行テスト内容"), stage);
 }
 
@@ -239,8 +244,10 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
     list << column(QStringLiteral("H測定不可"), &KensaRec::H測定不可)
          << column(QStringLiteral("H測定不可視認チェック"), &KensaRec::H測定不可視認チェック)
          << column(QStringLiteral("一人車検"), &KensaRec::一人車検)
-         << column(QStringLiteral("特殊構造点検項目③入力タイミング"), &KensaRec::特殊構造点検項目③入力タイミング)
-         << column(QStringLiteral("特殊構造点検記号③入力タイミング"), &KensaRec::特殊構造点検記号③入力タイミング)
+         << column(QStringLiteral("特殊構造点検項目③入力タイミング"),
+                   &KensaRec::特殊構造点検項目③入力タイミング)
+         << column(QStringLiteral("特殊構造点検記号③入力タイミング"),
+                   &KensaRec::特殊構造点検記号③入力タイミング)
          << memoColumn(QStringLiteral("OBD診断入検目視"), &KensaRec::OBD診断入検目視)
          << memoColumn(QStringLiteral("OBD診断整備結果"), &KensaRec::OBD診断整備結果);
 }
@@ -284,7 +291,10 @@ void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<K
     }
 }
 
-QString rowKey(const QString& key, int slot) { return key + QString::number(slot); }
+QString rowKey(const QString& key, int slot)
+{
+    return key + QString::number(slot);
+}
 
 dao::Recordset openRow(dao::Database& db, int mode, const QString& rowId)
 {
@@ -351,7 +361,8 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
 }
 
 // Modes 5 and 6 on the five slots of the vehicle in one database; `changed` is set when a row went.
-DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb db, int& ShowMsg, bool& changed)
+DbResult allSlotsPass(int mode, const QString& key, const QString& newKey, JobDb db, int& ShowMsg,
+                      bool& changed)
 {
     return Frame_Run(db, KensaTable, ShowMsg, [&](dao::Database& database) -> DbResult {
         for (int slot = 1; slot <= 5; ++slot) {
@@ -427,17 +438,17 @@ DbResult Kensa_Access(int mode, KensaRec& rec, int& ShowMsg, const QString& NewI
     const QString key = RegNo_Convert(rec.車両ID, 1);
     const QString newKey = mode == ModeRekey ? RegNo_Convert(NewId, 1) : QString();
     bool changed = false;
-    const DbResult r = Rekey_InTransaction(dbs, KensaTable, ShowMsg,
-                                           [&](int& passShowMsg, PassFailure& failure) -> DbResult {
-        for (JobDb db : dbs) {
-            const DbResult pass = allSlotsPass(mode, key, newKey, db, passShowMsg, changed);
-            if (pass != DbOk) {
-                failure = {JobDb_Name(db), KensaTable, false};
-                return pass;
+    const DbResult r = Rekey_InTransaction(
+        dbs, KensaTable, ShowMsg, [&](int& passShowMsg, PassFailure& failure) -> DbResult {
+            for (JobDb db : dbs) {
+                const DbResult pass = allSlotsPass(mode, key, newKey, db, passShowMsg, changed);
+                if (pass != DbOk) {
+                    failure = {JobDb_Name(db), KensaTable, false};
+                    return pass;
+                }
             }
-        }
-        return DbOk;
-    });
+            return DbOk;
+        });
     if (r == DbOk && mode == ModeDeleteAll && !changed)
         return DbNotFound;
     return r;

@@ -10,7 +10,8 @@
 
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 // The settings the F検査 columns depend on, taken at the moment of each call.
 struct KensaSettings {

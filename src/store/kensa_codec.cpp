@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lm::kensa {
+namespace lm::kensa
+{
 
-namespace {
+namespace
+{
 const QChar Caret = u'^';
 const QChar WideCaret = u'＾';
 const QString StoredLineBreak = QStringLiteral("vbNewLine");

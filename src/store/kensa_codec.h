@@ -12,7 +12,8 @@
 #include <cstdint>
 #include <span>
 
-namespace lm::kensa {
+namespace lm::kensa
+{
 
 // CaretList: every element followed by "^"; full-width spaces become half-width.
 QString CaretList_Encode(std::span<const QString> elements);

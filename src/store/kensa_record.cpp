@@ -2,7 +2,8 @@
 
 #include "platform/dao/dao.h"
 
-namespace lm {
+namespace lm
+{
 
 void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse)
 {
@@ -18,9 +19,16 @@ void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse)
     rec = std::move(cleared);
 }
 
-namespace {
-constexpr uint32_t groupMask(int shift) { return 3u << shift; }
-uint32_t bits(int32_t word) { return static_cast<uint32_t>(word); }
+namespace
+{
+constexpr uint32_t groupMask(int shift)
+{
+    return 3u << shift;
+}
+uint32_t bits(int32_t word)
+{
+    return static_cast<uint32_t>(word);
+}
 } // namespace
 
 void Verdict_Set(int32_t& word, int group, int safetyCode, int inHouseCode)
@@ -33,17 +41,29 @@ void Verdict_Set(int32_t& word, int group, int safetyCode, int inHouseCode)
     word = static_cast<int32_t>(w);
 }
 
-int Verdict_Safety(int32_t word, int group) { return int((bits(word) >> (2 * group)) & 3u); }
+int Verdict_Safety(int32_t word, int group)
+{
+    return int((bits(word) >> (2 * group)) & 3u);
+}
 
-int Verdict_InHouse(int32_t word, int group) { return int((bits(word) >> (16 + 2 * group)) & 3u); }
+int Verdict_InHouse(int32_t word, int group)
+{
+    return int((bits(word) >> (16 + 2 * group)) & 3u);
+}
 
-int Verdict_Beam(int32_t word) { return int(bits(word) >> 30); }
+int Verdict_Beam(int32_t word)
+{
+    return int(bits(word) >> 30);
+}
 
 void Verdict_SetBeam(int32_t& word, int beam)
 {
     word = static_cast<int32_t>((bits(word) & ~groupMask(30)) | ((static_cast<uint32_t>(beam) & 3u) << 30));
 }
 
-bool Verdict_Passed(int32_t word) { return (bits(word) & 0x2AAAu) == 0; }
+bool Verdict_Passed(int32_t word)
+{
+    return (bits(word) & 0x2AAAu) == 0;
+}
 
 } // namespace lm

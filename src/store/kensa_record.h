@@ -9,7 +9,8 @@
 #include <array>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 template <typename T, std::size_t N> using PerStage = std::array<std::array<T, N>, 2>;
 
@@ -24,21 +25,21 @@ struct KensaRec {
     uint8_t VisitSlot = 0;
 
     // Measurement blocks of the two inspection stages (columns at positions 1..68).
-    PerStage<float, 2> SST{};        // side slip, mm/m; positive IN, negative OUT
-    PerStage<int16_t, 4> BT左{};      // brake force per axle, in the unit of ブレーキ単位
+    PerStage<float, 2> SST{};    // side slip, mm/m; positive IN, negative OUT
+    PerStage<int16_t, 4> BT左{}; // brake force per axle, in the unit of ブレーキ単位
     PerStage<int16_t, 4> BT右{};
-    PerStage<int16_t, 4> BT差{};      // left-right difference as the line reported it
+    PerStage<int16_t, 4> BT差{}; // left-right difference as the line reported it
     std::array<int16_t, 2> BT駐車{};
     std::array<int16_t, 2> BT分離{};
-    std::array<float, 2> SMT{};       // speed shown while the speedometer reads 40 km/h
+    std::array<float, 2> SMT{}; // speed shown while the speedometer reads 40 km/h
     std::array<float, 2> SMT表示灯{};
     std::array<float, 2> CO{};
     std::array<int16_t, 2> HC{};
     std::array<float, 2> 黒煙値{};
-    PerStage<int16_t, 4> HLT光度{};   // lamps: right secondary, right main, left main, left secondary
+    PerStage<int16_t, 4> HLT光度{}; // lamps: right secondary, right main, left main, left secondary
     PerStage<float, 4> HLT左右{};
     PerStage<float, 4> HLT上下{};
-    std::array<int32_t, 2> 判定{};    // verdict word of the stage (Verdict_* below)
+    std::array<int32_t, 2> 判定{}; // verdict word of the stage (Verdict_* below)
 
     // Measuring-key items, visual-inspection marks and inspection data.
     int32_t 測定キー = 0;
@@ -58,9 +59,9 @@ struct KensaRec {
     std::array<QString, 30> その他点検名;
     QDateTime 点検日;
     QDateTime 整備日;
-    std::array<float, 8> パッド残り{};  // mm, one decimal: left/right of 前々, 前後, 後前, 後々軸
-    std::array<float, 16> タイヤ溝{};   // 0..7 as the pads (inner tyres), 8..15 outer tyres of twin axles
-    PerStage<float, 3> DS{};            // three smoke-meter readings per stage
+    std::array<float, 8> パッド残り{}; // mm, one decimal: left/right of 前々, 前後, 後前, 後々軸
+    std::array<float, 16> タイヤ溝{};  // 0..7 as the pads (inner tyres), 8..15 outer tyres of twin axles
+    PerStage<float, 3> DS{};           // three smoke-meter readings per stage
     float 黒煙1回目 = 0;
     float 黒煙2回目 = 0;
     float 黒煙3回目 = 0;
@@ -78,16 +79,16 @@ struct KensaRec {
     QString 検査員氏名2;
     QString 検査員氏名3;
     QString 整備主任者;
-    uint8_t ブレーキ単位 = 0;           // 0 kg (ratios in %), 1 tens of newtons (ratios in N/kg)
+    uint8_t ブレーキ単位 = 0; // 0 kg (ratios in %), 1 tens of newtons (ratios in N/kg)
 
     // Opacity, twin tyres, headlight over-scale and driving tests.
-    std::array<QString, 2> オパシ1回目;  // readings as text; blank text means not measured
+    std::array<QString, 2> オパシ1回目; // readings as text; blank text means not measured
     std::array<QString, 2> オパシ2回目;
     std::array<QString, 2> オパシ3回目;
     std::array<QString, 2> オパシ平均;
-    uint8_t オパシ計測 = 0;              // 1: the smoke test is an opacity-meter test
+    uint8_t オパシ計測 = 0; // 1: the smoke test is an opacity-meter test
     std::array<uint8_t, 2> オパシ視認{};
-    std::array<uint8_t, 4> Wタイヤ{};    // per axle: 1 twin tyres
+    std::array<uint8_t, 4> Wタイヤ{}; // per axle: 1 twin tyres
     uint8_t BT総和判定種別 = 0;
     std::array<uint8_t, 4> HLT_OVS{};
     std::array<uint8_t, 2> SMT走行テスト識別{};
@@ -115,7 +116,7 @@ struct KensaRec {
     InputTiming 特殊構造点検記号①入力タイミング = TimingNotSet;
     InputTiming 特殊構造点検記号②入力タイミング = TimingNotSet;
 
-    float 右灯高さ = 0;                  // cm; 0: not entered, the car model's height applies
+    float 右灯高さ = 0; // cm; 0: not entered, the car model's height applies
     float 左灯高さ = 0;
 
     // Input timings of the other items 08 to 30, name and mark alternating.
@@ -166,7 +167,7 @@ struct KensaRec {
     InputTiming その他の点検項目30入力タイミング = TimingNotSet;
     InputTiming その他の点検記号30入力タイミング = TimingNotSet;
 
-    uint8_t H測定不可 = 0;               // headlamps cannot go on the tester; checked visually
+    uint8_t H測定不可 = 0; // headlamps cannot go on the tester; checked visually
     uint8_t 一人車検 = 0;
     uint8_t H測定不可視認チェック = 0;
 
@@ -188,8 +189,15 @@ void KensaRec_Clear(KensaRec& rec, uint8_t brakeUnit, uint8_t opacityInUse);
 // separate brake, speedometer, exhaust, headlamps) by the safety standard at bits 2g, by the in-house
 // standard at bits 16 + 2g; the measured headlamp beam at bits 30-31. Codes: 0 not measured, 1 pass,
 // 2 fail, 3 no verdict. Worked on as unsigned bits, so bit 31 never sign-extends into a group.
-enum VerdictGroup : int { VgSideSlip, VgMainBrake, VgParkingBrake, VgSeparateBrake, VgSpeedometer,
-                          VgExhaust, VgHeadlamp };
+enum VerdictGroup : int {
+    VgSideSlip,
+    VgMainBrake,
+    VgParkingBrake,
+    VgSeparateBrake,
+    VgSpeedometer,
+    VgExhaust,
+    VgHeadlamp
+};
 void Verdict_Set(int32_t& word, int group, int safetyCode, int inHouseCode);
 int Verdict_Safety(int32_t word, int group);
 int Verdict_InHouse(int32_t word, int group);

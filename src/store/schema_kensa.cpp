@@ -2,7 +2,8 @@
 
 #include "store/kensa_access.h"
 
-namespace lm {
+namespace lm
+{
 
 schema::Table Kensa_TableDecl()
 {

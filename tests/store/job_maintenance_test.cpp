@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString Car = QStringLiteral("品川　　 500 さ 1234");
 const QString Key = QStringLiteral("1234品川　　500さ");
@@ -20,16 +22,19 @@ void ensureTable(const QString& path, const QString& table)
 {
     auto db = dao::Database::open(path);
     if (!db->hasTable(table)) {
-        schema::Schema_CreateTables(
-            *db, {schema::Table{table, QString(), 0,
-                                {{QStringLiteral("車両ID"), dao::ColumnType::Text, 16},
-                                 {QStringLiteral("内容"), dao::ColumnType::Text, 0}},
-                                {}}});
+        schema::Schema_CreateTables(*db,
+                                    {schema::Table{table,
+                                                   QString(),
+                                                   0,
+                                                   {{QStringLiteral("車両ID"), dao::ColumnType::Text, 16},
+                                                    {QStringLiteral("内容"), dao::ColumnType::Text, 0}},
+                                                   {}}});
     }
     db->close();
 }
 
-class JobTables : public JobDbFolder {
+class JobTables : public JobDbFolder
+{
 protected:
     void SetUp() override
     {
@@ -58,7 +63,8 @@ protected:
     void addRow(const QString& dbName, const QString& table, const QString& rowId, const QString& marker)
     {
         const QString col = markerColumn(dbName, table);
-        exec(dbName, table, QStringLiteral("INSERT INTO %T (\"車両ID\", \"%1\") VALUES (?, ?)").arg(col), {rowId, marker});
+        exec(dbName, table, QStringLiteral("INSERT INTO %T (\"車両ID\", \"%1\") VALUES (?, ?)").arg(col),
+             {rowId, marker});
     }
 
     // "<slot>=<marker>" for each row of the vehicle, by slot.
@@ -103,14 +109,15 @@ TEST_F(JobTables, ShiftMovesVisitsTwoToFiveDownInEveryTable)
     runState().CurCarId = Car;
 
     EXPECT_EQ(JobHistory_Shift(), -1);
-    const QStringList expected{QStringLiteral("1=visit2"), QStringLiteral("2=visit3"), QStringLiteral("3=visit4"),
-                               QStringLiteral("4=visit5")};
+    const QStringList expected{QStringLiteral("1=visit2"), QStringLiteral("2=visit3"),
+                               QStringLiteral("3=visit4"), QStringLiteral("4=visit5")};
     AllDB_Close();
     for (const Place& p : shiftedTables())
         EXPECT_EQ(slots(p.db, p.table), expected) << p.table.toStdString();
     EXPECT_EQ(slots(dbname::Sagyo, QStringLiteral("F作業5")), QStringList{QStringLiteral("5=untouched")});
     EXPECT_EQ(slots(dbname::Index, QStringLiteral("F検査")), QStringList{QStringLiteral("5=current")});
-    EXPECT_TRUE(prompter.asked.isEmpty()) << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
 }
 
 TEST_F(JobTables, ShiftOfSparseAndEmptyHistories)
@@ -131,7 +138,8 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
 {
     addVisits({1, 2, 3, 4, 5});
     exec(dbname::Sagyo, QStringLiteral("F作業2"),
-         QStringLiteral("CREATE TRIGGER stop_shift BEFORE UPDATE ON \"F作業2\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
+         QStringLiteral(
+             "CREATE TRIGGER stop_shift BEFORE UPDATE ON \"F作業2\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
     runState().CurCarId = Car;
 
     EXPECT_EQ(JobHistory_Shift(), 0);
@@ -143,8 +151,9 @@ TEST_F(JobTables, FailureHalfWayLeavesAllThreeFilesUnchanged)
     EXPECT_EQ(storeState().AccTblName, QStringLiteral("F作業2"));
 
     AllDB_Close();
-    const QStringList unchanged{QStringLiteral("1=visit1"), QStringLiteral("2=visit2"), QStringLiteral("3=visit3"),
-                                QStringLiteral("4=visit4"), QStringLiteral("5=visit5")};
+    const QStringList unchanged{QStringLiteral("1=visit1"), QStringLiteral("2=visit2"),
+                                QStringLiteral("3=visit3"), QStringLiteral("4=visit4"),
+                                QStringLiteral("5=visit5")};
     for (const Place& p : shiftedTables())
         EXPECT_EQ(slots(p.db, p.table), unchanged) << p.table.toStdString();
 }
@@ -160,7 +169,8 @@ TEST_F(JobTables, ShiftReportsADatabaseThatCannotBeOpened)
 }
 
 // Captures the program's log lines while it lives.
-class LogCapture {
+class LogCapture
+{
 public:
     LogCapture() { previous_ = qInstallMessageHandler(&LogCapture::handler); }
     ~LogCapture() { qInstallMessageHandler(previous_); }
@@ -175,7 +185,8 @@ private:
     QtMessageHandler previous_;
 };
 
-class OrphanPurge : public JobTables {
+class OrphanPurge : public JobTables
+{
 protected:
     void SetUp() override
     {
@@ -207,13 +218,15 @@ TEST_F(OrphanPurge, DeletesRowsOfVehiclesNotOnTheBoardAndLogsThem)
     const QStringList logged = LogCapture::lines().filter(OtherKey);
     EXPECT_EQ(logged.size(), OrphanTables().size());
     EXPECT_EQ(LogCapture::lines().filter(QStringLiteral("F作業3")).size(), 1);
-    EXPECT_TRUE(prompter.asked.isEmpty()) << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
 }
 
 TEST_F(OrphanPurge, FailureDeletesNothing)
 {
     exec(dbname::Index, QStringLiteral("F後日整備"),
-         QStringLiteral("CREATE TRIGGER stop_purge BEFORE DELETE ON \"F後日整備\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
+         QStringLiteral("CREATE TRIGGER stop_purge BEFORE DELETE ON \"F後日整備\" BEGIN SELECT RAISE(ABORT, "
+                        "'held'); END"));
     EXPECT_EQ(Data_DeleteOrphans(), 2);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[F後日整備]が開けません｡\r\n作業を中断します｡"));

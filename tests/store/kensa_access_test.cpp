@@ -10,8 +10,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString CarA = QStringLiteral("品川　　 500 さ 1234");
 const QString KeyA = QStringLiteral("1234品川　　500さ");
@@ -28,7 +30,10 @@ KensaSettings settings(int kind = 0, int noise = 1)
     return s;
 }
 
-QDateTime day(int d) { return QDateTime(QDate(2024, 5, d), QTime(0, 0)); }
+QDateTime day(int d)
+{
+    return QDateTime(QDate(2024, 5, d), QTime(0, 0));
+}
 
 // A record with every member set to a value of its own: one-decimal pads and tyres below 100,
 // flags 0-9, negative values where a member takes them, full-width spaces inside list elements.
@@ -152,7 +157,9 @@ void expectSameColumns(const KensaRec& expected, const KensaRec& actual, const K
     EXPECT_EQ(actual.VisitSlot, expected.VisitSlot);
 }
 
-class KensaAccess : public JobDbFolder {};
+class KensaAccess : public JobDbFolder
+{
+};
 
 // The messages shown so far, for failure output.
 std::string shown(const ScriptedPrompter& p)
@@ -193,7 +200,8 @@ TEST_F(KensaAccess, StoredFormsOfTheListColumns)
               QStringLiteral("架装 部^^クレーン^"));
     EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("Wタイヤ")).toString(),
               QStringLiteral("0110"));
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("前_SMT走行テスト内容")).toString(),
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("前_SMT走行テスト内容"))
+                  .toString(),
               QStringLiteral("一行vbNewLine二行"));
     EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), row, QStringLiteral("完_判定")).toLongLong(),
               qint64(int32_t(0xC0000155u)));
@@ -221,7 +229,8 @@ TEST_F(KensaAccess, KindFifteenKeepsElementZeroOfTheSingleTextLists)
     rec.アドバイス[0] = QStringLiteral(" 前^後 ");
     int msg = -1;
     ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, s15), 0);
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), KeyA + QStringLiteral("2"), QStringLiteral("アドバイス"))
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), KeyA + QStringLiteral("2"),
+                   QStringLiteral("アドバイス"))
                   .toString(),
               QStringLiteral(" 前^後 "));
 
@@ -281,8 +290,9 @@ TEST_F(KensaAccess, NullColumnsLeaveClearedValues)
 TEST_F(KensaAccess, ShortListTextsReadLeniently)
 {
     exec(dbname::Kakushu, QStringLiteral("F検査"),
-         QStringLiteral("INSERT INTO %T (車両ID, パッド残り, パッド新品, ブレーキロック, Wタイヤ, HLT_OVS, タイヤ溝, "
-                        "特殊点検名) VALUES (?, '025', '', '1', '01', '', '12', 'X^Y')"),
+         QStringLiteral(
+             "INSERT INTO %T (車両ID, パッド残り, パッド新品, ブレーキロック, Wタイヤ, HLT_OVS, タイヤ溝, "
+             "特殊点検名) VALUES (?, '025', '', '1', '01', '', '12', 'X^Y')"),
          {KeyA + QStringLiteral("1")});
     KensaRec rec;
     rec.車両ID = CarA;
@@ -353,7 +363,9 @@ struct PlaceCase {
     const char* expectedDb;
 };
 
-class KensaPlace : public JobDbFolder, public ::testing::WithParamInterface<PlaceCase> {};
+class KensaPlace : public JobDbFolder, public ::testing::WithParamInterface<PlaceCase>
+{
+};
 
 TEST_P(KensaPlace, WriteAddsTheCallersValuesInTheChosenDatabase)
 {
@@ -395,7 +407,8 @@ TEST_F(KensaAccess, UnknownModeChangesNothingAndReportsNotFound)
     EXPECT_TRUE(prompter.asked.isEmpty()) << shown(prompter); // not-found flag 0
     EXPECT_EQ(Kensa_Access(8, other, msg, QString(), std::nullopt, settings()), 4);
     EXPECT_EQ(prompter.asked.size(), 1) << shown(prompter);
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), KeyA + QStringLiteral("2"), QStringLiteral("検査員氏名1"))
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F検査"), KeyA + QStringLiteral("2"),
+                   QStringLiteral("検査員氏名1"))
                   .toString(),
               QStringLiteral("検査　一郎"));
 }
@@ -406,7 +419,8 @@ TEST_F(KensaAccess, TableHeldByAnotherConnectionGivesLockedAndAborts)
     dao::Workspace::setBusyTimeoutMs(50);
     auto other = dao::Database::open(dbPath(dbname::Kakushu));
     dao::Transaction held = other->beginTrans();
-    other->execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES ('x')").arg(other->qualified(QStringLiteral("F検査"))));
+    other->execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES ('x')")
+                       .arg(other->qualified(QStringLiteral("F検査"))));
 
     KensaRec rec = everyMemberSet();
     int msg = -1;
@@ -433,7 +447,8 @@ TEST_F(KensaAccess, DeleteOneSlot)
 
 // A vehicle on the board with its current visit (slot 3) in インデックス.mdb and slots 2 and 4 in
 // 各種データ.mdb, plus another vehicle's row that must stay.
-class KensaAllSlots : public JobDbFolder {
+class KensaAllSlots : public JobDbFolder
+{
 protected:
     void SetUp() override
     {
@@ -478,7 +493,8 @@ TEST_F(KensaAllSlots, RekeyMovesEverySlotInBothDatabases)
     EXPECT_EQ(Kensa_Access(6, rec, msg, newCar, std::nullopt, settings()), 0);
     EXPECT_EQ(keys(dbname::Index, QStringLiteral("F検査")), QStringList{newKey + QStringLiteral("3")});
     EXPECT_EQ(keys(dbname::Kakushu, QStringLiteral("F検査")),
-              (QStringList{KeyB + QStringLiteral("2"), newKey + QStringLiteral("2"), newKey + QStringLiteral("4")}));
+              (QStringList{KeyB + QStringLiteral("2"), newKey + QStringLiteral("2"),
+                           newKey + QStringLiteral("4")}));
     EXPECT_EQ(storeState().AccDbName, QStringLiteral("各種データ"));
 
     KensaRec none = recordOf(CarB, 5);
@@ -489,7 +505,8 @@ TEST_F(KensaAllSlots, RekeyMovesEverySlotInBothDatabases)
 TEST_F(KensaAllSlots, RekeyFailingInTheSecondDatabaseLeavesBothUnchanged)
 {
     exec(dbname::Kakushu, QStringLiteral("F検査"),
-         QStringLiteral("CREATE TRIGGER stop_rekey BEFORE UPDATE ON \"F検査\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
+         QStringLiteral(
+             "CREATE TRIGGER stop_rekey BEFORE UPDATE ON \"F検査\" BEGIN SELECT RAISE(ABORT, 'held'); END"));
     const QStringList indexBefore = keys(dbname::Index, QStringLiteral("F検査"));
     const QStringList kakushuBefore = keys(dbname::Kakushu, QStringLiteral("F検査"));
     KensaRec rec = recordOf(CarA, 3);

@@ -9,8 +9,10 @@
 #include <array>
 #include <vector>
 
-namespace lm::kensa {
-namespace {
+namespace lm::kensa
+{
+namespace
+{
 
 TEST(CaretList, EncodeJoinsElementsAndMakesFullWidthSpacesHalfWidth)
 {
@@ -36,7 +38,9 @@ struct CaretCase {
     std::vector<const char*> expected; // 3 elements
 };
 
-class CaretDecode : public ::testing::TestWithParam<CaretCase> {};
+class CaretDecode : public ::testing::TestWithParam<CaretCase>
+{
+};
 
 TEST_P(CaretDecode, SplitsAtCaretsAndIgnoresTextWithoutCaretBehindIt)
 {
@@ -48,8 +52,7 @@ TEST_P(CaretDecode, SplitsAtCaretsAndIgnoresTextWithoutCaretBehindIt)
 
 INSTANTIATE_TEST_SUITE_P(Cases, CaretDecode,
                          ::testing::Values(CaretCase{"ABC^^D E^", {"ABC", "", "D E"}},
-                                           CaretCase{"X^Y", {"X", "", ""}},
-                                           CaretCase{"", {"", "", ""}},
+                                           CaretCase{"X^Y", {"X", "", ""}}, CaretCase{"", {"", "", ""}},
                                            CaretCase{"a^b^c^d^e^", {"a", "b", "c"}},
                                            CaretCase{" a ^", {" a ", "", ""}}));
 
@@ -64,7 +67,9 @@ struct TenthsCase {
     const char* digits;
 };
 
-class TenthsEncode : public ::testing::TestWithParam<TenthsCase> {};
+class TenthsEncode : public ::testing::TestWithParam<TenthsCase>
+{
+};
 
 TEST_P(TenthsEncode, ThreeDigitsPerValueClampedToTheirRange)
 {
@@ -114,7 +119,9 @@ struct FlagCase {
     std::array<uint8_t, 4> expected;
 };
 
-class FlagDecode : public ::testing::TestWithParam<FlagCase> {};
+class FlagDecode : public ::testing::TestWithParam<FlagCase>
+{
+};
 
 TEST_P(FlagDecode, ReadsLeniently)
 {
@@ -131,8 +138,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, FlagDecode,
 
 TEST(LineBreaks, CrLfPairsOnlyAndExactCase)
 {
-    EXPECT_EQ(LineBreaks_ToStored(QStringLiteral("一行目\r\n二行目")), QStringLiteral("一行目vbNewLine二行目"));
-    EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("一行目vbNewLine二行目")), QStringLiteral("一行目\r\n二行目"));
+    EXPECT_EQ(LineBreaks_ToStored(QStringLiteral("一行目\r\n二行目")),
+              QStringLiteral("一行目vbNewLine二行目"));
+    EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("一行目vbNewLine二行目")),
+              QStringLiteral("一行目\r\n二行目"));
     EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("typed vbNewLine")), QStringLiteral("typed \r\n"));
     EXPECT_EQ(LineBreaks_ToStored(QStringLiteral("A VBNEWLINE\nB")), QStringLiteral("A VBNEWLINE\nB"));
     EXPECT_EQ(LineBreaks_FromStored(QStringLiteral("A VBNEWLINE\nB")), QStringLiteral("A VBNEWLINE\nB"));
@@ -149,8 +158,10 @@ TEST(Noise, WholeNumbersHalfToEvenUnderFormatZero)
 } // namespace
 } // namespace lm::kensa
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 TEST(Verdict, GroupsBeamAndPassUseUnsignedBits)
 {

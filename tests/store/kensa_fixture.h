@@ -12,9 +12,11 @@
 
 #include <QStringList>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class JobDbFolder : public TestEnv {
+class JobDbFolder : public TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -39,7 +41,8 @@ protected:
 
     // Runs SQL on a database through a connection of its own; `%T` in the SQL stands for the
     // qualified table name.
-    void exec(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
+    void exec(const QString& dbName, const QString& table, const QString& sql,
+              const QVariantList& params = {})
     {
         auto db = dao::Database::open(dbPath(dbName));
         QString text = sql;
