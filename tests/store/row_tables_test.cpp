@@ -33,11 +33,11 @@ struct RowAccessor {
 const std::vector<RowAccessor>& twoDbAccessors()
 {
     static const std::vector<RowAccessor> list{
-        {"Kokyaku", QStringLiteral("F顧客"), callOf<KokyakuRec>([](auto... a) { return Kokyaku_Access(a...); })},
-        {"Sharyo", QStringLiteral("F車両"), callOf<SharyoRec>([](auto... a) { return Sharyo_Access(a...); })},
-        {"Hoken", QStringLiteral("F保険"), callOf<HokenRec>([](auto... a) { return Hoken_Access(a...); })},
-        {"Hoteki", QStringLiteral("F保適"), callOf<HotekiRec>([](auto... a) { return Hoteki_Access(a...); })},
-        {"Shashu", QStringLiteral("F車種"), callOf<ShashuRec>([](auto... a) { return Shashu_Access(a...); })},
+        {"Kokyaku", QStringLiteral("F顧客"), callOf<KokyakuRec>([](auto&&... a) { return Kokyaku_Access(a...); })},
+        {"Sharyo", QStringLiteral("F車両"), callOf<SharyoRec>([](auto&&... a) { return Sharyo_Access(a...); })},
+        {"Hoken", QStringLiteral("F保険"), callOf<HokenRec>([](auto&&... a) { return Hoken_Access(a...); })},
+        {"Hoteki", QStringLiteral("F保適"), callOf<HotekiRec>([](auto&&... a) { return Hoteki_Access(a...); })},
+        {"Shashu", QStringLiteral("F車種"), callOf<ShashuRec>([](auto&&... a) { return Shashu_Access(a...); })},
     };
     return list;
 }
@@ -45,7 +45,7 @@ const std::vector<RowAccessor>& twoDbAccessors()
 std::vector<RowAccessor> allRowAccessors()
 {
     std::vector<RowAccessor> list = twoDbAccessors();
-    list.push_back({"Yoyaku", QStringLiteral("F予約"), callOf<YoyakuRec>([](auto... a) { return Yoyaku_Access(a...); })});
+    list.push_back({"Yoyaku", QStringLiteral("F予約"), callOf<YoyakuRec>([](auto&&... a) { return Yoyaku_Access(a...); })});
     return list;
 }
 
