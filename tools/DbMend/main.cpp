@@ -1,11 +1,12 @@
 // DbMend: the database check program. `DbMend "/r[<database folder>]"` creates every missing job
-// database, table and column of that folder from the program's schema and leaves existing rows as
-// they are; a second run changes nothing. Exit code 0 when the folder is complete, 1 on a failure,
-// 2 without a database folder.
+// database, master (empty), table and column of that folder from the program's schema and leaves
+// existing rows as they are; a second run changes nothing. Exit code 0 when the folder is complete,
+// 1 on a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
 #include "platform/process/file_version.h"
 #include "store/schema.h"
+#include "store/schema_masters.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -39,7 +40,8 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
-        const int created = lm::schema::Schema_CreateMissing(QDir::fromNativeSeparators(folder));
+        const QString dir = QDir::fromNativeSeparators(folder);
+        const int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir);
         QTextStream(stdout) << "DbMend: " << created << "\n";
     } catch (const lm::dao::DaoError& e) {
         err << "DbMend: " << e.number() << " " << e.description() << "\n";
