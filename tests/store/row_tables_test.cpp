@@ -3,6 +3,7 @@
 #include "accessor_fixture.h"
 
 #include "app/base/run_state.h"
+#include "platform/dao/lock_file.h"
 #include "store/hoken_table.h"
 #include "store/hoteki_table.h"
 #include "store/kokyaku_table.h"
@@ -239,6 +240,21 @@ TEST_P(RowFailures, TableLockedElsewhereGivesNine)
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().text, QStringLiteral("他の処理で[") + acc.table +
                                         QStringLiteral("]が使用されているため開けません｡\r\n作業を中断します｡"));
+}
+
+TEST_P(RowFailures, AbandonedWaitForAnotherComputerEndsSilently)
+{
+    const RowAccessor& acc = GetParam();
+    auto other = dao::LockFileEntry::acquire(dbDir + QStringLiteral("/各種データ.ldb"), QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    prompter.answer(AnsCancel); // 中止
+    int msg = -1;
+    EXPECT_EQ(acc.call(ModeWrite, CarA, msg, QString(), std::nullopt), DbNotOpened);
+    EXPECT_EQ(msg, 0);
+    ASSERT_EQ(prompter.asked.size(), 1); // the wait box alone
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データベース書き込み待機"));
+    EXPECT_EQ(storeState().AccDbName, dbname::Kakushu);
+    EXPECT_EQ(rowsOf(dbname::Kakushu, acc.table, CarA), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Accessors, RowFailures, ::testing::ValuesIn(twoDbAccessors()),
