@@ -127,6 +127,12 @@ DbResult Data_DeleteOrphans()
         dao::Transaction tr = DaoWs().beginTrans();
         for (const QString& t : OrphanTables()) {
             table = t;
+            // A table this installation has not created yet holds no rows to purge.
+            if (!db.hasTable(t)) {
+                qCInfo(lcJobTables).noquote()
+                    << QStringLiteral("孤立行の確認を省略 (テーブルなし): %1").arg(t);
+                continue;
+            }
             deleteOrphansOf(db, t, board);
         }
         tr.commit();

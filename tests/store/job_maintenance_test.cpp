@@ -236,6 +236,15 @@ TEST_F(OrphanPurge, FailureDeletesNothing)
         EXPECT_EQ(keys(dbname::Index, t).size(), 2) << t.toStdString();
 }
 
+TEST_F(OrphanPurge, TableNotCreatedYetIsPassedOver)
+{
+    exec(dbname::Index, QStringLiteral("F後日整備"), QStringLiteral("DROP TABLE %T"));
+    EXPECT_EQ(Data_DeleteOrphans(), 0);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    AllDB_Close();
+    EXPECT_EQ(keys(dbname::Index, QStringLiteral("F顧客")), QStringList{Key});
+}
+
 TEST_F(OrphanPurge, EmptyBoardPurgesEveryListedTable)
 {
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
