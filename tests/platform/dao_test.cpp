@@ -386,3 +386,30 @@ TEST_F(DaoTest, JetWildcardsMatchAlikeInQueriesAndFinds)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DaoTest, AddAfterAFailedFindWritesEveryValue)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite);
+    EXPECT_FALSE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("   1練馬　　300あ")));
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ID"), QStringLiteral("   1練馬　　300あ"));
+    rs.setValue(QStringLiteral("受付日1"), zeroDate());
+    rs.setValue(QStringLiteral("金額"), 0.0);
+    rs.update();
+    Recordset plain = db->openQuery(QStringLiteral("SELECT \"車両ID\", \"受付日1\", \"金額\" FROM T"));
+    EXPECT_EQ(plain.value(0), QVariant(QStringLiteral("   1練馬　　300あ")));
+    EXPECT_EQ(plain.value(1), QVariant(QStringLiteral("1899-12-30 00:00:00")));
+    EXPECT_EQ(plain.value(2).toInt(), 0);
+    ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("   1練馬　　300あ")));
+    rs.edit();
+    rs.setValue(0, QStringLiteral("   2練馬　　300あ"));
+    rs.update();
+    EXPECT_EQ(db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM T")).value(0),
+              QVariant(QStringLiteral("   2練馬　　300あ")));
+}
+
+} // namespace

@@ -136,52 +136,24 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
-QString opOf(const Condition& c)
+void readRows(QSqlQuery& q, Recordset::Impl& rs)
 {
-    static const QStringList allowed{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
-                                     QStringLiteral("<="),  QStringLiteral(">"),  QStringLiteral(">="),
-                                     QStringLiteral("LIKE")};
-    const QString op = c.op.trimmed().toUpper();
-    if (!allowed.contains(op))
-        throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(c.op));
-    return op;
-}
-
-// WHERE clause of a criteria over the recordset's columns, with its bound values.
-QString whereClause(const Criteria& where, const Recordset::Impl& rs, QVariantList& params)
-{
-    QStringList tests;
-    for (const Condition& c : where) {
-        const detail::FieldInfo& f = rs.fields[rs.requireOrdinal(c.column)];
-        const QString op = opOf(c);
-        const QString col = quoteIdent(f.name);
-        if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
-            tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL")
-                                                     : QStringLiteral(" IS NOT NULL"));
-            continue;
-        }
-        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
-        if (op == QLatin1String("LIKE"))
-            tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
-        else
-            tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
-                         (text ? QStringLiteral(" COLLATE NOCASE") : QString());
-        params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
-    }
-    return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
-}
-
-void readRows(QSqlQuery& q, Recordset::Impl& rs, bool withRowid)
-{
-    const int offset = withRowid ? 1 : 0;
     while (q.next()) {
         Recordset::Impl::Row row;
-        row.rowid = withRowid ? q.value(0).toLongLong() : 0;
         row.values.resize(rs.fields.size());
         for (int i = 0; i < rs.fields.size(); ++i)
-            row.values[i] = detail::fromStorage(q.value(i + offset), rs.fields[i]);
+            row.values[i] = detail::fromStorage(q.value(i), rs.fields[i]);
         rs.rows.push_back(row);
     }
+    q.finish();
+    rs.pos = rs.rows.isEmpty() ? -1 : 0;
+    rs.open = true;
+}
+
+void readKeys(QSqlQuery& q, Recordset::Impl& rs)
+{
+    while (q.next())
+        rs.rows.push_back(Recordset::Impl::Row{q.value(0).toLongLong(), {}, false});
     q.finish();
     rs.pos = rs.rows.isEmpty() ? -1 : 0;
     rs.open = true;
@@ -200,15 +172,11 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     rs.d->table = info.name;
     rs.d->fields = info.fields;
     rs.d->updatable = (options & dbReadOnly) == 0;
-    QStringList cols{QStringLiteral("rowid")};
-    for (const auto& f : info.fields)
-        cols << quoteIdent(f.name);
     QVariantList params;
-    const QString sql =
-        QStringLiteral("SELECT %1 FROM %2").arg(cols.join(QStringLiteral(", ")), qualified(info.name)) +
-        whereClause(where, *rs.d, params) + orderClause(orderBy, *rs.d);
+    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(qualified(info.name)) +
+                        rs.d->whereSql(where, params) + orderClause(orderBy, *rs.d);
     QSqlQuery q = c.exec(sql, params);
-    readRows(q, *rs.d, true);
+    readKeys(q, *rs.d);
     return rs;
 }
 
@@ -232,7 +200,7 @@ Recordset Database::openQuery(const QString& sql, const QVariantList& params, co
                 f = k;
         rs.d->fields.push_back(f);
     }
-    readRows(q, *rs.d, false);
+    readRows(q, *rs.d);
     return rs;
 }
 

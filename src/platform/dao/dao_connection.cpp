@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
 #include <QSqlError>
 #include <QUrl>
 #include <atomic>
@@ -16,6 +17,9 @@ int Connection::busyTimeoutMs = 2000;
 
 namespace
 {
+
+// QT_LOGGING_RULES="lm.dao.sql.debug=true" shows every statement.
+Q_LOGGING_CATEGORY(lcSql, "lm.dao.sql", QtWarningMsg)
 
 std::atomic<int> connectionCounter{0};
 
@@ -143,6 +147,7 @@ Connection::~Connection()
 QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
 {
     QSqlQuery q(QSqlDatabase::database(name_, false));
+    qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
     q.setForwardOnly(true);
     if (!q.prepare(sql))
         throw daoErrorOf(q.lastError());

@@ -8,8 +8,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace lm::dao {
-namespace {
+namespace lm::dao
+{
+namespace
+{
 
 QByteArray nativePath(const QString& path)
 {
@@ -20,7 +22,8 @@ QByteArray nativePath(const QString& path)
 // of the same process, so a test can play another computer.
 bool tryLockSlot(int fd, int slot, short type)
 {
-    struct flock fl {};
+    struct flock fl {
+    };
     fl.l_type = type;
     fl.l_whence = SEEK_SET;
     fl.l_start = off_t(slot) * kLockEntrySize;
@@ -30,7 +33,8 @@ bool tryLockSlot(int fd, int slot, short type)
 
 bool slotIsLocked(int fd, int slot)
 {
-    struct flock fl {};
+    struct flock fl {
+    };
     fl.l_type = F_WRLCK;
     fl.l_whence = SEEK_SET;
     fl.l_start = off_t(slot) * kLockEntrySize;
@@ -86,20 +90,23 @@ std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, c
         const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return nullptr;
-        struct stat st {};
+        struct stat st {
+        };
         fstat(fd, &st);
         const int slots = int(st.st_size / kLockEntrySize) + 1;
         for (int s = 0; s < slots + 1; ++s) {
             if (!tryLockSlot(fd, s, F_WRLCK))
                 continue;
             // The file may have been removed by its last holder between open and lock: start again.
-            struct stat now {};
+            struct stat now {
+            };
             if (::stat(nativePath(lockPath).constData(), &now) != 0 || now.st_ino != st.st_ino)
                 break;
             QByteArray entry(kLockEntrySize, '\0');
             const QByteArray name = cp932::encode(cp932::leftBytes(computer, kLockNameSize - 1));
             entry.replace(0, name.size(), name);
-            if (::pwrite(fd, entry.constData(), kLockEntrySize, off_t(s) * kLockEntrySize) != kLockEntrySize) {
+            if (::pwrite(fd, entry.constData(), kLockEntrySize, off_t(s) * kLockEntrySize) !=
+                kLockEntrySize) {
                 ::close(fd);
                 return nullptr;
             }
@@ -116,7 +123,8 @@ LockFileEntry::~LockFileEntry()
     (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
     tryLockSlot(fd_, slot_, F_UNLCK);
     // The last holder removes the file, as the database engine did.
-    struct flock whole {};
+    struct flock whole {
+    };
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
     whole.l_start = 0;

@@ -1,10 +1,12 @@
-// Recordsets: the rows of a table or query read into memory when the set opens, edits written back
-// row by row through the table's rowid.
+// Recordsets: the keys of a table's rows read when the set opens and their values when they are
+// visited (a query's rows read at once); edits written back row by row through the table's rowid.
 
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlRecord>
 
 namespace lm::dao
@@ -65,6 +67,17 @@ bool conditionHolds(const QVariant& value, const QString& op, const QVariant& wa
     throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(op));
 }
 
+QString opOf(const Condition& c)
+{
+    static const QStringList allowed{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
+                                     QStringLiteral("<="),  QStringLiteral(">"),  QStringLiteral(">="),
+                                     QStringLiteral("LIKE")};
+    const QString op = c.op.trimmed().toUpper();
+    if (!allowed.contains(op))
+        throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(c.op));
+    return op;
+}
+
 } // namespace
 
 int Recordset::Impl::ordinalOf(const QString& column) const
@@ -106,7 +119,69 @@ const Recordset::Impl::Row& Recordset::Impl::current() const
         noCurrentRecord();
     if (rows[pos].deleted)
         throw DaoError(ErrRecordDeleted, QStringLiteral("レコードは削除されています。"));
+    load(pos);
     return rows[pos];
+}
+
+void Recordset::Impl::load(int index) const
+{
+    if (!rows[index].values.isEmpty() || fields.isEmpty())
+        return;
+    constexpr int kWindow = 64;
+    QStringList cols{QStringLiteral("rowid")};
+    for (const FieldInfo& f : fields)
+        cols << detail::quoteIdent(f.name);
+    QVariantList ids;
+    QHash<qint64, int> at;
+    for (int i = index; i < rows.size() && ids.size() < kWindow; ++i) {
+        if (!rows[i].values.isEmpty() || rows[i].deleted)
+            continue;
+        at.insert(rows[i].rowid, i);
+        ids << rows[i].rowid;
+    }
+    QStringList marks;
+    for (int i = 0; i < ids.size(); ++i)
+        marks << QStringLiteral("?");
+    QSqlQuery q = conn->exec(QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid IN (%4)")
+                                 .arg(cols.join(QStringLiteral(", ")), detail::quoteIdent(schema),
+                                      detail::quoteIdent(table), marks.join(QStringLiteral(", "))),
+                             ids);
+    while (q.next()) {
+        Row& row = rows[at.value(q.value(0).toLongLong())];
+        row.values.resize(fields.size());
+        for (int i = 0; i < fields.size(); ++i)
+            row.values[i] = detail::fromStorage(q.value(i + 1), fields[i]);
+    }
+    q.finish();
+    // A row that another user deleted meanwhile reads as deleted.
+    for (int i = index; i < rows.size() && i < index + kWindow; ++i)
+        if (rows[i].values.isEmpty() && at.contains(rows[i].rowid))
+            rows[i].deleted = true;
+    if (rows[index].deleted)
+        throw DaoError(ErrRecordDeleted, QStringLiteral("レコードは削除されています。"));
+}
+
+QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) const
+{
+    QStringList tests;
+    for (const Condition& c : where) {
+        const detail::FieldInfo& f = fields[requireOrdinal(c.column)];
+        const QString op = opOf(c);
+        const QString col = detail::quoteIdent(f.name);
+        if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
+            tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL")
+                                                     : QStringLiteral(" IS NOT NULL"));
+            continue;
+        }
+        const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+        if (op == QLatin1String("LIKE"))
+            tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
+        else
+            tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
+                         (text ? QStringLiteral(" COLLATE NOCASE") : QString());
+        params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
+    }
+    return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
 }
 
 void Recordset::Impl::requireWritable() const
@@ -116,7 +191,7 @@ void Recordset::Impl::requireWritable() const
                        QStringLiteral("データベースまたはオブジェクトは読み取り専用なので更新できません。"));
 }
 
-void Recordset::Impl::reloadRow(Row& row)
+void Recordset::Impl::reloadRow(Row& row) const
 {
     QStringList cols;
     for (const FieldInfo& f : fields)
@@ -127,6 +202,7 @@ void Recordset::Impl::reloadRow(Row& row)
         {row.rowid});
     if (!q.next())
         return;
+    row.values.resize(fields.size());
     for (int i = 0; i < fields.size(); ++i)
         row.values[i] = detail::fromStorage(q.value(i), fields[i]);
 }
@@ -215,19 +291,38 @@ bool Recordset::findNext(const Criteria& criteria)
 
 bool Recordset::Impl::find(const Criteria& criteria, int from)
 {
-    // Criteria values take the column's type first, so "3" finds 3 and a date finds its text.
+    // A table's set asks the table which of its rows match; a query's set tests its rows itself.
+    QSet<qint64> matching;
     QVector<QPair<int, QVariant>> tests;
-    for (const Condition& c : criteria) {
-        const int i = requireOrdinal(c.column);
-        const QVariant v = c.op == QLatin1String("LIKE")
-                               ? c.value
-                               : detail::fromStorage(detail::toCriterion(c.value, fields[i]), fields[i]);
-        tests.push_back({i, v});
+    if (!table.isEmpty()) {
+        QVariantList params;
+        const QString where = whereSql(criteria, params);
+        QSqlQuery q = conn->exec(QStringLiteral("SELECT rowid FROM %1.%2")
+                                         .arg(detail::quoteIdent(schema), detail::quoteIdent(table)) +
+                                     where,
+                                 params);
+        while (q.next())
+            matching.insert(q.value(0).toLongLong());
+    } else {
+        // Criteria values take the column's type first, so "3" finds 3 and a date finds its text.
+        for (const Condition& c : criteria) {
+            const int i = requireOrdinal(c.column);
+            opOf(c);
+            tests.push_back(
+                {i, c.op.trimmed().toUpper() == QLatin1String("LIKE")
+                        ? c.value
+                        : detail::fromStorage(detail::toCriterion(c.value, fields[i]), fields[i])});
+        }
     }
     for (int p = from; p >= 0 && p < rows.size(); p = step(p, +1)) {
         bool all = true;
-        for (int k = 0; k < tests.size() && all; ++k)
-            all = conditionHolds(rows[p].values[tests[k].first], criteria[k].op.toUpper(), tests[k].second);
+        if (!table.isEmpty()) {
+            all = matching.contains(rows[p].rowid);
+        } else {
+            for (int k = 0; k < tests.size() && all; ++k)
+                all = conditionHolds(rows[p].values[tests[k].first], criteria[k].op.trimmed().toUpper(),
+                                     tests[k].second);
+        }
         if (all) {
             edit = EditMode::None;
             pos = p;

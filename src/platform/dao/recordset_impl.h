@@ -14,7 +14,7 @@ class Connection;
 struct Recordset::Impl {
     struct Row {
         qint64 rowid = 0;
-        QVector<QVariant> values;
+        QVector<QVariant> values; // empty until the row is read
         bool deleted = false;
     };
     enum class EditMode { None, Adding, Editing };
@@ -25,7 +25,9 @@ struct Recordset::Impl {
     bool open = false;
     bool updatable = false;
     QVector<detail::FieldInfo> fields;
-    QVector<Row> rows;
+    // A table's set keeps the keys of its rows and reads their values when they are visited, a few
+    // rows at a time, like a dynaset; a query's set holds its rows from the start.
+    mutable QVector<Row> rows;
     int pos = -1; // -1 before the first row, rows.size() after the last
     bool noMatch = false;
     EditMode edit = EditMode::None;
@@ -40,7 +42,12 @@ struct Recordset::Impl {
     int step(int from, int direction) const;
     const Row& current() const;
     bool find(const Criteria& criteria, int from);
-    void reloadRow(Row& row);
+    // Reads the values of the row at `index` and of the unread rows after it.
+    void load(int index) const;
+    void reloadRow(Row& row) const;
+
+    // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
+    QString whereSql(const Criteria& where, QVariantList& params) const;
 };
 
 } // namespace lm::dao
