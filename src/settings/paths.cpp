@@ -1,11 +1,13 @@
 #include "settings/paths.h"
 
+
 #include "app/base/files.h"
 #include "app/base/messages.h"
 #include "app/base/run_state.h"
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
+#include "settings/cust_pwd.h"
 #include "settings/file_moves.h"
 #include "settings/os_check.h"
 #include "settings/sysinit_settings.h"
@@ -236,7 +238,9 @@ PathSetResult Path_Set(const PathSetInput& input)
 
     p.LineClass = registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
     p.LineCaption = registry::GetSetting(kSetting, QStringLiteral("LineCaption"), QStringLiteral("計測制御"));
-    p.CustPwdName = registry::GetSetting(kUser, QStringLiteral("SetPasswordName"));
+    CustPwd_ReadDefaults(joinPath(p.DataDir, QStringLiteral("SYSINIT.ini")));
+    CustPwd_Load();
+    p.CustPwdName = custPwd().CustPwdName;
 
     setSwitchFiles(p);
 

@@ -1,0 +1,157 @@
+#include "settings/cust_pwd.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
+#include "platform/registry/registry.h"
+
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+#include <QtEndian>
+
+namespace lm::settings {
+namespace {
+
+const QString kUser = QStringLiteral("User");
+const QString kName = QStringLiteral("SetPasswordName");
+const QString kPassword = QStringLiteral("UserPassword");
+const QString kCount = QStringLiteral("UserPasswordCNT");
+
+// Record: marker, iteration count (big-endian 32 bits), 16-byte salt, 32-byte derived key.
+const QByteArray kMarker = QByteArrayLiteral("LMP1");
+constexpr int kIterations = 120000;
+constexpr int kSaltSize = 16;
+constexpr int kKeySize = 32;
+constexpr int kRecordSize = 4 + 4 + kSaltSize + kKeySize;
+
+QByteArray derive(const QString& password, const QByteArray& salt, int iterations)
+{
+    return QPasswordDigestor::deriveKeyPbkdf2(QCryptographicHash::Sha256, password.toUtf8(), salt, iterations,
+                                              kKeySize);
+}
+
+// Constant-time comparison, so a wrong guess takes as long as a near miss.
+bool sameBytes(const QByteArray& a, const QByteArray& b)
+{
+    if (a.size() != b.size())
+        return false;
+    unsigned char diff = 0;
+    for (int i = 0; i < a.size(); ++i)
+        diff |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return diff == 0;
+}
+
+void storeRecord(const QByteArray& record)
+{
+    registry::SaveDword(kUser, kCount, quint32(record.size()));
+    registry::SaveBinary(kUser, kPassword, record);
+}
+
+} // namespace
+
+CustPwdState& custPwd()
+{
+    static CustPwdState state;
+    return state;
+}
+
+void CustPwd_ReadDefaults(const QString& sysIniPath)
+{
+    const QString section = QStringLiteral("顧客ﾏｽﾀｰ");
+    CustPwdState& s = custPwd();
+    s.DefaultName = ini::GetPrivateProfileString(section, QStringLiteral("初期登録者名"), s.DefaultName, sysIniPath);
+    s.DefaultPassword =
+        ini::GetPrivateProfileString(section, QStringLiteral("初期ﾊﾟｽﾜｰﾄﾞ"), s.DefaultPassword, sysIniPath);
+}
+
+int Str_XorScramble(QByteArray& output, const QString& text, const QString& key, int mode, const QByteArray& stored)
+{
+    QByteArray keyBytes;
+    for (QChar c : key) {
+        keyBytes.append(char(c.unicode() & 0xFF));
+        keyBytes.append(char(c.unicode() >> 8));
+    }
+    const QByteArray input = mode == 1 ? cp932::encode(text) : stored;
+    output = QByteArray(input.size(), '\0');
+    for (int j = 0; j < input.size(); ++j)
+        output[j] = keyBytes.isEmpty() ? input[j] : char(input[j] ^ keyBytes[j % keyBytes.size()]);
+    return int(input.size());
+}
+
+QByteArray custPwdRecord(const QString& password)
+{
+    QByteArray salt(kSaltSize, '\0');
+    for (int i = 0; i < kSaltSize; ++i)
+        salt[i] = char(QRandomGenerator::system()->bounded(256));
+    QByteArray iterations(4, '\0');
+    qToBigEndian<quint32>(kIterations, iterations.data());
+    return kMarker + iterations + salt + derive(password, salt, kIterations);
+}
+
+bool isCustPwdRecord(const QByteArray& value)
+{
+    return value.size() == kRecordSize && value.startsWith(kMarker);
+}
+
+bool CustPwd_Verify(const QString& text)
+{
+    const QByteArray& record = custPwd().CustPwd;
+    if (!isCustPwdRecord(record))
+        return false;
+    const int iterations = int(qFromBigEndian<quint32>(record.constData() + 4));
+    const QByteArray salt = record.mid(8, kSaltSize);
+    return sameBytes(derive(text, salt, iterations), record.mid(8 + kSaltSize));
+}
+
+void CustPwd_Load()
+{
+    CustPwdState& s = custPwd();
+    s.CustPwd.clear();
+    const quint32 count = registry::GetDword(kUser, kCount);
+    const QByteArray stored = count ? registry::GetBinary(kUser, kPassword).left(int(count)) : QByteArray();
+    if (isCustPwdRecord(stored)) {
+        s.CustPwd = stored;
+    } else if (!stored.isEmpty() && !s.ScrambleKey.isEmpty()) {
+        // Old scrambled form: turn it back once and keep only a verifier record of it.
+        QByteArray plain;
+        Str_XorScramble(plain, QString(), s.ScrambleKey, 2, stored);
+        s.CustPwd = custPwdRecord(cp932::decode(plain));
+        storeRecord(s.CustPwd);
+    }
+    s.CustPwdName = registry::GetSetting(kUser, kName);
+    s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+}
+
+void CustPwd_Save(const QString& name, const QString& password)
+{
+    CustPwdState& s = custPwd();
+    registry::SaveSetting(kUser, kName, name);
+    const QByteArray record = custPwdRecord(password);
+    storeRecord(record);
+    s.CustPwdName = name;
+    s.CustPwd = record;
+    s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+}
+
+void CustPwd_Reset()
+{
+    CustPwd_Save(custPwd().DefaultName, custPwd().DefaultPassword);
+}
+
+void CustPwd_Delete()
+{
+    CustPwdState& s = custPwd();
+    s.CustPwdName.clear();
+    s.CustPwd.clear();
+    registry::DeleteSetting(kUser, kName);
+    registry::DeleteSetting(kUser, kPassword);
+    registry::DeleteSetting(kUser, kCount);
+    s.factoryDefault = false;
+}
+
+bool CustPwd_IsFactoryDefault()
+{
+    return custPwd().factoryDefault;
+}
+
+} // namespace lm::settings

@@ -1,0 +1,79 @@
+// The customer-master password store: verifier records only, migration of the old scrambled form,
+// the factory default and deletion.
+#include "settings_fixture.h"
+
+#include "settings/cust_pwd.h"
+
+namespace lm::test {
+namespace {
+
+class CustPwdTest : public SettingsTest {
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        settings::custPwd().reset();
+    }
+    const QString user = QStringLiteral("User");
+};
+
+TEST_F(CustPwdTest, SavedPasswordVerifiesExactlyAndIsNeverStoredInClear)
+{
+    settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("Abc 123"));
+    const QByteArray stored = registry::GetBinary(user, QStringLiteral("UserPassword"));
+    EXPECT_EQ(registry::GetDword(user, QStringLiteral("UserPasswordCNT")), quint32(stored.size()));
+    EXPECT_TRUE(settings::isCustPwdRecord(stored));
+    EXPECT_FALSE(stored.contains("Abc 123"));
+    EXPECT_FALSE(readFile(path("registry.ini")).contains("Abc 123"));
+
+    settings::custPwd().reset();
+    settings::CustPwd_Load();
+    EXPECT_EQ(settings::custPwd().CustPwdName, "山田");
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("Abc 123")));
+    for (const char* wrong : {"abc 123", "Abc123", "Abc 123 ", ""})
+        EXPECT_FALSE(settings::CustPwd_Verify(QString::fromUtf8(wrong))) << wrong;
+
+    // A fresh salt every time: the same password never gives the same record.
+    settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("Abc 123"));
+    EXPECT_NE(registry::GetBinary(user, QStringLiteral("UserPassword")), stored);
+}
+
+TEST_F(CustPwdTest, OldScrambledValueIsTurnedIntoARecordOnLoad)
+{
+    QByteArray scrambled;
+    const QString key = QStringLiteral("AB12CD34EF");
+    EXPECT_EQ(settings::Str_XorScramble(scrambled, QStringLiteral("ひみつ7"), key, 1), 7);
+    // The scrambler is its own inverse.
+    QByteArray back;
+    settings::Str_XorScramble(back, QString(), key, 2, scrambled);
+    EXPECT_EQ(back, cp932::encode(QStringLiteral("ひみつ7")));
+
+    registry::SaveBinary(user, QStringLiteral("UserPassword"), scrambled);
+    registry::SaveDword(user, QStringLiteral("UserPasswordCNT"), quint32(scrambled.size()));
+    settings::custPwd().ScrambleKey = key;
+    settings::CustPwd_Load();
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("ひみつ7")));
+    EXPECT_TRUE(settings::isCustPwdRecord(registry::GetBinary(user, QStringLiteral("UserPassword"))));
+}
+
+TEST_F(CustPwdTest, FactoryDefaultAndDeletion)
+{
+    writeIni(dataFile("SYSINIT.ini"), QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
+    settings::CustPwd_ReadDefaults(dataFile("SYSINIT.ini"));
+    settings::CustPwd_Reset();
+    EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("garages")));
+
+    settings::CustPwd_Save(QStringLiteral("整備工場"), QStringLiteral("other"));
+    EXPECT_FALSE(settings::CustPwd_IsFactoryDefault());
+
+    settings::CustPwd_Delete();
+    EXPECT_FALSE(settings::CustPwd_Verify(QStringLiteral("other")));
+    for (const char* key : {"SetPasswordName", "UserPassword", "UserPasswordCNT"})
+        EXPECT_FALSE(registry::HasSetting(user, QString::fromUtf8(key))) << key;
+    settings::CustPwd_Load();
+    EXPECT_TRUE(settings::custPwd().CustPwd.isEmpty());
+}
+
+} // namespace
+} // namespace lm::test
