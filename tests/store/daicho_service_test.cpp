@@ -301,6 +301,24 @@ TEST_F(Service, RekeyChangesBothScheduleCopiesOrNeither)
     EXPECT_EQ(storeState().AccDbName, dbname::Service);
 }
 
+TEST_F(Service, ScheduleAndEstimateInsideOneCallerTransaction)
+{
+    ServiceRec sched;
+    sched.車両ID = CarA;
+    ServiceEstRec est;
+    est.車両ID = CarA;
+    int msg = 0;
+    {
+        dao::Transaction tr = DaoWs().beginTrans();
+        ASSERT_EQ(Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, -1), DbOk);
+        ASSERT_EQ(Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, 0), DbOk);
+        ASSERT_EQ(Service_Access(ModeRekey, sched, est, msg, CarB, std::nullopt, -1), DbOk);
+        tr.commit();
+    }
+    EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("Fサービス"), CarB), 1);
+    EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("F見積"), CarA), 1);
+}
+
 TEST_F(Service, MissingDatabaseReportsOnlyWithShowMsg)
 {
     QFile::remove(dbFile(dbname::Service));
