@@ -327,6 +327,25 @@ TEST_F(CarModelTest, MissingDatabaseAndAbandonedWaitGiveResultOne)
     EXPECT_TRUE(prompter.last().custom);
 }
 
+TEST_F(CarModelTest, WriteWhileAnotherProcessHoldsTheTableIsALockError)
+{
+    const int timeout = dao::Workspace::busyTimeoutMs();
+    dao::Workspace::setBusyTimeoutMs(50);
+    auto other = dao::Database::open(dbPath(QStringLiteral("車種/トヨタ.mdb")));
+    auto held = other->beginTrans();
+    other->execute(QStringLiteral("INSERT INTO M車種 (型式指定, 類別区分) VALUES ('00001', '0001')"));
+
+    int show = -1;
+    CarModelRec r = keys("12345", "0001");
+    EXPECT_EQ(CarModel_Lookup(CarModelWrite, r, show, QStringLiteral("トヨタ")), DbLocked);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("トヨタ データベース"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("[M車種]"))) << prompter.last().text.toStdString();
+    held.rollback();
+    other->close();
+    dao::Workspace::setBusyTimeoutMs(timeout);
+}
+
 TEST_F(CarModelTest, UpdateDateStampsOnlyAnExistingModelInModeOne)
 {
     insert(QStringLiteral("車種コード, 型式指定, 類別区分"), {123450001, "12345", "0001"});
