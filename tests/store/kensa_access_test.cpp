@@ -35,6 +35,15 @@ QDateTime day(int d)
     return QDateTime(QDate(2024, 5, d), QTime(0, 0));
 }
 
+// Sets the 68 input-timing markers, in column order, to first, first + 1, ... (mod 256).
+void setTimings(KensaRec& r, int first)
+{
+    int n = first;
+    for (const auto& f : Kensa_Fields(settings()))
+        if (f.column.name.contains(QStringLiteral("入力タイミング")))
+            f.read(r, QVariant(n++ % 256));
+}
+
 // A record with every member set to a value of its own: one-decimal pads and tyres below 100,
 // flags 0-9, negative values where a member takes them, full-width spaces inside list elements.
 KensaRec everyMemberSet()
@@ -127,12 +136,7 @@ KensaRec everyMemberSet()
     r.H測定不可視認チェック = 1;
     r.OBD診断入検目視 = QStringLiteral("ﾚﾚ");
     r.OBD診断整備結果 = QStringLiteral("×");
-    // Input timings: every value 0..255 appears somewhere across the 68 markers and test records.
-    int n = 0;
-    for (auto& f : Kensa_Fields(settings())) {
-        if (f.column.name.contains(QStringLiteral("入力タイミング")))
-            f.read(r, QVariant((n++ * 37) % 256));
-    }
+    setTimings(r, 0);
     return r;
 }
 
@@ -188,6 +192,23 @@ TEST_F(KensaAccess, RoundTripKeepsEveryMember)
     EXPECT_EQ(storeState().AccDbName, QStringLiteral("各種データ"));
     EXPECT_EQ(storeState().AccTblName, QStringLiteral("F検査"));
     EXPECT_TRUE(prompter.asked.isEmpty()) << shown(prompter);
+}
+
+TEST_F(KensaAccess, EveryInputTimingValueRoundTrips)
+{
+    // Four records of 68 markers each cover every value from 0 to 255.
+    for (int first = 0; first < 256; first += 68) {
+        KensaRec rec = everyMemberSet();
+        setTimings(rec, first);
+        int msg = -1;
+        ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, settings()), 0);
+        KensaRec back;
+        back.車両ID = CarA;
+        back.VisitSlot = 2;
+        ASSERT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, settings()), 0);
+        EXPECT_EQ(back.特殊構造点検項目③入力タイミング, rec.特殊構造点検項目③入力タイミング);
+        EXPECT_EQ(back, asStored(rec)) << "markers from " << first;
+    }
 }
 
 TEST_F(KensaAccess, StoredFormsOfTheListColumns)
