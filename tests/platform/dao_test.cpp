@@ -413,3 +413,27 @@ TEST_F(DaoTest, AddAfterAFailedFindWritesEveryValue)
 }
 
 } // namespace
+
+namespace
+{
+
+TEST_F(DaoTest, RowsReadWhenVisitedAndARowGoneMeanwhileReadsAsDeleted)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    for (int i = 0; i < 150; ++i)
+        addRow(*db, QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0')));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite, {}, QStringLiteral("車両ID DESC"));
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ID149"));
+    // Another user removes a row that this set has not read yet.
+    auto other = Database::open(file);
+    other->execute(QStringLiteral("DELETE FROM T WHERE \"車両ID\" = 'ID010'"));
+    other->close();
+    ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("ID011")));
+    rs.moveNext();
+    EXPECT_EQ(errorOf([&] { rs.value(0); }), ErrRecordDeleted);
+    rs.moveNext();
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ID009"));
+}
+
+} // namespace
