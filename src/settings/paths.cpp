@@ -185,6 +185,22 @@ void FolderFiles_Move(const QString& source, const QString& destination, const Q
     }
 }
 
+// A development run clears the link programs' old work files from the program folder and gives the
+// headlight re-judgement switch its current name.
+void DevRun_Housekeeping(const QString& programDir)
+{
+    QDir dir(programDir);
+    for (const QString& name : dir.entryList({QStringLiteral("TcpCom.*"), QStringLiteral("ラインTCP.*")}, QDir::Files))
+        dir.remove(name);
+    const QString oldName = QStringLiteral("再判定HLT");
+    for (const QString& name : dir.entryList({oldName + QStringLiteral(".*")}, QDir::Files)) {
+        QString renamed = name;
+        renamed.replace(oldName, QStringLiteral("HLT再判定"));
+        if (!dir.exists(renamed))
+            dir.rename(name, renamed);
+    }
+}
+
 PathSetResult Path_Set(const PathSetInput& input)
 {
     Paths& p = paths();
@@ -242,6 +258,8 @@ PathSetResult Path_Set(const PathSetInput& input)
     CustPwd_Load();
     p.CustPwdName = custPwd().CustPwdName;
 
+    if (p.DevFolderRun)
+        DevRun_Housekeeping(p.ProgramDir);
     setSwitchFiles(p);
 
     p.JuryoTallyOn = QFileInfo::exists(p.ProgramDir + programFile(QStringLiteral("StampTally.exe"))) &&

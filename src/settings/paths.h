@@ -50,6 +50,9 @@ enum class PathSetResult { Ok, NoDataBaseDir, NoDataDir, OsDeclined };
 // migrates old work folders. Anything but Ok means the caller ends the program.
 PathSetResult Path_Set(const PathSetInput& input);
 
+// Clean-up of the program folder that a development run does at start.
+void DevRun_Housekeeping(const QString& programDir);
+
 // The folders of the two switches in a command line, in their own letter case; empty when absent or
 // without a closing "]".
 QString commandLineFolder(const QString& commandLine, const QString& switchText);

@@ -136,3 +136,17 @@ TEST_F(PathSetTest, ReaderFolderMovesIntoItsQrSubfolderOnce)
 
 } // namespace
 } // namespace lm::test
+
+namespace lm::test {
+namespace {
+
+TEST_F(SettingsTest, DevelopmentRunClearsOldLinkFilesAndRenamesTheSwitch)
+{
+    for (const char* name : {"TcpCom.log", "ラインTCP.ini", "再判定HLT.ini", "keep.ini"})
+        writeFile(path("program/") + QString::fromUtf8(name), "x");
+    settings::DevRun_Housekeeping(path("program"));
+    EXPECT_EQ(QDir(path("program")).entryList(QDir::Files), (QStringList{"HLT再判定.ini", "keep.ini"}));
+}
+
+} // namespace
+} // namespace lm::test
