@@ -5,9 +5,11 @@
 
 #include <stdexcept>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString PrefTable = QStringLiteral("Q都道府県");
 const QString CityTable = QStringLiteral("M市区郡");
@@ -43,7 +45,10 @@ struct LevelArgs {
     int cityDigits;
 };
 
-int optionsFor(int mode) { return mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite; }
+int optionsFor(int mode)
+{
+    return mode == 0 ? dao::dbReadOnly : dao::dbDenyWrite;
+}
 
 DbResult prefectureLevel(dao::Database& db, AddressRec& rec, const LevelArgs& a)
 {
@@ -79,9 +84,9 @@ DbResult prefectureLevel(dao::Database& db, AddressRec& rec, const LevelArgs& a)
 // One level below the prefecture: the rows of `table` narrowed by `scope`, found by name or by code.
 struct SubLevel {
     QString table;
-    dao::Criteria scope;         // the prefecture (and city) the rows belong to
+    dao::Criteria scope; // the prefecture (and city) the rows belong to
     QString codeColumn, nameColumn;
-    QString codeKey;             // the code part of 住所コード
+    QString codeKey; // the code part of 住所コード
     int codeWidth;
     QString* recCode;
     QString* recName;
@@ -91,8 +96,8 @@ struct SubLevel {
 DbResult subLevel(dao::Database& db, const SubLevel& s, const LevelArgs& a)
 {
     auto rs = db.openRecordset(s.table, optionsFor(a.mode), s.scope);
-    const bool found = a.byName ? rs.findFirst(s.nameColumn, vb::Trim(*s.recName))
-                                : rs.findFirst(s.codeColumn, s.codeKey);
+    const bool found =
+        a.byName ? rs.findFirst(s.nameColumn, vb::Trim(*s.recName)) : rs.findFirst(s.codeColumn, s.codeKey);
     if (a.mode == 0 && found) {
         *s.recCode = fixed(requiredText(rs.value(s.codeColumn)), s.codeWidth);
         *s.recName = requiredText(rs.value(s.nameColumn));
@@ -153,7 +158,10 @@ DbResult cityAndTown(dao::Database& db, MasterCall& call, AddressRec& rec, const
     return subLevel(db, townLevel, a);
 }
 
-bool isFailure(DbResult r) { return r != DbOk && r != DbNotFound; }
+bool isFailure(DbResult r)
+{
+    return r != DbOk && r != DbNotFound;
+}
 
 } // namespace
 
@@ -183,16 +191,21 @@ DbResult Address_Lookup(const int& cityDigits, int mode, AddressRec& rec, int& S
                         NotFoundFlag ShowNotFound)
 {
     rec.住所コード = fixed(rec.住所コード, 12);
-    const LevelArgs args{mode, byName != 0 && mode != 1, Frame_ShowNotFound(ShowNotFound, ShowMsg), cityDigits};
+    const LevelArgs args{mode, byName != 0 && mode != 1, Frame_ShowNotFound(ShowNotFound, ShowMsg),
+                         cityDigits};
 
     const QString prefDb = cityDigits == 3 ? QStringLiteral("新都道府県") : QStringLiteral("都道府県");
-    const DbResult prefResult = Master_Run(addressDb(prefDb), PrefTable, ShowMsg,
-                                           [&](dao::Database& db, MasterCall&) -> DbResult { return prefectureLevel(db, rec, args); });
+    const DbResult prefResult =
+        Master_Run(addressDb(prefDb), PrefTable, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
+            return prefectureLevel(db, rec, args);
+        });
     if (isFailure(prefResult) || level == 1)
         return prefResult;
 
     return Master_Run(addressDb(Address_JurisdictionDb(rec.支局管轄, cityDigits)), CityTable, ShowMsg,
-                      [&](dao::Database& db, MasterCall& call) -> DbResult { return cityAndTown(db, call, rec, args, level); });
+                      [&](dao::Database& db, MasterCall& call) -> DbResult {
+                          return cityAndTown(db, call, rec, args, level);
+                      });
 }
 
 } // namespace lm

@@ -7,13 +7,14 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct AddressRec {
-    QString 住所コード;      // 12 characters, left-aligned, blank-filled
-    QString 都道府県コード;  // 2 characters
-    QString 市区郡コード;    // 3 characters (a 2-digit code with one trailing blank)
-    QString 町村小字コード;  // 7 characters: town (4) and sub-district (3)
+    QString 住所コード;     // 12 characters, left-aligned, blank-filled
+    QString 都道府県コード; // 2 characters
+    QString 市区郡コード;   // 3 characters (a 2-digit code with one trailing blank)
+    QString 町村小字コード; // 7 characters: town (4) and sub-district (3)
     QString 都道府県名;
     QString 市区郡名;
     QString 町村小字名;

@@ -9,15 +9,20 @@
 
 #include <cmath>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString Table = QStringLiteral("M車種");
 
 // ---- conversions of one column into its member -----------------------------------------------------------
 
-double number(const QVariant& v) { return vb::CDbl(v); }
+double number(const QVariant& v)
+{
+    return vb::CDbl(v);
+}
 
 // "Column when below N, else N": a Null and any value of N or more give N.
 int16_t cappedInt(const QVariant& v, int16_t cap)
@@ -37,13 +42,31 @@ int16_t limitedOrZero(const QVariant& v, int16_t limit)
 {
     return (v.isNull() || number(v) >= limit) ? int16_t(0) : vb::CInt(v);
 }
-int16_t intOr(const QVariant& v, int16_t fallback) { return v.isNull() ? fallback : vb::CInt(v); }
-int32_t longOr(const QVariant& v, int32_t fallback) { return v.isNull() ? fallback : vb::CLng(v); }
-uint8_t byteOr(const QVariant& v, uint8_t fallback) { return v.isNull() ? fallback : vb::CByte(v); }
-float singleOr(const QVariant& v, float fallback) { return v.isNull() ? fallback : vb::CSng(number(v)); }
-QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+int16_t intOr(const QVariant& v, int16_t fallback)
+{
+    return v.isNull() ? fallback : vb::CInt(v);
+}
+int32_t longOr(const QVariant& v, int32_t fallback)
+{
+    return v.isNull() ? fallback : vb::CLng(v);
+}
+uint8_t byteOr(const QVariant& v, uint8_t fallback)
+{
+    return v.isNull() ? fallback : vb::CByte(v);
+}
+float singleOr(const QVariant& v, float fallback)
+{
+    return v.isNull() ? fallback : vb::CSng(number(v));
+}
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
-int16_t halfEvenTenth(int16_t v) { return static_cast<int16_t>(vb::Round(v / 10.0)); }
+int16_t halfEvenTenth(int16_t v)
+{
+    return static_cast<int16_t>(vb::Round(v / 10.0));
+}
 
 // The default side-slip limits (measurement settings, [ｻｲﾄﾞｽﾘｯﾌﾟ]) as single-precision values.
 std::array<float, 2> sideSlipDefaults()
@@ -200,18 +223,30 @@ bool differs(const QVariant& stored, const QVariant& member)
 bool propagateInto(dao::Recordset& rs, const CarModelRec& r)
 {
     const std::pair<const char*, QVariant> modelWide[] = {
-        {"車名コード", r.車名コード},           {"形状コード", r.形状コード},
-        {"原動機型式", r.原動機型式},           {"・種別", r.・種別},
-        {"・前照灯数", r.・前照灯数},           {"・速度検出", r.・速度検出},
-        {"・駐車位置", r.・駐車位置},           {"・軸操舵", r.・軸操舵},
-        {"・分離", r.・分離},                   {"SST判定種別", r.SST判定種別},
-        {"SSTフラグ1_保安", r.SSTフラグ1_保安}, {"SST基準値1_保安", r.SST基準値1_保安},
-        {"SSTフラグ2_保安", r.SSTフラグ2_保安}, {"SST基準値2_保安", r.SST基準値2_保安},
-        {"SSTフラグ1_社内", r.SSTフラグ1_社内}, {"SST基準値1_社内", r.SST基準値1_社内},
-        {"SSTフラグ2_社内", r.SSTフラグ2_社内}, {"SST基準値2_社内", r.SST基準値2_社内},
-        {"定員3", r.定員3},                     {"積載量3", r.積載量3},
-        {"車両重量2", r.車両重量2},             {"総重量3", r.総重量3},
-        {"四輪操舵", r.四輪操舵},               {"近接排気騒音基準値", r.近接排気騒音基準値},
+        {"車名コード", r.車名コード},
+        {"形状コード", r.形状コード},
+        {"原動機型式", r.原動機型式},
+        {"・種別", r.・種別},
+        {"・前照灯数", r.・前照灯数},
+        {"・速度検出", r.・速度検出},
+        {"・駐車位置", r.・駐車位置},
+        {"・軸操舵", r.・軸操舵},
+        {"・分離", r.・分離},
+        {"SST判定種別", r.SST判定種別},
+        {"SSTフラグ1_保安", r.SSTフラグ1_保安},
+        {"SST基準値1_保安", r.SST基準値1_保安},
+        {"SSTフラグ2_保安", r.SSTフラグ2_保安},
+        {"SST基準値2_保安", r.SST基準値2_保安},
+        {"SSTフラグ1_社内", r.SSTフラグ1_社内},
+        {"SST基準値1_社内", r.SST基準値1_社内},
+        {"SSTフラグ2_社内", r.SSTフラグ2_社内},
+        {"SST基準値2_社内", r.SST基準値2_社内},
+        {"定員3", r.定員3},
+        {"積載量3", r.積載量3},
+        {"車両重量2", r.車両重量2},
+        {"総重量3", r.総重量3},
+        {"四輪操舵", r.四輪操舵},
+        {"近接排気騒音基準値", r.近接排気騒音基準値},
     };
     bool changed = false;
     rs.edit();
@@ -224,7 +259,8 @@ bool propagateInto(dao::Recordset& rs, const CarModelRec& r)
         }
     }
     // Headlamp heights are learned only where the row has none yet.
-    for (const auto& [name, member] : {std::pair{"右灯高さ", r.右灯高さ}, std::pair{"左灯高さ", r.左灯高さ}}) {
+    for (const auto& [name, member] :
+         {std::pair{"右灯高さ", r.右灯高さ}, std::pair{"左灯高さ", r.左灯高さ}}) {
         const QString column = QString::fromUtf8(name);
         const QVariant stored = rs.value(column);
         if (!stored.isNull() && number(stored) == 0) {
@@ -254,9 +290,10 @@ DbResult propagate(dao::Database& db, CarModelRec& rec, const QString& carName)
 
 QVariant aggregate(dao::Database& db, const QString& fn, const QString& where, const QVariantList& params)
 {
-    const QString sql = QStringLiteral("SELECT %1(\"%2\") AS \"Value\" FROM %3%4")
-                            .arg(fn, where.isEmpty() ? QStringLiteral("型式指定") : QStringLiteral("類別区分"),
-                                 db.qualified(Table), where);
+    const QString sql =
+        QStringLiteral("SELECT %1(\"%2\") AS \"Value\" FROM %3%4")
+            .arg(fn, where.isEmpty() ? QStringLiteral("型式指定") : QStringLiteral("類別区分"),
+                 db.qualified(Table), where);
     auto rs = db.openQuery(sql, params);
     return rs.eof() ? QVariant() : rs.value(0);
 }
@@ -267,13 +304,14 @@ DbResult firstOrLast(dao::Database& db, CarModelRec& rec, bool last)
     const QVariant designation = aggregate(db, fn, QString(), {});
     rec.型式指定 = designation.isNull() ? (last ? QStringLiteral("90000") : QStringLiteral("00000"))
                                         : designation.toString();
-    const QVariant category =
-        aggregate(db, fn, QStringLiteral(" WHERE \"型式指定\" = ?"), {rec.型式指定});
-    rec.類別区分 = category.isNull() ? (last ? QStringLiteral("999") : QStringLiteral("000")) : category.toString();
+    const QVariant category = aggregate(db, fn, QStringLiteral(" WHERE \"型式指定\" = ?"), {rec.型式指定});
+    rec.類別区分 =
+        category.isNull() ? (last ? QStringLiteral("999") : QStringLiteral("000")) : category.toString();
     return DbOk;
 }
 
-// ---- searching modes ----------------------------------------------------------------------------------------
+// ---- searching modes
+// ----------------------------------------------------------------------------------------
 
 // Finds the row of the keys: by the two texts (by 型式指定 alone in mode 7), then by 車種コード.
 bool findModel(dao::Recordset& rs, const CarModelRec& rec, int mode)
@@ -364,7 +402,8 @@ std::optional<int32_t> CarModel_Code(const QString& 型式指定, const QString&
     const qint64 category = 類別区分.trimmed().toLongLong(&okCategory);
     if (!okDesignation || !okCategory || designation < 0 || category < 0)
         return std::nullopt;
-    const QString digits = QString::number(designation) + QStringLiteral("%1").arg(category, 4, 10, QChar(u'0'));
+    const QString digits =
+        QString::number(designation) + QStringLiteral("%1").arg(category, 4, 10, QChar(u'0'));
     bool ok = false;
     const qint64 code = digits.toLongLong(&ok);
     if (!ok || code > INT32_MAX)

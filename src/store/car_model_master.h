@@ -12,11 +12,12 @@
 #include <cstdint>
 #include <optional>
 
-namespace lm {
+namespace lm
+{
 
 // The values of one car model, in the column order of M車種.
 struct CarModelRec {
-    int32_t 車種コード = 0;      // 型式指定 digits followed by 類別区分 as four digits
+    int32_t 車種コード = 0; // 型式指定 digits followed by 類別区分 as four digits
     int16_t 車名コード = 0;
     QString 型式;
     int16_t 形状コード = 0;
@@ -31,8 +32,8 @@ struct CarModelRec {
     int16_t 長さ = 0;
     int16_t 幅 = 0;
     int16_t 高さ = 0;
-    QString 排気量;              // number text without its unit
-    uint8_t 排気量kw = 0;        // 1: 排気量 is a motor output in kW
+    QString 排気量;       // number text without its unit
+    uint8_t 排気量kw = 0; // 1: 排気量 is a motor output in kW
     int16_t 前前軸重 = 0;
     int16_t 前後軸重 = 0;
     int16_t 後前軸重 = 0;
@@ -50,8 +51,8 @@ struct CarModelRec {
     int32_t 装備2 = 0;
     QString 通称名;
     QString 定員文字;
-    QString 型式指定;            // key: five digits
-    QString 類別区分;            // key: up to four digits
+    QString 型式指定; // key: five digits
+    QString 類別区分; // key: up to four digits
     uint8_t SST判定種別 = 0;
     QString 騒音規制年度;
     uint8_t 騒音判定基準 = 0;
@@ -60,7 +61,7 @@ struct CarModelRec {
     int16_t 幅2 = 0;
     int16_t 高さ2 = 0;
     uint8_t オパシ車種 = 0;
-    int16_t SSTフラグ1_保安 = 0;  // side-slip limits as stored: sign flag (1 イン, 2 アウト) and value
+    int16_t SSTフラグ1_保安 = 0; // side-slip limits as stored: sign flag (1 イン, 2 アウト) and value
     float SST基準値1_保安 = 0;
     int16_t SSTフラグ2_保安 = 0;
     float SST基準値2_保安 = 0;
@@ -99,7 +100,8 @@ std::optional<int32_t> CarModel_Code(const QString& 型式指定, const QString&
 // centre, ordering each pair lower limit first; other: centre to pairs).
 void CarModel_NormalizeSideSlip(CarModelRec& rec, int direction);
 
-// ---- the accessor -------------------------------------------------------------------------------------------
+// ---- the accessor
+// -------------------------------------------------------------------------------------------
 
 // Modes of CarModel_Lookup.
 enum CarModelMode : int {
@@ -117,8 +119,8 @@ enum CarModelMode : int {
 inline const QString NoDesignationCarName = QStringLiteral("該当なし");
 
 // Reads, writes, numbers, deletes or propagates one model of 車種\<carName>.mdb (modes above). A car name
-// that cannot be a file name is refused as an unopened database. ShowMsg (-1: report errors) is cleared when the user
-// abandons the lock wait. Sets AccDbName to carName and AccTblName to "M車種".
+// that cannot be a file name is refused as an unopened database. ShowMsg (-1: report errors) is cleared when
+// the user abandons the lock wait. Sets AccDbName to carName and AccTblName to "M車種".
 DbResult CarModel_Lookup(int mode, CarModelRec& rec, int& ShowMsg, const QString& carName,
                          NotFoundFlag ShowNotFound = std::nullopt);
 

@@ -5,9 +5,11 @@
 
 #include <stdexcept>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString MasterDb = QStringLiteral("各種マスター");
 const QString DealerTable = QStringLiteral("Mディーラー");
@@ -24,7 +26,8 @@ MasterOpen convDb()
 }
 
 // A conversion: finds `key` in column `from` of `table` and gives column `to`, or nothing.
-std::optional<QVariant> convert(const QString& table, const QString& from, const QVariant& key, const QString& to)
+std::optional<QVariant> convert(const QString& table, const QString& from, const QVariant& key,
+                                const QString& to)
 {
     std::optional<QVariant> result;
     int ShowMsg = -1; // the conversions always report their failures
@@ -79,7 +82,8 @@ DbResult Dealer_Lookup(int mode, DealerRec& rec, int& ShowMsg, NotFoundFlag Show
             rs.update();
             return DbOk;
         }
-        Master_NotFound(QString::number(rec.コード) + QStringLiteral("が見つかりません｡"), DealerTable, showNotFound);
+        Master_NotFound(QString::number(rec.コード) + QStringLiteral("が見つかりません｡"), DealerTable,
+                        showNotFound);
         return DbNotFound;
     });
 }
@@ -127,7 +131,8 @@ bool Insurer_MoveToTop(const QString& dbName, const QString& tableName, const QS
                 rs.edit();
                 rs.setValue(QStringLiteral("優先度"), ++position);
                 rs.update();
-                if (chosen == 0 && vb::Trim(rs.value(QStringLiteral("損保会社名")).toString()) == vb::Trim(insurerName))
+                if (chosen == 0 &&
+                    vb::Trim(rs.value(QStringLiteral("損保会社名")).toString()) == vb::Trim(insurerName))
                     chosen = position;
             }
             if (chosen != 0) {

@@ -8,7 +8,8 @@
 #include <QVariant>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct DealerRec {
     int32_t コード = 0;

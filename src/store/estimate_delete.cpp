@@ -6,14 +6,17 @@
 
 #include <QFileInfo>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString DbName = QStringLiteral("概算見積");
 const QString HeaderTable = QStringLiteral("D概算見積");
-const QStringList DetailTables{QStringLiteral("D基本料金"), QStringLiteral("D整備料金"), QStringLiteral("D諸費用"),
-                               QStringLiteral("D値引き"), QStringLiteral("Dその他")};
+const QStringList DetailTables{QStringLiteral("D基本料金"), QStringLiteral("D整備料金"),
+                               QStringLiteral("D諸費用"), QStringLiteral("D値引き"),
+                               QStringLiteral("Dその他")};
 
 QString quoted(const QString& identifier)
 {
@@ -25,8 +28,9 @@ QString quoted(const QString& identifier)
 DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& storedId)
 {
     call.table = HeaderTable;
-    auto headers = db.openQuery(QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
-                                {storedId});
+    auto headers = db.openQuery(
+        QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
+        {storedId});
     int count = 0;
     for (; !headers.eof(); headers.moveNext()) {
         ++count;
@@ -35,13 +39,15 @@ DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& sto
             continue; // a header without a number has no lines
         for (const QString& table : DetailTables) {
             call.table = table;
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)), {number});
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)),
+                       {number});
         }
     }
     call.table = HeaderTable;
     if (count == 0)
         return DbNotFound;
-    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)), {storedId});
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
+               {storedId});
     return DbOk;
 }
 
@@ -72,11 +78,14 @@ std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QSt
             throw dao::DaoError(dao::ErrFileNotFound, QStringLiteral("link source missing"));
         auto db = dao::Database::open(path1, true);
         db->execute(QStringLiteral("ATTACH DATABASE ? AS link2"), {path2});
-        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2").arg(quoted(tableName + u'1'), quoted(tableName)));
-        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2").arg(quoted(tableName + u'2'), quoted(tableName)));
+        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2")
+                        .arg(quoted(tableName + u'1'), quoted(tableName)));
+        db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2")
+                        .arg(quoted(tableName + u'2'), quoted(tableName)));
         return db;
     } catch (const std::exception&) {
-        Msg_Exclamation(QStringLiteral("リンク用データベースを開けませんでした｡"), QStringLiteral("データベースエラー"), 0);
+        Msg_Exclamation(QStringLiteral("リンク用データベースを開けませんでした｡"),
+                        QStringLiteral("データベースエラー"), 0);
         return nullptr;
     }
 }

@@ -6,7 +6,8 @@
 #include <QString>
 #include <memory>
 
-namespace lm {
+namespace lm
+{
 
 // Deletes every estimate of the vehicle (display-form ID) with the lines of its five detail tables, in
 // the caller's workspace transaction. 0 when at least one was deleted, 4 when there was none, 1 when the

@@ -2,9 +2,11 @@
 
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString Table = QStringLiteral("F重量税集計");
 
@@ -103,8 +105,8 @@ void JuryoShukeiRec_Clear(JuryoShukeiRec& rec)
 {
     JuryoShukeiRec cleared;
     cleared.車両ID = rec.車両ID;
-    for (QDateTime* d : {&cleared.印字日, &cleared.集計日, &cleared.提出日, &cleared.車検満了日, &cleared.完成検査日,
-                         &cleared.最終申請日})
+    for (QDateTime* d : {&cleared.印字日, &cleared.集計日, &cleared.提出日, &cleared.車検満了日,
+                         &cleared.完成検査日, &cleared.最終申請日})
         *d = dao::zeroDate();
     rec = cleared;
 }

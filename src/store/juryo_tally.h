@@ -9,17 +9,18 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct JuryoShukeiRec {
-    QString 車両ID;             // display form; the column holds the stored form
-    QDateTime 印字日;           // dates: the zero date when there is none
+    QString 車両ID;   // display form; the column holds the stored form
+    QDateTime 印字日; // dates: the zero date when there is none
     QDateTime 集計日;
     QDateTime 提出日;
     QDateTime 車検満了日;
     QDateTime 完成検査日;
     QDateTime 最終申請日;
-    uint8_t 識別 = 0;           // 0 not yet counted, 1 counted by the tally program
+    uint8_t 識別 = 0; // 0 not yet counted, 1 counted by the tally program
     QString 受付店舗;
     QString 受注番号;
     QString 使用者;

@@ -4,7 +4,8 @@
 #include "store/db_wait.h"
 #include "store/job_db.h"
 
-namespace lm {
+namespace lm
+{
 
 bool MasterName_IsSafe(const QString& name)
 {
@@ -42,7 +43,8 @@ std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelle
     return dao::Database::open(how.path, how.readOnly);
 }
 
-namespace {
+namespace
+{
 
 DbResult runWork(dao::Database& db, MasterCall& call,
                  const std::function<DbResult(dao::Database&, MasterCall&)>& work)

@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-namespace lm {
+namespace lm
+{
 
 // True when `name` may become one component of a file path: not empty, no "/" or "\", no "..", no ":"
 // and no control characters. Car names and jurisdictions come from data and are checked before use.
@@ -21,9 +22,9 @@ QString Master_Path(const QString& folder, const QString& baseName);
 
 // How a master call opens its database.
 struct MasterOpen {
-    QString path;            // full path of the .mdb file
-    QString dbName;          // name used in messages and AccDbName
-    bool waitLock = true;    // wait while other computers hold it
+    QString path;         // full path of the .mdb file
+    QString dbName;       // name used in messages and AccDbName
+    bool waitLock = true; // wait while other computers hold it
     bool readOnly = false;
     bool inWorkspace = false; // attach to DaoWs so the caller's transaction covers the change
     QString alias;            // alias when attached
@@ -40,8 +41,8 @@ struct MasterCall {
 };
 
 // One master call: open phase (result 1; a wait the user abandoned sets ShowMsg -1 to 0 and shows
-// nothing, unless reportAbandonedWait), then `work`. A DaoError in the work gives 9 (3008, 3027, 3262) or 2, a DbError its own
-// result, any other error 2. With ShowMsg -1 a failure is reported with the title
+// nothing, unless reportAbandonedWait), then `work`. A DaoError in the work gives 9 (3008, 3027, 3262) or 2,
+// a DbError its own result, any other error 2. With ShowMsg -1 a failure is reported with the title
 // "<dbName> データベース". AccDbName and AccTblName are set on every return; the database is closed.
 DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
                     const std::function<DbResult(dao::Database&, MasterCall&)>& work);

@@ -2,9 +2,11 @@
 
 #include "store/schema_masters.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 // --- SAMPLE DATA (not reference data) --------------------------------------------------------------------
 
@@ -13,15 +15,22 @@ struct SampleCity {
     const char* prefName;
     int jurisdictionCode;
     const char* jurisdiction;
-    const char* city2;   // code in the set with 2-digit city codes
-    const char* city3;   // code in the set with 3-digit city codes
+    const char* city2; // code in the set with 2-digit city codes
+    const char* city3; // code in the set with 3-digit city codes
     const char* cityName;
     const char* towns[2][2]; // code (town 4 + sub-district 3), name
 };
 
 const SampleCity Cities[] = {
     {"13", "東京都", 1, "東京", "01", "101", "千代田区", {{"0001001", "丸の内一丁目"}, {"0002", "大手町"}}},
-    {"01", "北海道", 2, "北海道札幌", "01", "101", "札幌市中央区", {{"0001001", "北一条西一丁目"}, {"0002", "大通西"}}},
+    {"01",
+     "北海道",
+     2,
+     "北海道札幌",
+     "01",
+     "101",
+     "札幌市中央区",
+     {{"0001001", "北一条西一丁目"}, {"0002", "大通西"}}},
 };
 
 // Code tables: (system's code, outside code).
@@ -58,8 +67,10 @@ void fillAddresses(const QString& folder, bool newSet)
         const QString pref = QString::fromUtf8(c.prefCode);
         const QString city = QString::fromUtf8(newSet ? c.city3 : c.city2);
         if (fillPrefectures)
-            prefDb->execute(QStringLiteral("INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 管轄コード, 支局管轄) VALUES (?, ?, ?, ?)"),
-                            {pref, QString::fromUtf8(c.prefName), c.jurisdictionCode, QString::fromUtf8(c.jurisdiction)});
+            prefDb->execute(
+                QStringLiteral("INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 管轄コード, 支局管轄) "
+                               "VALUES (?, ?, ?, ?)"),
+                {pref, QString::fromUtf8(c.prefName), c.jurisdictionCode, QString::fromUtf8(c.jurisdiction)});
         QString base = QString::fromUtf8(c.jurisdiction);
         if (base.contains(QStringLiteral("北海道")))
             base = QStringLiteral("北海道");
@@ -67,10 +78,12 @@ void fillAddresses(const QString& folder, bool newSet)
         schema::Schema_CreateDatabase(path, schema::addressTables());
         auto db = dao::Database::open(path);
         if (isEmpty(*db, QStringLiteral("M市区郡"))) {
-            db->execute(QStringLiteral("INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
+            db->execute(QStringLiteral(
+                            "INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
                         {pref, city, QString::fromUtf8(c.cityName)});
             for (const auto& town : c.towns)
-                db->execute(QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, 町村小字名) VALUES (?, ?, ?, ?)"),
+                db->execute(QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, "
+                                           "町村小字コード, 町村小字名) VALUES (?, ?, ?, ?)"),
                             {pref, city, QString::fromUtf8(town[0]), QString::fromUtf8(town[1])});
         }
         db->close();
@@ -98,7 +111,8 @@ void MasterSamples_FillConversions(const QString& folder)
         if (!isEmpty(*db, name))
             continue;
         for (const auto& [system, outside] : rows)
-            db->execute(QStringLiteral("INSERT INTO \"%1\" (コード1, コード2) VALUES (?, ?)").arg(name), {system, outside});
+            db->execute(QStringLiteral("INSERT INTO \"%1\" (コード1, コード2) VALUES (?, ?)").arg(name),
+                        {system, outside});
     }
     for (const auto& [table, rows] : NameRows) {
         const QString name = QString::fromUtf8(table);

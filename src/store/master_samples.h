@@ -5,7 +5,8 @@
 
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 // Creates the masters that are missing in `folder` and fills the sample rows into empty tables.
 void MasterSamples_Fill(const QString& folder);

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm::schema {
-namespace {
+namespace lm::schema
+{
+namespace
+{
 
 using T = dao::ColumnType;
 
@@ -21,27 +23,64 @@ Table carModelTable()
     return Table{QStringLiteral("M車種"),
                  QStringLiteral("車種マスター"),
                  0,
-                 {col("車種コード", T::Long),      col("車名コード", T::Integer), col("型式"),
-                  col("形状コード", T::Integer),   col("原動機型式"),            col("定員1", T::Integer),
-                  col("定員2", T::Integer),        col("積載量1", T::Long),      col("積載量2", T::Long),
-                  col("車両重量", T::Long),        col("総重量1", T::Long),      col("総重量2", T::Long),
-                  col("長さ", T::Integer),         col("幅", T::Integer),        col("高さ", T::Integer),
-                  col("排気量"),                   col("前前軸重", T::Integer),  col("前後軸重", T::Integer),
-                  col("後前軸重", T::Integer),     col("後後軸重", T::Integer),  col("右灯高さ", T::Single),
-                  col("左灯高さ", T::Single),      col("・種別", T::Byte),       col("・前照灯数", T::Byte),
-                  col("・速度検出", T::Byte),      col("・駐車位置", T::Byte),   col("・軸操舵", T::Byte),
-                  col("・エンジン", T::Byte),      col("・燃料種類", T::Byte),   col("・分離", T::Byte),
-                  col("装備2", T::Long),           col("通称名"),                col("定員文字"),
-                  col("型式指定", T::Text, 5),     col("類別区分", T::Text, 4),  col("SST判定種別", T::Byte),
-                  col("騒音規制年度"),             col("騒音判定基準", T::Byte), col("軸重不明", T::Text, 4),
-                  col("長さ2", T::Integer),        col("幅2", T::Integer),       col("高さ2", T::Integer),
-                  col("オパシ車種", T::Byte),      col("SSTフラグ1_保安", T::Integer),
-                  col("SST基準値1_保安", T::Single), col("SSTフラグ2_保安", T::Integer),
-                  col("SST基準値2_保安", T::Single), col("SSTフラグ1_社内", T::Integer),
-                  col("SST基準値1_社内", T::Single), col("SSTフラグ2_社内", T::Integer),
-                  col("SST基準値2_社内", T::Single), col("定員3", T::Integer),  col("積載量3", T::Long),
-                  col("車両重量2", T::Long),       col("総重量3", T::Long),      col("四輪操舵", T::Integer),
-                  col("近接排気騒音基準値", T::Integer), col("更新日", T::Date)},
+                 {col("車種コード", T::Long),
+                  col("車名コード", T::Integer),
+                  col("型式"),
+                  col("形状コード", T::Integer),
+                  col("原動機型式"),
+                  col("定員1", T::Integer),
+                  col("定員2", T::Integer),
+                  col("積載量1", T::Long),
+                  col("積載量2", T::Long),
+                  col("車両重量", T::Long),
+                  col("総重量1", T::Long),
+                  col("総重量2", T::Long),
+                  col("長さ", T::Integer),
+                  col("幅", T::Integer),
+                  col("高さ", T::Integer),
+                  col("排気量"),
+                  col("前前軸重", T::Integer),
+                  col("前後軸重", T::Integer),
+                  col("後前軸重", T::Integer),
+                  col("後後軸重", T::Integer),
+                  col("右灯高さ", T::Single),
+                  col("左灯高さ", T::Single),
+                  col("・種別", T::Byte),
+                  col("・前照灯数", T::Byte),
+                  col("・速度検出", T::Byte),
+                  col("・駐車位置", T::Byte),
+                  col("・軸操舵", T::Byte),
+                  col("・エンジン", T::Byte),
+                  col("・燃料種類", T::Byte),
+                  col("・分離", T::Byte),
+                  col("装備2", T::Long),
+                  col("通称名"),
+                  col("定員文字"),
+                  col("型式指定", T::Text, 5),
+                  col("類別区分", T::Text, 4),
+                  col("SST判定種別", T::Byte),
+                  col("騒音規制年度"),
+                  col("騒音判定基準", T::Byte),
+                  col("軸重不明", T::Text, 4),
+                  col("長さ2", T::Integer),
+                  col("幅2", T::Integer),
+                  col("高さ2", T::Integer),
+                  col("オパシ車種", T::Byte),
+                  col("SSTフラグ1_保安", T::Integer),
+                  col("SST基準値1_保安", T::Single),
+                  col("SSTフラグ2_保安", T::Integer),
+                  col("SST基準値2_保安", T::Single),
+                  col("SSTフラグ1_社内", T::Integer),
+                  col("SST基準値1_社内", T::Single),
+                  col("SSTフラグ2_社内", T::Integer),
+                  col("SST基準値2_社内", T::Single),
+                  col("定員3", T::Integer),
+                  col("積載量3", T::Long),
+                  col("車両重量2", T::Long),
+                  col("総重量3", T::Long),
+                  col("四輪操舵", T::Integer),
+                  col("近接排気騒音基準値", T::Integer),
+                  col("更新日", T::Date)},
                  {}};
 }
 
@@ -59,7 +98,8 @@ Table prefectureTable()
     return Table{QStringLiteral("Q都道府県"),
                  QStringLiteral("都道府県"),
                  0,
-                 {col("都道府県コード", T::Text, 2), col("都道府県名"), col("管轄コード", T::Integer), col("支局管轄")},
+                 {col("都道府県コード", T::Text, 2), col("都道府県名"), col("管轄コード", T::Integer),
+                  col("支局管轄")},
                  {{QStringLiteral("都道府県コード")}}};
 }
 
@@ -95,10 +135,14 @@ QVector<Table> conversionTables()
 {
     QVector<Table> tables;
     for (const char* name : {"自事", "用途", "種別", "燃料種類"})
-        tables << Table{QString::fromUtf8(name), QString::fromUtf8(name), 0,
-                        {col("コード1", T::Integer), col("コード2", T::Integer)}, {}};
+        tables << Table{QString::fromUtf8(name),
+                        QString::fromUtf8(name),
+                        0,
+                        {col("コード1", T::Integer), col("コード2", T::Integer)},
+                        {}};
     for (const char* name : {"車名", "車体形状"})
-        tables << Table{QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("名称1"), col("名称2")}, {}};
+        tables << Table{
+            QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("名称1"), col("名称2")}, {}};
     return tables;
 }
 
@@ -119,15 +163,33 @@ QVector<Table> tallyTables()
     return {Table{QStringLiteral("F重量税集計"),
                   QStringLiteral("重量税集計"),
                   0,
-                  {col("車両ID", T::Text, 12), col("印字日", T::Date),     col("集計日", T::Date),
-                   col("提出日", T::Date),     col("車検満了日", T::Date), col("完成検査日", T::Date),
-                   col("最終申請日", T::Date), col("識別", T::Byte),       col("受付店舗"),
-                   col("受注番号"),            col("使用者"),              col("使用者住所"),
-                   col("有効期間", T::Byte),   col("自事", T::Byte),       col("区分", T::Byte),
-                   col("検査", T::Byte),       col("種別", T::Byte),       col("車名"),
-                   col("型式"),                col("車台番号"),            col("車両重量", T::Long),
-                   col("総重量1", T::Long),    col("総重量2", T::Long),    col("重量税額", T::Currency),
-                   col("重量税印紙"),          col("登録印紙"),            col("減税率", T::Single),
+                  {col("車両ID", T::Text, 12),
+                   col("印字日", T::Date),
+                   col("集計日", T::Date),
+                   col("提出日", T::Date),
+                   col("車検満了日", T::Date),
+                   col("完成検査日", T::Date),
+                   col("最終申請日", T::Date),
+                   col("識別", T::Byte),
+                   col("受付店舗"),
+                   col("受注番号"),
+                   col("使用者"),
+                   col("使用者住所"),
+                   col("有効期間", T::Byte),
+                   col("自事", T::Byte),
+                   col("区分", T::Byte),
+                   col("検査", T::Byte),
+                   col("種別", T::Byte),
+                   col("車名"),
+                   col("型式"),
+                   col("車台番号"),
+                   col("車両重量", T::Long),
+                   col("総重量1", T::Long),
+                   col("総重量2", T::Long),
+                   col("重量税額", T::Currency),
+                   col("重量税印紙"),
+                   col("登録印紙"),
+                   col("減税率", T::Single),
                    col("旧ナンバープレート", T::Byte)},
                   {{QStringLiteral("車両ID")}}},
             Table{QStringLiteral("M登録印紙"), QStringLiteral("登録印紙"), 0, {col("額面", T::Long)}, {}}};
@@ -141,7 +203,10 @@ QVector<Table> itemMasterTables(const QString& prefix, const QVector<int>& numbe
         QString digits = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
         for (QChar& c : digits)
             c = QChar(c.unicode() - u'0' + u'０');
-        tables << Table{prefix + digits, prefix + digits, 0, {col("コード"), col(nameColumn)},
+        tables << Table{prefix + digits,
+                        prefix + digits,
+                        0,
+                        {col("コード"), col(nameColumn)},
                         {{QStringLiteral("コード")}}};
     }
     return tables;
@@ -150,8 +215,8 @@ QVector<Table> itemMasterTables(const QString& prefix, const QVector<int>& numbe
 QVector<Table> workMasterTables()
 {
     QVector<Table> tables = itemMasterTables(QStringLiteral("M目視"), {80, 81, 82}, "指示名");
-    tables << itemMasterTables(QStringLiteral("M作業"), {13, 86, 87, 88, 89, 90, 91, 92, 93, 95, 96, 97, 98, 99},
-                               "指示名");
+    tables << itemMasterTables(QStringLiteral("M作業"),
+                               {13, 86, 87, 88, 89, 90, 91, 92, 93, 95, 96, 97, 98, 99}, "指示名");
     return tables;
 }
 
@@ -171,7 +236,8 @@ int addMissingColumns(dao::Database& db, const Table& table)
     for (const Column& c : table.columns) {
         if (present.contains(c.name))
             continue;
-        db.execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3").arg(table.name, c.name, declaredType(c)));
+        db.execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3")
+                       .arg(table.name, c.name, declaredType(c)));
         ++created;
     }
     return created;
@@ -194,9 +260,10 @@ QVector<Table> addressTables()
             Table{QStringLiteral("M町村小字"),
                   QStringLiteral("町村小字"),
                   0,
-                  {col("都道府県コード", T::Text, 2), col("市区郡コード", T::Text, 3), col("町村小字コード", T::Text, 7),
-                   col("町村小字名")},
-                  {{QStringLiteral("都道府県コード"), QStringLiteral("市区郡コード"), QStringLiteral("町村小字コード")}}}};
+                  {col("都道府県コード", T::Text, 2), col("市区郡コード", T::Text, 3),
+                   col("町村小字コード", T::Text, 7), col("町村小字名")},
+                  {{QStringLiteral("都道府県コード"), QStringLiteral("市区郡コード"),
+                    QStringLiteral("町村小字コード")}}}};
 }
 
 QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& buhinMstFile)

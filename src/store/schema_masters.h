@@ -5,10 +5,11 @@
 
 #include "store/schema.h"
 
-namespace lm::schema {
+namespace lm::schema
+{
 
 struct MasterDecl {
-    QString file;          // path inside the database folder ("車種/該当なし.mdb")
+    QString file; // path inside the database folder ("車種/該当なし.mdb")
     QVector<Table> tables;
 };
 
@@ -26,7 +27,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile = QStringLiteral
 int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables);
 
 // Creates every missing master of `folder` (see masterDatabases). Throws dao::DaoError.
-int Schema_CreateMasters(const QString& folder, const QString& sagyoMstFile = QStringLiteral("作業マスター.mdb"),
+int Schema_CreateMasters(const QString& folder,
+                         const QString& sagyoMstFile = QStringLiteral("作業マスター.mdb"),
                          const QString& buhinMstFile = QStringLiteral("部品マスター.mdb"));
 
 } // namespace lm::schema

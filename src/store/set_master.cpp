@@ -7,9 +7,11 @@
 #include <cmath>
 #include <stdexcept>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString DbName = QStringLiteral("セットマスター");
 const QString Table = QStringLiteral("Mセット");
@@ -18,11 +20,23 @@ constexpr int CodeWidth = 15;
 constexpr int QtyWidth = 4;
 
 // Ordinal positions of the item columns.
-int workColumn(int g) { return 5 + g; }
-int partColumn(int g) { return 7 + 2 * g; }
-int qtyColumn(int g) { return 8 + 2 * g; }
+int workColumn(int g)
+{
+    return 5 + g;
+}
+int partColumn(int g)
+{
+    return 7 + 2 * g;
+}
+int qtyColumn(int g)
+{
+    return 8 + 2 * g;
+}
 
-QString textOf(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+QString textOf(const QVariant& v)
+{
+    return v.isNull() ? QString() : v.toString();
+}
 
 QString packedOrThrow(const std::optional<QString>& text)
 {
@@ -121,7 +135,8 @@ void lookUpNames(const NameLookup& n, MasterCall& call)
             continue;
         ++items;
         call.table = storedTableName(*db, n.tableOf((*n.tblNo)[e]));
-        auto rs = db->openRecordset(call.table, dao::dbReadOnly, {{QStringLiteral("コード"), vb::Trim((*n.code)[e])}});
+        auto rs = db->openRecordset(call.table, dao::dbReadOnly,
+                                    {{QStringLiteral("コード"), vb::Trim((*n.code)[e])}});
         if (!rs.eof()) {
             (*n.name)[e] = textOf(rs.value(n.nameColumn));
             (*n.known)[e] = true;
@@ -143,11 +158,11 @@ DbResult readNames(SetRec& rec, const SetMasterFiles& given, MasterCall& call)
     const auto& sys = settings::sysIni();
     const SetMasterFiles files{fileOr(given.sagyo, sys.SagyoMstFile, QStringLiteral("作業マスター.mdb")),
                                fileOr(given.buhin, sys.BuhinMstFile, QStringLiteral("部品マスター.mdb"))};
-    lookUpNames({files.sagyo, &rec.SagyoTblNo, &rec.SagyoCode, &rec.SagyoName, &rec.SagyoKnown, &rec.SagyoCount,
-                 &SetMaster_WorkTable, QStringLiteral("指示名")},
+    lookUpNames({files.sagyo, &rec.SagyoTblNo, &rec.SagyoCode, &rec.SagyoName, &rec.SagyoKnown,
+                 &rec.SagyoCount, &SetMaster_WorkTable, QStringLiteral("指示名")},
                 call);
-    lookUpNames({files.buhin, &rec.BuhinTblNo, &rec.BuhinCode, &rec.BuhinName, &rec.BuhinKnown, &rec.BuhinCount,
-                 &SetMaster_PartTable, QStringLiteral("部品名")},
+    lookUpNames({files.buhin, &rec.BuhinTblNo, &rec.BuhinCode, &rec.BuhinName, &rec.BuhinKnown,
+                 &rec.BuhinCount, &SetMaster_PartTable, QStringLiteral("部品名")},
                 call);
     return DbOk;
 }
@@ -227,7 +242,8 @@ QString SetMaster_PartTable(uint8_t tblNo)
     return QStringLiteral("M部品") + QStringLiteral("%1").arg(tblNo, 2, 10, QChar(u'0'));
 }
 
-DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag ShowNotFound, const SetMasterFiles& files)
+DbResult SetMaster_Access(int mode, SetRec& rec, int& ShowMsg, NotFoundFlag ShowNotFound,
+                          const SetMasterFiles& files)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
     MasterOpen how;

@@ -9,9 +9,10 @@
 #include <cstdint>
 #include <optional>
 
-namespace lm {
+namespace lm
+{
 
-constexpr int SetItemSlots = 31;     // elements 0 to 30; items use 0 to 29
+constexpr int SetItemSlots = 31; // elements 0 to 30; items use 0 to 29
 constexpr int SetItemsPerColumn = 15;
 
 struct SetRec {
@@ -23,7 +24,7 @@ struct SetRec {
     std::array<uint8_t, SetItemSlots> SagyoTblNo{};
     std::array<QString, SetItemSlots> SagyoCode;
     std::array<QString, SetItemSlots> SagyoName;
-    int16_t SagyoCount = 0;                     // items whose code is set (found or not)
+    int16_t SagyoCount = 0;                      // items whose code is set (found or not)
     std::array<bool, SetItemSlots> SagyoKnown{}; // the code was found in its master table
     std::array<uint8_t, SetItemSlots> BuhinTblNo{};
     std::array<QString, SetItemSlots> BuhinCode;
@@ -39,8 +40,8 @@ struct SetRec {
 // One column group of items as stored: per item of the group with a code, the table number as two digits
 // and the code in 15 characters (cut or blank-filled). nullopt for a table number above 99, which the
 // two digits cannot hold.
-std::optional<QString> SetItems_Pack(const std::array<uint8_t, SetItemSlots>& tblNo, const std::array<QString, SetItemSlots>& code,
-                      int group);
+std::optional<QString> SetItems_Pack(const std::array<uint8_t, SetItemSlots>& tblNo,
+                                     const std::array<QString, SetItemSlots>& code, int group);
 // Reads a stored column into the elements of group `group`.
 void SetItems_Unpack(const QString& text, int group, std::array<uint8_t, SetItemSlots>& tblNo,
                      std::array<QString, SetItemSlots>& code);

@@ -4,9 +4,11 @@
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString DbName = QStringLiteral("ホイールベース");
 const QString Table = QStringLiteral("Mホイールベース");

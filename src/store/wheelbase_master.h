@@ -5,7 +5,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 // The model code in key form: the part after the first "-", trimmed of blanks ("AB-CD12" -> "CD12").
 QString Wheelbase_KeyForm(const QString& 型式);

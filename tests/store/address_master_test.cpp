@@ -3,10 +3,13 @@
 #include "master_test_env.h"
 #include "store/master_samples.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class AddressTest : public MasterTest {
+class AddressTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -96,7 +99,8 @@ TEST_F(AddressTest, NotFoundMessagesOfEachLevel)
     QStringList titles;
     for (const auto& m : prompter.asked)
         titles << m.title;
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("Q都道府県"), QStringLiteral("M市区郡"), QStringLiteral("M町村小字")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("Q都道府県"), QStringLiteral("M市区郡"),
+                                   QStringLiteral("M町村小字")}));
 }
 
 TEST_F(AddressTest, ByNameFindsTheCodesLevelByLevel)
@@ -138,8 +142,10 @@ TEST_F(AddressTest, WriteAddsEachLevelFromTheCode)
 
 TEST_F(AddressTest, JurisdictionThatLeavesTheFolderIsRefused)
 {
-    exec(QStringLiteral("住所/新都道府県.mdb"),
-         QStringLiteral("INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 支局管轄) VALUES ('40', 'x', '../../evil')"));
+    exec(
+        QStringLiteral("住所/新都道府県.mdb"),
+        QStringLiteral(
+            "INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 支局管轄) VALUES ('40', 'x', '../../evil')"));
     AddressRec rec;
     EXPECT_EQ(byCode(QStringLiteral("401010001001"), 3, rec), DbNotOpened);
     EXPECT_EQ(rec.支局管轄, QStringLiteral("../../evil"));

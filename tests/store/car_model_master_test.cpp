@@ -5,8 +5,10 @@
 
 #include <QFileInfo>
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 // ---- pure rules ----------------------------------------------------------------------------------------
 
@@ -20,7 +22,7 @@ TEST(CarModelSizeRule, MillimetresBecomeCentimetresOnlyWhenTheModelIsMeasuredInT
         {4695, 1695, 1525, 470, 170, 152}, // half to even: 469.5 -> 470, 152.5 -> 152
         {1200, 249, 380, 1200, 249, 380},  // a long vehicle in centimetres
         {1200, 999, 999, 1200, 999, 999},
-        {999, 1000, 1000, 999, 100, 100},  // the length alone stays below 1000
+        {999, 1000, 1000, 999, 100, 100}, // the length alone stays below 1000
     };
     for (const auto& c : cases) {
         int16_t l = c.l, w = c.w, h = c.h;
@@ -77,7 +79,8 @@ TEST(CarModelRecords, SyncCopiesTheModelMembersAndNeverTheVehicleId)
 
 // ---- the accessor ---------------------------------------------------------------------------------------
 
-class CarModelTest : public MasterTest {
+class CarModelTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -86,13 +89,14 @@ protected:
         schema::Schema_CreateDatabase(dbPath(QStringLiteral("車種/トヨタ.mdb")), schema::carModelTables());
         CarModel_SideSlipLimit() = {5.0, 4.0};
     }
-    void insert(const QString& columns, const QVariantList& values, const QString& car = QStringLiteral("トヨタ"))
+    void insert(const QString& columns, const QVariantList& values,
+                const QString& car = QStringLiteral("トヨタ"))
     {
         QString marks;
         for (int i = 0; i < values.size(); ++i)
             marks += i ? QStringLiteral(", ?") : QStringLiteral("?");
-        exec(QStringLiteral("車種/%1.mdb").arg(car), QStringLiteral("INSERT INTO \"M車種\" (%1) VALUES (%2)").arg(columns, marks),
-             values);
+        exec(QStringLiteral("車種/%1.mdb").arg(car),
+             QStringLiteral("INSERT INTO \"M車種\" (%1) VALUES (%2)").arg(columns, marks), values);
     }
     QVariant stored(const QString& column, const QString& where = QStringLiteral("1"))
     {
@@ -115,7 +119,8 @@ protected:
 
 TEST_F(CarModelTest, ReadAppliesCapsDefaultsAndRules)
 {
-    insert(QStringLiteral("型式指定, 類別区分, 型式, 定員1, 長さ, 幅, 高さ, 排気量, 長さ2, 軸重不明, 積載量1, 前前軸重"),
+    insert(QStringLiteral(
+               "型式指定, 類別区分, 型式, 定員1, 長さ, 幅, 高さ, 排気量, 長さ2, 軸重不明, 積載量1, 前前軸重"),
            {"12345", "0001", "ＡＢＣ－１", 120, 4695, 1695, 1525, " 60kw", 12000, "1111", 150000, 40000});
     CarModelRec r = keys("12345", "0001");
     r.定員3 = 7; // a Null 定員3 leaves the caller's value
@@ -149,7 +154,8 @@ TEST_F(CarModelTest, ReadAppliesCapsDefaultsAndRules)
 
 TEST_F(CarModelTest, StoredPairsAreOrderedAndTurnedIntoTheCentreForm)
 {
-    insert(QStringLiteral("型式指定, 類別区分, SSTフラグ1_保安, SST基準値1_保安, SSTフラグ2_保安, SST基準値2_保安"),
+    insert(QStringLiteral(
+               "型式指定, 類別区分, SSTフラグ1_保安, SST基準値1_保安, SSTフラグ2_保安, SST基準値2_保安"),
            {"12345", "0001", 2, 3.0, 1, 5.0});
     CarModelRec r = keys("12345", "0001");
     ASSERT_EQ(lookup(CarModelRead, r), DbOk);
@@ -164,7 +170,8 @@ TEST_F(CarModelTest, StoredPairsAreOrderedAndTurnedIntoTheCentreForm)
 
 TEST_F(CarModelTest, CategoryWithOtherLeadingZerosIsFoundThroughTheModelCode)
 {
-    insert(QStringLiteral("車種コード, 型式指定, 類別区分, 通称名"), {123450012, "12345", "0012", "カローラ"});
+    insert(QStringLiteral("車種コード, 型式指定, 類別区分, 通称名"),
+           {123450012, "12345", "0012", "カローラ"});
     CarModelRec r = keys("12345", "12");
     ASSERT_EQ(lookup(CarModelRead, r), DbOk);
     EXPECT_EQ(r.通称名, QStringLiteral("カローラ"));
@@ -241,13 +248,17 @@ TEST_F(CarModelTest, WriteKeepsStoredModelCodeAndRewritesKeysOfRowFoundByCode)
     ASSERT_EQ(lookup(CarModelWrite, r), DbOk);
     EXPECT_EQ(stored(QStringLiteral("車種コード")).toInt(), 123450012);
     EXPECT_EQ(stored(QStringLiteral("類別区分")), QVariant(QStringLiteral("12")));
-    EXPECT_EQ(scalar(QStringLiteral("車種/トヨタ.mdb"), QStringLiteral("SELECT COUNT(*) FROM \"M車種\"")).toInt(), 1);
+    EXPECT_EQ(
+        scalar(QStringLiteral("車種/トヨタ.mdb"), QStringLiteral("SELECT COUNT(*) FROM \"M車種\"")).toInt(),
+        1);
 }
 
 TEST_F(CarModelTest, PropagationCopiesModelWideValuesOnlyWhereTheRulesAllow)
 {
-    insert(QStringLiteral("型式指定, 類別区分, 車名コード, 形状コード, 右灯高さ, 左灯高さ, 型式"), {"12345", "0001", 1, 3, 0.0, 85.0, "OLD"});
-    insert(QStringLiteral("型式指定, 類別区分, 形状コード, 右灯高さ"), {"12345", "0002", 3, 70.0}); // 車名コード Null
+    insert(QStringLiteral("型式指定, 類別区分, 車名コード, 形状コード, 右灯高さ, 左灯高さ, 型式"),
+           {"12345", "0001", 1, 3, 0.0, 85.0, "OLD"});
+    insert(QStringLiteral("型式指定, 類別区分, 形状コード, 右灯高さ"),
+           {"12345", "0002", 3, 70.0}); // 車名コード Null
     insert(QStringLiteral("型式指定, 類別区分, 形状コード"), {"99999", "0001", 3});
     CarModelRec r = keys("12345", "0001");
     r.車名コード = 44;
@@ -261,7 +272,8 @@ TEST_F(CarModelTest, PropagationCopiesModelWideValuesOnlyWhereTheRulesAllow)
 
     auto values = [&](const char* col) {
         return column(QStringLiteral("車種/トヨタ.mdb"),
-                      QStringLiteral("SELECT \"%1\" FROM \"M車種\" ORDER BY 型式指定, 類別区分").arg(QString::fromUtf8(col)));
+                      QStringLiteral("SELECT \"%1\" FROM \"M車種\" ORDER BY 型式指定, 類別区分")
+                          .arg(QString::fromUtf8(col)));
     };
     EXPECT_EQ(values("車名コード"), (QVariantList{44, QVariant(), QVariant()}));
     EXPECT_EQ(values("形状コード"), (QVariantList{8, 8, 3}));
@@ -276,7 +288,11 @@ TEST_F(CarModelTest, NotFoundMessagesFollowTheModeAndTheFlag)
         int mode;
         NotFoundFlag show;
         int messages;
-    } cases[] = {{CarModelRead, -1, 1}, {CarModelRead, 0, 0}, {CarModelExists, -1, 0}, {5, -1, 1}, {CarModelDelete, -1, 1}};
+    } cases[] = {{CarModelRead, -1, 1},
+                 {CarModelRead, 0, 0},
+                 {CarModelExists, -1, 0},
+                 {5, -1, 1},
+                 {CarModelDelete, -1, 1}};
     for (const auto& c : cases) {
         prompter.asked.clear();
         CarModelRec r = keys("11111", "0001");
@@ -293,8 +309,8 @@ TEST_F(CarModelTest, NotFoundMessagesFollowTheModeAndTheFlag)
 
 TEST_F(CarModelTest, CarNamesThatLeaveTheFolderAreRefusedWithoutTouchingFiles)
 {
-    const QStringList names{QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"), QStringLiteral("C:x"),
-                            QStringLiteral("a\tb"), QStringLiteral("..")};
+    const QStringList names{QStringLiteral("../x"), QStringLiteral("a/b"),  QStringLiteral("a\\b"),
+                            QStringLiteral("C:x"),  QStringLiteral("a\tb"), QStringLiteral("..")};
     const QStringList before = QDir(dbDir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         prompter.asked.clear();
@@ -315,7 +331,8 @@ TEST_F(CarModelTest, MissingDatabaseAndAbandonedWaitGiveResultOne)
     CarModelRec r = keys("12345", "0001");
     EXPECT_EQ(CarModel_Lookup(CarModelRead, r, show, QStringLiteral("ホンダ")), DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("ﾌｧｲﾙ[ホンダ.mdb]が開けません｡"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("ﾌｧｲﾙ[ホンダ.mdb]が開けません｡")))
+        << prompter.last().text.toStdString();
     EXPECT_EQ(show, -1);
 
     prompter.asked.clear();
@@ -340,7 +357,8 @@ TEST_F(CarModelTest, WriteWhileAnotherProcessHoldsTheTableIsALockError)
     EXPECT_EQ(CarModel_Lookup(CarModelWrite, r, show, QStringLiteral("トヨタ")), DbLocked);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("トヨタ データベース"));
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("[M車種]"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("[M車種]")))
+        << prompter.last().text.toStdString();
     held.rollback();
     other->close();
     dao::Workspace::setBusyTimeoutMs(timeout);

@@ -3,10 +3,13 @@
 #include "master_test_env.h"
 #include "store/master_samples.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class DealerTablesTest : public MasterTest {
+class DealerTablesTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -16,7 +19,8 @@ protected:
     void insurers(const QList<std::pair<const char*, int>>& rows)
     {
         for (const auto& [name, priority] : rows)
-            exec(QStringLiteral("各種マスター.mdb"), QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES (?, ?)"),
+            exec(QStringLiteral("各種マスター.mdb"),
+                 QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES (?, ?)"),
                  {QString::fromUtf8(name), priority});
     }
     QVariantList order()
@@ -57,14 +61,15 @@ TEST_F(DealerTablesTest, ConversionsOfCodesAndNames)
         uint8_t expected;
     } cases[] = {
         {QStringLiteral("2"), 0, 2},
-        {QStringLiteral(" "), 0, 5},   // blank: searched as the default 9, whose row says 5
+        {QStringLiteral(" "), 0, 5}, // blank: searched as the default 9, whose row says 5
         {QStringLiteral("x"), 0, 5},
         {QStringLiteral("300"), 0, 5}, // not a byte
         {7, 0, 9},                     // no row: the default
         {5, 1, 9},                     // the other way
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Conv_CodeLookup(QStringLiteral("自事"), c.code, c.reverse, 9), c.expected) << c.code.toString().toStdString();
+        EXPECT_EQ(Conv_CodeLookup(QStringLiteral("自事"), c.code, c.reverse, 9), c.expected)
+            << c.code.toString().toStdString();
 
     EXPECT_EQ(Conv_NameLookup(QStringLiteral("車名"), QStringLiteral("TOYOTA"), 0), QStringLiteral("トヨタ"));
     EXPECT_EQ(Conv_NameLookup(QStringLiteral("車名"), QStringLiteral("トヨタ"), 1), QStringLiteral("TOYOTA"));
@@ -81,18 +86,24 @@ TEST_F(DealerTablesTest, ConversionsOfCodesAndNames)
 TEST_F(DealerTablesTest, InsurerMovesToTopAfterRenumbering)
 {
     insurers({{"A", 3}, {"B", 7}, {"C ", 7}, {"D", 20}});
-    EXPECT_TRUE(Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral(" C")));
-    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"), QStringLiteral("D:4")}));
+    EXPECT_TRUE(
+        Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral(" C")));
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"),
+                                     QStringLiteral("D:4")}));
 
-    EXPECT_TRUE(Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("C")));
-    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"), QStringLiteral("D:4")}));
+    EXPECT_TRUE(
+        Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("C")));
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"),
+                                     QStringLiteral("D:4")}));
 
     {
         auto trans = DaoWs().beginTrans();
-        EXPECT_FALSE(Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("Z")));
+        EXPECT_FALSE(
+            Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("Z")));
         trans.rollback();
     }
-    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"), QStringLiteral("D:4")}));
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:2"), QStringLiteral("B:3"), QStringLiteral("C :1"),
+                                     QStringLiteral("D:4")}));
     EXPECT_FALSE(Insurer_MoveToTop(QStringLiteral("無い"), QStringLiteral("M損保"), QStringLiteral("A")));
     EXPECT_TRUE(prompter.asked.isEmpty());
 }

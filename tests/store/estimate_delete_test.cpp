@@ -2,14 +2,17 @@
 
 #include "master_test_env.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString Db = QStringLiteral("概算見積.mdb");
-const QString Car = QStringLiteral("品川　　 500 さ 1234");   // display form
-const QString CarDb = QStringLiteral("1234品川　　500さ");     // stored form
+const QString Car = QStringLiteral("品川　　 500 さ 1234"); // display form
+const QString CarDb = QStringLiteral("1234品川　　500さ");  // stored form
 
-class EstimateDeleteTest : public MasterTest {
+class EstimateDeleteTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -81,7 +84,8 @@ TEST_F(EstimateDeleteTest, AbandonedWaitIsReportedWhenAskedAndShowMsgStays)
     EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, -1), DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積 データベース"));
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("概算見積.mdb"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("概算見積.mdb")))
+        << prompter.last().text.toStdString();
     EXPECT_EQ(storeState().AccTblName, QString());
 }
 
@@ -90,10 +94,13 @@ TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
     schema::Table insurance{QStringLiteral("F保険"), QString(), 0, {{QStringLiteral("車両ID")}}, {}};
     for (const char* name : {"インデックス.mdb", "各種データ.mdb"}) {
         schema::Schema_CreateDatabase(dbPath(QString::fromUtf8(name)), {insurance});
-        exec(QString::fromUtf8(name), QStringLiteral("INSERT INTO F保険 (車両ID) VALUES (?)"), {QString::fromUtf8(name)});
+        exec(QString::fromUtf8(name), QStringLiteral("INSERT INTO F保険 (車両ID) VALUES (?)"),
+             {QString::fromUtf8(name)});
     }
-    auto first = LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
-    auto second = LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
+    auto first =
+        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
+    auto second =
+        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("各種データ"), QStringLiteral("F保険"));
     ASSERT_TRUE(first);
     ASSERT_TRUE(second); // two links at once: nothing is shared
     auto rs = first->openQuery(
@@ -105,7 +112,8 @@ TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
     EXPECT_FALSE(QFileInfo::exists(dbPath(QStringLiteral("リンク用.mdb"))));
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    EXPECT_FALSE(LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("無い"), QStringLiteral("F保険")));
+    EXPECT_FALSE(
+        LinkDb_Create(QStringLiteral("インデックス"), QStringLiteral("無い"), QStringLiteral("F保険")));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("リンク用データベースを開けませんでした｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("データベースエラー"));

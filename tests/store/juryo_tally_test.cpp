@@ -2,14 +2,17 @@
 
 #include "master_test_env.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString Car = QStringLiteral("品川　　 500 さ 1234");
 const QString CarDb = QStringLiteral("1234品川　　500さ");
 const QString NewCar = QStringLiteral("練馬　　 300 あ    1");
 
-class JuryoTallyTest : public MasterTest {
+class JuryoTallyTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -22,7 +25,8 @@ protected:
         AllDB_Close();
         MasterTest::TearDown();
     }
-    DbResult access(int mode, JuryoShukeiRec& rec, NotFoundFlag notFound = std::nullopt, const QString& newId = {})
+    DbResult access(int mode, JuryoShukeiRec& rec, NotFoundFlag notFound = std::nullopt,
+                    const QString& newId = {})
     {
         int show = -1;
         return JuryoShukei_Access(mode, rec, show, newId, notFound);
@@ -73,10 +77,10 @@ bool sameMembers(const JuryoShukeiRec& a, const JuryoShukeiRec& b)
            a.車検満了日 == b.車検満了日 && a.完成検査日 == b.完成検査日 && a.最終申請日 == b.最終申請日 &&
            a.識別 == b.識別 && a.受付店舗 == b.受付店舗 && a.受注番号 == b.受注番号 && a.使用者 == b.使用者 &&
            a.使用者住所 == b.使用者住所 && a.有効期間 == b.有効期間 && a.自事 == b.自事 && a.区分 == b.区分 &&
-           a.検査 == b.検査 && a.種別 == b.種別 && a.車名 == b.車名 && a.型式 == b.型式 && a.車台番号 == b.車台番号 &&
-           a.車両重量 == b.車両重量 && a.総重量1 == b.総重量1 && a.総重量2 == b.総重量2 && a.重量税額 == b.重量税額 &&
-           a.重量税印紙 == b.重量税印紙 && a.登録印紙 == b.登録印紙 && a.減税率 == b.減税率 &&
-           a.旧ナンバープレート == b.旧ナンバープレート;
+           a.検査 == b.検査 && a.種別 == b.種別 && a.車名 == b.車名 && a.型式 == b.型式 &&
+           a.車台番号 == b.車台番号 && a.車両重量 == b.車両重量 && a.総重量1 == b.総重量1 &&
+           a.総重量2 == b.総重量2 && a.重量税額 == b.重量税額 && a.重量税印紙 == b.重量税印紙 &&
+           a.登録印紙 == b.登録印紙 && a.減税率 == b.減税率 && a.旧ナンバープレート == b.旧ナンバープレート;
 }
 
 TEST_F(JuryoTallyTest, MissingRowReadsClearedThenWriteAddsItInStoredForm)
@@ -93,7 +97,8 @@ TEST_F(JuryoTallyTest, MissingRowReadsClearedThenWriteAddsItInStoredForm)
     EXPECT_EQ(ids(), (QVariantList{CarDb}));
     // A row written from a cleared record holds values, never Null.
     EXPECT_EQ(scalar(QStringLiteral("重量税集計.mdb"),
-                     QStringLiteral("SELECT COUNT(*) FROM F重量税集計 WHERE 印字日 IS NULL OR 使用者 IS NULL OR 重量税額 IS NULL"))
+                     QStringLiteral("SELECT COUNT(*) FROM F重量税集計 WHERE 印字日 IS NULL OR 使用者 IS NULL "
+                                    "OR 重量税額 IS NULL"))
                   .toInt(),
               0);
 }
@@ -116,7 +121,8 @@ TEST_F(JuryoTallyTest, EveryMemberRoundTripsAndASecondWriteUpdatesTheOneRow)
 
 TEST_F(JuryoTallyTest, NullColumnsReadAsClearedValues)
 {
-    exec(QStringLiteral("重量税集計.mdb"), QStringLiteral("INSERT INTO F重量税集計 (車両ID) VALUES (?)"), {CarDb});
+    exec(QStringLiteral("重量税集計.mdb"), QStringLiteral("INSERT INTO F重量税集計 (車両ID) VALUES (?)"),
+         {CarDb});
     JuryoShukeiRec rec = filled();
     ASSERT_EQ(access(0, rec), DbOk);
     JuryoShukeiRec cleared;
@@ -163,7 +169,8 @@ TEST_F(JuryoTallyTest, MissingDatabaseIsReportedUnderItsName)
     EXPECT_EQ(access(0, rec), DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("重量税集計 データベース"));
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("重量税集計.mdb"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("重量税集計.mdb")))
+        << prompter.last().text.toStdString();
     EXPECT_EQ(storeState().AccTblName, QStringLiteral("F重量税集計"));
 }
 

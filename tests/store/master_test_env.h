@@ -14,9 +14,11 @@
 
 #include <QDir>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class MasterTest : public TestEnv {
+class MasterTest : public TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -83,7 +85,6 @@ protected:
 
     QString dbDir;
     ScriptedPrompter prompter;
-
 };
 
 } // namespace lm::test

@@ -2,10 +2,13 @@
 
 #include "master_test_env.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class SetMasterTest : public MasterTest {
+class SetMasterTest : public MasterTest
+{
 protected:
     void SetUp() override
     {
@@ -13,10 +16,14 @@ protected:
         createMaster(QStringLiteral("セットマスター.mdb"));
         createMaster(QStringLiteral("作業マスター.mdb"));
         createMaster(QStringLiteral("部品マスター.mdb"));
-        exec(QStringLiteral("作業マスター.mdb"), QStringLiteral("INSERT INTO M作業１３ (コード, 指示名) VALUES ('W1', 'オイル交換')"));
-        exec(QStringLiteral("作業マスター.mdb"), QStringLiteral("INSERT INTO M目視８１ (コード, 指示名) VALUES ('W1', 'ブレーキ点検')"));
-        exec(QStringLiteral("部品マスター.mdb"), QStringLiteral("INSERT INTO M部品９５ (コード, 部品名) VALUES ('P1', 'オイルフィルタ')"));
-        exec(QStringLiteral("部品マスター.mdb"), QStringLiteral("INSERT INTO M部品９５ (コード, 部品名) VALUES ('P3', 'ワイパー')"));
+        exec(QStringLiteral("作業マスター.mdb"),
+             QStringLiteral("INSERT INTO M作業１３ (コード, 指示名) VALUES ('W1', 'オイル交換')"));
+        exec(QStringLiteral("作業マスター.mdb"),
+             QStringLiteral("INSERT INTO M目視８１ (コード, 指示名) VALUES ('W1', 'ブレーキ点検')"));
+        exec(QStringLiteral("部品マスター.mdb"),
+             QStringLiteral("INSERT INTO M部品９５ (コード, 部品名) VALUES ('P1', 'オイルフィルタ')"));
+        exec(QStringLiteral("部品マスター.mdb"),
+             QStringLiteral("INSERT INTO M部品９５ (コード, 部品名) VALUES ('P3', 'ワイパー')"));
     }
     QVariant stored(int ordinal)
     {
