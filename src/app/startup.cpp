@@ -1,9 +1,12 @@
 #include "app/startup.h"
 
+#include <QDir>
+
 #include "app/base/run_state.h"
 #include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/settings_load.h"
+#include "store/job_db.h"
 
 namespace lm::app {
 
@@ -17,6 +20,9 @@ std::optional<int> StartUp_Prepare(const QStringList& arguments, const QString& 
         runState().StartingUp = false;
         return 1;
     }
+    // The data store sits above the settings layer: hand it the folder and the tally switch.
+    storeState().DataBaseDir = QDir::cleanPath(settings::paths().DataBaseDir);
+    storeState().JuryoTallyOn = settings::paths().JuryoTallyOn;
     settings::loadSettingsBeforeDatabaseCheck();
     settings::loadSettingsAfterDatabaseCheck();
     runState().StartingUp = false;

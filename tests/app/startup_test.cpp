@@ -4,6 +4,7 @@
 
 #include "app/startup.h"
 #include "platform/registry/registry.h"
+#include "store/job_db.h"
 
 namespace lm::test {
 namespace {
@@ -32,6 +33,7 @@ TEST_F(StartUpTest, SwitchesAreRememberedAndTheSettingsLoadQuietly)
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
     EXPECT_EQ(registry::GetSetting("Path", "DataDir"), path("data"));
     EXPECT_EQ(registry::GetSetting("Path", "DataBaseDir"), path("db"));
+    EXPECT_EQ(storeState().DataBaseDir, path("db")) << "the data store opens its databases there";
 }
 
 } // namespace
