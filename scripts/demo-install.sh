@@ -12,4 +12,6 @@ for tool in "$build"/tools/*; do
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
 if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
+# SAMPLE address and conversion masters (marked as such), demo installations only.
+if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi
 exit 0

@@ -1,0 +1,37 @@
+// MasterSample: `MasterSample "/r[<database folder>]"` creates the missing masters of that folder and
+// fills the SAMPLE address and conversion rows into their empty tables, for a demo installation. It is
+// never run on a real installation, which receives the full reference masters. Exit code 0 when done,
+// 1 on a failure, 2 without a database folder.
+
+#include "platform/dao/dao_error.h"
+#include "store/master_samples.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QRegularExpression>
+#include <QTextStream>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QRegularExpression folderSwitch(QStringLiteral("/r\\[([^\\]]*)\\]"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    const auto m = folderSwitch.match(app.arguments().mid(1).join(QLatin1Char(' ')));
+    QTextStream err(stderr);
+    if (!m.hasMatch() || m.captured(1).trimmed().isEmpty()) {
+        err << "MasterSample: /r[<database folder>]\n";
+        return 2;
+    }
+    const QString folder = QDir::fromNativeSeparators(m.captured(1).trimmed());
+    if (!QDir(folder).exists()) {
+        err << "MasterSample: " << folder << "\n";
+        return 1;
+    }
+    try {
+        lm::MasterSamples_Fill(folder);
+    } catch (const lm::dao::DaoError& e) {
+        err << "MasterSample: " << e.number() << " " << e.description() << "\n";
+        return 1;
+    }
+    return 0;
+}
