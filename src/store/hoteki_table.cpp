@@ -34,7 +34,7 @@ const Fields& hotekiFields()
         field(QStringLiteral("距離計表示"), &HotekiRec::距離計表示),
         field(QStringLiteral("距離計単位"), &HotekiRec::距離計単位),
         field(QStringLiteral("自重計確認"), &HotekiRec::自重計確認),
-        field(QStringLiteral("備考"), &HotekiRec::備考),
+        fields::asMemo(field(QStringLiteral("備考"), &HotekiRec::備考)),
         field(QStringLiteral("申請結果"), &HotekiRec::申請結果),
     };
     return list;

@@ -34,7 +34,7 @@ const Fields& kokyakuFields()
         field(QStringLiteral("進捗状況2"), &KokyakuRec::進捗状況2),
         field(QStringLiteral("車両No"), &KokyakuRec::車両No),
         field(QStringLiteral("MailAdrs"), &KokyakuRec::MailAdrs),
-        field(QStringLiteral("メモ"), &KokyakuRec::メモ),
+        fields::asMemo(field(QStringLiteral("メモ"), &KokyakuRec::メモ)),
         field(QStringLiteral("法人代表者名"), &KokyakuRec::法人代表者名),
     };
     return list;

@@ -104,6 +104,14 @@ template <class Rec> Field<Rec> atOrdinal(Field<Rec> f, int ordinal)
     return f;
 }
 
+// The same text column without a length limit (memo).
+template <class Rec> Field<Rec> asMemo(Field<Rec> f)
+{
+    f.column.type = dao::ColumnType::Memo;
+    f.column.size = 0;
+    return f;
+}
+
 // A column with a conversion of its own.
 template <class Rec>
 Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const QVariant&)> read,

@@ -35,7 +35,7 @@ const Fields& yoyakuFields()
         field(QStringLiteral("車種コード"), &YoyakuRec::車種コード),
         field(QStringLiteral("車名コード"), &YoyakuRec::車名コード),
         field(QStringLiteral("型式"), &YoyakuRec::型式),
-        field(QStringLiteral("メモ"), &YoyakuRec::メモ),
+        fields::asMemo(field(QStringLiteral("メモ"), &YoyakuRec::メモ)),
         field(QStringLiteral("入庫"), &YoyakuRec::入庫),
         field(QStringLiteral("型式指定"), &YoyakuRec::型式指定),
         field(QStringLiteral("類別区分"), &YoyakuRec::類別区分),

@@ -58,11 +58,11 @@ TEST_F(TableValues, CustomerRoundTripUsesTheNamedDateColumns)
     rec.進捗状況2 = 0x12345;
     rec.MailAdrs = QStringLiteral("a@example.jp");
     rec.法人代表者名 = QStringLiteral("代表");
+    rec.メモ = QString(300, QChar(u'メ')); // a memo is not limited to a text column's 255 characters
     ASSERT_EQ(run(kokyaku, ModeWrite, rec), DbOk);
     EXPECT_EQ(historyColumn(QStringLiteral("F顧客"), QStringLiteral("受付日２")).toDateTime(), rec.受付日[2]);
     EXPECT_EQ(historyColumn(QStringLiteral("F顧客"), QStringLiteral("受付日1")).toDateTime(), dao::zeroDate());
     KokyakuRec back;
-    back.メモ = QStringLiteral("stale");
     ASSERT_EQ(run(kokyaku, ModeRead, back), DbOk);
     EXPECT_EQ(back.受付日[0], rec.受付日[0]);
     EXPECT_EQ(back.受付日[2], rec.受付日[2]);
@@ -70,7 +70,8 @@ TEST_F(TableValues, CustomerRoundTripUsesTheNamedDateColumns)
     EXPECT_EQ(back.進捗状況2, 0x12345);
     EXPECT_EQ(back.MailAdrs, rec.MailAdrs);
     EXPECT_EQ(back.法人代表者名, rec.法人代表者名);
-    EXPECT_EQ(back.メモ, QString());
+    EXPECT_EQ(back.メモ, rec.メモ);
+    EXPECT_EQ(back.依頼者, QString());
 }
 
 TEST_F(TableValues, CustomerRekeyAlsoSetsPlateAndUser)
