@@ -108,5 +108,19 @@ TEST_F(DealerTablesTest, InsurerMovesToTopAfterRenumbering)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+TEST_F(DealerTablesTest, TwoMovesInOneTransactionCommitTogether)
+{
+    insurers({{"A", 1}, {"B", 2}, {"C", 3}});
+    {
+        auto trans = DaoWs().beginTrans();
+        EXPECT_TRUE(
+            Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("B")));
+        EXPECT_TRUE(
+            Insurer_MoveToTop(QStringLiteral("各種マスター"), QStringLiteral("M損保"), QStringLiteral("C")));
+        trans.commit();
+    }
+    EXPECT_EQ(order(), (QVariantList{QStringLiteral("A:3"), QStringLiteral("B:2"), QStringLiteral("C:1")}));
+}
+
 } // namespace
 } // namespace lm::test
