@@ -4,9 +4,11 @@
 #include "store/job_row_access.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F台帳");
 const QString kId = QStringLiteral("車両ID");
@@ -29,7 +31,8 @@ DbResult rangeEnd(int mode, DaichoRec& rec, dao::Database& d, bool fromStart, bo
     if (oldNumbers)
         where << dao::Condition{kNumber, kOldNumbersMax, QStringLiteral("<=")};
     else
-        where << dao::Condition{kNumber, Daicho_RunStart(lastYear), fromStart ? QStringLiteral(">=") : QStringLiteral("<")};
+        where << dao::Condition{kNumber, Daicho_RunStart(lastYear),
+                                fromStart ? QStringLiteral(">=") : QStringLiteral("<")};
     dao::Recordset rs = d.openRecordset(kTable, dao::dbReadOnly, where, kNumber);
     if (rs.bof() && rs.eof()) {
         // An empty range answers this year's first number (never last year's), or 0 below the start.
@@ -111,7 +114,8 @@ DbResult byNumber(int mode, DaichoRec& rec, dao::Database& d, bool showNotFound)
 int32_t Daicho_RunStart(bool lastYear)
 {
     const int yy = env::today().year() % 100;
-    const QString year = lastYear ? QString::number(yy - 1) : QStringLiteral("%1").arg(yy, 2, 10, QLatin1Char('0'));
+    const QString year =
+        lastYear ? QString::number(yy - 1) : QStringLiteral("%1").arg(yy, 2, 10, QLatin1Char('0'));
     return (year + QStringLiteral("800000")).toInt();
 }
 
@@ -151,11 +155,12 @@ DbResult Daicho_Access(int mode, DaichoRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Daicho_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("適合証交付簿"),
-                         schema::InKakushu,
-                         {{kId, dao::ColumnType::Text, 12}, {kNumber, dao::ColumnType::Long}, {kDate, dao::ColumnType::Date}},
-                         {{kNumber}}};
+    return schema::Table{
+        kTable,
+        QStringLiteral("適合証交付簿"),
+        schema::InKakushu,
+        {{kId, dao::ColumnType::Text, 12}, {kNumber, dao::ColumnType::Long}, {kDate, dao::ColumnType::Date}},
+        {{kNumber}}};
 }
 
 } // namespace lm

@@ -8,11 +8,12 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct DaichoRec {
-    QString 車両ID;          // display form into modes 1, 6, 8; stored form out of modes 0, 2, 3
-    int32_t 交付番号 = 0;    // key
+    QString 車両ID;       // display form into modes 1, 6, 8; stored form out of modes 0, 2, 3
+    int32_t 交付番号 = 0; // key
     QDateTime 適合証交付日 = dao::zeroDate();
 };
 

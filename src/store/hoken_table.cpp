@@ -2,9 +2,11 @@
 
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F保険");
 
@@ -41,17 +43,19 @@ const Fields& hokenFields()
         field(QStringLiteral("型式"), &HokenRec::型式),
         field(QStringLiteral("営業保険料"), &HokenRec::営業保険料),
         // Never read; always written as 0, whatever the member holds.
-        fields::custom<HokenRec>({QStringLiteral("累計保険料ワーク"), dao::ColumnType::Currency},
-                                 [](HokenRec&, const QVariant&) {}, [](const HokenRec&) { return QVariant(0); }),
+        fields::custom<HokenRec>(
+            {QStringLiteral("累計保険料ワーク"), dao::ColumnType::Currency},
+            [](HokenRec&, const QVariant&) {}, [](const HokenRec&) { return QVariant(0); }),
         field(QStringLiteral("申込日"), &HokenRec::申込日),
         field(QStringLiteral("保険期間自控"), &HokenRec::保険期間自控),
         field(QStringLiteral("保険月数"), &HokenRec::保険月数),
         field(QStringLiteral("種別"), &HokenRec::種別),
         field(QStringLiteral("書損FLG"), &HokenRec::書損FLG),
         field(QStringLiteral("集計識別"), &HokenRec::集計識別),
-        fields::custom<HokenRec>({QStringLiteral("使用本拠地"), dao::ColumnType::Text},
-                                 [](HokenRec& r, const QVariant& v) { r.使用本拠地 = vb::Trim(v.toString()); },
-                                 [](const HokenRec& r) { return fields::Conv<QString>::to(r.使用本拠地); }),
+        fields::custom<HokenRec>(
+            {QStringLiteral("使用本拠地"), dao::ColumnType::Text},
+            [](HokenRec& r, const QVariant& v) { r.使用本拠地 = vb::Trim(v.toString()); },
+            [](const HokenRec& r) { return fields::Conv<QString>::to(r.使用本拠地); }),
         field(QStringLiteral("保険料車種"), &HokenRec::保険料車種),
         field(QStringLiteral("離島識別"), &HokenRec::離島識別),
         field(QStringLiteral("初度登録月無効"), &HokenRec::初度登録月無効),
@@ -81,14 +85,17 @@ DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewI
     RowTable t;
     t.table = kTable;
     t.clearOnReadMiss = false;
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, fieldHandlers(rec, hokenFields()),
-                           FromHistory);
+    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
+                           fieldHandlers(rec, hokenFields()), FromHistory);
 }
 
 schema::Table Hoken_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("自賠責保険"), schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(hokenFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("自賠責保険"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(hokenFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

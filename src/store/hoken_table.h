@@ -10,7 +10,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct HokenRec {
     QString 車両ID;
@@ -40,7 +41,7 @@ struct HokenRec {
     QString 車名;
     QString 型式;
     vb::Currency 営業保険料;
-    vb::Currency 累計保険料ワーク;            // work value: never stored or read
+    vb::Currency 累計保険料ワーク; // work value: never stored or read
     QDateTime 申込日 = dao::zeroDate();
     QDateTime 保険期間自控 = dao::zeroDate();
     uint8_t 保険月数 = 0;

@@ -2,9 +2,11 @@
 
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F保適");
 
@@ -52,14 +54,17 @@ DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& Ne
     RowTable t;
     t.table = kTable;
     t.clearOnReadMiss = false;
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, fieldHandlers(rec, hotekiFields()),
-                           FromHistory);
+    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
+                           fieldHandlers(rec, hotekiFields()), FromHistory);
 }
 
 schema::Table Hoteki_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("保安基準適合証"), schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(hotekiFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("保安基準適合証"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(hotekiFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

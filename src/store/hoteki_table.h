@@ -9,7 +9,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 // Default values are the clear values (mode 10).
 struct HotekiRec {

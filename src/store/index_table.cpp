@@ -5,9 +5,11 @@
 #include "store/record_fields.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("Fインデックス");
 
@@ -33,9 +35,10 @@ const Fields& indexFields()
         field(QStringLiteral("車両レコード番号"), &IndexRec::車両レコード番号),
         field(QStringLiteral("部品レコード番号"), &IndexRec::部品レコード番号),
         field(QStringLiteral("作業レコード番号"), &IndexRec::作業レコード番号),
-        fields::custom<IndexRec>({QStringLiteral("車両ファイル名"), dao::ColumnType::Text},
-                                 [](IndexRec& r, const QVariant& v) { r.車両ファイル名 = vb::Trim(v.toString()); },
-                                 [](const IndexRec& r) { return fields::Conv<QString>::to(r.車両ファイル名); }),
+        fields::custom<IndexRec>(
+            {QStringLiteral("車両ファイル名"), dao::ColumnType::Text},
+            [](IndexRec& r, const QVariant& v) { r.車両ファイル名 = vb::Trim(v.toString()); },
+            [](const IndexRec& r) { return fields::Conv<QString>::to(r.車両ファイル名); }),
     };
     return list;
 }

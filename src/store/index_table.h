@@ -8,10 +8,11 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct IndexRec {
-    QString 車両ID;              // display form; the column holds the stored form
+    QString 車両ID; // display form; the column holds the stored form
     QString 受注番号;
     int32_t 進捗状況1 = 0;
     int32_t 進捗状況2 = 0;
@@ -20,8 +21,8 @@ struct IndexRec {
     QDateTime 受付日 = dao::zeroDate();
     QString 受付店舗;
     QString 受付者;
-    uint8_t 入庫回数 = 0;        // visit slot of the current visit's rows
-    uint8_t レコード = 0;        // board row number, from 1; key when 車両ID is empty
+    uint8_t 入庫回数 = 0; // visit slot of the current visit's rows
+    uint8_t レコード = 0; // board row number, from 1; key when 車両ID is empty
     int32_t 汎用フラグ1 = 0;
     int32_t 汎用フラグ2 = 0;
     int32_t 車両レコード番号 = 0;

@@ -4,7 +4,8 @@
 #include "store/index_table.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
 IndexProbe Index_Probe(const QString& carIdDisp)
 {
@@ -33,7 +34,8 @@ DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
     return r;
 }
 
-namespace {
+namespace
+{
 
 // Opens a database ahead of a re-key; the index database with a message flag of its own, as the probe
 // would, the others with the caller's.

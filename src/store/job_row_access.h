@@ -11,7 +11,8 @@
 #include <functional>
 #include <optional>
 
-namespace lm {
+namespace lm
+{
 
 // Index_Access mode 8 for a vehicle, with a message flag of its own (-1): the result (0 on the board,
 // 4 not on the board, else a failure it has reported) and the row's 入庫回数.
@@ -22,7 +23,8 @@ struct IndexProbe {
 IndexProbe Index_Probe(const QString& carIdDisp);
 
 // One pass on a job database as Frame_Run runs it, except that only a failure is reported (never a
-// result 0 or 4), under `*tableInHand` when given (the table being processed), else under `table`. AccDbName and AccTblName are set on every return.
+// result 0 or 4), under `*tableInHand` when given (the table being processed), else under `table`. AccDbName
+// and AccTblName are set on every return.
 DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
                  const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand = nullptr);
 
@@ -45,21 +47,21 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
 // A one-row-per-vehicle table with a copy in インデックス.mdb (or, for a table that lives only in the
 // history database, without one).
 struct RowTable {
-    QString table;                          // "F顧客"
-    JobDb history = JobDb::Kakushu;         // database of the vehicles not in progress
-    bool indexCopy = true;                  // false: always the history database, no probe
-    QVector<int> readOnlyModes{ModeRead};   // modes that open the table read-only
-    bool clearOnReadMiss = true;            // mode 0 without a row clears the record
-    bool notFoundOnlyInHistory = false;     // the not-found message only on the history database
-    bool notFoundFromKey = false;           // the message shows the display form rebuilt from the key
+    QString table;                        // "F顧客"
+    JobDb history = JobDb::Kakushu;       // database of the vehicles not in progress
+    bool indexCopy = true;                // false: always the history database, no probe
+    QVector<int> readOnlyModes{ModeRead}; // modes that open the table read-only
+    bool clearOnReadMiss = true;          // mode 0 without a row clears the record
+    bool notFoundOnlyInHistory = false;   // the not-found message only on the history database
+    bool notFoundFromKey = false;         // the message shows the display form rebuilt from the key
 };
 
 // What a table adds to the frame.
 struct RowHandlers {
-    std::function<void()> clear;                       // the clear step
-    std::function<void(const dao::Recordset&)> read;   // the read step (after the clear step)
-    std::function<void(dao::Recordset&)> write;        // the data columns of mode 1
-    std::function<void(dao::Recordset&)> rekeyExtra;   // further columns that mode 6 sets
+    std::function<void()> clear;                     // the clear step
+    std::function<void(const dao::Recordset&)> read; // the read step (after the clear step)
+    std::function<void(dao::Recordset&)> write;      // the data columns of mode 1
+    std::function<void(dao::Recordset&)> rekeyExtra; // further columns that mode 6 sets
     // A mode the table serves without a key search (mode 9 of the customer table); nullopt otherwise.
     std::function<std::optional<DbResult>(dao::Recordset&, bool showNotFound)> unkeyedMode;
     std::function<bool(int mode)> servesUnkeyed;

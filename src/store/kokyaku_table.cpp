@@ -3,9 +3,11 @@
 #include "app/base/messages.h"
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F顧客");
 
@@ -83,8 +85,11 @@ DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& 
 
 schema::Table Kokyaku_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(kokyakuFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("顧客"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(kokyakuFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

@@ -10,10 +10,11 @@
 #include <array>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct KokyakuRec {
-    QString 車両ID;                                      // display form
+    QString 車両ID; // display form
     std::array<QDateTime, 6> 受付日{dao::zeroDate(), dao::zeroDate(), dao::zeroDate(),
                                     dao::zeroDate(), dao::zeroDate(), dao::zeroDate()}; // 0: latest
     QString 受付店舗;

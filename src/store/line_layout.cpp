@@ -4,9 +4,11 @@
 
 #include <cmath>
 
-namespace lm::lines {
+namespace lm::lines
+{
 
-namespace {
+namespace
+{
 
 constexpr int kSlotWidth = 16;
 constexpr int kCodeWidth = 15;
@@ -45,17 +47,41 @@ bool quantityFits(float q)
 }
 
 // Table-specific pieces of the two twin layouts.
-QString& nameOf(SagyoRec& r, int i) { return r.指示名[i]; }
-QString& nameOf(BuhinRec& r, int i) { return r.部品名[i]; }
-const QString& nameOf(const SagyoRec& r, int i) { return r.指示名[i]; }
-const QString& nameOf(const BuhinRec& r, int i) { return r.部品名[i]; }
+QString& nameOf(SagyoRec& r, int i)
+{
+    return r.指示名[i];
+}
+QString& nameOf(BuhinRec& r, int i)
+{
+    return r.部品名[i];
+}
+const QString& nameOf(const SagyoRec& r, int i)
+{
+    return r.指示名[i];
+}
+const QString& nameOf(const BuhinRec& r, int i)
+{
+    return r.部品名[i];
+}
 
 // Work names are stored as held; part names without surrounding blanks.
-QString storedName(const SagyoRec& r, int i) { return r.指示名[i]; }
-QString storedName(const BuhinRec& r, int i) { return vb::Trim(r.部品名[i]); }
+QString storedName(const SagyoRec& r, int i)
+{
+    return r.指示名[i];
+}
+QString storedName(const BuhinRec& r, int i)
+{
+    return vb::Trim(r.部品名[i]);
+}
 
-bool actionFits(const SagyoRec& r, int i) { return vb::Trim(r.処置[i]).isEmpty() || r.処置[i].size() <= 1; }
-bool actionFits(const BuhinRec& r, int i) { return quantityFits(r.数量[i]); }
+bool actionFits(const SagyoRec& r, int i)
+{
+    return vb::Trim(r.処置[i]).isEmpty() || r.処置[i].size() <= 1;
+}
+bool actionFits(const BuhinRec& r, int i)
+{
+    return quantityFits(r.数量[i]);
+}
 
 QString packAction(SagyoRec& r, int i)
 {
@@ -63,11 +89,20 @@ QString packAction(SagyoRec& r, int i)
         r.処置[i] = QStringLiteral(" ");
     return oneChar(r.処置[i]);
 }
-QString packAction(BuhinRec& r, int i) { return quantityText(r.数量[i]); }
+QString packAction(BuhinRec& r, int i)
+{
+    return quantityText(r.数量[i]);
+}
 
 // Work codes are the slot's last 15 characters, part codes characters 2 to 16.
-QString slotCode(const SagyoRec&, const QString& slot) { return slot.right(kCodeWidth); }
-QString slotCode(const BuhinRec&, const QString& slot) { return slot.mid(1, kCodeWidth); }
+QString slotCode(const SagyoRec&, const QString& slot)
+{
+    return slot.right(kCodeWidth);
+}
+QString slotCode(const BuhinRec&, const QString& slot)
+{
+    return slot.mid(1, kCodeWidth);
+}
 
 void unpackAction(SagyoRec& r, int i, int k, const QVariant& actions)
 {
@@ -81,8 +116,14 @@ void unpackAction(BuhinRec& r, int i, int k, const QVariant& actions)
     r.数量[i] = vb::CSng(vb::CDbl(actions.toString().mid(kQuantityWidth * k, kQuantityWidth)));
 }
 
-void clearAction(SagyoRec& r, int i) { r.処置[i].clear(); }
-void clearAction(BuhinRec& r, int i) { r.数量[i] = 0.0f; }
+void clearAction(SagyoRec& r, int i)
+{
+    r.処置[i].clear();
+}
+void clearAction(BuhinRec& r, int i)
+{
+    r.数量[i] = 0.0f;
+}
 
 template <class Rec> bool present(const Rec& rec, int line)
 {
@@ -149,12 +190,30 @@ template <class Rec> void clear(Rec& rec)
 
 } // namespace
 
-bool isPresent(const SagyoRec& rec, int line) { return present(rec, line); }
-bool isPresent(const BuhinRec& rec, int line) { return present(rec, line); }
-int firstMisfit(const SagyoRec& rec) { return misfit(rec); }
-int firstMisfit(const BuhinRec& rec) { return misfit(rec); }
-GroupColumns packGroup(SagyoRec& rec, int table, int group) { return pack(rec, table, group); }
-GroupColumns packGroup(BuhinRec& rec, int table, int group) { return pack(rec, table, group); }
+bool isPresent(const SagyoRec& rec, int line)
+{
+    return present(rec, line);
+}
+bool isPresent(const BuhinRec& rec, int line)
+{
+    return present(rec, line);
+}
+int firstMisfit(const SagyoRec& rec)
+{
+    return misfit(rec);
+}
+int firstMisfit(const BuhinRec& rec)
+{
+    return misfit(rec);
+}
+GroupColumns packGroup(SagyoRec& rec, int table, int group)
+{
+    return pack(rec, table, group);
+}
+GroupColumns packGroup(BuhinRec& rec, int table, int group)
+{
+    return pack(rec, table, group);
+}
 void unpackGroup(SagyoRec& rec, int table, int group, const GroupColumns& columns)
 {
     unpack(rec, table, group, columns);
@@ -163,7 +222,13 @@ void unpackGroup(BuhinRec& rec, int table, int group, const GroupColumns& column
 {
     unpack(rec, table, group, columns);
 }
-void clearLines(SagyoRec& rec) { clear(rec); }
-void clearLines(BuhinRec& rec) { clear(rec); }
+void clearLines(SagyoRec& rec)
+{
+    clear(rec);
+}
+void clearLines(BuhinRec& rec)
+{
+    clear(rec);
+}
 
 } // namespace lm::lines

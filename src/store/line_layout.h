@@ -10,7 +10,8 @@
 #include <QString>
 #include <QVariant>
 
-namespace lm::lines {
+namespace lm::lines
+{
 
 // Line number of position k of group g in table n (1 to 4).
 constexpr int lineIndex(int table, int group, int k)

@@ -14,7 +14,8 @@
 #include <cstdint>
 #include <functional>
 
-namespace lm::fields {
+namespace lm::fields
+{
 
 // Conversion of one member type to and from a column value. `from` throws vb::VbError when the stored
 // value does not fit the member (a Byte above 255, a text that is no number).
@@ -80,8 +81,7 @@ template <class Rec> struct Field {
 template <class Rec> using FieldList = QVector<Field<Rec>>;
 
 // A column held in one member.
-template <class Rec, class T>
-Field<Rec> field(const QString& column, T Rec::*member, int size = 0)
+template <class Rec, class T> Field<Rec> field(const QString& column, T Rec::*member, int size = 0)
 {
     return Field<Rec>{schema::Column{column, Conv<T>::type, size},
                       [member](Rec& r, const QVariant& v) { r.*member = Conv<T>::from(v); },

@@ -4,9 +4,11 @@
 #include "store/line_layout.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 constexpr int kTablesWithLines = 4;
 constexpr int kTables = 5;
@@ -14,8 +16,8 @@ constexpr int kVisits = 5;
 
 // What differs between the two twin families.
 struct LineFamily {
-    QString table;   // family name: "F作業", "F部品"
-    JobDb history;   // database of the visits not in progress
+    QString table; // family name: "F作業", "F部品"
+    JobDb history; // database of the visits not in progress
 };
 
 const LineFamily kWork{QStringLiteral("F作業"), JobDb::Sagyo};
@@ -26,15 +28,18 @@ QString tableName(const LineFamily& f, int n)
     return f.table + QString::number(n);
 }
 
-int codeColumn(int group) { return 4 * group + 1; }
+int codeColumn(int group)
+{
+    return 4 * group + 1;
+}
 
 // The tables a mode works on, the name of the one in hand kept for the error report.
 struct Pass {
     const LineFamily& family;
     int mode;
-    QString key;      // stored form of the vehicle ID
-    QString newKey;   // stored form of NewId (mode 6)
-    QString current;  // table being processed
+    QString key;     // stored form of the vehicle ID
+    QString newKey;  // stored form of NewId (mode 6)
+    QString current; // table being processed
 };
 
 dao::Recordset openTable(dao::Database& d, Pass& p, int n)
@@ -152,8 +157,8 @@ template <class Rec> DbResult passWork(dao::Database& d, Pass& p, Rec& rec)
 template <class Rec> DbResult runPass(JobDb db, Pass& p, Rec& rec, int& ShowMsg, PassFailure& failure)
 {
     p.current = tableName(p.family, 1);
-    const DbResult r =
-        Row_Run(db, p.family.table, ShowMsg, [&](dao::Database& d) { return passWork(d, p, rec); }, &p.current);
+    const DbResult r = Row_Run(
+        db, p.family.table, ShowMsg, [&](dao::Database& d) { return passWork(d, p, rec); }, &p.current);
     if (r != DbOk && r != DbNotFound)
         failure = {JobDb_Name(db), p.current, false};
     return r;

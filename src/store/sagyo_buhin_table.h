@@ -7,7 +7,8 @@
 #include "store/line_records.h"
 #include "store/schema.h"
 
-namespace lm {
+namespace lm
+{
 
 // Modes 0 read, 1 write, 4 delete the visit, 5 delete every visit, 6 re-key every visit; any other mode
 // does nothing and answers 0. Lines that do not fit the packed layout are refused before anything is

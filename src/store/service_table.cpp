@@ -4,17 +4,19 @@
 #include "store/job_row_access.h"
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kSchedule = QStringLiteral("Fサービス");
 const QString kBoardSchedule = QStringLiteral("Fサービス4300");
 const QString kEstimate = QStringLiteral("F見積");
 const QString kAlias = QStringLiteral("ServiceDb");
 
-using fields::field;
 using fields::atOrdinal;
+using fields::field;
 
 QString itemNo(int item)
 {
@@ -32,8 +34,10 @@ const fields::FieldList<ServiceRec>& scheduleFields()
         for (int i = 0; i < ServiceItems; ++i) {
             const int at = 4 + 5 * i;
             l << atOrdinal(field(QStringLiteral("処理区分") + itemNo(i), &ServiceRec::処理区分, i), at)
-              << atOrdinal(field(QStringLiteral("前回交換日") + itemNo(i), &ServiceRec::前回交換日, i), at + 1)
-              << atOrdinal(field(QStringLiteral("交換予定日") + itemNo(i), &ServiceRec::交換予定日, i), at + 2)
+              << atOrdinal(field(QStringLiteral("前回交換日") + itemNo(i), &ServiceRec::前回交換日, i),
+                           at + 1)
+              << atOrdinal(field(QStringLiteral("交換予定日") + itemNo(i), &ServiceRec::交換予定日, i),
+                           at + 2)
               << atOrdinal(field(QStringLiteral("交換距離") + itemNo(i), &ServiceRec::交換距離, i), at + 3)
               << atOrdinal(field(QStringLiteral("DM発行") + itemNo(i), &ServiceRec::DM発行, i), at + 4);
         }
@@ -52,9 +56,12 @@ const fields::FieldList<ServiceEstRec>& estimateFields()
         for (int i = 0; i < ServiceItems; ++i) {
             const int at = 3 + 4 * i;
             l << atOrdinal(field(QStringLiteral("EstInt") + itemNo(i), &ServiceEstRec::EstInt, i), at)
-              << atOrdinal(field(QStringLiteral("EstLong1_") + itemNo(i), &ServiceEstRec::EstLong1, i), at + 1)
-              << atOrdinal(field(QStringLiteral("EstSingle") + itemNo(i), &ServiceEstRec::EstSingle, i), at + 2)
-              << atOrdinal(field(QStringLiteral("EstLong2_") + itemNo(i), &ServiceEstRec::EstLong2, i), at + 3);
+              << atOrdinal(field(QStringLiteral("EstLong1_") + itemNo(i), &ServiceEstRec::EstLong1, i),
+                           at + 1)
+              << atOrdinal(field(QStringLiteral("EstSingle") + itemNo(i), &ServiceEstRec::EstSingle, i),
+                           at + 2)
+              << atOrdinal(field(QStringLiteral("EstLong2_") + itemNo(i), &ServiceEstRec::EstLong2, i),
+                           at + 3);
         }
         return l;
     }();
@@ -126,7 +133,8 @@ DbResult Service_Access(int mode, ServiceRec& sched, ServiceEstRec& est, int& Sh
     StoreState& st = storeState();
     const bool schedule = Which == -1;
     const QString carId = schedule ? sched.車両ID : est.車両ID;
-    const RowHandlers h = schedule ? fieldHandlers(sched, scheduleFields()) : fieldHandlers(est, estimateFields());
+    const RowHandlers h =
+        schedule ? fieldHandlers(sched, scheduleFields()) : fieldHandlers(est, estimateFields());
     const bool probes = schedule && st.UseIndexDB == -1;
 
     // Target of a pass; nullopt after a failed probe (result in `failed`).
@@ -163,38 +171,45 @@ DbResult Service_Access(int mode, ServiceRec& sched, ServiceEstRec& est, int& Sh
     if (probes)
         preopen << JobDb::Index;
     QString lastTable = schedule ? kSchedule : kEstimate;
-    const DbResult r = Rekey_InTransaction(preopen, lastTable, ShowMsg, [&](int& quiet, PassFailure& failure) {
-        for (bool first = true;; first = false) {
-            DbResult failed = DbOk;
-            const std::optional<Target> t = choose(first, failed);
-            if (!t) {
-                failure = {dbname::Index, kBoardSchedule, true};
-                return failed;
+    const DbResult r =
+        Rekey_InTransaction(preopen, lastTable, ShowMsg, [&](int& quiet, PassFailure& failure) {
+            for (bool first = true;; first = false) {
+                DbResult failed = DbOk;
+                const std::optional<Target> t = choose(first, failed);
+                if (!t) {
+                    failure = {dbname::Index, kBoardSchedule, true};
+                    return failed;
+                }
+                lastTable = t->table;
+                const DbResult pr = runPass(*t, mode, carId, NewId, showNotFound, h, quiet, true);
+                if (pr != DbOk) {
+                    failure = {t->dbName(), t->table, false};
+                    return pr;
+                }
+                if (!t->index)
+                    return pr;
             }
-            lastTable = t->table;
-            const DbResult pr = runPass(*t, mode, carId, NewId, showNotFound, h, quiet, true);
-            if (pr != DbOk) {
-                failure = {t->dbName(), t->table, false};
-                return pr;
-            }
-            if (!t->index)
-                return pr;
-        }
-    });
+        });
     st.AccTblName = lastTable;
     return r;
 }
 
 schema::Table Service_ScheduleDecl(const QString& name, int databases)
 {
-    return schema::Table{name, QStringLiteral("サービス予定"), databases, fields::columnsOf(scheduleFields()),
+    return schema::Table{name,
+                         QStringLiteral("サービス予定"),
+                         databases,
+                         fields::columnsOf(scheduleFields()),
                          {{QStringLiteral("車両ID")}}};
 }
 
 schema::Table Service_EstimateDecl()
 {
-    return schema::Table{kEstimate, QStringLiteral("サービス見積"), schema::InService,
-                         fields::columnsOf(estimateFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kEstimate,
+                         QStringLiteral("サービス見積"),
+                         schema::InService,
+                         fields::columnsOf(estimateFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

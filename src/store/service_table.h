@@ -12,7 +12,8 @@
 #include <array>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 constexpr int ServiceItems = 24;
 

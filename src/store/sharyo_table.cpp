@@ -4,9 +4,11 @@
 #include "settings/prtinit_settings.h"
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F車両");
 const QString kModelDbEnd = QStringLiteral(".MDB");
@@ -32,15 +34,16 @@ QString slotName(const char* base, int slot)
 // inspection mileage of its own was entered.
 int32_t storedInspectionMileage(const SharyoRec& r, int slot)
 {
-    return (r.ODOメーター交換[slot] != 0 || r.検査時走行距離[slot] != 0) ? r.検査時走行距離[slot] : r.走行距離[slot];
+    return (r.ODOメーター交換[slot] != 0 || r.検査時走行距離[slot] != 0) ? r.検査時走行距離[slot]
+                                                                         : r.走行距離[slot];
 }
 
 fields::Field<SharyoRec> inspectionMileageField(int slot)
 {
     // Read after the mileages and the odometer flags (see readRecord); written derived.
-    return fields::custom<SharyoRec>({slotName("検査時走行距離", slot), dao::ColumnType::Long},
-                                     [](SharyoRec&, const QVariant&) {},
-                                     [slot](const SharyoRec& r) { return QVariant(storedInspectionMileage(r, slot)); });
+    return fields::custom<SharyoRec>(
+        {slotName("検査時走行距離", slot), dao::ColumnType::Long}, [](SharyoRec&, const QVariant&) {},
+        [slot](const SharyoRec& r) { return QVariant(storedInspectionMileage(r, slot)); });
 }
 
 fields::Field<SharyoRec> odometerField()
@@ -51,7 +54,8 @@ fields::Field<SharyoRec> odometerField()
             const QString s = v.toString();
             for (int i = 1; i <= kSlots; ++i) {
                 const QChar c = i <= s.size() ? s[i - 1] : QChar();
-                r.ODOメーター交換[i] = (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? uint8_t(c.unicode() - u'0') : 0;
+                r.ODOメーター交換[i] =
+                    (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ? uint8_t(c.unicode() - u'0') : 0;
             }
         },
         [](const SharyoRec& r) {
@@ -69,12 +73,13 @@ const Fields& sharyoFields()
         Fields l{field(QStringLiteral("自事"), &SharyoRec::自事),
                  field(QStringLiteral("用途"), &SharyoRec::用途),
                  field(QStringLiteral("記録簿"), &SharyoRec::記録簿),
-                 fields::custom<SharyoRec>({QStringLiteral("検査"), dao::ColumnType::Byte},
-                                           [](SharyoRec& r, const QVariant& v) {
-                                               const uint8_t k = vb::CByte(v);
-                                               r.検査 = (k == 1 || k == 2) ? 4 : k;
-                                           },
-                                           [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
+                 fields::custom<SharyoRec>(
+                     {QStringLiteral("検査"), dao::ColumnType::Byte},
+                     [](SharyoRec& r, const QVariant& v) {
+                         const uint8_t k = vb::CByte(v);
+                         r.検査 = (k == 1 || k == 2) ? 4 : k;
+                     },
+                     [](const SharyoRec& r) { return QVariant(int(r.検査)); }),
                  field(QStringLiteral("交付日"), &SharyoRec::交付日),
                  field(QStringLiteral("初度登録"), &SharyoRec::初度登録),
                  field(QStringLiteral("車台番号"), &SharyoRec::車台番号),
@@ -83,9 +88,10 @@ const Fields& sharyoFields()
             l << field(slotName("走行距離", i), &SharyoRec::走行距離, i);
         l << field(QStringLiteral("車検満了日"), &SharyoRec::車検満了日)
           << field(QStringLiteral("車種コード"), &SharyoRec::車種コード)
-          << fields::custom<SharyoRec>({QStringLiteral("車種DB"), dao::ColumnType::Text},
-                                       [](SharyoRec& r, const QVariant& v) { r.車種DB = vb::Trim(v.toString()); },
-                                       [](const SharyoRec& r) { return fields::Conv<QString>::to(r.車種DB); })
+          << fields::custom<SharyoRec>(
+                 {QStringLiteral("車種DB"), dao::ColumnType::Text},
+                 [](SharyoRec& r, const QVariant& v) { r.車種DB = vb::Trim(v.toString()); },
+                 [](const SharyoRec& r) { return fields::Conv<QString>::to(r.車種DB); })
           << field(QStringLiteral("型式指定"), &SharyoRec::型式指定)
           << field(QStringLiteral("類別区分"), &SharyoRec::類別区分);
         for (int i = 1; i <= kSlots; ++i)
@@ -146,8 +152,10 @@ void Sharyo_Clear(SharyoRec& rec)
     cleared.車両ID = rec.車両ID;
     const int oneTank = printSetting(QStringLiteral("燃料タンク1個"), 0);
     cleared.燃料タンク数 = int16_t(oneTank == 1 ? 1 : printSetting(QStringLiteral("燃料タンク数"), 2));
-    cleared.タンク容量1 = int16_t(cleared.燃料タンク数 < 1 ? 0 : printSetting(QStringLiteral("燃料タンク容量1"), 0));
-    cleared.タンク容量2 = int16_t(cleared.燃料タンク数 < 2 ? 0 : printSetting(QStringLiteral("燃料タンク容量2"), 0));
+    cleared.タンク容量1 =
+        int16_t(cleared.燃料タンク数 < 1 ? 0 : printSetting(QStringLiteral("燃料タンク容量1"), 0));
+    cleared.タンク容量2 =
+        int16_t(cleared.燃料タンク数 < 2 ? 0 : printSetting(QStringLiteral("燃料タンク容量2"), 0));
     if (printSetting(QStringLiteral("その他欄"), 1) == 1)
         cleared.記録簿その他 = QString(10, QChar(0xFF0D));
     const settings::EHotekiSettings& e = settings::eHotekiIni();
@@ -169,8 +177,11 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Sharyo_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("車両"), schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(sharyoFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("車両"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(sharyoFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

@@ -11,7 +11,8 @@
 #include <array>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct SharyoRec {
     QString 車両ID;
@@ -22,13 +23,13 @@ struct SharyoRec {
     QDateTime 交付日 = dao::zeroDate();
     QDateTime 初度登録 = dao::zeroDate();
     QString 車台番号;
-    std::array<int32_t, 6> 走行距離{};            // 0: latest visit, 1 to 5: visit slots
+    std::array<int32_t, 6> 走行距離{}; // 0: latest visit, 1 to 5: visit slots
     QDateTime 車検満了日 = dao::zeroDate();
     int32_t 車種コード = 0;
     QString 車種DB;
     QString 型式指定;
     QString 類別区分;
-    std::array<int32_t, 6> 検査時走行距離{};      // slots 1 to 5 (element 0 unused)
+    std::array<int32_t, 6> 検査時走行距離{}; // slots 1 to 5 (element 0 unused)
     uint8_t 速度判定種別 = 0;
     int32_t 適合証交付番号 = 0;
     QDateTime 適合証交付日 = dao::zeroDate();
@@ -36,7 +37,7 @@ struct SharyoRec {
     QDateTime 標章交付日 = dao::zeroDate();
     QDateTime 最終検査申請日 = dao::zeroDate();
     uint8_t 初度登録月無効 = 0;
-    std::array<uint8_t, 6> ODOメーター交換{};     // slots 1 to 5 (element 0 unused)
+    std::array<uint8_t, 6> ODOメーター交換{}; // slots 1 to 5 (element 0 unused)
     uint8_t 旧ナンバープレート = 0;
     uint8_t 識別灯種 = 0;
     QDateTime 次回点検 = dao::zeroDate();

@@ -2,9 +2,11 @@
 
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F車種");
 
@@ -22,9 +24,10 @@ const Fields& dimensionFields()
     static const Fields list{
         col("車種コード", &CarModelRec::車種コード),
         col("車名コード", &CarModelRec::車名コード),
-        fields::custom<ShashuRec>({QStringLiteral("型式"), dao::ColumnType::Text},
-                                  [](ShashuRec& r, const QVariant& v) { r.型式 = vb::StrConv(v.toString(), vb::vbNarrow); },
-                                  [](const ShashuRec& r) { return fields::Conv<QString>::to(r.型式); }),
+        fields::custom<ShashuRec>(
+            {QStringLiteral("型式"), dao::ColumnType::Text},
+            [](ShashuRec& r, const QVariant& v) { r.型式 = vb::StrConv(v.toString(), vb::vbNarrow); },
+            [](const ShashuRec& r) { return fields::Conv<QString>::to(r.型式); }),
         col("形状コード", &CarModelRec::形状コード),
         col("原動機型式", &CarModelRec::原動機型式),
         col("定員1", &CarModelRec::定員1),
@@ -46,7 +49,9 @@ fields::Field<ShashuRec> displacementField()
 {
     return fields::custom<ShashuRec>(
         {QStringLiteral("排気量"), dao::ColumnType::Text},
-        [](ShashuRec& r, const QVariant& v) { CarModel_SplitDisplacement(v.toString(), r.排気量, r.排気量kw); },
+        [](ShashuRec& r, const QVariant& v) {
+            CarModel_SplitDisplacement(v.toString(), r.排気量, r.排気量kw);
+        },
         [](const ShashuRec& r) {
             return fields::Conv<QString>::to(r.排気量kw != 0 ? r.排気量 + QStringLiteral("kw") : r.排気量);
         });
@@ -55,17 +60,28 @@ fields::Field<ShashuRec> displacementField()
 const Fields& equipmentFields()
 {
     static const Fields list{
-        col("前前軸重", &CarModelRec::前前軸重),   col("前後軸重", &CarModelRec::前後軸重),
-        col("後前軸重", &CarModelRec::後前軸重),   col("後後軸重", &CarModelRec::後後軸重),
-        col("右灯高さ", &CarModelRec::右灯高さ),   col("左灯高さ", &CarModelRec::左灯高さ),
-        col("・種別", &CarModelRec::・種別),       col("・前照灯数", &CarModelRec::・前照灯数),
-        col("・速度検出", &CarModelRec::・速度検出), col("・駐車位置", &CarModelRec::・駐車位置),
-        col("・軸操舵", &CarModelRec::・軸操舵),   col("・エンジン", &CarModelRec::・エンジン),
-        col("・燃料種類", &CarModelRec::・燃料種類), col("・分離", &CarModelRec::・分離),
-        col("装備2", &CarModelRec::装備2),         col("通称名", &CarModelRec::通称名),
-        col("定員文字", &CarModelRec::定員文字),   col("型式指定", &CarModelRec::型式指定),
-        col("類別区分", &CarModelRec::類別区分),   col("SST判定種別", &CarModelRec::SST判定種別),
-        col("騒音規制年度", &CarModelRec::騒音規制年度), col("騒音判定基準", &CarModelRec::騒音判定基準),
+        col("前前軸重", &CarModelRec::前前軸重),
+        col("前後軸重", &CarModelRec::前後軸重),
+        col("後前軸重", &CarModelRec::後前軸重),
+        col("後後軸重", &CarModelRec::後後軸重),
+        col("右灯高さ", &CarModelRec::右灯高さ),
+        col("左灯高さ", &CarModelRec::左灯高さ),
+        col("・種別", &CarModelRec::・種別),
+        col("・前照灯数", &CarModelRec::・前照灯数),
+        col("・速度検出", &CarModelRec::・速度検出),
+        col("・駐車位置", &CarModelRec::・駐車位置),
+        col("・軸操舵", &CarModelRec::・軸操舵),
+        col("・エンジン", &CarModelRec::・エンジン),
+        col("・燃料種類", &CarModelRec::・燃料種類),
+        col("・分離", &CarModelRec::・分離),
+        col("装備2", &CarModelRec::装備2),
+        col("通称名", &CarModelRec::通称名),
+        col("定員文字", &CarModelRec::定員文字),
+        col("型式指定", &CarModelRec::型式指定),
+        col("類別区分", &CarModelRec::類別区分),
+        col("SST判定種別", &CarModelRec::SST判定種別),
+        col("騒音規制年度", &CarModelRec::騒音規制年度),
+        col("騒音判定基準", &CarModelRec::騒音判定基準),
     };
     return list;
 }
@@ -116,9 +132,12 @@ const Fields& sideSlipFields()
 const Fields& laterFields()
 {
     static const Fields list{
-        col("定員3", &CarModelRec::定員3),       col("積載量3", &CarModelRec::積載量3),
-        col("車両重量2", &CarModelRec::車両重量2), col("総重量3", &CarModelRec::総重量3),
-        col("四輪操舵", &CarModelRec::四輪操舵),   col("近接排気騒音基準値", &CarModelRec::近接排気騒音基準値),
+        col("定員3", &CarModelRec::定員3),
+        col("積載量3", &CarModelRec::積載量3),
+        col("車両重量2", &CarModelRec::車両重量2),
+        col("総重量3", &CarModelRec::総重量3),
+        col("四輪操舵", &CarModelRec::四輪操舵),
+        col("近接排気騒音基準値", &CarModelRec::近接排気騒音基準値),
     };
     return list;
 }
@@ -191,8 +210,11 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Shashu_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("車両の車種"), schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(allFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("車両の車種"),
+                         schema::InIndex | schema::InKakushu,
+                         fields::columnsOf(allFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

@@ -8,7 +8,8 @@
 
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 // The vehicle ID and every member of the car-model record, so the two copy into each other directly.
 struct ShashuRec : CarModelRec {

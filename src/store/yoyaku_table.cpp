@@ -2,9 +2,11 @@
 
 #include "store/job_row_access.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QString kTable = QStringLiteral("F予約");
 
@@ -52,12 +54,17 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
     t.table = kTable;
     t.indexCopy = false;
     t.notFoundFromKey = true;
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, fieldHandlers(rec, yoyakuFields()));
+    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
+                           fieldHandlers(rec, yoyakuFields()));
 }
 
 schema::Table Yoyaku_TableDecl()
 {
-    return schema::Table{kTable, QStringLiteral("予約"), schema::InKakushu, fields::columnsOf(yoyakuFields()), {{QStringLiteral("車両ID")}}};
+    return schema::Table{kTable,
+                         QStringLiteral("予約"),
+                         schema::InKakushu,
+                         fields::columnsOf(yoyakuFields()),
+                         {{QStringLiteral("車両ID")}}};
 }
 
 } // namespace lm

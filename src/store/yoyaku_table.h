@@ -8,7 +8,8 @@
 #include <QString>
 #include <cstdint>
 
-namespace lm {
+namespace lm
+{
 
 struct YoyakuRec {
     QString 車両ID;

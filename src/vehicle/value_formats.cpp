@@ -3,9 +3,11 @@
 #include <cmath>
 #include <utility>
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 int signCode(float v)
 {

@@ -1,7 +1,8 @@
 #pragma once
 // Vehicle values in the forms the rest of the program expects.
 
-namespace lm {
+namespace lm
+{
 
 // Converts the two side-slip ranges of a car model between their stored form (two signed limits per
 // range, each a sign code and an absolute value) and their screen form (centre as sign code and

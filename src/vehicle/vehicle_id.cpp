@@ -1,8 +1,10 @@
 #include "vehicle/vehicle_id.h"
 
-namespace lm {
+namespace lm
+{
 
-namespace {
+namespace
+{
 
 const QChar kWideSpace(0x3000);
 

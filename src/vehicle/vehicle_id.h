@@ -9,7 +9,8 @@
 
 #include <QString>
 
-namespace lm {
+namespace lm
+{
 
 constexpr int CarIdDispLength = 15;
 constexpr int CarIdDbLength = 12;

@@ -16,13 +16,15 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-namespace lm::test {
+namespace lm::test
+{
 
 // Display forms of the vehicles the tests use.
 inline const QString CarA = QStringLiteral("品川　　 500 さ 1234");
 inline const QString CarB = QStringLiteral("練馬　　 300 あ   12");
 
-class AccessorTest : public TestEnv {
+class AccessorTest : public TestEnv
+{
 protected:
     void SetUp() override
     {
@@ -53,7 +55,8 @@ protected:
     }
 
     // Runs a statement on a database file through a connection of its own. "%T" stands for `table`.
-    void exec(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
+    void exec(const QString& dbName, const QString& table, const QString& sql,
+              const QVariantList& params = {})
     {
         auto db = dao::Database::open(dbFile(dbName));
         db->execute(QString(sql).replace(QStringLiteral("%T"), db->qualified(table)), params);
@@ -61,12 +64,14 @@ protected:
     }
 
     // The first column of the first row of a query (null when there is no row).
-    QVariant cell(const QString& dbName, const QString& table, const QString& sql, const QVariantList& params = {})
+    QVariant cell(const QString& dbName, const QString& table, const QString& sql,
+                  const QVariantList& params = {})
     {
         auto db = dao::Database::open(dbFile(dbName));
         QVariant v;
         {
-            dao::Recordset rs = db->openQuery(QString(sql).replace(QStringLiteral("%T"), db->qualified(table)), params);
+            dao::Recordset rs =
+                db->openQuery(QString(sql).replace(QStringLiteral("%T"), db->qualified(table)), params);
             if (!rs.eof())
                 v = rs.value(0);
         }
@@ -103,7 +108,8 @@ protected:
     }
 
     // Another program holding a write lock on a database file.
-    class WriteLock {
+    class WriteLock
+    {
     public:
         explicit WriteLock(const QString& file)
         {

@@ -3,22 +3,26 @@
 #include "store/daicho_table.h"
 #include "store/service_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString kRegister = QStringLiteral("F台帳");
 
 // ---- certificate register ---------------------------------------------------------------------------
 
-class Register : public AccessorTest {
+class Register : public AccessorTest
+{
 protected:
     void SetUp() override
     {
         AccessorTest::SetUp();
         // Old-style numbers, last year's run (2023) and this year's run (2024).
         withDb(dbname::Kakushu, [](dao::Database& d) {
-            const QString sql = QStringLiteral("INSERT INTO %1 (車両ID, 交付番号, 適合証交付日) VALUES (?, ?, ?)")
-                                    .arg(d.qualified(QStringLiteral("F台帳")));
+            const QString sql =
+                QStringLiteral("INSERT INTO %1 (車両ID, 交付番号, 適合証交付日) VALUES (?, ?, ?)")
+                    .arg(d.qualified(QStringLiteral("F台帳")));
             const QDateTime day(QDate(2024, 5, 1), QTime(0, 0));
             for (int n : {5, 12, 23800001, 23800007, 24800002, 24800009})
                 d.execute(sql, {RegNo_Convert(n % 2 ? CarA : CarB, 1), n, day});
@@ -39,7 +43,9 @@ struct RangeCase {
     int32_t expected;
 };
 
-class RegisterRange : public Register, public ::testing::WithParamInterface<RangeCase> {};
+class RegisterRange : public Register, public ::testing::WithParamInterface<RangeCase>
+{
+};
 
 TEST_P(RegisterRange, FindsTheEndOfTheRange)
 {
@@ -52,15 +58,15 @@ TEST_P(RegisterRange, FindsTheEndOfTheRange)
     EXPECT_EQ(storeState().AccTblName, kRegister);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RegisterRange,
-    ::testing::Values(RangeCase{"OldLowest", 2, true, true, true, 5}, RangeCase{"OldHighest", 3, false, false, true, 12},
-                      RangeCase{"ThisYearHighest", 3, true, false, false, 24800009},
-                      RangeCase{"ThisYearLowest", 2, true, false, false, 24800002},
-                      RangeCase{"BelowThisYear", 3, false, false, false, 23800007},
-                      RangeCase{"LastYearLowest", 2, true, true, false, 23800001},
-                      RangeCase{"BelowLastYear", 3, false, true, false, 12}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RegisterRange,
+                         ::testing::Values(RangeCase{"OldLowest", 2, true, true, true, 5},
+                                           RangeCase{"OldHighest", 3, false, false, true, 12},
+                                           RangeCase{"ThisYearHighest", 3, true, false, false, 24800009},
+                                           RangeCase{"ThisYearLowest", 2, true, false, false, 24800002},
+                                           RangeCase{"BelowThisYear", 3, false, false, false, 23800007},
+                                           RangeCase{"LastYearLowest", 2, true, true, false, 23800001},
+                                           RangeCase{"BelowLastYear", 3, false, true, false, 12}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Register, EmptyRangeAnswersThisYearsStartOrZero)
 {
@@ -113,7 +119,9 @@ struct NumberCase {
     int rowsAfter;
 };
 
-class RegisterByNumber : public Register, public ::testing::WithParamInterface<NumberCase> {};
+class RegisterByNumber : public Register, public ::testing::WithParamInterface<NumberCase>
+{
+};
 
 TEST_P(RegisterByNumber, FollowsTheModeTable)
 {
@@ -124,20 +132,24 @@ TEST_P(RegisterByNumber, FollowsTheModeTable)
     rec.適合証交付日 = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
     EXPECT_EQ(call(c.mode, rec), c.result);
     EXPECT_EQ(prompter.asked.size(), c.message ? 1 : 0);
-    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), c.rowsAfter);
+    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+              c.rowsAfter);
     if (c.mode == ModeRead && c.result == DbNotFound) {
         EXPECT_EQ(rec.交付番号, 0);
         EXPECT_TRUE(rec.車両ID.isEmpty());
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, RegisterByNumber,
-    ::testing::Values(NumberCase{"ReadFound", 0, 12, DbOk, false, 6}, NumberCase{"ReadMissing", 0, 99, DbNotFound, true, 6},
-                      NumberCase{"WriteNew", 1, 99, DbOk, false, 7}, NumberCase{"WriteExisting", 1, 12, DbOk, false, 6},
-                      NumberCase{"DeleteFound", 4, 12, DbOk, false, 5}, NumberCase{"DeleteMissing", 4, 99, DbNotFound, true, 6},
-                      NumberCase{"EmptyRegister", 5, 0, DbOk, false, 0}, NumberCase{"Unserved", 7, 12, DbNotFound, true, 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, RegisterByNumber,
+                         ::testing::Values(NumberCase{"ReadFound", 0, 12, DbOk, false, 6},
+                                           NumberCase{"ReadMissing", 0, 99, DbNotFound, true, 6},
+                                           NumberCase{"WriteNew", 1, 99, DbOk, false, 7},
+                                           NumberCase{"WriteExisting", 1, 12, DbOk, false, 6},
+                                           NumberCase{"DeleteFound", 4, 12, DbOk, false, 5},
+                                           NumberCase{"DeleteMissing", 4, 99, DbNotFound, true, 6},
+                                           NumberCase{"EmptyRegister", 5, 0, DbOk, false, 0},
+                                           NumberCase{"Unserved", 7, 12, DbNotFound, true, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Register, ReadGivesStoredIdAndWriteStoresIt)
 {
@@ -148,13 +160,15 @@ TEST_F(Register, ReadGivesStoredIdAndWriteStoresIt)
     rec.車両ID = CarA;
     rec.適合証交付日 = QDateTime(QDate(2024, 6, 2), QTime(0, 0));
     ASSERT_EQ(call(ModeWrite, rec), DbOk);
-    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT 車両ID FROM %T WHERE 交付番号 = 12")).toString(),
+    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT 車両ID FROM %T WHERE 交付番号 = 12"))
+                  .toString(),
               RegNo_Convert(CarA, 1));
 }
 
 // ---- service schedule and estimate --------------------------------------------------------------------
 
-class Service : public AccessorTest {
+class Service : public AccessorTest
+{
 protected:
     DbResult schedule(int mode, ServiceRec& rec, int msg = 0, const QString& newId = QString())
     {
@@ -173,7 +187,9 @@ struct ServiceRoute {
     bool toIndex;
 };
 
-class ServiceRouting : public Service, public ::testing::WithParamInterface<ServiceRoute> {};
+class ServiceRouting : public Service, public ::testing::WithParamInterface<ServiceRoute>
+{
+};
 
 TEST_P(ServiceRouting, ScheduleCopyFollowsTheBoard)
 {
@@ -187,7 +203,8 @@ TEST_P(ServiceRouting, ScheduleCopyFollowsTheBoard)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス4300"), CarA), c.toIndex ? 1 : 0);
     EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("Fサービス"), CarA), c.toIndex ? 0 : 1);
     EXPECT_EQ(storeState().AccDbName, c.toIndex ? dbname::Index : dbname::Service);
-    EXPECT_EQ(storeState().AccTblName, c.toIndex ? QStringLiteral("Fサービス4300") : QStringLiteral("Fサービス"));
+    EXPECT_EQ(storeState().AccTblName,
+              c.toIndex ? QStringLiteral("Fサービス4300") : QStringLiteral("Fサービス"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ServiceRouting,
@@ -206,8 +223,12 @@ TEST_F(Service, ItemsAreStoredByPosition)
     rec.交換距離[0] = 42000;
     rec.最終走行距離 = 50000;
     ASSERT_EQ(schedule(ModeWrite, rec), DbOk);
-    EXPECT_EQ(cell(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("SELECT 処理区分24 FROM %T")).toInt(), 3);
-    EXPECT_EQ(cell(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("SELECT 交換距離01 FROM %T")).toInt(), 42000);
+    EXPECT_EQ(cell(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("SELECT 処理区分24 FROM %T"))
+                  .toInt(),
+              3);
+    EXPECT_EQ(cell(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("SELECT 交換距離01 FROM %T"))
+                  .toInt(),
+              42000);
 
     ServiceRec back;
     back.車両ID = CarA;
@@ -251,14 +272,16 @@ struct ServiceModeCase {
     bool rowAfter;
 };
 
-class ServiceModes : public Service, public ::testing::WithParamInterface<ServiceModeCase> {};
+class ServiceModes : public Service, public ::testing::WithParamInterface<ServiceModeCase>
+{
+};
 
 TEST_P(ServiceModes, FollowTheModeTable)
 {
     const ServiceModeCase& c = GetParam();
     if (c.rowExists)
-        exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
-             {RegNo_Convert(CarA, 1)});
+        exec(dbname::Service, QStringLiteral("Fサービス"),
+             QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
     ServiceRec rec;
     rec.車両ID = CarA;
     rec.点検者 = QStringLiteral("caller");
@@ -273,28 +296,32 @@ TEST_P(ServiceModes, FollowTheModeTable)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, ServiceModes,
-    ::testing::Values(ServiceModeCase{"ReadFound", 0, true, DbOk, false, true},
-                      ServiceModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
-                      ServiceModeCase{"DeleteFound", 4, true, DbOk, false, false},
-                      ServiceModeCase{"DeleteMissing", 4, false, DbNotFound, true, false},
-                      ServiceModeCase{"RekeyMissing", 6, false, DbOk, false, false},
-                      ServiceModeCase{"Unserved", 8, true, DbNotFound, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, ServiceModes,
+                         ::testing::Values(ServiceModeCase{"ReadFound", 0, true, DbOk, false, true},
+                                           ServiceModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
+                                           ServiceModeCase{"DeleteFound", 4, true, DbOk, false, false},
+                                           ServiceModeCase{"DeleteMissing", 4, false, DbNotFound, true,
+                                                           false},
+                                           ServiceModeCase{"RekeyMissing", 6, false, DbOk, false, false},
+                                           ServiceModeCase{"Unserved", 8, true, DbNotFound, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Service, RekeyChangesBothScheduleCopiesOrNeither)
 {
     putOnBoard(CarA);
-    exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
-    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
+    exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+         {RegNo_Convert(CarA, 1)});
+    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+         {RegNo_Convert(CarA, 1)});
     ServiceRec rec;
     rec.車両ID = CarA;
-    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarB, 1)});
+    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+         {RegNo_Convert(CarB, 1)});
     EXPECT_EQ(schedule(ModeRekey, rec, 0, CarB), DbTableError);
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス4300"), CarA), 1);
 
-    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarB, 1)});
+    exec(dbname::Service, QStringLiteral("Fサービス"), QStringLiteral("DELETE FROM %T WHERE 車両ID = ?"),
+         {RegNo_Convert(CarB, 1)});
     ASSERT_EQ(schedule(ModeRekey, rec, 0, CarB), DbOk);
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス4300"), CarB), 1);
     EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("Fサービス"), CarB), 1);
@@ -328,7 +355,8 @@ TEST_F(Service, MissingDatabaseReportsOnlyWithShowMsg)
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_EQ(schedule(ModeRead, rec, -1), DbNotOpened);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[サクレム(D).mdb]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[サクレム(D).mdb]が開けません｡\r\n作業を中断します｡"));
     EXPECT_FALSE(QFile::exists(dbFile(dbname::Service))); // opening never creates it
 }
 

@@ -3,12 +3,15 @@
 #include "app/base/run_state.h"
 #include "store/index_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString kTable = QStringLiteral("Fインデックス");
 
-class IndexAccess : public AccessorTest {
+class IndexAccess : public AccessorTest
+{
 protected:
     DbResult call(int mode, IndexRec& rec, int showMsg = 0, NotFoundFlag notFound = std::nullopt,
                   const QString& newId = QString())
@@ -26,7 +29,8 @@ protected:
 TEST_F(IndexAccess, NewRowTakesLowestFreeBoardNumber)
 {
     putOnBoard(CarB, 1, 1);
-    exec(dbname::Index, kTable, QStringLiteral("INSERT INTO %T (車両ID, レコード) VALUES ('x2', 2), ('x4', 4)"));
+    exec(dbname::Index, kTable,
+         QStringLiteral("INSERT INTO %T (車両ID, レコード) VALUES ('x2', 2), ('x4', 4)"));
     IndexRec rec = recFor(QStringLiteral("品川　　 500 さ 1234"));
     rec.受注番号 = QStringLiteral("A-1");
     rec.レコード = 77;
@@ -65,7 +69,8 @@ TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
 TEST_F(IndexAccess, ReadByBoardNumberGivesDisplayIdAndTrimmedFileName)
 {
     putOnBoard(CarA, 1, 4);
-    exec(dbname::Index, kTable, QStringLiteral("UPDATE %T SET 車両ファイル名 = '  car.dat ', 完成予定 = NULL"));
+    exec(dbname::Index, kTable,
+         QStringLiteral("UPDATE %T SET 車両ファイル名 = '  car.dat ', 完成予定 = NULL"));
     IndexRec rec;
     rec.レコード = 4;
     ASSERT_EQ(call(ModeRead, rec), DbOk);
@@ -126,7 +131,9 @@ struct ModeCase {
     bool rowAfter;
 };
 
-class IndexModes : public IndexAccess, public ::testing::WithParamInterface<ModeCase> {};
+class IndexModes : public IndexAccess, public ::testing::WithParamInterface<ModeCase>
+{
+};
 
 TEST_P(IndexModes, FollowTheModeTable)
 {
@@ -148,21 +155,21 @@ TEST_P(IndexModes, FollowTheModeTable)
     EXPECT_EQ(storeState().AccTblName, kTable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Modes, IndexModes,
-    ::testing::Values(ModeCase{"ReadFound", 0, true, DbOk, false, true},
-                      ModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
-                      ModeCase{"WriteMissingAdds", 1, false, DbOk, false, true},
-                      ModeCase{"DeleteFound", 4, true, DbOk, false, false},
-                      ModeCase{"DeleteMissing", 4, false, DbNotFound, true, false},
-                      ModeCase{"RekeyMissing", 6, false, DbNotFound, true, false},
-                      ModeCase{"ExistsMissingIsSilent", 8, false, DbNotFound, false, false},
-                      ModeCase{"Mode2", 2, true, DbNotFound, true, true},
-                      ModeCase{"Mode3", 3, true, DbNotFound, true, true},
-                      ModeCase{"Mode5", 5, true, DbNotFound, true, true},
-                      ModeCase{"Mode7", 7, true, DbNotFound, true, true},
-                      ModeCase{"Mode9", 9, true, DbNotFound, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Modes, IndexModes,
+                         ::testing::Values(ModeCase{"ReadFound", 0, true, DbOk, false, true},
+                                           ModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
+                                           ModeCase{"WriteMissingAdds", 1, false, DbOk, false, true},
+                                           ModeCase{"DeleteFound", 4, true, DbOk, false, false},
+                                           ModeCase{"DeleteMissing", 4, false, DbNotFound, true, false},
+                                           ModeCase{"RekeyMissing", 6, false, DbNotFound, true, false},
+                                           ModeCase{"ExistsMissingIsSilent", 8, false, DbNotFound, false,
+                                                    false},
+                                           ModeCase{"Mode2", 2, true, DbNotFound, true, true},
+                                           ModeCase{"Mode3", 3, true, DbNotFound, true, true},
+                                           ModeCase{"Mode5", 5, true, DbNotFound, true, true},
+                                           ModeCase{"Mode7", 7, true, DbNotFound, true, true},
+                                           ModeCase{"Mode9", 9, true, DbNotFound, true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(IndexAccess, NotFoundFlagFollowsShowMsgWhenOmitted)
 {
@@ -183,8 +190,9 @@ TEST_F(IndexAccess, LockedByAnotherProgramGivesNineWithReport)
     EXPECT_EQ(call(ModeWrite, rec, -1), DbLocked);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
     EXPECT_TRUE(runState().WorkAbort);
     EXPECT_EQ(storeState().AccDbName, dbname::Index);
 }

@@ -12,10 +12,13 @@
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class TableValues : public AccessorTest {
+class TableValues : public AccessorTest
+{
 protected:
     void TearDown() override
     {
@@ -25,7 +28,8 @@ protected:
         AccessorTest::TearDown();
     }
     // A history row of the vehicle with the given columns (names and values in order).
-    void historyRow(const QString& table, const QStringList& cols, const QVariantList& values, const QString& id = CarA)
+    void historyRow(const QString& table, const QStringList& cols, const QVariantList& values,
+                    const QString& id = CarA)
     {
         const QStringList names = QStringList{QStringLiteral("車両ID")} + cols;
         const QStringList marks(names.size(), QStringLiteral("?"));
@@ -61,7 +65,8 @@ TEST_F(TableValues, CustomerRoundTripUsesTheNamedDateColumns)
     rec.メモ = QString(300, QChar(u'メ')); // a memo is not limited to a text column's 255 characters
     ASSERT_EQ(run(kokyaku, ModeWrite, rec), DbOk);
     EXPECT_EQ(historyColumn(QStringLiteral("F顧客"), QStringLiteral("受付日２")).toDateTime(), rec.受付日[2]);
-    EXPECT_EQ(historyColumn(QStringLiteral("F顧客"), QStringLiteral("受付日1")).toDateTime(), dao::zeroDate());
+    EXPECT_EQ(historyColumn(QStringLiteral("F顧客"), QStringLiteral("受付日1")).toDateTime(),
+              dao::zeroDate());
     KokyakuRec back;
     ASSERT_EQ(run(kokyaku, ModeRead, back), DbOk);
     EXPECT_EQ(back.受付日[0], rec.受付日[0]);
@@ -76,14 +81,16 @@ TEST_F(TableValues, CustomerRoundTripUsesTheNamedDateColumns)
 
 TEST_F(TableValues, CustomerRekeyAlsoSetsPlateAndUser)
 {
-    historyRow(QStringLiteral("F顧客"), {QStringLiteral("車両No"), QStringLiteral("使用者"), QStringLiteral("メモ")},
+    historyRow(QStringLiteral("F顧客"),
+               {QStringLiteral("車両No"), QStringLiteral("使用者"), QStringLiteral("メモ")},
                {QStringLiteral("old"), QStringLiteral("u0"), QStringLiteral("memo")});
     KokyakuRec rec;
     rec.使用者 = QStringLiteral("新使用者");
     rec.使用者住所 = QStringLiteral("東京都");
     ASSERT_EQ(run(kokyaku, ModeRekey, rec), DbOk);
     const auto col = [&](const char* c) {
-        return cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(c)),
+        return cell(dbname::Kakushu, QStringLiteral("F顧客"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(QString::fromUtf8(c)),
                     {RegNo_Convert(CarB, 1)});
     };
     EXPECT_EQ(col("車両No").toString(), CarB);
@@ -138,13 +145,17 @@ struct MileageCase {
     std::array<uint8_t, 6> flags;
 };
 
-class VehicleMileage : public TableValues, public ::testing::WithParamInterface<MileageCase> {};
+class VehicleMileage : public TableValues, public ::testing::WithParamInterface<MileageCase>
+{
+};
 
 TEST_P(VehicleMileage, InspectionMileageBelowVisitStandsOnlyWithReplacedOdometer)
 {
     const MileageCase& c = GetParam();
-    historyRow(QStringLiteral("F車両"), {QStringLiteral("走行距離3"), QStringLiteral("検査時走行距離3"), QStringLiteral("ODOメーター交換")},
-               {5000, c.inspection3, c.odometer});
+    historyRow(
+        QStringLiteral("F車両"),
+        {QStringLiteral("走行距離3"), QStringLiteral("検査時走行距離3"), QStringLiteral("ODOメーター交換")},
+        {5000, c.inspection3, c.odometer});
     SharyoRec rec;
     ASSERT_EQ(run(sharyo, ModeRead, rec), DbOk);
     EXPECT_EQ(rec.検査時走行距離[3], c.expected3);
@@ -153,12 +164,13 @@ TEST_P(VehicleMileage, InspectionMileageBelowVisitStandsOnlyWithReplacedOdometer
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, VehicleMileage,
-    ::testing::Values(MileageCase{"BelowWithoutReplacement", QStringLiteral("00000"), 4000, 5000, {0, 0, 0, 0, 0, 0}},
-                      MileageCase{"BelowWithReplacement", QStringLiteral("00100"), 4000, 4000, {0, 0, 0, 1, 0, 0}},
-                      MileageCase{"AboveStands", QStringLiteral("00000"), 6000, 6000, {0, 0, 0, 0, 0, 0}},
-                      MileageCase{"NullTakesVisit", QVariant(), QVariant(), 5000, {0, 0, 0, 0, 0, 0}},
-                      MileageCase{"ShortFlagText", QStringLiteral("10"), QVariant(), 5000, {0, 1, 0, 0, 0, 0}},
-                      MileageCase{"LetterCountsZero", QStringLiteral("1a1"), 4000, 4000, {0, 1, 0, 1, 0, 0}}),
+    ::testing::Values(
+        MileageCase{"BelowWithoutReplacement", QStringLiteral("00000"), 4000, 5000, {0, 0, 0, 0, 0, 0}},
+        MileageCase{"BelowWithReplacement", QStringLiteral("00100"), 4000, 4000, {0, 0, 0, 1, 0, 0}},
+        MileageCase{"AboveStands", QStringLiteral("00000"), 6000, 6000, {0, 0, 0, 0, 0, 0}},
+        MileageCase{"NullTakesVisit", QVariant(), QVariant(), 5000, {0, 0, 0, 0, 0, 0}},
+        MileageCase{"ShortFlagText", QStringLiteral("10"), QVariant(), 5000, {0, 1, 0, 0, 0, 0}},
+        MileageCase{"LetterCountsZero", QStringLiteral("1a1"), 4000, 4000, {0, 1, 0, 1, 0, 0}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TableValues, VehicleWriteDerivesInspectionMileageOdometerTextAndModelDb)
@@ -169,10 +181,12 @@ TEST_F(TableValues, VehicleWriteDerivesInspectionMileageOdometerTextAndModelDb)
     rec.ODOメーター交換 = {0, 1, 0, 2, 1, 1};
     rec.車種DB = QStringLiteral("トヨタ.MDB");
     ASSERT_EQ(run(sharyo, ModeWrite, rec), DbOk);
-    EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("ODOメーター交換")).toString(), QStringLiteral("10011"));
+    EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("ODOメーター交換")).toString(),
+              QStringLiteral("10011"));
     EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("検査時走行距離2")).toInt(), 3000);
     EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("検査時走行距離4")).toInt(), 0);
-    EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("車種DB")).toString(), QStringLiteral("トヨタ"));
+    EXPECT_EQ(historyColumn(QStringLiteral("F車両"), QStringLiteral("車種DB")).toString(),
+              QStringLiteral("トヨタ"));
     EXPECT_EQ(rec.車種DB, QStringLiteral("トヨタ"));
     EXPECT_EQ(rec.検査時走行距離[2], 0); // the member itself is not changed
 
@@ -189,7 +203,9 @@ TEST_F(TableValues, VehicleClearTakesTheSettingsInMemory)
 {
     settings::PrtIniSettings& p = settings::prtIni();
     p.PrtIniKey1 = settings::prtinit::kPrtIniKey1List.split(u':', Qt::SkipEmptyParts);
-    const auto set = [&](const char* key, int v) { p.cond1.I[p.PrtIniKey1.indexOf(QString::fromUtf8(key))] = v; };
+    const auto set = [&](const char* key, int v) {
+        p.cond1.I[p.PrtIniKey1.indexOf(QString::fromUtf8(key))] = v;
+    };
     set("燃料タンク1個", 1);
     set("燃料タンク数", 2);
     set("燃料タンク容量1", 60);
@@ -251,9 +267,11 @@ TEST_F(TableValues, InsuranceValuesOnWriteAndRead)
     rec.保険期間至 = QDateTime(QDate(2026, 6, 30), QTime(12, 0));
     ASSERT_EQ(run(hoken, ModeWrite, rec), DbOk);
     EXPECT_EQ(historyColumn(QStringLiteral("F保険"), QStringLiteral("累計保険料ワーク")).toInt(), 0);
-    EXPECT_EQ(historyColumn(QStringLiteral("F保険"), QStringLiteral("使用本拠地")).toString(), QStringLiteral(" 東京 "));
+    EXPECT_EQ(historyColumn(QStringLiteral("F保険"), QStringLiteral("使用本拠地")).toString(),
+              QStringLiteral(" 東京 "));
 
-    exec(dbname::Kakushu, QStringLiteral("F保険"), QStringLiteral("UPDATE %T SET 累計保険料ワーク = 7, 用途 = NULL"));
+    exec(dbname::Kakushu, QStringLiteral("F保険"),
+         QStringLiteral("UPDATE %T SET 累計保険料ワーク = 7, 用途 = NULL"));
     HokenRec back;
     back.累計保険料ワーク = vb::Currency::fromDouble(5);
     ASSERT_EQ(run(hoken, ModeRead, back), DbOk);
@@ -271,7 +289,8 @@ TEST_F(TableValues, InsuranceReadMissLeavesTheRecordAndOverflowFailsPartWay)
     EXPECT_EQ(run(hoken, ModeRead, rec), DbNotFound);
     EXPECT_EQ(rec.車名, QStringLiteral("caller"));
 
-    historyRow(QStringLiteral("F保険"), {QStringLiteral("標章"), QStringLiteral("残日数"), QStringLiteral("車名")},
+    historyRow(QStringLiteral("F保険"),
+               {QStringLiteral("標章"), QStringLiteral("残日数"), QStringLiteral("車名")},
                {3, 300, QStringLiteral("stored")});
     EXPECT_EQ(run(hoken, ModeRead, rec), DbTableError);
     EXPECT_EQ(rec.標章, 3);          // read before the failing column
@@ -285,15 +304,19 @@ struct HistoryCase {
     QString expectedDb;
 };
 
-class FromHistory : public TableValues, public ::testing::WithParamInterface<HistoryCase> {};
+class FromHistory : public TableValues, public ::testing::WithParamInterface<HistoryCase>
+{
+};
 
 TEST_P(FromHistory, OnlyAReadWithMinusOneReachesTheHistoryCopy)
 {
     const HistoryCase& c = GetParam();
     putOnBoard(CarA);
     for (const QString& db : {dbname::Index, dbname::Kakushu}) {
-        exec(db, QStringLiteral("F保険"), QStringLiteral("INSERT INTO %T (車両ID, 車名) VALUES (?, ?)"), {RegNo_Convert(CarA, 1), db});
-        exec(db, QStringLiteral("F保適"), QStringLiteral("INSERT INTO %T (車両ID, 備考) VALUES (?, ?)"), {RegNo_Convert(CarA, 1), db});
+        exec(db, QStringLiteral("F保険"), QStringLiteral("INSERT INTO %T (車両ID, 車名) VALUES (?, ?)"),
+             {RegNo_Convert(CarA, 1), db});
+        exec(db, QStringLiteral("F保適"), QStringLiteral("INSERT INTO %T (車両ID, 備考) VALUES (?, ?)"),
+             {RegNo_Convert(CarA, 1), db});
     }
     HokenRec h;
     h.車両ID = CarA;

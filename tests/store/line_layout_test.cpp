@@ -4,8 +4,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 using lines::GroupColumns;
 
@@ -26,7 +28,10 @@ void setPart(BuhinRec& r, int i, const QString& kubun, const QString& code, floa
     r.部品名[i] = name;
 }
 
-const QString Pad(int n) { return QString(n, QLatin1Char(' ')); }
+const QString Pad(int n)
+{
+    return QString(n, QLatin1Char(' '));
+}
 
 TEST(WorkLineLayout, GroupPacksPresentLinesAndReadsBackSqueezed)
 {
@@ -40,8 +45,8 @@ TEST(WorkLineLayout, GroupPacksPresentLinesAndReadsBackSqueezed)
     EXPECT_EQ(cols.codes.toString(), "AC01" + Pad(12) + " LONGCODE1234567");
     EXPECT_EQ(cols.actions.toString(), " Y");
     EXPECT_EQ(cols.texts.toString(), " オイル交換 ^点検^");
-    EXPECT_EQ(rec.処置[33], " ");  // a blank action of a stored line becomes one space
-    EXPECT_EQ(rec.処置[34], "X");  // lines not stored keep their values
+    EXPECT_EQ(rec.処置[33], " "); // a blank action of a stored line becomes one space
+    EXPECT_EQ(rec.処置[34], "X"); // lines not stored keep their values
 
     SagyoRec back;
     lines::unpackGroup(back, 2, 1, cols);
@@ -103,7 +108,9 @@ struct MisfitCase {
     bool fits;
 };
 
-class WorkMisfit : public ::testing::TestWithParam<MisfitCase> {};
+class WorkMisfit : public ::testing::TestWithParam<MisfitCase>
+{
+};
 
 TEST_P(WorkMisfit, RefusesWhatTheLayoutCannotHold)
 {
@@ -131,7 +138,9 @@ struct QuantityCase {
     bool fits;
 };
 
-class PartQuantity : public ::testing::TestWithParam<QuantityCase> {};
+class PartQuantity : public ::testing::TestWithParam<QuantityCase>
+{
+};
 
 TEST_P(PartQuantity, MustFitFourCharacters)
 {
@@ -153,7 +162,9 @@ struct BrokenCase {
     GroupColumns columns;
 };
 
-class BrokenStoredGroup : public ::testing::TestWithParam<BrokenCase> {};
+class BrokenStoredGroup : public ::testing::TestWithParam<BrokenCase>
+{
+};
 
 TEST_P(BrokenStoredGroup, ThrowsInsteadOfMisreading)
 {
@@ -163,10 +174,12 @@ TEST_P(BrokenStoredGroup, ThrowsInsteadOfMisreading)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, BrokenStoredGroup,
-    ::testing::Values(BrokenCase{"TextWithoutCaret", {QStringLiteral("AC1"), QStringLiteral("01.0"), QStringLiteral("x")}},
+    ::testing::Values(BrokenCase{"TextWithoutCaret",
+                                 {QStringLiteral("AC1"), QStringLiteral("01.0"), QStringLiteral("x")}},
                       BrokenCase{"NullText", {QStringLiteral("AC1"), QStringLiteral("01.0"), QVariant()}},
                       BrokenCase{"NullQuantity", {QStringLiteral("AC1"), QVariant(), QStringLiteral("x^")}},
-                      BrokenCase{"QuantityNotANumber", {QStringLiteral("AC1"), QStringLiteral("ab"), QStringLiteral("x^")}}),
+                      BrokenCase{"QuantityNotANumber",
+                                 {QStringLiteral("AC1"), QStringLiteral("ab"), QStringLiteral("x^")}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

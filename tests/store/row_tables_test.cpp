@@ -11,10 +11,13 @@
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-using Call = std::function<DbResult(int mode, const QString& id, int& msg, const QString& newId, NotFoundFlag nf)>;
+using Call =
+    std::function<DbResult(int mode, const QString& id, int& msg, const QString& newId, NotFoundFlag nf)>;
 
 template <class Rec, class Fn> Call callOf(Fn fn)
 {
@@ -34,11 +37,15 @@ struct RowAccessor {
 const std::vector<RowAccessor>& twoDbAccessors()
 {
     static const std::vector<RowAccessor> list{
-        {"Kokyaku", QStringLiteral("F顧客"), callOf<KokyakuRec>([](auto&&... a) { return Kokyaku_Access(a...); })},
-        {"Sharyo", QStringLiteral("F車両"), callOf<SharyoRec>([](auto&&... a) { return Sharyo_Access(a...); })},
+        {"Kokyaku", QStringLiteral("F顧客"),
+         callOf<KokyakuRec>([](auto&&... a) { return Kokyaku_Access(a...); })},
+        {"Sharyo", QStringLiteral("F車両"),
+         callOf<SharyoRec>([](auto&&... a) { return Sharyo_Access(a...); })},
         {"Hoken", QStringLiteral("F保険"), callOf<HokenRec>([](auto&&... a) { return Hoken_Access(a...); })},
-        {"Hoteki", QStringLiteral("F保適"), callOf<HotekiRec>([](auto&&... a) { return Hoteki_Access(a...); })},
-        {"Shashu", QStringLiteral("F車種"), callOf<ShashuRec>([](auto&&... a) { return Shashu_Access(a...); })},
+        {"Hoteki", QStringLiteral("F保適"),
+         callOf<HotekiRec>([](auto&&... a) { return Hoteki_Access(a...); })},
+        {"Shashu", QStringLiteral("F車種"),
+         callOf<ShashuRec>([](auto&&... a) { return Shashu_Access(a...); })},
     };
     return list;
 }
@@ -46,11 +53,15 @@ const std::vector<RowAccessor>& twoDbAccessors()
 std::vector<RowAccessor> allRowAccessors()
 {
     std::vector<RowAccessor> list = twoDbAccessors();
-    list.push_back({"Yoyaku", QStringLiteral("F予約"), callOf<YoyakuRec>([](auto&&... a) { return Yoyaku_Access(a...); })});
+    list.push_back({"Yoyaku", QStringLiteral("F予約"),
+                    callOf<YoyakuRec>([](auto&&... a) { return Yoyaku_Access(a...); })});
     return list;
 }
 
-std::string nameOf(const RowAccessor& a) { return a.name; }
+std::string nameOf(const RowAccessor& a)
+{
+    return a.name;
+}
 
 // ---- which database a write reaches -----------------------------------------------------------------
 
@@ -61,7 +72,9 @@ struct Routing {
     bool toIndex; // else 各種データ
 };
 
-class RowRouting : public AccessorTest, public ::testing::WithParamInterface<std::tuple<RowAccessor, Routing>> {};
+class RowRouting : public AccessorTest, public ::testing::WithParamInterface<std::tuple<RowAccessor, Routing>>
+{
+};
 
 TEST_P(RowRouting, WriteReachesOneCopy)
 {
@@ -78,16 +91,20 @@ TEST_P(RowRouting, WriteReachesOneCopy)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Accessors, RowRouting,
-    ::testing::Combine(::testing::ValuesIn(twoDbAccessors()),
-                       ::testing::Values(Routing{"OnBoard", true, -1, true}, Routing{"NotOnBoard", false, -1, false},
-                                         Routing{"SwitchOff", true, 0, false}, Routing{"SwitchOne", true, 1, false})),
-    [](const auto& info) { return nameOf(std::get<0>(info.param)) + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(Accessors, RowRouting,
+                         ::testing::Combine(::testing::ValuesIn(twoDbAccessors()),
+                                            ::testing::Values(Routing{"OnBoard", true, -1, true},
+                                                              Routing{"NotOnBoard", false, -1, false},
+                                                              Routing{"SwitchOff", true, 0, false},
+                                                              Routing{"SwitchOne", true, 1, false})),
+                         [](const auto& info) {
+                             return nameOf(std::get<0>(info.param)) + std::get<1>(info.param).name;
+                         });
 
 // ---- re-key -------------------------------------------------------------------------------------------
 
-class RowRekey : public AccessorTest, public ::testing::WithParamInterface<RowAccessor> {
+class RowRekey : public AccessorTest, public ::testing::WithParamInterface<RowAccessor>
+{
 protected:
     void bothCopies(const QString& table, const QString& id)
     {
@@ -114,7 +131,8 @@ TEST_P(RowRekey, MissingCopyIsSkippedSilently)
 {
     const RowAccessor& acc = GetParam();
     putOnBoard(CarA);
-    exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
+    exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+         {RegNo_Convert(CarA, 1)});
     int msg = -1;
     ASSERT_EQ(acc.call(ModeRekey, CarA, msg, CarB, -1), DbOk);
     EXPECT_EQ(rowsOf(dbname::Kakushu, acc.table, CarB), 1);
@@ -127,7 +145,8 @@ TEST_P(RowRekey, FailureHalfWayLeavesBothFilesAsTheyWere)
     putOnBoard(CarA);
     bothCopies(acc.table, CarA);
     // The history database already holds a row under the new ID: its re-key (the second pass) fails.
-    exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarB, 1)});
+    exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+         {RegNo_Convert(CarB, 1)});
     int msg = -1;
     EXPECT_EQ(acc.call(ModeRekey, CarA, msg, CarB, std::nullopt), DbTableError);
     EXPECT_EQ(rowsOf(dbname::Index, acc.table, CarA), 1);
@@ -135,7 +154,8 @@ TEST_P(RowRekey, FailureHalfWayLeavesBothFilesAsTheyWere)
     EXPECT_EQ(rowsOf(dbname::Kakushu, acc.table, CarA), 1);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("各種データ データベース"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[") + acc.table + QStringLiteral("]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾃｰﾌﾞﾙ[") + acc.table + QStringLiteral("]が開けません｡\r\n作業を中断します｡"));
     EXPECT_TRUE(runState().WorkAbort);
     EXPECT_EQ(storeState().AccDbName, dbname::Kakushu);
     EXPECT_EQ(storeState().AccTblName, acc.table);
@@ -166,13 +186,16 @@ struct ModeCase {
     bool rowAfter;
 };
 
-class RowModes : public AccessorTest, public ::testing::WithParamInterface<std::tuple<RowAccessor, ModeCase>> {};
+class RowModes : public AccessorTest, public ::testing::WithParamInterface<std::tuple<RowAccessor, ModeCase>>
+{
+};
 
 TEST_P(RowModes, FollowTheModeTable)
 {
     const auto& [acc, c] = GetParam();
     if (c.rowExists)
-        exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
+        exec(dbname::Kakushu, acc.table, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+             {RegNo_Convert(CarA, 1)});
     int msg = 0;
     EXPECT_EQ(acc.call(c.mode, CarA, msg, CarB, -1), c.result);
     ASSERT_EQ(prompter.asked.size(), c.message ? 1 : 0);
@@ -201,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- failures -------------------------------------------------------------------------------------------
 
-class RowFailures : public AccessorTest, public ::testing::WithParamInterface<RowAccessor> {};
+class RowFailures : public AccessorTest, public ::testing::WithParamInterface<RowAccessor>
+{
+};
 
 TEST_P(RowFailures, MissingHistoryDatabaseIsSilentWithoutShowMsg)
 {
@@ -238,14 +263,16 @@ TEST_P(RowFailures, TableLockedElsewhereGivesNine)
     int msg = -1;
     EXPECT_EQ(acc.call(ModeWrite, CarA, msg, QString(), std::nullopt), DbLocked);
     ASSERT_FALSE(prompter.asked.isEmpty());
-    EXPECT_EQ(prompter.last().text, QStringLiteral("他の処理で[") + acc.table +
-                                        QStringLiteral("]が使用されているため開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[") + acc.table +
+                  QStringLiteral("]が使用されているため開けません｡\r\n作業を中断します｡"));
 }
 
 TEST_P(RowFailures, AbandonedWaitForAnotherComputerEndsSilently)
 {
     const RowAccessor& acc = GetParam();
-    auto other = dao::LockFileEntry::acquire(dbDir + QStringLiteral("/各種データ.ldb"), QStringLiteral("PC02"));
+    auto other =
+        dao::LockFileEntry::acquire(dbDir + QStringLiteral("/各種データ.ldb"), QStringLiteral("PC02"));
     ASSERT_TRUE(other);
     prompter.answer(AnsCancel); // 中止
     int msg = -1;

@@ -2,12 +2,15 @@
 
 #include "store/sagyo_buhin_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString kWork1 = QStringLiteral("F作業1");
 
-class LineTables : public AccessorTest {
+class LineTables : public AccessorTest
+{
 protected:
     SagyoRec work(const QString& id, int visit)
     {
@@ -34,7 +37,8 @@ protected:
         withDb(db, [&](dao::Database& d) {
             for (int n = 1; n <= 5; ++n)
                 for (int v = 1; v <= 5; ++v)
-                    d.execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES (?)").arg(d.qualified(family + QString::number(n))),
+                    d.execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES (?)")
+                                  .arg(d.qualified(family + QString::number(n))),
                               {RegNo_Convert(id, 1) + QString::number(v)});
         });
     }
@@ -66,7 +70,8 @@ TEST_F(LineTables, GroupIsStoredPackedAndReadBackSqueezed)
     const QString pad12(12, QLatin1Char(' '));
     EXPECT_EQ(column(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("コード01"), key).toString(),
               QStringLiteral("AC01") + pad12 + QStringLiteral(" C03") + pad12);
-    EXPECT_EQ(column(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("処置01"), key).toString(), QStringLiteral(" X"));
+    EXPECT_EQ(column(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("処置01"), key).toString(),
+              QStringLiteral(" X"));
     EXPECT_EQ(column(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("指示名01"), key).toString(),
               QStringLiteral("オイル交換^ 点検 ^"));
     EXPECT_EQ(column(dbname::Sagyo, kWork1, QStringLiteral("コード01"), key).toString(), QString());
@@ -95,8 +100,10 @@ TEST_F(LineTables, PartsQuantityAndTrimmedNameRoundTrip)
     int msg = 0;
     ASSERT_EQ(Buhin_Access(ModeWrite, rec, msg), DbOk);
     const QString key = RegNo_Convert(CarA, 1) + QStringLiteral("1");
-    EXPECT_EQ(column(dbname::Buhin, QStringLiteral("F部品1"), QStringLiteral("数量01"), key).toString(), QStringLiteral("02.0"));
-    EXPECT_EQ(column(dbname::Buhin, QStringLiteral("F部品1"), QStringLiteral("部品名01"), key).toString(), QStringLiteral("ワイパー^"));
+    EXPECT_EQ(column(dbname::Buhin, QStringLiteral("F部品1"), QStringLiteral("数量01"), key).toString(),
+              QStringLiteral("02.0"));
+    EXPECT_EQ(column(dbname::Buhin, QStringLiteral("F部品1"), QStringLiteral("部品名01"), key).toString(),
+              QStringLiteral("ワイパー^"));
     BuhinRec back;
     back.車両ID = CarA;
     back.入庫回数 = 1;
@@ -151,7 +158,8 @@ TEST_F(LineTables, ReadStopsAtTheFirstMissingTable)
 {
     const QString key = RegNo_Convert(CarA, 1) + QStringLiteral("1");
     exec(dbname::Sagyo, kWork1,
-         QStringLiteral("INSERT INTO %T (車両ID, コード01, 処置01, 指示名01) VALUES (?, 'AC1', '1', 'x^')"), {key});
+         QStringLiteral("INSERT INTO %T (車両ID, コード01, 処置01, 指示名01) VALUES (?, 'AC1', '1', 'x^')"),
+         {key});
     SagyoRec rec = work(CarA, 1);
     int msg = -1;
     EXPECT_EQ(Sagyo_Access(ModeRead, rec, msg), DbOk);
@@ -169,7 +177,9 @@ TEST_F(LineTables, BrokenStoredGroupIsATableError)
 {
     const QString key = RegNo_Convert(CarA, 1) + QStringLiteral("1");
     exec(dbname::Sagyo, kWork1,
-         QStringLiteral("INSERT INTO %T (車両ID, コード01, 処置01, 指示名01) VALUES (?, 'AC1', '1', 'no end')"), {key});
+         QStringLiteral(
+             "INSERT INTO %T (車両ID, コード01, 処置01, 指示名01) VALUES (?, 'AC1', '1', 'no end')"),
+         {key});
     SagyoRec rec = work(CarA, 1);
     int msg = 0;
     EXPECT_EQ(Sagyo_Access(ModeRead, rec, msg), DbTableError);
@@ -202,7 +212,8 @@ struct EveryVisitCase {
     int mode;
 };
 
-class LineEveryVisit : public LineTables, public ::testing::WithParamInterface<EveryVisitCase> {
+class LineEveryVisit : public LineTables, public ::testing::WithParamInterface<EveryVisitCase>
+{
 protected:
     QString family() const { return GetParam().parts ? QStringLiteral("F部品") : QStringLiteral("F作業"); }
     QString history() const { return GetParam().parts ? dbname::Buhin : dbname::Sagyo; }

@@ -2,12 +2,15 @@
 
 #include "store/shashu_table.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 const QString kTable = QStringLiteral("F車種");
 
-class CarModelCopy : public AccessorTest {
+class CarModelCopy : public AccessorTest
+{
 protected:
     void TearDown() override
     {
@@ -45,7 +48,9 @@ struct DisplacementRead {
     int kw;
 };
 
-class DisplacementOnRead : public CarModelCopy, public ::testing::WithParamInterface<DisplacementRead> {};
+class DisplacementOnRead : public CarModelCopy, public ::testing::WithParamInterface<DisplacementRead>
+{
+};
 
 TEST_P(DisplacementOnRead, SplitsTheKwUnit)
 {
@@ -55,12 +60,14 @@ TEST_P(DisplacementOnRead, SplitsTheKwUnit)
     EXPECT_EQ(rec.排気量kw, GetParam().kw);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, DisplacementOnRead,
-                         ::testing::Values(DisplacementRead{"KwWithBlanks", QStringLiteral(" 80kw "), QStringLiteral("80"), 1},
-                                           DisplacementRead{"UpperCaseIsNoUnit", QStringLiteral("80KW"), QStringLiteral("80KW"), 0},
-                                           DisplacementRead{"Litres", QStringLiteral("2.49"), QStringLiteral("2.49"), 0},
-                                           DisplacementRead{"Null", QVariant(), QString(), 0}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DisplacementOnRead,
+    ::testing::Values(DisplacementRead{"KwWithBlanks", QStringLiteral(" 80kw "), QStringLiteral("80"), 1},
+                      DisplacementRead{"UpperCaseIsNoUnit", QStringLiteral("80KW"), QStringLiteral("80KW"),
+                                       0},
+                      DisplacementRead{"Litres", QStringLiteral("2.49"), QStringLiteral("2.49"), 0},
+                      DisplacementRead{"Null", QVariant(), QString(), 0}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CarModelCopy, KwOutputIsStoredWithUnitAndForcesFuelKind)
 {
@@ -88,14 +95,16 @@ struct SizeCase {
     int readLength, readWidth, readHeight;
 };
 
-class SizesOnRead : public CarModelCopy, public ::testing::WithParamInterface<SizeCase> {};
+class SizesOnRead : public CarModelCopy, public ::testing::WithParamInterface<SizeCase>
+{
+};
 
 TEST_P(SizesOnRead, MillimetresBecomeCentimetres)
 {
     const SizeCase& c = GetParam();
     ShashuRec rec;
-    ASSERT_EQ(readRow({QStringLiteral("長さ"), QStringLiteral("幅"), QStringLiteral("高さ"), QStringLiteral("長さ2"),
-                       QStringLiteral("幅2"), QStringLiteral("高さ2")},
+    ASSERT_EQ(readRow({QStringLiteral("長さ"), QStringLiteral("幅"), QStringLiteral("高さ"),
+                       QStringLiteral("長さ2"), QStringLiteral("幅2"), QStringLiteral("高さ2")},
                       {c.length, c.width, c.height, c.length, c.width, c.height}, rec),
               DbOk);
     EXPECT_EQ(rec.長さ, c.readLength);
@@ -125,14 +134,16 @@ struct SlipRead {
     float centre, halfWidth;
 };
 
-class SideSlipOnRead : public CarModelCopy, public ::testing::WithParamInterface<SlipRead> {};
+class SideSlipOnRead : public CarModelCopy, public ::testing::WithParamInterface<SlipRead>
+{
+};
 
 TEST_P(SideSlipOnRead, GivesCentreAndHalfWidth)
 {
     const SlipRead& c = GetParam();
     ShashuRec rec;
-    ASSERT_EQ(readRow({QStringLiteral("SSTフラグ1_保安"), QStringLiteral("SST基準値1_保安"), QStringLiteral("SSTフラグ2_保安"),
-                       QStringLiteral("SST基準値2_保安")},
+    ASSERT_EQ(readRow({QStringLiteral("SSTフラグ1_保安"), QStringLiteral("SST基準値1_保安"),
+                       QStringLiteral("SSTフラグ2_保安"), QStringLiteral("SST基準値2_保安")},
                       {c.s1, c.v1, c.s2, c.v2}, rec),
               DbOk);
     EXPECT_EQ(rec.SSTフラグ1_保安, c.s1After);
@@ -193,12 +204,15 @@ struct AxleCase {
     DbResult result;
 };
 
-class AxleFlags : public CarModelCopy, public ::testing::WithParamInterface<AxleCase> {};
+class AxleFlags : public CarModelCopy, public ::testing::WithParamInterface<AxleCase>
+{
+};
 
 TEST_P(AxleFlags, NeedFourDigits)
 {
     ShashuRec rec;
-    EXPECT_EQ(readRow({QStringLiteral("軸重不明"), QStringLiteral("車名コード")}, {GetParam().stored, QVariant()}, rec),
+    EXPECT_EQ(readRow({QStringLiteral("軸重不明"), QStringLiteral("車名コード")},
+                      {GetParam().stored, QVariant()}, rec),
               GetParam().result);
     if (GetParam().result == DbOk) {
         EXPECT_EQ(rec.軸重不明, (std::array<uint8_t, 4>{0, 1, 0, 0}));

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 // One range in both forms; the second range of each call mirrors the first so both halves are checked.
 struct Range {
@@ -40,7 +42,9 @@ struct PairCase {
     Range expected;
 };
 
-class SignedPairs : public ::testing::TestWithParam<PairCase> {};
+class SignedPairs : public ::testing::TestWithParam<PairCase>
+{
+};
 
 TEST_P(SignedPairs, ConvertsBothRanges)
 {
@@ -53,19 +57,19 @@ TEST_P(SignedPairs, ConvertsBothRanges)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SignedPairs,
-    ::testing::Values(
-        PairCase{"SymmetricLimits", {1, 5, 2, 5}, 0, {1, 5, 2, 5, 0, 0, 5}},
-        PairCase{"BothPositive", {2, 1, 2, 7}, 0, {2, 1, 2, 7, 2, 4, 3}},
-        PairCase{"MinusTwoPlusFour", {1, 2, 2, 4}, 0, {1, 2, 2, 4, 2, 1, 3}},
-        PairCase{"SwappedWhenFirstAbove", {2, 4, 1, 2}, 0, {1, 2, 2, 4, 2, 1, 3}},
-        PairCase{"SwappedSevenThree", {2, 7, 1, 3}, 0, {1, 3, 2, 7, 2, 2, 5}},
-        PairCase{"ZeroCodeReadsPositive", {0, 3, 2, 5}, 0, {0, 3, 2, 5, 2, 4, 1}},
-        PairCase{"NegativeStoredValueUsesAbsolute", {1, -2, 2, 4}, 0, {1, -2, 2, 4, 2, 1, 3}},
-        PairCase{"CentreToLimits", {9, 9, 9, 9, 1, 1.5f, 2}, 1, {1, 3.5f, 2, 0.5f, 1, 1.5f, 2}},
-        PairCase{"NegativeCentre", {0, 0, 0, 0, 1, 1, 2}, 1, {1, 3, 2, 1, 1, 1, 2}},
-        PairCase{"ZeroCentreZeroWidth", {1, 4, 2, 4, 0, 0, 0}, 1, {0, 0, 0, 0, 0, 0, 0}},
-        PairCase{"NegativeHalfWidthActsPositive", {0, 0, 0, 0, 0, 0, -2}, 1, {1, 2, 2, 2, 0, 0, -2}},
-        PairCase{"AnyNonZeroDirection", {0, 0, 0, 0, 2, 1, 1}, 7, {0, 0, 2, 2, 2, 1, 1}}),
+    ::testing::Values(PairCase{"SymmetricLimits", {1, 5, 2, 5}, 0, {1, 5, 2, 5, 0, 0, 5}},
+                      PairCase{"BothPositive", {2, 1, 2, 7}, 0, {2, 1, 2, 7, 2, 4, 3}},
+                      PairCase{"MinusTwoPlusFour", {1, 2, 2, 4}, 0, {1, 2, 2, 4, 2, 1, 3}},
+                      PairCase{"SwappedWhenFirstAbove", {2, 4, 1, 2}, 0, {1, 2, 2, 4, 2, 1, 3}},
+                      PairCase{"SwappedSevenThree", {2, 7, 1, 3}, 0, {1, 3, 2, 7, 2, 2, 5}},
+                      PairCase{"ZeroCodeReadsPositive", {0, 3, 2, 5}, 0, {0, 3, 2, 5, 2, 4, 1}},
+                      PairCase{"NegativeStoredValueUsesAbsolute", {1, -2, 2, 4}, 0, {1, -2, 2, 4, 2, 1, 3}},
+                      PairCase{"CentreToLimits", {9, 9, 9, 9, 1, 1.5f, 2}, 1, {1, 3.5f, 2, 0.5f, 1, 1.5f, 2}},
+                      PairCase{"NegativeCentre", {0, 0, 0, 0, 1, 1, 2}, 1, {1, 3, 2, 1, 1, 1, 2}},
+                      PairCase{"ZeroCentreZeroWidth", {1, 4, 2, 4, 0, 0, 0}, 1, {0, 0, 0, 0, 0, 0, 0}},
+                      PairCase{
+                          "NegativeHalfWidthActsPositive", {0, 0, 0, 0, 0, 0, -2}, 1, {1, 2, 2, 2, 0, 0, -2}},
+                      PairCase{"AnyNonZeroDirection", {0, 0, 0, 0, 2, 1, 1}, 7, {0, 0, 2, 2, 2, 1, 1}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SignedPairsRanges, RangesAreIndependent)

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 
 const QString W = QStringLiteral("\u3000"); // full-width space
 
@@ -13,7 +15,9 @@ struct MakeCase {
     QString expected;
 };
 
-class CarIdMake : public ::testing::TestWithParam<MakeCase> {};
+class CarIdMake : public ::testing::TestWithParam<MakeCase>
+{
+};
 
 TEST_P(CarIdMake, BuildsDisplayForm)
 {
@@ -47,7 +51,9 @@ struct ConvertCase {
     QString expected;
 };
 
-class RegNoConvert : public ::testing::TestWithParam<ConvertCase> {};
+class RegNoConvert : public ::testing::TestWithParam<ConvertCase>
+{
+};
 
 TEST_P(RegNoConvert, CutsFixedRanges)
 {
@@ -59,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
     Forms, RegNoConvert,
     ::testing::Values(
         ConvertCase{"ToStored", "品川" + W + W + " 300 あ   12", 1, "  12品川" + W + W + "300あ"},
-        ConvertCase{"ToStoredAnyNonZeroFlag", "品川" + W + W + " 500 さ 1234", -1, "1234品川" + W + W + "500さ"},
+        ConvertCase{"ToStoredAnyNonZeroFlag", "品川" + W + W + " 500 さ 1234", -1,
+                    "1234品川" + W + W + "500さ"},
         ConvertCase{"ToDisplay", "  12品川" + W + W + "300あ", 0, "品川" + W + W + " 300 あ   12"},
         ConvertCase{"VisitDigitIgnored", "  12品川" + W + W + "300あ3", 0, "品川" + W + W + " 300 あ   12"},
-        ConvertCase{"EmptyToStored", "", 1, ""},
-        ConvertCase{"EmptyToDisplay", "", 0, "   "},
+        ConvertCase{"EmptyToStored", "", 1, ""}, ConvertCase{"EmptyToDisplay", "", 0, "   "},
         ConvertCase{"ShortDisplayCutAtEnd", "品川" + W + W + " 30", 1, "品川" + W + W + "30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
