@@ -1,5 +1,6 @@
 #include "accessor_fixture.h"
 
+#include "platform/dao/lock_file.h"
 #include "store/daicho_table.h"
 #include "store/service_table.h"
 
@@ -86,6 +87,14 @@ TEST_F(Register, RunStartOfLastYearHasNoLeadingZero)
     env::setNow(QDateTime(QDate(2009, 3, 1), QTime(0, 0)));
     EXPECT_EQ(Daicho_RunStart(false), 9800000);
     EXPECT_EQ(Daicho_RunStart(true), 8800000);
+}
+
+TEST_F(Register, NullColumnAtTheEndOfARangeIsATableError)
+{
+    exec(dbname::Kakushu, kRegister, QStringLiteral("UPDATE %T SET 適合証交付日 = NULL WHERE 交付番号 = 12"));
+    DaichoRec rec;
+    EXPECT_EQ(call(3, rec, false, false, true), DbTableError);
+    EXPECT_EQ(call(2, rec, false, false, true), DbOk);
 }
 
 TEST_F(Register, HighestNumberOfVehicle)
@@ -344,6 +353,24 @@ TEST_F(Service, ScheduleAndEstimateInsideOneCallerTransaction)
     }
     EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("Fサービス"), CarB), 1);
     EXPECT_EQ(rowsOf(dbname::Service, QStringLiteral("F見積"), CarA), 1);
+}
+
+TEST_F(Service, AbandonedWaitReturnsOneSilently)
+{
+    auto other =
+        dao::LockFileEntry::acquire(dbDir + QStringLiteral("/サクレム(D).ldb"), QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    prompter.answer(AnsCancel);
+    ServiceRec sched;
+    ServiceEstRec est;
+    est.車両ID = CarA;
+    int msg = -1;
+    EXPECT_EQ(Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, 0), DbNotOpened);
+    EXPECT_EQ(msg, 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データベース書き込み待機"));
+    EXPECT_EQ(storeState().AccDbName, dbname::Service);
+    EXPECT_EQ(storeState().AccTblName, QStringLiteral("F見積"));
 }
 
 TEST_F(Service, MissingDatabaseReportsOnlyWithShowMsg)
