@@ -179,6 +179,38 @@ TEST_F(DaoTest, DeleteThenMoveNextVisitsEveryRowOnce)
     EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"C"});
 }
 
+TEST_F(DaoTest, DeletingEveryRowInALoopEndsAtEofWithoutAnError)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    for (const char* id : {"A", "B"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset rs = db->openRecordset(QStringLiteral("T"));
+    int visited = 0;
+    for (rs.moveFirst(); !rs.eof(); rs.moveNext()) {
+        ++visited;
+        rs.remove();
+        EXPECT_FALSE(rs.eof()) << "the deleted row stays current until the next move";
+    }
+    EXPECT_EQ(visited, 2);
+    EXPECT_EQ(errorOf([&] { rs.moveNext(); }), ErrNoCurrentRecord) << "moving past the end is still an error";
+}
+
+TEST_F(DaoTest, EmptyTextIsStoredAsTextAndOnlyAnEmptyVariantAsNull)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"));
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ID"), QString());
+    rs.update();
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ID"), QVariant());
+    rs.update();
+    Recordset plain = db->openQuery(QStringLiteral("SELECT \"車両ID\" IS NULL FROM T ORDER BY rowid"));
+    EXPECT_EQ(plain.value(0).toInt(), 0) << "a null QString is the zero-length text";
+    plain.moveNext();
+    EXPECT_EQ(plain.value(0).toInt(), 1);
+}
+
 TEST_F(DaoTest, ReadOnlyRecordsetRefusesWrites)
 {
     auto db = Database::open(makeDb("a.mdb"));

@@ -191,8 +191,19 @@ ColumnType typeFromDeclared(const QString& declared, int* size)
     return ColumnType::Text;
 }
 
+// A text value is stored as text even when it is a null QString: only an empty QVariant stores Null, as
+// Jet told the zero-length text from Null.
+QVariant nonNullText(const QVariant& value)
+{
+    if (value.metaType().id() == QMetaType::QString && value.toString().isNull())
+        return QStringLiteral("");
+    return value;
+}
+
 QVariant toStorage(const QVariant& value)
 {
+    if (value.metaType().id() == QMetaType::QString)
+        return nonNullText(value);
     if (value.isNull())
         return QVariant();
     if (isDateValue(value))
@@ -204,7 +215,7 @@ QVariant toStorage(const QVariant& value)
 
 QVariant toStorage(const QVariant& value, const FieldInfo& f)
 {
-    if (value.isNull() || !f.typed)
+    if (!value.isValid() || (value.isNull() && value.metaType().id() != QMetaType::QString) || !f.typed)
         return toStorage(value);
     switch (f.type) {
     case ColumnType::Text:

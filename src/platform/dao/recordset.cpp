@@ -232,12 +232,12 @@ int Recordset::recordCount() const
 
 bool Recordset::bof() const
 {
-    return recordCount() == 0 || d->pos < 0;
+    return d->pos < 0 || (recordCount() == 0 && !d->onDeletedCurrent());
 }
 
 bool Recordset::eof() const
 {
-    return recordCount() == 0 || d->pos >= d->rows.size();
+    return d->pos >= d->rows.size() || (recordCount() == 0 && !d->onDeletedCurrent());
 }
 
 void Recordset::moveFirst()

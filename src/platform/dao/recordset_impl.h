@@ -28,6 +28,8 @@ struct Recordset::Impl {
     // A table's set keeps the keys of its rows and reads their values when they are visited, a few
     // rows at a time, like a dynaset; a query's set holds its rows from the start.
     mutable QVector<Row> rows;
+    // A deleted row stays the current one until the next move, so BOF and EOF keep their state until then.
+    bool onDeletedCurrent() const { return pos >= 0 && pos < rows.size() && rows[pos].deleted; }
     int pos = -1; // -1 before the first row, rows.size() after the last
     bool noMatch = false;
     EditMode edit = EditMode::None;
