@@ -35,6 +35,8 @@ struct StoreState {
     QString AccDbName;
     QString AccTblName;
 
+    int32_t CustomerCount = 0; // rows that the last customer-count check found
+
     std::unique_ptr<dao::Workspace> workspace; // DaoWs, created on first use
 
     // Closes every database and drops the workspace, then clears every value.

@@ -46,7 +46,7 @@ const Fields& kokyakuFields()
 DbResult countRows(dao::Recordset& rs, bool showNotFound)
 {
     if (rs.bof() && rs.eof()) {
-        KokyakuCount() = 0;
+        storeState().CustomerCount = 0;
         if (showNotFound)
             Msg_Exclamation(QStringLiteral("顧客マスターに登録されている車両はありません｡"),
                             QStringLiteral("顧客マスター件数チェック"), 0);
@@ -54,17 +54,11 @@ DbResult countRows(dao::Recordset& rs, bool showNotFound)
     }
     rs.moveLast();
     rs.moveFirst();
-    KokyakuCount() = rs.recordCount();
+    storeState().CustomerCount = rs.recordCount();
     return DbOk;
 }
 
 } // namespace
-
-int32_t& KokyakuCount()
-{
-    static int32_t count = 0;
-    return count;
-}
 
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)

@@ -34,11 +34,8 @@ struct KokyakuRec {
     QString 法人代表者名;
 };
 
-// Rows that the last mode 9 call counted.
-int32_t& KokyakuCount();
-
 // Modes 0 read, 1 write, 4 delete, 6 re-key (also 車両No, 使用者, 使用者住所), 9 count the rows of
-// 各種データ.mdb into KokyakuCount.
+// 各種データ.mdb into storeState().CustomerCount.
 DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& NewId = QString(),
                         const NotFoundFlag& ShowNotFound = std::nullopt);
 

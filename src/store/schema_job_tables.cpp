@@ -5,6 +5,7 @@
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
 #include "store/hoteki_table.h"
+#include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
@@ -50,7 +51,8 @@ QVector<Table> jobTables()
 {
     QVector<Table> tables;
     tables << indexTable() << Kokyaku_TableDecl() << Hoken_TableDecl() << Hoteki_TableDecl()
-           << Sharyo_TableDecl() << Shashu_TableDecl() << Daicho_TableDecl() << Yoyaku_TableDecl();
+           << Sharyo_TableDecl() << Shashu_TableDecl() << Daicho_TableDecl() << Yoyaku_TableDecl()
+           << Kensa_TableDecl();
     tables << Sagyo_TableDecls() << Buhin_TableDecls();
     tables << Service_ScheduleDecl(QStringLiteral("Fサービス4300"), InIndex)
            << Service_ScheduleDecl(QStringLiteral("Fサービス"), InService) << Service_EstimateDecl();

@@ -103,9 +103,9 @@ TEST_F(TableValues, CustomerCountIsOfTheHistoryDatabase)
 {
     KokyakuRec rec;
     int msg = 0;
-    KokyakuCount() = 99;
+    storeState().CustomerCount = 99;
     ASSERT_EQ(Kokyaku_Access(ModeCount, rec, msg, QString(), -1), DbOk);
-    EXPECT_EQ(KokyakuCount(), 0);
+    EXPECT_EQ(storeState().CustomerCount, 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター件数チェック"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("顧客マスターに登録されている車両はありません｡"));
@@ -114,7 +114,7 @@ TEST_F(TableValues, CustomerCountIsOfTheHistoryDatabase)
     historyRow(QStringLiteral("F顧客"), {}, {}, CarB);
     exec(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("INSERT INTO %T (車両ID) VALUES ('x')"));
     ASSERT_EQ(Kokyaku_Access(ModeCount, rec, msg, QString(), -1), DbOk);
-    EXPECT_EQ(KokyakuCount(), 2);
+    EXPECT_EQ(storeState().CustomerCount, 2);
     EXPECT_EQ(storeState().AccDbName, dbname::Kakushu);
 }
 

@@ -24,12 +24,6 @@ protected:
         storeState().reset();
         storeState().DataBaseDir = tmp.path();
         schema::Schema_CreateMissing(tmp.path());
-        // F検査 in both of its databases, also while the job schema does not list it yet.
-        for (const QString& name : {dbname::Index, dbname::Kakushu}) {
-            auto db = dao::Database::open(dbPath(name));
-            schema::Schema_CreateTables(*db, {Kensa_TableDecl()});
-            db->close();
-        }
     }
     void TearDown() override
     {
