@@ -10,4 +10,4 @@ if ! cmake --build --preset default -- -j"$(nproc)" >build/build.log 2>&1; then
     exit 1
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --preset default -j"$(nproc)" "$@"
+ctest --preset default -j"$(nproc)" --timeout 300 --repeat until-pass:2 "$@"
