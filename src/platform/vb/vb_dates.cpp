@@ -75,6 +75,18 @@ int64_t dayNumber(double serial) { return zeroDay().daysTo(dateOf(serial)); }
 
 int quarterOf(double serial) { return (Month(serial) - 1) / 3 + 1; }
 
+// Seconds in one step of a time-of-day interval ("h", "n", "s"); any other interval is an invalid call.
+int64_t timeUnitSeconds(const QString& iv)
+{
+    if (iv == QLatin1String("h"))
+        return 3600;
+    if (iv == QLatin1String("n"))
+        return 60;
+    if (iv == QLatin1String("s"))
+        return 1;
+    throw VbError(ErrInvalidCall);
+}
+
 int64_t floorDiv(int64_t a, int64_t b)
 {
     int64_t q = a / b;
@@ -202,16 +214,7 @@ double DateAdd(const QString& interval, double number, double serial)
         return withDate(date.addDays(n));
     if (iv == QLatin1String("ww"))
         return withDate(date.addDays(n * 7));
-    int64_t unit = 0;
-    if (iv == QLatin1String("h"))
-        unit = 3600;
-    else if (iv == QLatin1String("n"))
-        unit = 60;
-    else if (iv == QLatin1String("s"))
-        unit = 1;
-    else
-        throw VbError(ErrInvalidCall);
-    const double result = fromTotalSeconds(ds.totalSeconds() + n * unit);
+    const double result = fromTotalSeconds(ds.totalSeconds() + n * timeUnitSeconds(iv));
     checkYearRange(dateOf(result));
     return result;
 }
@@ -234,15 +237,7 @@ int64_t DateDiff(const QString& interval, double date1, double date2, int firstD
         const int64_t start2 = dayNumber(date2) - (Weekday(date2, firstDayOfWeek) - 1);
         return (start2 - start1) / 7;
     }
-    int64_t unit = 0;
-    if (iv == QLatin1String("h"))
-        unit = 3600;
-    else if (iv == QLatin1String("n"))
-        unit = 60;
-    else if (iv == QLatin1String("s"))
-        unit = 1;
-    else
-        throw VbError(ErrInvalidCall);
+    const int64_t unit = timeUnitSeconds(iv);
     return floorDiv(split(date2).totalSeconds(), unit) - floorDiv(split(date1).totalSeconds(), unit);
 }
 
