@@ -1,9 +1,8 @@
 #include "platform/controls/CustomMsgBoxForm.h"
 
 #include "app/base/messages.h"
-#include "platform/controls/widget_prompter.h"
+#include "message_box_env.h"
 #include "platform/dao/lock_file.h"
-#include "support/test_env.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -14,20 +13,6 @@
 namespace lm {
 namespace {
 
-// Runs `step` on the custom box once it is on screen (checked every 20 ms).
-void whenBoxShows(std::function<void(CustomMsgBoxForm*)> step)
-{
-    QTimer::singleShot(20, [step] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<CustomMsgBoxForm*>(w); box && box->isVisible()) {
-                step(box);
-                return;
-            }
-        }
-        whenBoxShows(step);
-    });
-}
-
 QStringList visibleCaptions(CustomMsgBoxForm* box)
 {
     QStringList captions;
@@ -37,20 +22,7 @@ QStringList visibleCaptions(CustomMsgBoxForm* box)
     return captions;
 }
 
-class CustomMsgBoxTest : public test::TestEnv {
-protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        setPrompter(&widgets);
-    }
-    void TearDown() override
-    {
-        setPrompter(nullptr);
-        TestEnv::TearDown();
-    }
-    WidgetPrompter widgets;
-};
+class CustomMsgBoxTest : public test::WidgetPrompterEnv {};
 
 TEST(CustomMsgLayoutTest, GeometryFollowsLinesButtonsAndMessageWidth)
 {
@@ -107,7 +79,7 @@ TEST_F(CustomMsgBoxTest, CallersCaptionsAnswerWithTheSetsCodesAndEscPressesTheCa
     };
     for (const Case c : {Case{0, AnsYes}, Case{1, AnsNo}, Case{-1, AnsNo}}) {
         QStringList shown;
-        whenBoxShows([&](CustomMsgBoxForm* box) {
+        test::whenBoxShows<CustomMsgBoxForm>([&](CustomMsgBoxForm* box) {
             shown = visibleCaptions(box);
             if (c.press < 0)
                 QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, Qt::Key_Escape);
@@ -124,7 +96,7 @@ TEST_F(CustomMsgBoxTest, CallersCaptionsAnswerWithTheSetsCodesAndEscPressesTheCa
 TEST_F(CustomMsgBoxTest, OkOnlySetIgnoresEscAndAnswersOneFromItsButton)
 {
     bool stillShownAfterEsc = false;
-    whenBoxShows([&](CustomMsgBoxForm* box) {
+    test::whenBoxShows<CustomMsgBoxForm>([&](CustomMsgBoxForm* box) {
         QTest::keyClick(box->SSCommand1[0], Qt::Key_Escape);
         QTimer::singleShot(50, [&, box] {
             stillShownAfterEsc = box->isVisible();
@@ -137,7 +109,7 @@ TEST_F(CustomMsgBoxTest, OkOnlySetIgnoresEscAndAnswersOneFromItsButton)
 
 TEST_F(CustomMsgBoxTest, ClosedWithoutAButtonAnswersTwo)
 {
-    whenBoxShows([](CustomMsgBoxForm* box) { box->close(); });
+    test::whenBoxShows<CustomMsgBoxForm>([](CustomMsgBoxForm* box) { box->close(); });
     EXPECT_EQ(Msg_Custom(QStringLiteral("a"), QStringLiteral("t"), 48, 4), AnsCancel);
 }
 
@@ -148,7 +120,7 @@ TEST_F(CustomMsgBoxTest, WatchedLockFileReleasedByTheOtherComputerAnswersOneByIt
     ASSERT_TRUE(other);
     bool shownWhileHeld = false;
     std::optional<qint64> releasedAt;
-    whenBoxShows([&](CustomMsgBoxForm* box) {
+    test::whenBoxShows<CustomMsgBoxForm>([&](CustomMsgBoxForm* box) {
         // Held for more than one tick: the box must stay.
         QTimer::singleShot(1300, [&, box] {
             shownWhileHeld = box->isVisible();
@@ -183,7 +155,7 @@ TEST_F(CustomMsgBoxTest, ExtraLinesMakeTheBoxTallerAndMoveTheButtonsDown)
 TEST_F(CustomMsgBoxTest, FocusedButtonTurnsCyanAndGivesItsColourBackOnLeaving)
 {
     QColor first, second, firstAfter;
-    whenBoxShows([&](CustomMsgBoxForm* box) {
+    test::whenBoxShows<CustomMsgBoxForm>([&](CustomMsgBoxForm* box) {
         EXPECT_TRUE(QTest::qWaitForWindowActive(box));
         first = box->SSCommand1[0]->palette().color(QPalette::Button);
         QTest::keyClick(box->SSCommand1[0], Qt::Key_Tab);

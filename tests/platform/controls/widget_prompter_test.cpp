@@ -1,7 +1,7 @@
 #include "platform/controls/widget_prompter.h"
 
 #include "app/base/messages.h"
-#include "support/test_env.h"
+#include "message_box_env.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -12,34 +12,7 @@
 namespace lm {
 namespace {
 
-// Runs `step` on the standard box once it is on screen (checked every 20 ms).
-void whenBoxShows(std::function<void(QMessageBox*)> step)
-{
-    QTimer::singleShot(20, [step] {
-        for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (auto* box = qobject_cast<QMessageBox*>(w); box && box->isVisible()) {
-                step(box);
-                return;
-            }
-        }
-        whenBoxShows(step);
-    });
-}
-
-class WidgetPrompterTest : public test::TestEnv {
-protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        setPrompter(&widgets);
-    }
-    void TearDown() override
-    {
-        setPrompter(nullptr);
-        TestEnv::TearDown();
-    }
-    WidgetPrompter widgets;
-};
+class WidgetPrompterTest : public test::WidgetPrompterEnv {};
 
 TEST_F(WidgetPrompterTest, StandardBoxShowsTheButtonsOfTheValueAndAnswersTheirCodes)
 {
@@ -61,7 +34,7 @@ TEST_F(WidgetPrompterTest, StandardBoxShowsTheButtonsOfTheValueAndAnswersTheirCo
     for (const auto& c : cases) {
         QList<B::StandardButton> shown;
         B::StandardButton byDefault = B::NoButton;
-        whenBoxShows([&](QMessageBox* box) {
+        test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
             for (QAbstractButton* b : box->buttons())
                 shown << box->standardButton(b);
             byDefault = box->standardButton(box->defaultButton());
@@ -81,7 +54,7 @@ TEST_F(WidgetPrompterTest, StandardBoxHasTheIconTitleAndPlainText)
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QString title, text;
     Qt::TextFormat format = Qt::AutoText;
-    whenBoxShows([&](QMessageBox* box) {
+    test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
         icon = box->icon();
         title = box->windowTitle();
         text = box->text();
