@@ -1,20 +1,10 @@
 #pragma once
-// A database folder with every job database created empty, the store pointed at it with UseIndexDB on,
-// a short lock time-out, a scripted prompter, and helpers that look at the files through connections of
+// The job-database fixture with UseIndexDB on, and helpers that look at the files through connections of
 // their own (as another program would).
 
-#include "platform/dao/dao.h"
+#include "job_db_fixture.h"
 #include "store/index_table.h"
-#include "store/job_db.h"
-#include "store/schema.h"
-#include "support/qstring_printer.h"
-#include "support/scripted_prompter.h"
-#include "support/test_env.h"
 #include "vehicle/vehicle_id.h"
-
-#include <QDir>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 
 namespace lm::test
 {
@@ -23,28 +13,14 @@ namespace lm::test
 inline const QString CarA = QStringLiteral("品川　　 500 さ 1234");
 inline const QString CarB = QStringLiteral("練馬　　 300 あ   12");
 
-class AccessorTest : public TestEnv
+class AccessorTest : public JobDbTest
 {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        storeState().reset();
-        dao::Workspace::setBusyTimeoutMs(100);
-        dbDir = path(QStringLiteral("db"));
-        QDir().mkpath(dbDir);
-        storeState().DataBaseDir = dbDir;
+        JobDbTest::SetUp();
         storeState().UseIndexDB = -1;
-        schema::Schema_CreateMissing(dbDir);
     }
-    void TearDown() override
-    {
-        storeState().reset();
-        dao::Workspace::setBusyTimeoutMs(2000);
-        TestEnv::TearDown();
-    }
-
-    QString dbFile(const QString& name) const { return dbDir + u'/' + name + QStringLiteral(".mdb"); }
 
     // Runs `fn` on a database file through a connection of its own.
     void withDb(const QString& dbName, const std::function<void(dao::Database&)>& fn)
@@ -106,34 +82,6 @@ protected:
             out << r.title + u'|' + r.text;
         return out;
     }
-
-    // Another program holding a write lock on a database file.
-    class WriteLock
-    {
-    public:
-        explicit WriteLock(const QString& file)
-        {
-            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
-            db.setDatabaseName(file);
-            EXPECT_TRUE(db.open());
-            EXPECT_TRUE(QSqlQuery(db).exec(QStringLiteral("BEGIN IMMEDIATE")));
-        }
-        ~WriteLock()
-        {
-            {
-                QSqlDatabase db = QSqlDatabase::database(kName);
-                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
-                db.close();
-            }
-            QSqlDatabase::removeDatabase(kName);
-        }
-
-    private:
-        inline static const QString kName = QStringLiteral("accessor-other-process");
-    };
-
-    ScriptedPrompter prompter;
-    QString dbDir;
 };
 
 } // namespace lm::test
