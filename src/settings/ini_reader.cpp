@@ -17,6 +17,20 @@ QString rawValue(const QString& section, const QString& key, const QString& file
     return ini::GetPrivateProfileString(section, key, QString(), file);
 }
 
+// Runs one typed read; a value the read refuses is noted in the report with its raw text, and the default
+// stands.
+template <typename T, typename Read>
+T readOrReport(LoadReport& report, const QString& file, const QString& section, const QString& key, T def,
+               Read read)
+{
+    try {
+        return read();
+    } catch (const vb::VbError&) {
+        report.add(file, section, key, rawValue(section, key, file));
+        return def;
+    }
+}
+
 } // namespace
 
 void LoadReport::add(const QString& file, const QString& section, const QString& key, const QString& value)
@@ -50,12 +64,8 @@ qint32 IniReader::longInteger(const QString& section, const QString& key, qint32
 
 int IniReader::integerGet(const QString& section, const QString& key, int def)
 {
-    try {
-        return IniInt_Get(section, key, def, file_);
-    } catch (const vb::VbError&) {
-        report_.add(file_, section, key, rawValue(section, key, file_));
-        return def;
-    }
+    return readOrReport(report_, file_, section, key, def,
+                        [&] { return IniInt_Get(section, key, def, file_); });
 }
 
 QString IniReader::text(const QString& section, const QString& key, const QString& def, bool keepLeading)
@@ -65,22 +75,14 @@ QString IniReader::text(const QString& section, const QString& key, const QStrin
 
 double IniReader::real(const QString& section, const QString& key, double def)
 {
-    try {
-        return IniDbl_Get(section, key, def, file_);
-    } catch (const vb::VbError&) {
-        report_.add(file_, section, key, rawValue(section, key, file_));
-        return def;
-    }
+    return readOrReport(report_, file_, section, key, def,
+                        [&] { return IniDbl_Get(section, key, def, file_); });
 }
 
 double IniReader::realPos(const QString& section, const QString& key, double def)
 {
-    try {
-        return IniDblPos_Get(section, key, def, file_);
-    } catch (const vb::VbError&) {
-        report_.add(file_, section, key, rawValue(section, key, file_));
-        return def;
-    }
+    return readOrReport(report_, file_, section, key, def,
+                        [&] { return IniDblPos_Get(section, key, def, file_); });
 }
 
 double IniReader::date(const QString& section, const QString& key, const QString& def)
