@@ -1,8 +1,6 @@
 #include "job_db_fixture.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 
@@ -29,17 +27,6 @@ protected:
         EXPECT_TRUE(p.waitForFinished(30000));
         return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
                 QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError())};
-    }
-    static QByteArray folderDigest(const QString& dir)
-    {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        QStringList files;
-        for (QDirIterator it(dir, QDir::Files); it.hasNext();)
-            files << it.next();
-        files.sort();
-        for (const QString& f : files)
-            h.addData(f.toUtf8() + test::readFile(f));
-        return h.result();
     }
 };
 

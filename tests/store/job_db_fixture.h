@@ -10,7 +10,9 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QDirIterator>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -39,6 +41,19 @@ protected:
 
     QString dbFile(const QString& name) const { return dbDir + u'/' + name + QStringLiteral(".mdb"); }
     QString lockFile(const QString& name) const { return dbDir + u'/' + name + QStringLiteral(".ldb"); }
+
+    // A digest of the names and bytes of every file in a folder, to show that a run left it untouched.
+    static QByteArray folderDigest(const QString& dir)
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        QStringList files;
+        for (QDirIterator it(dir, QDir::Files); it.hasNext();)
+            files << it.next();
+        files.sort();
+        for (const QString& f : files)
+            h.addData(f.toUtf8() + test::readFile(f));
+        return h.result();
+    }
 
     // Adds board rows with the given row numbers, keyed "ID<n>" (own connection, closed at once).
     void addIndexRows(const QList<int>& recNos)

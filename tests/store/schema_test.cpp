@@ -2,8 +2,6 @@
 
 #include "job_db_fixture.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 #include <QFileInfo>
 
 using namespace lm;
@@ -13,18 +11,6 @@ namespace
 {
 
 using SchemaTest = JobDbTest;
-
-QByteArray folderDigest(const QString& dir)
-{
-    QCryptographicHash h(QCryptographicHash::Sha256);
-    QStringList files;
-    for (QDirIterator it(dir, QDir::Files); it.hasNext();)
-        files << it.next();
-    files.sort();
-    for (const QString& f : files)
-        h.addData(f.toUtf8() + test::readFile(f));
-    return h.result();
-}
 
 TEST_F(SchemaTest, EveryJobDatabaseIsCreatedWithItsTablesAndVersion)
 {
