@@ -73,6 +73,15 @@ QString IniReader::text(const QString& section, const QString& key, const QStrin
     return IniStr_Get(section, key, def, file_, keepLeading ? 1 : 0);
 }
 
+QStringList IniReader::lines(const QString& section, const QString& stem, int count, const QString& def,
+                             bool keepLeading)
+{
+    QStringList out;
+    for (int n = 0; n < count; ++n)
+        out.append(text(section, stem + QString::number(n), def, keepLeading));
+    return out;
+}
+
 double IniReader::real(const QString& section, const QString& key, double def)
 {
     return readOrReport(report_, file_, section, key, def,
@@ -127,13 +136,9 @@ void readSection(IniReader& ini, const QString& section, const QStringList& keys
         case KeyKind::Text:
             values.S[d.index] = ini.text(section, key, QString::fromUtf8(d.text));
             break;
-        case KeyKind::Stem: {
-            QStringList lines;
-            for (int n = 0; n < int(d.def); ++n)
-                lines.append(ini.text(section, key + QString::number(n), QString(), true));
-            values.lines[d.index] = lines;
+        case KeyKind::Stem:
+            values.lines[d.index] = ini.lines(section, key, int(d.def), QString(), true);
             break;
-        }
         case KeyKind::Skip:
             break;
         }

@@ -36,6 +36,9 @@ public:
     int integerGet(const QString& section, const QString& key, int def);
     // Text, trimmed on both sides, or on the right only when keepLeading.
     QString text(const QString& section, const QString& key, const QString& def, bool keepLeading = false);
+    // Numbered lines: the key `stem` followed by 0 .. count-1, each read as text().
+    QStringList lines(const QString& section, const QString& stem, int count, const QString& def,
+                      bool keepLeading = false);
     // Decimal value; the key's own default when missing, empty or not a number.
     double real(const QString& section, const QString& key, double def);
     // Print position: "255" counts as missing, with the full-width retry of the legacy keys.

@@ -29,10 +29,7 @@ void MailIni_Read()
     m.Password = ini.text(kSection, k[5], QString());
     m.Address = ini.text(kSection, k[6], QString());
     const auto lines = [&](int index) {
-        QStringList out;
-        for (int n = 0; n < kLineCount; ++n)
-            out.append(ini.text(kSection, k[index] + QString::number(n), QStringLiteral("NotFound")));
-        return out;
+        return ini.lines(kSection, k[index], kLineCount, QStringLiteral("NotFound"));
     };
     m.Signature = lines(7);
     m.OkText = lines(9);

@@ -24,9 +24,7 @@ void MitsumoriIni_Read()
     m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
     m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
     m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
-    m.CompanyLines.clear();
-    for (int n = 0; n < 4; ++n)
-        m.CompanyLines.append(ini.text(kEstimate, kEstimateCompany + QString::number(n), QStringLiteral("NotFound")));
+    m.CompanyLines = ini.lines(kEstimate, kEstimateCompany, 4, QStringLiteral("NotFound"));
     report.show();
 }
 

@@ -281,10 +281,7 @@ QString layoutPath(const QString& name) { return joinPath(paths().PosDir, name +
 // Company lines keep their leading blanks when the section's 事業場の頭SP有効 is set.
 QStringList companyLines(IniReader& ini, const QString& section, const QString& stem, bool keepLeading)
 {
-    QStringList lines;
-    for (int i = 0; i < 5; ++i)
-        lines.append(ini.text(section, stem + QString::number(i), QString(), keepLeading));
-    return lines;
+    return ini.lines(section, stem, 5, QString(), keepLeading);
 }
 
 bool anyLineContains(const QStringList& lines, const QString& text)
@@ -409,14 +406,6 @@ void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first,
     s.ChassisDigitsOnly = ini.integer(kCond4, k[first + 11], 0);
 }
 
-QStringList textLines(IniReader& ini, const QString& stem, int count, bool keepLeading)
-{
-    QStringList lines;
-    for (int i = 0; i < count; ++i)
-        lines.append(ini.text(kCond4, stem + QString::number(i), QString(), keepLeading));
-    return lines;
-}
-
 // Step B: the application-request layout follows the power-of-attorney layout.
 void settleRequestLayout(PrtIniSettings& p)
 {
@@ -432,17 +421,17 @@ void readCond4(PrtIniSettings& p, IniReader& ini)
 {
     SectionValues& v = p.cond4;
     const QStringList& k = p.PrtIniKey4;
-    p.OcrCompany = textLines(ini, k[0], 7, true);
-    p.ExamineeName = textLines(ini, k[1], 2, false);
-    p.ExamineeAddress = textLines(ini, k[2], 2, false);
-    p.AttorneyName = textLines(ini, k[70], 2, false);
-    p.AttorneyAddress = textLines(ini, k[71], 2, false);
+    p.OcrCompany = ini.lines(kCond4, k[0], 7, QString(), true);
+    p.ExamineeName = ini.lines(kCond4, k[1], 2, QString());
+    p.ExamineeAddress = ini.lines(kCond4, k[2], 2, QString());
+    p.AttorneyName = ini.lines(kCond4, k[70], 2, QString());
+    p.AttorneyAddress = ini.lines(kCond4, k[71], 2, QString());
     readOcrSet(p.OcrPrtSet[0], ini, k, 3, 23, 0);
     readOcrSet(p.OcrPrtSet[1], ini, k, 15, 20, 2);
     p.OcrCertPresets.clear();
     for (int i = 78; i <= 86; ++i)
         p.OcrCertPresets.append(ini.text(kCond4, k[i], QString()));
-    p.WeightTaxCompany = textLines(ini, k[27], 5, true);
+    p.WeightTaxCompany = ini.lines(kCond4, k[27], 5, QString(), true);
     readSection(ini, kCond4, k, kCond4Defs, v);
     v.I[73] = ini.integer(kCond4, k[73], v.I[69]);
     if (v.S[44] != kGroupDiagnosisLayout)
@@ -452,7 +441,7 @@ void readCond4(PrtIniSettings& p, IniReader& ini)
         p.OcrRemarkExaminee[s][0] = ini.integer(kCond4, k[54 + s], 1);
         p.OcrRemarkExaminee[s][1] = ini.integer(kCond4, k[61 + s], 1);
     }
-    p.DmCompany = textLines(ini, k[72], 4, true);
+    p.DmCompany = ini.lines(kCond4, k[72], 4, QString(), true);
 }
 
 void readPositions(PrtIniSettings& p, IniReader& ini)
