@@ -13,6 +13,17 @@ namespace lm::test
 inline const QString CarA = QStringLiteral("品川　　 500 さ 1234");
 inline const QString CarB = QStringLiteral("練馬　　 300 あ   12");
 
+// A row of a table's mode table: the call's result, whether it shows the not-found message, and whether
+// the vehicle's row is there afterwards.
+struct ModeCase {
+    const char* name;
+    int mode;
+    bool rowExists;
+    DbResult result;
+    bool message;
+    bool rowAfter;
+};
+
 class AccessorTest : public JobDbTest
 {
 protected:

@@ -272,22 +272,13 @@ TEST_F(Service, EstimateUsesItsOwnTableWhateverTheBoard)
     EXPECT_EQ(sched.車両ID, QStringLiteral("untouched"));
 }
 
-struct ServiceModeCase {
-    const char* name;
-    int mode;
-    bool rowExists;
-    DbResult result;
-    bool message;
-    bool rowAfter;
-};
-
-class ServiceModes : public Service, public ::testing::WithParamInterface<ServiceModeCase>
+class ServiceModes : public Service, public ::testing::WithParamInterface<ModeCase>
 {
 };
 
 TEST_P(ServiceModes, FollowTheModeTable)
 {
-    const ServiceModeCase& c = GetParam();
+    const ModeCase& c = GetParam();
     if (c.rowExists)
         exec(dbname::Service, QStringLiteral("Fサービス"),
              QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {RegNo_Convert(CarA, 1)});
@@ -306,13 +297,12 @@ TEST_P(ServiceModes, FollowTheModeTable)
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, ServiceModes,
-                         ::testing::Values(ServiceModeCase{"ReadFound", 0, true, DbOk, false, true},
-                                           ServiceModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
-                                           ServiceModeCase{"DeleteFound", 4, true, DbOk, false, false},
-                                           ServiceModeCase{"DeleteMissing", 4, false, DbNotFound, true,
-                                                           false},
-                                           ServiceModeCase{"RekeyMissing", 6, false, DbOk, false, false},
-                                           ServiceModeCase{"Unserved", 8, true, DbNotFound, true, true}),
+                         ::testing::Values(ModeCase{"ReadFound", 0, true, DbOk, false, true},
+                                           ModeCase{"ReadMissing", 0, false, DbNotFound, true, false},
+                                           ModeCase{"DeleteFound", 4, true, DbOk, false, false},
+                                           ModeCase{"DeleteMissing", 4, false, DbNotFound, true, false},
+                                           ModeCase{"RekeyMissing", 6, false, DbOk, false, false},
+                                           ModeCase{"Unserved", 8, true, DbNotFound, true, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Service, RekeyChangesBothScheduleCopiesOrNeither)

@@ -121,16 +121,6 @@ TEST_F(IndexAccess, RekeyThenReadByNewId)
     EXPECT_EQ(rowsOf(dbname::Index, kTable, CarA), 0);
 }
 
-// The mode table: result, not-found message and whether the row is still there afterwards.
-struct ModeCase {
-    const char* name;
-    int mode;
-    bool rowExists;
-    DbResult result;
-    bool message;
-    bool rowAfter;
-};
-
 class IndexModes : public IndexAccess, public ::testing::WithParamInterface<ModeCase>
 {
 };

@@ -177,15 +177,6 @@ INSTANTIATE_TEST_SUITE_P(Accessors, RowRekey, ::testing::ValuesIn(twoDbAccessors
 
 // ---- the mode table -----------------------------------------------------------------------------------
 
-struct ModeCase {
-    const char* name;
-    int mode;
-    bool rowExists;
-    DbResult result;
-    bool message;
-    bool rowAfter;
-};
-
 class RowModes : public AccessorTest, public ::testing::WithParamInterface<std::tuple<RowAccessor, ModeCase>>
 {
 };
