@@ -3,6 +3,7 @@
 #include "platform/vb/vb.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/vb_error.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +12,7 @@
 #include <QTimeZone>
 
 using namespace lm;
+using lm::test::vbErrorOf;
 using lm::test::writeFile;
 
 namespace
@@ -19,16 +21,6 @@ namespace
 class FilesTest : public lm::test::TestEnv
 {
 };
-
-template <typename F> int vbErrorOf(F f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(FilesTest, SwitchFileKeepsAnExistingState)
 {

@@ -2,8 +2,10 @@
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 #include "support/test_env.h"
+#include "support/vb_error.h"
 
 using namespace lm;
+using lm::test::vbErrorOf;
 
 namespace
 {
@@ -18,16 +20,6 @@ protected:
     }
     const QString section = QStringLiteral("印字");
 };
-
-template <typename F> int vbErrorOf(F f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
-}
 
 TEST_F(IniAccessTest, IntegerFallsBackToTheFullWidthKeyOrTheDefault)
 {

@@ -6,6 +6,7 @@
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "support/vb_error.h"
 
 using namespace lm;
 
@@ -17,16 +18,6 @@ IndexedBytes bytesFrom1(std::initializer_list<int> values)
     for (int v : values)
         data.append(char(v));
     return IndexedBytes(data, 1);
-}
-
-int errorOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const vb::VbError& e) {
-        return e.number();
-    }
-    return 0;
 }
 
 class TextHelpersTest : public test::TestEnv {
@@ -119,9 +110,9 @@ TEST_F(TextHelpersTest, WideAndAnsiFields)
 TEST_F(TextHelpersTest, PositionsOutsideTheArrayReachTheCaller)
 {
     const IndexedBytes frame = bytesFrom1({0x41, 0x42});
-    EXPECT_EQ(errorOf([&] { Bytes_ToText(frame, 2, 2); }), vb::ErrSubscriptOutOfRange);
-    EXPECT_EQ(errorOf([&] { Bytes_ToText(frame, 0, 1); }), vb::ErrSubscriptOutOfRange);
-    EXPECT_EQ(errorOf([&] { Bytes_ToAnsiText(frame, 1, 3, true); }), vb::ErrSubscriptOutOfRange);
+    EXPECT_EQ(test::vbErrorOf([&] { Bytes_ToText(frame, 2, 2); }), vb::ErrSubscriptOutOfRange);
+    EXPECT_EQ(test::vbErrorOf([&] { Bytes_ToText(frame, 0, 1); }), vb::ErrSubscriptOutOfRange);
+    EXPECT_EQ(test::vbErrorOf([&] { Bytes_ToAnsiText(frame, 1, 3, true); }), vb::ErrSubscriptOutOfRange);
 }
 
 TEST_F(TextHelpersTest, SjisCodeAndItsBytes)
@@ -158,7 +149,7 @@ TEST_F(TextHelpersTest, JoinLinesKeepsInnerEmptyLinesButNothingAfterTheLastFille
     EXPECT_EQ(Text_JoinLines(lines, 5), QStringLiteral("a\r\n\r\n\r\nb"));
     EXPECT_EQ(Text_JoinLines(lines, 5, 3), QStringLiteral("\r\nb"));
     EXPECT_EQ(Text_JoinLines(lines, 3), QStringLiteral("a"));
-    EXPECT_EQ(errorOf([&] { Text_JoinLines(lines, 6); }), vb::ErrSubscriptOutOfRange);
+    EXPECT_EQ(test::vbErrorOf([&] { Text_JoinLines(lines, 6); }), vb::ErrSubscriptOutOfRange);
 }
 
 TEST_F(TextHelpersTest, SmallTextOperations)
@@ -252,7 +243,7 @@ TEST_F(TextHelpersTest, FixedNumberPatterns)
     EXPECT_EQ(FormatPattern(7, 1.2345), QStringLiteral("1.23"));
     baseOptions().BrakeNDecimals = 1;
     EXPECT_EQ(FormatPattern(7, 1.2345), QStringLiteral("1.235"));
-    EXPECT_EQ(errorOf([] { FormatPattern(13, 1); }), vb::ErrSubscriptOutOfRange);
+    EXPECT_EQ(test::vbErrorOf([] { FormatPattern(13, 1); }), vb::ErrSubscriptOutOfRange);
 }
 
 TEST_F(TextHelpersTest, FilledVisitDatesCountUpToTheFirstEmpty)
