@@ -9,19 +9,8 @@ using namespace lm;
 namespace
 {
 
-class RegistryTest : public lm::test::TestEnv
+class RegistryTest : public lm::test::RegistryEnv
 {
-protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        registry::SetStoreFile(path(QStringLiteral("lmwin-store.ini")));
-    }
-    void TearDown() override
-    {
-        registry::SetStoreFile(QString());
-        TestEnv::TearDown();
-    }
 };
 
 TEST_F(RegistryTest, ValuesPersistAndMatchWithoutCase)
@@ -37,7 +26,7 @@ TEST_F(RegistryTest, ValuesPersistAndMatchWithoutCase)
     EXPECT_TRUE(registry::HasSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
 
     // Another reader of the same store (another process) sees one value under the first spelling.
-    QSettings raw(path(QStringLiteral("lmwin-store.ini")), QSettings::IniFormat);
+    QSettings raw(registryFile(), QSettings::IniFormat);
     EXPECT_EQ(raw.allKeys(), QStringList{QStringLiteral("Path/DataDir")});
 
     registry::DeleteSetting(QStringLiteral("PATH"), QStringLiteral("datadir"));

@@ -11,20 +11,18 @@ using namespace lm::settings;
 namespace
 {
 
-class OsCheckTest : public lm::test::TestEnv
+class OsCheckTest : public lm::test::RegistryEnv
 {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
+        RegistryEnv::SetUp();
         osInfo().reset();
     }
     void TearDown() override
     {
-        registry::SetStoreFile(QString());
         osInfo().reset();
-        TestEnv::TearDown();
+        RegistryEnv::TearDown();
     }
     QString windowsName() const
     {

@@ -25,12 +25,11 @@
 
 namespace lm::test {
 
-class SettingsTest : public TestEnv {
+class SettingsTest : public RegistryEnv {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
+        RegistryEnv::SetUp();
         registry::ClearAll();
         for (const char* dir : {"program", "data", "db"})
             QDir().mkpath(path(QString::fromUtf8(dir)));
@@ -57,7 +56,7 @@ protected:
     void TearDown() override
     {
         setPrompter(nullptr);
-        TestEnv::TearDown();
+        RegistryEnv::TearDown();
     }
 
     QString dataFile(const QString& name) const { return path(QStringLiteral("data/") + name); }

@@ -3,6 +3,7 @@
 
 #include "app/base/run_state.h"
 #include "platform/env/env.h"
+#include "platform/registry/registry.h"
 
 #include <QDateTime>
 #include <QTemporaryDir>
@@ -29,6 +30,23 @@ protected:
     // Path inside the temporary folder.
     QString path(const QString& name) const { return tmp.filePath(name); }
     QTemporaryDir tmp;
+};
+
+// TestEnv whose registry section lives in a file of the temporary folder, so a test never touches the
+// user's own settings.
+class RegistryEnv : public TestEnv {
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        registry::SetStoreFile(registryFile());
+    }
+    void TearDown() override
+    {
+        registry::SetStoreFile(QString());
+        TestEnv::TearDown();
+    }
+    QString registryFile() const { return path(QStringLiteral("registry.ini")); }
 };
 
 // Writes bytes to a file, creating its folder.

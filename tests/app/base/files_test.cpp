@@ -146,19 +146,9 @@ TEST_F(FilesTest, FileVersionOfOurProgramFiles)
     EXPECT_EQ(vbErrorOf([&] { FileVersion_Get(path(QStringLiteral("missing"))); }), ErrFileNotFound);
 }
 
-class NetDriveTest : public lm::test::TestEnv
+class NetDriveTest : public lm::test::RegistryEnv
 {
 protected:
-    void SetUp() override
-    {
-        TestEnv::SetUp();
-        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
-    }
-    void TearDown() override
-    {
-        registry::SetStoreFile(QString());
-        TestEnv::TearDown();
-    }
     void map(const QString& drive, const QString& share)
     {
         registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), drive);
