@@ -2,6 +2,7 @@
 
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
+#include "store/record_fields.h"
 
 #include <stdexcept>
 
@@ -65,12 +66,7 @@ DbResult prefectureLevel(dao::Database& db, AddressRec& rec, const LevelArgs& a)
         return DbOk;
     }
     if (a.mode == 1) {
-        if (found) {
-            rs.edit();
-        } else {
-            rs.addNew();
-            rs.setValue(QStringLiteral("都道府県コード"), key);
-        }
+        fields::editOrAdd(rs, found, QStringLiteral("都道府県コード"), key);
         rs.setValue(QStringLiteral("都道府県名"), rec.都道府県名);
         rs.setValue(QStringLiteral("管轄コード"), rec.管轄コード);
         rs.setValue(QStringLiteral("支局管轄"), rec.支局管轄);

@@ -88,12 +88,7 @@ DbResult byNumber(int mode, DaichoRec& rec, dao::Database& d, bool showNotFound)
         return DbOk;
     }
     if (mode == ModeWrite) {
-        if (found) {
-            rs.edit();
-        } else {
-            rs.addNew();
-            rs.setValue(kNumber, rec.交付番号);
-        }
+        fields::editOrAdd(rs, found, kNumber, rec.交付番号);
         rs.setValue(kId, RegNo_Convert(rec.車両ID, 1));
         rs.setValue(kDate, fields::Conv<QDateTime>::to(rec.適合証交付日));
         rs.update();

@@ -2,6 +2,7 @@
 
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
+#include "store/record_fields.h"
 
 #include <stdexcept>
 
@@ -71,12 +72,7 @@ DbResult Dealer_Lookup(int mode, DealerRec& rec, int& ShowMsg, NotFoundFlag Show
             return DbOk;
         }
         if (mode == 1) {
-            if (found) {
-                rs.edit();
-            } else {
-                rs.addNew();
-                rs.setValue(QStringLiteral("コード"), rec.コード);
-            }
+            fields::editOrAdd(rs, found, QStringLiteral("コード"), rec.コード);
             rs.setValue(QStringLiteral("名称"), rec.名称);
             rs.setValue(QStringLiteral("住所"), rec.住所);
             rs.update();

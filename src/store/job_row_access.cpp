@@ -100,12 +100,7 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         return DbOk;
     }
     if (mode == ModeWrite) {
-        if (found) {
-            rs.edit();
-        } else {
-            rs.addNew();
-            rs.setValue(QStringLiteral("車両ID"), key);
-        }
+        fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
         h.write(rs);
         rs.update();
         return DbOk;

@@ -1,5 +1,6 @@
 #include "store/juryo_tally.h"
 
+#include "store/record_fields.h"
 #include "vehicle/vehicle_id.h"
 
 namespace lm
@@ -88,12 +89,7 @@ void readRow(const dao::Recordset& rs, JuryoShukeiRec& rec)
 
 void writeRow(dao::Recordset& rs, const JuryoShukeiRec& rec, bool found, const QString& key)
 {
-    if (found) {
-        rs.edit();
-    } else {
-        rs.addNew();
-        rs.setValue(QStringLiteral("車両ID"), key);
-    }
+    fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
     for (const Field& f : fields())
         rs.setValue(QString::fromUtf8(f.column), f.get(rec));
     rs.update();

@@ -339,12 +339,7 @@ DbResult oneRow(int mode, KensaRec& rec, JobDb db, int& ShowMsg, bool showNotFou
         }
         if (mode == ModeWrite) {
             // A new row takes the caller's values in either database.
-            if (found) {
-                rs.edit();
-            } else {
-                rs.addNew();
-                rs.setValue(QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
-            }
+            fields::editOrAdd(rs, found, QStringLiteral("車両ID"), rowKey(key, rec.VisitSlot));
             writeRow(rec, rs, list);
             rs.update();
             return DbOk;

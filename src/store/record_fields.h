@@ -141,6 +141,18 @@ template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const 
     }
 }
 
+// The row a write goes to: the one the key search found, opened for editing, else a new row that
+// carries the key.
+inline void editOrAdd(dao::Recordset& rs, bool found, const QString& keyColumn, const QVariant& key)
+{
+    if (found) {
+        rs.edit();
+    } else {
+        rs.addNew();
+        rs.setValue(keyColumn, key);
+    }
+}
+
 // The key column followed by the listed columns, for the schema.
 template <class Rec> QVector<schema::Column> columnsOf(const FieldList<Rec>& list, int keySize = 12)
 {

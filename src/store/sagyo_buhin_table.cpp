@@ -79,12 +79,8 @@ template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
     }
     for (int n = 1; n <= kTablesWithLines; ++n) {
         dao::Recordset rs = openTable(d, p, n);
-        if (findVisit(rs, p.key, rec.入庫回数)) {
-            rs.edit();
-        } else {
-            rs.addNew();
-            rs.setValue(QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数));
-        }
+        const bool found = findVisit(rs, p.key, rec.入庫回数);
+        fields::editOrAdd(rs, found, QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数));
         for (int g = 0; g < LineGroups; ++g) {
             const lines::GroupColumns cols = lines::packGroup(rec, n, g);
             const int c = codeColumn(g);

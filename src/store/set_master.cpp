@@ -3,6 +3,7 @@
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/master_paths.h"
+#include "store/record_fields.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -71,12 +72,7 @@ void writePattern(dao::Recordset& rs, const SetRec& rec, bool found)
         parts << packedOrThrow(SetItems_Pack(rec.BuhinTblNo, rec.BuhinCode, g));
         qty << packedOrThrow(SetQty_Pack(rec.BuhinCode, rec.BuhinQty, g));
     }
-    if (found) {
-        rs.edit();
-    } else {
-        rs.addNew();
-        rs.setValue(QStringLiteral("テーブル名"), rec.テーブル名);
-    }
+    fields::editOrAdd(rs, found, QStringLiteral("テーブル名"), rec.テーブル名);
     rs.setValue(QStringLiteral("種別"), rec.種別);
     rs.setValue(QStringLiteral("受入目視記号"), rec.受入目視記号);
     rs.setValue(QStringLiteral("シビア目視記号"), rec.シビア目視記号);
