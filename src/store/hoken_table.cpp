@@ -78,15 +78,10 @@ const Fields& hokenFields()
 DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewId,
                       const NotFoundFlag& ShowNotFound, int FromHistory)
 {
-    if (mode == ModeClear) {
-        clearKeepingId(rec);
-        return DbOk;
-    }
     RowTable t;
     t.table = kTable;
     t.clearOnReadMiss = false;
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
-                           fieldHandlers(rec, hokenFields()), FromHistory);
+    return RowTable_AccessWithClear(t, mode, rec, ShowMsg, NewId, ShowNotFound, hokenFields(), FromHistory);
 }
 
 schema::Table Hoken_TableDecl()

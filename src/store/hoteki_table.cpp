@@ -47,15 +47,10 @@ const Fields& hotekiFields()
 DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& NewId,
                        const NotFoundFlag& ShowNotFound, int FromHistory)
 {
-    if (mode == ModeClear) {
-        clearKeepingId(rec);
-        return DbOk;
-    }
     RowTable t;
     t.table = kTable;
     t.clearOnReadMiss = false;
-    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound,
-                           fieldHandlers(rec, hotekiFields()), FromHistory);
+    return RowTable_AccessWithClear(t, mode, rec, ShowMsg, NewId, ShowNotFound, hotekiFields(), FromHistory);
 }
 
 schema::Table Hoteki_TableDecl()

@@ -96,4 +96,19 @@ template <class Rec> RowHandlers fieldHandlers(Rec& rec, const fields::FieldList
     return h;
 }
 
+// A row accessor call by `rec`'s field list that also serves mode 10: the record cleared (車両ID kept)
+// without opening a database.
+template <class Rec>
+DbResult RowTable_AccessWithClear(const RowTable& t, int mode, Rec& rec, int& ShowMsg, const QString& NewId,
+                                  const NotFoundFlag& ShowNotFound, const fields::FieldList<Rec>& list,
+                                  int fromHistory)
+{
+    if (mode == ModeClear) {
+        clearKeepingId(rec);
+        return DbOk;
+    }
+    return RowTable_Access(t, mode, rec.車両ID, ShowMsg, NewId, ShowNotFound, fieldHandlers(rec, list),
+                           fromHistory);
+}
+
 } // namespace lm
