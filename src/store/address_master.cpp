@@ -32,11 +32,7 @@ QString requiredText(const QVariant& v)
 
 MasterOpen addressDb(const QString& baseName)
 {
-    MasterOpen how;
-    how.path = Master_Path(QStringLiteral("住所"), baseName);
-    how.dbName = baseName;
-    how.nameChecked = MasterName_IsSafe(baseName);
-    return how;
+    return Master_OpenByDataName(QStringLiteral("住所"), baseName);
 }
 
 struct LevelArgs {

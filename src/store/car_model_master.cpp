@@ -359,11 +359,7 @@ DbResult search(dao::Database& db, int mode, CarModelRec& rec, bool showNotFound
 
 MasterOpen carModelDb(const QString& carName)
 {
-    MasterOpen how;
-    how.path = Master_Path(QStringLiteral("車種"), carName);
-    how.dbName = carName;
-    how.nameChecked = MasterName_IsSafe(carName);
-    return how;
+    return Master_OpenByDataName(QStringLiteral("車種"), carName);
 }
 
 } // namespace

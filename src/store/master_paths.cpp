@@ -29,6 +29,15 @@ QString Master_Path(const QString& folder, const QString& baseName)
     return Master_FilePath(folder.isEmpty() ? file : folder + u'/' + file);
 }
 
+MasterOpen Master_OpenByDataName(const QString& folder, const QString& baseName)
+{
+    MasterOpen how;
+    how.path = Master_Path(folder, baseName);
+    how.dbName = baseName;
+    how.nameChecked = MasterName_IsSafe(baseName);
+    return how;
+}
+
 std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelled)
 {
     cancelled = false;

@@ -34,6 +34,10 @@ struct MasterOpen {
     bool reportAbandonedWait = false;
 };
 
+// How to open the master "<folder>/<baseName>.mdb" whose base name comes from data (a car name, a
+// jurisdiction): the name is checked before it becomes part of the path.
+MasterOpen Master_OpenByDataName(const QString& folder, const QString& baseName);
+
 // The table in use during a master call; the work sets it as it moves from table to table.
 struct MasterCall {
     QString table;
