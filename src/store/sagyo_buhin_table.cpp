@@ -240,6 +240,20 @@ schema::Table familyTable(const LineFamily& f, int n, const QString& actionName,
     return t;
 }
 
+// Every table of a family, under one description.
+QVector<schema::Table> familyTables(const LineFamily& f, const QString& description,
+                                    const QString& actionName, int actionWidth, const QString& textName,
+                                    int databases)
+{
+    QVector<schema::Table> out;
+    for (int n = 1; n <= kTables; ++n) {
+        schema::Table t = familyTable(f, n, actionName, actionWidth, textName, databases);
+        t.description = description;
+        out << t;
+    }
+    return out;
+}
+
 } // namespace
 
 DbResult Sagyo_Access(int mode, SagyoRec& rec, int& ShowMsg, const QString& NewId,
@@ -256,26 +270,14 @@ DbResult Buhin_Access(int mode, BuhinRec& rec, int& ShowMsg, const QString& NewI
 
 QVector<schema::Table> Sagyo_TableDecls()
 {
-    QVector<schema::Table> out;
-    for (int n = 1; n <= kTables; ++n) {
-        schema::Table t = familyTable(kWork, n, QStringLiteral("処置"), 3, QStringLiteral("指示名"),
-                                      schema::InIndex | schema::InSagyo);
-        t.description = QStringLiteral("作業明細");
-        out << t;
-    }
-    return out;
+    return familyTables(kWork, QStringLiteral("作業明細"), QStringLiteral("処置"), 3,
+                        QStringLiteral("指示名"), schema::InIndex | schema::InSagyo);
 }
 
 QVector<schema::Table> Buhin_TableDecls()
 {
-    QVector<schema::Table> out;
-    for (int n = 1; n <= kTables; ++n) {
-        schema::Table t = familyTable(kParts, n, QStringLiteral("数量"), 12, QStringLiteral("部品名"),
-                                      schema::InIndex | schema::InBuhin);
-        t.description = QStringLiteral("部品明細");
-        out << t;
-    }
-    return out;
+    return familyTables(kParts, QStringLiteral("部品明細"), QStringLiteral("数量"), 12,
+                        QStringLiteral("部品名"), schema::InIndex | schema::InBuhin);
 }
 
 } // namespace lm
