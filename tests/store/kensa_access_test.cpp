@@ -35,6 +35,17 @@ QDateTime day(int d)
     return QDateTime(QDate(2024, 5, d), QTime(0, 0));
 }
 
+// The stored row of `rec`'s vehicle and slot, read into a fresh record.
+KensaRec readBack(const KensaRec& rec, const KensaSettings& s = settings())
+{
+    KensaRec back;
+    back.車両ID = rec.車両ID;
+    back.VisitSlot = rec.VisitSlot;
+    int msg = -1;
+    EXPECT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, s), 0) << "read back";
+    return back;
+}
+
 // Sets the 68 input-timing markers, in column order, to first, first + 1, ... (mod 256).
 void setTimings(KensaRec& r, int first)
 {
@@ -202,10 +213,7 @@ TEST_F(KensaAccess, EveryInputTimingValueRoundTrips)
         setTimings(rec, first);
         int msg = -1;
         ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, settings()), 0);
-        KensaRec back;
-        back.車両ID = CarA;
-        back.VisitSlot = 2;
-        ASSERT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, settings()), 0);
+        const KensaRec back = readBack(rec);
         EXPECT_EQ(back.特殊構造点検項目③入力タイミング, rec.特殊構造点検項目③入力タイミング);
         EXPECT_EQ(back, asStored(rec)) << "markers from " << first;
     }
@@ -233,10 +241,7 @@ TEST_F(KensaAccess, NoiseFormatZeroStoresWholeNumbers)
     KensaRec rec = everyMemberSet();
     int msg = -1;
     ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, settings(0, 0)), 0);
-    KensaRec back;
-    back.車両ID = CarA;
-    back.VisitSlot = 2;
-    ASSERT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, settings(0, 0)), 0);
+    const KensaRec back = readBack(rec, settings(0, 0));
     EXPECT_EQ(back.警音器, 92.0f); // 92.5: half to even
     EXPECT_EQ(back.定常騒音, 71.0f);
     EXPECT_EQ(back.排気騒音, 89.0f);
@@ -255,10 +260,7 @@ TEST_F(KensaAccess, KindFifteenKeepsElementZeroOfTheSingleTextLists)
                   .toString(),
               QStringLiteral(" 前^後 "));
 
-    KensaRec back;
-    back.車両ID = CarA;
-    back.VisitSlot = 2;
-    ASSERT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, s15), 0);
+    const KensaRec back = readBack(rec, s15);
     EXPECT_EQ(back.アドバイス[0], QStringLiteral("前後"));
     EXPECT_EQ(back.特殊点検名[0], QStringLiteral("架装　部"));
     for (int i = 1; i < 7; ++i)
@@ -343,10 +345,7 @@ TEST_F(KensaAccess, UnencodableValuesAreClampedWithoutShiftingLaterElements)
     rec.アドバイス = {QStringLiteral("a^b"), QStringLiteral("c"), {}, {}, {}, {}, QStringLiteral("g")};
     int msg = -1;
     ASSERT_EQ(Kensa_Access(1, rec, msg, QString(), std::nullopt, settings()), 0);
-    KensaRec back;
-    back.車両ID = CarA;
-    back.VisitSlot = 1;
-    ASSERT_EQ(Kensa_Access(0, back, msg, QString(), std::nullopt, settings()), 0);
+    const KensaRec back = readBack(rec);
     EXPECT_EQ(back.パッド残り[0], 99.9f);
     EXPECT_EQ(back.パッド残り[1], 0.0f);
     EXPECT_EQ(back.パッド残り[2], 4.5f);
