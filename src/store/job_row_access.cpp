@@ -57,6 +57,24 @@ bool preopenFor(JobDb db, const QString& table, int& ShowMsg)
 
 } // namespace
 
+std::optional<JobDb> Row_PassDb(bool probes, const QString& carIdDisp, const QString& table, JobDb history,
+                                bool firstPass, const std::function<bool(uint8_t visit)>& boardRowInHand,
+                                DbResult& failed)
+{
+    if (!probes)
+        return history;
+    const IndexProbe probe = Index_Probe(carIdDisp);
+    if (probe.result == DbOk)
+        return firstPass && boardRowInHand(probe.visit) ? JobDb::Index : history;
+    if (probe.result == DbNotFound)
+        return history;
+    failed = probe.result;
+    StoreState& st = storeState();
+    st.AccDbName = dbname::Index;
+    st.AccTblName = table;
+    return std::nullopt;
+}
+
 DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table, int& ShowMsg,
                              const std::function<DbResult(int& passShowMsg, PassFailure& failure)>& passes)
 {
@@ -135,18 +153,10 @@ DbResult RowTable_Access(const RowTable& t, int mode, const QString& carIdDisp, 
     const bool probes = t.indexCopy && st.UseIndexDB == -1;
 
     // Database of a pass; nullopt when the probe failed (its result in `failed`, names set).
-    auto choose = [&](bool firstPass, DbResult& failed) -> std::optional<JobDb> {
-        if (!probes)
-            return t.history;
-        const IndexProbe probe = Index_Probe(carIdDisp);
-        if (probe.result == DbOk)
-            return (firstPass && !(mode == ModeRead && fromHistory == -1)) ? JobDb::Index : t.history;
-        if (probe.result == DbNotFound)
-            return t.history;
-        failed = probe.result;
-        st.AccDbName = dbname::Index;
-        st.AccTblName = t.table;
-        return std::nullopt;
+    auto choose = [&](bool firstPass, DbResult& failed) {
+        return Row_PassDb(
+            probes, carIdDisp, t.table, t.history, firstPass,
+            [&](uint8_t) { return !(mode == ModeRead && fromHistory == -1); }, failed);
     };
     auto pass = [&](JobDb db, int& msg) {
         return Row_Run(db, t.table, msg, [&](dao::Database& d) -> DbResult {

@@ -171,21 +171,11 @@ DbResult lineAccess(const LineFamily& family, int mode, Rec& rec, int& ShowMsg, 
     const bool everyVisit = mode == ModeDeleteAll || mode == ModeRekey;
 
     // Database of a pass; nullopt after a failed probe (result in `failed`, names set).
-    auto choose = [&](bool firstPass, DbResult& failed) -> std::optional<JobDb> {
-        if (!probes)
-            return family.history;
-        const IndexProbe probe = Index_Probe(rec.車両ID);
-        if (probe.result == DbOk) {
-            // Deleting or re-keying every visit reaches the board copy whatever slot the record names.
-            const bool current = everyVisit || probe.visit == rec.入庫回数;
-            return firstPass && current ? JobDb::Index : family.history;
-        }
-        if (probe.result == DbNotFound)
-            return family.history;
-        failed = probe.result;
-        st.AccDbName = dbname::Index;
-        st.AccTblName = family.table;
-        return std::nullopt;
+    // Deleting or re-keying every visit reaches the board copy whatever slot the record names.
+    auto choose = [&](bool firstPass, DbResult& failed) {
+        return Row_PassDb(
+            probes, rec.車両ID, family.table, family.history, firstPass,
+            [&](uint8_t visit) { return everyVisit || visit == rec.入庫回数; }, failed);
     };
 
     if (everyVisit) {
