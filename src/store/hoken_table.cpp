@@ -86,11 +86,8 @@ DbResult Hoken_Access(int mode, HokenRec& rec, int& ShowMsg, const QString& NewI
 
 schema::Table Hoken_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("自賠責保険"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(hokenFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("自賠責保険"), schema::InIndex | schema::InKakushu,
+                                hokenFields());
 }
 
 } // namespace lm

@@ -55,11 +55,8 @@ DbResult Hoteki_Access(int mode, HotekiRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Hoteki_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("保安基準適合証"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(hotekiFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("保安基準適合証"), schema::InIndex | schema::InKakushu,
+                                hotekiFields());
 }
 
 } // namespace lm

@@ -79,11 +79,8 @@ DbResult Kokyaku_Access(int mode, KokyakuRec& rec, int& ShowMsg, const QString& 
 
 schema::Table Kokyaku_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("顧客"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(kokyakuFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("顧客"), schema::InIndex | schema::InKakushu,
+                                kokyakuFields());
 }
 
 } // namespace lm

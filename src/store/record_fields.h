@@ -162,4 +162,13 @@ template <class Rec> QVector<schema::Column> columnsOf(const FieldList<Rec>& lis
     return cols;
 }
 
+// A table with one row per vehicle: the columns of `list` after 車両ID, which is the table's unique key.
+template <class Rec>
+schema::Table vehicleTable(const QString& name, const QString& description, int databases,
+                           const FieldList<Rec>& list, int keySize = 12)
+{
+    return schema::Table{
+        name, description, databases, columnsOf(list, keySize), {{QStringLiteral("車両ID")}}};
+}
+
 } // namespace lm::fields

@@ -8,11 +8,8 @@ namespace lm
 schema::Table Kensa_TableDecl()
 {
     // The column types do not depend on the settings that shape the stored texts.
-    return schema::Table{KensaTable,
-                         QStringLiteral("検査・整備結果"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(Kensa_Fields(KensaSettings{}), 13),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(KensaTable, QStringLiteral("検査・整備結果"),
+                                schema::InIndex | schema::InKakushu, Kensa_Fields(KensaSettings{}), 13);
 }
 
 } // namespace lm

@@ -196,20 +196,13 @@ DbResult Service_Access(int mode, ServiceRec& sched, ServiceEstRec& est, int& Sh
 
 schema::Table Service_ScheduleDecl(const QString& name, int databases)
 {
-    return schema::Table{name,
-                         QStringLiteral("サービス予定"),
-                         databases,
-                         fields::columnsOf(scheduleFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(name, QStringLiteral("サービス予定"), databases, scheduleFields());
 }
 
 schema::Table Service_EstimateDecl()
 {
-    return schema::Table{kEstimate,
-                         QStringLiteral("サービス見積"),
-                         schema::InService,
-                         fields::columnsOf(estimateFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kEstimate, QStringLiteral("サービス見積"), schema::InService,
+                                estimateFields());
 }
 
 } // namespace lm

@@ -177,11 +177,8 @@ DbResult Sharyo_Access(int mode, SharyoRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Sharyo_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("車両"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(sharyoFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("車両"), schema::InIndex | schema::InKakushu,
+                                sharyoFields());
 }
 
 } // namespace lm

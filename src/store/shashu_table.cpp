@@ -210,11 +210,8 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Shashu_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("車両の車種"),
-                         schema::InIndex | schema::InKakushu,
-                         fields::columnsOf(allFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("車両の車種"), schema::InIndex | schema::InKakushu,
+                                allFields());
 }
 
 } // namespace lm

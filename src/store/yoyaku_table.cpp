@@ -60,11 +60,7 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Yoyaku_TableDecl()
 {
-    return schema::Table{kTable,
-                         QStringLiteral("予約"),
-                         schema::InKakushu,
-                         fields::columnsOf(yoyakuFields()),
-                         {{QStringLiteral("車両ID")}}};
+    return fields::vehicleTable(kTable, QStringLiteral("予約"), schema::InKakushu, yoyakuFields());
 }
 
 } // namespace lm
