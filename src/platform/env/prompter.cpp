@@ -1,16 +1,24 @@
 #include "platform/env/prompter.h"
 
+#include "platform/dao/lock_file.h"
+#include "platform/env/env.h"
+
 #include <QDebug>
+#include <QThread>
 
 namespace lm {
 namespace {
 // Used when nothing is installed (companion tools without a window): logs the message and takes the
 // first button, which is the safe default of every button set.
+int unattendedWaitLimitMs = 60000;
+
 class DefaultPrompter : public Prompter {
 public:
     int ask(const MessageRequest& r) override
     {
         qWarning().noquote() << r.title << ":" << r.text;
+        if (r.custom && !r.watchPath.isEmpty())
+            return waitForRelease(r.watchPath);
         if (r.custom)
             return r.buttons == 0 || r.buttons == 1 ? AnsOk : (r.buttons == 3 || r.buttons == 4 ? AnsYes : AnsCancel);
         switch (r.buttons & 0xF) {
@@ -19,6 +27,21 @@ public:
         case 3: case 4: return AnsYes;
         case 5: return AnsRetry;
         default: return AnsOk;
+        }
+    }
+
+private:
+    // A box that watches a lock file closes itself when the other computers let go; without a user
+    // to press 中止, waiting is bounded so that a tool never hangs on a database held elsewhere.
+    static int waitForRelease(const QString& lockPath)
+    {
+        const qint64 end = env::elapsedMs() + unattendedWaitLimitMs;
+        for (;;) {
+            if (LockHolders_Text(lockPath).isEmpty())
+                return AnsOk;
+            if (env::elapsedMs() >= end)
+                return AnsCancel;
+            QThread::msleep(200);
         }
     }
 };
@@ -34,6 +57,11 @@ Prompter& prompter()
 void setPrompter(Prompter* p)
 {
     installed = p;
+}
+
+void setUnattendedWaitLimitMs(int ms)
+{
+    unattendedWaitLimitMs = ms;
 }
 
 } // namespace lm

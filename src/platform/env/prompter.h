@@ -35,8 +35,11 @@ public:
     virtual void beep(int soundType = 0) { (void)soundType; }
 };
 
-// The installed prompter; a fallback that answers the default button is used when none is installed.
+// The installed prompter. Without one (companion tools), a fallback logs the message and answers the
+// first button; a box that watches a lock file waits for its release, at most the unattended limit, and
+// then answers Cancel.
 Prompter& prompter();
 void setPrompter(Prompter* p);
+void setUnattendedWaitLimitMs(int ms);
 
 } // namespace lm
