@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 bash scripts/deps.sh
+bash scripts/format.sh --check
 cmake --preset default >/dev/null
 if ! cmake --build --preset default -- -j"$(nproc)" >build/build.log 2>&1; then
     grep -E 'error|Error|FAILED' build/build.log | head -60

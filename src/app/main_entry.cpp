@@ -1,13 +1,14 @@
 #include "app/main_entry.h"
 
 #include "app/startup.h"
-#include "platform/controls/widget_prompter.h"
+#include "controls/widget_prompter.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
 #include <QMainWindow>
 
-namespace lm::app {
+namespace lm::app
+{
 
 int runProgram(int argc, char** argv)
 {
@@ -17,7 +18,8 @@ int runProgram(int argc, char** argv)
     setPrompter(&prompter);
 
     int code = 0;
-    if (const auto exitCode = StartUp_Prepare(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
+    if (const auto exitCode =
+            StartUp_Prepare(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
         code = *exitCode;
     } else {
         QMainWindow window;

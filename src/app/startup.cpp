@@ -2,13 +2,14 @@
 
 #include <QDir>
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/settings_load.h"
 #include "store/job_db.h"
 
-namespace lm::app {
+namespace lm::app
+{
 
 std::optional<int> StartUp_Prepare(const QStringList& arguments, const QString& programDir)
 {

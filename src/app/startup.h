@@ -6,7 +6,8 @@
 #include <QStringList>
 #include <optional>
 
-namespace lm::app {
+namespace lm::app
+{
 
 // Runs the steps; returns the exit code when the program must end instead of showing its window.
 std::optional<int> StartUp_Prepare(const QStringList& arguments, const QString& programDir);

@@ -9,9 +9,11 @@
 #include <QSaveFile>
 #include <cmath>
 
-namespace lm::print {
+namespace lm::print
+{
 
-namespace {
+namespace
+{
 
 constexpr int kMaxFields = 8;
 
@@ -163,11 +165,11 @@ void Layout_Save(const QString& layoutName)
 
 void installLayoutHooks()
 {
-    settings::setLayoutItemAdder([](const QString& layoutName, const QString& itemName,
-                                    const QStringList& lines) {
-        Layout_Load(layoutName, false);
-        return Layout_AddItems(layoutName, itemName, lines);
-    });
+    settings::setLayoutItemAdder(
+        [](const QString& layoutName, const QString& itemName, const QStringList& lines) {
+            Layout_Load(layoutName, false);
+            return Layout_AddItems(layoutName, itemName, lines);
+        });
 }
 
 } // namespace lm::print

@@ -8,28 +8,30 @@
 #include <QVector>
 #include <stdexcept>
 
-namespace lm::print {
+namespace lm::print
+{
 
 // A layout file that is missing, empty or holds a line that does not parse.
-class LayoutError : public std::runtime_error {
+class LayoutError : public std::runtime_error
+{
 public:
     using std::runtime_error::runtime_error;
 };
 
 // The loaded layout. Items are numbered from 1 in file order; index 0 of every array is unused.
 struct LoadedLayout {
-    QString layoutName;            // name passed to the last load
-    QStringList LayoutLines;       // each file line with one "," appended
+    QString layoutName;      // name passed to the last load
+    QStringList LayoutLines; // each file line with one "," appended
     int LayoutCount = 0;
-    QStringList LayoutName;        // field 1 as written, padding included
-    QVector<float> LayoutSize;     // field 2, points
-    QVector<float> LayoutX;        // field 3, mm (scaled when loaded with the scale flag)
-    QVector<float> LayoutY;        // field 4, mm
-    QVector<float> LayoutOpt5Sng;  // field 5 of the diagnosis-sheet and certificate layouts
-    QVector<quint8> LayoutOpt5;    // field 5 of every other layout
-    QVector<qint16> LayoutOpt6;    // field 6
-    QStringList LayoutOpt7;        // field 7
-    float LayoutScale = 1.0f;      // current document's scale factors (percent / 100)
+    QStringList LayoutName;       // field 1 as written, padding included
+    QVector<float> LayoutSize;    // field 2, points
+    QVector<float> LayoutX;       // field 3, mm (scaled when loaded with the scale flag)
+    QVector<float> LayoutY;       // field 4, mm
+    QVector<float> LayoutOpt5Sng; // field 5 of the diagnosis-sheet and certificate layouts
+    QVector<quint8> LayoutOpt5;   // field 5 of every other layout
+    QVector<qint16> LayoutOpt6;   // field 6
+    QStringList LayoutOpt7;       // field 7
+    float LayoutScale = 1.0f;     // current document's scale factors (percent / 100)
     float LayoutScaleY = 1.0f;
 
     void reset() { *this = LoadedLayout{}; }

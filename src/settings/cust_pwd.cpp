@@ -9,8 +9,10 @@
 #include <QRandomGenerator>
 #include <QtEndian>
 
-namespace lm::settings {
-namespace {
+namespace lm::settings
+{
+namespace
+{
 
 const QString kUser = QStringLiteral("User");
 const QString kName = QStringLiteral("SetPasswordName");
@@ -59,12 +61,14 @@ void CustPwd_ReadDefaults(const QString& sysIniPath)
 {
     const QString section = QStringLiteral("顧客ﾏｽﾀｰ");
     CustPwdState& s = custPwd();
-    s.DefaultName = ini::GetPrivateProfileString(section, QStringLiteral("初期登録者名"), s.DefaultName, sysIniPath);
+    s.DefaultName =
+        ini::GetPrivateProfileString(section, QStringLiteral("初期登録者名"), s.DefaultName, sysIniPath);
     s.DefaultPassword =
         ini::GetPrivateProfileString(section, QStringLiteral("初期ﾊﾟｽﾜｰﾄﾞ"), s.DefaultPassword, sysIniPath);
 }
 
-int Str_XorScramble(QByteArray& output, const QString& text, const QString& key, int mode, const QByteArray& stored)
+int Str_XorScramble(QByteArray& output, const QString& text, const QString& key, int mode,
+                    const QByteArray& stored)
 {
     QByteArray keyBytes;
     for (QChar c : key) {

@@ -6,12 +6,13 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 struct CustPwdState {
-    QString CustPwdName;          // registrant name as stored; empty when none
-    QByteArray CustPwd;           // verifier record as stored; empty when no password is set
-    bool factoryDefault = false;  // answer of CustPwd_IsFactoryDefault until the next change
+    QString CustPwdName;         // registrant name as stored; empty when none
+    QByteArray CustPwd;          // verifier record as stored; empty when no password is set
+    bool factoryDefault = false; // answer of CustPwd_IsFactoryDefault until the next change
 
     // Installation settings: the factory-default registrant and password (SYSINIT.ini [顧客ﾏｽﾀｰ]
     // 初期登録者名 / 初期ﾊﾟｽﾜｰﾄﾞ), and the key of the old scrambled form (the installation's former

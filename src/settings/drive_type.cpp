@@ -3,7 +3,8 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 int driveTypeOf(const QString& path)
 {
@@ -15,9 +16,9 @@ int driveTypeOf(const QString& path)
     if (!storage.isValid())
         return DriveUnknown;
     const QString fs = QString::fromLatin1(storage.fileSystemType()).toLower();
-    static const QStringList remote = {QStringLiteral("cifs"), QStringLiteral("smb3"), QStringLiteral("smbfs"),
-                                       QStringLiteral("nfs"), QStringLiteral("nfs4"), QStringLiteral("fuse.sshfs"),
-                                       QStringLiteral("9p")};
+    static const QStringList remote = {
+        QStringLiteral("cifs"), QStringLiteral("smb3"),       QStringLiteral("smbfs"), QStringLiteral("nfs"),
+        QStringLiteral("nfs4"), QStringLiteral("fuse.sshfs"), QStringLiteral("9p")};
     if (remote.contains(fs))
         return DriveRemote;
     if (fs == QStringLiteral("tmpfs") || fs == QStringLiteral("ramfs"))
@@ -25,8 +26,10 @@ int driveTypeOf(const QString& path)
     if (fs == QStringLiteral("iso9660") || fs == QStringLiteral("udf"))
         return DriveCdRom;
     const QString root = storage.rootPath();
-    const bool mediaMount = root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"));
-    if (mediaMount && (fs == QStringLiteral("vfat") || fs == QStringLiteral("exfat") || fs.startsWith(QStringLiteral("ntfs"))))
+    const bool mediaMount =
+        root.startsWith(QStringLiteral("/media/")) || root.startsWith(QStringLiteral("/run/media/"));
+    if (mediaMount && (fs == QStringLiteral("vfat") || fs == QStringLiteral("exfat") ||
+                       fs.startsWith(QStringLiteral("ntfs"))))
         return DriveRemovable;
     return DriveFixed;
 }

@@ -4,10 +4,16 @@
 
 #include <QString>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 enum DriveType : int {
-    DriveUnknown = 0, DriveNoRoot = 1, DriveRemovable = 2, DriveFixed = 3, DriveRemote = 4, DriveCdRom = 5,
+    DriveUnknown = 0,
+    DriveNoRoot = 1,
+    DriveRemovable = 2,
+    DriveFixed = 3,
+    DriveRemote = 4,
+    DriveCdRom = 5,
     DriveRamDisk = 6,
 };
 

@@ -1,12 +1,13 @@
 #include "settings/ehoteki_settings.h"
 
-#include "app/base/files.h"
+#include "base/files.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 
 #include <QFileInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace ehoteki;
 
@@ -54,8 +55,8 @@ void eHotekiIni_Read()
     QString parent = e.RequestDir;
     parent.replace(QStringLiteral("/UpLoad/"), QStringLiteral("/"));
     parent.replace(QStringLiteral("\\UpLoad\\"), QStringLiteral("\\"));
-    for (const QString& dir : {parent, e.RequestDir, e.ResultDir, e.EHotekiWaitUploadDir, e.EHotekiAnalyzedDir,
-                               e.EHotekiAggregatedDir})
+    for (const QString& dir : {parent, e.RequestDir, e.ResultDir, e.EHotekiWaitUploadDir,
+                               e.EHotekiAnalyzedDir, e.EHotekiAggregatedDir})
         if (!QFileInfo(dir).isDir())
             Dir_CreatePath(dir);
 

@@ -7,9 +7,11 @@
 #include <QStringList>
 #include <array>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-namespace ehoteki {
+namespace ehoteki
+{
 inline const QString kFolder = QStringLiteral("eHoteki");
 inline const QString kFileName = QStringLiteral("eHoteki.ini");
 inline const QString kSection = QStringLiteral("電子保適");
@@ -24,19 +26,19 @@ inline const QString kDefaultCheckUrl = QStringLiteral("https://www.hoteki.examp
 
 struct EHotekiSettings {
     QStringList eHotekiKey;
-    int Operation = 1;              // 運用: 1 not used, 2 used
-    int DefaultElectronic = 0;      // デフォルト
-    int IssuerOtherPc = 0;          // 交付者別PC確認
-    int PrintAfterConfirm = 1;      // 交付者確認後印字
+    int Operation = 1;         // 運用: 1 not used, 2 used
+    int DefaultElectronic = 0; // デフォルト
+    int IssuerOtherPc = 0;     // 交付者別PC確認
+    int PrintAfterConfirm = 1; // 交付者確認後印字
     QString Url;
-    QString RequestDir;             // 要求CSV, ending in "/"
-    QString ResultDir;              // 結果CSV, ending in "/"
+    QString RequestDir; // 要求CSV, ending in "/"
+    QString ResultDir;  // 結果CSV, ending in "/"
     QString EHotekiWaitUploadDir, EHotekiAggregatedDir, EHotekiAnalyzedDir, OssDataDir;
-    QString WorkplaceId;            // 事業場ID
+    QString WorkplaceId; // 事業場ID
     std::array<QString, ehoteki::kPersons> Name, Id;
     std::array<QString, ehoteki::kPersons> Password; // secrets: never logged or shown
     std::array<int, ehoteki::kPersons> Issuer{}, Inspector{};
-    QString CheckUrl;               // 文字チェック用URL
+    QString CheckUrl; // 文字チェック用URL
     int OssLinkKind = 0;
     QString OssPath;
 

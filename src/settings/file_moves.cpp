@@ -4,9 +4,11 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-namespace {
+namespace
+{
 
 QByteArray contents(const QString& path)
 {

@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 // Copies `source` to `target` (replacing it when `overwrite`; otherwise an existing target is kept and
 // the source stays), checks that the copy holds the same bytes, then removes the source. Returns true

@@ -1,16 +1,18 @@
 #include "settings/ini_reader.h"
 
-#include "app/base/ini_access.h"
-#include "app/base/messages.h"
+#include "base/ini_access.h"
+#include "base/messages.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 
 #include <QFileInfo>
 #include <limits>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-namespace {
+namespace
+{
 
 QString rawValue(const QString& section, const QString& key, const QString& file)
 {
@@ -118,8 +120,8 @@ QStringList splitKeys(const QString& list)
     return keys.toList();
 }
 
-void readSection(IniReader& ini, const QString& section, const QStringList& keys, std::span<const KeyDef> defs,
-                 SectionValues& values)
+void readSection(IniReader& ini, const QString& section, const QStringList& keys,
+                 std::span<const KeyDef> defs, SectionValues& values)
 {
     for (const KeyDef& d : defs) {
         const QString& key = keys[d.index];

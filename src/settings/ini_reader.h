@@ -8,10 +8,12 @@
 #include <QVector>
 #include <span>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 // Bad values met during one load.
-class LoadReport {
+class LoadReport
+{
 public:
     void add(const QString& file, const QString& section, const QString& key, const QString& value);
     bool empty() const { return items_.isEmpty(); }
@@ -23,7 +25,8 @@ private:
     QStringList items_;
 };
 
-class IniReader {
+class IniReader
+{
 public:
     IniReader(const QString& file, LoadReport& report) : file_(file), report_(report) {}
     const QString& file() const { return file_; }
@@ -58,10 +61,10 @@ QStringList splitKeys(const QString& list);
 // Reading a section by table: one row per key, in reading order.
 enum class KeyKind { Int, Long, Real, Text, Stem, Skip };
 struct KeyDef {
-    int index;         // position of the key in its list
+    int index; // position of the key in its list
     KeyKind kind;
-    double def;        // default of Int, Long and Real; line count of a Stem
-    const char* text;  // default of Text (UTF-8)
+    double def;       // default of Int, Long and Real; line count of a Stem
+    const char* text; // default of Text (UTF-8)
 };
 
 // Values of one section, addressed by key index.
@@ -74,7 +77,7 @@ struct SectionValues {
 };
 
 // Reads every row of `defs` from `section` into `values`; Skip rows are left alone.
-void readSection(IniReader& ini, const QString& section, const QStringList& keys, std::span<const KeyDef> defs,
-                 SectionValues& values);
+void readSection(IniReader& ini, const QString& section, const QStringList& keys,
+                 std::span<const KeyDef> defs, SectionValues& values);
 
 } // namespace lm::settings

@@ -3,7 +3,8 @@
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace mailinit;
 

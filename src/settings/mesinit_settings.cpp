@@ -1,7 +1,7 @@
 #include "settings/mesinit_settings.h"
 
-#include "app/base/base_options.h"
-#include "app/base/files.h"
+#include "base/base_options.h"
+#include "base/files.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
@@ -15,19 +15,20 @@
 #include <QFileInfo>
 #include <cmath>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace mesinit;
 
-namespace {
+namespace
+{
 
 // Default noise limits of periods 0 to 4, classes 0 to 13.
-constexpr int kSteadyDefaults[5][14] = {
-    {85, 84, 84, 84, 84, 84, 84, 78, 78, 78, 78, 74, 74, 78},
-    {85, 84, 84, 82, 84, 84, 84, 78, 78, 78, 78, 74, 72, 78},
-    {85, 84, 84, 82, 84, 84, 84, 78, 74, 74, 78, 72, 72, 78},
-    {85, 84, 84, 82, 84, 84, 79, 74, 74, 74, 74, 72, 72, 78},
-    {85, 83, 82, 82, 80, 79, 79, 74, 74, 74, 74, 72, 72, 72}};
+constexpr int kSteadyDefaults[5][14] = {{85, 84, 84, 84, 84, 84, 84, 78, 78, 78, 78, 74, 74, 78},
+                                        {85, 84, 84, 82, 84, 84, 84, 78, 78, 78, 78, 74, 72, 78},
+                                        {85, 84, 84, 82, 84, 84, 84, 78, 74, 74, 78, 72, 72, 78},
+                                        {85, 84, 84, 82, 84, 84, 79, 74, 74, 74, 74, 72, 72, 78},
+                                        {85, 83, 82, 82, 80, 79, 79, 74, 74, 74, 74, 72, 72, 72}};
 constexpr int kProximityDefaults[5][14] = {
     {110, 107, 107, 107, 105, 105, 105, 103, 103, 103, 103, 103, 103, 99},
     {110, 107, 107, 99, 105, 105, 105, 103, 103, 103, 103, 103, 96, 99},
@@ -41,10 +42,10 @@ struct BrakeRow {
     int key, own;
     float percent, newton;
 };
-constexpr BrakeRow kBrakeRows[11] = {{3, 1, 50, 4.9f},   {4, 2, 0, 0},        {5, 3, 10, 0.98f},
-                                     {6, 4, 8, 0.78f},   {7, 5, 8, 0.78f},    {8, 6, 20, 1.96f},
-                                     {9, 7, 20, 1.96f},  {10, -1, 8, 7.8f},   {15, 8, 40, 3.92f},
-                                     {16, 9, 50, 4.9f},  {17, 10, 40, 3.92f}};
+constexpr BrakeRow kBrakeRows[11] = {{3, 1, 50, 4.9f},  {4, 2, 0, 0},       {5, 3, 10, 0.98f},
+                                     {6, 4, 8, 0.78f},  {7, 5, 8, 0.78f},   {8, 6, 20, 1.96f},
+                                     {9, 7, 20, 1.96f}, {10, -1, 8, 7.8f},  {15, 8, 40, 3.92f},
+                                     {16, 9, 50, 4.9f}, {17, 10, 40, 3.92f}};
 constexpr int kHcKeys[6] = {3, 4, 5, 6, 7, 8};
 constexpr int kHcDefaults[6] = {1200, 7800, 3300, 300, 500, 2000};
 constexpr int kCoKeys[6] = {9, 10, 11, 12, 13, 14};
@@ -52,15 +53,21 @@ constexpr double kCoDefaults[6] = {4.5, 4.5, 4.5, 1, 2, 4.5};
 constexpr double kSmokeDefaults[6] = {50, 40, 35, 30, 25, 0};
 constexpr double kAbsorptionDefaults[6] = {2.76, 1.62, 1.27, 1.01, 0.8, 0.5};
 constexpr double kThresholdDefaults[6] = {2.2, 1.29, 1.01, 0.8, 0.64, 0.4};
-constexpr qint32 kHeadlightDefaults[25] = {15000, 12000, 0,  15000, 20, 27, 27, 27, 6400, -2, 15, -7, 20,
+constexpr qint32 kHeadlightDefaults[25] = {15000, 12000, 0,  15000, 20, 27, 27, 27, 6400, -2, 15, -7,    20,
                                            27,    27,    27, 6400,  0,  40, 40, 0,  0,    27, 10, 430000};
 constexpr int kHeadlightKeys[25] = {2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14,
                                     15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 27, 29};
 constexpr float kManualDefaults[8] = {100, 3, 5.2f, 4.4f, 112, 93, 115, 90};
 
-bool zedaLine(int lineCpuActive) { return lineCpuActive == 4 || lineCpuActive == 7; }
+bool zedaLine(int lineCpuActive)
+{
+    return lineCpuActive == 4 || lineCpuActive == 7;
+}
 
-int roundedInt(double v) { return int(std::nearbyint(v)); }
+int roundedInt(double v)
+{
+    return int(std::nearbyint(v));
+}
 
 void readSideSlip(MesIniSettings& m, IniReader& ini, int active)
 {
@@ -159,7 +166,8 @@ void readSmoke(MesIniSettings& m, IniReader& ini)
 
 void readHeadlightRow(MesIniSettings& m, IniReader& ini, int row)
 {
-    m.HeadlightStd[0][row] = ini.longInteger(kHeadlight, m.MesKeyHeadlight[kHeadlightKeys[row]], kHeadlightDefaults[row]);
+    m.HeadlightStd[0][row] =
+        ini.longInteger(kHeadlight, m.MesKeyHeadlight[kHeadlightKeys[row]], kHeadlightDefaults[row]);
     m.HeadlightStd[1][row] = ini.longInteger(kHeadlight, m.MesKeyHeadlightOwn[row], m.HeadlightStd[0][row]);
 }
 
@@ -210,8 +218,10 @@ void settleArchiveFolders()
         if (!QFileInfo(joinPath(root, name)).isDir())
             QDir().mkdir(joinPath(root, name));
     FolderFiles_Move(root, joinPath(root, QStringLiteral("結果受信")), kArchiveFolders);
-    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信0")), joinPath(root, QStringLiteral("全て")));
-    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信1")), joinPath(root, QStringLiteral("識別不能")));
+    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信0")),
+                 joinPath(root, QStringLiteral("全て")));
+    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信1")),
+                 joinPath(root, QStringLiteral("識別不能")));
 }
 
 // With the line connected through another PC, that PC's file counts; the local copy is the fallback.
@@ -265,7 +275,8 @@ void NoiseLimit_Set(const QString& fileName, const QString& section, MesIniSetti
             const int defaults[3] = {p < 5 ? kSteadyDefaults[p][c] : 0, p < 5 ? kProximityDefaults[p][c] : 0,
                                      p < 5 ? kExhaustNoiseDefault : 0};
             for (int kind = 0; kind < 3; ++kind)
-                m.NoiseLimit[p][c][kind] = ini.integer(s, kNoiseKinds[kind] + QString::number(c), defaults[kind]);
+                m.NoiseLimit[p][c][kind] =
+                    ini.integer(s, kNoiseKinds[kind] + QString::number(c), defaults[kind]);
         }
     }
     m.SoundFormat = ini.integer(section, kSoundFormat, 0);
@@ -309,8 +320,8 @@ void MesIni_Read(const QString& fileName)
         m.ManualMeasStd[i] = float(ini.real(kManual, kManualKeys[i], kManualDefaults[i]));
     m.HornAllNumeric = ini.integer(kManual, m.MesKeyHorn[0], 0);
 
-    m.MeasureLog = roundedInt(vb::Val(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"),
-                                                             QStringLiteral("0"))));
+    m.MeasureLog = roundedInt(vb::Val(
+        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("0"))));
     settleArchiveFolders();
     m.MesIniTime = File_GetTime(path);
     report.show();

@@ -9,18 +9,18 @@
 #include <QStringList>
 #include <array>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-template <typename T, int N>
-using Pair = std::array<std::array<T, N>, 2>; // [0] statutory, [1] in-house
+template <typename T, int N> using Pair = std::array<std::array<T, N>, 2>; // [0] statutory, [1] in-house
 
 struct MesIniSettings {
     QStringList MesKeyCommon, MesKeyBrake, MesKeyExhaust, MesKeyHeadlight;
     QStringList MesKeyBrakeOwn, MesKeyExhaustOwn, MesKeyHeadlightOwn, MesKeyHorn;
 
-    std::array<std::array<QString, 10>, 2> MeasOrder;  // [0] front-wheel speed detection, [1] rear
-    std::array<int, 6> MeasStation{};                  // 計測実施 A, B, S, X(G), X(D), H
-    int HistoryJudge = 0;                              // 検査歴合否判定
+    std::array<std::array<QString, 10>, 2> MeasOrder; // [0] front-wheel speed detection, [1] rear
+    std::array<int, 6> MeasStation{};                 // 計測実施 A, B, S, X(G), X(D), H
+    int HistoryJudge = 0;                             // 検査歴合否判定
 
     std::array<double, 2> SideSlipStd{};
     int SstDiagnosis = 0, SstRear4ws = 0;

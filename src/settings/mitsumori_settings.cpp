@@ -4,7 +4,8 @@
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace sysinit;
 
@@ -30,7 +31,8 @@ void MitsumoriIni_Read()
 
 QString estimateNumberText(qint64 number, int digits, int format)
 {
-    return format == 0 ? QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0')) : QString::number(number);
+    return format == 0 ? QStringLiteral("%1").arg(number, digits, 10, QLatin1Char('0'))
+                       : QString::number(number);
 }
 
 } // namespace lm::settings

@@ -5,15 +5,16 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 struct MitsumoriSettings {
-    int TaxDisplay = 0;            // 0 = amounts include the tax; other = tax shown apart
-    float TaxRate = 5;             // percent, read as a whole number
+    int TaxDisplay = 0; // 0 = amounts include the tax; other = tax shown apart
+    float TaxRate = 5;  // percent, read as a whole number
     QString EstimateNo = QStringLiteral("1");
     int EstimateDigits = 7;
-    int EstimateFormat = 0;        // 0 = leading zeros to EstimateDigits
-    QStringList CompanyLines;      // four lines, "NotFound" for a missing one
+    int EstimateFormat = 0;   // 0 = leading zeros to EstimateDigits
+    QStringList CompanyLines; // four lines, "NotFound" for a missing one
 
     void reset() { *this = MitsumoriSettings{}; }
 };

@@ -8,9 +8,11 @@
 #include <QStandardPaths>
 #include <QTcpSocket>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-namespace {
+namespace
+{
 
 // Host names and addresses only: letters, digits, dots, hyphens (not leading) and IPv6 colons.
 bool plausibleHost(const QString& host)

@@ -6,7 +6,8 @@
 #include <QList>
 #include <QString>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 struct NetPingOptions {
     QList<quint16> probePorts{445, 139, 80};

@@ -1,6 +1,6 @@
 #include "settings/os_check.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 

@@ -8,22 +8,32 @@
 
 #include <QDir>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace prtinit;
 
-namespace {
+namespace
+{
 
-bool onNt() { return osInfo().OsPlatform == 2; }
+bool onNt()
+{
+    return osInfo().OsPlatform == 2;
+}
 
-QString entry(const char* text) { return QString::fromUtf8(text); }
+QString entry(const char* text)
+{
+    return QString::fromUtf8(text);
+}
 
 // The entry of the direct mail by its front layout's name.
 QString dmEntry(bool nt)
 {
     const QString front = prtIni().cond4.S[45];
-    const char* sizes[][2] = {{"228.6:139.7:", ""}, {"228.6:143.9:", "DM縦2列 9x5 2/3"},
-                              {"330.2:143.9:", "DM縦3列 13x5 2/3"}, {"127:143.9:", "DM縦1列 5x5 2/3"}};
+    const char* sizes[][2] = {{"228.6:139.7:", ""},
+                              {"228.6:143.9:", "DM縦2列 9x5 2/3"},
+                              {"330.2:143.9:", "DM縦3列 13x5 2/3"},
+                              {"127:143.9:", "DM縦1列 5x5 2/3"}};
     int i = 3;
     if (front.contains(kRegisterFirms[0]))
         i = 0;
@@ -50,7 +60,8 @@ QString inHouseFile()
     const QDir dir(paths().DataDir);
     for (const QString& name : dir.entryList({QStringLiteral("社内*.ini")}, QDir::Files, QDir::Unsorted)) {
         QString part = name;
-        part.remove(QStringLiteral("社内"), Qt::CaseInsensitive).remove(QStringLiteral(".ini"), Qt::CaseInsensitive);
+        part.remove(QStringLiteral("社内"), Qt::CaseInsensitive)
+            .remove(QStringLiteral(".ini"), Qt::CaseInsensitive);
         if (sysIni().PrinterName.contains(part, Qt::CaseInsensitive))
             return dir.filePath(name);
     }
@@ -80,31 +91,45 @@ QString defaultPaperEntry(int index, bool preview)
     const QString a4 = entry("0:A4:1:210:297:");
     const QString b4Land = nt ? entry("0:B4 (JIS) 横:1:364:257:") : entry("0:B4 横:1:364:257:");
     switch (index) {
-    case 0: return p.KirokuboKind() == 12 ? a4Land : a3;
-    case 1: return entry("0:A4 横:1:297:218.5:");
-    case 2: return a3;
+    case 0:
+        return p.KirokuboKind() == 12 ? a4Land : a3;
+    case 1:
+        return entry("0:A4 横:1:297:218.5:");
+    case 2:
+        return a3;
     case 3:
         if (p.cond1.I[96] != 0)
             return entry("0:A4 横:1:297:218.5:");
         return nt ? entry("0:B5 (JIS) 横:1:257:182:") : entry("0:B5 横:1:257:182:");
-    case 4: return preview ? a4Land : a3;
+    case 4:
+        return preview ? a4Land : a3;
     case 13:
         if (p.VintraMode() == 1)
             return p.cond4.S[45].contains(kRegisterFirms[0]) ? a4Land : b4Land;
         if (p.VintraMode() == 2)
             return entry("0:B4:1:257:364:");
         return nt && p.cond4.S[44] == kGroupDiagnosisLayout ? a4Land : a3;
-    case 14: return entry("0:A5 横:1:210:148:");
+    case 14:
+        return entry("0:A5 横:1:210:148:");
     case 15:
         if (isFirmRegister(p.cond2.S[24]))
             return nt ? entry("8:A3:2:297:420:") : entry("0:A3:2:297:420:");
         return b4Land;
-    case 18: case 21: case 25: case 28: return a4;
-    case 19: return dmEntry(nt);
-    case 20: return p.ProcessListKind == 0 ? b4Land : a3;
-    case 23: return nt ? entry("0:10x11 ｲﾝﾁ:1:254:279.4:") : entry("0:10 x 11 ｲﾝﾁ:1:254:279.4:");
-    case 24: return nt ? entry("0:ﾀｯｸｼｰﾙ:1:203:254:") : entry("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:203:254:");
-    default: return a4Land;
+    case 18:
+    case 21:
+    case 25:
+    case 28:
+        return a4;
+    case 19:
+        return dmEntry(nt);
+    case 20:
+        return p.ProcessListKind == 0 ? b4Land : a3;
+    case 23:
+        return nt ? entry("0:10x11 ｲﾝﾁ:1:254:279.4:") : entry("0:10 x 11 ｲﾝﾁ:1:254:279.4:");
+    case 24:
+        return nt ? entry("0:ﾀｯｸｼｰﾙ:1:203:254:") : entry("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:203:254:");
+    default:
+        return a4Land;
     }
 }
 
@@ -160,7 +185,10 @@ void PaperSize_Set(int useDefaults, bool preview, LoadReport& report)
     if (!nt && p.cond1.I[96] != 0)
         hidden3 = false; // on other systems only the B5 default is hidden
     for (int i = 0; i < kPaperDocCount; ++i)
-        PaperSizeEntry_Set(i, defaultPaperEntry(i, preview), i == 2 ? hidden2 : i == 3 ? hidden3 : false,
+        PaperSizeEntry_Set(i, defaultPaperEntry(i, preview),
+                           i == 2   ? hidden2
+                           : i == 3 ? hidden3
+                                    : false,
                            useDefaults, preview, report);
 }
 

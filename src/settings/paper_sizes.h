@@ -7,18 +7,19 @@
 #include <QString>
 #include <array>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 inline constexpr int kPaperDocCount = 29;
 
 struct PaperSizeRec {
     QString DocName;
-    int Code = 0;          // driver paper number, 0 = the printer's form of FormName
+    int Code = 0; // driver paper number, 0 = the printer's form of FormName
     QString FormName;
-    int Orientation = 1;   // 1 portrait, 2 landscape
-    float Width = 0;       // mm
+    int Orientation = 1; // 1 portrait, 2 landscape
+    float Width = 0;     // mm
     float Height = 0;
-    bool Hidden = false;   // not printed under the current print conditions
+    bool Hidden = false; // not printed under the current print conditions
 };
 using PaperSizeTable = std::array<PaperSizeRec, kPaperDocCount>;
 PaperSizeTable& paperSizeTbl();

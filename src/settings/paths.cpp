@@ -1,9 +1,8 @@
 #include "settings/paths.h"
 
-
-#include "app/base/files.h"
-#include "app/base/messages.h"
-#include "app/base/run_state.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
@@ -15,9 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
-namespace {
+namespace
+{
 
 const QString kPath = QStringLiteral("Path");
 const QString kSetting = QStringLiteral("Setting");
@@ -36,7 +37,10 @@ QString withTrailingSeparator(const QString& dir)
     return dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')) ? dir : dir + QLatin1Char('/');
 }
 
-bool isDir(const QString& path) { return QFileInfo(path).isDir(); }
+bool isDir(const QString& path)
+{
+    return QFileInfo(path).isDir();
+}
 
 // Stores the folders of the "/r[" and "/i[" switches in the registry section.
 void storeSwitchFolders(const QString& commandLine)
@@ -62,7 +66,8 @@ void settleHotekiReportDir(Paths& p)
         registry::SaveSetting(kPath, key, p.HotekiReportDir);
         return;
     }
-    if (dir.compare(p.DataDir, Qt::CaseInsensitive) == 0 || dir.compare(p.DataBaseDir, Qt::CaseInsensitive) == 0) {
+    if (dir.compare(p.DataDir, Qt::CaseInsensitive) == 0 ||
+        dir.compare(p.DataBaseDir, Qt::CaseInsensitive) == 0) {
         p.HotekiReportDir = dir;
         return;
     }
@@ -107,7 +112,7 @@ QString programFile(const QString& windowsName)
     return windowsName;
 #else
     return windowsName.endsWith(QStringLiteral(".exe"), Qt::CaseInsensitive) ? windowsName.chopped(4)
-                                                                               : windowsName;
+                                                                             : windowsName;
 #endif
 }
 
@@ -128,7 +133,7 @@ void setSwitchFiles(const Paths& p)
     const struct {
         const char* name;
         bool on;
-    } switches[] = {{"MBT再判定.ini", true},   {"HLT再判定.ini", false},  {"BTロック前輪.ini", true},
+    } switches[] = {{"MBT再判定.ini", true},     {"HLT再判定.ini", false},    {"BTロック前輪.ini", true},
                     {"BTロック後輪.ini", false}, {"BTロック駐車.ini", false}, {"BTロック分離.ini", false}};
     for (const auto& s : switches)
         FlagFile_Set(p.ProgramDir + QString::fromUtf8(s.name), s.on);
@@ -190,7 +195,8 @@ void FolderFiles_Move(const QString& source, const QString& destination, const Q
 void DevRun_Housekeeping(const QString& programDir)
 {
     QDir dir(programDir);
-    for (const QString& name : dir.entryList({QStringLiteral("TcpCom.*"), QStringLiteral("ラインTCP.*")}, QDir::Files))
+    for (const QString& name :
+         dir.entryList({QStringLiteral("TcpCom.*"), QStringLiteral("ラインTCP.*")}, QDir::Files))
         dir.remove(name);
     const QString oldName = QStringLiteral("再判定HLT");
     for (const QString& name : dir.entryList({oldName + QStringLiteral(".*")}, QDir::Files)) {
@@ -252,7 +258,8 @@ PathSetResult Path_Set(const PathSetInput& input)
     if (!OS_Check())
         return PathSetResult::OsDeclined;
 
-    p.LineClass = registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
+    p.LineClass =
+        registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
     p.LineCaption = registry::GetSetting(kSetting, QStringLiteral("LineCaption"), QStringLiteral("計測制御"));
     CustPwd_ReadDefaults(joinPath(p.DataDir, QStringLiteral("SYSINIT.ini")));
     CustPwd_Load();
@@ -267,12 +274,14 @@ PathSetResult Path_Set(const PathSetInput& input)
 
     const QString ext = p.ProgramDir + QStringLiteral("EXT");
     FolderFiles_Move(ext, joinPath(ext, QStringLiteral("QR")), QStringLiteral("CarDeed"));
-    findReader(joinPath(ext, QStringLiteral("QR")), QStringLiteral("LmQrReader.exe"), p.QrReaderDir, p.QrReaderExe);
-    findReader(joinPath(ext, QStringLiteral("CarDeed")), QStringLiteral("CertScanReader.exe"), p.ScanReaderDir,
-               p.ScanReaderExe);
+    findReader(joinPath(ext, QStringLiteral("QR")), QStringLiteral("LmQrReader.exe"), p.QrReaderDir,
+               p.QrReaderExe);
+    findReader(joinPath(ext, QStringLiteral("CarDeed")), QStringLiteral("CertScanReader.exe"),
+               p.ScanReaderDir, p.ScanReaderExe);
 
-    p.MokushiColorSwap = QString::number(ini::GetPrivateProfileInt(
-        QStringLiteral("印字条件1"), QStringLiteral("目視欄赤黒印字反転"), 0, joinPath(p.DataDir, QStringLiteral("PRTINIT.ini"))));
+    p.MokushiColorSwap = QString::number(
+        ini::GetPrivateProfileInt(QStringLiteral("印字条件1"), QStringLiteral("目視欄赤黒印字反転"), 0,
+                                  joinPath(p.DataDir, QStringLiteral("PRTINIT.ini"))));
     return PathSetResult::Ok;
 }
 

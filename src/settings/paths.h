@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 // Folders use "/" and carry no trailing separator, except ProgramDir, LineTempRecvDir,
 // OtherUserLineTempRecvDir and eJibaiReturnDir, which end in "/".
@@ -22,12 +23,12 @@ struct Paths {
     QString PosDir;
     QString BmpDir;
     QString eJibaiReturnDir;
-    QString PcKind;                 // User\CPU: "PC-98" or "DOS/V"
-    QString LineClass;              // window class and caption of the line's measuring program
+    QString PcKind;    // User\CPU: "PC-98" or "DOS/V"
+    QString LineClass; // window class and caption of the line's measuring program
     QString LineCaption;
-    QString CustPwdName;            // User\SetPasswordName
-    bool DevFolderRun = false;      // development build run (never decided by a folder name)
-    bool JuryoTallyOn = false;      // the weight-tax stamp tally program and its database both exist
+    QString CustPwdName;       // User\SetPasswordName
+    bool DevFolderRun = false; // development build run (never decided by a folder name)
+    bool JuryoTallyOn = false; // the weight-tax stamp tally program and its database both exist
     QString QrReaderDir, QrReaderExe;
     QString ScanReaderDir, ScanReaderExe;
     QString MokushiColorSwap = QStringLiteral("0"); // PRTINIT [印字条件1] 目視欄赤黒印字反転, as decimal text
@@ -38,8 +39,8 @@ Paths& paths();
 
 // Where Path_Set takes the facts of this run from.
 struct PathSetInput {
-    QStringList arguments;  // the program's command line (arguments after the program name)
-    QString programDir;     // the folder of the program file
+    QStringList arguments; // the program's command line (arguments after the program name)
+    QString programDir;    // the folder of the program file
 };
 
 // NoDataBaseDir and NoDataDir after the critical message; OsDeclined when the user chose not to go on

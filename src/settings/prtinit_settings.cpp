@@ -1,6 +1,6 @@
 #include "settings/prtinit_settings.h"
 
-#include "app/base/base_options.h"
+#include "base/base_options.h"
 #include "platform/registry/registry.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -11,11 +11,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace prtinit;
 
-namespace {
+namespace
+{
 
 using K = KeyKind;
 
@@ -163,74 +165,32 @@ constexpr KeyDef kCond1Defs[] = {
     {140, K::Int, 0, nullptr},
 };
 constexpr KeyDef kCond2Defs[] = {
-    {0, K::Int, 1, nullptr},
-    {1, K::Skip, 0, nullptr}, // not loaded
-    {2, K::Skip, 0, nullptr}, // read only with a process-information list
-    {3, K::Skip, 0, nullptr}, // company lines, read with their own trimming
-    {4, K::Text, 0, ""},
-    {5, K::Int, 1, nullptr},
-    {6, K::Int, 1, nullptr},
-    {7, K::Int, 1, nullptr},
-    {8, K::Int, 1, nullptr},
-    {9, K::Int, 0, nullptr},
-    {10, K::Int, 0, nullptr},
-    {11, K::Text, 0, ""},
-    {12, K::Int, 1, nullptr},
-    {13, K::Int, 1, nullptr},
-    {14, K::Int, 1, nullptr},
-    {15, K::Int, 0, nullptr},
+    {0, K::Int, 1, nullptr},      {1, K::Skip, 0, nullptr}, // not loaded
+    {2, K::Skip, 0, nullptr},                               // read only with a process-information list
+    {3, K::Skip, 0, nullptr},                               // company lines, read with their own trimming
+    {4, K::Text, 0, ""},          {5, K::Int, 1, nullptr},   {6, K::Int, 1, nullptr},
+    {7, K::Int, 1, nullptr},      {8, K::Int, 1, nullptr},   {9, K::Int, 0, nullptr},
+    {10, K::Int, 0, nullptr},     {11, K::Text, 0, ""},      {12, K::Int, 1, nullptr},
+    {13, K::Int, 1, nullptr},     {14, K::Int, 1, nullptr},  {15, K::Int, 0, nullptr},
     {16, K::Skip, 0, nullptr}, // not loaded
     {17, K::Skip, 0, nullptr}, // not loaded
-    {18, K::Real, 0, nullptr},
-    {19, K::Real, 0, nullptr},
-    {20, K::Int, 1, nullptr},
-    {21, K::Int, 1, nullptr},
-    {22, K::Int, 0, nullptr},
-    {23, K::Int, 0, nullptr},
-    {24, K::Text, 0, "標準様式"},
-    {25, K::Real, 0, nullptr},
-    {26, K::Real, 0, nullptr},
-    {27, K::Real, 0, nullptr},
-    {28, K::Real, 0, nullptr},
-    {29, K::Int, 0, nullptr},
-    {30, K::Int, 0, nullptr},
-    {31, K::Int, 0, nullptr},
-    {32, K::Int, 1, nullptr},
-    {33, K::Int, 1, nullptr},
-    {34, K::Text, 0, ""},
-    {35, K::Int, 0, nullptr},
-    {36, K::Int, 1, nullptr},
-    {37, K::Skip, 0, nullptr}, // default: the common print font
-    {38, K::Int, 0, nullptr},
-    {39, K::Int, 1, nullptr},
-    {40, K::Int, 1, nullptr},
-    {41, K::Long, 0, nullptr},
-    {42, K::Int, 0, nullptr},
-    {43, K::Int, 0, nullptr},
-    {44, K::Int, 0, nullptr},
-    {45, K::Int, 0, nullptr},
-    {46, K::Int, 0, nullptr},
-    {47, K::Int, 0, nullptr},
-    {48, K::Int, 1, nullptr},
-    {49, K::Int, 0, nullptr},
-    {50, K::Int, 0, nullptr},
-    {51, K::Int, 0, nullptr},
-    {52, K::Int, 1, nullptr},
-    {53, K::Int, 1, nullptr},
-    {54, K::Int, 0, nullptr},
-    {55, K::Int, 0, nullptr},
-    {56, K::Int, 1, nullptr},
-    {57, K::Int, 0, nullptr},
-    {58, K::Int, 1, nullptr},
-    {59, K::Int, 1, nullptr},
-    {60, K::Int, 1, nullptr},
-    {61, K::Int, 0, nullptr},
-    {62, K::Int, 0, nullptr},
-    {63, K::Int, 1, nullptr},
-    {64, K::Int, 0, nullptr},
-    {65, K::Int, 0, nullptr},
-    {66, K::Int, 1, nullptr},
-    {67, K::Int, 0, nullptr},
+    {18, K::Real, 0, nullptr},    {19, K::Real, 0, nullptr}, {20, K::Int, 1, nullptr},
+    {21, K::Int, 1, nullptr},     {22, K::Int, 0, nullptr},  {23, K::Int, 0, nullptr},
+    {24, K::Text, 0, "標準様式"}, {25, K::Real, 0, nullptr}, {26, K::Real, 0, nullptr},
+    {27, K::Real, 0, nullptr},    {28, K::Real, 0, nullptr}, {29, K::Int, 0, nullptr},
+    {30, K::Int, 0, nullptr},     {31, K::Int, 0, nullptr},  {32, K::Int, 1, nullptr},
+    {33, K::Int, 1, nullptr},     {34, K::Text, 0, ""},      {35, K::Int, 0, nullptr},
+    {36, K::Int, 1, nullptr},     {37, K::Skip, 0, nullptr}, // default: the common print font
+    {38, K::Int, 0, nullptr},     {39, K::Int, 1, nullptr},  {40, K::Int, 1, nullptr},
+    {41, K::Long, 0, nullptr},    {42, K::Int, 0, nullptr},  {43, K::Int, 0, nullptr},
+    {44, K::Int, 0, nullptr},     {45, K::Int, 0, nullptr},  {46, K::Int, 0, nullptr},
+    {47, K::Int, 0, nullptr},     {48, K::Int, 1, nullptr},  {49, K::Int, 0, nullptr},
+    {50, K::Int, 0, nullptr},     {51, K::Int, 0, nullptr},  {52, K::Int, 1, nullptr},
+    {53, K::Int, 1, nullptr},     {54, K::Int, 0, nullptr},  {55, K::Int, 0, nullptr},
+    {56, K::Int, 1, nullptr},     {57, K::Int, 0, nullptr},  {58, K::Int, 1, nullptr},
+    {59, K::Int, 1, nullptr},     {60, K::Int, 1, nullptr},  {61, K::Int, 0, nullptr},
+    {62, K::Int, 0, nullptr},     {63, K::Int, 1, nullptr},  {64, K::Int, 0, nullptr},
+    {65, K::Int, 0, nullptr},     {66, K::Int, 1, nullptr},  {67, K::Int, 0, nullptr},
     {68, K::Int, 0, nullptr},
 };
 constexpr KeyDef kCond4Defs[] = {
@@ -276,7 +236,10 @@ LayoutItemAdder& layoutItemAdder()
     return adder;
 }
 
-QString layoutPath(const QString& name) { return joinPath(paths().PosDir, name + QStringLiteral(".txt")); }
+QString layoutPath(const QString& name)
+{
+    return joinPath(paths().PosDir, name + QStringLiteral(".txt"));
+}
 
 // Company lines keep their leading blanks when the section's 事業場の頭SP有効 is set.
 QStringList companyLines(IniReader& ini, const QString& section, const QString& stem, bool keepLeading)
@@ -286,7 +249,8 @@ QStringList companyLines(IniReader& ini, const QString& section, const QString& 
 
 bool anyLineContains(const QStringList& lines, const QString& text)
 {
-    return !text.isEmpty() && std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
+    return !text.isEmpty() &&
+           std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
 }
 
 // Step A: the older record-book layouts get their inspector items.
@@ -300,9 +264,11 @@ void addInspectorItems(PrtIniSettings& p)
         const QString name = QString::fromUtf8(base) + suffix;
         if (!QFileInfo::exists(layoutPath(name)))
             continue;
-        if (layoutItemAdder()(name, QStringLiteral("点検者"), {QStringLiteral("点検者                  , 9,   11.5,  388.4")}))
+        if (layoutItemAdder()(name, QStringLiteral("点検者"),
+                              {QStringLiteral("点検者                  , 9,   11.5,  388.4")}))
             p.cond1.I[24] = 0;
-        if (layoutItemAdder()(name, QStringLiteral("点検者1"), {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}))
+        if (layoutItemAdder()(name, QStringLiteral("点検者1"),
+                              {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}))
             p.cond1.I[24] = 0;
     }
 }
@@ -389,7 +355,8 @@ void readCond3(PrtIniSettings& p, IniReader& ini)
         p.HotekiPrtFlag[i] = ini.integerGet(kCond3, p.HotekiPrtKey[i], i % kHotekiFieldCount == 20 ? 1 : 0);
 }
 
-void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first, int fixedMid, int digitModeDefault)
+void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first, int fixedMid,
+                int digitModeDefault)
 {
     s.Style = ini.integer(kCond4, k[first], 0);
     s.ChassisDigitMode = ini.integer(kCond4, k[first + 1], digitModeDefault);
@@ -537,8 +504,9 @@ void countItems(PrtIniSettings& p, LoadReport& report)
             report.add(path, QString(), QString(), QStringLiteral("(missing)"));
         p.MarkItemCount[use] = std::max(n, 0);
     }
-    const QString pattern = QStringLiteral("記録簿(%1)*.txt")
-                                .arg(p.KirokuboVersion() > 1 ? QStringLiteral("二輪") : QStringLiteral("別表5"));
+    const QString pattern =
+        QStringLiteral("記録簿(%1)*.txt")
+            .arg(p.KirokuboVersion() > 1 ? QStringLiteral("二輪") : QStringLiteral("別表5"));
     p.NirinLayoutExists = !QDir(paths().PosDir).entryList({pattern}, QDir::Files).isEmpty();
 }
 
@@ -550,7 +518,10 @@ PrtIniSettings& prtIni()
     return p;
 }
 
-void setLayoutItemAdder(LayoutItemAdder adder) { layoutItemAdder() = std::move(adder); }
+void setLayoutItemAdder(LayoutItemAdder adder)
+{
+    layoutItemAdder() = std::move(adder);
+}
 
 QString builtInRunningTestText()
 {

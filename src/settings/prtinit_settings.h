@@ -10,7 +10,8 @@
 #include <array>
 #include <functional>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 // One sheet family of the OCR application forms: 0 registered vehicles, 1 light vehicles (2009 sheets).
 struct OcrPrintSet {
@@ -26,15 +27,15 @@ struct PrtIniSettings {
     QStringList PrtIniKey1, PrtIniKey2, HotekiPrtKey, PrtIniKey4;
     QStringList KirokuboPosKey, FormPosKey, ScaleKey, PaperDocKey;
 
-    SectionValues cond1{141};            // [印字条件1] by key index
-    SectionValues cond2{69};             // [印字条件2]
-    SectionValues cond4{88};             // [印字条件4]
+    SectionValues cond1{141};             // [印字条件1] by key index
+    SectionValues cond2{69};              // [印字条件2]
+    SectionValues cond4{88};              // [印字条件4]
     std::array<int, 147> HotekiPrtFlag{}; // [印字条件3], kind × 21 + field
 
-    QStringList KirokuboCompany;         // 記録簿会社名0-4
-    QStringList HotekiCompany;           // 保適会社名0-4
-    int ProcessListKind = 0;             // 工程情報リストの種類
-    QString BodyName;                    // value of the customer body's key
+    QStringList KirokuboCompany; // 記録簿会社名0-4
+    QStringList HotekiCompany;   // 保適会社名0-4
+    int ProcessListKind = 0;     // 工程情報リストの種類
+    QString BodyName;            // value of the customer body's key
     bool UserVariantA = false;
     bool UserVariantB = false;
 
@@ -48,7 +49,7 @@ struct PrtIniSettings {
     std::array<float, 22> PrtScale{}, PrtScalePv{};
     QString PaperPrinterName, PaperPrinterNamePv;
 
-    std::array<int, 5> MarkItemCount{};  // index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー
+    std::array<int, 5> MarkItemCount{}; // index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー
     bool NirinLayoutExists = false;
 
     int KirokuboKind() const { return cond1.I[0]; }
@@ -56,12 +57,12 @@ struct PrtIniSettings {
     int MarkMode(int kind) const { return cond1.I[12 + kind]; }
     int SindanLimit() const { return cond4.I[40]; }
     int VintraMode() const { return cond4.I[41]; }
-    QString RegisterLayout() const { return cond2.S[24]; }      // 台帳POS名
-    QString DiagnosisLayout() const { return cond4.S[44]; }     // 整備POS名
-    QString DmFrontLayout() const { return cond4.S[45]; }       // DM表POS名
-    QString DmBackLayout() const { return cond4.S[46]; }        // DM裏POS名
-    QString AttorneyLayout() const { return cond4.S[74]; }      // 委任状POS名
-    QString RequestLayout() const { return cond4.S[75]; }       // 依頼書POS名
+    QString RegisterLayout() const { return cond2.S[24]; }  // 台帳POS名
+    QString DiagnosisLayout() const { return cond4.S[44]; } // 整備POS名
+    QString DmFrontLayout() const { return cond4.S[45]; }   // DM表POS名
+    QString DmBackLayout() const { return cond4.S[46]; }    // DM裏POS名
+    QString AttorneyLayout() const { return cond4.S[74]; }  // 委任状POS名
+    QString RequestLayout() const { return cond4.S[75]; }   // 依頼書POS名
 
     void reset() { *this = PrtIniSettings{}; }
 };
@@ -73,8 +74,8 @@ void PrtIni_Read();
 
 // The print layer adds missing items to layout files through this hook (it sits above this layer):
 // returns true when the lines were added because `itemName` was missing.
-using LayoutItemAdder = std::function<bool(const QString& layoutName, const QString& itemName,
-                                           const QStringList& lines)>;
+using LayoutItemAdder =
+    std::function<bool(const QString& layoutName, const QString& itemName, const QStringList& lines)>;
 void setLayoutItemAdder(LayoutItemAdder adder);
 
 // The item list of a use (1 to 4) for a record-book edition and kind.

@@ -6,7 +6,8 @@
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 void loadSettingsBeforeDatabaseCheck()
 {

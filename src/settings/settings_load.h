@@ -2,7 +2,8 @@
 // Loading every settings file at start-up, in the start-up order. The database check of the start-up
 // runs between the two halves.
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 // SYSINIT.ini (with MAILINIT.ini and the estimate settings), then MESINIT1.ini and MESINIT.ini, so that
 // line 1's values stand in memory. Requires Path_Set.

@@ -5,14 +5,17 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace sysinit;
 
-namespace {
+namespace
+{
 
 const char* const kBuiltInRules[18] = {
-    "さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:あ-ら,軽:る,軽:ろ-ん,軽:",
+    "さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:あ-ら,軽:る,軽:"
+    "ろ-ん,軽:",
     "あ-え,普通&小型&大特:か-こ,普通&小型&大特:を,普通&小型&大特:り&れ,軽:",
     "3*:5*:7*:",
     "1*:4*:6*:",
@@ -46,9 +49,18 @@ std::array<int, kFuelCount> builtInFuel(int category)
 const QString kNoneRule = QStringLiteral("(None)");
 const QString kNoneMarks = QStringLiteral("(none)");
 
-QString sysinitFile() { return joinPath(paths().DataDir, kFileName); }
-QString sysDefaultFile() { return joinPath(paths().DataDir, QStringLiteral("SysDefault.ini")); }
-QString haigasKey(int category, const QString& suffix) { return kHaigasStem + QString::number(category + 1) + suffix; }
+QString sysinitFile()
+{
+    return joinPath(paths().DataDir, kFileName);
+}
+QString sysDefaultFile()
+{
+    return joinPath(paths().DataDir, QStringLiteral("SysDefault.ini"));
+}
+QString haigasKey(int category, const QString& suffix)
+{
+    return kHaigasStem + QString::number(category + 1) + suffix;
+}
 
 } // namespace
 
@@ -58,7 +70,10 @@ ShikibetsuSettings& shikibetsuIni()
     return s;
 }
 
-QString builtInShikibetsuRule(int index) { return QString::fromUtf8(kBuiltInRules[index]); }
+QString builtInShikibetsuRule(int index)
+{
+    return QString::fromUtf8(kBuiltInRules[index]);
+}
 
 void ShikibetsuDefault_Get(int index)
 {

@@ -7,13 +7,14 @@
 #include <QStringList>
 #include <array>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 inline constexpr int kHaigasCategories = 12;
 inline constexpr int kFuelCount = 6;
 
 struct HaigasRelation {
-    std::array<QString, kHaigasCategories> marks;         // "(none)" = no marks
+    std::array<QString, kHaigasCategories> marks; // "(none)" = no marks
     std::array<QString, kHaigasCategories> opacityMarks;
     std::array<std::array<int, kFuelCount>, kHaigasCategories> fuel{}; // 1 = applies to that fuel
 };

@@ -1,8 +1,8 @@
 #include "settings/sysinit_settings.h"
 
-#include "app/base/files.h"
-#include "app/base/line_markers.h"
-#include "app/base/run_state.h"
+#include "base/files.h"
+#include "base/line_markers.h"
+#include "base/run_state.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
 #include "settings/drive_type.h"
@@ -17,31 +17,56 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 using namespace sysinit;
 
-namespace {
+namespace
+{
 
 using K = KeyKind;
 
 // [動作条件] after ﾗｲﾝCPU, in reading order (table A).
 constexpr KeyDef kOperationRest[] = {
-    {66, K::Int, 0, nullptr},  {67, K::Int, 0, nullptr},  {72, K::Int, 40, nullptr}, {13, K::Int, 1, nullptr},
-    {14, K::Int, 1, nullptr},  {15, K::Int, 0, nullptr},  {16, K::Int, 1, nullptr},  {17, K::Int, 0, nullptr},
-    {18, K::Int, 0, nullptr},  {19, K::Int, 1, nullptr},  {32, K::Int, 0, nullptr},  {60, K::Int, 1, nullptr},
-    {61, K::Int, 0, nullptr},  {70, K::Int, 1, nullptr},  {71, K::Int, 1, nullptr},  {91, K::Int, 0, nullptr},
-    {79, K::Int, 0, nullptr},  {80, K::Int, 0, nullptr},  {33, K::Int, 2, nullptr},  {34, K::Int, 0, nullptr},
-    {75, K::Int, 0, nullptr},  {35, K::Int, 1, nullptr},  {36, K::Int, 0, nullptr},  {76, K::Int, 0, nullptr},
-    {78, K::Int, 1, nullptr},  {89, K::Int, 0, nullptr},  {94, K::Int, 1, nullptr},  {95, K::Int, 1, nullptr},
-    {96, K::Int, 1, nullptr},  {97, K::Int, 1, nullptr},
+    {66, K::Int, 0, nullptr},
+    {67, K::Int, 0, nullptr},
+    {72, K::Int, 40, nullptr},
+    {13, K::Int, 1, nullptr},
+    {14, K::Int, 1, nullptr},
+    {15, K::Int, 0, nullptr},
+    {16, K::Int, 1, nullptr},
+    {17, K::Int, 0, nullptr},
+    {18, K::Int, 0, nullptr},
+    {19, K::Int, 1, nullptr},
+    {32, K::Int, 0, nullptr},
+    {60, K::Int, 1, nullptr},
+    {61, K::Int, 0, nullptr},
+    {70, K::Int, 1, nullptr},
+    {71, K::Int, 1, nullptr},
+    {91, K::Int, 0, nullptr},
+    {79, K::Int, 0, nullptr},
+    {80, K::Int, 0, nullptr},
+    {33, K::Int, 2, nullptr},
+    {34, K::Int, 0, nullptr},
+    {75, K::Int, 0, nullptr},
+    {35, K::Int, 1, nullptr},
+    {36, K::Int, 0, nullptr},
+    {76, K::Int, 0, nullptr},
+    {78, K::Int, 1, nullptr},
+    {89, K::Int, 0, nullptr},
+    {94, K::Int, 1, nullptr},
+    {95, K::Int, 1, nullptr},
+    {96, K::Int, 1, nullptr},
+    {97, K::Int, 1, nullptr},
     {98, K::Text, 0, "https://www.mlit.go.jp/jidosha/carinf/rcl/index.html"},
     {104, K::Int, 0, nullptr},
 };
 constexpr KeyDef kOrderKeys[] = {
-    {3, K::Int, 0, nullptr},     {20, K::Text, 0, ""}, {21, K::Text, 0, "受注番号"}, {22, K::Text, 0, ""},
-    {23, K::Int, 0, nullptr},    {24, K::Int, 0, nullptr}, {56, K::Int, 0, nullptr}, {57, K::Int, 0, nullptr},
-    {58, K::Int, 0, nullptr},    {59, K::Int, 0, nullptr},
+    {3, K::Int, 0, nullptr},  {20, K::Text, 0, ""},     {21, K::Text, 0, "受注番号"},
+    {22, K::Text, 0, ""},     {23, K::Int, 0, nullptr}, {24, K::Int, 0, nullptr},
+    {56, K::Int, 0, nullptr}, {57, K::Int, 0, nullptr}, {58, K::Int, 0, nullptr},
+    {59, K::Int, 0, nullptr},
 };
 constexpr KeyDef kDataDeleteKeys[] = {
     {5, K::Int, 0, nullptr}, {6, K::Int, 0, nullptr}, {7, K::Int, 0, nullptr}, {8, K::Int, 0, nullptr}};
@@ -49,11 +74,12 @@ constexpr KeyDef kCertReader[] = {
     {81, K::Int, 0, nullptr}, {82, K::Int, 0, nullptr}, {83, K::Int, 0, nullptr}, {84, K::Text, 0, ""},
     {85, K::Int, 3, nullptr}, {86, K::Int, 2, nullptr}, {87, K::Int, 0, nullptr}};
 constexpr KeyDef kMasterKeys[] = {
-    {9, K::Text, 0, ""},       {10, K::Text, 0, ""},      {11, K::Int, 15, nullptr}, {63, K::Int, 1, nullptr},
-    {68, K::Text, 0, ""},      {12, K::Int, 15, nullptr}, {64, K::Int, 1, nullptr},  {69, K::Text, 0, ""},
-    {25, K::Real, 8, nullptr}, {26, K::Real, 1.6, nullptr}, {27, K::Real, 10, nullptr}, {28, K::Real, 3, nullptr},
-    {29, K::Real, 5, nullptr}, {30, K::Real, 1, nullptr}, {52, K::Text, 0, ""},      {53, K::Text, 0, ""},
-    {54, K::Text, 0, ""},
+    {9, K::Text, 0, ""},         {10, K::Text, 0, ""},       {11, K::Int, 15, nullptr},
+    {63, K::Int, 1, nullptr},    {68, K::Text, 0, ""},       {12, K::Int, 15, nullptr},
+    {64, K::Int, 1, nullptr},    {69, K::Text, 0, ""},       {25, K::Real, 8, nullptr},
+    {26, K::Real, 1.6, nullptr}, {27, K::Real, 10, nullptr}, {28, K::Real, 3, nullptr},
+    {29, K::Real, 5, nullptr},   {30, K::Real, 1, nullptr},  {52, K::Text, 0, ""},
+    {53, K::Text, 0, ""},        {54, K::Text, 0, ""},
 };
 // [個人情報保護法関係]: keys 38 to 46 with their read defaults and the values written when missing.
 struct PrivacyKey {
@@ -62,11 +88,17 @@ struct PrivacyKey {
     const char* written;
 };
 constexpr PrivacyKey kPrivacyKeys[] = {{38, 6, "6"}, {39, 1, "0"}, {40, 1, "1"}, {41, 0, "0"}, {42, 0, "0"},
-                                   {43, 3, "3"}, {44, 1, "1"}, {45, 0, "0"}, {46, 1, "1"}};
+                                       {43, 3, "3"}, {44, 1, "1"}, {45, 0, "0"}, {46, 1, "1"}};
 
-QString dataFile(const QString& name) { return joinPath(paths().DataDir, name); }
+QString dataFile(const QString& name)
+{
+    return joinPath(paths().DataDir, name);
+}
 
-QString sysKey(int index) { return sysIni().SysIniKey[index]; }
+QString sysKey(int index)
+{
+    return sysIni().SysIniKey[index];
+}
 
 int readInt(IniReader& ini, const QString& section, int index, int def)
 {
@@ -127,7 +159,8 @@ void readBackupMedia(IniReader& ini)
     bool write = true;
     if (QFileInfo::exists(log)) {
         LoadReport ignored;
-        const QString backPath = IniReader(log, ignored).text(kBackupLogSection, kBackupPath, QStringLiteral("(none)"));
+        const QString backPath =
+            IniReader(log, ignored).text(kBackupLogSection, kBackupPath, QStringLiteral("(none)"));
         if (backPath != QStringLiteral("(none)") && !backPath.isEmpty()) {
             const int type = driveTypeOf(backPath);
             write = type == DriveFixed || type == DriveRemote || type == DriveRamDisk;
@@ -299,8 +332,10 @@ void moveOldLineFolders()
         const char* name;
         const QString& target;
         bool removeFolder;
-    } old[] = {{"TempLinSend", s.Line1OA2FADir, true}, {"LineTempSend", s.Line1OA2FADir, true},
-               {"LineTemp", s.Line1FA2OADir, true},    {"TempLinRecv", s.Line1FA2OADir, true},
+    } old[] = {{"TempLinSend", s.Line1OA2FADir, true},
+               {"LineTempSend", s.Line1OA2FADir, true},
+               {"LineTemp", s.Line1FA2OADir, true},
+               {"TempLinRecv", s.Line1FA2OADir, true},
                {"LineTempRecv", s.Line1FA2OADir, false}};
     for (const auto& o : old) {
         const QString dir = dataFile(QString::fromUtf8(o.name));
@@ -381,8 +416,8 @@ void SysIni_Read()
     IniReader ini(dataFile(kFileName), report);
 
     s.OtherPC_MesinitDir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"));
-    s.RefreshTime = qint32(vb::Val(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"),
-                                                         QStringLiteral("0"))));
+    s.RefreshTime = qint32(vb::Val(
+        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("0"))));
     s.SysIniKey = splitKeys(kSysIniKeyList);
     s.JibaiIniKey = splitKeys(kJibaiKeyList);
     s.ShikibetsuKey = splitKeys(kShikibetsuKeyList);

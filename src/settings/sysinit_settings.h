@@ -9,7 +9,8 @@
 #include <array>
 #include <functional>
 
-namespace lm::settings {
+namespace lm::settings
+{
 
 struct SysIniSettings {
     // Keys of `SysIniKey` in [動作条件], [ﾃﾞｰﾀ削除], [ﾏｽﾀｰ関係], [個人情報保護法関係] and
@@ -40,23 +41,23 @@ struct SysIniSettings {
     qint32 LegalCount() const { return key.I[37]; } // 法定件数 (Long)
     float TyreNew() const { return float(key.R[25]); }
 
-    QString PrinterName;             // ﾌﾟﾘﾝﾀ種別, or the default printer
+    QString PrinterName; // ﾌﾟﾘﾝﾀ種別, or the default printer
     QString PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");
-    QString CarModelDbList;          // 使用車種DB, or built from the car-model folder
+    QString CarModelDbList; // 使用車種DB, or built from the car-model folder
     QString OtherPC_MesinitDir;
     qint32 RefreshTime = 0;
     int LineCpuActive = 0;
     bool OtherPcReachable = false;
     bool NoLineLink = false;
     bool BoardReserveButton = false;
-    bool ReserveMenuVisible = true;  // mnuInput_H
+    bool ReserveMenuVisible = true; // mnuInput_H
     QString BuhinMstFile, SagyoMstFile;
     int LineDouble = 0;
     int VehiclePhoto = 0;
     QString PhotoExePath;
     int OtherPcDbUse = 0;
     int SharedDbCompact = 0;
-    QString CertReaderFolder;        // 車検証読取ツール中間ファイル出力先, ending in "/"
+    QString CertReaderFolder; // 車検証読取ツール中間ファイル出力先, ending in "/"
     QString MainCaption;
     QString PortLabel1, PortLabel2;
     QString CSVDataDir;
@@ -64,7 +65,7 @@ struct SysIniSettings {
     QString Line1OA2FADir, Line1FA2OADir, Line2OA2FADir, Line2FA2OADir;
 
     // [自賠責関係]
-    QString JibaiBase;               // 本拠地 ("NotFound" = not set)
+    QString JibaiBase; // 本拠地 ("NotFound" = not set)
     QString JibaiFee, JibaiTransferFee;
     double PremiumRevisionPrev = 0, PremiumRevisionNext = 0; // date serials
     std::array<int, 30> KenNo{}, KenNoEJibai{};
@@ -75,9 +76,9 @@ SysIniSettings& sysIni();
 
 // The machine facts the load asks about, replaceable by tests and by the layers above.
 struct SysIniEnvironment {
-    std::function<QString()> defaultPrinterName;          // "NotFound" when no printer
-    std::function<bool(const QString& path)> netPing;      // whether the computer of a path answers
-    std::function<QStringList()> photoProgramCandidates;   // where the photo program may lie
+    std::function<QString()> defaultPrinterName;         // "NotFound" when no printer
+    std::function<bool(const QString& path)> netPing;    // whether the computer of a path answers
+    std::function<QStringList()> photoProgramCandidates; // where the photo program may lie
 };
 SysIniEnvironment& sysIniEnvironment();
 

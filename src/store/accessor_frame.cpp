@@ -1,6 +1,6 @@
 #include "store/accessor_frame.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "platform/dao/dao_error.h"
 #include "platform/vb/vb.h"
 

@@ -1,7 +1,7 @@
 #include "store/db_error.h"
 
-#include "app/base/messages.h"
-#include "app/base/run_state.h"
+#include "base/messages.h"
+#include "base/run_state.h"
 #include "platform/dao/dao_error.h"
 
 namespace lm

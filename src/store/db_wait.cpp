@@ -1,6 +1,6 @@
 #include "store/db_wait.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "platform/dao/lock_file.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"

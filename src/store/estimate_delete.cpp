@@ -1,6 +1,6 @@
 #include "store/estimate_delete.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "store/master_paths.h"
 #include "vehicle/vehicle_id.h"
 

@@ -1,6 +1,6 @@
 #include "store/job_maintenance.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "store/accessor_frame.h"
 #include "store/job_db.h"
 #include "vehicle/vehicle_id.h"

@@ -1,6 +1,6 @@
 #include "store/kokyaku_table.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "store/job_row_access.h"
 
 namespace lm

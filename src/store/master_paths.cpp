@@ -1,6 +1,6 @@
 #include "store/master_paths.h"
 
-#include "app/base/messages.h"
+#include "base/messages.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
 

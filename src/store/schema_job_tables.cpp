@@ -13,8 +13,10 @@
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
-namespace lm::schema {
-namespace {
+namespace lm::schema
+{
+namespace
+{
 
 using T = dao::ColumnType;
 

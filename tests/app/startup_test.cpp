@@ -6,8 +6,10 @@
 #include "platform/registry/registry.h"
 #include "store/job_db.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 using StartUpTest = SettingsTest;
 
@@ -28,7 +30,8 @@ TEST_F(StartUpTest, SwitchesAreRememberedAndTheSettingsLoadQuietly)
     for (const QString& name : shipped.entryList(QDir::Files))
         ASSERT_TRUE(QFile::copy(shipped.filePath(name), dataFile(name)));
     const auto exitCode = app::StartUp_Prepare(
-        {QStringLiteral("/r[") + path("db") + "]", QStringLiteral("/i[") + path("data") + "]"}, path("program"));
+        {QStringLiteral("/r[") + path("db") + "]", QStringLiteral("/i[") + path("data") + "]"},
+        path("program"));
     EXPECT_FALSE(exitCode.has_value());
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
     EXPECT_EQ(registry::GetSetting("Path", "DataDir"), path("data"));

@@ -9,9 +9,11 @@
 
 using namespace lm;
 
-namespace {
+namespace
+{
 
-class DefaultPrompterTest : public test::TestEnv {
+class DefaultPrompterTest : public test::TestEnv
+{
 protected:
     void TearDown() override
     {

@@ -8,9 +8,11 @@
 using namespace lm;
 using lm::dao::LockFileEntry;
 
-namespace {
+namespace
+{
 
-class LockFileTest : public test::TestEnv {
+class LockFileTest : public test::TestEnv
+{
 protected:
     QString lockPath() const { return path("インデックス.ldb"); }
 };

@@ -9,10 +9,13 @@
 
 #include <csignal>
 
-namespace lm::process {
-namespace {
+namespace lm::process
+{
+namespace
+{
 
-class ProcessTest : public test::TestEnv {
+class ProcessTest : public test::TestEnv
+{
 protected:
     void TearDown() override
     {
@@ -24,7 +27,8 @@ protected:
     qint64 startCopy(const QString& name, double seconds = 30)
     {
         const QString exe = test::copyFakeProgram(tmp.path(), name);
-        const qint64 pid = startDetached(exe, {QStringLiteral("exit"), QStringLiteral("0"), QString::number(seconds)});
+        const qint64 pid =
+            startDetached(exe, {QStringLiteral("exit"), QStringLiteral("0"), QString::number(seconds)});
         if (pid)
             started.append(pid);
         return pid;
@@ -37,7 +41,8 @@ TEST_F(ProcessTest, ArgumentsReachTheProgramOneByOneWithoutAShell)
     const QString out = path(QStringLiteral("args.txt"));
     const QString tricky = QStringLiteral("a b; rm -rf x $(id) \"q\"");
     Child child;
-    ASSERT_TRUE(child.start(test::fakeProgramPath(), {QStringLiteral("touch"), out, tricky, QStringLiteral("車検")}));
+    ASSERT_TRUE(
+        child.start(test::fakeProgramPath(), {QStringLiteral("touch"), out, tricky, QStringLiteral("車検")}));
     EXPECT_TRUE(child.waitPumping().finished);
     QFile f(out);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -52,7 +57,8 @@ TEST_F(ProcessTest, WaitKeepsEventsRunningAndGivesTheExitCode)
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(50);
     Child child;
-    ASSERT_TRUE(child.start(test::fakeProgramPath(), {QStringLiteral("exit"), QStringLiteral("7"), QStringLiteral("0.6")}));
+    ASSERT_TRUE(child.start(test::fakeProgramPath(),
+                            {QStringLiteral("exit"), QStringLiteral("7"), QStringLiteral("0.6")}));
     const WaitResult r = child.waitPumping(100);
     EXPECT_TRUE(r.finished);
     EXPECT_EQ(r.exitCode, 7);

@@ -9,7 +9,8 @@
 
 using namespace lm::vb;
 
-namespace {
+namespace
+{
 
 // Runs `f` and returns the runtime error number it raised (0 when it raised none).
 int errorOf(const std::function<void()>& f)
@@ -27,15 +28,28 @@ double serialOf(int y, int m, int d, int h = 0, int n = 0, int s = 0)
     return toSerial(QDateTime(QDate(y, m, d), QTime(h, n, s)));
 }
 
-QString isoOf(double serial) { return fromSerial(serial).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); }
+QString isoOf(double serial)
+{
+    return fromSerial(serial).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+}
 
 // ---- integer conversions ------------------------------------------------------------------------------
 
 TEST(VbConversion, IntegerConversionsRoundHalfToEven)
 {
-    struct Case { double in; int cint; };
-    for (const Case& c : {Case{2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {2.4999, 2}, {0.5, 0}, {1.5, 2},
-                          {32767.4, 32767}, {-32768.5, -32768}}) {
+    struct Case {
+        double in;
+        int cint;
+    };
+    for (const Case& c : {Case{2.5, 2},
+                          {3.5, 4},
+                          {-2.5, -2},
+                          {-3.5, -4},
+                          {2.4999, 2},
+                          {0.5, 0},
+                          {1.5, 2},
+                          {32767.4, 32767},
+                          {-32768.5, -32768}}) {
         EXPECT_EQ(CInt(c.in), c.cint) << c.in;
         EXPECT_EQ(CLng(c.in), c.cint) << c.in;
     }
@@ -79,11 +93,29 @@ TEST(VbConversion, SingleRoundsThroughFloat)
 
 TEST(VbConversion, ValReadsTheLeadingNumber)
 {
-    struct Case { const char* in; double out; };
-    for (const Case& c : {Case{"  1 2 3abc", 123}, {"&H1F", 31}, {"&h1f", 31}, {"&HFFFF", -1}, {"&H10000", 65536},
-                          {"&HFFFFFFFF", -1}, {"&O17", 15}, {"&17", 15}, {"1.5e2", 150}, {"1d2", 100}, {"1e", 1},
-                          {"-12.5kg", -12.5}, {".5", 0.5}, {"abc", 0}, {"", 0}, {"1,234", 1}, {"\t4\n2", 42},
-                          {"+7", 7}, {"--1", 0}}) {
+    struct Case {
+        const char* in;
+        double out;
+    };
+    for (const Case& c : {Case{"  1 2 3abc", 123},
+                          {"&H1F", 31},
+                          {"&h1f", 31},
+                          {"&HFFFF", -1},
+                          {"&H10000", 65536},
+                          {"&HFFFFFFFF", -1},
+                          {"&O17", 15},
+                          {"&17", 15},
+                          {"1.5e2", 150},
+                          {"1d2", 100},
+                          {"1e", 1},
+                          {"-12.5kg", -12.5},
+                          {".5", 0.5},
+                          {"abc", 0},
+                          {"", 0},
+                          {"1,234", 1},
+                          {"\t4\n2", 42},
+                          {"+7", 7},
+                          {"--1", 0}}) {
         EXPECT_EQ(Val(QString::fromUtf8(c.in)), c.out) << c.in;
     }
 }
@@ -105,9 +137,16 @@ TEST(VbConversion, RoundIsHalfEvenAndFormatRoundingHalfAway)
 
 TEST(VbCurrency, ConversionRoundsHalfToEvenAtTheFourthDecimal)
 {
-    struct Case { double in; int64_t raw; };
-    for (const Case& c : {Case{1.00005, 10000}, {1.00015, 10002}, {-1.00005, -10000}, {-1.00015, -10002},
-                          {1234.5678, 12345678}, {0.00004, 0}}) {
+    struct Case {
+        double in;
+        int64_t raw;
+    };
+    for (const Case& c : {Case{1.00005, 10000},
+                          {1.00015, 10002},
+                          {-1.00005, -10000},
+                          {-1.00015, -10002},
+                          {1234.5678, 12345678},
+                          {0.00004, 0}}) {
         EXPECT_EQ(CCur(c.in).raw(), c.raw) << c.in;
     }
     EXPECT_EQ(CCur(QVariant(QStringLiteral("1,000.25"))).raw(), 10002500);
@@ -153,12 +192,21 @@ TEST(VbDates, SerialsCountFromTheZeroDate)
 
 TEST(VbDates, DateSerialNormalisesMonthsAndDays)
 {
-    struct Case { int y, m, d; QDate out; };
-    for (const Case& c : {Case{2024, 13, 1, QDate(2025, 1, 1)}, {2024, 3, 0, QDate(2024, 2, 29)},
-                          {2023, 3, 0, QDate(2023, 2, 28)}, {2024, 1, 32, QDate(2024, 2, 1)},
-                          {2024, 0, 1, QDate(2023, 12, 1)}, {2024, -1, 1, QDate(2023, 11, 1)},
-                          {2024, 1, -1, QDate(2023, 12, 30)}, {24, 1, 1, QDate(2024, 1, 1)},
-                          {29, 1, 1, QDate(2029, 1, 1)}, {30, 1, 1, QDate(1930, 1, 1)}, {99, 12, 31, QDate(1999, 12, 31)}}) {
+    struct Case {
+        int y, m, d;
+        QDate out;
+    };
+    for (const Case& c : {Case{2024, 13, 1, QDate(2025, 1, 1)},
+                          {2024, 3, 0, QDate(2024, 2, 29)},
+                          {2023, 3, 0, QDate(2023, 2, 28)},
+                          {2024, 1, 32, QDate(2024, 2, 1)},
+                          {2024, 0, 1, QDate(2023, 12, 1)},
+                          {2024, -1, 1, QDate(2023, 11, 1)},
+                          {2024, 1, -1, QDate(2023, 12, 30)},
+                          {24, 1, 1, QDate(2024, 1, 1)},
+                          {29, 1, 1, QDate(2029, 1, 1)},
+                          {30, 1, 1, QDate(1930, 1, 1)},
+                          {99, 12, 31, QDate(1999, 12, 31)}}) {
         EXPECT_EQ(dateOf(DateSerial(c.y, c.m, c.d)), c.out) << c.y << "-" << c.m << "-" << c.d;
     }
     EXPECT_EQ(errorOf([] { DateSerial(10000, 1, 1); }), ErrInvalidCall);
@@ -167,9 +215,15 @@ TEST(VbDates, DateSerialNormalisesMonthsAndDays)
 
 TEST(VbDates, DateAddClipsToTheMonthEnd)
 {
-    struct Case { const char* iv; double n; double from; const char* out; };
+    struct Case {
+        const char* iv;
+        double n;
+        double from;
+        const char* out;
+    };
     const double jan31 = serialOf(2024, 1, 31, 10);
-    for (const Case& c : {Case{"m", 1, jan31, "2024-02-29 10:00:00"}, {"M", 13, jan31, "2025-02-28 10:00:00"},
+    for (const Case& c : {Case{"m", 1, jan31, "2024-02-29 10:00:00"},
+                          {"M", 13, jan31, "2025-02-28 10:00:00"},
                           {"yyyy", 1, serialOf(2024, 2, 29), "2025-02-28 00:00:00"},
                           {"q", 1, serialOf(2024, 11, 30), "2025-02-28 00:00:00"},
                           {"d", -1, serialOf(2024, 3, 1), "2024-02-29 00:00:00"},
@@ -185,7 +239,12 @@ TEST(VbDates, DateAddClipsToTheMonthEnd)
 
 TEST(VbDates, DateDiffCountsBoundaries)
 {
-    struct Case { const char* iv; double a; double b; int64_t out; };
+    struct Case {
+        const char* iv;
+        double a;
+        double b;
+        int64_t out;
+    };
     for (const Case& c : {Case{"yyyy", serialOf(2023, 12, 31), serialOf(2024, 1, 1), 1},
                           {"m", serialOf(2024, 1, 31), serialOf(2024, 2, 1), 1},
                           {"m", serialOf(2024, 3, 1), serialOf(2024, 1, 31), -2},
@@ -198,7 +257,8 @@ TEST(VbDates, DateDiffCountsBoundaries)
                           {"w", serialOf(2024, 6, 1), serialOf(2024, 6, 7), 0},
                           {"w", serialOf(2024, 6, 1), serialOf(2024, 6, 8), 1},
                           {"h", serialOf(1899, 12, 29, 23), serialOf(1899, 12, 30, 1), 2}}) {
-        EXPECT_EQ(DateDiff(QString::fromLatin1(c.iv), c.a, c.b), c.out) << c.iv << " " << isoOf(c.a).toStdString() << " " << isoOf(c.b).toStdString();
+        EXPECT_EQ(DateDiff(QString::fromLatin1(c.iv), c.a, c.b), c.out)
+            << c.iv << " " << isoOf(c.a).toStdString() << " " << isoOf(c.b).toStdString();
     }
 }
 
@@ -216,12 +276,22 @@ TEST(VbDates, TextBecomesADateOrTypeMismatch)
 
 TEST(VbDates, ErasStartOnTheirFirstDay)
 {
-    struct Case { QDate d; const char* era; int year; };
-    for (const Case& c : {Case{QDate(1868, 1, 1), "明治", 1}, {QDate(1800, 1, 1), "明治", 1},
-                          {QDate(1912, 7, 29), "明治", 45}, {QDate(1912, 7, 30), "大正", 1},
-                          {QDate(1926, 12, 24), "大正", 15}, {QDate(1926, 12, 25), "昭和", 1},
-                          {QDate(1989, 1, 7), "昭和", 64}, {QDate(1989, 1, 8), "平成", 1},
-                          {QDate(2019, 4, 30), "平成", 31}, {QDate(2019, 5, 1), "令和", 1}, {QDate(2020, 1, 1), "令和", 2}}) {
+    struct Case {
+        QDate d;
+        const char* era;
+        int year;
+    };
+    for (const Case& c : {Case{QDate(1868, 1, 1), "明治", 1},
+                          {QDate(1800, 1, 1), "明治", 1},
+                          {QDate(1912, 7, 29), "明治", 45},
+                          {QDate(1912, 7, 30), "大正", 1},
+                          {QDate(1926, 12, 24), "大正", 15},
+                          {QDate(1926, 12, 25), "昭和", 1},
+                          {QDate(1989, 1, 7), "昭和", 64},
+                          {QDate(1989, 1, 8), "平成", 1},
+                          {QDate(2019, 4, 30), "平成", 31},
+                          {QDate(2019, 5, 1), "令和", 1},
+                          {QDate(2020, 1, 1), "令和", 2}}) {
         EXPECT_EQ(eraOf(c.d).name, QString::fromUtf8(c.era)) << c.d.toString(Qt::ISODate).toStdString();
         EXPECT_EQ(eraYear(c.d), c.year) << c.d.toString(Qt::ISODate).toStdString();
     }
@@ -231,21 +301,49 @@ TEST(VbDates, ErasStartOnTheirFirstDay)
     EXPECT_EQ(eraByName(QStringLiteral("X")), nullptr);
 }
 
-// ---- Format -------------------------------------------------------------------------------------------------
+// ---- Format
+// -------------------------------------------------------------------------------------------------
 
 TEST(VbFormat, NumberPatterns)
 {
-    struct Case { double v; const char* pattern; const char* out; };
-    for (const Case& c : {
-             Case{1234.5, "#,##0", "1,235"}, {-1234, "#,##0", "-1,234"}, {1234567, "#,###,##0", "1,234,567"},
-             {0.5, "0", "1"}, {2.5, "0", "3"}, {-0.5, "0", "-1"}, {5, "00", "05"}, {5, "000", "005"},
-             {12345, "00", "12345"}, {1.25, "0.0", "1.3"}, {12.345, "###0.0", "12.3"}, {0, "######0", "0"},
-             {123, "(######0)", "(123)"}, {123, " ######0 ", " 123 "}, {12.5, "###.###", "12.5"},
-             {12, "###.###", "12."}, {0.5, "#.##", ".5"}, {1.2345, "#0.000", "1.235"}, {0.5, "#0.000", "0.500"},
-             {2.675, "0.00", "2.68"}, {1.005, "0.00", "1.01"}, {-0.001, "0.00", "0.00"}, {0.256, "0%", "26%"},
-             {5, "0;(0)", "5"}, {-5, "0;(0)", "(5)"}, {0, "0;(0);ゼロ", "ゼロ"}, {1234, "##-##", "12-34"},
-             {7, "0\"台\"", "7台"}, {3.14159, "0.0#", "3.14"}, {3.1, "0.0#", "3.1"}, {25, "0 kg", "25 kg"}}) {
-        EXPECT_EQ(Format(c.v, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.out)) << c.v << " " << c.pattern;
+    struct Case {
+        double v;
+        const char* pattern;
+        const char* out;
+    };
+    for (const Case& c : {Case{1234.5, "#,##0", "1,235"},
+                          {-1234, "#,##0", "-1,234"},
+                          {1234567, "#,###,##0", "1,234,567"},
+                          {0.5, "0", "1"},
+                          {2.5, "0", "3"},
+                          {-0.5, "0", "-1"},
+                          {5, "00", "05"},
+                          {5, "000", "005"},
+                          {12345, "00", "12345"},
+                          {1.25, "0.0", "1.3"},
+                          {12.345, "###0.0", "12.3"},
+                          {0, "######0", "0"},
+                          {123, "(######0)", "(123)"},
+                          {123, " ######0 ", " 123 "},
+                          {12.5, "###.###", "12.5"},
+                          {12, "###.###", "12."},
+                          {0.5, "#.##", ".5"},
+                          {1.2345, "#0.000", "1.235"},
+                          {0.5, "#0.000", "0.500"},
+                          {2.675, "0.00", "2.68"},
+                          {1.005, "0.00", "1.01"},
+                          {-0.001, "0.00", "0.00"},
+                          {0.256, "0%", "26%"},
+                          {5, "0;(0)", "5"},
+                          {-5, "0;(0)", "(5)"},
+                          {0, "0;(0);ゼロ", "ゼロ"},
+                          {1234, "##-##", "12-34"},
+                          {7, "0\"台\"", "7台"},
+                          {3.14159, "0.0#", "3.14"},
+                          {3.1, "0.0#", "3.1"},
+                          {25, "0 kg", "25 kg"}}) {
+        EXPECT_EQ(Format(c.v, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.out))
+            << c.v << " " << c.pattern;
     }
     EXPECT_EQ(Format(0.1 + 0.2), "0.3");
     EXPECT_EQ(Format(1.5), "1.5");
@@ -255,15 +353,34 @@ TEST(VbFormat, NumberPatterns)
 TEST(VbFormat, DatePatterns)
 {
     const double t = serialOf(2024, 6, 3, 9, 5, 7);
-    struct Case { const char* pattern; const char* out; };
-    for (const Case& c : {
-             Case{"yyyy/mm/dd", "2024/06/03"}, {"yy", "24"}, {"mm", "06"}, {"dd", "03"}, {"m/d", "6/3"},
-             {"hh:nn", "09:05"}, {"hh:nn:ss", "09:05:07"}, {"hh:mm", "09:05"}, {"yyyymmdd", "20240603"},
-             {"YYYY/MM/DD", "2024/06/03"}, {"h:nn AM/PM", "9:05 AM"}, {"aaa", "月"}, {"aaaa", "月曜日"},
-             {"ddd", "Mon"}, {"gggee年mm月dd日", "令和06年06月03日"}, {"ggg ee年mm月dd日", "令和 06年06月03日"},
-             {"g ee年mm月", "R 06年06月"}, {"ggge年m月d日", "令和6年6月3日"}, {"e年m月d日", "6年6月3日"},
-             {"gg", "令"}, {"gggee年", "令和06年"}, {"yyyy年 mm月", "2024年 06月"}, {"\\y yyyy", "y 2024"},
-             {"\"ymd\"yyyy", "ymd2024"}}) {
+    struct Case {
+        const char* pattern;
+        const char* out;
+    };
+    for (const Case& c : {Case{"yyyy/mm/dd", "2024/06/03"},
+                          {"yy", "24"},
+                          {"mm", "06"},
+                          {"dd", "03"},
+                          {"m/d", "6/3"},
+                          {"hh:nn", "09:05"},
+                          {"hh:nn:ss", "09:05:07"},
+                          {"hh:mm", "09:05"},
+                          {"yyyymmdd", "20240603"},
+                          {"YYYY/MM/DD", "2024/06/03"},
+                          {"h:nn AM/PM", "9:05 AM"},
+                          {"aaa", "月"},
+                          {"aaaa", "月曜日"},
+                          {"ddd", "Mon"},
+                          {"gggee年mm月dd日", "令和06年06月03日"},
+                          {"ggg ee年mm月dd日", "令和 06年06月03日"},
+                          {"g ee年mm月", "R 06年06月"},
+                          {"ggge年m月d日", "令和6年6月3日"},
+                          {"e年m月d日", "6年6月3日"},
+                          {"gg", "令"},
+                          {"gggee年", "令和06年"},
+                          {"yyyy年 mm月", "2024年 06月"},
+                          {"\\y yyyy", "y 2024"},
+                          {"\"ymd\"yyyy", "ymd2024"}}) {
         EXPECT_EQ(FormatDate(t, QString::fromUtf8(c.pattern)), QString::fromUtf8(c.out)) << c.pattern;
     }
     EXPECT_EQ(FormatDate(serialOf(2019, 4, 30), QStringLiteral("ggge")), "平成31");
@@ -285,41 +402,75 @@ TEST(VbFormat, VariantValuesChooseTheirRules)
 
 TEST(VbFormat, PatternsOfTheScreens)
 {
-    EXPECT_EQ(Format(12345.0, QStringLiteral("登録件数 = ###,###,##0件")), QStringLiteral("登録件数 = 12,345件"));
+    EXPECT_EQ(Format(12345.0, QStringLiteral("登録件数 = ###,###,##0件")),
+              QStringLiteral("登録件数 = 12,345件"));
     EXPECT_EQ(Format(1234567.0, QStringLiteral("000-0000")), QStringLiteral("123-4567"));
     EXPECT_EQ(Format(5.5, QStringLiteral("000.##0")), QStringLiteral("005.500"));
-    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 15, 4), QStringLiteral("AMPMhh時nn分")), QStringLiteral("午後03時04分"));
-    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 9, 4), QStringLiteral("AMPMhh時nn分")), QStringLiteral("午前09時04分"));
-    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 10, 4, 5), QStringLiteral("yyyy-mm-dd hhnnss")), QStringLiteral("2024-06-03 100405"));
-    EXPECT_EQ(FormatDate(QDate(2024, 6, 3), QStringLiteral("gggee年01月01日")), QStringLiteral("令和06年01月01日"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 15, 4), QStringLiteral("AMPMhh時nn分")),
+              QStringLiteral("午後03時04分"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 9, 4), QStringLiteral("AMPMhh時nn分")),
+              QStringLiteral("午前09時04分"));
+    EXPECT_EQ(FormatDate(serialOf(2024, 6, 3, 10, 4, 5), QStringLiteral("yyyy-mm-dd hhnnss")),
+              QStringLiteral("2024-06-03 100405"));
+    EXPECT_EQ(FormatDate(QDate(2024, 6, 3), QStringLiteral("gggee年01月01日")),
+              QStringLiteral("令和06年01月01日"));
 }
 
 TEST(VbFormat, TextPlaceholders)
 {
-    struct Case { const char* text; const char* pattern; const char* out; };
-    for (const Case& c : {Case{"A", "@", "A"}, {"", "@", " "}, {"12", "@@@@", "  12"}, {"12345", "@@@@", "12345"},
-                          {"AB12", "!@@@@@@", "AB12  "}, {"ABCDEFG", "!@@@", "ABCDEFG"}, {"12", "&&&&", "12"},
-                          {"ab", ">@@@", " AB"}, {"12", "(@@@)", "( 12)"}}) {
-        EXPECT_EQ(Format(QVariant(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern)), QString::fromUtf8(c.out))
+    struct Case {
+        const char* text;
+        const char* pattern;
+        const char* out;
+    };
+    for (const Case& c : {Case{"A", "@", "A"},
+                          {"", "@", " "},
+                          {"12", "@@@@", "  12"},
+                          {"12345", "@@@@", "12345"},
+                          {"AB12", "!@@@@@@", "AB12  "},
+                          {"ABCDEFG", "!@@@", "ABCDEFG"},
+                          {"12", "&&&&", "12"},
+                          {"ab", ">@@@", " AB"},
+                          {"12", "(@@@)", "( 12)"}}) {
+        EXPECT_EQ(Format(QVariant(QString::fromUtf8(c.text)), QString::fromUtf8(c.pattern)),
+                  QString::fromUtf8(c.out))
             << c.text << " " << c.pattern;
     }
     EXPECT_EQ(Format(QVariant(12), QStringLiteral("@@@@")), QStringLiteral("  12"));
 }
 
-// ---- StrConv and Trim -----------------------------------------------------------------------------------------
+// ---- StrConv and Trim
+// -----------------------------------------------------------------------------------------
 
 TEST(VbText, StrConvWidthKanaAndCase)
 {
-    struct Case { const char* in; int conv; const char* out; };
-    for (const Case& c : {
-             Case{"ﾊﾟｿｺﾝ", vbWide, "パソコン"}, {"パソコン", vbNarrow, "ﾊﾟｿｺﾝ"}, {"ｶﾞｷﾞｸﾞﾎﾟ", vbWide, "ガギグポ"},
-             {"ガギグポ", vbNarrow, "ｶﾞｷﾞｸﾞﾎﾟ"}, {"ｳﾞ", vbWide, "ヴ"}, {"ヴ", vbNarrow, "ｳﾞ"}, {"ｱｲｳ｡ｰ", vbWide, "アイウ。ー"},
-             {"ﾞ", vbWide, "゛"}, {"ﾏﾞ", vbWide, "マ゛"}, {"ABC 12-", vbWide, "ＡＢＣ　１２－"},
-             {"ＡＢＣ　１２－", vbNarrow, "ABC 12-"}, {"ひらがな", vbKatakana, "ヒラガナ"}, {"カタカナヴ", vbHiragana, "かたかなゔ"},
-             {"ひらがな", vbKatakana + vbNarrow, "ﾋﾗｶﾞﾅ"}, {"ﾋﾗｶﾞﾅ", vbWide + vbHiragana, "ひらがな"},
-             {"ひらがな", vbNarrow, "ひらがな"}, {"abc", vbUpperCase, "ABC"}, {"ＡＢＣ", vbLowerCase, "ａｂｃ"},
-             {"hello WORLD", vbProperCase, "Hello World"}, {"abc", vbUpperCase + vbWide, "ＡＢＣ"}}) {
-        EXPECT_EQ(StrConv(QString::fromUtf8(c.in), c.conv), QString::fromUtf8(c.out)) << c.in << " " << c.conv;
+    struct Case {
+        const char* in;
+        int conv;
+        const char* out;
+    };
+    for (const Case& c : {Case{"ﾊﾟｿｺﾝ", vbWide, "パソコン"},
+                          {"パソコン", vbNarrow, "ﾊﾟｿｺﾝ"},
+                          {"ｶﾞｷﾞｸﾞﾎﾟ", vbWide, "ガギグポ"},
+                          {"ガギグポ", vbNarrow, "ｶﾞｷﾞｸﾞﾎﾟ"},
+                          {"ｳﾞ", vbWide, "ヴ"},
+                          {"ヴ", vbNarrow, "ｳﾞ"},
+                          {"ｱｲｳ｡ｰ", vbWide, "アイウ。ー"},
+                          {"ﾞ", vbWide, "゛"},
+                          {"ﾏﾞ", vbWide, "マ゛"},
+                          {"ABC 12-", vbWide, "ＡＢＣ　１２－"},
+                          {"ＡＢＣ　１２－", vbNarrow, "ABC 12-"},
+                          {"ひらがな", vbKatakana, "ヒラガナ"},
+                          {"カタカナヴ", vbHiragana, "かたかなゔ"},
+                          {"ひらがな", vbKatakana + vbNarrow, "ﾋﾗｶﾞﾅ"},
+                          {"ﾋﾗｶﾞﾅ", vbWide + vbHiragana, "ひらがな"},
+                          {"ひらがな", vbNarrow, "ひらがな"},
+                          {"abc", vbUpperCase, "ABC"},
+                          {"ＡＢＣ", vbLowerCase, "ａｂｃ"},
+                          {"hello WORLD", vbProperCase, "Hello World"},
+                          {"abc", vbUpperCase + vbWide, "ＡＢＣ"}}) {
+        EXPECT_EQ(StrConv(QString::fromUtf8(c.in), c.conv), QString::fromUtf8(c.out))
+            << c.in << " " << c.conv;
     }
     EXPECT_EQ(errorOf([] { StrConv(QStringLiteral("a"), vbWide + vbNarrow); }), ErrInvalidCall);
     EXPECT_EQ(errorOf([] { StrConv(QStringLiteral("a"), vbKatakana + vbHiragana); }), ErrInvalidCall);

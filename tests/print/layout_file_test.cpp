@@ -13,10 +13,13 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class LayoutFileTest : public TestEnv {
+class LayoutFileTest : public TestEnv
+{
 protected:
     void SetUp() override
     {

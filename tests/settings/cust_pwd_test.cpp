@@ -4,10 +4,13 @@
 
 #include "settings/cust_pwd.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class CustPwdTest : public SettingsTest {
+class CustPwdTest : public SettingsTest
+{
 protected:
     void SetUp() override
     {
@@ -58,7 +61,8 @@ TEST_F(CustPwdTest, OldScrambledValueIsTurnedIntoARecordOnLoad)
 
 TEST_F(CustPwdTest, FactoryDefaultAndDeletion)
 {
-    writeIni(dataFile("SYSINIT.ini"), QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
+    writeIni(dataFile("SYSINIT.ini"),
+             QStringLiteral("[顧客ﾏｽﾀｰ]\n初期登録者名=整備工場\n初期ﾊﾟｽﾜｰﾄﾞ=garages\n"));
     settings::CustPwd_ReadDefaults(dataFile("SYSINIT.ini"));
     settings::CustPwd_Reset();
     EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());

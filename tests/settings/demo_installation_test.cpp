@@ -3,8 +3,10 @@
 
 #include "settings/settings_load.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 using DemoInstallationTest = SettingsTest;
 

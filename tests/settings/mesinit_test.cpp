@@ -1,13 +1,16 @@
 // The measurement settings: criteria defaults and rules, noise table, file choice and archive folders.
 #include "settings_fixture.h"
 
-#include "app/base/base_options.h"
-#include "app/base/files.h"
+#include "base/base_options.h"
+#include "base/files.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class MesIniTest : public SettingsTest {
+class MesIniTest : public SettingsTest
+{
 protected:
     void load(const QString& text, int lineCpuActive = 4, const QString& name = QString())
     {
@@ -41,12 +44,13 @@ TEST_F(MesIniTest, NoFileGivesTheDefaultsAndCreatesTheArchiveFolders)
     EXPECT_EQ(m.HeadlightStd[0][11], -7);
     EXPECT_EQ(m.HeadlightStd[1][24], 430000);
     EXPECT_FLOAT_EQ(m.ManualMeasStd[3], 4.4f);
-    EXPECT_EQ(m.NoiseYearLabel, (QStringList{"平成9年以前", "平成10年～", "平成11年～", "平成12年～", "平成13年～",
-                                             "予備1", "予備2", "予備3", "予備4", "予備5"}));
+    EXPECT_EQ(m.NoiseYearLabel, (QStringList{"平成9年以前", "平成10年～", "平成11年～", "平成12年～",
+                                             "平成13年～", "予備1", "予備2", "予備3", "予備4", "予備5"}));
     EXPECT_EQ(m.NoiseLimit[4][13][1], 94);
     EXPECT_EQ(m.NoiseLimit[2][8][2], 85);
     EXPECT_EQ(m.NoiseLimit[7][0][0], 0);
-    for (const char* sub : {"要求受信", "取消受信", "結果取込", "結果破棄", "取込失敗", "別ACOUNT", "結果受信", "全て", "識別不能"})
+    for (const char* sub : {"要求受信", "取消受信", "結果取込", "結果破棄", "取込失敗", "別ACOUNT",
+                            "結果受信", "全て", "識別不能"})
         EXPECT_TRUE(QFileInfo(dataFile(QStringLiteral("検査受信/")) + QString::fromUtf8(sub)).isDir()) << sub;
     EXPECT_EQ(badValueReports(), 0);
 }
@@ -68,15 +72,23 @@ TEST_F(MesIniTest, PercentUnitAndOwnCriteria)
 struct LineCase {
     int active, rangeInFile, range, wet, speedo, rear;
 };
-void PrintTo(const LineCase& c, std::ostream* os) { *os << "line " << c.active << " range " << c.rangeInFile; }
-class MesIniLineTest : public MesIniTest, public ::testing::WithParamInterface<LineCase> {};
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << "line " << c.active << " range " << c.rangeInFile;
+}
+class MesIniLineTest : public MesIniTest, public ::testing::WithParamInterface<LineCase>
+{
+};
 
 TEST_P(MesIniLineTest, LineKindDecidesRangeAndCriteria)
 {
     const LineCase& c = GetParam();
-    load(QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=%1\nブレーキ総和ウェット基準対応=0\n[ｽﾋﾟｰﾄﾞﾒｰﾀｰ]\n速度計誤差新基準対応=0\n"
-                        "[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST後輪検査(4WS)=1\n").arg(c.rangeInFile),
-         c.active);
+    load(
+        QStringLiteral(
+            "[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=%1\nブレーキ総和ウェット基準対応=0\n[ｽﾋﾟｰﾄﾞﾒｰﾀｰ]\n速度計誤差新基準対応=0\n"
+            "[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST後輪検査(4WS)=1\n")
+            .arg(c.rangeInFile),
+        c.active);
     EXPECT_EQ(m.BrakeMaxRange, c.range);
     EXPECT_EQ(m.BrakeWetCriterion, c.wet);
     EXPECT_EQ(m.SpeedoNewCriterion, c.speedo);
@@ -118,7 +130,8 @@ TEST_F(MesIniTest, BadValuesTakeTheirDefaultsWithOneReport)
 
 TEST_F(MesIniTest, AnyNameLoadsTheSecondLine)
 {
-    writeIni(dataFile(QStringLiteral("MESINIT1.ini")), QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
+    writeIni(dataFile(QStringLiteral("MESINIT1.ini")),
+             QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
     load(QStringLiteral("[計測順序]\n前輪駆動車3=  ｽﾋﾟｰﾄﾞﾒｰﾀｰ  \n"));
     EXPECT_EQ(m.HistoryJudge, 0);
     EXPECT_EQ(m.MeasOrder[0][3], QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"));
@@ -130,7 +143,8 @@ TEST_F(MesIniTest, AnyNameLoadsTheSecondLine)
 
 TEST_F(MesIniTest, NoiseSectionsOverrideSingleValues)
 {
-    load(QStringLiteral("[騒音規制3]\n年度=平成11年9月～\n[騒音規制6]\n定常12=72\n[騒音規制1]\n音量書式=1\n"));
+    load(
+        QStringLiteral("[騒音規制3]\n年度=平成11年9月～\n[騒音規制6]\n定常12=72\n[騒音規制1]\n音量書式=1\n"));
     EXPECT_EQ(m.NoiseYearLabel[2], QStringLiteral("平成11年9月～"));
     EXPECT_EQ(m.NoiseLimit[2][0][0], 85);
     EXPECT_EQ(m.NoiseLimit[5][12][0], 72);
@@ -166,13 +180,15 @@ TEST_F(MesIniTest, OtherComputersFileIsCopiedOverTheLocalOne)
 {
     const QString other = path(QStringLiteral("other"));
     writeIni(other + QStringLiteral("/SYSINIT.ini"), QStringLiteral("[動作条件]\nﾗｲﾝCPU=7\n"));
-    writeIni(other + QStringLiteral("/MESINIT.ini"), QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
+    writeIni(other + QStringLiteral("/MESINIT.ini"),
+             QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
     settings::sysIni().key.I[4] = 5;
     settings::sysIni().OtherPC_MesinitDir = other;
     settings::MesIni_Read();
     EXPECT_EQ(settings::sysIni().LineCpuActive, 7);
     EXPECT_EQ(m.HistoryJudge, 1);
-    EXPECT_EQ(readFile(dataFile(QStringLiteral("MESINIT.ini"))), readFile(other + QStringLiteral("/MESINIT.ini")));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("MESINIT.ini"))),
+              readFile(other + QStringLiteral("/MESINIT.ini")));
 
     settings::sysIni().OtherPC_MesinitDir = path(QStringLiteral("gone"));
     settings::MesIni_Read();

@@ -4,13 +4,15 @@
 #include <QTcpServer>
 #include <gtest/gtest.h>
 
-namespace lm::settings {
-namespace {
+namespace lm::settings
+{
+namespace
+{
 
 TEST(NetPing, HostOfAPath)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"\\\\SRV1\\share\\data", "SRV1"}, {"//srv2/share", "srv2"}, {"C:\\Shop\\Data", ""},
+        {"\\\\SRV1\\share\\data", "SRV1"}, {"//srv2/share", "srv2"},       {"C:\\Shop\\Data", ""},
         {"/var/lumesta/data", ""},         {"192.168.1.5", "192.168.1.5"}, {"pc01", ""}};
     for (const auto& [path, host] : cases)
         EXPECT_EQ(Net_PingHost(QString::fromUtf8(path)), QString::fromUtf8(host)) << path;

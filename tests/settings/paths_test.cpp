@@ -1,12 +1,15 @@
 // Start-up paths: the two switches, the required folders, and the one-time moves of old folders.
 #include "settings_fixture.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 using settings::PathSetResult;
 
-class PathSetTest : public SettingsTest {
+class PathSetTest : public SettingsTest
+{
 protected:
     PathSetResult run(const QStringList& args = {})
     {
@@ -14,8 +17,10 @@ protected:
     }
     void setFolders()
     {
-        registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"), path(QStringLiteral("db")));
-        registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), path(QStringLiteral("data")));
+        registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"),
+                              path(QStringLiteral("db")));
+        registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"),
+                              path(QStringLiteral("data")));
     }
 };
 
@@ -64,7 +69,8 @@ TEST_F(PathSetTest, FreshInstallationGetsItsWorkFoldersAndSwitchFiles)
     EXPECT_TRUE(QFileInfo(path(QStringLiteral("data/LineTempRecv"))).isDir());
     EXPECT_EQ(p.PosDir, p.DataDir);
     EXPECT_EQ(p.PcKind, QStringLiteral("PC-98"));
-    for (const char* on : {"MBT再判定.ini", "BTロック前輪.ini", "HLT再判定.in_", "BTロック分離.in_", "重量税減免(延長).ini"})
+    for (const char* on :
+         {"MBT再判定.ini", "BTロック前輪.ini", "HLT再判定.in_", "BTロック分離.in_", "重量税減免(延長).ini"})
         EXPECT_TRUE(QFileInfo::exists(p.ProgramDir + QString::fromUtf8(on))) << on;
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HhcDataDir")), p.DataDir);
 }
@@ -88,7 +94,8 @@ TEST_F(PathSetTest, IssueFilesOfAThirdFolderMoveToTheDatabaseFolder)
     ASSERT_EQ(run(), PathSetResult::Ok);
     EXPECT_EQ(readFile(path(QStringLiteral("db/保適実績(24年05月).dat"))), QByteArray("rows"));
     EXPECT_TRUE(QDir(third).entryList(QDir::Files).isEmpty());
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir")), path(QStringLiteral("db")));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir")),
+              path(QStringLiteral("db")));
 }
 
 TEST_F(PathSetTest, IssueFilesInTheDataFolderStayThere)
@@ -137,8 +144,10 @@ TEST_F(PathSetTest, ReaderFolderMovesIntoItsQrSubfolderOnce)
 } // namespace
 } // namespace lm::test
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 TEST_F(SettingsTest, DevelopmentRunClearsOldLinkFilesAndRenamesTheSwitch)
 {

@@ -1,14 +1,17 @@
 // The print settings: defaults and rules of the condition sections, offsets, paper and item counts.
 #include "settings_fixture.h"
 
-#include "app/base/base_options.h"
+#include "base/base_options.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class PrtIniTest : public SettingsTest {
+class PrtIniTest : public SettingsTest
+{
 protected:
     void SetUp() override
     {
@@ -34,13 +37,14 @@ TEST_F(PrtIniTest, EmptyFileGivesDefaultsAndWritesTheBodyKeyOnce)
     load(QString());
     EXPECT_EQ(p.KirokuboKind(), 0);
     EXPECT_EQ(p.KirokuboVersion(), 2);
-    EXPECT_EQ(p.cond1.I[24], 1);  // 点検者欄
-    EXPECT_EQ(p.cond1.I[66], 0);  // 中古新規車番横線
-    EXPECT_EQ(p.cond1.I[18], 0);  // パッド残厚の印字タイミング: 3, but HhcType 0
-    EXPECT_EQ(p.cond1.I[7], 1);   // 作業指示手書記入
+    EXPECT_EQ(p.cond1.I[24], 1); // 点検者欄
+    EXPECT_EQ(p.cond1.I[66], 0); // 中古新規車番横線
+    EXPECT_EQ(p.cond1.I[18], 0); // パッド残厚の印字タイミング: 3, but HhcType 0
+    EXPECT_EQ(p.cond1.I[7], 1);  // 作業指示手書記入
     EXPECT_EQ(p.cond2.S[34], QStringLiteral("  -     "));
     EXPECT_EQ(p.cond2.S[37], settings::sysIni().PrintFont);
-    EXPECT_EQ(readKey(prtinit(), QStringLiteral("印字条件1"), settings::prtinit::kBodyKey), settings::prtinit::kBodyName);
+    EXPECT_EQ(readKey(prtinit(), QStringLiteral("印字条件1"), settings::prtinit::kBodyKey),
+              settings::prtinit::kBodyName);
     EXPECT_EQ(p.RegisterLayout(), QStringLiteral("F-610"));
     EXPECT_EQ(p.DiagnosisLayout(), QStringLiteral("F-710"));
     EXPECT_EQ(p.DmFrontLayout(), QStringLiteral("DM表面(縦1列)"));
@@ -73,7 +77,8 @@ TEST_F(PrtIniTest, FirmLineForcesRecordBookKindTwelve)
 {
     load(QStringLiteral("[印字条件1]\n記録簿の種類=5\n記録簿会社名1=株式会社サクラ自動車整備\n"));
     EXPECT_EQ(p.KirokuboKind(), 12);
-    EXPECT_EQ(readKey(prtinit(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")), QStringLiteral("12"));
+    EXPECT_EQ(readKey(prtinit(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")),
+              QStringLiteral("12"));
     EXPECT_EQ(settings::paperSizeTbl()[0].FormName, QStringLiteral("A4 横"));
 }
 
@@ -81,13 +86,20 @@ struct KindCase {
     int kind;
     int inspector, noiseTitle, sameAsUser;
 };
-void PrintTo(const KindCase& c, std::ostream* os) { *os << "kind " << c.kind; }
-class PrtIniKindTest : public PrtIniTest, public ::testing::WithParamInterface<KindCase> {};
+void PrintTo(const KindCase& c, std::ostream* os)
+{
+    *os << "kind " << c.kind;
+}
+class PrtIniKindTest : public PrtIniTest, public ::testing::WithParamInterface<KindCase>
+{
+};
 
 TEST_P(PrtIniKindTest, KindRulesKeepOrClearTheirColumns)
 {
     const KindCase& c = GetParam();
-    load(QStringLiteral("[印字条件1]\n記録簿の種類=%1\n点検者欄=1\n近接排気騒音タイトル=1\n依頼者＝使用者の同一印字=1\n").arg(c.kind));
+    load(QStringLiteral(
+             "[印字条件1]\n記録簿の種類=%1\n点検者欄=1\n近接排気騒音タイトル=1\n依頼者＝使用者の同一印字=1\n")
+             .arg(c.kind));
     EXPECT_EQ(p.cond1.I[24], c.inspector);
     EXPECT_EQ(p.cond1.I[34], c.noiseTitle);
     EXPECT_EQ(p.cond1.I[103], c.sameAsUser);
@@ -116,9 +128,10 @@ TEST_F(PrtIniTest, RunningTestTextTakesLineBreaks)
 
 TEST_F(PrtIniTest, CertificateSectionsFollowTheirRules)
 {
-    load(QStringLiteral("[印字条件2]\n保適後データ削除=1\n保適テスト印字=1\n保適テスト印字ボタン常時表示=1\n"
-                        "整備工場コード=1234567890\n前回印字終了番号=123456\n"
-                        "[印字条件3]\n(継続)保限1=255\n(継続)保限１=1\n(新省)交付番号=1\n(限定)検査時走行距離=0\n"));
+    load(QStringLiteral(
+        "[印字条件2]\n保適後データ削除=1\n保適テスト印字=1\n保適テスト印字ボタン常時表示=1\n"
+        "整備工場コード=1234567890\n前回印字終了番号=123456\n"
+        "[印字条件3]\n(継続)保限1=255\n(継続)保限１=1\n(新省)交付番号=1\n(限定)検査時走行距離=0\n"));
     EXPECT_EQ(p.cond2.I[2], 0);
     EXPECT_EQ(p.cond2.I[46], 0);
     EXPECT_EQ(p.cond2.S[34], QStringLiteral("23456789"));
@@ -151,8 +164,9 @@ TEST_F(PrtIniTest, EraPrintStylesReachTheDateHelpers)
 
 TEST_F(PrtIniTest, OffsetsAndStretch)
 {
-    load(QStringLiteral("[印字位置]\nDM上下=1.5\nDM左右=-2\nOCR3号上下=255\n自家用貨物完検左右=0.7\n"
-                        "[印字位置(プレビュー用)]\n自家用乗用入検上下=3\n[伸縮率]\n記録簿(自家用乗用)縦=98\n"));
+    load(QStringLiteral(
+        "[印字位置]\nDM上下=1.5\nDM左右=-2\nOCR3号上下=255\n自家用貨物完検左右=0.7\n"
+        "[印字位置(プレビュー用)]\n自家用乗用入検上下=3\n[伸縮率]\n記録簿(自家用乗用)縦=98\n"));
     EXPECT_FLOAT_EQ(p.FormPos[40], 1.5f);
     EXPECT_FLOAT_EQ(p.FormPos[41], -2.0f);
     EXPECT_FLOAT_EQ(p.FormPos[2], 0.0f);
@@ -173,7 +187,8 @@ TEST_F(PrtIniTest, BadRealValueTakesItsDefaultWithOneReport)
 
 TEST_F(PrtIniTest, PaperFromFileForPrintingAndDefaultsForPreview)
 {
-    load(QStringLiteral("[用紙サイズ]\n保安基準適合証=0:B5:1:182:257:\n[用紙サイズ(プレビュー用)]\n保安基準適合証=0:B5:1:182:257:\n"
+    load(QStringLiteral("[用紙サイズ]\n保安基準適合証=0:B5:1:182:257:\n[用紙サイズ(プレビュー用)]"
+                        "\n保安基準適合証=0:B5:1:182:257:\n"
                         "[印字条件4]\nDM表POS名=DM表面(縦2列)\n"));
     const settings::PaperSizeRec& print = settings::paperSizeTbl()[14];
     EXPECT_EQ(print.FormName, QStringLiteral("B5"));
@@ -233,7 +248,8 @@ TEST_F(PrtIniTest, MonoPrintClearsTheRedColumns)
 {
     writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[動作条件]\n黒一色印字=1\n"));
     settings::SysIni_Read();
-    load(QStringLiteral("[印字条件1]\n整備主任者名の赤印字=1\n依頼事項を赤印字=1\n整備主任者名は必ず赤印字=1\n記録簿上半分モノクロ=1\n"
+    load(QStringLiteral("[印字条件1]\n整備主任者名の赤印字=1\n依頼事項を赤印字=1\n整備主任者名は必ず赤印字="
+                        "1\n記録簿上半分モノクロ=1\n"
                         "[印字条件2]\n最終検査申請日の印字色=1\n"));
     for (int i : {94, 95, 97, 135})
         EXPECT_EQ(p.cond1.I[i], 0) << i;

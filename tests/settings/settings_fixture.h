@@ -2,7 +2,7 @@
 // A temporary installation for the settings loaders: program, data and database folders, the registry
 // section in a file of its own, the scripted prompter, and fresh settings in memory.
 
-#include "app/base/base_options.h"
+#include "base/base_options.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class SettingsTest : public RegistryEnv {
+class SettingsTest : public RegistryEnv
+{
 protected:
     void SetUp() override
     {

@@ -3,20 +3,24 @@
 
 #include "settings/sysinit_keys.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
 using LoaderTest = SettingsTest;
 
 TEST_F(LoaderTest, MailTextsKeepMissingLinesApart)
 {
     writeIni(dataFile(QStringLiteral("MAILINIT.ini")),
-             QStringLiteral("[EMAIL環境]\n予約EM使用=1\nEMOK文章0=ご予約を承りました\nEMOK文章1=%N様\nEMﾊﾟｽﾜｰﾄﾞ=secret\nEM署名6=x\n"));
+             QStringLiteral("[EMAIL環境]\n予約EM使用=1\nEMOK文章0=ご予約を承りました\nEMOK文章1=%"
+                            "N様\nEMﾊﾟｽﾜｰﾄﾞ=secret\nEM署名6=x\n"));
     settings::MailIni_Read();
     const settings::MailSettings& m = settings::mailIni();
     EXPECT_EQ(m.ReserveByMail, 1);
     EXPECT_EQ(m.CheckInterval, 0);
-    EXPECT_EQ(m.OkText, (QStringList{"ご予約を承りました", "%N様", "NotFound", "NotFound", "NotFound", "NotFound"}));
+    EXPECT_EQ(m.OkText,
+              (QStringList{"ご予約を承りました", "%N様", "NotFound", "NotFound", "NotFound", "NotFound"}));
     EXPECT_EQ(m.Signature, QStringList(6, QStringLiteral("NotFound")));
     EXPECT_EQ(m.Password, QStringLiteral("secret"));
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -41,10 +45,13 @@ TEST_F(LoaderTest, EstimateDefaultsAndNumberFormat)
 TEST_F(LoaderTest, MissingIdentificationRulesAreWrittenOnlyWhereMissing)
 {
     const QString sysinit = dataFile(QStringLiteral("SYSINIT.ini"));
-    writeIni(sysinit, QStringLiteral("[識別設定]\n(用途)乗用=\n(用途)貨物=(none)\n[排ｶﾞｽ関連付け]\n排ｶﾞｽ規制3(識別記号)=A*:\n"
-                                     "排ｶﾞｽ規制3(軽油)=1\n"));
-    writeIni(dataFile(QStringLiteral("SysDefault.ini")), QStringLiteral("[排ｶﾞｽ関連付け]\n排ｶﾞｽ規制8(識別記号)=KR:\n"
-                                                                        "排ｶﾞｽ規制8(ｶﾞｿﾘﾝ)=1\n"));
+    writeIni(sysinit,
+             QStringLiteral(
+                 "[識別設定]\n(用途)乗用=\n(用途)貨物=(none)\n[排ｶﾞｽ関連付け]\n排ｶﾞｽ規制3(識別記号)=A*:\n"
+                 "排ｶﾞｽ規制3(軽油)=1\n"));
+    writeIni(dataFile(QStringLiteral("SysDefault.ini")),
+             QStringLiteral("[排ｶﾞｽ関連付け]\n排ｶﾞｽ規制8(識別記号)=KR:\n"
+                            "排ｶﾞｽ規制8(ｶﾞｿﾘﾝ)=1\n"));
     settings::sysIni().ShikibetsuKey = settings::splitKeys(settings::sysinit::kShikibetsuKeyList);
     settings::ShikibetsuIni_Read();
     const settings::ShikibetsuSettings& s = settings::shikibetsuIni();
@@ -61,7 +68,8 @@ TEST_F(LoaderTest, MissingIdentificationRulesAreWrittenOnlyWhereMissing)
     EXPECT_EQ(s.Haigas.opacityMarks[7], QStringLiteral("KR:"));
     EXPECT_EQ(s.Haigas.fuel[7], (std::array<int, 6>{1, 0, 0, 0, 0, 0}));
     EXPECT_EQ(s.Haigas.fuel[0], (std::array<int, 6>{1, 0, 1, 1, 1, 1}));
-    EXPECT_EQ(readKey(sysinit, QStringLiteral("排ｶﾞｽ関連付け"), QStringLiteral("排ｶﾞｽ規制12(ﾒﾀﾉｰﾙ)")), QStringLiteral("1"));
+    EXPECT_EQ(readKey(sysinit, QStringLiteral("排ｶﾞｽ関連付け"), QStringLiteral("排ｶﾞｽ規制12(ﾒﾀﾉｰﾙ)")),
+              QStringLiteral("1"));
     EXPECT_EQ(readKey(sysinit, QStringLiteral("排ｶﾞｽ関連付け"), QStringLiteral("排ｶﾞｽ規制13(識別記号)")),
               QStringLiteral("(missing)"));
 }
@@ -78,7 +86,8 @@ TEST_F(LoaderTest, CertificateServiceDefaultsCreateTheExchangeFolders)
         EXPECT_TRUE(QFileInfo(path(QStringLiteral("db/eHoteki/")) + QString::fromUtf8(dir)).isDir()) << dir;
 
     writeIni(path(QStringLiteral("db/eHoteki/eHoteki.ini")),
-             QStringLiteral("[電子保適]\n運用=2\n要求CSV=\n交付者03=1\n検査員03=1\n外部接続パス(保適)=C:\\OSS\\\n"));
+             QStringLiteral(
+                 "[電子保適]\n運用=2\n要求CSV=\n交付者03=1\n検査員03=1\n外部接続パス(保適)=C:\\OSS\\\n"));
     settings::eHotekiIni_Read();
     EXPECT_EQ(e.DefaultElectronic, 1);
     EXPECT_EQ(e.RequestDir, path(QStringLiteral("db/eHoteki/UpLoad/")));
@@ -90,7 +99,8 @@ TEST_F(LoaderTest, CertificateServiceDefaultsCreateTheExchangeFolders)
 TEST_F(LoaderTest, OwnRequestFolderIsCreatedItself)
 {
     const QString out = path(QStringLiteral("Exchange/Out/"));
-    writeIni(path(QStringLiteral("db/eHoteki/eHoteki.ini")), QStringLiteral("[電子保適]\n要求CSV=") + out + QStringLiteral("\n"));
+    writeIni(path(QStringLiteral("db/eHoteki/eHoteki.ini")),
+             QStringLiteral("[電子保適]\n要求CSV=") + out + QStringLiteral("\n"));
     settings::eHotekiIni_Read();
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("WaitUpload")).isDir());
     EXPECT_TRUE(QFileInfo(out + QStringLiteral("Aggregated")).isDir());

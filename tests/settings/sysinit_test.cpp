@@ -1,15 +1,21 @@
 // The operating settings: defaults, value rules, the keys written back, and the workstation set-up.
 #include "settings_fixture.h"
 
-#include "app/base/line_markers.h"
+#include "base/line_markers.h"
 
-namespace lm::test {
-namespace {
+namespace lm::test
+{
+namespace
+{
 
-class SysIniTest : public SettingsTest {
+class SysIniTest : public SettingsTest
+{
 protected:
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    QString op(const char* key) const { return readKey(sysinit(), QStringLiteral("動作条件"), QString::fromUtf8(key)); }
+    QString op(const char* key) const
+    {
+        return readKey(sysinit(), QStringLiteral("動作条件"), QString::fromUtf8(key));
+    }
     settings::SysIniSettings& s = settings::sysIni();
 };
 
@@ -32,7 +38,8 @@ TEST_F(SysIniTest, EmptyFileGivesDefaultsAndGainsTheMigrationAndPrivacyKeys)
     EXPECT_EQ(op("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), QStringLiteral("0"));
     const QStringList privacy = ini::ProfileKeyNames(QStringLiteral("個人情報保護法関係"), sysinit());
     EXPECT_EQ(privacy.size(), 10);
-    EXPECT_EQ(readKey(sysinit(), QStringLiteral("個人情報保護法関係"), QStringLiteral("法定件数")), QStringLiteral("5000"));
+    EXPECT_EQ(readKey(sysinit(), QStringLiteral("個人情報保護法関係"), QStringLiteral("法定件数")),
+              QStringLiteral("5000"));
     EXPECT_EQ(badValueReports(), 0);
 }
 
@@ -68,9 +75,14 @@ struct HhcCase {
     int markBlankCheck, markInputLimit, lineDouble;
     const char* port2;
 };
-void PrintTo(const HhcCase& c, std::ostream* os) { *os << "HhcType " << c.hhc; }
+void PrintTo(const HhcCase& c, std::ostream* os)
+{
+    *os << "HhcType " << c.hhc;
+}
 
-class SysIniHhcTest : public SysIniTest, public ::testing::WithParamInterface<HhcCase> {};
+class SysIniHhcTest : public SysIniTest, public ::testing::WithParamInterface<HhcCase>
+{
+};
 
 TEST_P(SysIniHhcTest, MarkEntryRulesFollowTheHandheldKind)
 {
@@ -168,7 +180,8 @@ TEST_F(SysIniTest, LineFoldersBesideTheDataFolderAndOldWorkFilesMove)
     writeIni(sysinit(), QString());
     settings::SysIni_Read();
     EXPECT_EQ(s.Line1_SharedDir, path(QStringLiteral("Line1/")));
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir")), s.Line1_SharedDir);
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir")),
+              s.Line1_SharedDir);
     EXPECT_EQ(s.Line1OA2FADir, path(QStringLiteral("Line1/OA2FA/")));
     EXPECT_EQ(readFile(s.Line1OA2FADir + QStringLiteral("s1.dat")), QByteArray("s1"));
     EXPECT_FALSE(QFileInfo::exists(dataFile(QStringLiteral("TempLinSend"))));
@@ -180,8 +193,10 @@ TEST_F(SysIniTest, LineFoldersBesideTheDataFolderAndOldWorkFilesMove)
 TEST_F(SysIniTest, FailedNetworkDriveRunsStandAloneInMemoryOnly)
 {
     registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("Z:"));
-    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), QStringLiteral("\\\\nohost.invalid\\share"));
-    writeIni(sysinit(), QStringLiteral("[動作条件]\n接続CPU=3\n受注No.桁数=6\n接続ｼｽﾃﾑ名=ABC\n接続CPU種類=2\n"));
+    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"),
+                          QStringLiteral("\\\\nohost.invalid\\share"));
+    writeIni(sysinit(),
+             QStringLiteral("[動作条件]\n接続CPU=3\n受注No.桁数=6\n接続ｼｽﾃﾑ名=ABC\n接続CPU種類=2\n"));
     settings::SysIni_Read();
     EXPECT_EQ(s.LinkCpu(), 0);
     EXPECT_EQ(s.OrderNoDigits(), 0);

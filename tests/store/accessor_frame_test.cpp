@@ -1,7 +1,7 @@
 #include "store/accessor_frame.h"
 #include "store/index_recno.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "job_db_fixture.h"
 
 using namespace lm;

@@ -1,6 +1,6 @@
 #include "store/db_error.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"

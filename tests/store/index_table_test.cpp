@@ -1,6 +1,6 @@
 #include "accessor_fixture.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "store/index_table.h"
 
 namespace lm::test

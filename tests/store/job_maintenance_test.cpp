@@ -2,7 +2,7 @@
 
 #include "kensa_fixture.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "store/job_maintenance.h"
 
 #include <QRegularExpression>

@@ -2,7 +2,7 @@
 // table, and the re-key of both copies in one transaction.
 #include "accessor_fixture.h"
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "platform/dao/lock_file.h"
 #include "store/hoken_table.h"
 #include "store/hoteki_table.h"

@@ -4,7 +4,8 @@
 #include <QDir>
 #include <QFile>
 
-namespace lm::test {
+namespace lm::test
+{
 
 QString fakeProgramPath()
 {

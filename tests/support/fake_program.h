@@ -4,7 +4,8 @@
 
 #include <QString>
 
-namespace lm::test {
+namespace lm::test
+{
 
 // Path of lm_fake_program: from LM_TEST_HELPER_DIR (set by CTest), else beside the test executable.
 QString fakeProgramPath();

@@ -1,6 +1,7 @@
 #include "support/scripted_prompter.h"
 
-namespace lm::test {
+namespace lm::test
+{
 
 ScriptedPrompter::ScriptedPrompter()
 {
@@ -23,12 +24,19 @@ int ScriptedPrompter::ask(const MessageRequest& request)
     if (defaultAnswer)
         return defaultAnswer;
     if (request.custom)
-        return (request.buttons == 3 || request.buttons == 4) ? AnsYes : (request.buttons <= 1 && request.buttons >= 0 ? AnsOk : AnsCancel);
+        return (request.buttons == 3 || request.buttons == 4)
+                   ? AnsYes
+                   : (request.buttons <= 1 && request.buttons >= 0 ? AnsOk : AnsCancel);
     switch (request.buttons & 0xF) {
-    case 2: return AnsAbort;
-    case 3: case 4: return AnsYes;
-    case 5: return AnsRetry;
-    default: return AnsOk;
+    case 2:
+        return AnsAbort;
+    case 3:
+    case 4:
+        return AnsYes;
+    case 5:
+        return AnsRetry;
+    default:
+        return AnsOk;
     }
 }
 

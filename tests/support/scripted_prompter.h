@@ -7,9 +7,11 @@
 #include <QList>
 #include <deque>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class ScriptedPrompter : public Prompter {
+class ScriptedPrompter : public Prompter
+{
 public:
     ScriptedPrompter();
     ~ScriptedPrompter() override;

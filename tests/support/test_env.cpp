@@ -4,7 +4,8 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace lm::test {
+namespace lm::test
+{
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

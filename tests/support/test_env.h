@@ -1,7 +1,7 @@
 #pragma once
 // Common test set-up: a fixed clock and computer name, a fresh run state, and a temporary folder.
 
-#include "app/base/run_state.h"
+#include "base/run_state.h"
 #include "platform/env/env.h"
 #include "platform/registry/registry.h"
 
@@ -9,9 +9,11 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace lm::test {
+namespace lm::test
+{
 
-class TestEnv : public ::testing::Test {
+class TestEnv : public ::testing::Test
+{
 protected:
     void SetUp() override
     {
@@ -34,7 +36,8 @@ protected:
 
 // TestEnv whose registry section lives in a file of the temporary folder, so a test never touches the
 // user's own settings.
-class RegistryEnv : public TestEnv {
+class RegistryEnv : public TestEnv
+{
 protected:
     void SetUp() override
     {

@@ -3,11 +3,11 @@
 
 #include "platform/vb/vb.h"
 
-namespace lm::test {
+namespace lm::test
+{
 
 // Number of the runtime error `f` raises; 0 when it returns normally.
-template <typename F>
-int vbErrorOf(F&& f)
+template <typename F> int vbErrorOf(F&& f)
 {
     try {
         f();

@@ -5,8 +5,10 @@
 #include <iconv.h>
 #include <mutex>
 
-namespace lm::cp932 {
-namespace {
+namespace lm::cp932
+{
+namespace
+{
 
 // One converter per direction; iconv descriptors are reset before each use.
 struct Converter {

@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lm::cp932 {
+namespace lm::cp932
+{
 
 // Text to CP932 bytes. A character that CP932 cannot hold becomes "?" and clears *ok.
 QByteArray encode(const QString& text, bool* ok = nullptr);

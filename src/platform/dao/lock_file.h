@@ -10,7 +10,8 @@
 #include <QVector>
 #include <memory>
 
-namespace lm::dao {
+namespace lm::dao
+{
 
 constexpr int kLockEntrySize = 64;
 constexpr int kLockNameSize = 32;
@@ -28,7 +29,8 @@ QString LockFile_PathFor(const QString& databasePath);
 QVector<LockEntry> LockFile_Read(const QString& lockPath);
 
 // This computer's entry in a database's lock file, held while the database is open.
-class LockFileEntry {
+class LockFileEntry
+{
 public:
     // Claims a free or stale slot and writes `computer` into it; nullptr when the file cannot be used.
     static std::unique_ptr<LockFileEntry> acquire(const QString& lockPath, const QString& computer);

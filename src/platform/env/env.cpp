@@ -4,8 +4,10 @@
 #include <QSysInfo>
 #include <QtGlobal>
 
-namespace lm::env {
-namespace {
+namespace lm::env
+{
+namespace
+{
 struct EnvState {
     std::optional<QDateTime> fixedNow;
     std::optional<QString> fixedComputerName;

@@ -7,7 +7,8 @@
 #include <QString>
 #include <optional>
 
-namespace lm::env {
+namespace lm::env
+{
 
 QDateTime now();
 QDate today();

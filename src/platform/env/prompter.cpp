@@ -6,13 +6,16 @@
 #include <QDebug>
 #include <QThread>
 
-namespace lm {
-namespace {
+namespace lm
+{
+namespace
+{
 // Used when nothing is installed (companion tools without a window): logs the message and takes the
 // first button, which is the safe default of every button set.
 int unattendedWaitLimitMs = 60000;
 
-class DefaultPrompter : public Prompter {
+class DefaultPrompter : public Prompter
+{
 public:
     int ask(const MessageRequest& r) override
     {
@@ -20,13 +23,21 @@ public:
         if (r.custom && !r.watchPath.isEmpty())
             return waitForRelease(r.watchPath);
         if (r.custom)
-            return r.buttons == 0 || r.buttons == 1 ? AnsOk : (r.buttons == 3 || r.buttons == 4 ? AnsYes : AnsCancel);
+            return r.buttons == 0 || r.buttons == 1 ? AnsOk
+                                                    : (r.buttons == 3 || r.buttons == 4 ? AnsYes : AnsCancel);
         switch (r.buttons & 0xF) {
-        case 0: case 1: return AnsOk;
-        case 2: return AnsAbort;
-        case 3: case 4: return AnsYes;
-        case 5: return AnsRetry;
-        default: return AnsOk;
+        case 0:
+        case 1:
+            return AnsOk;
+        case 2:
+            return AnsAbort;
+        case 3:
+        case 4:
+            return AnsYes;
+        case 5:
+            return AnsRetry;
+        default:
+            return AnsOk;
         }
     }
 

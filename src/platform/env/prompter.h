@@ -6,27 +6,43 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm {
+namespace lm
+{
 
 // Icon values of the standard message boxes.
-enum MsgIcon : int { IconNone = 0, IconCritical = 16, IconQuestion = 32, IconExclamation = 48, IconInformation = 64 };
+enum MsgIcon : int {
+    IconNone = 0,
+    IconCritical = 16,
+    IconQuestion = 32,
+    IconExclamation = 48,
+    IconInformation = 64
+};
 
 // Answer codes, as the callers compare them.
-enum MsgAnswer : int { AnsOk = 1, AnsCancel = 2, AnsAbort = 3, AnsRetry = 4, AnsIgnore = 5, AnsYes = 6, AnsNo = 7 };
+enum MsgAnswer : int {
+    AnsOk = 1,
+    AnsCancel = 2,
+    AnsAbort = 3,
+    AnsRetry = 4,
+    AnsIgnore = 5,
+    AnsYes = 6,
+    AnsNo = 7
+};
 
 struct MessageRequest {
-    bool custom = false;      // false: standard box; true: the program's own box
+    bool custom = false; // false: standard box; true: the program's own box
     QString title;
-    QString text;             // lines separated by CR LF
-    int icon = IconNone;      // 16, 32, 48, 64 or another value (no icon)
-    int buttons = 0;          // standard: button and default-button bits; custom: button set 0, 1, 3, 4
-    QStringList captions;     // custom box: captions replacing the set's own (empty: the set's)
-    QString watchPath;        // custom box: lock file whose release closes the box by itself
-    int centreX = -1;         // custom box: centre point in twips (-1: centred on the main window)
+    QString text;         // lines separated by CR LF
+    int icon = IconNone;  // 16, 32, 48, 64 or another value (no icon)
+    int buttons = 0;      // standard: button and default-button bits; custom: button set 0, 1, 3, 4
+    QStringList captions; // custom box: captions replacing the set's own (empty: the set's)
+    QString watchPath;    // custom box: lock file whose release closes the box by itself
+    int centreX = -1;     // custom box: centre point in twips (-1: centred on the main window)
     int centreY = -1;
 };
 
-class Prompter {
+class Prompter
+{
 public:
     virtual ~Prompter() = default;
     // Shows the message and returns the answer code.

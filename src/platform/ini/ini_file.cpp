@@ -10,10 +10,10 @@
 #include <QSaveFile>
 #include <QThread>
 
-#include <mutex>
-#include <optional>
 #include <cerrno>
 #include <fcntl.h>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 

@@ -8,7 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm::ini {
+namespace lm::ini
+{
 
 // The value, trimmed of blanks (and of one pair of enclosing quotes), at most bufferBytes - 1 CP932
 // bytes long (the routine's buffer size including its terminator); `def` when missing.

@@ -2,7 +2,7 @@
 // File version of our own programs. Linux executables have no version resource, so each program carries
 // its version as a marker string in its binary: LM_FILE_VERSION(1, 13, 0, 35) places
 // "\x01LMFILEVERSION=1.13.0.35\x02" in the program, kept by the compiler even though nothing reads it,
-// and FileVersion_Get (app/base/files.h) finds it in the file. Use the macro once, at namespace scope of
+// and FileVersion_Get (base/files.h) finds it in the file. Use the macro once, at namespace scope of
 // the source that holds main().
 
 #define LM_FILE_VERSION_TEXT_(x) #x

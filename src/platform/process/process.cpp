@@ -9,13 +9,15 @@
 #include <QThread>
 
 #include <algorithm>
-#include <csignal>
 #include <cerrno>
+#include <csignal>
 #include <sys/types.h>
 #include <unistd.h>
 
-namespace lm::process {
-namespace {
+namespace lm::process
+{
+namespace
+{
 
 // Letters of a process name as the kernel keeps it in /proc/<pid>/comm.
 constexpr int kCommLength = 15;
@@ -90,7 +92,8 @@ bool runsProgram(qint64 pid, const QString& wanted)
 QList<qint64> ownProcesses()
 {
     QList<qint64> pids;
-    const QFileInfoList entries = QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
+    const QFileInfoList entries =
+        QDir(QStringLiteral("/proc")).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot);
     for (const QFileInfo& e : entries) {
         bool ok = false;
         const qint64 pid = e.fileName().toLongLong(&ok);

@@ -6,7 +6,8 @@
 #include <QString>
 #include <QStringList>
 
-namespace lm::process {
+namespace lm::process
+{
 
 // How the started program's window should come up; a hint the platform may ignore (Linux does).
 enum class ShowHint { Normal, Minimized, NoActivate };
@@ -21,7 +22,8 @@ struct WaitResult {
 };
 
 // A program started by us and waited for while pending events are processed.
-class Child {
+class Child
+{
 public:
     bool start(const QString& program, const QStringList& args, ShowHint show = ShowHint::Normal);
     // Waits in slices of `sliceMs`, processing pending events between them, until the program ends.

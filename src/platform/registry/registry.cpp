@@ -115,7 +115,8 @@ QString valueData(const QVariant& v)
     if (v.typeId() == QMetaType::QStringList && typed.size() == 2 && typed[0] == kDwordTag)
         return QStringLiteral("dword:%1").arg(typed[1].toUInt(), 8, 16, QLatin1Char('0'));
     const QString value = v.toString();
-    return hasControlChar(value) ? hexStringValue(value) : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
+    return hasControlChar(value) ? hexStringValue(value)
+                                 : QLatin1Char('"') + escapeRegText(value) + QLatin1Char('"');
 }
 
 QString valueLine(const QString& name, const QVariant& value)
@@ -172,7 +173,8 @@ bool ExportReg(const QString& regFilePath)
     return out.commit();
 }
 
-namespace {
+namespace
+{
 QStringList typedValue(const QString& section, const QString& key, const QString& tag)
 {
     auto s = openStore();

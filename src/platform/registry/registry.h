@@ -5,7 +5,8 @@
 #include <QByteArray>
 #include <QString>
 
-namespace lm::registry {
+namespace lm::registry
+{
 
 // The value of Section\Key, or `def` when missing.
 QString GetSetting(const QString& section, const QString& key, const QString& def = QString());

@@ -7,38 +7,49 @@
 #include <limits>
 #include <optional>
 
-namespace lm::vb {
+namespace lm::vb
+{
 
 using detail::Rounding;
 using detail::toDecimal;
 
-namespace {
+namespace
+{
 
 const char* errorText(int number)
 {
     switch (number) {
-    case ErrInvalidCall: return "Invalid procedure call or argument";
-    case ErrOverflow: return "Overflow";
-    case ErrSubscriptOutOfRange: return "Subscript out of range";
-    case ErrDivisionByZero: return "Division by zero";
-    case ErrTypeMismatch: return "Type mismatch";
-    default: return "Run-time error";
+    case ErrInvalidCall:
+        return "Invalid procedure call or argument";
+    case ErrOverflow:
+        return "Overflow";
+    case ErrSubscriptOutOfRange:
+        return "Subscript out of range";
+    case ErrDivisionByZero:
+        return "Division by zero";
+    case ErrTypeMismatch:
+        return "Type mismatch";
+    default:
+        return "Run-time error";
     }
 }
 
 // Rounds half to even to a whole number and checks the range of the target type.
-template <typename T>
-T toIntegerType(double value)
+template <typename T> T toIntegerType(double value)
 {
     if (!std::isfinite(value))
         throw VbError(ErrOverflow);
-    const double r = std::nearbyint(value);   // the default rounding mode is half to even
-    if (r < static_cast<double>(std::numeric_limits<T>::min()) || r > static_cast<double>(std::numeric_limits<T>::max()))
+    const double r = std::nearbyint(value); // the default rounding mode is half to even
+    if (r < static_cast<double>(std::numeric_limits<T>::min()) ||
+        r > static_cast<double>(std::numeric_limits<T>::max()))
         throw VbError(ErrOverflow);
     return static_cast<T>(r);
 }
 
-bool isHexDigit(QChar c) { return c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F')); }
+bool isHexDigit(QChar c)
+{
+    return c.isDigit() || (c.toUpper() >= QLatin1Char('A') && c.toUpper() <= QLatin1Char('F'));
+}
 
 // Hex or octal digits read as the runtime's literal: up to 16 bits is a signed Integer, up to 32 a Long.
 std::optional<double> radixValue(const QString& digits, int radix)
@@ -123,9 +134,18 @@ std::optional<double> parseNumber(const QString& text)
 bool isNumberType(const QVariant& v)
 {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong: case QMetaType::UChar: case QMetaType::SChar:
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+    case QMetaType::UChar:
+    case QMetaType::SChar:
         return true;
     default:
         return false;
@@ -154,8 +174,14 @@ double roundHalfAway(double value, int decimals)
     return toDecimal(value, decimals, Rounding::HalfAwayFromZero).toDouble();
 }
 
-double Int(double value) { return std::floor(value); }
-double Fix(double value) { return std::trunc(value); }
+double Int(double value)
+{
+    return std::floor(value);
+}
+double Fix(double value)
+{
+    return std::trunc(value);
+}
 
 // ---- numeric conversions ------------------------------------------------------------------------------
 
@@ -169,7 +195,7 @@ double CDbl(const QString& text)
 double CDbl(const QVariant& value)
 {
     if (!value.isValid())
-        return 0.0;   // Empty
+        return 0.0; // Empty
     if (value.typeId() == QMetaType::Bool)
         return value.toBool() ? -1.0 : 0.0;
     if (isNumberType(value))
@@ -190,16 +216,34 @@ bool IsNumeric(const QVariant& value)
     try {
         return parseNumber(value.toString()).has_value();
     } catch (const VbError&) {
-        return true;   // a number too large is still a number
+        return true; // a number too large is still a number
     }
 }
 
-int16_t CInt(double value) { return toIntegerType<int16_t>(value); }
-int16_t CInt(const QVariant& value) { return CInt(CDbl(value)); }
-int32_t CLng(double value) { return toIntegerType<int32_t>(value); }
-int32_t CLng(const QVariant& value) { return CLng(CDbl(value)); }
-uint8_t CByte(double value) { return toIntegerType<uint8_t>(value); }
-uint8_t CByte(const QVariant& value) { return CByte(CDbl(value)); }
+int16_t CInt(double value)
+{
+    return toIntegerType<int16_t>(value);
+}
+int16_t CInt(const QVariant& value)
+{
+    return CInt(CDbl(value));
+}
+int32_t CLng(double value)
+{
+    return toIntegerType<int32_t>(value);
+}
+int32_t CLng(const QVariant& value)
+{
+    return CLng(CDbl(value));
+}
+uint8_t CByte(double value)
+{
+    return toIntegerType<uint8_t>(value);
+}
+uint8_t CByte(const QVariant& value)
+{
+    return CByte(CDbl(value));
+}
 
 float CSng(double value)
 {
@@ -222,7 +266,8 @@ double Val(const QString& text)
         const bool hex = kind == QLatin1Char('H');
         const int from = (hex || kind == QLatin1Char('O')) ? 2 : 1;
         int end = from;
-        while (end < t.size() && (hex ? isHexDigit(t[end]) : (t[end] >= QLatin1Char('0') && t[end] <= QLatin1Char('7'))))
+        while (end < t.size() &&
+               (hex ? isHexDigit(t[end]) : (t[end] >= QLatin1Char('0') && t[end] <= QLatin1Char('7'))))
             ++end;
         if (end == from)
             return 0.0;
@@ -263,7 +308,8 @@ double Val(const QString& text)
 
 // ---- Currency -------------------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 constexpr int64_t CurrencyScale = 10000;
 
@@ -300,7 +346,10 @@ U128 divide(U128 n, uint64_t d, uint64_t& remainder)
     return q;
 }
 
-uint64_t magnitude(int64_t v) { return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v); }
+uint64_t magnitude(int64_t v)
+{
+    return v < 0 ? 0 - static_cast<uint64_t>(v) : static_cast<uint64_t>(v);
+}
 
 // a * b / d rounded half to even; ErrOverflow when the result leaves 64 bits.
 int64_t mulDivHalfEven(int64_t a, int64_t b, int64_t d)
@@ -321,7 +370,8 @@ int64_t mulDivHalfEven(int64_t a, int64_t b, int64_t d)
 
 int64_t checkedAdd(int64_t a, int64_t b)
 {
-    if ((b > 0 && a > std::numeric_limits<int64_t>::max() - b) || (b < 0 && a < std::numeric_limits<int64_t>::min() - b))
+    if ((b > 0 && a > std::numeric_limits<int64_t>::max() - b) ||
+        (b < 0 && a < std::numeric_limits<int64_t>::min() - b))
         throw VbError(ErrOverflow);
     return a + b;
 }
@@ -346,9 +396,15 @@ Currency Currency::fromDouble(double value)
     return fromRaw(d.negative ? -raw : raw);
 }
 
-double Currency::toDouble() const { return static_cast<double>(raw_) / CurrencyScale; }
+double Currency::toDouble() const
+{
+    return static_cast<double>(raw_) / CurrencyScale;
+}
 
-Currency Currency::operator+(Currency other) const { return fromRaw(checkedAdd(raw_, other.raw_)); }
+Currency Currency::operator+(Currency other) const
+{
+    return fromRaw(checkedAdd(raw_, other.raw_));
+}
 
 Currency Currency::operator-(Currency other) const
 {
@@ -357,9 +413,15 @@ Currency Currency::operator-(Currency other) const
     return fromRaw(checkedAdd(raw_, -other.raw_));
 }
 
-Currency Currency::operator-() const { return Currency() - *this; }
+Currency Currency::operator-() const
+{
+    return Currency() - *this;
+}
 
-Currency Currency::operator*(Currency other) const { return fromRaw(mulDivHalfEven(raw_, other.raw_, CurrencyScale)); }
+Currency Currency::operator*(Currency other) const
+{
+    return fromRaw(mulDivHalfEven(raw_, other.raw_, CurrencyScale));
+}
 
 Currency Currency::operator/(Currency other) const
 {
@@ -368,21 +430,28 @@ Currency Currency::operator/(Currency other) const
     return fromRaw(mulDivHalfEven(raw_, CurrencyScale, other.raw_));
 }
 
-Currency CCur(double value) { return Currency::fromDouble(value); }
+Currency CCur(double value)
+{
+    return Currency::fromDouble(value);
+}
 
 Currency CCur(const QVariant& value)
 {
     return Currency::fromDouble(CDbl(value));
 }
 
-// ---- text ---------------------------------------------------------------------------------------------------
+// ---- text
+// ---------------------------------------------------------------------------------------------------
 
-bool isBlankChar(QChar c) { return c == QLatin1Char(' ') || c == QChar(0x3000); }
+bool isBlankChar(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x3000);
+}
 
-namespace {
+namespace
+{
 
-template <typename IsBlank>
-QString trimmed(const QString& text, bool left, bool right, IsBlank isBlank)
+template <typename IsBlank> QString trimmed(const QString& text, bool left, bool right, IsBlank isBlank)
 {
     int from = 0;
     int to = text.size();
@@ -395,15 +464,36 @@ QString trimmed(const QString& text, bool left, bool right, IsBlank isBlank)
     return text.mid(from, to - from);
 }
 
-bool isHalfBlank(QChar c) { return c == QLatin1Char(' '); }
+bool isHalfBlank(QChar c)
+{
+    return c == QLatin1Char(' ');
+}
 
 } // namespace
 
-QString Trim(const QString& text) { return trimmed(text, true, true, isHalfBlank); }
-QString LTrim(const QString& text) { return trimmed(text, true, false, isHalfBlank); }
-QString RTrim(const QString& text) { return trimmed(text, false, true, isHalfBlank); }
-QString TrimAll(const QString& text) { return trimmed(text, true, true, isBlankChar); }
-QString LTrimAll(const QString& text) { return trimmed(text, true, false, isBlankChar); }
-QString RTrimAll(const QString& text) { return trimmed(text, false, true, isBlankChar); }
+QString Trim(const QString& text)
+{
+    return trimmed(text, true, true, isHalfBlank);
+}
+QString LTrim(const QString& text)
+{
+    return trimmed(text, true, false, isHalfBlank);
+}
+QString RTrim(const QString& text)
+{
+    return trimmed(text, false, true, isHalfBlank);
+}
+QString TrimAll(const QString& text)
+{
+    return trimmed(text, true, true, isBlankChar);
+}
+QString LTrimAll(const QString& text)
+{
+    return trimmed(text, true, false, isBlankChar);
+}
+QString RTrimAll(const QString& text)
+{
+    return trimmed(text, false, true, isBlankChar);
+}
 
 } // namespace lm::vb

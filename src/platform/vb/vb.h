@@ -11,15 +11,21 @@
 #include <cstdint>
 #include <stdexcept>
 
-namespace lm::vb {
+namespace lm::vb
+{
 
 // Run-time error numbers the program's callers test for.
 enum VbErrorNumber : int {
-    ErrInvalidCall = 5, ErrOverflow = 6, ErrSubscriptOutOfRange = 9, ErrDivisionByZero = 11, ErrTypeMismatch = 13
+    ErrInvalidCall = 5,
+    ErrOverflow = 6,
+    ErrSubscriptOutOfRange = 9,
+    ErrDivisionByZero = 11,
+    ErrTypeMismatch = 13
 };
 
 // A run-time error with the original runtime's error number.
-class VbError : public std::runtime_error {
+class VbError : public std::runtime_error
+{
 public:
     explicit VbError(int number);
     int number() const { return number_; }
@@ -61,7 +67,10 @@ uint8_t CByte(const QVariant& value);
 // program's rules compute in Single, so results match digit for digit.
 float CSng(double value);
 // The same value back as double, for chaining Single arithmetic: sng(a * b).
-inline double sng(double value) { return static_cast<double>(CSng(value)); }
+inline double sng(double value)
+{
+    return static_cast<double>(CSng(value));
+}
 
 // Leading number of a text: blanks, tabs and line feeds are ignored everywhere; reading stops at the first
 // character that cannot continue the number. "&H1F" is 31, "&O17" 15; hex/octal of up to 4 digits are
@@ -72,7 +81,8 @@ double Val(const QString& text);
 
 // 64-bit integer scaled by 10000 (four decimals). Conversion rounds half to even at the fourth decimal;
 // results outside the range raise ErrOverflow.
-class Currency {
+class Currency
+{
 public:
     Currency() = default;
     static Currency fromRaw(int64_t raw);
@@ -82,8 +92,8 @@ public:
 
     Currency operator+(Currency other) const;
     Currency operator-(Currency other) const;
-    Currency operator*(Currency other) const;   // product rounded half to even to four decimals
-    Currency operator/(Currency other) const;   // quotient rounded likewise; ErrDivisionByZero for 0
+    Currency operator*(Currency other) const; // product rounded half to even to four decimals
+    Currency operator/(Currency other) const; // quotient rounded likewise; ErrDivisionByZero for 0
     Currency operator-() const;
     auto operator<=>(const Currency&) const = default;
 
@@ -142,9 +152,9 @@ bool IsDate(const QVariant& value);
 // ---- Japanese era calendar --------------------------------------------------------------------------------
 
 struct Era {
-    QString name;     // "令和"
-    QChar letter;     // 'R'
-    QDate start;      // first day of the era
+    QString name; // "令和"
+    QChar letter; // 'R'
+    QDate start;  // first day of the era
 };
 // The era of a date: 明治 from 1868-09-08, 大正 1912-07-30, 昭和 1926-12-25, 平成 1989-01-08,
 // 令和 2019-05-01. Earlier dates count as 明治.
@@ -154,7 +164,8 @@ int eraYear(const QDate& date);
 // The era with this name ("平成"), first character ("平") or letter ('H', any case); nullptr if none.
 const Era* eraByName(const QString& nameOrLetter);
 
-// ---- Format -------------------------------------------------------------------------------------------------
+// ---- Format
+// -------------------------------------------------------------------------------------------------
 
 // A number by a pattern: "0" digit always shown, "#" digit only when significant, "." decimal point, ","
 // between digit placeholders groups thousands, "%" percent, "\x" and "..." literals, other characters
@@ -178,12 +189,18 @@ QString FormatDate(const QDateTime& dateTime, const QString& pattern = {});
 // Dates held as serials are formatted with FormatDate when the pattern has digits among its literals.
 QString Format(const QVariant& value, const QString& pattern = {});
 
-// ---- text ---------------------------------------------------------------------------------------------------
+// ---- text
+// ---------------------------------------------------------------------------------------------------
 
 // StrConv codes; they can be added together (width, kana and case each at most once).
 enum StrConvCode : int {
-    vbUpperCase = 1, vbLowerCase = 2, vbProperCase = 3,
-    vbWide = 4, vbNarrow = 8, vbKatakana = 16, vbHiragana = 32
+    vbUpperCase = 1,
+    vbLowerCase = 2,
+    vbProperCase = 3,
+    vbWide = 4,
+    vbNarrow = 8,
+    vbKatakana = 16,
+    vbHiragana = 32
 };
 // Width: ASCII and half-width katakana (with ﾞ/ﾟ combined into one character, "ﾊﾟ" -> "パ") to full-width and
 // back ("パ" -> "ﾊﾟ"); kana: hiragana <-> katakana; case of Latin letters (half- and full-width).

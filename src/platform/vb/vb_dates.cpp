@@ -7,9 +7,11 @@
 #include <array>
 #include <cmath>
 
-namespace lm::vb {
+namespace lm::vb
+{
 
-namespace {
+namespace
+{
 
 const QDate& zeroDay()
 {
@@ -71,9 +73,15 @@ QDate addMonthsClipped(const QDate& d, int64_t months)
     return QDate(first.year(), first.month(), std::min(d.day(), first.daysInMonth()));
 }
 
-int64_t dayNumber(double serial) { return zeroDay().daysTo(dateOf(serial)); }
+int64_t dayNumber(double serial)
+{
+    return zeroDay().daysTo(dateOf(serial));
+}
 
-int quarterOf(double serial) { return (Month(serial) - 1) / 3 + 1; }
+int quarterOf(double serial)
+{
+    return (Month(serial) - 1) / 3 + 1;
+}
 
 // Seconds in one step of a time-of-day interval ("h", "n", "s"); any other interval is an invalid call.
 int64_t timeUnitSeconds(const QString& iv)
@@ -103,7 +111,8 @@ std::optional<double> parseDate(const QString& text)
     auto timeOf = [](const QRegularExpressionMatch& m, int first) -> std::optional<int64_t> {
         if (m.captured(first).isEmpty())
             return 0;
-        const int h = m.captured(first).toInt(), n = m.captured(first + 1).toInt(), s = m.captured(first + 2).toInt();
+        const int h = m.captured(first).toInt(), n = m.captured(first + 1).toInt(),
+                  s = m.captured(first + 2).toInt();
         if (h > 23 || n > 59 || s > 59)
             return std::nullopt;
         return int64_t(h) * 3600 + n * 60 + s;
@@ -131,7 +140,10 @@ std::optional<double> parseDate(const QString& text)
 
 } // namespace
 
-bool IsZeroDate(double serial) { return serial == 0.0; }
+bool IsZeroDate(double serial)
+{
+    return serial == 0.0;
+}
 
 double toSerial(const QDate& date)
 {
@@ -153,10 +165,19 @@ QDateTime fromSerial(double serial)
     return QDateTime(zeroDay().addDays(ds.day), QTime(0, 0).addSecs(static_cast<int>(ds.seconds)));
 }
 
-QDate dateOf(double serial) { return zeroDay().addDays(split(serial).day); }
+QDate dateOf(double serial)
+{
+    return zeroDay().addDays(split(serial).day);
+}
 
-double Now() { return toSerial(env::now()); }
-double Today() { return toSerial(env::today()); }
+double Now()
+{
+    return toSerial(env::now());
+}
+double Today()
+{
+    return toSerial(env::today());
+}
 
 double DateSerial(int year, int month, int day)
 {
@@ -179,18 +200,36 @@ double TimeSerial(int hour, int minute, int second)
     return fromTotalSeconds(int64_t(hour) * 3600 + int64_t(minute) * 60 + second);
 }
 
-int Year(double serial) { return dateOf(serial).year(); }
-int Month(double serial) { return dateOf(serial).month(); }
-int Day(double serial) { return dateOf(serial).day(); }
-int Hour(double serial) { return static_cast<int>(split(serial).seconds / 3600); }
-int Minute(double serial) { return static_cast<int>(split(serial).seconds / 60 % 60); }
-int Second(double serial) { return static_cast<int>(split(serial).seconds % 60); }
+int Year(double serial)
+{
+    return dateOf(serial).year();
+}
+int Month(double serial)
+{
+    return dateOf(serial).month();
+}
+int Day(double serial)
+{
+    return dateOf(serial).day();
+}
+int Hour(double serial)
+{
+    return static_cast<int>(split(serial).seconds / 3600);
+}
+int Minute(double serial)
+{
+    return static_cast<int>(split(serial).seconds / 60 % 60);
+}
+int Second(double serial)
+{
+    return static_cast<int>(split(serial).seconds % 60);
+}
 
 int Weekday(double serial, int firstDayOfWeek)
 {
     if (firstDayOfWeek < 1 || firstDayOfWeek > 7)
         throw VbError(ErrInvalidCall);
-    const int sundayBased = dateOf(serial).dayOfWeek() % 7 + 1;   // Sunday 1 .. Saturday 7
+    const int sundayBased = dateOf(serial).dayOfWeek() % 7 + 1; // Sunday 1 .. Saturday 7
     return (sundayBased - firstDayOfWeek + 7) % 7 + 1;
 }
 
@@ -251,9 +290,12 @@ double CDate(const QString& text)
 double CDate(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::QDate: return toSerial(value.toDate());
-    case QMetaType::QDateTime: return toSerial(value.toDateTime());
-    case QMetaType::QString: return CDate(value.toString());
+    case QMetaType::QDate:
+        return toSerial(value.toDate());
+    case QMetaType::QDateTime:
+        return toSerial(value.toDateTime());
+    case QMetaType::QString:
+        return CDate(value.toString());
     default:
         if (!value.isValid() || value.typeId() == QMetaType::Bool)
             throw VbError(ErrTypeMismatch);
@@ -264,16 +306,21 @@ double CDate(const QVariant& value)
 bool IsDate(const QVariant& value)
 {
     switch (value.typeId()) {
-    case QMetaType::QDate: return value.toDate().isValid();
-    case QMetaType::QDateTime: return value.toDateTime().isValid();
-    case QMetaType::QString: return parseDate(value.toString()).has_value();
-    default: return false;
+    case QMetaType::QDate:
+        return value.toDate().isValid();
+    case QMetaType::QDateTime:
+        return value.toDateTime().isValid();
+    case QMetaType::QString:
+        return parseDate(value.toString()).has_value();
+    default:
+        return false;
     }
 }
 
 // ---- Japanese era calendar --------------------------------------------------------------------------------
 
-namespace {
+namespace
+{
 
 const std::array<Era, 5>& eras()
 {

@@ -2,9 +2,11 @@
 
 #include <cmath>
 
-namespace lm::vb::detail {
+namespace lm::vb::detail
+{
 
-namespace {
+namespace
+{
 
 // Adds one unit at the last digit of a digit string; returns the carry-out digit string.
 QString incrementDigits(QString digits)
@@ -47,7 +49,7 @@ DecimalDigits toDecimal(double value, int decimals, Rounding rounding)
 {
     DecimalDigits out;
     out.negative = std::signbit(value) && value != 0.0;
-    QString all;     // every digit, the decimal point after `point` digits
+    QString all; // every digit, the decimal point after `point` digits
     int point = 0;
     if (value != 0.0 && std::isfinite(value)) {
         // d.dddddddddddddde±XX: 15 significant digits

@@ -4,14 +4,15 @@
 
 #include <QString>
 
-namespace lm::vb::detail {
+namespace lm::vb::detail
+{
 
 enum class Rounding { HalfEven, HalfAwayFromZero };
 
 struct DecimalDigits {
     bool negative = false;
-    QString intDigits;    // no leading zeros; empty for an integer part of 0
-    QString fracDigits;   // exactly `decimals` digits
+    QString intDigits;  // no leading zeros; empty for an integer part of 0
+    QString fracDigits; // exactly `decimals` digits
     bool isZero() const;
     double toDouble() const;
 };

@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <cmath>
 
-namespace lm::vb {
+namespace lm::vb
+{
 
-namespace {
+namespace
+{
 
 // ---- pattern pieces -------------------------------------------------------------------------------------
 
@@ -41,8 +43,8 @@ QStringList sections(const QString& pattern)
 // One element of a number pattern.
 struct NumToken {
     enum Kind { Digit, Point, Comma, Percent, Literal } kind;
-    QChar placeholder;   // '0' or '#'
-    QString text;        // literal text
+    QChar placeholder; // '0' or '#'
+    QString text;      // literal text
 };
 
 QList<NumToken> tokenizeNumber(const QString& pattern)
@@ -109,7 +111,8 @@ QString formatSection(double value, const QString& section, bool minus)
     }
     bool grouping = false;
     for (int i = 0; i < tokens.size(); ++i)
-        if (tokens[i].kind == NumToken::Comma && (pointAt < 0 || i < pointAt) && firstDigit >= 0 && i > firstDigit && i < lastIntDigit)
+        if (tokens[i].kind == NumToken::Comma && (pointAt < 0 || i < pointAt) && firstDigit >= 0 &&
+            i > firstDigit && i < lastIntDigit)
             grouping = true;
 
     const auto digits = detail::toDecimal(std::fabs(value) * (percent ? 100.0 : 1.0), fracPlaceholders.size(),
@@ -122,7 +125,8 @@ QString formatSection(double value, const QString& section, bool minus)
         intText = QString(mandatory - intText.size(), QLatin1Char('0')) + intText;
     // Fraction digits: trailing zeros under "#" placeholders are dropped.
     QString fracText = digits.fracDigits;
-    while (!fracText.isEmpty() && fracPlaceholders[fracText.size() - 1] == QLatin1Char('#') && fracText.back() == QLatin1Char('0'))
+    while (!fracText.isEmpty() && fracPlaceholders[fracText.size() - 1] == QLatin1Char('#') &&
+           fracText.back() == QLatin1Char('0'))
         fracText.chop(1);
 
     QString out;
@@ -178,12 +182,16 @@ QString generalNumber(double value)
 
 // ---- dates ----------------------------------------------------------------------------------------------
 
-const char* const EnglishDays[] = {"Sunday", "Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday"};
-const char* const EnglishMonths[] = {"January", "February", "March", "April", "May", "June", "July",
-                                     "August", "September", "October", "November", "December"};
+const char* const EnglishDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                   "Thursday", "Friday", "Saturday"};
+const char* const EnglishMonths[] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
 const char16_t* const JapaneseDays[] = {u"日", u"月", u"火", u"水", u"木", u"金", u"土"};
 
-QString pad2(int v) { return QString::number(v).rightJustified(2, QLatin1Char('0')); }
+QString pad2(int v)
+{
+    return QString::number(v).rightJustified(2, QLatin1Char('0'));
+}
 
 bool startsWithCi(const QString& text, int at, const char* what)
 {
@@ -197,9 +205,9 @@ bool isDateLetter(QChar c)
 }
 
 struct DateToken {
-    QChar letter;        // lower-case pattern letter, or 0 for a literal or an AM/PM marker
+    QChar letter; // lower-case pattern letter, or 0 for a literal or an AM/PM marker
     int count = 0;
-    QString text;        // literal, or the AM/PM marker as written
+    QString text; // literal, or the AM/PM marker as written
     bool ampm = false;
 };
 
@@ -275,7 +283,7 @@ QString dateTokenText(const QList<DateToken>& tokens, int at, const QDateTime& d
     const QDate d = dt.date();
     const QTime tm = dt.time();
     const int n = t.count;
-    const int weekday0 = d.dayOfWeek() % 7;   // Sunday 0
+    const int weekday0 = d.dayOfWeek() % 7; // Sunday 0
     switch (t.letter.unicode()) {
     case 'y':
         if (n == 1)
@@ -292,12 +300,18 @@ QString dateTokenText(const QList<DateToken>& tokens, int at, const QDateTime& d
                       : QString::fromLatin1(EnglishMonths[d.month() - 1]);
     case 'd':
         switch (n) {
-        case 1: return QString::number(d.day());
-        case 2: return pad2(d.day());
-        case 3: return QString::fromLatin1(EnglishDays[weekday0]).left(3);
-        case 4: return QString::fromLatin1(EnglishDays[weekday0]);
-        case 5: return FormatDate(d, QStringLiteral("yyyy/mm/dd"));
-        default: return FormatDate(d, QStringLiteral("yyyy年m月d日"));
+        case 1:
+            return QString::number(d.day());
+        case 2:
+            return pad2(d.day());
+        case 3:
+            return QString::fromLatin1(EnglishDays[weekday0]).left(3);
+        case 4:
+            return QString::fromLatin1(EnglishDays[weekday0]);
+        case 5:
+            return FormatDate(d, QStringLiteral("yyyy/mm/dd"));
+        default:
+            return FormatDate(d, QStringLiteral("yyyy年m月d日"));
         }
     case 'a':
         if (n >= 4)
@@ -311,22 +325,29 @@ QString dateTokenText(const QList<DateToken>& tokens, int at, const QDateTime& d
             h = h % 12 == 0 ? 12 : h % 12;
         return n == 1 ? QString::number(h) : pad2(h);
     }
-    case 'n': return n == 1 ? QString::number(tm.minute()) : pad2(tm.minute());
-    case 's': return n == 1 ? QString::number(tm.second()) : pad2(tm.second());
+    case 'n':
+        return n == 1 ? QString::number(tm.minute()) : pad2(tm.minute());
+    case 's':
+        return n == 1 ? QString::number(tm.second()) : pad2(tm.second());
     case 'g': {
         const Era& era = eraOf(d);
         if (n == 1)
             return QString(era.letter);
         return n == 2 ? era.name.left(1) : era.name;
     }
-    case 'e': return n == 1 ? QString::number(eraYear(d)) : pad2(eraYear(d));
+    case 'e':
+        return n == 1 ? QString::number(eraYear(d)) : pad2(eraYear(d));
     case 'w':
         if (n == 1)
             return QString::number(weekday0 + 1);
-        return QString::number(DateDiff(QStringLiteral("ww"), toSerial(QDate(d.year(), 1, 1)), toSerial(d)) + 1);
-    case 'q': return QString::number((d.month() - 1) / 3 + 1);
-    case 'c': return FormatDate(dt, QString());
-    default: return {};
+        return QString::number(DateDiff(QStringLiteral("ww"), toSerial(QDate(d.year(), 1, 1)), toSerial(d)) +
+                               1);
+    case 'q':
+        return QString::number((d.month() - 1) / 3 + 1);
+    case 'c':
+        return FormatDate(dt, QString());
+    default:
+        return {};
     }
 }
 
@@ -340,7 +361,8 @@ QString formatDateTime(const QDateTime& dt, const QString& pattern)
         return formatDateTime(dt, hasDate ? QStringLiteral("yyyy/mm/dd h:nn:ss") : QStringLiteral("h:nn:ss"));
     }
     const QList<DateToken> tokens = tokenizeDate(pattern);
-    const bool twelveHour = std::any_of(tokens.begin(), tokens.end(), [](const DateToken& t) { return t.ampm; });
+    const bool twelveHour =
+        std::any_of(tokens.begin(), tokens.end(), [](const DateToken& t) { return t.ampm; });
     QString out;
     for (int i = 0; i < tokens.size(); ++i) {
         const DateToken& t = tokens[i];
@@ -390,7 +412,11 @@ bool isTextPattern(const QString& pattern)
 // kept, in front (or at the end with "!").
 QString formatText(QString text, const QString& pattern)
 {
-    struct Piece { bool placeholder; QChar kind; QString literal; };
+    struct Piece {
+        bool placeholder;
+        QChar kind;
+        QString literal;
+    };
     QList<Piece> pieces;
     bool leftToRight = false;
     for (int i = 0; i < pattern.size(); ++i) {
@@ -414,7 +440,8 @@ QString formatText(QString text, const QString& pattern)
             pieces.append({false, {}, QString(c)});
         }
     }
-    const int slots = int(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.placeholder; }));
+    const int slots =
+        int(std::count_if(pieces.begin(), pieces.end(), [](const Piece& p) { return p.placeholder; }));
     const int extra = std::max(0, int(text.size()) - slots);
     // Character for each placeholder in order; null when the text has none for it.
     QList<QChar> chars(slots);
@@ -458,9 +485,18 @@ QString Format(double value, const QString& pattern)
     return formatSection(value, parts[0], value < 0);
 }
 
-QString FormatDate(double serial, const QString& pattern) { return formatDateTime(fromSerial(serial), pattern); }
-QString FormatDate(const QDate& date, const QString& pattern) { return formatDateTime(QDateTime(date, QTime(0, 0)), pattern); }
-QString FormatDate(const QDateTime& dateTime, const QString& pattern) { return formatDateTime(dateTime, pattern); }
+QString FormatDate(double serial, const QString& pattern)
+{
+    return formatDateTime(fromSerial(serial), pattern);
+}
+QString FormatDate(const QDate& date, const QString& pattern)
+{
+    return formatDateTime(QDateTime(date, QTime(0, 0)), pattern);
+}
+QString FormatDate(const QDateTime& dateTime, const QString& pattern)
+{
+    return formatDateTime(dateTime, pattern);
+}
 
 QString Format(const QVariant& value, const QString& pattern)
 {
@@ -469,8 +505,10 @@ QString Format(const QVariant& value, const QString& pattern)
     if (isTextPattern(pattern) && value.typeId() != QMetaType::QString)
         return formatText(Format(value, QString()), sections(pattern).front());
     switch (value.typeId()) {
-    case QMetaType::QDate: return FormatDate(value.toDate(), pattern);
-    case QMetaType::QDateTime: return FormatDate(value.toDateTime(), pattern);
+    case QMetaType::QDate:
+        return FormatDate(value.toDate(), pattern);
+    case QMetaType::QDateTime:
+        return FormatDate(value.toDateTime(), pattern);
     case QMetaType::Bool:
         if (pattern.isEmpty())
             return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");

@@ -3,25 +3,33 @@
 
 #include <QHash>
 
-namespace lm::vb {
+namespace lm::vb
+{
 
-namespace {
+namespace
+{
 
 // Full-width forms of the half-width katakana block U+FF61..U+FF9F, in order.
-constexpr char16_t HalfKanaToFull[] =
-    u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツテトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
+constexpr char16_t HalfKanaToFull[] = u"。「」、・ヲァィゥェォャュョッーアイウエオカキクケコサシスセソタチツ"
+                                      u"テトナニヌネノハヒフヘホマミムメモヤユヨラリルレロワン゛゜";
 constexpr char16_t HalfFirst = 0xFF61;
 constexpr char16_t HalfLast = 0xFF9F;
-constexpr char16_t HalfVoiced = 0xFF9E;       // ﾞ
-constexpr char16_t HalfSemiVoiced = 0xFF9F;   // ﾟ
+constexpr char16_t HalfVoiced = 0xFF9E;     // ﾞ
+constexpr char16_t HalfSemiVoiced = 0xFF9F; // ﾟ
 
 bool isVoiceable(char16_t k)
 {
-    return (k >= 0x30AB && k <= 0x30C2 && (k % 2) == 1) || k == 0x30C4 || k == 0x30C6 || k == 0x30C8
-        || (k >= 0x30CF && k <= 0x30DB && (k - 0x30CF) % 3 == 0) || k == 0x30A6;
+    return (k >= 0x30AB && k <= 0x30C2 && (k % 2) == 1) || k == 0x30C4 || k == 0x30C6 || k == 0x30C8 ||
+           (k >= 0x30CF && k <= 0x30DB && (k - 0x30CF) % 3 == 0) || k == 0x30A6;
 }
-bool isSemiVoiceable(char16_t k) { return k >= 0x30CF && k <= 0x30DB && (k - 0x30CF) % 3 == 0; }
-char16_t voiced(char16_t k) { return k == 0x30A6 ? char16_t(0x30F4) : char16_t(k + 1); }
+bool isSemiVoiceable(char16_t k)
+{
+    return k >= 0x30CF && k <= 0x30DB && (k - 0x30CF) % 3 == 0;
+}
+char16_t voiced(char16_t k)
+{
+    return k == 0x30A6 ? char16_t(0x30F4) : char16_t(k + 1);
+}
 
 // Full-width katakana (plain, voiced, semi-voiced) -> half-width text.
 const QHash<char16_t, QString>& fullKanaToHalf()
@@ -95,8 +103,14 @@ QString shiftKana(const QString& text, char16_t from, char16_t to, int delta)
 }
 
 // Hiragana U+3041..U+3096 and the iteration marks ゝゞ (U+309D/E) <-> katakana U+30A1..U+30F6, ヽヾ.
-QString toKatakana(const QString& text) { return shiftKana(text, 0x3041, 0x3096, 0x60); }
-QString toHiragana(const QString& text) { return shiftKana(text, 0x30A1, 0x30F6, -0x60); }
+QString toKatakana(const QString& text)
+{
+    return shiftKana(text, 0x3041, 0x3096, 0x60);
+}
+QString toHiragana(const QString& text)
+{
+    return shiftKana(text, 0x30A1, 0x30F6, -0x60);
+}
 
 bool isWordBreak(QChar c)
 {

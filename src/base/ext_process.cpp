@@ -1,0 +1,88 @@
+#include "base/ext_process.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "platform/process/process.h"
+
+#include <QFileInfo>
+
+namespace lm
+{
+namespace
+{
+
+// The program's file name: what follows the last path separator ("\" of a Windows path or "/").
+QString programFileName(const QString& exePath)
+{
+    const qsizetype cut =
+        std::max(exePath.lastIndexOf(QLatin1Char('\\')), exePath.lastIndexOf(QLatin1Char('/')));
+    return exePath.mid(cut + 1);
+}
+
+// Starts the program and, when asked, waits for it. Returns false when the start or the wait failed.
+bool startAndMaybeWait(const QString& exePath, const QStringList& args, const WaitFormHook& waitForm,
+                       bool wait)
+{
+    if (!wait)
+        return process::startDetached(exePath, args) != 0;
+    process::Child child;
+    if (!child.start(exePath, args))
+        return false;
+    if (waitForm)
+        waitForm();
+    const process::WaitResult r = child.waitPumping(300);
+    if (!r.finished)
+        return false;
+    runState().ExtExitCode = r.exitCode;
+    return true;
+}
+
+} // namespace
+
+bool ExtProcess_Run(const QString& exePath, const QStringList& args, const QStringList& messages,
+                    const WaitFormHook& waitForm, bool checkExists, bool wait, bool reportRunning)
+{
+    runState().ExtExitCode = 0;
+    const QString fileName = programFileName(exePath);
+    QString error;
+    bool failed = false;
+    if (ExtProcess_Kill(fileName, false) != 0) {
+        if (!reportRunning)
+            return true;
+        error = fileName + QStringLiteral("は既に実行されています｡");
+        failed = true;
+    } else if (checkExists && !QFileInfo(exePath).isFile()) {
+        error = messages.value(1);
+        failed = true;
+    } else if (!startAndMaybeWait(exePath, args, waitForm, wait)) {
+        error = messages.value(0);
+        failed = true;
+    }
+    if (!failed)
+        return true;
+    // A failure is a failure even when the caller gave no text for it.
+    if (!error.isEmpty())
+        Msg_Exclamation(error, QStringLiteral("外部ﾌﾟﾛｾｽ起動"));
+    return false;
+}
+
+qint64 ExtProcess_Kill(const QString& exeName, bool terminate)
+{
+    const qint64 pid = process::findRunning(exeName);
+    if (pid == 0 || !terminate)
+        return pid;
+    process::stop(pid);
+    return 0;
+}
+
+void WaitSeconds(float seconds)
+{
+    process::pumpEventsFor(static_cast<qint64>(seconds * 1000.0f));
+}
+
+void Shell_Open(const QString& file, [[maybe_unused]] int showCmd)
+{
+    process::openWithDesktop(file);
+}
+
+} // namespace lm

@@ -1,0 +1,149 @@
+#include "base/messages.h"
+
+#include "base/ini_access.h"
+#include "base/run_state.h"
+#include "platform/env/prompter.h"
+
+namespace lm
+{
+namespace
+{
+
+// Keeps the progress board's two timers switched off while a message is up and gives them back their
+// earlier state afterwards. Messages shown during start-up leave the timers alone, and so does a
+// program without a board (no hooks).
+class BoardTimerPause
+{
+public:
+    BoardTimerPause()
+    {
+        if (!active())
+            return;
+        auto& h = messageHooks();
+        for (int t = 0; t < 2; ++t) {
+            wasOn_[t] = h.boardTimerEnabled(t + 1);
+            h.setBoardTimerEnabled(t + 1, false);
+        }
+    }
+    ~BoardTimerPause()
+    {
+        // Tested again: start-up may have ended while the message was up.
+        if (!active())
+            return;
+        for (int t = 0; t < 2; ++t)
+            messageHooks().setBoardTimerEnabled(t + 1, wasOn_[t]);
+    }
+    BoardTimerPause(const BoardTimerPause&) = delete;
+    BoardTimerPause& operator=(const BoardTimerPause&) = delete;
+
+private:
+    static bool active()
+    {
+        const auto& h = messageHooks();
+        return !runState().StartingUp && h.boardTimerEnabled && h.setBoardTimerEnabled;
+    }
+    bool wasOn_[2] = {false, false};
+};
+
+// The four standard routines: pause the board, beep, show the platform's box with the icon added.
+int standardBox(const QString& prompt, const QString& title, int buttons, int icon)
+{
+    BoardTimerPause pause;
+    prompter().beep(0);
+    MessageRequest r;
+    r.title = title;
+    r.text = prompt;
+    r.icon = icon;
+    r.buttons = buttons;
+    return prompter().ask(r);
+}
+
+// The caller's captions count only when the list's first ":" stands after its first character.
+bool captionsUsable(bool captionFlag, const QString& captions)
+{
+    return captionFlag && captions.indexOf(QLatin1Char(':')) > 0;
+}
+
+// Captions of a colon list, one per button in order; sized to the list, so a long list never overflows.
+QStringList captionList(const QString& list)
+{
+    KeyArray captions(int(list.count(QLatin1Char(':'))));
+    ColonList_Split(list, captions, 0);
+    return captions.toList();
+}
+
+} // namespace
+
+MessageHooks& messageHooks()
+{
+    static MessageHooks hooks;
+    return hooks;
+}
+
+int Msg_Info(const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(prompt, title, buttons, IconInformation);
+}
+
+int Msg_Critical(const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(prompt, title, buttons, IconCritical);
+}
+
+int Msg_Exclamation(const QString& prompt, const QString& title, int buttons)
+{
+    return standardBox(prompt, title, buttons, IconExclamation);
+}
+
+int Msg_Question(const QString& prompt, const QString& title, int& buttons)
+{
+    // A question without button bits is a Yes/No question; the caller sees the set it got.
+    if ((buttons & 0xF) == 0)
+        buttons += 4;
+    return standardBox(prompt, title, buttons, IconQuestion);
+}
+
+int Msg_Question(const QString& prompt, const QString& title)
+{
+    int buttons = 0;
+    return Msg_Question(prompt, title, buttons);
+}
+
+int Msg_Custom(const QString& prompt, const QString& title, int style, int buttons,
+               const std::optional<MsgOwner>& owner, bool captionFlag, const QString& captions,
+               const QString& watchPath)
+{
+    BoardTimerPause pause;
+    MessageRequest r;
+    r.custom = true;
+    r.title = title;
+    r.text = prompt;
+    r.icon = style;
+    r.buttons = buttons;
+    r.watchPath = watchPath;
+    if (captionsUsable(captionFlag, captions))
+        r.captions = captionList(captions);
+    if (owner) {
+        r.centreX = owner->left + owner->width / 2;
+        r.centreY = owner->top + owner->height / 2;
+    } else if (messageHooks().mainWindowGeometry) {
+        // Centred on the main window's own size; its position is not added.
+        const MsgOwner main = messageHooks().mainWindowGeometry();
+        r.centreX = main.width / 2;
+        r.centreY = main.height / 2;
+    }
+    return prompter().ask(r);
+}
+
+void Status_Show(const QString& text, std::optional<QColor> fore, std::optional<QColor> back, bool beep)
+{
+    // Both colours or none: an invalid colour tells the panel to use the system's button colours.
+    const bool both = fore.has_value() && back.has_value();
+    if (messageHooks().showStatus)
+        messageHooks().showStatus(text + QStringLiteral("　　"), both ? *fore : QColor(),
+                                  both ? *back : QColor());
+    if (beep)
+        prompter().beep(0);
+}
+
+} // namespace lm

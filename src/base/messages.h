@@ -1,0 +1,51 @@
+#pragma once
+// The five message routines and the status line through which every part of the program talks to
+// the user. They go through the installed prompter (platform/env/prompter.h) and pause the progress
+// board's two timers while a message is up.
+
+#include <QColor>
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lm
+{
+
+int Msg_Info(const QString& prompt, const QString& title, int buttons = 0);
+int Msg_Critical(const QString& prompt, const QString& title, int buttons = 0);
+int Msg_Exclamation(const QString& prompt, const QString& title, int buttons = 0);
+// With no button bits in `buttons`, Yes/No (4) is added and stored back into the caller's variable.
+int Msg_Question(const QString& prompt, const QString& title, int& buttons);
+int Msg_Question(const QString& prompt, const QString& title);
+
+// Geometry of the owner window on which the custom box is centred (twips).
+struct MsgOwner {
+    int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The program's own message box. `captions` (a colon list, each caption followed by ":") replaces the
+// set's captions only when `captionFlag` is true and the list's first ":" stands after its first
+// character. `watchPath` names a lock file: the box presses its first button by itself once no other
+// computer holds it. Returns the pressed button's code; 2 when closed without a button.
+int Msg_Custom(const QString& prompt, const QString& title, int style, int buttons,
+               const std::optional<MsgOwner>& owner = std::nullopt, bool captionFlag = false,
+               const QString& captions = QString(), const QString& watchPath = QString());
+
+// Status panel of the main window: the text followed by two full-width spaces.
+void Status_Show(const QString& text, std::optional<QColor> fore = std::nullopt,
+                 std::optional<QColor> back = std::nullopt, bool beep = false);
+
+// Hooks set by the windows that own the state the routines touch.
+struct MessageHooks {
+    // The progress board's Timer1 and Timer2 (timer 1 or 2): read and set their Enabled state
+    // (unset: no board, nothing is paused).
+    std::function<bool(int timer)> boardTimerEnabled;
+    std::function<void(int timer, bool enabled)> setBoardTimerEnabled;
+    // The main window's status panel (invalid colours: the system's button-text and button-face
+    // colours) and the main window's size (twips) for centring the custom box.
+    std::function<void(const QString& text, const QColor& fore, const QColor& back)> showStatus;
+    std::function<MsgOwner()> mainWindowGeometry;
+};
+MessageHooks& messageHooks();
+
+} // namespace lm

@@ -1,0 +1,144 @@
+#include "controls/ImDate.h"
+
+#include "base/era_dates.h"
+#include "platform/env/env.h"
+#include "platform/vb/vb.h"
+
+#include <QCalendarWidget>
+#include <QFocusEvent>
+#include <QKeyEvent>
+
+namespace lm
+{
+
+ImDate::ImDate(QWidget* parent) : QLineEdit(parent) {}
+
+QVariant ImDate::Value() const
+{
+    return value_.isValid() ? QVariant(value_) : QVariant();
+}
+
+void ImDate::setValue(const QVariant& value)
+{
+    storeValue(dateFromValue(value));
+    render();
+}
+
+void ImDate::assignText(const QString& text)
+{
+    setValue(ImDate_ParseEra(text));
+}
+
+void ImDate::setDisplayFormat(const QString& pattern)
+{
+    displayFormat_ = pattern;
+    render();
+}
+
+void ImDate::setFormat(const QString& pattern)
+{
+    format_ = pattern;
+    render();
+}
+
+void ImDate::storeValue(const std::optional<QDate>& date)
+{
+    const QDate next = date.value_or(QDate());
+    if (next == value_)
+        return;
+    value_ = next;
+    Q_EMIT Change();
+}
+
+void ImDate::commitText()
+{
+    storeValue(dateFromValue(ImDate_ParseEra(text())));
+}
+
+void ImDate::render()
+{
+    setText(value_.isValid() ? vb::FormatDate(value_, hasFocus() ? editFormat() : displayFormat_)
+                             : QString());
+}
+
+void ImDate::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (editing_)
+        return; // back from a popup or another window: the edit goes on
+    editing_ = true;
+    render();
+    ImDate_DefaultEra(*this);
+}
+
+void ImDate::focusOutEvent(QFocusEvent* event)
+{
+    // A popup (the drop-down, a menu) or another window taking the focus for a while does not end the
+    // edit: the text typed so far stays until the field itself is left.
+    const bool passing = event->reason() == Qt::PopupFocusReason ||
+                         event->reason() == Qt::ActiveWindowFocusReason ||
+                         (calendar_ && calendar_->isVisible());
+    if (!passing) {
+        editing_ = false;
+        commitText();
+        setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void ImDate::keyPressEvent(QKeyEvent* event)
+{
+    if (dropDownEnabled_ && (event->key() == Qt::Key_F4 ||
+                             (event->key() == Qt::Key_Down && event->modifiers() & Qt::AltModifier))) {
+        openDropDown();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        commitText();
+        render();
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->text().size() == 1) {
+        const QChar typed = event->text()[0];
+        const QChar mapped = kanaKeyToLatin(typed);
+        if (mapped != typed) {
+            QKeyEvent latin(event->type(), mapped.unicode(), event->modifiers(), QString(mapped),
+                            event->isAutoRepeat(), ushort(event->count()));
+            QLineEdit::keyPressEvent(&latin);
+            return;
+        }
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void ImDate::openDropDown()
+{
+    if (!calendar_) {
+        calendar_ = new QCalendarWidget(this);
+        calendar_->setWindowFlags(Qt::Popup);
+        auto pick = [this](QDate date) {
+            calendar_->hide();
+            setValue(date);
+            setFocus();
+        };
+        connect(calendar_, &QCalendarWidget::activated, this, pick);
+        connect(calendar_, &QCalendarWidget::clicked, this, pick);
+    }
+    calendar_->setSelectedDate(value_.isValid() ? value_ : env::today());
+    calendar_->move(mapToGlobal(QPoint(0, height())));
+    calendar_->show();
+    calendar_->setFocus();
+}
+
+void ImDate_DefaultEra(ImDate& control)
+{
+    if (!control.Value().isNull())
+        return;
+    // Home, then the era letter: typing goes on with the era year.
+    control.home(false);
+    control.insert(QStringLiteral("R"));
+    control.end(false);
+}
+
+} // namespace lm

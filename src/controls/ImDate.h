@@ -1,0 +1,69 @@
+#pragma once
+// Date-entry control: holds a date or nothing, shows it in its display format (era patterns such as
+// "gggee年mm月dd日") and in its edit format while it has the focus, reads typed era or Western text, maps
+// kana keystrokes to the letters and digits of their keys, and starts an empty field in the 令和 era.
+// Change fires whenever the value really changes, by typing or by the program's assignment. Typed text
+// becomes the value when the field is left or Enter is pressed; text that is no date leaves it empty.
+
+#include <QDate>
+#include <QLineEdit>
+#include <QVariant>
+
+class QCalendarWidget;
+
+namespace lm
+{
+
+class ImDate : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ImDate(QWidget* parent = nullptr);
+
+    // QDate, or a null QVariant for no date.
+    QVariant Value() const;
+    // A QDate, QDateTime, OLE serial or date text; anything that is no date empties the control.
+    void setValue(const QVariant& value);
+    // The text shown; assigning text reads it as a date (era or Western) like typed text.
+    QString Text() const { return text(); }
+    void assignText(const QString& text);
+
+    QString DisplayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& pattern);
+    // Pattern while editing; empty: the display format.
+    QString Format() const { return format_; }
+    void setFormat(const QString& pattern);
+    // Calendar drop-down (F4 or Alt+Down).
+    bool DropDownEnabled() const { return dropDownEnabled_; }
+    void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
+    // The open calendar, or nullptr.
+    QCalendarWidget* dropDown() const { return calendar_; }
+
+Q_SIGNALS:
+    void Change();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void storeValue(const std::optional<QDate>& date);
+    void commitText();
+    void render();
+    void openDropDown();
+    QString editFormat() const { return format_.isEmpty() ? displayFormat_ : format_; }
+
+    QDate value_; // invalid: no date
+    QString displayFormat_ = QStringLiteral("gggee年mm月dd日");
+    QString format_ = QStringLiteral("gee.mm.dd");
+    bool dropDownEnabled_ = true;
+    bool editing_ = false; // focused for an edit (kept while a popup or another window is in front)
+    QCalendarWidget* calendar_ = nullptr;
+};
+
+// Puts an empty date control into the 令和 era (the era letter typed at the start, ready for the year);
+// a control that holds a date is left alone. Date controls call it when they get the focus.
+void ImDate_DefaultEra(ImDate& control);
+
+} // namespace lm

@@ -1,0 +1,90 @@
+#include "controls/widget_prompter.h"
+
+#include "controls/CustomMsgBoxForm.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace lm
+{
+namespace
+{
+
+struct StandardButton {
+    QMessageBox::StandardButton button;
+    int answer;
+};
+
+// Buttons of a standard box by the low four bits of the button value, in display order.
+QList<StandardButton> standardButtons(int buttons)
+{
+    using B = QMessageBox;
+    switch (buttons & 0xF) {
+    case 1:
+        return {{B::Ok, AnsOk}, {B::Cancel, AnsCancel}};
+    case 2:
+        return {{B::Abort, AnsAbort}, {B::Retry, AnsRetry}, {B::Ignore, AnsIgnore}};
+    case 3:
+        return {{B::Yes, AnsYes}, {B::No, AnsNo}, {B::Cancel, AnsCancel}};
+    case 4:
+        return {{B::Yes, AnsYes}, {B::No, AnsNo}};
+    case 5:
+        return {{B::Retry, AnsRetry}, {B::Cancel, AnsCancel}};
+    default:
+        return {{B::Ok, AnsOk}};
+    }
+}
+
+QMessageBox::Icon standardIcon(int icon)
+{
+    switch (icon) {
+    case IconCritical:
+        return QMessageBox::Critical;
+    case IconQuestion:
+        return QMessageBox::Question;
+    case IconExclamation:
+        return QMessageBox::Warning;
+    case IconInformation:
+        return QMessageBox::Information;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+int askStandard(const MessageRequest& r)
+{
+    QMessageBox box(standardIcon(r.icon), r.title,
+                    QString(r.text).replace(QLatin1String("\r\n"), QLatin1String("\n")),
+                    QMessageBox::NoButton, QApplication::activeWindow());
+    // Message texts carry names and values the user typed: never read them as markup.
+    box.setTextFormat(Qt::PlainText);
+    const QList<StandardButton> buttons = standardButtons(r.buttons);
+    for (const auto& b : buttons)
+        box.addButton(b.button);
+    // Default-button bits: 0x100 the second button, 0x200 the third.
+    const int defaultIndex = std::min<int>((r.buttons >> 8) & 0xF, int(buttons.size()) - 1);
+    box.setDefaultButton(buttons[defaultIndex].button);
+    const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());
+    for (const auto& b : buttons)
+        if (b.button == pressed)
+            return b.answer;
+    return buttons.size() == 1 ? buttons[0].answer : AnsCancel;
+}
+
+} // namespace
+
+int WidgetPrompter::ask(const MessageRequest& request)
+{
+    if (!request.custom)
+        return askStandard(request);
+    CustomMsgBoxForm box(request, QApplication::activeWindow());
+    return box.run();
+}
+
+void WidgetPrompter::beep(int)
+{
+    QApplication::beep();
+}
+
+} // namespace lm

@@ -1,0 +1,193 @@
+#include "base/files.h"
+#include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+#include "support/vb_error.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+using namespace lm;
+using lm::test::vbErrorOf;
+using lm::test::writeFile;
+
+namespace
+{
+
+class FilesTest : public lm::test::TestEnv
+{
+};
+
+TEST_F(FilesTest, SwitchFileKeepsAnExistingState)
+{
+    struct Case {
+        bool onBefore, offBefore, on;
+        bool onAfter, offAfter;
+    } cases[] = {
+        {false, false, true, true, false}, {false, false, false, false, true},
+        {true, true, false, true, false},  {false, true, true, false, true},
+        {true, false, false, true, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString on = path(QStringLiteral("BTロック前輪%1.ini").arg(++n));
+        const QString off = on.left(on.size() - 1) + QLatin1Char('_');
+        if (c.onBefore)
+            writeFile(on, "1");
+        if (c.offBefore)
+            writeFile(off, "0");
+        FlagFile_Set(on, c.on);
+        EXPECT_EQ(QFileInfo::exists(on), c.onAfter) << n;
+        EXPECT_EQ(QFileInfo::exists(off), c.offAfter) << n;
+    }
+}
+
+TEST_F(FilesTest, FileTimeIsLocalToTheSecondOrTheZeroFileTime)
+{
+    const QString f = path(QStringLiteral("x.dat"));
+    writeFile(f, "x");
+    const QDateTime written(QDate(2024, 5, 1), QTime(8, 30, 15, 600));
+    QFile file(f);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(written, QFileDevice::FileModificationTime));
+    file.close();
+    EXPECT_EQ(File_GetTime(f), QDateTime(QDate(2024, 5, 1), QTime(8, 30, 15)));
+    EXPECT_EQ(File_GetTime(path(QStringLiteral("missing.dat"))),
+              QDateTime(QDate(1601, 1, 1), QTime(0, 0), QTimeZone::utc()).toLocalTime());
+}
+
+const QByteArray kMounts = "/dev/vda / ext4 rw 0 0\n"
+                           "//NAS2/data /mnt/nas cifs rw,vers=3.0 0 0\n"
+                           "//nas2/data/sub\\040dir /mnt/sub\\040dir cifs rw 0 0\n"
+                           "fs3:/export /mnt/nfs nfs4 rw 0 0\n";
+
+TEST_F(FilesTest, HostNameOfNetworkAndLocalPaths)
+{
+    const auto mounts = files::parseNetworkMounts(kMounts);
+    ASSERT_EQ(mounts.size(), 3);
+    struct Case {
+        const char* path;
+        const char* host;
+    } cases[] = {
+        {"\\\\SRV1\\share\\x", "SRV1"},  {"//SRV1/share", "SRV1"}, {"\\\\SRV1", ""},
+        {"/mnt/nas/Data/x.mdb", "NAS2"}, {"/mnt/nfs", "fs3"},      {"/mnt/nasx/y", "PC01"},
+        {"/var/lumesta/db", "PC01"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files::hostName(QString::fromUtf8(c.path), mounts), QString::fromUtf8(c.host)) << c.path;
+    EXPECT_EQ(Path_HostName(path(QStringLiteral("db"))), QStringLiteral("PC01"));
+}
+
+TEST_F(FilesTest, NetworkPathsGoThroughTheirMount)
+{
+    const auto mounts = files::parseNetworkMounts(kMounts);
+    struct Case {
+        const char* path;
+        const char* local;
+    } cases[] = {
+        {"\\\\nas2\\DATA\\ルメスタ\\SYSINIT.ini", "/mnt/nas/ルメスタ/SYSINIT.ini"},
+        {"\\\\NAS2\\data\\sub dir\\a", "/mnt/sub dir/a"}, // the longer mount wins
+        {"//fs3/export/", "/mnt/nfs/"},
+        {"\\\\other\\data\\x", ""},
+        {"C:\\Lumesta\\", "C:/Lumesta/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(files::localPath(QString::fromUtf8(c.path), mounts), QString::fromUtf8(c.local)) << c.path;
+}
+
+TEST_F(FilesTest, CreatePathMakesEveryFolderUpToTheLastSeparator)
+{
+    Dir_CreatePath(path(QStringLiteral("a/b\\c/")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("a/b/c"))).isDir());
+    Dir_CreatePath(path(QStringLiteral("d/e")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("d"))).isDir());
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("d/e"))));
+
+    writeFile(path(QStringLiteral("file")), "x");
+    EXPECT_EQ(vbErrorOf([&] { Dir_CreatePath(path(QStringLiteral("file/sub/"))); }), ErrPathFileAccess);
+    EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("\\\\NOSUCHSRV\\share\\dir\\")); }),
+              ErrPathNotFound);
+}
+
+QString helperProgram(const QString& name)
+{
+    const QString dir = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    return dir.isEmpty()
+               ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("helpers/") + name)
+               : QDir(dir).filePath(name);
+}
+
+TEST_F(FilesTest, FileVersionOfOurProgramFiles)
+{
+    EXPECT_EQ(FileVersion_Get(helperProgram(QStringLiteral("lm_versioned_program"))),
+              QStringLiteral("3.02.0002"));
+
+    // Markers are put together at run time so that this test program itself carries none.
+    auto marker = [](const char* v) { return QByteArray("\x01LMFILE") + "VERSION=" + v + "\x02"; };
+    struct Case {
+        QByteArray bytes;
+        const char* version;
+    } cases[] = {
+        {QByteArray("MZ\0", 3) + marker("9.9") + ".." + marker("1.13.0.35"), "1.13.0035"},
+        {marker("0.5.0.1"), ".05.0001"},
+        {marker("12.345.6.7"), "12.345.0007"},
+    };
+    for (const Case& c : cases) {
+        writeFile(path(QStringLiteral("prog")), c.bytes);
+        EXPECT_EQ(FileVersion_Get(path(QStringLiteral("prog"))), QString::fromUtf8(c.version));
+    }
+    // A program without a marker (this test program holds the scanner, not a marker) is an error.
+    EXPECT_EQ(vbErrorOf([] { FileVersion_Get(QCoreApplication::applicationFilePath()); }),
+              vb::ErrInvalidCall);
+    EXPECT_EQ(vbErrorOf([&] { FileVersion_Get(path(QStringLiteral("missing"))); }), ErrFileNotFound);
+}
+
+class NetDriveTest : public lm::test::RegistryEnv
+{
+protected:
+    void map(const QString& drive, const QString& share)
+    {
+        registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), drive);
+        registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), share);
+    }
+    lm::test::ScriptedPrompter prompter;
+};
+
+TEST_F(NetDriveTest, NoShareConfiguredOrAMountedShareIsFine)
+{
+    EXPECT_TRUE(NetDrive_Map());
+    map(QStringLiteral("Z:"), QStringLiteral("(none)"));
+    EXPECT_TRUE(NetDrive_Map());
+    map(QStringLiteral("Z:"), tmp.path());
+    EXPECT_TRUE(NetDrive_Map());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(NetDriveTest, UnreachableShareIsReportedOnce)
+{
+    map(QStringLiteral("Z:"), QStringLiteral("\\\\NOSUCHSRV\\lumesta"));
+    EXPECT_FALSE(NetDrive_Map());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    const MessageRequest& m = prompter.last();
+    EXPECT_EQ(m.title, QStringLiteral("ﾈｯﾄﾜｰｸﾄﾞﾗｲﾌﾞﾏｯﾋﾟﾝｸﾞ"));
+    EXPECT_EQ(m.icon, IconCritical);
+    const QStringList lines = m.text.split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 10);
+    EXPECT_EQ(lines.first(), QStringLiteral("53:接続先のｺﾝﾋﾟｭｰﾀが見つかりません｡"));
+    EXPECT_EQ(lines.last(), QStringLiteral("接続先が起動してからﾙﾒｽﾀｼｽﾃﾑを再起動して下さい｡"));
+}
+
+TEST_F(NetDriveTest, MappedDriveLetterStandsForItsShare)
+{
+    map(QStringLiteral("Z:"), QStringLiteral("\\\\NAS2\\lumesta\\"));
+    EXPECT_EQ(Path_HostName(QStringLiteral("z:\\DB\\インデックス.mdb")), QStringLiteral("NAS2"));
+    EXPECT_EQ(Path_HostName(QStringLiteral("Y:\\DB")), QStringLiteral("PC01"));
+    EXPECT_EQ(files::localPath(QStringLiteral("Z:\\DB")), QString()); // the share is not mounted here
+    EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("Z:\\DB\\")); }), ErrPathNotFound);
+}
+
+} // namespace

@@ -1,0 +1,189 @@
+#include "controls/ImDate.h"
+
+#include "support/qstring_printer.h"
+#include "support/test_env.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace lm
+{
+namespace
+{
+
+// Types each character as a key press carrying that text (also kana, which QTest's key table lacks).
+void typeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// A window with the date control and a second field to move the focus to.
+class ImDateTest : public test::TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        test::TestEnv::SetUp();
+        auto* layout = new QVBoxLayout(&window);
+        date = new ImDate(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(date);
+        layout->addWidget(other);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus();
+        QApplication::processEvents();
+    }
+    void focusDate()
+    {
+        date->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(date->hasFocus());
+    }
+    void leaveDate()
+    {
+        other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    QWidget window;
+    ImDate* date = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST_F(ImDateTest, ProgramAssignmentFiresChangeOnlyForANewValue)
+{
+    QSignalSpy change(date, &ImDate::Change);
+    date->setValue(QDate(2019, 5, 1));
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2019, 5, 1)));
+    EXPECT_EQ(date->Text(), QStringLiteral("令和01年05月01日"));
+    date->setValue(QDateTime(QDate(2019, 5, 1), QTime(10, 0)));
+    EXPECT_EQ(change.count(), 1) << "the same date again is no change";
+    date->assignText(QStringLiteral("H31.04.30"));
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(date->Text(), QStringLiteral("平成31年04月30日"));
+    date->setValue(QVariant());
+    EXPECT_EQ(change.count(), 3);
+    EXPECT_TRUE(date->Value().isNull());
+    EXPECT_EQ(date->Text(), QString());
+    date->setValue(QVariant(QStringLiteral("no date")));
+    EXPECT_EQ(change.count(), 3);
+}
+
+TEST_F(ImDateTest, DisplayFormatAppliesAtOnce)
+{
+    date->setValue(QDate(2024, 6, 3));
+    date->setDisplayFormat(QStringLiteral("g ee年mm月"));
+    EXPECT_EQ(date->Text(), QStringLiteral("R 06年06月"));
+    date->setDisplayFormat(QStringLiteral("yyyy年mm月dd日"));
+    EXPECT_EQ(date->Text(), QStringLiteral("2024年06月03日"));
+}
+
+TEST_F(ImDateTest, EmptyFieldStartsInReiwaAndTypedTextBecomesTheValue)
+{
+    QSignalSpy change(date, &ImDate::Change);
+    focusDate();
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+    EXPECT_EQ(date->cursorPosition(), 1);
+    QTest::keyClicks(date, QStringLiteral("06.06.03"));
+    EXPECT_EQ(change.count(), 0) << "the value changes when the entry is complete";
+    leaveDate();
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
+    EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
+}
+
+TEST_F(ImDateTest, KanaKeysTypeEraLettersAndDigits)
+{
+    focusDate();
+    QTest::keyClick(date, Qt::Key_Backspace);
+    // ｸ is H; ｱ 3, ﾇ 1; the dots as typed.
+    typeText(date, QStringLiteral("ｸｱﾇ.04.ｱ0"));
+    EXPECT_EQ(date->text(), QStringLiteral("H31.04.30"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2019, 4, 30)));
+    EXPECT_EQ(date->text(), QStringLiteral("H31.04.30")) << "edit format while focused";
+    QTest::keyClick(date, Qt::Key_End);
+    typeText(date, QStringLiteral("ｽ"));
+    EXPECT_TRUE(date->text().endsWith(QStringLiteral("ｽ"))) << "other kana keys are left unchanged";
+}
+
+TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
+{
+    date->setValue(QDate(2024, 6, 3));
+    QSignalSpy change(date, &ImDate::Change);
+    focusDate();
+    EXPECT_EQ(date->text(), QStringLiteral("R06.06.03"));
+    leaveDate();
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
+}
+
+TEST_F(ImDateTest, TextThatIsNoDateEmptiesTheField)
+{
+    date->setValue(QDate(2024, 6, 3));
+    QSignalSpy change(date, &ImDate::Change);
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("R06.02.30"));
+    leaveDate();
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_TRUE(date->Value().isNull());
+    EXPECT_EQ(date->Text(), QString());
+
+    focusDate();
+    leaveDate();
+    EXPECT_EQ(change.count(), 1) << "leaving the untouched era prefix changes nothing";
+    EXPECT_EQ(date->Text(), QString());
+}
+
+TEST_F(ImDateTest, AnotherWindowTakingTheFocusKeepsTheTypedText)
+{
+    focusDate();
+    QTest::keyClicks(date, QStringLiteral("06.06"));
+    QWidget popup;
+    popup.show();
+    popup.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&popup));
+    EXPECT_EQ(date->text(), QStringLiteral("R06.06"));
+    popup.close();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClicks(date, QStringLiteral(".03"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
+}
+
+TEST_F(ImDateTest, DropDownPicksADateOnlyWhenEnabled)
+{
+    focusDate();
+    date->setDropDownEnabled(false);
+    QTest::keyClick(date, Qt::Key_F4);
+    EXPECT_EQ(date->dropDown(), nullptr);
+
+    date->setDropDownEnabled(true);
+    QSignalSpy change(date, &ImDate::Change);
+    QTest::keyClick(date, Qt::Key_F4);
+    QCalendarWidget* calendar = date->dropDown();
+    ASSERT_NE(calendar, nullptr);
+    EXPECT_TRUE(calendar->isVisible());
+    EXPECT_EQ(calendar->selectedDate(), QDate(2024, 6, 3)) << "opens on the program's today";
+    calendar->setSelectedDate(QDate(2024, 6, 10));
+    Q_EMIT calendar->activated(calendar->selectedDate());
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 10)));
+}
+
+} // namespace
+} // namespace lm
