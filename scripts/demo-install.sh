@@ -15,6 +15,9 @@ if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/
 if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
 # Every job and master database the program needs; existing data is left as it is.
 "$root/program/DbMend" "/r[$root/db]" >/dev/null
-# SAMPLE address and conversion masters (marked as such), demo installations only.
+# SAMPLE masters (addresses, conversions, the shop's own lists, car models, work and parts tables),
+# demo installations only.
 if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi
+# SAMPLE part links to record-book items, matching the sample parts tables; a shop's own file stays.
+cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
 exit 0

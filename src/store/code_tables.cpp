@@ -1,6 +1,7 @@
 #include "store/code_tables.h"
 
 #include "platform/vb/vb.h"
+#include "store/schema_codes.h"
 
 namespace lm
 {
@@ -9,20 +10,35 @@ namespace
 
 CodeTableDecl masterKind(const QString& kind, const QString& table)
 {
-    return {kind, QStringLiteral("各種マスター.mdb"), table, QStringLiteral("コード"), QStringLiteral("名称"),
-            QString(), QStringLiteral("優先度")};
+    return {kind,
+            QStringLiteral("各種マスター.mdb"),
+            table,
+            QStringLiteral("コード"),
+            QStringLiteral("名称"),
+            QString(),
+            QStringLiteral("優先度")};
 }
 
 CodeTableDecl codeKind(const QString& kind)
 {
-    return {kind, QStringLiteral("各種コード.mdb"), kind, QStringLiteral("コード"), QStringLiteral("名称"),
-            QStringLiteral("番号"), QStringLiteral("優先度")};
+    return {kind,
+            QStringLiteral("各種コード.mdb"),
+            kind,
+            QStringLiteral("コード"),
+            QStringLiteral("名称"),
+            QStringLiteral("番号"),
+            QStringLiteral("優先度")};
 }
 
 CodeTableDecl visualItemKind(const QString& table)
 {
-    return {table, QStringLiteral("作業マスター.mdb"), table, QStringLiteral("コード"), QStringLiteral("指示名"),
-            QString(), QString()};
+    return {table,
+            QStringLiteral("作業マスター.mdb"),
+            table,
+            QStringLiteral("コード"),
+            QStringLiteral("指示名"),
+            QString(),
+            QString()};
 }
 
 QVector<CodeTableDecl> declare()
@@ -37,16 +53,22 @@ QVector<CodeTableDecl> declare()
                                       std::pair{QStringLiteral("検査員"), QStringLiteral("M検査員")},
                                       std::pair{QStringLiteral("整備主任者"), QStringLiteral("M整備主任者")}})
         all.append(masterKind(kind, table));
+    // The number of a body shape's code text is its 種類.
+    for (CodeTableDecl& decl : all)
+        if (decl.table == QStringLiteral("M車体形状"))
+            decl.numberColumn = QStringLiteral("種類");
     // Fixed code tables, one table per kind.
-    for (const QString& kind :
-         {QStringLiteral("種別"), QStringLiteral("用途"), QStringLiteral("自事"), QStringLiteral("燃料種類"),
-          QStringLiteral("検査"), QStringLiteral("記録簿"), QStringLiteral("記録簿2007"),
-          QStringLiteral("記録簿2018"), QStringLiteral("記録簿2021"), QStringLiteral("前照灯数"),
-          QStringLiteral("速度検出"), QStringLiteral("速度検出２"), QStringLiteral("駐車位置"),
-          QStringLiteral("軸操舵"), QStringLiteral("分離")})
+    for (const QString& kind : schema::codeKinds())
         all.append(codeKind(kind));
+    // Exhaust-regulation and opacity-meter titles: the row code, its title and its identification.
+    all.append({QStringLiteral("エンジン"), QStringLiteral("各種コード.mdb"), QStringLiteral("エンジン"),
+                QStringLiteral("エンジン"), QStringLiteral("項目名"), QStringLiteral("識別"), QString()});
+    all.append({QStringLiteral("オパシメーター"), QStringLiteral("各種コード.mdb"),
+                QStringLiteral("オパシメーター"), QStringLiteral("車種"), QStringLiteral("項目名"),
+                QStringLiteral("識別"), QString()});
     // Visual-inspection item tables of the work master.
-    for (const QString& table : {QStringLiteral("M目視８０"), QStringLiteral("M目視８１"), QStringLiteral("M目視８２")})
+    for (const QString& table :
+         {QStringLiteral("M目視８０"), QStringLiteral("M目視８１"), QStringLiteral("M目視８２")})
         all.append(visualItemKind(table));
     return all;
 }

@@ -2,6 +2,8 @@
 
 #include "store/schema_masters.h"
 
+#include "store/schema_codes.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -195,31 +197,6 @@ QVector<Table> tallyTables()
             Table{QStringLiteral("M登録印紙"), QStringLiteral("登録印紙"), 0, {col("額面", T::Long)}, {}}};
 }
 
-// Item tables of the work and parts masters, named with full-width numbers as the masters carry them.
-QVector<Table> itemMasterTables(const QString& prefix, const QVector<int>& numbers, const char* nameColumn)
-{
-    QVector<Table> tables;
-    for (int n : numbers) {
-        QString digits = QStringLiteral("%1").arg(n, 2, 10, QChar(u'0'));
-        for (QChar& c : digits)
-            c = QChar(c.unicode() - u'0' + u'０');
-        tables << Table{prefix + digits,
-                        prefix + digits,
-                        0,
-                        {col("コード"), col(nameColumn)},
-                        {{QStringLiteral("コード")}}};
-    }
-    return tables;
-}
-
-QVector<Table> workMasterTables()
-{
-    QVector<Table> tables = itemMasterTables(QStringLiteral("M目視"), {80, 81, 82}, "指示名");
-    tables << itemMasterTables(QStringLiteral("M作業"),
-                               {13, 86, 87, 88, 89, 90, 91, 92, 93, 95, 96, 97, 98, 99}, "指示名");
-    return tables;
-}
-
 QStringList columnsOf(dao::Database& db, const QString& table)
 {
     QStringList names;
@@ -274,12 +251,13 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("住所/都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
-        {QStringLiteral("各種マスター.mdb"), variousMasterTables()},
+        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables()},
+        {QStringLiteral("各種コード.mdb"), codeTables()},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
         {QStringLiteral("概算見積.mdb"), estimateTables()},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
         {sagyoMstFile, workMasterTables()},
-        {buhinMstFile, itemMasterTables(QStringLiteral("M部品"), {95, 96, 97, 98, 99}, "部品名")},
+        {buhinMstFile, partsMasterTables()},
     };
 }
 

@@ -1,12 +1,13 @@
 // DbMend: the database check program. `DbMend "/r[<database folder>]"` creates every missing job
-// database, master (empty), table and column of that folder from the program's schema and leaves
-// existing rows as they are; a second run changes nothing. Exit code 0 when the folder is complete,
-// 1 on a failure, 2 without a database folder.
+// database, master, table and column of that folder from the program's schema, fills the shipped
+// reference rows into empty tables and leaves existing rows as they are; a second run changes nothing. Exit
+// code 0 when the folder is complete, 1 on a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
 #include "platform/process/file_version.h"
 #include "store/schema.h"
 #include "store/schema_masters.h"
+#include "store/shipped_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -28,6 +29,13 @@ QString databaseFolder(const QStringList& args)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+// The reference rows every installation receives (code tables, offices, body shapes, mark work
+// tables) go into their tables while these are empty; rows already there stay as they are.
+int fillShippedMasters(const QString& dir)
+{
+    return lm::ShippedData_Fill(dir, lm::ShippedSet::Masters);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -41,7 +49,8 @@ int main(int argc, char** argv)
     }
     try {
         const QString dir = QDir::fromNativeSeparators(folder);
-        const int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir);
+        const int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir) +
+                            fillShippedMasters(dir);
         QTextStream(stdout) << "DbMend: " << created << "\n";
     } catch (const lm::dao::DaoError& e) {
         err << "DbMend: " << e.number() << " " << e.description() << "\n";

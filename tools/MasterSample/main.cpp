@@ -1,10 +1,12 @@
 // MasterSample: `MasterSample "/r[<database folder>]"` creates the missing masters of that folder and
-// fills the SAMPLE address and conversion rows into their empty tables, for a demo installation. It is
+// fills the SAMPLE rows (addresses, conversions, the shop's own masters, car models, work and parts
+// tables) into their empty tables, for a demo installation. It is
 // never run on a real installation, which receives the full reference masters. Exit code 0 when done,
 // 1 on a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
 #include "store/master_samples.h"
+#include "store/shipped_data.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -29,6 +31,7 @@ int main(int argc, char** argv)
     }
     try {
         lm::MasterSamples_Fill(folder);
+        lm::ShippedData_Fill(folder, lm::ShippedSet::Samples);
     } catch (const lm::dao::DaoError& e) {
         err << "MasterSample: " << e.number() << " " << e.description() << "\n";
         return 1;
