@@ -59,6 +59,37 @@ TEST_F(ShippedFolderTest, DbMendThenMasterSampleTwiceGiveTheSameTablesAndAThirdR
     EXPECT_EQ(databaseDigest(folder), before);
 }
 
+// A master of an older installation gains the declared columns; the shop's rows stay and its tables
+// are not filled again.
+TEST_F(ShippedFolderTest, AnOlderMasterGainsItsColumnsAndKeepsItsRows)
+{
+    const QString folder = path(QStringLiteral("db"));
+    const QString work = folder + QStringLiteral("/作業マスター.mdb");
+    schema::Schema_CreateDatabase(work, {schema::Table{QStringLiteral("M作業８６"),
+                                                       QString(),
+                                                       0,
+                                                       {schema::Column{QStringLiteral("コード")},
+                                                        schema::Column{QStringLiteral("指示名")}},
+                                                       {}}});
+    {
+        auto db = dao::Database::open(work);
+        db->execute(QStringLiteral("INSERT INTO M作業８６ (コード, 指示名) VALUES ('001', 'ハンドル調整')"));
+        db->close();
+    }
+    const ToolRun mend = runTool(QStringLiteral("DbMend"), folder);
+    ASSERT_EQ(mend.exitCode, 0) << mend.out.toStdString();
+    auto db = dao::Database::open(work, true);
+    auto rs = db->openQuery(QStringLiteral("SELECT コード, 指示名, 工賃 FROM M作業８６"));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("ハンドル調整"));
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_FALSE(db->tableDescription(QStringLiteral("M作業８６")).isEmpty());
+    auto other = db->openQuery(QStringLiteral("SELECT COUNT(*) FROM M作業８７"));
+    EXPECT_EQ(other.value(0).toInt(), 104);
+    db->close();
+}
+
 // What the code-list service reads: each declared kind names a database, table and columns that
 // exist, and the entries the intake relies on are found by name and by code.
 TEST_F(ShippedFolderTest, EveryCodeKindResolvesToItsDeclaredTableAndColumns)
