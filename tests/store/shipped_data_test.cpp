@@ -241,6 +241,21 @@ TEST(ShippedSources, SamplesAreMarkedAndNoTableIsFilledByBothSets)
         }
 }
 
+TEST(ShippedSamples, EveryMakerHasItsCarModelDatabase)
+{
+    const ShippedTable* makers = shippedTable(samples(), Various, QStringLiteral("M車名"));
+    ASSERT_NE(makers, nullptr);
+    const QStringList codes = shippedColumn(*makers, QStringLiteral("コード"));
+    const QStringList names = shippedColumn(*makers, QStringLiteral("名称"));
+    for (int i = 0; i < names.size(); ++i) {
+        const ShippedTable* models =
+            shippedTable(samples(), QStringLiteral("車種/%1.mdb").arg(names[i]), QStringLiteral("M車種"));
+        ASSERT_NE(models, nullptr) << names[i].toStdString();
+        for (const QString& maker : shippedColumn(*models, QStringLiteral("車名コード")))
+            EXPECT_EQ(maker, codes[i]) << names[i].toStdString();
+    }
+}
+
 // BUHIN.ini of the demo installation: the numbered lists are whole and every link points at an item
 // of every nationwide item list of its category and at a row of the category's record-book parts table.
 TEST(ShippedSamples, PartLinkFileLint)
