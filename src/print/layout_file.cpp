@@ -1,5 +1,8 @@
 #include "print/layout_file.h"
 
+#include "print/print_target.h"
+#include "print/print_text.h"
+
 #include "platform/codepage/codepage.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -8,6 +11,7 @@
 #include <QFileDevice>
 #include <QSaveFile>
 #include <cmath>
+#include <limits>
 
 namespace lm::print
 {
@@ -22,7 +26,8 @@ float numberField(const QString& field, const QString& what)
 {
     bool ok = false;
     const double v = field.trimmed().toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" parse as doubles but are no numbers of a layout line.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
         throw LayoutError(QStringLiteral("%1 is not a number: \"%2\"").arg(what, field).toStdString());
     return static_cast<float>(v);
 }
@@ -147,6 +152,28 @@ bool Layout_FindItem(const QString& name, int& index)
         }
     }
     return false;
+}
+
+void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size)
+{
+    const int i = findPrintItem(itemName);
+    if (i == 0)
+        return;
+    const LoadedLayout& l = loadedLayout();
+    x = printState().PrtOfsX + l.LayoutX[i];
+    y = l.LayoutY[i] - printState().PrtOfsY;
+    size = l.LayoutSize[i];
+}
+
+void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y)
+{
+    const int i = findPrintItem(itemName);
+    if (i == 0)
+        return;
+    const LoadedLayout& l = loadedLayout();
+    size = int(std::nearbyint(double(l.LayoutSize[i])));
+    x = l.LayoutX[i];
+    y = l.LayoutY[i];
 }
 
 bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines)
