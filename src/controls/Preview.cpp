@@ -24,8 +24,8 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
     connect(view_, &QPrintPreviewWidget::paintRequested, this, &Preview::paintRequested);
 
     auto* bar = new QHBoxLayout;
-    const QString captions[4] = {QStringLiteral("前ページ"), QStringLiteral("次ページ"), QStringLiteral("閉じる"),
-                                 QStringLiteral("印刷")};
+    const QString captions[4] = {QStringLiteral("前ページ"), QStringLiteral("次ページ"),
+                                 QStringLiteral("閉じる"), QStringLiteral("印刷")};
     for (int i = 0; i < 4; ++i) {
         buttons_[i] = new QPushButton(captions[i], this);
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Q_EMIT PrevBtnClick(i); });
@@ -126,7 +126,8 @@ bool Preview::SavePicture(const QString& path) const
         return false;
     const QSizeF mm = paper().sizeMm();
     const double pxPerMm = kPictureDpi / 25.4;
-    QImage image(QSize(int(mm.width() * pxPerMm + 0.5), int(mm.height() * pxPerMm + 0.5)), QImage::Format_RGB32);
+    QImage image(QSize(int(mm.width() * pxPerMm + 0.5), int(mm.height() * pxPerMm + 0.5)),
+                 QImage::Format_RGB32);
     const int dpm = int(kPictureDpi / 0.0254 + 0.5);
     image.setDotsPerMeterX(dpm);
     image.setDotsPerMeterY(dpm);

@@ -145,9 +145,14 @@ bool isMarkGlyph(QChar c)
 QString markGlyphInner(QChar c)
 {
     // The shape table of the glyphs: the ring is common; this is what sits inside it.
-    static const QString kInner[] = {QString(),          QStringLiteral("レ"), QStringLiteral("×"),
-                                     QStringLiteral("△"), QStringLiteral("Ａ"), QStringLiteral("Ｔ"),
-                                     QStringLiteral("Ｃ"), QStringLiteral("Ｌ")};
+    static const QString kInner[] = {QString(),
+                                     QStringLiteral("レ"),
+                                     QStringLiteral("×"),
+                                     QStringLiteral("△"),
+                                     QStringLiteral("Ａ"),
+                                     QStringLiteral("Ｔ"),
+                                     QStringLiteral("Ｃ"),
+                                     QStringLiteral("Ｌ")};
     return isMarkGlyph(c) ? kInner[c.unicode() - kFirstMarkGlyph] : QString();
 }
 

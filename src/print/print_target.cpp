@@ -79,7 +79,8 @@ bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, flo
             return false;
         }
         const settings::PaperSizeRec& row = settings::paperSizeTbl().at(size_t(paperIndex));
-        out.setPaper(printer::paperFor(row.Code, row.FormName, row.Orientation, row.Width, row.Height, paperName));
+        out.setPaper(
+            printer::paperFor(row.Code, row.FormName, row.Orientation, row.Width, row.Height, paperName));
         if (out.isPdfWriter())
             out.setPdfPath(pdfPathFor(paperName));
         s.PrtTarget = &out;

@@ -129,7 +129,8 @@ TEST_F(PrintEngineTest, FitFontSizeShrinksByQuarterPointsAndStopsAtTheSmallestSi
 
 TEST_F(PrintEngineTest, ItemLinesSpreadTheTextOverNumberedItems)
 {
-    writeLayout(QStringLiteral("頁"), QStringLiteral("X1,10,10,10\r\nX2,10,10,20\r\nX3,10,10,30\r\nY1,10,10,40\r\n"));
+    writeLayout(QStringLiteral("頁"),
+                QStringLiteral("X1,10,10,10\r\nX2,10,10,20\r\nX3,10,10,30\r\nY1,10,10,40\r\n"));
     Layout_Load(QStringLiteral("頁"), false);
     openPreview();
     const QString text = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXY");
@@ -208,8 +209,8 @@ TEST_F(PrintEngineTest, ColoursFollowTheTargetAndMonochromeSetting)
 
 TEST_F(PrintEngineTest, PaperDocumentGoesToAPdfNamedByPaperAndTime)
 {
-    settings::paperSizeTbl()[3] = settings::PaperSizeRec{QStringLiteral("交換部品票"), 256,
-                                                          QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 228.6f, 139.7f, false};
+    settings::paperSizeTbl()[3] = settings::PaperSizeRec{
+        QStringLiteral("交換部品票"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 228.6f, 139.7f, false};
     usePrinterTarget();
     ASSERT_TRUE(Printer_Select(3, QStringLiteral("交換部品票"), 0, 0));
     EXPECT_NEAR(appPrinter().paper().sizeMm().width(), 228.6, 0.05);
@@ -222,13 +223,14 @@ TEST_F(PrintEngineTest, PaperDocumentGoesToAPdfNamedByPaperAndTime)
     // A second document of the same second never replaces the first.
     ASSERT_TRUE(Printer_Select(3, QStringLiteral("交換部品票"), 0, 0));
     EXPECT_NE(appPrinter().pdfPath(), first);
-    EXPECT_EQ(QFileInfo(pdfPathFor(QStringLiteral("../x/y"))).fileName(), QStringLiteral("_.._x_y_20240603100000.pdf"));
+    EXPECT_EQ(QFileInfo(pdfPathFor(QStringLiteral("../x/y"))).fileName(),
+              QStringLiteral("_.._x_y_20240603100000.pdf"));
 }
 
 TEST_F(PrintEngineTest, LayoutNumbersThatAreNotFiniteAreRejected)
 {
-    for (const QString& bad : {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"),
-                               QStringLiteral("1e300")}) {
+    for (const QString& bad :
+         {QStringLiteral("nan"), QStringLiteral("inf"), QStringLiteral("-inf"), QStringLiteral("1e300")}) {
         writeLayout(QStringLiteral("頁"), QStringLiteral("A,10,1,2\r\nB,10,1,2,%1\r\n").arg(bad));
         EXPECT_THROW(Layout_Load(QStringLiteral("頁"), false), LayoutError) << bad.toStdString();
         EXPECT_EQ(loadedLayout().LayoutName[1], QStringLiteral("A"));
@@ -241,7 +243,8 @@ TEST_F(PrintEngineTest, LayoutNumbersThatAreNotFiniteAreRejected)
 
 TEST_F(PrintEngineTest, ZeroLoadWithBracketedCapacityAsksOnlyWhenConfigured)
 {
-    settings::prtIni().PrtIniKey1 = QStringList{QStringLiteral("積載量()有無選択"), QStringLiteral("バス積載量()無し")};
+    settings::prtIni().PrtIniKey1 =
+        QStringList{QStringLiteral("積載量()有無選択"), QStringLiteral("バス積載量()無し")};
     settings::prtIni().cond1.I = {1, 1};
     EXPECT_FALSE(MaxLoad_AskBracket(0, 2, 0, 100, 0, 0));
     EXPECT_TRUE(MaxLoad_AskBracket(2, 2, 0, 0, 0, 0));

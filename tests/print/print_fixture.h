@@ -2,6 +2,7 @@
 // A document open on a recording target: layout folder in a temporary folder, common print font, the
 // paper tables filled, the scripted prompter answering.
 
+#include "platform/codepage/codepage.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
@@ -13,7 +14,6 @@
 #include "settings/sysinit_settings.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
-#include "platform/codepage/codepage.h"
 
 namespace lm::test
 {
@@ -34,7 +34,8 @@ protected:
         settings::prtIni().reset();
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
             for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false};
+                r = settings::PaperSizeRec{
+                    QStringLiteral("doc"), 9, QStringLiteral("A4"), 1, 210, 297, false};
         print::loadedLayout().reset();
         print::printState().reset();
         print::appPrinter().abortDoc();

@@ -83,10 +83,11 @@ QPageSize paperPageSize(int code, const QString& formName, double widthMm, doubl
         QPageSize::PageSizeId id;
     };
     static constexpr Known kKnown[] = {
-        {1, QPageSize::Letter},      {5, QPageSize::Legal},      {8, QPageSize::A3},
-        {9, QPageSize::A4},          {11, QPageSize::A5},        {12, QPageSize::JisB4},
-        {13, QPageSize::JisB5},      {43, QPageSize::Postcard},  {70, QPageSize::A6},
-        {69, QPageSize::DoublePostcard},
+        {1, QPageSize::Letter}, {5, QPageSize::Legal},
+        {8, QPageSize::A3},     {9, QPageSize::A4},
+        {11, QPageSize::A5},    {12, QPageSize::JisB4},
+        {13, QPageSize::JisB5}, {43, QPageSize::Postcard},
+        {70, QPageSize::A6},    {69, QPageSize::DoublePostcard},
     };
     if (code != 0 && code != 256) {
         for (const Known& k : kKnown)

@@ -29,16 +29,17 @@ class PaperSizes : public ::testing::TestWithParam<PaperCase>
 TEST_P(PaperSizes, PaperNumberOrSizeGivesThePage)
 {
     const PaperCase c = GetParam();
-    const printer::PaperSpec p = paperFor(c.code, QStringLiteral("用紙"), c.orientation, c.width, c.height, {});
+    const printer::PaperSpec p =
+        paperFor(c.code, QStringLiteral("用紙"), c.orientation, c.width, c.height, {});
     EXPECT_NEAR(p.sizeMm().width(), c.expectW, 0.2);
     EXPECT_NEAR(p.sizeMm().height(), c.expectH, 0.2);
 }
 
 INSTANTIATE_TEST_SUITE_P(Printer, PaperSizes,
-                         ::testing::Values(PaperCase{9, 1, 0, 0, 210, 297},       // A4
-                                           PaperCase{8, 2, 0, 0, 420, 297},       // A3 landscape
-                                           PaperCase{12, 1, 0, 0, 257, 364},      // JIS B4
-                                           PaperCase{13, 1, 0, 0, 182, 257},      // JIS B5
+                         ::testing::Values(PaperCase{9, 1, 0, 0, 210, 297},  // A4
+                                           PaperCase{8, 2, 0, 0, 420, 297},  // A3 landscape
+                                           PaperCase{12, 1, 0, 0, 257, 364}, // JIS B4
+                                           PaperCase{13, 1, 0, 0, 182, 257}, // JIS B5
                                            PaperCase{256, 1, 228.6, 139.7, 228.6, 139.7},
                                            PaperCase{0, 1, 100, 150, 100, 150},   // a named form
                                            PaperCase{999, 1, 120, 80, 120, 80})); // unknown: the size
@@ -65,7 +66,8 @@ TEST(PrinterDevices, TextWidthIsTheSameWhateverTheTarget)
 {
     printer::RecordingDevice rec;
     printer::PrinterOutput out;
-    for (printer::PrintDevice* d : {static_cast<printer::PrintDevice*>(&rec), static_cast<printer::PrintDevice*>(&out)}) {
+    for (printer::PrintDevice* d :
+         {static_cast<printer::PrintDevice*>(&rec), static_cast<printer::PrintDevice*>(&out)}) {
         d->setFontName(QStringLiteral("ＭＳ ゴシック"));
         d->setFontSize(10);
     }
