@@ -192,6 +192,7 @@ void Layout_Save(const QString& layoutName)
 
 void installLayoutHooks()
 {
+    installPrinterHooks(); // the settings loader also asks the printer layer for the default printer
     settings::setLayoutItemAdder(
         [](const QString& layoutName, const QString& itemName, const QStringList& lines) {
             Layout_Load(layoutName, false);

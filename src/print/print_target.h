@@ -29,6 +29,8 @@ struct PrintState {
     float PrtOfsY = 0;  // mm, subtracted from every y
     qint32 PrtColor = kBlack;
     bool PrtKeepBlanks = false;
+    // The chain's own record book was chosen in the last record-book style selection.
+    bool FirmBookChosen = false;
 
     void reset() { *this = PrintState{}; }
 };
