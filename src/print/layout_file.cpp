@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileDevice>
+#include <QLockFile>
 #include <QSaveFile>
 #include <cmath>
 #include <limits>
@@ -56,8 +57,25 @@ QStringList readLayoutLines(const QString& path)
     return lines;
 }
 
+// Workstations that rewrite the same layout file take turns through a lock file beside it.
+class LayoutLock
+{
+public:
+    explicit LayoutLock(const QString& path) : lock_(path + QStringLiteral(".lck"))
+    {
+        lock_.setStaleLockTime(kStaleLockMs);
+        if (!lock_.tryLock(kLockWaitMs))
+            throw LayoutError(QStringLiteral("layout file is locked: %1").arg(path).toStdString());
+    }
+
+private:
+    static constexpr int kLockWaitMs = 30000;
+    static constexpr int kStaleLockMs = 120000;
+    QLockFile lock_;
+};
+
 // Rewrites the layout file with the loaded lines and `extra`, keeping a safety copy (<name>.org) until
-// the new file is in place, then reloads it scaled.
+// the new file is in place, then reloads it scaled. The caller holds the layout's lock.
 void rewriteLayout(const QString& layoutName, const QStringList& extra)
 {
     const QString path = layoutFilePath(layoutName);
@@ -181,12 +199,18 @@ bool Layout_AddItems(const QString& layoutName, const QString& itemName, const Q
     int index = 0;
     if (Layout_FindItem(itemName, index))
         return false;
+    LayoutLock lock(layoutFilePath(layoutName));
+    // Another workstation may have extended the file since it was loaded: add to what the file holds now.
+    Layout_Load(layoutName, true);
+    if (Layout_FindItem(itemName, index))
+        return false;
     rewriteLayout(layoutName, lines);
     return true;
 }
 
 void Layout_Save(const QString& layoutName)
 {
+    LayoutLock lock(layoutFilePath(layoutName));
     rewriteLayout(layoutName, {});
 }
 
