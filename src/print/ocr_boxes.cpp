@@ -53,6 +53,14 @@ void markLabel(OcrSheet& form, int index, QChar c, const QString& plain)
 
 } // namespace
 
+qsizetype findThreeBlanks(const QString& text)
+{
+    for (qsizetype i = 0; i + 2 < text.size(); ++i)
+        if (isBlank(text.at(i)) && isBlank(text.at(i + 1)) && isBlank(text.at(i + 2)))
+            return i;
+    return -1;
+}
+
 int ocrNumberLength(int kind)
 {
     switch (kind) {
@@ -90,7 +98,7 @@ void Ocr_FillBoxesNum(OcrSheet& form, QString& code, QString& chome, QString& nu
     code = padded(code, 12);
     chome = padded(chome, 2);
     number = number.trimmed();
-    const qsizetype p = narrow(number).indexOf(QStringLiteral("   "));
+    const qsizetype p = findThreeBlanks(number);
     if (p >= 0) {
         const QString head = compact(number.left(p)) + u' ';
         const QString tail = number.mid(p + 1);

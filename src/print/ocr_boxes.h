@@ -14,11 +14,15 @@ inline constexpr quint32 kLabelWhite = 0xFFFFFF;
 inline constexpr quint32 kLabelMarked = 0xC00000;
 
 // The control arrays of an OCR sheet, by name and index: character boxes (imText2), character panels
-// (SSPanel2) and mark labels (Label3). An index the sheet does not have throws std::out_of_range.
+// (SSPanel2), mark labels (Label3) and the name and address fields (imText1). An index the sheet does not
+// have throws std::out_of_range.
 class OcrSheet
 {
 public:
     virtual ~OcrSheet() = default;
+    virtual QString formName() const = 0;
+    // The multi-line name and address fields (imText1), lines separated by CR LF.
+    virtual QString imText1(int index) const = 0;
     virtual QString imText2(int index) const = 0;
     virtual void setImText2(int index, const QString& text) = 0;
     virtual QString SSPanel2(int index) const = 0;
@@ -49,6 +53,10 @@ void Ocr_FillCharBoxes(const QString& text, int length, const OcrControls& contr
 QString Ocr_BoxesToText(const OcrSheet& form, int kind, int first, int count);
 void Ocr_PrintBoxes(const QString& itemName, const QString& text, float pitch, int count);
 void Ocr_PrintMarks(const QString& itemName, const OcrSheet& form, int firstLabel, float pitch, int count);
+
+// Index of the first run of three blanks (half- or full-width mixed) in text; -1 when there is none.
+// Counted on the text itself, so a narrowing that widens kana cannot shift the split.
+qsizetype findThreeBlanks(const QString& text);
 
 // The panel count of a chassis-number field kind (0 for an unknown kind).
 int ocrNumberLength(int kind);

@@ -131,8 +131,7 @@ TEST_F(HotekiIssueTest, FullCountAndUndatableCertificateLeaveTheFile)
 
 TEST_F(HotekiIssueTest, TwoWorkstationsAddingAtOnceLoseNoIssue)
 {
-    const QString helper =
-        QString::fromLocal8Bit(qgetenv("LM_TEST_HELPER_DIR")) + QStringLiteral("/lm_hoteki_adder");
+    const QString helper = QStringLiteral(LM_HOTEKI_ADDER);
     ASSERT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
     QProcess a, b;
     a.start(helper, {tmp.path(), QStringLiteral("100")});

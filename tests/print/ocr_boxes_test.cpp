@@ -16,6 +16,9 @@ using namespace print;
 class TestSheet : public OcrSheet
 {
 public:
+    QString formName() const override { return QStringLiteral("OCRForm1"); }
+    QString imText1(int i) const override { return fields.value(check(i)); }
+    QVector<QString> fields = QVector<QString>(120);
     QString imText2(int i) const override { return boxes.at(check(i)); }
     void setImText2(int i, const QString& t) override { boxes[check(i)] = t; }
     QString SSPanel2(int i) const override { return panels.at(check(i)); }
