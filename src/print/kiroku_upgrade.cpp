@@ -39,8 +39,54 @@ bool in(int k, std::initializer_list<int> set)
     return false;
 }
 
+// Group 10 of edition 2: the brake items in kN of the passenger, goods and business forms.
+QStringList brakeUnitLines(int u)
+{
+    QStringList lines;
+    auto item = [&lines](const QString& name, double x, double y) {
+        lines.append(layoutLine(name, QStringLiteral("10"), num(x, 1), num(y, 1)));
+    };
+    const QString k = QStringLiteral("単位K)");
+    if (u == 0 || u == 1) {
+        const double d = u == 1 ? 0.5 : 0.0;
+        const QString ff = QStringLiteral("前々軸制動力("), rr = QStringLiteral("後々軸制動力(");
+        item(ff + QStringLiteral("右") + k, 51.0, 237.0 + d);
+        item(ff + QStringLiteral("差") + k, 99.0, 237.0 + d);
+        item(ff + QStringLiteral("左") + k, 51.0, 249.8 + d);
+        item(ff + QStringLiteral("差%") + k, 99.0, 249.8 + d);
+        item(rr + QStringLiteral("右") + k, 52.0, 262.5 + d);
+        item(rr + QStringLiteral("差") + k, 99.0, 262.5 + d);
+        item(rr + QStringLiteral("左") + k, 51.0, 275.0 + d);
+        item(rr + QStringLiteral("軸重%") + k, 75.5, 275.0 + d);
+        item(rr + QStringLiteral("差%") + k, 99.0, 275.0 + d);
+        item(QStringLiteral("制動力(計") + k, 51.0, 281.8 + d);
+        item(QStringLiteral("制動力(計%") + k, 99.0, 281.8 + d);
+        item(QStringLiteral("制動力(手動") + k, 51.0, 288.0 + d);
+        item(QStringLiteral("制動力(手動%") + k, 99.0, 288.0 + d);
+        return lines;
+    }
+    const QString axles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"), QStringLiteral("後前軸"),
+                              QStringLiteral("後々軸")};
+    static const double kY[4][2] = {{231.1, 237.3}, {243.9, 250.1}, {256.6, 262.8}, {269.1, 275.3}};
+    for (int a = 0; a < 4; ++a) {
+        const QString base = axles[a] + QStringLiteral("制動力(");
+        item(base + QStringLiteral("右") + k, 51.0, kY[a][0]);
+        item(base + QStringLiteral("差") + k, 99.0, kY[a][0]);
+        item(base + QStringLiteral("左") + k, 51.0, kY[a][1]);
+        item(base + QStringLiteral("差%") + k, 99.0, kY[a][1]);
+        if (a >= 2)
+            item(base + QStringLiteral("軸重%") + k, 74.0, kY[a][1]);
+    }
+    item(QStringLiteral("制動力(計") + k, 51.0, 282.1);
+    item(QStringLiteral("制動力(計%") + k, 99.0, 282.1);
+    item(QStringLiteral("制動力(手動") + k, 51.0, 288.3);
+    item(QStringLiteral("制動力(手動%") + k, 99.0, 288.3);
+    return lines;
+}
+
 // Groups with the default lines of the nationwide forms (edition 0, edition 3 where it shares them,
-// edition 8 where its form agrees); other editions ship their own complete layouts.
+// edition 8 where its form agrees) and of the groups that serve a single other edition (2, 8, 11);
+// the remaining editions ship their own complete layouts.
 QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
 {
     QList<UpgradeGroup> g;
@@ -101,6 +147,8 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
                                                    {u"燃料(CNG)", "10", "230.0", "331.0"},
                                                    {u"燃料(ﾒﾀﾉｰﾙ)", "10", "230.0", "331.0"},
                                                    {u"燃料(電気)", "10", "230.0", "331.0"}}));
+    if (k == 2 && u >= 0 && u <= 2)
+        add(QStringLiteral("制動力(手動%単位K)"), brakeUnitLines(u));
     if (nat8 && u >= 0 && u <= 2) {
         const char* x = u == 1 ? "153" : "224";
         add(QStringLiteral("アドバイス(3)項目名"), linesOf({{u"アドバイス(1)項目名", "9", x, "174.5"},
@@ -235,6 +283,26 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
     }
     if (national)
         add(QStringLiteral("整備主任者(ｺﾒ)"), linesOf({{u"整備主任者(ｺﾒ)", "5", "250", "189.5"}}));
+    if (k == 8 && v == 1)
+        add(QStringLiteral("オパシ単位備考欄2"), linesOf({{u"黒煙(タイトル)", "9", "187", "283.0"},
+                                                          {u"黒煙(単位)", "9", "198.5", "288.0"},
+                                                          {u"黒煙1回目", "10", "224", "294.0"},
+                                                          {u"黒煙2回目", "10", "251", "294.0"},
+                                                          {u"黒煙3回目", "10", "279", "294.0"},
+                                                          {u"黒煙1回目単位", "10", "227.1", "288.0"},
+                                                          {u"黒煙2回目単位", "10", "254.3", "288.0"},
+                                                          {u"黒煙3回目単位", "10", "281.5", "288.0"},
+                                                          {u"オパシ(タイトル)", "10", "181", "283.0"},
+                                                          {u"オパシ(単位)", "12", "197.4", "293.0"},
+                                                          {u"オパシ1回目", "10", "224", "294.0"},
+                                                          {u"オパシ2回目", "10", "251", "294.0"},
+                                                          {u"オパシ3回目", "10", "279", "294.0"},
+                                                          {u"オパシ1回目単位", "13", "226.2", "293.0"},
+                                                          {u"オパシ2回目単位", "13", "253.4", "293.0"},
+                                                          {u"オパシ3回目単位", "13", "280.7", "293.0"},
+                                                          {u"オパシ備考欄", "10", "129", "399.0"},
+                                                          {u"オパシ単位備考欄1", "10", "131", "399.0"},
+                                                          {u"オパシ単位備考欄2", "7", "135", "399.0"}}));
     if (u == 1 && v >= 2 && national)
         add(QStringLiteral("ブローバイ・ガス還元装置の配管の損傷(＝)"),
             linesOf({{u"メターリング・バルブの状態(＝)", "8", "20.00", "126.60"},
@@ -252,6 +320,20 @@ QList<UpgradeGroup> earlyGroups(int k, int u, int v, bool userVariantA)
     if (national && v >= 1 && v <= 4)
         add(QStringLiteral("走行テスト斜線2"), linesOf({{u"走行テスト斜線1", "9", "25.50", "295.50"},
                                                         {u"走行テスト斜線2", "9", "95.50", "284.50"}}));
+    if (k == 11 && v >= 2 && v <= 4 && u >= 0 && u <= 2) {
+        static const double kY0[3] = {58.48, 62.72, 66.96};
+        static const double kY2[6] = {54.70, 57.80, 60.90, 64.00, 67.10, 70.20};
+        const int last = u == 0 ? 6 : u == 1 ? 4 : 9;
+        QStringList lines;
+        for (int n = 4; n <= last; ++n) {
+            const double y = u == 2 ? kY2[n - 4] : kY0[n - 4];
+            lines.append(layoutLine(QStringLiteral("その他点検(%1)項目名").arg(n), QStringLiteral("9"),
+                                    u == 0 ? QStringLiteral("217.50") : QStringLiteral("217.00"), num(y, 2)));
+            lines.append(layoutLine(QStringLiteral("その他点検(%1)記号").arg(n), QStringLiteral("8"),
+                                    u == 0 ? QStringLiteral("275.50") : QStringLiteral("274.00"), num(y, 2)));
+        }
+        add(QStringLiteral("その他点検(%1)記号").arg(last), lines);
+    }
     return g;
 }
 

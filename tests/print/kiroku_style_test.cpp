@@ -285,5 +285,26 @@ TEST_F(KirokuStyleTest, UpgradeAddsMissingGroupsOnceAndCorrectsPlaces)
     EXPECT_EQ(cp932::decode(readFile(layoutFilePath(name))), once);
 }
 
+TEST_F(KirokuStyleTest, GroupsOfSingleEditionsFollowTheirConditions)
+{
+    auto find = [](int k, int u, int v, const QString& check) -> QStringList {
+        for (const UpgradeGroup& g : upgradeGroups(k, u, v, false, false))
+            if (g.checkItem == check)
+                return g.lines;
+        return {};
+    };
+    const QString brake = QStringLiteral("制動力(手動%単位K)");
+    EXPECT_TRUE(find(2, 4, 2, brake).isEmpty());
+    EXPECT_EQ(find(2, 0, 2, brake).size(), 13);
+    EXPECT_EQ(find(2, 1, 2, brake).first(), QStringLiteral("前々軸制動力(右単位K)   ,10,   51.0,  237.5"));
+    EXPECT_EQ(find(2, 2, 2, brake).size(), 22);
+    EXPECT_EQ(find(8, 0, 1, QStringLiteral("オパシ単位備考欄2")).size(), 19);
+    EXPECT_TRUE(find(8, 0, 2, QStringLiteral("オパシ単位備考欄2")).isEmpty());
+    const QStringList other = find(11, 2, 3, QStringLiteral("その他点検(9)記号"));
+    ASSERT_EQ(other.size(), 12);
+    EXPECT_EQ(other.last(), QStringLiteral("その他点検(9)記号       ,8, 274.00,  70.20"));
+    EXPECT_TRUE(find(11, 2, 1, QStringLiteral("その他点検(9)記号")).isEmpty());
+}
+
 } // namespace
 } // namespace lm::test
