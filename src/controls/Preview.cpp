@@ -1,5 +1,6 @@
 #include "controls/Preview.h"
 
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
@@ -31,6 +32,23 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
         connect(buttons_[i], &QPushButton::clicked, this, [this, i] { Q_EMIT PrevBtnClick(i); });
         bar->addWidget(buttons_[i]);
     }
+    // Pages of a multi-page document turn in the view as well; a paging screen redraws on the event.
+    connect(buttons_[0], &QPushButton::clicked, this,
+            [this] { view_->setCurrentPage(view_->currentPage() - 1); });
+    connect(buttons_[1], &QPushButton::clicked, this,
+            [this] { view_->setCurrentPage(view_->currentPage() + 1); });
+    zoomBox_ = new QComboBox(this);
+    for (int percent : {50, 70, 80, 90, 100, 125, 150, 200})
+        zoomBox_->addItem(QStringLiteral("%1%").arg(percent), percent);
+    zoomBox_->addItem(QStringLiteral("全体"), 0);
+    connect(zoomBox_, &QComboBox::activated, this, [this](int index) {
+        const int percent = zoomBox_->itemData(index).toInt();
+        if (percent == 0)
+            view_->fitInView();
+        else
+            setZoom(percent);
+    });
+    bar->addWidget(zoomBox_);
     bar->addStretch();
     auto* box = new QVBoxLayout(this);
     box->addLayout(bar);

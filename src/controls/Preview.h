@@ -10,6 +10,7 @@
 
 class QPrintPreviewWidget;
 class QPushButton;
+class QComboBox;
 
 namespace lm
 {
@@ -47,6 +48,7 @@ public:
 
     QPrintPreviewWidget* previewWidget() const { return view_; }
     QPushButton* button(int btnNo) const { return buttons_[btnNo]; }
+    QComboBox* zoomBox() const { return zoomBox_; }
     // Pages shown by the last EndDoc.
     const QVector<printer::PrintPage>& shownPages() const { return shown_; }
 
@@ -60,6 +62,7 @@ private:
     QPrinter printer_;
     QPrintPreviewWidget* view_ = nullptr;
     QPushButton* buttons_[4] = {};
+    QComboBox* zoomBox_ = nullptr;
     QVector<printer::PrintPage> shown_;
     int zoom_ = 100;
     int vpos_ = 0;

@@ -3,6 +3,7 @@
 #include "controls/Preview.h"
 #include "support/test_env.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
@@ -47,6 +48,13 @@ TEST_F(PreviewTest, EndedDocumentShowsEveryPageOnItsPaper)
     EXPECT_EQ(preview.shownPages().size(), 2);
     EXPECT_NEAR(preview.paper().sizeMm().width(), 228.6, 0.05);
     EXPECT_EQ(preview.PaperName(), QStringLiteral("交換部品票"));
+    preview.button(1)->click();
+    EXPECT_EQ(preview.previewWidget()->currentPage(), 2);
+    preview.button(0)->click();
+    EXPECT_EQ(preview.previewWidget()->currentPage(), 1);
+    preview.zoomBox()->setCurrentIndex(0);
+    Q_EMIT preview.zoomBox()->activated(0);
+    EXPECT_EQ(preview.zoom(), 50);
     preview.Close();
     EXPECT_FALSE(preview.isVisible());
 }

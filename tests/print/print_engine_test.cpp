@@ -227,6 +227,16 @@ TEST_F(PrintEngineTest, PaperDocumentGoesToAPdfNamedByPaperAndTime)
               QStringLiteral("_.._x_y_20240603100000.pdf"));
 }
 
+TEST_F(PrintEngineTest, SettingsAskThePrinterLayerForTheDefaultPrinter)
+{
+    settings::sysIniEnvironment().defaultPrinterName = nullptr;
+    installLayoutHooks();
+    ASSERT_TRUE(bool(settings::sysIniEnvironment().defaultPrinterName));
+    const QString name = settings::sysIniEnvironment().defaultPrinterName();
+    EXPECT_FALSE(name.isEmpty());
+    EXPECT_EQ(name, printer::defaultPrinterName()); // "NotFound" without any printer
+}
+
 TEST_F(PrintEngineTest, LayoutNumbersThatAreNotFiniteAreRejected)
 {
     for (const QString& bad :
