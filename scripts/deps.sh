@@ -7,7 +7,8 @@ PACKAGES=(
     g++ cmake ninja-build ccache pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
     libgtest-dev libgmock-dev
-    fonts-ipaexfont fonts-ipafont
+    fonts-ipaexfont fonts-ipafont fonts-ocr-b
+    cups-daemon cups-client poppler-utils libgif-dev
     xvfb xauth
 )
 

@@ -1,13 +1,18 @@
 #include "print/layout_file.h"
 
+#include "print/print_target.h"
+#include "print/print_text.h"
+
 #include "platform/codepage/codepage.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 
 #include <QFile>
 #include <QFileDevice>
+#include <QLockFile>
 #include <QSaveFile>
 #include <cmath>
+#include <limits>
 
 namespace lm::print
 {
@@ -22,7 +27,8 @@ float numberField(const QString& field, const QString& what)
 {
     bool ok = false;
     const double v = field.trimmed().toDouble(&ok);
-    if (!ok)
+    // "nan" and "inf" parse as doubles but are no numbers of a layout line.
+    if (!ok || !std::isfinite(v) || std::fabs(v) > double(std::numeric_limits<float>::max()))
         throw LayoutError(QStringLiteral("%1 is not a number: \"%2\"").arg(what, field).toStdString());
     return static_cast<float>(v);
 }
@@ -51,8 +57,25 @@ QStringList readLayoutLines(const QString& path)
     return lines;
 }
 
+// Workstations that rewrite the same layout file take turns through a lock file beside it.
+class LayoutLock
+{
+public:
+    explicit LayoutLock(const QString& path) : lock_(path + QStringLiteral(".lck"))
+    {
+        lock_.setStaleLockTime(kStaleLockMs);
+        if (!lock_.tryLock(kLockWaitMs))
+            throw LayoutError(QStringLiteral("layout file is locked: %1").arg(path).toStdString());
+    }
+
+private:
+    static constexpr int kLockWaitMs = 30000;
+    static constexpr int kStaleLockMs = 120000;
+    QLockFile lock_;
+};
+
 // Rewrites the layout file with the loaded lines and `extra`, keeping a safety copy (<name>.org) until
-// the new file is in place, then reloads it scaled.
+// the new file is in place, then reloads it scaled. The caller holds the layout's lock.
 void rewriteLayout(const QString& layoutName, const QStringList& extra)
 {
     const QString path = layoutFilePath(layoutName);
@@ -149,9 +172,36 @@ bool Layout_FindItem(const QString& name, int& index)
     return false;
 }
 
+void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size)
+{
+    const int i = findPrintItem(itemName);
+    if (i == 0)
+        return;
+    const LoadedLayout& l = loadedLayout();
+    x = printState().PrtOfsX + l.LayoutX[i];
+    y = l.LayoutY[i] - printState().PrtOfsY;
+    size = l.LayoutSize[i];
+}
+
+void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y)
+{
+    const int i = findPrintItem(itemName);
+    if (i == 0)
+        return;
+    const LoadedLayout& l = loadedLayout();
+    size = int(std::nearbyint(double(l.LayoutSize[i])));
+    x = l.LayoutX[i];
+    y = l.LayoutY[i];
+}
+
 bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines)
 {
     int index = 0;
+    if (Layout_FindItem(itemName, index))
+        return false;
+    LayoutLock lock(layoutFilePath(layoutName));
+    // Another workstation may have extended the file since it was loaded: add to what the file holds now.
+    Layout_Load(layoutName, true);
     if (Layout_FindItem(itemName, index))
         return false;
     rewriteLayout(layoutName, lines);
@@ -160,11 +210,13 @@ bool Layout_AddItems(const QString& layoutName, const QString& itemName, const Q
 
 void Layout_Save(const QString& layoutName)
 {
+    LayoutLock lock(layoutFilePath(layoutName));
     rewriteLayout(layoutName, {});
 }
 
 void installLayoutHooks()
 {
+    installPrinterHooks(); // the settings loader also asks the printer layer for the default printer
     settings::setLayoutItemAdder(
         [](const QString& layoutName, const QString& itemName, const QStringList& lines) {
             Layout_Load(layoutName, false);

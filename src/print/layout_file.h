@@ -49,6 +49,11 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
 // Finds an item by name. A name holding "*" matches the first item whose stored name (padding
 // included) contains the name without its stars; otherwise the trimmed stored name must equal `name`.
 bool Layout_FindItem(const QString& name, int& index);
+// Position of an item with the document's print offsets applied, and its font size; outputs unchanged
+// when the item is missing.
+void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size);
+// The item's font size rounded to a whole number (halves to even) and its position as loaded.
+void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y);
 // Appends `lines` to the layout file unless the loaded layout already has `itemName`; then reloads it
 // scaled. Returns true when the lines were added. The caller has loaded `layoutName` first.
 bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines);

@@ -1,0 +1,135 @@
+// Prints a record-book page to PDF through the print engine and, on the same items, with bare QPainter
+// calls; prints both times and their ratio against the goal. Runs interleaved and repeated; the median
+// of each counts.
+#include "platform/codepage/codepage.h"
+#include "platform/printer/printer_output.h"
+#include "print/layout_file.h"
+#include "print/marks.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+
+namespace
+{
+
+constexpr double kGoal = 1.3;
+constexpr int kRounds = 7;
+
+struct Item {
+    QString name, value;
+    double size, x, y;
+};
+
+// A record-book page: 60 text fields and 120 inspection marks.
+QVector<Item> pageItems()
+{
+    QVector<Item> items;
+    for (int i = 0; i < 60; ++i)
+        items.append({QStringLiteral("項目%1").arg(i), QStringLiteral("整備記録 %1 ABC-123").arg(i),
+                      double(9 + i % 3), 10.0 + (i % 3) * 65, 15.0 + (i / 3) * 6});
+    const QString marks = QStringLiteral("レ×△ＡＴＣＬ／");
+    for (int i = 0; i < 120; ++i)
+        items.append({QStringLiteral("目視%1").arg(i), QString(marks.at(i % marks.size())), 10,
+                      12.0 + (i % 6) * 32, 140.0 + (i / 6) * 7});
+    return items;
+}
+
+double engineRun(const QVector<Item>& items, const QString& pdf)
+{
+    QElapsedTimer t;
+    t.start();
+    lm::print::usePrinterTarget();
+    lm::print::Printer_Select(0, QStringLiteral("A4"), 0, 0);
+    lm::print::appPrinter().setPdfPath(pdf);
+    for (const Item& it : items) {
+        if (it.name.startsWith(QStringLiteral("目視"))) {
+            QString mark = it.value;
+            lm::print::Print_Marks(it.name, mark, false);
+        } else {
+            lm::print::Print_ItemText(it.name, it.value, lm::print::AlignLeft, 0, 0, false);
+        }
+    }
+    if (!lm::print::Print_EndDoc())
+        std::fprintf(stderr, "engine document failed\n");
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double rawRun(const QVector<Item>& items, const QString& pdf)
+{
+    QElapsedTimer t;
+    t.start();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter p(&printer);
+    const double dpmm = printer.logicalDpiX() / 25.4;
+    QFont font(QStringLiteral("IPAGothic"));
+    p.setPen(Qt::black);
+    for (const Item& it : items) {
+        font.setPointSizeF(it.size);
+        p.setFont(font);
+        p.drawText(QPointF(it.x * dpmm, it.y * dpmm + p.fontMetrics().ascent()), it.value);
+    }
+    p.end();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double median(QVector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    lm::settings::paths().PosDir = tmp.path();
+    lm::settings::paths().DataDir = tmp.path();
+    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
+    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
+        r = lm::settings::PaperSizeRec{QStringLiteral("記録簿"), 9, QStringLiteral("A4"), 1, 210, 297, false};
+
+    const QVector<Item> items = pageItems();
+    QString layout;
+    for (const Item& it : items)
+        layout += QStringLiteral("%1,%2,%3,%4\r\n").arg(it.name).arg(it.size).arg(it.x).arg(it.y);
+    QFile f(lm::print::layoutFilePath(QStringLiteral("記録簿")));
+    if (!f.open(QIODevice::WriteOnly))
+        return 1;
+    f.write(lm::cp932::encode(layout));
+    f.close();
+    lm::print::Layout_Load(QStringLiteral("記録簿"), false);
+
+    engineRun(items, tmp.filePath(QStringLiteral("warm-engine.pdf")));
+    rawRun(items, tmp.filePath(QStringLiteral("warm-raw.pdf")));
+    QVector<double> engine, raw;
+    for (int i = 0; i < kRounds; ++i) {
+        engine.append(engineRun(items, tmp.filePath(QStringLiteral("engine%1.pdf").arg(i))));
+        raw.append(rawRun(items, tmp.filePath(QStringLiteral("raw%1.pdf").arg(i))));
+    }
+    const double ratio = median(engine) / median(raw);
+    std::printf("print_bench: record-book page to PDF, %d items: engine %.2f ms, bare QPainter %.2f ms, "
+                "ratio %.2f (goal <= %.1f) %s\n",
+                int(items.size()), median(engine), median(raw), ratio, kGoal,
+                ratio <= kGoal ? "OK" : "MISSED");
+    return ratio <= kGoal ? 0 : 1;
+}

@@ -1,0 +1,235 @@
+#include "platform/printer/print_device.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QPen>
+#include <cmath>
+
+namespace lm::printer
+{
+
+namespace
+{
+
+// Text is measured at this resolution whatever the target, so a cut or an alignment comes out the same
+// on paper, in the PDF and on the preview.
+constexpr double kMeasureDpi = 1200.0;
+constexpr double kMmPerInch = 25.4;
+
+QFont fontFor(const TextStyle& style)
+{
+    QFont f(printFontFamily(style.fontName));
+    f.setPointSizeF(style.fontSize > 0 ? style.fontSize : 0.1);
+    f.setBold(style.bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+const QImage& measuringDevice()
+{
+    static const QImage image = [] {
+        QImage img(1, 1, QImage::Format_RGB32);
+        const int dpm = int(std::lround(kMeasureDpi / kMmPerInch * 1000.0));
+        img.setDotsPerMeterX(dpm);
+        img.setDotsPerMeterY(dpm);
+        return img;
+    }();
+    return image;
+}
+
+QFontMetricsF metricsFor(const TextStyle& style)
+{
+    return QFontMetricsF(fontFor(style), &measuringDevice());
+}
+
+double toMm(double devicePixels)
+{
+    return devicePixels * kMmPerInch / kMeasureDpi;
+}
+
+Qt::PenStyle penStyle(int drawStyle)
+{
+    switch (drawStyle) {
+    case 1:
+        return Qt::DashLine;
+    case 2:
+        return Qt::DotLine;
+    case 3:
+        return Qt::DashDotLine;
+    case 4:
+        return Qt::DashDotDotLine;
+    case 5:
+        return Qt::NoPen;
+    default:
+        return Qt::SolidLine;
+    }
+}
+
+} // namespace
+
+QSizeF PaperSpec::sizeMm() const
+{
+    const QSizeF s = pageSize.size(QPageSize::Millimeter);
+    const bool landscape = orientation == QPageLayout::Landscape;
+    return landscape ? QSizeF(s.height(), s.width()) : s;
+}
+
+QPageSize paperPageSize(int code, const QString& formName, double widthMm, double heightMm)
+{
+    struct Known {
+        int code;
+        QPageSize::PageSizeId id;
+    };
+    static constexpr Known kKnown[] = {
+        {1, QPageSize::Letter}, {5, QPageSize::Legal},
+        {8, QPageSize::A3},     {9, QPageSize::A4},
+        {11, QPageSize::A5},    {12, QPageSize::JisB4},
+        {13, QPageSize::JisB5}, {43, QPageSize::Postcard},
+        {70, QPageSize::A6},    {69, QPageSize::DoublePostcard},
+    };
+    if (code != 0 && code != 256) {
+        for (const Known& k : kKnown)
+            if (k.code == code)
+                return QPageSize(k.id);
+    }
+    if (widthMm > 0 && heightMm > 0)
+        return QPageSize(QSizeF(widthMm, heightMm), QPageSize::Millimeter, formName, QPageSize::ExactMatch);
+    return QPageSize(QPageSize::A4);
+}
+
+PaperSpec paperFor(int code, const QString& formName, int orientation, double widthMm, double heightMm,
+                   const QString& paperName)
+{
+    PaperSpec p;
+    p.name = paperName;
+    p.pageSize = paperPageSize(code, formName, widthMm, heightMm);
+    p.orientation = orientation == 2 ? QPageLayout::Landscape : QPageLayout::Portrait;
+    return p;
+}
+
+QString printFontFamily(const QString& faceName)
+{
+    QString key = faceName.normalized(QString::NormalizationForm_KC);
+    key.remove(QLatin1Char(' '));
+    if (key.contains(QLatin1String("OCR"), Qt::CaseInsensitive))
+        return QStringLiteral("OCR B");
+    if (key == QStringLiteral("MSゴシック"))
+        return QStringLiteral("IPAGothic");
+    if (key == QStringLiteral("MS明朝"))
+        return QStringLiteral("IPAMincho");
+    if (key == QStringLiteral("MSPゴシック"))
+        return QStringLiteral("IPAPGothic");
+    return QStringLiteral("IPAexGothic");
+}
+
+double measureTextWidth(const TextStyle& style, const QString& text)
+{
+    return toMm(metricsFor(style).horizontalAdvance(text));
+}
+
+double measureTextHeight(const TextStyle& style, const QString& text)
+{
+    (void)text; // one line of the font, whatever its characters
+    return toMm(metricsFor(style).height());
+}
+
+double measureTextAscent(const TextStyle& style)
+{
+    return toMm(metricsFor(style).ascent());
+}
+
+void paintPage(QPainter& painter, const PrintPage& page)
+{
+    const double dx = painter.device()->logicalDpiX() / kMmPerInch;
+    const double dy = painter.device()->logicalDpiY() / kMmPerInch;
+    auto pt = [&](double x, double y) { return QPointF(x * dx, y * dy); };
+    for (const PrintOp& op : page) {
+        const TextStyle& s = op.style;
+        // A line width of 1 is the thinnest line the target draws; wider lines grow by 0.1 mm a step.
+        const double widthPx = s.drawWidth <= 1 ? 0.0 : (s.drawWidth * 0.1) * dx;
+        QPen pen(s.color, widthPx, penStyle(s.drawStyle));
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        switch (op.kind) {
+        case PrintOp::Text: {
+            QFont f = fontFor(s);
+            painter.setFont(f);
+            painter.setPen(s.color);
+            painter.drawText(pt(op.x1, op.y1 + measureTextAscent(s)), op.text);
+            break;
+        }
+        case PrintOp::Line:
+            painter.drawLine(pt(op.x1, op.y1), pt(op.x2, op.y2));
+            break;
+        case PrintOp::Box:
+            painter.drawRect(QRectF(pt(op.x1, op.y1), pt(op.x2, op.y2)).normalized());
+            break;
+        case PrintOp::FillBox:
+            painter.fillRect(QRectF(pt(op.x1, op.y1), pt(op.x2, op.y2)).normalized(), s.color);
+            break;
+        case PrintOp::Ellipse: {
+            // The radius is the larger half-axis; the aspect is height to width.
+            const double r = op.x2, aspect = op.y2 > 0 ? op.y2 : 1.0;
+            const double rx = aspect > 1 ? r / aspect : r;
+            const double ry = aspect > 1 ? r : r * aspect;
+            painter.drawEllipse(pt(op.x1, op.y1), rx * dx, ry * dy);
+            break;
+        }
+        }
+    }
+}
+
+void PrintDevice::add(PrintOp op)
+{
+    op.style = style_;
+    pages_.last().append(std::move(op));
+}
+
+void PrintDevice::drawText(double x, double y, const QString& text)
+{
+    PrintOp op;
+    op.kind = PrintOp::Text;
+    op.x1 = x;
+    op.y1 = y;
+    op.text = text;
+    add(std::move(op));
+}
+
+void PrintDevice::drawLine(double x1, double y1, double x2, double y2)
+{
+    add(PrintOp{PrintOp::Line, x1, y1, x2, y2, {}, {}});
+}
+
+void PrintDevice::drawBox(double x1, double y1, double x2, double y2)
+{
+    add(PrintOp{PrintOp::Box, x1, y1, x2, y2, {}, {}});
+}
+
+void PrintDevice::fillBox(double x1, double y1, double x2, double y2)
+{
+    add(PrintOp{PrintOp::FillBox, x1, y1, x2, y2, {}, {}});
+}
+
+void PrintDevice::drawEllipse(double cx, double cy, double radius, double aspect)
+{
+    add(PrintOp{PrintOp::Ellipse, cx, cy, radius, aspect, {}, {}});
+}
+
+void PrintDevice::startDoc()
+{
+    pages_ = {PrintPage{}};
+}
+
+void PrintDevice::newPage()
+{
+    pages_.append(PrintPage{});
+}
+
+void PrintDevice::abortDoc()
+{
+    pages_ = {PrintPage{}};
+}
+
+} // namespace lm::printer

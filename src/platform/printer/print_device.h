@@ -1,0 +1,109 @@
+#pragma once
+// The drawing interface of every printed document: millimetres from the paper's top-left corner, text
+// placed by the top-left corner of its first character. A device records what is drawn page by page;
+// the printer, PDF and preview targets render those pages with one painter routine, so every target
+// places and cuts text alike. Text is measured on one fixed-resolution device for the same reason.
+
+#include <QColor>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+
+class QPainter;
+
+namespace lm::printer
+{
+
+// The paper of a document: its page size and orientation, and the name the screen shows for it.
+struct PaperSpec {
+    QString name;
+    QPageSize pageSize = QPageSize(QPageSize::A4);
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    // Width and height of the page as drawn (orientation applied), mm.
+    QSizeF sizeMm() const;
+};
+
+// The driver paper numbers the settings use, as page sizes; 0 and 256 (a form or a user-defined size)
+// become a size of width x height. Unknown numbers fall back to the given size, else A4.
+QPageSize paperPageSize(int code, const QString& formName, double widthMm, double heightMm);
+PaperSpec paperFor(int code, const QString& formName, int orientation, double widthMm, double heightMm,
+                   const QString& paperName);
+
+// The font in which a face named by the documents prints on this system.
+QString printFontFamily(const QString& faceName);
+
+struct TextStyle {
+    QString fontName;
+    double fontSize = 10; // points
+    bool bold = false;
+    QColor color = Qt::black;
+    int drawStyle = 0;    // 0 solid, 1 dash, 2 dot, 3 dash-dot, 4 dash-dot-dot
+    double drawWidth = 1; // line width in device units of the documents: 1 = the thinnest line
+};
+
+// One recorded drawing call.
+struct PrintOp {
+    enum Kind { Text, Line, Box, FillBox, Ellipse };
+    Kind kind = Text;
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // text: top-left; ellipse: centre, x2 = radius, y2 = aspect
+    QString text;
+    TextStyle style;
+};
+using PrintPage = QVector<PrintOp>;
+
+// Width and height of a text in mm, measured on the one measuring device.
+double measureTextWidth(const TextStyle& style, const QString& text);
+double measureTextHeight(const TextStyle& style, const QString& text);
+double measureTextAscent(const TextStyle& style);
+
+// Draws one recorded page on a painter whose device coordinates start at the paper's top-left.
+void paintPage(QPainter& painter, const PrintPage& page);
+
+class PrintDevice
+{
+public:
+    virtual ~PrintDevice() = default;
+
+    // The paper of the document being drawn.
+    virtual void setPaper(const PaperSpec& paper) { paper_ = paper; }
+    const PaperSpec& paper() const { return paper_; }
+
+    void setFontName(const QString& name) { style_.fontName = name; }
+    void setFontSize(double points) { style_.fontSize = points; }
+    void setBold(bool bold) { style_.bold = bold; }
+    void setColor(const QColor& color) { style_.color = color; }
+    void setDrawStyle(int style) { style_.drawStyle = style; }
+    void setDrawWidth(double width) { style_.drawWidth = width; }
+    const TextStyle& style() const { return style_; }
+
+    double textWidth(const QString& text) const { return measureTextWidth(style_, text); }
+    double textHeight(const QString& text) const { return measureTextHeight(style_, text); }
+
+    void drawText(double x, double y, const QString& text);
+    void drawLine(double x1, double y1, double x2, double y2);
+    void drawBox(double x1, double y1, double x2, double y2);
+    void fillBox(double x1, double y1, double x2, double y2);
+    void drawEllipse(double cx, double cy, double radius, double aspect);
+
+    // Opens a new document on this device: no pages drawn yet, one page open.
+    virtual void startDoc();
+    void newPage();
+    // Hands the finished document to its destination; true when it got there.
+    virtual bool endDoc() = 0;
+    // Drops the document being drawn: nothing of it reaches the destination.
+    virtual void abortDoc();
+
+    const QVector<PrintPage>& pages() const { return pages_; }
+
+protected:
+    QVector<PrintPage> pages_{PrintPage{}};
+
+private:
+    void add(PrintOp op);
+    PaperSpec paper_;
+    TextStyle style_;
+};
+
+} // namespace lm::printer

@@ -1,0 +1,26 @@
+#pragma once
+// A target that only keeps what was drawn: the tests read the recorded calls, and the preview shows them.
+
+#include "platform/printer/print_device.h"
+
+namespace lm::printer
+{
+
+class RecordingDevice : public PrintDevice
+{
+public:
+    // Keeps the finished document; always reaches its "destination".
+    bool endDoc() override;
+    // The pages of the last finished document.
+    const QVector<PrintPage>& finished() const { return finished_; }
+    int endedCount() const { return ended_; }
+
+    // Every text op of the open document (all pages), in drawing order.
+    QVector<PrintOp> texts() const;
+
+private:
+    QVector<PrintPage> finished_;
+    int ended_ = 0;
+};
+
+} // namespace lm::printer

@@ -1,0 +1,305 @@
+#include "print/hoteki_issue.h"
+
+#include "base/messages.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "store/daicho_table.h"
+#include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QtEndian>
+#include <cmath>
+#include <functional>
+
+namespace lm::print
+{
+
+namespace
+{
+
+constexpr int kRows = 13;
+constexpr int kStickerColumn = 3;
+constexpr int kLockWaitMs = 30000;
+constexpr int kStaleLockMs = 120000;
+
+int offsetOf(int row, int column)
+{
+    return row < 10 ? 8 + 2 * (row + 10 * column) : 108 + 2 * ((row - 10) + 3 * column);
+}
+
+// Column of an application kind; -1 for a kind without one.
+int kindColumn(int applicationKind)
+{
+    switch (applicationKind) {
+    case 0:
+        return 0;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        return 1;
+    case 5:
+        return 4;
+    case 6:
+        return 2;
+    default:
+        return -1;
+    }
+}
+
+// Day `day` of a month, or the month's last day when it is shorter.
+QDate clippedDay(int year, int month, int day)
+{
+    const QDate first(year, month, 1);
+    return QDate(year, month, qMin(day, first.daysInMonth()));
+}
+
+int condition(const QStringList& keys, const QVector<qint32>& values, const QString& key)
+{
+    const qsizetype i = keys.indexOf(key);
+    return i >= 0 && i < values.size() ? values[i] : 0;
+}
+
+QString textCondition(const QStringList& keys, const QVector<QString>& values, const QString& key,
+                      const QString& fallback)
+{
+    const qsizetype i = keys.indexOf(key);
+    return i >= 0 && i < values.size() ? values[i] : fallback;
+}
+
+int monthStartDay()
+{
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const int d = condition(p.PrtIniKey2, p.cond2.I, QStringLiteral("月間集計開始日"));
+    return d >= 1 && d <= 31 ? d : 1;
+}
+
+void reportUndatable(const DaichoRec& rec)
+{
+    Msg_Exclamation(QStringLiteral("『") + RegNo_Convert(rec.車両ID, 0) + QStringLiteral("(交付番号") +
+                        QString::number(rec.交付番号) + QStringLiteral(")』を") +
+                        QStringLiteral("交付実績へ登録中です｡\r\n\r\n"
+                                       "このﾃﾞｰﾀの適合証交付日は本ｼｽﾃﾑで処理できません！\r\n"
+                                       "交付実績ﾌｧｲﾙには登録せずに処理を終了しますので\r\n"
+                                       "必要に応じて交付実績を手動で修正して下さい｡"),
+                    QStringLiteral("適合証交付日ｴﾗｰ！"));
+}
+
+// Reads the record, lets `change` alter it and writes it back, all under the file's exclusive lock so
+// that no other workstation's change in between is lost.
+void changeRecord(const QString& path, const std::function<void(HotekiJissekiRecord&)>& change)
+{
+    QLockFile lock(path + QStringLiteral(".lck"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
+        throw HotekiFileError("monthly issue file is locked: " + path.toStdString());
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        throw HotekiFileError("cannot open " + path.toStdString());
+    HotekiJissekiRecord rec = HotekiJissekiRecord::fromBytes(f.read(kJissekiRecordSize));
+    change(rec);
+    const QByteArray bytes = rec.toBytes();
+    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
+        throw HotekiFileError("cannot write " + path.toStdString());
+}
+
+void registerIssued(int vehicleRow, int stickerIssued, int applicationKind, const DaichoRec& registerRec,
+                    int step)
+{
+    double issueDate = vb::toSerial(registerRec.適合証交付日);
+    double start = 0, end = 0;
+    const QString path = HotekiJisseki_Path(issueDate, start, end);
+    if (path.isEmpty()) {
+        reportUndatable(registerRec);
+        return;
+    }
+    if (vehicleRow < 0 || vehicleRow >= kRows)
+        throw std::out_of_range("vehicle row out of range");
+    changeRecord(path, [&](HotekiJissekiRecord& rec) {
+        auto bump = [&](int column) {
+            qint16& c = rec.count[size_t(vehicleRow)][size_t(column)];
+            if (step > 0 && c == 32767)
+                throw HotekiFileError("issue count overflow");
+            if (step > 0 || c > 0)
+                c = qint16(c + step);
+        };
+        const int column = kindColumn(applicationKind);
+        if (column >= 0)
+            bump(column);
+        if (stickerIssued == 1)
+            bump(kStickerColumn);
+    });
+}
+
+} // namespace
+
+QByteArray HotekiJissekiRecord::toBytes() const
+{
+    QByteArray out(kJissekiRecordSize, '\0');
+    qToLittleEndian(PeriodStart, out.data());
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < 5; ++c)
+            qToLittleEndian(count[size_t(r)][size_t(c)], out.data() + offsetOf(r, c));
+    return out;
+}
+
+HotekiJissekiRecord HotekiJissekiRecord::fromBytes(const QByteArray& bytes)
+{
+    QByteArray full = bytes.left(kJissekiRecordSize);
+    full.append(QByteArray(kJissekiRecordSize - full.size(), '\0'));
+    HotekiJissekiRecord rec;
+    rec.PeriodStart = qFromLittleEndian<double>(full.constData());
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < 5; ++c)
+            rec.count[size_t(r)][size_t(c)] = qFromLittleEndian<qint16>(full.constData() + offsetOf(r, c));
+    return rec;
+}
+
+QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd)
+{
+    if (issueDate == 0 || !std::isfinite(issueDate))
+        return {};
+    const QDate date = vb::dateOf(issueDate);
+    if (!date.isValid() || date.year() < 100 || date.year() > 9999)
+        return {};
+    issueDate = vb::toSerial(date);
+    // Periods run from day D of a month to the day before day D of the next; in a month shorter than
+    // D the period starts on its last day, so the periods leave no day out.
+    const int d = monthStartDay();
+    QDate start = clippedDay(date.year(), date.month(), d);
+    if (date < start) {
+        const QDate prev = date.addMonths(-1);
+        start = clippedDay(prev.year(), prev.month(), d);
+    }
+    const QDate nextMonth = start.addMonths(1);
+    const QDate end = clippedDay(nextMonth.year(), nextMonth.month(), d).addDays(-1);
+    if (start.year() < 100 || end.year() > 9999)
+        return {};
+    const QString folder = settings::paths().HotekiReportDir;
+    const QString path = QDir(folder).filePath(
+        QStringLiteral("保適実績(") + start.toString(QStringLiteral("yy年MM月")) + QStringLiteral(").dat"));
+    if (!QFile::exists(path)) {
+        // Only the workstation that creates the file writes its empty record.
+        QFile f(path);
+        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+            f.close();
+            HotekiJisseki_Create(path, vb::toSerial(start));
+        }
+    }
+    periodStart = vb::toSerial(start);
+    periodEnd = vb::toSerial(end);
+    return path;
+}
+
+void HotekiJisseki_Create(const QString& path, double periodStart)
+{
+    changeRecord(path, [periodStart](HotekiJissekiRecord& rec) {
+        rec = HotekiJissekiRecord{};
+        rec.PeriodStart = periodStart;
+    });
+}
+
+void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,
+                           const DaichoRec& registerRec)
+{
+    registerIssued(vehicleRow, stickerIssued, applicationKind, registerRec, +1);
+}
+
+void Daicho_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,
+                           const DaichoRec& registerRec)
+{
+    registerIssued(vehicleRow, stickerIssued, applicationKind, registerRec, -1);
+}
+
+int Hoteki_ResetNumber(int yearChanged)
+{
+    const QStringList lines =
+        yearChanged ? QStringList{QStringLiteral("最後に保安基準適合証を印字した後で年度が替わりました｡"),
+                                  QStringLiteral("保安基準適合証の交付番号をリセットする必要があります｡"),
+                                  QStringLiteral("リセット後は交付簿に印字していない適合証発行済みデータを"),
+                                  QStringLiteral("交付簿へ印字する事ができなくなります｡"),
+                                  QString(),
+                                  QStringLiteral("交付番号をリセットしますか？")}
+                    : QStringList{QStringLiteral("保安基準適合証の交付番号を強制的にリセットします｡"),
+                                  QStringLiteral("リセット後は交付簿に印字していない適合証発行済みデータを"),
+                                  QStringLiteral("交付簿へ印字する事ができなくなります｡"),
+                                  QString(),
+                                  QStringLiteral("但し保安基準適合証の交付実績台数はリセットされません｡"),
+                                  QStringLiteral("交付実績はツールバーの印字⇒保適交付実績報告書を開いて"),
+                                  QStringLiteral("クリアを実行するとリセットできます｡"),
+                                  QString(),
+                                  QStringLiteral("交付番号をリセットしますか？")};
+    int buttons = 256;
+    if (Msg_Question(lines.join(QStringLiteral("\r\n")), QStringLiteral("保適交付番号リセット確認"),
+                     buttons) != AnsYes)
+        return 0;
+    {
+        dao::Transaction trans = DaoWs().beginTrans();
+        DaichoRec rec;
+        int showMsg = -1;
+        if (Daicho_Access(5, rec, showMsg) != 0) {
+            trans.rollback();
+            return 0;
+        }
+        trans.commit();
+    }
+    const QString ini = QDir(settings::paths().DataDir).filePath(QStringLiteral("PRTINIT.ini"));
+    ini::WritePrivateProfileString(QStringLiteral("印字条件2"), QStringLiteral("前回印字行"),
+                                   QStringLiteral("0"), ini);
+    ini::WritePrivateProfileString(QStringLiteral("印字条件2"), QStringLiteral("前回印字終了番号"),
+                                   QStringLiteral("0"), ini);
+    return -1;
+}
+
+int numberFillLength(bool firmBook, int kirokuboKind, int bookUse)
+{
+    if (firmBook)
+        return 13;
+    switch (kirokuboKind) {
+    case 1:
+        return 15;
+    case 2:
+        return 28;
+    case 4:
+        return 38;
+    case 5:
+        return bookUse == 0 || bookUse == 1 ? 18 : bookUse == 2 ? 38 : 0;
+    case 6:
+        return 34;
+    case 10:
+    case 14:
+        return 13;
+    default:
+        return 39;
+    }
+}
+
+void Hoteki_PrintNumberFill(int bookUse)
+{
+    const settings::PrtIniSettings& p = settings::prtIni();
+    Print_DrawStyle(0);
+    if (condition(p.PrtIniKey2, p.cond2.I, QStringLiteral("記録簿保適交付Noの印字色")) != 0)
+        Print_SetColor(kMagenta);
+    else
+        Print_SetColor();
+    QString mark = QStringLiteral("-");
+    if (condition(p.PrtIniKey1, p.cond1.I, QStringLiteral("非該当文字統一")) != 0) {
+        const QString text = textCondition(p.PrtIniKey1, p.cond1.S, QStringLiteral("非該当文字"), mark);
+        if (!text.isEmpty()) // an empty setting keeps "-": there is no character to repeat
+            mark = text.left(1);
+    }
+    const int n = numberFillLength(printState().FirmBookChosen, p.KirokuboKind(), bookUse);
+    if (n > 0)
+        Print_ItemClip(QStringLiteral("保安基準適合証№(限定--)"), mark.repeated(n), 0, AlignLeft, 0, 0,
+                       false);
+}
+
+} // namespace lm::print

@@ -1,0 +1,54 @@
+#pragma once
+// Conformity-certificate issue counts: the monthly issue-record file 保適実績(yy年mm月).dat (one 138-byte
+// record of counts per vehicle class and application kind), the reset of the issue register, and the
+// not-applicable run printed in the record book's field for a limited certificate's number.
+
+#include <QString>
+#include <array>
+#include <stdexcept>
+
+namespace lm
+{
+struct DaichoRec;
+}
+
+namespace lm::print
+{
+
+inline constexpr int kJissekiRecordSize = 138;
+
+// The record in memory: the first day of its period and the counts by row (0-12) and column (0-4).
+struct HotekiJissekiRecord {
+    double PeriodStart = 0;
+    std::array<std::array<qint16, 5>, 13> count{};
+
+    QByteArray toBytes() const;
+    static HotekiJissekiRecord fromBytes(const QByteArray& bytes);
+};
+
+// The monthly file could not be locked, read or written, or a count left its range.
+class HotekiFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Path of the file of the period holding issueDate (reduced to its date in place), created when missing;
+// empty when the date is zero or no date. periodStart/periodEnd get the period's first and last day.
+QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd);
+// Writes record 1 of path with the period start and every count 0.
+void HotekiJisseki_Create(const QString& path, double periodStart);
+// Adds a stored certificate to (or takes it out of) the file of its issue date. Each change reads,
+// changes and writes the record under the file's exclusive lock.
+void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,
+                           const DaichoRec& registerRec);
+void Daicho_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,
+                           const DaichoRec& registerRec);
+// Empties the issue register after the user's confirmation: -1 when emptied, 0 otherwise.
+int Hoteki_ResetNumber(int yearChanged);
+// Prints the not-applicable run at the item "保安基準適合証№(限定--)" of the loaded layout.
+void Hoteki_PrintNumberFill(int bookUse);
+// Length of that run for the record-book edition and use class; 0 prints nothing.
+int numberFillLength(bool firmBook, int kirokuboKind, int bookUse);
+
+} // namespace lm::print

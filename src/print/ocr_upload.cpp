@@ -1,0 +1,180 @@
+#include "print/ocr_upload.h"
+
+#include "base/messages.h"
+#include "platform/codepage/codepage.h"
+#include "platform/env/env.h"
+#include "settings/ehoteki_settings.h"
+#include "store/db_error.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSet>
+
+namespace lm::print
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("アップロード用ファイル作成エラー");
+
+struct FileFailure {
+    QString what;
+};
+
+QStringList csvFiles(const QString& folder)
+{
+    return QDir(folder).entryList({QStringLiteral("*.csv")}, QDir::Files, QDir::Name);
+}
+
+QString firstLine(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw FileFailure{QStringLiteral("cannot read ") + path};
+    QByteArray line = f.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return cp932::decode(line);
+}
+
+// Replaces `to` with `from`.
+void moveReplacing(const QString& from, const QString& to)
+{
+    if (QFile::exists(to) && !QFile::remove(to))
+        throw FileFailure{QStringLiteral("cannot remove ") + to};
+    if (!QFile::rename(from, to))
+        throw FileFailure{QStringLiteral("cannot move ") + from};
+}
+
+// A name "UP<yyyymmddhhnnss>.csv" not yet used: a file of the same second is never replaced, the next
+// free second is taken instead.
+QString newUploadFile(const QString& folder, QFile& file)
+{
+    QDateTime t = env::now();
+    for (int i = 0; i < 3600; ++i, t = t.addSecs(1)) {
+        const QString name =
+            QStringLiteral("UP") + t.toString(QStringLiteral("yyyyMMddHHmmss")) + QStringLiteral(".csv");
+        file.setFileName(QDir(folder).filePath(name));
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return name;
+    }
+    throw FileFailure{QStringLiteral("cannot create an upload file in ") + folder};
+}
+
+// What this run moved, so that an error puts exactly that back.
+struct RunMoves {
+    QString uploadFile;
+    QStringList requests; // names now in the aggregated folder
+    QStringList images;   // names now in the upload folder
+};
+
+void undo(const RunMoves& moves, const settings::EHotekiSettings& e)
+{
+    if (!moves.uploadFile.isEmpty())
+        QFile::remove(QDir(e.RequestDir).filePath(moves.uploadFile));
+    for (const QString& name : moves.requests)
+        QFile::rename(QDir(e.EHotekiAggregatedDir).filePath(name),
+                      QDir(e.EHotekiWaitUploadDir).filePath(name));
+    for (const QString& name : moves.images)
+        QFile::rename(QDir(e.RequestDir).filePath(name), QDir(e.EHotekiWaitUploadDir).filePath(name));
+}
+
+// Marks the job of a request file and moves the request and its image; false when the vehicle is no
+// longer on the board (the files then stay waiting).
+bool takeRequest(const QString& name, const settings::EHotekiSettings& e, RunMoves& moves)
+{
+    IndexRec rec;
+    rec.車両ID = QFileInfo(name).completeBaseName().toUpper().left(15);
+    int show = 0;
+    const DbResult found = Index_Access(0, rec, show);
+    if (found == DbNotFound)
+        return false;
+    if (found != DbOk)
+        throw DbError::fromResult(found, storeState().AccDbName, storeState().AccTblName);
+    {
+        dao::Transaction trans = DaoWs().beginTrans();
+        rec.進捗状況2 |= kRequestUploadedBit;
+        const DbResult written = Index_Access(1, rec, show);
+        if (written != DbOk) {
+            trans.rollback();
+            throw DbError::fromResult(written, storeState().AccDbName, storeState().AccTblName);
+        }
+        trans.commit();
+    }
+    moveReplacing(QDir(e.EHotekiWaitUploadDir).filePath(name), QDir(e.EHotekiAggregatedDir).filePath(name));
+    moves.requests.append(name);
+    const QString image = name.left(name.size() - 4) + QStringLiteral(".png");
+    const QString waitingImage = QDir(e.EHotekiWaitUploadDir).filePath(image);
+    if (QFile::exists(waitingImage)) {
+        moveReplacing(waitingImage, QDir(e.RequestDir).filePath(image));
+        moves.images.append(image);
+    } else if (QFile::exists(QDir(e.RequestDir).filePath(image))) {
+        QFile::remove(QDir(e.RequestDir).filePath(image));
+    }
+    return true;
+}
+
+} // namespace
+
+bool OcrUpload_MakeFiles()
+{
+    const settings::EHotekiSettings& e = settings::eHotekiIni();
+    RunMoves moves;
+    try {
+        QStringList lines;
+        for (const QString& name : csvFiles(e.EHotekiWaitUploadDir))
+            lines.append(firstLine(QDir(e.EHotekiWaitUploadDir).filePath(name)));
+        const int n = int(lines.size());
+        QString first;
+        if (n > 0) {
+            QFile out;
+            moves.uploadFile = newUploadFile(e.RequestDir, out);
+            QByteArray bytes =
+                cp932::encode(
+                    QStringLiteral("A00,S060,%1,%2,%3").arg(e.WorkplaceId).arg(n).arg(moves.uploadFile)) +
+                "\r\n";
+            for (const QString& line : lines)
+                bytes += cp932::encode(line) + "\r\n";
+            bytes += "Z01\r\n";
+            if (out.write(bytes) != bytes.size() || !out.flush())
+                throw FileFailure{QStringLiteral("cannot write ") + out.fileName()};
+            out.close();
+
+            QSet<QString> passed;
+            for (;;) {
+                QString next;
+                for (const QString& name : csvFiles(e.EHotekiWaitUploadDir))
+                    if (!passed.contains(name)) {
+                        next = name;
+                        break;
+                    }
+                if (next.isEmpty())
+                    break;
+                passed.insert(next);
+                takeRequest(next, e, moves);
+            }
+            first = QString::number(n) + QStringLiteral("台分のアップロード用ファイルを作成しました。");
+        } else {
+            first = QStringLiteral("新たに作成したアップロード用ファイルはありません。");
+        }
+        const int m = int(csvFiles(e.RequestDir).size());
+        Msg_Info(first + QStringLiteral("\r\n") + QString::number(m) +
+                     QStringLiteral("本のアップロード用ファイルがあります。"),
+                 QStringLiteral("アップロード準備完了"));
+        return true;
+    } catch (const DbError& err) {
+        err.raise();
+    } catch (const dao::DaoError& err) {
+        Err_FromDao(err, storeState().AccDbName);
+    } catch (const FileFailure& f) {
+        Err_Raise(DbAbort, QStringLiteral("アップロード用ファイル"), f.what);
+    }
+    DbError_Report(kTitle);
+    undo(moves, e);
+    return false;
+}
+
+} // namespace lm::print

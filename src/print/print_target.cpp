@@ -1,0 +1,140 @@
+#include "print/print_target.h"
+
+#include "base/messages.h"
+#include "platform/env/env.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lm::print
+{
+
+QColor toQColor(qint32 vbColor)
+{
+    return QColor(vbColor & 0xFF, (vbColor >> 8) & 0xFF, (vbColor >> 16) & 0xFF);
+}
+
+PrintState& printState()
+{
+    static PrintState state;
+    return state;
+}
+
+printer::PrinterOutput& appPrinter()
+{
+    static printer::PrinterOutput device;
+    return device;
+}
+
+void usePrinterTarget()
+{
+    printState().PrtTarget = &appPrinter();
+    printState().PrtPreview = 0;
+}
+
+void usePreviewTarget(printer::PrintDevice& preview)
+{
+    printState().PrtTarget = &preview;
+    printState().PrtPreview = 1;
+}
+
+QString pdfPathFor(const QString& paperName)
+{
+    QString base = paperName.isEmpty() ? QStringLiteral("document") : paperName;
+    // A paper name never leaves the PDF folder or breaks the file name.
+    for (const QChar c : {u'/', u'\\', u':', u'*', u'?', u'"', u'<', u'>', u'|'})
+        base.replace(c, QLatin1Char('_'));
+    if (base.startsWith(QLatin1Char('.')))
+        base.prepend(QLatin1Char('_'));
+    const QString folder = QDir(settings::paths().DataDir).filePath(QStringLiteral("PDF"));
+    const QString stamp = env::now().toString(QStringLiteral("yyyyMMddHHmmss"));
+    QString path = QDir(folder).filePath(base + QLatin1Char('_') + stamp + QStringLiteral(".pdf"));
+    for (int n = 2; QFileInfo::exists(path); ++n)
+        path = QDir(folder).filePath(QStringLiteral("%1_%2_%3.pdf").arg(base, stamp).arg(n));
+    return path;
+}
+
+bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,
+                    const QString& fontName)
+{
+    PrintState& s = printState();
+    const QString font = fontName.isEmpty() ? settings::sysIni().PrintFont : fontName;
+    if (!s.PrtTarget)
+        usePrinterTarget();
+    printer::PrintDevice& target = *s.PrtTarget;
+    if (s.PrtPreview != 0) {
+        const settings::PaperSizeRec& row = settings::paperSizeTblPv().at(size_t(paperIndex));
+        printer::PaperSpec paper;
+        paper.name = paperName;
+        paper.pageSize = printer::paperPageSize(256, row.FormName, row.Width, row.Height);
+        target.setPaper(paper);
+    } else {
+        printer::PrinterOutput& out = appPrinter();
+        if (!out.selectPrinter(settings::sysIni().PrinterName)) {
+            Msg_Critical(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"),
+                         QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+            return false;
+        }
+        const settings::PaperSizeRec& row = settings::paperSizeTbl().at(size_t(paperIndex));
+        out.setPaper(
+            printer::paperFor(row.Code, row.FormName, row.Orientation, row.Width, row.Height, paperName));
+        if (out.isPdfWriter())
+            out.setPdfPath(pdfPathFor(paperName));
+        s.PrtTarget = &out;
+    }
+    target.startDoc();
+    target.setFontName(font);
+    target.setFontSize(10);
+    target.setBold(false);
+    Print_DrawStyle(0);
+    target.setDrawWidth(1);
+    Print_SetColor();
+    s.PrtOfsX = offsetX;
+    s.PrtOfsY = offsetY;
+    return true;
+}
+
+void Print_SetColor()
+{
+    PrintState& s = printState();
+    s.PrtColor = s.PrtPreview != 0 ? kBlue : kBlack;
+}
+
+void Print_SetColor(qint32 color)
+{
+    PrintState& s = printState();
+    s.PrtColor = (s.PrtPreview == 0 && settings::sysIni().MonoPrint() == 1) ? kBlack : color;
+}
+
+void Print_DrawStyle(int style)
+{
+    if (printState().PrtTarget)
+        printState().PrtTarget->setDrawStyle(style);
+}
+
+void Print_NewPage()
+{
+    if (printState().PrtTarget)
+        printState().PrtTarget->newPage();
+}
+
+bool Print_EndDoc()
+{
+    return printState().PrtTarget && printState().PrtTarget->endDoc();
+}
+
+void Print_AbortDoc()
+{
+    if (printState().PrtTarget)
+        printState().PrtTarget->abortDoc();
+}
+
+void installPrinterHooks()
+{
+    settings::sysIniEnvironment().defaultPrinterName = [] { return printer::defaultPrinterName(); };
+}
+
+} // namespace lm::print

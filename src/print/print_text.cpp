@@ -1,0 +1,304 @@
+#include "print/print_text.h"
+
+#include "base/messages.h"
+#include "platform/env/prompter.h"
+#include "print/layout_file.h"
+#include "print/marks.h"
+#include "print/print_target.h"
+#include "settings/mesinit_settings.h"
+#include "settings/prtinit_settings.h"
+
+namespace lm::print
+{
+
+namespace
+{
+
+printer::PrintDevice* target()
+{
+    return printState().PrtTarget;
+}
+
+// Colour, size and weight of the next text.
+void setText(printer::PrintDevice& t, double size, bool bold)
+{
+    t.setColor(toQColor(printState().PrtColor));
+    t.setFontSize(size);
+    t.setBold(bold);
+}
+
+double alignedLeft(double x, double width, int align)
+{
+    if (align == AlignRight)
+        return x - width;
+    if (align == AlignCenter)
+        return x - width / 2;
+    return x;
+}
+
+bool isBrakeRatioItem(const QString& name)
+{
+    static const QStringList kItems = {QStringLiteral("8%以下(前々軸)"), QStringLiteral("8%以下(前後軸)"),
+                                       QStringLiteral("8%以下(後前軸)"), QStringLiteral("8%以下(後々軸)")};
+    return kItems.contains(name);
+}
+
+int printCondition(const QString& key)
+{
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const qsizetype i = p.PrtIniKey1.indexOf(key);
+    return i >= 0 && i < p.cond1.I.size() ? p.cond1.I[i] : 0;
+}
+
+void shape(printer::PrintOp::Kind kind, float x1, float y1, float x2, float y2, bool useOffset)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    if (useOffset) {
+        x1 += printState().PrtOfsX;
+        x2 += printState().PrtOfsX;
+        y1 -= printState().PrtOfsY;
+        y2 -= printState().PrtOfsY;
+    }
+    t->setColor(toQColor(printState().PrtColor));
+    if (kind == printer::PrintOp::Line)
+        t->drawLine(x1, y1, x2, y2);
+    else if (kind == printer::PrintOp::Box)
+        t->drawBox(x1, y1, x2, y2);
+    else
+        t->fillBox(x1, y1, x2, y2);
+}
+
+// A mark glyph: a ring the size of "○" with its inner mark centred in it, in the current colour.
+void drawGlyph(printer::PrintDevice& t, double x, double y, QChar c)
+{
+    const QString ring = QStringLiteral("○");
+    const double w = t.textWidth(ring), h = t.textHeight(ring);
+    t.drawText(x, y, ring);
+    const QString inner = markGlyphInner(c);
+    if (inner.isEmpty())
+        return;
+    const double size = t.style().fontSize;
+    t.setFontSize(size * 0.55);
+    t.drawText(x + (w - t.textWidth(inner)) / 2, y + (h - t.textHeight(inner)) / 2, inner);
+    t.setFontSize(size);
+}
+
+QString glyphsAsRings(QString text)
+{
+    for (QChar& c : text)
+        if (isMarkGlyph(c))
+            c = u'○';
+    return text;
+}
+
+} // namespace
+
+int findPrintItem(const QString& itemName)
+{
+    const LoadedLayout& l = loadedLayout();
+    const QString name = itemName.trimmed();
+    for (int i = 1; i <= l.LayoutCount; ++i)
+        if (l.LayoutName[i].trimmed() == name)
+            return i;
+    return 0;
+}
+
+double textWidthMm(const QString& text)
+{
+    printer::PrintDevice* t = target();
+    return t ? t->textWidth(glyphsAsRings(text)) : 0.0;
+}
+
+void outputText(double x, double y, const QString& text)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    qsizetype from = 0;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && !isMarkGlyph(text.at(i)))
+            continue;
+        const QString run = text.mid(from, i - from);
+        if (!run.isEmpty() || (i == text.size() && from == 0))
+            t->drawText(x, y, run);
+        x += t->textWidth(run);
+        if (i < text.size()) {
+            drawGlyph(*t, x, y, text.at(i));
+            x += t->textWidth(QStringLiteral("○"));
+        }
+        from = i + 1;
+    }
+}
+
+void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    setText(*t, size, bold);
+    const PrintState& s = printState();
+    outputText(alignedLeft(x + s.PrtOfsX, textWidthMm(text), align), y - s.PrtOfsY, text);
+}
+
+void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    setText(*t, size, bold);
+    const PrintState& s = printState();
+    double cy = y;
+    for (const QChar c : text) {
+        outputText(x + s.PrtOfsX, cy - s.PrtOfsY, QString(c));
+        cy += t->textHeight(QString(c));
+    }
+}
+
+void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t)
+        return;
+    const LoadedLayout& l = loadedLayout();
+    const PrintState& s = printState();
+    setText(*t, l.LayoutSize[i], bold);
+    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, textWidthMm(value), align);
+    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, value);
+}
+
+void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,
+                    bool bold, float size)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t || value.isEmpty())
+        return;
+    const LoadedLayout& l = loadedLayout();
+    const PrintState& s = printState();
+    setText(*t, size == -1 ? l.LayoutSize[i] : size, bold);
+    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, textWidthMm(value), align);
+    if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
+        x -= 5;
+    QString rest;
+    outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, Text_FitWidth(value, width, rest));
+}
+
+QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize)
+{
+    rest.clear();
+    QString head;
+    if (width == 0) {
+        head = text;
+    } else {
+        printer::PrintDevice* t = target();
+        if (t && fontSize != -1)
+            t->setFontSize(fontSize);
+        head = text;
+        for (qsizetype n = 1; n <= text.size(); ++n) {
+            if (textWidthMm(text.left(n)) > width) {
+                head = text.left(n - 1);
+                rest = text.mid(n - 1);
+                break;
+            }
+        }
+    }
+    if (printState().PrtKeepBlanks)
+        return head;
+    qsizetype b = 0, e = head.size();
+    while (b < e && head.at(b) == u' ')
+        ++b;
+    while (e > b && head.at(e - 1) == u' ')
+        --e;
+    return head.mid(b, e - b);
+}
+
+void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align)
+{
+    float dy = 0;
+    QString rest;
+    Text_FitWidth(value, width, rest, size);
+    // Shrinks a quarter point (and moves down a twentieth of a millimetre) a step, down to the smallest size.
+    while (!rest.isEmpty() && size - 0.25f >= kSmallestFitSize) {
+        size -= 0.25f;
+        dy += 0.05f;
+        Text_FitWidth(value, width, rest, size);
+    }
+    const QString head = Text_FitWidth(value, width, rest, size);
+    Print_ItemClip(itemName, head, 0, align, 0, dy, false, size);
+}
+
+void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
+                     int midAlign, int lastAlign)
+{
+    int n = 0;
+    for (int idx = 0; Layout_FindItem(itemName + QString::number(n + 1), idx);)
+        ++n;
+    QString rest = text;
+    for (int j = 1; j <= n; ++j) {
+        QString piece;
+        int align;
+        if (j == 1) {
+            piece = rest.left(firstLen == 0 ? lineLen : firstLen);
+            align = firstAlign;
+        } else if (j == n) {
+            piece = rest;
+            align = lastAlign;
+        } else {
+            piece = rest.left(lineLen);
+            align = midAlign;
+        }
+        Print_ItemClip(itemName + QString::number(j), piece, 0, align, 0, 0, false);
+        rest = rest.mid(piece.size());
+    }
+}
+
+void Print_Line(float x1, float y1, float x2, float y2, bool useOffset)
+{
+    shape(printer::PrintOp::Line, x1, y1, x2, y2, useOffset);
+}
+
+void Print_Box(float x1, float y1, float x2, float y2, bool useOffset)
+{
+    shape(printer::PrintOp::Box, x1, y1, x2, y2, useOffset);
+}
+
+void Print_FillBox(float x1, float y1, float x2, float y2, bool useOffset)
+{
+    shape(printer::PrintOp::FillBox, x1, y1, x2, y2, useOffset);
+}
+
+void Print_Circle(float x, float y, float radius, float aspect, float drawWidth, bool useOffset)
+{
+    printer::PrintDevice* t = target();
+    if (!t)
+        return;
+    if (useOffset) {
+        x += printState().PrtOfsX;
+        y -= printState().PrtOfsY;
+    }
+    t->setColor(toQColor(printState().PrtColor));
+    t->setDrawWidth(drawWidth);
+    t->drawEllipse(x, y, radius, aspect);
+    t->setDrawWidth(1);
+}
+
+bool MaxLoad_AskBracket(int useCode, int capA, int capB, qint32 loadA, qint32 loadB, qint32 loadC)
+{
+    if (qint64(loadA) + loadB + loadC != 0 || capA + capB <= 0)
+        return false;
+    if (useCode == 2 && printCondition(QStringLiteral("バス積載量()無し")) == 1)
+        return true;
+    if (printCondition(QStringLiteral("積載量()有無選択")) != 1)
+        return false;
+    int buttons = 4; // Yes/No
+    const int answer =
+        Msg_Question(QStringLiteral("この車両の乗車定員はカッコ付きですが最大積載量は0㎏です｡\r\n"
+                                    "最大積載量をカッコ付きデータとして2段印字しますか？"),
+                     QStringLiteral("【重要】最大積載量の印字フォーマット確認"), buttons);
+    return answer == AnsNo;
+}
+
+} // namespace lm::print

@@ -1,0 +1,45 @@
+#pragma once
+// The drawing primitives of every document: text at a position, text at a named layout item (whole,
+// cut to a width, shrunk to fit, or spread over numbered items), lines, boxes and circles, all with the
+// open document's offsets and colour.
+
+#include <QString>
+
+namespace lm::print
+{
+
+// Alignment codes of the text primitives.
+enum TextAlign : int { AlignLeft = 0, AlignRight = 1, AlignCenter = 2 };
+
+// The smallest font size Print_FitFontSize shrinks to; a text that does not fit even then is cut there.
+inline constexpr float kSmallestFitSize = 4.0f;
+
+// Item number of the first item whose trimmed name equals the trimmed name; 0 when there is none.
+int findPrintItem(const QString& itemName);
+
+// Draws a text on the target at a position (offsets already applied) in the target's font and colour;
+// the mark glyphs in it are drawn as their shapes.
+void outputText(double x, double y, const QString& text);
+// Width of a text in the target's current font, mm (a mark glyph is as wide as "○").
+double textWidthMm(const QString& text);
+
+void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align);
+void Print_TextVertical(int size, float x, float y, const QString& text, bool bold);
+void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold);
+void Print_ItemClip(const QString& itemName, const QString& value, float width, int align, float dx, float dy,
+                    bool bold, float size = -1);
+// The longest head of text that fits width mm (0: the whole text); the rest goes to `rest`. A given font
+// size is set on the target first and stays set.
+QString Text_FitWidth(const QString& text, float width, QString& rest, float fontSize = -1);
+void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align);
+void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
+                     int midAlign, int lastAlign);
+void Print_Line(float x1, float y1, float x2, float y2, bool useOffset);
+void Print_Box(float x1, float y1, float x2, float y2, bool useOffset);
+void Print_FillBox(float x1, float y1, float x2, float y2, bool useOffset);
+void Print_Circle(float x, float y, float radius, float aspect, float drawWidth, bool useOffset);
+
+// Whether a zero maximum load of a vehicle with a bracketed capacity prints as one plain value (may ask).
+bool MaxLoad_AskBracket(int useCode, int capA, int capB, qint32 loadA, qint32 loadB, qint32 loadC);
+
+} // namespace lm::print

@@ -1,0 +1,124 @@
+// The printer layer: paper sizes from the settings' paper numbers, the font table, and the PDF writer
+// placing recorded texts where they were drawn.
+#include "platform/printer/printer_output.h"
+#include "platform/printer/recording_device.h"
+#include "support/pdf_text.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+using printer::paperFor;
+
+struct PaperCase {
+    int code;
+    int orientation;
+    double width, height;
+    double expectW, expectH; // page as drawn, mm
+};
+
+class PaperSizes : public ::testing::TestWithParam<PaperCase>
+{
+};
+
+TEST_P(PaperSizes, PaperNumberOrSizeGivesThePage)
+{
+    const PaperCase c = GetParam();
+    const printer::PaperSpec p =
+        paperFor(c.code, QStringLiteral("用紙"), c.orientation, c.width, c.height, {});
+    EXPECT_NEAR(p.sizeMm().width(), c.expectW, 0.2);
+    EXPECT_NEAR(p.sizeMm().height(), c.expectH, 0.2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Printer, PaperSizes,
+                         ::testing::Values(PaperCase{9, 1, 0, 0, 210, 297},  // A4
+                                           PaperCase{8, 2, 0, 0, 420, 297},  // A3 landscape
+                                           PaperCase{12, 1, 0, 0, 257, 364}, // JIS B4
+                                           PaperCase{13, 1, 0, 0, 182, 257}, // JIS B5
+                                           PaperCase{256, 1, 228.6, 139.7, 228.6, 139.7},
+                                           PaperCase{0, 1, 100, 150, 100, 150},   // a named form
+                                           PaperCase{999, 1, 120, 80, 120, 80})); // unknown: the size
+
+TEST(PrinterFonts, DocumentFacesMapToInstalledFonts)
+{
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("ＭＳ ゴシック")), QStringLiteral("IPAGothic"));
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("ＭＳ 明朝")), QStringLiteral("IPAMincho"));
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("IPAPGothic"));
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("HG丸ｺﾞｼｯｸM-PRO")), QStringLiteral("IPAexGothic"));
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("OCR丸ｺﾞｼｯｸP改")), QStringLiteral("OCR B"));
+}
+
+TEST(PrinterDevices, PdfWriterIsOfferedBesideThePrinters)
+{
+    EXPECT_TRUE(printer::availablePrinterNames().contains(printer::pdfWriterName()));
+    printer::PrinterOutput out;
+    EXPECT_FALSE(out.selectPrinter(QStringLiteral("no such printer")));
+    EXPECT_FALSE(out.selectPrinter(printer::pdfWriterName().toLower())); // exact name only
+    EXPECT_TRUE(out.selectPrinter(printer::pdfWriterName()));
+}
+
+TEST(PrinterDevices, TextWidthIsTheSameWhateverTheTarget)
+{
+    printer::RecordingDevice rec;
+    printer::PrinterOutput out;
+    for (printer::PrintDevice* d :
+         {static_cast<printer::PrintDevice*>(&rec), static_cast<printer::PrintDevice*>(&out)}) {
+        d->setFontName(QStringLiteral("ＭＳ ゴシック"));
+        d->setFontSize(10);
+    }
+    const QString text = QStringLiteral("車台番号ABC123");
+    EXPECT_GT(rec.textWidth(text), 20.0);
+    EXPECT_DOUBLE_EQ(rec.textWidth(text), out.textWidth(text));
+    // A fixed-pitch face: a full-width character is as wide as its point size, 10 pt = 3.53 mm.
+    EXPECT_NEAR(rec.textWidth(QStringLiteral("車")), 10 * 25.4 / 72, 0.05);
+}
+
+TEST(PrinterDevices, PdfWriterPutsTextsWhereTheyWereDrawn)
+{
+    QTemporaryDir tmp;
+    printer::PrinterOutput out;
+    ASSERT_TRUE(out.selectPrinter(printer::pdfWriterName()));
+    out.setPaper(paperFor(9, {}, 1, 0, 0, QStringLiteral("A4")));
+    out.setPdfPath(tmp.filePath(QStringLiteral("PDF/out.pdf")));
+    out.startDoc();
+    out.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    out.setFontSize(12);
+    out.drawText(25, 40, QStringLiteral("ABC123"));
+    out.drawBox(10, 10, 50, 20);
+    out.newPage();
+    out.drawText(100, 200, QStringLiteral("整備記録簿"));
+    ASSERT_TRUE(out.endDoc());
+
+    QVector<PdfWord> words;
+    ASSERT_TRUE(pdfWords(out.pdfPath(), words));
+    ASSERT_EQ(words.size(), 2);
+    EXPECT_EQ(words[0].text, QStringLiteral("ABC123"));
+    EXPECT_EQ(words[0].page, 0);
+    EXPECT_NEAR(ptToMm(words[0].xMin), 25, 0.5);
+    EXPECT_NEAR(ptToMm(words[0].yMin), 40, 0.8);
+    EXPECT_EQ(words[1].text, QStringLiteral("整備記録簿"));
+    EXPECT_EQ(words[1].page, 1);
+    EXPECT_NEAR(ptToMm(words[1].xMin), 100, 0.5);
+    EXPECT_NEAR(ptToMm(words[1].yMin), 200, 0.8);
+}
+
+TEST(PrinterDevices, AbortedDocumentLeavesNoFile)
+{
+    QTemporaryDir tmp;
+    printer::PrinterOutput out;
+    ASSERT_TRUE(out.selectPrinter(printer::pdfWriterName()));
+    out.setPdfPath(tmp.filePath(QStringLiteral("out.pdf")));
+    out.startDoc();
+    out.drawText(10, 10, QStringLiteral("half"));
+    out.abortDoc();
+    EXPECT_FALSE(QFileInfo::exists(out.pdfPath()));
+    EXPECT_TRUE(out.pages().value(0).isEmpty());
+}
+
+} // namespace
+} // namespace lm::test

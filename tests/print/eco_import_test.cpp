@@ -1,0 +1,154 @@
+// The eco-diagnosis hand-entry data: file name, fields, measurement-key states, completion marks and
+// the fall-back answers when nothing is imported.
+#include "base/run_state.h"
+#include "print/eco_import.h"
+#include "print_fixture.h"
+#include "store/index_table.h"
+#include "store/kensa_record.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace print;
+
+// The 47 fields of a file, field n at index n - 1.
+QStringList baseFields()
+{
+    QStringList f(47);
+    for (int i = 0; i < 8; ++i)
+        f[i] = QString::number(3.5 + i);
+    for (int i = 8; i < 47; ++i)
+        f[i] = QStringLiteral("0");
+    return f;
+}
+
+class EcoImportTest : public PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        settings::sysIni().CSVDataDir = path(QStringLiteral("csv"));
+        runState().CurCarId = CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"),
+                                         QStringLiteral("12"));
+    }
+    void writeCsv(const QStringList& f)
+    {
+        QString text;
+        for (int i = 0; i < f.size(); ++i)
+            text += f[i] + (i % 10 == 9 ? QStringLiteral("\r\n") : QStringLiteral(","));
+        writeFile(ecoGetFile(runState().CurCarId), cp932::encode(text));
+    }
+    static int bits(qint32 keys, int bit) { return (keys >> bit) & 3; }
+    KensaRec rec;
+    QString marks;
+};
+
+TEST_F(EcoImportTest, FileNameBeginsWithTheZeroPaddedSerial)
+{
+    EXPECT_EQ(QFileInfo(ecoGetFile(runState().CurCarId)).fileName(), QStringLiteral("0012品川　　300あ.CSV"));
+    EXPECT_EQ(QFileInfo(ecoGetFile(runState().CurCarId)).dir().dirName(), QStringLiteral("GET"));
+}
+
+TEST_F(EcoImportTest, FieldsGoToTheirMembersAndStates)
+{
+    QStringList f = baseFields();
+    f[14] = QStringLiteral("1"); // needle swing entered
+    f[15] = QStringLiteral("0.8");
+    f[17] = QStringLiteral("0"); // horn measured
+    f[18] = QStringLiteral("93.5");
+    f[19] = QStringLiteral("2"); // running noise not measured
+    f[20] = QStringLiteral("88");
+    f[21] = QStringLiteral("\"1\""); // exhaust noise by ear, quoted
+    f[23] = QStringLiteral("1");
+    f[24] = QStringLiteral("0");
+    f[25] = QStringLiteral("1");
+    f[26] = QStringLiteral("2");
+    rec.定常騒音 = 70;
+    rec.排気騒音 = 95;
+    rec.タイヤ溝[3] = 9;
+    rec.測定キー = 0x10000; // a bit of another item
+    ASSERT_TRUE(
+        ecoApplyFields(ecoCsvFields(cp932::encode(f.join(u',') + QStringLiteral("\r\n"))), rec, marks));
+    EXPECT_FLOAT_EQ(rec.タイヤ溝[0], 3.5f);
+    EXPECT_FLOAT_EQ(rec.タイヤ溝[7], 6.5f);
+    EXPECT_FLOAT_EQ(rec.タイヤ溝[3], 9);
+    EXPECT_FLOAT_EQ(rec.パッド残り[6], 9.5f);
+    EXPECT_EQ(bits(rec.測定キー, 0), 1);
+    EXPECT_EQ(bits(rec.測定キー, 2), 3);
+    EXPECT_FLOAT_EQ(rec.指示針, 0.8f);
+    EXPECT_EQ(bits(rec.測定キー, 6), 2);
+    EXPECT_FLOAT_EQ(rec.警音器, 94); // whole numbers, halves to even
+    EXPECT_EQ(bits(rec.測定キー, 8), 0);
+    EXPECT_FLOAT_EQ(rec.定常騒音, 0);
+    EXPECT_EQ(bits(rec.測定キー, 4), 1);
+    EXPECT_FLOAT_EQ(rec.排気騒音, 95);
+    EXPECT_EQ(bits(rec.測定キー, 10), 1);
+    EXPECT_EQ(rec.測定キー & 0x10000, 0x10000);
+    EXPECT_EQ(marks.size(), 23);
+    EXPECT_TRUE(marks.startsWith(QStringLiteral("/ﾚ ")));
+
+    KensaRec other;
+    other.警音器 = 50;
+    other.測定キー = 3 << 10;
+    f[17] = QStringLiteral("1");
+    settings::mesIni().SmokeTester = 3;
+    ASSERT_TRUE(ecoApplyFields(f, other, marks));
+    EXPECT_EQ(bits(other.測定キー, 6), 1);
+    EXPECT_FLOAT_EQ(other.警音器, 50);
+    EXPECT_EQ(bits(other.測定キー, 10), 3);
+}
+
+TEST_F(EcoImportTest, ShortFilesAndOversizedNumbers)
+{
+    QStringList f = baseFields().mid(0, 23);
+    QString m;
+    ASSERT_TRUE(ecoApplyFields(f, rec, m)); // text fields past the end read empty
+    EXPECT_EQ(m, QString(23, u' '));
+    const KensaRec before = rec;
+    EXPECT_FALSE(ecoApplyFields(baseFields().mid(0, 22), rec, m));
+    QStringList big = baseFields();
+    big[13] = QStringLiteral("1e12");
+    EXPECT_FALSE(ecoApplyFields(big, rec, m));
+    EXPECT_EQ(rec.測定キー, before.測定キー);
+    EXPECT_EQ(rec.タイヤ溝, before.タイヤ溝);
+}
+
+TEST_F(EcoImportTest, ImportAndTheFallBackAnswers)
+{
+    writeCsv(baseFields());
+    IndexRec index;
+    prompter.answer(AnsYes);
+    EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 0);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴｺ診断装置連動処理"));
+    EXPECT_FLOAT_EQ(rec.タイヤ溝[0], 3.5f);
+
+    EcoDiag_CsvDelete();
+    EXPECT_FALSE(QFileInfo::exists(ecoGetFile(runState().CurCarId)));
+    EcoDiag_CsvDelete(); // nothing left: no report
+    prompter.answer(AnsYes);
+    prompter.answer(AnsNo);
+    EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 7);
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("【") + runState().CurCarId +
+                                                QStringLiteral("】の記録簿手入力ﾃﾞｰﾀが在りません｡\r\n")));
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("「測定ｷｰ」を実行しますか？")));
+
+    index.進捗状況1 = 0x100;
+    const qsizetype asked = prompter.asked.size();
+    prompter.answer(AnsNo);
+    EXPECT_EQ(EcoDiag_ImportCsv(false, index, rec, marks), 1);
+    EXPECT_EQ(prompter.asked.size(), asked + 1); // only the import question
+    prompter.answer(AnsNo);
+    index.進捗状況1 = 0;
+    EXPECT_EQ(EcoDiag_ImportCsv(true, index, rec, marks), 7);
+    EXPECT_EQ(prompter.asked.size(), asked + 2);
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,136 @@
+// The upload file of the electronic certificates: gathering the waiting requests, marking the jobs,
+// moving the files, and undoing only this run's moves after an error.
+#include "print/ocr_upload.h"
+#include "print_fixture.h"
+#include "settings/ehoteki_settings.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace print;
+
+class OcrUploadTest : public PrintFixture
+{
+protected:
+    void SetUp() override
+    {
+        PrintFixture::SetUp();
+        storeState().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        QDir().mkpath(storeState().DataBaseDir);
+        schema::Schema_CreateMissing(storeState().DataBaseDir);
+        settings::EHotekiSettings& e = settings::eHotekiIni();
+        e.reset();
+        e.RequestDir = path(QStringLiteral("up")) + u'/';
+        e.EHotekiWaitUploadDir = e.RequestDir + QStringLiteral("WaitUpload/");
+        e.EHotekiAggregatedDir = e.RequestDir + QStringLiteral("Aggregated/");
+        e.WorkplaceId = QStringLiteral("K1234");
+        QDir().mkpath(e.EHotekiWaitUploadDir);
+        QDir().mkpath(e.EHotekiAggregatedDir);
+    }
+    void TearDown() override
+    {
+        storeState().reset();
+        settings::eHotekiIni().reset();
+        PrintFixture::TearDown();
+    }
+    // A job on the board and its waiting request (and image).
+    QString waiting(const QString& serial, bool onBoard, const QByteArray& extraLines = {})
+    {
+        const QString id =
+            CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), serial);
+        if (onBoard) {
+            IndexRec rec;
+            rec.車両ID = id;
+            int show = 0;
+            EXPECT_EQ(Index_Access(1, rec, show), DbOk);
+        }
+        writeFile(wait(id + QStringLiteral(".csv")),
+                  cp932::encode(QStringLiteral("D00,") + id) + "\r\n" + extraLines);
+        writeFile(wait(id + QStringLiteral(".png")), "PNG");
+        return id;
+    }
+    QString wait(const QString& n) const { return settings::eHotekiIni().EHotekiWaitUploadDir + n; }
+    QString aggregated(const QString& n) const { return settings::eHotekiIni().EHotekiAggregatedDir + n; }
+    QString upload(const QString& n) const { return settings::eHotekiIni().RequestDir + n; }
+    int progress2(const QString& id)
+    {
+        IndexRec rec;
+        rec.車両ID = id;
+        int show = 0;
+        EXPECT_EQ(Index_Access(0, rec, show), DbOk);
+        return rec.進捗状況2;
+    }
+};
+
+TEST_F(OcrUploadTest, WaitingRequestsGoIntoOneUploadFile)
+{
+    const QString a = waiting(QStringLiteral("1"), true, "second line\r\n");
+    const QString b = waiting(QStringLiteral("2"), true);
+    const QString c = waiting(QStringLiteral("3"), true);
+    const QString gone = waiting(QStringLiteral("4"), false);
+    writeFile(aggregated(b + QStringLiteral(".csv")), "old");
+    writeFile(upload(c + QStringLiteral(".png")), "old");
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+
+    const QString name = QStringLiteral("UP20240603100000.csv");
+    const QStringList lines = cp932::decode(readFile(upload(name))).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 7); // header, four requests, end record, the empty rest after the last CR LF
+    EXPECT_EQ(lines[0], QStringLiteral("A00,S060,K1234,4,") + name);
+    EXPECT_EQ(lines[1], QStringLiteral("D00,") + a);
+    EXPECT_EQ(lines[5], QStringLiteral("Z01"));
+    for (const QString& id : {a, b, c}) {
+        EXPECT_TRUE(QFileInfo::exists(aggregated(id + QStringLiteral(".csv"))));
+        EXPECT_FALSE(QFileInfo::exists(wait(id + QStringLiteral(".csv"))));
+        EXPECT_EQ(readFile(upload(id + QStringLiteral(".png"))), "PNG");
+        EXPECT_EQ(progress2(id) & kRequestUploadedBit, kRequestUploadedBit);
+    }
+    EXPECT_NE(readFile(aggregated(b + QStringLiteral(".csv"))), "old");
+    EXPECT_TRUE(QFileInfo::exists(wait(gone + QStringLiteral(".csv")))); // no longer on the board: waits
+    EXPECT_TRUE(QFileInfo::exists(wait(gone + QStringLiteral(".png"))));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("アップロード準備完了"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("4台分のアップロード用ファイルを作成しました。\r\n"
+                                                   "1本のアップロード用ファイルがあります。"));
+}
+
+TEST_F(OcrUploadTest, NothingWaitingOrTheSameSecondMakesNoFileReplaced)
+{
+    writeFile(upload(QStringLiteral("UP20240603100000.csv")), "earlier");
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("新たに作成したアップロード用ファイルはありません。\r\n"
+                                                   "1本のアップロード用ファイルがあります。"));
+    waiting(QStringLiteral("1"), true);
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+    EXPECT_EQ(readFile(upload(QStringLiteral("UP20240603100000.csv"))), "earlier");
+    EXPECT_TRUE(cp932::decode(readFile(upload(QStringLiteral("UP20240603100001.csv"))))
+                    .startsWith(QStringLiteral("A00,S060,K1234,1,UP20240603100001.csv\r\n")));
+}
+
+TEST_F(OcrUploadTest, ErrorUndoesOnlyThisRunsMoves)
+{
+    writeFile(aggregated(QStringLiteral("earlier.csv")), "earlier run");
+    writeFile(upload(QStringLiteral("earlier.png")), "earlier image");
+    const QString a = waiting(QStringLiteral("1"), true);
+    const QString b = waiting(QStringLiteral("2"), true);
+    QDir().mkpath(aggregated(b + QStringLiteral(".csv")) + QStringLiteral("/blocked")); // cannot be replaced
+    EXPECT_FALSE(OcrUpload_MakeFiles());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("アップロード用ファイル作成エラー"));
+    EXPECT_FALSE(QFileInfo::exists(upload(QStringLiteral("UP20240603100000.csv"))));
+    EXPECT_TRUE(QFileInfo::exists(wait(a + QStringLiteral(".csv"))));
+    EXPECT_TRUE(QFileInfo::exists(wait(a + QStringLiteral(".png"))));
+    EXPECT_TRUE(QFileInfo::exists(wait(b + QStringLiteral(".csv"))));
+    EXPECT_EQ(readFile(aggregated(QStringLiteral("earlier.csv"))), "earlier run");
+    EXPECT_EQ(readFile(upload(QStringLiteral("earlier.png"))), "earlier image");
+}
+
+} // namespace
+} // namespace lm::test

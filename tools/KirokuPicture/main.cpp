@@ -1,0 +1,72 @@
+// Draws the picture of a record-book style from its layout, so that the places on the picture and the
+// places the print uses agree:
+//   KirokuPicture <layout folder> <layout name> <picture file .gif> [width mm] [height mm]
+// Each item shows as a light box with its name where its value prints.
+#include "gif_writer.h"
+#include "print/layout_file.h"
+#include "settings/paths.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+#include <cstdio>
+
+namespace
+{
+
+constexpr double kPxPerMm = 3.0;
+
+QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightMm, const QString& title)
+{
+    QImage image(int(widthMm * kPxPerMm), int(heightMm * kPxPerMm), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setPen(QPen(Qt::black, 2));
+    p.drawRect(QRectF(5 * kPxPerMm, 3 * kPxPerMm, (widthMm - 10) * kPxPerMm, (heightMm - 6) * kPxPerMm));
+    QFont font(QStringLiteral("IPAexGothic"));
+    font.setPixelSize(int(4 * kPxPerMm));
+    p.setFont(font);
+    p.drawText(QPointF(8 * kPxPerMm, 7.5 * kPxPerMm), title);
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const double h = qMax(2.0, l.LayoutSize[i] * 25.4 / 72);
+        const QString name = l.LayoutName[i].trimmed();
+        const QRectF box(l.LayoutX[i] * kPxPerMm, l.LayoutY[i] * kPxPerMm, qMax(8.0, h * 4) * kPxPerMm,
+                         h * kPxPerMm);
+        p.setPen(QPen(QColor(200, 200, 200), 1));
+        p.drawRect(box);
+        font.setPixelSize(qMax(5, int(h * 0.6 * kPxPerMm)));
+        p.setFont(font);
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(box.adjusted(1, 0, 200, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+    }
+    return image;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 4) {
+        std::fprintf(stderr,
+                     "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");
+        return 2;
+    }
+    lm::settings::paths().PosDir = args[1];
+    const double width = args.size() > 4 ? args[4].toDouble() : 297.0;
+    const double height = args.size() > 5 ? args[5].toDouble() : 420.0;
+    try {
+        lm::print::Layout_Load(args[2], false);
+    } catch (const lm::print::LayoutError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    if (!writeGif(drawForm(lm::print::loadedLayout(), width, height, args[2]), args[3])) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(args[3]));
+        return 1;
+    }
+    return 0;
+}
