@@ -27,8 +27,9 @@ QString formulaMessage()
 
 QString rangeMessage(int result)
 {
-    return QStringLiteral("入力した計算式の演算結果は %1 になります｡\r\n演算結果が %2 を超える値は入力できません｡\r\n"
-                          "乗車定員の計算式を入力し直して下さい｡")
+    return QStringLiteral(
+               "入力した計算式の演算結果は %1 になります｡\r\n演算結果が %2 を超える値は入力できません｡\r\n"
+               "乗車定員の計算式を入力し直して下さい｡")
         .arg(result)
         .arg(MaxCapacity);
 }
@@ -72,8 +73,7 @@ QStringList tokenize(const QString& text)
 
 // Replaces "a op b" by its value, leftmost first, until no `op` is left. Throws vb::VbError when an
 // operand is not a number or the arithmetic fails.
-template<typename Combine>
-void reduce(QStringList& tokens, QChar op, Combine combine)
+template <typename Combine> void reduce(QStringList& tokens, QChar op, Combine combine)
 {
     for (qsizetype i = 1; i + 1 < tokens.size();) {
         if (tokens[i].size() == 1 && tokens[i][0] == op) {
