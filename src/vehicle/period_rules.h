@@ -33,7 +33,7 @@ bool isNoDate(const QDate& date);
 
 // The first registration and the beam member of the vehicle record.
 struct BeamRecord {
-    QDate firstRegistration;     // 初度登録
+    QDate firstRegistration;      // 初度登録
     int firstRegMonthUnknown = 0; // 初度登録月無効: 0 month known, 1 only the year
     int beam = BeamUndetermined;  // 識別灯種, set by YearMonth_Range
 };
@@ -52,10 +52,10 @@ QDate Inspection_ValidFromToday(int recordBookKind, int shubetsuCode, const QDat
 
 // What the severe-condition check reads of the job records.
 struct MileageHistory {
-    int visit = 1;               // 入庫回数, 1..6
-    long lastMileage = 0;        // 最終走行距離
-    QDate firstRegistration;     // 初度登録
-    QDate lastReception;         // 最終受付日
+    int visit = 1;                     // 入庫回数, 1..6
+    long lastMileage = 0;              // 最終走行距離
+    QDate firstRegistration;           // 初度登録
+    QDate lastReception;               // 最終受付日
     std::array<QDate, 5> receptions{}; // 受付日1..受付日５
     std::array<long, 5> mileages{};    // 走行距離1..走行距離5
 };
