@@ -22,16 +22,18 @@ class Displacement : public ::testing::TestWithParam<DisplacementCase>
 TEST_P(Displacement, FormatsForDisplay)
 {
     const DisplacementCase& c = GetParam();
-    EXPECT_EQ(Displacement_Format(QString::fromUtf8(c.source), c.unit), QString::fromUtf8(c.expected)) << c.source;
+    EXPECT_EQ(Displacement_Format(QString::fromUtf8(c.source), c.unit), QString::fromUtf8(c.expected))
+        << c.source;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Displacement,
-                         ::testing::Values(DisplacementCase{"2.5L", 0, "2.50l"}, DisplacementCase{"1998cc", 0, "1.99cc"},
-                                           DisplacementCase{" 1 998 CC", 0, "1.99cc"}, DisplacementCase{"0.668", 0, "0.67"},
-                                           DisplacementCase{"660", 0, "0.66"}, DisplacementCase{"668", 0, "0.66"},
-                                           DisplacementCase{"2.56", 1, "2.5"}, DisplacementCase{"12.345kw", 1, "12.3kw"},
-                                           DisplacementCase{"12.34kw", 0, "12.34k"}, DisplacementCase{"", 0, "0.00"},
-                                           DisplacementCase{"", 1, "0.0"}, DisplacementCase{"ｌ", 0, "0.00ｌ"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Displacement,
+    ::testing::Values(DisplacementCase{"2.5L", 0, "2.50l"}, DisplacementCase{"1998cc", 0, "1.99cc"},
+                      DisplacementCase{" 1 998 CC", 0, "1.99cc"}, DisplacementCase{"0.668", 0, "0.67"},
+                      DisplacementCase{"660", 0, "0.66"}, DisplacementCase{"668", 0, "0.66"},
+                      DisplacementCase{"2.56", 1, "2.5"}, DisplacementCase{"12.345kw", 1, "12.3kw"},
+                      DisplacementCase{"12.34kw", 0, "12.34k"}, DisplacementCase{"", 0, "0.00"},
+                      DisplacementCase{"", 1, "0.0"}, DisplacementCase{"ｌ", 0, "0.00ｌ"}));
 
 TEST(Displacement, UnitMinusOneLeavesFieldAlone)
 {
@@ -71,25 +73,30 @@ std::optional<QString> table(const QString& kind, const QString& name)
 TEST_P(MakerNames, Normalises)
 {
     const NameCase& c = GetParam();
-    EXPECT_EQ(MakerName_Clean(QString::fromUtf8(c.kind), QString::fromUtf8(c.name), table), QString::fromUtf8(c.expected))
+    EXPECT_EQ(MakerName_Clean(QString::fromUtf8(c.kind), QString::fromUtf8(c.name), table),
+              QString::fromUtf8(c.expected))
         << c.name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MakerNames,
-    ::testing::Values(NameCase{"車名", "", "該当なし"}, NameCase{"車名", "いすず", "いすゞ"}, NameCase{"車名", "ｲｽｽﾞ", "いすゞ"},
-                      NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"}, NameCase{"車名", "みつびし", "三菱"}, NameCase{"車名", "ﾋﾉ", "日野"},
+    ::testing::Values(NameCase{"車名", "", "該当なし"}, NameCase{"車名", "いすず", "いすゞ"},
+                      NameCase{"車名", "ｲｽｽﾞ", "いすゞ"}, NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"},
+                      NameCase{"車名", "みつびし", "三菱"}, NameCase{"車名", "ﾋﾉ", "日野"},
                       NameCase{"車名", "日産", "ニッサン"}, NameCase{"車名", "富士重工", "スバル"},
                       NameCase{"車名", "mazda", "ＭＡＺＤＡ"}, NameCase{"車名", "ﾄﾖﾀ ｼﾞﾄﾞｳｼｬ", "トヨタ"},
-                      NameCase{"車体形状", "ステーションワ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"}, NameCase{"車体形状", "ｽﾃｰｼｮﾝﾜｺ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"},
-                      NameCase{"車体形状", "バン", "ﾊﾞﾝ"}, NameCase{"車体形状", "はこがた", "箱 型"}));
+                      NameCase{"車体形状", "ステーションワ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"},
+                      NameCase{"車体形状", "ｽﾃｰｼｮﾝﾜｺ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"}, NameCase{"車体形状", "バン", "ﾊﾞﾝ"},
+                      NameCase{"車体形状", "はこがた", "箱 型"}));
 
 TEST(VehicleNames, OnlySafeNamesMayNameAFile)
 {
-    for (const QString& good : {QStringLiteral("トヨタ"), QStringLiteral("いすゞ"), QStringLiteral("ＢＭＷ.X")})
+    for (const QString& good :
+         {QStringLiteral("トヨタ"), QStringLiteral("いすゞ"), QStringLiteral("ＢＭＷ.X")})
         EXPECT_TRUE(VehicleName_IsSafe(good)) << good.toStdString();
-    for (const QString& bad : {QString(), QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
-                               QStringLiteral("C:x"), QStringLiteral("ab\ncd"), QStringLiteral("..")})
+    for (const QString& bad :
+         {QString(), QStringLiteral("../x"), QStringLiteral("a/b"), QStringLiteral("a\\b"),
+          QStringLiteral("C:x"), QStringLiteral("ab\ncd"), QStringLiteral("..")})
         EXPECT_FALSE(VehicleName_IsSafe(bad)) << bad.toStdString();
 }
 
