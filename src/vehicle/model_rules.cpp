@@ -174,7 +174,8 @@ QString fuelMessageTitle()
     return QStringLiteral("燃料種類ｴﾗｰ！");
 }
 
-FuelCheck Fuel_CheckAllowed(const QStringList& engineKinds, const QString& fuelCode, const ExhaustRelation& relation)
+FuelCheck Fuel_CheckAllowed(const QStringList& engineKinds, const QString& fuelCode,
+                            const ExhaustRelation& relation)
 {
     if (engineKinds.isEmpty() || engineKinds.front().isEmpty() || fuelCode.isEmpty())
         return {};

@@ -47,7 +47,8 @@ QString fuelMessageTitle();
 // Whether the fuel is allowed for the vehicle's engine kinds: the list is read from its first entry and
 // stops at an entry without a row. Fuel 6 and 9 (and empty values) are never checked: not allowed, no
 // message.
-FuelCheck Fuel_CheckAllowed(const QStringList& engineKinds, const QString& fuelCode, const ExhaustRelation& relation);
+FuelCheck Fuel_CheckAllowed(const QStringList& engineKinds, const QString& fuelCode,
+                            const ExhaustRelation& relation);
 
 // Whether the fuel is allowed for one engine kind. `fuelName` is the fuel's name for the message (empty
 // when the caller has no field showing it).

@@ -11,13 +11,13 @@ namespace
 ExhaustRelation relation()
 {
     ExhaustRelation r;
-    r.marks[1] = QStringLiteral("DBA:ABC:");      // row 2 -> engine kind 1
-    r.marks[6] = QStringLiteral("XX:DBA:");       // row 7 -> engine kind 3
-    r.marks[3] = QStringLiteral("NORM:");         // row 4 -> 5, not for 軽
-    r.marks[4] = QStringLiteral("LITE:");         // row 5 -> 6, only for 軽
-    r.marks[8] = QStringLiteral("**Q:*R*:");      // row 9 -> 10
-    r.marks[9] = QStringLiteral("S**:TU*:*VW:");  // row 10 -> 11
-    r.marks[10] = QStringLiteral("A*C:***:");     // row 11 -> 8
+    r.marks[1] = QStringLiteral("DBA:ABC:");     // row 2 -> engine kind 1
+    r.marks[6] = QStringLiteral("XX:DBA:");      // row 7 -> engine kind 3
+    r.marks[3] = QStringLiteral("NORM:");        // row 4 -> 5, not for 軽
+    r.marks[4] = QStringLiteral("LITE:");        // row 5 -> 6, only for 軽
+    r.marks[8] = QStringLiteral("**Q:*R*:");     // row 9 -> 10
+    r.marks[9] = QStringLiteral("S**:TU*:*VW:"); // row 10 -> 11
+    r.marks[10] = QStringLiteral("A*C:***:");    // row 11 -> 8
     r.fuel[1] = {1, 0, 0, 0, 0, 0};
     r.fuel[6] = {0, 1, 0, 0, 1, 0};
     r.fuel[8] = {0, 0, 1, 0, 0, 0};
@@ -39,7 +39,8 @@ class ModelCode : public ::testing::TestWithParam<AnalyzeCase>
 TEST_P(ModelCode, GivesEngineKinds)
 {
     const AnalyzeCase& c = GetParam();
-    EXPECT_EQ(Katashiki_Analyze(QString::fromUtf8(c.shubetsu), QString::fromUtf8(c.model), c.descending, relation()),
+    EXPECT_EQ(Katashiki_Analyze(QString::fromUtf8(c.shubetsu), QString::fromUtf8(c.model), c.descending,
+                                relation()),
               c.expected);
 }
 
@@ -53,32 +54,33 @@ QStringList kinds(std::initializer_list<const char*> codes)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModelCode,
-    ::testing::Values(AnalyzeCase{"NoHyphen", "普通", "DBAZRE142G", false, kinds({"00009"})},
-                      AnalyzeCase{"Empty", "普通", "", false, kinds({"00009"})},
-                      AnalyzeCase{"NoRow", "普通", "ZZZ-1", false, kinds({"00009"})},
-                      AnalyzeCase{"TwoRowsAscending", "普通", "DBA-ZRE142G", false, kinds({"00001", "00003"})},
-                      AnalyzeCase{"TwoRowsDescending", "普通", "DBA-ZRE142G", true, kinds({"00003", "00001"})},
-                      AnalyzeCase{"WideLowerCase", "普通", " ｄｂａ－ZRE142G", false, kinds({"00001", "00003"})},
-                      AnalyzeCase{"Row4NotForLight", "軽", "NORM-1", false, kinds({"00009"})},
-                      AnalyzeCase{"Row4Ordinary", "普通", "NORM-1", false, kinds({"00005"})},
-                      AnalyzeCase{"Row5OnlyLight", "普通", "LITE-1", false, kinds({"00009"})},
-                      AnalyzeCase{"Row5Light", "軽", "LITE-1", false, kinds({"00006"})},
-                      AnalyzeCase{"StarFirstTwo", "普通", "ABQ-1", false, kinds({"00010"})},
-                      AnalyzeCase{"StarFirstAndLast", "普通", "XRY-1", false, kinds({"00010"})},
-                      AnalyzeCase{"StarLastTwo", "普通", "SXY-1", false, kinds({"00011"})},
-                      AnalyzeCase{"StarLast", "普通", "TUX-1", false, kinds({"00011"})},
-                      AnalyzeCase{"StarFirst", "普通", "XVW-1", false, kinds({"00011"})},
-                      // "*" only in the middle and "***" never match; a four-letter prefix only exactly
-                      AnalyzeCase{"StarMiddleOnly", "普通", "ABC-1", false, kinds({"00001"})},
-                      AnalyzeCase{"StarMiddleNoExact", "普通", "AXC-1", false, kinds({"00009"})},
-                      AnalyzeCase{"FourLetters", "普通", "SXYZ-1", false, kinds({"00009"})}),
+    ::testing::Values(
+        AnalyzeCase{"NoHyphen", "普通", "DBAZRE142G", false, kinds({"00009"})},
+        AnalyzeCase{"Empty", "普通", "", false, kinds({"00009"})},
+        AnalyzeCase{"NoRow", "普通", "ZZZ-1", false, kinds({"00009"})},
+        AnalyzeCase{"TwoRowsAscending", "普通", "DBA-ZRE142G", false, kinds({"00001", "00003"})},
+        AnalyzeCase{"TwoRowsDescending", "普通", "DBA-ZRE142G", true, kinds({"00003", "00001"})},
+        AnalyzeCase{"WideLowerCase", "普通", " ｄｂａ－ZRE142G", false, kinds({"00001", "00003"})},
+        AnalyzeCase{"Row4NotForLight", "軽", "NORM-1", false, kinds({"00009"})},
+        AnalyzeCase{"Row4Ordinary", "普通", "NORM-1", false, kinds({"00005"})},
+        AnalyzeCase{"Row5OnlyLight", "普通", "LITE-1", false, kinds({"00009"})},
+        AnalyzeCase{"Row5Light", "軽", "LITE-1", false, kinds({"00006"})},
+        AnalyzeCase{"StarFirstTwo", "普通", "ABQ-1", false, kinds({"00010"})},
+        AnalyzeCase{"StarFirstAndLast", "普通", "XRY-1", false, kinds({"00010"})},
+        AnalyzeCase{"StarLastTwo", "普通", "SXY-1", false, kinds({"00011"})},
+        AnalyzeCase{"StarLast", "普通", "TUX-1", false, kinds({"00011"})},
+        AnalyzeCase{"StarFirst", "普通", "XVW-1", false, kinds({"00011"})},
+        // "*" only in the middle and "***" never match; a four-letter prefix only exactly
+        AnalyzeCase{"StarMiddleOnly", "普通", "ABC-1", false, kinds({"00001"})},
+        AnalyzeCase{"StarMiddleNoExact", "普通", "AXC-1", false, kinds({"00009"})},
+        AnalyzeCase{"FourLetters", "普通", "SXYZ-1", false, kinds({"00009"})}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(EngineKindRows, OwnTableEachWay)
 {
-    const std::pair<const char*, int> cases[] = {{"0", 0}, {"00001", 1}, {"2", 2},   {"3", 6},   {"4", 7},
-                                                 {"5", 3}, {"6", 4},     {"7", 5},   {"8", 10},  {"00010", 6},
-                                                 {"15", 11}, {"9", -1},  {"16", -1}, {"", 0}};
+    const std::pair<const char*, int> cases[] = {
+        {"0", 0}, {"00001", 1}, {"2", 2},     {"3", 6},   {"4", 7},  {"5", 3},   {"6", 4},
+        {"7", 5}, {"8", 10},    {"00010", 6}, {"15", 11}, {"9", -1}, {"16", -1}, {"", 0}};
     for (const auto& [code, row] : cases)
         EXPECT_EQ(RegIndex_FromEngineKind(QString::fromLatin1(code)), row) << code;
 }
@@ -109,10 +111,13 @@ TEST(FuelCheckAllowed, ListStopsAtFirstEntryWithoutRow)
     EXPECT_TRUE(Fuel_CheckAllowed(both, QStringLiteral("00012"), r).allowed); // 10..16 read ｶﾞｿﾘﾝ
     const FuelCheck lpg = Fuel_CheckAllowed(both, QStringLiteral("00002"), r);
     EXPECT_FALSE(lpg.allowed);
-    EXPECT_EQ(lpg.message, QStringLiteral("指定された燃料種類は現在の排気ガス規制(エンジン種類)では\r\n使用不可に設定されています｡\r\n"
-                                          "先に排気ガス規制を設定すれば自動的に燃料が設定されます。\r\n"
-                                          "現在の排気ガス規制でこの燃料を有効にするには[オプション]の\r\n"
-                                          "[各種関連付け設定]を開いて、[排気ガス合否基準]ページで\r\n設定を変更して下さい｡"));
+    EXPECT_EQ(
+        lpg.message,
+        QStringLiteral(
+            "指定された燃料種類は現在の排気ガス規制(エンジン種類)では\r\n使用不可に設定されています｡\r\n"
+            "先に排気ガス規制を設定すれば自動的に燃料が設定されます。\r\n"
+            "現在の排気ガス規制でこの燃料を有効にするには[オプション]の\r\n"
+            "[各種関連付け設定]を開いて、[排気ガス合否基準]ページで\r\n設定を変更して下さい｡"));
     const FuelCheck stopped = Fuel_CheckAllowed(kinds({"00009", "00001"}), QStringLiteral("00000"), r);
     EXPECT_FALSE(stopped.allowed);
     EXPECT_FALSE(stopped.message.isEmpty());
@@ -132,15 +137,19 @@ TEST(FuelSetForEngine, MessagesByCause)
     EXPECT_TRUE(Fuel_SetForEngine(QStringLiteral("00001"), QStringLiteral("00007"), {}, r).allowed);
     const FuelCheck unknown = Fuel_SetForEngine(QStringLiteral("00009"), QStringLiteral("00000"), {}, r);
     EXPECT_FALSE(unknown.allowed);
-    EXPECT_EQ(unknown.message, QStringLiteral("排気ｶﾞｽ規制(ｴﾝｼﾞﾝ種類)が不明なため燃料種類を指定できません｡\r\n"
-                                              "車両型式(識別記号)またはｴﾝｼﾞﾝ種類(排ｶﾞｽ規制)を先に指定して下さい｡"));
+    EXPECT_EQ(unknown.message,
+              QStringLiteral("排気ｶﾞｽ規制(ｴﾝｼﾞﾝ種類)が不明なため燃料種類を指定できません｡\r\n"
+                             "車両型式(識別記号)またはｴﾝｼﾞﾝ種類(排ｶﾞｽ規制)を先に指定して下さい｡"));
     const FuelCheck undetermined = Fuel_SetForEngine(QStringLiteral("00001"), QStringLiteral("00009"), {}, r);
     EXPECT_FALSE(undetermined.allowed);
     EXPECT_TRUE(undetermined.message.isEmpty());
-    const FuelCheck named = Fuel_SetForEngine(QStringLiteral("00001"), QStringLiteral("00001"), QStringLiteral("軽油"), r);
+    const FuelCheck named =
+        Fuel_SetForEngine(QStringLiteral("00001"), QStringLiteral("00001"), QStringLiteral("軽油"), r);
     EXPECT_FALSE(named.allowed);
-    EXPECT_EQ(named.message, QStringLiteral("この車両の型式(識別記号)および燃料種類(軽油)では\r\n指定した排気ｶﾞｽ規制(エンジン種類)を適用できません｡\r\n"
-                                            "[オプション]⇒[各種関連付け]⇒[排気ガス合否基準]で\r\n設定変更できます｡"));
+    EXPECT_EQ(named.message,
+              QStringLiteral("この車両の型式(識別記号)および燃料種類(軽油)では\r\n指定した排気ｶﾞｽ規制("
+                             "エンジン種類)を適用できません｡\r\n"
+                             "[オプション]⇒[各種関連付け]⇒[排気ガス合否基準]で\r\n設定変更できます｡"));
     EXPECT_TRUE(Fuel_SetForEngine(QStringLiteral("00001"), QStringLiteral("00001"), {}, r)
                     .message.startsWith(QStringLiteral("この車両の型式(識別記号)および燃料種類では")));
     EXPECT_FALSE(Fuel_SetForEngine({}, QStringLiteral("00001"), {}, r).allowed);
@@ -175,9 +184,11 @@ INSTANTIATE_TEST_SUITE_P(
                       ChassisCase{"BlankCarNameIsNotToyota", chassis("", "DBA-ZRE142G", " "), "ZRE142G-"},
                       ChassisCase{"Kai", chassis("", "GH-AB12改", ""), "AB12-"},
                       ChassisCase{"WideDashAndKana", chassis("", "GH－ＡＢ１２カイ", ""), "AB12-"},
-                      ChassisCase{"FittingChassisStays", chassis("ZRE142-1234567", "DBA-ZRE142G", "トヨタ"), "ZRE142-1234567"},
+                      ChassisCase{"FittingChassisStays", chassis("ZRE142-1234567", "DBA-ZRE142G", "トヨタ"),
+                                  "ZRE142-1234567"},
                       ChassisCase{"NoDashStays", chassis("1234567", "DBA-ZRE142G", "トヨタ"), "1234567"},
-                      ChassisCase{"SerialKept", chassis("XYZ-1234567", "DBA-ZRE142G", "トヨタ"), "ZRE142-1234567"},
+                      ChassisCase{"SerialKept", chassis("XYZ-1234567", "DBA-ZRE142G", "トヨタ"),
+                                  "ZRE142-1234567"},
                       ChassisCase{"NoModel", chassis("", " ", "トヨタ"), ""},
                       ChassisCase{"Off", chassis("", "DBA-ZRE142G", "トヨタ", true), ""}),
     [](const auto& info) { return std::string(info.param.name); });
