@@ -123,14 +123,16 @@ bool conditionMatches(const QString& condition, const ShikibetsuSnapshot& s, QSt
 bool recordBookRuleMatches(const QString& rule, const ShikibetsuSnapshot& s, QString& capacityMessage)
 {
     const auto f = recordBookFields(rule);
-    return f && Jiji_Match((*f)[0], s.jiji) && Kana_Match((*f)[1], s.kana) && Shubetsu_Match((*f)[2], s.shubetsu) &&
-           Yoto_Match((*f)[3], s.yoto) && conditionMatches((*f)[4], s, capacityMessage);
+    return f && Jiji_Match((*f)[0], s.jiji) && Kana_Match((*f)[1], s.kana) &&
+           Shubetsu_Match((*f)[2], s.shubetsu) && Yoto_Match((*f)[3], s.yoto) &&
+           conditionMatches((*f)[4], s, capacityMessage);
 }
 
 bool jijiRuleMatches(const QString& rule, const ShikibetsuSnapshot& s)
 {
     const qsizetype comma = rule.indexOf(u',');
-    return comma >= 0 && Kana_Match(rule.left(comma), s.kana) && Shubetsu_Match(rule.mid(comma + 1), s.shubetsu);
+    return comma >= 0 && Kana_Match(rule.left(comma), s.kana) &&
+           Shubetsu_Match(rule.mid(comma + 1), s.shubetsu);
 }
 
 // Whether a name occurs in an "&"-joined list of names.

@@ -26,12 +26,12 @@ ShikibetsuField shikibetsuFieldOfKey(int key);
 // The screen values the rules read: the texts of the plate fields, of the three code fields (the entries'
 // names, such as "普通"), of the capacity field and of the weight fields (empty when no value).
 struct ShikibetsuSnapshot {
-    QString classNo;  // 分類番号
-    QString kana;     // かな
-    QString shubetsu; // 自動車の種別
-    QString yoto;     // 用途
-    QString jiji;     // 自家用・事業用の別
-    QString capacity; // 乗車定員 (number or formula)
+    QString classNo;                   // 分類番号
+    QString kana;                      // かな
+    QString shubetsu;                  // 自動車の種別
+    QString yoto;                      // 用途
+    QString jiji;                      // 自家用・事業用の別
+    QString capacity;                  // 乗車定員 (number or formula)
     QString maxLoad, maxLoadBracketed; // 最大積載量
     QString gross, grossBracketed;     // 車両総重量
     int shapeKind = 0;                 // body-shape kind: 1 trailer, 2 two-wheeled

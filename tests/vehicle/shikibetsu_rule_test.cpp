@@ -11,7 +11,8 @@ namespace
 
 // The rule strings a fresh installation writes into [識別設定].
 const std::array<QString, ShikibetsuKeyCount> DefaultRules = {
-    QStringLiteral("さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:あ-ら,軽:る,軽:ろ-ん,軽:"),
+    QStringLiteral("さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:"
+                   "あ-ら,軽:る,軽:ろ-ん,軽:"),
     QStringLiteral("あ-え,普通&小型&大特:か-こ,普通&小型&大特:を,普通&小型&大特:り&れ,軽:"),
     QStringLiteral("3*:5*:7*:"),
     QStringLiteral("1*:4*:6*:"),
@@ -32,7 +33,7 @@ const std::array<QString, ShikibetsuKeyCount> DefaultRules = {
 
 // Names of the code-table entries the keys write.
 const QStringList JijiNames = {QStringLiteral("自家用"), QStringLiteral("事業用")};
-const QStringList YotoNames = {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("乗合"),
+const QStringList YotoNames = {QStringLiteral("乗用"), QStringLiteral("貨物"),     QStringLiteral("乗合"),
                                QStringLiteral("特種"), QStringLiteral("幼児専用"), QStringLiteral("建設機械"),
                                QStringLiteral("二輪")};
 const QStringList ShubetsuNames = {QStringLiteral("普通"), QStringLiteral("小型"), QStringLiteral("軽"),
@@ -131,12 +132,13 @@ TEST_P(WorkedExamples, DeriveAllFourFields)
     EXPECT_EQ(screen.recordBook, QString::fromUtf8(e.recordBook));
 }
 
-INSTANTIATE_TEST_SUITE_P(Defaults, WorkedExamples,
-                         ::testing::Values(Example{"PrivateCar", "300", "さ", "1500", "乗用", "普通", "自家用", "自家用乗用"},
-                                           Example{"PrivateCarHeavy", "300", "さ", "8000", "乗用", "普通", "自家用", "事業用"},
-                                           Example{"LightTruck", "480", "あ", "1000", "貨物", "軽", "自家用", "自家用乗用"},
-                                           Example{"BusinessTruck", "100", "か", "3000", "貨物", "普通", "事業用", "事業用"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Defaults, WorkedExamples,
+    ::testing::Values(Example{"PrivateCar", "300", "さ", "1500", "乗用", "普通", "自家用", "自家用乗用"},
+                      Example{"PrivateCarHeavy", "300", "さ", "8000", "乗用", "普通", "自家用", "事業用"},
+                      Example{"LightTruck", "480", "あ", "1000", "貨物", "軽", "自家用", "自家用乗用"},
+                      Example{"BusinessTruck", "100", "か", "3000", "貨物", "普通", "事業用", "事業用"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct ClassCase {
     const char* classNo;
@@ -246,22 +248,17 @@ TEST_P(GrossCondition, EitherWeight)
         << c.condition << " " << c.gross << "/" << c.grossBracketed;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, GrossCondition,
-                         ::testing::Values(ConditionCase{"重>=8000", "8000", "0", true},
-                                           ConditionCase{"重>=8000", "7999", "8000", true},
-                                           ConditionCase{"重>=8000", "7999", "0", false},
-                                           ConditionCase{"重>=8000", "9000", "", false},
-                                           ConditionCase{"重>8000", "8000", "0", false},
-                                           ConditionCase{"重<=100", "100", "5000", true},
-                                           ConditionCase{"重<100", "100", "5000", false},
-                                           ConditionCase{"重=100", "100", "0", true},
-                                           // a value the grammar leaves undefined never holds
-                                           ConditionCase{"重>=40000", "50000", "0", false},
-                                           ConditionCase{"重>=-40000", "0", "0", false},
-                                           ConditionCase{"重>=8000kg", "9000", "0", false},
-                                           ConditionCase{"重>=", "9000", "0", false},
-                                           ConditionCase{"重*", "1", "0", true},
-                                           ConditionCase{"重", "1", "0", false}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, GrossCondition,
+    ::testing::Values(
+        ConditionCase{"重>=8000", "8000", "0", true}, ConditionCase{"重>=8000", "7999", "8000", true},
+        ConditionCase{"重>=8000", "7999", "0", false}, ConditionCase{"重>=8000", "9000", "", false},
+        ConditionCase{"重>8000", "8000", "0", false}, ConditionCase{"重<=100", "100", "5000", true},
+        ConditionCase{"重<100", "100", "5000", false}, ConditionCase{"重=100", "100", "0", true},
+        // a value the grammar leaves undefined never holds
+        ConditionCase{"重>=40000", "50000", "0", false}, ConditionCase{"重>=-40000", "0", "0", false},
+        ConditionCase{"重>=8000kg", "9000", "0", false}, ConditionCase{"重>=", "9000", "0", false},
+        ConditionCase{"重*", "1", "0", true}, ConditionCase{"重", "1", "0", false}));
 
 TEST(CapacityCondition, EvaluatesTheFormula)
 {
@@ -271,7 +268,8 @@ TEST(CapacityCondition, EvaluatesTheFormula)
     EXPECT_FALSE(Teiin_Cond(QStringLiteral("定員"), QStringLiteral("20")));
     EXPECT_TRUE(Teiin_Cond(QStringLiteral("定員*"), QStringLiteral("20")));
     QString message;
-    EXPECT_TRUE(Teiin_Cond(QStringLiteral("定員<0"), QStringLiteral("2*3"), &message)); // refused counts as -1
+    EXPECT_TRUE(
+        Teiin_Cond(QStringLiteral("定員<0"), QStringLiteral("2*3"), &message)); // refused counts as -1
     EXPECT_FALSE(message.isEmpty());
     EXPECT_TRUE(MaxLoad_Cond(QStringLiteral("積>2000"), QStringLiteral("0"), QStringLiteral("2500")));
 }
