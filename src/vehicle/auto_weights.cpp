@@ -102,8 +102,8 @@ long NumberField_Maximum(int index)
 
 QString numberHelpLine1(long maximum)
 {
-    return QStringLiteral("数値を入力して下さい｡ 最大値は") + vb::StrConv(QString::number(maximum), vb::vbWide) +
-           QStringLiteral("です｡");
+    return QStringLiteral("数値を入力して下さい｡ 最大値は") +
+           vb::StrConv(QString::number(maximum), vb::vbWide) + QStringLiteral("です｡");
 }
 
 QString numberHelpLine2()

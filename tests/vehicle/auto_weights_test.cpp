@@ -156,8 +156,10 @@ TEST(NumberFields, LimitsAndHelp)
     EXPECT_EQ(NumberField_Maximum(13), 32767);
     EXPECT_EQ(NumberField_Maximum(20), 99);
     EXPECT_EQ(NumberField_Maximum(17), 0);
-    EXPECT_EQ(numberHelpLine1(NumberField_Maximum(4)), QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９です｡"));
-    EXPECT_EQ(numberHelpLine1(MileageMaximum), QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９９９です｡"));
+    EXPECT_EQ(numberHelpLine1(NumberField_Maximum(4)),
+              QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９です｡"));
+    EXPECT_EQ(numberHelpLine1(MileageMaximum),
+              QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９９９です｡"));
 }
 
 } // namespace
