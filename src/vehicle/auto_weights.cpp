@@ -66,6 +66,19 @@ CheckState ECertCheck_Update(const ECertInput& in)
     return box;
 }
 
+AxleFieldState AxleFields_ForRecordBook(const QString& recordBookText, int shapeKind, int formMode)
+{
+    AxleFieldState st;
+    st.setEnabled = formMode == 0;
+    if (recordBookText.contains(QStringLiteral("乗用")) || shapeKind == ShapeMotorcycle) {
+        st.zeroMiddleAxles = true;
+        st.frontRear = false;
+        st.rearFront = false;
+        st.clearMiddleBoxes = st.setEnabled;
+    }
+    return st;
+}
+
 long NumberField_Maximum(int index)
 {
     switch (index) {

@@ -69,6 +69,17 @@ struct ECertInput {
 // the user's choice.
 CheckState ECertCheck_Update(const ECertInput& in);
 
+// Axle fields after the record-book kind changed (a kind text neither empty nor "0"). Passenger record
+// books and motorcycles have no middle axles: those are zeroed and, in identity input, disabled with
+// their boxes unticked; other kinds enable all four axles. The number-change mode only zeroes.
+struct AxleFieldState {
+    bool zeroMiddleAxles = false; // 前後軸重 and 後前軸重 become 0
+    bool setEnabled = false;      // apply the enabled states below
+    bool frontFront = true, frontRear = true, rearFront = true, rearRear = true; // fields enabled
+    bool clearMiddleBoxes = false; // 前後/後前軸重不明 unticked (and disabled with their fields)
+};
+AxleFieldState AxleFields_ForRecordBook(const QString& recordBookText, int shapeKind, int formMode);
+
 // Maximum of the number field `ImNumber1` index (0 when the index is no number field) and of the mileage.
 long NumberField_Maximum(int index);
 constexpr long MileageMaximum = 9999999;

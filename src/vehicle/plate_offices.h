@@ -18,6 +18,7 @@ QString GetAdministrativeDivisions(const QString& branchOffice, const QStringLis
 
 // The address the postal-code lookup searches: the typed address, or for an empty address field the
 // prefecture and city of the plate office ("品川" -> "東京都品川区"; empty when the office is unknown).
-QString MailNo_SearchAddress(const QString& officeText, const QString& addressText, const QStringList& companyLines);
+QString MailNo_SearchAddress(const QString& officeText, const QString& addressText,
+                             const QStringList& companyLines);
 
 } // namespace lm

@@ -158,6 +158,25 @@ ShikibetsuField shikibetsuFieldOfKey(int key)
     return ShikibetsuField::None;
 }
 
+QList<int> Shikibetsu_KeysFor(ShikibetsuTrigger trigger, const QString& officeText)
+{
+    const QList<int> recordBook = {13, 14, 15, 16, 17};
+    const bool withoutPlates = officeText == u"中古新規";
+    switch (trigger) {
+    case ShikibetsuTrigger::ClassNo:
+        return withoutPlates ? QList<int>{} : QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+    case ShikibetsuTrigger::Kana:
+    case ShikibetsuTrigger::Shubetsu:
+        return withoutPlates ? QList<int>{} : QList<int>{0, 1} + recordBook;
+    case ShikibetsuTrigger::Yoto:
+    case ShikibetsuTrigger::Jiji:
+    case ShikibetsuTrigger::WeightLeft:
+    case ShikibetsuTrigger::CapacityLeft:
+        return recordBook;
+    }
+    return {};
+}
+
 QStringList ShikibetsuRule_Split(const QString& ruleString)
 {
     QStringList rules = ruleString.split(u':');

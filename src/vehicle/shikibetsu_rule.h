@@ -46,6 +46,11 @@ struct ShikibetsuOutcome {
     QString capacityMessage; // a capacity formula the condition could not evaluate (shown by the caller)
 };
 
+// The screen change that applies rules, and the keys it applies in order. Changes of the class number,
+// kana and 種別 apply none while the office field holds "中古新規" (a vehicle without plates).
+enum class ShikibetsuTrigger { ClassNo, Kana, Shubetsu, Yoto, Jiji, WeightLeft, CapacityLeft };
+QList<int> Shikibetsu_KeysFor(ShikibetsuTrigger trigger, const QString& officeText);
+
 // The rules of a rule string, in order; an empty rule (two colons in a row) is kept.
 QStringList ShikibetsuRule_Split(const QString& ruleString);
 

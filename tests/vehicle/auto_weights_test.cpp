@@ -149,6 +149,24 @@ TEST(ECertBox, SecondRowClearsAndEmptyRowRestoresDefaultOnce)
     EXPECT_FALSE(ECertCheck_Update(in).ticked);
 }
 
+TEST(AxleFields, PassengerAndMotorcycleHaveNoMiddleAxles)
+{
+    const AxleFieldState car = AxleFields_ForRecordBook(QStringLiteral("自家用乗用"), ShapeOrdinary, 0);
+    EXPECT_TRUE(car.zeroMiddleAxles);
+    EXPECT_TRUE(car.setEnabled);
+    EXPECT_TRUE(car.frontFront && car.rearRear);
+    EXPECT_FALSE(car.frontRear || car.rearFront);
+    EXPECT_TRUE(car.clearMiddleBoxes);
+    EXPECT_TRUE(AxleFields_ForRecordBook(QStringLiteral("オートバイ"), ShapeMotorcycle, 0).zeroMiddleAxles);
+    const AxleFieldState truck = AxleFields_ForRecordBook(QStringLiteral("自家用貨物"), ShapeOrdinary, 0);
+    EXPECT_FALSE(truck.zeroMiddleAxles || truck.clearMiddleBoxes);
+    EXPECT_TRUE(truck.frontFront && truck.frontRear && truck.rearFront && truck.rearRear);
+    // number change: the axles are zeroed, the fields left as they are
+    const AxleFieldState change = AxleFields_ForRecordBook(QStringLiteral("事業用乗用"), ShapeOrdinary, 1);
+    EXPECT_TRUE(change.zeroMiddleAxles);
+    EXPECT_FALSE(change.setEnabled || change.clearMiddleBoxes);
+}
+
 TEST(NumberFields, LimitsAndHelp)
 {
     EXPECT_EQ(NumberField_Maximum(4), 99999);

@@ -46,8 +46,15 @@ const QStringList RecordBookNames = {QStringLiteral("自家用乗用"), QStringL
 // re-applies the keys that depend on it.
 struct Screen {
     ShikibetsuSnapshot s;
+    QString office = QStringLiteral("品川");
     QString recordBook;
     std::array<QString, ShikibetsuKeyCount> rules = DefaultRules;
+
+    void applyFor(ShikibetsuTrigger trigger)
+    {
+        for (const int key : Shikibetsu_KeysFor(trigger, office))
+            apply(key);
+    }
 
     void apply(int key)
     {
@@ -57,13 +64,13 @@ struct Screen {
         const auto code = static_cast<qsizetype>(*o.code);
         switch (o.field) {
         case ShikibetsuField::Jiji:
-            setAndChain(s.jiji, JijiNames[code], &Screen::recordBookKeys);
+            setAndChain(s.jiji, JijiNames[code], &Screen::jijiChanged);
             break;
         case ShikibetsuField::Yoto:
-            setAndChain(s.yoto, YotoNames[code], &Screen::recordBookKeys);
+            setAndChain(s.yoto, YotoNames[code], &Screen::yotoChanged);
             break;
         case ShikibetsuField::Shubetsu:
-            setAndChain(s.shubetsu, ShubetsuNames[code], &Screen::kanaOrShubetsuChanged);
+            setAndChain(s.shubetsu, ShubetsuNames[code], &Screen::shubetsuChanged);
             break;
         case ShikibetsuField::RecordBook:
             recordBook = RecordBookNames[code];
@@ -79,27 +86,18 @@ struct Screen {
         field = value;
         (this->*changed)();
     }
-    void recordBookKeys()
-    {
-        for (int k = 13; k <= 17; ++k)
-            apply(k);
-    }
-    void kanaOrShubetsuChanged()
-    {
-        apply(0);
-        apply(1);
-        recordBookKeys();
-    }
+    void jijiChanged() { applyFor(ShikibetsuTrigger::Jiji); }
+    void yotoChanged() { applyFor(ShikibetsuTrigger::Yoto); }
+    void shubetsuChanged() { applyFor(ShikibetsuTrigger::Shubetsu); }
     void typeClassNo(const QString& v)
     {
         s.classNo = v;
-        for (int k = 2; k <= 12; ++k)
-            apply(k);
+        applyFor(ShikibetsuTrigger::ClassNo);
     }
     void typeKana(const QString& v)
     {
         s.kana = v;
-        kanaOrShubetsuChanged();
+        applyFor(ShikibetsuTrigger::Kana);
     }
 };
 
@@ -139,6 +137,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Example{"LightTruck", "480", "あ", "1000", "貨物", "軽", "自家用", "自家用乗用"},
                       Example{"BusinessTruck", "100", "か", "3000", "貨物", "普通", "事業用", "事業用"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WorkedExamplesWithoutPlates, ClassAndKanaDeriveNothing)
+{
+    Screen screen;
+    screen.office = QStringLiteral("中古新規");
+    screen.typeClassNo(QStringLiteral("300"));
+    screen.typeKana(QStringLiteral("さ"));
+    EXPECT_TRUE(screen.s.yoto.isEmpty());
+    EXPECT_TRUE(screen.s.shubetsu.isEmpty());
+    EXPECT_TRUE(screen.s.jiji.isEmpty());
+    EXPECT_TRUE(screen.recordBook.isEmpty());
+}
 
 struct ClassCase {
     const char* classNo;
@@ -296,6 +306,21 @@ TEST(RecordBook, ConditionsAndShortRules)
     s.shapeKind = 1;
     EXPECT_TRUE(Shikibetsu_Match(16, DefaultRules[16], s).applyBodyShapeRule);
     EXPECT_FALSE(Shikibetsu_Match(2, QStringLiteral("9*:"), s).applyBodyShapeRule);
+}
+
+TEST(RuleTriggers, KeysByChangeAndOffice)
+{
+    const QString shinagawa = QStringLiteral("品川");
+    const QString noPlates = QStringLiteral("中古新規");
+    EXPECT_EQ(Shikibetsu_KeysFor(ShikibetsuTrigger::ClassNo, shinagawa),
+              (QList<int>{2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(Shikibetsu_KeysFor(ShikibetsuTrigger::Shubetsu, shinagawa),
+              (QList<int>{0, 1, 13, 14, 15, 16, 17}));
+    EXPECT_TRUE(Shikibetsu_KeysFor(ShikibetsuTrigger::ClassNo, noPlates).isEmpty());
+    EXPECT_TRUE(Shikibetsu_KeysFor(ShikibetsuTrigger::Kana, noPlates).isEmpty());
+    EXPECT_TRUE(Shikibetsu_KeysFor(ShikibetsuTrigger::Shubetsu, noPlates).isEmpty());
+    EXPECT_EQ(Shikibetsu_KeysFor(ShikibetsuTrigger::Yoto, noPlates), (QList<int>{13, 14, 15, 16, 17}));
+    EXPECT_EQ(Shikibetsu_KeysFor(ShikibetsuTrigger::WeightLeft, shinagawa), (QList<int>{13, 14, 15, 16, 17}));
 }
 
 TEST(RuleStrings, SplitAndKeyWithoutField)
