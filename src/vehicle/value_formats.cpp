@@ -1,5 +1,7 @@
 #include "vehicle/value_formats.h"
 
+#include "platform/vb/vb.h"
+
 #include <cmath>
 #include <utility>
 
@@ -62,6 +64,51 @@ void SignedPairs_Normalize(int& sign1, float& value1, int& sign2, float& value2,
         centreToLimits(sign1, value1, sign2, value2, centreSign1, centre1, halfWidth1);
         centreToLimits(sign3, value3, sign4, value4, centreSign2, centre2, halfWidth2);
     }
+}
+
+QString Compact(const QString& text)
+{
+    QString out;
+    for (const QChar c : text) {
+        if (!vb::isBlankChar(c))
+            out += c;
+    }
+    return out;
+}
+
+std::optional<QString> Displacement_Format(const QString& source, int unit)
+{
+    if (unit == -1)
+        return std::nullopt;
+    const QString text = Compact(source).toLower();
+    qsizetype numberEnd = 0;
+    while (numberEnd < text.size() && (text[numberEnd].isDigit() || text[numberEnd] == u'.'))
+        ++numberEnd;
+    const QString suffix = text.mid(numberEnd);
+
+    float v = vb::CSng(vb::Val(text.left(numberEnd)));
+    if (v >= 100.0f)
+        v = v / 1000.0f; // typed in cubic centimetres
+    else if (v >= 0.661f && v <= 0.669f)
+        v = 0.67f;
+
+    const bool litres = unit == 0;
+    const float scale = litres ? 100.0f : 10.0f;
+    v = static_cast<float>(std::trunc(v * scale)) / scale;
+    // The first pass limits the value to three integer digits and two decimals.
+    const QString limited =
+        vb::Format(v, litres ? QStringLiteral("000.##0") : QStringLiteral("000.#0")).left(6);
+    QString formatted =
+        vb::Format(vb::Val(limited), litres ? QStringLiteral("##0.#0") : QStringLiteral("##0.0")) + suffix;
+    if (formatted.isEmpty())
+        formatted = litres ? QStringLiteral("0.00") : QStringLiteral("0.0");
+    return Compact(formatted.leftJustified(6, u' ', true));
+}
+
+int64_t Hundreds_Get(int64_t a, int64_t b, bool roundUpSmall)
+{
+    const int64_t taken = (b - a > 200 || b < a) ? b : a;
+    return (taken / 100 + (roundUpSmall && taken < 100 ? 1 : 0)) * 100;
 }
 
 } // namespace lm
