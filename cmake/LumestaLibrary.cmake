@@ -1,7 +1,8 @@
-# lm_add_library(<name> DIRS <folders...> LINKS <targets...>)
+# lm_add_library(<name> DIRS <folders...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
 # One static library from every .cpp/.h directly inside the given folders (not their subfolders).
+# LINKS are part of the library's interface; PRIVATE_LINKS are used by its sources only.
 function(lm_add_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PRIVATE_LINKS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -22,6 +23,9 @@ function(lm_add_library name)
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    if(ARG_PRIVATE_LINKS)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINKS})
+    endif()
     target_precompile_headers(${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector>
         <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir> <vector> <string> <functional> <memory>)
 endfunction()

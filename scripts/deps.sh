@@ -9,6 +9,7 @@ PACKAGES=(
     libgtest-dev libgmock-dev
     fonts-ipaexfont fonts-ipafont
     xvfb xauth
+    qtkeychain-qt6-dev gnome-keyring dbus
 )
 
 missing=()

@@ -159,7 +159,7 @@ void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int
     QString file = index == 15 && isFirmRegister(prtIni().cond2.S[24]) ? QString() : inHouseFile();
     const bool inHouse = !file.isEmpty();
     if (!inHouse)
-        file = joinPath(paths().DataDir, kFileName);
+        file = cfgpath::join(paths().DataDir, kFileName);
     const QString section = preview ? kPaperPreview : kPaper;
     const QString& docKey = prtIni().PaperDocKey[index];
     QString text = defaultEntry;

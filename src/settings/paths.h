@@ -3,6 +3,8 @@
 // command line and the registry section, the work folders derived from them, the switch files of the
 // program folder and the two certificate reader programs.
 
+#include "base/config_paths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -61,8 +63,5 @@ QString commandLineFolder(const QString& commandLine, const QString& switchText)
 // Moves every entry of `source` (except the destination itself, the names in the ";" list `exclusions`
 // and hidden files) into `destination`, once: only while source exists and destination does not.
 void FolderFiles_Move(const QString& source, const QString& destination, const QString& exclusions);
-
-// Joins a folder and a name with "/", whether or not the folder ends in a separator.
-QString joinPath(const QString& folder, const QString& name);
 
 } // namespace lm::settings

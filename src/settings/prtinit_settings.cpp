@@ -238,7 +238,7 @@ LayoutItemAdder& layoutItemAdder()
 
 QString layoutPath(const QString& name)
 {
-    return joinPath(paths().PosDir, name + QStringLiteral(".txt"));
+    return cfgpath::join(paths().PosDir, name + QStringLiteral(".txt"));
 }
 
 // Company lines keep their leading blanks when the section's 事業場の頭SP有効 is set.
@@ -253,8 +253,21 @@ bool anyLineContains(const QStringList& lines, const QString& text)
            std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
 }
 
+// Adds items to a layout file through the print layer. A layout file that cannot be read or updated
+// (missing, malformed) is reported and left as it is; the load goes on.
+bool addLayoutItems(const QString& name, const QString& itemName, const QStringList& lines,
+                    LoadReport& report)
+{
+    try {
+        return layoutItemAdder()(name, itemName, lines);
+    } catch (const std::exception& e) {
+        report.addFailure(name + QStringLiteral(".txt: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 // Step A: the older record-book layouts get their inspector items.
-void addInspectorItems(PrtIniSettings& p)
+void addInspectorItems(PrtIniSettings& p, LoadReport& report)
 {
     const int kind = p.KirokuboKind();
     if (!(kind == 0 || kind == 13) || p.cond1.I[24] != 1 || p.KirokuboVersion() >= 2 || !layoutItemAdder())
@@ -264,11 +277,11 @@ void addInspectorItems(PrtIniSettings& p)
         const QString name = QString::fromUtf8(base) + suffix;
         if (!QFileInfo::exists(layoutPath(name)))
             continue;
-        if (layoutItemAdder()(name, QStringLiteral("点検者"),
-                              {QStringLiteral("点検者                  , 9,   11.5,  388.4")}))
+        if (addLayoutItems(name, QStringLiteral("点検者"),
+                           {QStringLiteral("点検者                  , 9,   11.5,  388.4")}, report))
             p.cond1.I[24] = 0;
-        if (layoutItemAdder()(name, QStringLiteral("点検者1"),
-                              {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}))
+        if (addLayoutItems(name, QStringLiteral("点検者1"),
+                           {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}, report))
             p.cond1.I[24] = 0;
     }
 }
@@ -318,7 +331,7 @@ void readCond1(PrtIniSettings& p, IniReader& ini)
         ini.write(kCond1, k[0], QStringLiteral("12"));
     }
     applyCond1Rules(p);
-    addInspectorItems(p);
+    addInspectorItems(p, ini.report());
     p.BodyName = ini.text(kCond1, kBodyKey, QString());
     if (p.BodyName.isEmpty()) {
         p.BodyName = kBodyName;
@@ -447,7 +460,7 @@ void finalAdjustments(PrtIniSettings& p)
 }
 
 // C.1 to C.3: the default layout names become the layouts that fit this workshop.
-void resolveLayoutNames(PrtIniSettings& p)
+void resolveLayoutNames(PrtIniSettings& p, LoadReport& report)
 {
     QString& reg = p.cond2.S[24];
     if (reg == QStringLiteral("標準様式")) {
@@ -466,11 +479,12 @@ void resolveLayoutNames(PrtIniSettings& p)
         if (p.VintraMode() >= 0 && p.VintraMode() <= 2)
             diag = QString::fromUtf8(byMode[p.VintraMode()]);
     } else if (diag == kGroupDiagnosisLayout && layoutItemAdder() && QFileInfo::exists(layoutPath(diag))) {
-        layoutItemAdder()(diag, QStringLiteral("会社名4"),
-                          {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
-                           QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
-                           QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
-                           QStringLiteral("会社名4            , 10,  230.0,   24.5,   50")});
+        addLayoutItems(diag, QStringLiteral("会社名4"),
+                       {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
+                        QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
+                        QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
+                        QStringLiteral("会社名4            , 10,  230.0,   24.5,   50")},
+                       report);
     }
     QString& front = p.cond4.S[45];
     QString& back = p.cond4.S[46];
@@ -498,7 +512,7 @@ void countItems(PrtIniSettings& p, LoadReport& report)
 {
     for (int use = 1; use <= 4; ++use) {
         const QString name = itemListName(use, p.KirokuboVersion(), p.KirokuboKind());
-        const QString path = joinPath(paths().DataDir, name + QStringLiteral(".tbl"));
+        const QString path = cfgpath::join(paths().DataDir, name + QStringLiteral(".tbl"));
         const int n = countItemRecords(path);
         if (n < 0)
             report.add(path, QString(), QString(), QStringLiteral("(missing)"));
@@ -547,35 +561,36 @@ QString itemListName(int use, int kirokuboVersion, int kirokuboKind)
 
 void PrtIni_Read()
 {
-    PrtIniSettings& p = prtIni();
     LoadReport report;
-    IniReader ini(joinPath(paths().DataDir, kFileName), report);
+    runLoad(report, [&] {
+        PrtIniSettings& p = prtIni();
+        IniReader ini(cfgpath::join(paths().DataDir, kFileName), report);
 
-    p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
-    p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
-    p.HotekiPrtKey.clear();
-    for (const QString& kind : kHotekiKinds)
-        for (const QString& field : splitKeys(kHotekiFields))
-            p.HotekiPrtKey.append(kind + field);
-    p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
-    p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
-    p.FormPosKey = splitKeys(kFormPosKeyList);
-    p.ScaleKey = splitKeys(kScaleKeyList);
-    p.PaperDocKey = splitKeys(kPaperDocKeyList);
+        p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
+        p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
+        p.HotekiPrtKey.clear();
+        for (const QString& kind : kHotekiKinds)
+            for (const QString& field : splitKeys(kHotekiFields))
+                p.HotekiPrtKey.append(kind + field);
+        p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
+        p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
+        p.FormPosKey = splitKeys(kFormPosKeyList);
+        p.ScaleKey = splitKeys(kScaleKeyList);
+        p.PaperDocKey = splitKeys(kPaperDocKeyList);
 
-    readCond1(p, ini);
-    readCond2(p, ini);
-    readCond3(p, ini);
-    readCond4(p, ini);
-    readPositions(p, ini);
-    PaperSize_Set(0, false, report);
-    PaperSize_Set(-1, true, report);
-    finalAdjustments(p);
-    baseOptions().EraPrintMode = p.cond1.I[139];
-    baseOptions().HotekiEraPrintMode = p.cond2.I[68];
-    resolveLayoutNames(p);
-    countItems(p, report);
-    report.show();
+        readCond1(p, ini);
+        readCond2(p, ini);
+        readCond3(p, ini);
+        readCond4(p, ini);
+        readPositions(p, ini);
+        PaperSize_Set(0, false, report);
+        PaperSize_Set(-1, true, report);
+        finalAdjustments(p);
+        baseOptions().EraPrintMode = p.cond1.I[139];
+        baseOptions().HotekiEraPrintMode = p.cond2.I[68];
+        resolveLayoutNames(p, report);
+        countItems(p, report);
+    });
 }
 
 } // namespace lm::settings
