@@ -94,8 +94,7 @@ QString driveToLocal(const QString& path, const QList<Mount>& mounts)
     for (const Mount& m : mounts) {
         const QString point = withoutTrailingSeparator(m.mountPoint);
         const QString name = point.mid(point.lastIndexOf(QLatin1Char('/')) + 1);
-        if (name.compare(letter, Qt::CaseInsensitive) == 0)
-        {
+        if (name.compare(letter, Qt::CaseInsensitive) == 0) {
             QString rest = withSlashes(path.mid(2));
             while (rest.startsWith(QLatin1Char('/')))
                 rest.remove(0, 1);
@@ -122,8 +121,8 @@ bool isNetworkPath(const QString& path)
 
 bool hasDriveLetter(const QString& path)
 {
-    return path.size() >= 2 && path[0].isLetter() && path[0].unicode() < 0x80 && path[1] == QLatin1Char(':') &&
-           (path.size() == 2 || isSeparator(path[2]));
+    return path.size() >= 2 && path[0].isLetter() && path[0].unicode() < 0x80 &&
+           path[1] == QLatin1Char(':') && (path.size() == 2 || isSeparator(path[2]));
 }
 
 bool endsWithSeparator(const QString& path)

@@ -102,8 +102,10 @@ TEST_F(MakeFolderTest, CreatesLocalFoldersAndRefusesUnmountedShares)
 TEST_F(MakeFolderTest, MappedDriveLetterStandsForItsShare)
 {
     registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), QStringLiteral("Z:"));
-    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), QStringLiteral("\\\\NAS2\\lm\\"));
-    EXPECT_EQ(cfgpath::expandMappedDrive(QStringLiteral("z:\\DB\\x.mdb")), QStringLiteral("\\\\NAS2\\lm\\DB\\x.mdb"));
+    registry::SaveSetting(QStringLiteral("Map"), QStringLiteral("NetResource"),
+                          QStringLiteral("\\\\NAS2\\lm\\"));
+    EXPECT_EQ(cfgpath::expandMappedDrive(QStringLiteral("z:\\DB\\x.mdb")),
+              QStringLiteral("\\\\NAS2\\lm\\DB\\x.mdb"));
     EXPECT_EQ(cfgpath::expandMappedDrive(QStringLiteral("Y:\\DB")), QStringLiteral("Y:\\DB"));
 }
 

@@ -1,4 +1,5 @@
 #include "base/ext_process.h"
+#include "base/run_state.h"
 
 #include "platform/process/process.h"
 #include "support/fake_program.h"

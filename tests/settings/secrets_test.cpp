@@ -18,7 +18,8 @@ protected:
     {
         SettingsTest::SetUp();
         // Every test keeps its entries apart from the other tests running at the same time.
-        settings::keychainService() = QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        settings::keychainService() =
+            QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
     }
     void TearDown() override
     {
@@ -96,7 +97,8 @@ TEST_F(SecretsTest, WithoutAKeychainTheValueStaysAndOneWarningIsLogged)
     capturedLog = nullptr;
 
     EXPECT_EQ(settings::mailIni().Password, QStringLiteral("s3cret"));
-    EXPECT_EQ(readKey(file, QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QStringLiteral("s3cret"));
+    EXPECT_EQ(readKey(file, QStringLiteral("EMAIL環境"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")),
+              QStringLiteral("s3cret"));
     const QStringList warnings = log.filter(QStringLiteral("keychain"));
     EXPECT_EQ(warnings.size(), 1) << log.join(QLatin1Char('\n')).toStdString();
     for (const QString& line : log)
