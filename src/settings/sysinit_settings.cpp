@@ -265,7 +265,7 @@ void readPrivacy(IniReader& ini)
     s.key.I[kLegalCount] = qint32(std::nearbyint(ini.real(kPrivacy, sysKey(kLegalCount), 5000)));
     for (const PrivacyKey& p : kPrivacyKeys)
         readInt(ini, kPrivacy, p.index, p.readDefault);
-    readInt(ini, kPrivacy, 55, 0);
+    readInt(ini, kPrivacy, kUnstockedDelete, 0);
 }
 
 // Whether this workstation uses another computer's databases: marker files of the program folder and
@@ -465,7 +465,7 @@ void SysIni_Read()
         readInt(ini, kOperation, kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
         if (s.HhcType() == 5 || s.HhcType() == 6)
             s.key.I[kMarkInputLimit] = 1;
-        s.BoardReserveButton = s.key.I[19] != 1;
+        s.BoardReserveButton = s.key.I[kBoardEndButton] != 1;
 
         readBackupMedia(ini);
         readInt(ini, kOperation, kGuidePanel, 0);

@@ -110,16 +110,27 @@ TEST_F(ProcessTest, StopEndsTheProgramSoItIsNoLongerFound)
     EXPECT_EQ(findRunning(name), 0);
 }
 
-TEST_F(ProcessTest, PumpEventsForWaitsTheGivenTimeAndRunsTimers)
+// The monotonic clock advances by 100 ms at every pass of the event loop, so the wait is measured in
+// passes, whatever the machine's load.
+TEST_F(ProcessTest, PumpEventsForWaitsTheGivenTimeAndRunsEvents)
 {
-    bool fired = false;
-    QTimer::singleShot(50, [&] { fired = true; });
-    const qint64 start = env::elapsedMs();
+    qint64 clock = 1000;
+    env::setElapsedSource([&] { return clock; });
+    int passes = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++passes;
+        clock += 100;
+    });
+    ticker.start(0);
+    bool queued = false;
+    QMetaObject::invokeMethod(
+        &ticker, [&] { queued = true; }, Qt::QueuedConnection);
     pumpEventsFor(300);
-    const qint64 took = env::elapsedMs() - start;
-    EXPECT_TRUE(fired);
-    EXPECT_GE(took, 300);
-    EXPECT_LT(took, 1000);
+    EXPECT_TRUE(queued);
+    EXPECT_GE(clock, 1300);
+    EXPECT_LE(clock, 1400); // it returns at the first look after the time is up
+    EXPECT_GE(passes, 3);
 }
 
 } // namespace

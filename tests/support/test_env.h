@@ -29,6 +29,7 @@ protected:
     {
         env::setNow(std::nullopt);
         env::setComputerName(std::nullopt);
+        env::setElapsedSource({});
         for (const auto& hook : tearDownHooks())
             hook();
     }
