@@ -57,11 +57,13 @@ void eHotekiIni_Read()
         e.IssuerOtherPc = ini.integer(kSection, k[2], 0);
         e.PrintAfterConfirm = ini.integer(kSection, k[3], 1);
         e.Url = textOr(4, kDefaultUrl);
-        e.RequestDir = settledFolder(textOr(5, QString()), folder + QStringLiteral("/UpLoad/"), report);
-        e.ResultDir = settledFolder(textOr(6, QString()), folder + QStringLiteral("/DownLoad/"), report);
-        e.EHotekiWaitUploadDir = e.RequestDir + QStringLiteral("WaitUpload/");
-        e.EHotekiAggregatedDir = e.RequestDir + QStringLiteral("Aggregated/");
-        e.EHotekiAnalyzedDir = e.ResultDir + QStringLiteral("Analyzed/");
+        e.RequestDir =
+            settledFolder(textOr(5, QString()), cfgpath::join(folder, QStringLiteral("UpLoad/")), report);
+        e.ResultDir =
+            settledFolder(textOr(6, QString()), cfgpath::join(folder, QStringLiteral("DownLoad/")), report);
+        e.EHotekiWaitUploadDir = cfgpath::join(e.RequestDir, QStringLiteral("WaitUpload/"));
+        e.EHotekiAggregatedDir = cfgpath::join(e.RequestDir, QStringLiteral("Aggregated/"));
+        e.EHotekiAnalyzedDir = cfgpath::join(e.ResultDir, QStringLiteral("Analyzed/"));
         e.WorkplaceId = ini.text(kSection, k[7], QString());
         for (int n = 1; n <= kPersons; ++n) {
             const QString nn = QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
@@ -79,7 +81,7 @@ void eHotekiIni_Read()
         e.OssLinkKind = ini.integer(kSection, k[14], 0);
         e.OssPath =
             e.OssLinkKind == 1 ? ini.text(kSection, k[15], QStringLiteral("C:\\OSSBRIDGE\\")) : QString();
-        e.OssDataDir = folder + QStringLiteral("/AuxHtkData/");
+        e.OssDataDir = cfgpath::join(folder, QStringLiteral("AuxHtkData/"));
     });
 }
 

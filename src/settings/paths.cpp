@@ -318,6 +318,11 @@ PathSetResult settlePaths(const PathSetInput& input, LoadReport& report)
 
 } // namespace
 
+int exitCodeOf(PathSetResult result)
+{
+    return result == PathSetResult::Ok ? 0 : 1;
+}
+
 PathSetResult Path_Set(const PathSetInput& input)
 {
     LoadReport report;

@@ -52,6 +52,9 @@ enum class PathSetResult { Ok, NoDataBaseDir, NoDataDir, OsDeclined };
 // Settles the folders, takes the "/r[...]" and "/i[...]" switches, reads the registry values and
 // migrates old work folders. Anything but Ok means the caller ends the program.
 PathSetResult Path_Set(const PathSetInput& input);
+// The program's exit code for a start that ends with this result: 0 for Ok, 1 for any other. Path_Set
+// never throws: a folder it cannot settle is reported and its default stands.
+int exitCodeOf(PathSetResult result);
 
 // Clean-up of the program folder that a development run does at start.
 void DevRun_Housekeeping(const QString& programDir);

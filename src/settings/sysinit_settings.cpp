@@ -200,9 +200,7 @@ void readCertReaderKeys(IniReader& ini)
         folder = IniReader(cfgpath::join(scanDir, kScannerIni), ignored)
                      .text(kScannerSection, kScannerTempKey, cfgpath::join(scanDir, QStringLiteral("Temp")));
     }
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('/');
-    s.CertReaderFolder = folder;
+    s.CertReaderFolder = cfgpath::withTrailingSeparator(folder);
 }
 
 void findPhotoProgram(IniReader& ini)
@@ -324,11 +322,10 @@ QString settleLineFolder(int line)
     QString dir = registry::GetSetting(QStringLiteral("Path"), key);
     if (dir.isEmpty()) {
         const QString data = paths().DataDir;
-        dir = data.left(data.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("Line%1/").arg(line);
+        dir = cfgpath::join(QFileInfo(data).path(), QStringLiteral("Line%1/").arg(line));
         registry::SaveSetting(QStringLiteral("Path"), key, dir);
     }
-    if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\')))
-        dir += QLatin1Char('/');
+    dir = cfgpath::withTrailingSeparator(dir);
     const QString local = cfgpath::toLocal(dir);
     if (!local.isEmpty() && sysIniEnvironment().netPing(dir) && !QFileInfo(local).isDir()) {
         cfgpath::makeFolder(cfgpath::join(local, QStringLiteral("OA2FA")));
@@ -375,11 +372,11 @@ void setUpWorkstation(LoadReport& report)
     s.PortLabel2 = s.LineDouble == 0 ? QStringLiteral("ハンドヘルド") : QStringLiteral("検査ライン②");
     createCsvFolders(report);
     s.Line1_SharedDir = settleLineFolder(1);
-    s.Line1OA2FADir = s.Line1_SharedDir + QStringLiteral("OA2FA/");
-    s.Line1FA2OADir = s.Line1_SharedDir + QStringLiteral("FA2OA/");
+    s.Line1OA2FADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("OA2FA/"));
+    s.Line1FA2OADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("FA2OA/"));
     s.Line2_SharedDir = settleLineFolder(2);
-    s.Line2OA2FADir = s.Line2_SharedDir + QStringLiteral("OA2FA/");
-    s.Line2FA2OADir = s.Line2_SharedDir + QStringLiteral("FA2OA/");
+    s.Line2OA2FADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("OA2FA/"));
+    s.Line2FA2OADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("FA2OA/"));
     moveOldLineFolders();
     // The server's auto-disconnect and the clock are the system's business here: no NET commands.
     MarkerState& m = markerState();

@@ -56,6 +56,8 @@ TEST_F(PathSetTest, MissingFolderShowsWhichAndFails)
     registry::ClearAll();
     EXPECT_EQ(run(), PathSetResult::NoDataBaseDir);
     EXPECT_EQ(prompter.last().text, QStringLiteral("レジストリ『DataBaseDir』が不正です｡"));
+    EXPECT_NE(settings::exitCodeOf(PathSetResult::NoDataBaseDir), 0);
+    EXPECT_EQ(settings::exitCodeOf(PathSetResult::Ok), 0);
 }
 
 TEST_F(PathSetTest, FreshInstallationGetsItsWorkFoldersAndSwitchFiles)
