@@ -28,9 +28,18 @@ KeychainStatus statusOf(QKeychain::Error error)
     }
 }
 
+// Set once the keychain has failed to answer in this run: the other entries do not wait for it again.
+bool& keychainDown()
+{
+    static bool down = false;
+    return down;
+}
+
 // Starts a job and waits for its end, at most kAnswerLimitMs.
 KeychainStatus runJob(QKeychain::Job& job)
 {
+    if (keychainDown())
+        return KeychainStatus::Unavailable;
     job.setAutoDelete(false);
     QEventLoop loop;
     bool finished = false;
@@ -45,7 +54,10 @@ KeychainStatus runJob(QKeychain::Job& job)
     job.start();
     if (!finished)
         loop.exec();
-    return finished ? statusOf(job.error()) : KeychainStatus::Unavailable;
+    const KeychainStatus status = finished ? statusOf(job.error()) : KeychainStatus::Unavailable;
+    if (status == KeychainStatus::Unavailable)
+        keychainDown() = true;
+    return status;
 }
 
 void warnUnavailableOnce()
