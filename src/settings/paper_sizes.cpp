@@ -7,6 +7,7 @@
 #include "settings/sysinit_settings.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace lm::settings
 {

@@ -14,6 +14,7 @@
 #include "settings/sysinit_settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lm::settings

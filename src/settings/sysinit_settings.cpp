@@ -15,6 +15,7 @@
 #include "settings/sysinit_keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lm::settings
