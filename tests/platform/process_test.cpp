@@ -86,17 +86,22 @@ TEST_F(ProcessTest, ARunningProgramIsFoundByNameInAnyLetterCaseAndWithExe)
 
 TEST_F(ProcessTest, AScriptIsFoundByItsOwnName)
 {
-    const QString script = path(QStringLiteral("DbMend"));
+    // A name of this test's own: other tests running at the same time start programs of their own
+    // (the store tests start DbMend).
+    const QString name = QStringLiteral("LmScript%1").arg(::getpid());
+    const QString script = path(name);
     test::writeFile(script, "#!/bin/sh\nwhile :; do sleep 0.2; done\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     const qint64 pid = startDetached(script, {});
     ASSERT_NE(pid, 0);
     started.append(pid);
-    // The kernel names the process after the script once the interpreter has started it.
+    // The kernel names the process after the script once the interpreter has started it: wait for that,
+    // with a bound far above what a loaded machine needs.
     qint64 found = 0;
-    for (int i = 0; i < 50 && !found; ++i) {
+    const qint64 start = env::elapsedMs();
+    while (!found && env::elapsedMs() - start < 30000) {
         pumpEventsFor(20);
-        found = findRunning(QStringLiteral("dbmend.exe"));
+        found = findRunning(name.toLower() + QStringLiteral(".exe"));
     }
     EXPECT_EQ(found, pid);
 }
