@@ -11,4 +11,5 @@ if ! cmake --build --preset default -- -j"$(nproc)" >build/build.log 2>&1; then
     exit 1
 fi
 export QT_QPA_PLATFORM=offscreen
-ctest --preset default -j"$(nproc)" --timeout 300 --repeat until-pass:2 "$@"
+# Every test runs once; the keychain tests need the session keyring of the wrapper.
+bash scripts/with-keyring.sh ctest --preset default -j"$(nproc)" --timeout 300 "$@"

@@ -1,7 +1,8 @@
-# lm_add_library(<name> DIRS <folders...> LINKS <targets...>)
+# lm_add_library(<name> DIRS <folders...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
 # One static library from every .cpp/.h directly inside the given folders (not their subfolders).
+# LINKS are part of the library's interface; PRIVATE_LINKS are used by its sources only.
 function(lm_add_library name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;PRIVATE_LINKS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -18,18 +19,22 @@ function(lm_add_library name)
     endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src)
-    if(name STREQUAL "lm_test_support")
+    if(name MATCHES "^lm_test_")
         target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/tests)
     endif()
     target_link_libraries(${name} PUBLIC ${ARG_LINKS})
+    if(ARG_PRIVATE_LINKS)
+        target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINKS})
+    endif()
     target_precompile_headers(${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector>
         <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir> <vector> <string> <functional> <memory>)
 endfunction()
 
-# lm_add_test(<name> DIRS <folders...> LINKS <targets...>)
-# One GoogleTest executable per source library, discovered by CTest.
+# lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...>)
+# One GoogleTest executable per source library, discovered by CTest. SUPPORT names the test support of
+# the test's layer (its fixtures and its main).
 function(lm_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;SUPPORT" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -39,7 +44,7 @@ function(lm_add_test name)
         return()
     endif()
     add_executable(${name} ${sources})
-    target_link_libraries(${name} PRIVATE ${ARG_LINKS} lm_test_support GTest::gtest GTest::gmock)
+    target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time).
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60

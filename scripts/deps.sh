@@ -10,6 +10,7 @@ PACKAGES=(
     fonts-ipaexfont fonts-ipafont fonts-ocr-b
     cups-daemon cups-client poppler-utils libgif-dev
     xvfb xauth
+    qtkeychain-qt6-dev gnome-keyring dbus
 )
 
 missing=()

@@ -5,6 +5,7 @@
 
 #include <QChar>
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <cstdint>

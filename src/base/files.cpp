@@ -1,5 +1,6 @@
 #include "base/files.h"
 
+#include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "platform/env/env.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTimeZone>
 #include <optional>
 
@@ -17,84 +19,10 @@ namespace lm
 namespace
 {
 
-bool isSeparator(QChar c)
-{
-    return c == QLatin1Char('\\') || c == QLatin1Char('/');
-}
-
-bool isNetworkPath(const QString& path)
-{
-    return path.size() >= 2 && isSeparator(path[0]) && isSeparator(path[1]);
-}
-
-QString withSlashes(QString path)
-{
-    return path.replace(QLatin1Char('\\'), QLatin1Char('/'));
-}
-
-// The parts of a network path after its two leading separators: server, share, folders ...
-QStringList networkParts(const QString& path)
-{
-    return withSlashes(path.mid(2)).split(QLatin1Char('/'));
-}
-
-// A mount's device as network path parts: "//srv/share/sub" and "srv:/export/sub" alike.
-QStringList deviceParts(const files::Mount& m)
-{
-    if (m.device.startsWith(QLatin1String("//")))
-        return networkParts(m.device);
-    const int colon = m.device.indexOf(QLatin1Char(':'));
-    if (colon <= 0)
-        return {};
-    QStringList parts{m.device.left(colon)};
-    parts += m.device.mid(colon + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    return parts;
-}
-
-// Number of leading parts of `path` that equal the mount's device parts (case ignored, as share names
-// are), or -1 when the device is not a prefix of the path.
-int matchedParts(const QStringList& path, const QStringList& device)
-{
-    QStringList dev = device;
-    while (!dev.isEmpty() && dev.last().isEmpty())
-        dev.removeLast();
-    if (dev.isEmpty() || dev.size() > path.size())
-        return -1;
-    for (int i = 0; i < dev.size(); ++i)
-        if (dev[i].compare(path[i], Qt::CaseInsensitive) != 0)
-            return -1;
-    return int(dev.size());
-}
-
 QString thisComputer()
 {
     const QString& name = runState().TerminalName;
     return name.isEmpty() ? env::computerName() : name;
-}
-
-// Decodes the octal escapes ("\040" for a blank) of a mount table field.
-QString decodeMountField(const QByteArray& field)
-{
-    QByteArray out;
-    for (int i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 3 < field.size()) {
-            bool ok = false;
-            const int code = field.mid(i + 1, 3).toInt(&ok, 8);
-            if (ok) {
-                out.append(char(code));
-                i += 3;
-                continue;
-            }
-        }
-        out.append(field[i]);
-    }
-    return QString::fromUtf8(out);
-}
-
-bool isNetworkType(const QString& type)
-{
-    return type == QLatin1String("cifs") || type == QLatin1String("smb3") || type == QLatin1String("smbfs") ||
-           type.startsWith(QLatin1String("nfs"));
 }
 
 // One version marker at `pos` (just after "LMFILEVERSION="): four 16-bit numbers and the end sentinel.
@@ -137,111 +65,14 @@ QString netDriveFailureText(int errorCode)
         .join(QStringLiteral("\r\n"));
 }
 
-// The drive letter of the shared database (registry Map\MapDrive) stands for its share
-// (Map\NetResource), as the drive was connected to it: "Z:\db" becomes "\\SRV\share\db".
-QString expandMappedDrive(const QString& path)
-{
-    if (path.size() < 2 || path[1] != QLatin1Char(':') || (path.size() > 2 && !isSeparator(path[2])))
-        return path;
-    const QString none = QStringLiteral("(none)");
-    const QString drive = registry::GetSetting(QStringLiteral("Map"), QStringLiteral("MapDrive"), none);
-    if (drive == none || drive.compare(path.left(2), Qt::CaseInsensitive) != 0)
-        return path;
-    QString share = registry::GetSetting(QStringLiteral("Map"), QStringLiteral("NetResource"), none);
-    if (share == none || !isNetworkPath(share))
-        return path;
-    while (!share.isEmpty() && isSeparator(share.back()))
-        share.chop(1);
-    return share + path.mid(2);
-}
-
 // The error code shown when the share cannot be reached: the network path was not found.
 constexpr int kErrorBadNetPath = 53;
 
 } // namespace
 
-namespace files
-{
-
-QList<Mount> parseNetworkMounts(const QByteArray& mountTable)
-{
-    QList<Mount> mounts;
-    for (const QByteArray& line : mountTable.split('\n')) {
-        const QList<QByteArray> f = line.simplified().split(' ');
-        if (f.size() < 3)
-            continue;
-        Mount m{decodeMountField(f[0]), decodeMountField(f[1]), QString::fromUtf8(f[2])};
-        if (isNetworkType(m.type))
-            mounts.append(m);
-    }
-    return mounts;
-}
-
-QList<Mount> systemNetworkMounts()
-{
-    QFile f(QStringLiteral("/proc/self/mounts"));
-    if (!f.open(QIODevice::ReadOnly))
-        return {};
-    return parseNetworkMounts(f.readAll());
-}
-
-QString localPath(const QString& path, const QList<Mount>& mounts)
-{
-    if (!isNetworkPath(path))
-        return withSlashes(path);
-    const QStringList parts = networkParts(path);
-    const Mount* best = nullptr;
-    int bestLength = 0;
-    for (const Mount& m : mounts) {
-        const int n = matchedParts(parts, deviceParts(m));
-        if (n >= 2 && n > bestLength) {
-            best = &m;
-            bestLength = n;
-        }
-    }
-    if (!best)
-        return QString();
-    QStringList rest = parts.mid(bestLength);
-    return rest.isEmpty() ? best->mountPoint
-                          : best->mountPoint + QLatin1Char('/') + rest.join(QLatin1Char('/'));
-}
-
-QString localPath(const QString& path)
-{
-    const QString expanded = expandMappedDrive(path);
-    return isNetworkPath(expanded) ? localPath(expanded, systemNetworkMounts()) : withSlashes(expanded);
-}
-
-QString hostName(const QString& path, const QList<Mount>& mounts)
-{
-    if (isNetworkPath(path)) {
-        const QStringList parts = networkParts(path);
-        // "\\SRV" alone names no server: a server name ends at its separator.
-        return parts.size() > 1 ? parts.first() : QString();
-    }
-    const QString local = QDir::cleanPath(QFileInfo(withSlashes(path)).absoluteFilePath());
-    const Mount* best = nullptr;
-    for (const Mount& m : mounts) {
-        const QString point = QDir::cleanPath(m.mountPoint);
-        const bool inside =
-            local == point ||
-            local.startsWith(point.endsWith(QLatin1Char('/')) ? point : point + QLatin1Char('/'));
-        if (inside && (!best || point.size() > best->mountPoint.size()))
-            best = &m;
-    }
-    if (best) {
-        const QStringList dev = deviceParts(*best);
-        if (!dev.isEmpty())
-            return dev.first();
-    }
-    return thisComputer();
-}
-
-} // namespace files
-
 void FlagFile_Set(const QString& path, bool on)
 {
-    const QString onPath = files::localPath(path);
+    const QString onPath = cfgpath::toLocal(path);
     if (onPath.isEmpty())
         return;
     const QString offPath = onPath.left(onPath.size() - 1) + QLatin1Char('_');
@@ -257,7 +88,7 @@ void FlagFile_Set(const QString& path, bool on)
 
 QDateTime File_GetTime(const QString& path)
 {
-    QFile f(files::localPath(path));
+    QFile f(cfgpath::toLocal(path));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
         return QDateTime(QDate(1601, 1, 1), QTime(0, 0), QTimeZone::utc()).toLocalTime();
     const QDateTime t = f.fileTime(QFileDevice::FileModificationTime).toLocalTime();
@@ -266,14 +97,18 @@ QDateTime File_GetTime(const QString& path)
 
 QString Path_HostName(const QString& path)
 {
-    return files::hostName(expandMappedDrive(path), files::systemNetworkMounts());
+    const QString expanded = cfgpath::expandMappedDrive(path);
+    if (cfgpath::isNetworkPath(expanded))
+        return cfgpath::hostOf(expanded, {});
+    const QString host = cfgpath::hostOf(cfgpath::toLocal(expanded), cfgpath::systemMounts());
+    return host.isEmpty() ? thisComputer() : host;
 }
 
 void Dir_CreatePath(const QString& givenPath)
 {
-    const QString path = expandMappedDrive(givenPath);
-    if (isNetworkPath(path)) {
-        QString local = files::localPath(path);
+    const QString path = cfgpath::expandMappedDrive(givenPath);
+    if (cfgpath::isNetworkPath(path)) {
+        QString local = cfgpath::toLocal(path);
         if (local.isEmpty())
             throw vb::VbError(ErrPathNotFound);
         while (local.endsWith(QLatin1Char('/')) && local.size() > 1)
@@ -283,7 +118,9 @@ void Dir_CreatePath(const QString& givenPath)
                                                                          : ErrPathNotFound);
         return;
     }
-    const QString local = withSlashes(path);
+    const QString local = cfgpath::toLocal(path);
+    if (local.isEmpty())
+        throw vb::VbError(ErrPathNotFound);
     const QStringList parts = local.split(QLatin1Char('/'));
     QString built;
     // The last part (after the last separator) is not a folder to create.
@@ -305,7 +142,7 @@ void Dir_CreatePath(const QString& givenPath)
 
 QString FileVersion_Get(const QString& path)
 {
-    QFile f(files::localPath(path));
+    QFile f(cfgpath::toLocal(path));
     if (f.fileName().isEmpty() || !f.open(QIODevice::ReadOnly))
         throw vb::VbError(ErrFileNotFound);
     // Program files can be large: they are scanned in place.
@@ -332,7 +169,7 @@ bool NetDrive_Map()
         return true;
     // Map\LogonPassword is not read: the system's mount of the share carries its credentials, and the
     // password must not pass through this program.
-    const QString local = files::localPath(share);
+    const QString local = cfgpath::toLocal(share);
     if (!local.isEmpty() && QFileInfo(local).isDir())
         return true;
     Msg_Critical(netDriveFailureText(kErrorBadNetPath), QStringLiteral("ﾈｯﾄﾜｰｸﾄﾞﾗｲﾌﾞﾏｯﾋﾟﾝｸﾞ"), 0);

@@ -48,29 +48,4 @@ QString FileVersion_Get(const QString& path);
 // to stand-alone operation).
 bool NetDrive_Map();
 
-namespace files
-{
-
-// One line of the system's mount table.
-struct Mount {
-    QString device;     // "//srv/share" (cifs) or "srv:/export" (nfs)
-    QString mountPoint; // local folder
-    QString type;       // cifs, smb3, nfs, ...
-};
-
-// The network mounts of a mount table text (/proc/self/mounts format, octal escapes decoded).
-QList<Mount> parseNetworkMounts(const QByteArray& mountTable);
-// The network mounts of this system.
-QList<Mount> systemNetworkMounts();
-
-// The local path of a path: a network path through the mount of its share (empty when the share is not
-// mounted), any other path with "\" turned into "/".
-QString localPath(const QString& path, const QList<Mount>& mounts);
-// The same against this system's mounts, with the mapped drive letter expanded to its share first.
-QString localPath(const QString& path);
-
-// Path_HostName against a given mount table.
-QString hostName(const QString& path, const QList<Mount>& mounts);
-
-} // namespace files
 } // namespace lm

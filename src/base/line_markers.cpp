@@ -1,11 +1,12 @@
 #include "base/line_markers.h"
 
-#include "base/files.h"
+#include "base/config_paths.h"
 #include "platform/codepage/codepage.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QUuid>
 #include <cerrno>
 #include <cstdio>
@@ -86,11 +87,32 @@ QString markerPath(const QString& folder)
 {
     if (folder.isEmpty())
         return QString();
-    const QString local = files::localPath(folder);
+    const QString local = cfgpath::toLocal(folder);
     if (local.isEmpty())
         return QString();
-    return local.endsWith(QLatin1Char('/')) ? local + QLatin1String(kMarkerFileName)
-                                            : local + QLatin1Char('/') + QLatin1String(kMarkerFileName);
+    return cfgpath::join(local, QLatin1String(kMarkerFileName));
+}
+
+// The share's "now": the modification time the file system gives a small file written in the folder.
+// Invalid when nothing can be written there.
+QDateTime probeShareClock(const QString& folder)
+{
+    const QString probe =
+        cfgpath::join(folder, QStringLiteral(".clock-") + QUuid::createUuid().toString(QUuid::Id128));
+    QFile f(probe);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return {};
+    f.write("t");
+    f.close();
+    const QDateTime now = QFileInfo(probe).lastModified();
+    QFile::remove(probe);
+    return now;
+}
+
+QDateTime shareNow(const MarkerState& s, const QString& markerPath)
+{
+    const QString folder = QFileInfo(markerPath).absolutePath();
+    return s.shareNow ? s.shareNow(folder) : probeShareClock(folder);
 }
 
 bool isStale(const MarkerState& s, const QString& path)
@@ -98,7 +120,18 @@ bool isStale(const MarkerState& s, const QString& path)
     if (s.StaleMarkerSeconds <= 0)
         return false;
     const QDateTime written = QFileInfo(path).lastModified();
-    return written.isValid() && written.secsTo(QDateTime::currentDateTime()) > s.StaleMarkerSeconds;
+    const QDateTime now = shareNow(s, path);
+    // Without the share's time the age is unknown, and a marker of unknown age is never cleared.
+    return written.isValid() && now.isValid() && written.secsTo(now) > s.StaleMarkerSeconds;
+}
+
+// Rewrites a marker's content in place, so the file system stamps it with the share's time.
+bool touchMarker(const QString& path, const QByteArray& content)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        return false;
+    return f.write(content) == content.size() && f.resize(content.size());
 }
 
 // Takes a stale marker away. It is renamed first, so of several terminals clearing it at once only one
@@ -177,9 +210,7 @@ void writeLine(MarkerState& s, int line)
         const auto owner = readMarker(path);
         if (owner && isOwn(s, *owner)) {
             // Our own marker from the check: renew its time so that it never reads as stale.
-            QFile f(path);
-            if (f.open(QIODevice::ReadWrite))
-                f.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
+            touchMarker(path, markerContent(s));
             return;
         }
         s.LineHeldByOther[line] = true;
@@ -244,6 +275,20 @@ void AccessProhibit_Remove(MarkerState& s)
         const auto owner = readMarker(path);
         if (owner && isOwn(s, *owner))
             QFile::remove(path);
+    }
+}
+
+void AccessProhibit_Refresh(MarkerState& s)
+{
+    if (!AccessProhibit_Active(s))
+        return;
+    for (int line = 0; line < 2; ++line) {
+        const QString& path = s.ProhibitPath[line];
+        if (s.LineHeldByOther[line] || path.isEmpty())
+            continue;
+        const auto owner = readMarker(path);
+        if (owner && isOwn(s, *owner))
+            touchMarker(path, markerContent(s));
     }
 }
 

@@ -10,10 +10,14 @@
 // A marker is created atomically (it appears whole or not at all, and only one terminal can create it),
 // so of two terminals racing for one line exactly one holds it. A marker that cannot be read counts as
 // held by another terminal. A marker left by a terminal that is gone is cleared once it is older than
-// `StaleMarkerSeconds`.
+// `StaleMarkerSeconds`. Age is judged by the share's own clock (the time the file system gives a file
+// this terminal has just written beside the marker), never by this computer's clock, which may run ahead
+// of the share's. A holder whose pass runs long calls AccessProhibit_Refresh so its marker stays young.
 
+#include <QDateTime>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace lm
 {
@@ -27,6 +31,8 @@ struct MarkerState {
     QString ProgramDir;
     QString TerminalName;
     int StaleMarkerSeconds = 600;
+    // The share's clock for a marker's folder; unset: the time of a file written there just now.
+    std::function<QDateTime(const QString& folder)> shareNow;
 
     // Marker state per line (index 0 line 1, index 1 line 2).
     std::array<QString, 2> ProhibitPath;
@@ -52,5 +58,7 @@ void AccessProhibit_Check(MarkerState& s = markerState());
 void AccessProhibit_Write(MarkerState& s = markerState());
 // Deletes this terminal's own markers of the lines not held by another.
 void AccessProhibit_Remove(MarkerState& s = markerState());
+// Renews the time of this terminal's own markers (by the share's clock), for a pass that runs long.
+void AccessProhibit_Refresh(MarkerState& s = markerState());
 
 } // namespace lm

@@ -3,6 +3,7 @@
 #include "base/ini_access.h"
 #include "base/run_state.h"
 #include "platform/env/prompter.h"
+#include <QStringList>
 
 namespace lm
 {

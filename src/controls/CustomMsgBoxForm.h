@@ -7,6 +7,8 @@
 
 #include <QDialog>
 #include <QPalette>
+#include <QStringList>
+#include <QTimer>
 #include <array>
 #include <optional>
 

@@ -6,8 +6,10 @@
 // becomes the value when the field is left or Enter is pressed; text that is no date leaves it empty.
 
 #include <QDate>
+#include <QDateTime>
 #include <QLineEdit>
 #include <QVariant>
+#include <optional>
 
 class QCalendarWidget;
 

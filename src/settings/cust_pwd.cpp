@@ -18,6 +18,8 @@ const QString kUser = QStringLiteral("User");
 const QString kName = QStringLiteral("SetPasswordName");
 const QString kPassword = QStringLiteral("UserPassword");
 const QString kCount = QStringLiteral("UserPasswordCNT");
+const QString kSetting = QStringLiteral("Setting");
+const QString kDbPassword = QStringLiteral("DbPassword");
 
 // Record: marker, iteration count (big-endian 32 bits), 16-byte salt, 32-byte derived key.
 const QByteArray kMarker = QByteArrayLiteral("LMP1");
@@ -111,6 +113,10 @@ void CustPwd_Load()
 {
     CustPwdState& s = custPwd();
     s.CustPwd.clear();
+    // The key of the old form: the installation's former database password, set by the upgrade.
+    const bool keyFromSetting = s.ScrambleKey.isEmpty();
+    if (keyFromSetting)
+        s.ScrambleKey = registry::GetSetting(kSetting, kDbPassword);
     const quint32 count = registry::GetDword(kUser, kCount);
     const QByteArray stored = count ? registry::GetBinary(kUser, kPassword).left(int(count)) : QByteArray();
     if (isCustPwdRecord(stored)) {
@@ -121,6 +127,12 @@ void CustPwd_Load()
         Str_XorScramble(plain, QString(), s.ScrambleKey, 2, stored);
         s.CustPwd = custPwdRecord(cp932::decode(plain));
         storeRecord(s.CustPwd);
+    }
+    // Once nothing of the old form is left, the key has no use: it does not stay in the section (which
+    // is exported to a file at shut-down).
+    if (keyFromSetting && !s.ScrambleKey.isEmpty() && (stored.isEmpty() || !s.CustPwd.isEmpty())) {
+        registry::DeleteSetting(kSetting, kDbPassword);
+        s.ScrambleKey.clear();
     }
     s.CustPwdName = registry::GetSetting(kUser, kName);
     s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);

@@ -16,7 +16,8 @@ struct CustPwdState {
 
     // Installation settings: the factory-default registrant and password (SYSINIT.ini [顧客ﾏｽﾀｰ]
     // 初期登録者名 / 初期ﾊﾟｽﾜｰﾄﾞ), and the key of the old scrambled form (the installation's former
-    // database password; empty when the installation has none, and then an old value stays unread).
+    // database password, registry Setting\DbPassword when not set here; empty when the installation has
+    // none, and then an old value stays unread). The registry value is removed once no old value is left.
     QString DefaultName = QStringLiteral("ヴァントレル");
     QString DefaultPassword = QStringLiteral("lumesta");
     QString ScrambleKey;

@@ -1,18 +1,22 @@
 #include "settings/drive_type.h"
 
+#include "base/config_paths.h"
+
 #include <QFileInfo>
 #include <QStorageInfo>
+#include <QStringList>
 
 namespace lm::settings
 {
 
 int driveTypeOf(const QString& path)
 {
-    if (path.startsWith(QStringLiteral("\\\\")) || path.startsWith(QStringLiteral("//")))
+    if (cfgpath::isNetworkPath(path))
         return DriveRemote;
-    if (path.isEmpty() || !QFileInfo::exists(path))
+    const QString local = cfgpath::toLocal(path);
+    if (local.isEmpty() || !QFileInfo::exists(local))
         return DriveNoRoot;
-    const QStorageInfo storage(path);
+    const QStorageInfo storage(local);
     if (!storage.isValid())
         return DriveUnknown;
     const QString fs = QString::fromLatin1(storage.fileSystemType()).toLower();

@@ -40,13 +40,52 @@ void LoadReport::add(const QString& file, const QString& section, const QString&
     items_.append(QStringLiteral("%1 [%2] %3=%4").arg(QFileInfo(file).fileName(), section, key, value));
 }
 
+void LoadReport::addFolder(const QString& configuredFolder)
+{
+    if (!folders_.contains(configuredFolder))
+        folders_.append(configuredFolder);
+}
+
+void LoadReport::addFailure(const QString& what)
+{
+    failures_.append(what);
+}
+
 void LoadReport::show() const
 {
-    if (items_.isEmpty())
+    if (empty())
         return;
-    Msg_Exclamation(QStringLiteral("設定ファイルに不正な値があります｡既定値で続行します｡\r\n") +
-                        items_.join(QStringLiteral("\r\n")),
-                    QStringLiteral("設定ファイル読込"));
+    QStringList parts;
+    if (!items_.isEmpty())
+        parts.append(QStringLiteral("設定ファイルに不正な値があります｡既定値で続行します｡\r\n") +
+                     items_.join(QStringLiteral("\r\n")));
+    if (!folders_.isEmpty())
+        parts.append(QStringLiteral("次のフォルダを作成できません｡既定のフォルダで続行します｡\r\n") +
+                     folders_.join(QStringLiteral("\r\n")));
+    if (!failures_.isEmpty())
+        parts.append(QStringLiteral("次の処理を行えませんでした｡\r\n") +
+                     failures_.join(QStringLiteral("\r\n")));
+    Msg_Exclamation(parts.join(QStringLiteral("\r\n\r\n")), QStringLiteral("設定ファイル読込"));
+}
+
+void runLoad(LoadReport& report, const std::function<void()>& steps)
+{
+    try {
+        steps();
+    } catch (const vb::VbError& e) {
+        report.addFailure(QStringLiteral("実行時エラー %1").arg(e.number()));
+    } catch (const std::exception& e) {
+        report.addFailure(QString::fromLocal8Bit(e.what()));
+    }
+    report.show();
+}
+
+bool makeFolderOrReport(const QString& configuredFolder, LoadReport& report)
+{
+    if (cfgpath::makeFolder(configuredFolder) == cfgpath::FolderResult::Ok)
+        return true;
+    report.addFolder(configuredFolder);
+    return false;
 }
 
 int IniReader::integer(const QString& section, const QString& key, int def)
@@ -111,6 +150,13 @@ void IniReader::write(const QString& section, const QString& key, const QString&
 {
     // A null text would delete the key; a loader always means the value, empty included.
     ini::WritePrivateProfileString(section, key, value.isNull() ? QStringLiteral("") : value, file_);
+}
+
+bool IniReader::has(const QString& section, const QString& key) const
+{
+    // A default no file can hold: a value of one control character.
+    const QString absent = QStringLiteral("\u0001");
+    return ini::GetPrivateProfileString(section, key, absent, file_) != absent;
 }
 
 QStringList splitKeys(const QString& list)

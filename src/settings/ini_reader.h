@@ -3,33 +3,52 @@
 // and a value that does not fit its type is replaced by the default and noted in the load's report,
 // which the loader shows once at its end. A bad value never ends a load.
 
+#include "base/config_paths.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <span>
 
 namespace lm::settings
 {
 
-// Bad values met during one load.
+// Bad values and unusable folders met during one load.
 class LoadReport
 {
 public:
     void add(const QString& file, const QString& section, const QString& key, const QString& value);
-    bool empty() const { return items_.isEmpty(); }
+    // A configured folder that cannot be reached or made; the load goes on with the default.
+    void addFolder(const QString& configuredFolder);
+    // A step that could not be done (a file that stays where it was, a layout file that cannot be
+    // updated, an error no step expected); the load goes on.
+    void addFailure(const QString& what);
+    bool empty() const { return items_.isEmpty() && folders_.isEmpty() && failures_.isEmpty(); }
     const QStringList& problems() const { return items_; }
-    // One exclamation message listing every bad value; nothing when there was none.
+    const QStringList& folders() const { return folders_; }
+    // One exclamation message listing every problem; nothing when there was none.
     void show() const;
 
 private:
-    QStringList items_;
+    QStringList items_, folders_, failures_;
 };
+
+// Runs a loader's steps so that nothing escapes to its caller: an error that no step handles ends the
+// load where it stands (the values read so far and the defaults stand) and is noted in the report; the
+// report is shown once at the end either way.
+void runLoad(LoadReport& report, const std::function<void()>& steps);
+
+// Creates a configured folder (mapped to its local mount); a folder that cannot be made is noted in the
+// report. Returns whether the folder exists.
+bool makeFolderOrReport(const QString& configuredFolder, LoadReport& report);
 
 class IniReader
 {
 public:
     IniReader(const QString& file, LoadReport& report) : file_(file), report_(report) {}
     const QString& file() const { return file_; }
+    LoadReport& report() { return report_; }
 
     // Windows profile integer (leading digits), kept within 16 bits.
     int integer(const QString& section, const QString& key, int def);
@@ -49,6 +68,8 @@ public:
     // A date text as a date serial; "0:00:00" gives the zero date.
     double date(const QString& section, const QString& key, const QString& def);
     void write(const QString& section, const QString& key, const QString& value);
+    // Whether the file holds the key (an empty value counts as present).
+    bool has(const QString& section, const QString& key) const;
 
 private:
     QString file_;

@@ -209,41 +209,49 @@ void retireFolder(const QString& old, const QString& target)
     }
 }
 
-void settleArchiveFolders()
+void settleArchiveFolders(LoadReport& report)
 {
     const QString root = paths().LineRecvDir;
-    if (!QFileInfo(root).isDir())
-        Dir_CreatePath(root + QLatin1Char('/'));
+    if (!makeFolderOrReport(root, report))
+        return;
     for (const QString& name : kArchiveFolders.split(QLatin1Char(';')))
-        if (!QFileInfo(joinPath(root, name)).isDir())
-            QDir().mkdir(joinPath(root, name));
-    FolderFiles_Move(root, joinPath(root, QStringLiteral("結果受信")), kArchiveFolders);
-    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信0")),
-                 joinPath(root, QStringLiteral("全て")));
-    retireFolder(joinPath(paths().DataDir, QStringLiteral("検査受信1")),
-                 joinPath(root, QStringLiteral("識別不能")));
+        if (!QFileInfo(cfgpath::join(root, name)).isDir())
+            QDir().mkdir(cfgpath::join(root, name));
+    FolderFiles_Move(root, cfgpath::join(root, QStringLiteral("結果受信")), kArchiveFolders);
+    retireFolder(cfgpath::join(paths().DataDir, QStringLiteral("検査受信0")),
+                 cfgpath::join(root, QStringLiteral("全て")));
+    retireFolder(cfgpath::join(paths().DataDir, QStringLiteral("検査受信1")),
+                 cfgpath::join(root, QStringLiteral("識別不能")));
 }
 
-// With the line connected through another PC, that PC's file counts; the local copy is the fallback.
-QString fileToRead(const QString& name)
+// The file a load reads, and the file whose time tells whether it changed since.
+struct SourceFile {
+    QString read;
+    QString timed;
+};
+
+// With the line connected through another PC, that PC's file counts: it is copied over the local copy,
+// which is the fallback, and its own time is the one the reload check compares (the copy's time would
+// change at every load).
+SourceFile fileToRead(const QString& name)
 {
     SysIniSettings& sys = sysIni();
-    const QString local = joinPath(paths().DataDir, name);
+    const QString local = cfgpath::join(paths().DataDir, name);
     if (sys.LineCpu() != 5)
-        return local;
+        return {local, local};
     LoadReport ignored;
-    sys.LineCpuActive = IniReader(joinPath(sys.OtherPC_MesinitDir, sysinit::kFileName), ignored)
+    sys.LineCpuActive = IniReader(cfgpath::join(sys.OtherPC_MesinitDir, sysinit::kFileName), ignored)
                             .integer(sysinit::kOperation, QStringLiteral("ﾗｲﾝCPU"), -1);
-    const QString remote = joinPath(sys.OtherPC_MesinitDir, name);
-    if (!sys.OtherPC_MesinitDir.isEmpty() && QFileInfo(remote).isFile()) {
-        const QString temp = local + QStringLiteral(".copy");
-        QFile::remove(temp);
-        if (QFile::copy(remote, temp)) {
-            QFile::remove(local);
-            QFile::rename(temp, local);
-        }
+    const QString remote = cfgpath::toLocal(cfgpath::join(sys.OtherPC_MesinitDir, name));
+    if (sys.OtherPC_MesinitDir.isEmpty() || remote.isEmpty() || !QFileInfo(remote).isFile())
+        return {local, local};
+    const QString temp = local + QStringLiteral(".copy");
+    QFile::remove(temp);
+    if (QFile::copy(remote, temp)) {
+        QFile::remove(local);
+        QFile::rename(temp, local);
     }
-    return local;
+    return {local, remote};
 }
 
 } // namespace
@@ -285,46 +293,48 @@ void NoiseLimit_Set(const QString& fileName, const QString& section, MesIniSetti
 
 void MesIni_Read(const QString& fileName)
 {
-    MesIniSettings& m = mesIni();
-    const QString path = fileToRead(fileName.isEmpty() ? kLine1File : kLine2File);
-    const int active = sysIni().LineCpuActive;
     LoadReport report;
-    IniReader ini(path, report);
+    runLoad(report, [&] {
+        MesIniSettings& m = mesIni();
+        const SourceFile source = fileToRead(fileName.isEmpty() ? kLine1File : kLine2File);
+        const QString& path = source.read;
+        const int active = sysIni().LineCpuActive;
+        IniReader ini(path, report);
 
-    m.MesKeyCommon = splitKeys(kKeyCommon);
-    m.MesKeyBrake = splitKeys(kKeyBrake);
-    m.MesKeyExhaust = splitKeys(kKeyExhaust);
-    m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
-    m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
-    m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
-    m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
-    m.MesKeyHorn = splitKeys(kKeyHorn);
+        m.MesKeyCommon = splitKeys(kKeyCommon);
+        m.MesKeyBrake = splitKeys(kKeyBrake);
+        m.MesKeyExhaust = splitKeys(kKeyExhaust);
+        m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
+        m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
+        m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
+        m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
+        m.MesKeyHorn = splitKeys(kKeyHorn);
 
-    for (int i = 0; i < 10; ++i) {
-        m.MeasOrder[0][i] = ini.text(kOrder, m.MesKeyCommon[0] + QString::number(i), QString());
-        m.MeasOrder[1][i] = ini.text(kOrder, m.MesKeyCommon[1] + QString::number(i), QString());
-    }
-    for (int s = 0; s < 6; ++s)
-        m.MeasStation[s] = ini.integer(kOrder, m.MesKeyCommon[4 + s], 1);
-    m.HistoryJudge = ini.integer(kHistory, m.MesKeyCommon[10], 0);
+        for (int i = 0; i < 10; ++i) {
+            m.MeasOrder[0][i] = ini.text(kOrder, m.MesKeyCommon[0] + QString::number(i), QString());
+            m.MeasOrder[1][i] = ini.text(kOrder, m.MesKeyCommon[1] + QString::number(i), QString());
+        }
+        for (int s = 0; s < 6; ++s)
+            m.MeasStation[s] = ini.integer(kOrder, m.MesKeyCommon[4 + s], 1);
+        m.HistoryJudge = ini.integer(kHistory, m.MesKeyCommon[10], 0);
 
-    readSideSlip(m, ini, active);
-    readBrake(m, ini, active);
-    readSpeedo(m, ini, active);
-    readExhaust(m, ini);
-    readSmoke(m, ini);
-    readHeadlight(m, ini);
-    markHeadlightSwitch(m);
-    NoiseLimit_Set(path, kNoise, m);
-    for (int i = 0; i < 8; ++i)
-        m.ManualMeasStd[i] = float(ini.real(kManual, kManualKeys[i], kManualDefaults[i]));
-    m.HornAllNumeric = ini.integer(kManual, m.MesKeyHorn[0], 0);
+        readSideSlip(m, ini, active);
+        readBrake(m, ini, active);
+        readSpeedo(m, ini, active);
+        readExhaust(m, ini);
+        readSmoke(m, ini);
+        readHeadlight(m, ini);
+        markHeadlightSwitch(m);
+        NoiseLimit_Set(path, kNoise, m);
+        for (int i = 0; i < 8; ++i)
+            m.ManualMeasStd[i] = float(ini.real(kManual, kManualKeys[i], kManualDefaults[i]));
+        m.HornAllNumeric = ini.integer(kManual, m.MesKeyHorn[0], 0);
 
-    m.MeasureLog = roundedInt(vb::Val(
-        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("0"))));
-    settleArchiveFolders();
-    m.MesIniTime = File_GetTime(path);
-    report.show();
+        m.MeasureLog = roundedInt(vb::Val(registry::GetSetting(
+            QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("0"))));
+        settleArchiveFolders(report);
+        m.MesIniTime = File_GetTime(source.timed);
+    });
 }
 
 } // namespace lm::settings

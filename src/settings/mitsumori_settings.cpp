@@ -17,16 +17,17 @@ MitsumoriSettings& mitsumoriIni()
 
 void MitsumoriIni_Read()
 {
-    MitsumoriSettings& m = mitsumoriIni();
     LoadReport report;
-    IniReader ini(joinPath(paths().DataDir, kFileName), report);
-    m.TaxDisplay = ini.integer(kEstimate, kTaxDisplay, 0);
-    m.TaxRate = float(ini.integer(kEstimate, kTaxRate, 5));
-    m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
-    m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
-    m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
-    m.CompanyLines = ini.lines(kEstimate, kEstimateCompany, 4, QStringLiteral("NotFound"));
-    report.show();
+    runLoad(report, [&] {
+        MitsumoriSettings& m = mitsumoriIni();
+        IniReader ini(cfgpath::join(paths().DataDir, kFileName), report);
+        m.TaxDisplay = ini.integer(kEstimate, kTaxDisplay, 0);
+        m.TaxRate = float(ini.integer(kEstimate, kTaxRate, 5));
+        m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
+        m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
+        m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
+        m.CompanyLines = ini.lines(kEstimate, kEstimateCompany, 4, QStringLiteral("NotFound"));
+    });
 }
 
 QString estimateNumberText(qint64 number, int digits, int format)

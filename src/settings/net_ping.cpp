@@ -1,5 +1,7 @@
 #include "settings/net_ping.h"
 
+#include "base/config_paths.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFileInfo>
@@ -64,7 +66,7 @@ NetPingOptions& netPingOptions()
 
 QString Net_PingHost(const QString& path)
 {
-    if (path.startsWith(QStringLiteral("\\\\")) || path.startsWith(QStringLiteral("//"))) {
+    if (cfgpath::isNetworkPath(path)) {
         const QString rest = path.mid(2);
         const int end = int(rest.indexOf(QRegularExpression(QStringLiteral("[\\\\/]"))));
         return end < 0 ? rest : rest.left(end);

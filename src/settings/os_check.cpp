@@ -5,6 +5,7 @@
 #include "platform/registry/registry.h"
 
 #include <QFile>
+#include <QStringList>
 #include <QSysInfo>
 
 namespace lm::settings

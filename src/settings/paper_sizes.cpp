@@ -7,6 +7,7 @@
 #include "settings/sysinit_settings.h"
 
 #include <QDir>
+#include <QStringList>
 
 namespace lm::settings
 {
@@ -29,7 +30,7 @@ QString entry(const char* text)
 // The entry of the direct mail by its front layout's name.
 QString dmEntry(bool nt)
 {
-    const QString front = prtIni().cond4.S[45];
+    const QString front = prtIni().cond4.S[prtinit::c4::kDmFrontLayout];
     const char* sizes[][2] = {{"228.6:139.7:", ""},
                               {"228.6:143.9:", "DM縦2列 9x5 2/3"},
                               {"330.2:143.9:", "DM縦3列 13x5 2/3"},
@@ -98,21 +99,21 @@ QString defaultPaperEntry(int index, bool preview)
     case 2:
         return a3;
     case 3:
-        if (p.cond1.I[96] != 0)
+        if (p.cond1.I[prtinit::c1::kPartsSlipBlankA4] != 0)
             return entry("0:A4 横:1:297:218.5:");
         return nt ? entry("0:B5 (JIS) 横:1:257:182:") : entry("0:B5 横:1:257:182:");
     case 4:
         return preview ? a4Land : a3;
     case 13:
         if (p.VintraMode() == 1)
-            return p.cond4.S[45].contains(kRegisterFirms[0]) ? a4Land : b4Land;
+            return p.cond4.S[prtinit::c4::kDmFrontLayout].contains(kRegisterFirms[0]) ? a4Land : b4Land;
         if (p.VintraMode() == 2)
             return entry("0:B4:1:257:364:");
-        return nt && p.cond4.S[44] == kGroupDiagnosisLayout ? a4Land : a3;
+        return nt && p.cond4.S[prtinit::c4::kDiagnosisLayout] == kGroupDiagnosisLayout ? a4Land : a3;
     case 14:
         return entry("0:A5 横:1:210:148:");
     case 15:
-        if (isFirmRegister(p.cond2.S[24]))
+        if (isFirmRegister(p.cond2.S[prtinit::c2::kRegisterLayout]))
             return nt ? entry("8:A3:2:297:420:") : entry("0:A3:2:297:420:");
         return b4Land;
     case 18:
@@ -156,10 +157,12 @@ bool parsePaperEntry(const QString& text, PaperSizeRec& rec)
 void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
                         LoadReport& report)
 {
-    QString file = index == 15 && isFirmRegister(prtIni().cond2.S[24]) ? QString() : inHouseFile();
+    QString file = index == 15 && isFirmRegister(prtIni().cond2.S[prtinit::c2::kRegisterLayout])
+                       ? QString()
+                       : inHouseFile();
     const bool inHouse = !file.isEmpty();
     if (!inHouse)
-        file = joinPath(paths().DataDir, kFileName);
+        file = cfgpath::join(paths().DataDir, kFileName);
     const QString section = preview ? kPaperPreview : kPaper;
     const QString& docKey = prtIni().PaperDocKey[index];
     QString text = defaultEntry;
@@ -180,9 +183,10 @@ void PaperSize_Set(int useDefaults, bool preview, LoadReport& report)
     // Paper forms become page sizes of their dimensions; nothing is registered with a spooler.
     const PrtIniSettings& p = prtIni();
     const bool nt = onNt();
-    const bool hidden2 = p.cond1.I[7] == 1 || sysIni().HhcType() == 0;
-    bool hidden3 = p.cond1.I[31] == 0 || p.cond1.I[8] == 1;
-    if (!nt && p.cond1.I[96] != 0)
+    const bool hidden2 = p.cond1.I[prtinit::c1::kWorkOrderHandwritten] == 1 || sysIni().HhcType() == 0;
+    bool hidden3 =
+        p.cond1.I[prtinit::c1::kPartsSlipPrint] == 0 || p.cond1.I[prtinit::c1::kPartsHandwritten] == 1;
+    if (!nt && p.cond1.I[prtinit::c1::kPartsSlipBlankA4] != 0)
         hidden3 = false; // on other systems only the B5 default is hidden
     for (int i = 0; i < kPaperDocCount; ++i)
         PaperSizeEntry_Set(i, defaultPaperEntry(i, preview),

@@ -6,12 +6,15 @@
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
 #include "settings/cust_pwd.h"
 #include "settings/file_moves.h"
+#include "settings/ini_reader.h"
 #include "settings/os_check.h"
 #include "settings/sysinit_settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lm::settings
@@ -25,16 +28,14 @@ const QString kSetting = QStringLiteral("Setting");
 const QString kUser = QStringLiteral("User");
 const QString kErrorTitle = QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ");
 
-QString withoutTrailingSeparator(QString dir)
-{
-    while (dir.size() > 1 && (dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\'))))
-        dir.chop(1);
-    return dir;
-}
+using cfgpath::withoutTrailingSeparator;
+using cfgpath::withTrailingSeparator;
 
-QString withTrailingSeparator(const QString& dir)
+// A folder of the registry section as this system reaches it (empty when its share or drive is not
+// mounted here), without a trailing separator.
+QString localFolder(const QString& configured)
 {
-    return dir.endsWith(QLatin1Char('/')) || dir.endsWith(QLatin1Char('\\')) ? dir : dir + QLatin1Char('/');
+    return withoutTrailingSeparator(cfgpath::toLocal(configured));
 }
 
 bool isDir(const QString& path)
@@ -54,12 +55,15 @@ void storeSwitchFolders(const QString& commandLine)
 }
 
 // The monthly certificate-issue files end up in the database folder (or stay in the data folder where
-// an older installation kept them). Files of a third folder are copied, verified and only then removed.
-void settleHotekiReportDir(Paths& p)
+// an older installation kept them). Files of a third folder are copied, verified and only then removed;
+// while one of them could not be moved, the third folder stays the place of record and the failure is
+// reported.
+void settleHotekiReportDir(Paths& p, LoadReport& report)
 {
     const QString key = QStringLiteral("HotekiReportDir");
     const QString pattern = QStringLiteral("保適実績*.dat");
-    QString dir = withoutTrailingSeparator(registry::GetSetting(kPath, key));
+    const QString configured = registry::GetSetting(kPath, key);
+    QString dir = localFolder(configured);
     if (dir.isEmpty()) {
         const bool inDataDir = !QDir(p.DataDir).entryList({pattern}, QDir::Files).isEmpty();
         p.HotekiReportDir = inDataDir ? p.DataDir : p.DataBaseDir;
@@ -71,37 +75,57 @@ void settleHotekiReportDir(Paths& p)
         p.HotekiReportDir = dir;
         return;
     }
-    for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files))
-        moveFileVerified(joinPath(dir, name), joinPath(p.DataBaseDir, name), true);
+    if (dir.isEmpty()) {
+        // The configured folder is on a share that is not mounted here: nothing can move now.
+        report.addFolder(configured);
+        p.HotekiReportDir = p.DataBaseDir;
+        return;
+    }
+    bool allMoved = true;
+    for (const QString& name : QDir(dir).entryList({pattern}, QDir::Files)) {
+        if (!moveFileVerified(cfgpath::join(dir, name), cfgpath::join(p.DataBaseDir, name), true)) {
+            allMoved = false;
+            report.addFailure(QStringLiteral("移動: ") + cfgpath::join(dir, name));
+        }
+    }
+    if (!allMoved) {
+        p.HotekiReportDir = dir;
+        return;
+    }
     p.HotekiReportDir = p.DataBaseDir;
     registry::SaveSetting(kPath, key, p.HotekiReportDir);
 }
 
-// The handheld exchange folder; an older installation's TempHhcRecv becomes it.
-void settleHhcTempDir(Paths& p)
+// The handheld exchange folder; an older installation's TempHhcRecv becomes it. A configured folder
+// that cannot be reached or made is reported, and the data folder's HhcTemp stands in for it.
+void settleHhcTempDir(Paths& p, LoadReport& report)
 {
-    QString hhcDataDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("HhcDataDir")));
-    if (hhcDataDir.isEmpty()) {
+    const QString configured = registry::GetSetting(kPath, QStringLiteral("HhcDataDir"));
+    QString hhcDataDir = localFolder(configured);
+    if (configured.isEmpty()) {
         hhcDataDir = p.DataDir;
         registry::SaveSetting(kPath, QStringLiteral("HhcDataDir"), p.DataDir);
     }
-    p.HhcTempDir = joinPath(hhcDataDir, QStringLiteral("HhcTemp"));
-    const QString old = joinPath(p.DataDir, QStringLiteral("TempHhcRecv"));
+    if (hhcDataDir.isEmpty() || cfgpath::makeFolder(hhcDataDir) != cfgpath::FolderResult::Ok) {
+        report.addFolder(configured);
+        hhcDataDir = p.DataDir;
+    }
+    p.HhcTempDir = cfgpath::join(hhcDataDir, QStringLiteral("HhcTemp"));
+    const QString old = cfgpath::join(p.DataDir, QStringLiteral("TempHhcRecv"));
     if (isDir(old)) {
         if (isDir(p.HhcTempDir) || !QDir().rename(old, p.HhcTempDir)) {
             // Both exist (or the rename failed): keep every file, then drop the old folder once empty.
             for (const QString& name : QDir(old).entryList(QDir::Files))
-                moveFileVerified(joinPath(old, name), joinPath(p.HhcTempDir, name), false);
+                moveFileVerified(cfgpath::join(old, name), cfgpath::join(p.HhcTempDir, name), false);
             QDir().rmdir(old);
         }
     }
-    if (!isDir(p.HhcTempDir))
-        Dir_CreatePath(p.HhcTempDir + QLatin1Char('/'));
+    makeFolderOrReport(p.HhcTempDir, report);
 }
 
 QString subFolderOrSelf(const QString& dir, const QString& name)
 {
-    const QString sub = joinPath(dir, name);
+    const QString sub = cfgpath::join(dir, name);
     return isDir(sub) ? sub : dir;
 }
 
@@ -121,7 +145,7 @@ QString programFile(const QString& windowsName)
 void findReader(const QString& fallbackDir, const QString& exeName, QString& dir, QString& exe)
 {
     dir = fallbackDir;
-    exe = joinPath(dir, programFile(exeName));
+    exe = cfgpath::join(dir, programFile(exeName));
     if (!QFileInfo(exe).isFile()) {
         dir.clear();
         exe.clear();
@@ -153,13 +177,6 @@ Paths& paths()
     return p;
 }
 
-QString joinPath(const QString& folder, const QString& name)
-{
-    if (folder.isEmpty())
-        return name;
-    return withTrailingSeparator(folder) + name;
-}
-
 QString commandLineFolder(const QString& commandLine, const QString& switchText)
 {
     const int at = int(commandLine.indexOf(switchText, 0, Qt::CaseInsensitive));
@@ -186,7 +203,7 @@ void FolderFiles_Move(const QString& source, const QString& destination, const Q
             return s.compare(e.fileName(), Qt::CaseInsensitive) == 0;
         });
         if (!excluded)
-            QDir().rename(e.absoluteFilePath(), joinPath(destination, e.fileName()));
+            QDir().rename(e.absoluteFilePath(), cfgpath::join(destination, e.fileName()));
     }
 }
 
@@ -207,7 +224,18 @@ void DevRun_Housekeeping(const QString& programDir)
     }
 }
 
-PathSetResult Path_Set(const PathSetInput& input)
+namespace
+{
+
+// A required folder of the registry section as this system reaches it; empty when the value is missing
+// or names a share that is not mounted here (the program cannot run without it either way).
+QString requiredFolder(const QString& name)
+{
+    const QString configured = registry::GetSetting(kPath, name);
+    return configured.isEmpty() ? QString() : localFolder(configured);
+}
+
+PathSetResult settlePaths(const PathSetInput& input, LoadReport& report)
 {
     Paths& p = paths();
     runState().TerminalName = env::computerName();
@@ -218,12 +246,12 @@ PathSetResult Path_Set(const PathSetInput& input)
     p.ProgramDir = withTrailingSeparator(QDir::fromNativeSeparators(input.programDir));
     registry::SaveSetting(kPath, QStringLiteral("ProgramDir"), p.ProgramDir);
 
-    p.DataBaseDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("DataBaseDir")));
+    p.DataBaseDir = requiredFolder(QStringLiteral("DataBaseDir"));
     if (p.DataBaseDir.isEmpty()) {
         Msg_Critical(QStringLiteral("レジストリ『DataBaseDir』が不正です｡"), kErrorTitle, 0);
         return PathSetResult::NoDataBaseDir;
     }
-    p.DataDir = withoutTrailingSeparator(registry::GetSetting(kPath, QStringLiteral("DataDir")));
+    p.DataDir = requiredFolder(QStringLiteral("DataDir"));
     if (p.DataDir.isEmpty()) {
         Msg_Critical(QStringLiteral("レジストリ『DataPath』が不正です｡"), kErrorTitle, 0);
         return PathSetResult::NoDataDir;
@@ -233,26 +261,30 @@ PathSetResult Path_Set(const PathSetInput& input)
 #else
     p.DevFolderRun = false;
 #endif
-    p.LineRecvDir = joinPath(p.DataDir, QStringLiteral("検査受信"));
-    settleHotekiReportDir(p);
-    settleHhcTempDir(p);
+    p.LineRecvDir = cfgpath::join(p.DataDir, QStringLiteral("検査受信"));
+    settleHotekiReportDir(p, report);
+    settleHhcTempDir(p, report);
 
-    p.LineTempRecvDir = joinPath(p.DataDir, QStringLiteral("LineTempRecv/"));
-    if (!isDir(p.LineTempRecvDir))
-        Dir_CreatePath(p.LineTempRecvDir);
+    p.LineTempRecvDir = cfgpath::join(p.DataDir, QStringLiteral("LineTempRecv/"));
+    makeFolderOrReport(p.LineTempRecvDir, report);
 
     const QString otherKey = QStringLiteral("OtherUserLineTempRecvDir");
-    p.OtherUserLineTempRecvDir = registry::GetSetting(kPath, otherKey);
-    if (!p.OtherUserLineTempRecvDir.isEmpty() && !isDir(p.OtherUserLineTempRecvDir)) {
-        registry::SaveSetting(kPath, otherKey, p.OtherUserLineTempRecvDir);
-        Dir_CreatePath(withTrailingSeparator(p.OtherUserLineTempRecvDir));
+    const QString otherUser = registry::GetSetting(kPath, otherKey);
+    p.OtherUserLineTempRecvDir.clear();
+    if (!otherUser.isEmpty()) {
+        const QString local = localFolder(otherUser);
+        if (local.isEmpty() || !isDir(local))
+            registry::SaveSetting(kPath, otherKey, otherUser);
+        // The other account's folder is left out of this run when it cannot be made.
+        if (makeFolderOrReport(otherUser, report))
+            p.OtherUserLineTempRecvDir = withTrailingSeparator(local);
     }
 
     p.PosDir = subFolderOrSelf(p.DataDir, QStringLiteral("Pos"));
     p.BmpDir = subFolderOrSelf(p.DataDir, QStringLiteral("Bmp"));
-    p.eJibaiReturnDir = registry::GetSetting(kPath, QStringLiteral("eJibaiReturnDir"));
+    p.eJibaiReturnDir = cfgpath::toLocal(registry::GetSetting(kPath, QStringLiteral("eJibaiReturnDir")));
     if (p.eJibaiReturnDir.isEmpty())
-        p.eJibaiReturnDir = joinPath(p.DataDir, QStringLiteral("eJibaiReturn/"));
+        p.eJibaiReturnDir = cfgpath::join(p.DataDir, QStringLiteral("eJibaiReturn/"));
     p.PcKind = registry::GetSetting(kUser, QStringLiteral("CPU"), QStringLiteral("PC-98"));
 
     if (!OS_Check())
@@ -261,7 +293,7 @@ PathSetResult Path_Set(const PathSetInput& input)
     p.LineClass =
         registry::GetSetting(kSetting, QStringLiteral("LineClass"), QStringLiteral("ThunderRT5Form"));
     p.LineCaption = registry::GetSetting(kSetting, QStringLiteral("LineCaption"), QStringLiteral("計測制御"));
-    CustPwd_ReadDefaults(joinPath(p.DataDir, QStringLiteral("SYSINIT.ini")));
+    CustPwd_ReadDefaults(cfgpath::join(p.DataDir, QStringLiteral("SYSINIT.ini")));
     CustPwd_Load();
     p.CustPwdName = custPwd().CustPwdName;
 
@@ -270,19 +302,34 @@ PathSetResult Path_Set(const PathSetInput& input)
     setSwitchFiles(p);
 
     p.JuryoTallyOn = QFileInfo::exists(p.ProgramDir + programFile(QStringLiteral("StampTally.exe"))) &&
-                     QFileInfo::exists(joinPath(p.DataBaseDir, QStringLiteral("重量税集計.mdb")));
+                     QFileInfo::exists(cfgpath::join(p.DataBaseDir, QStringLiteral("重量税集計.mdb")));
 
     const QString ext = p.ProgramDir + QStringLiteral("EXT");
-    FolderFiles_Move(ext, joinPath(ext, QStringLiteral("QR")), QStringLiteral("CarDeed"));
-    findReader(joinPath(ext, QStringLiteral("QR")), QStringLiteral("LmQrReader.exe"), p.QrReaderDir,
+    FolderFiles_Move(ext, cfgpath::join(ext, QStringLiteral("QR")), QStringLiteral("CarDeed"));
+    findReader(cfgpath::join(ext, QStringLiteral("QR")), QStringLiteral("LmQrReader.exe"), p.QrReaderDir,
                p.QrReaderExe);
-    findReader(joinPath(ext, QStringLiteral("CarDeed")), QStringLiteral("CertScanReader.exe"),
+    findReader(cfgpath::join(ext, QStringLiteral("CarDeed")), QStringLiteral("CertScanReader.exe"),
                p.ScanReaderDir, p.ScanReaderExe);
 
     p.MokushiColorSwap = QString::number(
         ini::GetPrivateProfileInt(QStringLiteral("印字条件1"), QStringLiteral("目視欄赤黒印字反転"), 0,
-                                  joinPath(p.DataDir, QStringLiteral("PRTINIT.ini"))));
+                                  cfgpath::join(p.DataDir, QStringLiteral("PRTINIT.ini"))));
     return PathSetResult::Ok;
+}
+
+} // namespace
+
+int exitCodeOf(PathSetResult result)
+{
+    return result == PathSetResult::Ok ? 0 : 1;
+}
+
+PathSetResult Path_Set(const PathSetInput& input)
+{
+    LoadReport report;
+    PathSetResult result = PathSetResult::Ok;
+    runLoad(report, [&] { result = settlePaths(input, report); });
+    return result;
 }
 
 } // namespace lm::settings

@@ -3,6 +3,8 @@
 // command line and the registry section, the work folders derived from them, the switch files of the
 // program folder and the two certificate reader programs.
 
+#include "base/config_paths.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -50,6 +52,9 @@ enum class PathSetResult { Ok, NoDataBaseDir, NoDataDir, OsDeclined };
 // Settles the folders, takes the "/r[...]" and "/i[...]" switches, reads the registry values and
 // migrates old work folders. Anything but Ok means the caller ends the program.
 PathSetResult Path_Set(const PathSetInput& input);
+// The program's exit code for a start that ends with this result: 0 for Ok, 1 for any other. Path_Set
+// never throws: a folder it cannot settle is reported and its default stands.
+int exitCodeOf(PathSetResult result);
 
 // Clean-up of the program folder that a development run does at start.
 void DevRun_Housekeeping(const QString& programDir);
@@ -61,8 +66,5 @@ QString commandLineFolder(const QString& commandLine, const QString& switchText)
 // Moves every entry of `source` (except the destination itself, the names in the ";" list `exclusions`
 // and hidden files) into `destination`, once: only while source exists and destination does not.
 void FolderFiles_Move(const QString& source, const QString& destination, const QString& exclusions);
-
-// Joins a folder and a name with "/", whether or not the folder ends in a separator.
-QString joinPath(const QString& folder, const QString& name);
 
 } // namespace lm::settings

@@ -132,6 +132,68 @@ inline const QString kPrtIniKey4List = QStringLiteral(
     "軽OCR2019対応:");
 inline constexpr int kPrtIniKey4ListCount = 88;
 
+// Indexes of the keys that the loader's rules and the print screens name, per key list.
+namespace c1 // PrtIniKey1, [印字条件1]
+{
+enum Key : int {
+    kKirokuboKind = 0,          // 記録簿の種類
+    kKirokuboVersion = 1,       // 記録簿バージョン
+    kWorkOrderHandwritten = 7,  // 作業指示手書記入
+    kPartsHandwritten = 8,      // 交換部品手書記入
+    kPadPrintTiming = 18,       // パッド残厚の印字タイミング
+    kUnlinkedOrderNo = 23,      // 他社システム未接続オーダー№
+    kInspectorColumn = 24,      // 点検者欄
+    kPartsSlipPrint = 31,       // 交換部品票印字
+    kProximityNoiseTitle = 34,  // 近接排気騒音タイトル
+    kCompanyLeadingBlanks = 64, // 事業場の頭SP有効
+    kUsedNewPlateLine = 66,     // 中古新規車番横線
+    kSmtRunningTest = 92,       // SMT走行テスト
+    kChiefNameRed = 94,         // 整備主任者名の赤印字
+    kRequestRed = 95,           // 依頼事項を赤印字
+    kPartsSlipBlankA4 = 96,     // 交換部品票白紙A4横
+    kChiefNameAlwaysRed = 97,   // 整備主任者名は必ず赤印字
+    kClientSameAsUser = 103,    // 依頼者＝使用者の同一印字
+    kCompletionTimePrint = 109, // 完成予定時刻印字
+    kUpperHalfMono = 135,       // 記録簿上半分モノクロ
+    kEraPrintMode = 139,        // 元号印字方式
+};
+} // namespace c1
+namespace c2 // PrtIniKey2, [印字条件2] and [印字条件3]
+{
+enum Key : int {
+    kWeightAfterCertificate = 1, // 保適重量印字後
+    kDeleteAfterCertificate = 2, // 保適後データ削除
+    kCertificateEdition = 16,    // 保適様式新旧
+    kDistanceTitle = 17,         // 保適距離表題
+    kStandardForm = 21,          // 標準様式
+    kSubtotalPrint = 23,         // 小計印字
+    kRegisterLayout = 24,        // 台帳POS名
+    kTestPrint = 31,             // 保適テスト印字
+    kWorkshopCode = 34,          // 整備工場コード
+    kCertificateFont = 37,       // 保適フォント
+    kCompanyLeadingBlanks = 40,  // 事業場の頭SP有効
+    kTestPrintButtonAlways = 46, // 保適テスト印字ボタン常時表示
+    kLastApplicationColour = 50, // 最終検査申請日の印字色
+    kIssueNoColour = 51,         // 記録簿保適交付Noの印字色
+    kEraPrintMode = 68,          // 保適元号印字方式
+};
+} // namespace c2
+namespace c4 // PrtIniKey4, [印字条件4]
+{
+enum Key : int {
+    kDiagnosisLimit = 40,        // 診断書/整備スケジュール制限
+    kVintraMode = 41,            // LMWINヴィントラ
+    kDiagnosisLayout = 44,       // 整備POS名
+    kDmFrontLayout = 45,         // DM表POS名
+    kDmBackLayout = 46,          // DM裏POS名
+    kPowerOfAttorney = 69,       // 委任状
+    kRequestForm = 73,           // 依頼書
+    kPowerOfAttorneyLayout = 74, // 委任状POS名
+    kRequestLayout = 75,         // 依頼書POS名
+    kMidoriChartInfo = 76,       // ミドリ会カルテ基本情報印字
+};
+} // namespace c4
+
 // `KirokuboPosKey`: record-book offsets of [印字位置] and its preview section.
 inline const QString kKirokuboPosKeyList = QStringLiteral(
     "自家用乗用入検上下:自家用乗用入検左右:自家用乗用完検上下:自家用乗用完検左右:自家用乗用部品上下:"

@@ -238,7 +238,7 @@ LayoutItemAdder& layoutItemAdder()
 
 QString layoutPath(const QString& name)
 {
-    return joinPath(paths().PosDir, name + QStringLiteral(".txt"));
+    return cfgpath::join(paths().PosDir, name + QStringLiteral(".txt"));
 }
 
 // Company lines keep their leading blanks when the section's 事業場の頭SP有効 is set.
@@ -253,23 +253,37 @@ bool anyLineContains(const QStringList& lines, const QString& text)
            std::any_of(lines.begin(), lines.end(), [&](const QString& l) { return l.contains(text); });
 }
 
+// Adds items to a layout file through the print layer. A layout file that cannot be read or updated
+// (missing, malformed) is reported and left as it is; the load goes on.
+bool addLayoutItems(const QString& name, const QString& itemName, const QStringList& lines,
+                    LoadReport& report)
+{
+    try {
+        return layoutItemAdder()(name, itemName, lines);
+    } catch (const std::exception& e) {
+        report.addFailure(name + QStringLiteral(".txt: ") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 // Step A: the older record-book layouts get their inspector items.
-void addInspectorItems(PrtIniSettings& p)
+void addInspectorItems(PrtIniSettings& p, LoadReport& report)
 {
     const int kind = p.KirokuboKind();
-    if (!(kind == 0 || kind == 13) || p.cond1.I[24] != 1 || p.KirokuboVersion() >= 2 || !layoutItemAdder())
+    if (!(kind == 0 || kind == 13) || p.cond1.I[prtinit::c1::kInspectorColumn] != 1 ||
+        p.KirokuboVersion() >= 2 || !layoutItemAdder())
         return;
     const QString suffix = p.KirokuboVersion() == 1 ? QStringLiteral("(新)") : QString();
     for (const char* base : {"記録簿(別表6)", "記録簿(別表4)", "記録簿(別表3)"}) {
         const QString name = QString::fromUtf8(base) + suffix;
         if (!QFileInfo::exists(layoutPath(name)))
             continue;
-        if (layoutItemAdder()(name, QStringLiteral("点検者"),
-                              {QStringLiteral("点検者                  , 9,   11.5,  388.4")}))
-            p.cond1.I[24] = 0;
-        if (layoutItemAdder()(name, QStringLiteral("点検者1"),
-                              {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}))
-            p.cond1.I[24] = 0;
+        if (addLayoutItems(name, QStringLiteral("点検者"),
+                           {QStringLiteral("点検者                  , 9,   11.5,  388.4")}, report))
+            p.cond1.I[prtinit::c1::kInspectorColumn] = 0;
+        if (addLayoutItems(name, QStringLiteral("点検者1"),
+                           {QStringLiteral("点検者1                 , 9,   23.5,  388.4")}, report))
+            p.cond1.I[prtinit::c1::kInspectorColumn] = 0;
     }
 }
 
@@ -280,45 +294,45 @@ void applyCond1Rules(PrtIniSettings& p)
     const int kind = p.KirokuboKind();
     const int hhc = sys.HhcType();
     if (hhc == 0 || hhc == 5 || hhc == 6)
-        v.I[7] = 1;
-    if (p.KirokuboVersion() < 2 && v.I[18] == 3)
-        v.I[18] = 0;
-    if (hhc == 0 && v.I[18] > 0)
-        v.I[18] = 0;
-    if (v.I[23] == 1) {
-        sys.key.S[21] = QStringLiteral("受注番号");
-        sys.key.S[22] = QStringLiteral("受注番号");
-        sys.key.I[23] = 12;
+        v.I[c1::kWorkOrderHandwritten] = 1;
+    if (p.KirokuboVersion() < 2 && v.I[c1::kPadPrintTiming] == 3)
+        v.I[c1::kPadPrintTiming] = 0;
+    if (hhc == 0 && v.I[c1::kPadPrintTiming] > 0)
+        v.I[c1::kPadPrintTiming] = 0;
+    if (v.I[c1::kUnlinkedOrderNo] == 1) {
+        sys.key.S[sysinit::kOrderTitleLong] = QStringLiteral("受注番号");
+        sys.key.S[sysinit::kOrderTitleShort] = QStringLiteral("受注番号");
+        sys.key.I[sysinit::kOrderDigits] = 12;
     }
     if (!(kind == 0 || kind == 13))
-        v.I[24] = 0;
+        v.I[c1::kInspectorColumn] = 0;
     if (!(kind == 0 || kind == 3 || kind == 8 || kind == 13 || kind == 17))
-        v.I[34] = 0;
-    if (v.I[66] == -1)
-        v.I[66] = kind == 8 ? 1 : 0;
+        v.I[c1::kProximityNoiseTitle] = 0;
+    if (v.I[c1::kUsedNewPlateLine] == -1)
+        v.I[c1::kUsedNewPlateLine] = kind == 8 ? 1 : 0;
     if (sys.MonoPrint() != 0)
-        v.I[94] = v.I[95] = v.I[97] = 0;
+        v.I[c1::kChiefNameRed] = v.I[c1::kRequestRed] = v.I[c1::kChiefNameAlwaysRed] = 0;
     if (kind == 1 || kind == 5 || kind == 6 || kind == 12 || kind < 0 || kind > 14)
-        v.I[103] = 0;
+        v.I[c1::kClientSameAsUser] = 0;
     if (sys.MonoPrint() == 1)
-        v.I[135] = 0;
-    v.S[92].replace(QStringLiteral("vbNewLine"), QStringLiteral("\r\n"));
-    if (v.S[92].isEmpty())
-        v.S[92] = builtInRunningTestText();
-    v.S[109] = QString::number(v.I[109]);
+        v.I[c1::kUpperHalfMono] = 0;
+    v.S[c1::kSmtRunningTest].replace(QStringLiteral("vbNewLine"), QStringLiteral("\r\n"));
+    if (v.S[c1::kSmtRunningTest].isEmpty())
+        v.S[c1::kSmtRunningTest] = builtInRunningTestText();
+    v.S[c1::kCompletionTimePrint] = QString::number(v.I[c1::kCompletionTimePrint]);
 }
 
 void readCond1(PrtIniSettings& p, IniReader& ini)
 {
     const QStringList& k = p.PrtIniKey1;
     readSection(ini, kCond1, k, kCond1Defs, p.cond1);
-    p.KirokuboCompany = companyLines(ini, kCond1, k[2], p.cond1.I[64] != 0);
+    p.KirokuboCompany = companyLines(ini, kCond1, k[2], p.cond1.I[prtinit::c1::kCompanyLeadingBlanks] != 0);
     if (anyLineContains(p.KirokuboCompany, kKind12Firm) && p.KirokuboKind() != 12) {
-        p.cond1.I[0] = 12;
+        p.cond1.I[prtinit::c1::kKirokuboKind] = 12;
         ini.write(kCond1, k[0], QStringLiteral("12"));
     }
     applyCond1Rules(p);
-    addInspectorItems(p);
+    addInspectorItems(p, ini.report());
     p.BodyName = ini.text(kCond1, kBodyKey, QString());
     if (p.BodyName.isEmpty()) {
         p.BodyName = kBodyName;
@@ -337,16 +351,16 @@ void readCond2(PrtIniSettings& p, IniReader& ini)
     SectionValues& v = p.cond2;
     const QStringList& k = p.PrtIniKey2;
     readSection(ini, kCond2, k, kCond2Defs, v);
-    v.I[1] = 0;
-    v.I[2] = p.ProcessListKind != 0 ? ini.integer(kCond2, k[2], 0) : 0;
-    p.HotekiCompany = companyLines(ini, kCond2, k[3], v.I[40] != 0);
-    v.I[16] = 1;
-    v.I[17] = 0;
-    if (v.I[31] == 1 && v.I[46] == 1)
-        v.I[46] = 0;
+    v.I[c2::kWeightAfterCertificate] = 0;
+    v.I[c2::kDeleteAfterCertificate] = p.ProcessListKind != 0 ? ini.integer(kCond2, k[2], 0) : 0;
+    p.HotekiCompany = companyLines(ini, kCond2, k[3], v.I[c2::kCompanyLeadingBlanks] != 0);
+    v.I[c2::kCertificateEdition] = 1;
+    v.I[c2::kDistanceTitle] = 0;
+    if (v.I[c2::kTestPrint] == 1 && v.I[c2::kTestPrintButtonAlways] == 1)
+        v.I[c2::kTestPrintButtonAlways] = 0;
     if (sysIni().MonoPrint() != 0)
-        v.I[50] = v.I[51] = 0;
-    v.S[37] = ini.text(kCond2, k[37], sysIni().PrintFont);
+        v.I[c2::kLastApplicationColour] = v.I[c2::kIssueNoColour] = 0;
+    v.S[c2::kCertificateFont] = ini.text(kCond2, k[37], sysIni().PrintFont);
 }
 
 void readCond3(PrtIniSettings& p, IniReader& ini)
@@ -377,11 +391,13 @@ void readOcrSet(OcrPrintSet& s, IniReader& ini, const QStringList& k, int first,
 void settleRequestLayout(PrtIniSettings& p)
 {
     SectionValues& v = p.cond4;
-    if (v.S[74].isEmpty() || v.I[69] != 1 || v.I[73] != 0)
+    if (v.S[c4::kPowerOfAttorneyLayout].isEmpty() || v.I[c4::kPowerOfAttorney] != 1 ||
+        v.I[c4::kRequestForm] != 0)
         return;
-    v.S[75] = QString(v.S[74]).replace(QStringLiteral("委任状"), QStringLiteral("申請依頼書"));
-    if (!QFileInfo::exists(layoutPath(v.S[75])))
-        QFile::copy(layoutPath(v.S[74]), layoutPath(v.S[75]));
+    v.S[c4::kRequestLayout] = QString(v.S[c4::kPowerOfAttorneyLayout])
+                                  .replace(QStringLiteral("委任状"), QStringLiteral("申請依頼書"));
+    if (!QFileInfo::exists(layoutPath(v.S[c4::kRequestLayout])))
+        QFile::copy(layoutPath(v.S[c4::kPowerOfAttorneyLayout]), layoutPath(v.S[c4::kRequestLayout]));
 }
 
 void readCond4(PrtIniSettings& p, IniReader& ini)
@@ -400,9 +416,9 @@ void readCond4(PrtIniSettings& p, IniReader& ini)
         p.OcrCertPresets.append(ini.text(kCond4, k[i], QString()));
     p.WeightTaxCompany = ini.lines(kCond4, k[27], 5, QString(), true);
     readSection(ini, kCond4, k, kCond4Defs, v);
-    v.I[73] = ini.integer(kCond4, k[73], v.I[69]);
-    if (v.S[44] != kGroupDiagnosisLayout)
-        v.I[76] = 0;
+    v.I[c4::kRequestForm] = ini.integer(kCond4, k[73], v.I[c4::kPowerOfAttorney]);
+    if (v.S[c4::kDiagnosisLayout] != kGroupDiagnosisLayout)
+        v.I[c4::kMidoriChartInfo] = 0;
     settleRequestLayout(p);
     for (int s = 0; s < 7; ++s) {
         p.OcrRemarkExaminee[s][0] = ini.integer(kCond4, k[54 + s], 1);
@@ -439,41 +455,42 @@ void readPositions(PrtIniSettings& p, IniReader& ini)
 void finalAdjustments(PrtIniSettings& p)
 {
     if (sysIni().HhcType() == 0)
-        p.cond1.I[7] = 1;
-    if (p.cond1.I[8] == 1)
-        p.cond1.I[31] = 0;
-    QString& code = p.cond2.S[34];
+        p.cond1.I[prtinit::c1::kWorkOrderHandwritten] = 1;
+    if (p.cond1.I[prtinit::c1::kPartsHandwritten] == 1)
+        p.cond1.I[prtinit::c1::kPartsSlipPrint] = 0;
+    QString& code = p.cond2.S[prtinit::c2::kWorkshopCode];
     code = code.isEmpty() ? QStringLiteral("  -     ") : code.mid(1, 8);
 }
 
 // C.1 to C.3: the default layout names become the layouts that fit this workshop.
-void resolveLayoutNames(PrtIniSettings& p)
+void resolveLayoutNames(PrtIniSettings& p, LoadReport& report)
 {
-    QString& reg = p.cond2.S[24];
+    QString& reg = p.cond2.S[prtinit::c2::kRegisterLayout];
     if (reg == QStringLiteral("標準様式")) {
         if (sysIni().JurisdictionBureau() == 0) {
             reg = QStringLiteral("台帳(北海道)");
-            p.cond2.I[23] = 0;
-            p.cond2.I[21] = 0;
+            p.cond2.I[prtinit::c2::kSubtotalPrint] = 0;
+            p.cond2.I[prtinit::c2::kStandardForm] = 0;
         } else {
             reg = QStringLiteral("F-610");
-            p.cond2.I[23] = 1;
+            p.cond2.I[prtinit::c2::kSubtotalPrint] = 1;
         }
     }
-    QString& diag = p.cond4.S[44];
+    QString& diag = p.cond4.S[prtinit::c4::kDiagnosisLayout];
     if (diag == QStringLiteral("標準様式")) {
         const char* byMode[] = {"F-710", "F-7101 / F-7102", "DOS愛車診断(汎用)"};
         if (p.VintraMode() >= 0 && p.VintraMode() <= 2)
             diag = QString::fromUtf8(byMode[p.VintraMode()]);
     } else if (diag == kGroupDiagnosisLayout && layoutItemAdder() && QFileInfo::exists(layoutPath(diag))) {
-        layoutItemAdder()(diag, QStringLiteral("会社名4"),
-                          {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
-                           QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
-                           QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
-                           QStringLiteral("会社名4            , 10,  230.0,   24.5,   50")});
+        addLayoutItems(diag, QStringLiteral("会社名4"),
+                       {QStringLiteral("会社名1            , 10,  230.0,   14.0,   50"),
+                        QStringLiteral("会社名2            , 10,  230.0,   17.5,   50"),
+                        QStringLiteral("会社名3            , 10,  230.0,   21.0,   50"),
+                        QStringLiteral("会社名4            , 10,  230.0,   24.5,   50")},
+                       report);
     }
-    QString& front = p.cond4.S[45];
-    QString& back = p.cond4.S[46];
+    QString& front = p.cond4.S[prtinit::c4::kDmFrontLayout];
+    QString& back = p.cond4.S[prtinit::c4::kDmBackLayout];
     if (front == QStringLiteral("ご利用回数は？") && back == QStringLiteral("初めてです！")) {
         const bool wide = paperSizeTbl()[19].Width >= 151.0f;
         front = wide ? QStringLiteral("DM表面(縦2列)") : QStringLiteral("DM表面(縦1列)");
@@ -498,7 +515,7 @@ void countItems(PrtIniSettings& p, LoadReport& report)
 {
     for (int use = 1; use <= 4; ++use) {
         const QString name = itemListName(use, p.KirokuboVersion(), p.KirokuboKind());
-        const QString path = joinPath(paths().DataDir, name + QStringLiteral(".tbl"));
+        const QString path = cfgpath::join(paths().DataDir, name + QStringLiteral(".tbl"));
         const int n = countItemRecords(path);
         if (n < 0)
             report.add(path, QString(), QString(), QStringLiteral("(missing)"));
@@ -547,35 +564,36 @@ QString itemListName(int use, int kirokuboVersion, int kirokuboKind)
 
 void PrtIni_Read()
 {
-    PrtIniSettings& p = prtIni();
     LoadReport report;
-    IniReader ini(joinPath(paths().DataDir, kFileName), report);
+    runLoad(report, [&] {
+        PrtIniSettings& p = prtIni();
+        IniReader ini(cfgpath::join(paths().DataDir, kFileName), report);
 
-    p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
-    p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
-    p.HotekiPrtKey.clear();
-    for (const QString& kind : kHotekiKinds)
-        for (const QString& field : splitKeys(kHotekiFields))
-            p.HotekiPrtKey.append(kind + field);
-    p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
-    p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
-    p.FormPosKey = splitKeys(kFormPosKeyList);
-    p.ScaleKey = splitKeys(kScaleKeyList);
-    p.PaperDocKey = splitKeys(kPaperDocKeyList);
+        p.PrtIniKey1 = splitKeys(kPrtIniKey1List);
+        p.PrtIniKey2 = splitKeys(kPrtIniKey2List);
+        p.HotekiPrtKey.clear();
+        for (const QString& kind : kHotekiKinds)
+            for (const QString& field : splitKeys(kHotekiFields))
+                p.HotekiPrtKey.append(kind + field);
+        p.PrtIniKey4 = splitKeys(kPrtIniKey4List);
+        p.KirokuboPosKey = splitKeys(kKirokuboPosKeyList);
+        p.FormPosKey = splitKeys(kFormPosKeyList);
+        p.ScaleKey = splitKeys(kScaleKeyList);
+        p.PaperDocKey = splitKeys(kPaperDocKeyList);
 
-    readCond1(p, ini);
-    readCond2(p, ini);
-    readCond3(p, ini);
-    readCond4(p, ini);
-    readPositions(p, ini);
-    PaperSize_Set(0, false, report);
-    PaperSize_Set(-1, true, report);
-    finalAdjustments(p);
-    baseOptions().EraPrintMode = p.cond1.I[139];
-    baseOptions().HotekiEraPrintMode = p.cond2.I[68];
-    resolveLayoutNames(p);
-    countItems(p, report);
-    report.show();
+        readCond1(p, ini);
+        readCond2(p, ini);
+        readCond3(p, ini);
+        readCond4(p, ini);
+        readPositions(p, ini);
+        PaperSize_Set(0, false, report);
+        PaperSize_Set(-1, true, report);
+        finalAdjustments(p);
+        baseOptions().EraPrintMode = p.cond1.I[prtinit::c1::kEraPrintMode];
+        baseOptions().HotekiEraPrintMode = p.cond2.I[prtinit::c2::kEraPrintMode];
+        resolveLayoutNames(p, report);
+        countItems(p, report);
+    });
 }
 
 } // namespace lm::settings

@@ -4,6 +4,7 @@
 // worked out at the end of the load.
 
 #include "settings/ini_reader.h"
+#include "settings/prtinit_keys.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,17 +53,17 @@ struct PrtIniSettings {
     std::array<int, 5> MarkItemCount{}; // index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー
     bool NirinLayoutExists = false;
 
-    int KirokuboKind() const { return cond1.I[0]; }
-    int KirokuboVersion() const { return cond1.I[1]; }
+    int KirokuboKind() const { return cond1.I[prtinit::c1::kKirokuboKind]; }
+    int KirokuboVersion() const { return cond1.I[prtinit::c1::kKirokuboVersion]; }
     int MarkMode(int kind) const { return cond1.I[12 + kind]; }
-    int SindanLimit() const { return cond4.I[40]; }
-    int VintraMode() const { return cond4.I[41]; }
-    QString RegisterLayout() const { return cond2.S[24]; }  // 台帳POS名
-    QString DiagnosisLayout() const { return cond4.S[44]; } // 整備POS名
-    QString DmFrontLayout() const { return cond4.S[45]; }   // DM表POS名
-    QString DmBackLayout() const { return cond4.S[46]; }    // DM裏POS名
-    QString AttorneyLayout() const { return cond4.S[74]; }  // 委任状POS名
-    QString RequestLayout() const { return cond4.S[75]; }   // 依頼書POS名
+    int SindanLimit() const { return cond4.I[prtinit::c4::kDiagnosisLimit]; }
+    int VintraMode() const { return cond4.I[prtinit::c4::kVintraMode]; }
+    QString RegisterLayout() const { return cond2.S[prtinit::c2::kRegisterLayout]; }        // 台帳POS名
+    QString DiagnosisLayout() const { return cond4.S[prtinit::c4::kDiagnosisLayout]; }      // 整備POS名
+    QString DmFrontLayout() const { return cond4.S[prtinit::c4::kDmFrontLayout]; }          // DM表POS名
+    QString DmBackLayout() const { return cond4.S[prtinit::c4::kDmBackLayout]; }            // DM裏POS名
+    QString AttorneyLayout() const { return cond4.S[prtinit::c4::kPowerOfAttorneyLayout]; } // 委任状POS名
+    QString RequestLayout() const { return cond4.S[prtinit::c4::kRequestLayout]; }          // 依頼書POS名
 
     void reset() { *this = PrtIniSettings{}; }
 };

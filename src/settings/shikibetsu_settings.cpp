@@ -51,11 +51,11 @@ const QString kNoneMarks = QStringLiteral("(none)");
 
 QString sysinitFile()
 {
-    return joinPath(paths().DataDir, kFileName);
+    return cfgpath::join(paths().DataDir, kFileName);
 }
 QString sysDefaultFile()
 {
-    return joinPath(paths().DataDir, QStringLiteral("SysDefault.ini"));
+    return cfgpath::join(paths().DataDir, QStringLiteral("SysDefault.ini"));
 }
 QString haigasKey(int category, const QString& suffix)
 {
@@ -102,33 +102,40 @@ void HaigasDefault_Get(int index)
 
 void ShikibetsuIni_Read()
 {
-    ShikibetsuSettings& s = shikibetsuIni();
     LoadReport report;
-    IniReader ini(sysinitFile(), report);
-    const QStringList& keys = sysIni().ShikibetsuKey;
-    for (int i = 0; i < 18; ++i) {
-        s.ShikibetsuRules[i] = ini.text(kShikibetsu, keys[i], kNoneRule);
-        if (s.ShikibetsuRules[i] == kNoneRule) {
-            ShikibetsuDefault_Get(i);
-            ini.write(kShikibetsu, keys[i], s.ShikibetsuRules[i]);
+    runLoad(report, [&] {
+        ShikibetsuSettings& s = shikibetsuIni();
+        IniReader ini(sysinitFile(), report);
+        const QStringList& keys = sysIni().ShikibetsuKey;
+        // A rule or relation that is not set takes its default; only keys the file lacks are written, so a
+        // start writes nothing once the file is complete (a stored "(None)" or "(none)" stays as it is).
+        const auto writeIfMissing = [&](const QString& section, const QString& key, const QString& value) {
+            if (!ini.has(section, key))
+                ini.write(section, key, value);
+        };
+        for (int i = 0; i < 18; ++i) {
+            s.ShikibetsuRules[i] = ini.text(kShikibetsu, keys[i], kNoneRule);
+            if (s.ShikibetsuRules[i] == kNoneRule) {
+                ShikibetsuDefault_Get(i);
+                writeIfMissing(kShikibetsu, keys[i], s.ShikibetsuRules[i]);
+            }
         }
-    }
-    HaigasRelation& h = s.Haigas;
-    for (int c = 0; c < kHaigasCategories; ++c) {
-        h.marks[c] = ini.text(kHaigas, haigasKey(c, kHaigasMarks), kNoneMarks);
-        h.opacityMarks[c] = ini.text(kHaigas, haigasKey(c, kHaigasOpacityMarks), kNoneMarks);
-        if (h.marks[c] != kNoneMarks) {
+        HaigasRelation& h = s.Haigas;
+        for (int c = 0; c < kHaigasCategories; ++c) {
+            h.marks[c] = ini.text(kHaigas, haigasKey(c, kHaigasMarks), kNoneMarks);
+            h.opacityMarks[c] = ini.text(kHaigas, haigasKey(c, kHaigasOpacityMarks), kNoneMarks);
+            if (h.marks[c] != kNoneMarks) {
+                for (int f = 0; f < kFuelCount; ++f)
+                    h.fuel[c][f] = ini.integer(kHaigas, haigasKey(c, kHaigasFuels[f]), 0);
+                continue;
+            }
+            HaigasDefault_Get(c);
+            writeIfMissing(kHaigas, haigasKey(c, kHaigasMarks), h.marks[c]);
+            writeIfMissing(kHaigas, haigasKey(c, kHaigasOpacityMarks), h.opacityMarks[c]);
             for (int f = 0; f < kFuelCount; ++f)
-                h.fuel[c][f] = ini.integer(kHaigas, haigasKey(c, kHaigasFuels[f]), 0);
-            continue;
+                writeIfMissing(kHaigas, haigasKey(c, kHaigasFuels[f]), QString::number(h.fuel[c][f]));
         }
-        HaigasDefault_Get(c);
-        ini.write(kHaigas, haigasKey(c, kHaigasMarks), h.marks[c]);
-        ini.write(kHaigas, haigasKey(c, kHaigasOpacityMarks), h.opacityMarks[c]);
-        for (int f = 0; f < kFuelCount; ++f)
-            ini.write(kHaigas, haigasKey(c, kHaigasFuels[f]), QString::number(h.fuel[c][f]));
-    }
-    report.show();
+    });
 }
 
 } // namespace lm::settings

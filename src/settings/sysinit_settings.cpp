@@ -15,6 +15,7 @@
 #include "settings/sysinit_keys.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 namespace lm::settings
@@ -92,7 +93,7 @@ constexpr PrivacyKey kPrivacyKeys[] = {{38, 6, "6"}, {39, 1, "0"}, {40, 1, "1"},
 
 QString dataFile(const QString& name)
 {
-    return joinPath(paths().DataDir, name);
+    return cfgpath::join(paths().DataDir, name);
 }
 
 QString sysKey(int index)
@@ -136,6 +137,7 @@ void settleLineCpuActive(IniReader& ini)
     SysIniSettings& s = sysIni();
     if (s.OtherPC_MesinitDir.isEmpty())
         s.OtherPC_MesinitDir = s.key.S[kOtherPcMesinitDir];
+    s.OtherPcReachable = false;
     if (s.LineCpu() != 5) {
         s.LineCpuActive = s.LineCpu();
         readInt(ini, kOperation, kClassAlphabet, 0);
@@ -144,7 +146,7 @@ void settleLineCpuActive(IniReader& ini)
     s.OtherPcReachable = sysIniEnvironment().netPing(s.OtherPC_MesinitDir);
     if (s.OtherPcReachable) {
         LoadReport otherReport;
-        IniReader other(joinPath(s.OtherPC_MesinitDir, kFileName), otherReport);
+        IniReader other(cfgpath::join(s.OtherPC_MesinitDir, kFileName), otherReport);
         s.LineCpuActive = other.integer(kOperation, sysKey(kLineCpu), -1);
         s.key.I[kClassAlphabet] = other.integer(kOperation, sysKey(kClassAlphabet), 0);
     } else {
@@ -196,12 +198,10 @@ void readCertReaderKeys(IniReader& ini)
     if (folder.isEmpty()) {
         const QString scanDir = paths().ScanReaderDir;
         LoadReport ignored;
-        folder = IniReader(joinPath(scanDir, kScannerIni), ignored)
-                     .text(kScannerSection, kScannerTempKey, joinPath(scanDir, QStringLiteral("Temp")));
+        folder = IniReader(cfgpath::join(scanDir, kScannerIni), ignored)
+                     .text(kScannerSection, kScannerTempKey, cfgpath::join(scanDir, QStringLiteral("Temp")));
     }
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\')))
-        folder += QLatin1Char('/');
-    s.CertReaderFolder = folder;
+    s.CertReaderFolder = cfgpath::withTrailingSeparator(folder);
 }
 
 void findPhotoProgram(IniReader& ini)
@@ -224,7 +224,7 @@ QString carModelDbList(const QString& stored)
     if (!stored.isEmpty())
         return stored;
     QString list;
-    const QDir dir(joinPath(paths().DataBaseDir, QStringLiteral("車種")));
+    const QDir dir(cfgpath::join(paths().DataBaseDir, QStringLiteral("車種")));
     for (QString name : dir.entryList(QDir::Files, QDir::Unsorted)) {
         if (!name.endsWith(QStringLiteral(".mdb"), Qt::CaseInsensitive))
             continue;
@@ -251,18 +251,20 @@ void readJibai(IniReader& ini)
     s.PremiumRevisionNext = ini.date(kJibai, k[4], QStringLiteral("0:00:00"));
 }
 
+// The retention rules are the user's: a key of the group that is missing gets its default written, a
+// key that is present is never written over (an unreadable value is reported and defaulted in memory).
 void readPrivacy(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
-    if (ini.real(kPrivacy, sysKey(kLegalCount), -1) == -1) {
+    if (!ini.has(kPrivacy, sysKey(kLegalCount)))
         ini.write(kPrivacy, sysKey(kLegalCount), QStringLiteral("5000"));
-        for (const PrivacyKey& p : kPrivacyKeys)
+    for (const PrivacyKey& p : kPrivacyKeys)
+        if (!ini.has(kPrivacy, sysKey(p.index)))
             ini.write(kPrivacy, sysKey(p.index), QString::fromUtf8(p.written));
-    }
     s.key.I[kLegalCount] = qint32(std::nearbyint(ini.real(kPrivacy, sysKey(kLegalCount), 5000)));
     for (const PrivacyKey& p : kPrivacyKeys)
         readInt(ini, kPrivacy, p.index, p.readDefault);
-    readInt(ini, kPrivacy, 55, 0);
+    readInt(ini, kPrivacy, kUnstockedDelete, 0);
 }
 
 // Whether this workstation uses another computer's databases: marker files of the program folder and
@@ -292,34 +294,43 @@ void settleClientMarkers(IniReader& ini)
         s.SharedDbCompact = 0;
 }
 
-void createCsvFolders()
+// The CSV exchange folder and its PUT and GET folders; a folder that cannot be reached or made leaves
+// the CSV exchange off for this run (the registry keeps the value).
+void createCsvFolders(LoadReport& report)
 {
     SysIniSettings& s = sysIni();
-    s.CSVDataDir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("CSVDataDir"));
-    if (s.CSVDataDir.isEmpty())
+    const QString configured = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("CSVDataDir"));
+    s.CSVDataDir.clear();
+    if (configured.isEmpty())
         return;
-    if (!QFileInfo(s.CSVDataDir).isDir())
-        Dir_CreatePath(s.CSVDataDir);
-    for (const QString& sub : {QStringLiteral("PUT/"), QStringLiteral("GET/")})
-        if (!QFileInfo(joinPath(s.CSVDataDir, sub)).isDir())
-            Dir_CreatePath(joinPath(s.CSVDataDir, sub));
+    const QString local = cfgpath::toLocal(configured);
+    bool ok = !local.isEmpty();
+    for (const QString& sub : {QStringLiteral("PUT"), QStringLiteral("GET")})
+        ok = ok && cfgpath::makeFolder(cfgpath::join(local, sub)) == cfgpath::FolderResult::Ok;
+    if (!ok) {
+        report.addFolder(configured);
+        return;
+    }
+    s.CSVDataDir = cfgpath::withTrailingSeparator(local);
 }
 
 // The shared exchange folder of a line: the registry value, else the folder LineN beside the data folder.
+// The folder is kept as configured (the markers and the alignment link map it when they use it); its
+// OA2FA and FA2OA folders are made on its mount, never as local folders named after a share.
 QString settleLineFolder(int line)
 {
     const QString key = QStringLiteral("Line%1_SharedDir").arg(line);
     QString dir = registry::GetSetting(QStringLiteral("Path"), key);
     if (dir.isEmpty()) {
         const QString data = paths().DataDir;
-        dir = data.left(data.lastIndexOf(QLatin1Char('/')) + 1) + QStringLiteral("Line%1/").arg(line);
+        dir = cfgpath::join(QFileInfo(data).path(), QStringLiteral("Line%1/").arg(line));
         registry::SaveSetting(QStringLiteral("Path"), key, dir);
     }
-    if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\')))
-        dir += QLatin1Char('/');
-    if (sysIniEnvironment().netPing(dir) && !QFileInfo(dir).isDir()) {
-        QDir().mkpath(dir + QStringLiteral("OA2FA"));
-        QDir().mkpath(dir + QStringLiteral("FA2OA"));
+    dir = cfgpath::withTrailingSeparator(dir);
+    const QString local = cfgpath::toLocal(dir);
+    if (!local.isEmpty() && sysIniEnvironment().netPing(dir) && !QFileInfo(local).isDir()) {
+        cfgpath::makeFolder(cfgpath::join(local, QStringLiteral("OA2FA")));
+        cfgpath::makeFolder(cfgpath::join(local, QStringLiteral("FA2OA")));
     }
     return dir;
 }
@@ -343,12 +354,15 @@ void moveOldLineFolders()
             continue;
         if (!o.removeFolder && s.LineSharedAccounts() != 0)
             continue;
-        if (moveFolderFiles(dir, o.target) && o.removeFolder)
+        const QString target = cfgpath::toLocal(o.target);
+        if (target.isEmpty() || !QFileInfo(target).isDir())
+            continue; // the line's folder is not reachable now: the old files wait for a later start
+        if (moveFolderFiles(dir, target) && o.removeFolder)
             QDir().rmdir(dir);
     }
 }
 
-void setUpWorkstation()
+void setUpWorkstation(LoadReport& report)
 {
     SysIniSettings& s = sysIni();
     s.MainCaption = mainCaption(LM_VERSION_MAJOR, LM_VERSION_MINOR, LM_VERSION_PATCH, s.LinkSystemName(),
@@ -357,13 +371,13 @@ void setUpWorkstation()
         s.LineDouble = 0;
     s.PortLabel1 = s.LineDouble == 0 ? QStringLiteral("検査ライン") : QStringLiteral("検査ライン①");
     s.PortLabel2 = s.LineDouble == 0 ? QStringLiteral("ハンドヘルド") : QStringLiteral("検査ライン②");
-    createCsvFolders();
+    createCsvFolders(report);
     s.Line1_SharedDir = settleLineFolder(1);
-    s.Line1OA2FADir = s.Line1_SharedDir + QStringLiteral("OA2FA/");
-    s.Line1FA2OADir = s.Line1_SharedDir + QStringLiteral("FA2OA/");
+    s.Line1OA2FADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("OA2FA/"));
+    s.Line1FA2OADir = cfgpath::join(s.Line1_SharedDir, QStringLiteral("FA2OA/"));
     s.Line2_SharedDir = settleLineFolder(2);
-    s.Line2OA2FADir = s.Line2_SharedDir + QStringLiteral("OA2FA/");
-    s.Line2FA2OADir = s.Line2_SharedDir + QStringLiteral("FA2OA/");
+    s.Line2OA2FADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("OA2FA/"));
+    s.Line2FA2OADir = cfgpath::join(s.Line2_SharedDir, QStringLiteral("FA2OA/"));
     moveOldLineFolders();
     // The server's auto-disconnect and the clock are the system's business here: no NET commands.
     MarkerState& m = markerState();
@@ -411,65 +425,67 @@ QString mainCaption(int major, int minor, int revision, const QString& linkSyste
 
 void SysIni_Read()
 {
-    SysIniSettings& s = sysIni();
     LoadReport report;
-    IniReader ini(dataFile(kFileName), report);
+    runLoad(report, [&] {
+        SysIniSettings& s = sysIni();
+        IniReader ini(dataFile(kFileName), report);
 
-    s.OtherPC_MesinitDir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"));
-    s.RefreshTime = qint32(vb::Val(
-        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("0"))));
-    s.SysIniKey = splitKeys(kSysIniKeyList);
-    s.JibaiIniKey = splitKeys(kJibaiKeyList);
-    s.ShikibetsuKey = splitKeys(kShikibetsuKeyList);
+        s.OtherPC_MesinitDir =
+            registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"));
+        s.RefreshTime = qint32(vb::Val(registry::GetSetting(
+            QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("0"))));
+        s.SysIniKey = splitKeys(kSysIniKeyList);
+        s.JibaiIniKey = splitKeys(kJibaiKeyList);
+        s.ShikibetsuKey = splitKeys(kShikibetsuKeyList);
 
-    readInt(ini, kOperation, kKankatsu, -1);
-    readInt(ini, kOperation, kHhcType, 0);
-    readInt(ini, kOperation, kMarkBlankCheck, 0);
-    if (s.HhcType() == 0)
-        s.key.I[kMarkBlankCheck] = 0;
-    s.PrinterName = ini.text(kOperation, sysKey(kPrinter), QStringLiteral("NotFound"));
-    if (s.PrinterName.isEmpty() || s.PrinterName == QStringLiteral("NotFound"))
-        s.PrinterName = sysIniEnvironment().defaultPrinterName();
-    s.PrintFont = ini.text(kOperation, sysKey(kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
-    readInt(ini, kOperation, kMonoPrint, 0);
+        readInt(ini, kOperation, kKankatsu, -1);
+        readInt(ini, kOperation, kHhcType, 0);
+        readInt(ini, kOperation, kMarkBlankCheck, 0);
+        if (s.HhcType() == 0)
+            s.key.I[kMarkBlankCheck] = 0;
+        s.PrinterName = ini.text(kOperation, sysKey(kPrinter), QStringLiteral("NotFound"));
+        if (s.PrinterName.isEmpty() || s.PrinterName == QStringLiteral("NotFound"))
+            s.PrinterName = sysIniEnvironment().defaultPrinterName();
+        s.PrintFont = ini.text(kOperation, sysKey(kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
+        readInt(ini, kOperation, kMonoPrint, 0);
 
-    const bool driveMapped = NetDrive_Map();
-    readSection(ini, kOperation, s.SysIniKey, kOrderKeys, s.key);
-    if (!driveMapped)
-        standAloneFallback();
-    readInt(ini, kOperation, kLineCpu, 4);
-    migrateLineMode(ini);
-    s.key.S[kOtherPcMesinitDir] = ini.text(kOperation, sysKey(kOtherPcMesinitDir), QString());
-    settleLineCpuActive(ini);
-    readSection(ini, kOperation, s.SysIniKey, kOperationRest, s.key);
-    s.LineDouble = s.key.I[kLineDouble];
-    s.key.I[kCsvOut] = s.key.I[kCsvOut] != 0 ? -1 : 0;
-    readInt(ini, kOperation, kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
-    if (s.HhcType() == 5 || s.HhcType() == 6)
-        s.key.I[kMarkInputLimit] = 1;
-    s.BoardReserveButton = s.key.I[19] != 1;
+        const bool driveMapped = NetDrive_Map();
+        readSection(ini, kOperation, s.SysIniKey, kOrderKeys, s.key);
+        if (!driveMapped)
+            standAloneFallback();
+        readInt(ini, kOperation, kLineCpu, 4);
+        migrateLineMode(ini);
+        s.key.S[kOtherPcMesinitDir] = ini.text(kOperation, sysKey(kOtherPcMesinitDir), QString());
+        settleLineCpuActive(ini);
+        readSection(ini, kOperation, s.SysIniKey, kOperationRest, s.key);
+        s.LineDouble = s.key.I[kLineDouble];
+        s.key.I[kCsvOut] = s.key.I[kCsvOut] != 0 ? -1 : 0;
+        readInt(ini, kOperation, kOptimizeConfirm, osInfo().OsCode > 6 ? 1 : 0);
+        if (s.HhcType() == 5 || s.HhcType() == 6)
+            s.key.I[kMarkInputLimit] = 1;
+        s.BoardReserveButton = s.key.I[kBoardEndButton] != 1;
 
-    readBackupMedia(ini);
-    readInt(ini, kOperation, kGuidePanel, 0);
-    readInt(ini, kOperation, kModem, 1);
-    s.key.I[kMeasVehicleCheck] = ini.integer(kOperation, sysKey(kMeasVehicleCheck), 0) != 0 ? -1 : 0;
+        readBackupMedia(ini);
+        readInt(ini, kOperation, kGuidePanel, 0);
+        readInt(ini, kOperation, kModem, 1);
+        s.key.I[kMeasVehicleCheck] = ini.integer(kOperation, sysKey(kMeasVehicleCheck), 0) != 0 ? -1 : 0;
 
-    settleMasterFiles();
-    readSection(ini, kDataDelete, s.SysIniKey, kDataDeleteKeys, s.key);
-    readCertReaderKeys(ini);
-    findPhotoProgram(ini);
-    readInt(ini, kOperation, kTrasas, 0);
+        settleMasterFiles();
+        readSection(ini, kDataDelete, s.SysIniKey, kDataDeleteKeys, s.key);
+        readCertReaderKeys(ini);
+        findPhotoProgram(ini);
+        readInt(ini, kOperation, kTrasas, 0);
 
-    readSection(ini, kMasters, s.SysIniKey, kMasterKeys, s.key);
-    s.CarModelDbList = carModelDbList(s.key.S[kCarModelDb]);
-    readJibai(ini);
-    readPrivacy(ini);
-    settleClientMarkers(ini);
+        readSection(ini, kMasters, s.SysIniKey, kMasterKeys, s.key);
+        s.CarModelDbList = carModelDbList(s.key.S[kCarModelDb]);
+        readJibai(ini);
+        readPrivacy(ini);
+        settleClientMarkers(ini);
 
-    MailIni_Read();
-    MitsumoriIni_Read();
-    setUpWorkstation();
-    report.show();
+        MailIni_Read();
+        MitsumoriIni_Read();
+        setUpWorkstation(report);
+    });
 }
 
 } // namespace lm::settings

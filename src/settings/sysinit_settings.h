@@ -3,6 +3,7 @@
 // up the workstation: stand-alone fallback, client markers, caption, port names and line folders.
 
 #include "settings/ini_reader.h"
+#include "settings/sysinit_keys.h"
 
 #include <QString>
 #include <QStringList>
@@ -18,28 +19,28 @@ struct SysIniSettings {
     SectionValues key{105};
     QStringList SysIniKey, JibaiIniKey, ShikibetsuKey;
 
-    int JurisdictionBureau() const { return key.I[0]; }
-    int HhcType() const { return key.I[1]; }
-    int LinkCpu() const { return key.I[3]; }
-    int LineCpu() const { return key.I[4]; }
-    int MonoPrint() const { return key.I[90]; }
-    QString LinkSystemName() const { return key.S[20]; }
-    QString OrderNoTitleLong() const { return key.S[21]; }
-    QString OrderNoTitleShort() const { return key.S[22]; }
-    int OrderNoDigits() const { return key.I[23]; }
-    int LinkCpuKind() const { return key.I[24]; }
-    int LineConnectMode() const { return key.I[67]; }
-    int MaxReserveCount() const { return key.I[72]; }
-    int OptimizeOnExit() const { return key.I[14]; }
-    int OptimizeConfirm() const { return key.I[77]; }
-    int OwnCriteriaJudge() const { return key.I[15]; }
-    int EcoCsvOut() const { return key.I[32]; }
-    int LineSharedAccounts() const { return key.I[76]; }
-    QString RecallSearchUrl() const { return key.S[98]; }
-    int GuidePanelShow() const { return key.I[49]; }
-    QString AddressDbList() const { return key.S[9]; }
-    qint32 LegalCount() const { return key.I[37]; } // 法定件数 (Long)
-    float TyreNew() const { return float(key.R[25]); }
+    int JurisdictionBureau() const { return key.I[sysinit::kKankatsu]; }
+    int HhcType() const { return key.I[sysinit::kHhcType]; }
+    int LinkCpu() const { return key.I[sysinit::kLinkCpu]; }
+    int LineCpu() const { return key.I[sysinit::kLineCpu]; }
+    int MonoPrint() const { return key.I[sysinit::kMonoPrint]; }
+    QString LinkSystemName() const { return key.S[sysinit::kLinkSystemName]; }
+    QString OrderNoTitleLong() const { return key.S[sysinit::kOrderTitleLong]; }
+    QString OrderNoTitleShort() const { return key.S[sysinit::kOrderTitleShort]; }
+    int OrderNoDigits() const { return key.I[sysinit::kOrderDigits]; }
+    int LinkCpuKind() const { return key.I[sysinit::kLinkCpuKind]; }
+    int LineConnectMode() const { return key.I[sysinit::kLineConnectMode]; }
+    int MaxReserveCount() const { return key.I[sysinit::kMaxReserve]; }
+    int OptimizeOnExit() const { return key.I[sysinit::kOptimizeOnExit]; }
+    int OptimizeConfirm() const { return key.I[sysinit::kOptimizeConfirm]; }
+    int OwnCriteriaJudge() const { return key.I[sysinit::kOwnCriteriaJudge]; }
+    int EcoCsvOut() const { return key.I[sysinit::kCsvOut]; }
+    int LineSharedAccounts() const { return key.I[sysinit::kLineSharedAccounts]; }
+    QString RecallSearchUrl() const { return key.S[sysinit::kRecallUrl]; }
+    int GuidePanelShow() const { return key.I[sysinit::kGuidePanel]; }
+    QString AddressDbList() const { return key.S[sysinit::kAddressDb]; }
+    qint32 LegalCount() const { return key.I[sysinit::kLegalCount]; } // 法定件数 (Long)
+    float TyreNew() const { return float(key.R[sysinit::kTyreNew]); }
 
     QString PrinterName; // ﾌﾟﾘﾝﾀ種別, or the default printer
     QString PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");

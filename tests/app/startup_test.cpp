@@ -3,6 +3,7 @@
 #include "settings/settings_fixture.h"
 
 #include "app/startup.h"
+#include "base/run_state.h"
 #include "platform/registry/registry.h"
 #include "store/job_db.h"
 

@@ -1,4 +1,5 @@
 #include "base/ext_process.h"
+#include "base/run_state.h"
 
 #include "platform/process/process.h"
 #include "support/fake_program.h"
@@ -118,17 +119,21 @@ TEST_F(ExtProcessTest, KillFindsOrStopsTheProgramInAnyLetterCase)
 
 TEST_F(ExtProcessTest, WaitSecondsCountsElapsedTimeAcrossMidnight)
 {
+    // The wall clock stands just before midnight; the monotonic clock advances 100 ms per event-loop pass.
     env::setNow(QDateTime(QDate(2024, 6, 3), QTime(23, 59, 59, 500)));
+    qint64 clock = 0;
+    env::setElapsedSource([&] { return clock; });
     int ticks = 0;
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
-    timer.start(100);
-    const qint64 start = env::elapsedMs();
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        ++ticks;
+        clock += 100;
+    });
+    timer.start(0);
     WaitSeconds(1.0f);
-    const qint64 took = env::elapsedMs() - start;
-    EXPECT_GE(took, 1000);
-    EXPECT_LT(took, 1500);
-    EXPECT_GE(ticks, 5);
+    EXPECT_GE(clock, 1000);
+    EXPECT_LE(clock, 1100);
+    EXPECT_GE(ticks, 10); // events ran while it waited
 }
 
 TEST_F(ExtProcessTest, ShellOpenHandsTheFileToTheDesktopAsOneAbsolutePath)

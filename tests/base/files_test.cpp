@@ -1,3 +1,4 @@
+#include "base/config_paths.h"
 #include "base/files.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
@@ -60,43 +61,10 @@ TEST_F(FilesTest, FileTimeIsLocalToTheSecondOrTheZeroFileTime)
               QDateTime(QDate(1601, 1, 1), QTime(0, 0), QTimeZone::utc()).toLocalTime());
 }
 
-const QByteArray kMounts = "/dev/vda / ext4 rw 0 0\n"
-                           "//NAS2/data /mnt/nas cifs rw,vers=3.0 0 0\n"
-                           "//nas2/data/sub\\040dir /mnt/sub\\040dir cifs rw 0 0\n"
-                           "fs3:/export /mnt/nfs nfs4 rw 0 0\n";
-
-TEST_F(FilesTest, HostNameOfNetworkAndLocalPaths)
+TEST_F(FilesTest, HostNameOfLocalPathIsThisComputer)
 {
-    const auto mounts = files::parseNetworkMounts(kMounts);
-    ASSERT_EQ(mounts.size(), 3);
-    struct Case {
-        const char* path;
-        const char* host;
-    } cases[] = {
-        {"\\\\SRV1\\share\\x", "SRV1"},  {"//SRV1/share", "SRV1"}, {"\\\\SRV1", ""},
-        {"/mnt/nas/Data/x.mdb", "NAS2"}, {"/mnt/nfs", "fs3"},      {"/mnt/nasx/y", "PC01"},
-        {"/var/lumesta/db", "PC01"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(files::hostName(QString::fromUtf8(c.path), mounts), QString::fromUtf8(c.host)) << c.path;
     EXPECT_EQ(Path_HostName(path(QStringLiteral("db"))), QStringLiteral("PC01"));
-}
-
-TEST_F(FilesTest, NetworkPathsGoThroughTheirMount)
-{
-    const auto mounts = files::parseNetworkMounts(kMounts);
-    struct Case {
-        const char* path;
-        const char* local;
-    } cases[] = {
-        {"\\\\nas2\\DATA\\ルメスタ\\SYSINIT.ini", "/mnt/nas/ルメスタ/SYSINIT.ini"},
-        {"\\\\NAS2\\data\\sub dir\\a", "/mnt/sub dir/a"}, // the longer mount wins
-        {"//fs3/export/", "/mnt/nfs/"},
-        {"\\\\other\\data\\x", ""},
-        {"C:\\Lumesta\\", "C:/Lumesta/"},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(files::localPath(QString::fromUtf8(c.path), mounts), QString::fromUtf8(c.local)) << c.path;
+    EXPECT_EQ(Path_HostName(QStringLiteral("\\\\SRV1\\share\\x")), QStringLiteral("SRV1"));
 }
 
 TEST_F(FilesTest, CreatePathMakesEveryFolderUpToTheLastSeparator)
@@ -186,7 +154,7 @@ TEST_F(NetDriveTest, MappedDriveLetterStandsForItsShare)
     map(QStringLiteral("Z:"), QStringLiteral("\\\\NAS2\\lumesta\\"));
     EXPECT_EQ(Path_HostName(QStringLiteral("z:\\DB\\インデックス.mdb")), QStringLiteral("NAS2"));
     EXPECT_EQ(Path_HostName(QStringLiteral("Y:\\DB")), QStringLiteral("PC01"));
-    EXPECT_EQ(files::localPath(QStringLiteral("Z:\\DB")), QString()); // the share is not mounted here
+    EXPECT_EQ(cfgpath::toLocal(QStringLiteral("Z:\\DB")), QString()); // the share is not mounted here
     EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("Z:\\DB\\")); }), ErrPathNotFound);
 }
 

@@ -131,6 +131,54 @@ TEST_F(LineMarkerTest, MarkerOfATerminalThatIsGoneIsCleared)
     EXPECT_FALSE(QFileInfo::exists(marker(1)));
 }
 
+void setWritten(const QString& file, const QDateTime& time)
+{
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+}
+
+// A share whose clock runs 20 minutes behind this computer's: a marker another terminal has just written
+// carries the share's time and is young, whatever this computer's clock says.
+TEST_F(LineMarkerTest, AgeIsJudgedByTheSharesClock)
+{
+    const QDateTime shareTime = QDateTime::currentDateTime().addSecs(-1200);
+    writeMarker(1, QStringLiteral("\"PC02\",\"/opt/lumesta/\"\r\n"));
+    setWritten(marker(1), shareTime.addSecs(-5));
+    self.shareNow = [&](const QString& folder) {
+        EXPECT_EQ(QDir(folder), QDir(path(QStringLiteral("line1"))));
+        return shareTime;
+    };
+    AccessProhibit_Check(self);
+    EXPECT_TRUE(self.LineHeldByOther[0]);
+    EXPECT_TRUE(QFileInfo::exists(marker(1)));
+
+    // Older than the limit by the share's clock: the terminal is gone.
+    setWritten(marker(1), shareTime.addSecs(-601));
+    AccessProhibit_Check(self);
+    EXPECT_FALSE(self.LineHeldByOther[0]);
+    EXPECT_FALSE(QFileInfo::exists(marker(1)));
+}
+
+TEST_F(LineMarkerTest, HolderRefreshesItsMarkerDuringALongPass)
+{
+    AccessProhibit_Check(self);
+    AccessProhibit_Write(self);
+    // The pass has run for more than the limit.
+    setWritten(marker(1), QDateTime::currentDateTime().addSecs(-900));
+    setWritten(marker(2), QDateTime::currentDateTime().addSecs(-900));
+    AccessProhibit_Refresh(self);
+    EXPECT_EQ(readFile(marker(1)), QByteArray("\"PC01\",\"/opt/lumesta/\"\r\n"));
+
+    MarkerState other = terminal(QStringLiteral("PC02"), QStringLiteral("/opt/lumesta/"));
+    AccessProhibit_Check(other);
+    EXPECT_EQ(other.LineHeldByOther, (std::array<bool, 2>{true, true}));
+    EXPECT_TRUE(QFileInfo::exists(marker(1)));
+    // Refreshing never touches another terminal's marker.
+    AccessProhibit_Refresh(other);
+    EXPECT_EQ(readFile(marker(2)), QByteArray("\"PC01\",\"/opt/lumesta/\"\r\n"));
+}
+
 // Runs one terminal's check and write in a child process once `gate` opens; the exit code holds the
 // lines it found held by another (bit 0 line 1, bit 1 line 2).
 pid_t startTerminal(MarkerState s, const int gate[2])

@@ -1,4 +1,5 @@
 #include "base/messages.h"
+#include "base/run_state.h"
 
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"

@@ -86,17 +86,22 @@ TEST_F(ProcessTest, ARunningProgramIsFoundByNameInAnyLetterCaseAndWithExe)
 
 TEST_F(ProcessTest, AScriptIsFoundByItsOwnName)
 {
-    const QString script = path(QStringLiteral("DbMend"));
+    // A name of this test's own: other tests running at the same time start programs of their own
+    // (the store tests start DbMend).
+    const QString name = QStringLiteral("LmScript%1").arg(::getpid());
+    const QString script = path(name);
     test::writeFile(script, "#!/bin/sh\nwhile :; do sleep 0.2; done\n");
     QFile::setPermissions(script, QFile::permissions(script) | QFile::ExeOwner);
     const qint64 pid = startDetached(script, {});
     ASSERT_NE(pid, 0);
     started.append(pid);
-    // The kernel names the process after the script once the interpreter has started it.
+    // The kernel names the process after the script once the interpreter has started it: wait for that,
+    // with a bound far above what a loaded machine needs.
     qint64 found = 0;
-    for (int i = 0; i < 50 && !found; ++i) {
+    const qint64 start = env::elapsedMs();
+    while (!found && env::elapsedMs() - start < 30000) {
         pumpEventsFor(20);
-        found = findRunning(QStringLiteral("dbmend.exe"));
+        found = findRunning(name.toLower() + QStringLiteral(".exe"));
     }
     EXPECT_EQ(found, pid);
 }
@@ -110,16 +115,27 @@ TEST_F(ProcessTest, StopEndsTheProgramSoItIsNoLongerFound)
     EXPECT_EQ(findRunning(name), 0);
 }
 
-TEST_F(ProcessTest, PumpEventsForWaitsTheGivenTimeAndRunsTimers)
+// The monotonic clock advances by 100 ms at every pass of the event loop, so the wait is measured in
+// passes, whatever the machine's load.
+TEST_F(ProcessTest, PumpEventsForWaitsTheGivenTimeAndRunsEvents)
 {
-    bool fired = false;
-    QTimer::singleShot(50, [&] { fired = true; });
-    const qint64 start = env::elapsedMs();
+    qint64 clock = 1000;
+    env::setElapsedSource([&] { return clock; });
+    int passes = 0;
+    QTimer ticker;
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        ++passes;
+        clock += 100;
+    });
+    ticker.start(0);
+    bool queued = false;
+    QMetaObject::invokeMethod(
+        &ticker, [&] { queued = true; }, Qt::QueuedConnection);
     pumpEventsFor(300);
-    const qint64 took = env::elapsedMs() - start;
-    EXPECT_TRUE(fired);
-    EXPECT_GE(took, 300);
-    EXPECT_LT(took, 1000);
+    EXPECT_TRUE(queued);
+    EXPECT_GE(clock, 1300);
+    EXPECT_LE(clock, 1400); // it returns at the first look after the time is up
+    EXPECT_GE(passes, 3);
 }
 
 } // namespace

@@ -59,6 +59,34 @@ TEST_F(CustPwdTest, OldScrambledValueIsTurnedIntoARecordOnLoad)
     EXPECT_TRUE(settings::isCustPwdRecord(registry::GetBinary(user, QStringLiteral("UserPassword"))));
 }
 
+// The upgrade puts the former database password into the registry section; the start turns the old
+// value into a record with it and then drops the key.
+TEST_F(CustPwdTest, StartMigratesTheOldValueWithTheInstallationsDatabasePassword)
+{
+    const QString key = QStringLiteral("Q7W2E9R4T1");
+    QByteArray scrambled = cp932::encode(QStringLiteral("ﾋﾐﾂ-pw"));
+    for (int j = 0; j < scrambled.size(); ++j) {
+        const char16_t c = key[(j / 2) % key.size()].unicode();
+        scrambled[j] = char(scrambled[j] ^ (j % 2 == 0 ? (c & 0xFF) : (c >> 8)));
+    }
+    registry::SaveBinary(user, QStringLiteral("UserPassword"), scrambled);
+    registry::SaveDword(user, QStringLiteral("UserPasswordCNT"), quint32(scrambled.size()));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DbPassword"), key);
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"), path(QStringLiteral("db")));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), path(QStringLiteral("data")));
+
+    ASSERT_EQ(settings::Path_Set({{}, path(QStringLiteral("program"))}), settings::PathSetResult::Ok);
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("ﾋﾐﾂ-pw")));
+    EXPECT_TRUE(settings::isCustPwdRecord(registry::GetBinary(user, QStringLiteral("UserPassword"))));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbPassword")), QString());
+    EXPECT_FALSE(readFile(registryFile()).contains(key.toLatin1()));
+
+    // The next start finds the record and needs no key.
+    settings::custPwd().reset();
+    settings::CustPwd_Load();
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("ﾋﾐﾂ-pw")));
+}
+
 TEST_F(CustPwdTest, FactoryDefaultAndDeletion)
 {
     writeIni(dataFile("SYSINIT.ini"),

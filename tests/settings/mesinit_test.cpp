@@ -196,5 +196,26 @@ TEST_F(MesIniTest, OtherComputersFileIsCopiedOverTheLocalOne)
     EXPECT_EQ(m.HistoryJudge, 1); // the local copy
 }
 
+// The reload check compares the other computer's file time, which stays put while that file does not
+// change; the local copy is rewritten at every load.
+TEST_F(MesIniTest, FileTimeIsTheOtherComputersFile)
+{
+    const QString other = path(QStringLiteral("other"));
+    const QString remote = other + QStringLiteral("/MESINIT.ini");
+    writeIni(remote, QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
+    const QDateTime written(QDate(2024, 5, 1), QTime(8, 30, 15));
+    {
+        QFile f(remote);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(written, QFileDevice::FileModificationTime));
+    }
+    settings::sysIni().key.I[4] = 5;
+    settings::sysIni().OtherPC_MesinitDir = other;
+    settings::MesIni_Read();
+    EXPECT_EQ(m.MesIniTime, written);
+    EXPECT_EQ(m.MesIniTime, File_GetTime(remote));
+    EXPECT_NE(File_GetTime(dataFile(QStringLiteral("MESINIT.ini"))), written);
+}
+
 } // namespace
 } // namespace lm::test

@@ -56,6 +56,8 @@ TEST_F(PathSetTest, MissingFolderShowsWhichAndFails)
     registry::ClearAll();
     EXPECT_EQ(run(), PathSetResult::NoDataBaseDir);
     EXPECT_EQ(prompter.last().text, QStringLiteral("レジストリ『DataBaseDir』が不正です｡"));
+    EXPECT_NE(settings::exitCodeOf(PathSetResult::NoDataBaseDir), 0);
+    EXPECT_EQ(settings::exitCodeOf(PathSetResult::Ok), 0);
 }
 
 TEST_F(PathSetTest, FreshInstallationGetsItsWorkFoldersAndSwitchFiles)
@@ -96,6 +98,50 @@ TEST_F(PathSetTest, IssueFilesOfAThirdFolderMoveToTheDatabaseFolder)
     EXPECT_TRUE(QDir(third).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir")),
               path(QStringLiteral("db")));
+}
+
+TEST_F(PathSetTest, IssueFileThatCannotMoveKeepsItsFolderOfRecord)
+{
+    setFolders();
+    const QString third = path(QStringLiteral("third"));
+    writeFile(third + QStringLiteral("/保適実績(24年05月).dat"), "rows");
+    writeFile(third + QStringLiteral("/保適実績(24年06月).dat"), "june");
+    // A folder of the same name in the database folder: the copy cannot be made there.
+    QDir().mkpath(path(QStringLiteral("db/保適実績(24年05月).dat")));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir"), third);
+    ASSERT_EQ(run(), PathSetResult::Ok);
+    EXPECT_EQ(readFile(third + QStringLiteral("/保適実績(24年05月).dat")), QByteArray("rows"));
+    EXPECT_EQ(settings::paths().HotekiReportDir, third);
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HotekiReportDir")), third);
+    ASSERT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("保適実績(24年05月).dat")));
+}
+
+// Settings copied from another installation: folders that cannot be made here are reported once and
+// the defaults stand; the start goes on.
+TEST_F(PathSetTest, UnusableConfiguredFoldersFallBackToTheDefaults)
+{
+    setFolders();
+    writeFile(path(QStringLiteral("afile")), "x"); // a file where a folder would have to be
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("HhcDataDir"),
+                          path(QStringLiteral("afile/hhc")));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherUserLineTempRecvDir"),
+                          QStringLiteral("\\\\linepc\\share\\Recv\\"));
+    PathSetResult result = PathSetResult::NoDataDir;
+    EXPECT_NO_THROW(result = run());
+    EXPECT_EQ(result, PathSetResult::Ok);
+    const settings::Paths& p = settings::paths();
+    EXPECT_EQ(p.HhcTempDir, dataFile(QStringLiteral("HhcTemp")));
+    EXPECT_TRUE(QFileInfo(p.HhcTempDir).isDir());
+    EXPECT_EQ(p.OtherUserLineTempRecvDir, QString());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("\\\\linepc")));
+    ASSERT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(path(QStringLiteral("afile/hhc"))));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("\\\\linepc\\share\\Recv\\")));
+    // The registry keeps what the user configured.
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("HhcDataDir")),
+              path(QStringLiteral("afile/hhc")));
+    EXPECT_EQ(p.MokushiColorSwap, QStringLiteral("0")); // the last step ran
 }
 
 TEST_F(PathSetTest, IssueFilesInTheDataFolderStayThere)

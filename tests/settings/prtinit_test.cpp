@@ -258,3 +258,30 @@ TEST_F(PrtIniTest, MonoPrintClearsTheRedColumns)
 
 } // namespace
 } // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+// An old record-book layout that the print layer cannot read: the load reports it once and goes on.
+TEST_F(PrtIniTest, MalformedOldLayoutIsReportedAndTheLoadGoesOn)
+{
+    writeFile(dataFile(QStringLiteral("記録簿(別表6)(新).txt")), "not a layout\r\n");
+    int calls = 0;
+    settings::setLayoutItemAdder([&](const QString& name, const QString&, const QStringList&) -> bool {
+        ++calls;
+        throw std::runtime_error("line 1 is malformed");
+        return name.isEmpty();
+    });
+    EXPECT_NO_THROW(load(QStringLiteral("[印字条件1]\n記録簿の種類=0\n記録簿バージョン=1\n点検者欄=1\n")));
+    settings::setLayoutItemAdder(nullptr);
+    EXPECT_GE(calls, 1);
+    EXPECT_EQ(p.cond1.I[24], 1); // nothing was added
+    ASSERT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("記録簿(別表6)(新).txt")));
+    EXPECT_FALSE(p.cond4.S[44].isEmpty()); // the later sections were read
+}
+
+} // namespace
+} // namespace lm::test

@@ -108,3 +108,52 @@ TEST_F(LoaderTest, OwnRequestFolderIsCreatedItself)
 
 } // namespace
 } // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+TEST_F(LoaderTest, CompleteIdentificationSettingsAreNotWrittenAgain)
+{
+    const QString sysinit = dataFile(QStringLiteral("SYSINIT.ini"));
+    writeIni(sysinit, QString());
+    settings::sysIni().ShikibetsuKey = settings::splitKeys(settings::sysinit::kShikibetsuKeyList);
+    settings::ShikibetsuIni_Read();
+    const QByteArray written = readFile(sysinit);
+    ASSERT_TRUE(written.contains(cp932::encode(QStringLiteral("=(none)"))));
+
+    // Once every key is there, a start leaves the file alone.
+    const QDateTime past(QDate(2020, 1, 1), QTime(0, 0));
+    {
+        QFile f(sysinit);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(f.setFileTime(past, QFileDevice::FileModificationTime));
+    }
+    settings::ShikibetsuIni_Read();
+    EXPECT_EQ(QFileInfo(sysinit).lastModified(), past);
+    EXPECT_EQ(readFile(sysinit), written);
+    EXPECT_EQ(settings::shikibetsuIni().Haigas.fuel[0], (std::array<int, 6>{1, 0, 1, 1, 1, 1}));
+}
+
+// A request folder on a drive of the Windows computer that wrote the file: reported once, and the
+// default folder in the shared database folder stands in for it.
+TEST_F(LoaderTest, WindowsRequestFolderFallsBackToTheDefault)
+{
+    writeIni(path(QStringLiteral("db/eHoteki/eHoteki.ini")),
+             QStringLiteral("[電子保適]\n要求CSV=Q:\\Exchange\\Out\\\n結果CSV=\\\\nohost\\share\\In\\\n"));
+    EXPECT_NO_THROW(settings::eHotekiIni_Read());
+    const settings::EHotekiSettings& e = settings::eHotekiIni();
+    EXPECT_EQ(e.RequestDir, path(QStringLiteral("db/eHoteki/UpLoad/")));
+    EXPECT_EQ(e.ResultDir, path(QStringLiteral("db/eHoteki/DownLoad/")));
+    EXPECT_TRUE(QFileInfo(e.EHotekiWaitUploadDir).isDir());
+    EXPECT_TRUE(QFileInfo(e.EHotekiAnalyzedDir).isDir());
+    ASSERT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("Q:\\Exchange\\Out\\")));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("\\\\nohost\\share\\In\\")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("Q:")));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("\\\\nohost")));
+}
+
+} // namespace
+} // namespace lm::test

@@ -56,17 +56,37 @@ TEST_F(SysIniTest, LineModeSixMigratesOnceToFour)
     EXPECT_EQ(s.LineCpu(), 6);
 }
 
-TEST_F(SysIniTest, PrivacyGroupWithoutLegalCountIsRewrittenWhole)
+TEST_F(SysIniTest, PrivacyGroupGainsOnlyItsMissingKeys)
 {
+    const QString section = QStringLiteral("個人情報保護法関係");
     writeIni(sysinit(), QStringLiteral("[個人情報保護法関係]\n件数調査=1\n識別年数=7\n"));
     settings::SysIni_Read();
-    EXPECT_EQ(s.key.I[39], 0);
-    EXPECT_EQ(s.key.I[43], 3);
+    EXPECT_EQ(s.key.I[39], 1); // the user's values stand
+    EXPECT_EQ(s.key.I[43], 7);
+    EXPECT_EQ(s.LegalCount(), 5000);
+    EXPECT_EQ(readKey(sysinit(), section, QStringLiteral("件数調査")), QStringLiteral("1"));
+    EXPECT_EQ(readKey(sysinit(), section, QStringLiteral("識別年数")), QStringLiteral("7"));
+    EXPECT_EQ(readKey(sysinit(), section, QStringLiteral("法定件数")), QStringLiteral("5000"));
+    EXPECT_EQ(ini::ProfileKeyNames(section, sysinit()).size(), 10);
 
     writeIni(sysinit(), QStringLiteral("[個人情報保護法関係]\n法定件数=1234.5\n識別年数=7\n"));
     settings::SysIni_Read();
     EXPECT_EQ(s.LegalCount(), 1234); // halves to even
     EXPECT_EQ(s.key.I[43], 7);
+}
+
+TEST_F(SysIniTest, UnreadableLegalCountIsReportedAndNeverWrittenOver)
+{
+    const QString section = QStringLiteral("個人情報保護法関係");
+    writeIni(sysinit(), QStringLiteral("[個人情報保護法関係]\n法定件数=abc\n件数調査=1\n識別年数=7\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(s.LegalCount(), 5000);
+    EXPECT_EQ(s.key.I[39], 1);
+    EXPECT_EQ(s.key.I[43], 7);
+    EXPECT_EQ(readKey(sysinit(), section, QStringLiteral("法定件数")), QStringLiteral("abc"));
+    EXPECT_EQ(readKey(sysinit(), section, QStringLiteral("件数調査")), QStringLiteral("1"));
+    EXPECT_EQ(badValueReports(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("法定件数=abc")));
 }
 
 struct HhcCase {
@@ -170,6 +190,41 @@ TEST_F(SysIniTest, LineThroughAnUnreachableComputerIsNoLink)
     EXPECT_FALSE(s.OtherPcReachable);
     EXPECT_EQ(s.LineCpuActive, 0);
     EXPECT_FALSE(s.NoLineLink);
+}
+
+TEST_F(SysIniTest, ReachabilityOfTheOtherComputerIsDecidedAtEveryLoad)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),
+                          path(QStringLiteral("other")));
+    bool answers = true;
+    settings::sysIniEnvironment().netPing = [&](const QString&) { return answers; };
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=5\nZEDA(オパシ)廃止=1\n"));
+    settings::SysIni_Read();
+    EXPECT_TRUE(s.OtherPcReachable);
+
+    answers = false;
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\nZEDA(オパシ)廃止=1\n"));
+    settings::SysIni_Read();
+    EXPECT_FALSE(s.OtherPcReachable);
+    settings::sysIniEnvironment().netPing = [](const QString& p) { return settings::Net_Ping(p); };
+}
+
+// Line folders on a share that is not mounted here: nothing is made in the working folder and the old
+// work files stay where they are until the share can be reached.
+TEST_F(SysIniTest, LineFoldersOnAnUnmountedShareAreNotMadeLocally)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("Line1_SharedDir"),
+                          QStringLiteral("\\\\linepc\\share\\Line1\\"));
+    settings::sysIniEnvironment().netPing = [](const QString&) { return true; };
+    writeFile(dataFile(QStringLiteral("TempLinSend/s1.dat")), "s1");
+    writeIni(sysinit(), QString());
+    EXPECT_NO_THROW(settings::SysIni_Read());
+    settings::sysIniEnvironment().netPing = [](const QString& p) { return settings::Net_Ping(p); };
+    EXPECT_EQ(s.Line1_SharedDir, QStringLiteral("\\\\linepc\\share\\Line1\\"));
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("\\\\linepc")));
+    EXPECT_FALSE(
+        QFileInfo::exists(QDir::current().filePath(QStringLiteral("\\\\linepc\\share\\Line1\\OA2FA"))));
+    EXPECT_EQ(readFile(dataFile(QStringLiteral("TempLinSend/s1.dat"))), QByteArray("s1"));
 }
 
 TEST_F(SysIniTest, LineFoldersBesideTheDataFolderAndOldWorkFilesMove)

@@ -3,6 +3,7 @@
 
 #include "kensa_fixture.h"
 
+#include "base/run_state.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"

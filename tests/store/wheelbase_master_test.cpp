@@ -1,5 +1,7 @@
 #include "store/wheelbase_master.h"
 
+#include "base/run_state.h"
+
 #include "master_test_env.h"
 
 namespace lm::test

@@ -58,14 +58,30 @@ QString userName()
     return name;
 }
 
+namespace
+{
+std::function<qint64()>& elapsedSource()
+{
+    static std::function<qint64()> source;
+    return source;
+}
+} // namespace
+
 qint64 elapsedMs()
 {
+    if (elapsedSource())
+        return elapsedSource()();
     static QElapsedTimer timer = [] {
         QElapsedTimer t;
         t.start();
         return t;
     }();
     return timer.elapsed();
+}
+
+void setElapsedSource(std::function<qint64()> source)
+{
+    elapsedSource() = std::move(source);
 }
 
 } // namespace lm::env

@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace lm::env
@@ -23,5 +24,7 @@ QString userName();
 
 // Monotonic milliseconds, for waits that must not depend on the wall clock.
 qint64 elapsedMs();
+// Replaces the monotonic clock (tests drive waits with it); an empty function returns to the system's.
+void setElapsedSource(std::function<qint64()> source);
 
 } // namespace lm::env

@@ -7,15 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QLockFile>
 #include <QSaveFile>
-#include <QThread>
 
-#include <cerrno>
-#include <fcntl.h>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace lm::ini
 {
@@ -245,47 +242,9 @@ std::optional<QString> readValue(const QString& section, const QString& key, con
 // ---- writing under the lock file ---------------------------------------------------------------
 
 constexpr int kLockWaitMs = 5000;
-constexpr int kStaleLockSeconds = 10;
-
-// Holds "<file>.lock", created exclusively. A lock older than a few seconds belongs to a writer that
-// died mid-write (a write takes milliseconds) and is broken.
-class WriteLock
-{
-public:
-    explicit WriteLock(const QString& file) : path_(file + QStringLiteral(".lock"))
-    {
-        const QDateTime deadline = QDateTime::currentDateTimeUtc().addMSecs(kLockWaitMs);
-        const QByteArray native = QFile::encodeName(path_);
-        while (true) {
-            const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-            if (fd >= 0) {
-                ::close(fd);
-                held_ = true;
-                return;
-            }
-            if (errno != EEXIST)
-                return; // no folder, or no right to write into it
-            const QFileInfo info(path_);
-            if (info.exists() && info.lastModified().secsTo(QDateTime::currentDateTime()) > kStaleLockSeconds)
-                QFile::remove(path_);
-            if (QDateTime::currentDateTimeUtc() > deadline)
-                return;
-            QThread::msleep(5);
-        }
-    }
-    ~WriteLock()
-    {
-        if (held_)
-            QFile::remove(path_);
-    }
-    WriteLock(const WriteLock&) = delete;
-    WriteLock& operator=(const WriteLock&) = delete;
-    bool held() const { return held_; }
-
-private:
-    QString path_;
-    bool held_ = false;
-};
+// A write takes milliseconds: a lock this old belongs to a writer that died mid-write (of this computer
+// or another one) and is broken.
+constexpr int kStaleLockMs = 10000;
 
 bool replaceFile(const QString& file, const QByteArray& bytes)
 {
@@ -304,8 +263,9 @@ bool replaceFile(const QString& file, const QByteArray& bytes)
 // Returns false when the file could not be locked or written.
 template <typename Edit> bool modifyFile(const QString& file, Edit edit)
 {
-    WriteLock lock(file);
-    if (!lock.held())
+    QLockFile lock(file + QStringLiteral(".lock"));
+    lock.setStaleLockTime(kStaleLockMs);
+    if (!lock.tryLock(kLockWaitMs))
         return false;
     Document doc;
     if (QFileInfo::exists(file)) {

@@ -4,6 +4,7 @@
 
 #include <QSaveFile>
 #include <QSettings>
+#include <QStringList>
 #include <memory>
 
 namespace lm::registry

@@ -3,9 +3,11 @@
 
 #include "platform/env/env.h"
 
+#include <QDateTime>
 #include <QRegularExpression>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace lm::vb
 {

@@ -3,6 +3,7 @@
 
 #include "platform/vb/vb_decimal.h"
 
+#include <QDateTime>
 #include <QStringList>
 #include <algorithm>
 #include <cmath>

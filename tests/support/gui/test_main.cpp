@@ -1,5 +1,5 @@
-// Test entry point: a QApplication on the offscreen platform, so widgets, timers and event loops work
-// in every test executable.
+// Test entry point of the screen, control and print tests: a QApplication on the offscreen platform,
+// so widgets, fonts and printing work in every test.
 #include <QApplication>
 #include <gtest/gtest.h>
 

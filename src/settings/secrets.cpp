@@ -1,0 +1,120 @@
+#include "settings/secrets.h"
+
+#include "platform/ini/ini_file.h"
+
+#include <QEventLoop>
+#include <QTimer>
+#include <QtGlobal>
+#include <memory>
+#include <qt6keychain/keychain.h>
+
+namespace lm::settings
+{
+namespace
+{
+
+// A keychain that has not answered by then counts as not available.
+constexpr int kAnswerLimitMs = 15000;
+
+KeychainStatus statusOf(QKeychain::Error error)
+{
+    switch (error) {
+    case QKeychain::NoError:
+        return KeychainStatus::Ok;
+    case QKeychain::EntryNotFound:
+        return KeychainStatus::NotFound;
+    default:
+        return KeychainStatus::Unavailable;
+    }
+}
+
+// Set once the keychain has failed to answer in this run: the other entries do not wait for it again.
+bool& keychainDown()
+{
+    static bool down = false;
+    return down;
+}
+
+// Starts a job and waits for its end, at most kAnswerLimitMs.
+KeychainStatus runJob(QKeychain::Job& job)
+{
+    if (keychainDown())
+        return KeychainStatus::Unavailable;
+    job.setAutoDelete(false);
+    QEventLoop loop;
+    bool finished = false;
+    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+        finished = true;
+        loop.quit();
+    });
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(kAnswerLimitMs);
+    job.start();
+    if (!finished)
+        loop.exec();
+    const KeychainStatus status = finished ? statusOf(job.error()) : KeychainStatus::Unavailable;
+    if (status == KeychainStatus::Unavailable)
+        keychainDown() = true;
+    return status;
+}
+
+void warnUnavailableOnce()
+{
+    static bool warned = false;
+    if (warned)
+        return;
+    warned = true;
+    qWarning("No system keychain is available: passwords stay in the settings files for this run.");
+}
+
+} // namespace
+
+QString& keychainService()
+{
+    static QString service = QStringLiteral("Lumesta");
+    return service;
+}
+
+KeychainRead keychainRead(const QString& name)
+{
+    QKeychain::ReadPasswordJob job(keychainService());
+    job.setKey(name);
+    const KeychainStatus status = runJob(job);
+    return {status, status == KeychainStatus::Ok ? job.textData() : QString()};
+}
+
+KeychainStatus keychainWrite(const QString& name, const QString& value)
+{
+    QKeychain::WritePasswordJob job(keychainService());
+    job.setKey(name);
+    job.setTextData(value);
+    return runJob(job);
+}
+
+KeychainStatus keychainDelete(const QString& name)
+{
+    QKeychain::DeletePasswordJob job(keychainService());
+    job.setKey(name);
+    return runJob(job);
+}
+
+QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name)
+{
+    const QString inFile = ini::GetPrivateProfileString(section, key, QString(), file).trimmed();
+    if (!inFile.isEmpty()) {
+        if (keychainWrite(name, inFile) != KeychainStatus::Ok) {
+            warnUnavailableOnce();
+            return inFile;
+        }
+        ini::WritePrivateProfileString(section, key, QStringLiteral(""), file);
+        return inFile;
+    }
+    const KeychainRead stored = keychainRead(name);
+    if (stored.status == KeychainStatus::Unavailable)
+        warnUnavailableOnce();
+    return stored.value;
+}
+
+} // namespace lm::settings

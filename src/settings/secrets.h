@@ -1,0 +1,32 @@
+#pragma once
+// Passwords the program must send (mail login, electronic-certificate service) live in this
+// workstation's system keychain, never in the settings files. A value still written in a file (an older
+// installation, a file copied from another computer) is moved into the keychain the first time it is
+// loaded and blanked in the file. Without a keychain service the value stays where it is and one
+// warning is logged per run; a secret itself never reaches a log or a message.
+
+#include <QString>
+
+namespace lm::settings
+{
+
+enum class KeychainStatus { Ok, NotFound, Unavailable };
+
+struct KeychainRead {
+    KeychainStatus status = KeychainStatus::Unavailable;
+    QString value;
+};
+
+// The service name under which this program's entries are kept ("Lumesta"); tests give each run its own.
+QString& keychainService();
+
+// One entry of the keychain under the service name; waits (bounded) for the answer.
+KeychainRead keychainRead(const QString& name);
+KeychainStatus keychainWrite(const QString& name, const QString& value);
+KeychainStatus keychainDelete(const QString& name);
+
+// The secret of a settings key: the file's value, moved into the keychain entry `name` and blanked in
+// the file when the keychain takes it; else (blank in the file) the keychain's value.
+QString loadSecret(const QString& file, const QString& section, const QString& key, const QString& name);
+
+} // namespace lm::settings

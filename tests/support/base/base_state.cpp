@@ -1,0 +1,21 @@
+// The run state of the base layer starts every test afresh, with this computer named PC01 (the tests of
+// the platform layer have no run state and do not link this).
+#include "base/run_state.h"
+#include "support/test_env.h"
+
+namespace lm::test
+{
+namespace
+{
+
+const bool registered = [] {
+    TestEnv::addSetUp([] {
+        runState().reset();
+        runState().TerminalName = QStringLiteral("PC01");
+    });
+    TestEnv::addTearDown([] { runState().reset(); });
+    return true;
+}();
+
+} // namespace
+} // namespace lm::test
