@@ -9,20 +9,35 @@ namespace
 
 CodeTableDecl masterKind(const QString& kind, const QString& table)
 {
-    return {kind, QStringLiteral("各種マスター.mdb"), table, QStringLiteral("コード"), QStringLiteral("名称"),
-            QString(), QStringLiteral("優先度")};
+    return {kind,
+            QStringLiteral("各種マスター.mdb"),
+            table,
+            QStringLiteral("コード"),
+            QStringLiteral("名称"),
+            QString(),
+            QStringLiteral("優先度")};
 }
 
 CodeTableDecl codeKind(const QString& kind)
 {
-    return {kind, QStringLiteral("各種コード.mdb"), kind, QStringLiteral("コード"), QStringLiteral("名称"),
-            QStringLiteral("番号"), QStringLiteral("優先度")};
+    return {kind,
+            QStringLiteral("各種コード.mdb"),
+            kind,
+            QStringLiteral("コード"),
+            QStringLiteral("名称"),
+            QStringLiteral("番号"),
+            QStringLiteral("優先度")};
 }
 
 CodeTableDecl visualItemKind(const QString& table)
 {
-    return {table, QStringLiteral("作業マスター.mdb"), table, QStringLiteral("コード"), QStringLiteral("指示名"),
-            QString(), QString()};
+    return {table,
+            QStringLiteral("作業マスター.mdb"),
+            table,
+            QStringLiteral("コード"),
+            QStringLiteral("指示名"),
+            QString(),
+            QString()};
 }
 
 QVector<CodeTableDecl> declare()
@@ -46,7 +61,8 @@ QVector<CodeTableDecl> declare()
           QStringLiteral("軸操舵"), QStringLiteral("分離")})
         all.append(codeKind(kind));
     // Visual-inspection item tables of the work master.
-    for (const QString& table : {QStringLiteral("M目視８０"), QStringLiteral("M目視８１"), QStringLiteral("M目視８２")})
+    for (const QString& table :
+         {QStringLiteral("M目視８０"), QStringLiteral("M目視８１"), QStringLiteral("M目視８２")})
         all.append(visualItemKind(table));
     return all;
 }

@@ -56,11 +56,11 @@ const Fields& writtenFields()
     return list;
 }
 
-void clearRecord(IndexRec& rec)
+void clearRecord(IndexRec& rec, dao::Database& d)
 {
     IndexRec cleared;
     cleared.車両ID = rec.車両ID;
-    cleared.レコード = static_cast<uint8_t>(IndexRecNo_GetFree());
+    cleared.レコード = static_cast<uint8_t>(IndexRecNo_FreeIn(d));
     rec = cleared;
 }
 
@@ -85,7 +85,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     const bool found = !rs.noMatch();
 
     if (mode == ModeRead && found) {
-        clearRecord(rec);
+        clearRecord(rec, d);
         readRecord(rec, rs);
         return DbOk;
     }
@@ -96,9 +96,8 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
             // A job row without a vehicle could never be found again by its vehicle.
             if (rec.車両ID.isEmpty())
                 throw DbError::fromResult(DbTableError, dbname::Index, kTable);
-            const int free = IndexRecNo_GetFree();
-            if (free <= 0)
-                return DbTableError; // reported by the number search
+            // A failure of the number search is this call's failure, reported once by the frame.
+            const int free = IndexRecNo_FreeIn(d);
             rs.addNew();
             rs.setValue(QStringLiteral("車両ID"), key);
             rs.setValue(QStringLiteral("レコード"), free);
@@ -128,7 +127,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     }
     Frame_NotFound(rec.車両ID, kTable, showNotFound);
     if (mode == ModeRead)
-        clearRecord(rec);
+        clearRecord(rec, d);
     return DbNotFound;
 }
 

@@ -33,9 +33,9 @@ protected:
         const QString p = path(name);
         createDatabaseFile(p);
         auto db = Database::open(p);
-        db->execute(
-            QStringLiteral("CREATE TABLE T (\"車両ID\" VARCHAR(12), \"受付日1\" DATETIME, \"回数\" TINYINT, "
-                           "\"金額\" CURRENCY, \"済\" BIT)"));
+        db->execute(QStringLiteral(
+            "CREATE TABLE T (\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"受付日1\" DATETIME, \"回数\" TINYINT, "
+            "\"金額\" CURRENCY, \"済\" BIT)"));
         db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
         return p;
     }
@@ -455,7 +455,7 @@ TEST_F(DaoTest, RowsReadWhenVisitedAndARowGoneMeanwhileReadsAsDeleted)
     auto db = Database::open(file);
     for (int i = 0; i < 150; ++i)
         addRow(*db, QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0')));
-    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite, {}, QStringLiteral("車両ID DESC"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), 0, {}, QStringLiteral("車両ID DESC"));
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ID149"));
     // Another user removes a row that this set has not read yet.
     auto other = Database::open(file);
