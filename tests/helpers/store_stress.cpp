@@ -1,9 +1,9 @@
 // A workstation of the garage for the store's crash and concurrency tests, as its own process:
 //
 //   lm_store_stress save <dbdir> <computer> <seconds> <vehicles> <seed>
-//       saves jobs for `seconds`: each save one workspace transaction over インデックス, 各種データ, 作業データ
-//       and 部品データ that writes one token into all four and adds one to the vehicle's counter; every
-//       committed save is appended to "<dbdir>/<computer>.saves" ("<vehicle> <counter>").
+//       saves jobs for `seconds`: each save one workspace transaction over インデックス, 各種データ,
+//       作業データ and 部品データ that writes one token into all four and adds one to the vehicle's counter;
+//       every committed save is appended to "<dbdir>/<computer>.saves" ("<vehicle> <counter>").
 //   lm_store_stress kill-at-super-journal <dbdir> <computer> <vehicles> <seed>
 //       as save, but the process kills itself (SIGKILL) at the first deletion of a super-journal, the
 //       moment at which a multi-file commit is committed.
@@ -205,8 +205,9 @@ int check(int vehicles)
             ++absent;
         } else if (t.count(t.first()) == 4) {
             ++whole;
-            dao::Recordset rs = dbs[0]->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly,
-                                                      {{QStringLiteral("車両ID"), RegNo_Convert(vehicle(n), 1)}});
+            dao::Recordset rs =
+                dbs[0]->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly,
+                                      {{QStringLiteral("車両ID"), RegNo_Convert(vehicle(n), 1)}});
             counters << QStringLiteral("%1:%2").arg(n).arg(rs.value(QStringLiteral("汎用フラグ2")).toInt());
         } else {
             ++half;

@@ -22,8 +22,9 @@ protected:
     static QString stressProgram()
     {
         const QByteArray dir = qgetenv("LM_TEST_HELPER_DIR");
-        const QString base = dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
-                                           : QString::fromLocal8Bit(dir);
+        const QString base = dir.isEmpty()
+                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
+                                 : QString::fromLocal8Bit(dir);
         return base + QStringLiteral("/lm_store_stress");
     }
     // A workstation process with its own computer name and its own temporary folder.
@@ -66,9 +67,9 @@ TEST_F(StoreCrashTest, SaveKilledAsItsCommitIsDecidedIsWholeForAnotherComputer)
 {
     storeState().reset(); // this process holds nothing open
     for (int round = 0; round < 3; ++round) {
-        auto p = start({QStringLiteral("kill-at-super-journal"), QString::number(kVehicles),
-                        QString::number(round + 1)},
-                       QStringLiteral("WS%1").arg(round));
+        auto p = start(
+            {QStringLiteral("kill-at-super-journal"), QString::number(kVehicles), QString::number(round + 1)},
+            QStringLiteral("WS%1").arg(round));
         ASSERT_TRUE(p->waitForFinished(120000));
         ASSERT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAllStandardError().toStdString();
         const QString report = check(QStringLiteral("OTHER%1").arg(round));
