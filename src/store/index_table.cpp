@@ -56,11 +56,14 @@ const Fields& writtenFields()
     return list;
 }
 
-void clearRecord(IndexRec& rec, dao::Database& d)
+// The clear step; レコード takes a free board number unless `numberFollows` (the read step that follows
+// sets it from the row, so the number would be thrown away).
+void clearRecord(IndexRec& rec, dao::Database& d, bool numberFollows = false)
 {
     IndexRec cleared;
     cleared.車両ID = rec.車両ID;
-    cleared.レコード = static_cast<uint8_t>(IndexRecNo_FreeIn(d));
+    if (!numberFollows)
+        cleared.レコード = static_cast<uint8_t>(IndexRecNo_FreeIn(d));
     rec = cleared;
 }
 
@@ -85,7 +88,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     const bool found = !rs.noMatch();
 
     if (mode == ModeRead && found) {
-        clearRecord(rec, d);
+        clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
         readRecord(rec, rs);
         return DbOk;
     }

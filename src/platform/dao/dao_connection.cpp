@@ -634,6 +634,10 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
         if (unique[i] && !cols.isEmpty())
             info.uniqueKeys << cols;
     }
+    QStringList quoted;
+    for (const detail::FieldInfo& f : info.fields)
+        quoted << detail::quoteIdent(f.name);
+    info.selectList = quoted.join(QStringLiteral(", "));
     return *fieldCache_.insert(key, info);
 }
 

@@ -92,6 +92,7 @@ public:
         QString name;
         QVector<detail::FieldInfo> fields;
         QVector<QStringList> uniqueKeys; // columns of each unique index
+        QString selectList;              // the quoted column names, as a SELECT lists them
     };
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).

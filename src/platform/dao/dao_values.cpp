@@ -32,7 +32,9 @@ QString likePattern(const QString& jetPattern)
 
 QDateTime zeroDate()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0, 0));
+    // Made once: every record starts its dates with it, and a local date costs a time-zone look-up.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0, 0));
+    return zero;
 }
 
 } // namespace lm::dao

@@ -81,6 +81,10 @@ QString opOf(const Condition& c)
 
 int Recordset::Impl::ordinalOf(const QString& column) const
 {
+    // The name as the table spells it first; only another spelling needs the width and case folding.
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == column)
+            return i;
     const QString n = normalizedName(column);
     for (int i = 0; i < fields.size(); ++i)
         if (fields[i].norm == n)
@@ -122,6 +126,8 @@ void Recordset::Impl::releaseWriteLock()
 
 QString Recordset::Impl::columnList() const
 {
+    if (!selectList.isEmpty())
+        return selectList;
     QStringList cols;
     for (const FieldInfo& f : fields)
         cols << detail::quoteIdent(f.name);

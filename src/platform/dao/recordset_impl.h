@@ -27,6 +27,7 @@ struct Recordset::Impl {
     bool updatable = false;
     QVector<detail::FieldInfo> fields;
     QStringList keyColumns; // a table's first unique key: an edit finds its row by these values as read
+    QString selectList;     // the quoted column names, as a SELECT lists them
 
     // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
     // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
