@@ -118,7 +118,10 @@ struct Raw {
                          .arg(folder + u'/' + p.file + QStringLiteral(".mdb"), QString::fromLatin1(p.alias))
                          .toUtf8()
                          .constData());
-                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(QString::fromLatin1(p.alias)).toUtf8().constData());
+                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE")
+                         .arg(QString::fromLatin1(p.alias))
+                         .toUtf8()
+                         .constData());
                 attached << QString::fromLatin1(p.alias);
             }
             RawTable t;

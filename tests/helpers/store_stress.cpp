@@ -7,6 +7,9 @@
 //   lm_store_stress kill-at-super-journal <dbdir> <computer> <vehicles> <seed>
 //       as save, but the process kills itself (SIGKILL) at the first deletion of a super-journal, the
 //       moment at which a multi-file commit is committed.
+//   lm_store_stress kill-mid-commit <dbdir> <computer> <vehicles> <seed>
+//       as save, but the process kills itself once the first file of a multi-file commit is written and
+//       synced, before the others are written.
 //   lm_store_stress check <dbdir> <computer> <vehicles>
 //       opens the folder as another workstation: every job whole (one token in all four files) or absent,
 //       integrity_check "ok" in every file. Prints "whole=<n> absent=<n> half=<n> counters=<v:c,...>".
@@ -47,12 +50,128 @@ int deleteOrDie(sqlite3_vfs*, const char* name, int syncDir)
     return baseVfs->xDelete(baseVfs, name, syncDir);
 }
 
-void installKillVfs()
+// Mid-commit: the process dies once the first job database of a multi-file commit is written and synced,
+// before the others are written. Files are wrapped to see their syncs.
+bool superJournalOpened = false;
+
+struct WrappedFile {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool jobDatabase;
+};
+
+sqlite3_io_methods wrappedMethods;
+
+sqlite3_file* realOf(sqlite3_file* f)
+{
+    return reinterpret_cast<WrappedFile*>(f)->real;
+}
+
+int wrappedClose(sqlite3_file* f)
+{
+    sqlite3_file* real = realOf(f);
+    const int rc = real->pMethods ? real->pMethods->xClose(real) : SQLITE_OK;
+    sqlite3_free(real);
+    return rc;
+}
+int wrappedRead(sqlite3_file* f, void* b, int n, sqlite3_int64 o)
+{
+    return realOf(f)->pMethods->xRead(realOf(f), b, n, o);
+}
+int wrappedWrite(sqlite3_file* f, const void* b, int n, sqlite3_int64 o)
+{
+    return realOf(f)->pMethods->xWrite(realOf(f), b, n, o);
+}
+int wrappedTruncate(sqlite3_file* f, sqlite3_int64 n)
+{
+    return realOf(f)->pMethods->xTruncate(realOf(f), n);
+}
+int wrappedSync(sqlite3_file* f, int flags)
+{
+    const int rc = realOf(f)->pMethods->xSync(realOf(f), flags);
+    if (superJournalOpened && reinterpret_cast<WrappedFile*>(f)->jobDatabase)
+        std::raise(SIGKILL);
+    return rc;
+}
+int wrappedFileSize(sqlite3_file* f, sqlite3_int64* n)
+{
+    return realOf(f)->pMethods->xFileSize(realOf(f), n);
+}
+int wrappedLock(sqlite3_file* f, int l)
+{
+    return realOf(f)->pMethods->xLock(realOf(f), l);
+}
+int wrappedUnlock(sqlite3_file* f, int l)
+{
+    return realOf(f)->pMethods->xUnlock(realOf(f), l);
+}
+int wrappedCheckReserved(sqlite3_file* f, int* r)
+{
+    return realOf(f)->pMethods->xCheckReservedLock(realOf(f), r);
+}
+int wrappedFileControl(sqlite3_file* f, int op, void* a)
+{
+    return realOf(f)->pMethods->xFileControl(realOf(f), op, a);
+}
+int wrappedSectorSize(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xSectorSize(realOf(f));
+}
+int wrappedDeviceCharacteristics(sqlite3_file* f)
+{
+    return realOf(f)->pMethods->xDeviceCharacteristics(realOf(f));
+}
+
+int openWrapped(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    auto* w = reinterpret_cast<WrappedFile*>(file);
+    w->real = static_cast<sqlite3_file*>(sqlite3_malloc(baseVfs->szOsFile));
+    std::memset(w->real, 0, size_t(baseVfs->szOsFile));
+    const int rc = baseVfs->xOpen(baseVfs, name, w->real, flags, outFlags);
+    if (rc != SQLITE_OK) {
+        sqlite3_free(w->real);
+        w->base.pMethods = nullptr;
+        return rc;
+    }
+    const char* n = name ? name : "";
+    if (std::strstr(n, "-mj") != nullptr)
+        superJournalOpened = true;
+    const size_t len = std::strlen(n);
+    w->jobDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0 && len > 4 && std::strcmp(n + len - 4, ".mdb") == 0;
+    w->base.pMethods = &wrappedMethods;
+    return SQLITE_OK;
+}
+
+void installKillVfs(bool midCommit)
 {
     baseVfs = sqlite3_vfs_find(nullptr);
     killVfs = *baseVfs;
-    killVfs.zName = "lm-kill-at-super-journal";
-    killVfs.xDelete = deleteOrDie;
+    killVfs.zName = "lm-kill-at-commit";
+    if (midCommit) {
+        wrappedMethods = sqlite3_io_methods{1,
+                                            wrappedClose,
+                                            wrappedRead,
+                                            wrappedWrite,
+                                            wrappedTruncate,
+                                            wrappedSync,
+                                            wrappedFileSize,
+                                            wrappedLock,
+                                            wrappedUnlock,
+                                            wrappedCheckReserved,
+                                            wrappedFileControl,
+                                            wrappedSectorSize,
+                                            wrappedDeviceCharacteristics,
+                                            nullptr,
+                                            nullptr,
+                                            nullptr,
+                                            nullptr,
+                                            nullptr,
+                                            nullptr};
+        killVfs.szOsFile = int(sizeof(WrappedFile));
+        killVfs.xOpen = openWrapped;
+    } else {
+        killVfs.xDelete = deleteOrDie;
+    }
     sqlite3_vfs_register(&killVfs, 1);
 }
 
@@ -235,8 +354,9 @@ int main(int argc, char** argv)
     dao::Workspace::setBusyTimeoutMs(5000);
     if (mode == QLatin1String("save") && a.size() >= 7)
         return runSaves(a[2], a[4].toInt(), a[5].toInt(), a[6].toUInt(), false);
-    if (mode == QLatin1String("kill-at-super-journal") && a.size() >= 6) {
-        installKillVfs();
+    if ((mode == QLatin1String("kill-at-super-journal") || mode == QLatin1String("kill-mid-commit")) &&
+        a.size() >= 6) {
+        installKillVfs(mode == QLatin1String("kill-mid-commit"));
         return runSaves(a[2], 0, a[4].toInt(), a[5].toUInt(), true);
     }
     if (mode == QLatin1String("check") && a.size() >= 5)

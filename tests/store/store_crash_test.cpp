@@ -57,21 +57,29 @@ protected:
         const auto m = QRegularExpression(name + QStringLiteral("=(\\d+)")).match(report);
         return m.hasMatch() ? m.captured(1).toInt() : -1;
     }
+    // The killed workstation's own disk is out of another computer's sight.
+    void forgetLocalDisk(const QString& computer)
+    {
+        QDir(path(QStringLiteral("tmp-") + computer)).removeRecursively();
+    }
     QStringList workspaceFiles() const
     {
         return QDir(dbDir).entryList({QStringLiteral("lmws-*")}, QDir::Files);
     }
 };
 
-TEST_F(StoreCrashTest, SaveKilledAsItsCommitIsDecidedIsWholeForAnotherComputer)
+TEST_F(StoreCrashTest, SaveKilledInItsCommitIsWholeOrAbsentForAnotherComputer)
 {
     storeState().reset(); // this process holds nothing open
-    for (int round = 0; round < 3; ++round) {
-        auto p = start(
-            {QStringLiteral("kill-at-super-journal"), QString::number(kVehicles), QString::number(round + 1)},
-            QStringLiteral("WS%1").arg(round));
+    // As the commit is decided (the super-journal deleted), and half-way (one file of four written).
+    for (int round = 0; round < 4; ++round) {
+        const QString mode =
+            round % 2 == 0 ? QStringLiteral("kill-at-super-journal") : QStringLiteral("kill-mid-commit");
+        auto p = start({mode, QString::number(kVehicles), QString::number(round + 1)},
+                       QStringLiteral("WS%1").arg(round));
         ASSERT_TRUE(p->waitForFinished(120000));
         ASSERT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAllStandardError().toStdString();
+        forgetLocalDisk(QStringLiteral("WS%1").arg(round));
         const QString report = check(QStringLiteral("OTHER%1").arg(round));
         EXPECT_EQ(field(report, QStringLiteral("half")), 0) << report.toStdString();
         EXPECT_EQ(field(report, QStringLiteral("whole")) + field(report, QStringLiteral("absent")), kVehicles)
@@ -98,6 +106,7 @@ TEST_F(StoreCrashTest, SavesKilledAtRandomMomentsLeaveEveryJobWholeOrAbsent)
         p->waitForFinished(int(random.bounded(40)));
         p->kill();
         ASSERT_TRUE(p->waitForFinished(30000));
+        forgetLocalDisk(QStringLiteral("WS%1").arg(kill % 4));
         const QString report = check(QStringLiteral("OTHER%1").arg(kill));
         ASSERT_EQ(field(report, QStringLiteral("half")), 0) << report.toStdString();
         ASSERT_TRUE(report.contains(QStringLiteral("integrity=ok"))) << report.toStdString();
