@@ -136,6 +136,15 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
 
 } // namespace
 
+schema::Table Index_TableDecl()
+{
+    // The board number is unique as well: two jobs never share a row of the board.
+    schema::Table t =
+        fields::vehicleTable(kTable, QStringLiteral("進捗ボードの作業"), schema::InIndex, indexFields());
+    t.uniqueKeys << QStringList{QStringLiteral("レコード")};
+    return t;
+}
+
 DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId,
                       const NotFoundFlag& ShowNotFound)
 {

@@ -93,6 +93,9 @@ DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
             ShowMsg = 0;
         if (!db)
             result = DbNotOpened;
+    } catch (const dao::DaoError& e) {
+        // Held by another computer inside the caller's transaction: in use, not missing.
+        result = e.number() == dao::ErrCannotLock ? DbLocked : DbNotOpened;
     } catch (const std::exception&) {
         result = DbNotOpened;
     }
