@@ -1,12 +1,13 @@
 // The store's accessors against the raw SQLite C API on the same schema and pragmas: per vehicle one
-// transaction writing its index, customer and vehicle rows, and a read of the three rows by key. Both
-// sides run in turns of 100 vehicles on folders of their own, first with few vehicles, then with a history
-// of 10,000; the program prints the cost per vehicle and the ratios with their goals (read <= 1.5x,
+// transaction writing its index, customer, vehicle and inspection rows, and a read of the four rows by key.
+// Both sides run in turns of 100 vehicles on folders of their own, first with few vehicles, then with a
+// history of 10,000; the program prints the cost per vehicle and the ratios with their goals (read <= 1.5x,
 // write <= 1.2x). Not a test: run it through scripts/bench.sh.
 
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/schema.h"
 #include "store/sharyo_table.h"
@@ -53,10 +54,14 @@ void accessorWrite(int n)
         leaving.車両ID = vehicle(n - kBoard);
         Index_Access(ModeDelete, leaving, msg);
     }
+    KensaRec inspection;
+    inspection.車両ID = vehicle(n);
+    inspection.VisitSlot = 1;
     const int a = Index_Access(ModeWrite, index, msg), b = Kokyaku_Access(ModeWrite, customer, msg),
-              c = Sharyo_Access(ModeWrite, car, msg);
-    if (a != DbOk || b != DbOk || c != DbOk)
-        std::fprintf(stderr, "accessor write failed: %d %d %d\n", a, b, c);
+              c = Sharyo_Access(ModeWrite, car, msg),
+              d = Kensa_Access(ModeWrite, inspection, msg, QString(), std::nullopt, KensaSettings{});
+    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
+        std::fprintf(stderr, "accessor write failed: %d %d %d %d\n", a, b, c, d);
     tr.commit();
 }
 
@@ -69,16 +74,21 @@ void accessorRead(int n)
     customer.車両ID = vehicle(n);
     SharyoRec car;
     car.車両ID = vehicle(n);
+    KensaRec inspection;
+    inspection.車両ID = vehicle(n);
+    inspection.VisitSlot = 1;
     const int a = Index_Access(ModeRead, index, msg), b = Kokyaku_Access(ModeRead, customer, msg),
-              c = Sharyo_Access(ModeRead, car, msg);
-    if (a != DbOk || b != DbOk || c != DbOk)
-        std::fprintf(stderr, "accessor read failed: %d %d %d\n", a, b, c);
+              c = Sharyo_Access(ModeRead, car, msg),
+              d = Kensa_Access(ModeRead, inspection, msg, QString(), std::nullopt, KensaSettings{});
+    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
+        std::fprintf(stderr, "accessor read failed: %d %d %d %d\n", a, b, c, d);
 }
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
 
 struct RawTable {
     QString qualified;
+    QByteArray keySuffix; // F検査 keys the row by vehicle and visit slot
     QStringList columns;
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* select = nullptr;
@@ -108,9 +118,11 @@ struct Raw {
             const char* alias;
             QString file;
             QString table;
-        } parts[] = {{"idx", dbname::Index, QStringLiteral("Fインデックス")},
-                     {"kks", dbname::Kakushu, QStringLiteral("F顧客")},
-                     {"kks", dbname::Kakushu, QStringLiteral("F車両")}};
+            const char* keySuffix;
+        } parts[] = {{"idx", dbname::Index, QStringLiteral("Fインデックス"), ""},
+                     {"kks", dbname::Kakushu, QStringLiteral("F顧客"), ""},
+                     {"kks", dbname::Kakushu, QStringLiteral("F車両"), ""},
+                     {"kks", dbname::Kakushu, QStringLiteral("F検査"), "1"}};
         QStringList attached;
         for (const auto& p : parts) {
             if (!attached.contains(QString::fromLatin1(p.alias))) {
@@ -125,6 +137,7 @@ struct Raw {
                 attached << QString::fromLatin1(p.alias);
             }
             RawTable t;
+            t.keySuffix = p.keySuffix;
             t.qualified = QString::fromLatin1(p.alias) + QStringLiteral(".\"") + p.table + u'"';
             sqlite3_stmt* info = prepare(QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"));
             const QByteArray tn = p.table.toUtf8();
@@ -164,9 +177,10 @@ struct Raw {
         }
         int record = 1;
         for (RawTable& t : tables) {
+            const QByteArray rowKey = key + t.keySuffix;
             for (int i = 0; i < t.columns.size(); ++i) {
                 if (i == 0)
-                    sqlite3_bind_text(t.insert, 1, key.constData(), -1, SQLITE_TRANSIENT);
+                    sqlite3_bind_text(t.insert, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
                 else if (t.columns[i] == QStringLiteral("レコード"))
                     sqlite3_bind_int(t.insert, i + 1, (n % kBoard) + 1 + 1000 * record);
                 else
@@ -181,7 +195,8 @@ struct Raw {
     {
         const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
         for (RawTable& t : tables) {
-            sqlite3_bind_text(t.select, 1, key.constData(), -1, SQLITE_TRANSIENT);
+            const QByteArray rowKey = key + t.keySuffix;
+            sqlite3_bind_text(t.select, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(t.select) == SQLITE_ROW)
                 for (int i = 0; i < sqlite3_column_count(t.select); ++i)
                     sqlite3_column_text(t.select, i);

@@ -151,6 +151,7 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     if (!info.uniqueKeys.isEmpty())
         rs.d->keyColumns = info.uniqueKeys.first();
     rs.d->selectList = info.selectList;
+    rs.d->ordinals = info.ordinals;
     rs.d->updatable = (options & dbReadOnly) == 0;
     rs.d->baseWhere = rs.d->whereSql(where, rs.d->baseParams);
     rs.d->orderSql = orderClause(orderBy, *rs.d);

@@ -635,6 +635,11 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             info.uniqueKeys << cols;
     }
     QStringList quoted;
+    for (int i = int(info.fields.size()) - 1; i >= 0; --i) {
+        // Backwards, so that of two columns with one folded name the first wins, as a search in order would.
+        info.ordinals.insert(info.fields[i].norm, i);
+        info.ordinals.insert(info.fields[i].name, i);
+    }
     for (const detail::FieldInfo& f : info.fields)
         quoted << detail::quoteIdent(f.name);
     info.selectList = quoted.join(QStringLiteral(", "));

@@ -93,6 +93,7 @@ public:
         QVector<detail::FieldInfo> fields;
         QVector<QStringList> uniqueKeys; // columns of each unique index
         QString selectList;              // the quoted column names, as a SELECT lists them
+        QHash<QString, int> ordinals;    // position of each column by its name and its folded name
     };
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).

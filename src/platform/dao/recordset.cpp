@@ -82,6 +82,11 @@ QString opOf(const Condition& c)
 int Recordset::Impl::ordinalOf(const QString& column) const
 {
     // The name as the table spells it first; only another spelling needs the width and case folding.
+    if (!ordinals.isEmpty()) {
+        if (const auto it = ordinals.constFind(column); it != ordinals.constEnd())
+            return *it;
+        return ordinals.value(normalizedName(column), -1);
+    }
     for (int i = 0; i < fields.size(); ++i)
         if (fields[i].name == column)
             return i;

@@ -4,6 +4,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 
+#include <QHash>
 #include <memory>
 #include <optional>
 
@@ -26,8 +27,9 @@ struct Recordset::Impl {
     bool open = false;
     bool updatable = false;
     QVector<detail::FieldInfo> fields;
-    QStringList keyColumns; // a table's first unique key: an edit finds its row by these values as read
-    QString selectList;     // the quoted column names, as a SELECT lists them
+    QStringList keyColumns;       // a table's first unique key: an edit finds its row by these values as read
+    QString selectList;           // the quoted column names, as a SELECT lists them
+    QHash<QString, int> ordinals; // a table's columns by name and folded name (empty for a query)
 
     // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
     // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
