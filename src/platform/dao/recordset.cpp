@@ -146,12 +146,22 @@ void Recordset::Impl::ensureKeys()
     const bool hadPartial = partial && pos >= 0 && pos < rows.size();
     const Row found = hadPartial ? rows[pos] : Row{};
     rows.clear();
-    Query q = conn->query(
-        QStringLiteral("SELECT rowid FROM %1.%2").arg(detail::quoteIdent(schema), detail::quoteIdent(table)) +
-            baseWhere + orderSql,
-        baseParams);
-    while (q.next())
-        rows.push_back(Row{q.int64(0), {}, false});
+    // A set opened for a key is small: its rows come with their values in the same statement.
+    const bool withValues = !baseWhere.isEmpty();
+    Query q = conn->query(QStringLiteral("SELECT rowid%1 FROM %2.%3")
+                                  .arg(withValues ? QStringLiteral(", ") + columnList() : QString(),
+                                       detail::quoteIdent(schema), detail::quoteIdent(table)) +
+                              baseWhere + orderSql,
+                          baseParams);
+    while (q.next()) {
+        Row row{q.int64(0), {}, false};
+        if (withValues) {
+            row.values.resize(fields.size());
+            for (int i = 0; i < fields.size(); ++i)
+                row.values[i] = q.value(i + 1);
+        }
+        rows.push_back(row);
+    }
     q.finish();
     keysLoaded = true;
     partial = false;
