@@ -13,7 +13,7 @@
 namespace lm
 {
 
-// Modes of the frame (table Parts add 2, 3, 5, 8, 9, 10).
+// Modes of the frame (some table accessors add 2, 3, 5, 8, 9, 10).
 enum AccessMode : int {
     ModeRead = 0,
     ModeWrite = 1,

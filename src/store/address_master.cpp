@@ -134,14 +134,15 @@ DbResult cityAndTown(dao::Database& db, MasterCall& call, AddressRec& rec, const
     if (level == 2)
         return cityResult;
 
+    // A 2-digit city code is held with a filler blank that the stored rows (keyed from 住所コード) lack.
     const QString townCity = a.byName ? vb::Trim(rec.市区郡コード) : city;
     SubLevel townLevel{TownTable,
                        {{QStringLiteral("都道府県コード"), a.byName ? rec.都道府県コード : pref},
                         {QStringLiteral("市区郡コード"), townCity}},
                        QStringLiteral("町村小字コード"),
                        QStringLiteral("町村小字名"),
-                       // A town without sub-district is stored with its four digits alone.
-                       vb::RTrim(Address_TownPart(code, a.cityDigits)),
+                       // Blanks included: a town without sub-district is its four digits and three blanks.
+                       Address_TownPart(code, a.cityDigits),
                        7,
                        &rec.町村小字コード,
                        &rec.町村小字名,

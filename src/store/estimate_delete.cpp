@@ -77,7 +77,8 @@ std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QSt
         if (!MasterName_IsSafe(database1) || !MasterName_IsSafe(database2) || !QFileInfo::exists(path2))
             throw dao::DaoError(dao::ErrFileNotFound, QStringLiteral("link source missing"));
         auto db = dao::Database::open(path1, true);
-        db->execute(QStringLiteral("ATTACH DATABASE ? AS link2"), {path2});
+        // Through the layer: read-only, by URI, with this computer's entry in the lock file.
+        db->attach(path2, QStringLiteral("link2"), true);
         db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2")
                         .arg(quoted(tableName + u'1'), quoted(tableName)));
         db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2")

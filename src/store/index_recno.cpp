@@ -2,10 +2,24 @@
 
 #include "store/accessor_frame.h"
 
-#include <QSet>
-
 namespace lm
 {
+
+int IndexRecNo_FreeIn(dao::Database& db)
+{
+    // Only the used numbers, in order: the lowest gap is the first number that is not the next one.
+    const QString table = db.qualified(QStringLiteral("Fインデックス"));
+    dao::Recordset count = db.openQuery(QStringLiteral("SELECT count(*) FROM %1").arg(table));
+    const int rows = count.value(0).toInt();
+    if (rows > 250)
+        return rows;
+    dao::Recordset used = db.openQuery(
+        QStringLiteral("SELECT DISTINCT レコード FROM %1 WHERE レコード >= 1 ORDER BY レコード").arg(table));
+    int n = 1;
+    for (; !used.eof() && used.value(0).toInt() == n; used.moveNext())
+        ++n;
+    return n;
+}
 
 int IndexRecNo_GetFree()
 {
@@ -18,17 +32,9 @@ int IndexRecNo_GetFree()
         return 0;
     }
     try {
-        dao::Recordset rs = JobDb_Handle(JobDb::Index)->openRecordset(table, dao::dbReadOnly);
-        QSet<int> used;
-        const int column = rs.ordinalOf(QStringLiteral("レコード"));
-        for (; !rs.eof(); rs.moveNext())
-            if (!rs.value(column).isNull())
-                used.insert(rs.value(column).toInt());
-        int n = 1;
-        while (used.contains(n))
-            ++n;
+        const int n = IndexRecNo_FreeIn(*JobDb_Handle(JobDb::Index));
         Frame_Fail(DbOk, dbName, table, 0);
-        return rs.recordCount() > 250 ? rs.recordCount() : n;
+        return n;
     } catch (const dao::DaoError& e) {
         Frame_Fail(Frame_ResultOf(e), dbName, table, -1);
         return 0;

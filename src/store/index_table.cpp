@@ -56,11 +56,14 @@ const Fields& writtenFields()
     return list;
 }
 
-void clearRecord(IndexRec& rec)
+// The clear step; レコード takes a free board number unless `numberFollows` (the read step that follows
+// sets it from the row, so the number would be thrown away).
+void clearRecord(IndexRec& rec, dao::Database& d, bool numberFollows = false)
 {
     IndexRec cleared;
     cleared.車両ID = rec.車両ID;
-    cleared.レコード = static_cast<uint8_t>(IndexRecNo_GetFree());
+    if (!numberFollows)
+        cleared.レコード = static_cast<uint8_t>(IndexRecNo_FreeIn(d));
     rec = cleared;
 }
 
@@ -85,7 +88,7 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     const bool found = !rs.noMatch();
 
     if (mode == ModeRead && found) {
-        clearRecord(rec);
+        clearRecord(rec, d, !rs.value(QStringLiteral("レコード")).isNull());
         readRecord(rec, rs);
         return DbOk;
     }
@@ -96,9 +99,8 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
             // A job row without a vehicle could never be found again by its vehicle.
             if (rec.車両ID.isEmpty())
                 throw DbError::fromResult(DbTableError, dbname::Index, kTable);
-            const int free = IndexRecNo_GetFree();
-            if (free <= 0)
-                return DbTableError; // reported by the number search
+            // A failure of the number search is this call's failure, reported once by the frame.
+            const int free = IndexRecNo_FreeIn(d);
             rs.addNew();
             rs.setValue(QStringLiteral("車両ID"), key);
             rs.setValue(QStringLiteral("レコード"), free);
@@ -128,11 +130,20 @@ DbResult work(int mode, IndexRec& rec, const QString& NewId, bool showNotFound, 
     }
     Frame_NotFound(rec.車両ID, kTable, showNotFound);
     if (mode == ModeRead)
-        clearRecord(rec);
+        clearRecord(rec, d);
     return DbNotFound;
 }
 
 } // namespace
+
+schema::Table Index_TableDecl()
+{
+    // The board number is unique as well: two jobs never share a row of the board.
+    schema::Table t =
+        fields::vehicleTable(kTable, QStringLiteral("進捗ボードの作業"), schema::InIndex, indexFields());
+    t.uniqueKeys << QStringList{QStringLiteral("レコード")};
+    return t;
+}
 
 DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId,
                       const NotFoundFlag& ShowNotFound)

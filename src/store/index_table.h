@@ -3,6 +3,7 @@
 // every record accessor and answers whether a vehicle is in progress (mode 8).
 
 #include "store/accessor_frame.h"
+#include "store/schema.h"
 
 #include <QDateTime>
 #include <QString>
@@ -36,5 +37,8 @@ struct IndexRec {
 // empty. A new row takes the lowest free board number; a new row without a vehicle ID is refused (2).
 DbResult Index_Access(int mode, IndexRec& rec, int& ShowMsg, const QString& NewId = QString(),
                       const NotFoundFlag& ShowNotFound = std::nullopt);
+
+// Fインデックス as the schema creates it, from the accessor's own field list.
+schema::Table Index_TableDecl();
 
 } // namespace lm

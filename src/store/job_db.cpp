@@ -2,6 +2,7 @@
 
 #include "store/db_wait.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -60,11 +61,30 @@ void StoreState::reset()
     *this = StoreState{};
 }
 
+namespace
+{
+
+// The workspace ends with the application object at the latest, so its file never outlives the process.
+void closeStoreAtExit()
+{
+    storeState().reset();
+}
+
+} // namespace
+
 dao::Workspace& DaoWs()
 {
     auto& ws = storeState().workspace;
-    if (!ws)
-        ws = std::make_unique<dao::Workspace>();
+    if (!ws) {
+        // Its main file lies in the shared database folder, where every workstation sees the super-journal
+        // of a commit over several files.
+        ws = std::make_unique<dao::Workspace>(storeState().DataBaseDir);
+        static bool routineAdded = false;
+        if (!routineAdded && QCoreApplication::instance()) {
+            qAddPostRoutine(closeStoreAtExit);
+            routineAdded = true;
+        }
+    }
     return *ws;
 }
 

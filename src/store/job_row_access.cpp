@@ -1,5 +1,6 @@
 #include "store/job_row_access.h"
 
+#include "platform/dao/dao_error.h"
 #include "platform/vb/vb.h"
 #include "store/index_table.h"
 #include "vehicle/vehicle_id.h"
@@ -84,7 +85,7 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
     }
     PassFailure failure;
     DbResult r = DbOk;
-    {
+    try {
         dao::Transaction tr = DaoWs().beginTrans();
         int quiet = 0;
         r = passes(quiet, failure);
@@ -94,6 +95,10 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
             return r;
         }
         tr.rollback();
+    } catch (const dao::DaoError& e) {
+        // A lock held past the busy time-out at the beginning or at the commit: nothing was written.
+        r = Frame_ResultOf(e);
+        failure = {JobDb_Name(preopen.isEmpty() ? JobDb::Index : preopen.last()), table, false};
     }
     if (failure.reported) {
         storeState().AccDbName = failure.db;

@@ -11,68 +11,41 @@ namespace
 
 const QString Table = QStringLiteral("F重量税集計");
 
-// The members after 車両ID, in column order, as (column, value) for writing and as setters for reading.
-struct Field {
-    const char* column;
-    std::function<QVariant(const JuryoShukeiRec&)> get;
-    std::function<void(JuryoShukeiRec&, const QVariant&)> set;
-};
+using fields::field;
+using Fields = fields::FieldList<JuryoShukeiRec>;
 
-template <class M> Field dateField(const char* c, M JuryoShukeiRec::*m)
-{
-    return {c, [m](const JuryoShukeiRec& r) { return QVariant(r.*m); },
-            [m](JuryoShukeiRec& r, const QVariant& v) { r.*m = v.toDateTime(); }};
-}
-Field byteField(const char* c, uint8_t JuryoShukeiRec::*m)
-{
-    return {c, [m](const JuryoShukeiRec& r) { return QVariant(int(r.*m)); },
-            [m](JuryoShukeiRec& r, const QVariant& v) { r.*m = vb::CByte(v); }};
-}
-Field textField(const char* c, QString JuryoShukeiRec::*m)
-{
-    // An empty member is written as the empty text: a null QString would reach the table as Null.
-    return {c, [m](const JuryoShukeiRec& r) { return QVariant((r.*m).isNull() ? QStringLiteral("") : r.*m); },
-            [m](JuryoShukeiRec& r, const QVariant& v) { r.*m = v.toString(); }};
-}
-Field longField(const char* c, int32_t JuryoShukeiRec::*m)
-{
-    return {c, [m](const JuryoShukeiRec& r) { return QVariant(r.*m); },
-            [m](JuryoShukeiRec& r, const QVariant& v) { r.*m = vb::CLng(v); }};
-}
-
-const std::vector<Field>& fields()
+// The members after 車両ID in column order: the accessor and the schema both use this list.
+const Fields& tallyFields()
 {
     using R = JuryoShukeiRec;
-    static const std::vector<Field> list{
-        dateField("印字日", &R::印字日),
-        dateField("集計日", &R::集計日),
-        dateField("提出日", &R::提出日),
-        dateField("車検満了日", &R::車検満了日),
-        dateField("完成検査日", &R::完成検査日),
-        dateField("最終申請日", &R::最終申請日),
-        byteField("識別", &R::識別),
-        textField("受付店舗", &R::受付店舗),
-        textField("受注番号", &R::受注番号),
-        textField("使用者", &R::使用者),
-        textField("使用者住所", &R::使用者住所),
-        byteField("有効期間", &R::有効期間),
-        byteField("自事", &R::自事),
-        byteField("区分", &R::区分),
-        byteField("検査", &R::検査),
-        byteField("種別", &R::種別),
-        textField("車名", &R::車名),
-        textField("型式", &R::型式),
-        textField("車台番号", &R::車台番号),
-        longField("車両重量", &R::車両重量),
-        longField("総重量1", &R::総重量1),
-        longField("総重量2", &R::総重量2),
-        Field{"重量税額", [](const R& r) { return QVariant(r.重量税額.toDouble()); },
-              [](R& r, const QVariant& v) { r.重量税額 = vb::CCur(v); }},
-        textField("重量税印紙", &R::重量税印紙),
-        textField("登録印紙", &R::登録印紙),
-        Field{"減税率", [](const R& r) { return QVariant(r.減税率); },
-              [](R& r, const QVariant& v) { r.減税率 = vb::CSng(vb::CDbl(v)); }},
-        byteField("旧ナンバープレート", &R::旧ナンバープレート),
+    static const Fields list{
+        field(QStringLiteral("印字日"), &R::印字日),
+        field(QStringLiteral("集計日"), &R::集計日),
+        field(QStringLiteral("提出日"), &R::提出日),
+        field(QStringLiteral("車検満了日"), &R::車検満了日),
+        field(QStringLiteral("完成検査日"), &R::完成検査日),
+        field(QStringLiteral("最終申請日"), &R::最終申請日),
+        field(QStringLiteral("識別"), &R::識別),
+        field(QStringLiteral("受付店舗"), &R::受付店舗),
+        field(QStringLiteral("受注番号"), &R::受注番号),
+        field(QStringLiteral("使用者"), &R::使用者),
+        field(QStringLiteral("使用者住所"), &R::使用者住所),
+        field(QStringLiteral("有効期間"), &R::有効期間),
+        field(QStringLiteral("自事"), &R::自事),
+        field(QStringLiteral("区分"), &R::区分),
+        field(QStringLiteral("検査"), &R::検査),
+        field(QStringLiteral("種別"), &R::種別),
+        field(QStringLiteral("車名"), &R::車名),
+        field(QStringLiteral("型式"), &R::型式),
+        field(QStringLiteral("車台番号"), &R::車台番号),
+        field(QStringLiteral("車両重量"), &R::車両重量),
+        field(QStringLiteral("総重量1"), &R::総重量1),
+        field(QStringLiteral("総重量2"), &R::総重量2),
+        field(QStringLiteral("重量税額"), &R::重量税額),
+        field(QStringLiteral("重量税印紙"), &R::重量税印紙),
+        field(QStringLiteral("登録印紙"), &R::登録印紙),
+        field(QStringLiteral("減税率"), &R::減税率),
+        field(QStringLiteral("旧ナンバープレート"), &R::旧ナンバープレート),
     };
     return list;
 }
@@ -80,22 +53,22 @@ const std::vector<Field>& fields()
 void readRow(const dao::Recordset& rs, JuryoShukeiRec& rec)
 {
     rec.車両ID = RegNo_Convert(rs.value(QStringLiteral("車両ID")).toString(), 0);
-    for (const Field& f : fields()) {
-        const QVariant v = rs.value(QString::fromUtf8(f.column));
-        if (!v.isNull())
-            f.set(rec, v);
-    }
+    fields::readFields(rec, rs, tallyFields());
 }
 
 void writeRow(dao::Recordset& rs, const JuryoShukeiRec& rec, bool found, const QString& key)
 {
     fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
-    for (const Field& f : fields())
-        rs.setValue(QString::fromUtf8(f.column), f.get(rec));
+    fields::writeFields(rec, rs, tallyFields());
     rs.update();
 }
 
 } // namespace
+
+schema::Table JuryoShukei_TableDecl()
+{
+    return fields::vehicleTable(Table, QStringLiteral("重量税集計"), 0, tallyFields());
+}
 
 void JuryoShukeiRec_Clear(JuryoShukeiRec& rec)
 {

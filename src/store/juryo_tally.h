@@ -4,6 +4,7 @@
 
 #include "platform/vb/vb.h"
 #include "store/accessor_frame.h"
+#include "store/schema.h"
 
 #include <QDateTime>
 #include <QString>
@@ -13,13 +14,13 @@ namespace lm
 {
 
 struct JuryoShukeiRec {
-    QString 車両ID;   // display form; the column holds the stored form
-    QDateTime 印字日; // dates: the zero date when there is none
-    QDateTime 集計日;
-    QDateTime 提出日;
-    QDateTime 車検満了日;
-    QDateTime 完成検査日;
-    QDateTime 最終申請日;
+    QString 車両ID;                     // display form; the column holds the stored form
+    QDateTime 印字日 = dao::zeroDate(); // dates: the zero date when there is none
+    QDateTime 集計日 = dao::zeroDate();
+    QDateTime 提出日 = dao::zeroDate();
+    QDateTime 車検満了日 = dao::zeroDate();
+    QDateTime 完成検査日 = dao::zeroDate();
+    QDateTime 最終申請日 = dao::zeroDate();
     uint8_t 識別 = 0; // 0 not yet counted, 1 counted by the tally program
     QString 受付店舗;
     QString 受注番号;
@@ -42,6 +43,9 @@ struct JuryoShukeiRec {
     float 減税率 = 0;
     uint8_t 旧ナンバープレート = 0;
 };
+
+// The table F重量税集計 as the schema creates it, from the accessor's own field list.
+schema::Table JuryoShukei_TableDecl();
 
 // Every member but 車両ID to its cleared value: zero dates, zeros and empty texts.
 void JuryoShukeiRec_Clear(JuryoShukeiRec& rec);

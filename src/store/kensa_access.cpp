@@ -8,6 +8,8 @@
 #include "vehicle/vehicle_id.h"
 
 #include <algorithm>
+#include <array>
+#include <map>
 
 namespace lm
 {
@@ -392,12 +394,19 @@ KensaSettings KensaSettings::current()
 
 fields::FieldList<KensaRec> Kensa_Fields(const KensaSettings& settings)
 {
+    // Built once per combination of settings: every call of the accessor needs the list.
+    static std::map<std::array<int, 4>, fields::FieldList<KensaRec>> built;
+    const std::array<int, 4> key{settings.KirokuboKind, settings.音量書式, settings.BrakeUnit,
+                                 settings.OpacityInUse};
+    if (const auto it = built.find(key); it != built.end())
+        return it->second;
     fields::FieldList<KensaRec> list;
     addBlocks(list, 0);
     addBlocks(list, 1);
     addResults(list, settings);
     addOpacityAndTests(list);
     addLaterColumns(list);
+    built.emplace(key, list);
     return list;
 }
 

@@ -14,6 +14,8 @@ constexpr int kSlotWidth = 16;
 constexpr int kCodeWidth = 15;
 constexpr int kQuantityWidth = 4;
 const QChar kTextEnd(u'^');
+// A caret inside a name would end it early on reading: it is stored as the full-width caret.
+const QChar kWideCaret(u'＾');
 
 // A one-character field as the "@" format writes it: a space when empty.
 QString oneChar(const QString& s)
@@ -31,9 +33,10 @@ bool namePresent(const QString& code, const QString& name)
     return !vb::Trim(code).isEmpty() && !vb::Trim(name).isEmpty();
 }
 
-bool slotFits(const QString& kubun, const QString& code, const QString& name)
+QString storableName(QString name)
 {
-    return kubun.size() <= 1 && code.size() <= kCodeWidth && !name.contains(kTextEnd);
+    name.replace(kTextEnd, kWideCaret);
+    return name;
 }
 
 QString quantityText(float q)
@@ -67,11 +70,20 @@ const QString& nameOf(const BuhinRec& r, int i)
 // Work names are stored as held; part names without surrounding blanks.
 QString storedName(const SagyoRec& r, int i)
 {
-    return r.指示名[i];
+    return storableName(r.指示名[i]);
 }
 QString storedName(const BuhinRec& r, int i)
 {
-    return vb::Trim(r.部品名[i]);
+    return storableName(vb::Trim(r.部品名[i]));
+}
+
+QString actionField(const SagyoRec&)
+{
+    return QStringLiteral("処置");
+}
+QString actionField(const BuhinRec&)
+{
+    return QStringLiteral("数量");
 }
 
 bool actionFits(const SagyoRec& r, int i)
@@ -130,13 +142,28 @@ template <class Rec> bool present(const Rec& rec, int line)
     return namePresent(rec.コード[line], nameOf(rec, line));
 }
 
-template <class Rec> int misfit(const Rec& rec)
+// The field of a present line that the layout cannot hold, or "" when the line fits.
+template <class Rec> QString misfitField(const Rec& rec, int i)
+{
+    if (!present(rec, i))
+        return QString();
+    if (rec.区分[i].size() > 1)
+        return QStringLiteral("区分");
+    if (rec.コード[i].size() > kCodeWidth)
+        return QStringLiteral("コード");
+    if (!actionFits(rec, i))
+        return actionField(rec);
+    return QString();
+}
+
+template <class Rec> Misfit misfit(const Rec& rec)
 {
     for (int i = 0; i < LineCount; ++i) {
-        if (present(rec, i) && !(slotFits(rec.区分[i], rec.コード[i], nameOf(rec, i)) && actionFits(rec, i)))
-            return i;
+        const QString field = misfitField(rec, i);
+        if (!field.isEmpty())
+            return {i, field};
     }
-    return -1;
+    return {};
 }
 
 template <class Rec> GroupColumns pack(Rec& rec, int table, int group)
@@ -198,11 +225,11 @@ bool isPresent(const BuhinRec& rec, int line)
 {
     return present(rec, line);
 }
-int firstMisfit(const SagyoRec& rec)
+Misfit firstMisfit(const SagyoRec& rec)
 {
     return misfit(rec);
 }
-int firstMisfit(const BuhinRec& rec)
+Misfit firstMisfit(const BuhinRec& rec)
 {
     return misfit(rec);
 }

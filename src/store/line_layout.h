@@ -27,11 +27,17 @@ struct GroupColumns {
 bool isPresent(const SagyoRec& rec, int line);
 bool isPresent(const BuhinRec& rec, int line);
 
+// A present line that the layout cannot hold, and the field that does not fit.
+struct Misfit {
+    int line = -1; // -1 when every line fits
+    QString field; // "区分", "コード", "処置" or "数量"
+};
+
 // Checks that every present line fits the layout: 区分 and 処置 at most one character, a code of at most
-// 15 characters, a name without "^", a quantity from 0.0 to 99.9. Returns the first line that does not fit,
-// or -1 when all do. A line that does not fit would shift every later line of its group on read.
-int firstMisfit(const SagyoRec& rec);
-int firstMisfit(const BuhinRec& rec);
+// 15 characters, a quantity from 0.0 to 99.9. A line that does not fit would shift every later line of its
+// group on read. A "^" in a name is no misfit: it is stored as "＾".
+Misfit firstMisfit(const SagyoRec& rec);
+Misfit firstMisfit(const BuhinRec& rec);
 
 // The three columns of one group. Work lines: a present line's blank 処置 becomes a single space in the
 // record, as it is stored.

@@ -1,6 +1,7 @@
 #include "store/master_paths.h"
 
 #include "base/messages.h"
+#include "platform/dao/lock_file.h"
 #include "store/db_wait.h"
 #include "store/job_db.h"
 
@@ -43,6 +44,14 @@ std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelle
     cancelled = false;
     if (!how.nameChecked)
         throw dao::DaoError(dao::ErrPathNotFound, QStringLiteral("refused file name: %1").arg(how.path));
+    if (how.inWorkspace && DaoWs().inTransaction()) {
+        // Inside the caller's transaction its write locks are held: no wait box now (open first, then
+        // write). A database another computer holds is "in use" at once.
+        if (how.waitLock && !LockHolders_Text(dao::LockFile_PathFor(how.path)).isEmpty())
+            throw dao::DaoError(dao::ErrCannotLock,
+                                QStringLiteral("held by another computer: %1").arg(how.path));
+        return DaoWs().openDatabase(how.path, how.alias, how.readOnly);
+    }
     if (how.waitLock && Db_WaitUnlocked(how.path) == 0) {
         cancelled = true;
         return nullptr;
@@ -84,6 +93,9 @@ DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
             ShowMsg = 0;
         if (!db)
             result = DbNotOpened;
+    } catch (const dao::DaoError& e) {
+        // Held by another computer inside the caller's transaction: in use, not missing.
+        result = e.number() == dao::ErrCannotLock ? DbLocked : DbNotOpened;
     } catch (const std::exception&) {
         result = DbNotOpened;
     }

@@ -1,5 +1,6 @@
 #include "store/sagyo_buhin_table.h"
 
+#include "platform/dao/dao_error.h"
 #include "store/job_row_access.h"
 #include "store/line_layout.h"
 #include "vehicle/vehicle_id.h"
@@ -37,9 +38,10 @@ int codeColumn(int group)
 struct Pass {
     const LineFamily& family;
     int mode;
-    QString key;     // stored form of the vehicle ID
-    QString newKey;  // stored form of NewId (mode 6)
-    QString current; // table being processed
+    QString key;        // stored form of the vehicle ID
+    QString newKey;     // stored form of NewId (mode 6)
+    QString current;    // table being processed
+    bool board = false; // the pass works on インデックス.mdb
 };
 
 dao::Recordset openTable(dao::Database& d, Pass& p, int n)
@@ -71,15 +73,13 @@ template <class Rec> DbResult readVisit(dao::Database& d, Pass& p, Rec& rec)
 
 template <class Rec> DbResult writeVisit(dao::Database& d, Pass& p, Rec& rec)
 {
-    // Nothing is written when a line would break the layout of the lines after it.
-    const int misfit = lines::firstMisfit(rec);
-    if (misfit >= 0) {
-        p.current = tableName(p.family, misfit / LinesPerTable + 1);
-        throw vb::VbError(vb::ErrInvalidCall);
-    }
     for (int n = 1; n <= kTablesWithLines; ++n) {
         dao::Recordset rs = openTable(d, p, n);
         const bool found = findVisit(rs, p.key, rec.入庫回数);
+        // A visit new on the board starts with empty lines (in the caller's record too): from this table
+        // on, nothing of an earlier visit's work is carried into it.
+        if (!found && p.board)
+            lines::clearLines(rec);
         fields::editOrAdd(rs, found, QStringLiteral("車両ID"), p.key + QString::number(rec.入庫回数));
         for (int g = 0; g < LineGroups; ++g) {
             const lines::GroupColumns cols = lines::packGroup(rec, n, g);
@@ -153,11 +153,29 @@ template <class Rec> DbResult passWork(dao::Database& d, Pass& p, Rec& rec)
 template <class Rec> DbResult runPass(JobDb db, Pass& p, Rec& rec, int& ShowMsg, PassFailure& failure)
 {
     p.current = tableName(p.family, 1);
+    p.board = db == JobDb::Index;
     const DbResult r = Row_Run(
         db, p.family.table, ShowMsg, [&](dao::Database& d) { return passWork(d, p, rec); }, &p.current);
     if (r != DbOk && r != DbNotFound)
         failure = {JobDb_Name(db), p.current, false};
     return r;
+}
+
+// A line value that the layout cannot hold: result 2, reported naming the table, field and line.
+DbResult refuseMisfit(JobDb db, const LineFamily& family, const lines::Misfit& misfit, int ShowMsg)
+{
+    const QString table = tableName(family, misfit.line / LinesPerTable + 1);
+    StoreState& st = storeState();
+    st.AccDbName = JobDb_Name(db);
+    st.AccTblName = family.table;
+    if (ShowMsg == -1) {
+        currentError() = ErrState{dao::ErrFieldTooSmall, st.AccDbName,
+                                  QStringLiteral("ﾃｰﾌﾞﾙ[%1]の[%2]に入らない値があります｡(%3行目)")
+                                      .arg(table, misfit.field)
+                                      .arg(misfit.line + 1)};
+        DbError_Report(st.AccDbName + QStringLiteral(" データベース"));
+    }
+    return DbTableError;
 }
 
 template <class Rec>
@@ -202,6 +220,12 @@ DbResult lineAccess(const LineFamily& family, int mode, Rec& rec, int& ShowMsg, 
     const std::optional<JobDb> db = choose(true, failed);
     if (!db)
         return failed;
+    if (mode == ModeWrite) {
+        // Nothing is written when a line would break the layout of the lines after it.
+        const lines::Misfit misfit = lines::firstMisfit(rec);
+        if (misfit.line >= 0)
+            return refuseMisfit(*db, family, misfit, ShowMsg);
+    }
     PassFailure failure;
     const DbResult r = runPass(*db, p, rec, ShowMsg, failure);
     if (r == DbNotFound && showNotFound) {

@@ -42,7 +42,11 @@ QVector<Table> numberedTables(const QString& baseName, int first, int last, cons
 
 QString declaredType(const Column& column)
 {
-    return dao::detail::declaredTypeName(column.type, column.size);
+    // Text compares without regard to case, as the original engine did; declared on the column, the
+    // indexes take the same collation, so a search by key is answered by its index.
+    const bool text = column.type == dao::ColumnType::Text || column.type == dao::ColumnType::Memo;
+    return dao::detail::declaredTypeName(column.type, column.size) +
+           (text ? QStringLiteral(" COLLATE NOCASE") : QString());
 }
 
 QString createTableSql(const Table& table, const QString& schemaName)

@@ -3,6 +3,7 @@
 #include "store/schema_masters.h"
 
 #include "store/schema_codes.h"
+#include "store/juryo_tally.h"
 
 #include <QDir>
 #include <QFile>
@@ -162,38 +163,7 @@ QVector<Table> estimateTables()
 
 QVector<Table> tallyTables()
 {
-    return {Table{QStringLiteral("F重量税集計"),
-                  QStringLiteral("重量税集計"),
-                  0,
-                  {col("車両ID", T::Text, 12),
-                   col("印字日", T::Date),
-                   col("集計日", T::Date),
-                   col("提出日", T::Date),
-                   col("車検満了日", T::Date),
-                   col("完成検査日", T::Date),
-                   col("最終申請日", T::Date),
-                   col("識別", T::Byte),
-                   col("受付店舗"),
-                   col("受注番号"),
-                   col("使用者"),
-                   col("使用者住所"),
-                   col("有効期間", T::Byte),
-                   col("自事", T::Byte),
-                   col("区分", T::Byte),
-                   col("検査", T::Byte),
-                   col("種別", T::Byte),
-                   col("車名"),
-                   col("型式"),
-                   col("車台番号"),
-                   col("車両重量", T::Long),
-                   col("総重量1", T::Long),
-                   col("総重量2", T::Long),
-                   col("重量税額", T::Currency),
-                   col("重量税印紙"),
-                   col("登録印紙"),
-                   col("減税率", T::Single),
-                   col("旧ナンバープレート", T::Byte)},
-                  {{QStringLiteral("車両ID")}}},
+    return {JuryoShukei_TableDecl(),
             Table{QStringLiteral("M登録印紙"), QStringLiteral("登録印紙"), 0, {col("額面", T::Long)}, {}}};
 }
 

@@ -126,7 +126,9 @@ void lookUpNames(const NameLookup& n, MasterCall& call)
     }
     int16_t items = 0;
     for (int e = 0; e < SetItemsPerColumn * 2; ++e) {
+        // An unknown code keeps its place with an empty name, never the name of an earlier pattern.
         (*n.known)[e] = false;
+        (*n.name)[e].clear();
         if ((*n.code)[e].isEmpty())
             continue;
         ++items;

@@ -33,9 +33,9 @@ protected:
         const QString p = path(name);
         createDatabaseFile(p);
         auto db = Database::open(p);
-        db->execute(
-            QStringLiteral("CREATE TABLE T (\"車両ID\" VARCHAR(12), \"受付日1\" DATETIME, \"回数\" TINYINT, "
-                           "\"金額\" CURRENCY, \"済\" BIT)"));
+        db->execute(QStringLiteral(
+            "CREATE TABLE T (\"車両ID\" VARCHAR(12) COLLATE NOCASE, \"受付日1\" DATETIME, \"回数\" TINYINT, "
+            "\"金額\" CURRENCY, \"済\" BIT)"));
         db->execute(QStringLiteral("CREATE UNIQUE INDEX T_id ON T (\"車両ID\")"));
         return p;
     }
@@ -55,6 +55,12 @@ protected:
         for (; !rs.eof(); rs.moveNext())
             ids << rs.value(0).toString();
         return ids;
+    }
+    static int scalarOnDisk(const QString& file, const QString& sql)
+    {
+        auto db = Database::open(file, true);
+        Recordset rs = db->openQuery(sql);
+        return rs.eof() ? -1 : rs.value(0).toInt();
     }
     static int errorOf(const std::function<void()>& f)
     {
@@ -318,6 +324,135 @@ TEST_F(DaoTest, WriteLockOfAnotherConnectionIsError3262)
     QSqlDatabase::removeDatabase(QStringLiteral("other"));
 }
 
+// Another user's plain SQLite connection to a file, with a statement of its own.
+class OtherUser
+{
+public:
+    explicit OtherUser(const QString& file)
+    {
+        db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("other"));
+        db_.setDatabaseName(file);
+        db_.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=0"));
+        db_.open();
+    }
+    ~OtherUser()
+    {
+        db_.close();
+        db_ = QSqlDatabase();
+        QSqlDatabase::removeDatabase(QStringLiteral("other"));
+    }
+    bool exec(const QString& sql)
+    {
+        QSqlQuery q(db_);
+        return q.exec(sql);
+    }
+    QSqlDatabase& db() { return db_; }
+
+private:
+    QSqlDatabase db_;
+};
+
+TEST_F(DaoTest, CommitHeldUpByAReaderRollsBackAndIs3262)
+{
+    const QString file = makeDb("a.mdb");
+    Workspace::setBusyTimeoutMs(200);
+    Workspace ws;
+    auto db = ws.openDatabase(file, "ja");
+    OtherUser reader(file);
+    QSqlQuery open(reader.db());
+    // A read in progress keeps its shared lock across our commit.
+    ASSERT_TRUE(reader.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('R')")));
+    ASSERT_TRUE(open.exec(QStringLiteral("SELECT * FROM T")));
+    ASSERT_TRUE(open.next());
+    Transaction t = ws.beginTrans();
+    addRow(*db, QStringLiteral("A"));
+    try {
+        t.commit();
+        ADD_FAILURE() << "the commit went through under a reader";
+    } catch (const DaoError& e) {
+        EXPECT_EQ(e.number(), ErrCannotLock);
+    }
+    EXPECT_FALSE(ws.inTransaction());
+    open.finish();
+    Workspace::setBusyTimeoutMs(2000);
+    EXPECT_EQ(idsOnDisk(file), QStringList{QStringLiteral("R")});
+    // The workspace goes on: the next transaction writes.
+    Transaction again = ws.beginTrans();
+    addRow(*db, QStringLiteral("B"));
+    again.commit();
+    EXPECT_EQ(idsOnDisk(file), (QStringList{QStringLiteral("B"), QStringLiteral("R")}));
+}
+
+TEST_F(DaoTest, DenyWriteSetKeepsOtherWritersOutWhileOpen)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    OtherUser other(file);
+    {
+        Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite);
+        ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("A")));
+        EXPECT_FALSE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+        rs.edit();
+        rs.setValue(QStringLiteral("回数"), 3);
+        rs.update(); // stored at once
+        EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'A'")), 3);
+    }
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('X')")));
+    Recordset readOnly = db->openRecordset(QStringLiteral("T"), dbReadOnly);
+    EXPECT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\") VALUES ('Y')")))
+        << "readers block no one";
+}
+
+TEST_F(DaoTest, EditReachesOnlyTheRowAsItWasFound)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    addRow(*db, QStringLiteral("B"));
+    OtherUser other(file);
+    const struct {
+        const char* name;
+        bool removeInstead;
+    } cases[] = {{"edit", false}, {"remove", true}};
+    for (const auto& c : cases) {
+        Recordset rs = db->openRecordset(QStringLiteral("T"));
+        ASSERT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("B"))) << c.name;
+        // Meanwhile the row goes and another vehicle's row takes its rowid.
+        ASSERT_TRUE(other.exec(QStringLiteral("DELETE FROM T WHERE \"車両ID\" = 'B'")));
+        ASSERT_TRUE(other.exec(QStringLiteral("INSERT INTO T (\"車両ID\", \"回数\") VALUES ('C', 1)")));
+        const int error = errorOf([&] {
+            if (c.removeInstead) {
+                rs.remove();
+            } else {
+                rs.edit();
+                rs.setValue(QStringLiteral("回数"), 9);
+                rs.update();
+            }
+        });
+        EXPECT_EQ(error, ErrDataChanged) << c.name;
+        EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT \"回数\" FROM T WHERE \"車両ID\" = 'C'")), 1)
+            << c.name;
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE T SET \"車両ID\" = 'B' WHERE \"車両ID\" = 'C'")));
+    }
+}
+
+TEST_F(DaoTest, KeySearchIsAnsweredByTheIndex)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    addRow(*db, QStringLiteral("A"));
+    // The same comparison the recordset builds for a key: the plan searches the unique index.
+    Recordset plan =
+        db->openQuery(QStringLiteral("EXPLAIN QUERY PLAN SELECT rowid FROM T WHERE \"車両ID\" = ? "
+                                     "COLLATE NOCASE"),
+                      {QStringLiteral("a")});
+    EXPECT_TRUE(plan.value(3).toString().startsWith(QStringLiteral("SEARCH")))
+        << plan.value(3).toString().toStdString();
+    Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly);
+    EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("a")));
+}
+
 TEST_F(DaoTest, OpenDatabaseHoldsThisComputersLockEntry)
 {
     const QString file = makeDb("インデックス.mdb");
@@ -455,7 +590,7 @@ TEST_F(DaoTest, RowsReadWhenVisitedAndARowGoneMeanwhileReadsAsDeleted)
     auto db = Database::open(file);
     for (int i = 0; i < 150; ++i)
         addRow(*db, QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0')));
-    Recordset rs = db->openRecordset(QStringLiteral("T"), dbDenyWrite, {}, QStringLiteral("車両ID DESC"));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), 0, {}, QStringLiteral("車両ID DESC"));
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ID149"));
     // Another user removes a row that this set has not read yet.
     auto other = Database::open(file);

@@ -140,6 +140,30 @@ TEST_F(AddressTest, WriteAddsEachLevelFromTheCode)
     EXPECT_EQ(back.町村小字名, QStringLiteral("芝公園"));
 }
 
+TEST_F(AddressTest, TownWithoutSubDistrictIsFoundWithItsThreeBlanks)
+{
+    // Rows keyed as the lookup writes them: the town part of the code, blanks included.
+    exec(QStringLiteral("住所/新東京.mdb"),
+         QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, 町村小字名) "
+                        "VALUES ('13', '101', '0009   ', '神田')"));
+    AddressRec rec;
+    EXPECT_EQ(byCode(QStringLiteral("131010009"), 3, rec), DbOk);
+    EXPECT_EQ(rec.町村小字名, QStringLiteral("神田"));
+
+    AddressRec written;
+    written.住所コード = QStringLiteral("131010008");
+    written.都道府県名 = QStringLiteral("東京都");
+    written.支局管轄 = QStringLiteral("東京");
+    written.市区郡名 = QStringLiteral("千代田区");
+    written.町村小字名 = QStringLiteral("一ツ橋");
+    int show = -1;
+    ASSERT_EQ(Address_Lookup(3, 1, written, show, 3, 0), DbOk);
+    EXPECT_EQ(scalar(QStringLiteral("住所/新東京.mdb"),
+                     QStringLiteral("SELECT COUNT(*) FROM M町村小字 WHERE 町村小字コード = '0008   '"))
+                  .toInt(),
+              1);
+}
+
 TEST_F(AddressTest, JurisdictionThatLeavesTheFolderIsRefused)
 {
     exec(

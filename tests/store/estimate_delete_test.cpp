@@ -89,6 +89,20 @@ TEST_F(EstimateDeleteTest, AbandonedWaitIsReportedWhenAskedAndShowMsgStays)
     EXPECT_EQ(storeState().AccTblName, QString());
 }
 
+TEST_F(EstimateDeleteTest, HeldDatabaseInsideTheCallersTransactionIsInUseWithoutAWaitBox)
+{
+    header(CarDb, 12);
+    auto other = holdByOtherComputer(Db);
+    prompter.asked.clear();
+    {
+        auto trans = DaoWs().beginTrans();
+        EXPECT_EQ(Estimate_DeleteForVehicle(4, Car, 0), DbLocked);
+        trans.rollback();
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty()); // no box while the transaction holds its locks
+    EXPECT_EQ(numbers(QStringLiteral("D概算見積")), (QVariantList{12}));
+}
+
 TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
 {
     schema::Table insurance{QStringLiteral("F保険"), QString(), 0, {{QStringLiteral("車両ID")}}, {}};
@@ -110,6 +124,11 @@ TEST_F(EstimateDeleteTest, LinkReadsOneTableOfTwoDatabasesWithoutASharedFile)
         ids << rs.value(0).toString();
     EXPECT_EQ(ids, (QStringList{QStringLiteral("インデックス.mdb"), QStringLiteral("各種データ.mdb")}));
     EXPECT_FALSE(QFileInfo::exists(dbPath(QStringLiteral("リンク用.mdb"))));
+    // The second file is opened as every database is: this computer's live entry, read-only.
+    const auto entries = dao::LockFile_Read(dao::LockFile_PathFor(dbPath(QStringLiteral("各種データ.mdb"))));
+    ASSERT_FALSE(entries.isEmpty());
+    EXPECT_TRUE(entries.first().live);
+    EXPECT_THROW(first->execute(QStringLiteral("DELETE FROM link2.F保険")), dao::DaoError);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     EXPECT_FALSE(

@@ -44,6 +44,16 @@ TEST_F(IndexAccess, NewRowTakesLowestFreeBoardNumber)
     EXPECT_EQ(storeState().AccTblName, kTable);
 }
 
+TEST_F(IndexAccess, FailedNumberSearchOfANewRowIsReportedOnce)
+{
+    // A board table whose number column is gone: the search for a free number fails.
+    exec(dbname::Index, kTable, QStringLiteral("ALTER TABLE %T RENAME COLUMN レコード TO 番号"));
+    IndexRec rec = recFor(CarA);
+    EXPECT_EQ(call(ModeWrite, rec, -1), DbTableError);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡\r\n作業を中断します｡"));
+}
+
 TEST_F(IndexAccess, WriteKeepsKeyAndNumberAndReplacesDataColumns)
 {
     putOnBoard(CarA, 2, 5);

@@ -83,6 +83,19 @@ bool sameMembers(const JuryoShukeiRec& a, const JuryoShukeiRec& b)
            a.登録印紙 == b.登録印紙 && a.減税率 == b.減税率 && a.旧ナンバープレート == b.旧ナンバープレート;
 }
 
+TEST_F(JuryoTallyTest, FreshRecordIsWrittenWithZeroDates)
+{
+    JuryoShukeiRec rec; // never cleared
+    rec.車両ID = Car;
+    ASSERT_EQ(access(ModeWrite, rec), DbOk);
+    JuryoShukeiRec back;
+    back.車両ID = Car;
+    ASSERT_EQ(access(ModeRead, back), DbOk);
+    EXPECT_EQ(back.印字日, dao::zeroDate());
+    EXPECT_EQ(back.最終申請日, dao::zeroDate());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 TEST_F(JuryoTallyTest, MissingRowReadsClearedThenWriteAddsItInStoredForm)
 {
     JuryoShukeiRec rec = filled();

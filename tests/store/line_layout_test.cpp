@@ -105,7 +105,7 @@ TEST(PartLineLayout, ShortSlotCodesDifferBetweenTwins)
 struct MisfitCase {
     const char* name;
     QString kubun, code, action, text;
-    bool fits;
+    QString field; // "" when the line fits
 };
 
 class WorkMisfit : public ::testing::TestWithParam<MisfitCase>
@@ -118,18 +118,20 @@ TEST_P(WorkMisfit, RefusesWhatTheLayoutCannotHold)
     SagyoRec rec;
     setWork(rec, 0, "A", "OK", "1", "fine");
     setWork(rec, 77, c.kubun, c.code, c.action, c.text);
-    EXPECT_EQ(lines::firstMisfit(rec), c.fits ? -1 : 77);
+    const lines::Misfit m = lines::firstMisfit(rec);
+    EXPECT_EQ(m.line, c.field.isEmpty() ? -1 : 77);
+    EXPECT_EQ(m.field, c.field);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, WorkMisfit,
-    ::testing::Values(MisfitCase{"Fits", "A", "123456789012345", "1", "name", true},
-                      MisfitCase{"CaretInName", "A", "C", "1", "a^b", false},
-                      MisfitCase{"CodeOver15", "A", "1234567890123456", "1", "n", false},
-                      MisfitCase{"TwoCharKubun", "AB", "C", "1", "n", false},
-                      MisfitCase{"TwoCharAction", "A", "C", "12", "n", false},
-                      MisfitCase{"BlankActionOfAnyLengthBecomesSpace", "A", "C", "   ", "n", true},
-                      MisfitCase{"LineNotStoredIsNotChecked", "AB", "1234567890123456", "12", "", true}),
+    ::testing::Values(MisfitCase{"Fits", "A", "123456789012345", "1", "name", ""},
+                      MisfitCase{"CaretInNameIsStoredWide", "A", "C", "1", "a^b", ""},
+                      MisfitCase{"CodeOver15", "A", "1234567890123456", "1", "n", "コード"},
+                      MisfitCase{"TwoCharKubun", "AB", "C", "1", "n", "区分"},
+                      MisfitCase{"TwoCharAction", "A", "C", "12", "n", "処置"},
+                      MisfitCase{"BlankActionOfAnyLengthBecomesSpace", "A", "C", "   ", "n", ""},
+                      MisfitCase{"LineNotStoredIsNotChecked", "AB", "1234567890123456", "12", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuantityCase {
@@ -146,7 +148,7 @@ TEST_P(PartQuantity, MustFitFourCharacters)
 {
     BuhinRec rec;
     setPart(rec, 5, "A", "C", GetParam().qty, "n");
-    EXPECT_EQ(lines::firstMisfit(rec), GetParam().fits ? -1 : 5);
+    EXPECT_EQ(lines::firstMisfit(rec).line, GetParam().fits ? -1 : 5);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PartQuantity,

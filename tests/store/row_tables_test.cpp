@@ -127,6 +127,36 @@ TEST_P(RowRekey, VehicleOnBoardChangesBothCopies)
     EXPECT_EQ(storeState().AccDbName, dbname::Kakushu);
 }
 
+TEST_P(RowRekey, CommitHeldUpByAReaderGivesNineAndChangesNothing)
+{
+    const RowAccessor& acc = GetParam();
+    putOnBoard(CarA);
+    bothCopies(acc.table, CarA);
+    {
+        // Another computer in the middle of a read of 各種データ.mdb across our commit.
+        QSqlDatabase reader = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("reader"));
+        reader.setDatabaseName(dbFile(dbname::Kakushu));
+        ASSERT_TRUE(reader.open());
+        {
+            QSqlQuery reading(reader);
+            ASSERT_TRUE(reading.exec(QStringLiteral("SELECT name FROM sqlite_master")));
+            ASSERT_TRUE(reading.next());
+            int msg = -1;
+            EXPECT_EQ(acc.call(ModeRekey, CarA, msg, CarB, std::nullopt), DbLocked);
+        }
+        reader.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("reader"));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[") + acc.table +
+                  QStringLiteral("]が使用されているため開けません｡\r\n作業を中断します｡"));
+    for (const QString& db : {dbname::Index, dbname::Kakushu}) {
+        EXPECT_EQ(rowsOf(db, acc.table, CarA), 1) << db.toStdString();
+        EXPECT_EQ(rowsOf(db, acc.table, CarB), 0) << db.toStdString();
+    }
+}
+
 TEST_P(RowRekey, MissingCopyIsSkippedSilently)
 {
     const RowAccessor& acc = GetParam();

@@ -113,7 +113,7 @@ TEST_F(LineTables, PartsQuantityAndTrimmedNameRoundTrip)
     EXPECT_EQ(storeState().AccDbName, dbname::Buhin);
 }
 
-TEST_F(LineTables, NewBoardRowsReceiveTheCallersLines)
+TEST_F(LineTables, NewBoardRowsStartEmptyFromTheFirstMissingTable)
 {
     putOnBoard(CarA, 2);
     SagyoRec rec = work(CarA, 2);
@@ -121,13 +121,38 @@ TEST_F(LineTables, NewBoardRowsReceiveTheCallersLines)
     line(rec, 93, QStringLiteral("B"), QStringLiteral("C2"), QStringLiteral("2"), QStringLiteral("n2"));
     int msg = 0;
     ASSERT_EQ(Sagyo_Access(ModeWrite, rec, msg), DbOk);
-    EXPECT_EQ(rec.指示名[93], QStringLiteral("n2")); // the caller's record is not cleared
+    EXPECT_TRUE(rec.指示名[0].isEmpty()); // the caller's record is cleared too
+    EXPECT_TRUE(rec.指示名[93].isEmpty());
     SagyoRec back = work(CarA, 2);
     ASSERT_EQ(Sagyo_Access(ModeRead, back, msg), DbOk);
     EXPECT_EQ(storeState().AccDbName, dbname::Index);
-    EXPECT_EQ(back.指示名[0], QStringLiteral("n1"));
-    EXPECT_EQ(back.指示名[93], QStringLiteral("n2"));
+    EXPECT_TRUE(back.指示名[0].isEmpty());
+    EXPECT_TRUE(back.指示名[93].isEmpty());
+    EXPECT_EQ(familyRows(dbname::Index, QStringLiteral("F作業"), CarA, 4), 4);
     EXPECT_EQ(familyRows(dbname::Sagyo, QStringLiteral("F作業"), CarA), 0);
+
+    // Tables written before the first missing one keep their lines.
+    const QString key = RegNo_Convert(CarB, 1) + QStringLiteral("1");
+    putOnBoard(CarB, 1, 2);
+    exec(dbname::Index, kWork1, QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {key});
+    SagyoRec partly = work(CarB, 1);
+    line(partly, 0, QStringLiteral("A"), QStringLiteral("C1"), QStringLiteral("1"), QStringLiteral("n1"));
+    line(partly, 93, QStringLiteral("B"), QStringLiteral("C2"), QStringLiteral("2"), QStringLiteral("n2"));
+    ASSERT_EQ(Sagyo_Access(ModeWrite, partly, msg), DbOk);
+    SagyoRec partBack = work(CarB, 1);
+    ASSERT_EQ(Sagyo_Access(ModeRead, partBack, msg), DbOk);
+    EXPECT_EQ(partBack.指示名[0], QStringLiteral("n1"));
+    EXPECT_TRUE(partBack.指示名[93].isEmpty());
+}
+
+TEST_F(LineTables, HistoryRowsReceiveTheCallersLines)
+{
+    SagyoRec rec = work(CarA, 2);
+    line(rec, 93, QStringLiteral("B"), QStringLiteral("C2"), QStringLiteral("2"), QStringLiteral("n2"));
+    int msg = 0;
+    ASSERT_EQ(Sagyo_Access(ModeWrite, rec, msg), DbOk);
+    EXPECT_EQ(storeState().AccDbName, dbname::Sagyo);
+    EXPECT_EQ(rec.指示名[93], QStringLiteral("n2"));
 }
 
 TEST_F(LineTables, OtherVisitOfBoardVehicleGoesToHistory)
@@ -141,17 +166,33 @@ TEST_F(LineTables, OtherVisitOfBoardVehicleGoesToHistory)
     EXPECT_EQ(familyRows(dbname::Index, QStringLiteral("F作業"), CarA), 0);
 }
 
-TEST_F(LineTables, LineThatBreaksTheLayoutIsRefusedBeforeAnyWrite)
+TEST_F(LineTables, CaretInANameIsStoredWide)
+{
+    SagyoRec rec = work(CarA, 1);
+    line(rec, 0, QStringLiteral("A"), QStringLiteral("C1"), QStringLiteral("1"), QStringLiteral("a^b"));
+    line(rec, 1, QStringLiteral("A"), QStringLiteral("C2"), QStringLiteral("1"), QStringLiteral("next"));
+    int msg = -1;
+    ASSERT_EQ(Sagyo_Access(ModeWrite, rec, msg), DbOk);
+    SagyoRec back = work(CarA, 1);
+    ASSERT_EQ(Sagyo_Access(ModeRead, back, msg), DbOk);
+    EXPECT_EQ(back.指示名[0], QStringLiteral("a＾b"));
+    EXPECT_EQ(back.指示名[1], QStringLiteral("next"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(LineTables, LineThatBreaksTheLayoutIsRefusedNamingTheField)
 {
     SagyoRec rec = work(CarA, 1);
     line(rec, 0, QStringLiteral("A"), QStringLiteral("C1"), QStringLiteral("1"), QStringLiteral("fine"));
-    line(rec, 40, QStringLiteral("A"), QStringLiteral("C2"), QStringLiteral("1"), QStringLiteral("a^b"));
+    line(rec, 40, QStringLiteral("A"), QStringLiteral("1234567890123456"), QStringLiteral("1"),
+         QStringLiteral("n"));
     int msg = -1;
     EXPECT_EQ(Sagyo_Access(ModeWrite, rec, msg), DbTableError);
     EXPECT_EQ(familyRows(dbname::Sagyo, QStringLiteral("F作業"), CarA), 0);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("作業データ データベース"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[F作業2]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾃｰﾌﾞﾙ[F作業2]の[コード]に入らない値があります｡(41行目)\r\n作業を中断します｡"));
 }
 
 TEST_F(LineTables, ReadStopsAtTheFirstMissingTable)

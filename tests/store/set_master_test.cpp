@@ -115,7 +115,7 @@ TEST_F(SetMasterTest, NamesComeFromTheMastersAndUnknownCodesAreMarkedInPlace)
     rec.BuhinCode[0] = QStringLiteral("P1");
     rec.BuhinTblNo[1] = 95;
     rec.BuhinCode[1] = QStringLiteral("P2"); // no longer in the master
-    rec.BuhinName[1] = QStringLiteral("旧名");
+    rec.BuhinName[1] = QStringLiteral("前のパターンの名");
     rec.BuhinTblNo[2] = 95;
     rec.BuhinCode[2] = QStringLiteral("P3");
     int show = 0;
@@ -127,8 +127,8 @@ TEST_F(SetMasterTest, NamesComeFromTheMastersAndUnknownCodesAreMarkedInPlace)
     EXPECT_EQ(rec.SagyoName[0], QStringLiteral("オイル交換"));
     EXPECT_EQ(rec.SagyoName[1], QStringLiteral("ブレーキ点検"));
     EXPECT_EQ(rec.SagyoCount, 2);
-    EXPECT_EQ(rec.BuhinCount, 3); // every part keeps its line
-    EXPECT_EQ(rec.BuhinName[1], QStringLiteral("旧名"));
+    EXPECT_EQ(rec.BuhinCount, 3);            // every part keeps its line
+    EXPECT_TRUE(rec.BuhinName[1].isEmpty()); // its place, never a previous pattern's name
     EXPECT_EQ(rec.BuhinKnown[1], false);
     EXPECT_EQ(rec.BuhinName[2], QStringLiteral("ワイパー"));
     EXPECT_EQ(rec.BuhinKnown[2], true);

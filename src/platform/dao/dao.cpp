@@ -5,9 +5,9 @@
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSqlRecord>
 
 namespace lm::dao
 {
@@ -136,29 +136,6 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }
 
-void readRows(QSqlQuery& q, Recordset::Impl& rs)
-{
-    while (q.next()) {
-        Recordset::Impl::Row row;
-        row.values.resize(rs.fields.size());
-        for (int i = 0; i < rs.fields.size(); ++i)
-            row.values[i] = detail::fromStorage(q.value(i), rs.fields[i]);
-        rs.rows.push_back(row);
-    }
-    q.finish();
-    rs.pos = rs.rows.isEmpty() ? -1 : 0;
-    rs.open = true;
-}
-
-void readKeys(QSqlQuery& q, Recordset::Impl& rs)
-{
-    while (q.next())
-        rs.rows.push_back(Recordset::Impl::Row{q.value(0).toLongLong(), {}, false});
-    q.finish();
-    rs.pos = rs.rows.isEmpty() ? -1 : 0;
-    rs.open = true;
-}
-
 } // namespace
 
 Recordset Database::openRecordset(const QString& table, int options, const Criteria& where,
@@ -171,12 +148,16 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
     rs.d->schema = d->alias;
     rs.d->table = info.name;
     rs.d->fields = info.fields;
+    if (!info.uniqueKeys.isEmpty())
+        rs.d->keyColumns = info.uniqueKeys.first();
+    rs.d->selectList = info.selectList;
+    rs.d->ordinals = info.ordinals;
     rs.d->updatable = (options & dbReadOnly) == 0;
-    QVariantList params;
-    const QString sql = QStringLiteral("SELECT rowid FROM %1").arg(qualified(info.name)) +
-                        rs.d->whereSql(where, params) + orderClause(orderBy, *rs.d);
-    QSqlQuery q = c.exec(sql, params);
-    readKeys(q, *rs.d);
+    rs.d->baseWhere = rs.d->whereSql(where, rs.d->baseParams);
+    rs.d->orderSql = orderClause(orderBy, *rs.d);
+    rs.d->open = true;
+    rs.d->denyWrite = rs.d->updatable && (options & dbDenyWrite) != 0;
+    rs.d->holdWriteLock();
     return rs;
 }
 
@@ -186,30 +167,42 @@ Recordset Database::openQuery(const QString& sql, const QVariantList& params, co
     QVector<detail::FieldInfo> known;
     if (!typesFrom.isEmpty())
         known = c.table(d->alias, typesFrom).fields;
-    QSqlQuery q = c.exec(sql, params);
+    Query q = c.query(sql, params);
     Recordset rs;
     rs.d->conn = d->conn;
     rs.d->schema = d->alias;
-    const QSqlRecord rec = q.record();
-    for (int i = 0; i < rec.count(); ++i) {
+    for (int i = 0; i < q.columnCount(); ++i) {
         detail::FieldInfo f;
-        f.name = rec.fieldName(i);
+        f.name = q.columnName(i);
         f.norm = normalizedName(f.name);
         for (const auto& k : known)
             if (k.norm == f.norm)
                 f = k;
         rs.d->fields.push_back(f);
     }
-    readRows(q, *rs.d);
+    // A query's rows are read at once (values converted when read), so no statement stays open.
+    while (q.next()) {
+        Recordset::Impl::Row row;
+        row.values.resize(rs.d->fields.size());
+        for (int i = 0; i < rs.d->fields.size(); ++i)
+            row.values[i] = q.value(i);
+        rs.d->rows.push_back(row);
+    }
+    q.finish();
+    rs.d->keysLoaded = true;
+    rs.d->pos = rs.d->rows.isEmpty() ? -1 : 0;
+    rs.d->open = true;
     return rs;
 }
 
 int Database::execute(const QString& sql, const QVariantList& params)
 {
     Connection& c = d->connection();
-    QSqlQuery q = c.exec(sql, params);
-    const int changed = q.numRowsAffected();
-    c.forgetFields(); // a statement may have changed a table's columns
+    const int changed = c.exec(sql, params);
+    const QString head = sql.trimmed().left(6).toUpper();
+    if (head == QLatin1String("ALTER ") || head == QLatin1String("CREATE") ||
+        head == QLatin1String("DROP T") || head.startsWith(QLatin1String("DROP")))
+        c.forgetFields(); // the statement changed a table's columns or indexes
     return changed;
 }
 
@@ -231,14 +224,14 @@ QString Database::tableDescription(const QString& table) const
 {
     Connection& c = d->connection();
     const QString meta = QString::fromLatin1(detail::kMetaTable);
-    QSqlQuery exists =
-        c.exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
-                   .arg(quoteIdent(d->alias)),
-               {meta});
-    if (!exists.next() || exists.value(0).toInt() == 0)
+    Query exists =
+        c.query(QStringLiteral("SELECT count(*) FROM %1.sqlite_master WHERE type = 'table' AND name = ?")
+                    .arg(quoteIdent(d->alias)),
+                {meta});
+    if (!exists.next() || exists.int64(0) == 0)
         return QString();
     exists.finish();
-    QSqlQuery q = c.exec(QStringLiteral("SELECT name, description FROM %1").arg(qualified(meta)));
+    Query q = c.query(QStringLiteral("SELECT name, description FROM %1").arg(qualified(meta)));
     const QString n = normalizedName(table);
     while (q.next())
         if (normalizedName(q.value(0).toString()) == n)
@@ -258,8 +251,8 @@ void Database::setTableDescription(const QString& table, const QString& descript
 
 int Database::schemaVersion() const
 {
-    QSqlQuery q = d->connection().exec(QStringLiteral("PRAGMA %1.user_version").arg(quoteIdent(d->alias)));
-    return q.next() ? q.value(0).toInt() : 0;
+    Query q = d->connection().query(QStringLiteral("PRAGMA %1.user_version").arg(quoteIdent(d->alias)));
+    return q.next() ? int(q.int64(0)) : 0;
 }
 
 void Database::setSchemaVersion(int version)
@@ -282,6 +275,11 @@ void createDatabaseFile(const QString& path)
                    .arg(quoteIdent(QString::fromLatin1(detail::kMetaTable))));
 }
 
+void Database::attach(const QString& path, const QString& alias, bool readOnly)
+{
+    d->connection().attach(path, alias, readOnly);
+}
+
 Transaction Database::beginTrans()
 {
     return d->connection().begin();
@@ -289,7 +287,10 @@ Transaction Database::beginTrans()
 
 // ---- Workspace ----------------------------------------------------------------------------------------
 
-Workspace::Workspace() : conn_(Connection::forWorkspace()) {}
+Workspace::Workspace(const QString& folder)
+    : conn_(Connection::forWorkspace(folder.isEmpty() ? QDir::tempPath() : folder))
+{
+}
 
 Workspace::~Workspace() = default;
 

@@ -66,8 +66,13 @@ private:
     bool active_ = true;
 };
 
-// Dynaset-like set of rows of one table (updatable) or of a query (read-only). The rows are read when
-// the set opens; edits go back to the table row by row, as in a dynaset.
+// Dynaset-like set of rows of one table (updatable) or of a query (read-only). A table's set reads what
+// the caller searches or visits (a search reads the first matching row through the table's indexes);
+// a query's rows are read when it opens. Values are converted when they are read. Edits go back to the
+// table row by row, as in a dynaset, each to the row as it was read: a row that another user changed
+// or deleted meanwhile fails with 3197. A deny-write set (dbDenyWrite) outside a transaction holds the
+// write locks of its connection while open, so no other user writes meanwhile; each stored change is
+// committed at once.
 class Recordset
 {
 public:
@@ -144,6 +149,9 @@ public:
     // and ordered by columns ("列1, 列2 DESC" of the table's own column names).
     Recordset openRecordset(const QString& table, int options = 0, const Criteria& where = {},
                             const QString& orderBy = QString());
+    // Attaches a further file to this database's own connection under `alias` (with this computer's
+    // lock-file entry), e.g. to read two files' tables side by side.
+    void attach(const QString& path, const QString& alias, bool readOnly);
     // A read-only query. Write table names in the SQL with qualified(); values as "?" placeholders.
     // With `typesFrom` the result columns of that table's names take its column types.
     Recordset openQuery(const QString& sql, const QVariantList& params = {},
@@ -175,11 +183,16 @@ private:
     std::unique_ptr<Impl> d;
 };
 
-// The workspace: one SQLite connection holding the job databases attached under fixed aliases.
+// The workspace: one SQLite connection holding the job databases attached under fixed aliases. Its
+// transactions take the write locks of every attached database when they begin; a database attached
+// inside a transaction takes its write lock at once (unless read-only). A lock held by another user past
+// the busy time-out is 3262, at the beginning and at the commit alike (a commit that fails so rolls back).
 class Workspace
 {
 public:
-    Workspace();
+    // The workspace's own main file lies in `folder` (the shared database folder), one per process,
+    // removed when the workspace ends; without a folder in the temporary folder (local files only).
+    explicit Workspace(const QString& folder = QString());
     ~Workspace();
     Workspace(const Workspace&) = delete;
     Workspace& operator=(const Workspace&) = delete;

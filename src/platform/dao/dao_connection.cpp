@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QSqlError>
+#include <QRandomGenerator>
 #include <QUrl>
 #include <atomic>
+#include <sqlite3.h>
 
 namespace lm::dao
 {
@@ -21,40 +22,175 @@ namespace
 // QT_LOGGING_RULES="lm.dao.sql.debug=true" shows every statement.
 Q_LOGGING_CATEGORY(lcSql, "lm.dao.sql", QtWarningMsg)
 
-std::atomic<int> connectionCounter{0};
+std::atomic<int> workspaceCounter{0};
 
-constexpr int kSqliteError = 1, kSqliteBusy = 5, kSqliteLocked = 6, kSqliteReadOnly = 8, kSqliteCorrupt = 11,
-              kSqliteCantOpen = 14, kSqliteConstraint = 19, kSqliteNotADb = 26;
+// Prepared statements kept per connection; beyond this many the idle ones are dropped.
+constexpr int kStatementCacheSize = 256;
 
-bool isWrite(const QString& sql)
+const QString kWorkspacePrefix = QStringLiteral("lmws-");
+const QString kWorkspaceSuffix = QStringLiteral(".db");
+
+QString lastMessage(sqlite3* db)
 {
-    const QString head = sql.trimmed().left(8).toUpper();
-    return !head.startsWith(QLatin1String("SELECT")) && !head.startsWith(QLatin1String("PRAGMA")) &&
-           !head.startsWith(QLatin1String("WITH"));
+    return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+{
+    const QVariant v = detail::toStorage(value);
+    if (!v.isValid() || v.isNull()) {
+        if (v.metaType().id() == QMetaType::QString) {
+            sqlite3_bind_text16(stmt, index, u"", 0, SQLITE_STATIC);
+            return;
+        }
+        sqlite3_bind_null(stmt, index);
+        return;
+    }
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Char:
+    case QMetaType::SChar:
+    case QMetaType::UChar:
+    case QMetaType::Long:
+    case QMetaType::LongLong:
+    case QMetaType::ULong:
+    case QMetaType::ULongLong:
+        sqlite3_bind_int64(stmt, index, v.toLongLong());
+        return;
+    case QMetaType::Bool:
+        sqlite3_bind_int64(stmt, index, v.toBool() ? -1 : 0);
+        return;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(stmt, index, v.toDouble());
+        return;
+    case QMetaType::QByteArray: {
+        const QByteArray b = v.toByteArray();
+        sqlite3_bind_blob(stmt, index, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        return;
+    }
+    default: {
+        const QString s = v.toString();
+        sqlite3_bind_text16(stmt, index, s.utf16(), int(s.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return;
+    }
+    }
+}
+
+bool isWorkspaceFileName(const QString& name)
+{
+    return name.startsWith(kWorkspacePrefix) && name.endsWith(kWorkspaceSuffix);
 }
 
 } // namespace
 
-DaoError daoErrorOf(const QSqlError& error)
+// ---- Query --------------------------------------------------------------------------------------------
+
+Query::Query(Query&& other) noexcept : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_)
 {
-    const int code = error.nativeErrorCode().toInt() & 0xff;
-    const QString text = error.databaseText().isEmpty() ? error.text() : error.databaseText();
+    other.stmt_ = nullptr;
+}
+
+Query& Query::operator=(Query&& other) noexcept
+{
+    if (this != &other) {
+        finish();
+        conn_ = other.conn_;
+        stmt_ = other.stmt_;
+        cached_ = other.cached_;
+        other.stmt_ = nullptr;
+    }
+    return *this;
+}
+
+Query::~Query()
+{
+    finish();
+}
+
+bool Query::next()
+{
+    if (!stmt_)
+        return false;
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW)
+        return true;
+    if (rc == SQLITE_DONE)
+        return false;
+    const DaoError e = daoErrorOf(sqlite3_extended_errcode(conn_->db_), lastMessage(conn_->db_));
+    finish();
+    throw e;
+}
+
+int Query::columnCount() const
+{
+    return stmt_ ? sqlite3_column_count(stmt_) : 0;
+}
+
+QString Query::columnName(int column) const
+{
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+QVariant Query::value(int column) const
+{
+    switch (sqlite3_column_type(stmt_, column)) {
+    case SQLITE_INTEGER:
+        return QVariant(qint64(sqlite3_column_int64(stmt_, column)));
+    case SQLITE_FLOAT:
+        return QVariant(sqlite3_column_double(stmt_, column));
+    case SQLITE_TEXT: {
+        const auto* text = static_cast<const char16_t*>(sqlite3_column_text16(stmt_, column));
+        const int bytes = sqlite3_column_bytes16(stmt_, column);
+        return QVariant(QString::fromUtf16(text, bytes / int(sizeof(char16_t))));
+    }
+    case SQLITE_BLOB: {
+        const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
+        return QVariant(QByteArray(data, sqlite3_column_bytes(stmt_, column)));
+    }
+    default:
+        return QVariant();
+    }
+}
+
+qint64 Query::int64(int column) const
+{
+    return sqlite3_column_int64(stmt_, column);
+}
+
+void Query::finish()
+{
+    if (!stmt_)
+        return;
+    sqlite3_stmt* s = stmt_;
+    stmt_ = nullptr;
+    conn_->giveBack(s, cached_);
+}
+
+// ---- Errors and paths ---------------------------------------------------------------------------------
+
+DaoError daoErrorOf(int extended, const QString& text)
+{
+    const int code = extended & 0xff;
     const QString lower = text.toLower();
     auto has = [&](const char* s) { return lower.contains(QLatin1String(s)); };
     int number = ErrReserved;
-    if (code == kSqliteBusy || has("database is locked"))
+    if (code == SQLITE_BUSY || has("database is locked"))
         number = ErrCannotLock;
-    else if (code == kSqliteLocked || has("database table is locked"))
+    else if (code == SQLITE_LOCKED || has("database table is locked"))
         number = ErrTableLocked;
-    else if (code == kSqliteReadOnly || has("readonly database"))
+    else if (code == SQLITE_READONLY || has("readonly database"))
         number = ErrReadOnly;
-    else if (code == kSqliteConstraint && has("unique"))
+    else if (code == SQLITE_CONSTRAINT && has("unique"))
         number = ErrDuplicateKey;
-    else if (code == kSqliteConstraint && has("not null"))
+    else if (code == SQLITE_CONSTRAINT && has("not null"))
         number = ErrNullNotAllowed;
-    else if (code == kSqliteNotADb || code == kSqliteCorrupt || has("not a database"))
+    else if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT || has("not a database"))
         number = ErrCannotOpenDatabase;
-    else if (code == kSqliteCantOpen)
+    else if (code == SQLITE_CANTOPEN)
         number = ErrCannotOpenDatabase;
     else if (has("too many attached"))
         number = ErrTooManyDatabases;
@@ -62,7 +198,7 @@ DaoError daoErrorOf(const QSqlError& error)
         number = ErrTableNotFound;
     else if (has("no such column") || has("has no column"))
         number = ErrItemNotFound;
-    else if (code == kSqliteError && has("syntax error"))
+    else if (code == SQLITE_ERROR && has("syntax error"))
         number = ErrSyntax;
     return DaoError(number, text);
 }
@@ -83,14 +219,54 @@ QString sqliteUri(const QString& path, bool readOnly)
            (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
 }
 
-std::shared_ptr<Connection> Connection::forWorkspace()
+void Workspace_RemoveLeftovers(const QString& folder)
 {
+    const QDir dir(folder);
+    const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    for (const QString& name : names) {
+        if (!isWorkspaceFileName(name))
+            continue;
+        const QString path = dir.filePath(name);
+        // A live owner keeps its file; so does a super-journal that a hot journal may still name.
+        bool live = false;
+        for (const LockEntry& e : LockFile_Read(LockFile_PathFor(path)))
+            live = live || e.live;
+        if (live)
+            continue;
+        const QString superPrefix = name + QStringLiteral("-mj");
+        bool superJournal = false;
+        for (const QString& other : names)
+            superJournal = superJournal || other.startsWith(superPrefix);
+        if (superJournal)
+            continue;
+        QFile::remove(path + QStringLiteral("-journal"));
+        QFile::remove(path);
+        QFile::remove(LockFile_PathFor(path));
+    }
+}
+
+// ---- Connection ---------------------------------------------------------------------------------------
+
+std::shared_ptr<Connection> Connection::forWorkspace(const QString& folder)
+{
+    const QDir dir(folder);
+    if (folder.isEmpty() || !dir.exists())
+        throw DaoError(ErrPathNotFound, QStringLiteral("'%1' は正しいパスではありません。").arg(folder));
+    Workspace_RemoveLeftovers(folder);
     std::shared_ptr<Connection> c(new Connection);
-    c->tempMain_ = QDir::temp().filePath(QStringLiteral("lumesta-ws-%1-%2.db")
-                                             .arg(QCoreApplication::applicationPid())
-                                             .arg(connectionCounter.load() + 1));
-    QFile::remove(c->tempMain_);
-    c->openConnection(c->tempMain_);
+    const QString name = kWorkspacePrefix +
+                         QStringLiteral("%1-%2-%3")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(++workspaceCounter)
+                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+                         kWorkspaceSuffix;
+    const QString path = dir.absoluteFilePath(name);
+    // The owner's live entry first, so that no other process takes the new file for a leftover.
+    c->workspaceOwner_ = LockFileEntry::acquire(LockFile_PathFor(path), env::computerName());
+    c->workspaceMain_ = path;
+    QString uri = sqliteUri(path, false);
+    uri.replace(QStringLiteral("mode=rw"), QStringLiteral("mode=rwc"));
+    c->openConnection(uri);
     return c;
 }
 
@@ -112,61 +288,124 @@ std::shared_ptr<Connection> Connection::forUri(const QString& uri)
     return c;
 }
 
-void Connection::openConnection(const QString& databaseName)
+void Connection::openConnection(const QString& uri)
 {
-    name_ = QStringLiteral("lm_dao_%1").arg(++connectionCounter);
-    QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
-    db.setDatabaseName(databaseName);
-    db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=%1").arg(busyTimeoutMs));
-    if (!db.open()) {
-        const DaoError e = daoErrorOf(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name_);
-        name_.clear();
+    const QByteArray name = uri.toUtf8();
+    const int rc = sqlite3_open_v2(name.constData(), &db_,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX |
+                                       (uri.contains(QLatin1String("mode=rwc")) ? SQLITE_OPEN_CREATE : 0),
+                                   nullptr);
+    if (rc != SQLITE_OK) {
+        const DaoError e = daoErrorOf(rc, lastMessage(db_));
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        removeWorkspaceFiles();
         throw e;
     }
-    exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, busyTimeoutMs);
+    try {
+        exec(QStringLiteral("PRAGMA journal_mode = DELETE"));
+    } catch (const DaoError&) {
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        removeWorkspaceFiles();
+        throw;
+    }
+}
+
+void Connection::removeWorkspaceFiles()
+{
+    if (workspaceMain_.isEmpty())
+        return;
+    QFile::remove(workspaceMain_ + QStringLiteral("-journal"));
+    QFile::remove(workspaceMain_);
+    workspaceMain_.clear();
+    workspaceOwner_.reset();
 }
 
 Connection::~Connection()
 {
-    if (name_.isEmpty())
-        return;
-    {
-        QSqlDatabase db = QSqlDatabase::database(name_, false);
+    if (db_) {
+        for (sqlite3_stmt* s : std::as_const(idle_))
+            sqlite3_finalize(s);
+        idle_.clear();
         if (depth_ > 0)
-            db.rollback();
-        db.close();
+            sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
     }
     attached_.clear(); // lock-file entries go with the connection
-    QSqlDatabase::removeDatabase(name_);
-    if (!tempMain_.isEmpty())
-        QFile::remove(tempMain_);
+    removeWorkspaceFiles();
 }
 
-QSqlQuery Connection::exec(const QString& sql, const QVariantList& params)
+void Connection::fail(int code) const
 {
-    QSqlQuery q(QSqlDatabase::database(name_, false));
+    throw daoErrorOf(code, lastMessage(db_));
+}
+
+Query Connection::query(const QString& sql, const QVariantList& params)
+{
     qCDebug(lcSql).noquote() << sql; // statements only: the bound values may be personal data
-    q.setForwardOnly(true);
-    if (!q.prepare(sql))
-        throw daoErrorOf(q.lastError());
-    for (const QVariant& p : params)
-        q.addBindValue(detail::toStorage(p));
-    if (!q.exec()) {
-        const DaoError e = daoErrorOf(q.lastError());
-        q.finish();
-        throw e;
+    sqlite3_stmt* stmt = idle_.take(sql);
+    bool cached = true;
+    if (!stmt) {
+        const int rc = sqlite3_prepare_v3(db_, reinterpret_cast<const char*>(sql.toUtf8().constData()), -1,
+                                          SQLITE_PREPARE_PERSISTENT, &stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(stmt);
+            fail(sqlite3_extended_errcode(db_));
+        }
+        // Statements that change the schema or the attachments are not kept.
+        const QString head = sql.left(8).toUpper();
+        cached = !head.startsWith(QLatin1String("ATTACH")) && !head.startsWith(QLatin1String("DETACH")) &&
+                 !head.startsWith(QLatin1String("CREATE")) && !head.startsWith(QLatin1String("ALTER")) &&
+                 !head.startsWith(QLatin1String("DROP"));
     }
-    if (isWrite(sql))
-        q.finish();
+    // The statement's text is the key under which it goes back to the cache.
+    if (cached)
+        stmtSql_.insert(stmt, sql);
+    Query q(this, stmt, cached);
+    for (int i = 0; i < params.size(); ++i)
+        bindValue(stmt, i + 1, params[i]);
     return q;
+}
+
+void Connection::giveBack(sqlite3_stmt* stmt, bool cached)
+{
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (!cached) {
+        sqlite3_finalize(stmt);
+        return;
+    }
+    const QString sql = stmtSql_.value(stmt);
+    if (idle_.contains(sql) || idle_.size() >= kStatementCacheSize) {
+        // A second copy (two runs of one text at once) or a full cache: the statement goes.
+        stmtSql_.remove(stmt);
+        sqlite3_finalize(stmt);
+        return;
+    }
+    idle_.insert(sql, stmt);
+}
+
+int Connection::exec(const QString& sql, const QVariantList& params)
+{
+    Query q = query(sql, params);
+    while (q.next()) {
+    }
+    return sqlite3_changes(db_);
+}
+
+qint64 Connection::lastInsertRowid() const
+{
+    return sqlite3_last_insert_rowid(db_);
 }
 
 Transaction Connection::begin()
 {
     if (depth_ == 0)
-        exec(QStringLiteral("BEGIN"));
+        exec(QStringLiteral("BEGIN IMMEDIATE"));
     else
         exec(QStringLiteral("SAVEPOINT lm_sp%1").arg(depth_));
     ++depth_;
@@ -178,10 +417,21 @@ void Connection::commit(int depth)
     if (depth != depth_ || depth_ == 0)
         throw DaoError(ErrNoTransaction,
                        QStringLiteral("開始されていないトランザクションを確定しようとしました。"));
-    if (depth_ == 1)
-        exec(QStringLiteral("COMMIT"));
-    else
+    if (depth_ == 1) {
+        try {
+            // The busy handler waits for readers to finish within the time-out.
+            exec(QStringLiteral("COMMIT"));
+        } catch (const DaoError& e) {
+            // Still busy (or failed): nothing is written, every file stays as it was.
+            if (!sqlite3_get_autocommit(db_))
+                sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+            depth_ = 0;
+            endOfTransaction();
+            throw;
+        }
+    } else {
         exec(QStringLiteral("RELEASE lm_sp%1").arg(depth_ - 1));
+    }
     --depth_;
     if (depth_ == 0)
         endOfTransaction();
@@ -194,7 +444,8 @@ void Connection::rollback(int depth)
                        QStringLiteral("開始されていないトランザクションを取り消そうとしました。"));
     try {
         if (depth_ == 1) {
-            exec(QStringLiteral("ROLLBACK"));
+            if (!sqlite3_get_autocommit(db_))
+                exec(QStringLiteral("ROLLBACK"));
         } else {
             exec(QStringLiteral("ROLLBACK TO lm_sp%1").arg(depth_ - 1));
             exec(QStringLiteral("RELEASE lm_sp%1").arg(depth_ - 1));
@@ -219,6 +470,24 @@ void Connection::endOfTransaction()
         detachNow(alias);
 }
 
+void Connection::reserveWrite(const QString& alias)
+{
+    // Inside a write transaction a database attached late takes its write lock before its first read:
+    // a read first would make the later write fail at once instead of waiting for another writer.
+    // Loading the schema leaves no lock behind; the empty delete takes the write lock with the busy wait.
+    const QByteArray schema = alias.toUtf8();
+    const QString meta = QString::fromLatin1(detail::kMetaTable);
+    const bool hasMeta =
+        sqlite3_table_column_metadata(db_, schema.constData(), detail::kMetaTable, nullptr, nullptr, nullptr,
+                                      nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (hasMeta)
+        exec(QStringLiteral("DELETE FROM %1.%2 WHERE 0")
+                 .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
+    else
+        exec(QStringLiteral("CREATE TABLE IF NOT EXISTS %1.%2 (name TEXT PRIMARY KEY, description TEXT)")
+                 .arg(detail::quoteIdent(alias), detail::quoteIdent(meta)));
+}
+
 void Connection::attach(const QString& path, const QString& alias, bool readOnly)
 {
     requireExistingFile(path);
@@ -226,10 +495,17 @@ void Connection::attach(const QString& path, const QString& alias, bool readOnly
         throw DaoError(ErrTooManyDatabases, QStringLiteral("これ以上データベースを開けません。"));
     exec(QStringLiteral("ATTACH DATABASE ? AS ?"), {sqliteUri(path, readOnly), alias});
     try {
-        // Reading the catalogue proves that the file is a database (and meets a held lock now).
-        exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
-        if (depth_ == 0 && !readOnly)
-            exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
+        if (depth_ == 0) {
+            // Reading the catalogue proves that the file is a database (and meets a held lock now).
+            exec(QStringLiteral("SELECT count(*) FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
+            if (!readOnly)
+                exec(QStringLiteral("PRAGMA %1.journal_mode = DELETE").arg(detail::quoteIdent(alias)));
+        } else if (!readOnly) {
+            reserveWrite(alias);
+        } else {
+            Query probe =
+                query(QStringLiteral("SELECT 1 FROM %1.sqlite_master").arg(detail::quoteIdent(alias)));
+        }
     } catch (const DaoError&) {
         try {
             exec(QStringLiteral("DETACH DATABASE ?"), {alias});
@@ -292,8 +568,8 @@ int Connection::attachedCount() const
 
 QStringList Connection::tableNames(const QString& schema)
 {
-    QSqlQuery q = exec(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
-                           .arg(detail::quoteIdent(schema)));
+    Query q = query(QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type = 'table' ORDER BY name")
+                        .arg(detail::quoteIdent(schema)));
     QStringList names;
     while (q.next()) {
         const QString n = q.value(0).toString();
@@ -305,7 +581,7 @@ QStringList Connection::tableNames(const QString& schema)
 
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
-    const QString key = schema + QChar(0x1f) + normalizedName(tableName);
+    const QString key = schema + QChar(0x1f) + tableName;
     auto it = fieldCache_.find(key);
     if (it != fieldCache_.end())
         return *it;
@@ -315,16 +591,58 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             info.name = n;
     if (info.name.isEmpty())
         throw DaoError(ErrTableNotFound, QStringLiteral("テーブル '%1' が見つかりません。").arg(tableName));
-    QSqlQuery q = exec(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid"),
-                       {info.name, schema});
-    while (q.next()) {
-        detail::FieldInfo f;
-        f.name = q.value(0).toString();
-        f.norm = normalizedName(f.name);
-        f.type = detail::typeFromDeclared(q.value(1).toString(), &f.size);
-        f.typed = true;
-        info.fields.push_back(f);
+    {
+        Query q = query(QStringLiteral("SELECT name, type FROM pragma_table_info(?, ?) ORDER BY cid"),
+                        {info.name, schema});
+        while (q.next()) {
+            detail::FieldInfo f;
+            f.name = q.value(0).toString();
+            f.norm = normalizedName(f.name);
+            f.type = detail::typeFromDeclared(q.value(1).toString(), &f.size);
+            f.typed = true;
+            info.fields.push_back(f);
+        }
     }
+    // Columns that lead an index compare with the index's collation for "=", so the index answers.
+    QStringList indexes;
+    QVector<bool> unique;
+    {
+        Query q =
+            query(QStringLiteral("SELECT name, [unique] FROM pragma_index_list(?, ?)"), {info.name, schema});
+        while (q.next()) {
+            indexes << q.value(0).toString();
+            unique << (q.int64(1) != 0);
+        }
+    }
+    for (int i = 0; i < indexes.size(); ++i) {
+        QStringList cols;
+        QString leadingCollation;
+        Query q = query(
+            QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1 ORDER BY seqno"),
+            {indexes[i], schema});
+        while (q.next()) {
+            if (cols.isEmpty())
+                leadingCollation = q.value(1).toString().toUpper();
+            cols << q.value(0).toString();
+        }
+        for (detail::FieldInfo& f : info.fields) {
+            if (!cols.isEmpty() && f.name == cols.first() && !f.indexed) {
+                f.indexed = true;
+                f.nocaseIndex = leadingCollation == QLatin1String("NOCASE");
+            }
+        }
+        if (unique[i] && !cols.isEmpty())
+            info.uniqueKeys << cols;
+    }
+    QStringList quoted;
+    for (int i = int(info.fields.size()) - 1; i >= 0; --i) {
+        // Backwards, so that of two columns with one folded name the first wins, as a search in order would.
+        info.ordinals.insert(info.fields[i].norm, i);
+        info.ordinals.insert(info.fields[i].name, i);
+    }
+    for (const detail::FieldInfo& f : info.fields)
+        quoted << detail::quoteIdent(f.name);
+    info.selectList = quoted.join(QStringLiteral(", "));
     return *fieldCache_.insert(key, info);
 }
 

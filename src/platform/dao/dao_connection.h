@@ -1,37 +1,77 @@
 #pragma once
-// One SQLite connection of the layer: statements with bound values and DAO error numbers, the
-// transaction stack, the attached databases with their lock-file entries, and the column types of
-// their tables.
+// One SQLite connection of the layer: statements prepared once and kept, bound values and DAO error
+// numbers, the transaction stack, the attached databases with their lock-file entries, and the column
+// types of their tables.
 
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "platform/dao/lock_file.h"
 
 #include <QHash>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <map>
+
+struct sqlite3;
+struct sqlite3_stmt;
 
 namespace lm::dao
 {
 
+class Connection;
+
+// One run of a prepared statement. Rows are stepped as the caller asks; the statement goes back to the
+// connection's cache (reset, bindings cleared) when the run ends or the object is destroyed.
+class Query
+{
+public:
+    Query() = default;
+    Query(Query&& other) noexcept;
+    Query& operator=(Query&& other) noexcept;
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+    ~Query();
+
+    // Steps to the next row: false after the last one. Throws DaoError.
+    bool next();
+    int columnCount() const;
+    QString columnName(int column) const;
+    // A value of the current row as SQLite stores it: Null, qint64, double, QString or QByteArray.
+    QVariant value(int column) const;
+    qint64 int64(int column) const;
+    // Ends the run and gives the statement back.
+    void finish();
+
+private:
+    friend class Connection;
+    Query(Connection* conn, sqlite3_stmt* stmt, bool cached) : conn_(conn), stmt_(stmt), cached_(cached) {}
+    Connection* conn_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool cached_ = false;
+};
+
 class Connection : public std::enable_shared_from_this<Connection>
 {
 public:
-    // A workspace connection: an empty main database of its own in the temporary folder, so that a
-    // commit over several attached files is atomic.
-    static std::shared_ptr<Connection> forWorkspace();
+    // A workspace connection: an empty main database of its own in `folder` (the shared database
+    // folder), so that a commit over several attached files is atomic for every computer that opens
+    // them: SQLite writes the super-journal of such a commit beside the main file.
+    static std::shared_ptr<Connection> forWorkspace(const QString& folder);
     // A connection whose main database is an existing file.
     static std::shared_ptr<Connection> forFile(const QString& path, bool readOnly);
     // A plain connection to a URI (used to create a database file).
     static std::shared_ptr<Connection> forUri(const QString& uri);
     ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
 
-    // Runs a statement with bound values; throws DaoError. The query is finished (no statement stays
-    // active), except that a SELECT keeps its rows for the caller to read.
-    QSqlQuery exec(const QString& sql, const QVariantList& params = {});
+    // A statement with bound values, ready to step (prepared once per connection and kept). Throws DaoError.
+    Query query(const QString& sql, const QVariantList& params = {});
+    // Runs a statement to its end; returns the number of rows it changed.
+    int exec(const QString& sql, const QVariantList& params = {});
+    qint64 lastInsertRowid() const;
 
-    // Transactions: outermost BEGIN, nested ones savepoints.
+    // Transactions: outermost BEGIN IMMEDIATE (the write locks of every attached database are taken
+    // at once, waiting within the busy time-out), nested ones savepoints. A COMMIT that stays busy
+    // past the time-out rolls the transaction back and throws 3262.
     Transaction begin();
     void commit(int depth);
     void rollback(int depth);
@@ -51,36 +91,45 @@ public:
     struct TableInfo {
         QString name;
         QVector<detail::FieldInfo> fields;
+        QVector<QStringList> uniqueKeys; // columns of each unique index
+        QString selectList;              // the quoted column names, as a SELECT lists them
+        QHash<QString, int> ordinals;    // position of each column by its name and its folded name
     };
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
     void forgetFields() { fieldCache_.clear(); }
 
-    // The name of the connection in QSqlDatabase.
-    QString name() const { return name_; }
     static int busyTimeoutMs;
 
 private:
+    friend class Query;
     Connection() = default;
-    void openConnection(const QString& databaseName);
+    void openConnection(const QString& uri);
     void endOfTransaction();
+    [[noreturn]] void fail(int code) const;
+    void giveBack(sqlite3_stmt* stmt, bool cached);
+    void reserveWrite(const QString& alias);
     struct Attachment {
         QString path;
         std::unique_ptr<LockFileEntry> lock;
         bool pendingDetach = false;
     };
     void detachNow(const QString& alias);
+    void removeWorkspaceFiles();
 
-    QString name_;
-    QString tempMain_;
+    sqlite3* db_ = nullptr;
+    QString workspaceMain_;                         // the workspace's own main file, removed at close
+    std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;
     std::map<QString, Attachment> attached_;
     QHash<QString, TableInfo> fieldCache_;
+    QHash<QString, sqlite3_stmt*> idle_;    // prepared statements not in use, by SQL text
+    QHash<sqlite3_stmt*, QString> stmtSql_; // the text of every kept statement
 };
 
-// Maps an SQLite failure to its DAO number.
-DaoError daoErrorOf(const QSqlError& error);
+// Maps an SQLite result code and message to the DAO number.
+DaoError daoErrorOf(int code, const QString& message);
 
 // Checks the folder and file of a database that is to be opened: 3044 for a missing folder, 3024 for
 // a missing file.
@@ -88,5 +137,9 @@ void requireExistingFile(const QString& path);
 
 // "file:<path>?mode=rw" (or ro) with the path's reserved characters escaped.
 QString sqliteUri(const QString& path, bool readOnly);
+
+// Leftover workspace files of processes that ended without closing them (a crash), removed once no
+// journal of a job database still names their super-journal. Other processes' live files stay.
+void Workspace_RemoveLeftovers(const QString& folder);
 
 } // namespace lm::dao

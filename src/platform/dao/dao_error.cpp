@@ -11,7 +11,8 @@ DaoError::DaoError(int number, QString description)
 
 bool DaoError::isLockError() const
 {
-    return number_ == ErrTableLocked || number_ == ErrReadOnly || number_ == ErrCannotLock;
+    return number_ == ErrTableLocked || number_ == ErrReadOnly || number_ == ErrCannotLock ||
+           number_ == ErrDataChanged;
 }
 
 } // namespace lm::dao

@@ -24,6 +24,7 @@ enum DaoErrorNumber : int {
     ErrTableNotFound = 3078,
     ErrFieldTooSmall = 3163,
     ErrRecordDeleted = 3167,
+    ErrDataChanged = 3197, // the row was changed or deleted by another user since it was read
     ErrDatabaseExists = 3204,
     ErrCannotLock = 3262,   // held lock: table cannot be locked, in use
     ErrItemNotFound = 3265, // no such column
@@ -39,7 +40,8 @@ public:
     int number() const { return number_; }
     const QString& description() const { return description_; }
     const char* what() const noexcept override { return what_.constData(); }
-    // 3008, 3027 and 3262: another user holds the table, or it cannot be written.
+    // 3008, 3027 and 3262: another user holds the table, or it cannot be written; 3197: another user
+    // changed the row under an edit.
     bool isLockError() const;
 
 private:

@@ -2,7 +2,9 @@
 
 #include "platform/vb/vb.h"
 
+#include <QHash>
 #include <QRegularExpression>
+#include <cstdio>
 
 namespace lm::dao
 {
@@ -30,7 +32,9 @@ QString likePattern(const QString& jetPattern)
 
 QDateTime zeroDate()
 {
-    return QDateTime(QDate(1899, 12, 30), QTime(0, 0, 0));
+    // Made once: every record starts its dates with it, and a local date costs a time-zone look-up.
+    static const QDateTime zero(QDate(1899, 12, 30), QTime(0, 0, 0));
+    return zero;
 }
 
 } // namespace lm::dao
@@ -41,6 +45,41 @@ namespace
 {
 
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
+
+// "yyyy-MM-dd HH:mm:ss" read field by field (no format parsing, no time-zone look-up per value); an
+// invalid QDateTime for any other text. Stored dates repeat a lot (empty dates, the same days), so the
+// last values read are kept.
+QDateTime parseStoredDate(const QString& text)
+{
+    if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
+        text[16] != u':')
+        return QDateTime();
+    auto number = [&](int from, int len, bool& ok) {
+        int n = 0;
+        for (int i = from; i < from + len; ++i) {
+            const char16_t c = text[i].unicode();
+            if (c < u'0' || c > u'9') {
+                ok = false;
+                return 0;
+            }
+            n = n * 10 + (c - u'0');
+        }
+        return n;
+    };
+    bool ok = true;
+    const QDate date(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
+    const QTime time(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok));
+    if (!ok || !date.isValid() || !time.isValid())
+        return QDateTime();
+    thread_local QHash<QString, QDateTime> recent;
+    if (const auto it = recent.constFind(text); it != recent.constEnd())
+        return *it;
+    if (recent.size() >= 4096)
+        recent.clear();
+    const QDateTime value(date, time);
+    recent.insert(text, value);
+    return value;
+}
 
 [[noreturn]] void conversionError(const FieldInfo& f)
 {
@@ -71,7 +110,7 @@ QDateTime dateOfValue(const QVariant& v, const FieldInfo& f)
         return asDateTime(v);
     try {
         if (v.metaType().id() == QMetaType::QString) {
-            const QDateTime iso = QDateTime::fromString(v.toString(), kDateFormat);
+            const QDateTime iso = parseStoredDate(v.toString());
             return iso.isValid() ? iso : vb::fromSerial(vb::CDate(v.toString()));
         }
         return vb::fromSerial(vb::CDbl(v));
@@ -128,7 +167,14 @@ QString quoteIdent(const QString& identifier)
 
 QString dateText(const QDateTime& dt)
 {
-    return dt.toString(kDateFormat);
+    if (!dt.isValid())
+        return dt.toString(kDateFormat);
+    const QDate d = dt.date();
+    const QTime t = dt.time();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
+                  t.minute(), t.second());
+    return QString::fromLatin1(text);
 }
 
 QString declaredTypeName(ColumnType type, int size)
@@ -273,7 +319,7 @@ QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
         return stored.toDouble();
     case ColumnType::Date:
         if (stored.metaType().id() == QMetaType::QString) {
-            const QDateTime dt = QDateTime::fromString(stored.toString(), kDateFormat);
+            const QDateTime dt = parseStoredDate(stored.toString());
             if (dt.isValid())
                 return dt;
         }

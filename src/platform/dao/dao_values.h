@@ -18,7 +18,9 @@ struct FieldInfo {
     QString norm; // normalizedName(name)
     ColumnType type = ColumnType::Text;
     int size = 0;
-    bool typed = false; // false: a query column of unknown type, values pass as SQLite gives them
+    bool typed = false;       // false: a query column of unknown type, values pass as SQLite gives them
+    bool indexed = false;     // the column leads an index: "=" compares with its collation, so it serves
+    bool nocaseIndex = false; // that index compares text without regard to case
 };
 
 // The SQLite declared type of a column type ("VARCHAR(12)", "DATETIME", ...).

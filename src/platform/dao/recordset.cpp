@@ -1,5 +1,5 @@
-// Recordsets: the keys of a table's rows read when the set opens and their values when they are
-// visited (a query's rows read at once); edits written back row by row through the table's rowid.
+// Recordsets: a table's set asks SQLite for the rows the caller searches or visits, values converted when
+// read (a query's rows read at once); edits written back row by row to the row as it was read.
 
 #include "platform/dao/dao_connection.h"
 #include "platform/dao/recordset_impl.h"
@@ -7,7 +7,6 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
-#include <QSqlRecord>
 
 namespace lm::dao
 {
@@ -82,6 +81,15 @@ QString opOf(const Condition& c)
 
 int Recordset::Impl::ordinalOf(const QString& column) const
 {
+    // The name as the table spells it first; only another spelling needs the width and case folding.
+    if (!ordinals.isEmpty()) {
+        if (const auto it = ordinals.constFind(column); it != ordinals.constEnd())
+            return *it;
+        return ordinals.value(normalizedName(column), -1);
+    }
+    for (int i = 0; i < fields.size(); ++i)
+        if (fields[i].name == column)
+            return i;
     const QString n = normalizedName(column);
     for (int i = 0; i < fields.size(); ++i)
         if (fields[i].norm == n)
@@ -105,6 +113,70 @@ void Recordset::Impl::requireField(int ordinal) const
                        QStringLiteral("列番号 %1 はこのコレクションにありません。").arg(ordinal));
 }
 
+void Recordset::Impl::holdWriteLock()
+{
+    if (denyWrite && !hold && conn && conn->depth() == 0)
+        hold.emplace(conn->begin());
+}
+
+void Recordset::Impl::releaseWriteLock()
+{
+    if (!hold)
+        return;
+    // Only while the set's own transaction is the innermost: a caller's transaction ends it instead.
+    if (hold->active() && conn->depth() == 1)
+        hold->commit();
+    hold.reset();
+}
+
+QString Recordset::Impl::columnList() const
+{
+    if (!selectList.isEmpty())
+        return selectList;
+    QStringList cols;
+    for (const FieldInfo& f : fields)
+        cols << detail::quoteIdent(f.name);
+    return cols.join(QStringLiteral(", "));
+}
+
+void Recordset::Impl::ensureKeys()
+{
+    if (keysLoaded || table.isEmpty())
+        return;
+    const bool hadPartial = partial && pos >= 0 && pos < rows.size();
+    const Row found = hadPartial ? rows[pos] : Row{};
+    rows.clear();
+    // A set opened for a key is small: its rows come with their values in the same statement.
+    const bool withValues = !baseWhere.isEmpty();
+    Query q = conn->query(QStringLiteral("SELECT rowid%1 FROM %2.%3")
+                                  .arg(withValues ? QStringLiteral(", ") + columnList() : QString(),
+                                       detail::quoteIdent(schema), detail::quoteIdent(table)) +
+                              baseWhere + orderSql,
+                          baseParams);
+    while (q.next()) {
+        Row row{q.int64(0), {}, false};
+        if (withValues) {
+            row.values.resize(fields.size());
+            for (int i = 0; i < fields.size(); ++i)
+                row.values[i] = q.value(i + 1);
+        }
+        rows.push_back(row);
+    }
+    q.finish();
+    keysLoaded = true;
+    partial = false;
+    pos = rows.isEmpty() ? -1 : 0;
+    if (hadPartial) {
+        for (int i = 0; i < rows.size(); ++i) {
+            if (rows[i].rowid == found.rowid) {
+                rows[i] = found;
+                pos = i;
+                break;
+            }
+        }
+    }
+}
+
 int Recordset::Impl::step(int from, int direction) const
 {
     int p = from + direction;
@@ -113,8 +185,10 @@ int Recordset::Impl::step(int from, int direction) const
     return p;
 }
 
-const Recordset::Impl::Row& Recordset::Impl::current() const
+const Recordset::Impl::Row& Recordset::Impl::current()
 {
+    if (!keysLoaded && !partial)
+        ensureKeys();
     if (pos < 0 || pos >= rows.size())
         noCurrentRecord();
     if (rows[pos].deleted)
@@ -128,9 +202,6 @@ void Recordset::Impl::load(int index) const
     if (!rows[index].values.isEmpty() || fields.isEmpty())
         return;
     constexpr int kWindow = 64;
-    QStringList cols{QStringLiteral("rowid")};
-    for (const FieldInfo& f : fields)
-        cols << detail::quoteIdent(f.name);
     QVariantList ids;
     QHash<qint64, int> at;
     for (int i = index; i < rows.size() && ids.size() < kWindow; ++i) {
@@ -142,21 +213,21 @@ void Recordset::Impl::load(int index) const
     QStringList marks;
     for (int i = 0; i < ids.size(); ++i)
         marks << QStringLiteral("?");
-    QSqlQuery q = conn->exec(QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid IN (%4)")
-                                 .arg(cols.join(QStringLiteral(", ")), detail::quoteIdent(schema),
-                                      detail::quoteIdent(table), marks.join(QStringLiteral(", "))),
-                             ids);
+    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2.%3 WHERE rowid IN (%4)")
+                              .arg(columnList(), detail::quoteIdent(schema), detail::quoteIdent(table),
+                                   marks.join(QStringLiteral(", "))),
+                          ids);
     while (q.next()) {
-        Row& row = rows[at.value(q.value(0).toLongLong())];
+        Row& row = rows[at.value(q.int64(0))];
         row.values.resize(fields.size());
         for (int i = 0; i < fields.size(); ++i)
-            row.values[i] = detail::fromStorage(q.value(i + 1), fields[i]);
+            row.values[i] = q.value(i + 1);
     }
     q.finish();
     // A row that another user deleted meanwhile reads as deleted.
-    for (int i = index; i < rows.size() && i < index + kWindow; ++i)
-        if (rows[i].values.isEmpty() && at.contains(rows[i].rowid))
-            rows[i].deleted = true;
+    for (auto it = at.cbegin(); it != at.cend(); ++it)
+        if (rows[it.value()].values.isEmpty())
+            rows[it.value()].deleted = true;
     if (rows[index].deleted)
         throw DaoError(ErrRecordDeleted, QStringLiteral("レコードは削除されています。"));
 }
@@ -174,14 +245,40 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
             continue;
         }
         const bool text = f.type == ColumnType::Text || f.type == ColumnType::Memo;
+        // A column that leads an index compares with the index's collation for "=", so the index answers
+        // the search; other text compares without regard to case, as the original engine did.
+        const bool asDeclared = f.indexed && op == QLatin1String("=") && !f.nocaseIndex;
         if (op == QLatin1String("LIKE"))
             tests << col + QStringLiteral(" LIKE ? ESCAPE '\\'");
         else
             tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
-                         (text ? QStringLiteral(" COLLATE NOCASE") : QString());
+                         (text && !asDeclared ? QStringLiteral(" COLLATE NOCASE") : QString());
         params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
     }
     return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+}
+
+QString Recordset::Impl::rowMatch(const Row& row, QVariantList& params) const
+{
+    QString sql;
+    if (keyColumns.isEmpty()) {
+        // Without a unique key the whole row as read identifies it.
+        for (int i = 0; i < fields.size(); ++i) {
+            if (fields[i].type == ColumnType::Memo)
+                continue;
+            sql += QStringLiteral(" AND %1 IS ?").arg(detail::quoteIdent(fields[i].name));
+            params << row.values.value(i);
+        }
+        return sql;
+    }
+    for (const QString& k : keyColumns) {
+        const int i = ordinalOf(k);
+        if (i < 0)
+            continue;
+        sql += QStringLiteral(" AND %1 IS ?").arg(detail::quoteIdent(fields[i].name));
+        params << row.values.value(i);
+    }
+    return sql;
 }
 
 void Recordset::Impl::requireWritable() const
@@ -191,26 +288,26 @@ void Recordset::Impl::requireWritable() const
                        QStringLiteral("データベースまたはオブジェクトは読み取り専用なので更新できません。"));
 }
 
-void Recordset::Impl::reloadRow(Row& row) const
-{
-    QStringList cols;
-    for (const FieldInfo& f : fields)
-        cols << detail::quoteIdent(f.name);
-    QSqlQuery q = conn->exec(
-        QStringLiteral("SELECT %1 FROM %2.%3 WHERE rowid = ?")
-            .arg(cols.join(QStringLiteral(", ")), detail::quoteIdent(schema), detail::quoteIdent(table)),
-        {row.rowid});
-    if (!q.next())
-        return;
-    row.values.resize(fields.size());
-    for (int i = 0; i < fields.size(); ++i)
-        row.values[i] = detail::fromStorage(q.value(i), fields[i]);
-}
-
 Recordset::Recordset() : d(std::make_unique<Impl>()) {}
-Recordset::~Recordset() = default;
+Recordset::~Recordset()
+{
+    if (d && d->hold) {
+        try {
+            d->releaseWriteLock();
+        } catch (const DaoError&) {
+            // Nothing of the set's own is pending (each change is stored at once); the locks are gone.
+        }
+    }
+}
 Recordset::Recordset(Recordset&&) noexcept = default;
-Recordset& Recordset::operator=(Recordset&&) noexcept = default;
+Recordset& Recordset::operator=(Recordset&& other) noexcept
+{
+    if (this != &other) {
+        close();
+        d = std::move(other.d);
+    }
+    return *this;
+}
 
 bool Recordset::isOpen() const
 {
@@ -219,11 +316,19 @@ bool Recordset::isOpen() const
 
 void Recordset::close()
 {
+    if (d && d->hold) {
+        try {
+            d->releaseWriteLock();
+        } catch (const DaoError&) {
+            // Nothing of the set's own is pending (each change is stored at once); the locks are gone.
+        }
+    }
     d = std::make_unique<Impl>();
 }
 
 int Recordset::recordCount() const
 {
+    d->ensureKeys();
     int n = 0;
     for (const auto& r : d->rows)
         n += r.deleted ? 0 : 1;
@@ -232,16 +337,23 @@ int Recordset::recordCount() const
 
 bool Recordset::bof() const
 {
+    if (d->partial)
+        return false;
+    d->ensureKeys();
     return d->pos < 0 || (recordCount() == 0 && !d->onDeletedCurrent());
 }
 
 bool Recordset::eof() const
 {
+    if (d->partial)
+        return false;
+    d->ensureKeys();
     return d->pos >= d->rows.size() || (recordCount() == 0 && !d->onDeletedCurrent());
 }
 
 void Recordset::moveFirst()
 {
+    d->ensureKeys();
     cancelUpdate();
     const int p = d->step(-1, +1);
     if (p >= d->rows.size())
@@ -251,6 +363,7 @@ void Recordset::moveFirst()
 
 void Recordset::moveLast()
 {
+    d->ensureKeys();
     cancelUpdate();
     const int p = d->step(d->rows.size(), -1);
     if (p < 0)
@@ -260,6 +373,7 @@ void Recordset::moveLast()
 
 void Recordset::moveNext()
 {
+    d->ensureKeys();
     if (eof())
         noCurrentRecord();
     cancelUpdate();
@@ -268,6 +382,7 @@ void Recordset::moveNext()
 
 void Recordset::movePrevious()
 {
+    d->ensureKeys();
     if (bof())
         noCurrentRecord();
     cancelUpdate();
@@ -276,6 +391,8 @@ void Recordset::movePrevious()
 
 bool Recordset::findFirst(const Criteria& criteria)
 {
+    if (!d->table.isEmpty() && !d->keysLoaded)
+        return d->findFirstInTable(criteria);
     return d->find(criteria, d->step(-1, +1));
 }
 
@@ -286,7 +403,35 @@ bool Recordset::findFirst(const QString& column, const QVariant& value)
 
 bool Recordset::findNext(const Criteria& criteria)
 {
+    d->ensureKeys();
     return d->find(criteria, d->step(std::max(d->pos, -1), +1));
+}
+
+bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
+{
+    // Only the first matching row of the set is read, through the table's indexes.
+    QVariantList params = baseParams;
+    QString where = whereSql(criteria, params);
+    if (!baseWhere.isEmpty())
+        where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
+    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2.%3")
+                                  .arg(columnList(), detail::quoteIdent(schema), detail::quoteIdent(table)) +
+                              where + orderSql + QStringLiteral(" LIMIT 1"),
+                          params);
+    if (!q.next()) {
+        noMatch = true;
+        return false;
+    }
+    Row row{q.int64(0), QVector<QVariant>(fields.size()), false};
+    for (int i = 0; i < fields.size(); ++i)
+        row.values[i] = q.value(i + 1);
+    q.finish();
+    rows = {row};
+    partial = true;
+    pos = 0;
+    edit = EditMode::None;
+    noMatch = false;
+    return true;
 }
 
 bool Recordset::Impl::find(const Criteria& criteria, int from)
@@ -297,12 +442,12 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
     if (!table.isEmpty()) {
         QVariantList params;
         const QString where = whereSql(criteria, params);
-        QSqlQuery q = conn->exec(QStringLiteral("SELECT rowid FROM %1.%2")
-                                         .arg(detail::quoteIdent(schema), detail::quoteIdent(table)) +
-                                     where,
-                                 params);
+        Query q = conn->query(QStringLiteral("SELECT rowid FROM %1.%2")
+                                      .arg(detail::quoteIdent(schema), detail::quoteIdent(table)) +
+                                  where,
+                              params);
         while (q.next())
-            matching.insert(q.value(0).toLongLong());
+            matching.insert(q.int64(0));
     } else {
         // Criteria values take the column's type first, so "3" finds 3 and a date finds its text.
         for (const Condition& c : criteria) {
@@ -320,8 +465,9 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
             all = matching.contains(rows[p].rowid);
         } else {
             for (int k = 0; k < tests.size() && all; ++k)
-                all = conditionHolds(rows[p].values[tests[k].first], criteria[k].op.trimmed().toUpper(),
-                                     tests[k].second);
+                all = conditionHolds(
+                    detail::fromStorage(rows[p].values[tests[k].first], fields[tests[k].first]),
+                    criteria[k].op.trimmed().toUpper(), tests[k].second);
         }
         if (all) {
             edit = EditMode::None;
@@ -377,7 +523,7 @@ QVariant Recordset::value(int ordinal) const
     d->requireField(ordinal);
     if (d->edit != Impl::EditMode::None)
         return d->buffer[ordinal];
-    return d->current().values[ordinal];
+    return detail::fromStorage(d->current().values[ordinal], d->fields[ordinal]);
 }
 
 void Recordset::setValue(const QString& column, const QVariant& v)
@@ -399,6 +545,7 @@ void Recordset::setValue(int ordinal, const QVariant& v)
 void Recordset::addNew()
 {
     d->requireWritable();
+    d->holdWriteLock();
     d->edit = Impl::EditMode::Adding;
     d->buffer = QVector<QVariant>(d->fields.size());
     d->dirty = QVector<bool>(d->fields.size(), false);
@@ -407,7 +554,11 @@ void Recordset::addNew()
 void Recordset::edit()
 {
     d->requireWritable();
-    d->buffer = d->current().values;
+    d->holdWriteLock();
+    const Impl::Row& row = d->current();
+    d->buffer.resize(d->fields.size());
+    for (int i = 0; i < d->fields.size(); ++i)
+        d->buffer[i] = detail::fromStorage(row.values[i], d->fields[i]);
     d->dirty = QVector<bool>(d->fields.size(), false);
     d->edit = Impl::EditMode::Editing;
 }
@@ -418,11 +569,13 @@ void Recordset::update()
         throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに更新しました。"));
     QStringList cols;
     QVariantList values;
+    QVector<QVariant> stored(d->fields.size());
     for (int i = 0; i < d->fields.size(); ++i) {
         if (!d->dirty[i])
             continue;
         cols << detail::quoteIdent(d->fields[i].name);
-        values << detail::toStorage(d->buffer[i], d->fields[i]);
+        stored[i] = detail::toStorage(d->buffer[i], d->fields[i]);
+        values << stored[i];
     }
     const QString target = detail::quoteIdent(d->schema) + QLatin1Char('.') + detail::quoteIdent(d->table);
     if (d->edit == Impl::EditMode::Adding) {
@@ -434,21 +587,29 @@ void Recordset::update()
                                                  .arg(target, cols.join(QStringLiteral(", ")),
                                                       marks.join(QStringLiteral(", ")));
         d->conn->exec(sql, values);
-        QSqlQuery id = d->conn->exec(QStringLiteral("SELECT last_insert_rowid()"));
-        Impl::Row row{id.next() ? id.value(0).toLongLong() : 0, d->buffer, false};
-        d->reloadRow(row);
-        d->rows.push_back(row);
-        if (d->pos >= d->rows.size() - 1)
-            d->pos = d->rows.size(); // an empty set stays at its end until a move
+        if (d->keysLoaded) {
+            // The new row joins the set at its end; its values are read when it is visited.
+            d->rows.push_back(Impl::Row{d->conn->lastInsertRowid(), {}, false});
+            if (d->pos >= d->rows.size() - 1)
+                d->pos = d->rows.size(); // an empty set stays at its end until a move
+        }
     } else if (!cols.isEmpty()) {
         Impl::Row& row = d->rows[d->pos];
         values << row.rowid;
-        d->conn->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                          .arg(target, cols.join(QStringLiteral(" = ?, "))),
-                      values);
-        d->reloadRow(row);
+        const QString match = d->rowMatch(row, values);
+        const int changed = d->conn->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                                  .arg(target, cols.join(QStringLiteral(" = ?, "))) +
+                                              match,
+                                          values);
+        if (changed == 0)
+            throw DaoError(ErrDataChanged,
+                           QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
+        for (int i = 0; i < d->fields.size(); ++i)
+            if (d->dirty[i])
+                row.values[i] = stored[i];
     }
     d->edit = Impl::EditMode::None;
+    d->releaseWriteLock();
 }
 
 void Recordset::cancelUpdate()
@@ -460,12 +621,21 @@ void Recordset::cancelUpdate()
 void Recordset::remove()
 {
     d->requireWritable();
+    d->holdWriteLock();
     const Impl::Row& row = d->current();
-    d->conn->exec(QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?")
-                      .arg(detail::quoteIdent(d->schema), detail::quoteIdent(d->table)),
-                  {row.rowid});
+    QVariantList params{row.rowid};
+    const QString match = d->rowMatch(row, params);
+    const int changed =
+        d->conn->exec(QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?")
+                              .arg(detail::quoteIdent(d->schema), detail::quoteIdent(d->table)) +
+                          match,
+                      params);
+    if (changed == 0)
+        throw DaoError(ErrDataChanged,
+                       QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
     d->rows[d->pos].deleted = true;
     d->edit = Impl::EditMode::None;
+    d->releaseWriteLock();
 }
 
 bool Recordset::isEditing() const

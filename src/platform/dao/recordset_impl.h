@@ -4,7 +4,9 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 
+#include <QHash>
 #include <memory>
+#include <optional>
 
 namespace lm::dao
 {
@@ -14,7 +16,7 @@ class Connection;
 struct Recordset::Impl {
     struct Row {
         qint64 rowid = 0;
-        QVector<QVariant> values; // empty until the row is read
+        QVector<QVariant> values; // as stored; empty until the row is read
         bool deleted = false;
     };
     enum class EditMode { None, Adding, Editing };
@@ -25,28 +27,50 @@ struct Recordset::Impl {
     bool open = false;
     bool updatable = false;
     QVector<detail::FieldInfo> fields;
-    // A table's set keeps the keys of its rows and reads their values when they are visited, a few
-    // rows at a time, like a dynaset; a query's set holds its rows from the start.
+    QStringList keyColumns;       // a table's first unique key: an edit finds its row by these values as read
+    QString selectList;           // the quoted column names, as a SELECT lists them
+    QHash<QString, int> ordinals; // a table's columns by name and folded name (empty for a query)
+
+    // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
+    // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
+    // moves through the set or asks for its size; values are read when a row is visited.
+    QString baseWhere; // " WHERE ..." or ""
+    QVariantList baseParams;
+    QString orderSql; // " ORDER BY ..."
+    bool keysLoaded = false;
+    bool partial = false; // rows holds only the row a search found; its place in the set is not known yet
+
     mutable QVector<Row> rows;
     // A deleted row stays the current one until the next move, so BOF and EOF keep their state until then.
     bool onDeletedCurrent() const { return pos >= 0 && pos < rows.size() && rows[pos].deleted; }
     int pos = -1; // -1 before the first row, rows.size() after the last
     bool noMatch = false;
     EditMode edit = EditMode::None;
-    QVector<QVariant> buffer;
+    QVector<QVariant> buffer; // program values
     QVector<bool> dirty;
+
+    // A deny-write set outside a transaction holds the write locks from its opening until its first
+    // stored change, and again from the next edit, so that no other user writes meanwhile.
+    bool denyWrite = false;
+    std::optional<Transaction> hold;
+    void holdWriteLock();
+    void releaseWriteLock();
 
     int ordinalOf(const QString& column) const;
     int requireOrdinal(const QString& column) const;
     void requireField(int ordinal) const;
     void requireWritable() const;
+    void ensureKeys();
     // The next live row from `from` in `direction` (+1/-1); out of range when there is none.
     int step(int from, int direction) const;
-    const Row& current() const;
+    const Row& current();
     bool find(const Criteria& criteria, int from);
+    bool findFirstInTable(const Criteria& criteria);
     // Reads the values of the row at `index` and of the unread rows after it.
     void load(int index) const;
-    void reloadRow(Row& row) const;
+    QString columnList() const;
+    // " AND <key> IS ?..." of the row as read, so that a write never reaches a row that took its place.
+    QString rowMatch(const Row& row, QVariantList& params) const;
 
     // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
     QString whereSql(const Criteria& where, QVariantList& params) const;
