@@ -1,10 +1,19 @@
 // DbMend: the database check program. `DbMend "/r[<database folder>]"` creates every missing job
 // database, master (empty), table and column of that folder from the program's schema and leaves
-// existing rows as they are; a second run changes nothing. Exit code 0 when the folder is complete,
-// 1 on a failure, 2 without a database folder.
+// existing rows as they are; a second run changes nothing. Without "/r[...]" the folder is the one the
+// program recorded (registry Path\DataBaseDir).
+//   /K=<edition>          also the premium database and an integrity check of every database; records
+//                         this version and the result ("OK" only without a fault) in the registry
+//   /保険料テーブル更新     copies the revised premium table over the one in force
+// A missing database folder is reported and never created (a share that is not mounted must not get
+// empty databases). Exit code 0 when the folder is complete, 1 on a failure, 2 without a database
+// folder.
+
+#include "premium_tables.h"
 
 #include "platform/dao/dao_error.h"
 #include "platform/process/file_version.h"
+#include "platform/registry/registry.h"
 #include "store/schema.h"
 #include "store/schema_masters.h"
 
@@ -28,23 +37,56 @@ QString databaseFolder(const QStringList& args)
     return m.hasMatch() ? m.captured(1).trimmed() : QString();
 }
 
+bool hasSwitch(const QStringList& args, const QString& prefix)
+{
+    for (const QString& a : args)
+        if (a.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QString folder = databaseFolder(app.arguments().mid(1));
+    const QStringList args = app.arguments().mid(1);
+    QString folder = databaseFolder(args);
+    if (folder.isEmpty())
+        folder = lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"));
     if (folder.isEmpty()) {
         err << "DbMend: データベースフォルダーの指定 /r[...] がありません｡\n";
         return 2;
     }
+    const QString dir = QDir::fromNativeSeparators(folder);
+    const bool fullCheck = hasSwitch(args, QStringLiteral("/K="));
+    if (!QDir(dir).exists()) {
+        err << "DbMend: データベースフォルダー " << dir << " がありません｡\n";
+        if (fullCheck)
+            dbmend::Result_Record(false);
+        return 2;
+    }
     try {
-        const QString dir = QDir::fromNativeSeparators(folder);
-        const int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir);
+        if (hasSwitch(args, QStringLiteral("/保険料テーブル更新"))) {
+            dbmend::PremiumTable_Update(dir, lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
+            return 0;
+        }
+        int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir);
+        if (fullCheck) {
+            created += dbmend::PremiumDb_Create(dir);
+            const QStringList faults = dbmend::Integrity_Faults(dir);
+            for (const QString& f : faults)
+                err << "DbMend: " << f << " integrity check failed\n";
+            dbmend::Result_Record(faults.isEmpty());
+            if (!faults.isEmpty())
+                return 1;
+        }
         QTextStream(stdout) << "DbMend: " << created << "\n";
     } catch (const lm::dao::DaoError& e) {
         err << "DbMend: " << e.number() << " " << e.description() << "\n";
+        if (fullCheck)
+            dbmend::Result_Record(false);
         return 1;
     }
     return 0;
