@@ -54,8 +54,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 // Runs one start-up step; a step that fails with an error the settings layer did not handle is
 // reported and the start goes on.
-template <typename F>
-void guarded(const QString& step, F&& f)
+template <typename F> void guarded(const QString& step, F&& f)
 {
     try {
         f();
@@ -68,7 +67,8 @@ void guarded(const QString& step, F&& f)
 QString clockText(const QDateTime& now, bool seconds)
 {
     const QLocale ja(QLocale::Japanese, QLocale::Japan);
-    return now.toString(QStringLiteral("yyyy-MM-dd")) + u'(' + ja.toString(now.date(), QStringLiteral("ddd")) + u')' +
+    return now.toString(QStringLiteral("yyyy-MM-dd")) + u'(' +
+           ja.toString(now.date(), QStringLiteral("ddd")) + u')' +
            now.toString(seconds ? QStringLiteral(" hh:mm:ss") : QStringLiteral(" hh:mm"));
 }
 } // namespace
@@ -147,7 +147,8 @@ void LmMDIForm::buildPopupMenu()
          {QStringLiteral("車両登録番号ｿｰﾄ"), QStringLiteral("完成日時ｿｰﾄ"), QStringLiteral("受付日ｿｰﾄ"),
           QStringLiteral("受付店舗ｿｰﾄ"), QStringLiteral("受付者ｿｰﾄ")}},
         {BoardGroup::Seq, {QStringLiteral("昇順"), QStringLiteral("降順")}},
-        {BoardGroup::Disp, {QStringLiteral("完成日時表示"), QStringLiteral("完成日表示"), QStringLiteral("受付日表示")}},
+        {BoardGroup::Disp,
+         {QStringLiteral("完成日時表示"), QStringLiteral("完成日表示"), QStringLiteral("受付日表示")}},
         {BoardGroup::Disp2,
          {QStringLiteral("受付店舗表示"), QStringLiteral("受付者表示"), QStringLiteral("依頼者表示"),
           QStringLiteral("使用者表示"), QStringLiteral("車両通称名表示")}},
@@ -273,7 +274,8 @@ bool LmMDIForm::loadForm(const QString& formName)
     if (!screen) {
         while (QApplication::overrideCursor())
             QApplication::restoreOverrideCursor();
-        Msg_Critical(QStringLiteral("画面『") + formName + QStringLiteral("』はこのバージョンに組み込まれていません｡"),
+        Msg_Critical(QStringLiteral("画面『") + formName +
+                         QStringLiteral("』はこのバージョンに組み込まれていません｡"),
                      QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
         if (board() && boardWindowState() == 1)
             setBoardWindowState(0);
@@ -359,7 +361,8 @@ QAction* LmMDIForm::progressItem(BoardGroup group, int index) const
 
 void LmMDIForm::checkProgressItems()
 {
-    for (const BoardGroup g : {BoardGroup::Sort, BoardGroup::Seq, BoardGroup::Disp, BoardGroup::Disp2, BoardGroup::Disp3}) {
+    for (const BoardGroup g :
+         {BoardGroup::Sort, BoardGroup::Seq, BoardGroup::Disp, BoardGroup::Disp2, BoardGroup::Disp3}) {
         const int checked = BoardGroup_Checked(g, state_.SortType, state_.SortSeq, state_.DispType);
         const auto items = progressItems_.value(int(g));
         for (int i = 0; i < items.size(); ++i)
@@ -369,7 +372,9 @@ void LmMDIForm::checkProgressItems()
 
 void LmMDIForm::mnuProgress_Click(BoardGroup group, int index)
 {
-    int& value = group == BoardGroup::Sort ? state_.SortType : group == BoardGroup::Seq ? state_.SortSeq : state_.DispType;
+    int& value = group == BoardGroup::Sort  ? state_.SortType
+                 : group == BoardGroup::Seq ? state_.SortSeq
+                                            : state_.DispType;
     value = BoardGroup_Choose(group, index, state_.DispType);
     checkProgressItems();
     registry::SaveSetting(QStringLiteral("Setting"), BoardGroup_Key(group), QString::number(value));
@@ -459,14 +464,15 @@ void LmMDIForm::SSCheck0_Click(int index)
         rs.ProductMode = !rs.ProductMode;
         if (!rs.ProductMode) {
             const int lineActive = settings::sysIni().LineCpuActive;
-            Msg_Info(QStringLiteral("下記の機能を有効にする場合は製品版モードに戻して下さい｡") + kCrLf +
-                         QStringLiteral("　※ 検査結果受信時トレーラー主ブレーキ合否判定") + kCrLf +
-                         QStringLiteral("　※ 検査結果受信時オートバイ主ブレーキ合否判定") + kCrLf +
-                         QStringLiteral("　※ 検査結果受信時オートバイヘッドライト合否判定") +
-                         (lineActive == 4 || lineActive == 7
-                              ? QString()
-                              : kCrLf + QStringLiteral("　※ 検査結果受信時の特例サイドスリップ判定し直し機能")),
-                     QStringLiteral("デバッグモード注意事項"));
+            Msg_Info(
+                QStringLiteral("下記の機能を有効にする場合は製品版モードに戻して下さい｡") + kCrLf +
+                    QStringLiteral("　※ 検査結果受信時トレーラー主ブレーキ合否判定") + kCrLf +
+                    QStringLiteral("　※ 検査結果受信時オートバイ主ブレーキ合否判定") + kCrLf +
+                    QStringLiteral("　※ 検査結果受信時オートバイヘッドライト合否判定") +
+                    (lineActive == 4 || lineActive == 7
+                         ? QString()
+                         : kCrLf + QStringLiteral("　※ 検査結果受信時の特例サイドスリップ判定し直し機能")),
+                QStringLiteral("デバッグモード注意事項"));
         }
         if (!rs.StartingUp)
             if (BoardScreen* b = board())
@@ -538,9 +544,15 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     bool needCheck = false;
     if (Startup_EnvChk(needCheck) == 0)
         return end(1);
-    state_.SortType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0")).toInt();
-    state_.SortSeq = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0")).toInt();
-    state_.DispType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0")).toInt();
+    state_.SortType =
+        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0"))
+            .toInt();
+    state_.SortSeq =
+        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0"))
+            .toInt();
+    state_.DispType =
+        registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"))
+            .toInt();
     checkProgressItems();
 
     startupEnv().enableWindow = [this](bool on) { setEnabled(on); };
@@ -556,11 +568,12 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
 
     if (settings::sysIni().GuidePanelShow() == -1) {
         int buttons = 4 + 256;
-        const int answer = Msg_Question(QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？") + kCrLf +
-                                            QStringLiteral("初めて使う場合や慣れていない場合は「いいえ」を選んで下さい｡") + kCrLf +
-                                            QStringLiteral("「いいえ」を選ぶと一部の入力処理後に案内板が表示されます｡") + kCrLf +
-                                            QStringLiteral("この設定は「オプション」⇒「動作環境」で変更できます｡"),
-                                        QStringLiteral("入力処理後の操作案内板表示"), buttons);
+        const int answer = Msg_Question(
+            QStringLiteral("あなたはルメスタシステムの操作をマスターしていますか？") + kCrLf +
+                QStringLiteral("初めて使う場合や慣れていない場合は「いいえ」を選んで下さい｡") + kCrLf +
+                QStringLiteral("「いいえ」を選ぶと一部の入力処理後に案内板が表示されます｡") + kCrLf +
+                QStringLiteral("この設定は「オプション」⇒「動作環境」で変更できます｡"),
+            QStringLiteral("入力処理後の操作案内板表示"), buttons);
         GuidePanelShow_Store(answer == AnsYes ? 0 : 1);
     }
     if (settings::sysIni().EcoCsvOut() != 0 && !settings::sysIni().CSVDataDir.isEmpty()) {
@@ -595,7 +608,8 @@ void LmMDIForm::startLinkFolders()
         const QString folder = base + QStringLiteral("/LINE%1").arg(i + 1);
         QDir().mkpath(folder);
         const QString pcName = folder + QStringLiteral("/PCNAME.txt");
-        if ((sys.LineCpu() == 4 || sys.LineCpu() == 7) && sys.LineConnectMode() == 1 && !QFile::exists(pcName)) {
+        if ((sys.LineCpu() == 4 || sys.LineCpu() == 7) && sys.LineConnectMode() == 1 &&
+            !QFile::exists(pcName)) {
             QFile f(pcName);
             if (f.open(QIODevice::WriteOnly))
                 f.write(Path_HostName(shared[i]).toLocal8Bit() + "\r\n");
@@ -635,8 +649,9 @@ bool LmMDIForm::closeScreens()
 {
     // Work screens first, the board last: each runs its own unload (and may keep itself open).
     QList<QMdiSubWindow*> windows = mdi_->subWindowList();
-    std::stable_partition(windows.begin(), windows.end(),
-                          [](QMdiSubWindow* w) { return !w->widget() || w->widget()->objectName() != QStringLiteral("ProgressForm"); });
+    std::stable_partition(windows.begin(), windows.end(), [](QMdiSubWindow* w) {
+        return !w->widget() || w->widget()->objectName() != QStringLiteral("ProgressForm");
+    });
     for (QMdiSubWindow* w : windows)
         if (!w->close())
             return false;
@@ -660,11 +675,12 @@ void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
     }
     if (sys.GuidePanelShow() == 1) {
         int buttons = 4 + 256;
-        const int answer = Msg_Question(QStringLiteral("あなたはルメスタシステムの操作をマスターしましたか？") + kCrLf +
-                                            QStringLiteral("導入初期など不慣れな場合には「いいえ」を選んで下さい｡") + kCrLf +
-                                            QStringLiteral("「いいえ」をを選ぶと次にルメスタシステムを起動した時に") + kCrLf +
-                                            QStringLiteral("案内板確認メッセージが表示されます｡"),
-                                        QStringLiteral("入力処理後の操作案内板表示"), buttons);
+        const int answer =
+            Msg_Question(QStringLiteral("あなたはルメスタシステムの操作をマスターしましたか？") + kCrLf +
+                             QStringLiteral("導入初期など不慣れな場合には「いいえ」を選んで下さい｡") + kCrLf +
+                             QStringLiteral("「いいえ」をを選ぶと次にルメスタシステムを起動した時に") +
+                             kCrLf + QStringLiteral("案内板確認メッセージが表示されます｡"),
+                         QStringLiteral("入力処理後の操作案内板表示"), buttons);
         GuidePanelShow_Store(answer == AnsYes ? 0 : -1);
     }
     exitDeletion(true);
@@ -699,7 +715,8 @@ void LmMDIForm::MDIForm_Unload()
         linkHooks().CommPort_Close();
     lastCompanion_.clear();
     if (settings::sysIni().OptimizeOnExit() == 1) {
-        startCompanion(QStringLiteral("DbTidy"), DbTidy_Arguments(state_.OptimizeArgs, state_.RestartAfterExit));
+        startCompanion(QStringLiteral("DbTidy"),
+                       DbTidy_Arguments(state_.OptimizeArgs, state_.RestartAfterExit));
     } else if (state_.TallyOnExit) {
         if (exported) {
             const QString copy = ExeBase() + QStringLiteral(".ini");
@@ -707,7 +724,8 @@ void LmMDIForm::MDIForm_Unload()
             QFile::copy(settings::paths().ProgramDir + QStringLiteral("lmwin.reg"), copy);
             startCompanion(QStringLiteral("StampTally"), StampTally_Arguments(state_.RestartAfterExit));
         } else {
-            Msg_Exclamation(QStringLiteral("このコンピューターでは重量税印紙集計機能を使えません｡"), QStringLiteral("重量税印紙集計表"));
+            Msg_Exclamation(QStringLiteral("このコンピューターでは重量税印紙集計機能を使えません｡"),
+                            QStringLiteral("重量税印紙集計表"));
         }
     }
     if (linkHooks().LinkProg_Alignment)

@@ -98,7 +98,7 @@ private:
     void startCompanion(const QString& name, const QStringList& args);
 
     QMdiArea* mdi_ = nullptr;
-    QLabel* panel_ = nullptr; // SSPanel1
+    QLabel* panel_ = nullptr;  // SSPanel1
     QLabel* label1_ = nullptr; // clock
     std::array<QCheckBox*, 2> ssCheck0_{};
     std::array<QTimer, 4> timers_;

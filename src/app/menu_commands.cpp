@@ -4,10 +4,10 @@
 #include "app/program_files.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
-#include "platform/env/prompter.h"
 #include "base/run_state.h"
 #include "lmstool/PasswordApproval.h"
 #include "platform/codepage/codepage.h"
+#include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "settings/cust_pwd.h"
 #include "settings/paths.h"
@@ -67,7 +67,8 @@ void ReserveAll_Run(MenuHost& host, bool completion)
         return;
     if (!MenuPre_VehicleGet(host, 0))
         return;
-    if (PeriodicalInspectionMsg(completion ? QStringLiteral("完成検査全予約") : QStringLiteral("前検査全予約")) == AnsNo)
+    if (PeriodicalInspectionMsg(completion ? QStringLiteral("完成検査全予約")
+                                           : QStringLiteral("前検査全予約")) == AnsNo)
         return;
     if (!OtherPc_Check())
         return;
@@ -128,18 +129,23 @@ void ReserveCancel_Run(MenuHost& host)
                     QStringLiteral("検査後にPC側で反映先の確認画面が表示されるので"),
                     QStringLiteral("車両を指定して反映操作を行って下さい｡")};
         else if (sys.LineCpuActive == 0)
-            tail = {QStringLiteral("検査ライン側には反映されません｡"), QStringLiteral("検査ライン側の予約を取り消す場合は制御盤の"),
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査ライン側の予約を取り消す場合は制御盤の"),
                     QStringLiteral("電源をOFF⇒ONして下さい｡")};
         else if (sys.LineCpuActive == 1 || sys.LineCpuActive == 4 || sys.LineCpuActive == 7)
-            tail = {QStringLiteral("検査ライン側には反映されません｡"), QStringLiteral("検査ライン側の予約を取り消すには制御盤の"),
-                    QStringLiteral("電源をOFF⇒ONするか､検査用のリモコンを使い"), QStringLiteral("取り消し操作を行って下さい｡")};
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査ライン側の予約を取り消すには制御盤の"),
+                    QStringLiteral("電源をOFF⇒ONするか､検査用のリモコンを使い"),
+                    QStringLiteral("取り消し操作を行って下さい｡")};
         else
-            tail = {QStringLiteral("検査ライン側には反映されません｡"), QStringLiteral("検査用Windows版PCの予約を取り消す場合は"),
-                    QStringLiteral("検査用PCで取り消し操作を行って下さい｡"), QStringLiteral("検査用MS-DOS版PCの予約を取り消す場合は"),
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査用Windows版PCの予約を取り消す場合は"),
+                    QStringLiteral("検査用PCで取り消し操作を行って下さい｡"),
+                    QStringLiteral("検査用MS-DOS版PCの予約を取り消す場合は"),
                     QStringLiteral("検査用PCの電源をOFF⇒ONして下さい｡")};
         AllDB_Close(); // no transaction or open database across the question
-        go = Msg_Question(QStringLiteral("『 ") + id + QStringLiteral(" 』 の検査予約を取り消します｡") + kCrLf +
-                              QStringLiteral("但し､") + kCrLf + tail.join(kCrLf),
+        go = Msg_Question(QStringLiteral("『 ") + id + QStringLiteral(" 』 の検査予約を取り消します｡") +
+                              kCrLf + QStringLiteral("但し､") + kCrLf + tail.join(kCrLf),
                           title) == AnsYes;
     }
     if (go) {
@@ -152,7 +158,8 @@ void ReserveCancel_Run(MenuHost& host)
             if (Index_Access(1, rec, showMsg) == 0) {
                 if (sys.LineConnectMode() == 1) {
                     const int line = sys.LineDouble == 0 ? 1 : ((rec.進捗状況2 & 0x10000) != 0 ? 2 : 1);
-                    st.CancelDone = linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
+                    st.CancelDone =
+                        linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
                 } else {
                     st.CancelDone = true;
                 }
@@ -193,11 +200,13 @@ void NumberChange_Run(MenuHost& host)
         return;
     if ((quint32(rec.進捗状況1) & kReserveMarks) != 0) {
         const QString title = QStringLiteral("車番変更");
-        const QString text = QStringLiteral("『 ") + runState().CurCarId + QStringLiteral(" 』 は検査予約されています！") +
-                             kCrLf + QStringLiteral("予約を取り消すか検査が終わらない限り変更できません｡");
+        const QString text = QStringLiteral("『 ") + runState().CurCarId +
+                             QStringLiteral(" 』 は検査予約されています！") + kCrLf +
+                             QStringLiteral("予約を取り消すか検査が終わらない限り変更できません｡");
         const auto& sys = settings::sysIni();
         if ((sys.LineCpuActive == 4 || sys.LineCpuActive == 7) && sys.LineConnectMode() != 0) {
-            if (Msg_Question(text + kCrLf + QStringLiteral("今すぐ予約を取り消しますか？"), title) == AnsYes) {
+            if (Msg_Question(text + kCrLf + QStringLiteral("今すぐ予約を取り消しますか？"), title) ==
+                AnsYes) {
                 ReserveCancel_Run(host);
                 if (!host.state().CancelDone)
                     return;
@@ -229,8 +238,9 @@ void StampTally_Run(MenuHost& host)
     if (!host.state().TaxListName.isEmpty()) {
         if (QFile::exists(ProgramExe_Path())) {
             int buttons = 3;
-            answer = Msg_Question(QStringLiteral("重量税印紙集計を閉じたらルメスタシステムを再起動しますか？"),
-                                  QStringLiteral("重量税印紙集計実行"), buttons);
+            answer =
+                Msg_Question(QStringLiteral("重量税印紙集計を閉じたらルメスタシステムを再起動しますか？"),
+                             QStringLiteral("重量税印紙集計実行"), buttons);
         } else {
             answer = AnsNo;
         }
@@ -259,8 +269,9 @@ void OcrApplication_Run(MenuHost& host)
         screen = chooser;
         mode = (light ? 2 : 0) + (chuko ? 1 : 0);
     } else {
-        const int v = cond4(!light ? (chuko ? QStringLiteral("OCR中様式") : QStringLiteral("OCR様式"))
-                                   : (chuko ? QStringLiteral("軽中OCR様式(2009)") : QStringLiteral("軽OCR様式(2009)")));
+        const int v =
+            cond4(!light ? (chuko ? QStringLiteral("OCR中様式") : QStringLiteral("OCR様式"))
+                         : (chuko ? QStringLiteral("軽中OCR様式(2009)") : QStringLiteral("軽OCR様式(2009)")));
         if (!light && !chuko) {
             if (v == 0)
                 screen = QStringLiteral("OCRForm3S");
@@ -357,7 +368,8 @@ void Diagnosis_Run(MenuHost& host)
     const auto& prt = settings::prtIni();
     const auto& sys = settings::sysIni();
     const int limit = prt.SindanLimit();
-    const bool r = !(car.検査 == 3 && limit == 1) && !(limit == 0 && (car.記録簿 == 0 || car.記録簿 == 1 || car.記録簿 == 3));
+    const bool r = !(car.検査 == 3 && limit == 1) &&
+                   !(limit == 0 && (car.記録簿 == 0 || car.記録簿 == 1 || car.記録簿 == 3));
     QString screen;
     switch (prt.VintraMode()) {
     case 0:
@@ -376,7 +388,8 @@ void Diagnosis_Run(MenuHost& host)
     if (MenuPre_FormOpenChk(host, 0, screen))
         return;
     const auto first = [&] {
-        return sys.HhcType() != 0 ? Prereq{0x20, 0, QStringLiteral("入検目視")} : Prereq{0x1, 0, QStringLiteral("同一性入力")};
+        return sys.HhcType() != 0 ? Prereq{0x20, 0, QStringLiteral("入検目視")}
+                                  : Prereq{0x1, 0, QStringLiteral("同一性入力")};
     };
     QVector<Prereq> checks;
     const QString lineStep = QStringLiteral("検査ﾗｲﾝにて測定");
@@ -409,8 +422,9 @@ bool CustomerPassword_Ask(MenuHost&)
 {
     const QString caption = QStringLiteral("パスワードの確認");
     const QString prompt = QStringLiteral("顧客マスター保守にはパスワードが必要です｡");
-    const auto text = linkHooks().PasswordPrompt ? linkHooks().PasswordPrompt(caption, prompt)
-                                                 : PasswordApproval::ask(caption, prompt, QApplication::activeWindow());
+    const auto text = linkHooks().PasswordPrompt
+                          ? linkHooks().PasswordPrompt(caption, prompt)
+                          : PasswordApproval::ask(caption, prompt, QApplication::activeWindow());
     if (!text)
         return false;
     settings::CustPwd_Load();
@@ -424,8 +438,8 @@ void CustomerMaster_Run(MenuHost& host)
         return;
     MenuPre_VehicleGet(host, 1);
     if (runState().ProductMode && !CustomerPassword_Ask(host)) {
-        Msg_Info(QStringLiteral("パスワードが不明な場合はパスワード設定（「マスター」⇒「パスワード｣）") + kCrLf +
-                     QStringLiteral("画面で現在のパスワードに表示された登録者に確認して下さい｡"),
+        Msg_Info(QStringLiteral("パスワードが不明な場合はパスワード設定（「マスター」⇒「パスワード｣）") +
+                     kCrLf + QStringLiteral("画面で現在のパスワードに表示された登録者に確認して下さい｡"),
                  QStringLiteral("パスワードを忘れた場合は…"));
         if (host.board() && host.boardWindowState() == 1)
             host.setBoardWindowState(0);
@@ -441,7 +455,8 @@ void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
     if (MenuPre_FormOpenChk(host, 0, screen))
         return;
     if (settings::sysIni().CarModelDbList.isEmpty()) {
-        Msg_Critical(QStringLiteral("初期設定－動作環境にて使用車種ﾏｽﾀｰを選択してください。"), QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        Msg_Critical(QStringLiteral("初期設定－動作環境にて使用車種ﾏｽﾀｰを選択してください。"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
         return;
     }
     MenuPre_VehicleGet(host, 1);
@@ -450,7 +465,8 @@ void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
 
 void OptimizeRepair_Run(MenuHost& host, bool optimize)
 {
-    const QString title = optimize ? QStringLiteral("データベース最適化") : QStringLiteral("データベース修復");
+    const QString title =
+        optimize ? QStringLiteral("データベース最適化") : QStringLiteral("データベース修復");
     const QString name = optimize ? QStringLiteral("最適化を起動") : QStringLiteral("データベース修復を起動");
     int buttons = 3;
     const int first =
@@ -463,15 +479,17 @@ void OptimizeRepair_Run(MenuHost& host, bool optimize)
     if (first == AnsCancel)
         return;
     MainFormState& st = host.state();
-    st.OptimizeArgs = first == AnsYes ? (optimize ? QStringLiteral(" /all") : QStringLiteral(" /mdb")) : QString();
+    st.OptimizeArgs =
+        first == AnsYes ? (optimize ? QStringLiteral(" /all") : QStringLiteral(" /mdb")) : QString();
     int second = AnsNo;
     if (QFile::exists(ProgramExe_Path())) {
         buttons = 3;
-        second = Msg_Question(name + (first == AnsYes ? QStringLiteral("して自動実行") : QString()) +
-                                  QStringLiteral("します｡") + kCrLf +
-                                  (optimize ? QStringLiteral("最適化が終了したらルメスタシステムを再起動しますか？")
-                                            : QStringLiteral("修復が終了したらルメスタシステムを再起動しますか？")),
-                              title, buttons);
+        second = Msg_Question(
+            name + (first == AnsYes ? QStringLiteral("して自動実行") : QString()) +
+                QStringLiteral("します｡") + kCrLf +
+                (optimize ? QStringLiteral("最適化が終了したらルメスタシステムを再起動しますか？")
+                          : QStringLiteral("修復が終了したらルメスタシステムを再起動しますか？")),
+            title, buttons);
         if (second == AnsCancel)
             return;
     }
@@ -490,11 +508,12 @@ void SysIniForm_Run(MenuHost& host)
     if ((runState().ProductMode && sys.HhcType() == 1) ||
         (sys.LineConnectMode() == 0 && sys.LineCpu() != 3 && sys.LineCpu() != 5)) {
         int buttons = 4 + 256;
-        if (Msg_Question(QStringLiteral("この処理には検査ラインとの通信に関する設定が含まれています｡") + kCrLf +
-                             QStringLiteral("設定の変更による初期化と検査結果受信のタイミングが重なると") + kCrLf +
-                             QStringLiteral("検査ラインから受信した検査結果が失われる場合があります｡") + kCrLf +
-                             QStringLiteral("このまま処理を続行しても構いませんか？"),
-                         QStringLiteral("実行確認"), buttons) == AnsNo) {
+        if (Msg_Question(
+                QStringLiteral("この処理には検査ラインとの通信に関する設定が含まれています｡") + kCrLf +
+                    QStringLiteral("設定の変更による初期化と検査結果受信のタイミングが重なると") + kCrLf +
+                    QStringLiteral("検査ラインから受信した検査結果が失われる場合があります｡") + kCrLf +
+                    QStringLiteral("このまま処理を続行しても構いませんか？"),
+                QStringLiteral("実行確認"), buttons) == AnsNo) {
             if (host.board() && host.boardWindowState() == 1)
                 host.setBoardWindowState(0);
             return;

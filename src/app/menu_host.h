@@ -13,10 +13,10 @@ namespace lm::app
 
 // Form-level values of the main window that the menu commands, the start-up and the shut-down read.
 struct MainFormState {
-    QString CurCarIdDisp;   // display text of the selected board row's vehicle ID
+    QString CurCarIdDisp; // display text of the selected board row's vehicle ID
     bool CurChukoShinki = false;
-    int VehicleKind = 0;    // 種別 of the selected vehicle's car model (2 light vehicle)
-    QString MesIniFolder;   // folder whose MESINIT.ini the last refresh looked at (ends in "/")
+    int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
+    QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")
     bool CancelDone = false;
     bool SoubiActive = false; // the equipment screen opens from the menu
     QString TaxListName;      // TaxInit.ini [基本設定] 拠点リスト名, as the board loaded it
@@ -57,9 +57,9 @@ public:
 // Links to other subsystems (line, handheld terminal, outside systems, reservations) that this window
 // calls. Until those links are built they answer "not busy" and do nothing.
 struct LinkHooks {
-    std::function<bool()> ECRB_BusyGuard;      // true: the e-CRB exchange runs (it has said so)
-    std::function<bool()> Comm_BusyChk;        // true: a line transfer runs (it has said so)
-    std::function<void()> Line_PcAbsentMsg;    // the line PC cannot be reached
+    std::function<bool()> ECRB_BusyGuard;   // true: the e-CRB exchange runs (it has said so)
+    std::function<bool()> Comm_BusyChk;     // true: a line transfer runs (it has said so)
+    std::function<void()> Line_PcAbsentMsg; // the line PC cannot be reached
     std::function<void(bool all, int kind)> MeasReserve_Start;
     std::function<void()> Line_CalibrateSend;
     std::function<void()> HolidayIni_Read;

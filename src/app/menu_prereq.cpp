@@ -2,9 +2,9 @@
 
 #include "base/files.h"
 #include "base/messages.h"
-#include "platform/env/prompter.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "platform/env/prompter.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -103,7 +103,8 @@ bool MenuPre_VehicleGet(MenuHost& host, int silent)
         st.CurCarIdDisp.clear();
     } else {
         st.CurCarIdDisp = board->currentCarIdDisp();
-        rs.CurCarId = board->currentOldPlate() == 0 ? st.CurCarIdDisp : FixedField_Rearrange(st.CurCarIdDisp, true);
+        rs.CurCarId =
+            board->currentOldPlate() == 0 ? st.CurCarIdDisp : FixedField_Rearrange(st.CurCarIdDisp, true);
     }
     st.CurChukoShinki = rs.CurCarId.left(4) == QStringLiteral("中古新規");
     return true;

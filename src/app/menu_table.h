@@ -43,10 +43,10 @@ struct MenuItemDecl {
     bool submenu = false; // a submenu without a command of its own
 
     QVector<Step> steps;
-    QString screen;                             // the screen the skeleton opens
-    std::function<QString()> screenOf;          // when the screen depends on the settings
-    QStringList openChecks;                     // screens of the open check (default: the screen)
-    std::function<QVector<Prereq>()> prereqsOf; // the prerequisites, in order
+    QString screen;                                    // the screen the skeleton opens
+    std::function<QString()> screenOf;                 // when the screen depends on the settings
+    QStringList openChecks;                            // screens of the open check (default: the screen)
+    std::function<QVector<Prereq>()> prereqsOf;        // the prerequisites, in order
     int formMode = -1, formMode1 = -1, inputMode = -1; // -1: left as it is
     std::function<int(MenuHost&)> formModeOf;          // when the mode depends on the vehicle
     QString label;                                     // label of the periodic-inspection question

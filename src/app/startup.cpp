@@ -271,6 +271,9 @@ bool DbCheck_Run(bool needCheck)
             QStringLiteral("データベース整合性プログラムが存在しません｡") + kCrLf +
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf};
         if (ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {}, true, true, true)) {
+            // A check that ended with an error is a failure too, not a silent success.
+            if (runState().ExtExitCode != 0)
+                Msg_Exclamation(messages[0], QStringLiteral("外部ﾌﾟﾛｾｽ起動"));
             settings::SysIni_Read();
             settings::ShikibetsuIni_Read();
         }

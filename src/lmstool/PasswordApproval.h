@@ -19,7 +19,8 @@ public:
     QLineEdit* field() const { return field_; }
 
     // Shows the dialog; the text typed, or nothing when cancelled.
-    static std::optional<QString> ask(const QString& caption, const QString& prompt, QWidget* parent = nullptr);
+    static std::optional<QString> ask(const QString& caption, const QString& prompt,
+                                      QWidget* parent = nullptr);
 
 private:
     QLineEdit* field_;

@@ -31,7 +31,10 @@ struct Opened {
 class RecordingScreen : public Screen
 {
 public:
-    RecordingScreen(const QString& name, QVector<Opened>& log) : Screen(name), log_(log) { setWindowTitle(name + u'画'); }
+    RecordingScreen(const QString& name, QVector<Opened>& log) : Screen(name), log_(log)
+    {
+        setWindowTitle(name + u'画');
+    }
     void Form_Load() override
     {
         const RunState& rs = runState();
@@ -103,11 +106,12 @@ protected:
     // The screens the table tests open (others stay unregistered, as screens not built yet).
     static QStringList screenNames()
     {
-        return {QStringLiteral("SoubiForm"),   QStringLiteral("SeibiForm"),      QStringLiteral("ResultForm"),
-                QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm"), QStringLiteral("HotekiForm"),
-                QStringLiteral("BSMstForm"),   QStringLiteral("ApointForm"),     QStringLiteral("SokkeyForm"),
-                QStringLiteral("JuryoForm"),   QStringLiteral("UserMstForm"),    QStringLiteral("CarMstForm"),
-                QStringLiteral("SysIniForm"),  QStringLiteral("KarteForm")};
+        return {
+            QStringLiteral("SoubiForm"),    QStringLiteral("SeibiForm"),       QStringLiteral("ResultForm"),
+            QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm"), QStringLiteral("HotekiForm"),
+            QStringLiteral("BSMstForm"),    QStringLiteral("ApointForm"),      QStringLiteral("SokkeyForm"),
+            QStringLiteral("JuryoForm"),    QStringLiteral("UserMstForm"),     QStringLiteral("CarMstForm"),
+            QStringLiteral("SysIniForm"),   QStringLiteral("KarteForm")};
     }
 
     // A job on the board with its progress bits, selected on a loaded board.

@@ -75,31 +75,89 @@ const auto hhc = [](int v) { return [v] { settings::sysIni().key.I[1] = v; }; };
 INSTANTIATE_TEST_SUITE_P(
     Rows, MenuCommandTable,
     ::testing::Values(
-        CommandCase{"EquipmentSendWithoutEntry", "mnuInput_C", 0x1, 0, {}, nullptr, 0, 0, "装備入力を行って下さい。"},
-        CommandCase{"EquipmentSendTwoWheeled", "mnuInput_C", 0x3, 0x2000, {}, nullptr, 0, 0,
+        CommandCase{
+            "EquipmentSendWithoutEntry", "mnuInput_C", 0x1, 0, {}, nullptr, 0, 0, "装備入力を行って下さい。"},
+        CommandCase{"EquipmentSendTwoWheeled",
+                    "mnuInput_C",
+                    0x3,
+                    0x2000,
+                    {},
+                    nullptr,
+                    0,
+                    0,
                     "この処理はオートバイに対応していません！"},
         CommandCase{"EquipmentSend", "mnuInput_C", 0x3, 0, {}, "SoubiForm", 1, -1, nullptr},
-        CommandCase{"EquipmentEntryTakesTwoWheeled", "mnuInput_B", 0x1, 0x2000, {}, "SoubiForm", 0, -1, nullptr},
+        CommandCase{
+            "EquipmentEntryTakesTwoWheeled", "mnuInput_B", 0x1, 0x2000, {}, "SoubiForm", 0, -1, nullptr},
         CommandCase{"WorkInstructions", "mnuInput_D", 0x20, 0, {}, "SeibiForm", -1, 0, nullptr},
         CommandCase{"ReplacementParts", "mnuInput_E", 0x1, 0, {}, "SeibiForm", -1, 1, nullptr},
-        CommandCase{"MaintenanceResultsNeedVisual", "mnuInput_G", 0x1, 0, {}, nullptr, 0, 0, "入検目視を行って下さい。"},
+        CommandCase{"MaintenanceResultsNeedVisual",
+                    "mnuInput_G",
+                    0x1,
+                    0,
+                    {},
+                    nullptr,
+                    0,
+                    0,
+                    "入検目視を行って下さい。"},
         CommandCase{"MeasurementKeys", "mnuInput_I", 0x2, 0, {}, "SokkeyForm", 0, 5, nullptr},
         CommandCase{"ResultsNeedAResultMark", "mnuDisp_B", 0x2, 0, {}, nullptr, 0, 0, "測定を行って下さい。"},
-        CommandCase{"ResultsWithoutLineNeedEquipment", "mnuDisp_B", 0x2, 0, noLine, "ResultForm", 0, -1, nullptr},
-        CommandCase{"RecordBookOldEdition", "mnuPrint_A1", 0x1, 0, edition(1), "KirokuboForm", 0, -1, nullptr},
-        CommandCase{"RecordBookNewEdition", "mnuPrint_A1", 0x1, 0, edition(2), "KirokuboNewForm", 0, -1, nullptr},
-        CommandCase{"RecordBookPartsRefusesTwoWheeled", "mnuPrint_A3", 0x10, 0x2000, {}, nullptr, 0, 0,
-                    "この処理はオートバイに対応していません！"},
-        CommandCase{"RecordBookCompletionNeedsKeys", "mnuPrint_A2", 0x2 | qint32(0x40000000), 0, {}, nullptr, 0, 0,
-                    "装備入力と測定キーを行って下さい。"},
-        CommandCase{"RecordBookAllWithHandheld5", "mnuPrint_A4", 0, 0, hhc(5), "KirokuboForm", 3, -1, nullptr},
-        CommandCase{"RetestWithoutFailMark", "mnuInput_H13", 0x2, 0, {}, nullptr, 0, 0,
-                    "まだ検査していないか全て合格しています！"},
-        CommandCase{"CompletionRetest", "mnuInput_H13", qint32(0x80000000), 0, {}, "ApointForm", 3, -1, nullptr},
-        CommandCase{"ReserveAllAfterFailure", "mnuInput_H11", 0x2 | qint32(0x80000000), 0, {}, "ApointForm", 3, -1,
+        CommandCase{"ResultsWithoutLineNeedEquipment", "mnuDisp_B", 0x2, 0, noLine, "ResultForm", 0, -1,
                     nullptr},
-        CommandCase{"ReserveAllAfterPass", "mnuInput_H21", 0x2 | 0x10000000, 0, {}, "ApointForm", 0, -1, nullptr},
-        CommandCase{"MissingCarModelList", "mnuMst_C", 0, 0, {}, nullptr, 0, 0,
+        CommandCase{"RecordBookOldEdition", "mnuPrint_A1", 0x1, 0, edition(1), "KirokuboForm", 0, -1,
+                    nullptr},
+        CommandCase{"RecordBookNewEdition", "mnuPrint_A1", 0x1, 0, edition(2), "KirokuboNewForm", 0, -1,
+                    nullptr},
+        CommandCase{"RecordBookPartsRefusesTwoWheeled",
+                    "mnuPrint_A3",
+                    0x10,
+                    0x2000,
+                    {},
+                    nullptr,
+                    0,
+                    0,
+                    "この処理はオートバイに対応していません！"},
+        CommandCase{"RecordBookCompletionNeedsKeys",
+                    "mnuPrint_A2",
+                    0x2 | qint32(0x40000000),
+                    0,
+                    {},
+                    nullptr,
+                    0,
+                    0,
+                    "装備入力と測定キーを行って下さい。"},
+        CommandCase{"RecordBookAllWithHandheld5", "mnuPrint_A4", 0, 0, hhc(5), "KirokuboForm", 3, -1,
+                    nullptr},
+        CommandCase{"RetestWithoutFailMark",
+                    "mnuInput_H13",
+                    0x2,
+                    0,
+                    {},
+                    nullptr,
+                    0,
+                    0,
+                    "まだ検査していないか全て合格しています！"},
+        CommandCase{
+            "CompletionRetest", "mnuInput_H13", qint32(0x80000000), 0, {}, "ApointForm", 3, -1, nullptr},
+        CommandCase{"ReserveAllAfterFailure",
+                    "mnuInput_H11",
+                    0x2 | qint32(0x80000000),
+                    0,
+                    {},
+                    "ApointForm",
+                    3,
+                    -1,
+                    nullptr},
+        CommandCase{
+            "ReserveAllAfterPass", "mnuInput_H21", 0x2 | 0x10000000, 0, {}, "ApointForm", 0, -1, nullptr},
+        CommandCase{"MissingCarModelList",
+                    "mnuMst_C",
+                    0,
+                    0,
+                    {},
+                    nullptr,
+                    0,
+                    0,
                     "初期設定－動作環境にて使用車種ﾏｽﾀｰを選択してください。"},
         CommandCase{"PartsMaster", "mnuMst_E", 0, 0, {}, "BSMstForm", 1, -1, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -131,7 +189,8 @@ TEST_F(AppTest, AnOpenScreenIsNotOpenedTwice)
     main->runCommand(QStringLiteral("mnuMst_E"));
     main->runCommand(QStringLiteral("mnuInput_E"));
     ASSERT_EQ(prompter.asked.size(), 2);
-    EXPECT_EQ(prompter.asked[0].text, "作業マスターまたは部品マスターが既に実行されています｡\r\nこれらを同時に開く事はできません｡");
+    EXPECT_EQ(prompter.asked[0].text,
+              "作業マスターまたは部品マスターが既に実行されています｡\r\nこれらを同時に開く事はできません｡");
     EXPECT_EQ(prompter.asked[1].text, "SeibiForm画は、既に実行されています｡ ");
     EXPECT_TRUE(opened.isEmpty());
 }
@@ -156,7 +215,9 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        settings::prtIni().cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, QStringLiteral("保適印字同時実行ガード"))] = 1;
+        settings::prtIni()
+            .cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, QStringLiteral("保適印字同時実行ガード"))] =
+            1;
     }
     void lockBy(const QByteArray& line) { writeFile(app::HotekiLock_Path(), line); }
 };
@@ -228,30 +289,36 @@ TEST_F(AppTest, SixMenusInTheirOrder)
     QStringList captions;
     for (QAction* a : main->menuBar()->actions())
         captions << a->text();
-    EXPECT_EQ(captions, (QStringList{QStringLiteral("入力(&I)"), QStringLiteral("表示(&D)"), QStringLiteral("印字(&P)"),
-                                     QStringLiteral("ﾏｽﾀｰ(&M)"), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
-    EXPECT_EQ(main->menuItem(QStringLiteral("mnuInput_B"))->shortcut(), QKeySequence(QStringLiteral("Shift+F2")));
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("入力(&I)"), QStringLiteral("表示(&D)"),
+                                     QStringLiteral("印字(&P)"), QStringLiteral("ﾏｽﾀｰ(&M)"),
+                                     QStringLiteral("ｵﾌﾟｼｮﾝ(&O)"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}));
+    EXPECT_EQ(main->menuItem(QStringLiteral("mnuInput_B"))->shortcut(),
+              QKeySequence(QStringLiteral("Shift+F2")));
 }
 
 TEST_F(AppTest, BoardPopupChoicesStoreAndHandOverTheDisplayValue)
 {
     jobOnBoard(0);
-    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("274")); // 0x112
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"),
+                          QStringLiteral("274")); // 0x112
     main->state().DispType = 0x112;
-    const QVector<std::tuple<app::BoardGroup, int, int>> steps = {
-        {app::BoardGroup::Disp, 1, 0x111}, {app::BoardGroup::Disp2, 4, 0x141}, {app::BoardGroup::Disp3, 0, 0x41}};
+    const QVector<std::tuple<app::BoardGroup, int, int>> steps = {{app::BoardGroup::Disp, 1, 0x111},
+                                                                  {app::BoardGroup::Disp2, 4, 0x141},
+                                                                  {app::BoardGroup::Disp3, 0, 0x41}};
     for (const auto& [group, index, expected] : steps) {
         main->mnuProgress_Click(group, index);
         EXPECT_EQ(main->state().DispType, expected);
-        EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType")), QString::number(expected));
+        EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType")),
+                  QString::number(expected));
         EXPECT_TRUE(main->progressItem(group, index)->isChecked());
     }
     EXPECT_EQ(lastBoard->calls, (QStringList{QStringLiteral("DispSet 111"), QStringLiteral("Grid_Update"),
                                              QStringLiteral("DispSet 141"), QStringLiteral("Grid_Update"),
                                              QStringLiteral("DispSet 41"), QStringLiteral("Grid_Update")}));
     main->mnuProgress_Click(app::BoardGroup::Sort, 2);
-    EXPECT_EQ(lastBoard->calls.mid(6), (QStringList{QStringLiteral("SortSet 2"), QStringLiteral("Grid_Update"),
-                                                    QStringLiteral("Mark_Set")}));
+    EXPECT_EQ(lastBoard->calls.mid(6),
+              (QStringList{QStringLiteral("SortSet 2"), QStringLiteral("Grid_Update"),
+                           QStringLiteral("Mark_Set")}));
 }
 
 } // namespace

@@ -69,7 +69,8 @@ int main(int argc, char** argv)
     }
     try {
         if (hasSwitch(args, QStringLiteral("/保険料テーブル更新"))) {
-            dbmend::PremiumTable_Update(dir, lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
+            dbmend::PremiumTable_Update(
+                dir, lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
             return 0;
         }
         int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir);

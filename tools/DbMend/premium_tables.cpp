@@ -80,8 +80,9 @@ void PremiumTable_Update(const QString& folder, const QString& dataDir)
     {
         lm::dao::Transaction t = db->beginTrans();
         db->execute(QStringLiteral("DELETE FROM %1").arg(db->qualified(QStringLiteral("M保険料"))));
-        db->execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
-                        .arg(db->qualified(QStringLiteral("M保険料")), db->qualified(QStringLiteral("M保険料新"))));
+        db->execute(
+            QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                .arg(db->qualified(QStringLiteral("M保険料")), db->qualified(QStringLiteral("M保険料新"))));
         t.commit();
     }
     db->close();

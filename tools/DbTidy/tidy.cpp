@@ -26,7 +26,8 @@ public:
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), name_);
         // Opened as a URI with mode=rw: a database that is missing is never created here.
         db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
-        db.setDatabaseName(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()) + QStringLiteral("?mode=rw"));
+        db.setDatabaseName(QString::fromLatin1(QUrl::fromLocalFile(path).toEncoded()) +
+                           QStringLiteral("?mode=rw"));
         ok_ = db.open();
     }
     ~Direct()
@@ -84,8 +85,7 @@ QStringList Holders(const QString& databasePath)
 namespace
 {
 // Runs `work` on each database nobody else holds; held ones are named in the report.
-template <typename F>
-void forFree(const QString& dataBaseDir, Report& report, F&& work)
+template <typename F> void forFree(const QString& dataBaseDir, Report& report, F&& work)
 {
     for (const QString& path : Databases(dataBaseDir)) {
         const QStringList holders = Holders(path);
@@ -104,7 +104,8 @@ void forFree(const QString& dataBaseDir, Report& report, F&& work)
 
 void Compact(const QString& dataBaseDir, Report& report)
 {
-    forFree(dataBaseDir, report, [](Direct& db, const QString&) { return db.exec(QStringLiteral("VACUUM")); });
+    forFree(dataBaseDir, report,
+            [](Direct& db, const QString&) { return db.exec(QStringLiteral("VACUUM")); });
 }
 
 QStringList BackupFolders(const QString& dataDir, const QString& dataBaseDir)
@@ -114,9 +115,10 @@ QStringList BackupFolders(const QString& dataDir, const QString& dataBaseDir)
         const QString log = dir + QStringLiteral("/BACKUP.LOG");
         if (dir.isEmpty() || !QFile::exists(log))
             continue;
-        const QString path = lm::ini::GetPrivateProfileString(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ"), QStringLiteral("BackPath"),
-                                                              QStringLiteral("(none)"), log)
-                                 .trimmed();
+        const QString path =
+            lm::ini::GetPrivateProfileString(QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ"), QStringLiteral("BackPath"),
+                                             QStringLiteral("(none)"), log)
+                .trimmed();
         if (path.isEmpty() || path == QStringLiteral("NOP") || path == QStringLiteral("(none)"))
             continue;
         const QString folder = QDir::cleanPath(QDir::fromNativeSeparators(path));
@@ -135,7 +137,8 @@ void Backup(const QString& dataBaseDir, const QString& dataDir, const QString& t
         return db.exec(QStringLiteral("VACUUM INTO ?"), {copy});
     });
     const QDir data(dataDir);
-    for (const QString& name : data.entryList({QStringLiteral("*.ini"), QStringLiteral("*.LOG")}, QDir::Files)) {
+    for (const QString& name :
+         data.entryList({QStringLiteral("*.ini"), QStringLiteral("*.LOG")}, QDir::Files)) {
         QFile::remove(target + u'/' + name);
         if (!QFile::copy(data.filePath(name), target + u'/' + name))
             report.failed << name;

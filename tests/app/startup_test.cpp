@@ -1,0 +1,165 @@
+// The start-up of the main window on a temporary installation with our database check and optimise
+// programs in the program folder: the database check question, the check program's run and what it
+// records, the premium-table update, and starts on broken installations.
+#include "app_fixture.h"
+
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+
+#include <QDirIterator>
+#include <QProcessEnvironment>
+
+namespace lm::test
+{
+namespace
+{
+
+const QString kCaption = QStringLiteral("ルメスタシステム Ver3.02.0015　【 端末名 PC01 】");
+const QString kCheckTitle = QStringLiteral("ルメスタシステムを起動します");
+
+class StartUp : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        // The database check program records its result in the same registry section as the program.
+        oldXdg = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
+        registry::SetStoreFile(path(QStringLiteral("config/Lumesta/LMWIN.ini")));
+        registry::ClearAll();
+        const QString tools = qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../../tools/");
+        for (const char* tool : {"DbMend", "DbTidy"}) {
+            const QString name = QString::fromUtf8(tool);
+            ASSERT_TRUE(QFile::copy(tools + name + u'/' + name, path(QStringLiteral("program/")) + name)) << tool;
+        }
+        const QDir shipped(shippedDataDir());
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name), dataFile(name));
+        // A new installation: the database folder is empty until the check fills it.
+        storeState().reset();
+        QDir(path(QStringLiteral("db"))).removeRecursively();
+        QDir().mkpath(path(QStringLiteral("db")));
+    }
+    void TearDown() override
+    {
+        qputenv("XDG_CONFIG_HOME", oldXdg);
+        AppTest::TearDown();
+    }
+
+    // One start of the program in a fresh main window; the exit code when it ended.
+    std::optional<int> start(const QString& dbFolder = QString())
+    {
+        main = std::make_unique<app::LmMDIForm>();
+        prompter.asked.clear();
+        const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
+        auto code = main->MDIForm_Load({QStringLiteral("/r[") + db + u']', QStringLiteral("/i[") + path(QStringLiteral("data")) + u']'},
+                                       path(QStringLiteral("program")));
+        app::Instance_Unlock(); // the next start in this test is another run
+        storeState().reset();
+        return code;
+    }
+    QStringList titles() const
+    {
+        QStringList t;
+        for (const MessageRequest& r : prompter.asked)
+            t << r.title;
+        return t;
+    }
+    void writeIniKey(const QString& section, const QString& key, const QString& value)
+    {
+        ini::WritePrivateProfileString(section, key, value, dataFile(QStringLiteral("SYSINIT.ini")));
+    }
+    QString premiumDb() const { return path(QStringLiteral("db/保険料.mdb")); }
+
+    QByteArray oldXdg;
+};
+
+TEST_F(StartUp, FreshInstallationAsksRunsTheCheckAndTheNextStartAsksNothing)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    ASSERT_EQ(titles(), QStringList{kCheckTitle});
+    EXPECT_EQ(prompter.asked[0].icon, IconExclamation);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("以前のバージョン用データベースであるか")));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Version")), "1.13.0035");
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "OK");
+    EXPECT_TRUE(QFile::exists(premiumDb()));
+    EXPECT_TRUE(main->isVisible());
+
+    ASSERT_FALSE(start().has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
+TEST_F(StartUp, CancelOnTheCheckQuestionEndsWithAnError)
+{
+    prompter.answer(AnsCancel);
+    const auto code = start();
+    ASSERT_TRUE(code.has_value());
+    EXPECT_NE(*code, 0);
+    EXPECT_EQ(titles(), QStringList{kCheckTitle});
+    EXPECT_FALSE(QFile::exists(premiumDb())) << "the check did not run";
+}
+
+TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    {
+        auto db = dao::Database::open(premiumDb());
+        db->execute(QStringLiteral("INSERT INTO M保険料 (車種, \"12ヶ月\", 優先度) VALUES ('旧', 100, 1)"));
+        db->execute(QStringLiteral("INSERT INTO M保険料新 (車種, \"12ヶ月\", 優先度) VALUES ('新', 200, 1)"));
+        db->close();
+    }
+    writeIniKey(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"), QStringLiteral("2024/06/01"));
+
+    ASSERT_FALSE(start().has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    auto db = dao::Database::open(premiumDb(), true);
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 車種, \"12ヶ月\" FROM M保険料"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0).toString(), "新");
+    EXPECT_EQ(rs.value(1).toInt(), 200);
+    rs.close();
+    db->close();
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)")),
+              "0:00:00");
+}
+
+TEST_F(StartUp, MissingDatabaseFolderCreatesNothingAndTheWindowComesUp)
+{
+    // A share that is not mounted: the settings treat the databases as another computer's, the check
+    // does not run, and no database is created where the share should be.
+    const QString missing = path(QStringLiteral("share/db"));
+    prompter.defaultAnswer = AnsOk;
+    ASSERT_FALSE(start(missing).has_value());
+    QStringList databases;
+    for (QDirIterator it(path(QStringLiteral("share")), {QStringLiteral("*.mdb")}, QDir::Files,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        databases << it.next();
+    EXPECT_TRUE(databases.isEmpty()) << databases.join(u' ').toStdString();
+    EXPECT_FALSE(QFileInfo::exists(JobDb_Path(dbname::Index)));
+    EXPECT_NE(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "OK");
+    EXPECT_TRUE(main->isVisible());
+}
+
+TEST_F(StartUp, AFailedCheckIsReportedAndAskedAgainAtTheNextStart)
+{
+    writeFile(path(QStringLiteral("db/部品データ.mdb")), QByteArray(4096, 'x'));
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    EXPECT_EQ(titles(), (QStringList{kCheckTitle, QStringLiteral("外部ﾌﾟﾛｾｽ起動")}));
+    EXPECT_EQ(prompter.last().text, "データベース整合性でエラーが発生しました｡\r\n"
+                                    "ルメスタシステムの実行に不具合が発生する場合があります｡\r\n\r\n");
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "NG");
+    EXPECT_TRUE(main->isVisible());
+
+    prompter.answer(AnsCancel);
+    EXPECT_TRUE(start().has_value());
+    EXPECT_EQ(titles(), QStringList{kCheckTitle});
+}
+
+} // namespace
+} // namespace lm::test
