@@ -700,7 +700,7 @@ void LmMDIForm::startCompanion(const QString& name, const QStringList& args)
 {
     const QString program = Companion_Path(name);
     lastCompanion_ = QStringList{program} + args;
-    process::startDetached(program, args);
+    lastCompanionPid_ = process::startDetached(program, args);
 }
 
 void LmMDIForm::MDIForm_Unload()

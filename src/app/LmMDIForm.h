@@ -77,6 +77,7 @@ public:
     int exitCode() const { return exitCode_; }
     // What the shut-down started last (program and arguments), for the log and tests.
     QStringList lastCompanion() const { return lastCompanion_; }
+    qint64 lastCompanionPid() const { return lastCompanionPid_; }
 
     void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard);
 
@@ -114,6 +115,7 @@ private:
     bool endAtOnce_ = false;
     int exitCode_ = 0;
     QStringList lastCompanion_;
+    qint64 lastCompanionPid_ = 0;
 };
 
 // The program's one main window while it exists (the board and other screens reach it through this).

@@ -8,6 +8,9 @@
 
 #include <QDirIterator>
 #include <QProcessEnvironment>
+#include <QThread>
+
+#include "platform/dao/lock_file.h"
 
 namespace lm::test
 {
@@ -31,7 +34,8 @@ protected:
         const QString tools = qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../../tools/");
         for (const char* tool : {"DbMend", "DbTidy"}) {
             const QString name = QString::fromUtf8(tool);
-            ASSERT_TRUE(QFile::copy(tools + name + u'/' + name, path(QStringLiteral("program/")) + name)) << tool;
+            ASSERT_TRUE(QFile::copy(tools + name + u'/' + name, path(QStringLiteral("program/")) + name))
+                << tool;
         }
         const QDir shipped(shippedDataDir());
         for (const QString& name : shipped.entryList(QDir::Files))
@@ -53,8 +57,9 @@ protected:
         main = std::make_unique<app::LmMDIForm>();
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
-        auto code = main->MDIForm_Load({QStringLiteral("/r[") + db + u']', QStringLiteral("/i[") + path(QStringLiteral("data")) + u']'},
-                                       path(QStringLiteral("program")));
+        auto code = main->MDIForm_Load(
+            {QStringLiteral("/r[") + db + u']', QStringLiteral("/i[") + path(QStringLiteral("data")) + u']'},
+            path(QStringLiteral("program")));
         app::Instance_Unlock(); // the next start in this test is another run
         storeState().reset();
         return code;
@@ -112,7 +117,8 @@ TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
         db->execute(QStringLiteral("INSERT INTO M保険料新 (車種, \"12ヶ月\", 優先度) VALUES ('新', 200, 1)"));
         db->close();
     }
-    writeIniKey(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"), QStringLiteral("2024/06/01"));
+    writeIniKey(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"),
+                QStringLiteral("2024/06/01"));
 
     ASSERT_FALSE(start().has_value());
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
@@ -123,7 +129,8 @@ TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
     EXPECT_EQ(rs.value(1).toInt(), 200);
     rs.close();
     db->close();
-    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)")),
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"),
+                      QStringLiteral("保険料改正日(次回)")),
               "0:00:00");
 }
 
@@ -159,6 +166,54 @@ TEST_F(StartUp, AFailedCheckIsReportedAndAskedAgainAtTheNextStart)
     prompter.answer(AnsCancel);
     EXPECT_TRUE(start().has_value());
     EXPECT_EQ(titles(), QStringList{kCheckTitle});
+}
+
+// Waits (bounded) until the process has ended.
+bool waitForExit(qint64 pid)
+{
+    for (int i = 0; i < 600 && QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid)); ++i)
+        QThread::msleep(100);
+    return !QFileInfo::exists(QStringLiteral("/proc/%1").arg(pid));
+}
+
+TEST_F(StartUp, OptimiseThenExitExportsTheRegistryClearsStaleLocksAndBacksUp)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    writeFile(path(QStringLiteral("program/lumesta")), "program");
+    writeIni(dataFile(QStringLiteral("BACKUP.LOG")),
+             QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\nBackPath=") + path(QStringLiteral("backup")) + u'\n');
+    // A lock file a crashed computer left, and one a running computer holds.
+    QByteArray stale(dao::kLockEntrySize, '\0');
+    stale.replace(0, 4, "PC09");
+    writeFile(path(QStringLiteral("db/作業データ.ldb")), stale);
+    auto live =
+        dao::LockFileEntry::acquire(path(QStringLiteral("db/部品データ.ldb")), QStringLiteral("PC07"));
+    ASSERT_TRUE(live);
+
+    prompter.asked.clear();
+    prompter.answer(AnsYes); // optimise and run it by itself
+    prompter.answer(AnsNo);  // no restart afterwards
+    prompter.defaultAnswer = AnsYes;
+    main->runCommand(QStringLiteral("mnuMst_U"));
+
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("db/作業データ.ldb"))));
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("db/部品データ.ldb"))));
+    EXPECT_EQ(main->lastCompanion(), (QStringList{path(QStringLiteral("program/DbTidy")),
+                                                  QStringLiteral("/shell"), QStringLiteral("/all")}));
+    ASSERT_NE(main->lastCompanionPid(), 0);
+    ASSERT_TRUE(waitForExit(main->lastCompanionPid()));
+
+    const QString backup = path(QStringLiteral("backup/インデックス.mdb"));
+    ASSERT_TRUE(QFile::exists(backup));
+    auto db = dao::Database::open(backup, true);
+    dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
+    EXPECT_EQ(rs.value(0).toString(), "ok");
+    rs.close();
+    db->close();
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("backup/部品データ.mdb")))) << "held by another computer";
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("backup/SYSINIT.ini"))));
 }
 
 } // namespace
