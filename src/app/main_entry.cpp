@@ -2,6 +2,7 @@
 
 #include "app/LmMDIForm.h"
 #include "controls/widget_prompter.h"
+#include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     WidgetPrompter prompter;
     setPrompter(&prompter);
+    masters::registerScreens();
     int code = 0;
     {
         LmMDIForm window;
