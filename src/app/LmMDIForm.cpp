@@ -1,5 +1,6 @@
 #include "app/LmMDIForm.h"
 
+#include "app/SelectJobPanel.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
 #include "app/program_files.h"
@@ -95,6 +96,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     connect(&timers_[3], &QTimer::timeout, this, &LmMDIForm::Timer4_Timer);
     currentMain() = this;
     installHooks();
+    Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
 }
 
 LmMDIForm::~LmMDIForm()
@@ -330,22 +332,24 @@ void LmMDIForm::Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
     for (const auto& [name, caption] : MainMenus())
         menus_.value(name)->menuAction()->setEnabled(enabled);
     BoardScreen* b = board();
+    QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm"));
     if (!enabled) {
         if (b && !keepBoard)
-            if (QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm")))
-                w->hide();
-    } else if (b) {
-        QMdiSubWindow* w = subWindowOf(QStringLiteral("ProgressForm"));
-        if (settings::sysIni().GuidePanelShow() != 0) {
-            if (showGuidePanel && Screen_IsRegistered(QStringLiteral("SelectJobPanel"))) {
-                loadForm(QStringLiteral("SelectJobPanel"));
+            w->hide();
+    } else if (settings::sysIni().GuidePanelShow() != 0) {
+        if (showGuidePanel) {
+            if (QMdiSubWindow* panel = subWindowOf(QStringLiteral("SelectJobPanel"))) {
+                panel->showNormal();
+                qobject_cast<SelectJobPanel*>(panel->widget())->Form_Activate();
             } else {
-                w->showNormal();
-                w->show();
+                loadForm(QStringLiteral("SelectJobPanel"));
             }
-        } else if (!keepBoard) {
-            w->close(); // the board timer loads it again once no work screen is open
+        } else if (b) {
+            w->showNormal();
+            w->show();
         }
+    } else if (b && !keepBoard) {
+        w->close(); // the board timer loads it again once no work screen is open
     }
     for (QCheckBox* c : ssCheck0_)
         c->setEnabled(enabled);

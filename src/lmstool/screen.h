@@ -61,6 +61,8 @@ public:
     virtual void Mark_Set() = 0;
     // Refreshes the board (its activation).
     virtual void Form_Activate() {}
+    // A button of the board's button bar (1 deletes the selected job).
+    virtual void ButtonBar_Click(int index) { (void)index; }
     // Timer1 and Timer2 of the board.
     virtual bool timerEnabled(int timer) const = 0;
     virtual void setTimerEnabled(int timer, bool enabled) = 0;

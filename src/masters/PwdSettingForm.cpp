@@ -72,7 +72,7 @@ PwdSettingForm::PwdSettingForm(QWidget* parent) : Screen(QStringLiteral("PwdSett
     }
     layout->addLayout(buttons);
     // Tab order of the original: the current boxes, the new boxes, then the buttons.
-    QWidget* order[] = {imText1[4], imText1[0], imText1[1], imText1[2], imText1[3],
+    QWidget* order[] = {imText1[4],    imText1[0],    imText1[1],    imText1[2],   imText1[3],
                         SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand1[3]};
     for (size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
@@ -193,10 +193,11 @@ void PwdSettingForm::register_()
         return refuse(3, QStringLiteral("[確認]ボックスにもう一度パスワードを入力し、") +
                              QStringLiteral("[OK]をクリックしてパスワードの確認を行なって下さい｡"));
     settings::CustPwd_Save(name, imText1[2]->text());
-    Msg_Exclamation(QStringLiteral("登録者名とパスワードが正しく登録されました｡") + kCrLf +
-                        QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
-                        QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
-                    QStringLiteral("登録者名とパスワードの設定"));
+    Msg_Exclamation(
+        QStringLiteral("登録者名とパスワードが正しく登録されました｡") + kCrLf +
+            QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
+            QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
+        QStringLiteral("登録者名とパスワードの設定"));
     close();
 }
 

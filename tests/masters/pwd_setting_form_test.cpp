@@ -51,8 +51,9 @@ protected:
     std::unique_ptr<masters::PwdSettingForm> form;
 };
 
-const QString kWrongCurrent = QStringLiteral("現在のパスワードが間違っています｡\r\n"
-                                             "[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡");
+const QString kWrongCurrent =
+    QStringLiteral("現在のパスワードが間違っています｡\r\n"
+                   "[現在のパスワード]ボックスにもう一度パスワードを入力して下さい｡");
 
 TEST_F(PwdSetting, AWrongCurrentPasswordIsRefusedAndNothingIsStored)
 {
@@ -133,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       EntryCase{"NoPassword", "鈴木", " ", "a", 2, "パスワードが入力されていません！"},
                       EntryCase{"NoConfirmation", "鈴木", "a", "", 3, "パスワードが入力されていません！"},
                       EntryCase{"Mismatch", "鈴木", "abc", "abd", 3,
-                                "[確認]ボックスにもう一度パスワードを入力し、[OK]をクリックしてパスワードの確認を行なって下さい｡"}),
+                                "[確認]ボックスにもう一度パスワードを入力し、[OK]"
+                                "をクリックしてパスワードの確認を行なって下さい｡"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PwdSetting, DebugModeResetStillNeedsTheCurrentPassword)
