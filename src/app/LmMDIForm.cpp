@@ -509,7 +509,13 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         return std::optional<int>(code);
     };
 
-    if (settings::Path_Set(settings::PathSetInput{arguments, programDir}) != settings::PathSetResult::Ok)
+    auto pathResult = settings::PathSetResult::Ok;
+    guarded(QStringLiteral("フォルダーの設定"), [&] {
+        pathResult = settings::Path_Set(settings::PathSetInput{arguments, programDir});
+    });
+    // Without its database and data folders the program cannot start (Path_Set has said why).
+    if (pathResult != settings::PathSetResult::Ok || settings::paths().DataBaseDir.isEmpty() ||
+        settings::paths().DataDir.isEmpty())
         return end(1);
     const auto& p = settings::paths();
     storeState().DataBaseDir = QDir::cleanPath(p.DataBaseDir);

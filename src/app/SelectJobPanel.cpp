@@ -28,12 +28,14 @@ const QColor kCyan(0, 255, 255);
 
 bool completionFirst()
 {
-    const int key = int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
+    const int key =
+        int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
     return settings::prtIni().cond2.I[key] == 1;
 }
 } // namespace
 
-SelectJobPanel::SelectJobPanel(LmMDIForm& main, QWidget* parent) : Screen(QStringLiteral("SelectJobPanel"), parent), main_(main)
+SelectJobPanel::SelectJobPanel(LmMDIForm& main, QWidget* parent)
+    : Screen(QStringLiteral("SelectJobPanel"), parent), main_(main)
 {
     setWindowTitle(QStringLiteral("操作案内板"));
     auto* layout = new QVBoxLayout(this);
@@ -45,7 +47,9 @@ SelectJobPanel::SelectJobPanel(LmMDIForm& main, QWidget* parent) : Screen(QStrin
         info->addWidget(SSPanel1[size_t(i)], i < 4 ? 0 : 1, i < 4 ? i : (i - 4) * 2, 1, i < 4 ? 1 : 2);
     }
     layout->addLayout(info);
-    layout->addWidget(new QLabel(QStringLiteral("この車両に関して次に実行する処理を選んで下さい｡ (クリックまたは矢印キーとEnterキー)"), this));
+    layout->addWidget(new QLabel(
+        QStringLiteral("この車両に関して次に実行する処理を選んで下さい｡ (クリックまたは矢印キーとEnterキー)"),
+        this));
     auto* grid = new QGridLayout;
     for (int i = 0; i < 21; ++i) {
         const QString caption = i < kGuideStepCount ? QString::fromUtf8(GuideStep_At(i).caption)
@@ -125,7 +129,8 @@ bool SelectJobPanel::Form_Activate()
     for (int i = 0; i < kGuideStepCount; ++i) {
         QPushButton* b = SSCommand1[size_t(i)];
         const QAction* item = main_.menuItem(QString::fromUtf8(GuideStep_At(i).item));
-        const GuideState state = GuideStep_State(i, quint32(index.進捗状況1), item && item->isVisible(), first);
+        const GuideState state =
+            GuideStep_State(i, quint32(index.進捗状況1), item && item->isVisible(), first);
         b->setText(state == GuideState::Spare ? QString() : QString::fromUtf8(GuideStep_At(i).caption));
         b->setEnabled(state == GuideState::Done || state == GuideState::Available);
         QPalette pal = b->palette();

@@ -90,7 +90,8 @@ protected:
 
 TEST_F(GuidePanel, ButtonsShowTheJobsStepsAndAClickRunsTheCommand)
 {
-    const int key = int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
+    const int key =
+        int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
     settings::prtIni().cond2.I[key] = 1;
     job(0x1);
     ASSERT_TRUE(main->loadForm(QStringLiteral("SelectJobPanel")));

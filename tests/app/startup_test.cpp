@@ -7,6 +7,8 @@
 #include "platform/vb/vb.h"
 
 #include <QDirIterator>
+#include <QMenuBar>
+#include <QProcess>
 #include <QProcessEnvironment>
 #include <QThread>
 
@@ -214,6 +216,56 @@ TEST_F(StartUp, OptimiseThenExitExportsTheRegistryClearsStaleLocksAndBacksUp)
     db->close();
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("backup/部品データ.mdb")))) << "held by another computer";
     EXPECT_TRUE(QFile::exists(path(QStringLiteral("backup/SYSINIT.ini"))));
+}
+
+TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
+{
+    const QString root = path(QStringLiteral("demo"));
+    const QString build = qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../..");
+    const QString script = QFileInfo(QStringLiteral(__FILE__))
+                               .absoluteDir()
+                               .filePath(QStringLiteral("../../scripts/demo-install.sh"));
+    QProcess install;
+    install.start(QStringLiteral("bash"), {script, root, build});
+    ASSERT_TRUE(install.waitForFinished(120000));
+    ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
+
+    main = std::make_unique<app::LmMDIForm>();
+    prompter.asked.clear();
+    const auto code = main->MDIForm_Load({QStringLiteral("/r[") + root + QStringLiteral("/db]"),
+                                          QStringLiteral("/i[") + root + QStringLiteral("/data]")},
+                                         root + QStringLiteral("/program"));
+    EXPECT_FALSE(code.has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << prompter.last().title.toStdString() << " " << prompter.last().text.toStdString();
+    EXPECT_EQ(main->menuBar()->actions().size(), 6);
+    EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
+TEST_F(StartUp, ABrokenInstallationIsReportedAndTheWindowStillComesUp)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    const QString posDir = settings::paths().PosDir;
+    // A work folder that cannot be made (its parent is a file), a Windows path in eHoteki.ini and an
+    // older record-book layout with a line that does not parse, which the settings upgrade at start.
+    writeFile(path(QStringLiteral("blocker")), "file");
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("HhcDataDir"),
+                          path(QStringLiteral("blocker/hhc")));
+    writeIni(path(QStringLiteral("db/eHoteki/eHoteki.ini")),
+             QStringLiteral("[電子保適]\n要求CSV=D:\\eHoteki\\UpLoad\\\n"));
+    for (const auto& [key, value] :
+         {std::pair{"記録簿の種類", "0"}, {"記録簿バージョン", "1"}, {"点検者欄", "1"}})
+        ini::WritePrivateProfileString(QStringLiteral("印字条件1"), QString::fromUtf8(key),
+                                       QString::fromUtf8(value), dataFile(QStringLiteral("PRTINIT.ini")));
+    writeFile(posDir + QStringLiteral("/記録簿(別表6)(新).txt"), "this is, not a layout\r\n,,,\r\n");
+
+    prompter.defaultAnswer = AnsOk;
+    std::optional<int> code;
+    EXPECT_NO_THROW(code = start());
+    EXPECT_FALSE(code.has_value());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_FALSE(prompter.asked.isEmpty()) << "the faults are reported";
 }
 
 } // namespace
