@@ -11,6 +11,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/CommPopup.h"
+#include "lmstool/DbMaintenance.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -19,8 +20,10 @@
 #include "print/layout_file.h"
 #include "settings/paths.h"
 #include "settings/settings_load.h"
+#include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include "store/kokyaku_table.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -629,8 +632,52 @@ void LmMDIForm::startLinkFolders()
 
 void LmMDIForm::exitDeletion(bool atExit)
 {
-    // Old-data deletion and the car-model rebuild run through the database-maintenance object.
-    (void)atExit;
+    const auto& sys = settings::sysIni();
+    const auto key = [&](const char* name) {
+        return sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name))];
+    };
+    const auto maintenance = [this](int mode) {
+        DbMaintenance m;
+        m.Width = widthTwips();
+        m.Height = heightTwips();
+        m.Mode = mode;
+        m.Run(0);
+    };
+    if (key(atExit ? "終了時削除" : "起動時削除") == 1 && sys.OtherPcDbUse == 0 && key("自動削除") == 1) {
+        KokyakuRec count;
+        int showMsg = -1;
+        if (Kokyaku_Access(9, count, showMsg) == 0 && storeState().CustomerCount > 0) {
+            bool go = true;
+            if (atExit) {
+                go = Msg_Exclamation(
+                         QString::number(key("識別年数")) +
+                             QStringLiteral("年以上未入庫のデータ有無を調査して見つかった場合は削除します｡") +
+                             kCrLf + kCrLf +
+                             QStringLiteral(
+                                 "このコンピュータにあるデータベースを他のコンピュータのルメスタシステムと") +
+                             kCrLf +
+                             QStringLiteral(
+                                 "共有している場合､このコンピュータがデータベースを調査している最中に") +
+                             kCrLf +
+                             QStringLiteral(
+                                 "他のコンピュータでルメスタシステムを使うと双方でエラーが発生します｡") +
+                             kCrLf + kCrLf +
+                             QStringLiteral(
+                                 "まだ他のコンピュータでルメスタシステムを起動･運用している場合には") +
+                             kCrLf +
+                             QStringLiteral("速やかに他のコンピュータのルメスタシステムを終了させて下さい｡") +
+                             kCrLf + kCrLf +
+                             QStringLiteral("キャンセルを選ぶと調査せずにルメスタシステムを終了します｡"),
+                         QStringLiteral("ルメスタシステムを終了します"), 1) == AnsOk;
+            }
+            if (go)
+                maintenance(0);
+        }
+        AllDB_Close();
+    }
+    if (!atExit && sys.OtherPcDbUse == 0 &&
+        !QFile::exists(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG")))
+        maintenance(1);
 }
 
 // ---- closing -----------------------------------------------------------------------------------------
