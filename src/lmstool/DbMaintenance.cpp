@@ -76,7 +76,8 @@ void DbMaintenance::Run(int)
     if (failed == 0) {
         QFile log(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG"));
         if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            log.write((env::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) + QStringLiteral("\r\n")).toLatin1());
+            log.write((env::now().toString(QStringLiteral("yyyy/MM/dd hh:mm:ss")) + QStringLiteral("\r\n"))
+                          .toLatin1());
     }
 }
 

@@ -27,28 +27,67 @@ using Step = std::function<DbResult(int& showMsg)>;
 QVector<Step> deletionSteps(const QString& id)
 {
     return {
-        [id](int& m) { SharyoRec r; r.車両ID = id; return Sharyo_Access(4, r, m); },
-        [id](int& m) { ShashuRec r; r.車両ID = id; return Shashu_Access(4, r, m); },
-        [id](int& m) { HokenRec r; r.車両ID = id; return Hoken_Access(4, r, m, QString(), std::nullopt, 0); },
-        [id](int& m) { KensaRec r; r.車両ID = id; return Kensa_Access(5, r, m); },
-        [id](int& m) { YoyakuRec r; r.車両ID = id; return Yoyaku_Access(4, r, m); },
-        [id](int& m) { SagyoRec r; r.車両ID = id; return Sagyo_Access(5, r, m); },
-        [id](int& m) { BuhinRec r; r.車両ID = id; return Buhin_Access(5, r, m); },
         [id](int& m) {
-            ServiceRec s; ServiceEstRec e; s.車両ID = id; e.車両ID = id;
+            SharyoRec r;
+            r.車両ID = id;
+            return Sharyo_Access(4, r, m);
+        },
+        [id](int& m) {
+            ShashuRec r;
+            r.車両ID = id;
+            return Shashu_Access(4, r, m);
+        },
+        [id](int& m) {
+            HokenRec r;
+            r.車両ID = id;
+            return Hoken_Access(4, r, m, QString(), std::nullopt, 0);
+        },
+        [id](int& m) {
+            KensaRec r;
+            r.車両ID = id;
+            return Kensa_Access(5, r, m);
+        },
+        [id](int& m) {
+            YoyakuRec r;
+            r.車両ID = id;
+            return Yoyaku_Access(4, r, m);
+        },
+        [id](int& m) {
+            SagyoRec r;
+            r.車両ID = id;
+            return Sagyo_Access(5, r, m);
+        },
+        [id](int& m) {
+            BuhinRec r;
+            r.車両ID = id;
+            return Buhin_Access(5, r, m);
+        },
+        [id](int& m) {
+            ServiceRec s;
+            ServiceEstRec e;
+            s.車両ID = id;
+            e.車両ID = id;
             return Service_Access(4, s, e, m, QString(), std::nullopt, 0);
         },
         [id](int& m) {
-            ServiceRec s; ServiceEstRec e; s.車両ID = id; e.車両ID = id;
+            ServiceRec s;
+            ServiceEstRec e;
+            s.車両ID = id;
+            e.車両ID = id;
             return Service_Access(4, s, e, m, QString(), std::nullopt, -1);
         },
         [id](int& m) { return Estimate_DeleteForVehicle(0, id, m); },
-        [id](int& m) { KokyakuRec r; r.車両ID = id; return Kokyaku_Access(4, r, m); },
+        [id](int& m) {
+            KokyakuRec r;
+            r.車両ID = id;
+            return Kokyaku_Access(4, r, m);
+        },
     };
 }
 } // namespace
 
-bool Vehicle_DeleteAll(const QString& carId, const QString& title, bool quiet, VehicleDeleteCounters* counters)
+bool Vehicle_DeleteAll(const QString& carId, const QString& title, bool quiet,
+                       VehicleDeleteCounters* counters)
 {
     int showMsg = 0;
     IndexRec index;
@@ -59,9 +98,10 @@ bool Vehicle_DeleteAll(const QString& carId, const QString& title, bool quiet, V
         if (counters)
             ++counters->inShop;
         if (!quiet)
-            Msg_Exclamation(QStringLiteral("入力済みデータや計測済みデータが失われてしまうので\r\n入庫中の【") + carId +
-                                QStringLiteral("】は削除できません｡"),
-                            title);
+            Msg_Exclamation(
+                QStringLiteral("入力済みデータや計測済みデータが失われてしまうので\r\n入庫中の【") + carId +
+                    QStringLiteral("】は削除できません｡"),
+                title);
         return false;
     }
     if (onBoard != 4) {
@@ -73,7 +113,8 @@ bool Vehicle_DeleteAll(const QString& carId, const QString& title, bool quiet, V
             storeState().AccTblName.clear();
             const DbResult r = step(showMsg);
             if (r != 0 && r != 4) {
-                failure = storeState().AccTblName.isEmpty() ? QStringLiteral("概算見積") : storeState().AccTblName;
+                failure =
+                    storeState().AccTblName.isEmpty() ? QStringLiteral("概算見積") : storeState().AccTblName;
                 break;
             }
         }

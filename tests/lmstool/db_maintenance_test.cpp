@@ -10,11 +10,11 @@
 #include "store/kokyaku_table.h"
 #include "store/schema.h"
 #include "store/schema_masters.h"
-#include "vehicle/vehicle_id.h"
 #include "store/sharyo_table.h"
 #include "store/vehicle_delete.h"
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QDir>
 
@@ -41,7 +41,8 @@ protected:
         settings::paths().ProgramDir = path(QStringLiteral("program/"));
         schema::Schema_CreateMissing(db);
         schema::Schema_CreateMasters(db);
-        const int years = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("識別年数")));
+        const int years =
+            int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("識別年数")));
         settings::sysIni().key.I[years] = 3;
     }
     void TearDown() override
@@ -128,8 +129,9 @@ TEST_F(Maintenance, AVehicleOnTheBoardIsRefusedWithItsMessage)
     EXPECT_FALSE(Vehicle_DeleteAll(boardId, QStringLiteral("顧客マスター指定削除")));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, "顧客マスター指定削除");
-    EXPECT_EQ(prompter.last().text, QStringLiteral("入力済みデータや計測済みデータが失われてしまうので\r\n入庫中の【") + boardId +
-                                        QStringLiteral("】は削除できません｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("入力済みデータや計測済みデータが失われてしまうので\r\n入庫中の【") + boardId +
+                  QStringLiteral("】は削除できません｡"));
     EXPECT_TRUE(has(boardId));
 }
 
