@@ -1,6 +1,7 @@
 #include "app/LmMDIForm.h"
 
 #include "app/SelectJobPanel.h"
+#include "app/VersionForm.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
 #include "app/program_files.h"
@@ -100,6 +101,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     currentMain() = this;
     installHooks();
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
+    Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
 
 LmMDIForm::~LmMDIForm()

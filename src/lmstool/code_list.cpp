@@ -26,9 +26,10 @@ bool textCodeKind(const QString& kind)
 
 bool equipmentKind(const QString& kind)
 {
-    static const QStringList kinds = {QStringLiteral("駐車位置"), QStringLiteral("分離"),   QStringLiteral("軸操舵"),
-                                      QStringLiteral("速度検出"), QStringLiteral("速度検出２"), QStringLiteral("エンジン"),
-                                      QStringLiteral("前照灯数"), QStringLiteral("オパシメーター")};
+    static const QStringList kinds = {QStringLiteral("駐車位置"),   QStringLiteral("分離"),
+                                      QStringLiteral("軸操舵"),     QStringLiteral("速度検出"),
+                                      QStringLiteral("速度検出２"), QStringLiteral("エンジン"),
+                                      QStringLiteral("前照灯数"),   QStringLiteral("オパシメーター")};
     return kinds.contains(kind);
 }
 
@@ -103,7 +104,8 @@ CodeSelection& codeSelection()
 
 int CodeList_WorkCodeDigits()
 {
-    const int index = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業ｺｰﾄﾞ桁数")));
+    const int index =
+        int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業ｺｰﾄﾞ桁数")));
     const int digits = settings::sysIni().key.I[index];
     return digits > 0 ? digits : 15;
 }
@@ -122,8 +124,10 @@ QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority)
         if (db->hasTable(decl->table)) {
             QString sql = QStringLiteral("SELECT ") + quoted(decl->codeColumn) + QStringLiteral(", ") +
                           quoted(decl->nameColumn) +
-                          (decl->numberColumn.isEmpty() ? QString() : QStringLiteral(", ") + quoted(decl->numberColumn)) +
-                          QStringLiteral(" FROM ") + db->qualified(decl->table) + QStringLiteral(" ORDER BY ") +
+                          (decl->numberColumn.isEmpty() ? QString()
+                                                        : QStringLiteral(", ") + quoted(decl->numberColumn)) +
+                          QStringLiteral(" FROM ") + db->qualified(decl->table) +
+                          QStringLiteral(" ORDER BY ") +
                           (decl->priorityColumn.isEmpty() || noPriority ? quoted(decl->codeColumn)
                                                                         : quoted(decl->priorityColumn));
             dao::Recordset rs = db->openQuery(sql);
@@ -153,7 +157,8 @@ std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
     return std::nullopt;
 }
 
-void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code, int& number)
+void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
+                  int& number)
 {
     const int width = kind.startsWith(QStringLiteral("M目視")) ? workCodeDigits : 5;
     if (textCodeKind(kind))
@@ -184,17 +189,20 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
         for (int i = 0; i < 6; ++i) {
             // The twelfth argument of the original call was unused; f6 follows it.
             const int at = i < 5 ? i : 6;
-            d.Filters[size_t(i)] = at < filters.size() && filters[at].isValid() ? filters[at].toInt() : (i == 4 ? 9 : 0);
+            d.Filters[size_t(i)] =
+                at < filters.size() && filters[at].isValid() ? filters[at].toInt() : (i == 4 ? 9 : 0);
         }
     }
     if (!caption.isEmpty()) {
-        static const QStringList priorityKinds = {QStringLiteral("支局名"), QStringLiteral("車体形状"), QStringLiteral("車名"),
-                                                  QStringLiteral("受付者"), QStringLiteral("受付店舗"), QStringLiteral("M目視８０"),
+        static const QStringList priorityKinds = {QStringLiteral("支局名"),    QStringLiteral("車体形状"),
+                                                  QStringLiteral("車名"),      QStringLiteral("受付者"),
+                                                  QStringLiteral("受付店舗"),  QStringLiteral("M目視８０"),
                                                   QStringLiteral("M目視８１"), QStringLiteral("M目視８２")};
-        d.NoPriority = priorityKinds.contains(kind)
-                           ? ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("優先順位無効"), 0,
-                                                       settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"))
-                           : 0;
+        d.NoPriority =
+            priorityKinds.contains(kind)
+                ? ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("優先順位無効"), 0,
+                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"))
+                : 0;
         d.Left = left;
         d.Top = top;
         d.Caption = caption;

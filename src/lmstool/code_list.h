@@ -40,7 +40,8 @@ std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code);
 
 // Cuts the code and the number from an entry's code text (see CodeSelection). Throws VbError when the
 // number part is not numeric.
-void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code, int& number);
+void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
+                  int& number);
 
 // Opens the code list for a field: the chosen entry's code text goes to the field's tag ("codeText"
 // property), its name to the field's text. An empty car name or body shape without caption is cleared

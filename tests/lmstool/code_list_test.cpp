@@ -46,19 +46,22 @@ TEST_P(CodeTextCut, GivesCodeAndNumber)
     EXPECT_EQ(number, c.number);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, CodeTextCut,
-    ::testing::Values(CutCase{"Office", "支局名", " 品川  012", 15, QVariant(QStringLiteral("品川")), 12},
-                      CutCase{"VisualWide", "M目視８１", "A-100          005", 15, QVariant(QStringLiteral("A-100")), 5},
-                      CutCase{"VisualNarrow", "M目視８１", "A-100     007", 10, QVariant(QStringLiteral("A-100")), 7},
-                      CutCase{"Fuel", "燃料種類", "00003001", 15, QVariant(3), 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, CodeTextCut,
+                         ::testing::Values(CutCase{"Office", "支局名", " 品川  012", 15,
+                                                   QVariant(QStringLiteral("品川")), 12},
+                                           CutCase{"VisualWide", "M目視８１", "A-100          005", 15,
+                                                   QVariant(QStringLiteral("A-100")), 5},
+                                           CutCase{"VisualNarrow", "M目視８１", "A-100     007", 10,
+                                                   QVariant(QStringLiteral("A-100")), 7},
+                                           CutCase{"Fuel", "燃料種類", "00003001", 15, QVariant(3), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(CodeTextCutErrors, ANumberPartThatIsNotNumericIsAnError)
 {
     QVariant code;
     int number = 0;
-    EXPECT_THROW(CodeText_Cut(QStringLiteral("燃料種類"), QStringLiteral("00003x01"), 15, code, number), vb::VbError);
+    EXPECT_THROW(CodeText_Cut(QStringLiteral("燃料種類"), QStringLiteral("00003x01"), 15, code, number),
+                 vb::VbError);
 }
 
 class CodeListService : public TestEnv
@@ -75,8 +78,10 @@ protected:
         const QString file = storeState().DataBaseDir + QStringLiteral("/各種コード.mdb");
         dao::createDatabaseFile(file);
         auto db = dao::Database::open(file);
-        db->execute(QStringLiteral("CREATE TABLE 燃料種類 (コード INTEGER, 名称 TEXT, 番号 INTEGER, 優先度 INTEGER)"));
-        db->execute(QStringLiteral("INSERT INTO 燃料種類 VALUES (1, 'ガソリン', 1, 2), (3, '軽油', 2, 1), (9, '該当なし', 0, 3)"));
+        db->execute(QStringLiteral(
+            "CREATE TABLE 燃料種類 (コード INTEGER, 名称 TEXT, 番号 INTEGER, 優先度 INTEGER)"));
+        db->execute(QStringLiteral(
+            "INSERT INTO 燃料種類 VALUES (1, 'ガソリン', 1, 2), (3, '軽油', 2, 1), (9, '該当なし', 0, 3)"));
         db->close();
     }
     void TearDown() override
@@ -94,7 +99,8 @@ TEST_F(CodeListService, EntriesComeInPriorityOrderWithTheirCodeTexts)
     EXPECT_EQ(entries[0].codeText, "00003002");
     EXPECT_EQ(entries[0].name, "軽油");
     EXPECT_EQ(entries[1].codeText, "00001001");
-    EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 9), std::optional<QString>(QStringLiteral("該当なし")));
+    EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 9),
+              std::optional<QString>(QStringLiteral("該当なし")));
     EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 4), std::nullopt);
     EXPECT_TRUE(CodeList_Entries(QStringLiteral("用途")).isEmpty()) << "a kind whose table is not there yet";
 }
