@@ -4,6 +4,7 @@
 #include "app/VersionForm.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
+#include "app/privacy_notice.h"
 #include "app/program_files.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
@@ -677,6 +678,8 @@ void LmMDIForm::exitDeletion(bool atExit)
         }
         AllDB_Close();
     }
+    if (key(atExit ? "終了時削除" : "起動時削除") == 1 && key("件数調査") == 1)
+        PrivacyLaw_Notice();
     if (!atExit && sys.OtherPcDbUse == 0 &&
         !QFile::exists(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG")))
         maintenance(1);
