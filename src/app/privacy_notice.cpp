@@ -19,11 +19,13 @@ void PrivacyLaw_Notice()
     const qint32 legalCount = sys.LegalCount();
     if (r != 0 || storeState().CustomerCount < legalCount)
         return;
-    const int months = sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("法定期間"))];
+    const int months =
+        sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("法定期間"))];
     const QString crLf = QStringLiteral("\r\n");
     Msg_Info(QStringLiteral("現時点で") + QString::number(legalCount) + QStringLiteral("件以上") +
-                 QStringLiteral("の顧客データが登録されています｡") + crLf + QStringLiteral("これらを") + QString::number(months) +
-                 QStringLiteral("ヶ月以上") + QStringLiteral("に渡り保有している場合は個人情報保護法で") + crLf +
+                 QStringLiteral("の顧客データが登録されています｡") + crLf + QStringLiteral("これらを") +
+                 QString::number(months) + QStringLiteral("ヶ月以上") +
+                 QStringLiteral("に渡り保有している場合は個人情報保護法で") + crLf +
                  QStringLiteral("漏洩対策が義務付けられています｡") + crLf +
                  QStringLiteral("義務付け対象になっており未だ漏洩対策を講じていない場合は") + crLf +
                  QStringLiteral("早急に何らかの対策を講じる必要があります｡") + crLf +

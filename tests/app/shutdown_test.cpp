@@ -15,7 +15,10 @@ namespace
 class HoldingScreen : public Screen
 {
 public:
-    HoldingScreen(int& unloads, bool& refuse) : Screen(QStringLiteral("HoldingForm")), unloads_(unloads), refuse_(refuse) {}
+    HoldingScreen(int& unloads, bool& refuse)
+        : Screen(QStringLiteral("HoldingForm")), unloads_(unloads), refuse_(refuse)
+    {
+    }
     void Form_Unload(int& cancel) override
     {
         ++unloads_;
@@ -45,7 +48,8 @@ protected:
     }
     void setKey(const char* name, int value)
     {
-        settings::sysIni().key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name))] = value;
+        settings::sysIni()
+            .key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name))] = value;
     }
     void customers(int n)
     {
@@ -73,8 +77,9 @@ TEST_F(Closing, PrivacyNoticeAppearsFromTheSitesCount)
     app::PrivacyLaw_Notice();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, "個人情報保護法について");
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral(
-        "現時点で2件以上の顧客データが登録されています｡\r\nこれらを12ヶ月以上に渡り保有している場合は個人情報保護法で\r\n")));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("現時点で2件以上の顧客データが登録されています｡\r\nこれらを12ヶ月以上に渡り保有してい"
+                       "る場合は個人情報保護法で\r\n")));
 }
 
 TEST_F(Closing, ExitDeletionAsksWithTheYearsAndCancelKeepsTheData)
@@ -87,7 +92,8 @@ TEST_F(Closing, ExitDeletionAsksWithTheYearsAndCancelKeepsTheData)
     main->MDIForm_QueryUnload(0);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.asked[0].title, "ルメスタシステムを終了します");
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("3年以上未入庫のデータ有無を調査して見つかった場合は削除します｡")));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(
+        QStringLiteral("3年以上未入庫のデータ有無を調査して見つかった場合は削除します｡")));
     KokyakuRec count;
     int showMsg = 0;
     ASSERT_EQ(Kokyaku_Access(9, count, showMsg), 0);
@@ -115,7 +121,8 @@ TEST_F(Closing, ADistributedNewVersionEndsAfterTheScreensUnloaded)
     main->Timer4_Timer();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, "最新EXE配布のお知らせ");
-    EXPECT_EQ(prompter.last().text, "端末< PC05 >が最新EXEを配布中です｡\r\n実行しているLMを速やかに閉じて下さい｡");
+    EXPECT_EQ(prompter.last().text,
+              "端末< PC05 >が最新EXEを配布中です｡\r\n実行しているLMを速やかに閉じて下さい｡");
     EXPECT_EQ(unloads, 1) << "the open screen finished its own unload";
     EXPECT_FALSE(main->isVisible());
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg")))) << "no closing sequence";
