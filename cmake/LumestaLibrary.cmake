@@ -26,10 +26,11 @@ function(lm_add_library name)
         <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir> <vector> <string> <functional> <memory>)
 endfunction()
 
-# lm_add_test(<name> DIRS <folders...> LINKS <targets...>)
-# One GoogleTest executable per source library, discovered by CTest.
+# lm_add_test(<name> DIRS <folders...> LINKS <targets...> [LOCK <resource>])
+# One GoogleTest executable per source library, discovered by CTest. LOCK names a resource that its
+# tests take one at a time (for example a companion program that refuses to run twice).
 function(lm_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS" ${ARGN})
+    cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINKS" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -42,6 +43,10 @@ function(lm_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} lm_test_support GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time).
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+    set(lock)
+    if(ARG_LOCK)
+        set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${lock})
 endfunction()

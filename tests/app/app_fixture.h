@@ -68,6 +68,14 @@ public:
     bool timers[2] = {true, true};
 };
 
+// The build folder: above the helper programs' folder that CTest names, else above the test program.
+inline QString buildDir()
+{
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    return helpers.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
+                             : helpers + QStringLiteral("/../..");
+}
+
 class AppTest : public SettingsTest
 {
 protected:

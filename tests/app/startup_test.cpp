@@ -13,6 +13,7 @@
 #include <QThread>
 
 #include "platform/dao/lock_file.h"
+#include "platform/process/process.h"
 
 namespace lm::test
 {
@@ -33,7 +34,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", path(QStringLiteral("config")).toUtf8());
         registry::SetStoreFile(path(QStringLiteral("config/Lumesta/LMWIN.ini")));
         registry::ClearAll();
-        const QString tools = qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../../tools/");
+        const QString tools = buildDir() + QStringLiteral("/tools/");
         for (const char* tool : {"DbMend", "DbTidy"}) {
             const QString name = QString::fromUtf8(tool);
             ASSERT_TRUE(QFile::copy(tools + name + u'/' + name, path(QStringLiteral("program/")) + name))
@@ -56,6 +57,9 @@ protected:
     // One start of the program in a fresh main window; the exit code when it ended.
     std::optional<int> start(const QString& dbFolder = QString())
     {
+        // The check program refuses to run beside another DbMend of this user (another test's run).
+        for (int i = 0; i < 600 && process::findRunning(QStringLiteral("DbMend")) != 0; ++i)
+            QThread::msleep(100);
         main = std::make_unique<app::LmMDIForm>();
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
@@ -221,7 +225,7 @@ TEST_F(StartUp, OptimiseThenExitExportsTheRegistryClearsStaleLocksAndBacksUp)
 TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
 {
     const QString root = path(QStringLiteral("demo"));
-    const QString build = qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../..");
+    const QString build = buildDir();
     const QString script = QFileInfo(QStringLiteral(__FILE__))
                                .absoluteDir()
                                .filePath(QStringLiteral("../../scripts/demo-install.sh"));

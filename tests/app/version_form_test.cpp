@@ -16,8 +16,7 @@ namespace
 
 TEST_F(AppTest, VersionWindowShowsTheProgramsAsTheyAre)
 {
-    const QString tools =
-        qEnvironmentVariable("LM_TEST_HELPER_DIR") + QStringLiteral("/../../tools/DbMend/DbMend");
+    const QString tools = buildDir() + QStringLiteral("/tools/DbMend/DbMend");
     ASSERT_TRUE(QFile::copy(tools, path(QStringLiteral("program/DbMend"))));
     main->runCommand(QStringLiteral("mnuHelp_A"));
     auto* form = qobject_cast<app::VersionForm*>(main->loadedForm(QStringLiteral("VersionForm")));

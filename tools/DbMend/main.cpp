@@ -1,13 +1,13 @@
 // DbMend: the database check program. `DbMend "/r[<database folder>]"` creates every missing job
 // database, master (empty), table and column of that folder from the program's schema and leaves
 // existing rows as they are; a second run changes nothing. Without "/r[...]" the folder is the one the
-// program recorded (registry Path\DataBaseDir).
+// program recorded (registry Path\DataBaseDir) when one of the two switches below is given.
 //   /K=<edition>          also the premium database and an integrity check of every database; records
 //                         this version and the result ("OK" only without a fault) in the registry
 //   /保険料テーブル更新     copies the revised premium table over the one in force
 // A missing database folder is reported and never created (a share that is not mounted must not get
-// empty databases). Exit code 0 when the folder is complete, 1 on a failure, 2 without a database
-// folder.
+// empty databases). Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
+// when no database folder is named.
 
 #include "premium_tables.h"
 
@@ -52,23 +52,25 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
     const QStringList args = app.arguments().mid(1);
+    const bool fullCheck = hasSwitch(args, QStringLiteral("/K="));
+    const bool premiumUpdate = hasSwitch(args, QStringLiteral("/保険料テーブル更新"));
     QString folder = databaseFolder(args);
-    if (folder.isEmpty())
+    // The program starts the check with its switch only; the folder is then the one it recorded.
+    if (folder.isEmpty() && (fullCheck || premiumUpdate))
         folder = lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"));
     if (folder.isEmpty()) {
         err << "DbMend: データベースフォルダーの指定 /r[...] がありません｡\n";
         return 2;
     }
     const QString dir = QDir::fromNativeSeparators(folder);
-    const bool fullCheck = hasSwitch(args, QStringLiteral("/K="));
     if (!QDir(dir).exists()) {
         err << "DbMend: データベースフォルダー " << dir << " がありません｡\n";
         if (fullCheck)
             dbmend::Result_Record(false);
-        return 2;
+        return 1;
     }
     try {
-        if (hasSwitch(args, QStringLiteral("/保険料テーブル更新"))) {
+        if (premiumUpdate) {
             dbmend::PremiumTable_Update(
                 dir, lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
             return 0;
