@@ -212,7 +212,9 @@ TEST_F(StartUp, OptimiseThenExitExportsTheRegistryClearsStaleLocksAndBacksUp)
     ASSERT_TRUE(waitForExit(main->lastCompanionPid()));
 
     const QString backup = path(QStringLiteral("backup/インデックス.mdb"));
-    ASSERT_TRUE(QFile::exists(backup));
+    ASSERT_TRUE(QFile::exists(backup))
+        << QDir(path(QStringLiteral("backup"))).entryList().join(u' ').toStdString() << " pid alive "
+        << QFileInfo::exists(QStringLiteral("/proc/%1").arg(main->lastCompanionPid()));
     auto db = dao::Database::open(backup, true);
     dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
     EXPECT_EQ(rs.value(0).toString(), "ok");

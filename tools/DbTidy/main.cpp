@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
 
@@ -60,10 +61,20 @@ int main(int argc, char** argv)
             resume = a.mid(8);
         }
     }
+    // The report goes to the standard output and, since the program runs unattended after the main
+    // program closed, to DbTidy.LOG in the data folder.
+    QStringList lines;
+    for (const QString& d : report.done)
+        lines << QStringLiteral("DbTidy: 処理しました: ") + d;
     for (const QString& s : report.skipped)
-        out << "DbTidy: 他のコンピュータが使用中のため処理しませんでした: " << s << "\n";
+        lines << QStringLiteral("DbTidy: 他のコンピュータが使用中のため処理しませんでした: ") + s;
     for (const QString& f : report.failed)
-        out << "DbTidy: 処理できませんでした: " << f << "\n";
+        lines << QStringLiteral("DbTidy: 処理できませんでした: ") + f;
+    for (const QString& l : lines)
+        out << l << "\n";
+    QFile log((dataDir.isEmpty() ? dbDir : dataDir) + QStringLiteral("/DbTidy.LOG"));
+    if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        log.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
     if (!resume.isEmpty())
         lm::process::startDetached(resume, {});
     return report.skipped.isEmpty() && report.failed.isEmpty() ? 0 : 1;
