@@ -30,11 +30,12 @@ function(lm_add_library name)
         <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir> <vector> <string> <functional> <memory>)
 endfunction()
 
-# lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...>)
+# lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...> [LOCK <resource>])
 # One GoogleTest executable per source library, discovered by CTest. SUPPORT names the test support of
-# the test's layer (its fixtures and its main).
+# the test's layer (its fixtures and its main). LOCK names a resource that its tests take one at a time
+# (for example a companion program that refuses to run twice).
 function(lm_add_test name)
-    cmake_parse_arguments(ARG "" "" "DIRS;LINKS;SUPPORT" ${ARGN})
+    cmake_parse_arguments(ARG "" "LOCK" "DIRS;LINKS;SUPPORT" ${ARGN})
     set(sources)
     foreach(dir IN LISTS ARG_DIRS)
         file(GLOB found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.h)
@@ -47,6 +48,10 @@ function(lm_add_test name)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time).
     target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+    set(lock)
+    if(ARG_LOCK)
+        set(lock RESOURCE_LOCK ${ARG_LOCK})
+    endif()
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers")
+        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${lock})
 endfunction()

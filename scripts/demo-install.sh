@@ -8,13 +8,14 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$root/program" "$root/data" "$root/db"
 cp -f "$build/lumesta" "$root/program/"
 # Companion programs that the system starts live beside it (the sample filler is for demos only).
-for tool in DbMend; do
+for tool in DbMend DbTidy; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
 if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
-# Every job and master database the program needs; existing data is left as it is.
-"$root/program/DbMend" "/r[$root/db]" >/dev/null
+# Every job and master database the program needs, checked as at a first start (the check records
+# its version and result, so the first start asks nothing); existing data is left as it is.
+"$root/program/DbMend" "/r[$root/db]" "/K=1" >/dev/null
 # SAMPLE masters (addresses, conversions, the shop's own lists, car models, work and parts tables),
 # demo installations only.
 if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi

@@ -1,11 +1,11 @@
 #include "app/main_entry.h"
 
-#include "app/startup.h"
+#include "app/LmMDIForm.h"
 #include "controls/widget_prompter.h"
+#include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
 #include <QApplication>
-#include <QMainWindow>
 
 namespace lm::app
 {
@@ -16,17 +16,16 @@ int runProgram(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     WidgetPrompter prompter;
     setPrompter(&prompter);
-
+    masters::registerScreens();
     int code = 0;
-    if (const auto exitCode =
-            StartUp_Prepare(QApplication::arguments().mid(1), QApplication::applicationDirPath())) {
-        code = *exitCode;
-    } else {
-        QMainWindow window;
-        window.setWindowTitle(QStringLiteral("ルメスタシステム"));
+    {
+        LmMDIForm window;
         window.resize(1024, 768);
-        window.show();
-        code = app.exec();
+        if (const auto exitCode =
+                window.MDIForm_Load(QApplication::arguments().mid(1), QApplication::applicationDirPath()))
+            code = *exitCode;
+        else
+            code = app.exec();
     }
     setPrompter(nullptr);
     return code;

@@ -1,33 +1,316 @@
 #include "app/startup.h"
 
-#include <QDir>
-
+#include "base/ext_process.h"
+#include "base/files.h"
+#include "base/messages.h"
 #include "base/run_state.h"
-#include "print/layout_file.h"
+#include "lmstool/lms_version.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dao/lock_file.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "settings/settings_load.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include "store/job_maintenance.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <cmath>
+#include <memory>
 
 namespace lm::app
 {
 
-std::optional<int> StartUp_Prepare(const QStringList& arguments, const QString& programDir)
+namespace
 {
-    runState().StartingUp = true;
-    print::installLayoutHooks();
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kEnvTitle = QStringLiteral("【警告】アプリケーション実行環境エラー！");
 
-    // Without its database and data folders the program cannot start; Path_Set has said why.
-    if (settings::Path_Set(settings::PathSetInput{arguments, programDir}) != settings::PathSetResult::Ok) {
-        runState().StartingUp = false;
-        return 1;
+#ifdef LM_DEVELOPMENT
+constexpr bool kDevelopment = true;
+#else
+constexpr bool kDevelopment = false;
+#endif
+
+std::unique_ptr<QLockFile>& instanceLock()
+{
+    static std::unique_ptr<QLockFile> lock;
+    return lock;
+}
+
+// First item of a notice file: text up to the first comma or line end, quotes removed.
+QString firstItem(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    QString item = QString::fromLocal8Bit(f.readLine()).trimmed().section(u',', 0, 0).trimmed();
+    if (item.size() >= 2 && item.startsWith(u'"') && item.endsWith(u'"'))
+        item = item.mid(1, item.size() - 2);
+    return item;
+}
+
+void BackupMedia_Chk()
+{
+    const QString log = settings::paths().DataDir + QStringLiteral("/BACKUP.LOG");
+    if (!QFile::exists(log))
+        return;
+    const QString path = ini::GetPrivateProfileString(
+        QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ"), QStringLiteral("BackPath"), QStringLiteral("(none)"), log);
+    // Only a drive-letter medium can be taken out; such a path names no folder here, so there is
+    // nothing to eject.
+    if (path == QStringLiteral("(none)") || path.size() < 2 || path.at(1) != u':')
+        return;
+}
+} // namespace
+
+StartupEnv& startupEnv()
+{
+    static StartupEnv env;
+    return env;
+}
+
+QString ProgramVersion(const QString& path)
+{
+    try {
+        return FileVersion_Get(path);
+    } catch (...) {
+        return {};
     }
-    // The data store sits above the settings layer: hand it the folder and the tally switch.
-    storeState().DataBaseDir = QDir::cleanPath(settings::paths().DataBaseDir);
-    storeState().JuryoTallyOn = settings::paths().JuryoTallyOn;
-    settings::loadSettingsBeforeDatabaseCheck();
-    settings::loadSettingsAfterDatabaseCheck();
-    runState().StartingUp = false;
-    return std::nullopt;
+}
+
+bool Instance_Lock(const QString& programDir)
+{
+    if (instanceLock())
+        return true;
+    const QByteArray key =
+        QCryptographicHash::hash(QDir(programDir).canonicalPath().toUtf8(), QCryptographicHash::Sha1);
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    auto lock =
+        std::make_unique<QLockFile>((dir.isEmpty() ? QDir::tempPath() : dir) + QStringLiteral("/lumesta-") +
+                                    QString::fromLatin1(key.toHex().left(16)) + QStringLiteral(".lock"));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return false;
+    instanceLock() = std::move(lock);
+    return true;
+}
+
+void Instance_Unlock()
+{
+    instanceLock().reset();
+}
+
+int Startup_EnvChk(bool& needCheck)
+{
+    const auto& p = settings::paths();
+    const QString notice = p.ProgramDir + QStringLiteral("RemoteUpdate.inf");
+    if (QFile::exists(notice) && !kDevelopment) {
+        Msg_Info(QStringLiteral("端末< ") + firstItem(notice) +
+                     QStringLiteral(" >が更新ツールを開いています｡") + kCrLf +
+                     QStringLiteral("現在あなたが実行しているLMを速やかに閉じて下さい｡"),
+                 QStringLiteral("最新EXE配布のお知らせ"));
+        return 0;
+    }
+    if (!Instance_Lock(p.ProgramDir)) {
+        Msg_Critical(QStringLiteral("既にルメスタシステムが開かれており実行されています｡") + kCrLf +
+                         QStringLiteral("最小化されていたり別ウィンドウに隠れていないか確認して下さい｡") +
+                         kCrLf + QStringLiteral("これから開こうとしたルメスタシステムの起動を中止します｡"),
+                     QStringLiteral("アプリケーション多重起動エラー！"));
+        return 0;
+    }
+    // A wrong version refuses a normal run; a development run is warned and goes on.
+    const auto versionFault = [&](const QString& module) {
+        if (!p.DevFolderRun) {
+            Msg_Critical(module + QStringLiteral("のバージョンが違っているため") + kCrLf +
+                             QStringLiteral("ルメスタシステムを実行できません｡"),
+                         kEnvTitle);
+            return true;
+        }
+        Msg_Critical(module + QStringLiteral("のバージョンが違いますが処理を続行します！") + kCrLf +
+                         QStringLiteral("動作に支障が出る場合は最新モジュールを使って下さい｡"),
+                     kEnvTitle);
+        return false;
+    };
+    if (LmsVersion().version() != kLmsToolVersion && versionFault(QStringLiteral("DLLモジュール")))
+        return 0;
+    needCheck = ProgramVersion(p.ProgramDir + QStringLiteral("DbMend")) != kDbMendVersion;
+    if (needCheck && versionFault(QStringLiteral("MDB整合性モジュール")))
+        return 0;
+    if (ProgramVersion(p.ProgramDir + QStringLiteral("DbTidy")) != kDbTidyVersion)
+        Msg_Exclamation(QStringLiteral("最適化モジュール") + QStringLiteral("のバージョンが違っていますが") +
+                            kCrLf + QStringLiteral("ルメスタシステムの動作には支障ありません｡"),
+                        QStringLiteral("【注意】アプリケーション実行環境エラー！"));
+    if (ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), 0,
+                                  p.DataDir + QStringLiteral("/SYSINIT.ini")) == 1)
+        BackupMedia_Chk();
+    return -1;
+}
+
+bool DbCheck_Run(bool needCheck)
+{
+    const auto& p = settings::paths();
+    const QString title = QStringLiteral("ルメスタシステムを起動します");
+    if (!needCheck) {
+        const QString key =
+            kDevelopment ? QStringLiteral("DbMend_Version_Dev") : QStringLiteral("DbMend_Version");
+        needCheck = registry::GetSetting(QStringLiteral("Setting"), key) != kDbMendVersion;
+    }
+    bool resultBad = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")) !=
+                     QStringLiteral("OK");
+    if (!QFile::exists(p.DataBaseDir + QStringLiteral("/保険料.mdb")))
+        resultBad = true;
+    if (settings::sysIni().OtherPcDbUse != 0)
+        return true;
+
+    bool shiftStart = false;
+    const auto shift = startupEnv().shiftHeld ? startupEnv().shiftHeld : [] {
+        return QGuiApplication::queryKeyboardModifiers() & Qt::ShiftModifier;
+    };
+    while (shift()) {
+        Msg_Info(QStringLiteral("Ｓｈｉｆｔキーから指を離してＯＫをクリックして下さい｡"),
+                 QStringLiteral("隠しキー操作による起動"));
+        shiftStart = true;
+    }
+    bool runCheck = false;
+    if (shiftStart || resultBad || needCheck) {
+        const QString reason =
+            resultBad || needCheck
+                ? QStringLiteral("以前のバージョン用データベースであるかデータベースの調査履歴が無い") +
+                      kCrLf + QStringLiteral("あるいは前回のデータベース調査でエラーが発生しています｡") +
+                      kCrLf
+                : QString();
+        const QString prompt =
+            reason + QStringLiteral("データベースを調査してからルメスタシステムを起動します｡") + kCrLf +
+            kCrLf +
+            QStringLiteral("このコンピュータにあるデータベースを他のコンピュータのルメスタシステムと") +
+            kCrLf + QStringLiteral("共有している場合､このコンピュータがデータベースを調査している最中に") +
+            kCrLf + QStringLiteral("他のコンピュータでルメスタシステムを使うと双方でエラーが発生します｡") +
+            kCrLf + kCrLf +
+            QStringLiteral("既に他のコンピュータでルメスタシステムを起動･運用している場合には") + kCrLf +
+            QStringLiteral("速やかに他のコンピュータのルメスタシステムを終了させて下さい｡") + kCrLf + kCrLf +
+            QStringLiteral("キャンセルを選ぶとルメスタシステムの起動を中止します｡");
+        bool normal = !p.DevFolderRun || resultBad || needCheck;
+        if (!normal) {
+            QFile sys(p.DataDir + QStringLiteral("/SYSINIT.ini"));
+            if (sys.open(QIODevice::ReadOnly))
+                normal = cp932::decode(sys.readAll()).contains(QStringLiteral("別表"));
+        }
+        if (normal) {
+            runCheck = true;
+            if (Msg_Exclamation(prompt, title, 1) == AnsCancel)
+                return false;
+        } else {
+            int buttons = 259;
+            const int answer = Msg_Question(
+                prompt + kCrLf + kCrLf +
+                    QStringLiteral("以降は開発環境で実行した時だけ表示されるメッセージです！") + kCrLf +
+                    QStringLiteral(
+                        "『はい/いいえ/キャンセル』になっていますが製品は『ＯＫ/キャンセル』です｡") +
+                    kCrLf +
+                    QStringLiteral("『いいえ』を選ぶとＤＢ整合性プログラムは実行せずにＬＭを開きます｡") +
+                    kCrLf +
+                    QStringLiteral("ＬＭを開くと右下にチェックボックスが表示されますが製品は表示しません｡"),
+                title, buttons);
+            if (answer == AnsCancel)
+                return false;
+            if (answer == AnsYes)
+                runCheck = true;
+            else
+                runState().ProductMode = false;
+        }
+    }
+    QString args;
+    if (runCheck) {
+        const QString prt = p.DataDir + QStringLiteral("/PRTINIT.ini");
+        int edition = ini::GetPrivateProfileInt(QStringLiteral("印字条件1"),
+                                                QStringLiteral("記録簿バージョン"), -1, prt);
+        if (edition == -1)
+            edition = ini::GetPrivateProfileInt(QStringLiteral("印字条件1"), QStringLiteral("記録簿ﾊﾞｰｼﾞｮﾝ"),
+                                                1, prt);
+        args = QStringLiteral("/K=") + QString::number(edition);
+    } else {
+        const double next = settings::sysIni().PremiumRevisionNext;
+        const double today = vb::Today();
+        if (!vb::IsZeroDate(next) && today >= std::floor(next)) {
+            bool go = true;
+            if (p.DevFolderRun) {
+                int buttons = 3;
+                const QString first = today == std::floor(next)
+                                          ? QStringLiteral("ビンゴ！本日は新保険料金の適用開始日です｡")
+                                          : QStringLiteral("既に新保険料金の適用開始日を過ぎています｡");
+                const int answer = Msg_Question(
+                    first + kCrLf + QStringLiteral("保険料金テーブルを更新しますか？") + kCrLf +
+                        QStringLiteral("尚､この確認メッセージは開発環境で実行した時だけ表示されます｡"),
+                    QStringLiteral("保険料金テーブル更新"), buttons);
+                if (answer == AnsCancel)
+                    return false;
+                go = answer == AnsYes;
+            }
+            if (go) {
+                runCheck = true;
+                args = QStringLiteral("/保険料テーブル更新");
+            }
+        }
+    }
+    if (startupEnv().enableWindow)
+        startupEnv().enableWindow(false);
+    if (runCheck) {
+        const QStringList messages = {
+            QStringLiteral("データベース整合性でエラーが発生しました｡") + kCrLf +
+                QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf,
+            QStringLiteral("データベース整合性プログラムが存在しません｡") + kCrLf +
+                QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf};
+        if (ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {}, true, true, true)) {
+            // A check that ended with an error is a failure too, not a silent success.
+            if (runState().ExtExitCode != 0)
+                Msg_Exclamation(messages[0], QStringLiteral("外部ﾌﾟﾛｾｽ起動"));
+            settings::SysIni_Read();
+            settings::ShikibetsuIni_Read();
+        }
+    }
+    // The database password step of the original has no counterpart: our databases carry none.
+    if (QFile::exists(JobDb_Path(dbname::Index)))
+        Data_DeleteOrphans();
+    if (startupEnv().enableWindow)
+        startupEnv().enableWindow(true);
+    return true;
+}
+
+QStringList LockFiles_DeleteStale(const QString& dataBaseDir)
+{
+    QStringList deleted;
+    for (const QString& sub : {QString(), QStringLiteral("/車種"), QStringLiteral("/住所")}) {
+        QDir dir(dataBaseDir + sub);
+        for (const QString& name : dir.entryList({QStringLiteral("*.ldb")}, QDir::Files)) {
+            const QString path = dir.filePath(name);
+            bool live = false;
+            for (const dao::LockEntry& e : dao::LockFile_Read(path))
+                live = live || e.live;
+            // A lock file that another computer (or this one) still holds stays: deleting it would let
+            // a second writer in beside a live one.
+            if (!live && QFile::remove(path))
+                deleted << path;
+        }
+    }
+    return deleted;
+}
+
+void GuidePanelShow_Store(int value)
+{
+    settings::sysIni().key.I[49] = value;
+    ini::WritePrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("案内板表示"),
+                                   QString::number(value),
+                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
 }
 
 } // namespace lm::app

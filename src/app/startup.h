@@ -1,15 +1,45 @@
 #pragma once
-// The start-up steps that run before the main window shows: folders and switches, then the settings
-// files. The window itself comes after them.
+// The start-up steps of the main window that need no window of their own: the environment checks,
+// the database check with the database check program, and the removal of stale lock files.
 
 #include <QString>
 #include <QStringList>
-#include <optional>
+#include <functional>
 
 namespace lm::app
 {
 
-// Runs the steps; returns the exit code when the program must end instead of showing its window.
-std::optional<int> StartUp_Prepare(const QStringList& arguments, const QString& programDir);
+// What the checks need of the running program, replaceable by tests.
+struct StartupEnv {
+    std::function<bool()> shiftHeld;        // the Shift key is held
+    std::function<void(bool)> enableWindow; // disables the main window during the check
+    void reset() { *this = StartupEnv{}; }
+};
+StartupEnv& startupEnv();
+
+inline const QString kDbMendVersion = QStringLiteral("1.13.0035");
+inline const QString kDbTidyVersion = QStringLiteral("3.02.0002");
+
+// The file version of a program of ours, or "" when it is missing or carries none.
+QString ProgramVersion(const QString& path);
+
+// The second-instance lock of this program folder: true when this process holds it (or now took it).
+bool Instance_Lock(const QString& programDir);
+void Instance_Unlock();
+
+// The environment checks: -1 when the start may go on, 0 when the program must end (said why).
+// needCheck is set when the database check program has another version than expected.
+int Startup_EnvChk(bool& needCheck);
+
+// The database check: asks when it must run, runs DbMend and reloads the settings it may change.
+// False when the user cancelled and the program must end.
+bool DbCheck_Run(bool needCheck);
+
+// Deletes the lock files (.ldb) of the database folder, 車種 and 住所 that no running program holds.
+// A lock file with a live entry of any computer stays. Returns the files deleted.
+QStringList LockFiles_DeleteStale(const QString& dataBaseDir);
+
+// Writes the answer of the beginner question (0 or 1, or -1 to ask again) to SYSINIT.ini.
+void GuidePanelShow_Store(int value);
 
 } // namespace lm::app

@@ -1,10 +1,20 @@
 // DbMend: the database check program. `DbMend "/r[<database folder>]"` creates every missing job
 // database, master, table and column of that folder from the program's schema, fills the shipped
-// reference rows into empty tables and leaves existing rows as they are; a second run changes nothing. Exit
-// code 0 when the folder is complete, 1 on a failure, 2 without a database folder.
+// reference rows into empty tables and leaves existing rows as they are; a second run changes nothing.
+// Without "/r[...]" the folder is the one the program recorded (registry Path\DataBaseDir) when one of the
+// two switches below is given.
+//   /K=<edition>          also the premium database and an integrity check of every database; records
+//                         this version and the result ("OK" only without a fault) in the registry
+//   /保険料テーブル更新     copies the revised premium table over the one in force
+// A missing database folder is reported and never created (a share that is not mounted must not get
+// empty databases). Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
+// when no database folder is named.
+
+#include "premium_tables.h"
 
 #include "platform/dao/dao_error.h"
 #include "platform/process/file_version.h"
+#include "platform/registry/registry.h"
 #include "store/schema.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
@@ -36,24 +46,60 @@ int fillShippedMasters(const QString& dir)
     return lm::ShippedData_Fill(dir, lm::ShippedSet::Masters);
 }
 
+bool hasSwitch(const QStringList& args, const QString& prefix)
+{
+    for (const QString& a : args)
+        if (a.startsWith(prefix, Qt::CaseInsensitive))
+            return true;
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream err(stderr);
-    const QString folder = databaseFolder(app.arguments().mid(1));
+    const QStringList args = app.arguments().mid(1);
+    const bool fullCheck = hasSwitch(args, QStringLiteral("/K="));
+    const bool premiumUpdate = hasSwitch(args, QStringLiteral("/保険料テーブル更新"));
+    QString folder = databaseFolder(args);
+    // The program starts the check with its switch only; the folder is then the one it recorded.
+    if (folder.isEmpty() && (fullCheck || premiumUpdate))
+        folder = lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataBaseDir"));
     if (folder.isEmpty()) {
         err << "DbMend: データベースフォルダーの指定 /r[...] がありません｡\n";
         return 2;
     }
+    const QString dir = QDir::fromNativeSeparators(folder);
+    if (!QDir(dir).exists()) {
+        err << "DbMend: データベースフォルダー " << dir << " がありません｡\n";
+        if (fullCheck)
+            dbmend::Result_Record(false);
+        return 1;
+    }
     try {
-        const QString dir = QDir::fromNativeSeparators(folder);
-        const int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir) +
-                            fillShippedMasters(dir);
+        if (premiumUpdate) {
+            dbmend::PremiumTable_Update(
+                dir, lm::registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
+            return 0;
+        }
+        int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir) +
+                      fillShippedMasters(dir);
+        if (fullCheck) {
+            created += dbmend::PremiumDb_Create(dir);
+            const QStringList faults = dbmend::Integrity_Faults(dir);
+            for (const QString& f : faults)
+                err << "DbMend: " << f << " integrity check failed\n";
+            dbmend::Result_Record(faults.isEmpty());
+            if (!faults.isEmpty())
+                return 1;
+        }
         QTextStream(stdout) << "DbMend: " << created << "\n";
     } catch (const lm::dao::DaoError& e) {
         err << "DbMend: " << e.number() << " " << e.description() << "\n";
+        if (fullCheck)
+            dbmend::Result_Record(false);
         return 1;
     }
     return 0;

@@ -1,0 +1,124 @@
+#pragma once
+// The main window: the MDI frame with its six menus, the status panel and clock, the timers, the
+// progress board's popup menu and the start-up and closing sequences. Menu commands live in the menu
+// table; this window wires them.
+
+#include "app/board_popup.h"
+#include "app/menu_host.h"
+
+#include <QHash>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <optional>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace lm
+{
+class CommPopup;
+}
+
+namespace lm::app
+{
+
+class LmMDIForm : public QMainWindow, public MenuHost
+{
+    Q_OBJECT
+public:
+    explicit LmMDIForm(QWidget* parent = nullptr);
+    ~LmMDIForm() override;
+
+    // The start-up sequence. An exit code when the program must end instead of serving the user.
+    std::optional<int> MDIForm_Load(const QStringList& arguments, const QString& programDir);
+
+    // MenuHost
+    Screen* loadedForm(const QString& formName) const override;
+    BoardScreen* board() const override;
+    bool boardIsActiveChild() const override;
+    void setBoardWindowState(int state) override;
+    int boardWindowState() const override;
+    void hourglass() override;
+    bool loadForm(const QString& formName) override;
+    void unloadMain() override;
+    int widthTwips() const override;
+    int heightTwips() const override;
+    MainFormState& state() override { return state_; }
+    QString itemCaption(const QString& item) const override;
+    void restoreMainIfMinimised() override;
+
+    // Runs a menu command by item name (also what the board and the guide panel call).
+    bool runCommand(const QString& item);
+
+    QMdiArea* mdiArea() const { return mdi_; }
+    QAction* menuItem(const QString& item) const { return items_.value(item); }
+    QMenu* mnuProgress() const { return progressMenu_; }
+    QAction* progressItem(BoardGroup group, int index) const;
+    void mnuProgress_Click(BoardGroup group, int index);
+    QString statusText() const;
+    QLabel* clockLabel() const { return label1_; }
+    QCheckBox* ssCheck0(int index) const { return ssCheck0_[size_t(index)]; }
+
+    // Timers of the window: clock, board reloader, new-version watch.
+    void Timer1_Timer();
+    void Timer3_Timer();
+    void Timer4_Timer();
+    QTimer& timer(int index) { return timers_[size_t(index - 1)]; }
+    void SSCheck0_Click(int index);
+
+    // The closing sequence; unloadMode 2 or 3: the system ends the session (no questions).
+    void MDIForm_QueryUnload(int unloadMode);
+    void MDIForm_Unload();
+    int exitCode() const { return exitCode_; }
+    // What the shut-down started last (program and arguments), for the log and tests.
+    QStringList lastCompanion() const { return lastCompanion_; }
+    qint64 lastCompanionPid() const { return lastCompanionPid_; }
+
+    void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void buildMenus();
+    void buildPopupMenu();
+    void buildStatusPanel();
+    void installHooks();
+    void checkProgressItems();
+    QMdiSubWindow* subWindowOf(const QString& formName) const;
+    bool closeScreens();
+    void startupSteps();
+    void startLinkFolders();
+    void exitDeletion(bool atExit);
+    void startCompanion(const QString& name, const QStringList& args);
+
+    QMdiArea* mdi_ = nullptr;
+    QLabel* panel_ = nullptr;  // SSPanel1
+    QLabel* label1_ = nullptr; // clock
+    std::array<QCheckBox*, 2> ssCheck0_{};
+    std::array<QTimer, 4> timers_;
+    QHash<QString, QAction*> items_;
+    QHash<QString, QMenu*> menus_;
+    QMenu* progressMenu_ = nullptr;
+    QHash<int, QVector<QAction*>> progressItems_;
+    QColor clockForeColor_;
+    bool clockRed_ = false;
+    MainFormState state_;
+    CommPopup* commPopup_ = nullptr;
+    bool closing_ = false;
+    bool endAtOnce_ = false;
+    int exitCode_ = 0;
+    QStringList lastCompanion_;
+    qint64 lastCompanionPid_ = 0;
+};
+
+// The program's one main window while it exists (the board and other screens reach it through this).
+LmMDIForm* mainForm();
+
+} // namespace lm::app

@@ -1,0 +1,532 @@
+#include "app/menu_commands.h"
+
+#include "app/menu_prereq.h"
+#include "app/program_files.h"
+#include "base/ext_process.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "lmstool/PasswordApproval.h"
+#include "platform/codepage/codepage.h"
+#include "platform/env/prompter.h"
+#include "platform/registry/registry.h"
+#include "settings/cust_pwd.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/sharyo_table.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QProcessEnvironment>
+
+namespace lm::app
+{
+
+namespace
+{
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr quint32 kReserveMarks = 0xFC00;
+
+int keyIndex(const QString& list, const QString& key)
+{
+    return int(list.split(u':').indexOf(key));
+}
+int cond2(const QString& key)
+{
+    return settings::prtIni().cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, key)];
+}
+int cond4(const QString& key)
+{
+    return settings::prtIni().cond4.I[keyIndex(settings::prtinit::kPrtIniKey4List, key)];
+}
+
+bool readIndex(IndexRec& rec)
+{
+    rec = IndexRec{};
+    rec.車両ID = runState().CurCarId;
+    int showMsg = -1;
+    return Index_Access(0, rec, showMsg) == 0;
+}
+} // namespace
+
+bool Retest_FailMarkChk(MenuHost& host, quint32 failMark, const QString& title)
+{
+    if (MenuPre_StepChk(host, failMark, 0, QString()))
+        return true;
+    Msg_Info(QStringLiteral("まだ検査していないか全て合格しています！"), title);
+    return false;
+}
+
+void ReserveAll_Run(MenuHost& host, bool completion)
+{
+    const auto& hooks = linkHooks();
+    if (hooks.Comm_BusyChk && hooks.Comm_BusyChk())
+        return;
+    if (!MenuPre_VehicleGet(host, 0))
+        return;
+    if (PeriodicalInspectionMsg(completion ? QStringLiteral("完成検査全予約")
+                                           : QStringLiteral("前検査全予約")) == AnsNo)
+        return;
+    if (!OtherPc_Check())
+        return;
+    LineSettings_Refresh(host);
+    if (!MenuPre_StepChk(host, 0x2, 0, QStringLiteral("装備入力")))
+        return;
+    const bool line7 = settings::sysIni().LineCpu() == 7;
+    const quint32 failMark = completion ? 0x80000000u : 0x20000000u;
+    const quint32 passMark = completion ? 0x40000000u : 0x10000000u;
+    const QString apoint = QStringLiteral("ApointForm");
+    if (MenuPre_StepChk(host, failMark, 0, QString())) {
+        if (!completion) {
+            MenuCommand_Open(host, apoint, 2, -1);
+            return;
+        }
+        if (!line7) {
+            MenuCommand_Open(host, apoint, 3, -1);
+            return;
+        }
+    } else if (MenuPre_StepChk(host, passMark, 0, QString()) && !(completion && line7)) {
+        MenuCommand_Open(host, apoint, completion ? 1 : 0, -1);
+        return;
+    }
+    if (!MenuPre_ReservedChk(host, kReserveMarks))
+        return;
+    if (hooks.MeasReserve_Start)
+        hooks.MeasReserve_Start(true, completion ? 1 : 0);
+    if (completion && host.boardIsActiveChild())
+        host.board()->focusGrid();
+}
+
+void ReserveCancel_Run(MenuHost& host)
+{
+    MainFormState& st = host.state();
+    st.CancelDone = false;
+    if (!MenuPre_VehicleGet(host, 0))
+        return;
+    IndexRec rec;
+    if (!readIndex(rec)) {
+        AllDB_Close();
+        return;
+    }
+    const QString title = QStringLiteral("検査予約の取り消し確認");
+    const QString id = runState().CurCarId;
+    if ((quint32(rec.進捗状況1) & kReserveMarks) == 0) {
+        AllDB_Close();
+        Msg_Exclamation(QStringLiteral("『 ") + id + QStringLiteral(" 』 は検査予約されていません！"), title);
+        return;
+    }
+    const auto& sys = settings::sysIni();
+    bool go = true;
+    if (runState().FormMode[0] != 0) {
+        runState().FormMode[0] = 0;
+    } else {
+        QStringList tail;
+        if (sys.LineConnectMode() == 1)
+            tail = {QStringLiteral("既に検査ライン側で検査が開始されている場合は"),
+                    QStringLiteral("検査後にPC側で反映先の確認画面が表示されるので"),
+                    QStringLiteral("車両を指定して反映操作を行って下さい｡")};
+        else if (sys.LineCpuActive == 0)
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査ライン側の予約を取り消す場合は制御盤の"),
+                    QStringLiteral("電源をOFF⇒ONして下さい｡")};
+        else if (sys.LineCpuActive == 1 || sys.LineCpuActive == 4 || sys.LineCpuActive == 7)
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査ライン側の予約を取り消すには制御盤の"),
+                    QStringLiteral("電源をOFF⇒ONするか､検査用のリモコンを使い"),
+                    QStringLiteral("取り消し操作を行って下さい｡")};
+        else
+            tail = {QStringLiteral("検査ライン側には反映されません｡"),
+                    QStringLiteral("検査用Windows版PCの予約を取り消す場合は"),
+                    QStringLiteral("検査用PCで取り消し操作を行って下さい｡"),
+                    QStringLiteral("検査用MS-DOS版PCの予約を取り消す場合は"),
+                    QStringLiteral("検査用PCの電源をOFF⇒ONして下さい｡")};
+        AllDB_Close(); // no transaction or open database across the question
+        go = Msg_Question(QStringLiteral("『 ") + id + QStringLiteral(" 』 の検査予約を取り消します｡") +
+                              kCrLf + QStringLiteral("但し､") + kCrLf + tail.join(kCrLf),
+                          title) == AnsYes;
+    }
+    if (go) {
+        dao::Transaction trans = DaoWs().beginTrans();
+        // Re-read inside the transaction so only the reservation bits change.
+        if (readIndex(rec)) {
+            rec.進捗状況1 = qint32(quint32(rec.進捗状況1) & ~kReserveMarks);
+            rec.汎用フラグ1 &= ~0xBF;
+            int showMsg = -1;
+            if (Index_Access(1, rec, showMsg) == 0) {
+                if (sys.LineConnectMode() == 1) {
+                    const int line = sys.LineDouble == 0 ? 1 : ((rec.進捗状況2 & 0x10000) != 0 ? 2 : 1);
+                    st.CancelDone =
+                        linkHooks().LineReserve_Remove && linkHooks().LineReserve_Remove(line, id);
+                } else {
+                    st.CancelDone = true;
+                }
+            }
+        }
+        if (st.CancelDone) {
+            trans.commit();
+            if (BoardScreen* b = host.board()) {
+                b->Grid_Update();
+                b->focusGrid();
+            }
+        } else {
+            trans.rollback();
+        }
+    }
+    AllDB_Close();
+}
+
+void Calibration_Run()
+{
+    const auto& hooks = linkHooks();
+    if (hooks.Comm_BusyChk && hooks.Comm_BusyChk())
+        return;
+    if (!OtherPc_Check())
+        return;
+    if (hooks.Line_CalibrateSend)
+        hooks.Line_CalibrateSend();
+}
+
+void NumberChange_Run(MenuHost& host)
+{
+    if (MenuPre_FormOpenChk(host, 0, QStringLiteral("DoitForm")) || !MenuPre_VehicleGet(host, 0))
+        return;
+    IndexRec rec;
+    const bool read = readIndex(rec);
+    AllDB_Close();
+    if (!read)
+        return;
+    if ((quint32(rec.進捗状況1) & kReserveMarks) != 0) {
+        const QString title = QStringLiteral("車番変更");
+        const QString text = QStringLiteral("『 ") + runState().CurCarId +
+                             QStringLiteral(" 』 は検査予約されています！") + kCrLf +
+                             QStringLiteral("予約を取り消すか検査が終わらない限り変更できません｡");
+        const auto& sys = settings::sysIni();
+        if ((sys.LineCpuActive == 4 || sys.LineCpuActive == 7) && sys.LineConnectMode() != 0) {
+            if (Msg_Question(text + kCrLf + QStringLiteral("今すぐ予約を取り消しますか？"), title) ==
+                AnsYes) {
+                ReserveCancel_Run(host);
+                if (!host.state().CancelDone)
+                    return;
+            } else {
+                Msg_Exclamation(text, title);
+                return;
+            }
+        } else {
+            Msg_Exclamation(text, title);
+            return;
+        }
+    }
+    MenuCommand_Open(host, QStringLiteral("DoitForm"), 1, -1);
+}
+
+void HostLog_Show(MenuHost&)
+{
+    // The log viewer is an outside component; without it the command has nothing to show.
+    if (linkHooks().HostLog_Show) {
+        const QString dir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("LogDir"),
+                                                 settings::paths().DataDir + QStringLiteral("/ai21Log/"));
+        linkHooks().HostLog_Show(dir);
+    }
+}
+
+void StampTally_Run(MenuHost& host)
+{
+    int answer = AnsYes;
+    if (!host.state().TaxListName.isEmpty()) {
+        if (QFile::exists(ProgramExe_Path())) {
+            int buttons = 3;
+            answer =
+                Msg_Question(QStringLiteral("重量税印紙集計を閉じたらルメスタシステムを再起動しますか？"),
+                             QStringLiteral("重量税印紙集計実行"), buttons);
+        } else {
+            answer = AnsNo;
+        }
+    }
+    if (answer == AnsCancel)
+        return;
+    MainFormState& st = host.state();
+    st.RestartAfterExit = answer == AnsYes;
+    st.TallyOnExit = true;
+    settings::sysIni().key.I[14] = 0; // no optimisation at this exit
+    host.unloadMain();
+}
+
+void OcrApplication_Run(MenuHost& host)
+{
+    if (!MenuPre_VehicleGet(host, 0) || !MenuPre_VehicleKindGet(host))
+        return;
+    if (PeriodicalInspectionMsg(QStringLiteral("OCR申請書印字")) == AnsNo)
+        return;
+    const bool light = host.state().VehicleKind == 2;
+    const bool chuko = host.state().CurChukoShinki;
+    QString screen;
+    int mode = -1;
+    const QString chooser = QStringLiteral("OCRPaperSelForm");
+    if (cond4(QStringLiteral("委任状")) != 0 || cond4(QStringLiteral("依頼書")) != 0) {
+        screen = chooser;
+        mode = (light ? 2 : 0) + (chuko ? 1 : 0);
+    } else {
+        const int v =
+            cond4(!light ? (chuko ? QStringLiteral("OCR中様式") : QStringLiteral("OCR様式"))
+                         : (chuko ? QStringLiteral("軽中OCR様式(2009)") : QStringLiteral("軽OCR様式(2009)")));
+        if (!light && !chuko) {
+            if (v == 0)
+                screen = QStringLiteral("OCRForm3S");
+            else if (v == 1)
+                screen = chooser, mode = 0;
+        } else if (!light && chuko) {
+            if (v == 0)
+                screen = chooser, mode = 1;
+        } else if (light && !chuko) {
+            if (v == 0)
+                screen = QStringLiteral("OCRFormK2S_2009");
+            else if (v == 1)
+                screen = chooser, mode = 2;
+        } else {
+            if (v == 0)
+                screen = QStringLiteral("OCRFormK1_2009"), mode = 1;
+            else if (v == 1)
+                screen = chooser, mode = 3;
+        }
+    }
+    if (screen.isEmpty() || MenuPre_FormOpenChk(host, 0, screen))
+        return;
+    if (mode >= 0)
+        runState().FormMode[0] = mode;
+    if (!MenuPre_StepChk(host, 0x1, 0, QStringLiteral("同一性入力")))
+        return;
+    MenuCommand_Open(host, screen, -1, -1);
+}
+
+void EJibaiMenu_Run(MenuHost& host)
+{
+    const auto& p = settings::paths();
+    ExtProcess_Run(p.ProgramDir + QStringLiteral("EjMenu"), {p.DataDir + QStringLiteral("/e-jibaiurl.ini")},
+                   {QStringLiteral("e-jibai起動時にエラーが発生しました。") + kCrLf,
+                    QStringLiteral("e-jibai起動用プログラムが存在しません。") + kCrLf},
+                   {}, true, true, true);
+    host.restoreMainIfMinimised();
+}
+
+QString HotekiLock_Path()
+{
+    return settings::paths().DataBaseDir + QStringLiteral("/HotekiPrtOn.ini");
+}
+
+void Hoteki_Run(MenuHost& host)
+{
+    const QString screen = QStringLiteral("HotekiForm");
+    if (MenuPre_FormOpenChk(host, 0, screen) || !MenuPre_VehicleGet(host, 0))
+        return;
+    if (PeriodicalInspectionMsg(QStringLiteral("保安基準適合証印字")) == AnsNo)
+        return;
+    const QString lock = HotekiLock_Path();
+    if (cond2(QStringLiteral("保適印字同時実行ガード")) == 1 && QFile::exists(lock)) {
+        QFile f(lock);
+        QString holder;
+        if (f.open(QIODevice::ReadOnly)) {
+            holder = cp932::decode(f.readLine()).trimmed();
+            holder = holder.section(u',', 0, 0).trimmed();
+            if (holder.size() >= 2 && holder.startsWith(u'"') && holder.endsWith(u'"'))
+                holder = holder.mid(1, holder.size() - 2);
+        }
+        if (holder != runState().TerminalName) {
+            Msg_Info(QStringLiteral("端末【") + holder + QStringLiteral("】が保適印字処理中です｡"),
+                     QStringLiteral("保安基準適合証印字"));
+            return;
+        }
+    }
+    runState().FormMode[0] = 0;
+    const bool needCompletion = cond2(QStringLiteral("保適完検印字確認")) != 0;
+    if (!MenuPre_StepChk(host, needCompletion ? 0x40000 : 0x1, 0,
+                         needCompletion ? QStringLiteral("完検印字") : QStringLiteral("同一性入力")))
+        return;
+    host.hourglass();
+    if (host.board())
+        host.setBoardWindowState(1);
+    QFile f(lock);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        f.write(cp932::encode(u'"' + runState().TerminalName + QStringLiteral("\"\r\n")));
+    f.close();
+    host.loadForm(screen);
+}
+
+void Diagnosis_Run(MenuHost& host)
+{
+    if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0x1, 0, QString(), true))
+        return;
+    SharyoRec car;
+    car.車両ID = runState().CurCarId;
+    int showMsg = -1;
+    const bool read = Sharyo_Access(0, car, showMsg) == 0;
+    AllDB_Close();
+    if (!read)
+        return;
+    const auto& prt = settings::prtIni();
+    const auto& sys = settings::sysIni();
+    const int limit = prt.SindanLimit();
+    const bool r = !(car.検査 == 3 && limit == 1) &&
+                   !(limit == 0 && (car.記録簿 == 0 || car.記録簿 == 1 || car.記録簿 == 3));
+    QString screen;
+    switch (prt.VintraMode()) {
+    case 0:
+        screen = r ? QStringLiteral("ReportForm") : QStringLiteral("SKRMainForm");
+        break;
+    case 1:
+        screen = r ? QStringLiteral("ReportForm")
+                   : (limit == 1 ? QStringLiteral("SKR7y0Form1") : QStringLiteral("SKR7y0Form2"));
+        break;
+    case 2:
+        screen = QStringLiteral("ReportForm");
+        break;
+    default:
+        return;
+    }
+    if (MenuPre_FormOpenChk(host, 0, screen))
+        return;
+    const auto first = [&] {
+        return sys.HhcType() != 0 ? Prereq{0x20, 0, QStringLiteral("入検目視")}
+                                  : Prereq{0x1, 0, QStringLiteral("同一性入力")};
+    };
+    QVector<Prereq> checks;
+    const QString lineStep = QStringLiteral("検査ﾗｲﾝにて測定");
+    if (prt.VintraMode() <= 1 && r) {
+        checks << first();
+        if (!sys.NoLineLink)
+            checks << Prereq{0xC0000000u, 1, lineStep};
+    } else if (prt.VintraMode() <= 1 && limit == 1) {
+        checks << (sys.NoLineLink ? Prereq{0x2, 0, QStringLiteral("装備入力")} : first());
+        if (!sys.NoLineLink)
+            checks << Prereq{0xF0000000u, 1, lineStep};
+    } else if (prt.VintraMode() == 2 && !sys.NoLineLink) {
+        checks << Prereq{0xC0000000u, 1, lineStep};
+    }
+    for (const Prereq& p : checks)
+        if (!MenuPre_StepChk(host, p.mask, p.mode, p.stepName, p.refuseTwoWheeled))
+            return;
+    MenuCommand_Open(host, screen, -1, -1);
+}
+
+void Photo_Run(MenuHost& host)
+{
+    if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0xC0000000u, 1, QStringLiteral("測定")))
+        return;
+    if (linkHooks().LinkProg_Photo)
+        linkHooks().LinkProg_Photo(2, runState().CurCarId);
+}
+
+bool CustomerPassword_Ask(MenuHost&)
+{
+    const QString caption = QStringLiteral("パスワードの確認");
+    const QString prompt = QStringLiteral("顧客マスター保守にはパスワードが必要です｡");
+    const auto text = linkHooks().PasswordPrompt
+                          ? linkHooks().PasswordPrompt(caption, prompt)
+                          : PasswordApproval::ask(caption, prompt, QApplication::activeWindow());
+    if (!text)
+        return false;
+    settings::CustPwd_Load();
+    return settings::CustPwd_Verify(*text);
+}
+
+void CustomerMaster_Run(MenuHost& host)
+{
+    const QString screen = QStringLiteral("UserMstForm");
+    if (MenuPre_FormOpenChk(host, 0, screen))
+        return;
+    MenuPre_VehicleGet(host, 1);
+    if (runState().ProductMode && !CustomerPassword_Ask(host)) {
+        Msg_Info(QStringLiteral("パスワードが不明な場合はパスワード設定（「マスター」⇒「パスワード｣）") +
+                     kCrLf + QStringLiteral("画面で現在のパスワードに表示された登録者に確認して下さい｡"),
+                 QStringLiteral("パスワードを忘れた場合は…"));
+        if (host.board() && host.boardWindowState() == 1)
+            host.setBoardWindowState(0);
+        return;
+    }
+    host.hourglass();
+    host.loadForm(screen);
+}
+
+void CarMaster_Run(MenuHost& host, const MenuItemDecl&)
+{
+    const QString screen = QStringLiteral("CarMstForm");
+    if (MenuPre_FormOpenChk(host, 0, screen))
+        return;
+    if (settings::sysIni().CarModelDbList.isEmpty()) {
+        Msg_Critical(QStringLiteral("初期設定－動作環境にて使用車種ﾏｽﾀｰを選択してください。"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        return;
+    }
+    MenuPre_VehicleGet(host, 1);
+    MenuCommand_Open(host, screen, -1, -1);
+}
+
+void OptimizeRepair_Run(MenuHost& host, bool optimize)
+{
+    const QString title =
+        optimize ? QStringLiteral("データベース最適化") : QStringLiteral("データベース修復");
+    const QString name = optimize ? QStringLiteral("最適化を起動") : QStringLiteral("データベース修復を起動");
+    int buttons = 3;
+    const int first =
+        Msg_Question((optimize ? QStringLiteral("ルメスタシステムを終了してデータベースを最適化します｡")
+                               : QStringLiteral("ルメスタシステムを終了してデータベースを修復します｡")) +
+                         kCrLf +
+                         (optimize ? QStringLiteral("最適化を起動して自動的に実行しますか？")
+                                   : QStringLiteral("データベース修復を起動して自動的に実行しますか？")),
+                     title, buttons);
+    if (first == AnsCancel)
+        return;
+    MainFormState& st = host.state();
+    st.OptimizeArgs =
+        first == AnsYes ? (optimize ? QStringLiteral(" /all") : QStringLiteral(" /mdb")) : QString();
+    int second = AnsNo;
+    if (QFile::exists(ProgramExe_Path())) {
+        buttons = 3;
+        second = Msg_Question(
+            name + (first == AnsYes ? QStringLiteral("して自動実行") : QString()) +
+                QStringLiteral("します｡") + kCrLf +
+                (optimize ? QStringLiteral("最適化が終了したらルメスタシステムを再起動しますか？")
+                          : QStringLiteral("修復が終了したらルメスタシステムを再起動しますか？")),
+            title, buttons);
+        if (second == AnsCancel)
+            return;
+    }
+    st.RestartAfterExit = second == AnsYes;
+    settings::sysIni().key.I[14] = 1; // optimise at this exit
+    host.unloadMain();
+}
+
+void SysIniForm_Run(MenuHost& host)
+{
+    const QString screen = QStringLiteral("SysIniForm");
+    if (MenuPre_FormOpenChk(host, 0, screen))
+        return;
+    MenuPre_VehicleGet(host, 1);
+    const auto& sys = settings::sysIni();
+    if ((runState().ProductMode && sys.HhcType() == 1) ||
+        (sys.LineConnectMode() == 0 && sys.LineCpu() != 3 && sys.LineCpu() != 5)) {
+        int buttons = 4 + 256;
+        if (Msg_Question(
+                QStringLiteral("この処理には検査ラインとの通信に関する設定が含まれています｡") + kCrLf +
+                    QStringLiteral("設定の変更による初期化と検査結果受信のタイミングが重なると") + kCrLf +
+                    QStringLiteral("検査ラインから受信した検査結果が失われる場合があります｡") + kCrLf +
+                    QStringLiteral("このまま処理を続行しても構いませんか？"),
+                QStringLiteral("実行確認"), buttons) == AnsNo) {
+            if (host.board() && host.boardWindowState() == 1)
+                host.setBoardWindowState(0);
+            return;
+        }
+    }
+    MenuCommand_Open(host, screen, -1, -1);
+}
+
+void RemoteSupport_Run()
+{
+    const QString tool = RemoteSupport_Path();
+    if (!tool.isEmpty())
+        ExtProcess_Run(tool, {}, {QString(), QString()}, {}, true, false, false);
+}
+
+} // namespace lm::app

@@ -1,0 +1,81 @@
+#pragma once
+// What the menu commands need of the main window, and the form-level values they share with the
+// start-up and shut-down sequences.
+
+#include "lmstool/screen.h"
+
+#include <QString>
+#include <functional>
+#include <optional>
+
+namespace lm::app
+{
+
+// Form-level values of the main window that the menu commands, the start-up and the shut-down read.
+struct MainFormState {
+    QString CurCarIdDisp; // display text of the selected board row's vehicle ID
+    bool CurChukoShinki = false;
+    int VehicleKind = 0;  // 種別 of the selected vehicle's car model (2 light vehicle)
+    QString MesIniFolder; // folder whose MESINIT.ini the last refresh looked at (ends in "/")
+    bool CancelDone = false;
+    bool SoubiActive = false; // the equipment screen opens from the menu
+    QString TaxListName;      // TaxInit.ini [基本設定] 拠点リスト名, as the board loaded it
+    QString OptimizeArgs = QStringLiteral(" /all");
+    bool RestartAfterExit = false;
+    bool TallyOnExit = false;
+    int SortType = 0, SortSeq = 0, DispType = 0;
+    void reset() { *this = MainFormState{}; }
+};
+
+// The main window as the commands use it.
+class MenuHost
+{
+public:
+    virtual ~MenuHost() = default;
+    // The loaded screen of that form name, or nullptr.
+    virtual Screen* loadedForm(const QString& formName) const = 0;
+    // The loaded progress board, or nullptr.
+    virtual BoardScreen* board() const = 0;
+    virtual bool boardIsActiveChild() const = 0;
+    virtual void setBoardWindowState(int state) = 0; // 0 normal, 1 minimised
+    virtual int boardWindowState() const = 0;
+    virtual void hourglass() = 0;
+    // Loads and shows the screen; a screen not built into the program is reported. True when shown.
+    virtual bool loadForm(const QString& formName) = 0;
+    // Closes the main window (the closing and shut-down sequences run).
+    virtual void unloadMain() = 0;
+    // Width and height of the main window in twips.
+    virtual int widthTwips() const = 0;
+    virtual int heightTwips() const = 0;
+    virtual MainFormState& state() = 0;
+    // The current caption of a menu item (the board renames some).
+    virtual QString itemCaption(const QString& item) const = 0;
+    // Maximises the main window when it is minimised (after an outside program).
+    virtual void restoreMainIfMinimised() = 0;
+};
+
+// Links to other subsystems (line, handheld terminal, outside systems, reservations) that this window
+// calls. Until those links are built they answer "not busy" and do nothing.
+struct LinkHooks {
+    std::function<bool()> ECRB_BusyGuard;   // true: the e-CRB exchange runs (it has said so)
+    std::function<bool()> Comm_BusyChk;     // true: a line transfer runs (it has said so)
+    std::function<void()> Line_PcAbsentMsg; // the line PC cannot be reached
+    std::function<void(bool all, int kind)> MeasReserve_Start;
+    std::function<void()> Line_CalibrateSend;
+    std::function<void()> HolidayIni_Read;
+    std::function<void()> Trasas_Start;
+    std::function<void(int lineCpu, int hhcType, bool messages)> CommPort_Open;
+    std::function<void()> CommPort_Close;
+    // The line's shared folder: removes the vehicle's reservation file and touches the sync file; false
+    // when the line folder cannot be used.
+    std::function<bool(int line, const QString& carId)> LineReserve_Remove;
+    std::function<void(const QString& folder)> HostLog_Show;
+    std::function<void(int command, const QString& carId)> LinkProg_Photo;
+    std::function<void(int mode)> LinkProg_Alignment;
+    // The password approval dialog (unset: the program's own dialog); nothing when cancelled.
+    std::function<std::optional<QString>(const QString& caption, const QString& prompt)> PasswordPrompt;
+    void reset() { *this = LinkHooks{}; }
+};
+LinkHooks& linkHooks();
+
+} // namespace lm::app

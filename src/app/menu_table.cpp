@@ -1,0 +1,579 @@
+#include "app/menu_table.h"
+
+#include "app/menu_commands.h"
+#include "app/menu_prereq.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "platform/env/prompter.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+
+namespace lm::app
+{
+
+namespace
+{
+
+using S = Step;
+
+QVector<Prereq> one(quint32 mask, int mode, const QString& name, bool refuseTwoWheeled = false)
+{
+    return {Prereq{mask, mode, name, refuseTwoWheeled}};
+}
+
+std::function<QVector<Prereq>()> fixed(quint32 mask, int mode, const QString& name, bool refuse = false)
+{
+    return [=] { return one(mask, mode, name, refuse); };
+}
+
+MenuItemDecl row(const QString& item, const QString& parent, const QString& caption, const QString& key = {})
+{
+    MenuItemDecl r;
+    r.item = item;
+    r.parent = parent;
+    r.caption = caption;
+    r.key = key;
+    return r;
+}
+
+MenuItemDecl sub(const QString& item, const QString& parent, const QString& caption, bool sep = false)
+{
+    MenuItemDecl r = row(item, parent, caption);
+    r.submenu = true;
+    r.separatorBefore = sep;
+    return r;
+}
+
+// A skeleton row.
+MenuItemDecl cmd(const QString& item, const QString& parent, const QString& caption, const QString& key,
+                 QVector<Step> steps, const QString& screen, int formMode = -1, int inputMode = -1)
+{
+    MenuItemDecl r = row(item, parent, caption, key);
+    r.steps = std::move(steps);
+    r.screen = screen;
+    r.formMode = formMode;
+    r.inputMode = inputMode;
+    return r;
+}
+
+// A master or settings screen: open check, optional vehicle, opening.
+MenuItemDecl plain(const QString& item, const QString& parent, const QString& caption, const QString& screen,
+                   int formMode = -1)
+{
+    return cmd(item, parent, caption, {}, {S::OpenCheck, S::VehicleOptional}, screen, formMode);
+}
+
+MenuItemDecl special(const QString& item, const QString& parent, const QString& caption, const QString& key,
+                     std::function<void(MenuHost&, const MenuItemDecl&)> handler)
+{
+    MenuItemDecl r = row(item, parent, caption, key);
+    r.handler = std::move(handler);
+    return r;
+}
+
+MenuItemDecl sep(MenuItemDecl r)
+{
+    r.separatorBefore = true;
+    return r;
+}
+
+MenuItemDecl& labelled(MenuItemDecl& r, const QString& label)
+{
+    r.label = label;
+    return r;
+}
+
+// The completion-print prerequisites of the record book (completion print and print all).
+QVector<Prereq> recordBookCompletion()
+{
+    const bool twoWheelOk = settings::prtIni().NirinLayoutExists;
+    QVector<Prereq> p;
+    if (settings::sysIni().EcoCsvOut() != 0)
+        p << Prereq{0x2, 0, QStringLiteral("装備入力"), !twoWheelOk};
+    else
+        p << Prereq{0x102, 0, QStringLiteral("装備入力と測定キー"), !twoWheelOk};
+    p << Prereq{0xC0000000u, 1, QStringLiteral("測定"), false};
+    return p;
+}
+
+MenuItemDecl recordBook(const QString& item, const QString& caption, int formMode, bool completion,
+                        std::function<QVector<Prereq>()> prereqs)
+{
+    MenuItemDecl r = row(item, QStringLiteral("mnuPrint_A"), caption);
+    r.steps = completion
+                  ? QVector<Step>{S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite}
+                  : QVector<Step>{S::OpenCheck, S::Vehicle, S::Prerequisite};
+    r.openChecks = {QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm")};
+    r.screenOf = [] {
+        return settings::prtIni().KirokuboVersion() > 1 ? QStringLiteral("KirokuboNewForm")
+                                                        : QStringLiteral("KirokuboForm");
+    };
+    r.prereqsOf = std::move(prereqs);
+    r.formMode = formMode;
+    return r;
+}
+
+QVector<MenuItemDecl> buildTable()
+{
+    QVector<MenuItemDecl> t;
+    const QString in = QStringLiteral("mnuInput");
+    const auto soubi = [](MenuHost& h) { h.state().SoubiActive = true; };
+
+    // 入力
+    t << cmd(QStringLiteral("mnuInput_A"), in, QStringLiteral("同一性入力(&A)"), QStringLiteral("Shift+F1"),
+             {S::OpenCheck, S::Vehicle}, QStringLiteral("DoitForm"), 0);
+    {
+        MenuItemDecl r =
+            cmd(QStringLiteral("mnuInput_B"), in, QStringLiteral("装備入力(&B)"), QStringLiteral("Shift+F2"),
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, QStringLiteral("SoubiForm"), 0);
+        r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
+        r.beforeOpen = soubi;
+        t << r;
+        r = cmd(QStringLiteral("mnuInput_C"), in, QStringLiteral("装備送信(&C)"), QStringLiteral("Shift+F3"),
+                {S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SoubiForm"), 1);
+        r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"), true);
+        r.beforeOpen = soubi;
+        t << r;
+    }
+    const struct {
+        const char* item;
+        const char* caption;
+        const char* key;
+        quint32 mask;
+        const char* step;
+        int input;
+    } seibi[] = {{"mnuInput_D", "作業指示(&D)", "Shift+F4", 0x20, "入検目視", 0},
+                 {"mnuInput_E", "交換部品(&E)", "Shift+F5", 0x1, "同一性入力", 1},
+                 {"mnuInput_F", "目視入力(&F)", "Shift+F6", 0x20, "入検目視", 2},
+                 {"mnuInput_G", "整備結果(&G)", "Shift+F7", 0x20, "入検目視", 3}};
+    for (const auto& s : seibi) {
+        MenuItemDecl r =
+            cmd(QString::fromUtf8(s.item), in, QString::fromUtf8(s.caption), QString::fromUtf8(s.key),
+                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SeibiForm"), -1,
+                s.input);
+        r.prereqsOf = fixed(s.mask, 0, QString::fromUtf8(s.step), true);
+        t << r;
+    }
+    t << sub(QStringLiteral("mnuInput_H"), in, QStringLiteral("検査予約(&H)"), true);
+    t << sub(QStringLiteral("mnuInput_H1"), QStringLiteral("mnuInput_H"), QStringLiteral("完成検査(&1)"));
+    t << special(QStringLiteral("mnuInput_H11"), QStringLiteral("mnuInput_H1"), QStringLiteral("全予約(&1)"),
+                 QStringLiteral("Shift+F8"),
+                 [](MenuHost& h, const MenuItemDecl&) { ReserveAll_Run(h, true); });
+    const auto single = [](const char* item, const char* parent, const char* caption, const char* label,
+                           int mode, bool retest, bool completion) {
+        MenuItemDecl r = row(QString::fromUtf8(item), QString::fromUtf8(parent), QString::fromUtf8(caption));
+        r.steps = {S::LineGuard, S::OpenCheck,   S::Vehicle,      S::Periodic,
+                   S::OtherPc,   S::LineRefresh, S::Prerequisite, S::Reserved};
+        r.screen = QStringLiteral("ApointForm");
+        r.formMode = mode;
+        r.label = QString::fromUtf8(label);
+        if (retest) {
+            const quint32 failMark = completion ? 0x80000000u : 0x20000000u;
+            const QString title =
+                completion ? QStringLiteral("完成検査-再検予約") : QStringLiteral("前検査-再検予約");
+            r.check = [failMark, title](MenuHost& h) { return Retest_FailMarkChk(h, failMark, title); };
+        } else {
+            r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"));
+        }
+        return r;
+    };
+    t << single("mnuInput_H12", "mnuInput_H1", "単独予約(&2)", "完成検査単独予約", 1, false, true);
+    t << single("mnuInput_H13", "mnuInput_H1", "再検予約(&3)", "完成検査再予約", 3, true, true);
+    t << sub(QStringLiteral("mnuInput_H2"), QStringLiteral("mnuInput_H"), QStringLiteral("前検査(&2)"));
+    t << special(QStringLiteral("mnuInput_H21"), QStringLiteral("mnuInput_H2"), QStringLiteral("全予約(&1)"),
+                 {}, [](MenuHost& h, const MenuItemDecl&) { ReserveAll_Run(h, false); });
+    t << single("mnuInput_H22", "mnuInput_H2", "単独予約(&2)", "前検査単独予約", 0, false, false);
+    t << single("mnuInput_H23", "mnuInput_H2", "再検予約(&3)", "前検査再予約", 2, true, false);
+    t << special(QStringLiteral("mnuInput_H3"), QStringLiteral("mnuInput_H"), QStringLiteral("予約ｷｬﾝｾﾙ(&3)"),
+                 {}, [](MenuHost& h, const MenuItemDecl&) { ReserveCancel_Run(h); });
+    {
+        MenuItemDecl r =
+            cmd(QStringLiteral("mnuInput_I"), in, QStringLiteral("測定ｷｰ(&I)"), QStringLiteral("Shift+F9"),
+                {S::EcrbGuard, S::OpenCheck, S::Vehicle, S::Periodic, S::LineRefresh, S::Prerequisite},
+                QStringLiteral("SokkeyForm"), 0, 5);
+        r.prereqsOf = fixed(0x2, 0, QStringLiteral("装備入力"));
+        r.label = QStringLiteral("測定キー入力");
+        t << r;
+    }
+    t << special(QStringLiteral("mnuInput_J"), in, QStringLiteral("検査ﾗｲﾝ校正(&J)"), {},
+                 [](MenuHost&, const MenuItemDecl&) { Calibration_Run(); });
+    t << sep(special(QStringLiteral("mnuInput_K"), in, QStringLiteral("車番変更(&K)"),
+                     QStringLiteral("Shift+F11"),
+                     [](MenuHost& h, const MenuItemDecl&) { NumberChange_Run(h); }));
+    t << sep(cmd(QStringLiteral("mnuInput_L"), in, QStringLiteral("入庫予約(&L)"),
+                 QStringLiteral("Shift+F12"), {S::OpenCheck, S::Vehicle}, QStringLiteral("ReserveMainForm")));
+
+    // 表示
+    const QString disp = QStringLiteral("mnuDisp");
+    t << special(QStringLiteral("mnuDisp_A"), disp, QStringLiteral("作業進捗(&A)"), QStringLiteral("Ctrl+F1"),
+                 [](MenuHost& h, const MenuItemDecl&) {
+                     if (!MenuPre_FormOpenChk(h, 1, QStringLiteral("ProgressForm"))) {
+                         h.hourglass();
+                         h.loadForm(QStringLiteral("ProgressForm"));
+                     }
+                 });
+    {
+        MenuItemDecl r =
+            cmd(QStringLiteral("mnuDisp_B"), disp, QStringLiteral("検査結果(&B)"), QStringLiteral("Ctrl+F2"),
+                {S::OpenCheck, S::Vehicle, S::LineRefresh, S::Prerequisite}, QStringLiteral("ResultForm"), 0);
+        r.formMode1 = 0;
+        r.prereqsOf = [] {
+            return settings::sysIni().NoLineLink ? one(0x2, 0, QStringLiteral("装備入力"))
+                                                 : one(0xF0000000u, 1, QStringLiteral("測定"));
+        };
+        t << r;
+    }
+    const char* karte[] = {"カルテ 顧客車両情報(&C)", "カルテ 整備歴(&D)", "カルテ 検査歴(&E)"};
+    for (int i = 0; i < 3; ++i) {
+        MenuItemDecl r = cmd(QStringLiteral("mnuDisp_%1").arg(QChar(u'C' + i)), disp,
+                             QString::fromUtf8(karte[i]), QStringLiteral("Ctrl+F%1").arg(3 + i),
+                             {S::OpenCheck, S::LineRefresh}, QStringLiteral("KarteForm"), i);
+        r.formMode1 = 0;
+        r.boardUntouched = true;
+        r.separatorBefore = i == 0;
+        t << r;
+    }
+    {
+        MenuItemDecl r = cmd(QStringLiteral("mnuDisp_F"), disp, QStringLiteral("後日整備(&F)"),
+                             QStringLiteral("Ctrl+F6"), {S::OpenCheck}, QString());
+        r.separatorBefore = true;
+        r.boardUntouched = true;
+        r.screenOf = [] {
+            const auto& p = settings::prtIni();
+            if (p.VintraMode() == 0)
+                return QStringLiteral("AfterMenteForm");
+            return p.SindanLimit() == 1 ? QStringLiteral("AftMent7y0Form1")
+                                        : QStringLiteral("AftMent7y0Form2");
+        };
+        t << r;
+    }
+    t << sep(special(QStringLiteral("mnuDisp_G"), disp, QStringLiteral("外部ｼｽﾃﾑ通信ﾛｸﾞ(&G)"),
+                     QStringLiteral("Ctrl+F7"), [](MenuHost& h, const MenuItemDecl&) { HostLog_Show(h); }));
+
+    // 印字
+    const QString pr = QStringLiteral("mnuPrint");
+    t << sub(QStringLiteral("mnuPrint_A"), pr, QStringLiteral("指定整備記録簿(&A)"));
+    t << recordBook(QStringLiteral("mnuPrint_A1"), QStringLiteral("入検印字(&1)"), 0, false, [] {
+        return one(0x1, 0, QStringLiteral("同一性入力"), !settings::prtIni().NirinLayoutExists);
+    });
+    {
+        MenuItemDecl r = recordBook(QStringLiteral("mnuPrint_A2"), QStringLiteral("完検印字(&2)"), 1, true,
+                                    recordBookCompletion);
+        t << labelled(r, QStringLiteral("記録簿完検印字"));
+    }
+    t << recordBook(QStringLiteral("mnuPrint_A3"), QStringLiteral("部品印字(&3)"), 2, false,
+                    fixed(0x10, 0, QStringLiteral("交換部品入力"), true));
+    {
+        MenuItemDecl r =
+            recordBook(QStringLiteral("mnuPrint_A4"), QStringLiteral("一括印字(&4)"), 3, true, [] {
+                const int hhc = settings::sysIni().HhcType();
+                return hhc == 5 || hhc == 6 ? QVector<Prereq>{} : recordBookCompletion();
+            });
+        t << labelled(r, QStringLiteral("記録簿一括印字"));
+    }
+    {
+        MenuItemDecl r = cmd(QStringLiteral("mnuPrint_B"), pr, QStringLiteral("作業指示書(&B)"), {},
+                             {S::OpenCheck, S::Vehicle, S::Prerequisite}, QStringLiteral("SijiprtForm"), 0);
+        r.prereqsOf = fixed(0x8, 0, QStringLiteral("作業指示入力"), true);
+        t << r;
+        r = cmd(QStringLiteral("mnuPrint_C"), pr, QStringLiteral("重量税納付書(&C)"), {},
+                {S::Vehicle, S::VehicleKind, S::OpenCheck, S::Periodic, S::Prerequisite},
+                QStringLiteral("JuryoForm"));
+        r.separatorBefore = true;
+        r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
+        r.formModeOf = [](MenuHost& h) { return h.state().VehicleKind == 2 ? 1 : 0; };
+        r.label = QStringLiteral("重量税納付書印字");
+        t << r;
+    }
+    t << special(QStringLiteral("mnuPrint_D"), pr, QStringLiteral("重量税印紙集計表(&D)"), {},
+                 [](MenuHost& h, const MenuItemDecl&) { StampTally_Run(h); });
+    t << special(QStringLiteral("mnuPrint_E"), pr, QStringLiteral("継続検査申請書(&E)"), {},
+                 [](MenuHost& h, const MenuItemDecl&) { OcrApplication_Run(h); });
+    {
+        MenuItemDecl r =
+            cmd(QStringLiteral("mnuPrint_F"), pr, QStringLiteral("自賠責保険申込書(&F)"), {},
+                {S::OpenCheck, S::Vehicle, S::Prerequisite, S::Periodic}, QStringLiteral("HokprtForm"));
+        r.prereqsOf = fixed(0x1, 0, QStringLiteral("同一性入力"));
+        r.label = QStringLiteral("自賠責保険印字");
+        t << r;
+    }
+    t << cmd(QStringLiteral("mnuPrint_G"), pr, QStringLiteral("自賠責保険料集計表(&G)"), {},
+             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("HokListForm"));
+    t << sep(special(QStringLiteral("mnuPrint_N"), pr, QStringLiteral("e-JIBAI メニュー(&N)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { EJibaiMenu_Run(h); }));
+    t << sep(special(QStringLiteral("mnuPrint_H"), pr, QStringLiteral("保安基準適合証(&H)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { Hoteki_Run(h); }));
+    t << cmd(QStringLiteral("mnuPrint_I"), pr, QStringLiteral("保適交付簿(&I)"), {},
+             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("DaichoForm"), 0);
+    t << cmd(QStringLiteral("mnuPrint_J"), pr, QStringLiteral("保適交付実績報告書(&J)"), {},
+             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("HtkReportForm"));
+    t << sep(special(QStringLiteral("mnuPrint_K"), pr, QStringLiteral("愛車診断書(&K)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { Diagnosis_Run(h); }));
+    t << cmd(QStringLiteral("mnuPrint_L"), pr, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ(&L)"), {},
+             {S::OpenCheck, S::VehicleOptional}, QStringLiteral("DMPrtForm"));
+    t << sep(cmd(QStringLiteral("mnuPrint_M"), pr, QStringLiteral("概算見積書(&M)"), {},
+                 {S::OpenCheck, S::VehicleOptional}, QStringLiteral("MitsumoriForm")));
+    t << sep(special(QStringLiteral("mnuPrint_O"), pr, QStringLiteral("検査中車両写真(&O)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { Photo_Run(h); }));
+
+    // ﾏｽﾀｰ
+    const QString mst = QStringLiteral("mnuMst");
+    t << special(QStringLiteral("mnuMst_A"), mst, QStringLiteral("顧客(&A)"), {},
+                 [](MenuHost& h, const MenuItemDecl&) { CustomerMaster_Run(h); });
+    t << plain(QStringLiteral("mnuMst_B"), mst, QStringLiteral("住所(&B)"), QStringLiteral("AdrMstForm"));
+    t << special(QStringLiteral("mnuMst_C"), mst, QStringLiteral("車種(&C)"), {},
+                 [](MenuHost& h, const MenuItemDecl& r) { CarMaster_Run(h, r); });
+    {
+        MenuItemDecl r = plain(QStringLiteral("mnuMst_D"), mst, QStringLiteral("作業指示(&D)"),
+                               QStringLiteral("BSMstForm"));
+        r.formModeOf = [](MenuHost& h) {
+            return h.itemCaption(QStringLiteral("mnuMst_D")).contains(QStringLiteral("作業指示")) ? 0 : 3;
+        };
+        t << r;
+    }
+    t << plain(QStringLiteral("mnuMst_E"), mst, QStringLiteral("交換部品(&E)"), QStringLiteral("BSMstForm"),
+               1);
+    const QString other = QStringLiteral("OtherMstForm");
+    t << plain(QStringLiteral("mnuMst_F"), mst, QStringLiteral("陸運支局名(&F)"), other, 0);
+    t << plain(QStringLiteral("mnuMst_G"), mst, QStringLiteral("車名(&G)"), other, 1);
+    t << plain(QStringLiteral("mnuMst_H"), mst, QStringLiteral("車体形状(&H)"), other, 2);
+    t << plain(QStringLiteral("mnuMst_I"), mst, QStringLiteral("ﾃﾞｨｰﾗｰ(所有者)(&I)"), other, 3);
+    t << sub(QStringLiteral("mnuMst_J"), mst, QStringLiteral("重量税(&J)"));
+    t << plain(QStringLiteral("mnuMst_J1"), QStringLiteral("mnuMst_J"), QStringLiteral("エコカー(&1)"), other,
+               4);
+    t << plain(QStringLiteral("mnuMst_J2"), QStringLiteral("mnuMst_J"), QStringLiteral("エコカー以外(&2)"),
+               other, 5);
+    t << plain(QStringLiteral("mnuMst_J3"), QStringLiteral("mnuMst_J"), QStringLiteral("13年経過(&3)"), other,
+               6);
+    t << plain(QStringLiteral("mnuMst_J4"), QStringLiteral("mnuMst_J"), QStringLiteral("18年経過(&4)"), other,
+               7);
+    t << sub(QStringLiteral("mnuMst_K"), mst, QStringLiteral("自賠責保険(&K)"));
+    t << plain(QStringLiteral("mnuMst_K1"), QStringLiteral("mnuMst_K"),
+               QStringLiteral("e-JIBAI 車種ｺｰﾄﾞ(&1)"), other, 12);
+    t << plain(QStringLiteral("mnuMst_K2"), QStringLiteral("mnuMst_K"),
+               QStringLiteral("e-JIBAI 保険会社(&2)"), other, 13);
+    t << plain(QStringLiteral("mnuMst_K3"), QStringLiteral("mnuMst_K"), QStringLiteral("使用の本拠地(&3)"),
+               other, 14);
+    t << plain(QStringLiteral("mnuMst_K4"), QStringLiteral("mnuMst_K"), QStringLiteral("特殊用途(&4)"), other,
+               15);
+    t << plain(QStringLiteral("mnuMst_L"), mst, QStringLiteral("受付店舗(&L)"), other, 8);
+    t << plain(QStringLiteral("mnuMst_M"), mst, QStringLiteral("受付者(&M)"), other, 9);
+    t << plain(QStringLiteral("mnuMst_N"), mst, QStringLiteral("ｾｯﾄ(&N)"), QStringLiteral("SetMstForm"));
+    t << plain(QStringLiteral("mnuMst_O"), mst, QStringLiteral("目視検査項目(&O)"),
+               QStringLiteral("BSMstForm"), 2);
+    t << plain(QStringLiteral("mnuMst_P"), mst, QStringLiteral("検査員(&P)"), other, 10);
+    t << plain(QStringLiteral("mnuMst_Q"), mst, QStringLiteral("整備主任者(&Q)"), other, 11);
+    t << sub(QStringLiteral("mnuMst_R"), mst, QStringLiteral("整備料金(&R)"));
+    t << sub(QStringLiteral("mnuMst_R1"), QStringLiteral("mnuMst_R"), QStringLiteral("各種名称(&1)"));
+    const char* names[] = {"部品名(&1)",     "運転条件(&2)", "車格名称(&3)",
+                           "難易度名称(&4)", "点検者名(&5)", "部品単位(&H6)"};
+    for (int i = 0; i < 6; ++i)
+        t << plain(QStringLiteral("mnuMst_R1%1").arg(i + 1), QStringLiteral("mnuMst_R1"),
+                   QString::fromUtf8(names[i]), QStringLiteral("SKRMst1Form"), i);
+    t << plain(QStringLiteral("mnuMst_R2"), QStringLiteral("mnuMst_R"), QStringLiteral("交換時期(&2)"),
+               QStringLiteral("SKRMst2Form"), 0);
+    t << plain(QStringLiteral("mnuMst_R3"), QStringLiteral("mnuMst_R"), QStringLiteral("部品代金(&3)"),
+               QStringLiteral("SKRMst2Form"), 1);
+    t << plain(QStringLiteral("mnuMst_R4"), QStringLiteral("mnuMst_R"), QStringLiteral("作業時間(&4)"),
+               QStringLiteral("SKRMst2Form"), 2);
+    t << sub(QStringLiteral("mnuMst_S"), mst, QStringLiteral("概算見積(&S)"));
+    t << plain(QStringLiteral("mnuMst_S1"), QStringLiteral("mnuMst_S"), QStringLiteral("各種設定(&1)"),
+               QStringLiteral("MitsumoriSetForm"));
+    t << plain(QStringLiteral("mnuMst_S2"), QStringLiteral("mnuMst_S"), QStringLiteral("見積書削除(&2)"),
+               QStringLiteral("MitsumoriDelForm"));
+    t << plain(QStringLiteral("mnuMst_T"), mst, QStringLiteral("各種変換(車名・車体形状)(&T)"),
+               QStringLiteral("NameCorrectForm"));
+    t << sep(special(QStringLiteral("mnuMst_U"), mst, QStringLiteral("最適化(&U)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { OptimizeRepair_Run(h, true); }));
+    t << special(QStringLiteral("mnuMst_V"), mst, QStringLiteral("修復(&V)"), {},
+                 [](MenuHost& h, const MenuItemDecl&) { OptimizeRepair_Run(h, false); });
+    t << sep(plain(QStringLiteral("mnuMst_W"), mst, QStringLiteral("パスワード(&W)"),
+                   QStringLiteral("PwdSettingForm")));
+
+    // ｵﾌﾟｼｮﾝ
+    const QString opt = QStringLiteral("mnuOpt");
+    t << special(QStringLiteral("mnuOpt_A"), opt, QStringLiteral("動作環境(&A)"), {},
+                 [](MenuHost& h, const MenuItemDecl&) { SysIniForm_Run(h); });
+    t << sub(QStringLiteral("mnuOpt_B"), opt, QStringLiteral("印字環境(&B)"));
+    t << plain(QStringLiteral("mnuOpt_B1"), QStringLiteral("mnuOpt_B"), QStringLiteral("基本設定(&1)"),
+               QStringLiteral("PrtIniForm1"));
+    t << plain(QStringLiteral("mnuOpt_B1A"), QStringLiteral("mnuOpt_B"), QStringLiteral("継続検査関連(&A)"),
+               QStringLiteral("PrtIniForm1A"));
+    t << plain(QStringLiteral("mnuOpt_B1B"), QStringLiteral("mnuOpt_B"), QStringLiteral("保適関連(&B)"),
+               QStringLiteral("PrtIniForm1B"));
+    t << plain(QStringLiteral("mnuOpt_B1C"), QStringLiteral("mnuOpt_B"),
+               QStringLiteral("重量税・自賠責・SK関連(&C)"), QStringLiteral("PrtIniForm1C"));
+    t << plain(QStringLiteral("mnuOpt_B2"), QStringLiteral("mnuOpt_B"), QStringLiteral("用紙ｻｲｽﾞ設定(&2)"),
+               QStringLiteral("PrtIniForm2"));
+    const auto lineEditor = [](const QString& item, const QString& parent, const QString& caption,
+                               const QString& screen) {
+        return cmd(item, parent, caption, {}, {S::OpenCheck, S::LineRefresh, S::VehicleOptional}, screen);
+    };
+    t << sub(QStringLiteral("mnuOpt_C"), opt, QStringLiteral("計測環境(&C)"));
+    t << lineEditor(QStringLiteral("mnuOpt_C1"), QStringLiteral("mnuOpt_C"), QStringLiteral("計測条件(&1)"),
+                    QStringLiteral("MeasIniForm1"));
+    t << lineEditor(QStringLiteral("mnuOpt_C2"), QStringLiteral("mnuOpt_C"), QStringLiteral("基準値設定(&2)"),
+                    QStringLiteral("MeasIniForm2"));
+    t << sub(QStringLiteral("mnuOpt_D"), opt, QStringLiteral("損保関係(&D)"));
+    t << plain(QStringLiteral("mnuOpt_D1"), QStringLiteral("mnuOpt_D"), QStringLiteral("自賠責保険料(&1)"),
+               QStringLiteral("SonpoMstForm"), 0);
+    t << plain(QStringLiteral("mnuOpt_D2"), QStringLiteral("mnuOpt_D"),
+               QStringLiteral("使用本拠地/手数料設定(&2)"), QStringLiteral("SonpoMstForm"), 1);
+    t << plain(QStringLiteral("mnuOpt_D3"), QStringLiteral("mnuOpt_D"), QStringLiteral("損保会社名設定(&3)"),
+               QStringLiteral("SonpoMstForm"), 2);
+    t << sub(QStringLiteral("mnuOpt_E"), opt, QStringLiteral("ﾒｰﾙ環境(&E)"));
+    t << plain(QStringLiteral("mnuOpt_E1"), QStringLiteral("mnuOpt_E"), QStringLiteral("DM送信設定(&1)"),
+               QStringLiteral("MailIniForm"), 0);
+    t << plain(QStringLiteral("mnuOpt_E2"), QStringLiteral("mnuOpt_E"), QStringLiteral("予約受信設定(&2)"),
+               QStringLiteral("MailIniForm"), 1);
+    t << lineEditor(QStringLiteral("mnuOpt_F"), opt, QStringLiteral("各種関連付け(&F)"),
+                    QStringLiteral("CodeDefForm"));
+    t << plain(QStringLiteral("mnuOpt_G"), opt, QStringLiteral("部品関連付け(&G)"),
+               QStringLiteral("BuhinDefForm"));
+    t << plain(QStringLiteral("mnuOpt_H"), opt, QStringLiteral("部品交換時期(&H) Vintra用"),
+               QStringLiteral("BuhinTermForm"));
+
+    // ﾍﾙﾌﾟ
+    const QString help = QStringLiteral("mnuHelp");
+    t << special(QStringLiteral("mnuHelp_C"), help, QStringLiteral("ﾍﾙﾌﾟ(&C)"), QStringLiteral("F1"),
+                 [](MenuHost&, const MenuItemDecl&) {});
+    t << sep(plain(QStringLiteral("mnuHelp_A"), help, QStringLiteral("ﾊﾞｰｼﾞｮﾝ情報(&A)"),
+                   QStringLiteral("VersionForm")));
+    t << sep(special(QStringLiteral("mnuHelp_B"), help, QStringLiteral("ﾘﾓｰﾄ接続待ち(&B)"), {},
+                     [](MenuHost&, const MenuItemDecl&) { RemoteSupport_Run(); }));
+    t << sep(special(QStringLiteral("mnuHelp_X"), help, QStringLiteral("ﾙﾒｽﾀｼｽﾃﾑの終了(&X)"), {},
+                     [](MenuHost& h, const MenuItemDecl&) { h.unloadMain(); }));
+    return t;
+}
+
+} // namespace
+
+QVector<std::pair<QString, QString>> MainMenus()
+{
+    return {{QStringLiteral("mnuInput"), QStringLiteral("入力(&I)")},
+            {QStringLiteral("mnuDisp"), QStringLiteral("表示(&D)")},
+            {QStringLiteral("mnuPrint"), QStringLiteral("印字(&P)")},
+            {QStringLiteral("mnuMst"), QStringLiteral("ﾏｽﾀｰ(&M)")},
+            {QStringLiteral("mnuOpt"), QStringLiteral("ｵﾌﾟｼｮﾝ(&O)")},
+            {QStringLiteral("mnuHelp"), QStringLiteral("ﾍﾙﾌﾟ(&H)")}};
+}
+
+const QVector<MenuItemDecl>& MenuTable()
+{
+    static const QVector<MenuItemDecl> table = buildTable();
+    return table;
+}
+
+const MenuItemDecl* MenuItem_Find(const QString& item)
+{
+    for (const MenuItemDecl& r : MenuTable())
+        if (r.item == item)
+            return &r;
+    return nullptr;
+}
+
+} // namespace lm::app
+
+namespace lm::app
+{
+
+bool MenuCommand_Open(MenuHost& host, const QString& screen, int formMode, int inputMode, bool boardUntouched,
+                      int formMode1)
+{
+    host.hourglass();
+    if (!boardUntouched && host.board())
+        host.setBoardWindowState(1);
+    if (formMode >= 0)
+        runState().FormMode[0] = formMode;
+    if (formMode1 >= 0)
+        runState().FormMode[1] = formMode1;
+    if (inputMode >= 0)
+        runState().InputMode[0] = inputMode;
+    return host.loadForm(screen);
+}
+
+bool MenuCommand_RunSkeleton(MenuHost& host, const MenuItemDecl& row)
+{
+    const QString screen = row.screenOf ? row.screenOf() : row.screen;
+    const QStringList openChecks = row.openChecks.isEmpty() ? QStringList{screen} : row.openChecks;
+    const auto& hooks = linkHooks();
+    for (const Step step : row.steps) {
+        switch (step) {
+        case Step::EcrbGuard:
+            if (hooks.ECRB_BusyGuard && hooks.ECRB_BusyGuard())
+                return false;
+            break;
+        case Step::LineGuard:
+            if (hooks.Comm_BusyChk && hooks.Comm_BusyChk())
+                return false;
+            break;
+        case Step::OpenCheck:
+            for (const QString& form : openChecks)
+                if (MenuPre_FormOpenChk(host, 0, form))
+                    return false;
+            break;
+        case Step::Vehicle:
+            if (!MenuPre_VehicleGet(host, 0))
+                return false;
+            break;
+        case Step::VehicleOptional:
+            MenuPre_VehicleGet(host, 1);
+            break;
+        case Step::Periodic:
+            if (PeriodicalInspectionMsg(row.label) == AnsNo)
+                return false;
+            break;
+        case Step::OtherPc:
+            if (!OtherPc_Check())
+                return false;
+            break;
+        case Step::LineRefresh:
+            LineSettings_Refresh(host);
+            break;
+        case Step::Prerequisite:
+            if (row.check) {
+                if (!row.check(host))
+                    return false;
+                break;
+            }
+            if (row.prereqsOf)
+                for (const Prereq& p : row.prereqsOf())
+                    if (!MenuPre_StepChk(host, p.mask, p.mode, p.stepName, p.refuseTwoWheeled))
+                        return false;
+            break;
+        case Step::Reserved:
+            if (!MenuPre_ReservedChk(host, 0xFC00))
+                return false;
+            break;
+        case Step::VehicleKind:
+            if (!MenuPre_VehicleKindGet(host))
+                return false;
+            break;
+        }
+    }
+    if (row.beforeOpen)
+        row.beforeOpen(host);
+    const int formMode = row.formModeOf ? row.formModeOf(host) : row.formMode;
+    return MenuCommand_Open(host, screen, formMode, row.inputMode, row.boardUntouched, row.formMode1);
+}
+
+void MenuCommand_Run(MenuHost& host, const MenuItemDecl& row)
+{
+    if (row.submenu)
+        return;
+    if (row.handler)
+        row.handler(host, row);
+    else
+        MenuCommand_RunSkeleton(host, row);
+}
+
+bool MenuCommand_Run(MenuHost& host, const QString& item)
+{
+    const MenuItemDecl* row = MenuItem_Find(item);
+    if (!row)
+        return false;
+    MenuCommand_Run(host, *row);
+    return true;
+}
+
+} // namespace lm::app

@@ -1,0 +1,36 @@
+#include "app/shutdown.h"
+
+#include "app/program_files.h"
+#include "platform/registry/registry.h"
+#include "settings/paths.h"
+
+#include <QFile>
+
+namespace lm::app
+{
+
+QStringList DbTidy_Arguments(const QString& optimizeArgs, bool restart)
+{
+    QStringList args{QStringLiteral("/shell")};
+    args << optimizeArgs.split(u' ', Qt::SkipEmptyParts);
+    if (restart)
+        args << QStringLiteral("/resume-") + ExeBase();
+    return args;
+}
+
+QStringList StampTally_Arguments(bool restart)
+{
+    QStringList args{QStringLiteral("/LmIni=") + ExeBase() + QStringLiteral(".ini;")};
+    if (restart)
+        args << QStringLiteral("/resume-") + ExeBase() + QStringLiteral(".exe;");
+    return args;
+}
+
+bool Registry_Export()
+{
+    const QString file = settings::paths().ProgramDir + QStringLiteral("lmwin.reg");
+    QFile::remove(file);
+    return registry::ExportReg(file);
+}
+
+} // namespace lm::app

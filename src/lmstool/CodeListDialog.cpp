@@ -1,0 +1,50 @@
+#include "lmstool/CodeListDialog.h"
+
+#include <QDialogButtonBox>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+namespace lm
+{
+
+CodeListDialog::CodeListDialog(QWidget* parent) : QDialog(parent), list_(new QListWidget(this))
+{
+    setObjectName(QStringLiteral("CodeListDialog"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(list_);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    layout->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    connect(list_, &QListWidget::itemActivated, this, &QDialog::accept);
+}
+
+void CodeListDialog::fill()
+{
+    entries_ = CodeList_Entries(Kind, NoPriority != 0);
+    list_->clear();
+    int current = -1;
+    for (int i = 0; i < entries_.size(); ++i) {
+        list_->addItem(entries_[i].name);
+        const QString code = entries_[i].codeText.left(entries_[i].codeText.size() - 3).trimmed();
+        if (current < 0 && !CurrentCode.isEmpty() &&
+            (code == CurrentCode || (FieldHasText && entries_[i].name == InitialText)))
+            current = i;
+    }
+    list_->setCurrentRow(current < 0 ? 0 : current);
+}
+
+void CodeListDialog::Show(int positioned)
+{
+    setWindowTitle(positioned == 1 && !Caption.isEmpty() ? Caption : Kind);
+    fill();
+    if (positioned == 1)
+        move(Left / 15, Top / 15);
+    Chosen = exec() == QDialog::Accepted && list_->currentRow() >= 0 && list_->currentRow() < entries_.size();
+    if (Chosen) {
+        CodeText = entries_[list_->currentRow()].codeText;
+        Name = entries_[list_->currentRow()].name;
+    }
+}
+
+} // namespace lm

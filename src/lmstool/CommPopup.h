@@ -1,0 +1,27 @@
+#pragma once
+// The busy pop-up shown while a line or handheld transfer (or a print run) works: a small frameless
+// window with one line of text, shown and hidden by the caller.
+
+#include <QString>
+#include <QWidget>
+
+class QLabel;
+
+namespace lm
+{
+
+class CommPopup : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit CommPopup(QWidget* parent = nullptr);
+    // Shows the text centred on the owner (or the screen) and keeps it on top until Hide.
+    void Show(const QString& text, QWidget* owner = nullptr);
+    void Hide();
+    QString text() const;
+
+private:
+    QLabel* label_;
+};
+
+} // namespace lm

@@ -1,0 +1,226 @@
+#include "lmstool/code_list.h"
+
+#include "lmstool/CodeListDialog.h"
+#include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/code_tables.h"
+#include "store/job_db.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+
+namespace lm
+{
+
+namespace
+{
+bool textCodeKind(const QString& kind)
+{
+    return kind == QStringLiteral("支局名") || kind.startsWith(QStringLiteral("M目視"));
+}
+
+bool equipmentKind(const QString& kind)
+{
+    static const QStringList kinds = {QStringLiteral("駐車位置"),   QStringLiteral("分離"),
+                                      QStringLiteral("軸操舵"),     QStringLiteral("速度検出"),
+                                      QStringLiteral("速度検出２"), QStringLiteral("エンジン"),
+                                      QStringLiteral("前照灯数"),   QStringLiteral("オパシメーター")};
+    return kinds.contains(kind);
+}
+
+QString quoted(const QString& identifier)
+{
+    QString escaped = identifier;
+    escaped.replace(QChar(u'"'), QStringLiteral("\"\""));
+    return QStringLiteral("\"") + escaped + QStringLiteral("\"");
+}
+
+// The code text of an entry: the code in its width followed by the three-digit number.
+QString codeTextOf(const QString& kind, const QVariant& code, int number)
+{
+    QString text;
+    if (kind == QStringLiteral("支局名"))
+        text = code.toString().leftJustified(5, QChar(u' '), true);
+    else if (kind.startsWith(QStringLiteral("M目視")))
+        text = code.toString().leftJustified(CodeList_WorkCodeDigits(), QChar(u' '), true);
+    else
+        text = QStringLiteral("%1").arg(code.toInt(), 5, 10, QChar(u'0'));
+    return text + QStringLiteral("%1").arg(number, 3, 10, QChar(u'0'));
+}
+
+int toNumber(const QString& text)
+{
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok)
+        throw vb::VbError(vb::ErrTypeMismatch);
+    return n;
+}
+
+// Fills the shared values from the dialog's result; true when an entry was taken.
+bool takeResult(const CodeListDialog& dialog, QLineEdit* field)
+{
+    if (!dialog.Chosen)
+        return false;
+    if (field) {
+        field->setProperty("codeText", dialog.CodeText);
+        field->setText(dialog.Name);
+    }
+    CodeSelection& sel = codeSelection();
+    if (!dialog.CodeText.isEmpty()) {
+        CodeText_Cut(sel.SelKind, dialog.CodeText, CodeList_WorkCodeDigits(), sel.SelCode, sel.SelNo);
+        sel.SelName = dialog.Name;
+        sel.SelText2 = dialog.CodeText;
+    } else {
+        sel.SelCode = 0;
+        sel.SelNo = 0;
+        sel.SelName.clear();
+        sel.SelText2.clear();
+    }
+    return true;
+}
+
+void prepare(CodeListDialog& d, const QString& kind, const QVariant& code)
+{
+    if (QWidget* main = QApplication::activeWindow()) {
+        d.MainWidth = main->width() * 15;
+        d.MainHeight = main->height() * 15;
+    }
+    d.Kind = kind;
+    d.CurrentCode = code.toString().trimmed();
+}
+} // namespace
+
+CodeSelection& codeSelection()
+{
+    static CodeSelection sel;
+    return sel;
+}
+
+int CodeList_WorkCodeDigits()
+{
+    const int index =
+        int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業ｺｰﾄﾞ桁数")));
+    const int digits = settings::sysIni().key.I[index];
+    return digits > 0 ? digits : 15;
+}
+
+QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority)
+{
+    QVector<CodeEntry> entries;
+    const CodeTableDecl* decl = CodeTable_Find(kind);
+    if (!decl)
+        return entries;
+    const QString path = storeState().DataBaseDir + u'/' + decl->database;
+    if (!QFile::exists(path))
+        return entries;
+    try {
+        auto db = dao::Database::open(path, true);
+        if (db->hasTable(decl->table)) {
+            QString sql = QStringLiteral("SELECT ") + quoted(decl->codeColumn) + QStringLiteral(", ") +
+                          quoted(decl->nameColumn) +
+                          (decl->numberColumn.isEmpty() ? QString()
+                                                        : QStringLiteral(", ") + quoted(decl->numberColumn)) +
+                          QStringLiteral(" FROM ") + db->qualified(decl->table) +
+                          QStringLiteral(" ORDER BY ") +
+                          (decl->priorityColumn.isEmpty() || noPriority ? quoted(decl->codeColumn)
+                                                                        : quoted(decl->priorityColumn));
+            dao::Recordset rs = db->openQuery(sql);
+            for (; !rs.eof(); rs.moveNext()) {
+                const int number = decl->numberColumn.isEmpty() ? 0 : rs.value(2).toInt();
+                entries.push_back({codeTextOf(decl->kind, rs.value(0), number), rs.value(1).toString()});
+            }
+            rs.close();
+        }
+        db->close();
+    } catch (const std::exception&) {
+        entries.clear();
+    }
+    return entries;
+}
+
+std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
+{
+    const QString wanted = code.toString().trimmed();
+    for (const CodeEntry& e : CodeList_Entries(kind, true)) {
+        QVariant c;
+        int n = 0;
+        CodeText_Cut(kind, e.codeText, CodeList_WorkCodeDigits(), c, n);
+        if (c.toString() == wanted)
+            return e.name;
+    }
+    return std::nullopt;
+}
+
+void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
+                  int& number)
+{
+    const int width = kind.startsWith(QStringLiteral("M目視")) ? workCodeDigits : 5;
+    if (textCodeKind(kind))
+        code = codeText.left(width).trimmed();
+    else
+        code = toNumber(codeText.left(5));
+    number = toNumber(codeText.mid(width, 3));
+}
+
+bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                      QLineEdit* field, const QVector<QVariant>& filters)
+{
+    codeSelection().SelKind = kind;
+    if (caption.isEmpty() && (kind == QStringLiteral("車名") || kind == QStringLiteral("車体形状")) &&
+        code.toString().trimmed() == QStringLiteral("0")) {
+        if (field) {
+            field->setProperty("codeText", QString());
+            field->clear();
+        }
+        return true;
+    }
+    CodeListDialog d(QApplication::activeWindow());
+    prepare(d, kind, code);
+    const bool visual = kind.startsWith(QStringLiteral("M目視"));
+    d.InitialText = visual && field ? field->text() : QString();
+    d.FieldHasText = visual || (field && !field->text().isEmpty());
+    if (equipmentKind(kind)) {
+        for (int i = 0; i < 6; ++i) {
+            // The twelfth argument of the original call was unused; f6 follows it.
+            const int at = i < 5 ? i : 6;
+            d.Filters[size_t(i)] =
+                at < filters.size() && filters[at].isValid() ? filters[at].toInt() : (i == 4 ? 9 : 0);
+        }
+    }
+    if (!caption.isEmpty()) {
+        static const QStringList priorityKinds = {QStringLiteral("支局名"),    QStringLiteral("車体形状"),
+                                                  QStringLiteral("車名"),      QStringLiteral("受付者"),
+                                                  QStringLiteral("受付店舗"),  QStringLiteral("M目視８０"),
+                                                  QStringLiteral("M目視８１"), QStringLiteral("M目視８２")};
+        d.NoPriority =
+            priorityKinds.contains(kind)
+                ? ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("優先順位無効"), 0,
+                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"))
+                : 0;
+        d.Left = left;
+        d.Top = top;
+        d.Caption = caption;
+        d.Show(1);
+    } else {
+        d.Show();
+    }
+    return takeResult(d, field);
+}
+
+bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name)
+{
+    codeSelection().SelKind = kind;
+    CodeListDialog d(QApplication::activeWindow());
+    prepare(d, kind, code);
+    d.InitialText = name.trimmed();
+    d.Show();
+    return takeResult(d, nullptr);
+}
+
+} // namespace lm

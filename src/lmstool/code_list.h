@@ -1,0 +1,54 @@
+#pragma once
+// The code-list service: the entries of a code-list kind (read only through the kind's declaration),
+// the silent lookup of a code's name, and the selection operations that open the code-list dialog and
+// leave the chosen entry in the shared selection values.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <optional>
+
+class QLineEdit;
+
+namespace lm
+{
+
+struct CodeEntry {
+    QString codeText; // the code followed by its three-digit number
+    QString name;
+};
+
+// The shared results of the selection operations (read by the caller right after a true result).
+struct CodeSelection {
+    QString SelKind;
+    QVariant SelCode; // text for 支局名 and the M目視 tables, else a number
+    int SelNo = 0;
+    QString SelName;
+    QString SelText2;
+    void reset() { *this = CodeSelection{}; }
+};
+CodeSelection& codeSelection();
+
+// Width of the work code in the M目視 tables (SYSINIT.ini [ﾏｽﾀｰ関係] 作業ｺｰﾄﾞ桁数).
+int CodeList_WorkCodeDigits();
+
+// Every entry of a kind in list order (by priority unless noPriority); empty for an unknown kind or
+// a missing table.
+QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority = false);
+// The name of a code of a kind, without any dialog or message; nothing when not found.
+std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code);
+
+// Cuts the code and the number from an entry's code text (see CodeSelection). Throws VbError when the
+// number part is not numeric.
+void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
+                  int& number);
+
+// Opens the code list for a field: the chosen entry's code text goes to the field's tag ("codeText"
+// property), its name to the field's text. An empty car name or body shape without caption is cleared
+// without a dialog. True when an entry was taken (or the field cleared).
+bool CodeField_Select(int left, int top, const QString& caption, const QString& kind, const QVariant& code,
+                      QLineEdit* field, const QVector<QVariant>& filters = {});
+// Opens the code list without a field.
+bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name);
+
+} // namespace lm

@@ -1,0 +1,82 @@
+#include "lmstool/screen.h"
+
+#include <QCloseEvent>
+#include <QHash>
+
+namespace lm
+{
+
+Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
+{
+    setObjectName(formName);
+    setAttribute(Qt::WA_DeleteOnClose);
+}
+
+void Screen::load()
+{
+    bool unused = false;
+    Menu_Enable(false, unused, keepBoard);
+    Form_Load();
+}
+
+bool Screen::queryClose()
+{
+    int cancel = 0;
+    Form_Unload(cancel);
+    if (cancel != 0)
+        return false;
+    Menu_Enable(true, showGuidePanel, keepBoard);
+    return true;
+}
+
+ScreenHooks& screenHooks()
+{
+    static ScreenHooks hooks;
+    return hooks;
+}
+
+void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard)
+{
+    if (screenHooks().menuEnable)
+        screenHooks().menuEnable(enabled, showGuidePanel, keepBoard);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    if (queryClose())
+        event->accept();
+    else
+        event->ignore();
+}
+
+namespace
+{
+QHash<QString, ScreenFactory>& factories()
+{
+    static QHash<QString, ScreenFactory> table;
+    return table;
+}
+} // namespace
+
+void Screen_Register(const QString& formName, ScreenFactory factory)
+{
+    factories().insert(formName, std::move(factory));
+}
+
+void Screen_Unregister(const QString& formName)
+{
+    factories().remove(formName);
+}
+
+bool Screen_IsRegistered(const QString& formName)
+{
+    return factories().contains(formName);
+}
+
+Screen* Screen_Create(const QString& formName)
+{
+    const auto it = factories().constFind(formName);
+    return it == factories().constEnd() ? nullptr : (*it)();
+}
+
+} // namespace lm

@@ -1,0 +1,80 @@
+#pragma once
+// The base of every screen shown in the main window, the progress board's face towards the menus, and
+// the registry through which the menus open screens by name. It lies below the screen folders so that
+// every screen can derive from it; the main window installs the hooks.
+
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace lm
+{
+
+// A screen: an MDI child named as the program's form. Form_Load runs when the main window has placed
+// it, Form_Unload when it is about to close (setting cancel keeps it open). Both tell the main window so
+// that it can enable or disable its menus.
+class Screen : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit Screen(const QString& formName, QWidget* parent = nullptr);
+    QString formName() const { return objectName(); }
+
+    virtual void Form_Load() {}
+    virtual void Form_Unload(int& cancel) { (void)cancel; }
+
+    // Called by the main window once the screen is placed: disables the menus, then Form_Load.
+    void load();
+    // Runs Form_Unload; when the screen may close, enables the menus again and returns true.
+    bool queryClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    // What the menus do when this screen closes (Menu_Enable's two flags).
+    bool showGuidePanel = false;
+    bool keepBoard = false;
+};
+
+// Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the
+// board or the guide panel) when it closes. Unset outside the program.
+struct ScreenHooks {
+    std::function<void(bool enabled, bool& showGuidePanel, bool keepBoard)> menuEnable;
+};
+ScreenHooks& screenHooks();
+void Menu_Enable(bool enabled, bool& showGuidePanel, bool keepBoard);
+
+// The progress board as the menus see it: the selected row, the grid focus, the sort and display
+// choices and its two timers. The board screen implements it.
+class BoardScreen : public Screen
+{
+    Q_OBJECT
+public:
+    using Screen::Screen;
+    // Column 1 (vehicle ID in display form) and column 28 (old-plate flag) of the current grid row.
+    virtual QString currentCarIdDisp() const = 0;
+    virtual int currentOldPlate() const = 0;
+    virtual void focusGrid() = 0;
+    virtual void SortSet(int value) = 0;
+    virtual void SeqSet(int value) = 0;
+    virtual void DispSet(int value) = 0;
+    virtual void Grid_Update() = 0;
+    virtual void Mark_Set() = 0;
+    // Refreshes the board (its activation).
+    virtual void Form_Activate() {}
+    // A button of the board's button bar (1 deletes the selected job).
+    virtual void ButtonBar_Click(int index) { (void)index; }
+    // Timer1 and Timer2 of the board.
+    virtual bool timerEnabled(int timer) const = 0;
+    virtual void setTimerEnabled(int timer, bool enabled) = 0;
+};
+
+using ScreenFactory = std::function<Screen*()>;
+
+// Screens known by form name. A screen built elsewhere registers itself here; the menus only ask.
+void Screen_Register(const QString& formName, ScreenFactory factory);
+void Screen_Unregister(const QString& formName);
+bool Screen_IsRegistered(const QString& formName);
+// A new screen of that name, or nullptr when no screen of that name is built into the program.
+Screen* Screen_Create(const QString& formName);
+
+} // namespace lm

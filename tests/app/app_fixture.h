@@ -1,0 +1,146 @@
+#pragma once
+// Fixture of the main-window tests: a temporary installation (program, data and database folders with
+// the job databases), the registry in a file of its own, the scripted prompter, the main window, a
+// progress board that shows one selected row, and screens that record how they were opened.
+
+#include "settings/settings_fixture.h"
+
+#include "app/LmMDIForm.h"
+#include "app/menu_host.h"
+#include "app/startup.h"
+#include "base/run_state.h"
+#include "lmstool/screen.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+namespace lm::test
+{
+
+// How a screen was opened: its name and the mode globals at that moment.
+struct Opened {
+    QString screen;
+    int formMode = 0, formMode1 = 0, inputMode = 0;
+};
+
+class RecordingScreen : public Screen
+{
+public:
+    RecordingScreen(const QString& name, QVector<Opened>& log) : Screen(name), log_(log)
+    {
+        setWindowTitle(name + u'画');
+    }
+    void Form_Load() override
+    {
+        const RunState& rs = runState();
+        log_.push_back({formName(), rs.FormMode[0], rs.FormMode[1], rs.InputMode[0]});
+    }
+
+private:
+    QVector<Opened>& log_;
+};
+
+// A board with one selected row.
+class FakeBoard : public BoardScreen
+{
+public:
+    FakeBoard() : BoardScreen(QStringLiteral("ProgressForm")) {}
+    QString currentCarIdDisp() const override { return carIdDisp; }
+    int currentOldPlate() const override { return oldPlate; }
+    void focusGrid() override { ++focusCount; }
+    void SortSet(int v) override { calls << QStringLiteral("SortSet %1").arg(v); }
+    void SeqSet(int v) override { calls << QStringLiteral("SeqSet %1").arg(v); }
+    void DispSet(int v) override { calls << QStringLiteral("DispSet %1").arg(v, 0, 16); }
+    void Grid_Update() override { calls << QStringLiteral("Grid_Update"); }
+    void Mark_Set() override { calls << QStringLiteral("Mark_Set"); }
+    bool timerEnabled(int t) const override { return timers[t - 1]; }
+    void setTimerEnabled(int t, bool on) override { timers[t - 1] = on; }
+
+    QString carIdDisp;
+    int oldPlate = 0;
+    int focusCount = 0;
+    QStringList calls;
+    bool timers[2] = {true, true};
+};
+
+// The build folder: above the helper programs' folder that CTest names, else above the test program.
+inline QString buildDir()
+{
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    return helpers.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
+                             : helpers + QStringLiteral("/../..");
+}
+
+class AppTest : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        storeState().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        schema::Schema_CreateMissing(storeState().DataBaseDir);
+        app::linkHooks().reset();
+        app::startupEnv().reset();
+        app::startupEnv().shiftHeld = [] { return false; };
+        for (const QString& name : screenNames())
+            Screen_Register(name, [this, name] { return new RecordingScreen(name, opened); });
+        Screen_Register(QStringLiteral("ProgressForm"), [this] {
+            auto* b = new FakeBoard;
+            b->carIdDisp = boardCarId;
+            lastBoard = b;
+            return b;
+        });
+        main = std::make_unique<app::LmMDIForm>();
+    }
+    void TearDown() override
+    {
+        main.reset();
+        for (const QString& name : screenNames())
+            Screen_Unregister(name);
+        Screen_Unregister(QStringLiteral("ProgressForm"));
+        app::linkHooks().reset();
+        app::startupEnv().reset();
+        app::Instance_Unlock();
+        storeState().reset();
+        SettingsTest::TearDown();
+    }
+
+    // The screens the table tests open (others stay unregistered, as screens not built yet).
+    static QStringList screenNames()
+    {
+        return {
+            QStringLiteral("SoubiForm"),    QStringLiteral("SeibiForm"),       QStringLiteral("ResultForm"),
+            QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm"), QStringLiteral("HotekiForm"),
+            QStringLiteral("BSMstForm"),    QStringLiteral("ApointForm"),      QStringLiteral("SokkeyForm"),
+            QStringLiteral("JuryoForm"),    QStringLiteral("UserMstForm"),     QStringLiteral("CarMstForm"),
+            QStringLiteral("SysIniForm"),   QStringLiteral("KarteForm")};
+    }
+
+    // A job on the board with its progress bits, selected on a loaded board.
+    void jobOnBoard(qint32 progress1, qint32 progress2 = 0)
+    {
+        IndexRec rec;
+        rec.車両ID = kCarId;
+        rec.進捗状況1 = progress1;
+        rec.進捗状況2 = progress2;
+        int showMsg = 0;
+        ASSERT_EQ(Index_Access(1, rec, showMsg), 0);
+        AllDB_Close();
+        boardCarId = kCarId;
+        ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+    }
+
+    inline static const QString kCarId = QStringLiteral("品川　　 500 さ 1234");
+    QVector<Opened> opened;
+    QString boardCarId;
+    FakeBoard* lastBoard = nullptr;
+    std::unique_ptr<app::LmMDIForm> main;
+};
+
+} // namespace lm::test

@@ -1,0 +1,132 @@
+// Closing the main window: the exit deletion question, the personal-data notice, work screens that run
+// their own unload first, and the end when a new version is being distributed.
+#include "app_fixture.h"
+
+#include "app/privacy_notice.h"
+#include "settings/sysinit_keys.h"
+#include "store/kokyaku_table.h"
+
+namespace lm::test
+{
+namespace
+{
+
+// A work screen that counts its unloads and refuses the first one when asked to.
+class HoldingScreen : public Screen
+{
+public:
+    HoldingScreen(int& unloads, bool& refuse)
+        : Screen(QStringLiteral("HoldingForm")), unloads_(unloads), refuse_(refuse)
+    {
+    }
+    void Form_Unload(int& cancel) override
+    {
+        ++unloads_;
+        if (refuse_) {
+            cancel = 1;
+            refuse_ = false;
+        }
+    }
+
+private:
+    int& unloads_;
+    bool& refuse_;
+};
+
+class Closing : public AppTest
+{
+protected:
+    void SetUp() override
+    {
+        AppTest::SetUp();
+        Screen_Register(QStringLiteral("HoldingForm"), [this] { return new HoldingScreen(unloads, refuse); });
+    }
+    void TearDown() override
+    {
+        Screen_Unregister(QStringLiteral("HoldingForm"));
+        AppTest::TearDown();
+    }
+    void setKey(const char* name, int value)
+    {
+        settings::sysIni()
+            .key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name))] = value;
+    }
+    void customers(int n)
+    {
+        for (int i = 0; i < n; ++i) {
+            KokyakuRec rec;
+            rec.車両ID = QStringLiteral("品川　　 500 さ %1").arg(2000 + i);
+            rec.受付日[0] = QDateTime(QDate(2019, 1, 1), QTime(0, 0));
+            int showMsg = 0;
+            ASSERT_EQ(Kokyaku_Access(1, rec, showMsg), 0);
+        }
+        AllDB_Close();
+    }
+    int unloads = 0;
+    bool refuse = false;
+};
+
+TEST_F(Closing, PrivacyNoticeAppearsFromTheSitesCount)
+{
+    customers(2);
+    setKey("法定件数", 3);
+    setKey("法定期間", 12);
+    app::PrivacyLaw_Notice();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    setKey("法定件数", 2);
+    app::PrivacyLaw_Notice();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "個人情報保護法について");
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("現時点で2件以上の顧客データが登録されています｡\r\nこれらを12ヶ月以上に渡り保有してい"
+                       "る場合は個人情報保護法で\r\n")));
+}
+
+TEST_F(Closing, ExitDeletionAsksWithTheYearsAndCancelKeepsTheData)
+{
+    customers(1);
+    setKey("終了時削除", 1);
+    setKey("自動削除", 1);
+    setKey("識別年数", 3);
+    prompter.answer(AnsCancel);
+    main->MDIForm_QueryUnload(0);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].title, "ルメスタシステムを終了します");
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(
+        QStringLiteral("3年以上未入庫のデータ有無を調査して見つかった場合は削除します｡")));
+    KokyakuRec count;
+    int showMsg = 0;
+    ASSERT_EQ(Kokyaku_Access(9, count, showMsg), 0);
+    EXPECT_EQ(storeState().CustomerCount, 1);
+}
+
+TEST_F(Closing, WorkScreensUnloadFirstAndMayKeepTheProgramOpen)
+{
+    main->show();
+    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    refuse = true;
+    EXPECT_FALSE(main->close());
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+    EXPECT_TRUE(main->close());
+    EXPECT_EQ(unloads, 2);
+    EXPECT_TRUE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+}
+
+TEST_F(Closing, ADistributedNewVersionEndsAfterTheScreensUnloaded)
+{
+    main->show();
+    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    writeFile(path(QStringLiteral("program/RemoteUpdate.inf")), "\"PC05\",2024/06/03\r\n");
+    main->Timer4_Timer();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "最新EXE配布のお知らせ");
+    EXPECT_EQ(prompter.last().text,
+              "端末< PC05 >が最新EXEを配布中です｡\r\n実行しているLMを速やかに閉じて下さい｡");
+    EXPECT_EQ(unloads, 1) << "the open screen finished its own unload";
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg")))) << "no closing sequence";
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,144 @@
+// The code-list service: cutting a code text, reading a kind's entries through its declaration, the
+// silent lookup, and the selection through the dialog.
+#include "lmstool/CodeListDialog.h"
+#include "lmstool/code_list.h"
+
+#include "controls/message_box_env.h"
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "support/test_env.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+
+namespace lm::test
+{
+namespace
+{
+
+struct CutCase {
+    const char* name;
+    const char* kind;
+    const char* codeText;
+    int digits;
+    QVariant code;
+    int number;
+};
+
+void PrintTo(const CutCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class CodeTextCut : public ::testing::TestWithParam<CutCase>
+{
+};
+
+TEST_P(CodeTextCut, GivesCodeAndNumber)
+{
+    const CutCase& c = GetParam();
+    QVariant code;
+    int number = -1;
+    CodeText_Cut(QString::fromUtf8(c.kind), QString::fromUtf8(c.codeText), c.digits, code, number);
+    EXPECT_EQ(code, c.code);
+    EXPECT_EQ(number, c.number);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, CodeTextCut,
+                         ::testing::Values(CutCase{"Office", "支局名", " 品川  012", 15,
+                                                   QVariant(QStringLiteral("品川")), 12},
+                                           CutCase{"VisualWide", "M目視８１", "A-100          005", 15,
+                                                   QVariant(QStringLiteral("A-100")), 5},
+                                           CutCase{"VisualNarrow", "M目視８１", "A-100     007", 10,
+                                                   QVariant(QStringLiteral("A-100")), 7},
+                                           CutCase{"Fuel", "燃料種類", "00003001", 15, QVariant(3), 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(CodeTextCutErrors, ANumberPartThatIsNotNumericIsAnError)
+{
+    QVariant code;
+    int number = 0;
+    EXPECT_THROW(CodeText_Cut(QStringLiteral("燃料種類"), QStringLiteral("00003x01"), 15, code, number),
+                 vb::VbError);
+}
+
+class CodeListService : public TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        storeState().reset();
+        settings::sysIni().reset();
+        codeSelection().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        QDir().mkpath(storeState().DataBaseDir);
+        const QString file = storeState().DataBaseDir + QStringLiteral("/各種コード.mdb");
+        dao::createDatabaseFile(file);
+        auto db = dao::Database::open(file);
+        db->execute(QStringLiteral(
+            "CREATE TABLE 燃料種類 (コード INTEGER, 名称 TEXT, 番号 INTEGER, 優先度 INTEGER)"));
+        db->execute(QStringLiteral(
+            "INSERT INTO 燃料種類 VALUES (1, 'ガソリン', 1, 2), (3, '軽油', 2, 1), (9, '該当なし', 0, 3)"));
+        db->close();
+    }
+    void TearDown() override
+    {
+        storeState().reset();
+        codeSelection().reset();
+        TestEnv::TearDown();
+    }
+};
+
+TEST_F(CodeListService, EntriesComeInPriorityOrderWithTheirCodeTexts)
+{
+    const QVector<CodeEntry> entries = CodeList_Entries(QStringLiteral("燃料種類"));
+    ASSERT_EQ(entries.size(), 3);
+    EXPECT_EQ(entries[0].codeText, "00003002");
+    EXPECT_EQ(entries[0].name, "軽油");
+    EXPECT_EQ(entries[1].codeText, "00001001");
+    EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 9),
+              std::optional<QString>(QStringLiteral("該当なし")));
+    EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 4), std::nullopt);
+    EXPECT_TRUE(CodeList_Entries(QStringLiteral("用途")).isEmpty()) << "a kind whose table is not there yet";
+}
+
+TEST_F(CodeListService, AnEmptyCarNameIsClearedWithoutAList)
+{
+    QLineEdit field(QStringLiteral("トヨタ"));
+    field.setProperty("codeText", QStringLiteral("00012001"));
+    EXPECT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("車名"), 0, &field));
+    EXPECT_TRUE(field.text().isEmpty());
+    EXPECT_TRUE(field.property("codeText").toString().isEmpty());
+    EXPECT_EQ(codeSelection().SelKind, "車名");
+}
+
+TEST_F(CodeListService, TheChosenEntryFillsTheFieldAndTheSelection)
+{
+    QLineEdit field;
+    whenBoxShows<CodeListDialog>([](CodeListDialog* d) {
+        d->list()->setCurrentRow(1);
+        d->accept();
+    });
+    ASSERT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), 3, &field));
+    EXPECT_EQ(field.text(), "ガソリン");
+    EXPECT_EQ(field.property("codeText").toString(), "00001001");
+    const CodeSelection& sel = codeSelection();
+    EXPECT_EQ(sel.SelCode, QVariant(1));
+    EXPECT_EQ(sel.SelNo, 1);
+    EXPECT_EQ(sel.SelName, "ガソリン");
+    EXPECT_EQ(sel.SelText2, "00001001");
+}
+
+TEST_F(CodeListService, ACancelledListKeepsTheSelection)
+{
+    codeSelection().SelName = QStringLiteral("前回");
+    whenBoxShows<CodeListDialog>([](CodeListDialog* d) { d->reject(); });
+    EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 3, QString()));
+    EXPECT_EQ(codeSelection().SelName, "前回");
+}
+
+} // namespace
+} // namespace lm::test

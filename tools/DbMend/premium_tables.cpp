@@ -1,0 +1,93 @@
+#include "premium_tables.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/dao_error.h"
+#include "platform/ini/ini_file.h"
+#include "platform/registry/registry.h"
+#include "store/schema_masters.h"
+
+#include <QDir>
+
+namespace dbmend
+{
+
+using lm::dao::ColumnType;
+using lm::schema::Column;
+using lm::schema::Table;
+
+namespace
+{
+const QString kPremiumDb = QStringLiteral("保険料.mdb");
+
+Table premiumTable(const QString& name, const QString& description)
+{
+    Table t{name, description, 0, {}, {{QStringLiteral("車種")}}};
+    t.columns << Column{QStringLiteral("車種"), ColumnType::Text, 50};
+    for (const char* period : {"1ヶ月", "12ヶ月", "13ヶ月", "24ヶ月", "25ヶ月", "36ヶ月", "37ヶ月"})
+        t.columns << Column{QString::fromUtf8(period), ColumnType::Long, 0};
+    t.columns << Column{QStringLiteral("車種コード"), ColumnType::Text, 10}
+              << Column{QStringLiteral("優先度"), ColumnType::Integer, 0}
+              << Column{QStringLiteral("離島識別"), ColumnType::Byte, 0};
+    return t;
+}
+} // namespace
+
+int PremiumDb_Create(const QString& folder)
+{
+    return lm::schema::Schema_CreateDatabase(
+        folder + u'/' + kPremiumDb,
+        {premiumTable(QStringLiteral("M保険料"), QStringLiteral("自賠責保険料")),
+         premiumTable(QStringLiteral("M保険料新"), QStringLiteral("自賠責保険料(改正後)"))});
+}
+
+QStringList Integrity_Faults(const QString& folder)
+{
+    QStringList faults;
+    for (const QString& sub : {QString(), QStringLiteral("/車種"), QStringLiteral("/住所")}) {
+        const QDir dir(folder + sub);
+        for (const QString& name : dir.entryList({QStringLiteral("*.mdb")}, QDir::Files)) {
+            const QString path = dir.filePath(name);
+            try {
+                auto db = lm::dao::Database::open(path, true);
+                lm::dao::Recordset rs = db->openQuery(QStringLiteral("PRAGMA integrity_check"));
+                if (rs.eof() || rs.value(0).toString() != QStringLiteral("ok"))
+                    faults << path;
+                rs.close();
+                db->close();
+            } catch (const lm::dao::DaoError&) {
+                faults << path;
+            }
+        }
+    }
+    return faults;
+}
+
+void Result_Record(bool ok)
+{
+#ifdef LM_DEVELOPMENT
+    const QString versionKey = QStringLiteral("DbMend_Version_Dev");
+#else
+    const QString versionKey = QStringLiteral("DbMend_Version");
+#endif
+    lm::registry::SaveSetting(QStringLiteral("Setting"), versionKey, kVersion);
+    lm::registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result"),
+                              ok ? QStringLiteral("OK") : QStringLiteral("NG"));
+}
+
+void PremiumTable_Update(const QString& folder, const QString& dataDir)
+{
+    auto db = lm::dao::Database::open(folder + u'/' + kPremiumDb);
+    {
+        lm::dao::Transaction t = db->beginTrans();
+        db->execute(QStringLiteral("DELETE FROM %1").arg(db->qualified(QStringLiteral("M保険料"))));
+        db->execute(
+            QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                .arg(db->qualified(QStringLiteral("M保険料")), db->qualified(QStringLiteral("M保険料新"))));
+        t.commit();
+    }
+    db->close();
+    lm::ini::WritePrivateProfileString(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"),
+                                       QStringLiteral("0:00:00"), dataDir + QStringLiteral("/SYSINIT.ini"));
+}
+
+} // namespace dbmend
