@@ -2,8 +2,8 @@
 
 #include "store/schema_masters.h"
 
-#include "store/schema_codes.h"
 #include "store/juryo_tally.h"
+#include "store/schema_codes.h"
 
 #include <QDir>
 #include <QFile>

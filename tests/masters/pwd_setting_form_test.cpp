@@ -2,6 +2,8 @@
 // guards every change, entries are checked before anything is stored.
 #include "masters/PwdSettingForm.h"
 
+#include "base/run_state.h"
+
 #include "platform/registry/registry.h"
 #include "settings/cust_pwd.h"
 #include "support/scripted_prompter.h"
