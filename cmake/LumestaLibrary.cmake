@@ -52,6 +52,8 @@ function(lm_add_test name)
     if(ARG_LOCK)
         set(lock RESOURCE_LOCK ${ARG_LOCK})
     endif()
+    # One value per property: a list value would be split into separate property arguments on the way to
+    # the discovered tests. The offscreen platform comes from the test preset and the test mains.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${lock})
+        PROPERTIES ENVIRONMENT "LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${lock})
 endfunction()
