@@ -8,6 +8,8 @@
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
 #include "support/test_env.h"
 
 #include <QLineEdit>
@@ -103,6 +105,27 @@ TEST_F(CodeListService, EntriesComeInPriorityOrderWithTheirCodeTexts)
               std::optional<QString>(QStringLiteral("該当なし")));
     EXPECT_EQ(CodeList_Name(QStringLiteral("燃料種類"), 4), std::nullopt);
     EXPECT_TRUE(CodeList_Entries(QStringLiteral("用途")).isEmpty()) << "a kind whose table is not there yet";
+}
+
+// The shipped reference rows of a new installation answer the silent lookup and the lists.
+TEST_F(CodeListService, ShippedTablesAnswerTheLookupOfANewInstallation)
+{
+    const QString dir = path(QStringLiteral("shipped"));
+    QDir().mkpath(dir);
+    schema::Schema_CreateMasters(dir);
+    ASSERT_GT(ShippedData_Fill(dir, ShippedSet::Masters), 0);
+    storeState().DataBaseDir = dir;
+
+    EXPECT_EQ(CodeList_Name(QStringLiteral("支局名"), QStringLiteral("4101")),
+              std::optional<QString>(QStringLiteral("品川")));
+    EXPECT_EQ(CodeList_Name(QStringLiteral("支局名"), QStringLiteral("9999")),
+              std::optional<QString>(QStringLiteral("中古新規")));
+    EXPECT_EQ(CodeList_Name(QStringLiteral("種別"), 9), std::optional<QString>(QStringLiteral("該当なし")));
+    QStringList offices;
+    for (const CodeEntry& e : CodeList_Entries(QStringLiteral("支局名")))
+        offices << e.name;
+    EXPECT_TRUE(offices.contains(QStringLiteral("品川")));
+    EXPECT_TRUE(offices.contains(QStringLiteral("中古新規")));
 }
 
 TEST_F(CodeListService, AnEmptyCarNameIsClearedWithoutAList)
