@@ -34,54 +34,59 @@ QString vehicle(int n)
 
 // ---- Accessor side ------------------------------------------------------------------------------------
 
+// The four rows of one vehicle's job, keyed to vehicle n.
+struct JobRows {
+    IndexRec index;
+    KokyakuRec customer;
+    SharyoRec car;
+    KensaRec inspection;
+};
+
+JobRows jobRows(int n)
+{
+    JobRows job;
+    job.index.車両ID = vehicle(n);
+    job.customer.車両ID = vehicle(n);
+    job.car.車両ID = vehicle(n);
+    job.inspection.車両ID = vehicle(n);
+    job.inspection.VisitSlot = 1;
+    return job;
+}
+
+// Runs one accessor mode over the four rows and reports any failure.
+void accessJob(int mode, JobRows& job, const char* what)
+{
+    int msg = 0;
+    const int a = Index_Access(mode, job.index, msg), b = Kokyaku_Access(mode, job.customer, msg),
+              c = Sharyo_Access(mode, job.car, msg),
+              d = Kensa_Access(mode, job.inspection, msg, QString(), std::nullopt, KensaSettings{});
+    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
+        std::fprintf(stderr, "accessor %s failed: %d %d %d %d\n", what, a, b, c, d);
+}
+
 void accessorWrite(int n)
 {
     dao::Transaction tr = DaoWs().beginTrans();
-    int msg = 0;
-    IndexRec index;
-    index.車両ID = vehicle(n);
-    index.受注番号 = QStringLiteral("A-%1").arg(n);
-    index.入庫回数 = 1;
-    KokyakuRec customer;
-    customer.車両ID = vehicle(n);
-    customer.使用者 = QStringLiteral("使用者%1").arg(n);
-    SharyoRec car;
-    car.車両ID = vehicle(n);
-    car.車台番号 = QStringLiteral("NZE161-%1").arg(n);
+    JobRows job = jobRows(n);
+    job.index.受注番号 = QStringLiteral("A-%1").arg(n);
+    job.index.入庫回数 = 1;
+    job.customer.使用者 = QStringLiteral("使用者%1").arg(n);
+    job.car.車台番号 = QStringLiteral("NZE161-%1").arg(n);
     // The board holds 250 jobs: the oldest one leaves it as a new one arrives.
     if (n > kBoard) {
+        int msg = 0;
         IndexRec leaving;
         leaving.車両ID = vehicle(n - kBoard);
         Index_Access(ModeDelete, leaving, msg);
     }
-    KensaRec inspection;
-    inspection.車両ID = vehicle(n);
-    inspection.VisitSlot = 1;
-    const int a = Index_Access(ModeWrite, index, msg), b = Kokyaku_Access(ModeWrite, customer, msg),
-              c = Sharyo_Access(ModeWrite, car, msg),
-              d = Kensa_Access(ModeWrite, inspection, msg, QString(), std::nullopt, KensaSettings{});
-    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
-        std::fprintf(stderr, "accessor write failed: %d %d %d %d\n", a, b, c, d);
+    accessJob(ModeWrite, job, "write");
     tr.commit();
 }
 
 void accessorRead(int n)
 {
-    int msg = 0;
-    IndexRec index;
-    index.車両ID = vehicle(n);
-    KokyakuRec customer;
-    customer.車両ID = vehicle(n);
-    SharyoRec car;
-    car.車両ID = vehicle(n);
-    KensaRec inspection;
-    inspection.車両ID = vehicle(n);
-    inspection.VisitSlot = 1;
-    const int a = Index_Access(ModeRead, index, msg), b = Kokyaku_Access(ModeRead, customer, msg),
-              c = Sharyo_Access(ModeRead, car, msg),
-              d = Kensa_Access(ModeRead, inspection, msg, QString(), std::nullopt, KensaSettings{});
-    if (a != DbOk || b != DbOk || c != DbOk || d != DbOk)
-        std::fprintf(stderr, "accessor read failed: %d %d %d %d\n", a, b, c, d);
+    JobRows job = jobRows(n);
+    accessJob(ModeRead, job, "read");
 }
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
