@@ -1,5 +1,6 @@
 #include "print/marks.h"
 
+#include "platform/vb/vb.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -198,6 +199,220 @@ void Print_Marks(const QString& itemName, QString& mark, bool composed)
         outputText(left, y, kept);
     }
     mark = kept;
+}
+
+// ---- Progress marks ------------------------------------------------------------------------------------
+
+namespace
+{
+
+bool has(uint32_t word, uint32_t bits)
+{
+    return (word & bits) != 0;
+}
+
+QString identityCell(uint32_t f1, uint32_t f2)
+{
+    if (!has(f1, prog1::Registered))
+        return {};
+    const QString mark = has(f1, prog1::SkInspection) ? QStringLiteral("★")
+                         : has(f2, prog2::Statutory)  ? QStringLiteral("◎")
+                         : has(f2, prog2::OtherJob)   ? QStringLiteral("○")
+                                                      : QStringLiteral("●");
+    static const std::pair<uint32_t, const char16_t*> kinds[] = {
+        {prog2::KindPassenger, u"乗"}, {prog2::KindGoods, u"貨"},    {prog2::KindBusiness, u"事"},
+        {prog2::KindLight, u"軽"},     {prog2::KindTwoWheel, u"二"}, {prog2::KindTrailer, u" ト"}};
+    for (const auto& [bit, prefix] : kinds)
+        if (has(f2, bit))
+            return QString::fromUtf16(prefix) + mark;
+    return mark;
+}
+
+// The measuring cell; `reserved` tells whether it shows a reservation.
+QString measureCell(uint32_t f1, uint32_t f2, bool& reserved)
+{
+    reserved = true;
+    if (has(f1, prog1::CompReserved | prog1::CompReserved2))
+        return QStringLiteral("完予");
+    if (has(f1, prog1::CompSingle))
+        return QStringLiteral("完単");
+    reserved = false;
+    const bool compGaps = has(f2, prog2::CompUnmeasured), preGaps = has(f2, prog2::PreUnmeasured);
+    if (has(f1, prog1::CompFailed))
+        return compGaps ? QStringLiteral("完△") : QStringLiteral("完※");
+    if (has(f1, prog1::CompPassed))
+        return compGaps ? QStringLiteral("完▲") : QStringLiteral("完●");
+    reserved = true;
+    if (has(f1, prog1::PreReserved | prog1::PreReserved2))
+        return QStringLiteral("前予");
+    if (has(f1, prog1::PreSingle))
+        return QStringLiteral("前単");
+    reserved = false;
+    if (has(f1, prog1::PreFailed))
+        return preGaps ? QStringLiteral("前△") : QStringLiteral("前※");
+    if (has(f1, prog1::PrePassed))
+        return preGaps ? QStringLiteral("前▲") : QStringLiteral("前●");
+    return {};
+}
+
+QString certificateCell(uint32_t f1, uint32_t f2, bool& stickerUnconfirmed)
+{
+    if (!has(f2, prog2::ECert)) {
+        if (has(f1, prog1::CertIssued))
+            return QStringLiteral("●");
+        return has(f1, prog1::CertEntered) ? QStringLiteral("○") : QString();
+    }
+    QString cell;
+    if (has(f2, prog2::ECertError))
+        cell = QStringLiteral("※");
+    else if (has(f2, prog2::ECertUpload))
+        cell = QStringLiteral("■");
+    else if (has(f1, prog1::CertEntered))
+        cell = has(f2, prog2::ECertIssuer)      ? QStringLiteral("◆")
+               : has(f2, prog2::ECertInspector) ? QStringLiteral("▲")
+                                                : QStringLiteral("△");
+    if (has(f1, prog1::CertIssued)) {
+        cell += QStringLiteral("□");
+        if (has(f2, prog2::StickerUnconfirmed))
+            stickerUnconfirmed = true;
+    }
+    return cell;
+}
+
+QString pick(std::initializer_list<std::pair<bool, const char16_t*>> rules)
+{
+    for (const auto& [when, text] : rules)
+        if (when)
+            return QString::fromUtf16(text);
+    return {};
+}
+
+} // namespace
+
+ProgressMarks Progress_Mark(uint32_t f1, uint32_t f2, const ProgressMarkSettings& s)
+{
+    ProgressMarks m;
+    auto cell = [&m](int column) -> QString& { return m.cells[size_t(column - 2)]; };
+    const bool paper = s.HhcType == 0, fileLink = s.HhcType == 5 || s.HhcType == 6;
+    cell(2) = identityCell(f1, f2);
+    cell(3) = pick({{has(f1, prog1::Equipment), u"●"}});
+    if (s.HhcType != 0 && s.HhcType != 2 && s.HhcType != 6)
+        cell(4) = pick({{has(f1, prog1::EquipmentSent), u"●"}});
+    if (s.InstrHandwritten != 1)
+        cell(5) = pick({{has(f1, prog1::Instructions) && has(f1, prog1::InstrPrinted), u"●"},
+                        {has(f1, prog1::Instructions), u"○"},
+                        {has(f2, prog2::RequestsPrinted), u"▲"},
+                        {has(f2, prog2::RequestsEntered), u"△"}});
+    if (s.PartsHandwritten != 1)
+        cell(6) = pick(
+            {{has(f1, prog1::Parts) && has(f1, prog1::PartsPrinted), u"●"}, {has(f1, prog1::Parts), u"○"}});
+    if (!paper) {
+        cell(7) = pick({{has(f1, prog1::CompletionVisual) && has(f2, prog2::CompletionVisualGaps), u"▲"},
+                        {has(f1, prog1::CompletionVisual), u"●"},
+                        {has(f1, prog1::AcceptVisual) && has(f2, prog2::AcceptVisualGaps), u"△"},
+                        {has(f1, prog1::AcceptVisual), u"○"}});
+        cell(8) = pick({{has(f1, prog1::MaintResults) && has(f2, prog2::MaintGaps), u"▲"},
+                        {has(f1, prog1::MaintResults), u"●"}});
+    }
+    cell(9) = measureCell(f1, f2, m.reserved);
+    m.line2 = m.reserved && has(f2, prog2::OnLine2);
+    cell(10) = pick({{has(f2, prog2::KeysFlagged), u"※"}, {has(f1, prog1::MeasureKeys), u"●"}});
+    if (!fileLink) {
+        cell(11) = pick({{has(f2, prog2::BookMaint), u"●"},
+                         {has(f1, prog1::BookAccept), u"◎"},
+                         {has(f1, prog1::BookVehicle), u"○"}});
+        cell(12) = pick({{has(f1, prog1::BookCompletion), u"●"}});
+    } else {
+        cell(12) = pick({{has(f1, prog1::BookCompletion), u"●"},
+                         {has(f2, prog2::BookMaint), u"◎"},
+                         {has(f1, prog1::BookAccept), u"○"},
+                         {has(f1, prog1::BookVehicle), u"△"}});
+    }
+    cell(13) = pick({{has(f1, prog1::WeightTax), u"●"}});
+    cell(14) = pick({{has(f1, prog1::OcrPrinted), u"●"}});
+    cell(15) = pick({{s.EJibaiLinkOn == 1 && has(f2, prog2::InsuranceEJibai), u"■"},
+                     {has(f1, prog1::InsurancePrinted), u"●"},
+                     {has(f2, prog2::InsuranceEntered), u"○"}});
+    cell(16) = certificateCell(f1, f2, m.stickerUnconfirmed);
+    cell(17) = pick({{has(f1, prog1::DiagPrinted), u"●"}, {has(f1, prog1::DiagEntered), u"○"}});
+    return m;
+}
+
+QString ProgressCaption_WithCounts(int line1, int line2)
+{
+    return QStringLiteral("作業進捗                  ") + QStringLiteral("検査ライン①予約台数  ") +
+           vb::Format(double(line1), QStringLiteral("##0")) + QStringLiteral(" 台　　検査ライン②予約台数  ") +
+           vb::Format(double(line2), QStringLiteral("##0")) + QStringLiteral(" 台");
+}
+
+QString MarkLegend(int column, const MarkLegendSettings& s)
+{
+    auto b = [](const char16_t* mark) {
+        return QStringLiteral("[") + QString::fromUtf16(mark) + QStringLiteral("]");
+    };
+    const QString enteredPrinted =
+        b(u"●") + QStringLiteral("入力済・印字済　") + b(u"○") + QStringLiteral("入力済・未印字");
+    switch (column) {
+    case 2:
+        return QStringLiteral("<左側> ") +
+               QStringLiteral("[乗]乗用　[貨]貨物　[事]事業用　[軽]軽　[二]二輪") +
+               (s.KirokuboVersion >= 2 ? QStringLiteral("　[ト]トレーラー") : QString()) +
+               QStringLiteral("　<右側> [") + QStringLiteral("●") + QStringLiteral("]通常車検　[") +
+               QStringLiteral("★") + QStringLiteral("]ＳＫ車検　") + QStringLiteral("[") +
+               QStringLiteral("◎") + QStringLiteral("]法定点検　[") + QStringLiteral("○") +
+               QStringLiteral("]その他");
+    case 3:
+    case 10:
+        return b(u"●") + QStringLiteral("入力済");
+    case 4:
+        return b(u"●") + QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞへ転送済　") + b(u"―") + QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞ未使用");
+    case 5:
+        return b(u"●") + QStringLiteral("入力済・印字済　") + b(u"○") + QStringLiteral("入力済・未印字　") +
+               b(u"△") + QStringLiteral("依頼事項のみ入力済　") + b(u"▲") +
+               QStringLiteral("依頼事項のみ印字済");
+    case 6:
+    case 17:
+        return enteredPrinted;
+    case 7:
+        return b(u"○") + QStringLiteral("入検目視入力済　") + b(u"△") +
+               QStringLiteral("入検目視入力済(未入力項目あり)　") + b(u"●") +
+               QStringLiteral("完検目視入力済　") + b(u"▲") +
+               QStringLiteral("完検目視入力済(未入力項目あり)");
+    case 8:
+        return b(u"●") + QStringLiteral("入力済　") + b(u"▲") + QStringLiteral("入力済(未入力項目あり)");
+    case 9:
+        return QStringLiteral("<左側> [完]完成検査　[前]前検査　") + QStringLiteral("<右側> ") + b(u"●") +
+               QStringLiteral("合格　") + b(u"▲") + QStringLiteral("未計測あり合格　") + b(u"※") +
+               QStringLiteral("不合格　") + b(u"△") + QStringLiteral("未計測あり不合格　") +
+               QStringLiteral("[予][単]検査予約済");
+    case 11:
+        return b(u"○") + QStringLiteral("車両諸元印字済　") + b(u"◎") + QStringLiteral("受入目視印字済　") +
+               b(u"●") + QStringLiteral("整備結果印字済");
+    case 12:
+        if (s.HhcType == 5 || s.HhcType == 6)
+            return b(u"△") + QStringLiteral("車両諸元印字済　") + b(u"○") +
+                   QStringLiteral("受入目視印字済　") + b(u"◎") + QStringLiteral("整備結果印字済　") +
+                   b(u"●") + QStringLiteral("検査結果印字済");
+        return b(u"●") + QStringLiteral("印字済");
+    case 13:
+    case 14:
+        return b(u"●") + QStringLiteral("印字済");
+    case 15:
+        return enteredPrinted + (s.EJibaiLinkOn == 1
+                                     ? QStringLiteral("　") + b(u"■") + QStringLiteral("入力済・eJIBAI出力済")
+                                     : QString());
+    case 16:
+        if (s.EHotekiMode == 2)
+            return QStringLiteral("<紙> ") + b(u"●") + QStringLiteral("印字済　") + b(u"○") +
+                   QStringLiteral("入力済　") + QStringLiteral("<電子> ") + b(u"△") +
+                   QStringLiteral("入力済　") + b(u"▲") + QStringLiteral("確認済(検査員)　") + b(u"◆") +
+                   QStringLiteral("確認済(交付者)") + QStringLiteral("　") + b(u"■") +
+                   QStringLiteral("アップ可　") + b(u"※") + QStringLiteral("エラー　　") + b(u"□") +
+                   QStringLiteral("印字済");
+        return enteredPrinted;
+    default:
+        return {};
+    }
 }
 
 } // namespace lm::print

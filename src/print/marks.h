@@ -6,6 +6,8 @@
 #include <QChar>
 #include <QString>
 #include <QVector>
+#include <array>
+#include <cstdint>
 
 namespace lm::print
 {
@@ -40,5 +42,106 @@ inline constexpr char16_t kLastMarkGlyph = 0xE6E2;
 // Draws a mark (or word) at a layout item; composed draws the dismantled ring (or 分) in magenta itself.
 // `mark` is unchanged on return.
 void Print_Marks(const QString& itemName, QString& mark, bool composed);
+
+// ---- Progress marks of the work progress board ------------------------------------------------------
+
+// Every bit of the two step words of a job (Fインデックス 進捗状況1 and 進捗状況2) by name.
+namespace prog1
+{
+inline constexpr uint32_t Registered = 0x1;        // certificate data entered
+inline constexpr uint32_t Equipment = 0x2;         // equipment entered
+inline constexpr uint32_t EquipmentSent = 0x4;     // equipment sent to the handheld terminal
+inline constexpr uint32_t Instructions = 0x8;      // work instructions entered
+inline constexpr uint32_t Parts = 0x10;            // replacement parts entered
+inline constexpr uint32_t AcceptVisual = 0x20;     // acceptance visual check entered
+inline constexpr uint32_t CompletionVisual = 0x40; // completion visual check entered
+inline constexpr uint32_t MaintResults = 0x80;     // maintenance results entered
+inline constexpr uint32_t MeasureKeys = 0x100;     // measurement keys entered
+inline constexpr uint32_t SkInspection = 0x200;    // ＳＫ車検
+inline constexpr uint32_t PreReserved = 0x400;     // pre-inspection reserved (also 0x4000)
+inline constexpr uint32_t CompReserved = 0x800;    // completion inspection reserved (also 0x8000)
+inline constexpr uint32_t PreSingle = 0x1000;      // pre-inspection reserved as a single test
+inline constexpr uint32_t CompSingle = 0x2000;     // completion inspection reserved as a single test
+inline constexpr uint32_t PreReserved2 = 0x4000;
+inline constexpr uint32_t CompReserved2 = 0x8000;
+inline constexpr uint32_t LineReservations = 0xFC00; // every reservation mark of the line
+inline constexpr uint32_t BookVehicle = 0x10000;     // record book: vehicle data printed
+inline constexpr uint32_t BookAccept = 0x20000;      // record book: acceptance visual check printed
+inline constexpr uint32_t BookCompletion = 0x40000;  // record book: completion section printed
+inline constexpr uint32_t InstrPrinted = 0x80000;    // work-instruction sheet printed
+inline constexpr uint32_t PartsPrinted = 0x100000;   // replacement-parts list printed
+inline constexpr uint32_t WeightTax = 0x200000;      // weight-tax slip printed
+inline constexpr uint32_t OcrPrinted = 0x400000;     // OCR application printed
+inline constexpr uint32_t InsurancePrinted = 0x800000;
+inline constexpr uint32_t CertIssued = 0x1000000;  // conformity certificate printed
+inline constexpr uint32_t DiagPrinted = 0x2000000; // diagnosis sheet printed
+inline constexpr uint32_t CertEntered = 0x4000000; // conformity certificate data entered
+inline constexpr uint32_t DiagEntered = 0x8000000; // diagnosis data entered
+inline constexpr uint32_t PrePassed = 0x10000000;
+inline constexpr uint32_t PreFailed = 0x20000000;
+inline constexpr uint32_t CompPassed = 0x40000000;
+inline constexpr uint32_t CompFailed = 0x80000000;
+} // namespace prog1
+
+namespace prog2
+{
+inline constexpr uint32_t KindPassenger = 0x1; // 乗
+inline constexpr uint32_t KindGoods = 0x2;     // 貨
+inline constexpr uint32_t KindBusiness = 0x4;  // 事
+inline constexpr uint32_t KindLight = 0x8;     // 軽
+inline constexpr uint32_t AcceptVisualGaps = 0x20;
+inline constexpr uint32_t CompletionVisualGaps = 0x40;
+inline constexpr uint32_t MaintGaps = 0x80;
+inline constexpr uint32_t InsuranceEntered = 0x200;
+inline constexpr uint32_t InsuranceEJibai = 0x400;
+inline constexpr uint32_t RequestsEntered = 0x800;
+inline constexpr uint32_t RequestsPrinted = 0x1000;
+inline constexpr uint32_t KindTwoWheel = 0x2000; // 二
+inline constexpr uint32_t KeysFlagged = 0x4000;
+inline constexpr uint32_t KindTrailer = 0x8000; // ト
+inline constexpr uint32_t OnLine2 = 0x10000;
+inline constexpr uint32_t PreUnmeasured = 0x20000;
+inline constexpr uint32_t CompUnmeasured = 0x40000;
+inline constexpr uint32_t Statutory = 0x100000; // 法定点検
+inline constexpr uint32_t OtherJob = 0x200000;  // その他
+inline constexpr uint32_t BookMaint = 0x400000; // record book: maintenance results printed
+inline constexpr uint32_t ECert = 0x800000;
+inline constexpr uint32_t ECertInspector = 0x1000000;
+inline constexpr uint32_t ECertIssuer = 0x2000000;
+inline constexpr uint32_t ECertUpload = 0x4000000;
+inline constexpr uint32_t StickerUnconfirmed = 0x8000000;
+inline constexpr uint32_t ECertError = 0x10000000;
+} // namespace prog2
+
+// The settings the board's marks depend on.
+struct ProgressMarkSettings {
+    int HhcType = 0;          // how visual checks are entered (0 on paper)
+    int InstrHandwritten = 0; // 1: work instructions written by hand
+    int PartsHandwritten = 0; // 1: replacement parts written by hand
+    int EJibaiLinkOn = 0;     // 1: compulsory-insurance data go to e-JIBAI
+};
+
+// The sixteen marks of one job (board columns 2 to 17) and what the row tells the board besides.
+struct ProgressMarks {
+    std::array<QString, 16> cells; // cells[0] is column 2
+    bool stickerUnconfirmed = false;
+    // The measuring cell shows a reservation ("完予", "完単", "前予", "前単"), on line ② when line2.
+    bool reserved = false;
+    bool line2 = false;
+    const QString& cell(int column) const { return cells[size_t(column - 2)]; }
+};
+ProgressMarks Progress_Mark(uint32_t flags1, uint32_t flags2, const ProgressMarkSettings& settings);
+
+// The board caption with the reservation counts of the two lines.
+QString ProgressCaption_WithCounts(int line1, int line2);
+
+// The legend of a work-item column (2 to 17) for the configuration; empty for other columns.
+struct MarkLegendSettings {
+    int KirokuboVersion = 0;
+    int HhcType = 0;
+    int EJibaiLinkOn = 0;
+    int EHotekiMode = 0;
+};
+QString MarkLegend(int column, const MarkLegendSettings& settings);
 
 } // namespace lm::print

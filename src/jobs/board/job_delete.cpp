@@ -1,0 +1,415 @@
+#include "jobs/board/job_delete.h"
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "platform/dao/dao.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "store/car_model_master.h"
+#include "store/db_error.h"
+#include "store/hoken_table.h"
+#include "store/hoteki_table.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/sagyo_buhin_table.h"
+#include "store/service_table.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
+#include "store/yoyaku_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <optional>
+
+namespace lm::jobs
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("作業進捗データ削除");
+
+// Fails the deletion with the accessor's result unless it is one of the accepted ones.
+void expect(DbResult result, std::initializer_list<DbResult> accepted)
+{
+    for (DbResult ok : accepted)
+        if (result == ok)
+            return;
+    throw DbError::fromResult(result, storeState().AccDbName, storeState().AccTblName);
+}
+
+void probe(const QString& table)
+{
+    if (deleteStepProbe())
+        deleteStepProbe()(table);
+}
+
+// The share's clock: the time the file system gives a file written there just now.
+QDateTime shareNow(const QString& dir)
+{
+    const QString probePath = dir + QStringLiteral("/.delete-clock");
+    QFile f(probePath);
+    if (!f.open(QIODevice::WriteOnly))
+        return QDateTime::currentDateTimeUtc();
+    f.write("x");
+    f.close();
+    const QDateTime t = QFileInfo(probePath).lastModified().toUTC();
+    QFile::remove(probePath);
+    return t;
+}
+
+// The used-new question: FullDelete, or nothing when the user cancelled.
+std::optional<bool> askFullDelete(const QString& carId, const BoardSettings& s)
+{
+    if (carId.left(4) != QStringLiteral("中古新規") || s.UsedNewNoHistory != 1)
+        return false;
+    const QString text =
+        QStringList{QStringLiteral("進捗から削除しようとしている車両は中古新規です｡"),
+                    QStringLiteral("動作環境設定は『中古新規は履歴管理しない』です｡"),
+                    QStringLiteral("このコンピュータから完全に削除して構いませんか？"), QString(),
+                    QStringLiteral("※『はい』を選んで完全削除すると履歴管理できなくなります｡"),
+                    QStringLiteral("※『いいえ』を選ぶと進捗画面からは削除されてしまいますが"),
+                    QStringLiteral("   完全削除ではないので履歴管理できます｡"),
+                    QStringLiteral("※『キャンセル』を選び車番変更してからの削除をお勧めします｡")}
+            .join(QStringLiteral("\r\n"));
+    int buttons = 259;
+    const int answer = Msg_Question(text, QStringLiteral("中古新規車両の進捗データ削除"), buttons);
+    if (answer == AnsYes)
+        return true;
+    if (answer == AnsNo)
+        return false;
+    return std::nullopt;
+}
+
+// Everything the deletion read of the job before its transaction.
+struct JobRecords {
+    IndexRec index;
+    KokyakuRec customer;
+    SharyoRec car;
+    ShashuRec model;
+    CarModelRec carModel;
+    KensaRec inspection;
+    HokenRec insurance;
+    HotekiRec certificate;
+    SagyoRec work;
+    BuhinRec parts;
+    ServiceRec service;
+    ServiceEstRec estimate;
+    YoyakuRec reservation;
+    DbResult insuranceRead = DbOk;
+    bool olderFamily = false;
+};
+
+void readJob(JobRecords& j, const QString& id)
+{
+    int msg = 0;
+    j.index.車両ID = id;
+    expect(Index_Access(ModeRead, j.index, msg), {DbOk});
+    j.customer.車両ID = id;
+    expect(Kokyaku_Access(ModeRead, j.customer, msg), {DbOk, DbNotFound});
+    j.car.車両ID = id;
+    expect(Sharyo_Access(ModeRead, j.car, msg), {DbOk, DbNotFound});
+    j.model.車両ID = id;
+    const DbResult m = Shashu_Access(ModeRead, j.model, msg);
+    if (m == DbOk) {
+        ShashuRec_Sync(j.carModel, j.model);
+    } else if (m == DbNotFound) {
+        j.carModel.車種コード = j.car.車種コード;
+        j.carModel.型式指定 = j.car.型式指定;
+        j.carModel.類別区分 = j.car.類別区分;
+        int quiet = 0;
+        CarModel_Lookup(0, j.carModel, quiet, j.car.車種DB);
+    } else {
+        expect(m, {DbOk});
+    }
+    const uint8_t slot = j.index.入庫回数;
+    if (slot < 1 || slot > 5)
+        throw DbError(ErrBase + DbTableError, QStringLiteral("インデックス"), QStringLiteral("Fインデックス"));
+    j.inspection.車両ID = id;
+    j.inspection.VisitSlot = slot;
+    expect(Kensa_Access(ModeRead, j.inspection, msg), {DbOk, DbNotFound});
+    j.insurance.車両ID = id;
+    j.insuranceRead = Hoken_Access(ModeRead, j.insurance, msg);
+    expect(j.insuranceRead, {DbOk, DbNotFound});
+    if (j.insuranceRead == DbOk && j.insurance.検査時走行距離 == 0)
+        j.insurance.検査時走行距離 = j.car.検査時走行距離[slot];
+    j.certificate.車両ID = id;
+    expect(Hoteki_Access(ModeRead, j.certificate, msg), {DbOk, DbNotFound});
+    j.work.車両ID = id;
+    j.work.入庫回数 = slot;
+    expect(Sagyo_Access(ModeRead, j.work, msg), {DbOk, DbNotFound});
+    j.parts.車両ID = id;
+    j.parts.入庫回数 = slot;
+    expect(Buhin_Access(ModeRead, j.parts, msg), {DbOk, DbNotFound});
+    expect(Service_Access(ModeRead, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
+    j.olderFamily = QFile::exists(storeState().DataBaseDir + QStringLiteral("/LM7y0データ.mdb"));
+    if (j.olderFamily) {
+        if (olderFamilyHooks().SKR_ServiceRec)
+            expect(olderFamilyHooks().SKR_ServiceRec(ModeRead, id), {DbOk, DbNotFound});
+        if (olderFamilyHooks().AftMente_ServiceRec)
+            expect(olderFamilyHooks().AftMente_ServiceRec(ModeRead, id), {DbOk, DbNotFound});
+    }
+}
+
+void olderFamily(int mode, const QString& id)
+{
+    int msg = 0;
+    (void)msg;
+    if (olderFamilyHooks().SKR_ServiceRec) {
+        expect(olderFamilyHooks().SKR_ServiceRec(mode, id), {DbOk, DbNotFound});
+        probe(QStringLiteral("Fサービス7y0"));
+    }
+    if (olderFamilyHooks().AftMente_ServiceRec) {
+        expect(olderFamilyHooks().AftMente_ServiceRec(mode, id), {DbOk, DbNotFound});
+        probe(QStringLiteral("F後日整備"));
+    }
+}
+
+void deleteFromIndex(JobRecords& j, const QString& id)
+{
+    int msg = 0;
+    expect(Kokyaku_Access(ModeDelete, j.customer, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F顧客"));
+    expect(Sharyo_Access(ModeDelete, j.car, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F車両"));
+    expect(Shashu_Access(ModeDelete, j.model, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F車種"));
+    expect(Kensa_Access(ModeDelete, j.inspection, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F検査"));
+    expect(Hoken_Access(ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F保険"));
+    expect(Hoteki_Access(ModeDelete, j.certificate, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F保適"));
+    expect(Sagyo_Access(ModeDelete, j.work, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F作業"));
+    expect(Buhin_Access(ModeDelete, j.parts, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F部品"));
+    expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
+    probe(QStringLiteral("Fサービス"));
+    if (j.olderFamily)
+        olderFamily(ModeDelete, id);
+    expect(Index_Access(ModeDelete, j.index, msg), {DbOk});
+    probe(QStringLiteral("Fインデックス"));
+}
+
+void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettings& s)
+{
+    int msg = 0;
+    const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
+    const int basic = s.DelKokyakuSharyo == 1 || full ? ModeDelete : ModeWrite;
+    expect(Kokyaku_Access(basic, j.customer, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F顧客"));
+    expect(Sharyo_Access(basic, j.car, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F車両"));
+    expect(Shashu_Access(basic, j.model, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F車種"));
+    expect(Kensa_Access(s.DelKensa == 1 || full ? ModeDeleteAll : ModeWrite, j.inspection, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F検査"));
+    expect(Sagyo_Access(s.DelSagyo == 1 || full ? ModeDeleteAll : ModeWrite, j.work, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F作業"));
+    expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F部品"));
+    const bool insuranceKept = (s1 & 0x5800000u) != 0 || (s2 & 0x200u) != 0;
+    expect(Hoken_Access(insuranceKept ? ModeWrite : ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F保険"));
+    expect(Hoteki_Access((s1 & 0x5000000u) != 0 ? ModeWrite : ModeDelete, j.certificate, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F保適"));
+    expect(Service_Access(full ? ModeDelete : ModeWrite, j.service, j.estimate, msg, id, std::nullopt, -1),
+           {DbOk, DbNotFound});
+    probe(QStringLiteral("Fサービス"));
+    if (j.olderFamily)
+        olderFamily(full ? ModeDelete : ModeWrite, id);
+    j.reservation.車両ID = id;
+    expect(Yoyaku_Access(ModeDelete, j.reservation, msg), {DbOk, DbNotFound});
+    probe(QStringLiteral("F予約"));
+    if (full) {
+        expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, 0), {DbOk, DbNotFound});
+        probe(QStringLiteral("F見積"));
+    }
+}
+
+void updateExpiry(JobRecords& j, const QString& id)
+{
+    const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
+    if ((s1 & 0x5800000u) != 0 || (s2 & 0x200u) != 0) {
+        j.car.車検満了日 = j.insurance.車検満了日;
+    } else if (s1 & 0x40000u) {
+        const int years = ExpiryYears(j.car.記録簿, j.carModel.・種別, id);
+        if (years != 0 && j.car.車検満了日 != dao::zeroDate())
+            j.car.車検満了日 = j.car.車検満了日.addYears(years);
+    }
+}
+
+// Moves the e-CRB exchange file of the vehicle into a dated stock folder.
+void stockExchangeFile(const QString& id)
+{
+    const QString dir = settings::paths().HhcTempDir;
+    const QDateTime now = env::now();
+    const QString stock = dir + QStringLiteral("/Stock/") + now.toString(QStringLiteral("yyyyMMdd")) + u'/' +
+                          now.toString(QStringLiteral("HHmmss"));
+    if (!QDir(stock).exists())
+        Dir_CreatePath(stock + u'/');
+    const QString name = QStringLiteral("H") + id.mid(0, 4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) + u' ' +
+                         id.mid(11, 4) + QStringLiteral(".txt");
+    const QString file = dir + u'/' + name;
+    if (QFile::exists(file) && !QFile::rename(file, stock + u'/' + name))
+        throw DbError(ErrPathFileAccess, QStringLiteral("e-CRB"), file + QStringLiteral("を移動できません｡"));
+}
+
+} // namespace
+
+OlderFamilyHooks& olderFamilyHooks()
+{
+    static OlderFamilyHooks h;
+    return h;
+}
+
+std::function<void(const QString&)>& deleteStepProbe()
+{
+    static std::function<void(const QString&)> p;
+    return p;
+}
+
+DeleteMarker::DeleteMarker(const QString& dbDir, const QString& terminal, int staleSeconds)
+{
+    path_ = dbDir + u'/' + terminal + QStringLiteral(".inf");
+    const QString own = terminal + QStringLiteral(".inf");
+    QDateTime now;
+    for (const QFileInfo& fi : QDir(dbDir).entryInfoList({QStringLiteral("*.inf")}, QDir::Files)) {
+        if (fi.fileName().compare(own, Qt::CaseInsensitive) == 0)
+            continue;
+        if (!now.isValid())
+            now = shareNow(dbDir);
+        // A marker of a terminal that stopped half-way is cleared once it is old enough.
+        if (fi.lastModified().toUTC().secsTo(now) > staleSeconds && QFile::remove(fi.filePath()))
+            continue;
+        other_ = fi.fileName().left(fi.fileName().size() - 4);
+        return;
+    }
+    QFile f(path_);
+    if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        held_ = true;
+        return;
+    }
+    if (f.exists()) // a marker of our own left behind: still ours
+        held_ = true;
+    else
+        error_ = f.errorString();
+}
+
+DeleteMarker::~DeleteMarker()
+{
+    if (held_)
+        QFile::remove(path_);
+}
+
+int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp)
+{
+    switch (kirokubo) {
+    case 0:
+    case 9:
+        return 2;
+    case 1:
+    case 2:
+    case 4:
+        return 1;
+    default:
+        break;
+    }
+    if (shubetsu == 2)
+        return 2;
+    const QString c = carIdDisp.mid(5, 3).trimmed();
+    if (c == QStringLiteral("40") || c == QStringLiteral("50") || c == QStringLiteral("41") ||
+        c == QStringLiteral("51"))
+        return 2;
+    const QChar first = c.isEmpty() ? QChar(u'3') : c[0];
+    if (first == u'3' || first == u'5' || first == u'7')
+        return 2;
+    if (first == u'1' || first == u'2' || first == u'4')
+        return 1;
+    return 0;
+}
+
+bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
+{
+    const QString id = runState().CurCarId;
+    const std::optional<bool> full = askFullDelete(id, s);
+    if (!full)
+        return false;
+    DeleteMarker marker(storeState().DataBaseDir, runState().TerminalName.isEmpty() ? env::computerName()
+                                                                                    : runState().TerminalName);
+    if (!marker.otherTerminal().isEmpty()) {
+        Msg_Info(QStringLiteral("他の端末『") + marker.otherTerminal() + QStringLiteral("』が削除処理中です｡"), kTitle);
+        return false;
+    }
+    if (!marker.held()) {
+        Msg_Exclamation(QStringLiteral("削除中の目印ファイルを作成できません｡") + QStringLiteral("\r\n") + marker.error(),
+                        kTitle);
+        return false;
+    }
+    bool result = false;
+    try {
+        auto j = std::make_unique<JobRecords>();
+        readJob(*j, id);
+        if (!AuxFg) {
+            j->customer.進捗状況1 = j->index.進捗状況1;
+            j->customer.進捗状況2 = j->index.進捗状況2;
+        }
+        if (j->insuranceRead == DbNotFound) {
+            j->insurance.初度登録月無効 = j->car.初度登録月無効;
+            j->insurance.用途 = j->car.用途;
+            j->insurance.定員1 = j->carModel.定員1;
+            j->insurance.定員2 = j->carModel.定員2;
+            j->insurance.積載量1 = j->carModel.積載量1;
+            j->insurance.積載量2 = j->carModel.積載量2;
+            j->insurance.車両重量 = j->carModel.車両重量;
+            j->insurance.定員文字 = j->carModel.定員文字;
+        }
+        if (!*full)
+            updateExpiry(*j, id);
+        if (fg && s.LinkCpuKind != 0)
+            boardLinkOrderNo() = j->index.受注番号.trimmed();
+        {
+            dao::Transaction tr = DaoWs().beginTrans();
+            deleteFromIndex(*j, id);
+            if (!AuxFg)
+                writeHistory(*j, id, *full, s);
+            // The transaction commits before the databases are closed (also without history).
+            tr.commit();
+        }
+        result = true;
+        if (s.marks.HhcType == 5) {
+            try {
+                stockExchangeFile(id);
+            } catch (const DbError& e) {
+                // The job is gone already: the failed move is reported, the deletion stands.
+                e.raise();
+                DbError_Report(QStringLiteral("進捗データ削除"));
+            }
+        }
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("進捗データ削除"));
+        result = false;
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, storeState().AccDbName);
+        DbError_Report(QStringLiteral("進捗データ削除"));
+        result = false;
+    }
+    AllDB_Close();
+    return result;
+}
+
+QString& boardLinkOrderNo()
+{
+    static QString s;
+    return s;
+}
+
+} // namespace lm::jobs

@@ -1,0 +1,57 @@
+#pragma once
+// Removing a finished job from the board: the job's rows of its current visit move from
+// インデックス.mdb into the history databases (or are removed for good), all in one workspace
+// transaction, while a marker file in the database folder keeps two terminals from deleting at once.
+
+#include "jobs/board/board_settings.h"
+
+#include <QString>
+#include <functional>
+
+namespace lm::jobs
+{
+
+// The marker of this terminal's deletion: DataBaseDir/<terminal>.inf, created exclusively. Another
+// terminal's marker blocks, unless it is older than `staleSeconds` by the share's clock (its terminal
+// stopped half-way), in which case it is cleared.
+class DeleteMarker
+{
+public:
+    // Result: empty when this terminal now holds the marker; otherwise the name of the terminal that
+    // holds one ("" with `error` set when the marker could not be created).
+    DeleteMarker(const QString& dbDir, const QString& terminal, int staleSeconds = 3600);
+    ~DeleteMarker();
+    bool held() const { return held_; }
+    const QString& otherTerminal() const { return other_; }
+    const QString& error() const { return error_; }
+
+private:
+    QString path_;
+    bool held_ = false;
+    QString other_, error_;
+};
+
+// Seams of the older family's records (LM7y0データ.mdb), wired when their accessors exist: each runs
+// one mode (0 read, 1 write, 4 delete) for the vehicle and returns a DbResult. Unset: nothing to do (0).
+struct OlderFamilyHooks {
+    std::function<int(int mode, const QString& carIdDisp)> SKR_ServiceRec;
+    std::function<int(int mode, const QString& carIdDisp)> AftMente_ServiceRec;
+};
+OlderFamilyHooks& olderFamilyHooks();
+
+// Test hook: called after each step of the transaction with the step's table name; throwing from it
+// stands for a failure half-way.
+std::function<void(const QString& table)>& deleteStepProbe();
+
+// The order number handed to the outside-system link by the last deletion (LinkOrderNo).
+QString& boardLinkOrderNo();
+
+// Deletes the job of runState().CurCarId (display form). fg: hand the order number to the outside
+// link; AuxFg: only remove it from the index database. True when the transaction committed.
+bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& settings);
+
+// The years a completion record book adds to 車検満了日 by record-book kind, car-model kind and the
+// class number of the vehicle ID (0: no change).
+int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp);
+
+} // namespace lm::jobs
