@@ -1,4 +1,5 @@
 #include "app/LmMDIForm.h"
+#include "app/board_wiring.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -109,6 +110,7 @@ LmMDIForm::~LmMDIForm()
 {
     messageHooks() = MessageHooks{};
     screenHooks() = ScreenHooks{};
+    Board_Unwire();
     if (currentMain() == this)
         currentMain() = nullptr;
 }
@@ -225,6 +227,7 @@ void LmMDIForm::installHooks()
     screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
         Menu_Enable(enabled, showGuidePanel, keepBoard);
     };
+    Board_Wire(*this);
 }
 
 // ---- MenuHost ----------------------------------------------------------------------------------------

@@ -6,8 +6,8 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "store/db_error.h"
 #include "store/accessor_frame.h"
+#include "store/db_error.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
@@ -65,8 +65,8 @@ QString indexMissingQuestion()
         lines << (p.ProgramDir.toUpper().contains(QStringLiteral("DEV"))
                       ? QStringLiteral("　※ 開発用アプリに対して配布用DataBaseフォルダを指定している")
                       : QStringLiteral("　※ 配布用アプリに対して開発用DataBaseフォルダを指定している"));
-    lines << QString() << QStringLiteral("レジストリ設定『") + p.DataBaseDir + QStringLiteral("』") << QString()
-          << QStringLiteral("今すぐルメスタシステムの起動を中止しますか？");
+    lines << QString() << QStringLiteral("レジストリ設定『") + p.DataBaseDir + QStringLiteral("』")
+          << QString() << QStringLiteral("今すぐルメスタシステムの起動を中止しますか？");
     return lines.join(QStringLiteral("\r\n"));
 }
 
@@ -144,7 +144,7 @@ void fillRow(BoardRow& row, int number, dao::Recordset& rs, const GridLoadInput&
         row[24] = narrow(model.通称名);
     row[25] = rs.value(QStringLiteral("受注番号")).toString();
     const QString c2 = marks.cell(2);
-    const int kind = c2 == QStringLiteral(" ト●") || c2 == QStringLiteral(" ト★")  ? 1
+    const int kind = c2 == QStringLiteral(" ト●") || c2 == QStringLiteral(" ト★") ? 1
                      : c2 == QStringLiteral("二●") || c2 == QStringLiteral("二★") ? 2
                                                                                   : 0;
     BeamRecord beam;
@@ -189,9 +189,9 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
     BoardShared& shared = boardShared();
     int msg = 0;
     if (IndexDB_Open(msg) != 0) {
-        if (shared.BoardFirstLoad && Msg_Question(indexMissingQuestion(),
-                                                  QStringLiteral("データベース『インデックス.MDB』を開けません！")) ==
-                                         AnsYes)
+        if (shared.BoardFirstLoad &&
+            Msg_Question(indexMissingQuestion(),
+                         QStringLiteral("データベース『インデックス.MDB』を開けません！")) == AnsYes)
             out.endProgram = true;
         if (!out.endProgram) {
             Err_Raise(DbNotOpened, kSource, kTable);
@@ -206,8 +206,9 @@ GridLoadOutcome Grid_Load(BoardTable& table, const GridLoadInput& in, const Boar
     int count = 0;
     try {
         dao::Database& db = *storeState().IndexDb;
-        const QString sql = QStringLiteral("SELECT * FROM ") + db.qualified(kTable) + QStringLiteral(" ORDER BY") +
-                            Grid_OrderClause(in.SortType, in.SortSeq) + QStringLiteral(";");
+        const QString sql = QStringLiteral("SELECT * FROM ") + db.qualified(kTable) +
+                            QStringLiteral(" ORDER BY") + Grid_OrderClause(in.SortType, in.SortSeq) +
+                            QStringLiteral(";");
         dao::Recordset rs = db.openQuery(sql, {}, kTable);
         for (; !rs.eof(); rs.moveNext()) {
             if (count == kBoardMaxRows)

@@ -46,7 +46,7 @@ struct GridLoadInput {
     int DispType = 0;
 };
 struct GridLoadOutcome {
-    bool loaded = false; // false: a reported failure, the previous rows stand
+    bool loaded = false;     // false: a reported failure, the previous rows stand
     bool endProgram = false; // the user chose to end the program at a missing index database
     int line1Reserve = 0, line2Reserve = 0;
     bool stickerUnconfirmed = false;

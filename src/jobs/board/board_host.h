@@ -22,8 +22,8 @@ struct BoardHost {
     std::function<void(int state)> setWindowState;
     std::function<bool(const QString& formName)> loadForm;
     std::function<void()> hourglass;
-    std::function<void(bool on)> mainTimers;  // the main window's four timers (TECSET request)
-    std::function<void()> timer4On;           // the update watch
+    std::function<void(bool on)> mainTimers; // the main window's four timers (TECSET request)
+    std::function<void()> timer4On;          // the update watch
     std::function<void(const QPoint& globalPos)> popupProgressMenu;
     std::function<QString(int sortType)> sortCaption; // caption of the popup's sort entry
     std::function<void(const QString& carIdDisp)> setCurCarIdDisp;

@@ -14,7 +14,8 @@ namespace
 {
 
 // A key of a loaded section by its name (the loaders keep the names beside the values).
-int keyByName(const QStringList& names, const settings::SectionValues& values, const QString& name, int fallback)
+int keyByName(const QStringList& names, const settings::SectionValues& values, const QString& name,
+              int fallback)
 {
     const int i = names.indexOf(name);
     return i >= 0 && i < values.I.size() ? int(values.I[i]) : fallback;

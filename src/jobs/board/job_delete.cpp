@@ -72,7 +72,8 @@ std::optional<bool> askFullDelete(const QString& carId, const BoardSettings& s)
     const QString text =
         QStringList{QStringLiteral("進捗から削除しようとしている車両は中古新規です｡"),
                     QStringLiteral("動作環境設定は『中古新規は履歴管理しない』です｡"),
-                    QStringLiteral("このコンピュータから完全に削除して構いませんか？"), QString(),
+                    QStringLiteral("このコンピュータから完全に削除して構いませんか？"),
+                    QString(),
                     QStringLiteral("※『はい』を選んで完全削除すると履歴管理できなくなります｡"),
                     QStringLiteral("※『いいえ』を選ぶと進捗画面からは削除されてしまいますが"),
                     QStringLiteral("   完全削除ではないので履歴管理できます｡"),
@@ -130,7 +131,8 @@ void readJob(JobRecords& j, const QString& id)
     }
     const uint8_t slot = j.index.入庫回数;
     if (slot < 1 || slot > 5)
-        throw DbError(ErrBase + DbTableError, QStringLiteral("インデックス"), QStringLiteral("Fインデックス"));
+        throw DbError(ErrBase + DbTableError, QStringLiteral("インデックス"),
+                      QStringLiteral("Fインデックス"));
     j.inspection.車両ID = id;
     j.inspection.VisitSlot = slot;
     expect(Kensa_Access(ModeRead, j.inspection, msg), {DbOk, DbNotFound});
@@ -209,16 +211,20 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
     probe(QStringLiteral("F車両"));
     expect(Shashu_Access(basic, j.model, msg), {DbOk, DbNotFound});
     probe(QStringLiteral("F車種"));
-    expect(Kensa_Access(s.DelKensa == 1 || full ? ModeDeleteAll : ModeWrite, j.inspection, msg), {DbOk, DbNotFound});
+    expect(Kensa_Access(s.DelKensa == 1 || full ? ModeDeleteAll : ModeWrite, j.inspection, msg),
+           {DbOk, DbNotFound});
     probe(QStringLiteral("F検査"));
-    expect(Sagyo_Access(s.DelSagyo == 1 || full ? ModeDeleteAll : ModeWrite, j.work, msg), {DbOk, DbNotFound});
+    expect(Sagyo_Access(s.DelSagyo == 1 || full ? ModeDeleteAll : ModeWrite, j.work, msg),
+           {DbOk, DbNotFound});
     probe(QStringLiteral("F作業"));
-    expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg), {DbOk, DbNotFound});
+    expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg),
+           {DbOk, DbNotFound});
     probe(QStringLiteral("F部品"));
     const bool insuranceKept = (s1 & 0x5800000u) != 0 || (s2 & 0x200u) != 0;
     expect(Hoken_Access(insuranceKept ? ModeWrite : ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
     probe(QStringLiteral("F保険"));
-    expect(Hoteki_Access((s1 & 0x5000000u) != 0 ? ModeWrite : ModeDelete, j.certificate, msg), {DbOk, DbNotFound});
+    expect(Hoteki_Access((s1 & 0x5000000u) != 0 ? ModeWrite : ModeDelete, j.certificate, msg),
+           {DbOk, DbNotFound});
     probe(QStringLiteral("F保適"));
     expect(Service_Access(full ? ModeDelete : ModeWrite, j.service, j.estimate, msg, id, std::nullopt, -1),
            {DbOk, DbNotFound});
@@ -229,7 +235,8 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
     expect(Yoyaku_Access(ModeDelete, j.reservation, msg), {DbOk, DbNotFound});
     probe(QStringLiteral("F予約"));
     if (full) {
-        expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, 0), {DbOk, DbNotFound});
+        expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, 0),
+               {DbOk, DbNotFound});
         probe(QStringLiteral("F見積"));
     }
 }
@@ -255,8 +262,8 @@ void stockExchangeFile(const QString& id)
                           now.toString(QStringLiteral("HHmmss"));
     if (!QDir(stock).exists())
         Dir_CreatePath(stock + u'/');
-    const QString name = QStringLiteral("H") + id.mid(0, 4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) + u' ' +
-                         id.mid(11, 4) + QStringLiteral(".txt");
+    const QString name = QStringLiteral("H") + id.mid(0, 4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) +
+                         u' ' + id.mid(11, 4) + QStringLiteral(".txt");
     const QString file = dir + u'/' + name;
     if (QFile::exists(file) && !QFile::rename(file, stock + u'/' + name))
         throw DbError(ErrPathFileAccess, QStringLiteral("e-CRB"), file + QStringLiteral("を移動できません｡"));
@@ -342,14 +349,17 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
     const std::optional<bool> full = askFullDelete(id, s);
     if (!full)
         return false;
-    DeleteMarker marker(storeState().DataBaseDir, runState().TerminalName.isEmpty() ? env::computerName()
-                                                                                    : runState().TerminalName);
+    DeleteMarker marker(storeState().DataBaseDir,
+                        runState().TerminalName.isEmpty() ? env::computerName() : runState().TerminalName);
     if (!marker.otherTerminal().isEmpty()) {
-        Msg_Info(QStringLiteral("他の端末『") + marker.otherTerminal() + QStringLiteral("』が削除処理中です｡"), kTitle);
+        Msg_Info(QStringLiteral("他の端末『") + marker.otherTerminal() +
+                     QStringLiteral("』が削除処理中です｡"),
+                 kTitle);
         return false;
     }
     if (!marker.held()) {
-        Msg_Exclamation(QStringLiteral("削除中の目印ファイルを作成できません｡") + QStringLiteral("\r\n") + marker.error(),
+        Msg_Exclamation(QStringLiteral("削除中の目印ファイルを作成できません｡") + QStringLiteral("\r\n") +
+                            marker.error(),
                         kTitle);
         return false;
     }

@@ -62,8 +62,9 @@ protected:
     {
         auto date = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
         exec(dbname::Index, QStringLiteral("Fインデックス"),
-             QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2, 完成予定, 受付日, "
-                            "受付店舗, 受付者, 受注番号) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+             QStringLiteral(
+                 "INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2, 完成予定, 受付日, "
+                 "受付店舗, 受付者, 受注番号) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
              {RegNo_Convert(j.car, 1), recNo, j.visit, qint64(int32_t(j.f1)), qint64(int32_t(j.f2)),
               date(j.planned), date(j.received), j.shop, j.staff, j.order});
     }

@@ -31,22 +31,23 @@ TEST_P(ProgressMarkTable, StepWordsGiveTheCellText)
     EXPECT_EQ(print::Progress_Mark(c.f1, c.f2, s).cell(c.column), QString::fromUtf16(c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cells, ProgressMarkTable,
-    ::testing::Values(MarkCase{"trailer", 0x1, 0x8000, 2, u" ト●"}, MarkCase{"sk_before_statutory", 0x201, 0x100001, 2, u"乗★"},
-                      MarkCase{"reservation_hides_result", 0x40000800, 0, 9, u"完予"},
-                      MarkCase{"pre_reserved", 0x10000400, 0, 9, u"前予"},
-                      MarkCase{"fail_with_gaps", 0x80000000, 0x40000, 9, u"完△"},
-                      MarkCase{"electronic_issuer_and_sticker", 0x5000000, 0x2800000, 16, u"◆□"},
-                      MarkCase{"paper_cert", 0x1000000, 0, 16, u"●"},
-                      MarkCase{"instr_printed", 0x8 | 0x80000, 0, 5, u"●"},
-                      MarkCase{"requests_only", 0x80000, 0x800, 5, u"△"},
-                      MarkCase{"visual_on_paper_empty", 0x40, 0, 7, u"", 0},
-                      MarkCase{"send_empty_for_pc", 0x4, 0, 4, u"", 2},
-                      MarkCase{"file_link_book", 0x10000, 0, 12, u"△", 5},
-                      MarkCase{"file_link_no_accept", 0x10000, 0, 11, u"", 5},
-                      MarkCase{"nothing", 0, 0, 2, u""}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cells, ProgressMarkTable,
+                         ::testing::Values(MarkCase{"trailer", 0x1, 0x8000, 2, u" ト●"},
+                                           MarkCase{"sk_before_statutory", 0x201, 0x100001, 2, u"乗★"},
+                                           MarkCase{"reservation_hides_result", 0x40000800, 0, 9, u"完予"},
+                                           MarkCase{"pre_reserved", 0x10000400, 0, 9, u"前予"},
+                                           MarkCase{"fail_with_gaps", 0x80000000, 0x40000, 9, u"完△"},
+                                           MarkCase{"electronic_issuer_and_sticker", 0x5000000, 0x2800000, 16,
+                                                    u"◆□"},
+                                           MarkCase{"paper_cert", 0x1000000, 0, 16, u"●"},
+                                           MarkCase{"instr_printed", 0x8 | 0x80000, 0, 5, u"●"},
+                                           MarkCase{"requests_only", 0x80000, 0x800, 5, u"△"},
+                                           MarkCase{"visual_on_paper_empty", 0x40, 0, 7, u"", 0},
+                                           MarkCase{"send_empty_for_pc", 0x4, 0, 4, u"", 2},
+                                           MarkCase{"file_link_book", 0x10000, 0, 12, u"△", 5},
+                                           MarkCase{"file_link_no_accept", 0x10000, 0, 11, u"", 5},
+                                           MarkCase{"nothing", 0, 0, 2, u""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ProgressMarks, StickerAndReservationFlags)
 {
@@ -76,13 +77,13 @@ protected:
     void addSortJobs()
     {
         addJob(job(QStringLiteral("品川　　 500 さ 1234"), 0x1, 0, QStringLiteral("2024-06-05 10:00:00"),
-                QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("Ｂ店"), QStringLiteral("佐藤")),
+                   QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("Ｂ店"), QStringLiteral("佐藤")),
                1);
         addJob(job(QStringLiteral("練馬　　 300 あ   12"), 0x1, 0, QStringLiteral("2024-06-04 10:00:00"),
-                QStringLiteral("2024-06-02 00:00:00"), QStringLiteral("Ａ店"), QStringLiteral("鈴木")),
+                   QStringLiteral("2024-06-02 00:00:00"), QStringLiteral("Ａ店"), QStringLiteral("鈴木")),
                2);
         addJob(job(QStringLiteral("足立　　 500 た 5678"), 0x1, 0, QStringLiteral("2024-06-06 10:00:00"),
-                QStringLiteral("2024-06-02 00:00:00"), QStringLiteral("Ａ店"), QStringLiteral("佐藤")),
+                   QStringLiteral("2024-06-02 00:00:00"), QStringLiteral("Ａ店"), QStringLiteral("佐藤")),
                3);
     }
 };
@@ -110,9 +111,9 @@ TEST_F(GridLoad, EachSortChoiceGivesItsOrder)
 
 TEST_F(GridLoad, CellsOfARowByDisplayWord)
 {
-    addJob(job(QStringLiteral("品川　　 500 さ 1234"), 0x1 | 0x100, 0x1, QStringLiteral("2024-06-05 10:30:00"),
-            QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("ＡＢ店"), QStringLiteral("ｻﾄｳ"),
-            QStringLiteral("A-77")),
+    addJob(job(QStringLiteral("品川　　 500 さ 1234"), 0x1 | 0x100, 0x1,
+               QStringLiteral("2024-06-05 10:30:00"), QStringLiteral("2024-06-01 00:00:00"),
+               QStringLiteral("ＡＢ店"), QStringLiteral("ｻﾄｳ"), QStringLiteral("A-77")),
            1);
     BoardTable t;
     ASSERT_TRUE(Grid_Load(t, GridLoadInput{0, 0, 0}, jobs::boardSettings()).loaded);
@@ -152,8 +153,8 @@ TEST_F(GridLoad, A251stJobKeepsThePreviousRowsAndCount)
     EXPECT_FALSE(out.loaded);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("インデックス データベース"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡") + QStringLiteral("\r\n") +
-                                        QStringLiteral("作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾃｰﾌﾞﾙ[Fインデックス]が開けません｡") +
+                                        QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"));
     EXPECT_EQ(t.rowCount, 3);
     EXPECT_EQ(registrations(t), before);
     EXPECT_TRUE(runState().WorkAbort);
@@ -179,7 +180,8 @@ TEST_F(GridLoad, MissingIndexDatabaseAsksOnlyAtTheFirstLoad)
     EXPECT_FALSE(out.endProgram);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("データベース『インデックス.MDB』を開けません！"));
-    EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("今すぐルメスタシステムの起動を中止しますか？")));
+    EXPECT_TRUE(
+        prompter.asked[0].text.endsWith(QStringLiteral("今すぐルメスタシステムの起動を中止しますか？")));
     EXPECT_EQ(prompter.asked[1].text.section(QStringLiteral("\r\n"), 0, 0),
               QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡"));
     prompter.asked.clear();
@@ -208,7 +210,8 @@ TEST_F(GridLoad, ConfirmedStickersAreClearedInTheDatabase)
     out = Grid_Load(t, GridLoadInput{}, jobs::boardSettings());
     EXPECT_FALSE(out.stickerUnconfirmed);
     EXPECT_FALSE(jobs::boardShared().StickerConfirmNow);
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T")).toLongLong(),
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T"))
+                  .toLongLong(),
               0x2800000);
 }
 

@@ -1,0 +1,50 @@
+#pragma once
+// The selection screen of the process-information list: vehicle kind, scope and order, then a preview or
+// a print of the list.
+
+#include "jobs/board/board_print.h"
+#include "lmstool/screen.h"
+
+#include <array>
+#include <memory>
+
+class QDateEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lm
+{
+class Preview;
+}
+
+namespace lm::jobs
+{
+
+class IndexPrtForm : public Screen
+{
+    Q_OBJECT
+public:
+    IndexPrtForm();
+    ~IndexPrtForm() override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void SSOption1_Click(int index);
+    void SSCommand1_Click(int index);
+    void Preview_PrevBtnClick(int btnNo);
+
+    QRadioButton* option(int i) const { return SSOption1[size_t(i)]; }
+    QDateEdit* dateBox() const { return imDate1; }
+    Preview* preview() const { return preview_.get(); }
+    const ProcessList& list() const { return list_; }
+    std::array<int, 3> ListChoice{0, 2, 4};
+
+private:
+    ProcessListChoice choice() const;
+    std::array<QRadioButton*, 8> SSOption1{};
+    std::array<QPushButton*, 3> SSCommand1{};
+    QDateEdit* imDate1 = nullptr;
+    std::unique_ptr<Preview> preview_;
+    ProcessList list_;
+};
+
+} // namespace lm::jobs

@@ -1,0 +1,1119 @@
+#include "jobs/board/ProgressForm.h"
+
+#include "base/ext_process.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "base/text_helpers.h"
+#include "jobs/board/board_checks.h"
+#include "jobs/board/board_host.h"
+#include "jobs/board/board_print.h"
+#include "jobs/board/job_delete.h"
+#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/code_list.h"
+#include "platform/env/prompter.h"
+#include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/vehicle_id.h"
+#include "store/car_model_master.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
+#include "store/wheelbase_master.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lm::jobs
+{
+
+namespace
+{
+
+constexpr int kTwipsPerPixel = 15;
+const QString kDeleteTitle = QStringLiteral("作業進捗データ削除");
+
+// Design captions and descriptions of the header panels 0 to 20.
+struct PanelDesign {
+    const char16_t* caption;
+    const char16_t* tag;
+};
+const PanelDesign kPanels[21] = {
+    {u"識別灯種", u"初度登録から自動識別した灯種です！正しいとは限りません！"},
+    {u"車両登録番号", u""},
+    {u"同一性入力", u"車検証記載事項等の入力／更新をします。"},
+    {u"装備入力　", u"車両装備入力を行います。"},
+    {u"", u"車両装備ﾃﾞｰﾀをﾊﾝﾄﾞﾍﾙﾄﾞへ転送します。"},
+    {u"", u"指示の入力を行い指示書を印刷します。"},
+    {u"", u"交換部品の入力を行います。"},
+    {u"", u"目視項目の入力を行います。(入検目視実施後)"},
+    {u"", u"整備結果の入力を行います。(入検目視実施後)"},
+    {u"完検測定　", u"検査機器による検査を予約します。"},
+    {u"測定キ\uE6DB　", u"測定キー入力を行います。"},
+    {u"", u"車検証記載事項や入検目視を記録簿に印字します。"},
+    {u"", u""},
+    {u"", u"重量税納付書の印刷を行います。"},
+    {u"", u"検査申請書の印刷を行います。"},
+    {u"", u"自賠責保険書の印刷を行います。"},
+    {u"", u"保安基準適合書の印刷を行います。"},
+    {u"", u"愛車診断書の印刷を行います。"},
+    {u"表示①", u"右クリックすると作業進捗表示方法の設定が表示されます。"},
+    {u"検査灯種", u"ヘッドライトテスターで検査した灯種です！"},
+    {u"表示②", u"右クリックすると作業進捗表示方法の設定が表示されます。"},
+};
+
+struct ButtonDesign {
+    const char16_t* caption;
+    const char16_t* picture;
+};
+const ButtonDesign kButtons[12] = {
+    {u" 新規", u"/登録.gif"},   {u" 削除", u"/削除.gif"},       {u" 予約", u""},
+    {u"計測画面", u""},         {u" 検索", u"/検索.gif"},       {u" 要求", u"/LAN.gif"},
+    {u" 一覧", u"/印刷.gif"},   {u"フラグ", u""},               {u" ｽｷｬﾝ", u"/Scanner1.gif"},
+    {u" オンライン保適証", u"/IE.gif"}, {u"TECSET", u""},         {u" 諸元", u""},
+};
+
+const char16_t* kLampCaptions[8] = {u"LINE", u"CD", u"SD", u"RD", u"DTR", u"DSR", u"RTS", u"CTS"};
+
+void setPicture(QPushButton* b, const QString& file)
+{
+    const QString path = settings::paths().BmpDir + file;
+    if (!file.isEmpty() && QFile::exists(path))
+        b->setIcon(QIcon(path)); // a missing picture leaves the caption alone
+}
+
+void setColour(QWidget* w, const QColor& back, const QColor& fore = QColor())
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, back);
+    if (fore.isValid())
+        p.setColor(QPalette::WindowText, fore);
+    w->setAutoFillBackground(true);
+    w->setPalette(p);
+}
+
+} // namespace
+
+// ---- Grid data source -------------------------------------------------------------------------------
+
+BoardModel::BoardModel(const BoardTable& table, const int& dispType, QObject* parent)
+    : QAbstractTableModel(parent), table_(table), dispType_(dispType)
+{
+}
+
+int BoardModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : table_.rowCount;
+}
+
+int BoardModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : kBoardCells;
+}
+
+QVariant BoardModel::data(const QModelIndex& index, int role) const
+{
+    if (role == Qt::TextAlignmentRole)
+        return index.column() >= 2 && index.column() <= 17 ? QVariant(Qt::AlignCenter) : QVariant();
+    if (role != Qt::DisplayRole)
+        return {};
+    const QVariant v = Row_CellValue(table_, Row_MakeBookmark(index.row()), index.column(), dispType_);
+    if (index.column() == 0)
+        return index.row() == starRow ? QStringLiteral("*") : vb::Format(v, QStringLiteral("##0"));
+    return v.toString();
+}
+
+QVariant BoardModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section == 0)
+        return QStringLiteral("No");
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+void BoardModel::reread()
+{
+    beginResetModel();
+    endResetModel();
+}
+
+// ---- Form ---------------------------------------------------------------------------------------------
+
+ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
+{
+    setWindowTitle(QStringLiteral("作業進捗"));
+    keepBoard = true;
+    buildControls();
+    Timer1.setInterval(10000);
+    Timer2.setInterval(3000);
+    connect(&Timer1, &QTimer::timeout, this, &ProgressForm::Timer1_Timer);
+    connect(&Timer2, &QTimer::timeout, this, &ProgressForm::Timer2_Timer);
+}
+
+ProgressForm::~ProgressForm() = default;
+
+void ProgressForm::buildControls()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(2, 2, 2, 2);
+    top->setSpacing(2);
+    auto* headers = new QHBoxLayout;
+    headers->setSpacing(0);
+    for (int i = 0; i < 21; ++i) {
+        auto* p = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
+        p->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
+        p->setProperty("Tag", QString::fromUtf16(kPanels[i].tag));
+        p->setToolTip(i >= 18 ? QString::fromUtf16(kPanels[i].tag) : QString());
+        p->setFrameShape(QFrame::Panel);
+        p->setFrameShadow(QFrame::Raised);
+        p->setAlignment(Qt::AlignCenter);
+        p->setWordWrap(true);
+        p->installEventFilter(this);
+        SSPanel1[size_t(i)] = p;
+    }
+    // Header panels in the order of the grid's columns; the lamp-type panels over columns 26 and 27.
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 0, 19})
+        headers->addWidget(SSPanel1[size_t(i)]);
+    headers->addStretch();
+    top->addLayout(headers);
+    model_ = new BoardModel(table_, DispType, this);
+    TDBGrid1 = new QTableView(this);
+    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1->horizontalHeader()->setVisible(false);
+    TDBGrid1->verticalHeader()->setVisible(false);
+    TDBGrid1->installEventFilter(this);
+    connect(TDBGrid1, &QTableView::clicked, this, [this] { TDBGrid1_Click(); });
+    connect(TDBGrid1, &QTableView::doubleClicked, this, [this] { TDBGrid1_DblClick(); });
+    top->addWidget(TDBGrid1, 1);
+    auto* info = new QHBoxLayout;
+    SSPanel3 = new QLabel(this);
+    SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
+    SSPanel3->setToolTip(QStringLiteral("選択された作業内容が表示されます。"));
+    SSPanel3->setFrameShape(QFrame::Panel);
+    SSPanel3->installEventFilter(this);
+    info->addWidget(SSPanel3, 1);
+    for (int i = 2; i <= 17; ++i) {
+        auto* l = new QLabel(QString::fromUtf16(kLampCaptions[(i - 2) % 8]), this);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        Label1[size_t(i)] = l;
+        info->addWidget(l);
+    }
+    Label1[10]->setText(QStringLiteral("HHC"));
+    top->addLayout(info);
+    SSPanel2 = new QLabel(this);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setToolTip(QStringLiteral("選択された作業の記号凡例が表示されます。"));
+    SSPanel2->setFrameShape(QFrame::Panel);
+    SSPanel2->installEventFilter(this);
+    top->addWidget(SSPanel2);
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 12; ++i) {
+        auto* b = new QPushButton(QString::fromUtf16(kButtons[i].caption), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        connect(b, &QPushButton::clicked, this, [this, i] {
+            const Qt::KeyboardModifiers m = QApplication::keyboardModifiers();
+            SSCommand1_Click(i, m & Qt::ControlModifier, m & Qt::ShiftModifier);
+        });
+        SSCommand1[size_t(i)] = b;
+        buttons->addWidget(b);
+    }
+    SSCommand1[3]->setToolTip(QStringLiteral("計測画面に移行します"));
+    SSCommand1[5]->setToolTip(
+        QStringLiteral("外部接続コンピュータからデータの取込み及び取込みデータの車両選択を行ないます。"));
+    SSCommand1[7]->setToolTip(QStringLiteral("進捗フラグや合否フラグを編集できます"));
+    SSCommand1[8]->setToolTip(QStringLiteral("自動車検査証をスキャナで読み取るツールを起動します｡"));
+    SSCommand1[9]->setToolTip(QStringLiteral("継続検査OSS保適証サービス"));
+    for (int i : {3, 5, 7, 8, 9, 10, 11})
+        SSCommand1[size_t(i)]->setVisible(false);
+    buttons->addStretch();
+    top->addLayout(buttons);
+}
+
+int ProgressForm::windowState() const
+{
+    return boardHost().windowState ? boardHost().windowState() : 0;
+}
+
+void ProgressForm::hostMenuEnable(bool enabled, bool showPanel, bool keepBoardOpen)
+{
+    if (boardHost().menuEnable)
+        boardHost().menuEnable(enabled, showPanel, keepBoardOpen);
+}
+
+void ProgressForm::runMenu(const QString& item)
+{
+    if (boardHost().runCommand)
+        boardHost().runCommand(item);
+}
+
+void ProgressForm::Form_Load()
+{
+    // The board is the home screen: loading it leaves the menus on.
+    hostMenuEnable(true, false, true);
+    for (int i = 0; i < 12; ++i)
+        if (i != 8)
+            setPicture(SSCommand1[size_t(i)], QString::fromUtf16(kButtons[i].picture));
+    if (QFile::exists(settings::paths().BmpDir + QStringLiteral("/Scanner1.gif")))
+        setPicture(SSCommand1[8], QStringLiteral("/Scanner1.gif"));
+    BoardFirstActivate = true;
+    StickerAskArmed = true;
+    PwdNoticeShown = false;
+    BoardShared& shared = boardShared();
+    if (!shared.OssCmdLine.isEmpty() && shared.OssPending && settings_.IssuerOtherPc != 1) {
+        QStringList args = QProcess::splitCommand(shared.OssCmdLine);
+        if (!args.isEmpty()) {
+            const QString program = args.takeFirst();
+            QProcess::startDetached(program, args);
+        }
+    }
+    shared.OssPending = false;
+    shared.OssCmdLine.clear();
+}
+
+void ProgressForm::showEvent(QShowEvent* event)
+{
+    BoardScreen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void ProgressForm::Form_Activate()
+{
+    if (activating_)
+        return;
+    activating_ = true;
+    ++refreshCount_;
+    Timer1.stop();
+    Timer2.stop();
+    const bool normal = windowState() == 0;
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    runState().InputMode[1] = 0;
+    boardShared().DoitLinkSkip = false;
+    boardShared().SeibiUnsaved = false;
+    if (BoardFirstActivate) {
+        settings_ = boardSettings();
+        runState().WorkAbort = false;
+        PrevWorkItem = SelWorkItem = 2;
+        table_.rowCount = 0;
+        SortType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0")).toInt();
+        SortSeq = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0")).toInt();
+        DispType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0")).toInt();
+        model_->reread();
+        BoardSelRow = 0;
+        if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
+            boardHost().MailReserve_Fetch();
+        applyMenuSet();
+        for (int i = 2; i <= 17; ++i)
+            if (SSPanel1[size_t(i)]->text().isEmpty())
+                SSPanel1[size_t(i)]->setProperty("Tag", QString());
+        DispSet(DispType);
+        BoardFirstActivate = false;
+    }
+    if (normal) {
+        layoutByConfiguration();
+        if (boardHost().Line_FileWatch)
+            boardHost().Line_FileWatch();
+        if (settings_.marks.HhcType == 5) {
+            if (boardHost().ECRB_ReceiveAll)
+                boardHost().ECRB_ReceiveAll();
+        } else if (boardHost().Hhc_RecvFilesRun) {
+            boardHost().Hhc_RecvFilesRun();
+        }
+        SSCommand1[10]->setVisible(settings_.marks.HhcType == 6);
+        if (settings_.LineCpu != 5 && boardHost().Line_ReserveResend)
+            boardHost().Line_ReserveResend();
+        Grid_Update();
+        selectRow(BoardSelRow);
+        Mark_Set();
+        BoardShared& shared = boardShared();
+        if (shared.SavedPosSet) {
+            shared.SavedPosSet = false;
+            selectRow(shared.SavedTopRow + shared.SavedRowInView);
+            TDBGrid1_Click();
+        }
+        focusGrid();
+        if (!Check_TallyPeriod(settings_)) {
+            activating_ = false;
+            return;
+        }
+    }
+    if (Check_PasswordNotice(PwdNoticeShown))
+        model_->reread();
+    if (Check_Sticker(StickerUnconfirmed, StickerAskArmed)) {
+        Grid_Update();
+    }
+    model_->reread();
+    if (Check_WeightTax(settings_)) {
+        activating_ = false;
+        return;
+    }
+    setLamps();
+    if (boardHost().timer4On)
+        boardHost().timer4On();
+    setTimers();
+    RefreshTicks = 1;
+    MailTicks = 1;
+    activating_ = false;
+}
+
+void ProgressForm::setTimers()
+{
+    if (settings_.RefreshTime != 0) {
+        Timer1.start();
+        Timer2.stop();
+        return;
+    }
+    Timer1.stop();
+    if (settings_.LineConnectMode == 1)
+        Timer2.start();
+    if (settings_.mailReserveOn())
+        Timer1.start();
+}
+
+void ProgressForm::Form_Deactivate()
+{
+    StickerAskArmed = true;
+}
+
+void ProgressForm::Timer1_Timer()
+{
+    if (windowState() != 0)
+        return;
+    const bool timer2On = Timer2.isActive();
+    Timer2.stop();
+    if (settings_.mailReserveOn()) {
+        if (MailTicks < settings_.MailInterval) {
+            ++MailTicks;
+        } else {
+            Timer1.stop();
+            if (boardHost().MailReserve_Fetch)
+                boardHost().MailReserve_Fetch();
+            MailTicks = 1;
+            Timer1.start();
+        }
+    }
+    if (settings_.RefreshTime != 0) {
+        if (RefreshTicks < settings_.RefreshTime)
+            ++RefreshTicks;
+        else
+            Form_Activate();
+    }
+    if (timer2On)
+        Timer2.start();
+    else
+        Timer2.stop();
+}
+
+void ProgressForm::Timer2_Timer()
+{
+    if (windowState() != 0)
+        return;
+    const bool timer1On = Timer1.isActive();
+    Timer1.stop();
+    // The loop ends when a pass takes nothing in, and at most after a fixed number of passes, so a file
+    // the line poll leaves in place never holds the board.
+    const settings::SysIniSettings& sys = settings::sysIni();
+    for (int pass = 0; pass < 20; ++pass) {
+        auto pending = [](const QString& folder) {
+            return !folder.isEmpty() && boardHost().Line_FileCount && boardHost().Line_FileCount(folder);
+        };
+        if (!pending(sys.Line1_SharedDir) && !pending(sys.Line2_SharedDir) &&
+            !pending(settings::paths().LineTempRecvDir))
+            break;
+        const int before = table_.rowCount;
+        Form_Activate();
+        (void)before;
+    }
+    if (timer1On)
+        Timer1.start();
+    else
+        Timer1.stop();
+}
+
+bool ProgressForm::timerEnabled(int timer) const
+{
+    return timer == 1 ? Timer1.isActive() : Timer2.isActive();
+}
+
+void ProgressForm::setTimerEnabled(int timer, bool enabled)
+{
+    QTimer& t = timer == 1 ? Timer1 : Timer2;
+    if (enabled)
+        t.start();
+    else
+        t.stop();
+}
+
+void ProgressForm::Form_KeyDown(int keyCode, bool ctrl, bool shift)
+{
+    if (keyCode == Qt::Key_Insert)
+        SSCommand1_Click(0);
+    else if (keyCode == Qt::Key_Delete)
+        SSCommand1_Click(1, ctrl, shift);
+    else if (keyCode == Qt::Key_Escape && boardHost().unloadMain)
+        boardHost().unloadMain();
+}
+
+void ProgressForm::Form_KeyPress(int keyAscii)
+{
+    if (keyAscii != 32)
+        return;
+    if (settings_.mailReserveOn())
+        MailTicks = settings_.MailInterval;
+    if (settings_.RefreshTime != 0)
+        RefreshTicks = settings_.RefreshTime;
+    else if (windowState() == 0)
+        Form_Activate();
+    Timer1_Timer();
+}
+
+void ProgressForm::keyPressEvent(QKeyEvent* event)
+{
+    Form_KeyDown(event->key(), event->modifiers() & Qt::ControlModifier, event->modifiers() & Qt::ShiftModifier);
+    if (event->key() == Qt::Key_Space)
+        Form_KeyPress(32);
+}
+
+void ProgressForm::mousePressEvent(QMouseEvent* event)
+{
+    BoardScreen::mousePressEvent(event);
+    Form_Activate();
+}
+
+bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == TDBGrid1) {
+        if (event->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(event);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                const int col = TDBGrid1->currentIndex().column();
+                if (col >= 2 && col <= 17) {
+                    const int row = currentRow();
+                    Form_Activate();
+                    selectRow(row);
+                    SSPanel1_DblClick(col);
+                }
+                return true;
+            }
+            if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Insert || k->key() == Qt::Key_Escape) {
+                Form_KeyDown(k->key(), k->modifiers() & Qt::ControlModifier, k->modifiers() & Qt::ShiftModifier);
+                return true;
+            }
+            if (k->key() == Qt::Key_Space) {
+                Form_KeyPress(32);
+                return true;
+            }
+        } else if (event->type() == QEvent::KeyRelease) {
+            TDBGrid1_KeyUp(static_cast<QKeyEvent*>(event)->key());
+        } else if (event->type() == QEvent::FocusOut) {
+            Form_Deactivate();
+        }
+        return false;
+    }
+    for (int i = 0; i < 21; ++i) {
+        if (watched != SSPanel1[size_t(i)])
+            continue;
+        if (event->type() == QEvent::MouseButtonPress) {
+            auto* m = static_cast<QMouseEvent*>(event);
+            Form_Activate();
+            if (m->button() == Qt::RightButton && boardHost().popupProgressMenu)
+                boardHost().popupProgressMenu(m->globalPosition().toPoint());
+        } else if (event->type() == QEvent::MouseButtonRelease) {
+            SSPanel1_Click(i);
+        } else if (event->type() == QEvent::MouseButtonDblClick) {
+            SSPanel1_DblClick(i);
+        }
+        return false;
+    }
+    if ((watched == SSPanel2 || watched == SSPanel3) && event->type() == QEvent::MouseButtonPress)
+        Form_Activate();
+    return false;
+}
+
+// ---- Rows, columns and selection --------------------------------------------------------------------
+
+void ProgressForm::Grid_Update()
+{
+    GridLoadInput in{SortType, SortSeq, DispType};
+    const GridLoadOutcome out = Grid_Load(table_, in, settings_);
+    if (out.endProgram) {
+        if (boardHost().unloadMain)
+            boardHost().unloadMain();
+        return;
+    }
+    if (!out.loaded)
+        return;
+    StickerUnconfirmed = out.stickerUnconfirmed;
+    if (settings_.LineDouble == 1)
+        setWindowTitle(out.caption);
+    model_->reread();
+}
+
+void ProgressForm::DispSet(int value)
+{
+    DispType = value;
+    DispSet_Layout(layout_, value, BoardFirstActivate, SSCommand1[9]->isVisibleTo(this), settings_.UserVariantA);
+    applyLayout();
+}
+
+void ProgressForm::applyLayout()
+{
+    for (int c = 0; c < kBoardCells; ++c) {
+        TDBGrid1->setColumnHidden(c, !layout_.colVisible[size_t(c)]);
+        TDBGrid1->setColumnWidth(c, layout_.colWidth[size_t(c)] / kTwipsPerPixel);
+    }
+    SSPanel1[18]->setText(layout_.panel18Caption);
+    SSPanel1[20]->setText(layout_.panel20Caption);
+    SSPanel1[18]->setFixedWidth(layout_.panel18Width / kTwipsPerPixel);
+    SSPanel1[20]->setFixedWidth(layout_.panel20Width / kTwipsPerPixel);
+    SSPanel1[0]->setVisible(layout_.panel0Visible);
+    SSPanel1[19]->setVisible(layout_.panel19Visible);
+    for (int i = 1; i <= 17; ++i)
+        SSPanel1[size_t(i)]->setFixedWidth(layout_.colWidth[size_t(i)] / kTwipsPerPixel);
+    SSPanel1[1]->setFixedWidth((layout_.colWidth[0] + layout_.colWidth[1]) / kTwipsPerPixel);
+    SSPanel1[0]->setFixedWidth(layout_.colWidth[26] / kTwipsPerPixel);
+    SSPanel1[19]->setFixedWidth(layout_.colWidth[27] / kTwipsPerPixel);
+    SSCommand1[9]->setFixedWidth(layout_.button9Width / kTwipsPerPixel);
+}
+
+void ProgressForm::applyMenuSet()
+{
+    const MenuSetPlan plan = Menu_SetPlan(settings_, settings_.BoardReserveButton == 1 ? 0 : 1);
+    if (boardHost().setMenu)
+        for (const MenuChange& m : plan.menus)
+            boardHost().setMenu(m.item, m.visible, m.enabled, m.caption);
+    for (int i = 0; i < 18; ++i)
+        if (plan.panelCaptionSet[size_t(i)])
+            SSPanel1[size_t(i)]->setText(plan.panelCaption[size_t(i)]);
+    SSPanel1[12]->setProperty("Tag", plan.panel12Tag);
+    SSCommand1[2]->setText(plan.button2Caption);
+    SSCommand1[2]->setToolTip(plan.button2Tip);
+    setPicture(SSCommand1[2], plan.button2Picture);
+    SSCommand1[9]->setVisible(plan.button9Visible);
+    if (plan.holidaySet && boardHost().Holiday_Set)
+        boardHost().Holiday_Set(1, 0, 7, 0);
+}
+
+void ProgressForm::layoutByConfiguration()
+{
+    const BoardSettings& s = settings_;
+    auto menu = [](const QString& item, int visible, int enabled) {
+        if (boardHost().setMenu)
+            boardHost().setMenu(item, visible, enabled, QString());
+    };
+    menu(QStringLiteral("mnuOpt_H"), s.VintraMode != 0 ? 1 : 0, -1);
+    const QString addr = storeState().DataBaseDir + QStringLiteral("/住所/");
+    const bool a = QFile::exists(addr + QStringLiteral("新都道府県.mdb")), b = QFile::exists(addr + QStringLiteral("新新規.mdb"));
+    menu(QStringLiteral("mnuMst_B"), a || b ? 1 : 0, a && b ? 1 : 0);
+    menu(QStringLiteral("mnuInput_J"),
+         s.LineCpuActive == 0 || s.LineCpuActive == 2 || s.LineCpuActive == 6 ? 1 : 0, -1);
+    SSCommand1[3]->setVisible(s.LineCpu == 2);
+    SSCommand1[3]->setEnabled(s.LineCpu == 2);
+    const bool lamps = s.marks.HhcType == 1 || (s.LineConnectMode == 0 && s.LineCpu != 3 && s.LineCpu != 5);
+    for (int i = 2; i <= 17; ++i)
+        Label1[size_t(i)]->setVisible(lamps);
+    const bool request = s.LinkCpuKind == 2 || (s.LinkCpuKind >= 4 && s.LinkCpuKind <= 8);
+    SSCommand1[5]->setVisible(request && s.LinkCpu != 36);
+    if (request && boardHost().setCurCarIdDisp)
+        runState().CurCarId = runState().CurCarId; // SearchCarId lives in the search; nothing kept here
+    const bool scanner = s.ScannerLinked == 1 && !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath);
+    SSCommand1[8]->setVisible(scanner);
+    SSCommand1[8]->setEnabled(scanner);
+    if (s.ProductMode) {
+        SSCommand1[7]->setVisible(false);
+        SSCommand1[7]->setEnabled(false);
+    }
+}
+
+void ProgressForm::setLamps()
+{
+    const LampRows rows = Lamp_Rows(settings_);
+    Label1[2]->setText(rows.row1Caption);
+    Label1[10]->setText(rows.row2Caption);
+    for (int row = 0; row < 2; ++row) {
+        const int base = row == 0 ? 2 : 10;
+        const bool enabled = row == 0 ? rows.row1Enabled : rows.row2Enabled;
+        for (int i = base; i < base + 8; ++i)
+            Label1[size_t(i)]->setEnabled(enabled);
+        if (!enabled)
+            continue;
+        // The signal lamps: carrier detect, DTR, DSR, RTS, CTS (the line's SD and RD lamps are lit by
+        // the serial handlers while data moves). Without a port link every lamp stays off.
+        const std::array<bool, 5> on =
+            boardHost().portSignals ? boardHost().portSignals(row + 1) : std::array<bool, 5>{};
+        const int lampsOf[5] = {base + 1, base + 4, base + 5, base + 6, base + 7};
+        for (int k = 0; k < 5; ++k) {
+            const LampColours c = lampColours(on[size_t(k)]);
+            setColour(Label1[size_t(lampsOf[k])], QColor::fromRgb(c.back), QColor::fromRgb(c.fore));
+        }
+    }
+}
+
+int ProgressForm::currentRow() const
+{
+    const QModelIndex i = TDBGrid1->currentIndex();
+    return i.isValid() ? i.row() : -1;
+}
+
+void ProgressForm::selectRow(int row)
+{
+    if (table_.rowCount == 0)
+        return;
+    row = std::clamp(row, 0, table_.rowCount - 1);
+    const int col = SelWorkItem >= 0 && SelWorkItem < kBoardCells ? SelWorkItem : 2;
+    TDBGrid1->setCurrentIndex(model_->index(row, col));
+}
+
+QString ProgressForm::currentCarIdDisp() const
+{
+    const int r = currentRow();
+    return r < 0 || r >= table_.rowCount ? QString() : table_.rows[size_t(r)][1].toString();
+}
+
+int ProgressForm::currentOldPlate() const
+{
+    const int r = currentRow();
+    return r < 0 || r >= table_.rowCount ? 0 : table_.rows[size_t(r)][28].toInt();
+}
+
+void ProgressForm::focusGrid()
+{
+    TDBGrid1->setFocus();
+}
+
+void ProgressForm::Mark_Set()
+{
+    if (SelWorkItem == 0)
+        SelWorkItem = 2;
+    if (PrevWorkItem == 0)
+        PrevWorkItem = 2;
+    if (PrevWorkItem >= 0 && PrevWorkItem <= 20)
+        SSPanel1[size_t(PrevWorkItem)]->setAutoFillBackground(false);
+    if (SelWorkItem >= 0 && SelWorkItem <= 20)
+        setColour(SSPanel1[size_t(SelWorkItem)], QColor(0, 255, 255));
+    const int row = currentRow();
+    if (row >= 0 && SelWorkItem < kBoardCells)
+        TDBGrid1->setCurrentIndex(model_->index(row, SelWorkItem));
+    model_->starRow = row;
+    model_->reread();
+    if (row >= 0)
+        TDBGrid1->setCurrentIndex(model_->index(row, std::min(SelWorkItem, kBoardCells - 1)));
+    PrevWorkItem = SelWorkItem;
+    const QString reg = row >= 0 && row < table_.rowCount ? table_.rows[size_t(row)][1].toString() : QString();
+    SSPanel2->clear();
+    SSPanel3->setText(QStringLiteral("　　　") + reg);
+    const int hhc = settings_.marks.HhcType;
+    if ((SelWorkItem == 4 || SelWorkItem == 5 || SelWorkItem == 7 || SelWorkItem == 8) && hhc == 0)
+        return;
+    const bool hasPanel = SelWorkItem >= 0 && SelWorkItem <= 20 && SelWorkItem != 1;
+    const QString tag = hasPanel ? SSPanel1[size_t(SelWorkItem)]->property("Tag").toString() : QString();
+    SSPanel3->setText(QStringLiteral("　　　") +
+                      (reg.isEmpty() ? tag : reg + (tag.isEmpty() ? QString() : QStringLiteral(" の") + tag)));
+    const QString legend = SelWorkItem >= 2 && SelWorkItem <= 17 ? print::MarkLegend(SelWorkItem, settings_.legend) : tag;
+    QString header = hasPanel ? SSPanel1[size_t(SelWorkItem)]->text() : QString();
+    while (header.startsWith(u' '))
+        header.remove(0, 1);
+    while (header.endsWith(u' '))
+        header.chop(1);
+    header.replace(QChar(0xE6DB), QStringLiteral("ー"));
+    SSPanel2->setText(header.isEmpty() ? QString() : QStringLiteral("　") + header + QStringLiteral(" ： ") + legend);
+}
+
+void ProgressForm::SSPanel1_Click(int index)
+{
+    if (index >= 2 && index <= 17) {
+        SelWorkItem = index;
+        Mark_Set();
+    }
+    focusGrid();
+}
+
+void ProgressForm::SSPanel1_DblClick(int index)
+{
+    BoardShared& shared = boardShared();
+    shared.SavedPosSet = true;
+    shared.SavedTopRow = TDBGrid1->rowAt(0) < 0 ? 0 : TDBGrid1->rowAt(0);
+    shared.SavedRowInView = std::max(0, currentRow() - shared.SavedTopRow);
+    shared.SavedColumn = TDBGrid1->currentIndex().column();
+    BoardSelRow = std::max(0, currentRow());
+    const BoardSettings& s = settings_;
+    const int hhc = s.marks.HhcType;
+    switch (index) {
+    case 2:
+        return runMenu(QStringLiteral("mnuInput_A"));
+    case 3:
+        return runMenu(QStringLiteral("mnuInput_B"));
+    case 4:
+        if (hhc != 0 && hhc != 2 && hhc != 6)
+            runMenu(QStringLiteral("mnuInput_C"));
+        return;
+    case 5:
+        if (s.marks.InstrHandwritten == 0)
+            runMenu(QStringLiteral("mnuInput_D"));
+        return;
+    case 6:
+        if (s.marks.PartsHandwritten == 0)
+            runMenu(QStringLiteral("mnuInput_E"));
+        return;
+    case 7:
+        return runMenu(QStringLiteral("mnuInput_F"));
+    case 8:
+        return runMenu(QStringLiteral("mnuInput_G"));
+    case 9:
+        if (s.LineCpuActive != 3)
+            runMenu(QStringLiteral("mnuInput_H11"));
+        return;
+    case 10:
+        return runMenu(QStringLiteral("mnuInput_I"));
+    case 11:
+        if (hhc != 5 && hhc != 6)
+            runMenu(QStringLiteral("mnuPrint_A1"));
+        return;
+    case 12:
+        return runMenu(hhc == 5 || hhc == 6 ? QStringLiteral("mnuPrint_A4") : QStringLiteral("mnuPrint_A2"));
+    case 13:
+        return runMenu(QStringLiteral("mnuPrint_C"));
+    case 14:
+        return runMenu(QStringLiteral("mnuPrint_E"));
+    case 15:
+        return runMenu(QStringLiteral("mnuPrint_F"));
+    case 16:
+        return runMenu(QStringLiteral("mnuPrint_H"));
+    case 17:
+        return runMenu(QStringLiteral("mnuPrint_K"));
+    default:
+        return;
+    }
+}
+
+void ProgressForm::TDBGrid1_Click()
+{
+    // The work is done once the grid has finished handling the click.
+    QTimer::singleShot(0, this, [this] { TDBGrid1_PostEvent(1); });
+}
+
+void ProgressForm::TDBGrid1_PostEvent(int msgId)
+{
+    if (msgId != 1)
+        return;
+    BoardSelRow = std::max(0, currentRow());
+    SelWorkItem = TDBGrid1->currentIndex().isValid() ? TDBGrid1->currentIndex().column() : SelWorkItem;
+    Mark_Set();
+}
+
+void ProgressForm::TDBGrid1_DblClick()
+{
+    const int col = TDBGrid1->currentIndex().column();
+    if (col >= 2 && col <= 17)
+        SSPanel1_DblClick(col);
+}
+
+void ProgressForm::TDBGrid1_KeyUp(int keyCode)
+{
+    static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_PageDown};
+    for (int k : keys)
+        if (k == keyCode && TDBGrid1->currentIndex().isValid()) {
+            SelWorkItem = TDBGrid1->currentIndex().column();
+            BoardSelRow = currentRow();
+            Mark_Set();
+            return;
+        }
+}
+
+// ---- Commands -----------------------------------------------------------------------------------------
+
+void ProgressForm::openForm(const QString& name, int formMode)
+{
+    if (boardHost().hourglass)
+        boardHost().hourglass();
+    if (boardHost().setWindowState)
+        boardHost().setWindowState(1);
+    runState().FormMode[0] = formMode;
+    if (boardHost().loadForm)
+        boardHost().loadForm(name);
+}
+
+void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
+{
+    RunState& rs = runState();
+    switch (index) {
+    case 0:
+        rs.CurCarId = QStringLiteral("NEW_INPUT");
+        runMenu(QStringLiteral("mnuInput_A"));
+        break;
+    case 1:
+        deleteCommand(ctrl && shift && settings_.LinkCpuKind != 0);
+        break;
+    case 2:
+        if (settings_.BoardReserveButton == 1) {
+            runMenu(QStringLiteral("mnuInput_L"));
+        } else {
+            hide();
+            if (boardHost().unloadMain)
+                boardHost().unloadMain();
+        }
+        break;
+    case 3: {
+        const QString exe = settings::paths().ProgramDir + QStringLiteral("LineMeasHost.exe");
+        if (QFile::exists(exe))
+            QProcess::startDetached(exe, {});
+        break;
+    }
+    case 4:
+        vehicleSearch();
+        break;
+    case 6:
+        if (settings_.ProcessListKind != 0)
+            openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
+        else
+        {
+            std::array<QString, 16> captions;
+            for (int i = 0; i < 16; ++i)
+                captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
+            const QString sortCaption =
+                boardHost().sortCaption ? boardHost().sortCaption(SortType) : QString();
+            Board_PrintList(table_, sortCaption, captions);
+        }
+        break;
+    case 7: {
+        const QString tool = FlagToolDir + QStringLiteral("/進捗更新/ProgressFlag.exe");
+        ExtProcess_Run(tool, {},
+                       {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
+                        FlagToolDir + QStringLiteral("\\進捗更新\\フラグ操作ツールが存在しません｡")},
+                       nullptr, true, true, true);
+        break;
+    }
+    case 8: {
+        hostMenuEnable(false, true, true);
+        setEnabled(false);
+        ExtProcess_Run(settings_.ScanToolPath, {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
+                       {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
+                        settings_.ScanToolPath + QStringLiteral("が存在しません｡")},
+                       nullptr, true, true, true);
+        setEnabled(true);
+        hostMenuEnable(true, true, true);
+        if (rs.ExtExitCode >= 1) {
+            rs.CurCarId = QStringLiteral("NEW_INPUT");
+            runMenu(QStringLiteral("mnuInput_A"));
+        }
+        break;
+    }
+    case 9:
+        openForm(QStringLiteral("OCRPaperSelForm"), 10);
+        break;
+    case 10:
+        tecsetRequest();
+        break;
+    default:
+        break;
+    }
+}
+
+void ProgressForm::tecsetRequest()
+{
+    const QString disp = currentCarIdDisp();
+    if (!disp.isEmpty()) {
+        int buttons = 4 + 256;
+        const QString id = currentOldPlate() == 1 ? FixedField_Rearrange(disp, true) : disp;
+        if (Msg_Question(disp + QStringLiteral(" をトヨタ TECSETへ要求します") + QStringLiteral("\r\n\r\n") +
+                             QStringLiteral("要求して宜しいですか？"),
+                         QString(), buttons) == AnsYes) {
+            Timer1.stop();
+            Timer2.stop();
+            if (boardHost().mainTimers)
+                boardHost().mainTimers(false);
+            if (boardHost().Tecset_DataRequest)
+                boardHost().Tecset_DataRequest(id);
+            Timer1.start();
+            Timer2.start();
+            if (boardHost().mainTimers)
+                boardHost().mainTimers(true);
+        }
+    }
+    hostMenuEnable(true, true, false);
+}
+
+void ProgressForm::vehicleSearch()
+{
+    VehicleSearchDialog dlg(this);
+    dlg.setSindanLimit(settings::prtIni().SindanLimit());
+    dlg.exec();
+    const int action = dlg.actionCode();
+    const QString searchCarId = dlg.searchCarId();
+    if (boardHost().setCurCarIdDisp)
+        boardHost().setCurCarIdDisp(dlg.carIdDisp());
+    RunState& rs = runState();
+    switch (action) {
+    case 2:
+        rs.CurCarId = RegNo_Convert(searchCarId, 0);
+        openForm(QStringLiteral("DoitForm"), 0);
+        break;
+    case 3:
+        rs.CurCarId = RegNo_Convert(searchCarId, 0);
+        runMenu(QStringLiteral("mnuDisp_F"));
+        break;
+    case 4:
+    case 5:
+    case 7:
+        rs.CurCarId = RegNo_Convert(searchCarId, 0);
+        openForm(QStringLiteral("KarteForm"), action == 4 ? 1 : action == 5 ? 2 : 0);
+        break;
+    case 6:
+        rs.CurCarId = QStringLiteral("NEW_INPUT");
+        runMenu(QStringLiteral("mnuInput_A"));
+        break;
+    default:
+        break;
+    }
+}
+
+// The job's details for the delete questions.
+static QString jobDetails(const QString& disp, const QString& id)
+{
+    int msg = 0;
+    KokyakuRec customer;
+    customer.車両ID = id;
+    SharyoRec car;
+    car.車両ID = id;
+    ShashuRec model;
+    model.車両ID = id;
+    const DbResult a = Kokyaku_Access(0, customer, msg), b = Sharyo_Access(0, car, msg),
+                   c = Shashu_Access(0, model, msg);
+    if ((a != DbOk && a != DbNotFound) || (b != DbOk && b != DbNotFound) || (c != DbOk && c != DbNotFound))
+        return QString(QChar(0)); // a read failed: no deletion, no message
+    int16_t carName = 0;
+    QString popular;
+    if (c == DbOk) {
+        carName = model.車名コード;
+        popular = model.通称名;
+    } else if (b == DbOk) {
+        CarModelRec m;
+        m.車種コード = car.車種コード;
+        m.型式指定 = car.型式指定;
+        m.類別区分 = car.類別区分;
+        if (CarModel_Lookup(0, m, msg, car.車種DB) == DbOk) {
+            carName = m.車名コード;
+            popular = m.通称名;
+        }
+    }
+    QString text = disp + QStringLiteral("\r\n");
+    if (a == DbOk)
+        text += customer.依頼者 + QStringLiteral("\r\n");
+    if (carName != 0) {
+        const std::optional<QString> name = CodeList_Name(QStringLiteral("車名"), int(carName));
+        const QString maker = name ? *name : QStringLiteral("メーカー不明");
+        text += maker + QStringLiteral("  ") + popular + QStringLiteral("\r\n");
+    }
+    return vb::StrConv(text, vb::vbWide) + QStringLiteral("\r\n");
+}
+
+void ProgressForm::deleteCommand(bool hidden)
+{
+    RunState& rs = runState();
+    if (hidden) {
+        const QString text = QStringLiteral("作業進捗画面にあるデータだけを削除します｡") + QStringLiteral("\r\n") +
+                             settings::sysIni().LinkSystemName() + QStringLiteral("の中間ファイルは無視します｡") +
+                             QStringLiteral("\r\n") + QStringLiteral("キーから指を離してからOKをクリックして下さい｡");
+        do
+            Msg_Info(text, QStringLiteral("隠しキー操作による削除"));
+        while (QApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
+    }
+    setEnabled(true);
+    bool deleted = false;
+    const int row = currentRow();
+    // Without a current row (an empty board, or no row chosen) the command does nothing.
+    if (table_.rowCount > 0 && row >= 0 && row < table_.rowCount) {
+        const QString disp = table_.rows[size_t(row)][1].toString();
+        const QString id = table_.rows[size_t(row)][28].toInt() == 1 ? FixedField_Rearrange(disp, true) : disp;
+        rs.CurCarId = id;
+        if (boardHost().setCurCarIdDisp)
+            boardHost().setCurCarIdDisp(disp);
+        const QString details = id.isEmpty() ? QString(QChar(0)) : jobDetails(disp, id);
+        if (details != QString(QChar(0))) {
+            int msg = 0;
+            IndexRec index;
+            index.車両ID = id;
+            const bool indexRead = Index_Access(0, index, msg) == DbOk;
+            ShashuRec model;
+            model.車両ID = id;
+            SharyoRec car;
+            car.車両ID = id;
+            Shashu_Access(0, model, msg);
+            Sharyo_Access(0, car, msg);
+            AllDB_Close();
+            bool go = true;
+            if (indexRead && (uint32_t(index.進捗状況1) & 0xFC00u)) {
+                QString warn = details + QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") +
+                               QStringLiteral("\r\n");
+                const int active = settings_.LineCpuActive;
+                if (settings_.LineConnectMode == 1) {
+                    warn += QStringLiteral("計測予約されたままでは作業進捗画面から削除できません｡") + QStringLiteral("\r\n") +
+                            QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？");
+                } else if (active == 0 || active == 1 || active == 2 || active == 4 || active == 7) {
+                    warn += (active == 0 ? QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合")
+                                         : QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合")) +
+                            QStringLiteral("\r\n") + QStringLiteral("パソコン側でエラーが発生する恐れがあります｡") +
+                            QStringLiteral("\r\n") + QStringLiteral("このデータを作業進捗画面から強制的に削除しますか？");
+                } else {
+                    Msg_Critical(warn + QStringLiteral("尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡") +
+                                     QStringLiteral("\r\n") +
+                                     QStringLiteral("このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡") +
+                                     QStringLiteral("\r\n"),
+                                 kDeleteTitle);
+                    go = false;
+                }
+                if (go) {
+                    int buttons = 4 + 256;
+                    if (Msg_Question(warn, kDeleteTitle, buttons) != AnsYes) {
+                        Form_Activate();
+                        go = false;
+                    } else if (settings_.LineConnectMode == 1) {
+                        rs.FormMode[0] = 1;
+                        runMenu(QStringLiteral("mnuInput_H3"));
+                    }
+                }
+            }
+            int buttons = 4 + 256;
+            if (go && Msg_Question(details + QStringLiteral("このデータを作業進捗画面から削除しますか？"), kDeleteTitle,
+                                   buttons) == AnsYes) {
+                if (indexRead && (uint32_t(index.進捗状況1) & 0xC0000000u)) {
+                    CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
+                    if (settings::mesIni().BrakeTesters == 1)
+                        Wheelbase_UpdateDate(model.型式, car.車種DB, 1);
+                }
+                rs.CurCarId = id;
+                if (Delete_Job(!hidden, false, settings_)) {
+                    deleted = true;
+                    Rows_RemoveAt(table_, row);
+                    model_->reread();
+                    if (row != 0)
+                        selectRow(row < table_.rowCount ? row : row - 1);
+                    Mark_Set();
+                    focusGrid();
+                }
+            }
+        }
+    }
+    hostMenuEnable(true, !deleted && windowState() != 0, false);
+}
+
+} // namespace lm::jobs

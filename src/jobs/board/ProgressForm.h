@@ -1,0 +1,140 @@
+#pragma once
+// The progress board: the home screen listing every job in the shop with its progress marks, kept
+// current by its two timers, opening the work screens for the selected job, deleting finished jobs and
+// printing the list of jobs.
+
+#include "jobs/board/board_grid.h"
+#include "jobs/board/board_layout.h"
+#include "lmstool/screen.h"
+
+#include <QAbstractTableModel>
+#include <QTimer>
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTableView;
+
+namespace lm::jobs
+{
+
+// The grid's data source: every cell is read from the board's rows through the bookmark functions.
+class BoardModel : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    BoardModel(const BoardTable& table, const int& dispType, QObject* parent = nullptr);
+    int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    int columnCount(const QModelIndex& parent = QModelIndex()) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    // Makes the grid read every row again.
+    void reread();
+    int starRow = -1; // the current row's first cell shows "*"
+
+private:
+    const BoardTable& table_;
+    const int& dispType_;
+};
+
+class ProgressForm : public BoardScreen
+{
+    Q_OBJECT
+public:
+    ProgressForm();
+    ~ProgressForm() override;
+
+    void Form_Load() override;
+    void Form_Activate() override;
+    void Form_Deactivate();
+    void Form_KeyDown(int keyCode, bool ctrl = false, bool shift = false);
+    void Form_KeyPress(int keyAscii);
+    void Timer1_Timer();
+    void Timer2_Timer();
+
+    // BoardScreen
+    QString currentCarIdDisp() const override;
+    int currentOldPlate() const override;
+    void focusGrid() override;
+    void SortSet(int value) override { SortType = value; }
+    void SeqSet(int value) override { SortSeq = value; }
+    void DispSet(int value) override;
+    void Grid_Update() override;
+    void Mark_Set() override;
+    void ButtonBar_Click(int index) override { SSCommand1_Click(index); }
+    bool timerEnabled(int timer) const override;
+    void setTimerEnabled(int timer, bool enabled) override;
+
+    void SSCommand1_Click(int index, bool ctrl = false, bool shift = false);
+    void SSPanel1_Click(int index);
+    void SSPanel1_DblClick(int index);
+    void TDBGrid1_Click();
+    void TDBGrid1_PostEvent(int msgId);
+    void TDBGrid1_DblClick();
+    void TDBGrid1_KeyUp(int keyCode);
+
+    // For the screens around it and for tests.
+    const BoardTable& table() const { return table_; }
+    QTableView* grid() const { return TDBGrid1; }
+    QLabel* panel1(int i) const { return SSPanel1[size_t(i)]; }
+    QLabel* panel2() const { return SSPanel2; }
+    QLabel* panel3() const { return SSPanel3; }
+    QPushButton* button(int i) const { return SSCommand1[size_t(i)]; }
+    QLabel* lamp(int i) const { return Label1[size_t(i)]; }
+    const GridLayout& gridLayout() const { return layout_; }
+    QTimer& timer(int i) { return i == 1 ? Timer1 : Timer2; }
+    int selWorkItem() const { return SelWorkItem; }
+    int selRow() const { return BoardSelRow; }
+    int refreshCount() const { return refreshCount_; }
+    int windowState() const;
+
+    int SortType = 0, SortSeq = 0, DispType = 0;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildControls();
+    void applyLayout();
+    void applyMenuSet();
+    void layoutByConfiguration();
+    void setLamps();
+    void setTimers();
+    void selectRow(int row);
+    int currentRow() const;
+    void deleteCommand(bool hidden);
+    void vehicleSearch();
+    void tecsetRequest();
+    void openForm(const QString& name, int formMode);
+    void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
+    void runMenu(const QString& item);
+
+    BoardTable table_;
+    BoardModel* model_ = nullptr;
+    GridLayout layout_ = GridLayout::design();
+    BoardSettings settings_;
+    QTableView* TDBGrid1 = nullptr;
+    std::array<QLabel*, 21> SSPanel1{};
+    QLabel* SSPanel2 = nullptr;
+    QLabel* SSPanel3 = nullptr;
+    std::array<QPushButton*, 12> SSCommand1{};
+    std::array<QLabel*, 18> Label1{};
+    QTimer Timer1, Timer2;
+
+    bool BoardFirstActivate = true;
+    bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
+    int SelWorkItem = 0, PrevWorkItem = 0;
+    int BoardSelRow = 0;
+    int RefreshTicks = 1, MailTicks = 1;
+    QString FlagToolDir;
+    bool activating_ = false;
+    int refreshCount_ = 0;
+};
+
+// Registers the progress board (and the screens it opens that live here) in the screen registry.
+void registerBoardScreens();
+
+} // namespace lm::jobs

@@ -1,0 +1,70 @@
+#pragma once
+// What the configuration makes of the board and the main window's menus: the columns and header panels
+// that the display word shows, the menu entries, header captions and buttons of the shop's set-up, and
+// the colours of the line-status lamps. Plain values, applied by the board screen.
+
+#include "jobs/board/board_settings.h"
+
+#include <QString>
+#include <QVector>
+#include <array>
+
+namespace lm::jobs
+{
+
+// Grid columns and the header panels 0, 18, 19 and 20 (twips).
+struct GridLayout {
+    std::array<bool, 29> colVisible{};
+    std::array<int, 29> colWidth{};
+    std::array<bool, 29> colCentred{};
+    QString panel18Caption = QStringLiteral("表示①"), panel20Caption = QStringLiteral("表示②");
+    int panel18Width = 1455, panel20Width = 1005, panel20Left = 13125;
+    bool panel0Visible = false, panel19Visible = false;
+    int button9Width = 3240;
+    int splitDisplay = 2;
+    // The design-time state of the board.
+    static GridLayout design();
+};
+
+// Applies a display word to the layout (the lamp-type field acts only on a first application or when it
+// changes the visibility of the lamp-type panel; widening the second column for value 0 happens always).
+void DispSet_Layout(GridLayout& g, int value, bool firstActivate, bool button9Visible, bool userVariantA);
+
+// One menu entry's change: -1 leaves a state alone; an empty caption keeps the caption.
+struct MenuChange {
+    QString item;
+    int visible = -1;
+    int enabled = -1;
+    QString caption;
+};
+
+struct MenuSetPlan {
+    QVector<MenuChange> menus;
+    std::array<QString, 18> panelCaption; // panels 4-8 and 11-17 (others untouched)
+    std::array<bool, 18> panelCaptionSet{};
+    QString panel12Tag;
+    QString button2Caption, button2Tip, button2Picture;
+    bool holidaySet = false;
+    bool button9Visible = false;
+    int headerTop = 30, headerHeight = 1365; // panels 18 and 20
+};
+// The configuration's menus, captions and buttons (the later steps override the earlier ones).
+MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode);
+
+// A lamp's background and text colours (RGB) for a signal.
+struct LampColours {
+    unsigned back, fore;
+};
+inline LampColours lampColours(bool on)
+{
+    return on ? LampColours{0x00FF00, 0x000000} : LampColours{0xFF0000, 0xFFFFFF};
+}
+
+// Whether lamp rows 1 (port 1) and 2 (port 2) are enabled, and the captions of their first labels.
+struct LampRows {
+    bool row1Enabled = false, row2Enabled = false;
+    QString row1Caption, row2Caption;
+};
+LampRows Lamp_Rows(const BoardSettings& s);
+
+} // namespace lm::jobs

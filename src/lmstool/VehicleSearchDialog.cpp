@@ -1,0 +1,123 @@
+#include "lmstool/VehicleSearchDialog.h"
+
+#include "platform/dao/dao.h"
+#include "store/job_db.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMap>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace lm
+{
+
+namespace
+{
+
+void collect(JobDb which, const QString& text, QMap<QString, VehicleHit>& found)
+{
+    int msg = 0;
+    if (JobDb_Open(which, msg) != 0)
+        return;
+    auto db = JobDb_Handle(which);
+    if (!db || !db->hasTable(QStringLiteral("F顧客")))
+        return;
+    try {
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"車両ID\", \"使用者\", \"依頼者\" FROM ") +
+                                              db->qualified(QStringLiteral("F顧客")) +
+                                              QStringLiteral(" ORDER BY \"車両ID\""),
+                                          {}, QStringLiteral("F顧客"));
+        for (; !rs.eof(); rs.moveNext()) {
+            VehicleHit h;
+            h.carIdDb = rs.value(0).toString();
+            h.carIdDisp = RegNo_Convert(h.carIdDb, 0);
+            h.user = rs.value(1).toString();
+            h.requester = rs.value(2).toString();
+            if (text.isEmpty() || h.carIdDisp.contains(text) || h.user.contains(text) || h.requester.contains(text))
+                found.insert(h.carIdDb, h);
+        }
+    } catch (const dao::DaoError&) {
+        // A table that cannot be read adds nothing to the list.
+    }
+}
+
+} // namespace
+
+QVector<VehicleHit> VehicleSearch_Find(const QString& text)
+{
+    QMap<QString, VehicleHit> found;
+    collect(JobDb::Kakushu, text, found);
+    collect(JobDb::Index, text, found);
+    AllDB_Close();
+    return QVector<VehicleHit>(found.begin(), found.end());
+}
+
+VehicleSearchDialog::VehicleSearchDialog(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("車両検索"));
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    filter_ = new QLineEdit(this);
+    filter_->setPlaceholderText(QStringLiteral("登録番号・使用者・依頼者"));
+    auto* find = new QPushButton(QStringLiteral("検索"), this);
+    top->addWidget(filter_, 1);
+    top->addWidget(find);
+    layout->addLayout(top);
+    list_ = new QTableWidget(0, 3, this);
+    list_->setHorizontalHeaderLabels({QStringLiteral("車両登録番号"), QStringLiteral("使用者"), QStringLiteral("依頼者")});
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->horizontalHeader()->setStretchLastSection(true);
+    layout->addWidget(list_, 1);
+    auto* actions = new QHBoxLayout;
+    const std::pair<int, const char16_t*> buttons[] = {{2, u"同一性入力"}, {3, u"後日整備"},  {4, u"車両カルテ"},
+                                                       {5, u"愛車診断"},   {7, u"整備履歴"}, {6, u"新規入力"}};
+    for (const auto& [code, caption] : buttons) {
+        auto* b = new QPushButton(QString::fromUtf16(caption), this);
+        b->setObjectName(QStringLiteral("action%1").arg(code));
+        const int c = code;
+        connect(b, &QPushButton::clicked, this, [this, c] { choose(c); });
+        actions->addWidget(b);
+    }
+    auto* close = new QPushButton(QStringLiteral("閉じる"), this);
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    actions->addWidget(close);
+    layout->addLayout(actions);
+    connect(find, &QPushButton::clicked, this, &VehicleSearchDialog::search);
+    connect(filter_, &QLineEdit::returnPressed, this, &VehicleSearchDialog::search);
+    connect(list_, &QTableWidget::cellDoubleClicked, this, [this] { choose(2); });
+    resize(640, 420);
+}
+
+void VehicleSearchDialog::search()
+{
+    hits_ = VehicleSearch_Find(filter_->text().trimmed());
+    list_->setRowCount(int(hits_.size()));
+    for (int i = 0; i < hits_.size(); ++i) {
+        list_->setItem(i, 0, new QTableWidgetItem(hits_[i].carIdDisp));
+        list_->setItem(i, 1, new QTableWidgetItem(hits_[i].user));
+        list_->setItem(i, 2, new QTableWidgetItem(hits_[i].requester));
+    }
+    if (!hits_.isEmpty())
+        list_->selectRow(0);
+}
+
+void VehicleSearchDialog::choose(int action)
+{
+    const int row = list_->currentRow();
+    if (action != 6) {
+        if (row < 0 || row >= hits_.size())
+            return;
+        carIdDb_ = hits_[row].carIdDb;
+        carIdDisp_ = hits_[row].carIdDisp;
+    }
+    action_ = action;
+    accept();
+}
+
+} // namespace lm
