@@ -27,17 +27,18 @@ void collect(JobDb which, const QString& text, QMap<QString, VehicleHit>& found)
     if (!db || !db->hasTable(QStringLiteral("F顧客")))
         return;
     try {
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"車両ID\", \"使用者\", \"依頼者\" FROM ") +
-                                              db->qualified(QStringLiteral("F顧客")) +
-                                              QStringLiteral(" ORDER BY \"車両ID\""),
-                                          {}, QStringLiteral("F顧客"));
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT \"車両ID\", \"使用者\", \"依頼者\" FROM ") +
+                              db->qualified(QStringLiteral("F顧客")) + QStringLiteral(" ORDER BY \"車両ID\""),
+                          {}, QStringLiteral("F顧客"));
         for (; !rs.eof(); rs.moveNext()) {
             VehicleHit h;
             h.carIdDb = rs.value(0).toString();
             h.carIdDisp = RegNo_Convert(h.carIdDb, 0);
             h.user = rs.value(1).toString();
             h.requester = rs.value(2).toString();
-            if (text.isEmpty() || h.carIdDisp.contains(text) || h.user.contains(text) || h.requester.contains(text))
+            if (text.isEmpty() || h.carIdDisp.contains(text) || h.user.contains(text) ||
+                h.requester.contains(text))
                 found.insert(h.carIdDb, h);
         }
     } catch (const dao::DaoError&) {
@@ -68,15 +69,17 @@ VehicleSearchDialog::VehicleSearchDialog(QWidget* parent) : QDialog(parent)
     top->addWidget(find);
     layout->addLayout(top);
     list_ = new QTableWidget(0, 3, this);
-    list_->setHorizontalHeaderLabels({QStringLiteral("車両登録番号"), QStringLiteral("使用者"), QStringLiteral("依頼者")});
+    list_->setHorizontalHeaderLabels(
+        {QStringLiteral("車両登録番号"), QStringLiteral("使用者"), QStringLiteral("依頼者")});
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->horizontalHeader()->setStretchLastSection(true);
     layout->addWidget(list_, 1);
     auto* actions = new QHBoxLayout;
-    const std::pair<int, const char16_t*> buttons[] = {{2, u"同一性入力"}, {3, u"後日整備"},  {4, u"車両カルテ"},
-                                                       {5, u"愛車診断"},   {7, u"整備履歴"}, {6, u"新規入力"}};
+    const std::pair<int, const char16_t*> buttons[] = {{2, u"同一性入力"}, {3, u"後日整備"},
+                                                       {4, u"車両カルテ"}, {5, u"愛車診断"},
+                                                       {7, u"整備履歴"},   {6, u"新規入力"}};
     for (const auto& [code, caption] : buttons) {
         auto* b = new QPushButton(QString::fromUtf16(caption), this);
         b->setObjectName(QStringLiteral("action%1").arg(code));

@@ -17,7 +17,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "vehicle/vehicle_id.h"
 #include "store/car_model_master.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
@@ -25,6 +24,7 @@
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/wheelbase_master.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QApplication>
 #include <QFile>
@@ -80,10 +80,18 @@ struct ButtonDesign {
     const char16_t* picture;
 };
 const ButtonDesign kButtons[12] = {
-    {u" 新規", u"/登録.gif"},   {u" 削除", u"/削除.gif"},       {u" 予約", u""},
-    {u"計測画面", u""},         {u" 検索", u"/検索.gif"},       {u" 要求", u"/LAN.gif"},
-    {u" 一覧", u"/印刷.gif"},   {u"フラグ", u""},               {u" ｽｷｬﾝ", u"/Scanner1.gif"},
-    {u" オンライン保適証", u"/IE.gif"}, {u"TECSET", u""},         {u" 諸元", u""},
+    {u" 新規", u"/登録.gif"},
+    {u" 削除", u"/削除.gif"},
+    {u" 予約", u""},
+    {u"計測画面", u""},
+    {u" 検索", u"/検索.gif"},
+    {u" 要求", u"/LAN.gif"},
+    {u" 一覧", u"/印刷.gif"},
+    {u"フラグ", u""},
+    {u" ｽｷｬﾝ", u"/Scanner1.gif"},
+    {u" オンライン保適証", u"/IE.gif"},
+    {u"TECSET", u""},
+    {u" 諸元", u""},
 };
 
 const char16_t* kLampCaptions[8] = {u"LINE", u"CD", u"SD", u"RD", u"DTR", u"DSR", u"RTS", u"CTS"};
@@ -314,10 +322,16 @@ void ProgressForm::Form_Activate()
         runState().WorkAbort = false;
         PrevWorkItem = SelWorkItem = 2;
         table_.rowCount = 0;
-        SortType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0")).toInt();
-        SortSeq = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0")).toInt();
-        DispType = registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0")).toInt();
-        model_->reread();
+        SortType =
+            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0"))
+                .toInt();
+        SortSeq =
+            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortSeq"), QStringLiteral("0"))
+                .toInt();
+        DispType =
+            registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"))
+                .toInt();
+        rereadGrid();
         BoardSelRow = 0;
         if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
             boardHost().MailReserve_Fetch();
@@ -357,11 +371,11 @@ void ProgressForm::Form_Activate()
         }
     }
     if (Check_PasswordNotice(PwdNoticeShown))
-        model_->reread();
+        rereadGrid();
     if (Check_Sticker(StickerUnconfirmed, StickerAskArmed)) {
         Grid_Update();
     }
-    model_->reread();
+    rereadGrid();
     if (Check_WeightTax(settings_)) {
         activating_ = false;
         return;
@@ -488,7 +502,8 @@ void ProgressForm::Form_KeyPress(int keyAscii)
 
 void ProgressForm::keyPressEvent(QKeyEvent* event)
 {
-    Form_KeyDown(event->key(), event->modifiers() & Qt::ControlModifier, event->modifiers() & Qt::ShiftModifier);
+    Form_KeyDown(event->key(), event->modifiers() & Qt::ControlModifier,
+                 event->modifiers() & Qt::ShiftModifier);
     if (event->key() == Qt::Key_Space)
         Form_KeyPress(32);
 }
@@ -515,7 +530,8 @@ bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
             if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Insert || k->key() == Qt::Key_Escape) {
-                Form_KeyDown(k->key(), k->modifiers() & Qt::ControlModifier, k->modifiers() & Qt::ShiftModifier);
+                Form_KeyDown(k->key(), k->modifiers() & Qt::ControlModifier,
+                             k->modifiers() & Qt::ShiftModifier);
                 return true;
             }
             if (k->key() == Qt::Key_Space) {
@@ -565,13 +581,14 @@ void ProgressForm::Grid_Update()
     StickerUnconfirmed = out.stickerUnconfirmed;
     if (settings_.LineDouble == 1)
         setWindowTitle(out.caption);
-    model_->reread();
+    rereadGrid();
 }
 
 void ProgressForm::DispSet(int value)
 {
     DispType = value;
-    DispSet_Layout(layout_, value, BoardFirstActivate, SSCommand1[9]->isVisibleTo(this), settings_.UserVariantA);
+    DispSet_Layout(layout_, value, BoardFirstActivate, SSCommand1[9]->isVisibleTo(this),
+                   settings_.UserVariantA);
     applyLayout();
 }
 
@@ -622,7 +639,8 @@ void ProgressForm::layoutByConfiguration()
     };
     menu(QStringLiteral("mnuOpt_H"), s.VintraMode != 0 ? 1 : 0, -1);
     const QString addr = storeState().DataBaseDir + QStringLiteral("/住所/");
-    const bool a = QFile::exists(addr + QStringLiteral("新都道府県.mdb")), b = QFile::exists(addr + QStringLiteral("新新規.mdb"));
+    const bool a = QFile::exists(addr + QStringLiteral("新都道府県.mdb")),
+               b = QFile::exists(addr + QStringLiteral("新新規.mdb"));
     menu(QStringLiteral("mnuMst_B"), a || b ? 1 : 0, a && b ? 1 : 0);
     menu(QStringLiteral("mnuInput_J"),
          s.LineCpuActive == 0 || s.LineCpuActive == 2 || s.LineCpuActive == 6 ? 1 : 0, -1);
@@ -695,6 +713,15 @@ int ProgressForm::currentOldPlate() const
     return r < 0 || r >= table_.rowCount ? 0 : table_.rows[size_t(r)][28].toInt();
 }
 
+void ProgressForm::rereadGrid()
+{
+    // The grid reads every row again and keeps its current cell.
+    const QModelIndex at = TDBGrid1->currentIndex();
+    model_->reread();
+    if (at.isValid() && at.row() < table_.rowCount)
+        TDBGrid1->setCurrentIndex(model_->index(at.row(), at.column()));
+}
+
 void ProgressForm::focusGrid()
 {
     TDBGrid1->setFocus();
@@ -714,11 +741,12 @@ void ProgressForm::Mark_Set()
     if (row >= 0 && SelWorkItem < kBoardCells)
         TDBGrid1->setCurrentIndex(model_->index(row, SelWorkItem));
     model_->starRow = row;
-    model_->reread();
+    rereadGrid();
     if (row >= 0)
         TDBGrid1->setCurrentIndex(model_->index(row, std::min(SelWorkItem, kBoardCells - 1)));
     PrevWorkItem = SelWorkItem;
-    const QString reg = row >= 0 && row < table_.rowCount ? table_.rows[size_t(row)][1].toString() : QString();
+    const QString reg =
+        row >= 0 && row < table_.rowCount ? table_.rows[size_t(row)][1].toString() : QString();
     SSPanel2->clear();
     SSPanel3->setText(QStringLiteral("　　　") + reg);
     const int hhc = settings_.marks.HhcType;
@@ -726,16 +754,19 @@ void ProgressForm::Mark_Set()
         return;
     const bool hasPanel = SelWorkItem >= 0 && SelWorkItem <= 20 && SelWorkItem != 1;
     const QString tag = hasPanel ? SSPanel1[size_t(SelWorkItem)]->property("Tag").toString() : QString();
-    SSPanel3->setText(QStringLiteral("　　　") +
-                      (reg.isEmpty() ? tag : reg + (tag.isEmpty() ? QString() : QStringLiteral(" の") + tag)));
-    const QString legend = SelWorkItem >= 2 && SelWorkItem <= 17 ? print::MarkLegend(SelWorkItem, settings_.legend) : tag;
+    SSPanel3->setText(
+        QStringLiteral("　　　") +
+        (reg.isEmpty() ? tag : reg + (tag.isEmpty() ? QString() : QStringLiteral(" の") + tag)));
+    const QString legend =
+        SelWorkItem >= 2 && SelWorkItem <= 17 ? print::MarkLegend(SelWorkItem, settings_.legend) : tag;
     QString header = hasPanel ? SSPanel1[size_t(SelWorkItem)]->text() : QString();
     while (header.startsWith(u' '))
         header.remove(0, 1);
     while (header.endsWith(u' '))
         header.chop(1);
     header.replace(QChar(0xE6DB), QStringLiteral("ー"));
-    SSPanel2->setText(header.isEmpty() ? QString() : QStringLiteral("　") + header + QStringLiteral(" ： ") + legend);
+    SSPanel2->setText(header.isEmpty() ? QString()
+                                       : QStringLiteral("　") + header + QStringLiteral(" ： ") + legend);
 }
 
 void ProgressForm::SSPanel1_Click(int index)
@@ -829,7 +860,8 @@ void ProgressForm::TDBGrid1_DblClick()
 
 void ProgressForm::TDBGrid1_KeyUp(int keyCode)
 {
-    static const int keys[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageUp, Qt::Key_PageDown};
+    static const int keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Down,
+                               Qt::Key_Up,   Qt::Key_PageUp, Qt::Key_PageDown};
     for (int k : keys)
         if (k == keyCode && TDBGrid1->currentIndex().isValid()) {
             SelWorkItem = TDBGrid1->currentIndex().column();
@@ -884,8 +916,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     case 6:
         if (settings_.ProcessListKind != 0)
             openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
-        else
-        {
+        else {
             std::array<QString, 16> captions;
             for (int i = 0; i < 16; ++i)
                 captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
@@ -905,7 +936,8 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     case 8: {
         hostMenuEnable(false, true, true);
         setEnabled(false);
-        ExtProcess_Run(settings_.ScanToolPath, {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
+        ExtProcess_Run(settings_.ScanToolPath,
+                       {QStringLiteral("LM"), QStringLiteral("1"), QStringLiteral("-1")},
                        {QStringLiteral("車検証読み取り機能の起動時にエラーが発生しました｡"),
                         settings_.ScanToolPath + QStringLiteral("が存在しません｡")},
                        nullptr, true, true, true);
@@ -1030,9 +1062,10 @@ void ProgressForm::deleteCommand(bool hidden)
 {
     RunState& rs = runState();
     if (hidden) {
-        const QString text = QStringLiteral("作業進捗画面にあるデータだけを削除します｡") + QStringLiteral("\r\n") +
-                             settings::sysIni().LinkSystemName() + QStringLiteral("の中間ファイルは無視します｡") +
-                             QStringLiteral("\r\n") + QStringLiteral("キーから指を離してからOKをクリックして下さい｡");
+        const QString text = QStringLiteral("作業進捗画面にあるデータだけを削除します｡") +
+                             QStringLiteral("\r\n") + settings::sysIni().LinkSystemName() +
+                             QStringLiteral("の中間ファイルは無視します｡") + QStringLiteral("\r\n") +
+                             QStringLiteral("キーから指を離してからOKをクリックして下さい｡");
         do
             Msg_Info(text, QStringLiteral("隠しキー操作による削除"));
         while (QApplication::queryKeyboardModifiers() & (Qt::ControlModifier | Qt::ShiftModifier));
@@ -1043,7 +1076,8 @@ void ProgressForm::deleteCommand(bool hidden)
     // Without a current row (an empty board, or no row chosen) the command does nothing.
     if (table_.rowCount > 0 && row >= 0 && row < table_.rowCount) {
         const QString disp = table_.rows[size_t(row)][1].toString();
-        const QString id = table_.rows[size_t(row)][28].toInt() == 1 ? FixedField_Rearrange(disp, true) : disp;
+        const QString id =
+            table_.rows[size_t(row)][28].toInt() == 1 ? FixedField_Rearrange(disp, true) : disp;
         rs.CurCarId = id;
         if (boardHost().setCurCarIdDisp)
             boardHost().setCurCarIdDisp(disp);
@@ -1062,23 +1096,36 @@ void ProgressForm::deleteCommand(bool hidden)
             AllDB_Close();
             bool go = true;
             if (indexRead && (uint32_t(index.進捗状況1) & 0xFC00u)) {
-                QString warn = details + QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") +
-                               QStringLiteral("\r\n");
+                QString warn =
+                    details +
+                    QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") +
+                    QStringLiteral("\r\n");
                 const int active = settings_.LineCpuActive;
                 if (settings_.LineConnectMode == 1) {
-                    warn += QStringLiteral("計測予約されたままでは作業進捗画面から削除できません｡") + QStringLiteral("\r\n") +
+                    warn += QStringLiteral("計測予約されたままでは作業進捗画面から削除できません｡") +
+                            QStringLiteral("\r\n") +
                             QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？");
                 } else if (active == 0 || active == 1 || active == 2 || active == 4 || active == 7) {
-                    warn += (active == 0 ? QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合")
-                                         : QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合")) +
-                            QStringLiteral("\r\n") + QStringLiteral("パソコン側でエラーが発生する恐れがあります｡") +
-                            QStringLiteral("\r\n") + QStringLiteral("このデータを作業進捗画面から強制的に削除しますか？");
+                    warn +=
+                        (active == 0
+                             ? QStringLiteral(
+                                   "作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合")
+                             : QStringLiteral(
+                                   "作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合")) +
+                        QStringLiteral("\r\n") +
+                        QStringLiteral("パソコン側でエラーが発生する恐れがあります｡") +
+                        QStringLiteral("\r\n") +
+                        QStringLiteral("このデータを作業進捗画面から強制的に削除しますか？");
                 } else {
-                    Msg_Critical(warn + QStringLiteral("尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡") +
-                                     QStringLiteral("\r\n") +
-                                     QStringLiteral("このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡") +
-                                     QStringLiteral("\r\n"),
-                                 kDeleteTitle);
+                    Msg_Critical(
+                        warn +
+                            QStringLiteral(
+                                "尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡") +
+                            QStringLiteral("\r\n") +
+                            QStringLiteral(
+                                "このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡") +
+                            QStringLiteral("\r\n"),
+                        kDeleteTitle);
                     go = false;
                 }
                 if (go) {
@@ -1093,8 +1140,8 @@ void ProgressForm::deleteCommand(bool hidden)
                 }
             }
             int buttons = 4 + 256;
-            if (go && Msg_Question(details + QStringLiteral("このデータを作業進捗画面から削除しますか？"), kDeleteTitle,
-                                   buttons) == AnsYes) {
+            if (go && Msg_Question(details + QStringLiteral("このデータを作業進捗画面から削除しますか？"),
+                                   kDeleteTitle, buttons) == AnsYes) {
                 if (indexRead && (uint32_t(index.進捗状況1) & 0xC0000000u)) {
                     CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
                     if (settings::mesIni().BrakeTesters == 1)
@@ -1104,7 +1151,7 @@ void ProgressForm::deleteCommand(bool hidden)
                 if (Delete_Job(!hidden, false, settings_)) {
                     deleted = true;
                     Rows_RemoveAt(table_, row);
-                    model_->reread();
+                    rereadGrid();
                     if (row != 0)
                         selectRow(row < table_.rowCount ? row : row - 1);
                     Mark_Set();

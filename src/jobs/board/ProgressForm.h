@@ -104,6 +104,7 @@ private:
     void setLamps();
     void setTimers();
     void selectRow(int row);
+    void rereadGrid();
     int currentRow() const;
     void deleteCommand(bool hidden);
     void vehicleSearch();

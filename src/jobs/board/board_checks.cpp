@@ -29,7 +29,8 @@ bool Check_TallyPeriod(const BoardSettings& s)
     if (s.TallyStartMonth != 0 && s.TallyStartDay != 0 && s.MonthlyStartDay != 0)
         return true;
     shared.IssueTallyPeriodOk = false;
-    const QString text = QStringLiteral("年間と月間の適合証交付実績集計期間を設定して下さい｡") + QStringLiteral("\r\n") +
+    const QString text = QStringLiteral("年間と月間の適合証交付実績集計期間を設定して下さい｡") +
+                         QStringLiteral("\r\n") +
                          QStringLiteral("集計期間を設定しないとルメスタシステムは使用できません｡") +
                          QStringLiteral("\r\n") + QStringLiteral("今すぐ集計期間の設定を行いますか？");
     if (Msg_Question(text, QStringLiteral("適合証交付実績集計設定エラー！")) == AnsYes) {
@@ -44,16 +45,19 @@ bool Check_TallyPeriod(const BoardSettings& s)
 QString PasswordNoticeText(bool justStored, const QString& userName)
 {
     QStringList lines{QStringLiteral("2005年4月1日に『個人情報保護法』が完全施行された事に伴って"),
-                      QStringLiteral("ルメスタシステムの顧客マスター保守にパスワード制限を設けました｡"), QString()};
+                      QStringLiteral("ルメスタシステムの顧客マスター保守にパスワード制限を設けました｡"),
+                      QString()};
     if (justStored)
         lines << QStringLiteral("現在このコンピュータはパスワード設定されていないため初期値として")
-              << QStringLiteral("登録者名を『") + userName + QStringLiteral("』、パスワードを工場出荷時の値に仮設定しました｡");
+              << QStringLiteral("登録者名を『") + userName +
+                     QStringLiteral("』、パスワードを工場出荷時の値に仮設定しました｡");
     else
         lines << QStringLiteral("現在このコンピュータには工場出荷時の初期値が仮設定されています｡")
-              << QStringLiteral("登録者名は『") + userName + QStringLiteral("』、パスワードは工場出荷時の値のままです｡");
-    lines << QString() << QStringLiteral("できるだけ早目にオリジナル設定へ変更する事を強くお勧めします｡") << QString()
-          << QStringLiteral("今すぐオリジナル設定へ変更する場合は『はい』をクリックして下さい｡") << QString()
-          << QStringLiteral("後で設定する場合は『いいえ』をクリックしてから画面の最上部にある")
+              << QStringLiteral("登録者名は『") + userName +
+                     QStringLiteral("』、パスワードは工場出荷時の値のままです｡");
+    lines << QString() << QStringLiteral("できるだけ早目にオリジナル設定へ変更する事を強くお勧めします｡")
+          << QString() << QStringLiteral("今すぐオリジナル設定へ変更する場合は『はい』をクリックして下さい｡")
+          << QString() << QStringLiteral("後で設定する場合は『いいえ』をクリックしてから画面の最上部にある")
           << QStringLiteral("ツールバーをマスター⇒パスワードの順にクリックして下さい｡");
     return lines.join(QStringLiteral("\r\n"));
 }
@@ -83,9 +87,10 @@ bool Check_Sticker(bool& stickerUnconfirmed, bool& stickerAskArmed)
     if (!stickerUnconfirmed || !stickerAskArmed)
         return false;
     int buttons = 4 + 256;
-    const bool yes = Msg_Question(QStringLiteral("電子保適の標章を印字した車両があります。") + QStringLiteral("\r\n") +
-                                      QStringLiteral("電子保適証サービスで発行操作しましたか？"),
-                                  QStringLiteral("電子保適標章交付登録確認"), buttons) == AnsYes;
+    const bool yes =
+        Msg_Question(QStringLiteral("電子保適の標章を印字した車両があります。") + QStringLiteral("\r\n") +
+                         QStringLiteral("電子保適証サービスで発行操作しましたか？"),
+                     QStringLiteral("電子保適標章交付登録確認"), buttons) == AnsYes;
     if (yes)
         boardShared().StickerConfirmNow = true;
     stickerUnconfirmed = false;
@@ -101,10 +106,11 @@ bool Check_WeightTax(const BoardSettings& s)
                                     settings::paths().DataDir + QStringLiteral("/TaxInit.ini"));
     if (!name.isEmpty())
         return false;
-    Msg_Exclamation(QStringLiteral("重量税印紙集計に必要な情報が設定されていません！") + QStringLiteral("\r\n") +
-                        QStringLiteral("OKボタンをクリックすると集計設定画面が表示されるので") +
-                        QStringLiteral("\r\n") + QStringLiteral("店舗名称や使用する印紙などを設定＆登録して下さい｡"),
-                    QStringLiteral("重量税印紙集計"));
+    Msg_Exclamation(
+        QStringLiteral("重量税印紙集計に必要な情報が設定されていません！") + QStringLiteral("\r\n") +
+            QStringLiteral("OKボタンをクリックすると集計設定画面が表示されるので") + QStringLiteral("\r\n") +
+            QStringLiteral("店舗名称や使用する印紙などを設定＆登録して下さい｡"),
+        QStringLiteral("重量税印紙集計"));
     run(QStringLiteral("mnuPrint_D"));
     return true;
 }

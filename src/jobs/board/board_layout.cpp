@@ -108,10 +108,10 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
 {
     MenuSetPlan p;
     for (const char16_t* item :
-         {u"mnuOpt_E", u"mnuOpt_E1", u"mnuOpt_E2", u"mnuPrint_K", u"mnuPrint_L", u"mnuMst_R", u"mnuDisp_F",
-          u"mnuPrint_C", u"mnuMst_J", u"mnuPrint_E", u"mnuPrint_F", u"mnuPrint_G", u"mnuMst_K", u"mnuPrint_H",
-          u"mnuPrint_I", u"mnuPrint_J", u"mnuOpt_D", u"mnuOpt_D1", u"mnuOpt_D2", u"mnuPrint_M", u"mnuMst_S",
-          u"mnuInput_L"})
+         {u"mnuOpt_E",  u"mnuOpt_E1",  u"mnuOpt_E2",  u"mnuPrint_K", u"mnuPrint_L", u"mnuMst_R",
+          u"mnuDisp_F", u"mnuPrint_C", u"mnuMst_J",   u"mnuPrint_E", u"mnuPrint_F", u"mnuPrint_G",
+          u"mnuMst_K",  u"mnuPrint_H", u"mnuPrint_I", u"mnuPrint_J", u"mnuOpt_D",   u"mnuOpt_D1",
+          u"mnuOpt_D2", u"mnuPrint_M", u"mnuMst_S",   u"mnuInput_L"})
         show(p, item, true);
     caption(p, 13, QStringLiteral("重量税印字"));
     caption(p, 14, QStringLiteral("ＯＣＲ印字"));
@@ -148,7 +148,8 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
         show(p, u"mnuInput_H11", false);
         show(p, u"mnuOpt_C", false);
     }
-    const bool pc = hhc == 2, paper = hhc == 0, link5 = hhc == 5, link6 = hhc == 6, full = !pc && !paper && !link5 && !link6;
+    const bool pc = hhc == 2, paper = hhc == 0, link5 = hhc == 5, link6 = hhc == 6,
+               full = !pc && !paper && !link5 && !link6;
     show(p, u"mnuInput_C", link5 || full);
     show(p, u"mnuInput_D", pc || full);
     show(p, u"mnuInput_F", !paper);

@@ -1,8 +1,8 @@
 #include "jobs/board/board_print.h"
 
+#include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/text_helpers.h"
-#include "base/era_dates.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -62,7 +62,8 @@ void boardListHeader(int page, int pages, const QString& sortCaption, const std:
     text(14, 122, 10, kStars);
     text(10, 12, 18, QStringLiteral("印字順序 : ") + sortCaption);
     text(10, 285, 18,
-         vb::FormatDate(now, QStringLiteral("yyyy 年 mm 月 dd 日")) + vb::FormatDate(now, QStringLiteral("hh 時 nn 分")));
+         vb::FormatDate(now, QStringLiteral("yyyy 年 mm 月 dd 日")) +
+             vb::FormatDate(now, QStringLiteral("hh 時 nn 分")));
     text(10, 169, 234,
          QStringLiteral("Page ") + vb::Format(double(page), QStringLiteral("##0")) + QStringLiteral("/") +
              vb::Format(double(pages), QStringLiteral("##0")));
@@ -128,7 +129,8 @@ void useListFont()
     }
 }
 
-void Board_PrintList(const BoardTable& table, const QString& sortCaption, const std::array<QString, 16>& headers)
+void Board_PrintList(const BoardTable& table, const QString& sortCaption,
+                     const std::array<QString, 16>& headers)
 {
     if (table.rowCount > 0 && askOkCancel(QStringLiteral("工程情報リストを印字します。"))) {
         print::usePrinterTarget();
@@ -150,7 +152,8 @@ void Board_PrintList(const BoardTable& table, const QString& sortCaption, const 
                 customer.車両ID = id;
                 SharyoRec car;
                 car.車両ID = id;
-                if (Kokyaku_Access(ModeRead, customer, msg) == DbOk && Sharyo_Access(ModeRead, car, msg) == DbOk) {
+                if (Kokyaku_Access(ModeRead, customer, msg) == DbOk &&
+                    Sharyo_Access(ModeRead, car, msg) == DbOk) {
                     boardListRow(onPage, row, car, customer);
                     ++printed;
                     ++onPage;
@@ -196,7 +199,8 @@ bool ProcessList_Load(const ProcessListChoice& c, ProcessList& list, bool& unloa
                    << c.date.toString(QStringLiteral("yyyy-MM-dd 23:59:59"));
         }
         static const char16_t* orders[] = {u" ORDER BY \"車両ID\";", u" ORDER BY \"完成予定\",\"車両ID\";",
-                                           u" ORDER BY \"受付日\",\"車両ID\";", u" ORDER BY \"受付店舗\",\"車両ID\";"};
+                                           u" ORDER BY \"受付日\",\"車両ID\";",
+                                           u" ORDER BY \"受付店舗\",\"車両ID\";"};
         sql += QString::fromUtf16(orders[std::clamp(c.order, 4, 7) - 4]);
         dao::Recordset rs = db.openQuery(sql, params, QStringLiteral("Fインデックス"));
         for (; !rs.eof(); rs.moveNext()) {
@@ -206,7 +210,8 @@ bool ProcessList_Load(const ProcessListChoice& c, ProcessList& list, bool& unloa
             std::array<QString, 6> row;
             row[0] = QString::number(list.rows.size() + 1);
             row[1] = RegNo_Convert(carId, 0);
-            const QVariant planned = rs.value(QStringLiteral("完成予定")), received = rs.value(QStringLiteral("受付日"));
+            const QVariant planned = rs.value(QStringLiteral("完成予定")),
+                           received = rs.value(QStringLiteral("受付日"));
             const bool noPlan = planned.isNull() || planned.toDateTime() == dao::zeroDate();
             row[2] = noPlan ? QString() : vb::FormatDate(planned.toDateTime());
             row[3] = received.isNull() ? QString() : vb::FormatDate(received.toDateTime());
@@ -294,10 +299,13 @@ bool ProcessList_PrintPage(ProcessList& list)
         text(10, 105, y, print::Text_FitWidth(car.車台番号, 56, rest, 10));
         text(10, 158, y, print::Text_FitWidth(customer.依頼者, 80, rest, 10));
         const QVariant received = list.received.value(i);
-        text(10, 246, y, received.isNull() ? QString() : vb::FormatDate(received.toDateTime(), QStringLiteral("mm/dd")));
+        text(10, 246, y,
+             received.isNull() ? QString() : vb::FormatDate(received.toDateTime(), QStringLiteral("mm/dd")));
         if (all) {
             const QVariant planned = list.planned.value(i);
-            text(10, 266, y, planned.isNull() ? QString() : vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd")));
+            text(10, 266, y,
+                 planned.isNull() ? QString()
+                                  : vb::FormatDate(planned.toDateTime(), QStringLiteral("mm/dd")));
         } else {
             text(10, 266, y, row[5]);
         }
@@ -319,7 +327,8 @@ bool ProcessList_Print(ProcessList& list)
     try {
         while (!ProcessList_PrintPage(list)) {
             ++list.page;
-            Msg_Exclamation(QString::number(list.page) + QStringLiteral("枚目の工程情報リストを印字します。") +
+            Msg_Exclamation(QString::number(list.page) +
+                                QStringLiteral("枚目の工程情報リストを印字します。") +
                                 QStringLiteral("\r\n") + setPaperText(),
                             kConfirmTitle);
             if (!print::Printer_Select(kPaperIndex, kPaper, 0, 0))

@@ -15,19 +15,22 @@ namespace lm::jobs
 {
 
 // The board's list: every board row in the board's order, 20 rows a page, printer only.
-void Board_PrintList(const BoardTable& table, const QString& sortCaption, const std::array<QString, 16>& headers);
+void Board_PrintList(const BoardTable& table, const QString& sortCaption,
+                     const std::array<QString, 16>& headers);
 
 // The choices of the selection screen.
 struct ProcessListChoice {
-    int kind = 0;  // 0 継続検査車両, 1 中古新規車両
-    int scope = 2; // 2 全車両, 3 完成予定日指定車両
-    QDate date;    // the planned completion day of scope 3
-    int order = 4; // 4 車両登録番号順, 5 完成予定日順, 6 受付日順, 7 受付店舗順
+    int kind = 0;     // 0 継続検査車両, 1 中古新規車両
+    int scope = 2;    // 2 全車両, 3 完成予定日指定車両
+    QDate date;       // the planned completion day of scope 3
+    int order = 4;    // 4 車両登録番号順, 5 完成予定日順, 6 受付日順, 7 受付店舗順
     QString dateText; // the date as the date box shows it
 };
-inline const QStringList kProcessListKindCaptions{QStringLiteral("継続検査車両"), QStringLiteral("中古新規車両")};
-inline const QStringList kProcessListOrderCaptions{QStringLiteral("車両登録番号順"), QStringLiteral("完成予定日順"),
-                                                   QStringLiteral("受付日順"), QStringLiteral("受付店舗順")};
+inline const QStringList kProcessListKindCaptions{QStringLiteral("継続検査車両"),
+                                                  QStringLiteral("中古新規車両")};
+inline const QStringList kProcessListOrderCaptions{QStringLiteral("車両登録番号順"),
+                                                   QStringLiteral("完成予定日順"), QStringLiteral("受付日順"),
+                                                   QStringLiteral("受付店舗順")};
 
 // The rows of the list and what every page shows.
 struct ProcessList {

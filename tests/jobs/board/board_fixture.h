@@ -6,6 +6,8 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
+#include "platform/registry/registry.h"
+#include "settings/cust_pwd.h"
 #include "store/accessor_fixture.h"
 
 namespace lm::test
@@ -51,10 +53,17 @@ protected:
         jobs::boardHost().reset();
         runState().reset();
         runState().TerminalName = QStringLiteral("PC01");
+        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
+        settings::custPwd().reset();
+        // A password of the user's own: no password notice unless a test asks for one.
+        settings::custPwd().CustPwdName = QStringLiteral("山田");
+        settings::custPwd().CustPwd = QByteArrayLiteral("record");
     }
     void TearDown() override
     {
         jobs::boardHost().reset();
+        registry::SetStoreFile(QString());
+        settings::custPwd().reset();
         AccessorTest::TearDown();
     }
 
