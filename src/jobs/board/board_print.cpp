@@ -130,10 +130,13 @@ void useListFont()
 }
 
 void Board_PrintList(const BoardTable& table, const QString& sortCaption,
-                     const std::array<QString, 16>& headers)
+                     const std::array<QString, 16>& headers, printer::PrintDevice* device)
 {
     if (table.rowCount > 0 && askOkCancel(QStringLiteral("工程情報リストを印字します。"))) {
-        print::usePrinterTarget();
+        if (device)
+            print::usePreviewTarget(*device);
+        else
+            print::usePrinterTarget();
         if (print::Printer_Select(kPaperIndex, kPaper, 0, 0)) {
             const int pages = (table.rowCount + 19) / 20;
             int page = 0, printed = 0, onPage = 0;

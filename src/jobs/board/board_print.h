@@ -4,6 +4,7 @@
 // a query of Fインデックス, one print job per page.
 
 #include "jobs/board/board_grid.h"
+#include "platform/printer/print_device.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -14,9 +15,10 @@
 namespace lm::jobs
 {
 
-// The board's list: every board row in the board's order, 20 rows a page, printer only.
+// The board's list: every board row in the board's order, 20 rows a page, printer only (`device`, when
+// given, takes the printer's place: a recording target).
 void Board_PrintList(const BoardTable& table, const QString& sortCaption,
-                     const std::array<QString, 16>& headers);
+                     const std::array<QString, 16>& headers, printer::PrintDevice* device = nullptr);
 
 // The choices of the selection screen.
 struct ProcessListChoice {

@@ -41,7 +41,8 @@ protected:
 
 TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
 {
-    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("274")); // 0x112
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DispType"),
+                          QStringLiteral("274")); // 0x112
     addJob(job(CarA, 0x1, 0, QString(), QStringLiteral("2024-06-01 00:00:00"), QStringLiteral("店"),
                QStringLiteral("佐藤")),
            1);

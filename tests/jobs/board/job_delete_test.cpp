@@ -71,8 +71,9 @@ TEST_F(JobDelete, MovesTheJobIntoTheHistoryAndDeletesTheReservation)
     ASSERT_EQ(where(), (std::vector<int>{1, 1, 1, 0, 0, 1}));
     EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
     EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0}));
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
-              QStringLiteral("山田"));
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
+        QStringLiteral("山田"));
     EXPECT_TRUE(markers().isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 }

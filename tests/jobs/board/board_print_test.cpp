@@ -1,0 +1,207 @@
+#include "board_fixture.h"
+
+#include "jobs/board/board_print.h"
+#include "platform/printer/printer_output.h"
+#include "platform/printer/recording_device.h"
+#include "print/print_target.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
+#include "support/pdf_text.h"
+
+#include <QDir>
+
+namespace lm::test
+{
+namespace
+{
+
+QString car(int n)
+{
+    return QStringLiteral("横浜　　 300 に %1").arg(n + 1, 4);
+}
+
+class ListPrint : public BoardTest
+{
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        settings::paths().reset();
+        settings::paths().DataDir = tmp.path();
+        settings::sysIni().reset();
+        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+            for (settings::PaperSizeRec& r : *t)
+                r = settings::PaperSizeRec{QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420,
+                                           false};
+        print::printState().reset();
+        print::appPrinter().abortDoc();
+        prompter.defaultAnswer = AnsOk;
+    }
+    void TearDown() override
+    {
+        print::printState().reset();
+        print::appPrinter().abortDoc();
+        settings::paths().reset();
+        settings::sysIni().reset();
+        BoardTest::TearDown();
+    }
+    // Vehicles 0 .. n-1 with their customer and vehicle rows, on the board or only in the history.
+    void addVehicles(int n, bool onBoard)
+    {
+        if (onBoard) {
+            auto index = dao::Database::open(dbFile(dbname::Index));
+            dao::Transaction t = index->beginTrans();
+            for (int i = 0; i < n; ++i)
+                index->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード, 入庫回数, 完成予定) "
+                                              "VALUES (?, ?, 1, ?)"),
+                               {RegNo_Convert(car(i), 1), i + 1, QStringLiteral("2024-06-05 10:00:00")});
+            t.commit();
+            index->close();
+        }
+        dao::Transaction t = DaoWs().beginTrans();
+        for (int i = 0; i < n; ++i) {
+            int msg = 0;
+            KokyakuRec customer;
+            customer.車両ID = car(i);
+            customer.依頼者 = QStringLiteral("依頼者%1").arg(i);
+            ASSERT_EQ(Kokyaku_Access(ModeWrite, customer, msg), DbOk);
+            SharyoRec vehicle;
+            vehicle.車両ID = car(i);
+            vehicle.車台番号 = QStringLiteral("ABC-%1").arg(i);
+            ASSERT_EQ(Sharyo_Access(ModeWrite, vehicle, msg), DbOk);
+        }
+        t.commit();
+        AllDB_Close();
+    }
+    QStringList pdfs() const
+    {
+        return QDir(tmp.filePath(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+    }
+    QStringList wordsOf(const QString& pdf)
+    {
+        QVector<PdfWord> words;
+        EXPECT_TRUE(pdfWords(tmp.filePath(QStringLiteral("PDF/")) + pdf, words));
+        QStringList out;
+        for (const PdfWord& w : words)
+            out << QStringLiteral("%1:%2").arg(w.page).arg(w.text);
+        return out;
+    }
+    int questions(const QString& start) const
+    {
+        int n = 0;
+        for (const MessageRequest& r : prompter.asked)
+            n += r.title == QStringLiteral("工程情報リスト印字確認") && r.text.startsWith(start);
+        return n;
+    }
+};
+
+TEST_F(ListPrint, SelectionListOn420mmPaperPrints61RowsAPageOneJobEach)
+{
+    addVehicles(122, true);
+    jobs::ProcessList list;
+    bool unload = false;
+    ASSERT_TRUE(jobs::ProcessList_Load(jobs::ProcessListChoice{}, list, unload));
+    ASSERT_EQ(list.rows.size(), 122);
+    // On the recording target: page 1 holds rows 1 to 61, the last at y 397, and "1/2" at y 404.
+    printer::RecordingDevice rec;
+    print::usePreviewTarget(rec);
+    ASSERT_TRUE(print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0));
+    list.stamp = env::now();
+    list.page = 1;
+    EXPECT_FALSE(jobs::ProcessList_PrintPage(list));
+    EXPECT_EQ(list.rowsPerPage, 61);
+    EXPECT_EQ(list.pageCount, 2);
+    const auto& page = rec.finished().at(0);
+    int numbers = 0;
+    double lastY = 0;
+    bool pageNo = false;
+    for (const printer::PrintOp& op : page) {
+        if (op.kind == printer::PrintOp::Text && op.text == QStringLiteral("1/2") && qFuzzyCompare(op.y1, 404.0))
+            pageNo = true;
+        if (op.kind == printer::PrintOp::Text && op.text.startsWith(QStringLiteral("依頼者")) &&
+            op.text != QStringLiteral("依頼者名")) {
+            ++numbers;
+            lastY = std::max(lastY, op.y1);
+        }
+    }
+    EXPECT_TRUE(pageNo);
+    EXPECT_EQ(numbers, 61);
+    EXPECT_NEAR(lastY, 397, 0.01);
+    // On paper: one PDF per page, with the question before the second page.
+    print::printState().reset();
+    ASSERT_TRUE(jobs::ProcessList_Print(list));
+    ASSERT_EQ(pdfs().size(), 2);
+    EXPECT_TRUE(wordsOf(pdfs()[0]).contains(QStringLiteral("0:1/2")));
+    EXPECT_TRUE(wordsOf(pdfs()[1]).contains(QStringLiteral("0:2/2")));
+    EXPECT_EQ(questions(QStringLiteral("2枚目の工程情報リストを印字します。")), 1);
+}
+
+TEST_F(ListPrint, NoJobOfTheChosenKindPrintsNothing)
+{
+    addVehicles(3, true);
+    jobs::ProcessList list;
+    bool unload = false;
+    jobs::ProcessListChoice used;
+    used.kind = 1;
+    EXPECT_FALSE(jobs::ProcessList_Load(used, list, unload));
+    EXPECT_FALSE(unload);
+    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("指定された条件の車両はありません。")));
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(ListPrint, BoardListOf21RowsPrintsTwoPagesWithOneQuestion)
+{
+    addVehicles(21, false);
+    jobs::BoardTable t;
+    for (int i = 0; i < 21; ++i) {
+        t.rows[size_t(i)].fill(QString());
+        t.rows[size_t(i)][0] = i + 1;
+        t.rows[size_t(i)][1] = car(i);
+        t.rows[size_t(i)][2] = QStringLiteral("乗●");
+        t.rows[size_t(i)][28] = 0;
+    }
+    t.rowCount = 21;
+    std::array<QString, 16> headers;
+    headers.fill(QStringLiteral("同一性入力"));
+    // On the recording target, then on paper (a PDF).
+    printer::RecordingDevice rec;
+    jobs::Board_PrintList(t, QStringLiteral("車両登録番号ｿｰﾄ"), headers, &rec);
+    EXPECT_EQ(questions(QStringLiteral("工程情報リストを印字します。")), 1);
+    EXPECT_EQ(questions(QStringLiteral("続けて工程情報リストを印字します。")), 1);
+    print::printState().reset();
+    jobs::Board_PrintList(t, QStringLiteral("車両登録番号ｿｰﾄ"), headers);
+    EXPECT_EQ(questions(QStringLiteral("続けて工程情報リストを印字します。")), 2);
+    ASSERT_EQ(rec.endedCount(), 1);
+    const auto& pages = rec.finished();
+    ASSERT_EQ(pages.size(), 2);
+    auto texts = [](const printer::PrintPage& p) {
+        QStringList out;
+        for (const printer::PrintOp& op : p)
+            if (op.kind == printer::PrintOp::Text)
+                out << op.text;
+        return out;
+    };
+    EXPECT_TRUE(texts(pages[0]).contains(QStringLiteral("Page 1/2")));
+    EXPECT_TRUE(texts(pages[1]).contains(QStringLiteral("Page 2/2")));
+    EXPECT_TRUE(texts(pages[1]).contains(QStringLiteral("021")));
+    ASSERT_EQ(pdfs().size(), 1);
+    const QStringList words = wordsOf(pdfs()[0]);
+    EXPECT_TRUE(words.contains(QStringLiteral("0:1/2")));
+    EXPECT_TRUE(words.contains(QStringLiteral("1:2/2")));
+}
+
+TEST_F(ListPrint, EmptyBoardAsksNothing)
+{
+    jobs::BoardTable t;
+    jobs::Board_PrintList(t, QString(), {});
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+} // namespace
+} // namespace lm::test
