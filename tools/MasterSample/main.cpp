@@ -1,10 +1,11 @@
 // MasterSample: `MasterSample "/r[<database folder>]"` creates the missing masters of that folder and
 // fills the SAMPLE rows (addresses, conversions, the shop's own masters, car models, work and parts
-// tables) into their empty tables, for a demo installation. It is
-// never run on a real installation, which receives the full reference masters. Exit code 0 when done,
-// 1 on a failure, 2 without a database folder.
+// tables) into their empty tables, and puts a few sample jobs on an empty board, for a demo installation. It
+// is never run on a real installation, which receives the full reference masters. Exit code 0 when done, 1 on
+// a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
+#include "sample_jobs.h"
 #include "store/master_samples.h"
 #include "store/shipped_data.h"
 
@@ -32,6 +33,10 @@ int main(int argc, char** argv)
     try {
         lm::MasterSamples_Fill(folder);
         lm::ShippedData_Fill(folder, lm::ShippedSet::Samples);
+        if (!SampleJobs_Fill(folder)) {
+            err << "MasterSample: sample jobs\n";
+            return 1;
+        }
     } catch (const lm::dao::DaoError& e) {
         err << "MasterSample: " << e.number() << " " << e.description() << "\n";
         return 1;

@@ -204,6 +204,8 @@ void ProgressForm::buildControls()
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->horizontalHeader()->setVisible(false);
     TDBGrid1->verticalHeader()->setVisible(false);
+    TDBGrid1->verticalHeader()->setDefaultSectionSize(22);
+    TDBGrid1->setWordWrap(false);
     TDBGrid1->installEventFilter(this);
     connect(TDBGrid1, &QTableView::clicked, this, [this] { TDBGrid1_Click(); });
     connect(TDBGrid1, &QTableView::doubleClicked, this, [this] { TDBGrid1_DblClick(); });
@@ -343,6 +345,7 @@ void ProgressForm::Form_Activate()
         BoardFirstActivate = false;
     }
     if (normal) {
+        placeInMainWindow();
         layoutByConfiguration();
         if (boardHost().Line_FileWatch)
             boardHost().Line_FileWatch();
@@ -387,6 +390,17 @@ void ProgressForm::Form_Activate()
     RefreshTicks = 1;
     MailTicks = 1;
     activating_ = false;
+}
+
+void ProgressForm::placeInMainWindow()
+{
+    // The board fills the main window's client area from its top-left corner.
+    QWidget* sub = parentWidget();
+    QWidget* area = sub ? sub->parentWidget() : nullptr;
+    if (sub && area && sub->inherits("QMdiSubWindow")) {
+        sub->move(0, 0);
+        sub->resize(area->size());
+    }
 }
 
 void ProgressForm::setTimers()

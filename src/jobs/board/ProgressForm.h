@@ -98,6 +98,7 @@ protected:
 
 private:
     void buildControls();
+    void placeInMainWindow();
     void applyLayout();
     void applyMenuSet();
     void layoutByConfiguration();

@@ -10,7 +10,7 @@ GridLayout GridLayout::design()
     g.colWidth.fill(990);
     g.colVisible[0] = g.colVisible[1] = true;
     g.colWidth[0] = 420;
-    g.colWidth[1] = 1650;
+    g.colWidth[1] = 2250;
     for (int c = 2; c <= 17; ++c) {
         g.colVisible[size_t(c)] = true;
         g.colWidth[size_t(c)] = 480;
