@@ -135,9 +135,7 @@ int main(int argc, char** argv)
     int ourRows = 0, refRows = 0;
     for (int r = 0; r < rounds; ++r) {
         jobs::BoardTable table;
-        ours += timed([&] {
-            jobs::Grid_Load(table, input, settings);
-        });
+        ours += timed([&] { jobs::Grid_Load(table, input, settings); });
         ourRows = table.rowCount;
         ref += timed([&] { refRows = referenceLoad(JobDb_Path(dbname::Index)); });
     }
@@ -145,7 +143,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "rows loaded: board %d, reference %d (expected %d)\n", ourRows, refRows, kJobs);
     const double ourMs = double(ours) / rounds / 1e6, refMs = double(ref) / rounds / 1e6;
     const double ratio = ourMs / refMs;
-    std::printf("board load of %d jobs (0x121): Grid_Load %.2f ms, QSqlQuery %.2f ms, ratio %.2f (goal <= 1.5) %s\n",
-                kJobs, ourMs, refMs, ratio, ratio <= 1.5 ? "OK" : "OVER");
+    std::printf(
+        "board load of %d jobs (0x121): Grid_Load %.2f ms, QSqlQuery %.2f ms, ratio %.2f (goal <= 1.5) %s\n",
+        kJobs, ourMs, refMs, ratio, ratio <= 1.5 ? "OK" : "OVER");
     return 0;
 }

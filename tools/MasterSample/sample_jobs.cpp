@@ -25,9 +25,11 @@ struct SampleJob {
 // From a job just taken in to one that passed its completion inspection and got its certificate.
 const SampleJob kJobs[] = {
     {u"品川　　 300 さ 1234", 0x1 | 0x2, 0x1, 3, u"山田 太郎", u"プリウス", 2016},
-    {u"練馬　　 500 あ   12", 0x1 | 0x2 | 0x8 | 0x80000 | 0x20 | 0x400, 0x2, 2, u"鈴木運送(株)", u"ハイエース", 2012},
-    {u"足立　　 330 た 5678", 0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000,
-     0x1, 1, u"佐藤 花子", u"フィット", 2019},
+    {u"練馬　　 500 あ   12", 0x1 | 0x2 | 0x8 | 0x80000 | 0x20 | 0x400, 0x2, 2, u"鈴木運送(株)",
+     u"ハイエース", 2012},
+    {u"足立　　 330 た 5678",
+     0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000, 0x1, 1, u"佐藤 花子",
+     u"フィット", 2019},
     {u"横浜　　 300 に 2525", 0x201 | 0x2 | 0x10 | 0x100000 | 0x20 | 0x10000000, 0x100001, 4, u"高橋 一郎",
      u"クラウン", 1997},
     {u"大宮　　 580 ら  100", 0x1 | 0x2 | 0x40000000 | 0x40000 | 0x1000000 | 0x4000000 | 0x2000000, 0x8, 0,
@@ -44,7 +46,8 @@ bool SampleJobs_Fill(const QString& folder)
     if (IndexDB_Open(msg) != 0)
         return false;
     {
-        dao::Recordset rs = storeState().IndexDb->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly);
+        dao::Recordset rs =
+            storeState().IndexDb->openRecordset(QStringLiteral("Fインデックス"), dao::dbReadOnly);
         if (!rs.eof()) {
             rs.close();
             AllDB_Close();

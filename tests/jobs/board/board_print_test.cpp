@@ -36,8 +36,8 @@ protected:
         settings::sysIni().PrinterName = printer::pdfWriterName();
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
             for (settings::PaperSizeRec& r : *t)
-                r = settings::PaperSizeRec{QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420,
-                                           false};
+                r = settings::PaperSizeRec{
+                    QStringLiteral("工程情報リスト"), 0, QStringLiteral("A3"), 1, 297, 420, false};
         print::printState().reset();
         print::appPrinter().abortDoc();
         prompter.defaultAnswer = AnsOk;
@@ -57,9 +57,10 @@ protected:
             auto index = dao::Database::open(dbFile(dbname::Index));
             dao::Transaction t = index->beginTrans();
             for (int i = 0; i < n; ++i)
-                index->execute(QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード, 入庫回数, 完成予定) "
-                                              "VALUES (?, ?, 1, ?)"),
-                               {RegNo_Convert(car(i), 1), i + 1, QStringLiteral("2024-06-05 10:00:00")});
+                index->execute(
+                    QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード, 入庫回数, 完成予定) "
+                                   "VALUES (?, ?, 1, ?)"),
+                    {RegNo_Convert(car(i), 1), i + 1, QStringLiteral("2024-06-05 10:00:00")});
             t.commit();
             index->close();
         }
@@ -80,7 +81,8 @@ protected:
     }
     QStringList pdfs() const
     {
-        return QDir(tmp.filePath(QStringLiteral("PDF"))).entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        return QDir(tmp.filePath(QStringLiteral("PDF")))
+            .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
     }
     QStringList wordsOf(const QString& pdf)
     {
@@ -121,7 +123,8 @@ TEST_F(ListPrint, SelectionListOn420mmPaperPrints61RowsAPageOneJobEach)
     double lastY = 0;
     bool pageNo = false;
     for (const printer::PrintOp& op : page) {
-        if (op.kind == printer::PrintOp::Text && op.text == QStringLiteral("1/2") && qFuzzyCompare(op.y1, 404.0))
+        if (op.kind == printer::PrintOp::Text && op.text == QStringLiteral("1/2") &&
+            qFuzzyCompare(op.y1, 404.0))
             pageNo = true;
         if (op.kind == printer::PrintOp::Text && op.text.startsWith(QStringLiteral("依頼者")) &&
             op.text != QStringLiteral("依頼者名")) {
