@@ -3,8 +3,10 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/Preview.h"
+#include "jobs/board/board_host.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
+#include "settings/paths.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 
@@ -67,6 +69,12 @@ IndexPrtForm::~IndexPrtForm() = default;
 
 void IndexPrtForm::Form_Load()
 {
+    const char16_t* pictures[3] = {u"印刷.gif", u"中断.gif", u"印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
+    for (int i = 0; i < 3; ++i) {
+        const QString file = Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]));
+        if (!file.isEmpty())
+            SSCommand1[size_t(i)]->setIcon(QIcon(file));
+    }
     runState().WorkAbort = false;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &IndexPrtForm::Preview_PrevBtnClick);

@@ -98,8 +98,8 @@ const char16_t* kLampCaptions[8] = {u"LINE", u"CD", u"SD", u"RD", u"DTR", u"DSR"
 
 void setPicture(QPushButton* b, const QString& file)
 {
-    const QString path = settings::paths().BmpDir + file;
-    if (!file.isEmpty() && QFile::exists(path))
+    const QString path = Picture_Path(settings::paths().BmpDir, file);
+    if (!path.isEmpty())
         b->setIcon(QIcon(path)); // a missing picture leaves the caption alone
 }
 
@@ -279,8 +279,7 @@ void ProgressForm::Form_Load()
     for (int i = 0; i < 12; ++i)
         if (i != 8)
             setPicture(SSCommand1[size_t(i)], QString::fromUtf16(kButtons[i].picture));
-    if (QFile::exists(settings::paths().BmpDir + QStringLiteral("/Scanner1.gif")))
-        setPicture(SSCommand1[8], QStringLiteral("/Scanner1.gif"));
+    setPicture(SSCommand1[8], QStringLiteral("/Scanner1.gif"));
     BoardFirstActivate = true;
     StickerAskArmed = true;
     PwdNoticeShown = false;
@@ -347,8 +346,7 @@ void ProgressForm::Form_Activate()
     if (normal) {
         placeInMainWindow();
         layoutByConfiguration();
-        if (boardHost().Line_FileWatch)
-            boardHost().Line_FileWatch();
+        lastTakenIn_ = boardHost().Line_FileWatch ? boardHost().Line_FileWatch() : 0;
         if (settings_.marks.HhcType == 5) {
             if (boardHost().ECRB_ReceiveAll)
                 boardHost().ECRB_ReceiveAll();
@@ -467,9 +465,11 @@ void ProgressForm::Timer2_Timer()
         if (!pending(sys.Line1_SharedDir) && !pending(sys.Line2_SharedDir) &&
             !pending(settings::paths().LineTempRecvDir))
             break;
-        const int before = table_.rowCount;
         Form_Activate();
-        (void)before;
+        // A pass that took nothing in ends the loop: a file the poll leaves in place never holds the
+        // board.
+        if (lastTakenIn_ == 0)
+            break;
     }
     if (timer1On)
         Timer1.start();
@@ -976,8 +976,11 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 
 void ProgressForm::tecsetRequest()
 {
+    // Without a current row the request does nothing.
     const QString disp = currentCarIdDisp();
-    if (!disp.isEmpty()) {
+    if (disp.isEmpty())
+        return;
+    {
         int buttons = 4 + 256;
         const QString id = currentOldPlate() == 1 ? FixedField_Rearrange(disp, true) : disp;
         if (Msg_Question(disp + QStringLiteral(" をトヨタ TECSETへ要求します") + QStringLiteral("\r\n\r\n") +

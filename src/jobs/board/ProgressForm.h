@@ -134,6 +134,7 @@ private:
     QString FlagToolDir;
     bool activating_ = false;
     int refreshCount_ = 0;
+    int lastTakenIn_ = 0;
 };
 
 // Registers the progress board (and the screens it opens that live here) in the screen registry.

@@ -32,7 +32,8 @@ struct BoardHost {
     std::function<void(bool enabled, bool showPanel, bool keepBoard)> menuEnable;
 
     // Links of other subsystems: named hooks that do nothing until their issue.
-    std::function<void()> Line_FileWatch;
+    // Takes in what the lines left; returns how many files it took in.
+    std::function<int()> Line_FileWatch;
     std::function<void()> Line_ReserveResend;
     std::function<bool(const QString& folder)> Line_FileCount;
     std::function<void()> Hhc_RecvFilesRun;
@@ -44,5 +45,8 @@ struct BoardHost {
     void reset() { *this = BoardHost{}; }
 };
 BoardHost& boardHost();
+
+// A picture file of the pictures folder, its name matched in any letter case; empty when missing.
+QString Picture_Path(const QString& dir, const QString& name);
 
 } // namespace lm::jobs

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "jobs/board/ProgressForm.h"
 #include "platform/env/prompter.h"
+#include "settings/sysinit_settings.h"
 
 #include <QLabel>
 #include <QTableView>
@@ -20,7 +21,10 @@ protected:
     void SetUp() override
     {
         BoardTest::SetUp();
-        jobs::boardHost().Line_FileWatch = [this] { ++polls; };
+        jobs::boardHost().Line_FileWatch = [this] {
+            ++polls;
+            return takeIn > 0 ? takeIn-- : 0;
+        };
     }
     void TearDown() override
     {
@@ -37,6 +41,7 @@ protected:
     }
     std::unique_ptr<ProgressForm> form;
     int polls = 0;
+    int takeIn = 0;
 };
 
 TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
@@ -88,6 +93,23 @@ TEST_F(BoardForm, RefreshTimeSixRefreshesEverySixthTickAndPolls)
         form->Timer1_Timer();
     EXPECT_EQ(form->refreshCount(), refreshes + 2);
     EXPECT_TRUE(form->timerEnabled(1));
+}
+
+TEST_F(BoardForm, LineFolderLoopEndsWhenAPassTakesNothingIn)
+{
+    jobs::boardSettings().LineConnectMode = 1;
+    settings::sysIni().Line1_SharedDir = path(QStringLiteral("line1"));
+    // The folder always looks pending; the poll takes in two files, then nothing.
+    jobs::boardHost().Line_FileCount = [](const QString&) { return true; };
+    open();
+    ASSERT_TRUE(form->timerEnabled(2));
+    takeIn = 2;
+    const int refreshes = form->refreshCount();
+    form->Timer2_Timer();
+    EXPECT_EQ(form->refreshCount(), refreshes + 3);
+    EXPECT_TRUE(form->timerEnabled(2));
+    EXPECT_FALSE(form->timerEnabled(1));
+    settings::sysIni().reset();
 }
 
 TEST_F(BoardForm, MinimisedBoardTicksDoNothing)
@@ -170,6 +192,36 @@ TEST_F(BoardForm, LegendOfTheSelectedColumn)
     form->SSPanel1_Click(9);
     EXPECT_EQ(form->panel3()->text(),
               QStringLiteral("　　　") + CarA + QStringLiteral(" の検査機器による検査を予約します。"));
+}
+
+TEST_F(BoardForm, DeleteCommandRemovesTheSelectedRowWithoutAReload)
+{
+    addJob(job(CarA), 1);
+    addJob(job(CarB), 2);
+    open();
+    ASSERT_EQ(form->table().rowCount, 2);
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, 2));
+    const QString first = form->table().rows[0][1].toString();
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("作業進捗データ削除"));
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("このデータを作業進捗画面から削除しますか？")));
+    ASSERT_EQ(form->table().rowCount, 1);
+    EXPECT_NE(form->table().rows[0][1].toString(), first);
+    EXPECT_EQ(form->table().rows[0][0].toInt(), 1);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), first), 0);
+}
+
+TEST_F(BoardForm, DeleteAnsweredNoKeepsTheJob)
+{
+    addJob(job(CarA), 1);
+    open();
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, 2));
+    prompter.answer(AnsNo);
+    form->SSCommand1_Click(1);
+    EXPECT_EQ(form->table().rowCount, 1);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
 }
 
 TEST_F(BoardForm, DeleteWithoutACurrentRowDoesNothing)

@@ -1,0 +1,131 @@
+#include "board_fixture.h"
+
+#include "jobs/board/board_layout.h"
+#include "lmstool/VehicleSearchDialog.h"
+#include "store/kokyaku_table.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using jobs::MenuSetPlan;
+
+// The last change the plan makes to an entry: visible (1/0), or -1 when it does not touch it.
+int visibleOf(const MenuSetPlan& p, const QString& item)
+{
+    int v = -1;
+    for (const jobs::MenuChange& m : p.menus)
+        if (m.item == item && m.visible >= 0)
+            v = m.visible;
+    return v;
+}
+
+TEST(MenuSetPlan, HandwrittenStepsOverrideTheHandheldKind)
+{
+    jobs::BoardSettings s;
+    s.marks.HhcType = 0;
+    const MenuSetPlan p = jobs::Menu_SetPlan(s, 0);
+    for (const char* item : {"mnuInput_D", "mnuPrint_B", "mnuInput_E", "mnuMst_E", "mnuOpt_G"})
+        EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), 1) << item;
+    for (int panel : {4, 7, 8})
+        EXPECT_EQ(p.panelCaption[size_t(panel)], QString()) << panel;
+    EXPECT_EQ(p.panel12Tag, QStringLiteral("検査結果を記録簿に印字します。"));
+    EXPECT_EQ(p.button2Caption, QStringLiteral(" 予約"));
+}
+
+TEST(MenuSetPlan, DealerFileLinkPrintsTheRecordBookInOnePass)
+{
+    jobs::BoardSettings s;
+    s.marks.HhcType = 5;
+    s.legend.EHotekiMode = 2;
+    const MenuSetPlan p = jobs::Menu_SetPlan(s, 0);
+    EXPECT_EQ(p.panelCaption[11], QString());
+    EXPECT_EQ(p.panelCaption[12], QStringLiteral("記録簿印字"));
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuPrint_A3")), 0);
+    EXPECT_TRUE(p.button9Visible);
+    EXPECT_EQ(p.headerTop, 510);
+    EXPECT_EQ(p.headerHeight, 885);
+}
+
+TEST(MenuSetPlan, EndButtonAndNoLine)
+{
+    jobs::BoardSettings s;
+    s.BoardReserveButton = 0;
+    s.marks.HhcType = 2;
+    s.LineCpuActive = 3;
+    const MenuSetPlan p = jobs::Menu_SetPlan(s, 1);
+    EXPECT_EQ(p.button2Caption, QStringLiteral(" 終了"));
+    EXPECT_EQ(p.button2Tip, QStringLiteral("ﾙﾒｽﾀｼｽﾃﾑを閉じます"));
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuInput_H11")), 0);
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuOpt_C")), 0);
+}
+
+TEST(LampRows, SharedFolderLineWithSerialHandheld)
+{
+    jobs::BoardSettings s;
+    s.LineConnectMode = 1;
+    s.marks.HhcType = 1;
+    const jobs::LampRows r = jobs::Lamp_Rows(s);
+    EXPECT_FALSE(r.row1Enabled);
+    EXPECT_TRUE(r.row2Enabled);
+    EXPECT_EQ(r.row1Caption, QStringLiteral("LINE"));
+    EXPECT_EQ(jobs::lampColours(true).back, 0x00FF00u);
+    EXPECT_EQ(jobs::lampColours(false).fore, 0xFFFFFFu);
+}
+
+TEST(DispSetLayout, LampTypesOnTwiceChangesNothingTheSecondTime)
+{
+    jobs::GridLayout g = jobs::GridLayout::design();
+    jobs::DispSet_Layout(g, 0x100, true, true, false);
+    EXPECT_TRUE(g.colVisible[26]);
+    EXPECT_EQ(g.button9Width, 2415);
+    g.button9Width = 1;
+    jobs::DispSet_Layout(g, 0x100, false, true, false);
+    EXPECT_EQ(g.button9Width, 1);
+}
+
+class VehicleSearch : public BoardTest
+{
+};
+
+TEST_F(VehicleSearch, FindsByRegistrationUserOrRequesterOnBoardAndInHistory)
+{
+    int msg = 0;
+    KokyakuRec a;
+    a.車両ID = CarA;
+    a.使用者 = QStringLiteral("山田 太郎");
+    ASSERT_EQ(Kokyaku_Access(ModeWrite, a, msg), DbOk);
+    putOnBoard(CarB);
+    KokyakuRec b;
+    b.車両ID = CarB;
+    b.依頼者 = QStringLiteral("鈴木運送");
+    ASSERT_EQ(Kokyaku_Access(ModeWrite, b, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(VehicleSearch_Find(QString()).size(), 2);
+    const auto byUser = VehicleSearch_Find(QStringLiteral("山田"));
+    ASSERT_EQ(byUser.size(), 1);
+    EXPECT_EQ(byUser[0].carIdDisp, CarA);
+    EXPECT_EQ(byUser[0].carIdDb, RegNo_Convert(CarA, 1));
+    ASSERT_EQ(VehicleSearch_Find(QStringLiteral("鈴木")).size(), 1);
+    EXPECT_EQ(VehicleSearch_Find(QStringLiteral("鈴木"))[0].carIdDisp, CarB);
+    EXPECT_TRUE(VehicleSearch_Find(QStringLiteral("該当なし")).isEmpty());
+}
+
+TEST_F(VehicleSearch, DialogReturnsTheActionAndBothIds)
+{
+    int msg = 0;
+    KokyakuRec a;
+    a.車両ID = CarA;
+    ASSERT_EQ(Kokyaku_Access(ModeWrite, a, msg), DbOk);
+    AllDB_Close();
+    VehicleSearchDialog dlg;
+    dlg.search();
+    dlg.choose(4);
+    EXPECT_EQ(dlg.actionCode(), 4);
+    EXPECT_EQ(dlg.carIdDisp(), CarA);
+    EXPECT_EQ(dlg.searchCarId(), RegNo_Convert(CarA, 1));
+}
+
+} // namespace
+} // namespace lm::test
