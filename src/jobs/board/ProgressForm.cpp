@@ -665,8 +665,6 @@ void ProgressForm::layoutByConfiguration()
         Label1[size_t(i)]->setVisible(lamps);
     const bool request = s.LinkCpuKind == 2 || (s.LinkCpuKind >= 4 && s.LinkCpuKind <= 8);
     SSCommand1[5]->setVisible(request && s.LinkCpu != 36);
-    if (request && boardHost().setCurCarIdDisp)
-        runState().CurCarId = runState().CurCarId; // SearchCarId lives in the search; nothing kept here
     const bool scanner = s.ScannerLinked == 1 && !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath);
     SSCommand1[8]->setVisible(scanner);
     SSCommand1[8]->setEnabled(scanner);

@@ -108,6 +108,20 @@ TEST_F(JobDelete, AnotherTerminalsMarkerRefusesAndIsLeftAlone)
     EXPECT_EQ(where()[0], 1);
 }
 
+TEST_F(JobDelete, AMarkerOfATerminalGoneLongAgoIsCleared)
+{
+    const QString stale = dbDir + QStringLiteral("/PC02.inf");
+    writeFile(stale, QByteArray());
+    QFile f(stale);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTimeUtc().addSecs(-2 * 3600), QFileDevice::FileModificationTime));
+    f.close();
+    EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
+    EXPECT_TRUE(markers().isEmpty());
+    EXPECT_EQ(where()[0], 0);
+}
+
 TEST_F(JobDelete, AJobWithoutItsIndexRowIsReported)
 {
     runState().CurCarId = CarB;
