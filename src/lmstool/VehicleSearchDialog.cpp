@@ -18,31 +18,48 @@ namespace lm
 namespace
 {
 
+// The vehicles of one database: its customers (F顧客) with the chassis number of their vehicle (F車両),
+// and vehicles without a customer row.
 void collect(JobDb which, const QString& text, QMap<QString, VehicleHit>& found)
 {
     int msg = 0;
     if (JobDb_Open(which, msg) != 0)
         return;
     auto db = JobDb_Handle(which);
-    if (!db || !db->hasTable(QStringLiteral("F顧客")))
+    if (!db)
         return;
+    QMap<QString, VehicleHit> here;
     try {
-        dao::Recordset rs =
-            db->openQuery(QStringLiteral("SELECT \"車両ID\", \"使用者\", \"依頼者\" FROM ") +
-                              db->qualified(QStringLiteral("F顧客")) + QStringLiteral(" ORDER BY \"車両ID\""),
-                          {}, QStringLiteral("F顧客"));
-        for (; !rs.eof(); rs.moveNext()) {
-            VehicleHit h;
-            h.carIdDb = rs.value(0).toString();
-            h.carIdDisp = RegNo_Convert(h.carIdDb, 0);
-            h.user = rs.value(1).toString();
-            h.requester = rs.value(2).toString();
-            if (text.isEmpty() || h.carIdDisp.contains(text) || h.user.contains(text) ||
-                h.requester.contains(text))
-                found.insert(h.carIdDb, h);
+        if (db->hasTable(QStringLiteral("F車両"))) {
+            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"車両ID\", \"車台番号\" FROM ") +
+                                                  db->qualified(QStringLiteral("F車両")),
+                                              {}, QStringLiteral("F車両"));
+            for (; !rs.eof(); rs.moveNext()) {
+                VehicleHit& h = here[rs.value(0).toString()];
+                h.carIdDb = rs.value(0).toString();
+                h.chassis = rs.value(1).toString();
+            }
+        }
+        if (db->hasTable(QStringLiteral("F顧客"))) {
+            dao::Recordset rs =
+                db->openQuery(QStringLiteral("SELECT \"車両ID\", \"使用者\", \"依頼者\" FROM ") +
+                                  db->qualified(QStringLiteral("F顧客")),
+                              {}, QStringLiteral("F顧客"));
+            for (; !rs.eof(); rs.moveNext()) {
+                VehicleHit& h = here[rs.value(0).toString()];
+                h.carIdDb = rs.value(0).toString();
+                h.user = rs.value(1).toString();
+                h.requester = rs.value(2).toString();
+            }
         }
     } catch (const dao::DaoError&) {
         // A table that cannot be read adds nothing to the list.
+    }
+    for (VehicleHit& h : here) {
+        h.carIdDisp = RegNo_Convert(h.carIdDb, 0);
+        if (text.isEmpty() || h.carIdDisp.contains(text) || h.user.contains(text) ||
+            h.requester.contains(text) || h.chassis.contains(text))
+            found.insert(h.carIdDb, h);
     }
 }
 
@@ -63,7 +80,7 @@ VehicleSearchDialog::VehicleSearchDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     filter_ = new QLineEdit(this);
-    filter_->setPlaceholderText(QStringLiteral("登録番号・使用者・依頼者"));
+    filter_->setPlaceholderText(QStringLiteral("登録番号・使用者・依頼者・車台番号"));
     auto* find = new QPushButton(QStringLiteral("検索"), this);
     top->addWidget(filter_, 1);
     top->addWidget(find);
@@ -105,6 +122,7 @@ void VehicleSearchDialog::search()
         list_->setItem(i, 0, new QTableWidgetItem(hits_[i].carIdDisp));
         list_->setItem(i, 1, new QTableWidgetItem(hits_[i].user));
         list_->setItem(i, 2, new QTableWidgetItem(hits_[i].requester));
+        list_->setItem(i, 3, new QTableWidgetItem(hits_[i].chassis));
     }
     if (!hits_.isEmpty())
         list_->selectRow(0);

@@ -12,13 +12,14 @@ class QTableWidget;
 namespace lm
 {
 
-// One vehicle found: its ID in stored and display form and its user and requester.
+// One vehicle found: its ID in stored and display form, its user, requester and chassis number.
 struct VehicleHit {
-    QString carIdDb, carIdDisp, user, requester;
+    QString carIdDb, carIdDisp, user, requester, chassis;
 };
 
-// The vehicles whose registration, user or requester contains `text` (all with an empty text), from
-// F顧客 of 各種データ.mdb and インデックス.mdb, each vehicle once, in registration order.
+// The vehicles whose registration, user, requester or chassis number contains `text` (all with an empty
+// text), from F顧客 and F車両 of 各種データ.mdb and インデックス.mdb (the board's copy wins), each vehicle
+// once, in order of the stored vehicle ID.
 QVector<VehicleHit> VehicleSearch_Find(const QString& text);
 
 class VehicleSearchDialog : public QDialog

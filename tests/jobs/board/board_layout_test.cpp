@@ -3,6 +3,7 @@
 #include "jobs/board/board_layout.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
 
 namespace lm::test
 {
@@ -110,6 +111,15 @@ TEST_F(VehicleSearch, FindsByRegistrationUserOrRequesterOnBoardAndInHistory)
     ASSERT_EQ(VehicleSearch_Find(QStringLiteral("鈴木")).size(), 1);
     EXPECT_EQ(VehicleSearch_Find(QStringLiteral("鈴木"))[0].carIdDisp, CarB);
     EXPECT_TRUE(VehicleSearch_Find(QStringLiteral("該当なし")).isEmpty());
+    // A vehicle without a customer row is found by its chassis number.
+    SharyoRec c;
+    c.車両ID = QStringLiteral("足立　　 330 た 5678");
+    c.車台番号 = QStringLiteral("ZVW50-123");
+    ASSERT_EQ(Sharyo_Access(ModeWrite, c, msg), DbOk);
+    AllDB_Close();
+    const auto byChassis = VehicleSearch_Find(QStringLiteral("ZVW50"));
+    ASSERT_EQ(byChassis.size(), 1);
+    EXPECT_EQ(byChassis[0].carIdDisp, c.車両ID);
 }
 
 TEST_F(VehicleSearch, DialogReturnsTheActionAndBothIds)
