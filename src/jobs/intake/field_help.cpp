@@ -11,11 +11,11 @@ namespace
 {
 
 const QString ListHelp = QStringLiteral("変更する場合はマウスでクリックして下さい｡ リストが表示されます｡");
-const QString TextHelp =
-    QStringLiteral("文字データを入力して下さい｡ ひらがな･カタカナ･漢字･数字･アルファベット･記号を入力できます｡");
+const QString TextHelp = QStringLiteral(
+    "文字データを入力して下さい｡ ひらがな･カタカナ･漢字･数字･アルファベット･記号を入力できます｡");
 const QString EraHelp = QStringLiteral("年号はＨキーが平成､Ｓキーが昭和です｡ ");
-const QString CalendarHelp =
-    QStringLiteral("空白キーでカレンダーを表示できます｡ カレンダーを非表示にするにはＥＳＣキーを押して下さい｡");
+const QString CalendarHelp = QStringLiteral(
+    "空白キーでカレンダーを表示できます｡ カレンダーを非表示にするにはＥＳＣキーを押して下さい｡");
 
 QString wide(const QString& text)
 {
@@ -96,7 +96,8 @@ HelpLines imText1_Help(int index, const HelpContext& ctx)
     case 19:
         return {TextHelp, QStringLiteral("日本語入力のON/OFFは") + keyboardHint(ctx.keyboardKind)};
     case 13:
-        return {QStringLiteral("型式指定番号を入力して下さい｡ 不明な場合は何も入力せずにENTERキーを押して下さい｡"),
+        return {QStringLiteral(
+                    "型式指定番号を入力して下さい｡ 不明な場合は何も入力せずにENTERキーを押して下さい｡"),
                 QStringLiteral("９００００台の型式指定番号はシステム管理コードです｡ "
                                "記録簿や指示書には印字されません｡")};
     case 15:
@@ -139,8 +140,10 @@ HelpLines imText2_Help(int index, const HelpContext& ctx)
     case 6:
         return {QStringLiteral("数字(０～９)と任意の区切り記号で電話番号を入力して下さい｡"), {}};
     case 7:
-        return {QStringLiteral("メールアドレスを入力して下さい｡ 半角の数字･アルファベット･記号を入力できます｡"),
-                QStringLiteral("．ｃｏまたは．ｎｅを入力すると後は自動的に．ｃｏ．ｊｐまたは．ｎｅ．ｊｐになります｡")};
+        return {
+            QStringLiteral("メールアドレスを入力して下さい｡ 半角の数字･アルファベット･記号を入力できます｡"),
+            QStringLiteral(
+                "．ｃｏまたは．ｎｅを入力すると後は自動的に．ｃｏ．ｊｐまたは．ｎｅ．ｊｐになります｡")};
     case 8:
         return {QStringLiteral("車両の通称名を入力して下さい｡") + commonNameExample(ctx.companyLines), {}};
     default:
@@ -150,7 +153,9 @@ HelpLines imText2_Help(int index, const HelpContext& ctx)
 
 HelpLines ImText3_Help()
 {
-    return {QStringLiteral("乗車定員の数値または計算式を入力して下さい｡ 数値を入力する場合の最大値は９９です｡"), {}};
+    return {
+        QStringLiteral("乗車定員の数値または計算式を入力して下さい｡ 数値を入力する場合の最大値は９９です｡"),
+        {}};
 }
 
 HelpLines DateField_Help(int group, int index)
@@ -168,8 +173,10 @@ QString FirstReg_ToolTip(bool yearOnly)
 
 HelpLines TimeField_Help()
 {
-    return {QStringLiteral("午前はＡキー､午後はＰキーです｡ 時分それぞれ２桁ずつ計４桁を続けて入力して下さい｡"),
-            QStringLiteral("例①：午前１１時５分の場合はＡ１１０５です｡ 例②：午後１時３０分の場合はＰ０１３０です｡")};
+    return {
+        QStringLiteral("午前はＡキー､午後はＰキーです｡ 時分それぞれ２桁ずつ計４桁を続けて入力して下さい｡"),
+        QStringLiteral(
+            "例①：午前１１時５分の場合はＡ１１０５です｡ 例②：午後１時３０分の場合はＰ０１３０です｡")};
 }
 
 HelpLines CheckBox_Help(int index)
@@ -179,11 +186,13 @@ HelpLines CheckBox_Help(int index)
     case 1:
     case 2:
     case 3:
-        return {QStringLiteral("実際に存在する軸であり車検証に軸重が記載されていない場合はチェックを付けて下さい｡"),
+        return {QStringLiteral(
+                    "実際に存在する軸であり車検証に軸重が記載されていない場合はチェックを付けて下さい｡"),
                 QStringLiteral("チェックを付けると制動力を計測できますが"
                                "検査時重量に対する和や差の合否は判定できません｡")};
     case 4:
-        return {QStringLiteral("車検証の車体寸法欄にカッコ付きデータが記載されている場合はチェックを付けて下さい｡"),
+        return {QStringLiteral(
+                    "車検証の車体寸法欄にカッコ付きデータが記載されている場合はチェックを付けて下さい｡"),
                 QStringLiteral("チェックを付けるとカッコ付きデータを入力できます｡")};
     case 5:
         return {QStringLiteral("車検証に月が記載されていない場合はチェックを付けて下さい"), {}};
@@ -219,7 +228,8 @@ HelpLines ComboBox_Help(int index, const QString& keyboardKind)
         return {QStringLiteral("この車両の使用本拠地をキー入力するかリストから選択して下さい｡"),
                 QStringLiteral("日本語入力のＯＮ／ＯＦＦは") + hint};
     }
-    return {QStringLiteral("この車両に適用される騒音規制年度を指定して下さい｡ 初度登録年と一致するとは限りません｡"),
+    return {QStringLiteral(
+                "この車両に適用される騒音規制年度を指定して下さい｡ 初度登録年と一致するとは限りません｡"),
             QStringLiteral("測定キー処理で排気騒音など音量計測値を入力した場合の合否判定に影響します｡")};
 }
 

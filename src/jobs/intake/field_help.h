@@ -16,12 +16,12 @@ struct HelpLines {
 
 // What some help lines depend on.
 struct HelpContext {
-    QString keyboardKind;      // registry value CPU: "PC-98", "DOS/V" or another
-    int linkCpuKind = 0;       // 0: no outside system linked
-    QString linkSystemName;    // 接続ｼｽﾃﾑ名
-    QString orderNoTitleLong;  // long caption of the order number
-    int shapeKind = 0;         // 2: motorcycle
-    QStringList companyLines;  // the five company-name lines of the record books
+    QString keyboardKind;          // registry value CPU: "PC-98", "DOS/V" or another
+    int linkCpuKind = 0;           // 0: no outside system linked
+    QString linkSystemName;        // 接続ｼｽﾃﾑ名
+    QString orderNoTitleLong;      // long caption of the order number
+    int shapeKind = 0;             // 2: motorcycle
+    QStringList companyLines;      // the five company-name lines of the record books
     bool firstRegYearOnly = false; // 年のみ有効 ticked (first-registration field)
 };
 

@@ -80,7 +80,7 @@ CapacityLeave Capacity_OnLeave(const QString& text);
 // 使用者 address changed (with automatic base location on): the prefecture the base-location box takes,
 // from the address itself, else from the plate office; nothing when the box keeps its text.
 std::optional<QString> BaseLocation_Propose(const QString& address, const QString& current,
-                                             const QString& office, const QStringList& companyLines);
+                                            const QString& office, const QStringList& companyLines);
 
 // First-registration field by size-class code: 285 twips high with the month-not-stated box shown for
 // code 2 (軽), else 465 twips with the box unticked and hidden.

@@ -120,7 +120,8 @@ private:
         in.yotoText = f_.yoto.text;
         const BodyShapeOutcome out = BodyShape_Rule(in);
         if (out.yotoCode)
-            setCode(f_.yoto, QStringLiteral("用途"), *out.yotoCode, [this] { apply(ShikibetsuTrigger::Yoto); });
+            setCode(f_.yoto, QStringLiteral("用途"), *out.yotoCode,
+                    [this] { apply(ShikibetsuTrigger::Yoto); });
         if (out.recordBookCode)
             setCode(f_.recordBook, ctx_.recordBookList, *out.recordBookCode, [] {});
     }

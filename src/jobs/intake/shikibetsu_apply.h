@@ -39,7 +39,7 @@ struct IdentFields {
 // The screen state the chain reads.
 struct IdentContext {
     std::array<QString, ShikibetsuKeyCount> rules; // ShikibetsuRules
-    QString recordBookList;                         // KirokuboKindList
+    QString recordBookList;                        // KirokuboKindList
     bool firstActivate = false;
     int kirokuboVersion = 0;
     bool newInput = true;

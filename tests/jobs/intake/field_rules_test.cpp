@@ -46,23 +46,22 @@ TEST_P(CertificateKeys, LeaveTheTextTheFieldAccepts)
     EXPECT_EQ(typeInto(c.index, QString::fromUtf8(c.typed)), QString::fromUtf8(c.result));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Fields, CertificateKeys,
-    ::testing::Values(KeyCase{"ClassNoRefusesFAsFirstLetter", 1, "F3A", "3A"},
-                      KeyCase{"ClassNoTakesAToEFirstAndAnyLetterLater", 1, "A3f", "A3f"},
-                      KeyCase{"ModelCodeInCapitals", 9, "abc-1", "ABC-1"},
-                      KeyCase{"DesignationDigitsOnly", 13, "12.a3", "123"},
-                      KeyCase{"OwnerCodeDigitsOnly", 15, "1-2 3", "123"},
-                      KeyCase{"RotaryDisplacement", 20, "653X2", "653x2"},
-                      KeyCase{"StarIsTheRotorSign", 20, "653*2", "653x2"},
-                      KeyCase{"NoSecondRotorSign", 20, "6x5x", "6x5"},
-                      KeyCase{"NoSignInAnEmptyField", 20, "x12", "12"},
-                      KeyCase{"NoSignAfterPoint", 20, "1.x5", "1.5"},
-                      KeyCase{"NoSecondPoint", 20, "1.9.8", "1.98"},
-                      KeyCase{"NoPointAfterSign", 20, "6x.2", "6x2"},
-                      KeyCase{"LeadingPointAccepted", 20, ".66", ".66"},
-                      KeyCase{"OtherLettersRefusedInDisplacement", 20, "1a9L", "19"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Fields, CertificateKeys,
+                         ::testing::Values(KeyCase{"ClassNoRefusesFAsFirstLetter", 1, "F3A", "3A"},
+                                           KeyCase{"ClassNoTakesAToEFirstAndAnyLetterLater", 1, "A3f", "A3f"},
+                                           KeyCase{"ModelCodeInCapitals", 9, "abc-1", "ABC-1"},
+                                           KeyCase{"DesignationDigitsOnly", 13, "12.a3", "123"},
+                                           KeyCase{"OwnerCodeDigitsOnly", 15, "1-2 3", "123"},
+                                           KeyCase{"RotaryDisplacement", 20, "653X2", "653x2"},
+                                           KeyCase{"StarIsTheRotorSign", 20, "653*2", "653x2"},
+                                           KeyCase{"NoSecondRotorSign", 20, "6x5x", "6x5"},
+                                           KeyCase{"NoSignInAnEmptyField", 20, "x12", "12"},
+                                           KeyCase{"NoSignAfterPoint", 20, "1.x5", "1.5"},
+                                           KeyCase{"NoSecondPoint", 20, "1.9.8", "1.98"},
+                                           KeyCase{"NoPointAfterSign", 20, "6x.2", "6x2"},
+                                           KeyCase{"LeadingPointAccepted", 20, ".66", ".66"},
+                                           KeyCase{"OtherLettersRefusedInDisplacement", 20, "1a9L", "19"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ContactKeys, PostalAndTelephoneTakeDigitsAndDashOnly)
 {
@@ -199,7 +198,8 @@ TEST(BaseLocation, PrefectureFromTheAddressOrThePlateOffice)
               std::optional<QString>(QStringLiteral("神奈川県")));
     EXPECT_EQ(BaseLocation_Propose(QStringLiteral("京都府京都市"), QString(), QString(), none),
               std::optional<QString>(QStringLiteral("京都府")));
-    EXPECT_EQ(BaseLocation_Propose(QStringLiteral("港区六"), QString(), QStringLiteral("品川"), none), std::nullopt)
+    EXPECT_EQ(BaseLocation_Propose(QStringLiteral("港区六"), QString(), QStringLiteral("品川"), none),
+              std::nullopt)
         << "an address of three characters changes nothing";
     EXPECT_EQ(BaseLocation_Propose(QStringLiteral("港区六本木"), QString(), QStringLiteral("品川"), none),
               std::optional<QString>(QStringLiteral("東京都")));
@@ -268,9 +268,11 @@ TEST(HelpLines, FieldsWriteTheirTwoLines)
     EXPECT_EQ(imText1_Help(3, ctx).line1, QStringLiteral("ナンバープレートの一連指定番号を入力して下さい｡ "
                                                          "４桁未満でも頭に０を入力する必要はありません｡"));
     EXPECT_EQ(imText1_Help(14, ctx).line2,
-              QStringLiteral("日本語入力のON/OFFは半角/全角キーまたはALTキーを押しながら半角/全角キーで切り替えます｡"));
+              QStringLiteral(
+                  "日本語入力のON/OFFは半角/全角キーまたはALTキーを押しながら半角/全角キーで切り替えます｡"));
     ctx.keyboardKind = QStringLiteral("PC-98");
-    EXPECT_EQ(imText2_Help(1, ctx).line2, QStringLiteral("日本語入力のON/OFFはCTRLキーを押しながらXFERキーで切り替えます｡"));
+    EXPECT_EQ(imText2_Help(1, ctx).line2,
+              QStringLiteral("日本語入力のON/OFFはCTRLキーを押しながらXFERキーで切り替えます｡"));
     EXPECT_EQ(ComboBox_Help(0, QStringLiteral("other")).line2,
               QStringLiteral("日本語入力のＯＮ／ＯＦＦはパソコン付属のマニュアル表記に従って下さい｡"));
     EXPECT_TRUE(imText1_Help(21, ctx).line2.isEmpty());
@@ -282,7 +284,8 @@ TEST(HelpLines, FieldsWriteTheirTwoLines)
     EXPECT_EQ(imText2_Help(0, ctx).line1,
               QStringLiteral("ＴＥＣＳＥＴからルメスタシステムへ取り込む車両の受注Ｎｏを入力して下さい｡"));
     ctx.shapeKind = 2;
-    EXPECT_EQ(imText2_Help(3, ctx).line1, QStringLiteral("この車両はオートバイです｡ 記録簿の様式は変更できません｡"));
+    EXPECT_EQ(imText2_Help(3, ctx).line1,
+              QStringLiteral("この車両はオートバイです｡ 記録簿の様式は変更できません｡"));
     ctx.companyLines = QStringList{QStringLiteral("株式会社 サンプル"), QStringLiteral("ﾀﾞｲﾊﾂ販売")};
     EXPECT_EQ(imText2_Help(8, ctx).line1,
               QStringLiteral("車両の通称名を入力して下さい｡ 例えばアルティスとかミラのようにです｡"));
@@ -291,11 +294,13 @@ TEST(HelpLines, FieldsWriteTheirTwoLines)
 
     EXPECT_EQ(FirstReg_ToolTip(true), QStringLiteral("年だけ入力して下さい｡ 月は入力できません｡"));
     EXPECT_EQ(DateField_Help(1, 1).line1,
-              QStringLiteral("年号はＨキーが平成､Ｓキーが昭和です｡ 年月それぞれ２桁ずつ計６桁を続けて入力して下さい｡"));
+              QStringLiteral(
+                  "年号はＨキーが平成､Ｓキーが昭和です｡ 年月それぞれ２桁ずつ計６桁を続けて入力して下さい｡"));
     EXPECT_EQ(DateField_Help(2, 0), DateField_Help(1, 0));
     EXPECT_EQ(CheckBox_Help(2), CheckBox_Help(0));
     EXPECT_TRUE(CheckBox_Help(7).line2.isEmpty());
-    EXPECT_EQ(numberHelpLine1(NumberField_Maximum(4)), QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９です｡"));
+    EXPECT_EQ(numberHelpLine1(NumberField_Maximum(4)),
+              QStringLiteral("数値を入力して下さい｡ 最大値は９９９９９です｡"));
 }
 
 } // namespace
