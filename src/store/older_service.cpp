@@ -216,7 +216,8 @@ DbResult olderAccess(int mode, Rec& rec, int& ShowMsg, const QString& NewId, con
 DbResult SKR_ServiceRec(int mode, Service7y0Rec& rec, int& ShowMsg, const QString& NewId,
                         const NotFoundFlag& ShowNotFound)
 {
-    return olderAccess(mode, rec, ShowMsg, NewId, ShowNotFound, Variant{kStdBoard, kStdOlder}, standardFields());
+    return olderAccess(mode, rec, ShowMsg, NewId, ShowNotFound, Variant{kStdBoard, kStdOlder},
+                       standardFields());
 }
 
 DbResult AftMente_ServiceRec(int mode, AftMenteRec& rec, int& ShowMsg, const QString& NewId,

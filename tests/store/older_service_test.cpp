@@ -3,8 +3,10 @@
 
 #include "base/run_state.h"
 #include "store/index_table.h"
-#include "store/older_service.h"
 #include "store/job_db_fixture.h"
+#include "store/older_service.h"
+#include "store/schema_masters.h"
+#include "store/vehicle_delete.h"
 #include "vehicle/vehicle_id.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +16,8 @@ namespace lm::test
 namespace
 {
 
-const QString kCar = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+const QString kCar =
+    CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
 
 class OlderServiceTest : public JobDbTest
 {
@@ -36,9 +39,9 @@ protected:
     int rowsOf(const QString& dbName, const QString& table, const QString& carIdDisp)
     {
         auto db = dao::Database::open(dbFile(dbName), true);
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 車両ID = ?")
-                                              .arg(db->qualified(table)),
-                                          {RegNo_Convert(carIdDisp, 1)});
+        dao::Recordset rs = db->openQuery(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE 車両ID = ?").arg(db->qualified(table)),
+            {RegNo_Convert(carIdDisp, 1)});
         return rs.value(0).toInt();
     }
     static Service7y0Rec sample()
@@ -182,7 +185,8 @@ TEST_F(OlderServiceTest, CustomVariantStoresTwentyFourParts)
 
 TEST_F(OlderServiceTest, RekeyOnTheBoardChangesBothDatabasesAndAnswersTheSecond)
 {
-    const QString newId = CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), QStringLiteral("12"));
+    const QString newId =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("300"), QStringLiteral("あ"), QStringLiteral("12"));
     int msg = 0;
     // Rows in both databases: both re-keyed, 0.
     Service7y0Rec rec = sample();
@@ -218,7 +222,8 @@ TEST_F(OlderServiceTest, UnservedModeAndMissingRowAnswerFourWithTheMessageOnlyWh
     EXPECT_EQ(rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), kCar), 1);
 
     Service7y0Rec other;
-    other.車両ID = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("9999"));
+    other.車両ID = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                              QStringLiteral("9999"));
     EXPECT_EQ(SKR_ServiceRec(ModeDelete, other, loud, QString(), 0), DbNotFound);
     EXPECT_EQ(prompter.asked.size(), 1);
 }
@@ -249,6 +254,25 @@ TEST_F(OlderServiceTest, LockedTableAnswersNine)
     WriteLock lock(dbFile(dbname::OlderFamily));
     EXPECT_EQ(SKR_ServiceRec(ModeWrite, rec, msg), DbLocked);
     EXPECT_EQ(storeState().AccTblName, QStringLiteral("Fサービス"));
+}
+
+TEST_F(OlderServiceTest, DeletingAVehicleRemovesBothOlderRowsAndWorksWithoutTheDatabase)
+{
+    Service7y0Rec std = sample();
+    AftMenteRec custom;
+    custom.車両ID = kCar;
+    schema::Schema_CreateMasters(dbDir); // the estimates the deletion also clears
+    int msg = 0;
+    ASSERT_EQ(SKR_ServiceRec(ModeWrite, std, msg), DbOk);
+    ASSERT_EQ(AftMente_ServiceRec(ModeWrite, custom, msg), DbOk);
+    ASSERT_TRUE(Vehicle_DeleteAll(kCar, QStringLiteral("削除"), false))
+        << (prompter.asked.isEmpty() ? std::string() : prompter.last().text.toStdString());
+    EXPECT_EQ(rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), kCar), 0);
+    EXPECT_EQ(rowsOf(dbname::OlderFamily, QStringLiteral("F後日整備"), kCar), 0);
+
+    QFile::remove(dbFile(dbname::OlderFamily));
+    EXPECT_TRUE(Vehicle_DeleteAll(kCar, QStringLiteral("削除"), true));
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 } // namespace
