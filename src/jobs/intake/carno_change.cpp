@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "platform/vb/vb.h"
+#include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/daicho_table.h"
 #include "store/db_wait.h"
@@ -13,6 +14,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/master_paths.h"
+#include "store/older_service.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/schema.h"
 #include "store/service_table.h"
@@ -37,6 +39,7 @@ const QString EstimateTable = QStringLiteral("D概算見積");
 // the same alias before the transaction, the routine's own open inside it takes the same attachment.
 const QString EstimateAlias = QStringLiteral("gaisan");
 const QString ServiceAlias = QStringLiteral("ServiceDb");
+const QString OlderAlias = QStringLiteral("OlderFamilyDb");
 
 constexpr int ShowOn = -1;
 constexpr int NotFoundOff = 0;
@@ -138,11 +141,17 @@ ModelRead readCarModel(const QString& oldId, const SharyoRec& sharyo)
     return {true, std::nullopt};
 }
 
+// The older family's service rows are re-keyed where their database exists or the shop runs that family.
+bool olderFamilyInUse()
+{
+    return QFileInfo::exists(JobDb_Path(dbname::OlderFamily)) || settings::prtIni().VintraMode() == 1;
+}
+
 // Opens every database the re-keys touch, waiting for other computers' locks now, while no transaction is
 // open. The handles of the per-call databases stay with the caller until the transaction has begun.
 struct OpenDatabases {
     bool ok = false;
-    std::shared_ptr<dao::Database> service, estimate;
+    std::shared_ptr<dao::Database> service, estimate, older;
 };
 
 OpenDatabases openAll()
@@ -164,8 +173,12 @@ OpenDatabases openAll()
         QString alias;
         std::shared_ptr<dao::Database>* handle;
     } own[] = {{dbname::Service, JobDb_Path(dbname::Service), ServiceAlias, &out.service},
-               {EstimateDb, Master_Path(QString(), EstimateDb), EstimateAlias, &out.estimate}};
+               {EstimateDb, Master_Path(QString(), EstimateDb), EstimateAlias, &out.estimate},
+               {dbname::OlderFamily, JobDb_Path(dbname::OlderFamily), OlderAlias, &out.older}};
     for (const auto& o : own) {
+        // A vehicle of a shop without the older family has no rows there (its step then fails openly).
+        if (o.handle == &out.older && !QFileInfo::exists(o.path))
+            continue;
         if (Db_WaitUnlocked(o.path) == 0) {
             Frame_Fail(DbNotOpened, o.name, QString(), ShowOn);
             return out;
@@ -262,6 +275,23 @@ QVector<RekeyStep> rekeySteps(const CarNoChangeInput& in, const QString& newId)
         return Yoyaku_Access(ModeRekey, r, show, newId, NotFoundOff);
     }};
     steps << RekeyStep{[=] { return Estimate_CarNoChange(oldId, newId); }, false};
+    if (olderFamilyInUse()) {
+        if (settings::prtIni().SindanLimit() == 1) {
+            steps << RekeyStep{[=] {
+                Service7y0Rec r;
+                r.車両ID = oldId;
+                int show = ShowOn;
+                return SKR_ServiceRec(ModeRekey, r, show, newId, NotFoundOff);
+            }};
+        } else {
+            steps << RekeyStep{[=] {
+                AftMenteRec r;
+                r.車両ID = oldId;
+                int show = ShowOn;
+                return AftMente_ServiceRec(ModeRekey, r, show, newId, NotFoundOff);
+            }};
+        }
+    }
     // A vehicle without register rows changes none of them.
     steps << RekeyStep{[=] {
         DaichoRec r;
@@ -288,8 +318,10 @@ bool rekeyAll(const CarNoChangeInput& in, const QString& newId)
     try {
         dao::Transaction tr = DaoWs().beginTrans();
         // Their routines open them again per call: inside the transaction that takes the same attachment.
-        open.service->close();
-        open.estimate->close();
+        for (auto* handle : {&open.service, &open.estimate, &open.older}) {
+            if (*handle)
+                (*handle)->close();
+        }
         for (const RekeyStep& step : rekeySteps(in, newId)) {
             const DbResult r = step.run();
             if (r != DbOk && !(r == DbNotFound && step.acceptsNotFound)) {

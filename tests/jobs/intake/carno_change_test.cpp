@@ -2,6 +2,8 @@
 // tally and the estimates takes its new number everywhere at once, or nothing changes.
 #include "jobs/intake/carno_change.h"
 
+#include "settings/prtinit_settings.h"
+
 #include "store/car_model_master.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
@@ -11,6 +13,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/master_paths.h"
+#include "store/older_service.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/schema_masters.h"
 #include "store/service_table.h"
@@ -41,6 +44,12 @@ protected:
         schema::Schema_CreateMasters(dbDir);
         storeState().UseIndexDB = -1;
         storeState().JuryoTallyOn = true;
+        settings::prtIni().reset();
+    }
+    void TearDown() override
+    {
+        settings::prtIni().reset();
+        JobDbTest::TearDown();
     }
 
     // A vehicle on the board with a row in each of the job tables, the tally and two estimates.
@@ -297,6 +306,26 @@ TEST_F(NumberChange, TheCarModelIsStoredOnlyWhenOneWasRead)
     ASSERT_EQ(CarModel_Lookup(CarModelRead, stored, s, carName), DbOk);
     EXPECT_EQ(stored.・種別, 1);
     EXPECT_EQ(stored.・エンジン, 4);
+}
+
+// Where the older family's database exists its service rows move with the rest.
+TEST_F(NumberChange, OlderFamilyRowsMoveWhereTheirDatabaseExists)
+{
+    schema::Schema_CreateOlderFamily(dbDir);
+    addVehicle(CarA, 100);
+    int s = 0;
+    AftMenteRec older;
+    older.車両ID = CarA;
+    older.担当者 = QStringLiteral("整備士");
+    ASSERT_EQ(AftMente_ServiceRec(ModeWrite, older, s), DbOk);
+    AllDB_Close();
+    const auto before = rowsOf(CarA);
+    ASSERT_TRUE(tablesIn(before).count(QStringLiteral("F後日整備")));
+
+    ASSERT_EQ(CarNo_Change(input(CarA, CarNew)).result, CarNoChangeResult::Changed);
+    AllDB_Close();
+    EXPECT_TRUE(rowsOf(CarA).empty());
+    EXPECT_EQ(rowsOf(CarNew), before);
 }
 
 TEST_F(NumberChange, EstimatesOfAVehicleWithoutAnyAreDone)
