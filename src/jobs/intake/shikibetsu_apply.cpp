@@ -3,6 +3,8 @@
 #include "jobs/intake/field_rules.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
 
 namespace lm
 {
@@ -190,6 +192,76 @@ void Ident_OfficeChanged(IdentFields& f)
         f.classNoReadOnly = true;
         f.kanaReadOnly = true;
     }
+}
+
+namespace
+{
+
+IdentCodeField codeField(const intake::TextField& t)
+{
+    return {t.Text, t.Tag, t.Enabled};
+}
+
+void storeCodeField(const IdentCodeField& f, intake::TextField& t)
+{
+    t.Text = f.text;
+    t.Tag = f.tag;
+}
+
+} // namespace
+
+IdentFields Ident_Fields(const intake::DoitSnapshot& snap)
+{
+    const intake::DoitFields& d = snap.f;
+    IdentFields f;
+    f.office = d.imText1[0].Text;
+    f.classNo = d.imText1[1].Text;
+    f.kana = d.imText1[2].Text;
+    f.shubetsu = codeField(d.imText1[4]);
+    f.yoto = codeField(d.imText1[5]);
+    f.jiji = codeField(d.imText1[6]);
+    f.recordBook = codeField(d.imText2[3]);
+    f.capacity = d.ImText3.Text;
+    // Number fields always hold a value (0 when nothing is entered).
+    f.maxLoad = QString::number(d.ImNumber1[2].Value);
+    f.maxLoadBracketed = QString::number(d.ImNumber1[3].Value);
+    f.gross = QString::number(d.ImNumber1[5].Value);
+    f.grossBracketed = QString::number(d.ImNumber1[6].Value);
+    f.shapeKind = snap.s.ShapeKind;
+    return f;
+}
+
+void Ident_Store(const IdentFields& f, intake::DoitSnapshot& snap)
+{
+    intake::DoitFields& d = snap.f;
+    d.imText1[1].Text = f.classNo;
+    d.imText1[2].Text = f.kana;
+    storeCodeField(f.shubetsu, d.imText1[4]);
+    storeCodeField(f.yoto, d.imText1[5]);
+    storeCodeField(f.jiji, d.imText1[6]);
+    storeCodeField(f.recordBook, d.imText2[3]);
+}
+
+IdentContext Ident_Context(const intake::DoitSnapshot& snap)
+{
+    IdentContext ctx;
+    ctx.rules = settings::shikibetsuIni().ShikibetsuRules;
+    ctx.recordBookList = snap.s.KirokuboKindList;
+    ctx.firstActivate = snap.s.FirstActivate != 0;
+    ctx.kirokuboVersion = settings::prtIni().KirokuboVersion();
+    ctx.newInput = snap.s.NewInput != 0;
+    ctx.formMode = snap.s.FormMode;
+    ctx.lookup = &Ident_CodeListLookup;
+    return ctx;
+}
+
+IdentEffects Shikibetsu_Apply(intake::DoitSnapshot& snap, ShikibetsuTrigger trigger)
+{
+    IdentFields f = Ident_Fields(snap);
+    const IdentContext ctx = Ident_Context(snap);
+    const IdentEffects effects = run(f, ctx, trigger);
+    Ident_Store(f, snap);
+    return effects;
 }
 
 std::optional<std::pair<QString, QString>> Ident_CodeListLookup(const QString& kind, int code)

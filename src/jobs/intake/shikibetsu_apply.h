@@ -5,6 +5,7 @@
 // 用途, 種別, 自家用・事業用 and the record-book kind. The chain works on a plain copy of the fields;
 // the screen hands its values in and writes the changed fields back.
 
+#include "jobs/intake/doit_snapshot.h"
 #include "vehicle/shikibetsu_rule.h"
 
 #include <QString>
@@ -68,6 +69,20 @@ IdentEffects Ident_CapacityLeft(IdentFields& f, const IdentContext& ctx); // aft
 // The office field changed: the class number and kana become editable again, and for a vehicle without
 // plates ("中古新規") they are emptied and made read-only.
 void Ident_OfficeChanged(IdentFields& f);
+
+// ---- on the screen's snapshot -------------------------------------------------------------------------
+
+// The fields of the snapshot the rules read and write (imText1 0, 1, 2, 4, 5, 6, imText2 3, ImText3 and
+// ImNumber1 2, 3, 5, 6, ShapeKind). The snapshot keeps no read-only state of the plate fields: the
+// office rule's read-only flags stay in IdentFields for the screen to apply.
+IdentFields Ident_Fields(const intake::DoitSnapshot& snap);
+// Writes the fields the rules change (the six text fields, Text, Tag) back into the snapshot.
+void Ident_Store(const IdentFields& f, intake::DoitSnapshot& snap);
+// The context of the snapshot's screen: the loaded rule strings (SYSINIT.ini [識別設定]), the record-book
+// list and edition, the opening flag, the input and call modes, and the code tables of the database folder.
+IdentContext Ident_Context(const intake::DoitSnapshot& snap);
+// One screen change applied to the snapshot: the chain of its trigger, the fields written back.
+IdentEffects Shikibetsu_Apply(intake::DoitSnapshot& snap, ShikibetsuTrigger trigger);
 
 // The lookup over the code tables of the database folder (CodeList entries).
 std::optional<std::pair<QString, QString>> Ident_CodeListLookup(const QString& kind, int code);

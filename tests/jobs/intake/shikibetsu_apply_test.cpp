@@ -3,6 +3,7 @@
 // and the record-book kind.
 #include "jobs/intake/shikibetsu_apply.h"
 
+#include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
@@ -67,6 +68,29 @@ TEST_F(IdentChain, ClassNumberAndKanaDeriveEveryKindField)
     Ident_WeightLeft(f, ctx);
     EXPECT_EQ(f.recordBook.text, QStringLiteral("事業用"));
     EXPECT_EQ(f.recordBook.tag.left(5), QStringLiteral("00002"));
+}
+
+// The same chain on the screen's snapshot, with the loaded rule strings.
+TEST_F(IdentChain, TheSnapshotsFieldsFollowTheRules)
+{
+    settings::shikibetsuIni().ShikibetsuRules = ctx.rules;
+    intake::DoitSnapshot snap;
+    snap.s.KirokuboKindList = QStringLiteral("記録簿2007");
+    snap.f.imText1[0].Text = QStringLiteral("品川");
+    snap.f.imText1[1].Text = QStringLiteral("300");
+    Shikibetsu_Apply(snap, ShikibetsuTrigger::ClassNo);
+    snap.f.imText1[2].Text = QStringLiteral("さ");
+    Shikibetsu_Apply(snap, ShikibetsuTrigger::Kana);
+    EXPECT_EQ(snap.f.imText1[5].Text, QStringLiteral("乗用"));
+    EXPECT_EQ(snap.f.imText1[4].Text, QStringLiteral("普通"));
+    EXPECT_EQ(snap.f.imText1[6].Text, QStringLiteral("自家用"));
+    EXPECT_EQ(snap.f.imText2[3].Text, QStringLiteral("自家用乗用"));
+    EXPECT_EQ(snap.f.imText2[3].Tag.left(5), QStringLiteral("00000"));
+
+    snap.f.ImNumber1[5].Value = 8000;
+    Shikibetsu_Apply(snap, ShikibetsuTrigger::WeightLeft);
+    EXPECT_EQ(snap.f.imText2[3].Text, QStringLiteral("事業用"));
+    settings::shikibetsuIni().reset();
 }
 
 struct PlateCase {
