@@ -151,11 +151,12 @@ QVector<Table> conversionTables()
 
 QVector<Table> estimateTables()
 {
-    QVector<Table> tables{Table{QStringLiteral("D概算見積"),
-                                QStringLiteral("概算見積"),
-                                0,
-                                {col("車両ID", T::Text, 12), col("見積No", T::Long)},
-                                {}}};
+    QVector<Table> tables{
+        Table{QStringLiteral("D概算見積"),
+              QStringLiteral("概算見積"),
+              0,
+              {col("車両ID", T::Text, 12), col("見積No", T::Long), col("車両No", T::Text, 15)},
+              {}}};
     for (const char* name : {"D基本料金", "D整備料金", "D諸費用", "D値引き", "Dその他"})
         tables << Table{QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("見積No", T::Long)}, {}};
     return tables;

@@ -1,0 +1,29 @@
+#pragma once
+// The code fields of the certificate's name rows (imText1 15 and 18): an owner code of up to five digits
+// is looked up in the dealer master, an address code of 8, 9, 11 or 12 digits in the address master, and
+// the row's name and address fields take what was found.
+
+#include <QString>
+#include <optional>
+
+namespace lm
+{
+
+// The digits of a code field's text, or empty when their count is none a code can have (1 to 5, 8, 9,
+// 11 or 12): such a field is emptied.
+QString CodeField_Digits(const QString& text);
+
+struct CodeLookupResult {
+    std::optional<QString> name;    // for the row's name field
+    std::optional<QString> address; // for the row's address field (the caret then goes to its end)
+    // The master could not be read (the lookup has reported it): the screen stays open with every entry.
+    bool failed = false;
+};
+
+// Looks up the digits of a code field. `cityCodeDigits` 3 allows the new (9 and 12 digit) address codes;
+// `certReaderUsed` keeps the street number the certificate reader had put into the address field
+// (`previousAddress`) behind a found address. No digits: nothing.
+CodeLookupResult NameRowCode_Lookup(const QString& digits, int cityCodeDigits, bool certReaderUsed,
+                                    const QString& previousAddress);
+
+} // namespace lm

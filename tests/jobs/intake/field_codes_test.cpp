@@ -1,0 +1,109 @@
+// The code fields of the certificate's name rows on the sample masters: owner codes from the dealer
+// master, address codes of both code sets, and a master that cannot be read.
+#include "jobs/intake/field_codes.h"
+
+#include "platform/dao/dao.h"
+#include "store/job_db.h"
+#include "store/master_samples.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+
+namespace lm::test
+{
+namespace
+{
+
+class NameRowCodes : public TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        storeState().reset();
+        dao::Workspace::setBusyTimeoutMs(100);
+        dbDir = path(QStringLiteral("db"));
+        QDir().mkpath(dbDir);
+        storeState().DataBaseDir = dbDir;
+        schema::Schema_CreateMasters(dbDir);
+        ShippedData_Fill(dbDir, ShippedSet::Samples);
+        MasterSamples_FillAddresses(dbDir);
+    }
+    void TearDown() override
+    {
+        storeState().reset();
+        dao::Workspace::setBusyTimeoutMs(2000);
+        TestEnv::TearDown();
+    }
+    QString dbDir;
+    ScriptedPrompter prompter;
+};
+
+TEST_F(NameRowCodes, DigitsOfACodeField)
+{
+    EXPECT_EQ(CodeField_Digits(QStringLiteral("13-010-0001-001")), QStringLiteral("130100001001"));
+    EXPECT_EQ(CodeField_Digits(QStringLiteral("00123")), QStringLiteral("00123"));
+    EXPECT_EQ(CodeField_Digits(QStringLiteral("1234567890")), QString()) << "ten digits are no code";
+    EXPECT_EQ(CodeField_Digits(QStringLiteral("123456")), QString());
+    EXPECT_EQ(CodeField_Digits(QString()), QString());
+}
+
+TEST_F(NameRowCodes, AnOwnerCodeFillsNameAndAddressFromTheDealerMaster)
+{
+    const CodeLookupResult r = NameRowCode_Lookup(QStringLiteral("00001"), 2, false, QString());
+    EXPECT_FALSE(r.failed);
+    EXPECT_EQ(r.name, std::optional<QString>(QStringLiteral("ルメスタ自動車販売 見本店")));
+    EXPECT_EQ(r.address, std::optional<QString>(QStringLiteral("東京都千代田区丸の内一丁目1番1号")));
+
+    const CodeLookupResult none = NameRowCode_Lookup(QStringLiteral("123"), 2, false, QString());
+    EXPECT_FALSE(none.failed);
+    EXPECT_FALSE(none.name.has_value());
+    EXPECT_FALSE(none.address.has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the dealer lookup shows no not-found message";
+}
+
+TEST_F(NameRowCodes, AddressCodesOfBothSets)
+{
+    EXPECT_EQ(NameRowCode_Lookup(QStringLiteral("13010001001"), 2, false, QString()).address,
+              std::optional<QString>(QStringLiteral("東京都千代田区丸の内一丁目")));
+    EXPECT_EQ(NameRowCode_Lookup(QStringLiteral("131010002"), 3, false, QString()).address,
+              std::optional<QString>(QStringLiteral("東京都千代田区大手町")));
+    // The reader's street number stays behind the found address.
+    EXPECT_EQ(
+        NameRowCode_Lookup(QStringLiteral("01010002"), 2, true, QStringLiteral("札幌市大通西1丁目")).address,
+        std::optional<QString>(QStringLiteral("北海道札幌市中央区大通西1丁目")));
+    // A new-set code while the old set is in use is not looked up.
+    const CodeLookupResult skipped = NameRowCode_Lookup(QStringLiteral("131010002"), 2, false, QString());
+    EXPECT_FALSE(skipped.address.has_value());
+    EXPECT_FALSE(skipped.failed);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// A master that another program holds is reported; the screen keeps every entry and stays open.
+TEST_F(NameRowCodes, ALockedAddressMasterIsReportedAndNothingCloses)
+{
+    const QString file = dbDir + QStringLiteral("/住所/東京.mdb");
+    {
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("holder"));
+        other.setDatabaseName(file);
+        ASSERT_TRUE(other.open());
+        ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+
+        const CodeLookupResult r = NameRowCode_Lookup(QStringLiteral("13010001001"), 2, false, QString());
+        EXPECT_TRUE(r.failed);
+        EXPECT_FALSE(r.address.has_value());
+        EXPECT_EQ(prompter.asked.size(), 1);
+
+        QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+        other.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("holder"));
+}
+
+} // namespace
+} // namespace lm::test
