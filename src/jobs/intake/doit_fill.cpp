@@ -19,9 +19,9 @@ namespace
 {
 
 // SYSINIT.ini [動作条件] keys by their position in the key list.
-constexpr int kReaderIntakeUseKey = 87;   // 車検証読取ツール入庫情報の使用
-constexpr int kChassisAutoOffKey = 104;   // 車台番号自動反映無効化
-constexpr int kExpiryCheckKey = 111;      // PRTINIT.ini [印字条件1] 更新前検査証有効期間超過チェック
+constexpr int kReaderIntakeUseKey = 87; // 車検証読取ツール入庫情報の使用
+constexpr int kChassisAutoOffKey = 104; // 車台番号自動反映無効化
+constexpr int kExpiryCheckKey = 111; // PRTINIT.ini [印字条件1] 更新前検査証有効期間超過チェック
 constexpr int kYesNo = 4;
 constexpr int kSecondDefault = 256;
 
@@ -117,7 +117,8 @@ void opacityKind(DoitState& s)
 void analyze(DoitSnapshot& snap, const ExhaustRelation& relation)
 {
     DoitState& s = snap.s;
-    const QStringList kinds = Katashiki_Analyze(snap.f.imText1[4].Text, snap.f.imText1[9].Text, true, relation);
+    const QStringList kinds =
+        Katashiki_Analyze(snap.f.imText1[4].Text, snap.f.imText1[9].Text, true, relation);
     s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
     for (int i = 0; i < s.EngineKindCount; ++i)
         s.EngineKinds[i] = kinds[i];
@@ -182,8 +183,8 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     const IndexRec& ix = s.indexRec;
     const SharyoRec& sh = s.sharyoRec;
     if (s.IndexFound) {
-        const auto plate = std::array<QString, 4>{ix.車両ID.mid(0, 4), ix.車両ID.mid(5, 3), ix.車両ID.mid(9, 1),
-                                                  ix.車両ID.mid(11, 4)};
+        const auto plate = std::array<QString, 4>{ix.車両ID.mid(0, 4), ix.車両ID.mid(5, 3),
+                                                  ix.車両ID.mid(9, 1), ix.車両ID.mid(11, 4)};
         for (int i = 0; i < 4; ++i)
             f.imText1[i].Text = plate[i].trimmed().remove(QChar(0x3000));
         if (ix.進捗状況1 != 0 || ix.進捗状況2 != 0) {
@@ -196,15 +197,14 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     } else {
         f.imNumber2.Value = 0;
     }
-    const bool readerKeeps =
-        s.CertReaderUsed && settings::sysIni().key.I[kReaderIntakeUseKey] != 0;
+    const bool readerKeeps = s.CertReaderUsed && settings::sysIni().key.I[kReaderIntakeUseKey] != 0;
     if (s.KokyakuFound && !s.YoyakuFound && !readerKeeps)
         contacts(f, s.kokyakuRec, true);
     if (s.KokyakuFound) {
         f.imText2[1].Text = vb::Trim(s.kokyakuRec.受付店舗);
         f.imText2[2].Text = vb::Trim(s.kokyakuRec.受付者);
     }
-    s.EquipEntered = s.IndexFound ? ((ix.進捗状況1 & bits::P1EquipmentEntered) ? kTrue : 0)
+    s.EquipEntered = s.IndexFound     ? ((ix.進捗状況1 & bits::P1EquipmentEntered) ? kTrue : 0)
                      : s.KokyakuFound ? ((s.kokyakuRec.進捗状況1 & bits::P1EquipmentEntered) ? kTrue : 0)
                                       : 0;
     if (s.SharyoFound) {
@@ -279,7 +279,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     f.ImText3.Text = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.')
                          ? QString(m.定員文字).remove(u' ')
                          : QString::number(m.定員1);
-    const int32_t numbers[] = {m.定員2, m.積載量1, m.積載量2, m.車両重量, m.総重量1, m.総重量2, m.長さ,
+    const int32_t numbers[] = {m.定員2, m.積載量1, m.積載量2,  m.車両重量, m.総重量1,  m.総重量2, m.長さ,
                                m.幅,    m.高さ,    m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     for (int i = 0; i < 13; ++i)
         f.ImNumber1[i + 1].Value = numbers[i];
@@ -338,8 +338,9 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
         f.CSComboBox1[1].Text.clear();
     }
     if (s.AxleSumOver) {
-        Msg_Exclamation(QStringLiteral("軸重の総和が車両重量を超えています｡\r\nデータに誤りが無いか必ず確認して下さい｡"),
-                        QStringLiteral("入力データ要チェック！"));
+        Msg_Exclamation(
+            QStringLiteral("軸重の総和が車両重量を超えています｡\r\nデータに誤りが無いか必ず確認して下さい｡"),
+            QStringLiteral("入力データ要チェック！"));
         s.AxleSumOver = 0;
     }
 }

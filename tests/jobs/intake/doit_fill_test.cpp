@@ -24,7 +24,8 @@ protected:
     void knownVehicle(const QDate& expiry)
     {
         exec(dbname::Kakushu, QStringLiteral("F車両"),
-             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, 0, '90000', '1000')"),
+             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
+                            "0, '90000', '1000')"),
              {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
         addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
     }
@@ -43,7 +44,8 @@ TEST_F(DoitFillTest, ConfirmationFromOneMonthAndADayAhead)
     struct Case {
         QDate expiry;
         bool asks;
-    } cases[] = {{QDate(2024, 7, 3), false}, {QDate(2024, 7, 4), true}, {Today, false}, {QDate(2024, 6, 2), false}};
+    } cases[] = {
+        {QDate(2024, 7, 3), false}, {QDate(2024, 7, 4), true}, {Today, false}, {QDate(2024, 6, 2), false}};
     for (const Case& c : cases)
         EXPECT_EQ(Intake_AsksConfirmation(c.expiry, Today), c.asks) << c.expiry.toString().toStdString();
     EXPECT_EQ(Expiry_MovedOn(QDate(2022, 6, 1), 0, 1, Today), QDate(2026, 6, 1));
@@ -71,7 +73,8 @@ TEST_F(DoitFillTest, ExpiryADayLaterAsksAndNoCancelsWithoutWriting)
     Nyuko_Check(snap, Today, ExhaustRelation{});
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両入庫確認"));
-    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("です｡\r\n1ヶ月以上前ですが車両を登録しますか？")));
+    EXPECT_TRUE(
+        prompter.last().text.endsWith(QStringLiteral("です｡\r\n1ヶ月以上前ですが車両を登録しますか？")));
     EXPECT_EQ(snap.s.IntakeCancelled, kTrue);
     EXPECT_EQ(snap.f.imText1[13].Tag, QString()); // the fill stopped before the lock and the Tags
     EXPECT_EQ(folderDigest(dbDir), before);
