@@ -18,6 +18,7 @@
 #include "vehicle/period_rules.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lm::intake
@@ -362,8 +363,11 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
     }
     std::exception_ptr failure;
     {
-        dao::Transaction main = DaoWs().beginTrans();
+        std::optional<dao::Transaction> main;
         try {
+            // Beginning takes the write locks of every attached database; a lock held elsewhere fails
+            // here, before anything is written.
+            main.emplace(DaoWs().beginTrans());
             // A job on the board: its row is read again inside the transaction, so progress that other
             // screens or workstations set meanwhile stays. A job no longer on the board (4) or a failure
             // has been reported by the accessor.
@@ -372,7 +376,7 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
                 int msg = -1;
                 const DbResult r = Index_Access(ModeRead, s.indexRec, msg);
                 if (r != DbOk) {
-                    main.rollback();
+                    main->rollback();
                     AllDB_Close();
                     return r;
                 }
@@ -382,7 +386,7 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
             if (s.indexRec.入庫回数 > 5) {
                 runState().CurCarId = id;
                 if (JobHistory_Shift() != kTrue) {
-                    main.rollback();
+                    main->rollback();
                     Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"),
                                     QStringLiteral("注意ﾒｯｾｰｼﾞ"));
                     AllDB_Close();
@@ -405,10 +409,11 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
             writeRecords(snap, id);
-            main.commit();
+            main->commit();
         } catch (...) {
             failure = std::current_exception();
-            main.rollback();
+            if (main && main->active())
+                main->rollback();
         }
     }
     if (attached.older)

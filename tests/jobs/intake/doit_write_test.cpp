@@ -204,6 +204,37 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 1);
 }
 
+TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    int result = 0;
+    {
+        WriteLock lock(dbFile(dbname::Kakushu));
+        result = Doit_Write(snap, Today);
+    }
+    EXPECT_EQ(result, DbLocked);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)
+{
+    {
+        auto db = dao::Database::open(dbDir + QStringLiteral("/作業マスター.mdb"));
+        db->execute(QStringLiteral("DROP TABLE %1").arg(db->qualified(QStringLiteral("M目視８０"))));
+        db->close();
+    }
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
+}
+
 TEST_F(DoitWriteTest, OlderFamilyModeWritesTheServiceRowOnTheBoard)
 {
     settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;

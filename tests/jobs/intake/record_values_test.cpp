@@ -103,7 +103,8 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
         const QDateTime kept(QDate(2000, 1, 1), QTime(0, 0));
         snap.s.hokenRec.車検満了日 = kept;
         const QDateTime got = InsuranceExpiry(snap, Today);
-        EXPECT_EQ(got.date(), c.expected.isValid() ? c.expected : kept.date()) << c.expiry.toString().toStdString();
+        EXPECT_EQ(got.date(), c.expected.isValid() ? c.expected : kept.date())
+            << c.expiry.toString().toStdString();
     }
 }
 
@@ -112,7 +113,8 @@ TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
     DoitSnapshot snap = screen();
     snap.f.imDate1[1].Value = QDate(2006, 12, 30);
     snap.f.LvCheck1[7] = QStringLiteral("1");
-    const QString id = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+    const QString id = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                  QStringLiteral("1234"));
     RecordValues_Fill(snap, id, Today);
     EXPECT_EQ(snap.s.sharyoRec.速度判定種別, 1);
     EXPECT_EQ(snap.s.kokyakuRec.車両No, id.mid(5, 4) + id.left(5) + id.mid(9));
