@@ -2,6 +2,7 @@
 
 #include "base/era_dates.h"
 #include "base/messages.h"
+#include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "lmstool/code_list.h"
 #include "platform/env/prompter.h"
@@ -17,13 +18,6 @@ namespace lm::intake
 
 namespace
 {
-
-// SYSINIT.ini [動作条件] keys by their position in the key list.
-constexpr int kReaderIntakeUseKey = 87; // 車検証読取ツール入庫情報の使用
-constexpr int kChassisAutoOffKey = 104; // 車台番号自動反映無効化
-constexpr int kExpiryCheckKey = 111; // PRTINIT.ini [印字条件1] 更新前検査証有効期間超過チェック
-constexpr int kYesNo = 4;
-constexpr int kSecondDefault = 256;
 
 QString check(int v)
 {
@@ -74,7 +68,7 @@ bool confirmIntake(DoitSnapshot& snap, const QDate& today)
     if (!expiry.isValid() || isNoDate(expiry))
         return true;
     if (Intake_AsksConfirmation(expiry, today)) {
-        int buttons = kYesNo | kSecondDefault;
+        int buttons = QuestionYesNo | QuestionSecondDefault;
         const QString text = QStringLiteral("車検満了日は") +
                              ImDate_Format(QVariant(expiry), QStringLiteral("ggge年mm月dd日")) +
                              QStringLiteral("です｡\r\n1ヶ月以上前ですが車両を登録しますか？");
@@ -197,7 +191,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     } else {
         f.imNumber2.Value = 0;
     }
-    const bool readerKeeps = s.CertReaderUsed && settings::sysIni().key.I[kReaderIntakeUseKey] != 0;
+    const bool readerKeeps = s.CertReaderUsed && settings::sysIni().key.I[KeyReaderIntakeUse] != 0;
     if (s.KokyakuFound && !s.YoyakuFound && !readerKeeps)
         contacts(f, s.kokyakuRec, true);
     if (s.KokyakuFound) {
@@ -265,7 +259,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     f.imText1[9].Text = vb::Trim(m.型式);
     if (vb::Trim(f.imText1[10].Text).isEmpty()) {
         ChassisInput in;
-        in.autoProposalOff = settings::sysIni().key.I[kChassisAutoOffKey] == 1;
+        in.autoProposalOff = settings::sysIni().key.I[KeyChassisAutoOff] == 1;
         in.chassis = f.imText1[10].Text;
         in.model = f.imText1[9].Text;
         in.carName = f.imText1[8].Text;
@@ -348,14 +342,14 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
 void Manryo_Check(DoitSnapshot& snap, const QDate& today, bool printsExpiry)
 {
     DoitFields& f = snap.f;
-    if (settings::prtIni().cond1.I[kExpiryCheckKey] == 0)
+    if (settings::prtIni().cond1.I[KeyExpiryCheck] == 0)
         return;
     if (int(vb::Val(f.imText2[3].Tag.left(5))) == 9 || !printsExpiry)
         return;
     const QDate expiry = f.imDate1[2].Value;
     if (!expiry.isValid() || isNoDate(expiry) || expiry >= today)
         return;
-    int buttons = kYesNo;
+    int buttons = QuestionYesNo;
     if (Msg_Question(QStringLiteral("既に検査証有効期間満了日を過ぎています｡\r\n"
                                     "このまま登録すると指定整備記録簿に印字されてしまいます｡\r\n"
                                     "検査証有効期間満了日を消去してから登録しますか？"),

@@ -6,6 +6,7 @@
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/default_items.h"
 #include "jobs/intake/doit_read.h"
+#include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "jobs/intake/record_values.h"
 #include "platform/vb/vb.h"
@@ -41,14 +42,6 @@ void afterWrite(const QString& table)
 {
     if (doitWriteHooks().afterWrite)
         doitWriteHooks().afterWrite(table);
-}
-
-std::array<double, 6> serials(const std::array<QDateTime, 6>& dates)
-{
-    std::array<double, 6> out{};
-    for (std::size_t i = 0; i < dates.size(); ++i)
-        out[i] = vb::toSerial(dates[i]);
-    return out;
 }
 
 // The records' history after the visit slots 2 to 5 became 1 to 4.
@@ -353,7 +346,8 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
     }
 
     if (!s.IndexFound)
-        s.indexRec.入庫回数 = uint8_t(s.KokyakuFound ? CountFilled5(serials(s.kokyakuRec.受付日)) + 1 : 1);
+        s.indexRec.入庫回数 =
+            uint8_t(s.KokyakuFound ? CountFilled5(ReceptionSerials(s.kokyakuRec.受付日)) + 1 : 1);
 
     Attached attached;
     int result = DbOk;

@@ -21,8 +21,9 @@ protected:
     static QString program()
     {
         const QByteArray dir = qgetenv("LM_TEST_HELPER_DIR");
-        const QString base = dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
-                                           : QString::fromLocal8Bit(dir);
+        const QString base = dir.isEmpty()
+                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
+                                 : QString::fromLocal8Bit(dir);
         return base + QStringLiteral("/lm_intake_register");
     }
     std::unique_ptr<QProcess> start(const QString& serial)
