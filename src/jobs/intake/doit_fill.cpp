@@ -2,6 +2,8 @@
 
 #include "base/era_dates.h"
 #include "base/messages.h"
+#include "base/text_helpers.h"
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "lmstool/code_list.h"
@@ -177,10 +179,9 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     const IndexRec& ix = s.indexRec;
     const SharyoRec& sh = s.sharyoRec;
     if (s.IndexFound) {
-        const auto plate = std::array<QString, 4>{ix.車両ID.mid(0, 4), ix.車両ID.mid(5, 3),
-                                                  ix.車両ID.mid(9, 1), ix.車両ID.mid(11, 4)};
+        const auto plate = PlateFields_Of(ix.車両ID, false);
         for (int i = 0; i < 4; ++i)
-            f.imText1[i].Text = plate[i].trimmed().remove(QChar(0x3000));
+            f.imText1[i].Text = plate[i];
         if (ix.進捗状況1 != 0 || ix.進捗状況2 != 0) {
             f.ImDate2[0].Value = dateOf(ix.受付日);
             f.imText2[1].Text = vb::Trim(ix.受付店舗);
@@ -270,9 +271,8 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     if (const auto d = Displacement_Format(f.imText1[20].Text, s.DispUnitKw))
         f.imText1[20].Text = *d;
     f.imText2[8].Text = m.通称名;
-    f.ImText3.Text = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.')
-                         ? QString(m.定員文字).remove(u' ')
-                         : QString::number(m.定員1);
+    f.ImText3.Text = Text_HasAnyChar(m.定員文字, QStringLiteral("/+.")) ? QString(m.定員文字).remove(u' ')
+                                                                        : QString::number(m.定員1);
     const int32_t numbers[] = {m.定員2, m.積載量1, m.積載量2,  m.車両重量, m.総重量1,  m.総重量2, m.長さ,
                                m.幅,    m.高さ,    m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     for (int i = 0; i < 13; ++i)
