@@ -204,6 +204,24 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 1);
 }
 
+TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(snap.s.IndexFound, kTrue);
+    // Another workstation records the acceptance inspection after this load.
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
+    snap.f.imText2[4].Tag = QStringLiteral("00004000"); // inspection kind 4
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x23);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11 | 0x100000);
+    EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              1);
+}
+
 TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
