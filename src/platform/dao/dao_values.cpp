@@ -306,7 +306,7 @@ QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
     switch (f.type) {
     case ColumnType::Text:
     case ColumnType::Memo:
-        return stored.toString();
+        return stored.metaType().id() == QMetaType::QString ? stored : QVariant(stored.toString());
     case ColumnType::Boolean:
         return stored.toLongLong() != 0;
     case ColumnType::Byte:
