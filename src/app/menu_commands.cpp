@@ -1,5 +1,6 @@
 #include "app/menu_commands.h"
 
+#include "app/link_programs.h"
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
 #include "base/ext_process.h"
@@ -414,8 +415,7 @@ void Photo_Run(MenuHost& host)
 {
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0xC0000000u, 1, QStringLiteral("測定")))
         return;
-    if (linkHooks().LinkProg_Photo)
-        linkHooks().LinkProg_Photo(2, runState().CurCarId);
+    LinkProg_Photo(2, runState().CurCarId);
 }
 
 bool CustomerPassword_Ask(MenuHost&)
