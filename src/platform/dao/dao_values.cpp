@@ -299,7 +299,8 @@ QVariant toCriterion(const QVariant& value, const FieldInfo& f)
 
 QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
 {
-    if (stored.isNull())
+    // A stored Null is read as an invalid value (Query::value).
+    if (!stored.isValid())
         return QVariant();
     if (!f.typed)
         return stored;

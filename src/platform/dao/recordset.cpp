@@ -71,6 +71,8 @@ QString opOf(const Condition& c)
     static const QStringList allowed{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
                                      QStringLiteral("<="),  QStringLiteral(">"),  QStringLiteral(">="),
                                      QStringLiteral("LIKE")};
+    if (c.op == QLatin1String("="))
+        return c.op; // the usual search, without the clean-up below
     const QString op = c.op.trimmed().toUpper();
     if (!allowed.contains(op))
         throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(c.op));
