@@ -2,7 +2,6 @@
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
-#include "app/link_programs.h"
 #include "app/menu_prereq.h"
 #include "app/menu_table.h"
 #include "app/privacy_notice.h"
@@ -15,6 +14,7 @@
 #include "base/run_state.h"
 #include "lmstool/CommPopup.h"
 #include "lmstool/DbMaintenance.h"
+#include "lmstool/link_programs.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"

@@ -1,12 +1,12 @@
 #include "app/menu_commands.h"
 
-#include "app/link_programs.h"
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/PasswordApproval.h"
+#include "lmstool/link_programs.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"

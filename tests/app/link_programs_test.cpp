@@ -3,8 +3,8 @@
 // desktop's windows are played by a small stand-in that reacts to the link file as the photo program would.
 #include "app_fixture.h"
 
-#include "app/link_programs.h"
 #include "base/line_markers.h"
+#include "lmstool/link_programs.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 #include "settings/sysinit_settings.h"
@@ -18,10 +18,10 @@ namespace
 
 using namespace Qt::StringLiterals;
 
-using app::kAlignCaption;
-using app::kPhotoCameraCaption;
-using app::kPhotoPreviewCaption;
-using app::kPhotoSettingsCaption;
+using lm::kAlignCaption;
+using lm::kPhotoCameraCaption;
+using lm::kPhotoPreviewCaption;
+using lm::kPhotoSettingsCaption;
 
 // The windows of the companion programs as the desktop would show them.
 struct Desktop {
@@ -31,9 +31,9 @@ struct Desktop {
     int pollsUntilUserCloses = 2; // a window shown over the minimised main window is closed after this
     int polls = 0;
 
-    app::CompanionWindows windows()
+    lm::CompanionWindows windows()
     {
-        app::CompanionWindows w;
+        lm::CompanionWindows w;
         w.exists = [this](const QString& caption) {
             react();
             return open.contains(caption);
@@ -59,7 +59,7 @@ struct Desktop {
             open << kPhotoPreviewCaption;
         if (cmd == 3 && open.contains(kPhotoCameraCaption))
             open << kPhotoSettingsCaption;
-        QWidget* main = app::linkProgState().mainWindow;
+        QWidget* main = lm::linkProgState().mainWindow;
         if (main && main->isMinimized() && !topMost.isEmpty() && ++polls >= pollsUntilUserCloses) {
             open.remove(topMost.last());
             // The link file is consumed: the window does not come back.
@@ -70,9 +70,9 @@ struct Desktop {
 };
 
 // The vehicle texts of the record-book screen: only the inspectors.
-app::PhotoVehicle inspectors(const QString& names)
+lm::PhotoVehicle inspectors(const QString& names)
 {
-    app::PhotoVehicle v;
+    lm::PhotoVehicle v;
     v.検査員 = names;
     return v;
 }
@@ -83,19 +83,19 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        app::linkProgState().reset();
-        app::linkProgState().AlignDriveRoot = path(u"drive"_s);
-        app::linkProgState().PollSeconds = 0.01;
-        app::linkProgState().mainWindow = main.get();
-        app::companionWindows() = desktop.windows();
+        lm::linkProgState().reset();
+        lm::linkProgState().AlignDriveRoot = path(u"drive"_s);
+        lm::linkProgState().PollSeconds = 0.01;
+        lm::linkProgState().mainWindow = main.get();
+        lm::companionWindows() = desktop.windows();
         markerState().reset();
         runState().StartingUp = false;
         runState().TerminalName = u"PC01"_s;
     }
     void TearDown() override
     {
-        app::companionWindows() = app::desktopWindows();
-        app::linkProgState().reset();
+        lm::companionWindows() = lm::desktopWindows();
+        lm::linkProgState().reset();
         markerState().reset();
         AppTest::TearDown();
     }
@@ -172,8 +172,8 @@ TEST_F(LinkProgramTest, StartUpReadsTheLinkFoldersEvenWithoutTheProgramAndChange
     installAlignment(false);
     linesOn(path(u"line1/"_s), path(u"line2/"_s));
     runState().StartingUp = true;
-    app::LinkProg_Alignment(0, 0, false, 1, false);
-    EXPECT_EQ(app::linkProgState().AlignFA2OADir, path(u"zeda/FA2OA/"_s));
+    lm::LinkProg_Alignment(0, 0, false, 1, false);
+    EXPECT_EQ(lm::linkProgState().AlignFA2OADir, path(u"zeda/FA2OA/"_s));
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"line1/"_s));
     EXPECT_TRUE(desktop.started.isEmpty());
 }
@@ -185,8 +185,8 @@ TEST_F(LinkProgramTest, DiagnosisOnForLineTwoRoutesItThroughTheLinkFolderAndStar
     const QString oldMarker = path(u"line2/AccessProhibit.ini"_s);
     ASSERT_TRUE(QFile::exists(oldMarker));
 
-    app::linkProgState().SstDiagLine2 = 1;
-    app::LinkProg_Alignment(0, 1, true, 2, false);
+    lm::linkProgState().SstDiagLine2 = 1;
+    lm::LinkProg_Alignment(0, 1, true, 2, false);
     EXPECT_FALSE(QFile::exists(oldMarker)); // this terminal's markers go before the line moves
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"lmlink/"_s));
     EXPECT_EQ(settings::sysIni().Line2_SharedDir, path(u"lmlink/"_s));
@@ -196,7 +196,7 @@ TEST_F(LinkProgramTest, DiagnosisOnForLineTwoRoutesItThroughTheLinkFolderAndStar
     EXPECT_EQ(desktop.started, QStringList{u"SlipDiagReport+focus"_s});
 
     // Open already: not started twice.
-    app::LinkProg_Alignment(0, 1, true, 2, false);
+    lm::LinkProg_Alignment(0, 1, true, 2, false);
     EXPECT_EQ(desktop.started.size(), 1);
 }
 
@@ -205,14 +205,14 @@ TEST_F(LinkProgramTest, DiagnosisOffForOneLineKeepsTheProgramForTheOtherAndClose
     installAlignment();
     linesOn(path(u"lmlink/"_s), path(u"lmlink/"_s));
     desktop.open << kAlignCaption;
-    app::linkProgState().SstDiagLine2 = 1;
-    app::LinkProg_Alignment(1, 0, true, 1, false); // line 1 switched off
+    lm::linkProgState().SstDiagLine2 = 1;
+    lm::LinkProg_Alignment(1, 0, true, 1, false); // line 1 switched off
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"zeda/"_s));
     EXPECT_EQ(settings::sysIni().Line1OA2FADir, path(u"zeda/OA2FA/"_s));
     EXPECT_TRUE(desktop.closed.isEmpty());
 
-    app::linkProgState().SstDiagLine2 = 0;
-    app::LinkProg_Alignment(1, 0, true, 2, false);
+    lm::linkProgState().SstDiagLine2 = 0;
+    lm::LinkProg_Alignment(1, 0, true, 2, false);
     EXPECT_EQ(desktop.closed, QStringList{kAlignCaption});
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"zeda/"_s));
 }
@@ -221,7 +221,7 @@ TEST_F(LinkProgramTest, AFolderDifferingOnlyInCaseOrItsLastSeparatorChangesNothi
 {
     installAlignment(); // ZEDALinkFolder ".../zeda/"
     linesOn(path(u"ZEDA"_s), path(u"line2/"_s));
-    app::LinkProg_Alignment(1, 0, true, 1, false);
+    lm::LinkProg_Alignment(1, 0, true, 1, false);
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"ZEDA"_s));
     EXPECT_TRUE(QFile::exists(path(u"ZEDA/AccessProhibit.ini"_s))); // nothing moved, so the marker stays
 }
@@ -231,8 +231,8 @@ TEST_F(LinkProgramTest, ARestartClosesAndStartsTheProgramAgain)
     installAlignment();
     linesOn(path(u"zeda/"_s), path(u"line2/"_s));
     desktop.open << kAlignCaption;
-    app::linkProgState().SstDiagLine1 = 1;
-    app::LinkProg_Alignment(1, 0, true, 1, true);
+    lm::linkProgState().SstDiagLine1 = 1;
+    lm::LinkProg_Alignment(1, 0, true, 1, true);
     EXPECT_EQ(desktop.closed, QStringList{kAlignCaption});
     EXPECT_EQ(desktop.started, QStringList{u"SlipDiagReport+focus"_s});
 }
@@ -243,7 +243,7 @@ TEST_F(LinkProgramTest, PrintPreviewOfAVehicleShowsItsRegistrationOverTheMinimis
 {
     installPhoto();
     main->show();
-    app::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(2, kCarId);
     EXPECT_EQ(desktop.started, QStringList{u"LM-Photo"_s}); // started without taking the focus
     EXPECT_EQ(linkKey(u"車両データ"_s, u"登録番号"_s), kRegText);
     EXPECT_EQ(desktop.topMost, QStringList{kPhotoPreviewCaption});
@@ -256,14 +256,14 @@ TEST_F(LinkProgramTest, SettingsScreenAlreadyOpenIsBroughtToTheTopWithoutALinkCo
     installPhoto();
     desktop.open << kPhotoCameraCaption << kPhotoSettingsCaption;
     main->show();
-    app::LinkProg_Photo(3, QString());
+    lm::LinkProg_Photo(3, QString());
     EXPECT_FALSE(QFile::exists(linkage()));
     EXPECT_EQ(desktop.topMost, QStringList{kPhotoSettingsCaption});
     EXPECT_FALSE(desktop.open.contains(kPhotoSettingsCaption));
     EXPECT_TRUE(desktop.started.isEmpty());
 
     // Not open: the command asks the program for it.
-    app::LinkProg_Photo(3, QString());
+    lm::LinkProg_Photo(3, QString());
     EXPECT_EQ(linkKey(u"連携"_s, u"cmd"_s), u"0"_s); // written as 3, consumed by the program
     EXPECT_EQ(desktop.topMost.size(), 2);
 }
@@ -271,7 +271,7 @@ TEST_F(LinkProgramTest, SettingsScreenAlreadyOpenIsBroughtToTheTopWithoutALinkCo
 TEST_F(LinkProgramTest, ClearLeavesCommandOneAndAnEmptyRegistration)
 {
     installPhoto();
-    app::LinkProg_Photo(1, QString());
+    lm::LinkProg_Photo(1, QString());
     EXPECT_EQ(linkKey(u"連携"_s, u"cmd"_s), u"1"_s);
     EXPECT_EQ(linkKey(u"車両データ"_s, u"登録番号"_s), QString());
 }
@@ -279,9 +279,9 @@ TEST_F(LinkProgramTest, ClearLeavesCommandOneAndAnEmptyRegistration)
 TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
 {
     installPhoto();
-    app::PhotoVehicle v{u"プリウス"_s, u"山田"_s,  u"東京都"_s, u"2020/4"_s,
-                        u"普通"_s,     u"ZVW50"_s, u"12000"_s,  QString()};
-    app::LinkProg_Photo(4, kCarId, v, true);
+    lm::PhotoVehicle v{u"プリウス"_s, u"山田"_s,  u"東京都"_s, u"2020/4"_s,
+                       u"普通"_s,     u"ZVW50"_s, u"12000"_s,  QString()};
+    lm::LinkProg_Photo(4, kCarId, v, true);
     const QString file = path(u"cars/"_s) + kRegText + u".ini"_s;
     auto key = [&](const char* section, const char* k) {
         return ini::GetPrivateProfileString(QString::fromUtf8(section), QString::fromUtf8(k), u"<none>"_s,
@@ -292,7 +292,7 @@ TEST_F(LinkProgramTest, VehicleDataFullOrOnlyTheGivenTexts)
     EXPECT_EQ(key("汎用データ", "撮影日時"), QString());
     EXPECT_EQ(key("汎用データ", "メモ"), QString());
 
-    app::LinkProg_Photo(4, kCarId, inspectors(u"佐藤,鈴木"_s), false);
+    lm::LinkProg_Photo(4, kCarId, inspectors(u"佐藤,鈴木"_s), false);
     EXPECT_EQ(key("汎用データ", "検査員"), u"佐藤,鈴木"_s);
     EXPECT_EQ(key("車両データ", "車種"), u"プリウス"_s); // the others stay as they were
     EXPECT_EQ(key("車両データ", "走行距離"), u"12000"_s);
@@ -305,8 +305,8 @@ TEST_F(LinkProgramTest, WithoutItsSettingsFileNothingIsWrittenAnywhere)
     QFile::remove(photoDir() + u"/INI/LM-Photo.ini"_s);
     const QString cwd = QDir::currentPath();
     QDir::setCurrent(path(u"data"_s));
-    app::LinkProg_Photo(1, QString());
-    app::LinkProg_Photo(4, kCarId, inspectors(u"佐藤"_s), false);
+    lm::LinkProg_Photo(1, QString());
+    lm::LinkProg_Photo(4, kCarId, inspectors(u"佐藤"_s), false);
     QDir::setCurrent(cwd);
     EXPECT_FALSE(QFile::exists(path(u"data/Linkage.ini"_s)));
     EXPECT_TRUE(QDir(path(u"data"_s)).entryList({u"*品川*"_s}).isEmpty());
@@ -317,9 +317,9 @@ TEST_F(LinkProgramTest, APreviewThatNeverAppearsIsReportedAndTheMainWindowStays)
 {
     installPhoto();
     desktop.linkage.clear(); // the program shows its camera but never the preview
-    app::linkProgState().PhotoWindowWaitSeconds = 0.2;
+    lm::linkProgState().PhotoWindowWaitSeconds = 0.2;
     main->show();
-    app::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(2, kCarId);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, u"車両写真"_s);
     EXPECT_FALSE(main->isMinimized());
@@ -328,8 +328,8 @@ TEST_F(LinkProgramTest, APreviewThatNeverAppearsIsReportedAndTheMainWindowStays)
 TEST_F(LinkProgramTest, ANotInstalledPhotoProgramIsNeitherStartedNorWaitedFor)
 {
     settings::sysIni().PhotoExePath.clear();
-    app::LinkProg_Photo(0, QString());
-    app::LinkProg_Photo(2, kCarId);
+    lm::LinkProg_Photo(0, QString());
+    lm::LinkProg_Photo(2, kCarId);
     EXPECT_TRUE(desktop.started.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
 }

@@ -2,7 +2,9 @@
 // The two companion programs that run beside the system and exchange data with it through folders and
 // small INI files: the alignment simple-diagnosis program (its link folders re-target the inspection
 // lines' shared folders) and the photo program (started, told which vehicle to show, given each vehicle's
-// data, its print preview and settings screen opened over the minimised main window).
+// data, its print preview and settings screen opened over the minimised main window). Here, below the
+// screens, so that the start-up and closing sequences and the work screens (measurement settings,
+// operating environment, certificate entry, record book) all reach them.
 
 #include <QPointer>
 #include <QString>
@@ -10,7 +12,7 @@
 #include <cstdint>
 #include <functional>
 
-namespace lm::app
+namespace lm
 {
 
 inline const QString kAlignCaption = QStringLiteral("アライメント簡易診断 (LM接続)");
@@ -64,4 +66,4 @@ void LinkProg_Alignment(int mode, int16_t linkKind, bool apply, int16_t lineNo, 
 void LinkProg_Photo(int cmd, const QString& carIdDisp, const PhotoVehicle& vehicle = {},
                     bool fullWrite = true);
 
-} // namespace lm::app
+} // namespace lm

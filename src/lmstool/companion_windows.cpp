@@ -2,7 +2,7 @@
 // each window's _NET_WM_NAME) and the window manager's requests to close a window and to keep it above
 // the others. Without a window system the alignment program is found by its running process instead.
 
-#include "app/link_programs.h"
+#include "lmstool/link_programs.h"
 
 #include "platform/process/process.h"
 
@@ -14,7 +14,7 @@
 #include <optional>
 #include <xcb/xcb.h>
 
-namespace lm::app
+namespace lm
 {
 
 namespace
@@ -138,4 +138,4 @@ CompanionWindows desktopWindows()
     return w;
 }
 
-} // namespace lm::app
+} // namespace lm

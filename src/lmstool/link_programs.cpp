@@ -1,4 +1,4 @@
-#include "app/link_programs.h"
+#include "lmstool/link_programs.h"
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
@@ -17,7 +17,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
-namespace lm::app
+namespace lm
 {
 
 namespace
@@ -362,4 +362,4 @@ void LinkProg_Photo(int cmd, const QString& carIdDisp, const PhotoVehicle& vehic
     }
 }
 
-} // namespace lm::app
+} // namespace lm
