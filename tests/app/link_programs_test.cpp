@@ -7,6 +7,7 @@
 #include "lmstool/link_programs.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
+#include "settings/mesinit_settings.h"
 #include "settings/sysinit_settings.h"
 
 #include <QSet>
@@ -332,6 +333,23 @@ TEST_F(LinkProgramTest, ANotInstalledPhotoProgramIsNeitherStartedNorWaitedFor)
     lm::LinkProg_Photo(2, kCarId);
     EXPECT_TRUE(desktop.started.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// Each line's side-slip diagnosis switch is taken as its settings file is read: line 2's only when the
+// second line is on.
+TEST_F(LinkProgramTest, DiagnosisSwitchesComeFromEachLinesSettingsFile)
+{
+    const QString section = u"ｻｲﾄﾞｽﾘｯﾌﾟ"_s, key = u"SST診断機能"_s;
+    ini::WritePrivateProfileString(section, key, u"0"_s, dataFile(u"MESINIT.ini"_s));
+    ini::WritePrivateProfileString(section, key, u"1"_s, dataFile(u"MESINIT1.ini"_s));
+    for (const auto& [secondLine, line2] : {std::pair{u"1"_s, 1}, std::pair{u"0"_s, 0}}) {
+        ini::WritePrivateProfileString(u"動作条件"_s, u"検査ライン×2"_s, secondLine,
+                                       dataFile(u"SYSINIT.ini"_s));
+        lm::loadSettingsWithDiagnosisSwitches();
+        EXPECT_EQ(lm::linkProgState().SstDiagLine1, 0);
+        EXPECT_EQ(lm::linkProgState().SstDiagLine2, line2) << secondLine.toStdString();
+        EXPECT_EQ(settings::mesIni().SstDiagnosis, 0); // line 1's settings stay in memory
+    }
 }
 
 } // namespace
