@@ -15,6 +15,7 @@
 #include "base/run_state.h"
 #include "lmstool/CommPopup.h"
 #include "lmstool/DbMaintenance.h"
+#include "lmstool/link_programs.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -529,13 +530,15 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     const auto& p = settings::paths();
     storeState().DataBaseDir = QDir::cleanPath(p.DataBaseDir);
     storeState().JuryoTallyOn = p.JuryoTallyOn;
-    guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsBeforeDatabaseCheck(); });
+    guarded(QStringLiteral("設定ファイルの読込み"), [] { loadSettingsWithDiagnosisSwitches(); });
     if (!settings::sysIni().MainCaption.isEmpty())
         setWindowTitle(settings::sysIni().MainCaption);
     if (linkHooks().HolidayIni_Read)
         linkHooks().HolidayIni_Read();
-    if (linkHooks().LinkProg_Alignment)
-        linkHooks().LinkProg_Alignment(0);
+    linkProgState().mainWindow = this;
+    LinkProg_Alignment(0, 0, false, 1, false);
+    if (settings::sysIni().VehiclePhoto == 1)
+        LinkProg_Photo(0, QString());
     if (linkHooks().Trasas_Start)
         linkHooks().Trasas_Start();
     guarded(QStringLiteral("検査ライン連携フォルダーの準備"), [this] { startLinkFolders(); });
@@ -793,10 +796,12 @@ void LmMDIForm::MDIForm_Unload()
                             QStringLiteral("重量税印紙集計表"));
         }
     }
-    if (linkHooks().LinkProg_Alignment)
-        linkHooks().LinkProg_Alignment(1);
-    if (linkHooks().LinkProg_Photo && settings::sysIni().VehiclePhoto == 1)
-        linkHooks().LinkProg_Photo(1, QString());
+    // No line uses the alignment program any more: it is closed.
+    linkProgState().SstDiagLine1 = 0;
+    linkProgState().SstDiagLine2 = 0;
+    LinkProg_Alignment(1, 0, false, 1, false);
+    if (settings::sysIni().VehiclePhoto == 1)
+        LinkProg_Photo(1, QString());
     ExtProcess_Kill(QStringLiteral("GaugeBridge"), true);
     delete commPopup_;
     commPopup_ = nullptr;

@@ -6,6 +6,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/PasswordApproval.h"
+#include "lmstool/link_programs.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
@@ -414,8 +415,7 @@ void Photo_Run(MenuHost& host)
 {
     if (!MenuPre_VehicleGet(host, 0) || !MenuPre_StepChk(host, 0xC0000000u, 1, QStringLiteral("測定")))
         return;
-    if (linkHooks().LinkProg_Photo)
-        linkHooks().LinkProg_Photo(2, runState().CurCarId);
+    LinkProg_Photo(2, runState().CurCarId);
 }
 
 bool CustomerPassword_Ask(MenuHost&)

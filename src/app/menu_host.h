@@ -70,8 +70,6 @@ struct LinkHooks {
     // when the line folder cannot be used.
     std::function<bool(int line, const QString& carId)> LineReserve_Remove;
     std::function<void(const QString& folder)> HostLog_Show;
-    std::function<void(int command, const QString& carId)> LinkProg_Photo;
-    std::function<void(int mode)> LinkProg_Alignment;
     // The password approval dialog (unset: the program's own dialog); nothing when cancelled.
     std::function<std::optional<QString>(const QString& caption, const QString& prompt)> PasswordPrompt;
     void reset() { *this = LinkHooks{}; }

@@ -3,6 +3,7 @@
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
+#include "store/car_model_fields.h"
 #include "store/master_paths.h"
 #include "store/shashu_table.h"
 #include "vehicle/value_formats.h"
@@ -17,47 +18,11 @@ namespace
 
 const QString Table = QStringLiteral("M車種");
 
-// ---- conversions of one column into its member -----------------------------------------------------------
-
 double number(const QVariant& v)
 {
     return vb::CDbl(v);
 }
 
-// "Column when below N, else N": a Null and any value of N or more give N.
-int16_t cappedInt(const QVariant& v, int16_t cap)
-{
-    return (v.isNull() || number(v) >= cap) ? cap : vb::CInt(v);
-}
-int32_t cappedLong(const QVariant& v, int32_t cap)
-{
-    return (v.isNull() || number(v) >= cap) ? cap : vb::CLng(v);
-}
-float cappedSingle(const QVariant& v, float cap)
-{
-    return (v.isNull() || number(v) >= double(cap)) ? cap : vb::CSng(number(v));
-}
-// The second sizes: a missing or too large value gives 0.
-int16_t limitedOrZero(const QVariant& v, int16_t limit)
-{
-    return (v.isNull() || number(v) >= limit) ? int16_t(0) : vb::CInt(v);
-}
-int16_t intOr(const QVariant& v, int16_t fallback)
-{
-    return v.isNull() ? fallback : vb::CInt(v);
-}
-int32_t longOr(const QVariant& v, int32_t fallback)
-{
-    return v.isNull() ? fallback : vb::CLng(v);
-}
-uint8_t byteOr(const QVariant& v, uint8_t fallback)
-{
-    return v.isNull() ? fallback : vb::CByte(v);
-}
-float singleOr(const QVariant& v, float fallback)
-{
-    return v.isNull() ? fallback : vb::CSng(number(v));
-}
 QString textOf(const QVariant& v)
 {
     return v.isNull() ? QString() : v.toString();
@@ -68,145 +33,24 @@ int16_t halfEvenTenth(int16_t v)
     return static_cast<int16_t>(vb::Round(v / 10.0));
 }
 
-// The default side-slip limits (measurement settings, [ｻｲﾄﾞｽﾘｯﾌﾟ]) as single-precision values.
-std::array<float, 2> sideSlipDefaults()
-{
-    return {vb::CSng(CarModel_SideSlipLimit()[0]), vb::CSng(CarModel_SideSlipLimit()[1])};
-}
-
-// ---- a row into the record (modes 0 and 7) ----------------------------------------------------------------
-
-void readSideSlip(const dao::Recordset& rs, CarModelRec& r)
-{
-    const auto limits = sideSlipDefaults();
-    auto col = [&](const char* name) { return rs.value(QString::fromUtf8(name)); };
-    r.SSTフラグ1_保安 = intOr(col("SSTフラグ1_保安"), 1);
-    r.SST基準値1_保安 = singleOr(col("SST基準値1_保安"), limits[0]);
-    r.SSTフラグ2_保安 = intOr(col("SSTフラグ2_保安"), 2);
-    r.SST基準値2_保安 = singleOr(col("SST基準値2_保安"), limits[0]);
-    r.SSTフラグ1_社内 = intOr(col("SSTフラグ1_社内"), 1);
-    r.SST基準値1_社内 = singleOr(col("SST基準値1_社内"), limits[1]);
-    r.SSTフラグ2_社内 = intOr(col("SSTフラグ2_社内"), 2);
-    r.SST基準値2_社内 = singleOr(col("SST基準値2_社内"), limits[1]);
-    CarModel_NormalizeSideSlip(r, 0);
-}
+// ---- a row into the record (modes 0 and 7) and the record into a row (mode 1), by the shared list -----
 
 void readRow(const dao::Recordset& rs, CarModelRec& r)
 {
-    auto col = [&](const char* name) { return rs.value(QString::fromUtf8(name)); };
-    r.車名コード = intOr(col("車名コード"), 0);
-    r.型式 = vb::StrConv(textOf(col("型式")), vb::vbNarrow);
-    r.形状コード = intOr(col("形状コード"), 0);
-    r.原動機型式 = textOf(col("原動機型式"));
-    r.定員1 = cappedInt(col("定員1"), 99);
-    r.定員2 = cappedInt(col("定員2"), 99);
-    r.積載量1 = cappedLong(col("積載量1"), 99999);
-    r.積載量2 = cappedLong(col("積載量2"), 99999);
-    r.車両重量 = cappedLong(col("車両重量"), 99999);
-    r.総重量1 = cappedLong(col("総重量1"), 999999);
-    r.総重量2 = cappedLong(col("総重量2"), 999999);
-    r.長さ = intOr(col("長さ"), 0);
-    r.幅 = intOr(col("幅"), 0);
-    r.高さ = intOr(col("高さ"), 0);
-    CarModel_SizeRule(r.長さ, r.幅, r.高さ);
-    CarModel_SplitDisplacement(textOf(col("排気量")), r.排気量, r.排気量kw);
-    r.前前軸重 = cappedInt(col("前前軸重"), 32767);
-    r.前後軸重 = cappedInt(col("前後軸重"), 32767);
-    r.後前軸重 = cappedInt(col("後前軸重"), 32767);
-    r.後後軸重 = cappedInt(col("後後軸重"), 32767);
-    r.右灯高さ = cappedSingle(col("右灯高さ"), 999.8f);
-    r.左灯高さ = cappedSingle(col("左灯高さ"), 999.8f);
-    r.・種別 = byteOr(col("・種別"), 9);
-    r.・前照灯数 = byteOr(col("・前照灯数"), 9);
-    r.・速度検出 = byteOr(col("・速度検出"), 9);
-    r.・駐車位置 = byteOr(col("・駐車位置"), 9);
-    r.・軸操舵 = byteOr(col("・軸操舵"), 9);
-    r.・エンジン = byteOr(col("・エンジン"), 9);
-    r.・燃料種類 = byteOr(col("・燃料種類"), 9);
-    r.・分離 = byteOr(col("・分離"), 9);
-    r.装備2 = longOr(col("装備2"), 0);
-    r.通称名 = textOf(col("通称名"));
-    r.定員文字 = textOf(col("定員文字"));
-    r.SST判定種別 = byteOr(col("SST判定種別"), 0);
-    r.騒音規制年度 = textOf(col("騒音規制年度"));
-    r.騒音判定基準 = byteOr(col("騒音判定基準"), 0);
-    r.軸重不明 = {0, 0, 0, 0};
-    r.長さ2 = limitedOrZero(col("長さ2"), 9999);
-    r.幅2 = limitedOrZero(col("幅2"), 999);
-    r.高さ2 = limitedOrZero(col("高さ2"), 999);
-    r.オパシ車種 = byteOr(col("オパシ車種"), 9);
-    readSideSlip(rs, r);
-    r.定員3 = intOr(col("定員3"), r.定員3);
-    r.積載量3 = longOr(col("積載量3"), r.積載量3);
-    r.車両重量2 = longOr(col("車両重量2"), r.車両重量2);
-    r.総重量3 = longOr(col("総重量3"), r.総重量3);
-    r.四輪操舵 = intOr(col("四輪操舵"), r.四輪操舵);
-    r.近接排気騒音基準値 = intOr(col("近接排気騒音基準値"), r.近接排気騒音基準値);
+    for (const CarModelField& f : CarModel_Fields()) {
+        if (f.masterRead)
+            f.masterRead(r, rs.value(f.field.column.name));
+        CarModel_After(f.after, r);
+    }
 }
-
-// ---- the record into a row (mode 1) -----------------------------------------------------------------------
 
 void writeRow(dao::Recordset& rs, const CarModelRec& r)
 {
-    auto set = [&](const char* name, const QVariant& v) { rs.setValue(QString::fromUtf8(name), v); };
-    if (r.車種コード != 0)
-        set("車種コード", r.車種コード);
-    set("車名コード", r.車名コード);
-    set("型式", r.型式);
-    set("形状コード", r.形状コード);
-    set("原動機型式", r.原動機型式);
-    set("定員1", r.定員1);
-    set("定員2", r.定員2);
-    set("積載量1", r.積載量1);
-    set("積載量2", r.積載量2);
-    set("車両重量", r.車両重量);
-    set("総重量1", r.総重量1);
-    set("総重量2", r.総重量2);
-    set("長さ", r.長さ);
-    set("幅", r.幅);
-    set("高さ", r.高さ);
-    set("排気量", r.排気量kw != 0 ? r.排気量 + QStringLiteral("kw") : r.排気量);
-    set("前前軸重", r.前前軸重);
-    set("前後軸重", r.前後軸重);
-    set("後前軸重", r.後前軸重);
-    set("後後軸重", r.後後軸重);
-    set("右灯高さ", r.右灯高さ);
-    set("左灯高さ", r.左灯高さ);
-    set("・種別", r.・種別);
-    set("・前照灯数", r.・前照灯数);
-    set("・速度検出", r.・速度検出);
-    set("・駐車位置", r.・駐車位置);
-    set("・軸操舵", r.・軸操舵);
-    set("・エンジン", r.・エンジン);
-    set("・燃料種類", r.・燃料種類);
-    set("・分離", r.・分離);
-    set("装備2", r.装備2);
-    set("通称名", r.通称名);
-    set("定員文字", r.定員文字);
-    set("型式指定", r.型式指定);
-    set("類別区分", r.類別区分);
-    set("SST判定種別", r.SST判定種別);
-    set("騒音規制年度", r.騒音規制年度);
-    set("騒音判定基準", r.騒音判定基準);
-    set("軸重不明", QStringLiteral("0000")); // the axle flags are never kept in the master
-    set("長さ2", r.長さ2);
-    set("幅2", r.幅2);
-    set("高さ2", r.高さ2);
-    set("オパシ車種", r.オパシ車種);
-    set("SSTフラグ1_保安", r.SSTフラグ1_保安);
-    set("SST基準値1_保安", r.SST基準値1_保安);
-    set("SSTフラグ2_保安", r.SSTフラグ2_保安);
-    set("SST基準値2_保安", r.SST基準値2_保安);
-    set("SSTフラグ1_社内", r.SSTフラグ1_社内);
-    set("SST基準値1_社内", r.SST基準値1_社内);
-    set("SSTフラグ2_社内", r.SSTフラグ2_社内);
-    set("SST基準値2_社内", r.SST基準値2_社内);
-    set("定員3", r.定員3);
-    set("積載量3", r.積載量3);
-    set("車両重量2", r.車両重量2);
-    set("総重量3", r.総重量3);
-    set("四輪操舵", r.四輪操舵);
-    set("近接排気騒音基準値", r.近接排気騒音基準値);
+    for (const CarModelField& f : CarModel_Fields()) {
+        const std::optional<QVariant> v = f.masterWrite ? f.masterWrite(r) : f.field.write(r);
+        if (v)
+            rs.setValue(f.field.column.name, *v);
+    }
 }
 
 // ---- mode 11: the model-wide values into every row of the type designation ----------------------------

@@ -257,7 +257,7 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
 // The value of a column: the measurement blocks by position, the others by name.
 QVariant columnValue(const dao::Recordset& rs, const fields::FieldList<KensaRec>& list, int i)
 {
-    return i < KensaBlockColumns ? rs.value(i + 1) : rs.value(list[i].column.name);
+    return i < KensaBlockColumns ? rs.value(i + 1) : fields::valueAt(rs, i + 1, list[i].column.name);
 }
 
 // Read step (after the clear step): a Null column leaves its member at the cleared value. A value that

@@ -64,9 +64,17 @@ QString TenthsDigits_Encode(std::span<const float> values)
 
 void TenthsDigits_Decode(const QString& text, std::span<float> values)
 {
+    auto digit = [&](qsizetype at) { return text.at(at) >= u'0' && text.at(at) <= u'9'; };
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const QString piece = text.mid(qsizetype(3 * i), 3);
-        values[i] = vb::CSng(vb::Val(piece) / 10.0);
+        const qsizetype at = qsizetype(3 * i);
+        if (at + 3 <= text.size() && digit(at) && digit(at + 1) && digit(at + 2)) {
+            // Three digits, as the encoder writes them: their number without the general parser.
+            const int n = (text.at(at).unicode() - u'0') * 100 + (text.at(at + 1).unicode() - u'0') * 10 +
+                          (text.at(at + 2).unicode() - u'0');
+            values[i] = vb::CSng(n / 10.0);
+            continue;
+        }
+        values[i] = vb::CSng(vb::Val(text.mid(at, 3)) / 10.0);
     }
 }
 

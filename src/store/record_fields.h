@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace lm::fields
 {
@@ -29,6 +30,22 @@ template <std::size_t N> std::array<QDateTime, N> zeroDates()
     return out;
 }
 
+// The number of a value as the data layer reads it from a column (an integer or a double), without the
+// general conversion; nullopt for any other value.
+inline std::optional<double> storedNumber(const QVariant& v)
+{
+    switch (v.typeId()) {
+    case QMetaType::Int:
+        return double(*static_cast<const int*>(v.constData()));
+    case QMetaType::LongLong:
+        return double(*static_cast<const qlonglong*>(v.constData()));
+    case QMetaType::Double:
+        return *static_cast<const double*>(v.constData());
+    default:
+        return std::nullopt;
+    }
+}
+
 template <> struct Conv<QString> {
     static constexpr dao::ColumnType type = dao::ColumnType::Text;
     static QString from(const QVariant& v) { return v.toString(); }
@@ -37,22 +54,38 @@ template <> struct Conv<QString> {
 };
 template <> struct Conv<uint8_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Byte;
-    static uint8_t from(const QVariant& v) { return vb::CByte(v); }
+    static uint8_t from(const QVariant& v)
+    {
+        const std::optional<double> n = storedNumber(v);
+        return n ? vb::CByte(*n) : vb::CByte(v);
+    }
     static QVariant to(uint8_t x) { return QVariant(int(x)); }
 };
 template <> struct Conv<int16_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Integer;
-    static int16_t from(const QVariant& v) { return vb::CInt(v); }
+    static int16_t from(const QVariant& v)
+    {
+        const std::optional<double> n = storedNumber(v);
+        return n ? vb::CInt(*n) : vb::CInt(v);
+    }
     static QVariant to(int16_t x) { return QVariant(int(x)); }
 };
 template <> struct Conv<int32_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Long;
-    static int32_t from(const QVariant& v) { return vb::CLng(v); }
+    static int32_t from(const QVariant& v)
+    {
+        const std::optional<double> n = storedNumber(v);
+        return n ? vb::CLng(*n) : vb::CLng(v);
+    }
     static QVariant to(int32_t x) { return QVariant(int(x)); }
 };
 template <> struct Conv<float> {
     static constexpr dao::ColumnType type = dao::ColumnType::Single;
-    static float from(const QVariant& v) { return vb::CSng(vb::CDbl(v)); }
+    static float from(const QVariant& v)
+    {
+        const std::optional<double> n = storedNumber(v);
+        return vb::CSng(n ? *n : vb::CDbl(v));
+    }
     static QVariant to(float x) { return QVariant(double(x)); }
 };
 template <> struct Conv<QDateTime> {
@@ -120,11 +153,21 @@ Field<Rec> custom(const schema::Column& column, std::function<void(Rec&, const Q
     return Field<Rec>{column, std::move(read), std::move(write)};
 }
 
+// The value of a column, read at `expected` when the column stands there (a table made from its list has
+// its columns after the key in list order), else found by its name.
+inline QVariant valueAt(const dao::Recordset& rs, int expected, const QString& column)
+{
+    if (expected < rs.fieldCount() && rs.fieldName(expected) == column)
+        return rs.value(expected);
+    return rs.value(column);
+}
+
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.
 template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const FieldList<Rec>& list)
 {
-    for (const Field<Rec>& f : list) {
-        const QVariant v = f.ordinal >= 0 ? rs.value(f.ordinal) : rs.value(f.column.name);
+    for (int i = 0; i < list.size(); ++i) {
+        const Field<Rec>& f = list[i];
+        const QVariant v = f.ordinal >= 0 ? rs.value(f.ordinal) : valueAt(rs, i + 1, f.column.name);
         if (!v.isNull())
             f.read(rec, v);
     }

@@ -61,19 +61,41 @@ QString createTableSql(const Table& table, const QString& schemaName)
         .arg(quoteIdent(schemaName), quoteIdent(table.name), cols.join(QStringLiteral(", ")));
 }
 
+namespace
+{
+
+bool isText(const Table& table, const QString& column)
+{
+    for (const Column& c : table.columns)
+        if (c.name == column)
+            return c.type == dao::ColumnType::Text || c.type == dao::ColumnType::Memo;
+    return false;
+}
+
+QString indexName(const Table& table, int n)
+{
+    return table.name + QStringLiteral("_一意") + QString::number(n);
+}
+
+// One unique index; its text keys compare without regard to case whatever their column declares, so
+// that files made before the columns declared it get the same index.
+QString createIndexSql(const Table& table, const QString& schemaName, int n)
+{
+    QStringList cols;
+    for (const QString& c : table.uniqueKeys[n - 1])
+        cols << quoteIdent(c) + (isText(table, c) ? QStringLiteral(" COLLATE NOCASE") : QString());
+    return QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)")
+        .arg(quoteIdent(schemaName), quoteIdent(indexName(table, n)), quoteIdent(table.name),
+             cols.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 QStringList createIndexSql(const Table& table, const QString& schemaName)
 {
     QStringList sql;
-    int n = 0;
-    for (const QStringList& key : table.uniqueKeys) {
-        QStringList cols;
-        for (const QString& c : key)
-            cols << quoteIdent(c);
-        sql << QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)")
-                   .arg(quoteIdent(schemaName),
-                        quoteIdent(table.name + QStringLiteral("_一意") + QString::number(++n)),
-                        quoteIdent(table.name), cols.join(QStringLiteral(", ")));
-    }
+    for (int n = 1; n <= table.uniqueKeys.size(); ++n)
+        sql << createIndexSql(table, schemaName, n);
     return sql;
 }
 
@@ -95,6 +117,54 @@ int addMissingColumns(dao::Database& db, const Table& table)
     return created;
 }
 
+// Whether an existing index compares each text key without regard to case.
+bool keysFoldCase(dao::Database& db, const Table& table, int n)
+{
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1"),
+                     {indexName(table, n), db.alias()});
+    if (rs.eof())
+        return false; // no such index
+    for (; !rs.eof(); rs.moveNext())
+        if (isText(table, rs.value(0).toString()) &&
+            rs.value(1).toString().compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) != 0)
+            return false;
+    return true;
+}
+
+// Keys that differ only in letter case, which a unique index without regard to case cannot take.
+bool hasCaseTwins(dao::Database& db, const Table& table, int n)
+{
+    QStringList cols;
+    for (const QString& c : table.uniqueKeys[n - 1])
+        cols << quoteIdent(c) + (isText(table, c) ? QStringLiteral(" COLLATE NOCASE") : QString());
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT 1 FROM %1 GROUP BY %2 HAVING COUNT(*) > 1 LIMIT 1")
+                         .arg(db.qualified(table.name), cols.join(QStringLiteral(", "))));
+    return !rs.eof();
+}
+
+// The unique indexes of a table made by an older version (text keys compared as written, or missing)
+// are made again with keys that compare without regard to case, so that a key search is answered by the
+// index. A table holding keys that differ only in case keeps its index as it is, and is named.
+int mendKeyIndexes(dao::Database& db, const Table& table)
+{
+    int mended = 0;
+    for (int n = 1; n <= table.uniqueKeys.size(); ++n) {
+        if (keysFoldCase(db, table, n))
+            continue;
+        if (hasCaseTwins(db, table, n)) {
+            qWarning("%s: keys differing only in letter case; index kept", qUtf8Printable(table.name));
+            continue;
+        }
+        db.execute(QStringLiteral("DROP INDEX IF EXISTS %1.%2")
+                       .arg(quoteIdent(db.alias()), quoteIdent(indexName(table, n))));
+        db.execute(createIndexSql(table, db.alias(), n));
+        ++mended;
+    }
+    return mended;
+}
+
 } // namespace
 
 int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
@@ -102,7 +172,7 @@ int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
     int created = 0;
     for (const Table& table : tables) {
         if (db.hasTable(table.name)) {
-            created += addMissingColumns(db, table);
+            created += addMissingColumns(db, table) + mendKeyIndexes(db, table);
             continue;
         }
         db.execute(createTableSql(table, db.alias()));

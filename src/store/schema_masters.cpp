@@ -2,6 +2,7 @@
 
 #include "store/schema_masters.h"
 
+#include "store/car_model_fields.h"
 #include "store/juryo_tally.h"
 #include "store/schema_codes.h"
 
@@ -23,68 +24,7 @@ Column col(const char* name, T type = T::Text, int size = 0)
 
 Table carModelTable()
 {
-    return Table{QStringLiteral("M車種"),
-                 QStringLiteral("車種マスター"),
-                 0,
-                 {col("車種コード", T::Long),
-                  col("車名コード", T::Integer),
-                  col("型式"),
-                  col("形状コード", T::Integer),
-                  col("原動機型式"),
-                  col("定員1", T::Integer),
-                  col("定員2", T::Integer),
-                  col("積載量1", T::Long),
-                  col("積載量2", T::Long),
-                  col("車両重量", T::Long),
-                  col("総重量1", T::Long),
-                  col("総重量2", T::Long),
-                  col("長さ", T::Integer),
-                  col("幅", T::Integer),
-                  col("高さ", T::Integer),
-                  col("排気量"),
-                  col("前前軸重", T::Integer),
-                  col("前後軸重", T::Integer),
-                  col("後前軸重", T::Integer),
-                  col("後後軸重", T::Integer),
-                  col("右灯高さ", T::Single),
-                  col("左灯高さ", T::Single),
-                  col("・種別", T::Byte),
-                  col("・前照灯数", T::Byte),
-                  col("・速度検出", T::Byte),
-                  col("・駐車位置", T::Byte),
-                  col("・軸操舵", T::Byte),
-                  col("・エンジン", T::Byte),
-                  col("・燃料種類", T::Byte),
-                  col("・分離", T::Byte),
-                  col("装備2", T::Long),
-                  col("通称名"),
-                  col("定員文字"),
-                  col("型式指定", T::Text, 5),
-                  col("類別区分", T::Text, 4),
-                  col("SST判定種別", T::Byte),
-                  col("騒音規制年度"),
-                  col("騒音判定基準", T::Byte),
-                  col("軸重不明", T::Text, 4),
-                  col("長さ2", T::Integer),
-                  col("幅2", T::Integer),
-                  col("高さ2", T::Integer),
-                  col("オパシ車種", T::Byte),
-                  col("SSTフラグ1_保安", T::Integer),
-                  col("SST基準値1_保安", T::Single),
-                  col("SSTフラグ2_保安", T::Integer),
-                  col("SST基準値2_保安", T::Single),
-                  col("SSTフラグ1_社内", T::Integer),
-                  col("SST基準値1_社内", T::Single),
-                  col("SSTフラグ2_社内", T::Integer),
-                  col("SST基準値2_社内", T::Single),
-                  col("定員3", T::Integer),
-                  col("積載量3", T::Long),
-                  col("車両重量2", T::Long),
-                  col("総重量3", T::Long),
-                  col("四輪操舵", T::Integer),
-                  col("近接排気騒音基準値", T::Integer),
-                  col("更新日", T::Date)},
-                 {}};
+    return Table{QStringLiteral("M車種"), QStringLiteral("車種マスター"), 0, CarModel_MasterColumns(), {}};
 }
 
 Table wheelbaseTable()
@@ -168,29 +108,6 @@ QVector<Table> tallyTables()
             Table{QStringLiteral("M登録印紙"), QStringLiteral("登録印紙"), 0, {col("額面", T::Long)}, {}}};
 }
 
-QStringList columnsOf(dao::Database& db, const QString& table)
-{
-    QStringList names;
-    auto rs = db.openQuery(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table});
-    for (; !rs.eof(); rs.moveNext())
-        names << rs.value(0).toString();
-    return names;
-}
-
-int addMissingColumns(dao::Database& db, const Table& table)
-{
-    const QStringList present = columnsOf(db, table.name);
-    int created = 0;
-    for (const Column& c : table.columns) {
-        if (present.contains(c.name))
-            continue;
-        db.execute(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN \"%2\" %3")
-                       .arg(table.name, c.name, declaredType(c)));
-        ++created;
-    }
-    return created;
-}
-
 } // namespace
 
 QVector<Table> carModelTables()
@@ -245,16 +162,10 @@ int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables)
         ++created;
     }
     auto db = dao::Database::open(path);
-    for (const Table& table : tables) {
-        if (db->hasTable(table.name)) {
-            created += addMissingColumns(*db, table);
-            continue;
-        }
-        db->execute(createTableSql(table));
-        for (const QString& sql : createIndexSql(table))
-            db->execute(sql);
-        ++created;
-    }
+    // One database in one transaction: a failure leaves it as it was.
+    dao::Transaction t = db->beginTrans();
+    created += Schema_CreateTables(*db, tables);
+    t.commit();
     db->close();
     return created;
 }

@@ -5,9 +5,11 @@
 
 #include "base/run_state.h"
 #include "platform/dao/dao.h"
+#include "platform/env/env.h"
 #include "platform/vb/vb.h"
 
 #include <QDirIterator>
+#include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -102,6 +104,35 @@ TEST_F(StartUp, FreshInstallationAsksRunsTheCheckAndTheNextStartAsksNothing)
     ASSERT_FALSE(start().has_value());
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
     EXPECT_EQ(main->windowTitle(), kCaption);
+}
+
+// The clock shows seconds in red from the start to the first whole minute, beeps once there and then
+// shows minutes in its own colour once a minute; while the program starts up a tick changes nothing.
+TEST_F(StartUp, TheClockCountsSecondsInRedUntilTheFirstWholeMinute)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    QLabel* clock = main->clockLabel();
+    auto tick = [&](int h, int m, int s) {
+        env::setNow(QDateTime(QDate(2024, 6, 3), QTime(h, m, s)));
+        main->Timer1_Timer();
+        return clock->text();
+    };
+    EXPECT_EQ(tick(10, 0, 58), QStringLiteral("2024-06-03(月) 10:00:58"));
+    EXPECT_EQ(clock->palette().color(QPalette::WindowText), QColor(Qt::red));
+    const int beeps = prompter.beeps;
+
+    EXPECT_EQ(tick(10, 1, 0), QStringLiteral("2024-06-03(月) 10:01"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    EXPECT_NE(clock->palette().color(QPalette::WindowText), QColor(Qt::red));
+    EXPECT_EQ(main->timer(1).interval(), 60000);
+    EXPECT_TRUE(main->timer(1).isActive());
+
+    EXPECT_EQ(tick(10, 2, 0), QStringLiteral("2024-06-03(月) 10:02"));
+    EXPECT_EQ(prompter.beeps, beeps + 1);
+    runState().StartingUp = true;
+    EXPECT_EQ(tick(10, 3, 0), QStringLiteral("2024-06-03(月) 10:02"));
+    runState().StartingUp = false;
 }
 
 TEST_F(StartUp, CancelOnTheCheckQuestionEndsWithAnError)

@@ -79,4 +79,41 @@ TEST_F(DbMendTest, WithoutAUsableFolderItFails)
     EXPECT_EQ(dbMend({QStringLiteral("/r[%1]").arg(path(QStringLiteral("無い")))}).exitCode, 1);
 }
 
+// A job database of an older version, whose key index compares as written, gets an index that compares
+// without regard to case: the accessor then finds a key typed in another case, through the index.
+TEST_F(DbMendTest, OlderKeyIndexesAreRebuiltWithoutRegardToCase)
+{
+    const QString folder = path(QStringLiteral("old"));
+    QDir().mkpath(folder);
+    ASSERT_EQ(dbMend({QStringLiteral("/r[%1]").arg(folder)}).exitCode, 0);
+    const QString file = folder + QStringLiteral("/各種データ.mdb");
+    {
+        auto db = dao::Database::open(file);
+        db->execute(QStringLiteral("DROP INDEX \"F顧客_一意1\""));
+        db->execute(QStringLiteral("CREATE UNIQUE INDEX \"F顧客_一意1\" ON F顧客 (車両ID COLLATE BINARY)"));
+        db->execute(QStringLiteral("INSERT INTO F顧客 (車両ID, 使用者) VALUES ('1234品川500AB', '山田')"));
+        db->close();
+    }
+    auto collation = [&] {
+        auto db = dao::Database::open(file, true);
+        auto rs =
+            db->openQuery(QStringLiteral("SELECT coll FROM pragma_index_xinfo('F顧客_一意1') WHERE key = 1"));
+        const QString c = rs.eof() ? QString() : rs.value(0).toString();
+        rs.close();
+        db->close();
+        return c;
+    };
+    ASSERT_EQ(collation(), QStringLiteral("BINARY"));
+
+    const Run run = dbMend({QStringLiteral("/r[%1]").arg(folder)});
+    ASSERT_EQ(run.exitCode, 0) << run.out.toStdString();
+    EXPECT_EQ(collation(), QStringLiteral("NOCASE"));
+    auto db = dao::Database::open(file, true);
+    auto rs = db->openRecordset(QStringLiteral("F顧客"));
+    EXPECT_TRUE(rs.findFirst(QStringLiteral("車両ID"), QStringLiteral("1234品川500ab")));
+    EXPECT_EQ(rs.value(QStringLiteral("使用者")).toString(), QStringLiteral("山田"));
+    rs.close();
+    db->close();
+}
+
 } // namespace

@@ -31,5 +31,86 @@ TEST_F(SchemaMastersTest, MissingColumnsAreAddedAndRowsKeptAndASecondRunChangesN
     EXPECT_EQ(schema::Schema_CreateMasters(dbDir), 0);
 }
 
+// ---- key indexes of files made by an older version ------------------------------------------------------
+
+class OldKeyIndexTest : public MasterTest
+{
+protected:
+    const QString file = QStringLiteral("車種/ホイールベース.mdb");
+    // The wheelbase master as an older version made it: keys compared as written.
+    void makeOldMaster(const QVariantList& models)
+    {
+        QDir().mkpath(dbPath(QStringLiteral("車種")));
+        QFile(dbPath(file)).open(QIODevice::WriteOnly);
+        exec(file, QStringLiteral(
+                       "CREATE TABLE Mホイールベース (型式 TEXT, 車名 TEXT, ホイールベース INTEGER, 更新日 "
+                       "REAL)"));
+        exec(file,
+             QStringLiteral("CREATE UNIQUE INDEX Mホイールベース_一意1 ON Mホイールベース (型式, 車名)"));
+        for (const QVariant& m : models)
+            exec(file, QStringLiteral("INSERT INTO Mホイールベース VALUES (?, 'トヨタ', 250, 0)"), {m});
+    }
+    QVariantList keyCollations()
+    {
+        return column(
+            file,
+            QStringLiteral("SELECT coll FROM pragma_index_xinfo('Mホイールベース_一意1') WHERE key = 1"));
+    }
+};
+
+TEST_F(OldKeyIndexTest, AreMadeAgainComparedWithoutRegardToCaseSoAKeySearchUsesThem)
+{
+    makeOldMaster({QStringLiteral("ABC-1"), QStringLiteral("DEF-2")});
+    ASSERT_EQ(keyCollations(), (QVariantList{QStringLiteral("BINARY"), QStringLiteral("BINARY")}));
+
+    EXPECT_GT(schema::Schema_CreateMasters(dbDir), 0);
+    EXPECT_EQ(keyCollations(), (QVariantList{QStringLiteral("NOCASE"), QStringLiteral("NOCASE")}));
+    auto db = dao::Database::open(dbPath(file));
+    {
+        // The search by key is answered by the index, and finds the key in another case.
+        auto rs =
+            db->openQuery(QStringLiteral("EXPLAIN QUERY PLAN SELECT * FROM Mホイールベース WHERE 型式 = ? "
+                                         "COLLATE NOCASE AND 車名 = ? COLLATE NOCASE"),
+                          {QStringLiteral("abc-1"), QStringLiteral("トヨタ")});
+        ASSERT_FALSE(rs.eof());
+        EXPECT_TRUE(rs.value(3).toString().startsWith(QStringLiteral("SEARCH")))
+            << rs.value(3).toString().toStdString();
+    }
+    auto rs = db->openRecordset(QStringLiteral("Mホイールベース"));
+    EXPECT_TRUE(rs.findFirst({{QStringLiteral("型式"), QStringLiteral("abc-1")},
+                              {QStringLiteral("車名"), QStringLiteral("トヨタ")}}));
+    EXPECT_EQ(rs.value(QStringLiteral("型式")).toString(), QStringLiteral("ABC-1"));
+    rs.close();
+    db->close();
+    EXPECT_EQ(schema::Schema_CreateMasters(dbDir), 0); // nothing left to mend
+}
+
+TEST_F(OldKeyIndexTest, KeysDifferingOnlyInCaseKeepTheOldIndexAndTheirRows)
+{
+    makeOldMaster({QStringLiteral("ABC-1"), QStringLiteral("abc-1")});
+    EXPECT_NO_THROW(schema::Schema_CreateMasters(dbDir));
+    EXPECT_EQ(keyCollations(), (QVariantList{QStringLiteral("BINARY"), QStringLiteral("BINARY")}));
+    EXPECT_EQ(scalar(file, QStringLiteral("SELECT COUNT(*) FROM Mホイールベース")).toInt(), 2);
+}
+
+// The vehicle's copy of a model (F車種) holds 車両ID followed by the master's columns, in their order.
+TEST_F(SchemaMastersTest, TheVehicleCopyHasTheMastersColumnsInTheirOrder)
+{
+    auto names = [&](const QString& relative, const QString& table) {
+        QStringList out;
+        for (const QVariant& v :
+             column(relative, QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+            out << v.toString();
+        return out;
+    };
+    schema::Schema_CreateMissing(dbDir);
+    schema::Schema_CreateMasters(dbDir);
+    const QStringList master = names(QStringLiteral("車種/該当なし.mdb"), QStringLiteral("M車種"));
+    const QStringList copy = names(QStringLiteral("各種データ.mdb"), QStringLiteral("F車種"));
+    ASSERT_EQ(master.size(), 58);
+    EXPECT_EQ(copy, QStringList{QStringLiteral("車両ID")} + master.mid(0, master.size() - 1));
+    EXPECT_EQ(master.last(), QStringLiteral("更新日"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -131,7 +131,7 @@ QString orderClause(const QString& orderBy, const Recordset::Impl& rs)
             direction = QLatin1Char(' ') + m.captured(1).toUpper();
             item.truncate(m.capturedStart());
         }
-        parts << quoteIdent(rs.fields[rs.requireOrdinal(item.trimmed())].name) + direction;
+        parts << quoteIdent(rs.fields.at(rs.requireOrdinal(item.trimmed())).name) + direction;
     }
     return QStringLiteral(" ORDER BY ") + parts.join(QStringLiteral(", "));
 }

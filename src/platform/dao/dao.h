@@ -100,7 +100,7 @@ public:
     bool noMatch() const;
 
     int fieldCount() const;
-    QString fieldName(int ordinal) const;
+    const QString& fieldName(int ordinal) const;
     ColumnType fieldType(int ordinal) const;
     int fieldSize(int ordinal) const;           // Text: maximum characters; 0 when unlimited
     int ordinalOf(const QString& column) const; // -1 when there is no such column

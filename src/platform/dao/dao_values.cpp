@@ -299,14 +299,15 @@ QVariant toCriterion(const QVariant& value, const FieldInfo& f)
 
 QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
 {
-    if (stored.isNull())
+    // A stored Null is read as an invalid value (Query::value).
+    if (!stored.isValid())
         return QVariant();
     if (!f.typed)
         return stored;
     switch (f.type) {
     case ColumnType::Text:
     case ColumnType::Memo:
-        return stored.toString();
+        return stored.metaType().id() == QMetaType::QString ? stored : QVariant(stored.toString());
     case ColumnType::Boolean:
         return stored.toLongLong() != 0;
     case ColumnType::Byte:

@@ -71,6 +71,8 @@ QString opOf(const Condition& c)
     static const QStringList allowed{QStringLiteral("="),   QStringLiteral("<>"), QStringLiteral("<"),
                                      QStringLiteral("<="),  QStringLiteral(">"),  QStringLiteral(">="),
                                      QStringLiteral("LIKE")};
+    if (c.op == QLatin1String("="))
+        return c.op; // the usual search, without the clean-up below
     const QString op = c.op.trimmed().toUpper();
     if (!allowed.contains(op))
         throw DaoError(ErrSyntax, QStringLiteral("比較演算子 '%1' は使えません。").arg(c.op));
@@ -131,6 +133,10 @@ void Recordset::Impl::releaseWriteLock()
 
 QString Recordset::Impl::columnList() const
 {
+    // A table's columns in the order its fields were read (pragma_table_info by cid), which is the order
+    // of "*": the short text keeps building, hashing and caching the statement cheap.
+    if (!table.isEmpty())
+        return QStringLiteral("*");
     if (!selectList.isEmpty())
         return selectList;
     QStringList cols;
@@ -456,7 +462,7 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
             tests.push_back(
                 {i, c.op.trimmed().toUpper() == QLatin1String("LIKE")
                         ? c.value
-                        : detail::fromStorage(detail::toCriterion(c.value, fields[i]), fields[i])});
+                        : detail::fromStorage(detail::toCriterion(c.value, fields.at(i)), fields.at(i))});
         }
     }
     for (int p = from; p >= 0 && p < rows.size(); p = step(p, +1)) {
@@ -466,7 +472,7 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
         } else {
             for (int k = 0; k < tests.size() && all; ++k)
                 all = conditionHolds(
-                    detail::fromStorage(rows[p].values[tests[k].first], fields[tests[k].first]),
+                    detail::fromStorage(rows[p].values[tests[k].first], fields.at(tests[k].first)),
                     criteria[k].op.trimmed().toUpper(), tests[k].second);
         }
         if (all) {
@@ -490,22 +496,22 @@ int Recordset::fieldCount() const
     return d->fields.size();
 }
 
-QString Recordset::fieldName(int ordinal) const
+const QString& Recordset::fieldName(int ordinal) const
 {
     d->requireField(ordinal);
-    return d->fields[ordinal].name;
+    return d->fields.at(ordinal).name;
 }
 
 ColumnType Recordset::fieldType(int ordinal) const
 {
     d->requireField(ordinal);
-    return d->fields[ordinal].type;
+    return d->fields.at(ordinal).type;
 }
 
 int Recordset::fieldSize(int ordinal) const
 {
     d->requireField(ordinal);
-    return d->fields[ordinal].size;
+    return d->fields.at(ordinal).size;
 }
 
 int Recordset::ordinalOf(const QString& column) const
@@ -523,7 +529,7 @@ QVariant Recordset::value(int ordinal) const
     d->requireField(ordinal);
     if (d->edit != Impl::EditMode::None)
         return d->buffer[ordinal];
-    return detail::fromStorage(d->current().values[ordinal], d->fields[ordinal]);
+    return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
 }
 
 void Recordset::setValue(const QString& column, const QVariant& v)
@@ -538,7 +544,8 @@ void Recordset::setValue(int ordinal, const QVariant& v)
         throw DaoError(ErrUpdateWithoutEdit,
                        QStringLiteral("AddNew または Edit を実行せずに値を設定しました。"));
     // Checked and converted now, so a value that does not fit fails where it is set.
-    d->buffer[ordinal] = detail::fromStorage(detail::toStorage(v, d->fields[ordinal]), d->fields[ordinal]);
+    d->buffer[ordinal] =
+        detail::fromStorage(detail::toStorage(v, d->fields.at(ordinal)), d->fields.at(ordinal));
     d->dirty[ordinal] = true;
 }
 
@@ -558,7 +565,7 @@ void Recordset::edit()
     const Impl::Row& row = d->current();
     d->buffer.resize(d->fields.size());
     for (int i = 0; i < d->fields.size(); ++i)
-        d->buffer[i] = detail::fromStorage(row.values[i], d->fields[i]);
+        d->buffer[i] = detail::fromStorage(row.values[i], d->fields.at(i));
     d->dirty = QVector<bool>(d->fields.size(), false);
     d->edit = Impl::EditMode::Editing;
 }
@@ -573,8 +580,8 @@ void Recordset::update()
     for (int i = 0; i < d->fields.size(); ++i) {
         if (!d->dirty[i])
             continue;
-        cols << detail::quoteIdent(d->fields[i].name);
-        stored[i] = detail::toStorage(d->buffer[i], d->fields[i]);
+        cols << detail::quoteIdent(d->fields.at(i).name);
+        stored[i] = detail::toStorage(d->buffer[i], d->fields.at(i));
         values << stored[i];
     }
     const QString target = detail::quoteIdent(d->schema) + QLatin1Char('.') + detail::quoteIdent(d->table);
