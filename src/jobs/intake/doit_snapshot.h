@@ -1,0 +1,153 @@
+#pragma once
+// The certificate screen as plain values: every entry field by its control name and index, the Tags of
+// the code fields, the enabled states the rules read, and the screen's working state (the vehicle's job
+// records, the car model and the flags of the load and the fills). The screen copies its widgets into a
+// snapshot and back; the loading, filling, checking and writing of the job records work on the snapshot
+// alone, so they run without widgets.
+
+#include "store/car_model_master.h"
+#include "store/hoken_table.h"
+#include "store/index_table.h"
+#include "store/kensa_record.h"
+#include "store/kokyaku_table.h"
+#include "store/line_records.h"
+#include "store/service_table.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
+#include "store/yoyaku_table.h"
+
+#include <QDate>
+#include <QString>
+#include <QTime>
+#include <array>
+#include <cstdint>
+
+namespace lm::intake
+{
+
+// Flags are Integers with True -1, as everywhere in the job logic.
+constexpr int kTrue = -1;
+
+// A text entry field: its text, its Tag (a code field keeps the entry's code in characters 1 to 5) and
+// whether it is enabled.
+struct TextField {
+    QString Text;
+    QString Tag;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A number entry field. A value outside the field's range is never stored (the fill assigns 0 then).
+struct NumberField {
+    int32_t Value = 0;
+    QString Tag;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A date entry field: a null QDate is no date.
+struct DateField {
+    QDate Value;
+    bool Enabled = true;
+};
+
+// A combo box: its text and the chosen list index (-1 none).
+struct ComboField {
+    QString Text;
+    int ListIndex = -1;
+    bool Enabled = true;
+};
+
+// The values of the entry fields (by the screen's control names and indices).
+struct DoitFields {
+    std::array<TextField, 22> imText1; // certificate items (office 0 ... classification number 21)
+    std::array<TextField, 9> imText2;  // reception items (order number 0 ... common name 8)
+    TextField ImText3;                 // 乗車定員 as text (a formula such as 2+3 allowed)
+    std::array<DateField, 3> imDate1;  // 0 登録年月日, 1 初度登録年月 (day ignored), 2 満了日
+    std::array<DateField, 2> ImDate2;  // 0 受付日, 1 完成予定日
+    QTime ImTime2;                     // 完成予定 time; a null QTime is no time
+    bool ImTime2Enabled = true;
+    std::array<NumberField, 24> ImNumber1; // indices 1-16 and 20-23 exist (0 and 17-19 unused)
+    NumberField imNumber2;                 // 点検時走行距離
+    NumberField ImNumber3;                 // 近接排気騒音基準値
+    std::array<QString, 10> LvCheck1{QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                                     QStringLiteral("0")}; // "1" ticked, "0" not
+    std::array<bool, 10> LvCheck1Enabled{true, true, true, true, true, true, true, true, true, true};
+    QString LvChoice1 = QStringLiteral("1"); // displacement unit: "1" litres, "2" kW
+    std::array<ComboField, 2> CSComboBox1;   // 0 使用の本拠の位置, 1 騒音規制
+};
+
+// The screen's working state: the job records of the vehicle, the car model and the flags that the load,
+// the fills and the registration share.
+struct DoitState {
+    // Call parameters (the opener's globals as the screen saw them).
+    int FormMode = 0;    // 0 identity input, 1 registration-number change
+    int FormSubMode = 0; // 1: vehicle picked in the board's vehicle search
+    QString CurCarId;    // vehicle in display form; empty for a new job
+    QString CurCarIdDisp;
+    QString SearchCarId;
+
+    // The job records of the vehicle.
+    IndexRec indexRec;
+    KokyakuRec kokyakuRec;
+    SharyoRec sharyoRec;
+    KensaRec kensaRec;
+    SagyoRec sagyoRec;
+    BuhinRec buhinRec;
+    HokenRec hokenRec;
+    YoyakuRec yoyakuRec;
+    ServiceRec serviceRec;
+    ServiceEstRec serviceEstRec;
+    ShashuRec shashuRec;
+    CarModelRec CurCarModel;
+    CarModelRec LookupCarModel;
+
+    // Found flags of the load.
+    int IndexFound = 0;
+    int KokyakuFound = 0;
+    int SharyoFound = 0;
+    int KensaFound = 0;
+    int ShashuFound = 0;
+    int YoyakuFound = 0;
+    int CarModelKnown = 0;
+
+    // Screen flags and values.
+    int NewInput = 0;
+    int FirstActivate = 0;
+    int IntakeCheckPending = 0;
+    int IntakeCancelled = 0;
+    int HostRequested = 0;
+    int CertReaderUsed = 0;
+    int ScanRecordUsed = 0;
+    int EquipEntered = 0;
+    int ShashuSearching = 0;
+    int AxleSumOver = 0;
+    int FirstRegChanged = 0;
+    int MileageEntered = 0;
+    QString LoadedCarId;
+    QString LoadedMokushiPattern;
+    QString LoadedMemo;
+    QString KatashikiShitei; // 5 characters
+    QString RuibetsuKubun;   // 4 characters
+    QString FoundKatashiki;
+    QString FoundRuibetsu;
+    int32_t PrevMileage = 0;
+    uint8_t ShapeKind = 0;
+    uint8_t DispUnitKw = 0; // 0 litres, 1 kW
+    std::array<QString, 12> EngineKinds{QStringLiteral("00009")};
+    int EngineKindCount = 1;
+    QString FuelCode = QStringLiteral("00009");
+    QString KirokuboKindList;
+    QString CarNoBefore;
+    QString CarNoAfter;
+};
+
+// What the screen hands to the records logic and takes back.
+struct DoitSnapshot {
+    DoitFields f;
+    DoitState s;
+};
+
+} // namespace lm::intake
