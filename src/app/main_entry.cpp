@@ -2,6 +2,7 @@
 
 #include "app/LmMDIForm.h"
 #include "controls/widget_prompter.h"
+#include "jobs/intake/DoitForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
@@ -17,6 +18,7 @@ int runProgram(int argc, char** argv)
     WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();
+    jobs::registerIntakeScreens();
     int code = 0;
     {
         LmMDIForm window;

@@ -34,12 +34,17 @@ void LvChoice::setContents(const QString& contents)
         const QString caption = line.section(u';', 1);
         QAbstractButton* b = single ? static_cast<QAbstractButton*>(new QCheckBox(caption, this))
                                     : static_cast<QAbstractButton*>(new QRadioButton(caption, this));
+        // Tab reaches a group once, at its first item; the arrow keys move within it.
+        if (!codes_.isEmpty())
+            b->setFocusPolicy(Qt::ClickFocus);
         group_->addButton(b, int(codes_.size()));
         layout()->addWidget(b);
         codes_.push_back(code);
     }
     if (single)
         group_->setExclusive(false);
+    // Tab and setFocus reach the first item.
+    setFocusProxy(codes_.isEmpty() ? nullptr : group_->button(0));
     last_ = Value();
 }
 
