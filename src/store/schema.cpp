@@ -13,9 +13,12 @@ using dao::detail::quoteIdent;
 const QVector<DatabaseDecl>& jobDatabases()
 {
     static const QVector<DatabaseDecl> dbs{
-        {QStringLiteral("インデックス"), InIndex, 1},  {QStringLiteral("各種データ"), InKakushu, 1},
-        {QStringLiteral("作業データ"), InSagyo, 1},    {QStringLiteral("部品データ"), InBuhin, 1},
+        {QStringLiteral("インデックス"), InIndex, 1},
+        {QStringLiteral("各種データ"), InKakushu, 1},
+        {QStringLiteral("作業データ"), InSagyo, 1},
+        {QStringLiteral("部品データ"), InBuhin, 1},
         {QStringLiteral("サクレム(D)"), InService, 1},
+        {QStringLiteral("LM7y0データ"), InOlderFamily, 1, true},
     };
     return dbs;
 }
@@ -111,24 +114,46 @@ int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
     return created;
 }
 
+namespace
+{
+
+int createDatabase(const QString& folder, const DatabaseDecl& decl, bool createFile)
+{
+    int created = 0;
+    const QString path = QDir(folder).filePath(decl.name + QStringLiteral(".mdb"));
+    if (!QFileInfo::exists(path)) {
+        if (!createFile)
+            return 0;
+        dao::createDatabaseFile(path);
+        ++created;
+    }
+    auto db = dao::Database::open(path);
+    // One database at a time in one transaction: a failure leaves it as it was.
+    dao::Transaction t = db->beginTrans();
+    created += Schema_CreateTables(*db, tablesOf(decl.flag));
+    if (db->schemaVersion() < decl.version)
+        db->setSchemaVersion(decl.version);
+    t.commit();
+    db->close();
+    return created;
+}
+
+} // namespace
+
 int Schema_CreateMissing(const QString& folder)
 {
     int created = 0;
-    for (const DatabaseDecl& decl : jobDatabases()) {
-        const QString path = QDir(folder).filePath(decl.name + QStringLiteral(".mdb"));
-        if (!QFileInfo::exists(path)) {
-            dao::createDatabaseFile(path);
-            ++created;
-        }
-        auto db = dao::Database::open(path);
-        // One database at a time in one transaction: a failure leaves it as it was.
-        dao::Transaction t = db->beginTrans();
-        created += Schema_CreateTables(*db, tablesOf(decl.flag));
-        if (db->schemaVersion() < decl.version)
-            db->setSchemaVersion(decl.version);
-        t.commit();
-        db->close();
-    }
+    for (const DatabaseDecl& decl : jobDatabases())
+        created += createDatabase(folder, decl, !decl.onRequest);
+    return created;
+}
+
+int Schema_CreateOlderFamily(const QString& folder)
+{
+    int created = 0;
+    for (const DatabaseDecl& decl : jobDatabases())
+        if (decl.flag == InOlderFamily)
+            created += createDatabase(folder, decl, true);
     return created;
 }
 

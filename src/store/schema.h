@@ -19,11 +19,12 @@ struct Column {
 
 // The databases a job table lives in (one table may live in several).
 enum DbFlag : int {
-    InIndex = 1,   // インデックス.mdb
-    InKakushu = 2, // 各種データ.mdb
-    InSagyo = 4,   // 作業データ.mdb
-    InBuhin = 8,   // 部品データ.mdb
-    InService = 16 // サクレム(D).mdb
+    InIndex = 1,        // インデックス.mdb
+    InKakushu = 2,      // 各種データ.mdb
+    InSagyo = 4,        // 作業データ.mdb
+    InBuhin = 8,        // 部品データ.mdb
+    InService = 16,     // サクレム(D).mdb
+    InOlderFamily = 32, // LM7y0データ.mdb (older-family service rows)
 };
 
 struct Table {
@@ -38,6 +39,7 @@ struct DatabaseDecl {
     QString name; // file name without ".mdb"
     int flag = 0; // its DbFlag
     int version = 1;
+    bool onRequest = false; // created only by Schema_CreateOlderFamily; kept up to date once it exists
 };
 
 // The job databases that the schema creates.
@@ -65,5 +67,9 @@ int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables);
 // existing rows untouched. Returns the number of databases, tables and columns created; throws
 // dao::DaoError when a database cannot be created or read.
 int Schema_CreateMissing(const QString& folder);
+
+// Creates LM7y0データ.mdb in `folder` when it is missing (the older-family service mode), with every
+// missing table and column. Returns what was created; throws dao::DaoError like Schema_CreateMissing.
+int Schema_CreateOlderFamily(const QString& folder);
 
 } // namespace lm::schema

@@ -8,6 +8,7 @@
 #include "store/index_table.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
+#include "store/older_service.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
@@ -25,6 +26,7 @@ QVector<Table> jobTables()
     tables << Sagyo_TableDecls() << Buhin_TableDecls();
     tables << Service_ScheduleDecl(QStringLiteral("Fサービス4300"), InIndex)
            << Service_ScheduleDecl(QStringLiteral("Fサービス"), InService) << Service_EstimateDecl();
+    tables << lm::OlderService_TableDecls();
     return tables;
 }
 

@@ -8,12 +8,14 @@
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
+#include "store/older_service.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "store/yoyaku_table.h"
 
+#include <QFileInfo>
 #include <functional>
 
 namespace lm
@@ -26,7 +28,7 @@ using Step = std::function<DbResult(int& showMsg)>;
 
 QVector<Step> deletionSteps(const QString& id)
 {
-    return {
+    QVector<Step> steps{
         [id](int& m) {
             SharyoRec r;
             r.車両ID = id;
@@ -77,12 +79,25 @@ QVector<Step> deletionSteps(const QString& id)
             return Service_Access(4, s, e, m, QString(), std::nullopt, -1);
         },
         [id](int& m) { return Estimate_DeleteForVehicle(0, id, m); },
-        [id](int& m) {
-            KokyakuRec r;
-            r.車両ID = id;
-            return Kokyaku_Access(4, r, m);
-        },
     };
+    // The older family's service rows, both variants, where that database is installed.
+    if (QFileInfo::exists(JobDb_Path(dbname::OlderFamily))) {
+        steps << [id](int& m) {
+            Service7y0Rec r;
+            r.車両ID = id;
+            return SKR_ServiceRec(4, r, m);
+        } << [id](int& m) {
+            AftMenteRec r;
+            r.車両ID = id;
+            return AftMente_ServiceRec(4, r, m);
+        };
+    }
+    steps << [id](int& m) {
+        KokyakuRec r;
+        r.車両ID = id;
+        return Kokyaku_Access(4, r, m);
+    };
+    return steps;
 }
 } // namespace
 

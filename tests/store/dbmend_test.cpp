@@ -37,7 +37,7 @@ TEST_F(DbMendTest, CreatesWhatIsMissingAndKeepsData)
     const Run first = dbMend({QStringLiteral("/r[%1]").arg(folder)});
     ASSERT_EQ(first.exitCode, 0) << first.out.toStdString();
     for (const auto& decl : schema::jobDatabases())
-        EXPECT_TRUE(QFileInfo::exists(folder + u'/' + decl.name + QStringLiteral(".mdb")))
+        EXPECT_EQ(!decl.onRequest, QFileInfo::exists(folder + u'/' + decl.name + QStringLiteral(".mdb")))
             << decl.name.toStdString();
 
     {

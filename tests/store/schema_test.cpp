@@ -15,6 +15,8 @@ using SchemaTest = JobDbTest;
 TEST_F(SchemaTest, EveryJobDatabaseIsCreatedWithItsTablesAndVersion)
 {
     for (const auto& decl : schema::jobDatabases()) {
+        if (decl.onRequest)
+            continue; // the older-family database has a test of its own
         auto db = dao::Database::open(dbFile(decl.name), true);
         EXPECT_EQ(db->schemaVersion(), decl.version) << decl.name.toStdString();
         for (const schema::Table& t : schema::tablesOf(decl.flag)) {

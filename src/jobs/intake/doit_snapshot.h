@@ -11,6 +11,7 @@
 #include "store/kensa_record.h"
 #include "store/kokyaku_table.h"
 #include "store/line_records.h"
+#include "store/older_service.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
@@ -101,6 +102,8 @@ struct DoitState {
     ServiceRec serviceRec;
     ServiceEstRec serviceEstRec;
     ShashuRec shashuRec;
+    Service7y0Rec service7y0Rec; // older-family row, standard variant
+    AftMenteRec aftMenteRec;     // older-family row, custom variant
     CarModelRec CurCarModel;
     CarModelRec LookupCarModel;
 

@@ -1,0 +1,169 @@
+#include "jobs/intake/carmodel_intake.h"
+
+#include "base/messages.h"
+#include "platform/vb/vb.h"
+#include "settings/sysinit_settings.h"
+#include "store/car_model_master.h"
+
+namespace lm::intake
+{
+
+namespace
+{
+// SYSINIT.ini [動作条件] 車種マスター再検索 (position in the key list).
+constexpr int kCarModelResearchKey = 75;
+} // namespace
+
+ModelCode SystemCode_After(const QString& highestKatashiki, const QString& highestRuibetsu)
+{
+    const int katashiki = highestKatashiki.trimmed().toInt();
+    const int ruibetsu = highestRuibetsu.trimmed().toInt();
+    if (ruibetsu >= 9999)
+        return {QStringLiteral("%1").arg(katashiki + 1, 5, 10, QLatin1Char('0')), QStringLiteral("0000")};
+    return {QStringLiteral("%1").arg(katashiki, 5, 10, QLatin1Char('0')),
+            QStringLiteral("%1").arg(ruibetsu + 1, 4, 10, QLatin1Char('0'))};
+}
+
+std::optional<ModelCode> SystemCode_Next(CarModelRec& lookup)
+{
+    int msg = -1;
+    if (CarModel_Lookup(CarModelLast, lookup, msg, NoDesignationCarName) != DbOk) {
+        Msg_Exclamation(QStringLiteral("車種コード取得エラーです｡"), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+        return std::nullopt;
+    }
+    return SystemCode_After(lookup.型式指定, lookup.類別区分);
+}
+
+void CarModel_NewDefaults(CarModelRec& rec)
+{
+    const auto& limits = CarModel_SideSlipLimit();
+    rec.・前照灯数 = 9;
+    rec.・速度検出 = 9;
+    rec.・駐車位置 = 4;
+    rec.・軸操舵 = 0;
+    rec.・エンジン = 9;
+    rec.・分離 = 9;
+    rec.右灯高さ = 0;
+    rec.左灯高さ = 0;
+    rec.通称名.clear();
+    rec.SST判定種別 = 0;
+    rec.SSTフラグ1_保安 = 1;
+    rec.SST基準値1_保安 = float(limits[0]);
+    rec.SSTフラグ2_保安 = 2;
+    rec.SST基準値2_保安 = float(limits[0]);
+    rec.SSTフラグ1_社内 = 1;
+    rec.SST基準値1_社内 = float(limits[1]);
+    rec.SSTフラグ2_社内 = 2;
+    rec.SST基準値2_社内 = float(limits[1]);
+}
+
+namespace
+{
+
+// The defaults of a new model into the same members of `dst`.
+void copyNewDefaults(CarModelRec& dst, const CarModelRec& src)
+{
+    dst.・前照灯数 = src.・前照灯数;
+    dst.・速度検出 = src.・速度検出;
+    dst.・駐車位置 = src.・駐車位置;
+    dst.・軸操舵 = src.・軸操舵;
+    dst.・エンジン = src.・エンジン;
+    dst.・分離 = src.・分離;
+    dst.右灯高さ = src.右灯高さ;
+    dst.左灯高さ = src.左灯高さ;
+    dst.通称名 = src.通称名;
+    dst.SST判定種別 = src.SST判定種別;
+    dst.SSTフラグ1_保安 = src.SSTフラグ1_保安;
+    dst.SST基準値1_保安 = src.SST基準値1_保安;
+    dst.SSTフラグ2_保安 = src.SSTフラグ2_保安;
+    dst.SST基準値2_保安 = src.SST基準値2_保安;
+    dst.SSTフラグ1_社内 = src.SSTフラグ1_社内;
+    dst.SST基準値1_社内 = src.SST基準値1_社内;
+    dst.SSTフラグ2_社内 = src.SSTフラグ2_社内;
+    dst.SST基準値2_社内 = src.SST基準値2_社内;
+}
+
+} // namespace
+
+int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki, const QString& ruibetsu,
+                   int byDesignationOnly, int found)
+{
+    DoitState& s = snap.s;
+    s.LookupCarModel.車種コード = CarModel_Code(katashiki, ruibetsu).value_or(0);
+    s.LookupCarModel.型式指定 = katashiki;
+    s.LookupCarModel.類別区分 = ruibetsu;
+    int msg = 0;
+    const DbResult r = CarModel_Lookup(byDesignationOnly ? CarModelReadAnyCategory : CarModelRead,
+                                       s.LookupCarModel, msg, carName, 0);
+    if (r == DbOk) {
+        if (!found)
+            CarModelRec_Copy(s.CurCarModel, s.LookupCarModel);
+        return kTrue;
+    }
+    if (r == DbNotFound) {
+        CarModel_NewDefaults(s.LookupCarModel);
+        if (!found)
+            copyNewDefaults(s.CurCarModel, s.LookupCarModel);
+    }
+    return 0;
+}
+
+void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QString& ruibetsu, int found)
+{
+    DoitState& s = snap.s;
+    s.ShashuSearching = kTrue;
+    s.CarModelKnown = 0;
+    const QString label = QStringLiteral("型式指定･類別区分番号 [") + katashiki + u'-' + ruibetsu + QStringLiteral("] ");
+    QString carName = vb::Trim(snap.f.imText1[8].Text);
+    if (carName.isEmpty())
+        carName = vb::Trim(s.sharyoRec.車種DB);
+    QString list = (carName.isEmpty() ? QString() : carName + u':') + settings::sysIni().CarModelDbList;
+    if (katashiki.toInt() >= 90000)
+        list = NoDesignationCarName + u':' + list;
+    s.FoundKatashiki.clear();
+    s.FoundRuibetsu.clear();
+    const QStringList names = list.split(u':');
+
+    // Walks the list (the last piece after the final colon is no item); a later name equal to the car
+    // name is skipped.
+    auto walk = [&](int byDesignationOnly) -> QString {
+        for (int i = 0; i + 1 < names.size(); ++i) {
+            const QString& name = names[i];
+            if (i > 0 && name == carName)
+                continue;
+            if (ShashuMst_Read(snap, name, katashiki, ruibetsu, byDesignationOnly, found) == kTrue) {
+                s.CarModelKnown = kTrue;
+                s.FoundKatashiki = s.LookupCarModel.型式指定;
+                s.FoundRuibetsu = s.LookupCarModel.類別区分;
+                return name;
+            }
+        }
+        return QString();
+    };
+    const QString crlf = QStringLiteral("\r\n");
+    const QString title = QStringLiteral("車種ﾏｽﾀｰ検索");
+    walk(0);
+    if (!s.CarModelKnown && settings::sysIni().key.I[kCarModelResearchKey] == 1) {
+        QString message = label + QStringLiteral("は登録されていません｡");
+        const QString from = walk(1);
+        if (s.CarModelKnown) {
+            s.LookupCarModel.型式指定 = katashiki;
+            s.LookupCarModel.類別区分 = ruibetsu;
+            message += crlf + QStringLiteral("型式指定番号だけが一致する車種ﾏｽﾀｰを検索した結果") + crlf +
+                       QStringLiteral("車種ﾏｽﾀｰ[") + from + QStringLiteral("] から型式指定･類別区分番号 [") +
+                       s.FoundKatashiki + u'-' + s.FoundRuibetsu + QStringLiteral("] を読み込みました｡");
+        }
+        message += crlf + QStringLiteral("必要に応じて画面に表示されているﾃﾞｰﾀを修正して下さい｡") + crlf;
+        message += carName.isEmpty() ? QStringLiteral("これから指定する車名の") + label
+                                     : QStringLiteral("車種ﾏｽﾀｰ [") + carName + QStringLiteral("] の") + label;
+        message += QStringLiteral("に登録されます｡");
+        Msg_Exclamation(message, title);
+    } else if (!s.CarModelKnown) {
+        Msg_Exclamation(label + QStringLiteral("は登録されていません｡") + crlf + QStringLiteral("これから指定する車名の") +
+                            label + QStringLiteral("に登録されます｡"),
+                        title);
+    }
+    s.ShashuSearching = 0;
+}
+
+} // namespace lm::intake

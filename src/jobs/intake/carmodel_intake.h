@@ -1,0 +1,42 @@
+#pragma once
+// Car-model codes at intake: the next free system code (型式指定 90000 and above, kept in the car-model
+// database "該当なし") and the search of the car-model databases for a vehicle's code.
+
+#include "jobs/intake/doit_snapshot.h"
+
+#include <QString>
+#include <optional>
+
+namespace lm::intake
+{
+
+// A model code: 型式指定 (five digits) and 類別区分 (four digits).
+struct ModelCode {
+    QString katashiki;
+    QString ruibetsu;
+    QString joined() const { return katashiki + ruibetsu; }
+};
+
+// The code that follows the highest entry of a car-model table: 類別区分 + 1, or the next 型式指定 with
+// 類別区分 "0000" after 9999.
+ModelCode SystemCode_After(const QString& highestKatashiki, const QString& highestRuibetsu);
+
+// The next free system code from the "該当なし" database, read into `lookup` (messages on). nullopt after
+// "車種コード取得エラーです｡" has been shown.
+std::optional<ModelCode> SystemCode_Next(CarModelRec& lookup);
+
+// Searches the car-model databases for the code (the car name first: the text of 車名 on the screen, or
+// 車種DB of the vehicle; "該当なし" before everything for a system code; then CarModelDbList). Sets
+// CarModelKnown, FoundKatashiki and FoundRuibetsu; a found model goes into CurCarModel unless `found`
+// is set. Without a result the screen's car-model fields are left to the caller.
+void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QString& ruibetsu, int found);
+
+// One car-model database: -1 found (CurCarModel takes it unless `found`), 0 not found (the defaults of
+// a new model go into LookupCarModel and, unless `found`, into CurCarModel) or unreadable.
+int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki, const QString& ruibetsu,
+                   int byDesignationOnly, int found);
+
+// The defaults of a model that no car-model database holds.
+void CarModel_NewDefaults(CarModelRec& rec);
+
+} // namespace lm::intake

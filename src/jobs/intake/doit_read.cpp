@@ -1,0 +1,217 @@
+#include "jobs/intake/doit_read.h"
+
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "platform/vb/vb.h"
+#include "settings/prtinit_settings.h"
+#include "store/db_error.h"
+#include "store/hoken_table.h"
+#include "store/index_recno.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/sagyo_buhin_table.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm::intake
+{
+
+namespace
+{
+
+const QString kWideSpace = QStringLiteral("\u3000");
+
+QString trimPlate(const QString& s)
+{
+    QString t = s;
+    while (!t.isEmpty() && (t.back() == u' ' || t.back() == kWideSpace[0]))
+        t.chop(1);
+    while (!t.isEmpty() && (t.front() == u' ' || t.front() == kWideSpace[0]))
+        t.remove(0, 1);
+    return t;
+}
+
+// A read whose result is neither 0 nor 4 abandons the load with the accessor's database and table.
+DbResult checked(DbResult r)
+{
+    if (r != DbOk && r != DbNotFound)
+        throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+    return r;
+}
+
+int flagOf(DbResult r)
+{
+    return checked(r) == DbOk ? kTrue : 0;
+}
+
+std::array<double, 6> serials(const std::array<QDateTime, 6>& dates)
+{
+    std::array<double, 6> out{};
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        out[i] = vb::toSerial(dates[i]);
+    return out;
+}
+
+// Reads every record of CurCarId (step 2 of the load).
+void readRecords(DoitState& s)
+{
+    const QString id = s.CurCarId;
+    int msg = 0;
+    const NotFoundFlag quiet = 0;
+    s.indexRec.車両ID = id;
+    s.IndexFound = flagOf(Index_Access(ModeRead, s.indexRec, msg, QString(), quiet));
+    s.kokyakuRec.車両ID = id;
+    s.KokyakuFound = flagOf(Kokyaku_Access(ModeRead, s.kokyakuRec, msg, QString(), quiet));
+    if (!s.IndexFound) {
+        const int filled = s.KokyakuFound ? CountFilled5(serials(s.kokyakuRec.受付日)) + 1 : 1;
+        s.indexRec.入庫回数 = uint8_t(std::min(filled, 5));
+    }
+    const uint8_t slot = s.indexRec.入庫回数;
+    s.sharyoRec.車両ID = id;
+    s.SharyoFound = flagOf(Sharyo_Access(ModeRead, s.sharyoRec, msg, QString(), quiet));
+    s.kensaRec.車両ID = id;
+    s.kensaRec.VisitSlot = slot;
+    s.KensaFound = flagOf(Kensa_Access(ModeRead, s.kensaRec, msg, QString(), quiet));
+    s.shashuRec.車両ID = id;
+    s.ShashuFound = flagOf(Shashu_Access(ModeRead, s.shashuRec, msg, QString(), quiet));
+    s.hokenRec.車両ID = id;
+    checked(Hoken_Access(ModeRead, s.hokenRec, msg, QString(), quiet, 0));
+    s.buhinRec.車両ID = id;
+    s.buhinRec.入庫回数 = slot;
+    checked(Buhin_Access(ModeRead, s.buhinRec, msg, QString(), quiet));
+    s.sagyoRec.車両ID = id;
+    s.sagyoRec.入庫回数 = slot;
+    checked(Sagyo_Access(ModeRead, s.sagyoRec, msg, QString(), quiet));
+    s.serviceRec.車両ID = id;
+    checked(Service_Access(ModeRead, s.serviceRec, s.serviceEstRec, msg, QString(), quiet, -1));
+    const settings::PrtIniSettings& prt = settings::prtIni();
+    if (prt.VintraMode() == 1) {
+        if (prt.SindanLimit() == 1) {
+            s.service7y0Rec.車両ID = id;
+            checked(SKR_ServiceRec(ModeRead, s.service7y0Rec, msg));
+        } else {
+            s.aftMenteRec.車両ID = id;
+            checked(AftMente_ServiceRec(ModeRead, s.aftMenteRec, msg));
+        }
+    }
+    s.yoyakuRec.車両ID = id;
+    s.YoyakuFound = flagOf(Yoyaku_Access(ModeRead, s.yoyakuRec, msg, QString(), quiet));
+}
+
+// The board's answer for this vehicle (step 3): false when the board is full (reported) or its free row
+// number could not be found.
+bool boardAdmits(DoitState& s)
+{
+    if (s.IndexFound) {
+        if (s.LoadedCarId.isEmpty())
+            s.LoadedCarId = s.indexRec.車両ID;
+        if (int64_t(s.indexRec.進捗状況1) + int64_t(s.indexRec.進捗状況2) > 0)
+            s.YoyakuFound = 0;
+        return true;
+    }
+    const int free = IndexRecNo_GetFree();
+    // A failed search has reported itself; the intake must not go on without a board row.
+    if (free == 0)
+        return false;
+    if (free > BoardLimit) {
+        Msg_Critical(QStringLiteral("車検システムの受付(登録)台数が") + vb::Format(double(BoardLimit), QStringLiteral("##0")) +
+                         QStringLiteral("台に達しています｡") + QStringLiteral("\r\n") +
+                         QStringLiteral("作業進捗画面への車両追加(新規および呼出)はできません｡") +
+                         QStringLiteral("\r\n") + QStringLiteral("必要の無い車両データを作業進捗画面から削除して下さい｡"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        s.IntakeCancelled = kTrue;
+        return false;
+    }
+    s.indexRec.進捗状況2 = 0x10;
+    return true;
+}
+
+QString codeOf(const QString& katashiki, const QString& ruibetsu)
+{
+    return vb::Format(vb::Val(katashiki), QStringLiteral("00000")) +
+           vb::Format(vb::Val(ruibetsu), QStringLiteral("0000"));
+}
+
+// The vehicle's model code (step 5): from F車両, F車種 or F予約, else the next system code. False after
+// "車種コード取得エラーです｡".
+bool modelCode(DoitState& s, QString& code)
+{
+    if (s.SharyoFound)
+        code = codeOf(s.sharyoRec.型式指定, s.sharyoRec.類別区分);
+    else if (s.ShashuFound)
+        code = codeOf(s.shashuRec.型式指定, s.shashuRec.類別区分);
+    else if (s.YoyakuFound)
+        code = codeOf(s.yoyakuRec.型式指定, s.yoyakuRec.類別区分);
+    if (vb::Val(code) > 0) {
+        s.CarModelKnown = kTrue;
+        return true;
+    }
+    s.CarModelKnown = 0;
+    const std::optional<ModelCode> next = SystemCode_Next(s.LookupCarModel);
+    if (!next)
+        return false;
+    code = next->joined();
+    return true;
+}
+
+} // namespace
+
+std::array<QString, 4> PlateFields_Of(const QString& carId, bool boardColumnForm)
+{
+    const QString office = boardColumnForm ? carId.mid(4, 4) : carId.mid(0, 4);
+    const QString classNo = boardColumnForm ? carId.mid(0, 3) : carId.mid(5, 3);
+    return {trimPlate(office), trimPlate(classNo), trimPlate(carId.mid(9, 1)), trimPlate(carId.mid(11, 4))};
+}
+
+QString CarID_MakeFrom(const DoitFields& f)
+{
+    return CarID_Make(f.imText1[0].Text, f.imText1[1].Text, f.imText1[2].Text, f.imText1[3].Text);
+}
+
+bool Doit_Read(int mode, DoitSnapshot& snap)
+{
+    DoitState& s = snap.s;
+    bool ok = false;
+    try {
+        if (mode == 0 && s.FormSubMode == 1) {
+            const bool columnForm = s.CurCarIdDisp != RegNo_Convert(s.SearchCarId, 0);
+            const auto plate = PlateFields_Of(s.CurCarIdDisp, columnForm);
+            for (int i = 0; i < 4; ++i)
+                snap.f.imText1[i].Text = plate[i];
+            s.CurCarId = CarID_MakeFrom(snap.f);
+        } else if (mode == 1) {
+            s.CurCarId = CarID_MakeFrom(snap.f);
+        }
+        readRecords(s);
+        if (boardAdmits(s)) {
+            s.LoadedMokushiPattern = s.kokyakuRec.目視パターン;
+            s.LoadedMemo = s.kokyakuRec.メモ;
+            QString code;
+            if (modelCode(s, code)) {
+                s.KatashikiShitei = code.left(5);
+                s.RuibetsuKubun = code.mid(5, 4);
+                const int32_t carCode = int32_t(vb::Val(s.KatashikiShitei + s.RuibetsuKubun));
+                s.sharyoRec.型式指定 = s.shashuRec.型式指定 = s.KatashikiShitei;
+                s.sharyoRec.類別区分 = s.shashuRec.類別区分 = s.RuibetsuKubun;
+                s.sharyoRec.車種コード = s.shashuRec.車種コード = carCode;
+                if (s.ShashuFound)
+                    ShashuRec_Sync(s.CurCarModel, s.shashuRec);
+                else if (s.CarModelKnown)
+                    ShashuMst_Search(snap, s.KatashikiShitei, s.RuibetsuKubun, s.ShashuFound);
+                const uint8_t slot = s.indexRec.入庫回数;
+                s.PrevMileage = slot < 2 ? 0 : s.sharyoRec.走行距離[slot - 1];
+                if (!s.IndexFound)
+                    s.sharyoRec.検査 = 0;
+                ok = true;
+            }
+        }
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("同一性データ読み込み"));
+        ok = false;
+    }
+    AllDB_Close();
+    return ok;
+}
+
+} // namespace lm::intake
