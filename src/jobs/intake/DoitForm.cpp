@@ -9,6 +9,7 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
@@ -20,6 +21,7 @@
 #include "print/screen_picture.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -535,11 +537,21 @@ void DoitForm::firstActivation()
     s.FormSubMode = runState().FormMode[1];
     if (!s.CurCarId.isEmpty()) {
         s.NewInput = 0;
-        notBuilt(QStringLiteral("車両データ読込"));
-        unloadForm();
-        return;
+        // The opener hands over the vehicle in display form (the board's search too).
+        s.CurCarIdDisp = s.CurCarId;
+        s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
+        snap_.f = fieldsOf();
+        if (!Doit_Read(0, snap_)) {
+            // The load has said why (a full board, a database error).
+            unloadForm();
+            return;
+        }
+        setFields(snap_.f);
+        s.FormSubMode = 0;
+        runState().FormMode[1] = 0;
+    } else {
+        s.NewInput = kTrue;
     }
-    s.NewInput = kTrue;
     // 8. Order number.
     SSFrame2[1]->setTitle(c.OrderNoTitleLong);
     imText2[0]->setMaxLength(c.OrderNoDigits);
@@ -848,12 +860,7 @@ void DoitForm::RegNo_Lock()
 
 QString DoitForm::CarID_Make() const
 {
-    // Office (4), class number (3) and kana, each in its place; the serial number right-aligned.
-    const QString office = imText1[0]->text().leftJustified(4, QChar(0x3000), true);
-    const QString cls = imText1[1]->text().leftJustified(3, u' ', true);
-    const QString kana = imText1[2]->text().leftJustified(1, QChar(0x3000), true);
-    const QString serial = imText1[3]->text().trimmed().rightJustified(4, u' ', true);
-    return office + u' ' + cls + u' ' + kana + u' ' + serial;
+    return CarID_MakeFrom(fieldsOf());
 }
 
 // ---- commands -------------------------------------------------------------------------------------

@@ -85,8 +85,8 @@ void copyNewDefaults(CarModelRec& dst, const CarModelRec& src)
 
 } // namespace
 
-int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki, const QString& ruibetsu,
-                   int byDesignationOnly, int found)
+int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki,
+                   const QString& ruibetsu, int byDesignationOnly, int found)
 {
     DoitState& s = snap.s;
     s.LookupCarModel.車種コード = CarModel_Code(katashiki, ruibetsu).value_or(0);
@@ -113,7 +113,8 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
     DoitState& s = snap.s;
     s.ShashuSearching = kTrue;
     s.CarModelKnown = 0;
-    const QString label = QStringLiteral("型式指定･類別区分番号 [") + katashiki + u'-' + ruibetsu + QStringLiteral("] ");
+    const QString label =
+        QStringLiteral("型式指定･類別区分番号 [") + katashiki + u'-' + ruibetsu + QStringLiteral("] ");
     QString carName = vb::Trim(snap.f.imText1[8].Text);
     if (carName.isEmpty())
         carName = vb::Trim(s.sharyoRec.車種DB);
@@ -154,13 +155,15 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
                        s.FoundKatashiki + u'-' + s.FoundRuibetsu + QStringLiteral("] を読み込みました｡");
         }
         message += crlf + QStringLiteral("必要に応じて画面に表示されているﾃﾞｰﾀを修正して下さい｡") + crlf;
-        message += carName.isEmpty() ? QStringLiteral("これから指定する車名の") + label
-                                     : QStringLiteral("車種ﾏｽﾀｰ [") + carName + QStringLiteral("] の") + label;
+        message += carName.isEmpty()
+                       ? QStringLiteral("これから指定する車名の") + label
+                       : QStringLiteral("車種ﾏｽﾀｰ [") + carName + QStringLiteral("] の") + label;
         message += QStringLiteral("に登録されます｡");
         Msg_Exclamation(message, title);
     } else if (!s.CarModelKnown) {
-        Msg_Exclamation(label + QStringLiteral("は登録されていません｡") + crlf + QStringLiteral("これから指定する車名の") +
-                            label + QStringLiteral("に登録されます｡"),
+        Msg_Exclamation(label + QStringLiteral("は登録されていません｡") + crlf +
+                            QStringLiteral("これから指定する車名の") + label +
+                            QStringLiteral("に登録されます｡"),
                         title);
     }
     s.ShashuSearching = 0;

@@ -33,8 +33,8 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
 
 // One car-model database: -1 found (CurCarModel takes it unless `found`), 0 not found (the defaults of
 // a new model go into LookupCarModel and, unless `found`, into CurCarModel) or unreadable.
-int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki, const QString& ruibetsu,
-                   int byDesignationOnly, int found);
+int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki,
+                   const QString& ruibetsu, int byDesignationOnly, int found);
 
 // The defaults of a model that no car-model database holds.
 void CarModel_NewDefaults(CarModelRec& rec);

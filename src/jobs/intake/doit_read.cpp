@@ -114,10 +114,12 @@ bool boardAdmits(DoitState& s)
     if (free == 0)
         return false;
     if (free > BoardLimit) {
-        Msg_Critical(QStringLiteral("車検システムの受付(登録)台数が") + vb::Format(double(BoardLimit), QStringLiteral("##0")) +
+        Msg_Critical(QStringLiteral("車検システムの受付(登録)台数が") +
+                         vb::Format(double(BoardLimit), QStringLiteral("##0")) +
                          QStringLiteral("台に達しています｡") + QStringLiteral("\r\n") +
                          QStringLiteral("作業進捗画面への車両追加(新規および呼出)はできません｡") +
-                         QStringLiteral("\r\n") + QStringLiteral("必要の無い車両データを作業進捗画面から削除して下さい｡"),
+                         QStringLiteral("\r\n") +
+                         QStringLiteral("必要の無い車両データを作業進捗画面から削除して下さい｡"),
                      QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
         s.IntakeCancelled = kTrue;
         return false;

@@ -4,6 +4,7 @@
 // prompter answering message boxes, and the screen loaded and first activated as the main window does.
 
 #include "base/run_state.h"
+#include "intake_fixture.h"
 #include "jobs/intake/DoitForm.h"
 #include "platform/registry/registry.h"
 #include "settings/ehoteki_settings.h"
@@ -15,8 +16,6 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
-#include "support/scripted_prompter.h"
-#include "support/test_env.h"
 
 #include <QApplication>
 #include <QDir>
@@ -33,17 +32,13 @@ inline int sysKeyIndex(const QString& name)
     return int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(name));
 }
 
-class DoitFormEnv : public RegistryEnv
+class DoitFormEnv : public IntakeTest
 {
 protected:
     void SetUp() override
     {
-        RegistryEnv::SetUp();
-        setPrompter(&prompter);
-        runState().reset();
-        storeState().reset();
-        settings::sysIni().reset();
-        settings::prtIni().reset();
+        IntakeTest::SetUp();
+        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
         settings::mesIni().reset();
         settings::eHotekiIni().reset();
         // The key names the start-up gives the identification rules (the screen reloads them on closing).
@@ -57,10 +52,6 @@ protected:
                                        .entryList({QStringLiteral("*.gif"), QStringLiteral("*.txt")}))
             QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name,
                         settings::paths().DataDir + u'/' + name);
-        storeState().DataBaseDir = path(QStringLiteral("db"));
-        QDir().mkpath(storeState().DataBaseDir);
-        schema::Schema_CreateMasters(storeState().DataBaseDir);
-        ASSERT_GT(ShippedData_Fill(storeState().DataBaseDir, ShippedSet::Masters), 0);
         // Drop-down switches on, as a new installation has them.
         for (const char16_t* key : {u"文字DropDown", u"数値DropDown", u"日付DropDown"})
             settings::sysIni().key.I[sysKeyIndex(QString::fromUtf16(key))] = 1;
@@ -73,12 +64,8 @@ protected:
         if (form)
             delete form.data();
         intake::DoitForm::links() = {};
-        runState().reset();
-        storeState().reset();
-        settings::sysIni().reset();
-        settings::prtIni().reset();
-        setPrompter(nullptr);
-        RegistryEnv::TearDown();
+        registry::SetStoreFile(QString());
+        IntakeTest::TearDown();
     }
     void setSys(const QString& key, int value) { settings::sysIni().key.I[sysKeyIndex(key)] = value; }
 
@@ -97,7 +84,6 @@ protected:
         QApplication::processEvents();
     }
 
-    ScriptedPrompter prompter;
     QPointer<intake::DoitForm> form;
 };
 

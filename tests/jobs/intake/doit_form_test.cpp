@@ -52,6 +52,24 @@ TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspe
     EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
 }
 
+TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill)
+{
+    QList<int> rows;
+    for (int n = 1; n <= 250; ++n)
+        rows << n;
+    addIndexRows(rows);
+    runState().CurCarId = CarA;
+    runState().FormMode = {0, 1};
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(runState().FormMode[0], 0) << "the unload gives the call mode back";
+}
+
 TEST_F(DoitFormTest, TabRunsThroughThePlateToTheDatesAndPassesOverTheChecks)
 {
     open();

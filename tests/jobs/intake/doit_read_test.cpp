@@ -1,9 +1,9 @@
 // Loading a vehicle's job records: the visit slot, the board limit, the model code from the records or
 // the next system code, and the vehicle picked in the board's vehicle search.
 
+#include "intake_fixture.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/doit_read.h"
-#include "intake_fixture.h"
 
 #include "store/kokyaku_table.h"
 
@@ -49,7 +49,8 @@ TEST_F(DoitReadTest, SystemCodeFollowsTheHighestEntry)
         const char* katashiki;
         const char* ruibetsu;
         const char* next;
-    } cases[] = {{"90000", "999", "900001000"}, {"90003", "0042", "900030043"}, {"90003", "9999", "900040000"}};
+    } cases[] = {
+        {"90000", "999", "900001000"}, {"90003", "0042", "900030043"}, {"90003", "9999", "900040000"}};
     for (const Case& c : cases)
         EXPECT_EQ(SystemCode_After(QString::fromUtf8(c.katashiki), QString::fromUtf8(c.ruibetsu)).joined(),
                   QString::fromUtf8(c.next));
@@ -69,7 +70,8 @@ TEST_F(DoitReadTest, FiveStoredVisitsLoadTheFifthSlotAndItsPreviousMileage)
                         "'2019-01-01', '2020-01-01', '2021-01-01', '2022-01-01', '2023-01-01')"),
          {RegNo_Convert(CarA, 1)});
     exec(dbname::Kakushu, QStringLiteral("F車両"),
-         QStringLiteral("INSERT INTO %T (車両ID, 走行距離4, 型式指定, 類別区分) VALUES (?, 41000, '12345', '0007')"),
+         QStringLiteral(
+             "INSERT INTO %T (車両ID, 走行距離4, 型式指定, 類別区分) VALUES (?, 41000, '12345', '0007')"),
          {RegNo_Convert(CarA, 1)});
     DoitSnapshot snap;
     snap.s.CurCarId = CarA;
@@ -100,10 +102,9 @@ TEST_F(DoitReadTest, FullBoardRefusesANewVehicleButLoadsOneOnTheBoard)
     EXPECT_EQ(snap.s.IntakeCancelled, kTrue);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡\r\n"
-                             "作業進捗画面への車両追加(新規および呼出)はできません｡\r\n"
-                             "必要の無い車両データを作業進捗画面から削除して下さい｡"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡\r\n"
+                                                   "作業進捗画面への車両追加(新規および呼出)はできません｡\r\n"
+                                                   "必要の無い車両データを作業進捗画面から削除して下さい｡"));
 
     DoitSnapshot onBoard;
     onBoard.s.CurCarId = CarA;
@@ -123,7 +124,8 @@ TEST_F(DoitReadTest, ReservationIsDroppedForAJobWithProgress)
     for (const Case& c : cases) {
         exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
         exec(dbname::Index, QStringLiteral("Fインデックス"),
-             QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2) VALUES (?, 1, 1, ?, ?)"),
+             QStringLiteral(
+                 "INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2) VALUES (?, 1, 1, ?, ?)"),
              {RegNo_Convert(CarA, 1), c.f1, c.f2});
         DoitSnapshot snap;
         snap.s.CurCarId = CarA;
