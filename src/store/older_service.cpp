@@ -15,7 +15,6 @@ using fields::field;
 const QString kStdBoard = QStringLiteral("Fサービス7y0");
 const QString kStdOlder = QStringLiteral("Fサービス");
 const QString kCustom = QStringLiteral("F後日整備");
-const QString kAlias = QStringLiteral("OlderFamilyDb");
 
 QString partNo(int i)
 {
@@ -166,7 +165,7 @@ DbResult runPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QStri
             db = JobDb_Handle(JobDb::Index);
     } else {
         try {
-            db = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), kAlias);
+            db = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
         } catch (const dao::DaoError&) {
             db.reset();
         }

@@ -21,6 +21,10 @@ namespace dbname
 inline const QString OlderFamily = QStringLiteral("LM7y0データ");
 }
 
+// The workspace alias under which the accessors attach LM7y0データ.mdb for a call. A caller that opens
+// the file before its transaction uses the same alias, so the accessors find it attached.
+inline const QString OlderFamilyAlias = QStringLiteral("OlderFamilyDb");
+
 constexpr int Service7y0Parts = 14; // stored parts of the standard row
 constexpr int AftMenteParts = 24;   // stored parts of the custom row
 

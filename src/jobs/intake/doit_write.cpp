@@ -1,0 +1,431 @@
+#include "jobs/intake/doit_write.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "base/text_helpers.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/default_items.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/progress_bits.h"
+#include "jobs/intake/record_values.h"
+#include "platform/vb/vb.h"
+#include "settings/prtinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_maintenance.h"
+#include "store/kensa_access.h"
+#include "store/master_paths.h"
+#include "store/sagyo_buhin_table.h"
+#include "vehicle/period_rules.h"
+
+#include <memory>
+#include <vector>
+
+namespace lm::intake
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("同一性データ書き込み");
+const QString kNoDesignationAlias = QStringLiteral("NoDesignationDb");
+
+// An accessor result the write cannot accept abandons it with the accessor's database and table.
+void check(DbResult r)
+{
+    if (r != DbOk)
+        throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+}
+
+void afterWrite(const QString& table)
+{
+    if (doitWriteHooks().afterWrite)
+        doitWriteHooks().afterWrite(table);
+}
+
+std::array<double, 6> serials(const std::array<QDateTime, 6>& dates)
+{
+    std::array<double, 6> out{};
+    for (std::size_t i = 0; i < dates.size(); ++i)
+        out[i] = vb::toSerial(dates[i]);
+    return out;
+}
+
+// The records' history after the visit slots 2 to 5 became 1 to 4.
+void shiftHistory(DoitState& s)
+{
+    KokyakuRec& k = s.kokyakuRec;
+    SharyoRec& sh = s.sharyoRec;
+    for (int n = 1; n <= 4; ++n) {
+        k.受付日[n] = k.受付日[n + 1];
+        sh.走行距離[n] = sh.走行距離[n + 1];
+        sh.検査時走行距離[n] = sh.検査時走行距離[n + 1];
+    }
+    k.受付日[5] = dao::zeroDate();
+    sh.走行距離[5] = 0;
+    sh.検査時走行距離[5] = 0;
+    s.indexRec.入庫回数 = 5;
+}
+
+// This visit's reception date and mileages (the inspection-time mileage stays once a certificate or
+// OCR form carries it).
+void visitValues(DoitSnapshot& snap)
+{
+    DoitState& s = snap.s;
+    const int slot = s.indexRec.入庫回数;
+    const QDateTime received = StoredDate(snap.f.ImDate2[0].Value);
+    s.kokyakuRec.受付日[slot] = received;
+    s.kokyakuRec.受付日[0] = received;
+    const int32_t mileage = snap.f.imNumber2.Value;
+    SharyoRec& sh = s.sharyoRec;
+    sh.走行距離[slot] = mileage;
+    sh.走行距離[0] = mileage;
+    const bool printed =
+        (s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0;
+    if (mileage == 0 || (sh.検査時走行距離[slot] != mileage && !printed))
+        sh.検査時走行距離[slot] = mileage;
+}
+
+void progressBits(DoitSnapshot& snap)
+{
+    DoitState& s = snap.s;
+    IndexRec& ix = s.indexRec;
+    ix.進捗状況1 &= ~bits::P1ServicePlanKind;
+    ix.進捗状況2 &= ~(bits::P2InspectionKind4 | bits::P2InspectionKind5);
+    switch (s.sharyoRec.検査) {
+    case 3:
+        ix.進捗状況1 |= bits::P1ServicePlanKind;
+        break;
+    case 4:
+        ix.進捗状況2 |= bits::P2InspectionKind4;
+        break;
+    case 5:
+        ix.進捗状況2 |= bits::P2InspectionKind5;
+        break;
+    default:
+        break;
+    }
+    ix.進捗状況2 &= bits::P2KindMask;
+    if (s.CurCarModel.・種別 == ShubetsuLight) {
+        ix.進捗状況2 |= bits::P2Light;
+    } else if (s.ShapeKind == BodyFormTrailer) {
+        ix.進捗状況2 |= bits::P2Trailer;
+    } else {
+        static const int32_t byBook[] = {bits::P2Passenger, bits::P2Goods, bits::P2Business, bits::P2TwoWheeled,
+                                         bits::P2Trailer};
+        if (s.sharyoRec.記録簿 < 5)
+            ix.進捗状況2 |= byBook[s.sharyoRec.記録簿];
+    }
+    const bool eCert = snap.f.LvCheck1[8] == QStringLiteral("1") && snap.f.LvCheck1Enabled[8];
+    if (eCert)
+        ix.進捗状況2 |= bits::P2ElectronicCertificate;
+    else
+        ix.進捗状況2 &= ~bits::P2ElectronicCertificate;
+}
+
+// Inside the main transaction: a new system code the load or the screen proposed is taken for good. When
+// another workstation took it meanwhile, the next free one replaces it everywhere; the master row that
+// reserves it is added here, its values follow after the commit.
+void takeSystemCode(DoitSnapshot& snap, dao::Database& db)
+{
+    DoitState& s = snap.s;
+    const QString table = db.qualified(QStringLiteral("M車種"));
+    auto count = [&](const QString& k, const QString& r) {
+        dao::Recordset rs = db.openQuery(
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"型式指定\" = ? AND \"類別区分\" = ?").arg(table), {k, r});
+        return rs.value(0).toInt();
+    };
+    ModelCode code{s.sharyoRec.型式指定, s.sharyoRec.類別区分};
+    if (count(code.katashiki, code.ruibetsu) > 0) {
+        dao::Recordset top = db.openQuery(QStringLiteral("SELECT Max(\"型式指定\") FROM %1").arg(table));
+        const QString k = top.value(0).isNull() ? QStringLiteral("90000") : top.value(0).toString();
+        dao::Recordset sub = db.openQuery(
+            QStringLiteral("SELECT Max(\"類別区分\") FROM %1 WHERE \"型式指定\" = ?").arg(table), {k});
+        code = SystemCode_After(k, sub.value(0).isNull() ? QStringLiteral("999") : sub.value(0).toString());
+        snap.f.imText1[13].Text = snap.f.imText1[13].Tag = code.katashiki;
+        snap.f.imText1[21].Text = snap.f.imText1[21].Tag = code.ruibetsu;
+        s.KatashikiShitei = code.katashiki;
+        s.RuibetsuKubun = code.ruibetsu;
+        s.sharyoRec.型式指定 = s.CurCarModel.型式指定 = code.katashiki;
+        s.sharyoRec.類別区分 = s.CurCarModel.類別区分 = code.ruibetsu;
+        s.sharyoRec.車種コード = s.CurCarModel.車種コード = int32_t(vb::Val(code.joined()));
+    }
+    db.execute(QStringLiteral("INSERT INTO %1 (\"車種コード\", \"型式指定\", \"類別区分\") VALUES (?, ?, ?)").arg(table),
+               {s.sharyoRec.車種コード, code.katashiki, code.ruibetsu});
+}
+
+// A new system code: the designation on the screen is one (it goes to "該当なし") and no model of it
+// was found.
+bool takesSystemCode(const DoitSnapshot& snap)
+{
+    const QString designation = vb::Format(vb::Val(snap.f.imText1[13].Text), QStringLiteral("00000"));
+    return designation.startsWith(u'9') && !snap.s.CarModelKnown;
+}
+
+// Step 9: every record of the job, in order.
+void writeRecords(DoitSnapshot& snap, const QString& id)
+{
+    DoitState& s = snap.s;
+    const uint8_t slot = s.indexRec.入庫回数;
+    int msg = 0;
+    s.indexRec.車両ID = id;
+    check(Index_Access(ModeWrite, s.indexRec, msg));
+    afterWrite(QStringLiteral("Fインデックス"));
+    s.kokyakuRec.車両ID = id;
+    check(Kokyaku_Access(ModeWrite, s.kokyakuRec, msg));
+    afterWrite(QStringLiteral("F顧客"));
+    s.sharyoRec.車両ID = id;
+    check(Sharyo_Access(ModeWrite, s.sharyoRec, msg));
+    afterWrite(QStringLiteral("F車両"));
+    ShashuRec_Sync(s.CurCarModel, s.shashuRec, true);
+    s.shashuRec.車両ID = id;
+    check(Shashu_Access(ModeWrite, s.shashuRec, msg));
+    afterWrite(QStringLiteral("F車種"));
+    s.hokenRec.車両ID = id;
+    check(Hoken_Access(ModeWrite, s.hokenRec, msg, QString(), std::nullopt, 0));
+    afterWrite(QStringLiteral("F保険"));
+    s.kensaRec.車両ID = id;
+    s.kensaRec.VisitSlot = slot;
+    if ((s.indexRec.進捗状況1 & bits::P1EquipmentEntered) == 0)
+        s.kensaRec.オパシ計測 = 1;
+    else if (s.shashuRec.オパシ車種 == 9)
+        s.kensaRec.オパシ計測 = 0;
+    check(Kensa_Access(ModeWrite, s.kensaRec, msg));
+    afterWrite(QStringLiteral("F検査"));
+    s.buhinRec.車両ID = id;
+    s.buhinRec.入庫回数 = slot;
+    check(Buhin_Access(ModeWrite, s.buhinRec, msg));
+    s.sagyoRec.車両ID = id;
+    s.sagyoRec.入庫回数 = slot;
+    check(Sagyo_Access(ModeWrite, s.sagyoRec, msg));
+    afterWrite(QStringLiteral("F作業"));
+    s.serviceRec.車両ID = id;
+    check(Service_Access(ModeWrite, s.serviceRec, s.serviceEstRec, msg, QString(), std::nullopt, -1));
+    if (s.YoyakuFound) {
+        s.yoyakuRec.車両ID = id;
+        check(Yoyaku_Access(ModeDelete, s.yoyakuRec, msg));
+    }
+    const settings::PrtIniSettings& prt = settings::prtIni();
+    if (prt.VintraMode() == 1) {
+        if (prt.SindanLimit() == 1) {
+            s.service7y0Rec.車両ID = id;
+            check(SKR_ServiceRec(ModeWrite, s.service7y0Rec, msg));
+        } else {
+            s.aftMenteRec.車両ID = id;
+            check(AftMente_ServiceRec(ModeWrite, s.aftMenteRec, msg));
+        }
+    }
+    afterWrite(QStringLiteral("end"));
+}
+
+// The databases the main transaction writes, attached before it begins so that no lock wait happens
+// inside it. Kept attached until the end of the registration.
+struct Attached {
+    std::shared_ptr<dao::Database> older;
+    std::shared_ptr<dao::Database> noDesignation;
+};
+
+// Opens what the main transaction writes. False after a reported failure (result in `result`).
+bool attachAll(const DoitSnapshot& snap, Attached& a, int& result)
+{
+    for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin}) {
+        int msg = -1;
+        if (JobDb_Open(db, msg) != DbOk) {
+            Frame_Fail(DbNotOpened, JobDb_Name(db), QString(), msg);
+            result = DbNotOpened;
+            return false;
+        }
+    }
+    try {
+        if (settings::prtIni().VintraMode() == 1)
+            a.older = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
+    } catch (const dao::DaoError&) {
+        Frame_Fail(DbNotOpened, dbname::OlderFamily, QString(), -1);
+        result = DbNotOpened;
+        return false;
+    }
+    if (takesSystemCode(snap)) {
+        MasterOpen how = Master_OpenByDataName(QStringLiteral("車種"), NoDesignationCarName);
+        how.inWorkspace = true;
+        how.alias = kNoDesignationAlias;
+        bool cancelled = false;
+        try {
+            a.noDesignation = Master_Open(how, cancelled);
+        } catch (const dao::DaoError&) {
+        }
+        if (!a.noDesignation) {
+            Frame_Fail(DbNotOpened, NoDesignationCarName, QStringLiteral("M車種"), -1);
+            result = DbNotOpened;
+            return false;
+        }
+    }
+    return true;
+}
+
+// Reports a failure of the registration and gives its result.
+int reportFailure(const std::exception_ptr& failure)
+{
+    int result = DbTableError;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError& e) {
+        e.raise();
+        result = e.number() - ErrBase;
+    } catch (const dao::DaoError& e) {
+        result = Frame_ResultOf(e);
+        Err_Raise(result, storeState().AccDbName, storeState().AccTblName);
+    } catch (...) {
+        Err_Raise(DbTableError, storeState().AccDbName, storeState().AccTblName);
+    }
+    if (result <= 0)
+        result = DbTableError;
+    DbError_Report(kTitle);
+    return result;
+}
+
+// Step 11: the severe-condition notice and the car-model master entry; failures are not the job's.
+void afterCommit(DoitState& s)
+{
+    if (s.MileageEntered) {
+        MileageHistory h;
+        h.visit = s.indexRec.入庫回数;
+        h.lastMileage = s.sharyoRec.走行距離[0];
+        h.firstRegistration = s.sharyoRec.初度登録.date();
+        h.lastReception = s.kokyakuRec.受付日[0].date();
+        for (int i = 0; i < 5; ++i) {
+            h.receptions[i] = s.kokyakuRec.受付日[i + 1].date();
+            h.mileages[i] = s.sharyoRec.走行距離[i + 1];
+        }
+        const SevereConditionResult r = SevereCondition_Check(h, true);
+        if (!r.message.isEmpty())
+            Msg_Exclamation(r.message, severeConditionTitle());
+    }
+    CarModelRec_Copy(s.LookupCarModel, s.CurCarModel);
+    int msg = 0;
+    CarModel_Lookup(CarModelWrite, s.LookupCarModel, msg, s.sharyoRec.車種DB, 0);
+}
+
+// Step 12: the default inspection items of a visit before its acceptance inspection, in a transaction
+// of their own. A failure is reported; the job stays saved.
+void defaultItems(DoitSnapshot& snap)
+{
+    DoitState& s = snap.s;
+    if ((s.indexRec.進捗状況1 & (bits::P1AcceptanceInspection | bits::P1DefaultItemsKept)) != 0)
+        return;
+    try {
+        int msg = -1;
+        if (JobDb_Open(JobDb::Index, msg) != DbOk)
+            throw DbError::fromResult(DbNotOpened, dbname::Index, QStringLiteral("F検査"));
+        dao::Transaction t = DaoWs().beginTrans();
+        TenkenDefault_Clear(s.kensaRec);
+        const int book = CodeOf(snap.f.imText2[3]);
+        TenkenDefault_Set(s.kensaRec, 80, book);
+        TenkenDefault_Set(s.kensaRec, 81, book);
+        int quiet = 0;
+        check(Kensa_Access(ModeWrite, s.kensaRec, quiet));
+        t.commit();
+    } catch (...) {
+        reportFailure(std::current_exception());
+    }
+}
+
+} // namespace
+
+DoitWriteHooks& doitWriteHooks()
+{
+    static DoitWriteHooks hooks;
+    return hooks;
+}
+
+bool Register_PlateMatches(const DoitSnapshot& snap)
+{
+    return CarID_MakeFrom(snap.f) == snap.s.CurCarId;
+}
+
+int Doit_Write(DoitSnapshot& snap, const QDate& today)
+{
+    DoitState& s = snap.s;
+    const QString id = CarID_MakeFrom(snap.f);
+    if (id != s.CurCarId) {
+        Doit_Read(1, snap);
+        return WriteReloaded;
+    }
+
+    if (!s.IndexFound)
+        s.indexRec.入庫回数 = uint8_t(s.KokyakuFound ? CountFilled5(serials(s.kokyakuRec.受付日)) + 1 : 1);
+
+    Attached attached;
+    int result = DbOk;
+    if (!attachAll(snap, attached, result)) {
+        AllDB_Close();
+        return result;
+    }
+    std::exception_ptr failure;
+    {
+        dao::Transaction main = DaoWs().beginTrans();
+        try {
+            // A job on the board: its row is read again inside the transaction, so progress that other
+            // screens or workstations set meanwhile stays. A job no longer on the board (4) or a failure
+            // has been reported by the accessor.
+            if (s.IndexFound) {
+                s.indexRec.車両ID = id;
+                int msg = -1;
+                const DbResult r = Index_Access(ModeRead, s.indexRec, msg);
+                if (r != DbOk) {
+                    main.rollback();
+                    AllDB_Close();
+                    return r;
+                }
+            }
+            // A sixth visit moves the history on inside the main transaction, so a later failure keeps
+            // every visit.
+            if (s.indexRec.入庫回数 > 5) {
+                runState().CurCarId = id;
+                if (JobHistory_Shift() != kTrue) {
+                    main.rollback();
+                    Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+                    AllDB_Close();
+                    return WriteHistoryFailed;
+                }
+                shiftHistory(s);
+            }
+            visitValues(snap);
+            s.sharyoRec.旧ナンバープレート = snap.f.LvCheck1[7] == QStringLiteral("1") ? 1 : 0;
+            s.sharyoRec.電子保適 = snap.f.LvCheck1[8] == QStringLiteral("1") ? 1 : 0;
+            s.kensaRec.一人車検 = snap.f.LvCheck1[9] == QStringLiteral("1") ? 1 : 0;
+            if (s.KokyakuFound && (s.HostRequested || !s.IndexFound || s.YoyakuFound) &&
+                (s.indexRec.進捗状況1 & bits::P1InsuranceEntered) == 0) {
+                int msg = 0;
+                s.hokenRec.車両ID = id;
+                Hoken_Access(ModeClear, s.hokenRec, msg);
+            }
+            RecordValues_Fill(snap, id, today);
+            progressBits(snap);
+            if (takesSystemCode(snap))
+                takeSystemCode(snap, *attached.noDesignation);
+            writeRecords(snap, id);
+            main.commit();
+        } catch (...) {
+            failure = std::current_exception();
+            main.rollback();
+        }
+    }
+    if (attached.older)
+        attached.older->close();
+    if (attached.noDesignation)
+        attached.noDesignation->close();
+    if (failure) {
+        result = reportFailure(failure);
+        AllDB_Close();
+        return result;
+    }
+    try {
+        afterCommit(s);
+    } catch (...) {
+        // The car-model master entry is not part of the job; its failure stays silent.
+    }
+    defaultItems(snap);
+    AllDB_Close();
+    return DbOk;
+}
+
+} // namespace lm::intake

@@ -1,0 +1,36 @@
+#pragma once
+// Registering the vehicle of the certificate screen: the screen's values into the job records, the visit
+// slot with the history moved on for a sixth visit, the progress and kind bits, and every record of the
+// job written in one transaction of the workspace; then the car-model master entry and the default
+// inspection items.
+
+#include "jobs/intake/doit_snapshot.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace lm::intake
+{
+
+// Results besides the accessors' DbResult (0 saved, 4 the job left the board, 9 locked, 1, 2, 3).
+inline constexpr int WriteHistoryFailed = 21; // moving the visit history on failed
+inline constexpr int WriteReloaded = 30;      // the plate differs from the loaded vehicle: reloaded
+
+// Test seam: called after each write of the main transaction with the table just written.
+struct DoitWriteHooks {
+    std::function<void(const QString& table)> afterWrite;
+};
+DoitWriteHooks& doitWriteHooks();
+
+// True when the plate fields name the vehicle whose records are loaded.
+bool Register_PlateMatches(const DoitSnapshot& snap);
+
+// Writes the vehicle's job records. A plate that differs from the loaded vehicle writes nothing: the
+// records of the typed plate are loaded (Doit_Read mode 1) and WriteReloaded returned, so the caller
+// fills the screen and the next registration writes them. Every failure is reported under
+// "同一性データ書き込み" and returns non-zero with every job file as it was; a failure after the job is
+// saved (car-model master, default items) leaves it saved and returns 0.
+int Doit_Write(DoitSnapshot& snap, const QDate& today);
+
+} // namespace lm::intake

@@ -1,0 +1,31 @@
+#pragma once
+// The values of the certificate screen taken into the job records at registration: the model-code and
+// car-name members of the vehicle, the car model with the members derived from the body shape, the index
+// record, the customer, the rest of the vehicle and the insurance record. Members not listed keep what
+// the load read.
+
+#include "jobs/intake/doit_snapshot.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace lm::intake
+{
+
+// The code of a list field: the first five characters of its Tag as a number.
+int CodeOf(const TextField& field);
+
+// A date field as a stored date: the zero date when empty.
+QDateTime StoredDate(const QDate& date);
+
+// Fills IndexRec, KokyakuRec, SharyoRec, CurCarModel and HokenRec from the fields; `id` is the vehicle of
+// the plate fields, `today` the reception day for the insurance expiry.
+void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today);
+
+// The car-model members derived from the screen (part of the fill above).
+void RecordValues_CarModel(DoitSnapshot& snap);
+
+// 車検満了日 of the insurance record from the expiry field (unchanged outside the renewal window).
+QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today);
+
+} // namespace lm::intake
