@@ -110,7 +110,8 @@ void TenkenDefault_Set(KensaRec& rec, int table, int recordBookCode)
     // The work master joins the caller's transaction of the workspace; its items are read by their key.
     auto db = DaoWs().openDatabase(Master_FilePath(settings::sysIni().SagyoMstFile),
                                    QStringLiteral("DefaultItemsDb"), true);
-    dao::Recordset rs = db->openRecordset(tableName, dao::dbReadOnly, {{category, 1}}, QStringLiteral("コード"));
+    dao::Recordset rs =
+        db->openRecordset(tableName, dao::dbReadOnly, {{category, 1}}, QStringLiteral("コード"));
     const int slots = table == 80 ? 30 : 3;
     for (int i = 0; !rs.eof() && i < slots; rs.moveNext(), ++i) {
         const QString name = rs.value(QStringLiteral("指示名")).toString();

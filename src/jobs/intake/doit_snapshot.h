@@ -145,6 +145,13 @@ struct DoitState {
     QString KirokuboKindList;
     QString CarNoBefore;
     QString CarNoAfter;
+    int AxleNoWeightAny = 0; // an axle-weight-unknown box is ticked
+
+    // What the checks ask of the screen: the two help lines, and the field that is to take the focus
+    // ("imText1(0)", "ImDate2(0)", "ImText3", "ImNumber1(4)", ...; empty: none).
+    QString HelpLine0;
+    QString HelpLine1;
+    QString FocusRequest;
 };
 
 // What the screen hands to the records logic and takes back.

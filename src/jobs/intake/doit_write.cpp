@@ -79,8 +79,7 @@ void visitValues(DoitSnapshot& snap)
     SharyoRec& sh = s.sharyoRec;
     sh.走行距離[slot] = mileage;
     sh.走行距離[0] = mileage;
-    const bool printed =
-        (s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0;
+    const bool printed = (s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0;
     if (mileage == 0 || (sh.検査時走行距離[slot] != mileage && !printed))
         sh.検査時走行距離[slot] = mileage;
 }
@@ -110,8 +109,8 @@ void progressBits(DoitSnapshot& snap)
     } else if (s.ShapeKind == BodyFormTrailer) {
         ix.進捗状況2 |= bits::P2Trailer;
     } else {
-        static const int32_t byBook[] = {bits::P2Passenger, bits::P2Goods, bits::P2Business, bits::P2TwoWheeled,
-                                         bits::P2Trailer};
+        static const int32_t byBook[] = {bits::P2Passenger, bits::P2Goods, bits::P2Business,
+                                         bits::P2TwoWheeled, bits::P2Trailer};
         if (s.sharyoRec.記録簿 < 5)
             ix.進捗状況2 |= byBook[s.sharyoRec.記録簿];
     }
@@ -131,7 +130,8 @@ void takeSystemCode(DoitSnapshot& snap, dao::Database& db)
     const QString table = db.qualified(QStringLiteral("M車種"));
     auto count = [&](const QString& k, const QString& r) {
         dao::Recordset rs = db.openQuery(
-            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"型式指定\" = ? AND \"類別区分\" = ?").arg(table), {k, r});
+            QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"型式指定\" = ? AND \"類別区分\" = ?").arg(table),
+            {k, r});
         return rs.value(0).toInt();
     };
     ModelCode code{s.sharyoRec.型式指定, s.sharyoRec.類別区分};
@@ -149,7 +149,8 @@ void takeSystemCode(DoitSnapshot& snap, dao::Database& db)
         s.sharyoRec.類別区分 = s.CurCarModel.類別区分 = code.ruibetsu;
         s.sharyoRec.車種コード = s.CurCarModel.車種コード = int32_t(vb::Val(code.joined()));
     }
-    db.execute(QStringLiteral("INSERT INTO %1 (\"車種コード\", \"型式指定\", \"類別区分\") VALUES (?, ?, ?)").arg(table),
+    db.execute(QStringLiteral("INSERT INTO %1 (\"車種コード\", \"型式指定\", \"類別区分\") VALUES (?, ?, ?)")
+                   .arg(table),
                {s.sharyoRec.車種コード, code.katashiki, code.ruibetsu});
 }
 
@@ -382,7 +383,8 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
                 runState().CurCarId = id;
                 if (JobHistory_Shift() != kTrue) {
                     main.rollback();
-                    Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"), QStringLiteral("注意ﾒｯｾｰｼﾞ"));
+                    Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"),
+                                    QStringLiteral("注意ﾒｯｾｰｼﾞ"));
                     AllDB_Close();
                     return WriteHistoryFailed;
                 }

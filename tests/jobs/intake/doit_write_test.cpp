@@ -65,21 +65,23 @@ protected:
     QVariant indexValue(const QString& column, const QString& car)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),
-                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column), {RegNo_Convert(car, 1)});
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(car, 1)});
     }
 };
 
 TEST_F(DoitWriteTest, NewVehicleEntersTheBoardWithEveryRecordAndTheDefaultItems)
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(snap, Today), DbOk) << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     EXPECT_EQ(storeState().IndexDbOpen, 0); // every shared database closed
     EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11);
-    for (const QString& table : {QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種"),
-                                 QStringLiteral("F保険")})
+    for (const QString& table :
+         {QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種"), QStringLiteral("F保険")})
         EXPECT_EQ(rowsOf(dbname::Index, table, CarA), 1) << table.toStdString();
     EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), RegNo_Convert(CarA, 1) + u'1'), 1);
 
@@ -108,7 +110,8 @@ TEST_F(DoitWriteTest, SystemCodeTakenMeanwhileByAnotherWorkstationIsReplacedByTh
 {
     DoitSnapshot first = loaded(QStringLiteral("1234"));
     DoitSnapshot second = loaded(QStringLiteral("5678"));
-    ASSERT_EQ(first.s.KatashikiShitei + first.s.RuibetsuKubun, second.s.KatashikiShitei + second.s.RuibetsuKubun);
+    ASSERT_EQ(first.s.KatashikiShitei + first.s.RuibetsuKubun,
+              second.s.KatashikiShitei + second.s.RuibetsuKubun);
     ASSERT_EQ(Doit_Write(first, Today), DbOk);
     ASSERT_EQ(Doit_Write(second, Today), DbOk);
     EXPECT_EQ(second.s.sharyoRec.類別区分, QStringLiteral("1001"));
@@ -117,7 +120,8 @@ TEST_F(DoitWriteTest, SystemCodeTakenMeanwhileByAnotherWorkstationIsReplacedByTh
                    QStringLiteral("SELECT COUNT(DISTINCT 類別区分) FROM %T"))
                   .toInt(),
               2);
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 類別区分 FROM %T WHERE 車両ID = ?"),
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 類別区分 FROM %T WHERE 車両ID = ?"),
                    {RegNo_Convert(CarID_MakeFrom(second.f), 1)})
                   .toString(),
               QStringLiteral("1001"));
@@ -185,8 +189,8 @@ TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
 TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
 {
     // A known vehicle; the screen was loaded for another plate.
-    exec(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("INSERT INTO %T (車両ID, 依頼者) VALUES (?, '山田')"),
-         {RegNo_Convert(CarA, 1)});
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (車両ID, 依頼者) VALUES (?, '山田')"), {RegNo_Convert(CarA, 1)});
     DoitSnapshot snap = loaded(QStringLiteral("9999"));
     snap.f.imText1[3].Text = QStringLiteral("1234");
     AllDB_Close();

@@ -1,0 +1,33 @@
+#include "jobs/intake/cardb_list.h"
+
+#include "platform/ini/ini_file.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+#include <QStringList>
+
+namespace lm::intake
+{
+
+QString CarDbList_Reordered(const QString& list, const QString& carName, const QString& vehicleCarDb)
+{
+    QString out = carName + u':';
+    QStringList items = list.split(u':');
+    items.removeLast(); // the text after the last colon
+    for (const QString& item : items)
+        if (item != vehicleCarDb)
+            out += item + u':';
+    return out;
+}
+
+void CarDB_ListUpdate(const QString& carName, const QString& vehicleCarDb)
+{
+    settings::SysIniSettings& sys = settings::sysIni();
+    sys.CarModelDbList = CarDbList_Reordered(sys.CarModelDbList, carName, vehicleCarDb);
+    const QString key = sys.SysIniKey.value(settings::sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
+    ini::WritePrivateProfileString(settings::sysinit::kMasters, key, sys.CarModelDbList,
+                              settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+}
+
+} // namespace lm::intake
