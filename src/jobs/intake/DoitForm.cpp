@@ -9,19 +9,27 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "jobs/intake/cardb_list.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/entry_check.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
+#include "settings/paths.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/hoken_table.h"
 #include "vehicle/vehicle_id.h"
+#include "vehicle/vehicle_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -29,6 +37,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 
@@ -869,8 +878,23 @@ void DoitForm::SSCommand1_Click(int index)
 {
     if (index > 3)
         return;
+    DoitState& s = snap_.s;
     switch (index) {
     case 1:
+        // A running dealer-host exchange is interrupted; the screen stays.
+        if (links().HostLinkActive && links().HostLinkActive()) {
+            if (set_.LinkCpuKind != 0 && links().HostCancel)
+                links().HostCancel();
+            return;
+        }
+        // A job that the host request created goes again, when the plate or kind holds anything.
+        if (set_.LinkCpuKind != 0 && s.HostRequested) {
+            bool anyText = false;
+            for (int i = 0; i <= 4; ++i)
+                anyText = anyText || !imText1[size_t(i)]->text().isEmpty();
+            if (anyText && links().Delete_Job)
+                links().Delete_Job(s.CurCarId);
+        }
         unloadForm();
         return;
     case 2:
@@ -883,7 +907,7 @@ void DoitForm::SSCommand1_Click(int index)
     default:
         break;
     }
-    if (snap_.s.FormMode == 1) {
+    if (s.FormMode == 1) {
         // Number change: a plate that makes no vehicle ID is refused; an unchanged plate is a cancel.
         const bool usedNew = imText1[0]->text() == QStringLiteral("中古新規");
         if (imText1[3]->text().trimmed().isEmpty() || (imText1[2]->text().isEmpty() && !usedNew) ||
@@ -893,9 +917,8 @@ void DoitForm::SSCommand1_Click(int index)
             imText1[0]->setFocus();
             return;
         }
-        snap_.s.CarNoAfter =
-            imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
-        if (snap_.s.CarNoAfter == snap_.s.CarNoBefore) {
+        s.CarNoAfter = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+        if (s.CarNoAfter == s.CarNoBefore) {
             SSCommand1_Click(1);
             return;
         }
@@ -905,12 +928,126 @@ void DoitForm::SSCommand1_Click(int index)
             notBuilt(QStringLiteral("車番変更"));
         return;
     }
-    notBuilt(QStringLiteral("車両登録"));
+    registerVehicle(index);
+}
+
+// Writes back what the check changed and shows its help lines; moves the focus where it asked.
+bool DoitForm::applyCheckRequests()
+{
+    DoitState& s = snap_.s;
+    setFields(snap_.f);
+    if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
+        Help_Show(s.HelpLine0, s.HelpLine1);
+    const QString request = s.FocusRequest;
+    s.FocusRequest.clear();
+    if (request.isEmpty())
+        return false;
+    // "imText1(0)", "ImText3", "ImNumber1(4)": control name and index.
+    const QString name = request.section(u'(', 0, 0);
+    const int index = request.contains(u'(') ? request.section(u'(', 1).chopped(1).toInt() : 0;
+    for (QWidget* w : findChildren<QWidget*>(name)) {
+        if (w->property("index").toInt() == index) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DoitForm::registerVehicle(int index)
+{
+    DoitState& s = snap_.s;
+    // 1. The check before registration; it shows its own messages.
+    snap_.f = fieldsOf();
+    const int checked = Entry_Check(snap_, kTrue);
+    applyCheckRequests();
+    if (checked != kTrue)
+        return;
+    // 2. An expiry date that has passed can be cleared first.
+    Manryo_Check(imText2[3], imText2[4], imDate1[2]);
+    // 3. A job requested from the dealer host takes the insurance record the host exchange stored.
+    if (s.HostRequested) {
+        int showMsg = 0;
+        s.hokenRec.車両ID = RegNo_Convert(s.CurCarId, 1);
+        const DbResult r = Hoken_Access(0, s.hokenRec, showMsg);
+        if (r != DbResult(0) && r != DbResult(4)) {
+            DbError_Report(QStringLiteral("同一性データ書き込み"));
+            return;
+        }
+    }
+    // 4. Every job record in one transaction.
+    snap_.f = fieldsOf();
+    int written = Doit_Write(snap_, env::today());
+    if (written == WriteReloaded) {
+        // The plate names another vehicle than the one loaded: its records are loaded now and nothing
+        // was written. A vehicle that no table knows brings nothing to show, so its registration goes on
+        // at once; a known one is shown first, and the next registration writes it.
+        if (s.IntakeCancelled)
+            return; // the load refused the vehicle (a full board) and has said so
+        const bool unknown = !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound;
+        if (!unknown) {
+            setFields(snap_.f);
+            RegNo_Lock();
+            return;
+        }
+        written = Doit_Write(snap_, env::today());
+        if (written == WriteReloaded)
+            return;
+    }
+    if (written == 9) {
+        SSCommand1[0]->setFocus();
+        return;
+    }
+    if (written != 0) {
+        unloadForm();
+        return;
+    }
+    // 5. The applied scanner record is taken; the car-model database goes first in the list.
+    if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
+        links().CarDeed_MarkTaken(runState().ExtExitCode);
+    const QString carDb = s.sharyoRec.車種DB;
+    if (VehicleName_IsSafe(carDb))
+        CarDB_ListUpdate(carDb, carDb);
+    // 6. The vehicle-photo program.
+    if (settings::sysIni().VehiclePhoto == 1 && links().LinkProg_Photo)
+        links().LinkProg_Photo(4, Photo_Fields(snap_, CarID_Make()));
+    // 7. The record-book print screen, or closing.
+    if (index == 3)
+        openPrintScreen();
+    else
+        unloadForm();
+}
+
+void DoitForm::openPrintScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    runState().FormMode[0] = 5;
+    Screen* print = Screen_Create(QStringLiteral("KirokuboNewForm"));
+    if (!print) {
+        Msg_Critical(QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        unloadForm();
+        return;
+    }
+    QMdiArea* area = nullptr;
+    for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (area)
+        area->addSubWindow(print)->setAttribute(Qt::WA_DeleteOnClose);
+    print->load();
+    print->show();
 }
 
 void DoitForm::SSCommand1_GotFocus(int index)
 {
-    (void)index;
+    if (index != 0 || snap_.s.FormMode != 0)
+        return;
+    // The register button shows the verdict of the check in the help lines; nothing is reset.
+    snap_.f = fieldsOf();
+    Entry_Check(snap_, 0);
+    Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
+    snap_.s.FocusRequest.clear();
 }
 
 void DoitForm::SSCommand2_Click()

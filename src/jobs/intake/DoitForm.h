@@ -137,6 +137,13 @@ public:
         std::function<void(DoitForm&)> RecallOpen;
         std::function<void(DoitForm&)> Scan_DataSet;
         std::function<bool(const QString& carId)> Delete_Job;
+        // The dealer-host exchange of the request command runs, and its cancel.
+        std::function<bool()> HostLinkActive;
+        std::function<void()> HostCancel;
+        // Marks the applied scanner record as taken.
+        std::function<void(int recordNo)> CarDeed_MarkTaken;
+        // The vehicle-photo program: its command and fields.
+        std::function<void(int command, const QStringList& fields)> LinkProg_Photo;
     };
     static Links& links();
 
@@ -154,6 +161,9 @@ private:
     void setReaderButton(int readerKind);
     void setPicture(QPushButton* button, const QString& file);
     void firstActivation();
+    void registerVehicle(int index);
+    bool applyCheckRequests();
+    void openPrintScreen();
     void unloadForm();
     void notBuilt(const QString& what);
     int twipsX(const QWidget* w) const;

@@ -27,7 +27,7 @@ void CarDB_ListUpdate(const QString& carName, const QString& vehicleCarDb)
     sys.CarModelDbList = CarDbList_Reordered(sys.CarModelDbList, carName, vehicleCarDb);
     const QString key = sys.SysIniKey.value(settings::sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
     ini::WritePrivateProfileString(settings::sysinit::kMasters, key, sys.CarModelDbList,
-                              settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+                                   settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
 }
 
 } // namespace lm::intake

@@ -243,6 +243,29 @@ QString Manryo_Question()
            QStringLiteral("検査証有効期間満了日を消去してから登録しますか？");
 }
 
+QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId)
+{
+    const DoitState& s = snap.s;
+    const QDate first = s.sharyoRec.初度登録.date();
+    QString year;
+    if (first.isValid() && first.year() > 1900)
+        year = s.sharyoRec.初度登録月無効 ? QString::number(first.year())
+                                          : first.toString(QStringLiteral("yyyy/MM"));
+    static const QString sizes[] = {QStringLiteral("普通"), QStringLiteral("小型"), QStringLiteral("軽"),
+                                    QStringLiteral("大特")};
+    const int size = s.CurCarModel.・種別;
+    return {carId,
+            s.sharyoRec.車種DB,
+            s.kokyakuRec.依頼者,
+            s.kokyakuRec.依頼者住所,
+            year,
+            size >= 0 && size <= 3 ? sizes[size] : QString(),
+            s.CurCarModel.型式,
+            QString::number(s.sharyoRec.走行距離[0]),
+            QString(),
+            QStringLiteral("True")};
+}
+
 QString RegNo_LockTip()
 {
     return QStringLiteral("登録番号は変更できません｡") +

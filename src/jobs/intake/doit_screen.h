@@ -3,6 +3,8 @@
 // reader-button layouts, the code lists of its code fields, the address-code format, the expiry
 // proposal and the expiry check's date test.
 
+#include "jobs/intake/doit_snapshot.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -70,6 +72,11 @@ std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, con
 bool Manryo_IsPast(const QDate& expiry, const QDate& today);
 // The question of the expiry check.
 QString Manryo_Question();
+
+// The fields handed to the vehicle-photo program after a registration, in its order: vehicle ID, car
+// name, customer, customer's address, model year ("yyyy/mm", "yyyy" without a month), size class, model
+// code, mileage, inspector (empty) and "True".
+QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId);
 
 // The tooltip of the locked plate fields.
 QString RegNo_LockTip();

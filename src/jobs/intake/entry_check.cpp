@@ -127,7 +127,8 @@ Flags findings(const DoitFields& f, int shape)
         fl.missing = true;
     const QString cap = f.ImText3.Text;
     if (shape == 0) {
-        if (zeroDisplacement(f.imText1[20].Text) || emptyOrNone(f.imText1[12]) || f.imText1[11].Text.isEmpty())
+        if (zeroDisplacement(f.imText1[20].Text) || emptyOrNone(f.imText1[12]) ||
+            f.imText1[11].Text.isEmpty())
             fl.missing = true;
         if (plainNumberCapacity(cap) && (cap == QStringLiteral("0") || cap.isEmpty()))
             fl.missing = true;
@@ -219,8 +220,9 @@ bool mileageAccepted(const DoitSnapshot& snap)
     const int32_t atInspection = s.sharyoRec.検査時走行距離[slot];
     if ((s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0 &&
         mileage != s.sharyoRec.走行距離[slot] && mileage > atInspection)
-        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf + QStringLiteral("検査時の走行距離は") +
-                            QString::number(atInspection) + QStringLiteral("kmのままです。") + kCrLf +
+        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
+                            QStringLiteral("検査時の走行距離は") + QString::number(atInspection) +
+                            QStringLiteral("kmのままです。") + kCrLf +
                             QStringLiteral("検査時の走行距離は測定キーや保適印字で") + kCrLf +
                             QStringLiteral("変更できます。"),
                         QStringLiteral("点検時走行距離変更"));

@@ -81,10 +81,12 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
         {"kind none", [](DoitFields& f) { f.imText1[4].Text = QStringLiteral("該当なし"); }, "imText1(4)"},
         {"weight", [](DoitFields& f) { f.ImNumber1[4].Value = 0; }, "ImNumber1(4)"},
         {"reception date", [](DoitFields& f) { f.ImDate2[0].Value = QDate(); }, "ImDate2(0)"},
-        {"class with old plate", [](DoitFields& f) {
+        {"class with old plate",
+         [](DoitFields& f) {
              f.imText1[1].Text.clear();
              f.LvCheck1[7] = QStringLiteral("1");
-         }, ""},
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -94,8 +96,9 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
         EXPECT_EQ(Entry_Check(snap, kTrue), 0);
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
-        EXPECT_EQ(prompter.last().text, QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡\r\n"
-                                                       "もう一度確認して下さい｡"));
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡\r\n"
+                                 "もう一度確認して下さい｡"));
         EXPECT_EQ(snap.s.FocusRequest, QString::fromUtf8(c.focus));
         EXPECT_EQ(snap.s.HelpLine1, QStringLiteral("未入力のデータがあるため登録できません｡"));
     }
@@ -155,7 +158,8 @@ TEST(CarDbListTest, VehiclesDatabaseMovesToTheFront)
     struct Case {
         const char* list;
         const char* result;
-    } cases[] = {{"A:B:C:", "B:A:C:"}, {"A:C:", "B:A:C:"}, {"", "B:"}, {"B:A:", "B:A:"}, {"A:B:tail", "B:A:"}};
+    } cases[] = {
+        {"A:B:C:", "B:A:C:"}, {"A:C:", "B:A:C:"}, {"", "B:"}, {"B:A:", "B:A:"}, {"A:B:tail", "B:A:"}};
     for (const Case& c : cases)
         EXPECT_EQ(CarDbList_Reordered(QString::fromUtf8(c.list), QStringLiteral("B"), QStringLiteral("B")),
                   QString::fromUtf8(c.result))
@@ -168,8 +172,8 @@ TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
     settings::sysIni().CarModelDbList = QStringLiteral("トヨタ:ルメスタ自動車:");
     CarDB_ListUpdate(QStringLiteral("ルメスタ自動車"), QStringLiteral("ルメスタ自動車"));
     EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("ルメスタ自動車:トヨタ:"));
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"), QString(),
-                                           path(QStringLiteral("SYSINIT.ini"))),
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                           QString(), path(QStringLiteral("SYSINIT.ini"))),
               QStringLiteral("ルメスタ自動車:トヨタ:"));
 }
 
