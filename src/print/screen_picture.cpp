@@ -1,6 +1,7 @@
 #include "print/screen_picture.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -66,9 +67,23 @@ QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int wi
         const QRect cell = field.adjusted(-2, -18, 2, 2);
         p.setPen(QPen(QColor(128, 128, 128), 1));
         p.drawRect(cell);
+        // The label may run on over unlabelled places to the next labelled cell of its row; its type
+        // shrinks (not below 9 pixels) until it fits.
+        int right = image.width() - 4;
+        for (const ScreenPlace& o : places)
+            if (o.area == area && !o.label.isEmpty() && o.left > s.left && o.top == s.top)
+                right = qMin(right, o.left / kTwipsPerPixel - 4);
+        const QRect strip(cell.left() + 3, cell.top() + 1, qMax(right - cell.left() - 3, 10), 16);
+        int size = 12;
+        for (; size > 9; --size) {
+            font.setPixelSize(size);
+            if (QFontMetrics(font).horizontalAdvance(s.label) <= strip.width())
+                break;
+        }
+        font.setPixelSize(size);
+        p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(QRect(cell.left() + 3, cell.top() + 1, qMax(cell.width(), 200), 16),
-                   Qt::AlignLeft | Qt::AlignVCenter, s.label);
+        p.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, s.label);
     }
     return image;
 }

@@ -261,6 +261,12 @@ void DoitForm::setUpFields()
     SSCommand1[1]->setToolTip(QStringLiteral("自動車検査証入力を中断します。"));
     SSCommand1[3]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
 
+    // The axle checks carry long captions in narrow places.
+    for (int i = 0; i < 4; ++i) {
+        QFont small = LvCheck1[size_t(i)]->font();
+        small.setPixelSize(10);
+        LvCheck1[size_t(i)]->setFont(small);
+    }
     // Controls that Tab passes over.
     for (LvChoice* c : LvCheck1)
         for (int k = 0; k < c->itemCount(); ++k)

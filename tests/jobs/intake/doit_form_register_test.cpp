@@ -72,7 +72,8 @@ protected:
     QVariant indexValue(const QString& column, const QString& car)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),
-                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column), {RegNo_Convert(car, 1)});
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(car, 1)});
     }
 };
 
@@ -85,22 +86,24 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
     for (const MessageRequest& r : prompter.asked)
         ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString() << " / "
                       << form->Label1[0]->text().toStdString() << " "
-                      << (form->focusWidget() ? form->focusWidget()->objectName().toStdString() +
-                                                    std::to_string(form->focusWidget()->property("index").toInt())
-                                              : std::string());
+                      << (form->focusWidget()
+                              ? form->focusWidget()->objectName().toStdString() +
+                                    std::to_string(form->focusWidget()->property("index").toInt())
+                              : std::string());
     EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11);
     for (const QString& table : {QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種")})
         EXPECT_EQ(rowsOf(dbname::Index, table, CarA), 1) << table.toStdString();
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"), QStringLiteral("SELECT 型式指定 FROM %T WHERE 車両ID = ?"),
-                   {RegNo_Convert(CarA, 1)})
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 型式指定 FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)})
                   .toString(),
               QStringLiteral("90000"));
     // The car-model database of the vehicle (without a designation number: 該当なし) goes first in the
     // list, in memory and in SYSINIT.ini.
     EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"), QString(),
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                           QString(),
                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
               QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes after the registration";
@@ -119,7 +122,8 @@ TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritt
         QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡")));
     EXPECT_EQ(form->focusWidget(), form->imText1[0]);
     EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
               0);
 }
 
@@ -131,7 +135,8 @@ TEST_F(DoitRegisterTest, KnownVehiclesPlateLoadsItFirstAndTheNextRegisterWrites)
     open();
     typeCar(QStringLiteral("1234"));
     clickRegister();
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
               0)
         << "the first register only loads the vehicle";
     ASSERT_FALSE(form.isNull());
@@ -152,9 +157,11 @@ TEST_F(DoitRegisterTest, FullBoardRefusesANewPlateAndWritesNothing)
     clickRegister();
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
               250);
 }
 
