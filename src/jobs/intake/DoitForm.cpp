@@ -544,6 +544,7 @@ void DoitForm::firstActivation()
     ImDate2[1]->setValue(now.date());
     ImTime2->setValue(now.time());
     LvCheck1[6]->setValue(c.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    Timer1.start(1000);
     // 6. The inspection kind starts at code 0.
     if (s.FormMode == 0)
         codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
@@ -1149,7 +1150,19 @@ void DoitForm::LvCheck1_Click(int index)
     (void)index;
 }
 
-void DoitForm::Timer1_Timer() {}
+void DoitForm::Timer1_Timer()
+{
+    // The completion time follows the clock until the user sets it; a job in progress keeps its own.
+    if (TimeEditing || snap_.s.IndexFound)
+        return;
+    const QTime now = env::now().time();
+    ClockWriting = kTrue;
+    ImTime2->setValue(now);
+    ClockWriting = 0;
+    // On the minute from the first whole minute on.
+    if (now.second() == 0 && Timer1.interval() != 60000)
+        Timer1.setInterval(60000);
+}
 
 void DoitForm::CSComboBox1_GotFocus(int index)
 {

@@ -293,6 +293,28 @@ TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOn
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "an unchanged plate cancels";
 }
 
+TEST_F(DoitFormTest, CompletionTimeFollowsTheClockUntilTheUserEditsIt)
+{
+    open();
+    EXPECT_TRUE(form->Timer1.isActive());
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 4, 30)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 4)));
+    EXPECT_EQ(form->Timer1.interval(), 1000);
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 5, 0)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5)));
+    EXPECT_EQ(form->Timer1.interval(), 60000) << "on the minute from the first whole minute";
+    form->TimeEditing = intake::kTrue;
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 6, 0)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5)));
+    form->TimeEditing = 0;
+    form->state().IndexFound = intake::kTrue;
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5))) << "a job in progress keeps its time";
+}
+
 TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)
 {
     open();
