@@ -25,6 +25,8 @@ void CarDB_ListUpdate(const QString& carName, const QString& vehicleCarDb)
 {
     settings::SysIniSettings& sys = settings::sysIni();
     sys.CarModelDbList = CarDbList_Reordered(sys.CarModelDbList, carName, vehicleCarDb);
+    if (settings::paths().DataDir.isEmpty())
+        return; // no installation: the list stays in memory
     const QString key = sys.SysIniKey.value(settings::sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
     ini::WritePrivateProfileString(settings::sysinit::kMasters, key, sys.CarModelDbList,
                                    settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));

@@ -169,4 +169,69 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
     s.ShashuSearching = 0;
 }
 
+bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)
+{
+    DoitFields& f = snap.f;
+    DoitState& s = snap.s;
+    if (codeFieldIndex != 13 && codeFieldIndex != 21)
+        return false;
+    TextField& field = f.imText1[codeFieldIndex];
+    const QString trimmed = vb::Trim(field.Text);
+    field.Text = vb::Format(vb::Val(trimmed.isEmpty() ? QStringLiteral("0") : trimmed),
+                            codeFieldIndex == 13 ? QStringLiteral("00000") : QStringLiteral("0000"));
+    if (codeFieldIndex != 21)
+        return false;
+    TextField& k = f.imText1[13];
+    TextField& r = f.imText1[21];
+    if (k.Text + r.Text == k.Tag + r.Tag)
+        return false;
+    r.Tag = r.Text;
+
+    bool fill = false;
+    const qint64 code = qint64(vb::Val(k.Text + r.Text));
+    const int katashiki = int(vb::Val(k.Text));
+    const int ruibetsu = int(vb::Val(r.Text));
+    auto noKey = [&] {
+        if (key)
+            *key = 0;
+    };
+    if (code != 0 && katashiki >= 90000 && ruibetsu > 0) {
+        s.CarModelKnown = 0;
+        const std::optional<ModelCode> next = SystemCode_Next(s.LookupCarModel);
+        noKey();
+        if (next) {
+            const qint64 nextCode = qint64(vb::Val(next->joined()));
+            if (code < nextCode) {
+                ShashuMst_Search(snap, k.Text, r.Text, 0);
+                fill = s.CarModelKnown != 0;
+            } else if (code > nextCode) {
+                Msg_Critical(QStringLiteral("型式指定･類別区分番号 [") + k.Text + u'-' + r.Text +
+                                 QStringLiteral("] は") + QStringLiteral("\r\n") +
+                                 QStringLiteral("システム管理コードのため指定できません｡"),
+                             QStringLiteral("車種ｺｰﾄﾞ指定ｴﾗｰ！"));
+                k.Text.clear();
+                r.Text.clear();
+            }
+        }
+    } else if (code != 0) {
+        if (katashiki > 0 && ruibetsu > 0) {
+            ShashuMst_Search(snap, k.Text, r.Text, 0);
+            fill = s.CarModelKnown != 0;
+        }
+    } else {
+        s.CarModelKnown = 0;
+        const std::optional<ModelCode> next = SystemCode_Next(s.LookupCarModel);
+        if (next) {
+            k.Text = next->katashiki;
+            r.Text = next->ruibetsu;
+            s.CurCarModel.オパシ車種 = 9;
+        } else {
+            noKey();
+        }
+    }
+    k.Tag = k.Text;
+    r.Tag = r.Text;
+    return fill;
+}
+
 } // namespace lm::intake

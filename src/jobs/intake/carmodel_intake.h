@@ -36,6 +36,13 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
 int ShashuMst_Read(DoitSnapshot& snap, const QString& carName, const QString& katashiki,
                    const QString& ruibetsu, int byDesignationOnly, int found);
 
+// A model-code field completed (CodeFieldIndex 13 or 21): pads it, and for the classification field looks
+// the code up unless it equals the last look-up (the fields' Tags). A system code below the next free one
+// is searched, the next free one is accepted, one beyond it is refused with both fields emptied; both
+// fields zero take the next free code. Returns true when the model was found and the screen is to be
+// filled from CurCarModel. `key` (when given) is set to 0 for a system code or a failed read.
+bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key = nullptr);
+
 // The defaults of a model that no car-model database holds.
 void CarModel_NewDefaults(CarModelRec& rec);
 

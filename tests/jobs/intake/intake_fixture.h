@@ -26,6 +26,8 @@ protected:
         settings::prtIni().reset();
         settings::paths().reset();
         settings::paths().DataBaseDir = dbDir;
+        settings::paths().DataDir = path(QStringLiteral("data"));
+        QDir().mkpath(settings::paths().DataDir);
         settings::sysIni().SagyoMstFile = QStringLiteral("作業マスター.mdb");
         settings::sysIni().BuhinMstFile = QStringLiteral("部品マスター.mdb");
         schema::Schema_CreateMasters(dbDir);

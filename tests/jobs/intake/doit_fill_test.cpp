@@ -1,0 +1,118 @@
+// Filling the screen from the job records: the intake confirmation one month before the expiry, the
+// expiry moved on, a refused intake that writes nothing; and the fill from the car model.
+
+#include "intake_fixture.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_read.h"
+#include "vehicle/period_rules.h"
+
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace lm::intake;
+
+const QDate Today(2024, 6, 3);
+
+class DoitFillTest : public IntakeTest
+{
+protected:
+    // A known vehicle off the board: its vehicle record with the expiry and record-book kind 0.
+    void knownVehicle(const QDate& expiry)
+    {
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
+                            "0, '90000', '1000')"),
+             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
+        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
+    }
+    DoitSnapshot loadedAndFilled()
+    {
+        DoitSnapshot snap;
+        snap.s.CurCarId = CarA;
+        EXPECT_TRUE(Doit_Read(0, snap));
+        Nyuko_Check(snap, Today, ExhaustRelation{});
+        return snap;
+    }
+};
+
+TEST_F(DoitFillTest, ConfirmationFromOneMonthAndADayAhead)
+{
+    struct Case {
+        QDate expiry;
+        bool asks;
+    } cases[] = {
+        {QDate(2024, 7, 3), false}, {QDate(2024, 7, 4), true}, {Today, false}, {QDate(2024, 6, 2), false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Intake_AsksConfirmation(c.expiry, Today), c.asks) << c.expiry.toString().toStdString();
+    EXPECT_EQ(Expiry_MovedOn(QDate(2022, 6, 1), 0, 1, Today), QDate(2026, 6, 1));
+    EXPECT_TRUE(isNoDate(Expiry_MovedOn(QDate(2022, 6, 1), 7, 1, Today)));
+}
+
+TEST_F(DoitFillTest, ExpiryExactlyOneMonthAheadIsTakenWithoutAQuestion)
+{
+    knownVehicle(QDate(2024, 7, 3));
+    const DoitSnapshot snap = loadedAndFilled();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(snap.s.IntakeCancelled, 0);
+    EXPECT_EQ(snap.f.imDate1[2].Value, QDate(2024, 7, 3));
+    EXPECT_EQ(snap.f.imText1[13].Tag, QStringLiteral("90000"));
+}
+
+TEST_F(DoitFillTest, ExpiryADayLaterAsksAndNoCancelsWithoutWriting)
+{
+    knownVehicle(QDate(2024, 7, 4));
+    DoitSnapshot snap;
+    snap.s.CurCarId = CarA;
+    ASSERT_TRUE(Doit_Read(0, snap));
+    const QByteArray before = folderDigest(dbDir);
+    prompter.answer(AnsNo);
+    Nyuko_Check(snap, Today, ExhaustRelation{});
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両入庫確認"));
+    EXPECT_TRUE(
+        prompter.last().text.endsWith(QStringLiteral("です｡\r\n1ヶ月以上前ですが車両を登録しますか？")));
+    EXPECT_EQ(snap.s.IntakeCancelled, kTrue);
+    EXPECT_EQ(snap.f.imText1[13].Tag, QString()); // the fill stopped before the lock and the Tags
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitFillTest, PassedExpiryMovesOnByWholePeriods)
+{
+    knownVehicle(QDate(2022, 5, 1));
+    const DoitSnapshot snap = loadedAndFilled();
+    EXPECT_EQ(snap.f.imDate1[2].Value, QDate(2026, 5, 1));
+}
+
+TEST_F(DoitFillTest, CarModelFillsTheFields)
+{
+    DoitSnapshot snap;
+    CarModelRec& m = snap.s.CurCarModel;
+    m.定員文字 = QStringLiteral("2 + 3");
+    m.定員1 = 5;
+    m.車両重量 = 1300;
+    m.型式 = QStringLiteral(" DBA-ZRE142G ");
+    m.騒音規制年度 = QStringLiteral("相対値規制");
+    m.近接排気騒音基準値 = 96;
+    snap.f.imText1[10].Text = QStringLiteral("KEEP-1");
+    Shashu_DataSet(snap, ExhaustRelation{});
+    EXPECT_EQ(snap.f.ImText3.Text, QStringLiteral("2+3"));
+    EXPECT_EQ(snap.f.ImNumber1[4].Value, 1300);
+    EXPECT_EQ(snap.f.imText1[9].Text, QStringLiteral("DBA-ZRE142G"));
+    EXPECT_EQ(snap.f.imText1[10].Text, QStringLiteral("KEEP-1"));
+    EXPECT_EQ(snap.f.imText1[8].Text, QString()); // car-name code 0
+    EXPECT_EQ(snap.f.LvCheck1[4], QStringLiteral("0"));
+    EXPECT_TRUE(snap.f.ImNumber3.Visible);
+    EXPECT_EQ(snap.f.ImNumber3.Value, 96);
+    EXPECT_EQ(snap.s.EngineKindCount, 1);
+
+    m.定員文字.clear();
+    Shashu_DataSet(snap, ExhaustRelation{});
+    EXPECT_EQ(snap.f.ImText3.Text, QStringLiteral("5"));
+}
+
+} // namespace
+} // namespace lm::test
