@@ -9,11 +9,13 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
-#include "jobs/intake/cardb_list.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/entry_check.h"
+#include "jobs/intake/register_flow.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "platform/env/env.h"
@@ -26,10 +28,7 @@
 #include "settings/paths.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
-#include "store/db_error.h"
-#include "store/hoken_table.h"
 #include "vehicle/vehicle_id.h"
-#include "vehicle/vehicle_names.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -89,18 +88,13 @@ constexpr NumberSpec kNumber1[] = {
 
 // Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
 // that is not in the list leaves the field as it is.
-void codeFieldSet(ImText* field, const QString& kind, const QVariant& code)
+void codeFieldSet(ImText* field, const QString& kind, int code)
 {
-    for (const CodeEntry& e : CodeList_Entries(kind, true)) {
-        QVariant c;
-        int number = 0;
-        CodeText_Cut(kind, e.codeText, CodeList_WorkCodeDigits(), c, number);
-        if (c.toString() == code.toString()) {
-            field->setTag(e.codeText);
-            field->setText(e.name);
-            return;
-        }
-    }
+    TextField value{field->text(), field->Tag(), true, true};
+    if (!CodeField_SetSilent(kind, code, value))
+        return;
+    field->setTag(value.Tag);
+    field->setText(value.Text);
 }
 
 } // namespace
@@ -617,10 +611,18 @@ void DoitForm::firstActivation()
         captionFont.setPointSize(size);
         SSFrame2[1]->setFont(captionFont);
     }
+    // 12. A loaded vehicle fills the screen and may ask the intake confirmation.
+    if (!s.NewInput && s.IntakeCheckPending) {
+        snap_.f = fieldsOf();
+        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+        setFields(snap_.f);
+        RegNo_Lock();
+        s.IntakeCheckPending = 0;
+    }
     // 13.
     s.FirstActivate = 0;
     // 14. Reader offer and the first focus of a new job.
-    if (SSCommand1[2]->isEnabled()) {
+    if (s.NewInput && SSCommand1[2]->isEnabled()) {
         const int kind = ReaderKind_For(c.QrLink, c.WebCamLink, c.ScannerLink);
         if (runState().ExtExitCode > 0 && kind == 2 && links().Scan_DataSet) {
             links().Scan_DataSet(*this);
@@ -632,7 +634,9 @@ void DoitForm::firstActivation()
         }
     }
     QWidget* first = imText1[0];
-    if (ReaderRequested) {
+    if (!s.NewInput) {
+        first = c.LinkCpu == 37 && s.HostRequested ? static_cast<QWidget*>(imDate1[0]) : SSCommand1[0];
+    } else if (ReaderRequested) {
         SSCommand1_Click(2);
         first = imText1[0]->text().trimmed().isEmpty() ? static_cast<QWidget*>(imText1[0]) : imDate1[0];
     } else if (s.CertReaderUsed) {
@@ -782,8 +786,7 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
 {
     // 1. A pending zero-fill of the model designation or classification field comes first.
     if (CodePadPending) {
-        if (links().ShashuCode_Check)
-            links().ShashuCode_Check(*this);
+        modelCodeCheck(CodeFieldIndex);
         CodePadPending = 0;
         CodeFieldIndex = -1;
     }
@@ -814,7 +817,7 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     // 7. The motorcycle record book is for two-wheeled vehicles only.
     if (group == 2 && index == 3 && snap_.s.ShapeKind != 2 && int(vb::Val(edit->Tag().left(5))) == 3) {
         Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
-        codeFieldSet(edit, spec->kind, code);
+        codeFieldSet(edit, spec->kind, code.toInt());
     }
     // 8.
     field->setFocus();
@@ -831,24 +834,32 @@ QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
 
 // ---- guards ---------------------------------------------------------------------------------------
 
-void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField)
+bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
+                            const ImDate* expiryField)
 {
-    if (set_.ManryoCheckOn == 0)
-        return;
+    // Only a date that has passed can be asked about: the record-book layout is chosen only then.
+    const QDate expiry = expiryField->Value().toDate();
+    if (set_.ManryoCheckOn == 0 || !expiry.isValid() || expiry >= env::today())
+        return false;
     const int book = int(vb::Val(recordBookField->Tag().left(5)));
     const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
     if (book == 9)
-        return;
+        return false;
     int periodic = 0;
     QString layoutName, pictureName;
     if (!print::Kiroku_SelectStyle(book, inspection, periodic, layoutName, pictureName, nullptr, true))
-        return;
+        return false;
     int item = 0;
-    if (!print::Layout_FindItem(QStringLiteral("有効*"), item))
-        return;
-    if (!Manryo_IsPast(expiryField->Value().toDate(), env::today()))
-        return;
-    if (Msg_Question(Manryo_Question(), QStringLiteral("検査証有効期間満了日超過確認")) == AnsYes)
+    return print::Layout_FindItem(QStringLiteral("有効*"), item);
+}
+
+void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField)
+{
+    const bool prints = printsExpiry(recordBookField, inspectionField, expiryField);
+    snap_.f = fieldsOf();
+    snap_.f.imDate1[2].Value = expiryField->Value().toDate();
+    intake::Manryo_Check(snap_, env::today(), prints);
+    if (!snap_.f.imDate1[2].Value.isValid())
         expiryField->setValue(QVariant());
 }
 
@@ -964,61 +975,37 @@ bool DoitForm::applyCheckRequests()
 void DoitForm::registerVehicle(int index)
 {
     DoitState& s = snap_.s;
-    // 1. The check before registration; it shows its own messages.
-    snap_.f = fieldsOf();
-    const int checked = Entry_Check(snap_, kTrue);
+    const bool prints = printsExpiry(imText2[3], imText2[4], imDate1[2]);
+    const DoitFields typed = fieldsOf();
+    snap_.f = typed;
+    RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    if (r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
+        !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound) {
+        // The typed plate names a vehicle that no table knows: loading it brought nothing to show, so
+        // the registration goes on at once with what was typed.
+        snap_.f = typed;
+        r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    }
     applyCheckRequests();
-    if (checked != kTrue)
-        return;
-    // 2. An expiry date that has passed can be cleared first.
-    Manryo_Check(imText2[3], imText2[4], imDate1[2]);
-    // 3. A job requested from the dealer host takes the insurance record the host exchange stored.
-    if (s.HostRequested) {
-        int showMsg = 0;
-        s.hokenRec.車両ID = RegNo_Convert(s.CurCarId, 1);
-        const DbResult r = Hoken_Access(0, s.hokenRec, showMsg);
-        if (r != DbResult(0) && r != DbResult(4)) {
-            DbError_Report(QStringLiteral("同一性データ書き込み"));
-            return;
-        }
-    }
-    // 4. Every job record in one transaction.
-    snap_.f = fieldsOf();
-    int written = Doit_Write(snap_, env::today());
-    if (written == WriteReloaded) {
-        // The plate names another vehicle than the one loaded: its records are loaded now and nothing
-        // was written. A vehicle that no table knows brings nothing to show, so its registration goes on
-        // at once; a known one is shown first, and the next registration writes it.
-        if (s.IntakeCancelled)
-            return; // the load refused the vehicle (a full board) and has said so
-        const bool unknown = !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound;
-        if (!unknown) {
-            setFields(snap_.f);
+    switch (r.outcome) {
+    case RegisterOutcome::Stay:
+        if (r.writeResult == WriteReloaded)
             RegNo_Lock();
-            return;
-        }
-        written = Doit_Write(snap_, env::today());
-        if (written == WriteReloaded)
-            return;
-    }
-    if (written == 9) {
-        SSCommand1[0]->setFocus();
+        else if (r.writeResult == 9)
+            SSCommand1[0]->setFocus();
         return;
-    }
-    if (written != 0) {
+    case RegisterOutcome::Close:
         unloadForm();
         return;
+    case RegisterOutcome::Saved:
+        break;
     }
-    // 5. The applied scanner record is taken; the car-model database goes first in the list.
+    // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
     if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
         links().CarDeed_MarkTaken(runState().ExtExitCode);
-    const QString carDb = s.sharyoRec.車種DB;
-    if (VehicleName_IsSafe(carDb))
-        CarDB_ListUpdate(carDb, carDb);
-    // 6. The vehicle-photo program.
     if (settings::sysIni().VehiclePhoto == 1 && links().LinkProg_Photo)
         links().LinkProg_Photo(4, Photo_Fields(snap_, CarID_Make()));
-    // 7. The record-book print screen, or closing.
+    // The record-book print screen, or closing.
     if (index == 3)
         openPrintScreen();
     else
@@ -1084,8 +1071,8 @@ void DoitForm::imText1_GotFocus(int index)
 void DoitForm::imText1_LostFocus(int index)
 {
     // Leaving the model designation or classification number looks the car model up.
-    if ((index == 13 || index == 21) && links().ShashuCode_Check)
-        links().ShashuCode_Check(*this);
+    if (index == 13 || index == 21)
+        modelCodeCheck(index);
 }
 
 void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
@@ -1093,9 +1080,18 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
     (void)shift;
     if (keyCode == Qt::Key_Down)
         CodeList_Open(imText1[size_t(index)], 1, index);
-    else if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && (index == 13 || index == 21) &&
-             links().ShashuCode_Check)
-        links().ShashuCode_Check(*this);
+    else if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && (index == 13 || index == 21))
+        modelCodeCheck(index);
+}
+
+void DoitForm::modelCodeCheck(int index)
+{
+    if (index != 13 && index != 21)
+        return;
+    snap_.f = fieldsOf();
+    if (ShashuCode_Check(snap_, index))
+        Shashu_DataSet(snap_, DoitExhaustRelation());
+    setFields(snap_.f);
 }
 
 void DoitForm::imText1_MouseDown(int index)

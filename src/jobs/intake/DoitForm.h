@@ -130,7 +130,6 @@ public:
     // they are not built yet.
     struct Links {
         std::function<bool()> HostLinkBusy;
-        std::function<void(DoitForm&)> ShashuCode_Check;
         std::function<void(DoitForm&)> CarNo_Change;
         std::function<void(DoitForm&)> ReaderRun;
         std::function<void(DoitForm&)> HostRequest;
@@ -164,6 +163,9 @@ private:
     void registerVehicle(int index);
     bool applyCheckRequests();
     void openPrintScreen();
+    bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
+                      const ImDate* expiryField);
+    void modelCodeCheck(int index);
     void unloadForm();
     void notBuilt(const QString& what);
     int twipsX(const QWidget* w) const;

@@ -231,18 +231,6 @@ std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, con
     return d.addDays(-1);
 }
 
-bool Manryo_IsPast(const QDate& expiry, const QDate& today)
-{
-    return expiry.isValid() && expiry < today;
-}
-
-QString Manryo_Question()
-{
-    return QStringLiteral("既に検査証有効期間満了日を過ぎています｡") + kCrLf +
-           QStringLiteral("このまま登録すると指定整備記録簿に印字されてしまいます｡") + kCrLf +
-           QStringLiteral("検査証有効期間満了日を消去してから登録しますか？");
-}
-
 QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId)
 {
     const DoitState& s = snap.s;

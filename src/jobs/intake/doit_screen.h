@@ -1,7 +1,7 @@
 #pragma once
 // The certificate screen's own rules that need no widgets: the lists and captions of its set-up, the
 // reader-button layouts, the code lists of its code fields, the address-code format, the expiry
-// proposal and the expiry check's date test.
+// proposal and the fields handed to the photo program.
 
 #include "jobs/intake/doit_snapshot.h"
 
@@ -68,10 +68,6 @@ CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
 // expiry already holds a date, or the office is "中古新規".
 std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, const QString& office,
                                     const QDate& today);
-// Whether the expiry date lies before today in whole days (no date is never past).
-bool Manryo_IsPast(const QDate& expiry, const QDate& today);
-// The question of the expiry check.
-QString Manryo_Question();
 
 // The fields handed to the vehicle-photo program after a registration, in its order: vehicle ID, car
 // name, customer, customer's address, model year ("yyyy/mm", "yyyy" without a month), size class, model

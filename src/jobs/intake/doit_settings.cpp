@@ -5,6 +5,7 @@
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 
 namespace lm::intake
@@ -58,6 +59,20 @@ DoitSettings DoitSettings_Load()
     s.ChassisAutoOff = sysKey(QStringLiteral("車台番号自動反映無効化"));
     s.BmpDir = settings::paths().BmpDir;
     return s;
+}
+
+ExhaustRelation DoitExhaustRelation()
+{
+    const settings::HaigasRelation& h = settings::shikibetsuIni().Haigas;
+    ExhaustRelation r;
+    for (int row = 0; row < ExhaustRowCount && row < settings::kHaigasCategories; ++row) {
+        const QString marks = h.marks[size_t(row)];
+        r.marks[size_t(row)] =
+            marks.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0 ? QString() : marks;
+        for (int fuel = 0; fuel < FuelColumnCount && fuel < settings::kFuelCount; ++fuel)
+            r.fuel[size_t(row)][size_t(fuel)] = h.fuel[size_t(row)][size_t(fuel)];
+    }
+    return r;
 }
 
 } // namespace lm::intake

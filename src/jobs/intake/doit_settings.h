@@ -1,6 +1,8 @@
 #pragma once
 // The settings the certificate screen reads, gathered in one place from the loaded settings files.
 
+#include "vehicle/model_rules.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -34,5 +36,9 @@ struct DoitSettings {
 // The values of the loaded settings (SYSINIT.ini, PRTINIT.ini, eHoteki.ini, the measurement settings, the
 // registry's keyboard kind and the program's folders).
 DoitSettings DoitSettings_Load();
+
+// The exhaust-regulation rows of the identification settings (SYSINIT.ini [排ｶﾞｽ関連付け]) as the model-code
+// rules read them; a row without marks ("(none)") has none.
+ExhaustRelation DoitExhaustRelation();
 
 } // namespace lm::intake

@@ -13,9 +13,9 @@ namespace lm::intake
 
 // What the register command does next.
 enum class RegisterOutcome {
-    Saved,    // written: close the screen (or open the record-book print screen)
-    Stay,     // refused by a check, reloaded for a changed plate, or locked: the screen stays open
-    Close,    // a failure that closes the screen
+    Saved, // written: close the screen (or open the record-book print screen)
+    Stay,  // refused by a check, reloaded for a changed plate, or locked: the screen stays open
+    Close, // a failure that closes the screen
 };
 
 struct RegisterResult {

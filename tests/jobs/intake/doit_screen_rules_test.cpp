@@ -143,9 +143,6 @@ TEST(DoitManryo, ProposalFromTheIssueDate)
         EXPECT_EQ(Manryo_Propose(c.issue, c.expiry, c.office, c.today), c.proposal)
             << c.issue.toString(Qt::ISODate).toStdString() << " "
             << c.today.toString(Qt::ISODate).toStdString();
-    EXPECT_TRUE(Manryo_IsPast(QDate(2024, 6, 2), QDate(2024, 6, 3)));
-    EXPECT_FALSE(Manryo_IsPast(QDate(2024, 6, 3), QDate(2024, 6, 3))) << "today is not past";
-    EXPECT_FALSE(Manryo_IsPast(QDate(), QDate(2024, 6, 3)));
 }
 
 } // namespace

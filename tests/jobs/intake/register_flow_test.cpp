@@ -54,14 +54,15 @@ protected:
     QVariant indexValue(const QString& column)
     {
         return cell(dbname::Index, QStringLiteral("Fインデックス"),
-                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column), {RegNo_Convert(CarA, 1)});
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(CarA, 1)});
     }
 };
 
 TEST_F(RegisterFlowTest, NewPlateWithoutDesignationRegistersWithTheFirstSystemCode)
 {
-    DoitSnapshot snap =
-        typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+    DoitSnapshot snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                   QStringLiteral("1234"));
     snap.s.NewInput = kTrue;
     ASSERT_TRUE(Doit_Read(1, snap)); // the serial field left
     typeCertificate(snap.f);
@@ -92,13 +93,16 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
     EXPECT_EQ(first.writeResult, WriteReloaded);
     EXPECT_EQ(snap.f.imText1[14].Text, QStringLiteral("山田 太郎"));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), 0);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0);
 
     const RegisterResult second = Register_Run(snap, Today, false, ExhaustRelation{});
     ASSERT_EQ(second.outcome, RegisterOutcome::Saved);
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数")).toInt(), 2);
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
-              QStringLiteral("山田 太郎"));
+    EXPECT_EQ(
+        cell(dbname::Index, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
+        QStringLiteral("山田 太郎"));
 }
 
 TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
@@ -107,8 +111,8 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
     for (int n = 1; n <= BoardLimit; ++n)
         rows << n;
     addIndexRows(rows);
-    DoitSnapshot snap =
-        typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+    DoitSnapshot snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                   QStringLiteral("1234"));
     typeCertificate(snap.f);
     snap.f.imText1[13].Text = QStringLiteral("12345");
     snap.f.imText1[21].Text = QStringLiteral("0001");
@@ -116,8 +120,10 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
     EXPECT_EQ(r.outcome, RegisterOutcome::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
               BoardLimit);
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA), 0);
@@ -125,8 +131,8 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
 
 TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
 {
-    DoitSnapshot snap =
-        typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+    DoitSnapshot snap = typedPlate(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                   QStringLiteral("1234"));
     ASSERT_TRUE(Doit_Read(1, snap));
     typeCertificate(snap.f);
     snap.f.imText1[0].Text.clear();
@@ -134,9 +140,12 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
     EXPECT_EQ(r.outcome, RegisterOutcome::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡")));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡")));
     EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("imText1(0)"));
-    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(), 0);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0);
 }
 
 } // namespace
