@@ -13,6 +13,7 @@
 #include "controls/message_box_env.h"
 #include "lmstool/CodeListDialog.h"
 #include "support/qstring_printer.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -68,6 +69,54 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
     QApplication::processEvents();
     EXPECT_TRUE(form.isNull() || !form->isVisible());
     EXPECT_EQ(runState().FormMode[0], 0) << "the unload gives the call mode back";
+}
+
+// A known vehicle off the board, with its vehicle record (expiry, record-book kind 0, system code).
+class DoitFormKnownVehicle : public DoitFormEnv
+{
+protected:
+    void knownVehicle(const QDate& expiry)
+    {
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
+                            "0, '90000', '1000')"),
+             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
+        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
+        // Picked in the board's vehicle search: the plate comes from the pick.
+        runState().CurCarId = CarA;
+        runState().FormMode = {0, 1};
+    }
+};
+
+TEST_F(DoitFormKnownVehicle, LoadedVehicleIsFilledWithItsPlateLockedAndTheFocusOnRegister)
+{
+    knownVehicle(QDate(2024, 7, 3));
+    open();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "an expiry exactly one month ahead asks nothing";
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
+    EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(form->imDate1[2]->Value(), QVariant(QDate(2024, 7, 3)));
+    EXPECT_EQ(form->focusWidget(), form->SSCommand1[0]);
+    EXPECT_EQ(form->state().NewInput, 0);
+}
+
+TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWriting)
+{
+    knownVehicle(QDate(2024, 7, 4));
+    prompter.answer(AnsNo);
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両入庫確認"));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA), 0);
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F車両"), QStringLiteral("SELECT 車検満了日 FROM %T")).toDate(),
+        QDate(2024, 7, 4));
 }
 
 TEST_F(DoitFormTest, TabRunsThroughThePlateToTheDatesAndPassesOverTheChecks)
