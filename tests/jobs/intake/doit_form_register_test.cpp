@@ -11,6 +11,8 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace lm::test
@@ -107,6 +109,51 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
               QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes after the registration";
+}
+
+// Inside the main window's work area: 印字 registers, minimises the screen and asks for the record-book
+// print screen; a program without that screen says so.
+TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheWorkArea)
+{
+    QMdiArea area;
+    area.resize(1100, 800);
+    area.show();
+    form = new intake::DoitForm();
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    form->load();
+    sub->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    typeCar(QStringLiteral("1234"));
+    ASSERT_TRUE(form->SSCommand1[3]->isVisible());
+    form->SSCommand1_Click(3);
+    QApplication::processEvents();
+    EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
+    EXPECT_EQ(runState().FormMode[0], 0) << "the screen closed after the print screen could not open";
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
+
+    bool opened = false;
+    Screen_Register(QStringLiteral("KirokuboNewForm"), [&] {
+        opened = true;
+        return new Screen(QStringLiteral("KirokuboNewForm"));
+    });
+    form = new intake::DoitForm();
+    sub = area.addSubWindow(form);
+    form->load();
+    sub->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    typeCar(QStringLiteral("5678"));
+    form->SSCommand1_Click(3);
+    QApplication::processEvents();
+    Screen_Unregister(QStringLiteral("KirokuboNewForm"));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(runState().FormMode[0], 5);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(sub->isMinimized());
+    EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";
 }
 
 TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritten)
