@@ -59,6 +59,20 @@ TEST_F(DbMendTest, CreatesWhatIsMissingAndKeepsData)
     EXPECT_EQ(folderDigest(folder), before);
 }
 
+TEST_F(DbMendTest, OlderFamilyDatabaseOnlyWithItsSwitch)
+{
+    const QString folder = path(QStringLiteral("db"));
+    QDir().mkpath(folder);
+    const QString older = folder + QStringLiteral("/LM7y0データ.mdb");
+    ASSERT_EQ(dbMend({QStringLiteral("/r[%1]").arg(folder)}).exitCode, 0);
+    EXPECT_FALSE(QFileInfo::exists(older));
+    ASSERT_EQ(dbMend({QStringLiteral("/r[%1]").arg(folder), QStringLiteral("/7y0")}).exitCode, 0);
+    auto db = dao::Database::open(older, true);
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Fサービス")));
+    EXPECT_TRUE(db->hasTable(QStringLiteral("F後日整備")));
+    db->close();
+}
+
 TEST_F(DbMendTest, WithoutAUsableFolderItFails)
 {
     EXPECT_EQ(dbMend({}).exitCode, 2);

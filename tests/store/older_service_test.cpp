@@ -127,6 +127,31 @@ TEST_F(OlderServiceTest, RowFollowsTheBoardBetweenTheTwoDatabases)
     AllDB_Close();
 }
 
+TEST_F(OlderServiceTest, JobDeletionMovesTheRowFromTheBoardToTheOlderDatabase)
+{
+    // The board's deletion: read while the job is on the board, delete that copy, drop the job, store the
+    // row read before.
+    putOnBoard(kCar);
+    Service7y0Rec rec = sample();
+    int msg = 0;
+    ASSERT_EQ(SKR_ServiceRec(ModeWrite, rec, msg), DbOk);
+    Service7y0Rec held;
+    held.車両ID = kCar;
+    ASSERT_EQ(SKR_ServiceRec(ModeRead, held, msg), DbOk);
+    ASSERT_EQ(SKR_ServiceRec(ModeDelete, held, msg), DbOk);
+    IndexRec index;
+    index.車両ID = kCar;
+    ASSERT_EQ(Index_Access(ModeDelete, index, msg), DbOk);
+    ASSERT_EQ(SKR_ServiceRec(ModeWrite, held, msg), DbOk);
+    AllDB_Close();
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス7y0"), kCar), 0);
+    EXPECT_EQ(rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), kCar), 1);
+    Service7y0Rec back;
+    back.車両ID = kCar;
+    ASSERT_EQ(SKR_ServiceRec(ModeRead, back, msg), DbOk);
+    EXPECT_EQ(back.担当者, QStringLiteral("山田"));
+}
+
 TEST_F(OlderServiceTest, ReadGivesBackEveryStoredValueButNeverTheLastElement)
 {
     Service7y0Rec rec = sample();

@@ -6,6 +6,7 @@
 //   /K=<edition>          also the premium database and an integrity check of every database; records
 //                         this version and the result ("OK" only without a fault) in the registry
 //   /保険料テーブル更新     copies the revised premium table over the one in force
+//   /7y0                  also the older family's service database LM7y0データ.mdb (older-family mode)
 // A missing database folder is reported and never created (a share that is not mounted must not get
 // empty databases). Exit code 0 when the folder is complete, 1 on a failure (a missing folder too), 2
 // when no database folder is named.
@@ -86,6 +87,8 @@ int main(int argc, char** argv)
         }
         int created = lm::schema::Schema_CreateMissing(dir) + lm::schema::Schema_CreateMasters(dir) +
                       fillShippedMasters(dir);
+        if (hasSwitch(args, QStringLiteral("/7y0")))
+            created += lm::schema::Schema_CreateOlderFamily(dir);
         if (fullCheck) {
             created += dbmend::PremiumDb_Create(dir);
             const QStringList faults = dbmend::Integrity_Faults(dir);

@@ -4,6 +4,7 @@
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "store/master_paths.h"
 
 #include <QStringList>
 
@@ -23,6 +24,9 @@ QString CarDbList_Reordered(const QString& list, const QString& carName, const Q
 
 void CarDB_ListUpdate(const QString& carName, const QString& vehicleCarDb)
 {
+    // A name that cannot be a database file name (or would split the list) never enters the list.
+    if (!MasterName_IsSafe(carName))
+        return;
     settings::SysIniSettings& sys = settings::sysIni();
     sys.CarModelDbList = CarDbList_Reordered(sys.CarModelDbList, carName, vehicleCarDb);
     if (settings::paths().DataDir.isEmpty())

@@ -11,7 +11,8 @@ namespace lm::intake
 // name is followed by ":", text after the last colon is no item.
 QString CarDbList_Reordered(const QString& list, const QString& carName, const QString& vehicleCarDb);
 
-// Puts the reordered list into CarModelDbList and writes it to SYSINIT.ini of the data folder.
+// Puts the reordered list into CarModelDbList and writes it to SYSINIT.ini of the data folder. A name
+// that MasterName_IsSafe refuses changes nothing.
 void CarDB_ListUpdate(const QString& carName, const QString& vehicleCarDb);
 
 } // namespace lm::intake

@@ -1,18 +1,13 @@
 #include "jobs/intake/carmodel_intake.h"
 
 #include "base/messages.h"
+#include "jobs/intake/intake_common.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/car_model_master.h"
 
 namespace lm::intake
 {
-
-namespace
-{
-// SYSINIT.ini [動作条件] 車種マスター再検索 (position in the key list).
-constexpr int kCarModelResearchKey = 75;
-} // namespace
 
 ModelCode SystemCode_After(const QString& highestKatashiki, const QString& highestRuibetsu)
 {
@@ -144,7 +139,7 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
     const QString crlf = QStringLiteral("\r\n");
     const QString title = QStringLiteral("車種ﾏｽﾀｰ検索");
     walk(0);
-    if (!s.CarModelKnown && settings::sysIni().key.I[kCarModelResearchKey] == 1) {
+    if (!s.CarModelKnown && settings::sysIni().key.I[KeyCarModelResearch] == 1) {
         QString message = label + QStringLiteral("は登録されていません｡");
         const QString from = walk(1);
         if (s.CarModelKnown) {

@@ -2,6 +2,9 @@
 
 #include "base/era_dates.h"
 #include "base/messages.h"
+#include "base/text_helpers.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "lmstool/code_list.h"
 #include "platform/env/prompter.h"
@@ -17,13 +20,6 @@ namespace lm::intake
 
 namespace
 {
-
-// SYSINIT.ini [動作条件] keys by their position in the key list.
-constexpr int kReaderIntakeUseKey = 87; // 車検証読取ツール入庫情報の使用
-constexpr int kChassisAutoOffKey = 104; // 車台番号自動反映無効化
-constexpr int kExpiryCheckKey = 111; // PRTINIT.ini [印字条件1] 更新前検査証有効期間超過チェック
-constexpr int kYesNo = 4;
-constexpr int kSecondDefault = 256;
 
 QString check(int v)
 {
@@ -74,7 +70,7 @@ bool confirmIntake(DoitSnapshot& snap, const QDate& today)
     if (!expiry.isValid() || isNoDate(expiry))
         return true;
     if (Intake_AsksConfirmation(expiry, today)) {
-        int buttons = kYesNo | kSecondDefault;
+        int buttons = QuestionYesNo | QuestionSecondDefault;
         const QString text = QStringLiteral("車検満了日は") +
                              ImDate_Format(QVariant(expiry), QStringLiteral("ggge年mm月dd日")) +
                              QStringLiteral("です｡\r\n1ヶ月以上前ですが車両を登録しますか？");
@@ -183,10 +179,9 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     const IndexRec& ix = s.indexRec;
     const SharyoRec& sh = s.sharyoRec;
     if (s.IndexFound) {
-        const auto plate = std::array<QString, 4>{ix.車両ID.mid(0, 4), ix.車両ID.mid(5, 3),
-                                                  ix.車両ID.mid(9, 1), ix.車両ID.mid(11, 4)};
+        const auto plate = PlateFields_Of(ix.車両ID, false);
         for (int i = 0; i < 4; ++i)
-            f.imText1[i].Text = plate[i].trimmed().remove(QChar(0x3000));
+            f.imText1[i].Text = plate[i];
         if (ix.進捗状況1 != 0 || ix.進捗状況2 != 0) {
             f.ImDate2[0].Value = dateOf(ix.受付日);
             f.imText2[1].Text = vb::Trim(ix.受付店舗);
@@ -197,7 +192,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     } else {
         f.imNumber2.Value = 0;
     }
-    const bool readerKeeps = s.CertReaderUsed && settings::sysIni().key.I[kReaderIntakeUseKey] != 0;
+    const bool readerKeeps = s.CertReaderUsed && settings::sysIni().key.I[KeyReaderIntakeUse] != 0;
     if (s.KokyakuFound && !s.YoyakuFound && !readerKeeps)
         contacts(f, s.kokyakuRec, true);
     if (s.KokyakuFound) {
@@ -265,7 +260,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     f.imText1[9].Text = vb::Trim(m.型式);
     if (vb::Trim(f.imText1[10].Text).isEmpty()) {
         ChassisInput in;
-        in.autoProposalOff = settings::sysIni().key.I[kChassisAutoOffKey] == 1;
+        in.autoProposalOff = settings::sysIni().key.I[KeyChassisAutoOff] == 1;
         in.chassis = f.imText1[10].Text;
         in.model = f.imText1[9].Text;
         in.carName = f.imText1[8].Text;
@@ -276,9 +271,8 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     if (const auto d = Displacement_Format(f.imText1[20].Text, s.DispUnitKw))
         f.imText1[20].Text = *d;
     f.imText2[8].Text = m.通称名;
-    f.ImText3.Text = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.')
-                         ? QString(m.定員文字).remove(u' ')
-                         : QString::number(m.定員1);
+    f.ImText3.Text = Text_HasAnyChar(m.定員文字, QStringLiteral("/+.")) ? QString(m.定員文字).remove(u' ')
+                                                                        : QString::number(m.定員1);
     const int32_t numbers[] = {m.定員2, m.積載量1, m.積載量2,  m.車両重量, m.総重量1,  m.総重量2, m.長さ,
                                m.幅,    m.高さ,    m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     for (int i = 0; i < 13; ++i)
@@ -348,14 +342,14 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
 void Manryo_Check(DoitSnapshot& snap, const QDate& today, bool printsExpiry)
 {
     DoitFields& f = snap.f;
-    if (settings::prtIni().cond1.I[kExpiryCheckKey] == 0)
+    if (settings::prtIni().cond1.I[KeyExpiryCheck] == 0)
         return;
     if (int(vb::Val(f.imText2[3].Tag.left(5))) == 9 || !printsExpiry)
         return;
     const QDate expiry = f.imDate1[2].Value;
     if (!expiry.isValid() || isNoDate(expiry) || expiry >= today)
         return;
-    int buttons = kYesNo;
+    int buttons = QuestionYesNo;
     if (Msg_Question(QStringLiteral("既に検査証有効期間満了日を過ぎています｡\r\n"
                                     "このまま登録すると指定整備記録簿に印字されてしまいます｡\r\n"
                                     "検査証有効期間満了日を消去してから登録しますか？"),

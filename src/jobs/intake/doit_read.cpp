@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/intake_common.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "store/db_error.h"
@@ -44,14 +45,6 @@ int flagOf(DbResult r)
     return checked(r) == DbOk ? kTrue : 0;
 }
 
-std::array<double, 6> serials(const std::array<QDateTime, 6>& dates)
-{
-    std::array<double, 6> out{};
-    for (std::size_t i = 0; i < dates.size(); ++i)
-        out[i] = vb::toSerial(dates[i]);
-    return out;
-}
-
 // Reads every record of CurCarId (step 2 of the load).
 void readRecords(DoitState& s)
 {
@@ -63,7 +56,7 @@ void readRecords(DoitState& s)
     s.kokyakuRec.車両ID = id;
     s.KokyakuFound = flagOf(Kokyaku_Access(ModeRead, s.kokyakuRec, msg, QString(), quiet));
     if (!s.IndexFound) {
-        const int filled = s.KokyakuFound ? CountFilled5(serials(s.kokyakuRec.受付日)) + 1 : 1;
+        const int filled = s.KokyakuFound ? CountFilled5(ReceptionSerials(s.kokyakuRec.受付日)) + 1 : 1;
         s.indexRec.入庫回数 = uint8_t(std::min(filled, 5));
     }
     const uint8_t slot = s.indexRec.入庫回数;

@@ -6,6 +6,7 @@
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/default_items.h"
 #include "jobs/intake/doit_read.h"
+#include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "jobs/intake/record_values.h"
 #include "platform/vb/vb.h"
@@ -18,6 +19,7 @@
 #include "vehicle/period_rules.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace lm::intake
@@ -40,14 +42,6 @@ void afterWrite(const QString& table)
 {
     if (doitWriteHooks().afterWrite)
         doitWriteHooks().afterWrite(table);
-}
-
-std::array<double, 6> serials(const std::array<QDateTime, 6>& dates)
-{
-    std::array<double, 6> out{};
-    for (std::size_t i = 0; i < dates.size(); ++i)
-        out[i] = vb::toSerial(dates[i]);
-    return out;
 }
 
 // The records' history after the visit slots 2 to 5 became 1 to 4.
@@ -352,7 +346,8 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
     }
 
     if (!s.IndexFound)
-        s.indexRec.入庫回数 = uint8_t(s.KokyakuFound ? CountFilled5(serials(s.kokyakuRec.受付日)) + 1 : 1);
+        s.indexRec.入庫回数 =
+            uint8_t(s.KokyakuFound ? CountFilled5(ReceptionSerials(s.kokyakuRec.受付日)) + 1 : 1);
 
     Attached attached;
     int result = DbOk;
@@ -362,8 +357,11 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
     }
     std::exception_ptr failure;
     {
-        dao::Transaction main = DaoWs().beginTrans();
+        std::optional<dao::Transaction> main;
         try {
+            // Beginning takes the write locks of every attached database; a lock held elsewhere fails
+            // here, before anything is written.
+            main.emplace(DaoWs().beginTrans());
             // A job on the board: its row is read again inside the transaction, so progress that other
             // screens or workstations set meanwhile stays. A job no longer on the board (4) or a failure
             // has been reported by the accessor.
@@ -372,7 +370,7 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
                 int msg = -1;
                 const DbResult r = Index_Access(ModeRead, s.indexRec, msg);
                 if (r != DbOk) {
-                    main.rollback();
+                    main->rollback();
                     AllDB_Close();
                     return r;
                 }
@@ -382,7 +380,7 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
             if (s.indexRec.入庫回数 > 5) {
                 runState().CurCarId = id;
                 if (JobHistory_Shift() != kTrue) {
-                    main.rollback();
+                    main->rollback();
                     Msg_Exclamation(QStringLiteral("入庫回数の更新エラーです｡"),
                                     QStringLiteral("注意ﾒｯｾｰｼﾞ"));
                     AllDB_Close();
@@ -405,10 +403,11 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
             if (takesSystemCode(snap))
                 takeSystemCode(snap, *attached.noDesignation);
             writeRecords(snap, id);
-            main.commit();
+            main->commit();
         } catch (...) {
             failure = std::current_exception();
-            main.rollback();
+            if (main && main->active())
+                main->rollback();
         }
     }
     if (attached.older)

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/intake_common.h"
 #include "jobs/intake/progress_bits.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -16,12 +17,6 @@ namespace lm::intake
 
 namespace
 {
-
-// SYSINIT.ini [動作条件] 用途「該当なし」未入力扱い (position in the key list).
-constexpr int kYotoNoneMissingKey = 89;
-// Question buttons: Yes and No, and No as the default.
-constexpr int kYesNo = 4;
-constexpr int kSecondDefault = 256;
 
 const QString kNone = QStringLiteral("該当なし");
 const QString kUsedNew = QStringLiteral("中古新規");
@@ -108,7 +103,7 @@ Flags findings(const DoitFields& f, int shape)
     Flags fl;
     const bool usedNew = f.imText1[0].Text == kUsedNew;
     if ((f.imText1[2].Text.isEmpty() && !usedNew) ||
-        (f.imText1[5].Text == kNone && settings::sysIni().key.I[kYotoNoneMissingKey] == 1) ||
+        (f.imText1[5].Text == kNone && settings::sysIni().key.I[KeyYotoNoneMissing] == 1) ||
         (f.imText1[1].Text.isEmpty() && f.LvCheck1[7] == QStringLiteral("1")))
         fl.missing = true;
     for (int i : {0, 3, 5, 7, 8, 9, 10})
@@ -197,7 +192,7 @@ bool weightsAccepted(const DoitFields& f, int shape)
     if (axle)
         text += QStringLiteral("軸重の総和が車両重量と一致していません｡") + kCrLf;
     text += QStringLiteral("このまま登録して構いませんか？");
-    int buttons = kYesNo | kSecondDefault;
+    int buttons = QuestionYesNo | QuestionSecondDefault;
     return Msg_Question(text, QStringLiteral("重量計算結果エラー"), buttons) != AnsNo;
 }
 
@@ -208,7 +203,7 @@ bool mileageAccepted(const DoitSnapshot& snap)
     const DoitState& s = snap.s;
     const int32_t mileage = f.imNumber2.Value;
     if (mileage < s.PrevMileage) {
-        int buttons = kYesNo;
+        int buttons = QuestionYesNo;
         if (Msg_Question(QStringLiteral("今回の点検時走行距離が前回より少ないですが") + kCrLf +
                              QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
                          QStringLiteral("前回走行距離と今回走行距離の整合性確認"), buttons) == AnsYes)
@@ -236,7 +231,7 @@ bool orderNumberAccepted(const DoitFields& f)
         settings::prtIni().cond1.I[settings::prtinit::c1::kUnlinkedOrderNo] != 1)
         return true;
     const QString caption = settings::sysIni().OrderNoTitleLong();
-    int buttons = kYesNo | kSecondDefault;
+    int buttons = QuestionYesNo | QuestionSecondDefault;
     return Msg_Question(caption + QStringLiteral("が入力されていません。") + kCrLf +
                             QStringLiteral("このまま登録して構いませんか？"),
                         caption + QStringLiteral("データ確認"), buttons) != AnsNo;

@@ -8,6 +8,8 @@
 #include "vehicle/capacity.h"
 #include "vehicle/period_rules.h"
 
+#include <algorithm>
+
 namespace lm::intake
 {
 
@@ -71,7 +73,8 @@ void poweredShape(DoitSnapshot& snap)
     DoitState& s = snap.s;
     CarModelRec& m = s.CurCarModel;
     m.原動機型式 = f.imText1[11].Text;
-    m.定員1 = int16_t(Capacity_Evaluate(f.ImText3.Text).value);
+    // A formula the capacity rule refuses (-1) is never stored as a capacity.
+    m.定員1 = int16_t(std::max(0, Capacity_Evaluate(f.ImText3.Text).value));
     if (hasFormulaChar(f.ImText3.Text)) {
         m.定員2 = 0;
         m.定員文字 = f.ImText3.Text;

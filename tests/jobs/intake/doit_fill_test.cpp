@@ -87,6 +87,35 @@ TEST_F(DoitFillTest, PassedExpiryMovesOnByWholePeriods)
     EXPECT_EQ(snap.f.imDate1[2].Value, QDate(2026, 5, 1));
 }
 
+TEST_F(DoitFillTest, JobInProgressFillsPlateReceptionAndOrderAndLocksThePlate)
+{
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2, 受付日, 受付店舗, "
+                        "受注番号, 完成予定) "
+                        "VALUES (?, 1, 1, 3, 16, '2024-06-01', ' 本店 ', 'A-77', '2024-06-05 15:30:00')"),
+         {RegNo_Convert(CarA, 1)});
+    addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
+    settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 8;
+    const DoitSnapshot snap = loadedAndFilled();
+    const DoitFields& f = snap.f;
+    EXPECT_EQ(f.imText1[0].Text, QStringLiteral("品川"));
+    EXPECT_EQ(f.imText1[1].Text, QStringLiteral("500"));
+    EXPECT_EQ(f.imText1[2].Text, QStringLiteral("さ"));
+    EXPECT_EQ(f.imText1[3].Text, QStringLiteral("1234"));
+    EXPECT_EQ(f.ImDate2[0].Value, QDate(2024, 6, 1));
+    EXPECT_EQ(f.imText2[1].Text, QStringLiteral("本店"));
+    EXPECT_EQ(f.ImDate2[1].Value, QDate(2024, 6, 5));
+    EXPECT_EQ(f.ImTime2, QTime(15, 30));
+    EXPECT_EQ(f.imText2[0].Text, QStringLiteral("A-77"));
+    EXPECT_EQ(snap.s.EquipEntered, kTrue);
+    EXPECT_TRUE(RegNo_ShouldLock(snap.s));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    DoitSnapshot numberChange = snap;
+    numberChange.s.FormMode = 1;
+    EXPECT_FALSE(RegNo_ShouldLock(numberChange.s));
+}
+
 TEST_F(DoitFillTest, CarModelFillsTheFields)
 {
     DoitSnapshot snap;

@@ -204,6 +204,55 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 1);
 }
 
+TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(snap.s.IndexFound, kTrue);
+    // Another workstation records the acceptance inspection after this load.
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
+    snap.f.imText2[4].Tag = QStringLiteral("00004000"); // inspection kind 4
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x23);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11 | 0x100000);
+    EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              1);
+}
+
+TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
+{
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    int result = 0;
+    {
+        WriteLock lock(dbFile(dbname::Kakushu));
+        result = Doit_Write(snap, Today);
+    }
+    EXPECT_EQ(result, DbLocked);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(folderDigest(dbDir), before);
+}
+
+TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)
+{
+    {
+        auto db = dao::Database::open(dbDir + QStringLiteral("/作業マスター.mdb"));
+        db->execute(QStringLiteral("DROP TABLE %1").arg(db->qualified(QStringLiteral("M目視８０"))));
+        db->close();
+    }
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
+}
+
 TEST_F(DoitWriteTest, OlderFamilyModeWritesTheServiceRowOnTheBoard)
 {
     settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;

@@ -175,6 +175,11 @@ TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
                                            QString(), path(QStringLiteral("SYSINIT.ini"))),
               QStringLiteral("ルメスタ自動車:トヨタ:"));
+
+    for (const QString& unsafe : {QStringLiteral("../x"), QStringLiteral("A:B"), QString()}) {
+        CarDB_ListUpdate(unsafe, unsafe);
+        EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("ルメスタ自動車:トヨタ:"));
+    }
 }
 
 } // namespace
