@@ -3,6 +3,7 @@
 #include "app/LmMDIForm.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
+#include "jobs/intake/DoitForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
@@ -19,6 +20,7 @@ int runProgram(int argc, char** argv)
     setPrompter(&prompter);
     masters::registerScreens();
     jobs::registerBoardScreens();
+    jobs::registerIntakeScreens();
     int code = 0;
     {
         LmMDIForm window;

@@ -2,10 +2,16 @@
 // places the print uses agree:
 //   KirokuPicture <layout folder> <layout name> <picture file .gif> [width mm] [height mm]
 // Each item shows as a light box with its name where its value prints.
+// The same for a screen that lays its fields on a picture, from its position table (sizes in twips):
+//   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
+// and the small button pictures of the screens:
+//   KirokuPicture --button <name> <picture file .gif>
 #include "gif_writer.h"
 #include "print/layout_file.h"
+#include "print/screen_picture.h"
 #include "settings/paths.h"
 
+#include <QFile>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPainter>
@@ -50,6 +56,26 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() >= 7 && args[1] == QStringLiteral("--screen")) {
+        QFile table(args[2]);
+        if (!table.open(QIODevice::ReadOnly) || args[3].isEmpty()) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(args[2]));
+            return 1;
+        }
+        const auto places = lm::print::ScreenPlaces_Parse(table.readAll());
+        return writeGif(lm::print::ScreenPicture_Draw(places, args[3][0], args[5].toInt(), args[6].toInt()),
+                        args[4])
+                   ? 0
+                   : 1;
+    }
+    if (args.size() >= 4 && args[1] == QStringLiteral("--button")) {
+        const QImage picture = lm::print::ButtonPicture_Draw(args[2]);
+        if (picture.isNull()) {
+            std::fprintf(stderr, "no button picture %s\n", qPrintable(args[2]));
+            return 2;
+        }
+        return writeGif(picture, args[3]) ? 0 : 1;
+    }
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");

@@ -1,0 +1,282 @@
+#include "controls/ImNumber.h"
+
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QRegularExpressionValidator>
+
+namespace lm
+{
+
+namespace
+{
+
+// Recursive-descent reader of the calculator's expressions.
+class CalcParser
+{
+public:
+    explicit CalcParser(const QString& text) : s_(text) { s_.remove(u' '); }
+    std::optional<double> run()
+    {
+        const auto v = sum();
+        return v && pos_ == s_.size() ? v : std::nullopt;
+    }
+
+private:
+    std::optional<double> sum()
+    {
+        auto v = product();
+        while (v && pos_ < s_.size() && (s_[pos_] == u'+' || s_[pos_] == u'-')) {
+            const QChar op = s_[pos_++];
+            const auto r = product();
+            if (!r)
+                return std::nullopt;
+            *v = op == u'+' ? *v + *r : *v - *r;
+        }
+        return v;
+    }
+    std::optional<double> product()
+    {
+        auto v = factor();
+        while (v && pos_ < s_.size() && (s_[pos_] == u'*' || s_[pos_] == u'/')) {
+            const QChar op = s_[pos_++];
+            const auto r = factor();
+            if (!r || (op == u'/' && *r == 0))
+                return std::nullopt;
+            *v = op == u'*' ? *v * *r : *v / *r;
+        }
+        return v;
+    }
+    std::optional<double> factor()
+    {
+        if (pos_ >= s_.size())
+            return std::nullopt;
+        if (s_[pos_] == u'-') {
+            ++pos_;
+            const auto v = factor();
+            return v ? std::optional<double>(-*v) : std::nullopt;
+        }
+        if (s_[pos_] == u'(') {
+            ++pos_;
+            const auto v = sum();
+            if (!v || pos_ >= s_.size() || s_[pos_] != u')')
+                return std::nullopt;
+            ++pos_;
+            return v;
+        }
+        const qsizetype start = pos_;
+        while (pos_ < s_.size() && (s_[pos_].isDigit() || s_[pos_] == u'.'))
+            ++pos_;
+        bool ok = false;
+        const double v = s_.mid(start, pos_ - start).toDouble(&ok);
+        return ok ? std::optional<double>(v) : std::nullopt;
+    }
+    QString s_;
+    qsizetype pos_ = 0;
+};
+
+std::optional<double> numberOf(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return std::nullopt;
+    const QString text = value.toString().trimmed();
+    if (text.isEmpty() || !vb::IsNumeric(text))
+        return std::nullopt;
+    return vb::CDbl(text);
+}
+
+} // namespace
+
+std::optional<double> Calc_Evaluate(const QString& expression)
+{
+    return CalcParser(vb::StrConv(expression, vb::vbNarrow)).run();
+}
+
+ImNumber::ImNumber(QWidget* parent) : QLineEdit(parent)
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
+}
+
+QVariant ImNumber::Value() const
+{
+    return value_ ? QVariant(*value_) : QVariant();
+}
+
+void ImNumber::setValue(const QVariant& value)
+{
+    const auto v = numberOf(value);
+    storeValue(v && inRange(*v) ? v : std::nullopt);
+    render();
+}
+
+void ImNumber::setRange(double minValue, double maxValue)
+{
+    min_ = minValue;
+    max_ = maxValue;
+}
+
+void ImNumber::setDisplayFormat(const QString& pattern)
+{
+    displayFormat_ = pattern;
+    render();
+}
+
+void ImNumber::setNullText(const QString& text)
+{
+    nullText_ = text;
+    render();
+}
+
+QString ImNumber::Caption() const
+{
+    return caption_ ? caption_->text() : QString();
+}
+
+void ImNumber::setCaption(const QString& text)
+{
+    if (!caption_) {
+        caption_ = new QLabel(this);
+        caption_->setAutoFillBackground(true);
+        caption_->setAlignment(Qt::AlignCenter);
+    }
+    caption_->setText(text);
+    caption_->setVisible(!text.isEmpty());
+    placeCaption();
+}
+
+void ImNumber::setCaptionColors(const QColor& back, const QColor& fore)
+{
+    if (!caption_)
+        setCaption(QString());
+    QPalette p = caption_->palette();
+    p.setColor(QPalette::Window, back);
+    p.setColor(QPalette::WindowText, fore);
+    caption_->setPalette(p);
+}
+
+void ImNumber::placeCaption()
+{
+    if (!caption_ || caption_->text().isEmpty()) {
+        setTextMargins(0, 0, 0, 0);
+        return;
+    }
+    const int w = caption_->fontMetrics().horizontalAdvance(caption_->text()) + 4;
+    caption_->setGeometry(width() - w - 1, 1, w, height() - 2);
+    setTextMargins(0, 0, w, 0);
+}
+
+void ImNumber::resizeEvent(QResizeEvent* event)
+{
+    QLineEdit::resizeEvent(event);
+    placeCaption();
+}
+
+void ImNumber::storeValue(std::optional<double> v)
+{
+    if (v == value_)
+        return;
+    value_ = v;
+    Q_EMIT Change();
+}
+
+void ImNumber::commitText()
+{
+    const QString typed = text().trimmed();
+    if (typed.isEmpty() || typed == QStringLiteral("-")) {
+        storeValue(std::nullopt);
+        return;
+    }
+    const auto v = numberOf(typed);
+    if (!v || !inRange(*v)) {
+        // Out of range: refused, the value stays.
+        prompter().beep(0);
+        return;
+    }
+    storeValue(v);
+}
+
+void ImNumber::render()
+{
+    if (hasFocus()) {
+        setText(value_ ? vb::Format(*value_) : QString());
+        return;
+    }
+    setText(value_ ? vb::Format(*value_, displayFormat_) : nullText_);
+}
+
+void ImNumber::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason)
+        render();
+}
+
+void ImNumber::focusOutEvent(QFocusEvent* event)
+{
+    const bool passing = event->reason() == Qt::PopupFocusReason ||
+                         event->reason() == Qt::ActiveWindowFocusReason ||
+                         (calculator_ && calculator_->isVisible());
+    if (!passing) {
+        commitText();
+        QLineEdit::focusOutEvent(event);
+        render();
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
+}
+
+void ImNumber::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Space && dropDownEnabled_ && !isReadOnly()) {
+        openCalculator();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        commitText();
+        render();
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+bool ImNumber::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == calculator_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        calculator_->hide();
+        setFocus();
+        return true;
+    }
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void ImNumber::openCalculator()
+{
+    if (!calculator_) {
+        calculator_ = new QLineEdit(this);
+        calculator_->setWindowFlags(Qt::Popup);
+        calculator_->installEventFilter(this);
+        connect(calculator_, &QLineEdit::returnPressed, this, [this] {
+            const auto v = Calc_Evaluate(calculator_->text());
+            if (v && inRange(*v)) {
+                calculator_->hide();
+                storeValue(v);
+                render();
+                setFocus();
+            } else {
+                prompter().beep(0);
+            }
+        });
+    }
+    calculator_->setText(value_ ? vb::Format(*value_) : QString());
+    calculator_->resize(qMax(width(), 120), height());
+    calculator_->move(mapToGlobal(QPoint(0, height())));
+    calculator_->show();
+    calculator_->setFocus();
+}
+
+} // namespace lm

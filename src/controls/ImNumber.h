@@ -1,0 +1,76 @@
+#pragma once
+// Number-entry control: a value or nothing, a range (MinValue, MaxValue), a display format ("####0",
+// "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
+// and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
+// outside the range is refused and the value stays. Change fires whenever the value really changes.
+
+#include <QLineEdit>
+#include <QVariant>
+#include <optional>
+
+class QLabel;
+
+namespace lm
+{
+
+class ImNumber : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit ImNumber(QWidget* parent = nullptr);
+
+    // A double, or a null QVariant for no value.
+    QVariant Value() const;
+    // A number or numeric text; anything else, or a value outside the range, empties the control.
+    void setValue(const QVariant& value);
+    double MinValue() const { return min_; }
+    double MaxValue() const { return max_; }
+    void setRange(double minValue, double maxValue);
+    QString DisplayFormat() const { return displayFormat_; }
+    void setDisplayFormat(const QString& pattern);
+    // Shown while there is no value and the control is not being edited.
+    void setNullText(const QString& text);
+
+    // The caption at the control's right edge (for a unit or a closing bracket).
+    QString Caption() const;
+    void setCaption(const QString& text);
+    void setCaptionColors(const QColor& back, const QColor& fore);
+    QLabel* captionLabel() const { return caption_; }
+
+    bool DropDownEnabled() const { return dropDownEnabled_; }
+    void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
+    // The open calculator's entry, or nullptr.
+    QLineEdit* calculator() const { return calculator_; }
+
+Q_SIGNALS:
+    void Change();
+
+protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool inRange(double v) const { return v >= min_ && v <= max_; }
+    void storeValue(std::optional<double> v);
+    void commitText();
+    void render();
+    void openCalculator();
+    void placeCaption();
+
+    std::optional<double> value_;
+    double min_ = -1e15, max_ = 1e15;
+    QString displayFormat_ = QStringLiteral("####0");
+    QString nullText_;
+    QLabel* caption_ = nullptr;
+    QLineEdit* calculator_ = nullptr;
+    bool dropDownEnabled_ = true;
+};
+
+// The value of a calculator expression: numbers, + - * /, unary minus and brackets. Nothing for text that
+// is no expression or divides by zero.
+std::optional<double> Calc_Evaluate(const QString& expression);
+
+} // namespace lm

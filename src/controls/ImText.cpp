@@ -1,0 +1,99 @@
+#include "controls/ImText.h"
+
+#include "platform/codepage/codepage.h"
+#include "platform/vb/vb.h"
+
+#include <QValidator>
+#include <optional>
+
+namespace lm
+{
+
+namespace
+{
+
+// Checks every edit the user makes (typing, pasting): the format's conversion, then the byte limit.
+class ImTextValidator : public QValidator
+{
+public:
+    explicit ImTextValidator(ImText* owner) : QValidator(owner), owner_(owner) {}
+    State validate(QString& input, int& pos) const override
+    {
+        if (owner_->assigning())
+            return Acceptable;
+        const std::optional<QString> conformed = ImText_Conform(owner_->Format(), input);
+        if (!conformed)
+            return Invalid;
+        if (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())
+            return Invalid;
+        if (*conformed != input) {
+            pos = qMin(pos, int(conformed->size()));
+            input = *conformed;
+        }
+        return Acceptable;
+    }
+
+private:
+    ImText* owner_;
+};
+
+} // namespace
+
+std::optional<QString> ImText_Conform(const QString& format, const QString& typed)
+{
+    if (format == QStringLiteral("Ｚ"))
+        return vb::StrConv(typed, vb::vbWide);
+    const bool digits = format == QStringLiteral("9");
+    const bool digitsLetters = format == QStringLiteral("9A");
+    if (!digits && !digitsLetters)
+        return typed;
+    QString out = vb::StrConv(typed, vb::vbNarrow);
+    if (digitsLetters)
+        out = out.toUpper();
+    for (QChar c : out) {
+        const bool digit = c >= u'0' && c <= u'9';
+        const bool letter = c >= u'A' && c <= u'Z';
+        if (!digit && !(digitsLetters && letter))
+            return std::nullopt;
+    }
+    return out;
+}
+
+ImText::ImText(QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new ImTextValidator(this));
+    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT Change(); });
+}
+
+void ImText::setMaxLength(int bytes)
+{
+    maxBytes_ = qMax(0, bytes);
+    if (maxBytes_ > 0 && cp932::byteLength(text()) > maxBytes_)
+        setText(text());
+}
+
+void ImText::setFormat(const QString& format)
+{
+    format_ = format;
+}
+
+void ImText::setText(const QString& text)
+{
+    // The line edit runs its validator on assignments too; the format applies to typing only.
+    assigning_ = true;
+    QLineEdit::setText(maxBytes_ > 0 ? cp932::leftBytes(text, maxBytes_) : text);
+    assigning_ = false;
+}
+
+QString ImText::Tag() const
+{
+    // The code-list service keeps a chosen entry's code text in this property of any line edit.
+    return property("codeText").toString();
+}
+
+void ImText::setTag(const QString& tag)
+{
+    setProperty("codeText", tag);
+}
+
+} // namespace lm

@@ -1,0 +1,87 @@
+#include "controls/form_helpers.h"
+
+#include "base/text_helpers.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "platform/vb/vb.h"
+
+#include <QLineEdit>
+#include <QWidget>
+
+namespace lm
+{
+
+QColor vbColor(quint32 bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+quint32 vbColorOf(const QColor& colour)
+{
+    return quint32(colour.red()) | (quint32(colour.green()) << 8) | (quint32(colour.blue()) << 16);
+}
+
+namespace
+{
+bool hasEditArea(const QWidget* control)
+{
+    return control->inherits("QLineEdit") || control->inherits("QComboBox");
+}
+} // namespace
+
+quint32 Ctl_BackColor(const QWidget* control)
+{
+    return vbColorOf(control->palette().color(hasEditArea(control) ? QPalette::Base : QPalette::Window));
+}
+
+void Ctl_ForceColors(QWidget* control, quint32 back, quint32 fore)
+{
+    QPalette p = control->palette();
+    p.setColor(hasEditArea(control) ? QPalette::Base : QPalette::Window, vbColor(back));
+    p.setColor(hasEditArea(control) ? QPalette::Text : QPalette::WindowText, vbColor(fore));
+    control->setPalette(p);
+    if (!hasEditArea(control))
+        control->setAutoFillBackground(true);
+}
+
+void Ctl_SetColors(QWidget* control, quint32 back, quint32 fore)
+{
+    if (control->isEnabled())
+        Ctl_ForceColors(control, back, fore);
+}
+
+void Form_LockDropDowns(QWidget* form, const DropDownSwitches& switches)
+{
+    for (QWidget* w : form->findChildren<QWidget*>()) {
+        const QString kind = Text_RemoveDigits(w->objectName()).toLower();
+        if (kind == QStringLiteral("imtext") && !switches.text) {
+            if (auto* t = qobject_cast<ImText*>(w))
+                t->setDropDownEnabled(false);
+        } else if (kind == QStringLiteral("imnumber") && !switches.number) {
+            if (auto* n = qobject_cast<ImNumber*>(w))
+                n->setDropDownEnabled(false);
+        } else if (kind == QStringLiteral("imdate") && !switches.date) {
+            if (auto* d = qobject_cast<ImDate*>(w))
+                d->setDropDownEnabled(false);
+        }
+    }
+}
+
+void ImNumber_SetValue(ImNumber& control, const QVariant& value)
+{
+    const double v = vb::Val(value.toString());
+    control.setValue(v < control.MinValue() || v > control.MaxValue() ? 0.0 : v);
+}
+
+QString Combo_TagCode(const CSComboBox& combo)
+{
+    const int k = combo.currentIndex();
+    if (k < 0)
+        return QString();
+    const QStringList codes = combo.Tag().split(u':');
+    return k < codes.size() - 1 || (k < codes.size() && !combo.Tag().endsWith(u':')) ? codes[k] : QString();
+}
+
+} // namespace lm

@@ -1,0 +1,47 @@
+#pragma once
+// Small services the screens call in their load and field handlers: the site switches that lock the
+// drop-down buttons of the entry controls, colours that only enabled controls take, the range-checked
+// value of a number control, the code kept in a combo box's Tag, and the program's colour values.
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+
+class QWidget;
+
+namespace lm
+{
+
+class ImNumber;
+class CSComboBox;
+
+// A colour as the program writes it: &HBBGGRR (blue in the high byte).
+QColor vbColor(quint32 bgr);
+quint32 vbColorOf(const QColor& colour);
+
+// Back and fore colour of an entry control (its palette's base and text, or window and text for a
+// control without an edit area).
+quint32 Ctl_BackColor(const QWidget* control);
+// Sets both colours, only when the control is enabled (a disabled control keeps its colours).
+void Ctl_SetColors(QWidget* control, quint32 back, quint32 fore);
+// Colours set whatever the enabled state (the form's own set-up).
+void Ctl_ForceColors(QWidget* control, quint32 back, quint32 fore);
+
+// The drop-down switches of the site settings: false turns off the drop-down of that control kind.
+struct DropDownSwitches {
+    bool text = true;   // ImText
+    bool number = true; // ImNumber
+    bool date = true;   // ImDate
+};
+// Disables the drop-down of every control of the form whose kind's switch is off. The kind is read from
+// the control's name without digits and blanks, so every element of a control array is treated.
+void Form_LockDropDowns(QWidget* form, const DropDownSwitches& switches);
+
+// The leading number of the value's text (0 when there is none); 0 when outside the control's range.
+void ImNumber_SetValue(ImNumber& control, const QVariant& value);
+
+// The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
+// the list has no code there).
+QString Combo_TagCode(const CSComboBox& combo);
+
+} // namespace lm

@@ -1,0 +1,1250 @@
+#include "jobs/intake/DoitForm.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/entry_check.h"
+#include "jobs/intake/register_flow.h"
+#include "lmstool/code_list.h"
+#include "lmstool/form_dropdowns.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace lm::intake
+{
+
+namespace
+{
+
+constexpr int kTwips = print::kTwipsPerPixel;
+constexpr quint32 kCyan = 0xFFFF00;
+constexpr quint32 kGrey = 0xE0E0E0;
+constexpr quint32 kPalePink = 0xFFF4FF;
+// Form size in twips: the certificate area, the reception area and the command bar.
+constexpr int kFormWidth = 15075;
+constexpr int kFormHeight = 9645;
+
+QRect pixels(const print::ScreenPlace& p)
+{
+    return QRect(p.left / kTwips, p.top / kTwips, p.width / kTwips, p.height / kTwips);
+}
+
+const QVector<print::ScreenPlace>& places()
+{
+    static const QVector<print::ScreenPlace> table = [] {
+        QFile f(QStringLiteral(":/screens/DoitForm.tsv"));
+        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
+                                           : QVector<print::ScreenPlace>{};
+    }();
+    return table;
+}
+
+// Byte lengths and formats of the text fields.
+constexpr int kText1Length[22] = {8,  3, 2, 4,  8,  8,   8,  36, 30,  20, 20,
+                                  24, 0, 5, 50, 13, 100, 50, 13, 100, 6,  4};
+constexpr int kText2Length[9] = {0, 20, 20, 0, 0, 11, 16, 50, 20};
+
+struct NumberSpec {
+    int index;
+    const char16_t* format;
+    int digits;
+};
+constexpr NumberSpec kNumber1[] = {
+    {1, u"#0", 2},     {20, u"#0", 2},    {2, u"####0", 5},     {3, u"####0", 5},    {21, u"####0", 5},
+    {4, u"####0", 5},  {22, u"####0", 5}, {5, u"#####0", 6},    {6, u"#####0", 6},   {23, u"#####0", 6},
+    {7, u"###0", 4},   {8, u"##0", 3},    {9, u"##0", 3},       {10, u"####0", 5},   {11, u"####0", 5},
+    {12, u"####0", 5}, {13, u"####0", 5}, {14, u"( ###0 )", 4}, {15, u"( ##0 )", 3}, {16, u"( ##0 )", 3},
+};
+
+// Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
+// that is not in the list leaves the field as it is.
+void codeFieldSet(ImText* field, const QString& kind, int code)
+{
+    TextField value{field->text(), field->Tag(), true, true};
+    if (!CodeField_SetSilent(kind, code, value))
+        return;
+    field->setTag(value.Tag);
+    field->setText(value.Text);
+}
+
+} // namespace
+
+DoitForm::Links& DoitForm::links()
+{
+    static Links l;
+    return l;
+}
+
+DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
+{
+    setWindowTitle(QStringLiteral("自動車検査証入力"));
+    setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
+    buildControls();
+    setUpFields();
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+}
+
+// ---- building -------------------------------------------------------------------------------------
+
+void DoitForm::buildControls()
+{
+    Picture2 = new QLabel(this);
+    Picture2->setObjectName(QStringLiteral("Picture2"));
+    Picture2->setGeometry(0, 0, 14985 / kTwips, 6735 / kTwips);
+    Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    for (const print::ScreenPlace& p : places()) {
+        QWidget* parent = p.area == u'C' ? static_cast<QWidget*>(Picture2) : this;
+        QWidget* w = nullptr;
+        const auto i = size_t(p.index);
+        if (p.control == QStringLiteral("imText1") && i < imText1.size())
+            w = imText1[i] = new ImText(parent);
+        else if (p.control == QStringLiteral("imText2") && i < imText2.size())
+            w = imText2[i] = new ImText(parent);
+        else if (p.control == QStringLiteral("ImText3"))
+            w = ImText3 = new ImText(parent);
+        else if (p.control == QStringLiteral("imDate1") && i < imDate1.size())
+            w = imDate1[i] = new ImDate(parent);
+        else if (p.control == QStringLiteral("ImDate2") && i < ImDate2.size())
+            w = ImDate2[i] = new ImDate(parent);
+        else if (p.control == QStringLiteral("ImTime2"))
+            w = ImTime2 = new ImTime(parent);
+        else if (p.control == QStringLiteral("ImNumber1") && i < ImNumber1.size()) {
+            w = ImNumber1[i] = new ImNumber(parent);
+            ImNumber1[i]->setCaption(p.text);
+        } else if (p.control == QStringLiteral("imNumber2")) {
+            w = imNumber2 = new ImNumber(parent);
+            imNumber2->setCaption(p.text);
+        } else if (p.control == QStringLiteral("ImNumber3"))
+            w = ImNumber3 = new ImNumber(parent);
+        else if (p.control == QStringLiteral("LvCheck1") && i < LvCheck1.size()) {
+            w = LvCheck1[i] = new LvChoice(parent);
+            LvCheck1[i]->setContents(QStringLiteral("1;") + p.text);
+        } else if (p.control == QStringLiteral("LvChoice1")) {
+            w = LvChoice1 = new LvChoice(parent);
+            LvChoice1->setContents(QStringLiteral("1;L\r\n2;kw"));
+        } else if (p.control == QStringLiteral("CSComboBox1") && i < CSComboBox1.size())
+            w = CSComboBox1[i] = new CSComboBox(parent);
+        else if (p.control == QStringLiteral("SSFrame2") && i < SSFrame2.size())
+            w = SSFrame2[i] = new QGroupBox(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand1") && i < SSCommand1.size())
+            w = SSCommand1[i] = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand2"))
+            w = SSCommand2 = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("SSCommand3") && i < SSCommand3.size())
+            w = SSCommand3[i] = new QPushButton(p.text, parent);
+        else if (p.control == QStringLiteral("Label0") && i < Label0.size())
+            w = Label0[i] = new QLabel(p.text, parent);
+        else if (p.control == QStringLiteral("Label1") && i < Label1.size())
+            w = Label1[i] = new QLabel(p.text, parent);
+        else if (p.control == QStringLiteral("SSPanel1")) {
+            auto* panel = new QFrame(parent);
+            panel->setFrameShape(QFrame::Panel);
+            panel->setFrameShadow(QFrame::Sunken);
+            w = SSPanel1 = panel;
+        }
+        if (!w)
+            continue;
+        w->setObjectName(p.control);
+        w->setProperty("index", p.index);
+        w->setProperty("tab", p.tab);
+        w->setGeometry(pixels(p));
+        if (p.hidden)
+            w->hide();
+    }
+    // The help panel: its picture and the two help lines.
+    if (SSPanel1) {
+        Picture1 = new QLabel(SSPanel1);
+        Picture1->setObjectName(QStringLiteral("Picture1"));
+        Picture1->setGeometry(6, 6, 32, 32);
+        for (int i = 0; i < 2; ++i) {
+            Label1[size_t(i)] = new QLabel(SSPanel1);
+            Label1[size_t(i)]->setObjectName(QStringLiteral("Label1"));
+            Label1[size_t(i)]->setProperty("index", i);
+            Label1[size_t(i)]->setGeometry(44, 6 + i * 18, SSPanel1->width() - 50, 16);
+        }
+        Label1[0]->setText(QStringLiteral("各項目の入力に関する簡易ヘルプを表示します"));
+    }
+    ImDate10 = new ImDate(this);
+    ImDate10->setObjectName(QStringLiteral("ImDate10"));
+    ImDate10->setGeometry(0, 0, 1, 1);
+    ImDate10->hide();
+}
+
+void DoitForm::setUpFields()
+{
+    for (size_t i = 0; i < imText1.size(); ++i)
+        if (imText1[i])
+            imText1[i]->setMaxLength(kText1Length[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        if (imText2[i])
+            imText2[i]->setMaxLength(kText2Length[i]);
+    if (imText1[1])
+        imText1[1]->setFormat(QStringLiteral("9A"));
+    if (imText1[3]) {
+        imText1[3]->setFormat(QStringLiteral("9"));
+        imText1[3]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    if (ImText3)
+        ImText3->setMaxLength(20);
+    imDate1[1]->setDisplayFormat(QStringLiteral("gggee年mm月"));
+    imDate1[1]->setFormat(QStringLiteral("gee.mm"));
+    for (const NumberSpec& n : kNumber1) {
+        ImNumber* c = ImNumber1[size_t(n.index)];
+        if (!c)
+            continue;
+        c->setDisplayFormat(QString::fromUtf16(n.format));
+        c->setRange(0, std::pow(10.0, n.digits) - 1);
+    }
+    for (int i : {14, 15, 16})
+        ImNumber1[size_t(i)]->setNullText(QStringLiteral("( - )"));
+    imNumber2->setDisplayFormat(QStringLiteral("######0"));
+    imNumber2->setRange(0, 9999999);
+    ImNumber3->setDisplayFormat(QStringLiteral("##0"));
+    ImNumber3->setRange(0, 999);
+    ImNumber3->setToolTip(QStringLiteral("車検証記載値に5dBを加算した値"));
+    CSComboBox1[0]->setEditable(true);
+    CSComboBox1[1]->setEditable(false);
+
+    // Tooltips of the certificate fields and the command buttons.
+    const QString nameTip =
+        QStringLiteral("車検証に所有者コードが記載されている場合は名前より先にコードを入力して下さい｡");
+    const QString addressTip =
+        QStringLiteral("車検証に住所コードが記載されている場合は住所より先にコードを入力して下さい｡");
+    imText1[14]->setToolTip(nameTip);
+    imText1[17]->setToolTip(nameTip);
+    imText1[16]->setToolTip(addressTip);
+    imText1[19]->setToolTip(addressTip);
+    imDate1[2]->setToolTip(
+        QStringLiteral("更新前の車検満了日を指定して下さい。但し閏年の2月28日は受け付けません。"));
+    LvCheck1[5]->setToolTip(QStringLiteral("車検証に月が記載されていない場合はチェックを付けて下さい"));
+    for (int i = 0; i < 4; ++i)
+        LvCheck1[size_t(i)]->setToolTip(QStringLiteral("軸重が記載されていない場合はチェックを付けて下さい"));
+    SSCommand3[0]->setToolTip(QStringLiteral("左記の自動算出機能を初期値として設定します"));
+    SSCommand2->setToolTip(QStringLiteral("外部接続コンピュータに対してデータ要求を行ないます。"));
+    SSCommand1[0]->setToolTip(QStringLiteral("上記自動車登録番号の車両を登録します。"));
+    SSCommand1[1]->setToolTip(QStringLiteral("自動車検査証入力を中断します。"));
+    SSCommand1[3]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
+
+    // The axle checks carry long captions in narrow places.
+    for (int i = 0; i < 4; ++i) {
+        QFont small = LvCheck1[size_t(i)]->font();
+        small.setPixelSize(10);
+        LvCheck1[size_t(i)]->setFont(small);
+    }
+    // Controls that Tab passes over.
+    for (LvChoice* c : LvCheck1)
+        for (int k = 0; k < c->itemCount(); ++k)
+            c->button(k)->setFocusPolicy(Qt::ClickFocus);
+    for (QPushButton* b : SSCommand3)
+        b->setFocusPolicy(Qt::ClickFocus);
+    SSCommand1[3]->setFocusPolicy(Qt::ClickFocus);
+
+    // One handler per event of each control array, with the index.
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        connect(imText1[i], &ImText::Change, this, [this, i] { imText1_Change(int(i)); });
+        imText1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < imText2.size(); ++i) {
+        connect(imText2[i], &ImText::Change, this, [this, i] { imText2_Change(int(i)); });
+        imText2[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < imDate1.size(); ++i)
+        connect(imDate1[i], &ImDate::Change, this, [this, i] { imDate1_Change(int(i)); });
+    for (size_t i = 0; i < ImDate2.size(); ++i)
+        connect(ImDate2[i], &ImDate::Change, this, [this, i] { ImDate2_Change(int(i)); });
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i])
+            connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { ImNumber1_Change(int(i)); });
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        connect(LvCheck1[i], &LvChoice::Change, this, [this, i] { LvCheck1_Click(int(i)); });
+    for (size_t i = 0; i < CSComboBox1.size(); ++i) {
+        connect(CSComboBox1[i], &CSComboBox::Change, this, [this, i] { CSComboBox1_Change(int(i)); });
+        CSComboBox1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < SSCommand1.size(); ++i) {
+        connect(SSCommand1[i], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(int(i)); });
+        SSCommand1[i]->installEventFilter(this);
+    }
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+    for (size_t i = 0; i < SSCommand3.size(); ++i)
+        connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(int(i)); });
+}
+
+void DoitForm::setTabOrder(bool carNameFirst)
+{
+    QVector<QPair<double, QWidget*>> order;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        const QVariant tab = w->property("tab");
+        if (!tab.isValid() || tab.toInt() < 0)
+            continue;
+        // The chain links what Tab can reach: a control's focus proxy (the first item of a choice),
+        // nothing that Tab passes over.
+        QWidget* stop = w->focusProxy() ? w->focusProxy() : w;
+        if (!(stop->focusPolicy() & Qt::TabFocus))
+            continue;
+        double at = tab.toInt();
+        // The car name can come before the model designation and classification numbers.
+        if (carNameFirst && w == imText1[8])
+            at = 13.5;
+        order.push_back({at, stop});
+    }
+    std::sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (qsizetype k = 1; k < order.size(); ++k)
+        QWidget::setTabOrder(order[k - 1].second, order[k].second);
+}
+
+int DoitForm::twipsX(const QWidget* w) const
+{
+    return w->mapTo(this, QPoint(0, 0)).x() * kTwips;
+}
+
+int DoitForm::twipsY(const QWidget* w) const
+{
+    return w->mapTo(this, QPoint(0, 0)).y() * kTwips;
+}
+
+void DoitForm::setPicture(QPushButton* button, const QString& file)
+{
+    button->setIcon(file.isEmpty() ? QIcon() : QIcon(QPixmap(set_.BmpDir + u'/' + file)));
+    button->setIconSize(QSize(24, 24));
+}
+
+// ---- loading --------------------------------------------------------------------------------------
+
+void DoitForm::Form_Load()
+{
+    set_ = DoitSettings_Load();
+    DoitState& s = snap_.s;
+    s.FormMode = runState().FormMode[0];
+    // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
+    Form_LockDropDowns(this);
+    // 2. Centred in the main window, a tenth from its top.
+    if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr) {
+        const QSize outer = area->size();
+        parentWidget()->move((outer.width() - width()) / 2, (outer.height() - height()) / 10);
+    }
+    // 3. Pictures of the buttons and the help panel.
+    setPicture(SSCommand1[0], QStringLiteral("登録.gif"));
+    setPicture(SSCommand1[1], QStringLiteral("中断.gif"));
+    setPicture(SSCommand1[3], QStringLiteral("印刷.gif"));
+    Picture1->setPixmap(QPixmap(set_.BmpDir + QStringLiteral("/情報.gif")));
+    // 4. The print button only for record books of 2007 and later.
+    SSCommand1[3]->setVisible(set_.KirokuboVersion >= 2);
+    if (s.FormMode == 1)
+        SSCommand1[3]->setEnabled(false);
+    // 5., 6. Reader button.
+    ReaderRequested = 0;
+    QrAfterHost = 0;
+    setReaderButton(ReaderKind_For(set_.QrLink, set_.WebCamLink, set_.ScannerLink));
+    // 7. Digits and the editing keys.
+    KeyCharsAllowed = QStringLiteral("0123456789") + QChar(13) + QChar(9) + QChar(8);
+    // 8. The captions of a user variant; the one-person inspection only for the other one.
+    if (set_.UserVariantA) {
+        SSFrame2[3]->setTitle(QStringLiteral("車庫名"));
+        SSFrame2[4]->setTitle(QStringLiteral("局番号"));
+    }
+    if (!set_.UserVariantB) {
+        LvCheck1[9]->setEnabled(false);
+        LvCheck1[9]->hide();
+    }
+    // 9. The certificate picture.
+    Picture2->setPixmap(QPixmap(set_.BmpDir + QStringLiteral("/検査証.gif")));
+    // 10. Enabled state by call mode.
+    if (s.FormMode == 1) {
+        for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21})
+            imText1[size_t(i)]->setEnabled(false);
+        for (ImText* t : imText2)
+            t->setEnabled(false);
+        ImText3->setEnabled(false);
+        for (ImDate* d : imDate1)
+            d->setEnabled(false);
+        for (ImDate* d : ImDate2)
+            d->setEnabled(false);
+        for (int i = 1; i <= 13; ++i)
+            ImNumber1[size_t(i)]->setEnabled(false);
+        ImTime2->setEnabled(false);
+        imNumber2->setEnabled(false);
+        LvChoice1->setEnabled(false);
+        SSCommand2->setEnabled(false);
+        for (CSComboBox* c : CSComboBox1)
+            c->setEnabled(false);
+        for (int i : {0, 1, 2, 3, 4, 6, 7})
+            LvCheck1[size_t(i)]->setEnabled(false);
+        Label1[2]->setEnabled(false);
+    } else {
+        imText2[0]->setFormat(QStringLiteral("Ｚ"));
+    }
+    // 11. Tab order, with the car name first when the car-model search asks for it.
+    setTabOrder(set_.CarModelSearchMode == 1);
+    // 13. Base locations.
+    CSComboBox1[0]->setVisible(true);
+    CSComboBox1[0]->setEnabled(s.FormMode != 1);
+    CSComboBox1[0]->addItems(BaseLocation_Items(set_.BaseLocationList));
+    CSComboBox1[0]->setCurrentIndex(-1);
+    // 14. Noise regulation years.
+    CSComboBox1[1]->addItems(NoiseYear_Items(set_.NoiseYearNames));
+    CSComboBox1[1]->setCurrentIndex(-1);
+    ImNumber3->hide();
+    Label1[3]->hide();
+    // 15. Help line position; the first-registration field is taller for its era text.
+    HelpTop = Label1[0]->y() * kTwips;
+    imDate1[1]->resize(imDate1[1]->width(), 465 / kTwips);
+    // 16. Record-book code list.
+    s.KirokuboKindList = KirokuboKindList_For(set_.KirokuboVersion);
+    // 17. Recall button.
+    SSCommand3[1]->setToolTip(set_.RecallSearchUrl);
+    // 18. Electronic conformity certificate.
+    LvCheck1[8]->setEnabled(true);
+    LvCheck1[8]->setValue(set_.EHotekiDefault == 1 && set_.EHotekiMode == 2 ? QStringLiteral("1")
+                                                                            : QStringLiteral("0"));
+    // 19.
+    s.FirstRegChanged = 0;
+    s.MileageEntered = 0;
+    s.FirstActivate = kTrue;
+    show();
+    // The first activation follows once the main window has shown the screen.
+    QMetaObject::invokeMethod(
+        this, [this] { Form_Activate(); }, Qt::QueuedConnection);
+}
+
+void DoitForm::setReaderButton(int readerKind)
+{
+    switch (readerKind) {
+    case 1:
+        ReaderBtn_QR();
+        break;
+    case 2:
+        ReaderBtn_Scan();
+        break;
+    default:
+        ReaderBtn_Off();
+        break;
+    }
+}
+
+namespace
+{
+void applyReaderLayout(DoitForm& f, const ReaderButtonLayout& l, const QString& bmpDir)
+{
+    QPushButton* b = f.SSCommand1[2];
+    b->setIcon(l.picture.isEmpty() ? QIcon() : QIcon(QPixmap(bmpDir + u'/' + l.picture)));
+    b->setText(l.caption);
+    b->setEnabled(l.enabled);
+    b->setVisible(l.enabled);
+    f.SSPanel1->setGeometry(l.panelLeft / kTwips, f.SSPanel1->y(), l.panelWidth / kTwips,
+                            f.SSPanel1->height());
+    for (int i = 0; i < 2; ++i)
+        f.Label1[size_t(i)]->resize(f.SSPanel1->width() - 50, f.Label1[size_t(i)]->height());
+}
+} // namespace
+
+void DoitForm::ReaderBtn_QR()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(1, set_.KirokuboVersion), set_.BmpDir);
+}
+
+void DoitForm::ReaderBtn_Scan()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(2, set_.KirokuboVersion), set_.BmpDir);
+}
+
+void DoitForm::ReaderBtn_Off()
+{
+    applyReaderLayout(*this, ReaderButton_Layout(0, set_.KirokuboVersion), set_.BmpDir);
+}
+
+bool DoitForm::event(QEvent* event)
+{
+    // Later activations only give the pointer back (the opener set the hourglass).
+    if (event->type() == QEvent::WindowActivate && activated_) {
+        while (QApplication::overrideCursor())
+            QApplication::restoreOverrideCursor();
+    }
+    return Screen::event(event);
+}
+
+void DoitForm::Form_Activate()
+{
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    activated_ = true;
+    if (snap_.s.FirstActivate == 0)
+        return;
+    firstActivation();
+}
+
+void DoitForm::firstActivation()
+{
+    DoitState& s = snap_.s;
+    const DoitSettings& c = set_;
+    // 1. The recall search needs the internet: the same state as the main window's remote support.
+    SSCommand3[1]->setEnabled(true);
+    // 2. Dealer-system file links print elsewhere.
+    if ((c.HhcType == 5 || c.HhcType == 6) && SSCommand1[3]->isVisible())
+        SSCommand1[3]->hide();
+    // 3. Working state.
+    s.LoadedCarId.clear();
+    s.HostRequested = 0;
+    DateEditing = TimeEditing = ClockWriting = ListRequested = ListInProgress = 0;
+    s.ShashuSearching = 0;
+    s.ShapeKind = 0;
+    s.DispUnitKw = 0;
+    s.FuelCode = QStringLiteral("00009");
+    s.EngineKinds[0] = QStringLiteral("00009");
+    s.EngineKindCount = 1;
+    ModelLookupActive = CodePadPending = 0;
+    CodeFieldIndex = -1;
+    s.IntakeCheckPending = kTrue;
+    s.AxleSumOver = s.IntakeCancelled = 0;
+    s.PrevMileage = 0;
+    AxleNoWeightAny = CodeFieldActive = 0;
+    // 4. The reader's window is kept on top only when a reader tool is there.
+    Timer2.stop();
+    if ((c.QrLink == 1 || c.WebCamLink == 1) && !c.QrToolPath.isEmpty() && QFile::exists(c.QrToolPath))
+        Timer2.start(1000);
+    // 5. Defaults.
+    const QDateTime now = env::now();
+    ImDate2[0]->setValue(now.date());
+    ImDate2[1]->setValue(now.date());
+    ImTime2->setValue(now.time());
+    LvCheck1[6]->setValue(c.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    Timer1.start(1000);
+    // 6. The inspection kind starts at code 0.
+    if (s.FormMode == 0)
+        codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
+    // 7. Vehicle.
+    s.CurCarId = runState().CurCarId == QStringLiteral("NEW_INPUT") ? QString() : runState().CurCarId;
+    s.FormSubMode = runState().FormMode[1];
+    if (!s.CurCarId.isEmpty()) {
+        s.NewInput = 0;
+        // The opener hands over the vehicle in display form (the board's search too).
+        s.CurCarIdDisp = s.CurCarId;
+        s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
+        snap_.f = fieldsOf();
+        if (!Doit_Read(0, snap_)) {
+            // The load has said why (a full board, a database error).
+            unloadForm();
+            return;
+        }
+        setFields(snap_.f);
+        s.FormSubMode = 0;
+        runState().FormMode[1] = 0;
+    } else {
+        s.NewInput = kTrue;
+    }
+    // 8. Order number.
+    SSFrame2[1]->setTitle(c.OrderNoTitleLong);
+    imText2[0]->setMaxLength(c.OrderNoDigits);
+    // 9., 10. Outside link.
+    const bool linked = c.LinkCpuKind != 0 && c.LinkCpu != 36;
+    const auto coverOrderNo = [this] {
+        imText2[0]->setReadOnly(true);
+        Ctl_ForceColors(imText2[0], vbColorOf(palette().color(QPalette::Button)), 0);
+        imText2[0]->setEnabled(false);
+        SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
+        QPalette p = SSCommand2->palette();
+        p.setColor(QPalette::ButtonText, vbColor(0xFF));
+        SSCommand2->setPalette(p);
+        SSCommand2->raise();
+    };
+    if (linked) {
+        SSFrame2[1]->setEnabled(true);
+        if (s.NewInput) {
+            SSCommand2->setEnabled(true);
+            if (c.LinkCpu == 21) {
+                coverOrderNo();
+            } else if (c.LinkCpu == 33 && c.LinkSearchKey != 0) {
+                SSFrame2[1]->setTitle(QStringLiteral(" ") + c.LinkSystemName);
+                coverOrderNo();
+            } else {
+                imText2[0]->setReadOnly(false);
+                imText2[0]->setEnabled(true);
+            }
+        } else {
+            imText2[0]->setReadOnly(true);
+            Ctl_ForceColors(imText2[0], vbColorOf(palette().color(QPalette::Button)), 0);
+            imText2[0]->setEnabled(false);
+            SSCommand2->setEnabled(false);
+        }
+    } else {
+        const bool open = c.OrderNoWithoutLink == 1 && c.JuryoTallyOn;
+        SSFrame2[1]->setEnabled(open);
+        imText2[0]->setEnabled(open);
+        Ctl_ForceColors(imText2[0], vbColorOf(palette().color(open ? QPalette::Base : QPalette::Button)), 0);
+        SSCommand2->setEnabled(false);
+    }
+    // 11. The order-number caption shrinks to fit its frame.
+    QFont captionFont = SSFrame2[1]->font();
+    const int size =
+        CaptionFit_FontSize(SSFrame2[1]->title(), captionFont.pointSize(), SSFrame2[1]->width() * kTwips);
+    if (size != captionFont.pointSize()) {
+        captionFont.setPointSize(size);
+        SSFrame2[1]->setFont(captionFont);
+    }
+    // 12. A loaded vehicle fills the screen and may ask the intake confirmation.
+    if (!s.NewInput && s.IntakeCheckPending) {
+        snap_.f = fieldsOf();
+        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+        setFields(snap_.f);
+        RegNo_Lock();
+        s.IntakeCheckPending = 0;
+    }
+    // 13.
+    s.FirstActivate = 0;
+    // 14. Reader offer and the first focus of a new job.
+    if (s.NewInput && SSCommand1[2]->isEnabled()) {
+        const int kind = ReaderKind_For(c.QrLink, c.WebCamLink, c.ScannerLink);
+        if (runState().ExtExitCode > 0 && kind == 2 && links().Scan_DataSet) {
+            links().Scan_DataSet(*this);
+        } else {
+            const QString question = kind == 1 ? QStringLiteral("車検証のQRコードを読み取りますか？")
+                                               : QStringLiteral("車検証をスキャナーで読み取りますか？");
+            if (Msg_Question(question, QStringLiteral("車両登録方法確認")) == AnsYes)
+                ReaderRequested = kTrue;
+        }
+    }
+    QWidget* first = imText1[0];
+    if (!s.NewInput) {
+        first = c.LinkCpu == 37 && s.HostRequested ? static_cast<QWidget*>(imDate1[0]) : SSCommand1[0];
+    } else if (ReaderRequested) {
+        SSCommand1_Click(2);
+        first = imText1[0]->text().trimmed().isEmpty() ? static_cast<QWidget*>(imText1[0]) : imDate1[0];
+    } else if (s.CertReaderUsed) {
+        first = imDate1[0];
+    } else if (linked && c.LinkCpu != 36 && c.LinkCpu != 37) {
+        first = c.LinkSearchKey == 0 ? static_cast<QWidget*>(imText2[0]) : imText1[0];
+    }
+    first->setFocus();
+    // 15.
+    s.CertReaderUsed = 0;
+    // 16. A refused intake closes the screen; the number change remembers the plate it started from.
+    if (s.IntakeCancelled) {
+        unloadForm();
+        return;
+    }
+    if (s.FormMode == 1)
+        s.CarNoBefore = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+}
+
+void DoitForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    Timer1.stop();
+    Timer2.stop();
+    // The identification rules come back from the settings file: the screen may have changed them.
+    settings::ShikibetsuIni_Read();
+    runState().FormMode = {0, 0};
+    // The menus come back through the screen base: the guide panel when asked, else the board.
+    showGuidePanel = true;
+    keepBoard = false;
+    hide();
+    for (LvChoice* c : LvCheck1)
+        c->Release();
+    LvChoice1->Release();
+    runState().ExtExitCode = 0;
+}
+
+void DoitForm::unloadForm()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void DoitForm::notBuilt(const QString& what)
+{
+    Msg_Exclamation(what + QStringLiteral("はこのバージョンに組み込まれていません｡"),
+                    QStringLiteral("自動車検査証入力"));
+}
+
+// ---- snapshot -------------------------------------------------------------------------------------
+
+DoitFields DoitForm::fieldsOf() const
+{
+    DoitFields f;
+    const auto text = [](const ImText* t) {
+        return TextField{t->text(), t->Tag(), t->isEnabled(), !t->isHidden()};
+    };
+    for (size_t i = 0; i < imText1.size(); ++i)
+        f.imText1[i] = text(imText1[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        f.imText2[i] = text(imText2[i]);
+    f.ImText3 = text(ImText3);
+    for (size_t i = 0; i < imDate1.size(); ++i)
+        f.imDate1[i] = {imDate1[i]->Value().toDate(), imDate1[i]->isEnabled()};
+    for (size_t i = 0; i < ImDate2.size(); ++i)
+        f.ImDate2[i] = {ImDate2[i]->Value().toDate(), ImDate2[i]->isEnabled()};
+    f.ImTime2 = ImTime2->Value().toTime();
+    f.ImTime2Enabled = ImTime2->isEnabled();
+    const auto number = [](const ImNumber* n) {
+        return NumberField{int32_t(vb::CLng(n->Value().isNull() ? 0.0 : n->Value().toDouble())),
+                           n->property("tagText").toString(), n->isEnabled(), !n->isHidden()};
+    };
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i])
+            f.ImNumber1[i] = number(ImNumber1[i]);
+    f.imNumber2 = number(imNumber2);
+    f.ImNumber3 = number(ImNumber3);
+    for (size_t i = 0; i < LvCheck1.size(); ++i) {
+        f.LvCheck1[i] = LvCheck1[i]->Value();
+        f.LvCheck1Enabled[i] = LvCheck1[i]->isEnabled();
+    }
+    f.LvChoice1 = LvChoice1->Value();
+    for (size_t i = 0; i < CSComboBox1.size(); ++i)
+        f.CSComboBox1[i] = {CSComboBox1[i]->Text(), CSComboBox1[i]->currentIndex(),
+                            CSComboBox1[i]->isEnabled()};
+    return f;
+}
+
+void DoitForm::setFields(const DoitFields& f)
+{
+    // Tag first, then the text: a code field's change rule reads the code of the new name.
+    const auto text = [](ImText* t, const TextField& v) {
+        t->setTag(v.Tag);
+        t->setText(v.Text);
+        t->setEnabled(v.Enabled);
+    };
+    for (size_t i = 0; i < imText1.size(); ++i)
+        text(imText1[i], f.imText1[i]);
+    for (size_t i = 0; i < imText2.size(); ++i)
+        text(imText2[i], f.imText2[i]);
+    text(ImText3, f.ImText3);
+    for (size_t i = 0; i < imDate1.size(); ++i) {
+        imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
+        imDate1[i]->setEnabled(f.imDate1[i].Enabled);
+    }
+    for (size_t i = 0; i < ImDate2.size(); ++i) {
+        ImDate2[i]->setValue(f.ImDate2[i].Value.isValid() ? QVariant(f.ImDate2[i].Value) : QVariant());
+        ImDate2[i]->setEnabled(f.ImDate2[i].Enabled);
+    }
+    ImTime2->setValue(f.ImTime2.isValid() ? QVariant(f.ImTime2) : QVariant());
+    ImTime2->setEnabled(f.ImTime2Enabled);
+    const auto number = [](ImNumber* n, const NumberField& v) {
+        ImNumber_SetValue(*n, QString::number(v.Value));
+        n->setProperty("tagText", v.Tag);
+        n->setEnabled(v.Enabled);
+    };
+    for (size_t i = 0; i < ImNumber1.size(); ++i)
+        if (ImNumber1[i])
+            number(ImNumber1[i], f.ImNumber1[i]);
+    number(imNumber2, f.imNumber2);
+    number(ImNumber3, f.ImNumber3);
+    for (size_t i = 0; i < LvCheck1.size(); ++i) {
+        LvCheck1[i]->setValue(f.LvCheck1[i]);
+        LvCheck1[i]->setEnabled(f.LvCheck1Enabled[i]);
+    }
+    LvChoice1->setValue(f.LvChoice1);
+    for (size_t i = 0; i < CSComboBox1.size(); ++i) {
+        CSComboBox1[i]->setText(f.CSComboBox1[i].Text);
+        CSComboBox1[i]->setEnabled(f.CSComboBox1[i].Enabled);
+    }
+}
+
+// ---- code lists and formats -------------------------------------------------------------------------
+
+void DoitForm::Help_Show(const QString& line0, const QString& line1)
+{
+    Label1[0]->setText(line0);
+    Label1[1]->setText(line1);
+    // A single line stands centred: 120 twips lower.
+    const int top = HelpTop / kTwips + (line1.isEmpty() ? 120 / kTwips : 0);
+    Label1[0]->move(Label1[0]->x(), top);
+}
+
+void DoitForm::CodeList_Open(QWidget* field, int group, int index)
+{
+    // 1. A pending zero-fill of the model designation or classification field comes first.
+    if (CodePadPending) {
+        modelCodeCheck(CodeFieldIndex);
+        CodePadPending = 0;
+        CodeFieldIndex = -1;
+    }
+    // 2.
+    const auto spec = CodeList_Spec(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
+    ListRequested = 0;
+    const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
+    if (!spec || spec->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
+        return;
+    // 3. The leave rule of the address-code or classification field finishes first.
+    while (CodeFieldActive)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    auto* edit = qobject_cast<ImText*>(field);
+    if (!edit)
+        return;
+    // 4. Current code.
+    const QString head = edit->Tag().left(5);
+    const bool office = group == 1 && index == 0;
+    const QVariant code = office ? QVariant(head.trimmed()) : QVariant(int(vb::Val(head)));
+    // 5. Help lines.
+    const QStringList help = CodeList_HelpLines(spec->caption, office);
+    Help_Show(help[0], help[1]);
+    // 6. The list beside the field.
+    const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
+    const int left = origin.x() * kTwips + spec->x + (spec->fieldRelative ? twipsX(field) : 0);
+    const int top = origin.y() * kTwips + spec->y + (spec->fieldRelative ? twipsY(field) : 0);
+    CodeField_Select(left, top, spec->caption, spec->kind, code, edit);
+    // 7. The motorcycle record book is for two-wheeled vehicles only.
+    if (group == 2 && index == 3 && snap_.s.ShapeKind != 2 && int(vb::Val(edit->Tag().left(5))) == 3) {
+        Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
+        codeFieldSet(edit, spec->kind, code.toInt());
+    }
+    // 8.
+    field->setFocus();
+}
+
+QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
+{
+    const CodeFormResult r = CodeFormConv_Text(ctrl->text(), ctrl->property("index").toInt(), convMode);
+    if (r.maxLength > 0)
+        ctrl->setMaxLength(r.maxLength);
+    ctrl->setText(r.text);
+    return r.result;
+}
+
+// ---- guards ---------------------------------------------------------------------------------------
+
+bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
+                            const ImDate* expiryField)
+{
+    // Only a date that has passed can be asked about: the record-book layout is chosen only then.
+    const QDate expiry = expiryField->Value().toDate();
+    if (set_.ManryoCheckOn == 0 || !expiry.isValid() || expiry >= env::today())
+        return false;
+    const int book = int(vb::Val(recordBookField->Tag().left(5)));
+    const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
+    if (book == 9)
+        return false;
+    int periodic = 0;
+    QString layoutName, pictureName;
+    if (!print::Kiroku_SelectStyle(book, inspection, periodic, layoutName, pictureName, nullptr, true))
+        return false;
+    int item = 0;
+    return print::Layout_FindItem(QStringLiteral("有効*"), item);
+}
+
+void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField)
+{
+    const bool prints = printsExpiry(recordBookField, inspectionField, expiryField);
+    snap_.f = fieldsOf();
+    snap_.f.imDate1[2].Value = expiryField->Value().toDate();
+    intake::Manryo_Check(snap_, env::today(), prints);
+    if (!snap_.f.imDate1[2].Value.isValid())
+        expiryField->setValue(QVariant());
+}
+
+void DoitForm::RegNo_Lock()
+{
+    imText1[1]->setReadOnly(false);
+    imText1[2]->setReadOnly(false);
+    Ctl_SetColors(imText1[2], kPalePink, 0);
+    if (imText1[0]->text() == QStringLiteral("中古新規")) {
+        for (int i : {1, 2}) {
+            imText1[size_t(i)]->setText(QString());
+            imText1[size_t(i)]->setReadOnly(true);
+            Ctl_SetColors(imText1[size_t(i)], kGrey, 0);
+        }
+    }
+    const DoitState& s = snap_.s;
+    if (s.FormMode == 0 && (s.IndexFound || s.KokyakuFound)) {
+        for (int i = 0; i < 4; ++i) {
+            imText1[size_t(i)]->setReadOnly(true);
+            imText1[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
+            imText1[size_t(i)]->setToolTip(RegNo_LockTip());
+        }
+    }
+}
+
+QString DoitForm::CarID_Make() const
+{
+    return CarID_MakeFrom(fieldsOf());
+}
+
+// ---- commands -------------------------------------------------------------------------------------
+
+void DoitForm::SSCommand1_Click(int index)
+{
+    if (index > 3)
+        return;
+    DoitState& s = snap_.s;
+    switch (index) {
+    case 1:
+        // A running dealer-host exchange is interrupted; the screen stays.
+        if (links().HostLinkActive && links().HostLinkActive()) {
+            if (set_.LinkCpuKind != 0 && links().HostCancel)
+                links().HostCancel();
+            return;
+        }
+        // A job that the host request created goes again, when the plate or kind holds anything.
+        if (set_.LinkCpuKind != 0 && s.HostRequested) {
+            bool anyText = false;
+            for (int i = 0; i <= 4; ++i)
+                anyText = anyText || !imText1[size_t(i)]->text().isEmpty();
+            if (anyText && links().Delete_Job)
+                links().Delete_Job(s.CurCarId);
+        }
+        unloadForm();
+        return;
+    case 2:
+        if (links().ReaderRun)
+            links().ReaderRun(*this);
+        else
+            notBuilt(QStringLiteral("車検証読取"));
+        ReaderRequested = 0;
+        return;
+    default:
+        break;
+    }
+    if (s.FormMode == 1) {
+        // Number change: a plate that makes no vehicle ID is refused; an unchanged plate is a cancel.
+        const bool usedNew = imText1[0]->text() == QStringLiteral("中古新規");
+        if (imText1[3]->text().trimmed().isEmpty() || (imText1[2]->text().isEmpty() && !usedNew) ||
+            (imText1[1]->text().isEmpty() && LvCheck1[7]->Value() == QStringLiteral("1"))) {
+            Msg_Critical(QStringLiteral("車両登録番号が間違っています！"),
+                         QStringLiteral("車両登録番号入力"));
+            imText1[0]->setFocus();
+            return;
+        }
+        s.CarNoAfter = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+        if (s.CarNoAfter == s.CarNoBefore) {
+            SSCommand1_Click(1);
+            return;
+        }
+        if (links().CarNo_Change)
+            links().CarNo_Change(*this);
+        else
+            notBuilt(QStringLiteral("車番変更"));
+        return;
+    }
+    registerVehicle(index);
+}
+
+// Writes back what the check changed and shows its help lines; moves the focus where it asked.
+bool DoitForm::applyCheckRequests()
+{
+    DoitState& s = snap_.s;
+    setFields(snap_.f);
+    if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
+        Help_Show(s.HelpLine0, s.HelpLine1);
+    const QString request = s.FocusRequest;
+    s.FocusRequest.clear();
+    if (request.isEmpty())
+        return false;
+    // "imText1(0)", "ImText3", "ImNumber1(4)": control name and index.
+    const QString name = request.section(u'(', 0, 0);
+    const int index = request.contains(u'(') ? request.section(u'(', 1).chopped(1).toInt() : 0;
+    for (QWidget* w : findChildren<QWidget*>(name)) {
+        if (w->property("index").toInt() == index) {
+            w->setFocus();
+            return true;
+        }
+    }
+    return false;
+}
+
+void DoitForm::registerVehicle(int index)
+{
+    DoitState& s = snap_.s;
+    const bool prints = printsExpiry(imText2[3], imText2[4], imDate1[2]);
+    const DoitFields typed = fieldsOf();
+    snap_.f = typed;
+    RegisterResult r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    if (r.writeResult == WriteReloaded && r.outcome == RegisterOutcome::Stay && !s.IntakeCancelled &&
+        !s.IndexFound && !s.KokyakuFound && !s.SharyoFound && !s.KensaFound) {
+        // The typed plate names a vehicle that no table knows: loading it brought nothing to show, so
+        // the registration goes on at once with what was typed.
+        snap_.f = typed;
+        r = Register_Run(snap_, env::today(), prints, DoitExhaustRelation());
+    }
+    applyCheckRequests();
+    switch (r.outcome) {
+    case RegisterOutcome::Stay:
+        if (r.writeResult == WriteReloaded)
+            RegNo_Lock();
+        else if (r.writeResult == 9)
+            SSCommand1[0]->setFocus();
+        return;
+    case RegisterOutcome::Close:
+        unloadForm();
+        return;
+    case RegisterOutcome::Saved:
+        break;
+    }
+    // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
+    if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
+        links().CarDeed_MarkTaken(runState().ExtExitCode);
+    if (settings::sysIni().VehiclePhoto == 1 && links().LinkProg_Photo)
+        links().LinkProg_Photo(4, Photo_Fields(snap_, CarID_Make()));
+    // The record-book print screen, or closing.
+    if (index == 3)
+        openPrintScreen();
+    else
+        unloadForm();
+}
+
+void DoitForm::openPrintScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    runState().FormMode[0] = 5;
+    Screen* print = Screen_Create(QStringLiteral("KirokuboNewForm"));
+    if (!print) {
+        Msg_Critical(QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        unloadForm();
+        return;
+    }
+    QMdiArea* area = nullptr;
+    for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (area)
+        area->addSubWindow(print)->setAttribute(Qt::WA_DeleteOnClose);
+    print->load();
+    print->show();
+}
+
+void DoitForm::SSCommand1_GotFocus(int index)
+{
+    if (index != 0 || snap_.s.FormMode != 0)
+        return;
+    // The register button shows the verdict of the check in the help lines; nothing is reset.
+    snap_.f = fieldsOf();
+    Entry_Check(snap_, 0);
+    Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
+    snap_.s.FocusRequest.clear();
+}
+
+void DoitForm::SSCommand2_Click()
+{
+    if (links().HostRequest)
+        links().HostRequest(*this);
+}
+
+void DoitForm::SSCommand3_Click(int index)
+{
+    if (index == 1 && links().RecallOpen)
+        links().RecallOpen(*this);
+}
+
+// ---- field handlers -------------------------------------------------------------------------------
+
+void DoitForm::imText1_Change(int index)
+{
+    (void)index;
+}
+
+void DoitForm::imText1_GotFocus(int index)
+{
+    (void)index;
+}
+
+void DoitForm::imText1_LostFocus(int index)
+{
+    // Leaving the model designation or classification number looks the car model up.
+    if (index == 13 || index == 21)
+        modelCodeCheck(index);
+}
+
+void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == Qt::Key_Down)
+        CodeList_Open(imText1[size_t(index)], 1, index);
+    else if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && (index == 13 || index == 21))
+        modelCodeCheck(index);
+}
+
+void DoitForm::modelCodeCheck(int index)
+{
+    if (index != 13 && index != 21)
+        return;
+    snap_.f = fieldsOf();
+    if (ShashuCode_Check(snap_, index))
+        Shashu_DataSet(snap_, DoitExhaustRelation());
+    setFields(snap_.f);
+}
+
+void DoitForm::imText1_MouseDown(int index)
+{
+    CodeList_Open(imText1[size_t(index)], 1, index);
+}
+
+void DoitForm::imText2_Change(int index)
+{
+    (void)index;
+}
+
+void DoitForm::imText2_GotFocus(int index)
+{
+    (void)index;
+}
+
+void DoitForm::imText2_LostFocus(int index)
+{
+    (void)index;
+}
+
+void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == Qt::Key_Down)
+        CodeList_Open(imText2[size_t(index)], 2, index);
+}
+
+void DoitForm::imText2_MouseDown(int index)
+{
+    CodeList_Open(imText2[size_t(index)], 2, index);
+}
+
+void DoitForm::imDate1_Change(int index)
+{
+    (void)index;
+}
+
+void DoitForm::ImDate2_Change(int index)
+{
+    (void)index;
+}
+
+void DoitForm::ImNumber1_Change(int index)
+{
+    (void)index;
+}
+
+void DoitForm::LvCheck1_Click(int index)
+{
+    (void)index;
+}
+
+void DoitForm::Timer1_Timer()
+{
+    // The completion time follows the clock until the user sets it; a job in progress keeps its own.
+    if (TimeEditing || snap_.s.IndexFound)
+        return;
+    const QTime now = env::now().time();
+    ClockWriting = kTrue;
+    ImTime2->setValue(now);
+    ClockWriting = 0;
+    // On the minute from the first whole minute on.
+    if (now.second() == 0 && Timer1.interval() != 60000)
+        Timer1.setInterval(60000);
+}
+
+void DoitForm::CSComboBox1_GotFocus(int index)
+{
+    CSComboBox* c = CSComboBox1[size_t(index)];
+    if (c->isEnabled())
+        Ctl_ForceColors(c, kCyan, 0);
+    const QStringList help = ComboHelp_Lines(index, set_.KeyboardKind);
+    Help_Show(help[0], help[1]);
+}
+
+void DoitForm::CSComboBox1_LostFocus(int index)
+{
+    Ctl_ForceColors(CSComboBox1[size_t(index)], kGrey, 0);
+}
+
+void DoitForm::CSComboBox1_KeyPress(int index, int& keyAscii)
+{
+    (void)index;
+    if (keyAscii == 13) {
+        keyAscii = 0;
+        focusNextChild();
+    }
+}
+
+void DoitForm::CSComboBox1_Change(int index)
+{
+    if (index != 1)
+        return;
+    const bool relative = CSComboBox1[1]->Text() == QStringLiteral("相対値規制");
+    if (relative)
+        ImNumber3->setValue(snap_.s.CurCarModel.近接排気騒音基準値);
+    ImNumber3->setVisible(relative);
+    Label1[3]->setVisible(relative);
+}
+
+bool DoitForm::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* w = qobject_cast<QWidget*>(watched);
+    if (!w)
+        return Screen::eventFilter(watched, event);
+    const int index = w->property("index").toInt();
+    const QString name = w->objectName();
+    const bool text1 = name == QStringLiteral("imText1");
+    const bool text2 = name == QStringLiteral("imText2");
+    const auto type = event->type();
+    if (text1 || text2) {
+        if (type == QEvent::FocusIn)
+            text1 ? imText1_GotFocus(index) : imText2_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            text1 ? imText1_LostFocus(index) : imText2_LostFocus(index);
+        else if (type == QEvent::MouseButtonPress) {
+            text1 ? imText1_MouseDown(index) : imText2_MouseDown(index);
+        } else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+            text1 ? imText1_KeyDown(index, key->key(), shift) : imText2_KeyDown(index, key->key(), shift);
+            if (key->key() == Qt::Key_Down)
+                return true;
+        }
+    } else if (name == QStringLiteral("CSComboBox1")) {
+        if (type == QEvent::FocusIn)
+            CSComboBox1_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            CSComboBox1_LostFocus(index);
+        else if (type == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            int ascii = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ? 13 : 0;
+            if (ascii == 13) {
+                CSComboBox1_KeyPress(index, ascii);
+                return true;
+            }
+        }
+    } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
+        SSCommand1_GotFocus(index);
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+} // namespace lm::intake
+
+namespace lm::jobs
+{
+
+void registerIntakeScreens()
+{
+    Screen_Register(QStringLiteral("DoitForm"), [] { return new intake::DoitForm(); });
+}
+
+} // namespace lm::jobs

@@ -1,0 +1,185 @@
+#pragma once
+// The certificate screen "自動車検査証入力": the vehicle's certificate and reception data, laid on the
+// certificate picture from the screen's position table, its set-up when it loads, the start of the intake
+// when it is first activated, the code lists of its code fields, the expiry check and the plate lock,
+// and the register and cancel commands. The field rules and the job-record work are plain functions on
+// the screen's value snapshot; the screen copies its fields into the snapshot and back.
+
+#include "jobs/intake/doit_settings.h"
+#include "jobs/intake/doit_snapshot.h"
+#include "lmstool/screen.h"
+
+#include <QTimer>
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QFrame;
+
+namespace lm
+{
+class ImText;
+class ImDate;
+class ImTime;
+class ImNumber;
+class LvChoice;
+class CSComboBox;
+} // namespace lm
+
+namespace lm::intake
+{
+
+class DoitForm : public Screen
+{
+    Q_OBJECT
+public:
+    explicit DoitForm(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Form_Activate();
+    void Form_Unload(int& cancel) override;
+
+    // Copies the fields into the snapshot's field values and back (the back copy assigns every field,
+    // so each field's change event fires for a new value).
+    DoitFields fieldsOf() const;
+    void setFields(const DoitFields& f);
+
+    // The working state of the intake (job records, found flags, screen flags).
+    DoitState& state() { return snap_.s; }
+
+    // Code lists and field formats.
+    void CodeList_Open(QWidget* field, int group, int index);
+    QString CodeFormConv(ImText* ctrl, int convMode);
+    // The expiry check before registration and the plate lock.
+    void Manryo_Check(ImText* recordBookField, ImText* inspectionField, ImDate* expiryField);
+    void RegNo_Lock();
+    // The vehicle ID the four plate fields make, in display form.
+    QString CarID_Make() const;
+
+    // Command buttons: 0 register, 1 cancel, 2 reader, 3 register and print.
+    void SSCommand1_Click(int index);
+    void SSCommand1_GotFocus(int index);
+    void SSCommand2_Click();
+    void SSCommand3_Click(int index);
+
+    // Handlers of the entry fields; the field rules fill them in.
+    void imText1_Change(int index);
+    void imText1_GotFocus(int index);
+    void imText1_LostFocus(int index);
+    void imText1_KeyDown(int index, int keyCode, int shift);
+    void imText1_MouseDown(int index);
+    void imText2_Change(int index);
+    void imText2_GotFocus(int index);
+    void imText2_LostFocus(int index);
+    void imText2_KeyDown(int index, int keyCode, int shift);
+    void imText2_MouseDown(int index);
+    void imDate1_Change(int index);
+    void ImDate2_Change(int index);
+    void ImNumber1_Change(int index);
+    void LvCheck1_Click(int index);
+    void CSComboBox1_GotFocus(int index);
+    void CSComboBox1_LostFocus(int index);
+    void CSComboBox1_KeyPress(int index, int& keyAscii);
+    void CSComboBox1_Change(int index);
+    void Timer1_Timer();
+
+    // Controls, by the names and indexes of the screen.
+    std::array<ImText*, 22> imText1{};
+    std::array<ImText*, 9> imText2{};
+    ImText* ImText3 = nullptr;
+    std::array<ImDate*, 3> imDate1{};
+    std::array<ImDate*, 2> ImDate2{};
+    ImTime* ImTime2 = nullptr;
+    std::array<ImNumber*, 24> ImNumber1{}; // 1-16 and 20-23
+    ImNumber* imNumber2 = nullptr;
+    ImNumber* ImNumber3 = nullptr;
+    std::array<LvChoice*, 10> LvCheck1{};
+    LvChoice* LvChoice1 = nullptr;
+    std::array<CSComboBox*, 2> CSComboBox1{};
+    QLabel* Picture2 = nullptr;
+    std::array<QGroupBox*, 13> SSFrame2{};
+    std::array<QPushButton*, 4> SSCommand1{};
+    QPushButton* SSCommand2 = nullptr;
+    std::array<QPushButton*, 2> SSCommand3{};
+    QFrame* SSPanel1 = nullptr;
+    QLabel* Picture1 = nullptr;
+    std::array<QLabel*, 4> Label1{};
+    std::array<QLabel*, 4> Label0{};
+    ImDate* ImDate10 = nullptr;
+    QTimer Timer1, Timer2;
+
+    // Screen flags that the code lists and the field rules share (True -1).
+    int CodePadPending = 0;
+    int CodeFieldIndex = -1;
+    int CodeFieldActive = 0;
+    int ListRequested = 0;
+    int ListInProgress = 0;
+    int DateEditing = 0, TimeEditing = 0, ClockWriting = 0;
+    int ModelLookupActive = 0;
+    int AxleNoWeightAny = 0;
+    int ReaderRequested = 0;
+    int QrAfterHost = 0;
+    QString KeyCharsAllowed;
+    int HelpTop = 0;
+
+    // Help lines of the help panel (a single line stands centred).
+    void Help_Show(const QString& line0, const QString& line1);
+
+    // What the register command uses of the screens and links of other parts; unset ones answer that
+    // they are not built yet.
+    struct Links {
+        std::function<bool()> HostLinkBusy;
+        std::function<void(DoitForm&)> CarNo_Change;
+        std::function<void(DoitForm&)> ReaderRun;
+        std::function<void(DoitForm&)> HostRequest;
+        std::function<void(DoitForm&)> RecallOpen;
+        std::function<void(DoitForm&)> Scan_DataSet;
+        std::function<bool(const QString& carId)> Delete_Job;
+        // The dealer-host exchange of the request command runs, and its cancel.
+        std::function<bool()> HostLinkActive;
+        std::function<void()> HostCancel;
+        // Marks the applied scanner record as taken.
+        std::function<void(int recordNo)> CarDeed_MarkTaken;
+        // The vehicle-photo program: its command and fields.
+        std::function<void(int command, const QStringList& fields)> LinkProg_Photo;
+    };
+    static Links& links();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+
+private:
+    void buildControls();
+    void setUpFields();
+    void setTabOrder(bool carNameFirst);
+    void ReaderBtn_Off();
+    void ReaderBtn_QR();
+    void ReaderBtn_Scan();
+    void setReaderButton(int readerKind);
+    void setPicture(QPushButton* button, const QString& file);
+    void firstActivation();
+    void registerVehicle(int index);
+    bool applyCheckRequests();
+    void openPrintScreen();
+    bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
+                      const ImDate* expiryField);
+    void modelCodeCheck(int index);
+    void unloadForm();
+    void notBuilt(const QString& what);
+    int twipsX(const QWidget* w) const;
+    int twipsY(const QWidget* w) const;
+
+    DoitSettings set_;
+    DoitSnapshot snap_;
+    bool activated_ = false;
+};
+
+// Registers the intake screens with the screen registry.
+} // namespace lm::intake
+
+namespace lm::jobs
+{
+void registerIntakeScreens();
+} // namespace lm::jobs

@@ -1,0 +1,80 @@
+#pragma once
+// The certificate screen's own rules that need no widgets: the lists and captions of its set-up, the
+// reader-button layouts, the code lists of its code fields, the address-code format, the expiry
+// proposal and the fields handed to the photo program.
+
+#include "jobs/intake/doit_snapshot.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+namespace lm::intake
+{
+
+// Base locations of the setting (each item followed by ":"), then "該当なし".
+QStringList BaseLocation_Items(const QString& baseLocationList);
+// Names of the noise-limit table without the spare ranges ("予備"), then "適用年度不明" and "相対値規制".
+QStringList NoiseYear_Items(const QStringList& noiseYearNames);
+// Code-list kind of the record-book field by record-book edition; empty for an unknown edition.
+QString KirokuboKindList_For(int kirokuboVersion);
+
+// Reader button and help panel by the linked reader (0 none, 1 QR or camera, 2 scanner).
+struct ReaderButtonLayout {
+    QString picture; // file name in the picture folder, empty for none
+    QString caption;
+    bool enabled = false;
+    int panelLeft = 0;  // twips
+    int panelWidth = 0; // twips
+};
+int ReaderKind_For(int qrLink, int webCamLink, int scannerLink);
+ReaderButtonLayout ReaderButton_Layout(int readerKind, int kirokuboVersion);
+
+// The caption font size that lets a frame's caption fit: one point less while the size is above 8 and
+// the frame is narrower than the caption's CP932 byte count times the whole number nearest size × 9.1.
+int CaptionFit_FontSize(const QString& caption, int fontSize, int frameWidthTwips);
+
+// The two help lines of the combo boxes (0 base location, 1 noise regulation).
+QStringList ComboHelp_Lines(int index, const QString& keyboardKind);
+
+// Code list of a code field: group 1 is imText1, group 2 imText2. Offsets in twips from the screen's
+// Left and Top; for group 1 measured from the field's own Left and Top (fieldRelative).
+struct CodeListSpec {
+    QString kind;
+    QString caption;
+    int x = 0, y = 0;
+    bool fieldRelative = false;
+};
+std::optional<CodeListSpec> CodeList_Spec(int group, int index, bool userVariantA,
+                                          const QString& kirokuboKindList);
+// The help lines the list writes: "リストから該当する…を選んで下さい｡" and the way to choose.
+QStringList CodeList_HelpLines(const QString& caption, bool officeField);
+// The refusal of the motorcycle record book for a vehicle that is not two-wheeled.
+QString CodeList_MotorcycleMessage(const QString& recordBookName);
+
+// The address-code fields (imText1 15 and 18): on leave (mode 0) the digits take dashes by their count
+// (1-5 digits padded to five, 8, 9, 11 or 12 digits split), any other count empties the text; on entry
+// (mode 1) the dashes go. maxLength is the field's new limit (14 on leave, 12 on entry).
+struct CodeFormResult {
+    QString text;   // the field's new text
+    int maxLength;  // the field's new limit, 0 when unchanged
+    QString result; // the text without dashes
+};
+CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
+
+// The proposed expiry date from the issue date: unchanged in the current month or later, else the next
+// anniversary not before the current month, less one day. Nothing when the issue date is empty, the
+// expiry already holds a date, or the office is "中古新規".
+std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, const QString& office,
+                                    const QDate& today);
+
+// The fields handed to the vehicle-photo program after a registration, in its order: vehicle ID, car
+// name, customer, customer's address, model year ("yyyy/mm", "yyyy" without a month), size class, model
+// code, mileage, inspector (empty) and "True".
+QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId);
+
+// The tooltip of the locked plate fields.
+QString RegNo_LockTip();
+
+} // namespace lm::intake

@@ -1,0 +1,40 @@
+#pragma once
+// Position tables of screens that lay their fields on a background picture, and the drawing of that
+// picture from the same table, so that every field sits where the picture shows its item. Places are in
+// twips (15 a pixel).
+
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+namespace lm::print
+{
+
+constexpr int kTwipsPerPixel = 15;
+
+struct ScreenPlace {
+    QString control;
+    int index = 0;
+    int left = 0, top = 0, width = 0, height = 0; // twips
+    int tab = -1;                                 // place in the Tab sequence, -1 none
+    QChar area;                                   // the region of the screen the control lies in
+    QString label;                                // item name drawn on the picture
+    QString text;                                 // the control's own caption
+    bool hidden = false;                          // shown only by a rule of the screen
+};
+
+// Reads a table: UTF-8, tab-separated, "#" lines are comments, the first other line names the columns
+// (control, index, left, top, width, height, tab, area, label, text, hidden). Rows with too few columns
+// are skipped.
+QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8);
+// The place of one control, or nullptr.
+const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index);
+
+// The background of one area: white paper with a frame around each place of the area and its label in
+// the strip above the place. Size in twips.
+QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips);
+// The small pictures of the screens' buttons and panels by their file name without ".gif" (登録, 中断, 印刷,
+// 情報, QR, Scanner2); a 32 x 32 picture with a sign of its own. An unknown name gives a null image.
+QImage ButtonPicture_Draw(const QString& name);
+
+} // namespace lm::print

@@ -1,0 +1,305 @@
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
+#include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
+#include "support/test_env.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+#include <QVBoxLayout>
+
+namespace lm
+{
+namespace
+{
+
+// Types each character as a key press carrying that text (also full-width text, which QTest lacks).
+void typeText(QWidget* w, const QString& text)
+{
+    for (QChar c : text) {
+        const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &release);
+    }
+}
+
+// A shown window holding the control under test and a second field to move the focus to.
+class EntryControlsTest : public test::TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        test::TestEnv::SetUp();
+        setPrompter(&prompter);
+        layout = new QVBoxLayout(&window);
+        other = new QLineEdit(&window);
+        layout->addWidget(other);
+    }
+    void TearDown() override
+    {
+        setPrompter(nullptr);
+        test::TestEnv::TearDown();
+    }
+    template <class W> W* add()
+    {
+        auto* w = new W(&window);
+        layout->insertWidget(0, w);
+        window.show();
+        window.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+        return w;
+    }
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        ASSERT_TRUE(w->hasFocus());
+    }
+    void leave()
+    {
+        other->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+    }
+    test::ScriptedPrompter prompter;
+    QWidget window;
+    QVBoxLayout* layout = nullptr;
+    QLineEdit* other = nullptr;
+};
+
+TEST(ImTextConform, FormatsConvertOrRefuseTypedText)
+{
+    struct Case {
+        QString format, typed;
+        std::optional<QString> result;
+    };
+    const Case cases[] = {
+        {QStringLiteral("9"), QStringLiteral("0123"), QStringLiteral("0123")},
+        {QStringLiteral("9"), QStringLiteral("１２"), QStringLiteral("12")},
+        {QStringLiteral("9"), QStringLiteral("12a"), std::nullopt},
+        {QStringLiteral("9A"), QStringLiteral("30a"), QStringLiteral("30A")},
+        {QStringLiteral("9A"), QStringLiteral("５ｘ"), QStringLiteral("5X")},
+        {QStringLiteral("9A"), QStringLiteral("3-"), std::nullopt},
+        {QStringLiteral("Ｚ"), QStringLiteral("AB12ｱ"), QStringLiteral("ＡＢ１２ア")},
+        {QString(), QStringLiteral("a-ｱ"), QStringLiteral("a-ｱ")},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ImText_Conform(c.format, c.typed), c.result)
+            << c.format.toStdString() << " " << c.typed.toStdString();
+}
+
+TEST_F(EntryControlsTest, ImTextCountsBytesAndFiresChangeOnlyOnRealChanges)
+{
+    auto* t = add<ImText>();
+    t->setMaxLength(7);
+    QSignalSpy change(t, &ImText::Change);
+    focus(t);
+    typeText(t, QStringLiteral("品川ab"));
+    EXPECT_EQ(t->text(), QStringLiteral("品川ab"));
+    typeText(t, QStringLiteral("あ"));
+    EXPECT_EQ(t->text(), QStringLiteral("品川ab")) << "a full-width character past 7 bytes is refused";
+    typeText(t, QStringLiteral("cd"));
+    EXPECT_EQ(t->text(), QStringLiteral("品川abc"));
+    EXPECT_EQ(change.count(), 5);
+    t->setText(QStringLiteral("品川abc"));
+    EXPECT_EQ(change.count(), 5) << "assigning the same text is no change";
+    t->setText(QStringLiteral("多摩多摩多摩"));
+    EXPECT_EQ(t->text(), QStringLiteral("多摩多")) << "an assignment is cut at the byte limit";
+    EXPECT_EQ(change.count(), 6);
+    t->setTag(QStringLiteral("00300001"));
+    EXPECT_EQ(t->Tag(), QStringLiteral("00300001"));
+}
+
+TEST_F(EntryControlsTest, ImTextFormatAppliesToTyping)
+{
+    auto* t = add<ImText>();
+    t->setFormat(QStringLiteral("9A"));
+    t->setMaxLength(3);
+    focus(t);
+    typeText(t, QStringLiteral("3x-0z"));
+    EXPECT_EQ(t->text(), QStringLiteral("3X0"));
+    t->setText(QStringLiteral("abc"));
+    EXPECT_EQ(t->text(), QStringLiteral("abc")) << "the program's assignment is not filtered";
+}
+
+TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 99999);
+    n->setDisplayFormat(QStringLiteral("####0"));
+    n->setCaption(QStringLiteral("kg"));
+    QSignalSpy change(n, &ImNumber::Change);
+    n->setValue(1500);
+    EXPECT_EQ(n->text(), QStringLiteral("1500"));
+    EXPECT_EQ(change.count(), 1);
+    n->setValue(QStringLiteral("1500"));
+    EXPECT_EQ(change.count(), 1) << "the same value is no change";
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("100000"));
+    leave();
+    EXPECT_EQ(n->Value(), QVariant(1500.0)) << "a typed value out of range is refused";
+    EXPECT_EQ(prompter.beeps, 1);
+    focus(n);
+    n->selectAll();
+    QTest::keyClicks(n, QStringLiteral("980"));
+    QTest::keyClick(n, Qt::Key_Return);
+    EXPECT_EQ(n->Value(), QVariant(980.0));
+    EXPECT_EQ(change.count(), 2);
+    EXPECT_EQ(n->Caption(), QStringLiteral("kg"));
+    EXPECT_TRUE(n->captionLabel()->isVisible());
+    n->setValue(QVariant());
+    n->setDisplayFormat(QStringLiteral("( ###0 )"));
+    n->setNullText(QStringLiteral("( - )"));
+    leave();
+    EXPECT_EQ(n->text(), QStringLiteral("( - )"));
+    n->setValue(452);
+    EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
+}
+
+TEST_F(EntryControlsTest, ImNumberCalculatorOpensOnSpaceAndClosesOnEsc)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999);
+    focus(n);
+    QTest::keyClick(n, Qt::Key_Space);
+    ASSERT_NE(n->calculator(), nullptr);
+    ASSERT_TRUE(n->calculator()->isVisible());
+    n->calculator()->setText(QStringLiteral("(1200+300)/2"));
+    QTest::keyClick(n->calculator(), Qt::Key_Return);
+    EXPECT_FALSE(n->calculator()->isVisible());
+    EXPECT_EQ(n->Value(), QVariant(750.0));
+    QTest::keyClick(n, Qt::Key_Space);
+    n->calculator()->setText(QStringLiteral("1"));
+    QTest::keyClick(n->calculator(), Qt::Key_Escape);
+    EXPECT_FALSE(n->calculator()->isVisible());
+    EXPECT_EQ(n->Value(), QVariant(750.0));
+    n->setDropDownEnabled(false);
+    QTest::keyClick(n, Qt::Key_Space);
+    EXPECT_FALSE(n->calculator()->isVisible());
+}
+
+TEST(CalcEvaluate, ReadsArithmeticAndRefusesTheRest)
+{
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("2+3*4")), 14.0);
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("-(2+3)*4")), -20.0);
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("１０／４")), 2.5) << "full-width keys count as their narrow form";
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("10/4")), 2.5);
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("1/0")), std::nullopt);
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("2+")), std::nullopt);
+    EXPECT_EQ(Calc_Evaluate(QStringLiteral("(2")), std::nullopt);
+}
+
+TEST_F(EntryControlsTest, ImTimeShowsTwelveHourClockAndSwitchesWithAAndP)
+{
+    auto* t = add<ImTime>();
+    QSignalSpy change(t, &ImTime::Change);
+    t->setValue(QTime(17, 5, 42));
+    EXPECT_EQ(t->text(), QStringLiteral("PM05時05分"));
+    EXPECT_EQ(t->Value(), QVariant(QTime(17, 5)));
+    t->setValue(QDateTime(QDate(2024, 6, 3), QTime(17, 5)));
+    EXPECT_EQ(change.count(), 1) << "the same time again is no change";
+    focus(t);
+    EXPECT_EQ(t->text(), QStringLiteral("17:05"));
+    QTest::keyClick(t, Qt::Key_A);
+    EXPECT_EQ(t->Value(), QVariant(QTime(5, 5)));
+    QTest::keyClick(t, Qt::Key_A);
+    EXPECT_EQ(change.count(), 2) << "already morning";
+    t->selectAll();
+    QTest::keyClicks(t, QStringLiteral("0930"));
+    QTest::keyClick(t, Qt::Key_P);
+    EXPECT_EQ(t->Value(), QVariant(QTime(21, 30)));
+    leave();
+    EXPECT_EQ(t->text(), QStringLiteral("PM09時30分"));
+    EXPECT_EQ(ImTime_Parse(QStringLiteral("25:00")), std::nullopt);
+    EXPECT_EQ(ImTime_Format(QTime(0, 7), QStringLiteral("AMPMhh時nn分")), QStringLiteral("AM00時07分"));
+}
+
+TEST_F(EntryControlsTest, LvChoiceCheckBoxAndOptionGroup)
+{
+    auto* check = add<LvChoice>();
+    check->setContents(QStringLiteral("1;使用する"));
+    QSignalSpy checkChange(check, &LvChoice::Change);
+    EXPECT_EQ(check->Value(), QStringLiteral("0"));
+    check->setValue(QStringLiteral("1"));
+    EXPECT_EQ(check->Value(), QStringLiteral("1"));
+    check->setValue(QStringLiteral("1"));
+    EXPECT_EQ(checkChange.count(), 1);
+    QTest::mouseClick(check->button(0), Qt::LeftButton);
+    EXPECT_EQ(check->Value(), QStringLiteral("0"));
+    EXPECT_EQ(checkChange.count(), 2);
+
+    auto* group = add<LvChoice>();
+    group->setContents(QStringLiteral("0;L\r\n1;kw"));
+    QSignalSpy groupChange(group, &LvChoice::Change);
+    EXPECT_EQ(group->ListIndex(), -1);
+    EXPECT_EQ(group->Value(), QString());
+    group->setValue(QStringLiteral("1"));
+    EXPECT_EQ(group->ListIndex(), 1);
+    EXPECT_EQ(groupChange.count(), 1);
+    group->button(0)->click();
+    EXPECT_EQ(group->Value(), QStringLiteral("0"));
+    EXPECT_EQ(groupChange.count(), 2) << "one change for two buttons that toggle";
+    group->setEnabled(false);
+    EXPECT_EQ(group->Value(), QStringLiteral("0")) << "a disabled control keeps its value";
+    group->setListIndex(-1);
+    EXPECT_EQ(group->ListIndex(), -1);
+    EXPECT_EQ(groupChange.count(), 3);
+}
+
+TEST_F(EntryControlsTest, CSComboBoxChangeAndTagCode)
+{
+    auto* combo = add<CSComboBox>();
+    combo->addItems(
+        {QStringLiteral("平成17年規制"), QStringLiteral("適用年度不明"), QStringLiteral("相対値規制")});
+    combo->setCurrentIndex(-1);
+    QSignalSpy change(combo, &CSComboBox::Change);
+    combo->setText(QStringLiteral("相対値規制"));
+    EXPECT_EQ(change.count(), 1);
+    combo->setText(QStringLiteral("相対値規制"));
+    EXPECT_EQ(change.count(), 1);
+    combo->setTag(QStringLiteral("17:99:98:"));
+    EXPECT_EQ(Combo_TagCode(*combo), QStringLiteral("98"));
+    combo->setCurrentIndex(0);
+    EXPECT_EQ(Combo_TagCode(*combo), QStringLiteral("17"));
+    combo->setTag(QStringLiteral("17:"));
+    combo->setCurrentIndex(2);
+    EXPECT_EQ(Combo_TagCode(*combo), QString()) << "no code for that item";
+}
+
+TEST_F(EntryControlsTest, FormHelpers)
+{
+    auto* n = add<ImNumber>();
+    n->setObjectName(QStringLiteral("ImNumber1"));
+    n->setRange(0, 999);
+    ImNumber_SetValue(*n, QStringLiteral("120kg"));
+    EXPECT_EQ(n->Value(), QVariant(120.0));
+    ImNumber_SetValue(*n, QStringLiteral("1000"));
+    EXPECT_EQ(n->Value(), QVariant(0.0)) << "above the maximum";
+    ImNumber_SetValue(*n, QString());
+    EXPECT_EQ(n->Value(), QVariant(0.0));
+
+    auto* t = add<ImText>();
+    t->setObjectName(QStringLiteral("imText12"));
+    Ctl_SetColors(t, 0xFFF4FF, 0x000000);
+    EXPECT_EQ(Ctl_BackColor(t), 0xFFF4FFu);
+    EXPECT_EQ(t->palette().color(QPalette::Base), QColor(255, 244, 255));
+    t->setEnabled(false);
+    Ctl_SetColors(t, 0xE0E0E0, 0x000000);
+    EXPECT_EQ(Ctl_BackColor(t), 0xFFF4FFu) << "a disabled control keeps its colours";
+
+    Form_LockDropDowns(&window, {true, false, true});
+    EXPECT_FALSE(n->DropDownEnabled());
+    EXPECT_TRUE(t->DropDownEnabled());
+}
+
+} // namespace
+} // namespace lm

@@ -1,0 +1,90 @@
+#pragma once
+// A certificate screen on a temporary installation: the shipped code tables and masters in the database
+// folder, the shipped pictures and record-book layouts in the picture and layout folder, the scripted
+// prompter answering message boxes, and the screen loaded and first activated as the main window does.
+
+#include "base/run_state.h"
+#include "intake_fixture.h"
+#include "jobs/intake/DoitForm.h"
+#include "platform/registry/registry.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QTest>
+#include <functional>
+
+namespace lm::test
+{
+
+inline int sysKeyIndex(const QString& name)
+{
+    return int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(name));
+}
+
+class DoitFormEnv : public IntakeTest
+{
+protected:
+    void SetUp() override
+    {
+        IntakeTest::SetUp();
+        registry::SetStoreFile(path(QStringLiteral("registry.ini")));
+        settings::mesIni().reset();
+        settings::eHotekiIni().reset();
+        // The key names the start-up gives the identification rules (the screen reloads them on closing).
+        settings::sysIni().ShikibetsuKey =
+            settings::sysinit::kShikibetsuKeyList.split(u':', Qt::SkipEmptyParts);
+        settings::paths().DataDir = path(QStringLiteral("data"));
+        settings::paths().PosDir = path(QStringLiteral("data"));
+        settings::paths().BmpDir = path(QStringLiteral("data"));
+        QDir().mkpath(settings::paths().DataDir);
+        for (const QString& name : QDir(QStringLiteral(LM_SHIPPED_DATA_DIR))
+                                       .entryList({QStringLiteral("*.gif"), QStringLiteral("*.txt")}))
+            QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name,
+                        settings::paths().DataDir + u'/' + name);
+        // Drop-down switches on, as a new installation has them.
+        for (const char16_t* key : {u"文字DropDown", u"数値DropDown", u"日付DropDown"})
+            settings::sysIni().key.I[sysKeyIndex(QString::fromUtf16(key))] = 1;
+        settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
+        settings::sysIni().key.S[settings::sysinit::kOrderTitleLong] = QStringLiteral("受注番号");
+        runState().CurCarId = QStringLiteral("NEW_INPUT");
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form.data();
+        intake::DoitForm::links() = {};
+        registry::SetStoreFile(QString());
+        IntakeTest::TearDown();
+    }
+    void setSys(const QString& key, int value) { settings::sysIni().key.I[sysKeyIndex(key)] = value; }
+
+    // Loads the screen and lets its first activation run.
+    void open()
+    {
+        form = new intake::DoitForm();
+        form->load();
+        form->activateWindow();
+        QApplication::processEvents();
+        QApplication::processEvents();
+    }
+    void press(QWidget* w, int key)
+    {
+        QTest::keyClick(w, Qt::Key(key));
+        QApplication::processEvents();
+    }
+
+    QPointer<intake::DoitForm> form;
+};
+
+} // namespace lm::test

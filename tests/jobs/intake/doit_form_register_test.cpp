@@ -1,0 +1,216 @@
+// Registering from the certificate screen: the fields typed or chosen on the screen, the register button
+// clicked, and the job records, the board row and the car-model list that result.
+#include "doit_form_fixture.h"
+
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "lmstool/code_list.h"
+#include "platform/ini/ini_file.h"
+#include "support/qstring_printer.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+
+namespace lm::test
+{
+namespace
+{
+
+class DoitRegisterTest : public DoitFormEnv
+{
+protected:
+    // Takes an entry of a code list into a code field, as a choice in the list does.
+    static void choose(ImText* field, const QString& kind, const QString& name)
+    {
+        for (const CodeEntry& e : CodeList_Entries(kind, true)) {
+            if (e.name == name) {
+                field->setTag(e.codeText);
+                field->setText(e.name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << name.toStdString() << " in " << kind.toStdString();
+    }
+    // A private passenger car of the sample maker, plate 品川 500 さ <serial>, model designation empty.
+    void typeCar(const QString& serial)
+    {
+        choose(form->imText1[0], QStringLiteral("支局名"), QStringLiteral("品川"));
+        form->imText1[1]->setFocus();
+        QTest::keyClicks(form->imText1[1], QStringLiteral("500"));
+        form->imText1[2]->setText(QStringLiteral("さ"));
+        form->imText1[3]->setFocus();
+        QTest::keyClicks(form->imText1[3], serial);
+        choose(form->imText1[4], QStringLiteral("種別"), QStringLiteral("普通"));
+        choose(form->imText1[5], QStringLiteral("用途"), QStringLiteral("乗用"));
+        choose(form->imText1[6], QStringLiteral("自事"), QStringLiteral("自家用"));
+        choose(form->imText1[7], QStringLiteral("車体形状"), QStringLiteral("箱型"));
+        choose(form->imText1[8], QStringLiteral("車名"), QStringLiteral("ルメスタ自動車"));
+        choose(form->imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用乗用"));
+        form->imText1[9]->setText(QStringLiteral("DBA-ZRE142G"));
+        form->imText1[10]->setText(QStringLiteral("ZRE142-0001"));
+        form->imText1[11]->setText(QStringLiteral("2ZR"));
+        form->imText1[20]->setText(QStringLiteral("1.79"));
+        choose(form->imText1[12], QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+        form->ImNumber1[7]->setValue(450);
+        form->ImNumber1[8]->setValue(170);
+        form->ImNumber1[9]->setValue(150);
+        form->ImNumber1[10]->setValue(800);
+        form->ImNumber1[13]->setValue(500);
+        form->ImText3->setText(QStringLiteral("5"));
+        form->ImNumber1[4]->setValue(1300);
+        form->ImNumber1[5]->setValue(1575);
+        form->imDate1[1]->setValue(QDate(2015, 4, 1));
+        form->imNumber2->setValue(52000);
+    }
+    void clickRegister()
+    {
+        QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    QVariant indexValue(const QString& column, const QString& car)
+    {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(car, 1)});
+    }
+};
+
+TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
+{
+    settings::sysIni().CarModelDbList = QStringLiteral("サンプル工業:ルメスタ自動車:");
+    open();
+    typeCar(QStringLiteral("1234"));
+    clickRegister();
+    for (const MessageRequest& r : prompter.asked)
+        ADD_FAILURE() << r.title.toStdString() << ": " << r.text.toStdString() << " / "
+                      << form->Label1[0]->text().toStdString() << " "
+                      << (form->focusWidget()
+                              ? form->focusWidget()->objectName().toStdString() +
+                                    std::to_string(form->focusWidget()->property("index").toInt())
+                              : std::string());
+    EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x1);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11);
+    for (const QString& table : {QStringLiteral("F顧客"), QStringLiteral("F車両"), QStringLiteral("F車種")})
+        EXPECT_EQ(rowsOf(dbname::Index, table, CarA), 1) << table.toStdString();
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F車両"),
+                   QStringLiteral("SELECT 型式指定 FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)})
+                  .toString(),
+              QStringLiteral("90000"));
+    // The car-model database of the vehicle (without a designation number: 該当なし) goes first in the
+    // list, in memory and in SYSINIT.ini.
+    EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("使用車種DB"),
+                                           QString(),
+                                           settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
+              QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes after the registration";
+}
+
+// Inside the main window's work area: 印字 registers, minimises the screen and asks for the record-book
+// print screen; a program without that screen says so.
+TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheWorkArea)
+{
+    QMdiArea area;
+    area.resize(1100, 800);
+    area.show();
+    form = new intake::DoitForm();
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    form->load();
+    sub->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    typeCar(QStringLiteral("1234"));
+    ASSERT_TRUE(form->SSCommand1[3]->isVisible());
+    form->SSCommand1_Click(3);
+    QApplication::processEvents();
+    EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
+    EXPECT_EQ(runState().FormMode[0], 0) << "the screen closed after the print screen could not open";
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"));
+
+    bool opened = false;
+    Screen_Register(QStringLiteral("KirokuboNewForm"), [&] {
+        opened = true;
+        return new Screen(QStringLiteral("KirokuboNewForm"));
+    });
+    form = new intake::DoitForm();
+    sub = area.addSubWindow(form);
+    form->load();
+    sub->show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    typeCar(QStringLiteral("5678"));
+    form->SSCommand1_Click(3);
+    QApplication::processEvents();
+    Screen_Unregister(QStringLiteral("KirokuboNewForm"));
+    EXPECT_TRUE(opened);
+    EXPECT_EQ(runState().FormMode[0], 5);
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(sub->isMinimized());
+    EXPECT_EQ(area.subWindowList().size(), 2) << "the certificate screen stays loaded under the print screen";
+}
+
+TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritten)
+{
+    open();
+    typeCar(QStringLiteral("1234"));
+    form->imText1[0]->setTag(QString());
+    form->imText1[0]->setText(QString());
+    clickRegister();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡")));
+    EXPECT_EQ(form->focusWidget(), form->imText1[0]);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0);
+}
+
+TEST_F(DoitRegisterTest, KnownVehiclesPlateLoadsItFirstAndTheNextRegisterWrites)
+{
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ太郎', '2023-01-01')"),
+         {RegNo_Convert(CarA, 1)});
+    open();
+    typeCar(QStringLiteral("1234"));
+    clickRegister();
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0)
+        << "the first register only loads the vehicle";
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(form->state().KokyakuFound, intake::kTrue);
+    clickRegister();
+    EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 2) << "the second visit of the vehicle";
+}
+
+TEST_F(DoitRegisterTest, FullBoardRefusesANewPlateAndWritesNothing)
+{
+    QList<int> rows;
+    for (int n = 1; n <= 250; ++n)
+        rows << n;
+    addIndexRows(rows);
+    open();
+    typeCar(QStringLiteral("1234"));
+    clickRegister();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              250);
+}
+
+} // namespace
+} // namespace lm::test

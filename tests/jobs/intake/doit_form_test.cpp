@@ -1,0 +1,390 @@
+// The certificate screen driven through its widgets: set-up, first activation of a new job, tab order,
+// the call modes, the code lists, the noise regulation, the plate lock, the expiry check and the
+// number-change registration.
+#include "doit_form_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
+#include "controls/message_box_env.h"
+#include "lmstool/CodeListDialog.h"
+#include "support/qstring_printer.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+namespace lm::test
+{
+namespace
+{
+
+using DoitFormTest = DoitFormEnv;
+
+TEST_F(DoitFormTest, NewJobOpensOnTheCertificatePictureWithTodayAndTheFirstInspectionKind)
+{
+    open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("自動車検査証入力"));
+    ASSERT_NE(form->Picture2->pixmap().isNull(), true);
+    EXPECT_EQ(form->Picture2->pixmap().size(), QSize(999, 449));
+    EXPECT_EQ(form->ImDate2[0]->Value(), QVariant(QDate(2024, 6, 3)));
+    EXPECT_EQ(form->ImDate2[1]->Value(), QVariant(QDate(2024, 6, 3)));
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 0)));
+    EXPECT_EQ(form->imText2[4]->text(), QStringLiteral("車検"));
+    EXPECT_EQ(form->imText2[4]->Tag().left(5), QStringLiteral("00000"));
+    EXPECT_EQ(form->state().NewInput, intake::kTrue);
+    EXPECT_EQ(form->state().FirstActivate, 0);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "no reader linked: no question";
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[0]);
+    EXPECT_TRUE(form->SSCommand1[3]->isVisibleTo(form)) << "record book 2021 has the print button";
+    EXPECT_FALSE(form->SSCommand1[2]->isVisibleTo(form));
+    EXPECT_EQ(form->SSPanel1->x() * 15, 90);
+    EXPECT_EQ(form->SSPanel1->width() * 15, 10695);
+    EXPECT_FALSE(form->imText2[0]->isEnabled()) << "no outside link and no order number without it";
+    EXPECT_FALSE(form->LvCheck1[9]->isVisibleTo(form)) << "one-person inspection is a user variant's";
+    EXPECT_EQ(form->CSComboBox1[0]->count(), 1);
+    EXPECT_EQ(form->CSComboBox1[0]->itemText(0), QStringLiteral("該当なし"));
+}
+
+TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill)
+{
+    QList<int> rows;
+    for (int n = 1; n <= 250; ++n)
+        rows << n;
+    addIndexRows(rows);
+    runState().CurCarId = CarA;
+    runState().FormMode = {0, 1};
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(runState().FormMode[0], 0) << "the unload gives the call mode back";
+}
+
+// A known vehicle off the board, with its vehicle record (expiry, record-book kind 0, system code).
+class DoitFormKnownVehicle : public DoitFormEnv
+{
+protected:
+    void knownVehicle(const QDate& expiry)
+    {
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
+                            "0, '90000', '1000')"),
+             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
+        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
+        // Picked in the board's vehicle search: the plate comes from the pick.
+        runState().CurCarId = CarA;
+        runState().FormMode = {0, 1};
+    }
+};
+
+TEST_F(DoitFormKnownVehicle, LoadedVehicleIsFilledWithItsPlateLockedAndTheFocusOnRegister)
+{
+    knownVehicle(QDate(2024, 7, 3));
+    open();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "an expiry exactly one month ahead asks nothing";
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
+    EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("1234"));
+    EXPECT_EQ(form->imDate1[2]->Value(), QVariant(QDate(2024, 7, 3)));
+    EXPECT_EQ(form->focusWidget(), form->SSCommand1[0]);
+    EXPECT_EQ(form->state().NewInput, 0);
+}
+
+TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWriting)
+{
+    knownVehicle(QDate(2024, 7, 4));
+    prompter.answer(AnsNo);
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両入庫確認"));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
+              0);
+    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA), 0);
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F車両"), QStringLiteral("SELECT 車検満了日 FROM %T")).toDate(),
+        QDate(2024, 7, 4));
+}
+
+TEST_F(DoitFormTest, TabRunsThroughThePlateToTheDatesAndPassesOverTheChecks)
+{
+    open();
+    QWidget* at = form->imText1[0];
+    const QList<QWidget*> expected = {form->imText1[1],  form->imText1[2], form->imText1[3],
+                                      form->imDate1[0],  form->imDate1[1], form->imText1[13],
+                                      form->imText1[21], form->imText1[4]};
+    for (QWidget* next : expected) {
+        press(at, Qt::Key_Tab);
+        at = QApplication::focusWidget();
+        ASSERT_NE(at, nullptr);
+        EXPECT_EQ(at, next) << at->metaObject()->className() << at->parentWidget()->objectName().toStdString()
+                            << " " << at->property("index").toInt() << " for "
+                            << next->objectName().toStdString() << " " << next->property("index").toInt();
+    }
+}
+
+TEST_F(DoitFormTest, CarNameComesFirstWhenTheCarModelSearchAsks)
+{
+    setSys(QStringLiteral("車種ﾏｽﾀｰ検索ﾓｰﾄﾞ"), 1);
+    open();
+    form->imDate1[1]->setFocus();
+    press(form->imDate1[1], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[8]);
+    press(form->imText1[8], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[13]);
+}
+
+TEST_F(DoitFormTest, NumberChangeLeavesOnlyThePlateAndTheUserRowOpen)
+{
+    runState().FormMode = {1, 0};
+    open();
+    for (int i : {0, 1, 2, 3, 17, 18, 19})
+        EXPECT_TRUE(form->imText1[size_t(i)]->isEnabled()) << i;
+    for (int i : {4, 8, 14, 16, 20, 21})
+        EXPECT_FALSE(form->imText1[size_t(i)]->isEnabled()) << i;
+    EXPECT_FALSE(form->ImText3->isEnabled());
+    EXPECT_FALSE(form->imDate1[2]->isEnabled());
+    EXPECT_FALSE(form->SSCommand1[3]->isEnabled());
+    EXPECT_FALSE(form->CSComboBox1[0]->isEnabled());
+    EXPECT_TRUE(form->LvCheck1[5]->isEnabled());
+    EXPECT_FALSE(form->LvCheck1[7]->isEnabled());
+    EXPECT_EQ(form->imText2[4]->text(), QString()) << "the inspection kind is set for identity input only";
+}
+
+TEST_F(DoitFormTest, ReaderIsOfferedForANewJobWhenTheQrReaderIsLinked)
+{
+    setSys(QStringLiteral("QRリーダー連動"), 1);
+    prompter.answer(AnsNo);
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両登録方法確認"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車検証のQRコードを読み取りますか？"));
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[0]);
+    EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral(" QR"));
+    EXPECT_EQ(form->SSPanel1->x() * 15, 1410);
+    EXPECT_EQ(form->ReaderRequested, 0);
+}
+
+TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
+{
+    open();
+    form->imText1[0]->setFocus();
+    whenBoxShows<CodeListDialog>([](CodeListDialog* d) {
+        const auto found = d->list()->findItems(QStringLiteral("品川"), Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty());
+        d->list()->setCurrentItem(found[0]);
+        d->accept();
+    });
+    press(form->imText1[0], Qt::Key_Down);
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
+    EXPECT_EQ(form->imText1[0]->Tag().left(4), QStringLiteral("4101"));
+    EXPECT_EQ(
+        form->Label1[0]->text(),
+        QStringLiteral(
+            "リストから該当する支局名を選んで下さい｡ナンバーブレートが無い場合は中古新規を選んで下さい｡"));
+    EXPECT_EQ(form->focusWidget(), form->imText1[0]) << "the focus goes back to the field";
+}
+
+TEST_F(DoitFormTest, NoListWhileTheDealerHostExchangeRuns)
+{
+    intake::DoitForm::links().HostLinkBusy = [] { return true; };
+    open();
+    const QString before = form->Label1[0]->text();
+    form->ListRequested = intake::kTrue;
+    form->CodeList_Open(form->imText1[0], 1, 0);
+    EXPECT_EQ(form->ListRequested, 0);
+    EXPECT_EQ(form->Label1[0]->text(), before) << "no help lines, no list";
+}
+
+TEST_F(DoitFormTest, MotorcycleRecordBookIsRefusedForAVehicleThatIsNotTwoWheeled)
+{
+    open();
+    form->imText2[3]->setTag(QStringLiteral("00000000"));
+    form->imText2[3]->setText(QStringLiteral("自家用乗用"));
+    whenBoxShows<CodeListDialog>([](CodeListDialog* d) {
+        d->list()->setCurrentItem(d->list()->findItems(QStringLiteral("オートバイ"), Qt::MatchExactly)[0]);
+        d->accept();
+    });
+    form->CodeList_Open(form->imText2[3], 2, 3);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿の種類"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("記録簿｢オートバイ｣はオートバイ専用です！\r\n変更する前の記録簿に戻します｡"));
+    EXPECT_EQ(form->imText2[3]->text(), QStringLiteral("自家用乗用"));
+    EXPECT_EQ(form->imText2[3]->Tag().left(5), QStringLiteral("00000"));
+}
+
+TEST_F(DoitFormTest, RelativeNoiseRegulationShowsTheValueWithItsUnit)
+{
+    settings::mesIni().NoiseYearLabel = {QStringLiteral("平成10年規制"), QStringLiteral("予備")};
+    open();
+    CSComboBox* noise = form->CSComboBox1[1];
+    EXPECT_EQ(noise->count(), 3);
+    form->state().CurCarModel.近接排気騒音基準値 = 96;
+    noise->setText(QStringLiteral("相対値規制"));
+    EXPECT_TRUE(form->ImNumber3->isVisibleTo(form));
+    EXPECT_TRUE(form->Label1[3]->isVisibleTo(form));
+    EXPECT_EQ(form->ImNumber3->Value(), QVariant(96.0));
+    noise->setText(QStringLiteral("適用年度不明"));
+    EXPECT_FALSE(form->ImNumber3->isVisibleTo(form));
+    EXPECT_FALSE(form->Label1[3]->isVisibleTo(form));
+}
+
+TEST_F(DoitFormTest, ComboBoxesTurnCyanWithTheirHelpAndEnterMovesOneField)
+{
+    open();
+    CSComboBox* base = form->CSComboBox1[0];
+    base->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(Ctl_BackColor(base), 0xFFFF00u);
+    EXPECT_EQ(form->Label1[0]->text(),
+              QStringLiteral("この車両の使用本拠地をキー入力するかリストから選択して下さい｡"));
+    EXPECT_EQ(
+        form->Label1[1]->text(),
+        QStringLiteral("日本語入力のＯＮ／ＯＦＦはＣＴＲＬキーを押しながらＸＦＥＲキーで切り替えます｡"));
+    press(base, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), form->CSComboBox1[1]);
+    EXPECT_EQ(Ctl_BackColor(base), 0xE0E0E0u);
+}
+
+TEST_F(DoitFormTest, PlateOfAKnownVehicleIsLockedAndAUsedNewVehicleHasNoClassOrKana)
+{
+    open();
+    form->imText1[1]->setText(QStringLiteral("300"));
+    form->imText1[2]->setText(QStringLiteral("あ"));
+    form->imText1[0]->setText(QStringLiteral("中古新規"));
+    form->RegNo_Lock();
+    EXPECT_EQ(form->imText1[1]->text(), QString());
+    EXPECT_TRUE(form->imText1[2]->isReadOnly());
+    EXPECT_EQ(Ctl_BackColor(form->imText1[2]), 0xE0E0E0u);
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    form->RegNo_Lock();
+    EXPECT_FALSE(form->imText1[1]->isReadOnly());
+    EXPECT_EQ(Ctl_BackColor(form->imText1[2]), 0xFFF4FFu);
+    EXPECT_FALSE(form->imText1[3]->isReadOnly());
+
+    form->state().KokyakuFound = intake::kTrue;
+    form->RegNo_Lock();
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(form->imText1[size_t(i)]->isReadOnly()) << i;
+        EXPECT_EQ(form->imText1[size_t(i)]->focusPolicy(), Qt::ClickFocus) << i;
+    }
+    EXPECT_EQ(form->imText1[0]->toolTip(),
+              QStringLiteral("登録番号は変更できません｡変更が必要な場合は進捗画面に戻して"
+                             "入力⇒車番変更を実行して下さい｡"));
+}
+
+// The expiry check: asked only for a past date on a record book that prints it.
+TEST_F(DoitFormTest, ExpiryCheckAsksForAPastDateAndClearsItOnYes)
+{
+    settings::prtIni().cond1.I[111] = 1;
+    open();
+    form->imText2[3]->setTag(QStringLiteral("00000000"));
+    form->imText2[4]->setTag(QStringLiteral("00000000"));
+    form->imDate1[2]->setValue(QDate(2024, 6, 3));
+    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "today is not past";
+
+    form->imDate1[2]->setValue(QDate(2024, 6, 2));
+    prompter.answer(AnsNo);
+    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査証有効期間満了日超過確認"));
+    EXPECT_EQ(form->imDate1[2]->Value(), QVariant(QDate(2024, 6, 2)));
+    prompter.answer(AnsYes);
+    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    EXPECT_TRUE(form->imDate1[2]->Value().isNull());
+
+    form->imDate1[2]->setValue(QDate(2024, 6, 2));
+    form->imText2[3]->setTag(QStringLiteral("00009000"));
+    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    EXPECT_EQ(prompter.asked.size(), 2) << "record-book code 9: no question";
+    settings::prtIni().cond1.I[111] = 0;
+    form->imText2[3]->setTag(QStringLiteral("00000000"));
+    form->Form_Load(); // settings are read at load
+    form->Manryo_Check(form->imText2[3], form->imText2[4], form->imDate1[2]);
+    EXPECT_EQ(prompter.asked.size(), 2) << "the check switched off";
+}
+
+TEST_F(DoitFormTest, NumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
+{
+    runState().FormMode = {1, 0};
+    open();
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    form->imText1[3]->setText(QString());
+    form->SSCommand1_Click(0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号が間違っています！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車両登録番号入力"));
+
+    form->imText1[0]->setText(QStringLiteral("中古新規"));
+    form->imText1[3]->setText(QStringLiteral("1234"));
+    form->state().CarNoBefore = QStringLiteral("中古新規1234");
+    bool changed = false;
+    intake::DoitForm::links().CarNo_Change = [&](intake::DoitForm&) { changed = true; };
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.asked.size(), 1) << "a used-new vehicle needs no kana";
+    EXPECT_FALSE(changed);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "an unchanged plate cancels";
+}
+
+TEST_F(DoitFormTest, CompletionTimeFollowsTheClockUntilTheUserEditsIt)
+{
+    open();
+    EXPECT_TRUE(form->Timer1.isActive());
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 4, 30)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 4)));
+    EXPECT_EQ(form->Timer1.interval(), 1000);
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 5, 0)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5)));
+    EXPECT_EQ(form->Timer1.interval(), 60000) << "on the minute from the first whole minute";
+    form->TimeEditing = intake::kTrue;
+    env::setNow(QDateTime(QDate(2024, 6, 3), QTime(10, 6, 0)));
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5)));
+    form->TimeEditing = 0;
+    form->state().IndexFound = intake::kTrue;
+    form->Timer1_Timer();
+    EXPECT_EQ(form->ImTime2->Value(), QVariant(QTime(10, 5))) << "a job in progress keeps its time";
+}
+
+TEST_F(DoitFormTest, FieldsCopyIntoTheSnapshotAndBack)
+{
+    open();
+    intake::DoitFields f = form->fieldsOf();
+    f.imText1[8] = {QStringLiteral("トヨタ"), QStringLiteral("00010"), true, true};
+    f.imDate1[0].Value = QDate(2022, 6, 10);
+    f.ImNumber1[4].Value = 1250;
+    f.LvCheck1[5] = QStringLiteral("1");
+    f.LvChoice1 = QStringLiteral("2");
+    f.ImTime2 = QTime(17, 30);
+    form->setFields(f);
+    const intake::DoitFields back = form->fieldsOf();
+    EXPECT_EQ(back.imText1[8].Text, QStringLiteral("トヨタ"));
+    EXPECT_EQ(back.imText1[8].Tag, QStringLiteral("00010"));
+    EXPECT_EQ(back.imDate1[0].Value, QDate(2022, 6, 10));
+    EXPECT_EQ(back.ImNumber1[4].Value, 1250);
+    EXPECT_EQ(back.LvCheck1[5], QStringLiteral("1"));
+    EXPECT_EQ(back.LvChoice1, QStringLiteral("2"));
+    EXPECT_EQ(back.ImTime2, QTime(17, 30));
+    EXPECT_EQ(form->ImTime2->text(), QStringLiteral("PM05時30分"));
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,149 @@
+// The certificate screen's rules without widgets: set-up lists, reader layouts, caption fit, code lists,
+// address-code format and the expiry proposal.
+#include "jobs/intake/doit_screen.h"
+
+#include "support/qstring_printer.h"
+
+#include <gtest/gtest.h>
+
+namespace lm::intake
+{
+namespace
+{
+
+TEST(DoitSetUpLists, BaseLocationsNoiseYearsAndRecordBookKinds)
+{
+    EXPECT_EQ(BaseLocation_Items(QStringLiteral("東京:埼玉:千葉")),
+              QStringList({QStringLiteral("東京"), QStringLiteral("埼玉"), QStringLiteral("該当なし")}))
+        << "an item without its colon adds nothing";
+    EXPECT_EQ(BaseLocation_Items(QStringLiteral("NotFound")), QStringList{QStringLiteral("該当なし")});
+    EXPECT_EQ(BaseLocation_Items(QString()), QStringList{QStringLiteral("該当なし")});
+    EXPECT_EQ(
+        NoiseYear_Items({QStringLiteral("平成10年規制"), QStringLiteral("予備1"), QStringLiteral("H22予備")}),
+        QStringList(
+            {QStringLiteral("平成10年規制"), QStringLiteral("適用年度不明"), QStringLiteral("相対値規制")}));
+    const std::pair<int, const char16_t*> kinds[] = {
+        {0, u"記録簿"},     {1, u"記録簿"}, {2, u"記録簿2007"}, {3, u"記録簿2018"},
+        {4, u"記録簿2021"}, {5, u""},       {-1, u""}};
+    for (const auto& [version, kind] : kinds)
+        EXPECT_EQ(KirokuboKindList_For(version), QString::fromUtf16(kind)) << version;
+}
+
+TEST(DoitSetUpLists, ReaderButtonAndHelpPanelByReaderAndEdition)
+{
+    EXPECT_EQ(ReaderKind_For(0, 1, 1), 1) << "QR and camera come before the scanner";
+    EXPECT_EQ(ReaderKind_For(0, 0, 1), 2);
+    EXPECT_EQ(ReaderKind_For(0, 0, 0), 0);
+    const ReaderButtonLayout qr = ReaderButton_Layout(1, 4);
+    EXPECT_EQ(qr.picture, QStringLiteral("QR.gif"));
+    EXPECT_EQ(qr.caption, QStringLiteral(" QR"));
+    EXPECT_EQ(qr.panelLeft, 1410);
+    EXPECT_EQ(qr.panelWidth, 9405);
+    EXPECT_EQ(ReaderButton_Layout(2, 1).caption, QStringLiteral("ｽｷｬﾝ"));
+    EXPECT_EQ(ReaderButton_Layout(2, 1).panelWidth, 10755);
+    const ReaderButtonLayout off = ReaderButton_Layout(0, 1);
+    EXPECT_FALSE(off.enabled);
+    EXPECT_EQ(off.panelLeft, 90);
+    EXPECT_EQ(off.panelWidth, 12045);
+    EXPECT_EQ(ReaderButton_Layout(0, 2).panelWidth, 10695);
+}
+
+TEST(DoitSetUpLists, CaptionShrinksOnePointAtATimeNeverBelowEight)
+{
+    // "受注番号" is 8 bytes: at 9 points it needs 8 × 82 = 656 twips.
+    EXPECT_EQ(CaptionFit_FontSize(QStringLiteral("受注番号"), 9, 2400), 9);
+    EXPECT_EQ(CaptionFit_FontSize(QStringLiteral("受注番号"), 12, 800), 11) << "8 × 100 fits 800 twips";
+    EXPECT_EQ(CaptionFit_FontSize(QStringLiteral("とても長い受注番号の見出しです"), 12, 600), 8);
+    EXPECT_EQ(CaptionFit_FontSize(QStringLiteral("受注番号"), 7, 10), 7);
+}
+
+TEST(DoitCodeLists, KindsCaptionsAndPlaces)
+{
+    const auto office = CodeList_Spec(1, 0, false, QString());
+    ASSERT_TRUE(office);
+    EXPECT_EQ(office->kind, QStringLiteral("支局名"));
+    EXPECT_EQ(office->x, 90);
+    EXPECT_EQ(office->y, 1460);
+    EXPECT_TRUE(office->fieldRelative);
+    EXPECT_EQ(CodeList_Spec(1, 7, false, QString())->x, -420);
+    EXPECT_EQ(CodeList_Spec(1, 6, false, QString())->caption, QStringLiteral("自/事"));
+    EXPECT_EQ(CodeList_Spec(1, 12, false, QString())->kind, QStringLiteral("燃料種類"));
+    EXPECT_FALSE(CodeList_Spec(1, 9, false, QString())) << "the model field has no list";
+    EXPECT_EQ(CodeList_Spec(2, 1, true, QString())->caption, QStringLiteral("車庫名"));
+    EXPECT_EQ(CodeList_Spec(2, 2, false, QString())->caption, QStringLiteral("受付者"));
+    const auto book = CodeList_Spec(2, 3, false, QStringLiteral("記録簿2021"));
+    EXPECT_EQ(book->kind, QStringLiteral("記録簿2021"));
+    EXPECT_FALSE(book->fieldRelative);
+    EXPECT_EQ(book->x, 300);
+    EXPECT_EQ(book->y, 7530);
+    EXPECT_FALSE(CodeList_Spec(2, 5, false, QString()));
+
+    const QStringList help = CodeList_HelpLines(QStringLiteral("自/事"), false);
+    EXPECT_EQ(help[0], QStringLiteral("リストから該当する自家用/事業用の別を選んで下さい｡"));
+    EXPECT_EQ(
+        help[1],
+        QStringLiteral(
+            "自家用/事業用の別をマウスのボタンでクリックするか､↑↓キーで選んでENTERキーを押して下さい｡"));
+    EXPECT_TRUE(CodeList_HelpLines(QStringLiteral("支局名"), true)[0].endsWith(
+        QStringLiteral("ナンバーブレートが無い場合は中古新規を選んで下さい｡")));
+}
+
+TEST(DoitCodeFormConv, AddressCodesTakeDashesOnLeaveAndLoseThemOnEntry)
+{
+    struct Case {
+        QString text;
+        QString left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("123"), QStringLiteral("00123")},
+        {QStringLiteral("123456789"), QStringLiteral("12345-6789")},
+        {QStringLiteral("12345678"), QStringLiteral("1234-5678")},
+        {QStringLiteral("12345678901"), QStringLiteral("1234-5678-901")},
+        {QStringLiteral("012345678901"), QStringLiteral("01234-5678-901")},
+        {QStringLiteral("1234567"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("12a45"), QString()},
+    };
+    for (const Case& c : cases) {
+        const CodeFormResult r = CodeFormConv_Text(c.text, 15, 0);
+        EXPECT_EQ(r.text, c.left) << c.text.toStdString();
+        EXPECT_EQ(r.maxLength, 14);
+        EXPECT_EQ(r.result, QString(c.left).remove(u'-'));
+    }
+    const CodeFormResult entry = CodeFormConv_Text(QStringLiteral("12345-6789-012"), 18, 1);
+    EXPECT_EQ(entry.text, QStringLiteral("123456789012"));
+    EXPECT_EQ(entry.maxLength, 12);
+    EXPECT_EQ(entry.result, QStringLiteral("123456789012"));
+    const CodeFormResult other = CodeFormConv_Text(QStringLiteral("1-2"), 16, 0);
+    EXPECT_EQ(other.text, QStringLiteral("1-2")) << "other fields are left alone on leave";
+    EXPECT_EQ(other.maxLength, 0);
+    EXPECT_EQ(CodeFormConv_Text(QStringLiteral("1-2"), 16, 1).text, QStringLiteral("12"));
+    EXPECT_EQ(CodeFormConv_Text(QStringLiteral("1-2"), 15, 2).text, QStringLiteral("1-2"));
+}
+
+TEST(DoitManryo, ProposalFromTheIssueDate)
+{
+    struct Case {
+        QDate issue, expiry;
+        QString office;
+        QDate today;
+        std::optional<QDate> proposal;
+    };
+    const QString office = QStringLiteral("品川");
+    const Case cases[] = {
+        {QDate(2022, 6, 10), {}, office, QDate(2024, 6, 1), QDate(2024, 6, 9)},
+        {QDate(2022, 6, 10), {}, office, QDate(2024, 7, 20), QDate(2025, 6, 9)},
+        {QDate(2024, 6, 25), {}, office, QDate(2024, 6, 3), QDate(2024, 6, 25)},
+        {QDate(2020, 2, 29), {}, office, QDate(2024, 3, 1), QDate(2025, 2, 27)},
+        {QDate(2022, 6, 10), QDate(2024, 6, 9), office, QDate(2024, 6, 1), std::nullopt},
+        {QDate(), {}, office, QDate(2024, 6, 1), std::nullopt},
+        {QDate(2022, 6, 10), {}, QStringLiteral("中古新規"), QDate(2024, 6, 1), std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Manryo_Propose(c.issue, c.expiry, c.office, c.today), c.proposal)
+            << c.issue.toString(Qt::ISODate).toStdString() << " "
+            << c.today.toString(Qt::ISODate).toStdString();
+}
+
+} // namespace
+} // namespace lm::intake
