@@ -13,6 +13,14 @@ using namespace sysinit;
 namespace
 {
 
+// The rule keys of [識別設定]. They come with the SYSINIT load; a rule read before that load (a screen
+// opened on its own, a tool) still needs them, so the fixed list stands in until then.
+QStringList shikibetsuKeys()
+{
+    const QStringList& loaded = sysIni().ShikibetsuKey;
+    return loaded.size() >= 18 ? loaded : splitKeys(kShikibetsuKeyList);
+}
+
 const char* const kBuiltInRules[18] = {
     "さ,普通&小型&大特:す-ふ,普通&小型&大特:ほ-わ,普通&小型&大特:E&H&K&M&T&Y,普通&小型&大特:あ-ら,軽:る,軽:"
     "ろ-ん,軽:",
@@ -79,7 +87,7 @@ void ShikibetsuDefault_Get(int index)
 {
     LoadReport report;
     const QString rule =
-        IniReader(sysDefaultFile(), report).text(kShikibetsu, sysIni().ShikibetsuKey[index], kNoneRule);
+        IniReader(sysDefaultFile(), report).text(kShikibetsu, shikibetsuKeys().value(index), kNoneRule);
     shikibetsuIni().ShikibetsuRules[index] = rule != kNoneRule ? rule : builtInShikibetsuRule(index);
 }
 
@@ -106,7 +114,7 @@ void ShikibetsuIni_Read()
     runLoad(report, [&] {
         ShikibetsuSettings& s = shikibetsuIni();
         IniReader ini(sysinitFile(), report);
-        const QStringList& keys = sysIni().ShikibetsuKey;
+        const QStringList keys = shikibetsuKeys();
         // A rule or relation that is not set takes its default; only keys the file lacks are written, so a
         // start writes nothing once the file is complete (a stored "(None)" or "(none)" stays as it is).
         const auto writeIfMissing = [&](const QString& section, const QString& key, const QString& value) {

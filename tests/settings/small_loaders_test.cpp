@@ -74,6 +74,16 @@ TEST_F(LoaderTest, MissingIdentificationRulesAreWrittenOnlyWhereMissing)
               QStringLiteral("(missing)"));
 }
 
+TEST_F(LoaderTest, IdentificationRulesReadBeforeTheSystemSettingsUseTheFixedKeys)
+{
+    settings::sysIni().ShikibetsuKey.clear();
+    writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[識別設定]\n(用途)貨物=4*:\n"));
+    settings::ShikibetsuIni_Read();
+    EXPECT_EQ(settings::shikibetsuIni().ShikibetsuRules[3], QStringLiteral("4*:"));
+    settings::ShikibetsuDefault_Get(4);
+    EXPECT_EQ(settings::shikibetsuIni().ShikibetsuRules[4], QStringLiteral("2*:"));
+}
+
 TEST_F(LoaderTest, CertificateServiceDefaultsCreateTheExchangeFolders)
 {
     settings::eHotekiIni_Read();
