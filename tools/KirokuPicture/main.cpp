@@ -2,6 +2,7 @@
 // places the print uses agree:
 //   KirokuPicture <layout folder> <layout name> <picture file .gif> [width mm] [height mm]
 // Each item shows as a light box with its name where its value prints.
+#include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
 #include "settings/paths.h"
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const QStringList args = app.arguments();
+    if (args.size() == 3 && args[1] == QStringLiteral("--buttons"))
+        return writeButtonPictures(args[2]);
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");
