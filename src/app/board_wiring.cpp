@@ -17,7 +17,8 @@ void Board_Wire(LmMDIForm& main)
     h.reset();
     h.runCommand = [&main](const QString& item) { return main.runCommand(item); };
     h.setMenu = [&main](const QString& item, int visible, int enabled, const QString& caption) {
-        QAction* a = main.menuItem(item);
+        QAction* a =
+            main.menuItem(item) ? main.menuItem(item) : main.findChild<QAction*>(item); // or a separator
         if (!a)
             return;
         if (visible >= 0)

@@ -4,8 +4,11 @@
 // Each item shows as a light box with its name where its value prints.
 // The same for a screen that lays its fields on a picture, from its position table (sizes in twips):
 //   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
-// and the small button pictures of the screens:
+// the small button pictures of the certificate screen:
 //   KirokuPicture --button <name> <picture file .gif>
+// and the board's button pictures, all into one folder:
+//   KirokuPicture --buttons <folder>
+#include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
@@ -76,6 +79,8 @@ int main(int argc, char** argv)
         }
         return writeGif(picture, args[3]) ? 0 : 1;
     }
+    if (args.size() == 3 && args[1] == QStringLiteral("--buttons"))
+        return writeButtonPictures(args[2]);
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");

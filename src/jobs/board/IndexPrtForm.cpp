@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/Preview.h"
 #include "jobs/board/board_host.h"
+#include "jobs/board/button_focus.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
@@ -13,6 +14,8 @@
 #include <QButtonGroup>
 #include <QDateEdit>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -40,11 +43,15 @@ IndexPrtForm::IndexPrtForm() : Screen(QStringLiteral("IndexPrtForm"))
         o->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
         boxes[i]->layout()->addWidget(o);
         connect(o, &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
+        o->installEventFilter(this);
         SSOption1[size_t(i)] = o;
     }
     imDate1 = new QDateEdit(scopeBox);
     imDate1->setDisplayFormat(QStringLiteral("yyyy年MM月dd日"));
     imDate1->setCalendarPopup(true);
+    imDate1->installEventFilter(this);
+    if (auto* edit = imDate1->findChild<QLineEdit*>())
+        edit->installEventFilter(this);
     scopeBox->layout()->addWidget(imDate1);
     inner->addWidget(kindBox);
     inner->addWidget(scopeBox);
@@ -54,12 +61,14 @@ IndexPrtForm::IndexPrtForm() : Screen(QStringLiteral("IndexPrtForm"))
     const char16_t* tips[3] = {u"工程情報リストの印字を行ないます。", u"工程情報リスト印字処理を中断します。",
                                u"工程情報リスト印刷プレビュー"};
     auto* row = new QHBoxLayout;
+    auto* focusColour = new ButtonFocusColour(this);
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(QString::fromUtf16(buttons[i]), this);
         b->setToolTip(QString::fromUtf16(tips[i]));
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         SSCommand1[size_t(i)] = b;
+        focusColour->watch(b);
         row->addWidget(b);
     }
     layout->addLayout(row);
@@ -114,6 +123,42 @@ void IndexPrtForm::SSOption1_Click(int index)
     } else {
         ListChoice[2] = index;
     }
+}
+
+QWidget* IndexPrtForm::enterFocusTarget(const QObject* from) const
+{
+    auto selectedOf = [this](int first, int last) -> QWidget* {
+        for (int i = first; i <= last; ++i)
+            if (SSOption1[size_t(i)]->isChecked())
+                return SSOption1[size_t(i)];
+        return SSOption1[size_t(first)];
+    };
+    if (from == SSOption1[0] || from == SSOption1[1])
+        return selectedOf(2, 3);
+    if (from == SSOption1[2])
+        return selectedOf(4, 7);
+    if (from == SSOption1[3])
+        return imDate1;
+    for (int i = 4; i <= 7; ++i)
+        if (from == SSOption1[size_t(i)])
+            return SSCommand1[0];
+    if (from == imDate1 || (from && from->parent() == imDate1))
+        return selectedOf(4, 7);
+    return nullptr;
+}
+
+bool IndexPrtForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (QWidget* target = enterFocusTarget(watched)) {
+                target->setFocus();
+                return true;
+            }
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 ProcessListChoice IndexPrtForm::choice() const

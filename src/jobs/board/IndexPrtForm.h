@@ -31,12 +31,18 @@ public:
     void SSOption1_Click(int index);
     void SSCommand1_Click(int index);
     void Preview_PrevBtnClick(int btnNo);
+    // Where Enter moves the focus from an option or the date box (null: Enter does nothing there).
+    QWidget* enterFocusTarget(const QObject* from) const;
 
     QRadioButton* option(int i) const { return SSOption1[size_t(i)]; }
     QDateEdit* dateBox() const { return imDate1; }
+    QPushButton* button(int i) const { return SSCommand1[size_t(i)]; }
     Preview* preview() const { return preview_.get(); }
     const ProcessList& list() const { return list_; }
     std::array<int, 3> ListChoice{0, 2, 4};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ProcessListChoice choice() const;

@@ -1,5 +1,6 @@
 #include "jobs/board/ProgressForm.h"
 
+#include "base/config_paths.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -7,6 +8,8 @@
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
+#include "jobs/board/button_focus.h"
+#include "jobs/board/glyph_label.h"
 #include "jobs/board/job_delete.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
@@ -32,6 +35,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QProcess>
 #include <QPushButton>
 #include <QTableView>
@@ -44,6 +48,8 @@ namespace
 {
 
 constexpr int kTwipsPerPixel = 15;
+constexpr int kHeaderTop = 30, kHeaderHeight = 1365; // design place of the header panels (twips)
+const QString kControlMime = QStringLiteral("application/x-lumesta-control");
 const QString kDeleteTitle = QStringLiteral("作業進捗データ削除");
 
 // Design captions and descriptions of the header panels 0 to 20.
@@ -136,6 +142,10 @@ QVariant BoardModel::data(const QModelIndex& index, int role) const
 {
     if (role == Qt::TextAlignmentRole)
         return index.column() >= 2 && index.column() <= 17 ? QVariant(Qt::AlignCenter) : QVariant();
+    if (role == Qt::BackgroundRole) {
+        const QColor& back = columnBack[size_t(index.column())];
+        return back.isValid() ? QVariant(back) : QVariant();
+    }
     if (role != Qt::DisplayRole)
         return {};
     const QVariant v = Row_CellValue(table_, Row_MakeBookmark(index.row()), index.column(), dispType_);
@@ -149,6 +159,24 @@ QVariant BoardModel::headerData(int section, Qt::Orientation orientation, int ro
     if (role == Qt::DisplayRole && orientation == Qt::Horizontal && section == 0)
         return QStringLiteral("No");
     return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+Qt::ItemFlags BoardModel::flags(const QModelIndex& index) const
+{
+    return QAbstractTableModel::flags(index) | Qt::ItemIsDragEnabled;
+}
+
+QStringList BoardModel::mimeTypes() const
+{
+    return {kControlMime};
+}
+
+QMimeData* BoardModel::mimeData(const QModelIndexList& indexes) const
+{
+    (void)indexes;
+    auto* data = new QMimeData;
+    data->setData(kControlMime, QByteArrayLiteral("TDBGrid1"));
+    return data;
 }
 
 void BoardModel::reread()
@@ -179,8 +207,9 @@ void ProgressForm::buildControls()
     top->setSpacing(2);
     auto* headers = new QHBoxLayout;
     headers->setSpacing(0);
+    headerRow_ = headers;
     for (int i = 0; i < 21; ++i) {
-        auto* p = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
+        auto* p = new GlyphLabel(QString::fromUtf16(kPanels[i].caption), this);
         p->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         p->setProperty("Tag", QString::fromUtf16(kPanels[i].tag));
         p->setToolTip(i >= 18 ? QString::fromUtf16(kPanels[i].tag) : QString());
@@ -188,12 +217,13 @@ void ProgressForm::buildControls()
         p->setFrameShadow(QFrame::Raised);
         p->setAlignment(Qt::AlignCenter);
         p->setWordWrap(true);
+        p->setFixedHeight(kHeaderHeight / kTwipsPerPixel);
         p->installEventFilter(this);
         SSPanel1[size_t(i)] = p;
     }
     // Header panels in the order of the grid's columns; the lamp-type panels over columns 26 and 27.
     for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 0, 19})
-        headers->addWidget(SSPanel1[size_t(i)]);
+        headers->addWidget(SSPanel1[size_t(i)], 0, Qt::AlignTop);
     headers->addStretch();
     top->addLayout(headers);
     model_ = new BoardModel(table_, DispType, this);
@@ -207,6 +237,9 @@ void ProgressForm::buildControls()
     TDBGrid1->verticalHeader()->setDefaultSectionSize(22);
     TDBGrid1->setWordWrap(false);
     TDBGrid1->installEventFilter(this);
+    // A row dragged onto the delete button deletes its job.
+    TDBGrid1->setDragEnabled(true);
+    TDBGrid1->setDragDropMode(QAbstractItemView::DragOnly);
     connect(TDBGrid1, &QTableView::clicked, this, [this] { TDBGrid1_Click(); });
     connect(TDBGrid1, &QTableView::doubleClicked, this, [this] { TDBGrid1_DblClick(); });
     top->addWidget(TDBGrid1, 1);
@@ -215,6 +248,7 @@ void ProgressForm::buildControls()
     SSPanel3->setObjectName(QStringLiteral("SSPanel3"));
     SSPanel3->setToolTip(QStringLiteral("選択された作業内容が表示されます。"));
     SSPanel3->setFrameShape(QFrame::Panel);
+    SSPanel3->setMinimumHeight(22);
     SSPanel3->installEventFilter(this);
     info->addWidget(SSPanel3, 1);
     for (int i = 2; i <= 17; ++i) {
@@ -233,6 +267,8 @@ void ProgressForm::buildControls()
     SSPanel2->installEventFilter(this);
     top->addWidget(SSPanel2);
     auto* buttons = new QHBoxLayout;
+    buttonRow_ = buttons;
+    auto* focusColour = new ButtonFocusColour(this);
     for (int i = 0; i < 12; ++i) {
         auto* b = new QPushButton(QString::fromUtf16(kButtons[i].caption), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
@@ -241,8 +277,11 @@ void ProgressForm::buildControls()
             SSCommand1_Click(i, m & Qt::ControlModifier, m & Qt::ShiftModifier);
         });
         SSCommand1[size_t(i)] = b;
+        focusColour->watch(b);
         buttons->addWidget(b);
     }
+    SSCommand1[1]->setAcceptDrops(true);
+    SSCommand1[1]->installEventFilter(this);
     SSCommand1[3]->setToolTip(QStringLiteral("計測画面に移行します"));
     SSCommand1[5]->setToolTip(
         QStringLiteral("外部接続コンピュータからデータの取込み及び取込みデータの車両選択を行ないます。"));
@@ -280,6 +319,14 @@ void ProgressForm::Form_Load()
         if (i != 8)
             setPicture(SSCommand1[size_t(i)], QString::fromUtf16(kButtons[i].picture));
     setPicture(SSCommand1[8], QStringLiteral("/Scanner1.gif"));
+    // The selected-work panel's picture sits in the room its caption leaves at the start.
+    if (const QString info = Picture_Path(settings::paths().BmpDir, QStringLiteral("/情報G.gif"));
+        !info.isEmpty()) {
+        auto* picture = new QLabel(SSPanel3);
+        picture->setObjectName(QStringLiteral("SSPanel3_picture"));
+        picture->setPixmap(QPixmap(info).scaled(20, 20, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        picture->setGeometry(4, 1, 20, 20);
+    }
     BoardFirstActivate = true;
     StickerAskArmed = true;
     PwdNoticeShown = false;
@@ -574,6 +621,25 @@ bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
         }
         return false;
     }
+    if (watched == SSCommand1[1]) {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* d = static_cast<QDragMoveEvent*>(event);
+            if (d->mimeData()->hasFormat(kControlMime)) {
+                d->acceptProposedAction();
+                return true;
+            }
+        } else if (event->type() == QEvent::Drop) {
+            auto* d = static_cast<QDropEvent*>(event);
+            if (d->mimeData()->hasFormat(kControlMime)) {
+                d->acceptProposedAction();
+                const Qt::KeyboardModifiers m = d->modifiers();
+                SSCommand1_DragDrop(1, QString::fromUtf8(d->mimeData()->data(kControlMime)),
+                                    m & Qt::ControlModifier, m & Qt::ShiftModifier);
+                return true;
+            }
+        }
+        return false;
+    }
     if ((watched == SSPanel2 || watched == SSPanel3) && event->type() == QEvent::MouseButtonPress)
         Form_Activate();
     return false;
@@ -630,8 +696,18 @@ void ProgressForm::applyMenuSet()
 {
     const MenuSetPlan plan = Menu_SetPlan(settings_, settings_.BoardReserveButton == 1 ? 0 : 1);
     if (boardHost().setMenu)
-        for (const MenuChange& m : plan.menus)
-            boardHost().setMenu(m.item, m.visible, m.enabled, m.caption);
+        for (const MenuChange& m : plan.menus) {
+            const QString separator = Menu_SeparatorAction(m.item);
+            if (m.item.contains(QStringLiteral("Sepa")) && separator.isEmpty())
+                continue; // a separator our menus do not draw
+            boardHost().setMenu(separator.isEmpty() ? m.item : separator, m.visible, m.enabled, m.caption);
+        }
+    // Panels 18 and 20 make room above them for the online-certificate button; their lower edge stays.
+    for (int i : {18, 20}) {
+        SSPanel1[size_t(i)]->setFixedHeight(plan.headerHeight / kTwipsPerPixel);
+        headerRow_->setAlignment(SSPanel1[size_t(i)],
+                                 plan.headerTop > kHeaderTop ? Qt::AlignBottom : Qt::AlignTop);
+    }
     for (int i = 0; i < 18; ++i)
         if (plan.panelCaptionSet[size_t(i)])
             SSPanel1[size_t(i)]->setText(plan.panelCaption[size_t(i)]);
@@ -664,13 +740,29 @@ void ProgressForm::layoutByConfiguration()
     for (int i = 2; i <= 17; ++i)
         Label1[size_t(i)]->setVisible(lamps);
     const bool request = s.LinkCpuKind == 2 || (s.LinkCpuKind >= 4 && s.LinkCpuKind <= 8);
-    SSCommand1[5]->setVisible(request && s.LinkCpu != 36);
+    const bool requestVisible = request && s.LinkCpu != 36;
+    SSCommand1[5]->setVisible(requestVisible);
     const bool scanner = s.ScannerLinked == 1 && !s.ScanToolPath.isEmpty() && QFile::exists(s.ScanToolPath);
     SSCommand1[8]->setVisible(scanner);
     SSCommand1[8]->setEnabled(scanner);
+    // The scanner button stands in the request button's place when that one is hidden, else in its own.
+    buttonRow_->removeWidget(SSCommand1[8]);
+    buttonRow_->insertWidget(
+        buttonRow_->indexOf(SSCommand1[scannerTakesRequestPlace(requestVisible, scanner) ? 5 : 9]),
+        SSCommand1[8]);
     if (s.ProductMode) {
         SSCommand1[7]->setVisible(false);
         SSCommand1[7]->setEnabled(false);
+    } else {
+        // Debug mode: the flag tool of the first drive that holds it; without one the button keeps its state.
+        FlagToolDir = FlagTool_Dir([](const QString& path) {
+            const QString local = cfgpath::toLocal(path);
+            return !local.isEmpty() && QFile::exists(local);
+        });
+        if (!FlagToolDir.isEmpty()) {
+            SSCommand1[7]->setEnabled(true);
+            SSCommand1[7]->setVisible(true);
+        }
     }
 }
 
@@ -749,6 +841,13 @@ void ProgressForm::Mark_Set()
         SSPanel1[size_t(PrevWorkItem)]->setAutoFillBackground(false);
     if (SelWorkItem >= 0 && SelWorkItem <= 20)
         setColour(SSPanel1[size_t(SelWorkItem)], QColor(0, 255, 255));
+    if (settings_.UserVariantA) {
+        // The grid column follows its panel: light yellow once left, cyan while selected.
+        if (PrevWorkItem >= 0 && PrevWorkItem < kBoardCells)
+            model_->columnBack[size_t(PrevWorkItem)] = QColor(255, 255, 192);
+        if (SelWorkItem >= 0 && SelWorkItem < kBoardCells)
+            model_->columnBack[size_t(SelWorkItem)] = QColor(0, 255, 255);
+    }
     const int row = currentRow();
     if (row >= 0 && SelWorkItem < kBoardCells)
         TDBGrid1->setCurrentIndex(model_->index(row, SelWorkItem));
@@ -938,7 +1037,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         }
         break;
     case 7: {
-        const QString tool = FlagToolDir + QStringLiteral("/進捗更新/ProgressFlag.exe");
+        const QString tool = cfgpath::toLocal(FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
         ExtProcess_Run(tool, {},
                        {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
                         FlagToolDir + QStringLiteral("\\進捗更新\\フラグ操作ツールが存在しません｡")},
@@ -970,6 +1069,12 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     default:
         break;
     }
+}
+
+void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)
+{
+    if (index == 1 && sourceName == QStringLiteral("TDBGrid1"))
+        SSCommand1_Click(1, ctrl, shift);
 }
 
 void ProgressForm::tecsetRequest()

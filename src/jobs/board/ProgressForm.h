@@ -8,10 +8,13 @@
 #include "lmstool/screen.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QTimer>
 #include <array>
 
+class QHBoxLayout;
 class QLabel;
+class QMimeData;
 class QPushButton;
 class QTableView;
 
@@ -31,6 +34,13 @@ public:
     // Makes the grid read every row again.
     void reread();
     int starRow = -1; // the current row's first cell shows "*"
+    // Back colours of columns that follow their header panel (an invalid colour: the grid's own).
+    std::array<QColor, kBoardCells> columnBack{};
+
+    // A row dragged off the grid carries the grid's name, so a drop target knows where it came from.
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    QStringList mimeTypes() const override;
+    QMimeData* mimeData(const QModelIndexList& indexes) const override;
 
 private:
     const BoardTable& table_;
@@ -66,6 +76,8 @@ public:
     void setTimerEnabled(int timer, bool enabled) override;
 
     void SSCommand1_Click(int index, bool ctrl = false, bool shift = false);
+    // A control dropped on a button: the grid dropped on button 1 deletes the selected job.
+    void SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl = false, bool shift = false);
     void SSPanel1_Click(int index);
     void SSPanel1_DblClick(int index);
     void TDBGrid1_Click();
@@ -86,6 +98,7 @@ public:
     int selWorkItem() const { return SelWorkItem; }
     int selRow() const { return BoardSelRow; }
     int refreshCount() const { return refreshCount_; }
+    const QString& flagToolDir() const { return FlagToolDir; }
     int windowState() const;
 
     int SortType = 0, SortSeq = 0, DispType = 0;
@@ -125,6 +138,8 @@ private:
     std::array<QPushButton*, 12> SSCommand1{};
     std::array<QLabel*, 18> Label1{};
     QTimer Timer1, Timer2;
+    QHBoxLayout* headerRow_ = nullptr;
+    QHBoxLayout* buttonRow_ = nullptr;
 
     bool BoardFirstActivate = true;
     bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;

@@ -1,5 +1,7 @@
 #include "jobs/board/board_layout.h"
 
+#include <utility>
+
 namespace lm::jobs
 {
 
@@ -113,6 +115,9 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
           u"mnuMst_K",  u"mnuPrint_H", u"mnuPrint_I", u"mnuPrint_J", u"mnuOpt_D",   u"mnuOpt_D1",
           u"mnuOpt_D2", u"mnuPrint_M", u"mnuMst_S",   u"mnuInput_L"})
         show(p, item, true);
+    for (const char16_t* item : {u"mnuInputSepa3", u"mnuDispSepa2", u"mnuPrintSepa0", u"mnuPrintSepa1",
+                                 u"mnuPrintSepa2", u"mnuPrintSepa3"})
+        show(p, item, true);
     caption(p, 13, QStringLiteral("重量税印字"));
     caption(p, 14, QStringLiteral("ＯＣＲ印字"));
     caption(p, 15, QStringLiteral("自賠責印字"));
@@ -120,7 +125,7 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
     caption(p, 17, QStringLiteral("診断印字　"));
     show(p, u"mnuPrint_D", s.JuryoTallyOn);
     const bool ejibai = s.marks.EJibaiLinkOn == 1;
-    for (const char16_t* item : {u"mnuMst_K1", u"mnuMst_K2", u"mnuPrint_N"})
+    for (const char16_t* item : {u"mnuMst_K1", u"mnuMst_K2", u"mnuPrint_N", u"mnuPrintSepa4"})
         show(p, item, ejibai);
     p.button9Visible = s.legend.EHotekiMode == 2;
     if (p.button9Visible) {
@@ -182,14 +187,42 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
     show(p, u"mnuOpt_G", !partsByHand);
     show(p, u"mnuPrint_A3", !partsByHand && !(link5 || link6));
     caption(p, 6, partsByHand ? QString() : QStringLiteral("交換部品　"));
-    if (s.LinkCpu == 28)
+    if (s.LinkCpu == 28) {
         show(p, u"mnuDisp_G", true);
+        show(p, u"mnuDispSepa3", true);
+    }
+    show(p, u"mnuPrintSepa5", s.VehiclePhoto == 1);
     show(p, u"mnuPrint_O", s.VehiclePhoto == 1);
     if (s.UserVariantA) {
         p.menus << MenuChange{QStringLiteral("mnuMst_M"), -1, -1, QStringLiteral("局番号")};
         p.menus << MenuChange{QStringLiteral("mnuMst_L"), -1, -1, QStringLiteral("車庫名")};
     }
     return p;
+}
+
+QString Menu_SeparatorAction(const QString& separator)
+{
+    // Our menus draw a separator before the entry it belongs to and name it after that entry.
+    static const std::pair<const char16_t*, const char16_t*> kSeparators[] = {
+        {u"mnuInputSepa3", u"mnuInput_L_sep"}, {u"mnuDispSepa3", u"mnuDisp_G_sep"},
+        {u"mnuPrintSepa1", u"mnuPrint_H_sep"}, {u"mnuPrintSepa2", u"mnuPrint_K_sep"},
+        {u"mnuPrintSepa3", u"mnuPrint_M_sep"}, {u"mnuPrintSepa4", u"mnuPrint_N_sep"},
+        {u"mnuPrintSepa5", u"mnuPrint_O_sep"},
+    };
+    for (const auto& [name, action] : kSeparators)
+        if (separator == QStringView(name))
+            return QString::fromUtf16(action);
+    return {};
+}
+
+QString FlagTool_Dir(const std::function<bool(const QString&)>& exists)
+{
+    for (const char16_t* dir : {u"D:\\ﾂｰﾙ", u"G:\\ﾂｰﾙ"}) {
+        const QString folder = QString::fromUtf16(dir);
+        if (exists(folder + QStringLiteral("\\進捗更新\\ProgressFlag.exe")))
+            return folder;
+    }
+    return {};
 }
 
 LampRows Lamp_Rows(const BoardSettings& s)

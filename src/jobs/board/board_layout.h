@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 #include <array>
+#include <functional>
 
 namespace lm::jobs
 {
@@ -50,6 +51,20 @@ struct MenuSetPlan {
 };
 // The configuration's menus, captions and buttons (the later steps override the earlier ones).
 MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode);
+
+// The main window's separator action that stands for a separator entry of the menus (mnuPrintSepa4 ...);
+// empty for one our menus do not have.
+QString Menu_SeparatorAction(const QString& separator);
+
+// The folder of the progress-flag tool in debug mode: "D:\ﾂｰﾙ" when its 進捗更新\ProgressFlag.exe exists,
+// else "G:\ﾂｰﾙ" when it exists there, else empty. `exists` is asked with the configured path.
+QString FlagTool_Dir(const std::function<bool(const QString&)>& exists);
+
+// The scanner button takes the request button's place when that one is hidden.
+inline bool scannerTakesRequestPlace(bool requestVisible, bool scannerAvailable)
+{
+    return !requestVisible && scannerAvailable;
+}
 
 // A lamp's background and text colours (RGB) for a signal.
 struct LampColours {

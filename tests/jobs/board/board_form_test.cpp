@@ -1,11 +1,21 @@
 #include "board_fixture.h"
 
 #include "base/messages.h"
+#include "jobs/board/IndexPrtForm.h"
 #include "jobs/board/ProgressForm.h"
+#include "jobs/board/glyph_label.h"
 #include "platform/env/prompter.h"
 #include "settings/sysinit_settings.h"
 
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QFile>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLayout>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 
 namespace lm::test
@@ -229,6 +239,146 @@ TEST_F(BoardForm, DeleteWithoutACurrentRowDoesNothing)
     open();
     form->SSCommand1_Click(1);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(BoardForm, HeaderPanelsEighteenAndTwentyMakeRoomForTheOnlineCertificateButton)
+{
+    for (int mode : {0, 2}) {
+        jobs::boardSettings().legend.EHotekiMode = mode;
+        open();
+        form->resize(1600, 900);
+        form->layout()->activate();
+        const int top = mode == 2 ? 510 : 30, height = mode == 2 ? 885 : 1365;
+        for (int i : {18, 20}) {
+            EXPECT_EQ(form->panel1(i)->height(), height / 15) << mode << " " << i;
+            // Measured from the top of the other header panels, which stand at 30 twips.
+            EXPECT_EQ(form->panel1(i)->y() - form->panel1(2)->y(), (top - 30) / 15) << mode << " " << i;
+        }
+        EXPECT_EQ(form->button(9)->isVisibleTo(form.get()), mode == 2);
+    }
+}
+
+TEST_F(BoardForm, UserVariantAColoursTheSelectedColumnAndTheOneLeft)
+{
+    addJob(job(CarA), 1);
+    for (bool variantA : {true, false}) {
+        jobs::boardSettings().UserVariantA = variantA;
+        open();
+        form->SSPanel1_Click(9);
+        form->SSPanel1_Click(12);
+        const QAbstractItemModel* m = form->grid()->model();
+        auto back = [m](int col) { return m->index(0, col).data(Qt::BackgroundRole).value<QColor>(); };
+        if (variantA) {
+            EXPECT_EQ(back(12), QColor(0, 255, 255));
+            EXPECT_EQ(back(9), QColor(255, 255, 192));
+            EXPECT_EQ(back(2), QColor(255, 255, 192)); // the column selected at the load
+            EXPECT_FALSE(back(3).isValid());
+        } else {
+            EXPECT_FALSE(back(12).isValid());
+            EXPECT_FALSE(back(9).isValid());
+        }
+    }
+}
+
+TEST_F(BoardForm, ScannerButtonTakesTheRequestButtonsPlaceWhenThatIsHidden)
+{
+    const QString tool = path(QStringLiteral("CertScanReader.exe"));
+    QFile f(tool);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    jobs::boardSettings().ScannerLinked = 1;
+    jobs::boardSettings().ScanToolPath = tool;
+    for (int kind : {3, 2}) {
+        jobs::boardSettings().LinkCpuKind = kind;
+        open();
+        form->resize(1600, 900);
+        form->layout()->activate();
+        ASSERT_TRUE(form->button(8)->isVisibleTo(form.get()));
+        EXPECT_EQ(form->button(5)->isVisibleTo(form.get()), kind == 2);
+        if (kind == 3) {
+            EXPECT_LT(form->button(8)->x(), form->button(6)->x()); // in the request button's place
+        } else {
+            EXPECT_GT(form->button(8)->x(), form->button(6)->x()); // in its own place
+            EXPECT_LT(form->button(5)->x(), form->button(6)->x());
+        }
+    }
+}
+
+TEST_F(BoardForm, FocusedButtonTurnsCyanAndGetsItsColourBack)
+{
+    open();
+    QPushButton* b = form->button(4);
+    const QColor before = b->palette().color(QPalette::Button);
+    QFocusEvent in(QEvent::FocusIn), out(QEvent::FocusOut);
+    QCoreApplication::sendEvent(b, &in);
+    EXPECT_EQ(b->palette().color(QPalette::Button), QColor(0, 255, 255));
+    QCoreApplication::sendEvent(b, &out);
+    EXPECT_EQ(b->palette().color(QPalette::Button), before);
+}
+
+TEST_F(BoardForm, GridDroppedOnTheDeleteButtonDeletesOtherDropsDoNothing)
+{
+    addJob(job(CarA), 1);
+    open();
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, 2));
+    form->SSCommand1_DragDrop(0, QStringLiteral("TDBGrid1"));
+    form->SSCommand1_DragDrop(1, QStringLiteral("SSPanel2"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    // A row dragged off the grid and dropped on button 1.
+    std::unique_ptr<QMimeData> data(form->grid()->model()->mimeData({form->grid()->currentIndex()}));
+    QPushButton* del = form->button(1);
+    QDragEnterEvent enter(QPoint(2, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(del, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(2, 2), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    prompter.answer(AnsYes);
+    QCoreApplication::sendEvent(del, &drop);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("作業進捗データ削除"));
+    EXPECT_EQ(form->table().rowCount, 0);
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 0);
+}
+
+TEST_F(BoardForm, MeasuringKeyPanelKeepsItsGlyphAndDrawsItAsARing)
+{
+    open();
+    const QString caption = form->panel1(10)->text();
+    EXPECT_EQ(caption, QStringLiteral("測定キ\uE6DB　"));
+    EXPECT_EQ(jobs::glyphCaptionShown(caption), QStringLiteral("測定キ○　"));
+    // On the screen the panel looks exactly as a caption with the ring in the glyph's place.
+    form->resize(1600, 900);
+    form->layout()->activate();
+    const QImage withGlyph = form->panel1(10)->grab().toImage();
+    form->panel1(10)->setText(QStringLiteral("測定キ○　"));
+    EXPECT_EQ(form->panel1(10)->grab().toImage(), withGlyph);
+    form->panel1(10)->setText(QStringLiteral("測定キ　"));
+    EXPECT_NE(form->panel1(10)->grab().toImage(), withGlyph);
+}
+
+TEST(ProcessListScreen, EnterMovesTheFocusThroughTheChoices)
+{
+    jobs::IndexPrtForm f;
+    for (int i : {1, 3, 6})
+        f.option(i)->setChecked(true);
+    struct Case {
+        QObject* from;
+        QWidget* to;
+    };
+    const Case cases[] = {
+        {f.option(0), f.option(3)}, {f.option(1), f.option(3)}, {f.option(2), f.option(6)},
+        {f.option(3), f.dateBox()}, {f.option(4), f.button(0)}, {f.option(7), f.button(0)},
+        {f.dateBox(), f.option(6)}, {f.button(1), nullptr},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(f.enterFocusTarget(c.from), c.to) << c.from->objectName().toStdString();
+    // Through the key itself.
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.option(2), &enter);
+    EXPECT_EQ(f.focusWidget(), f.option(6));
+    // Its buttons show the focus as the board's do.
+    QFocusEvent in(QEvent::FocusIn);
+    QCoreApplication::sendEvent(f.button(2), &in);
+    EXPECT_EQ(f.button(2)->palette().color(QPalette::Button), QColor(0, 255, 255));
 }
 
 } // namespace

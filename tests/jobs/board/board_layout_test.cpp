@@ -62,6 +62,44 @@ TEST(MenuSetPlan, EndButtonAndNoLine)
     EXPECT_EQ(visibleOf(p, QStringLiteral("mnuOpt_C")), 0);
 }
 
+TEST(MenuSetPlan, SeparatorsFollowTheirEntries)
+{
+    jobs::BoardSettings s;
+    MenuSetPlan p = jobs::Menu_SetPlan(s, 0);
+    for (const char* item : {"mnuInputSepa3", "mnuPrintSepa0", "mnuPrintSepa3"})
+        EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), 1) << item;
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuPrintSepa4")), 0);
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuPrintSepa5")), 0);
+    EXPECT_EQ(visibleOf(p, QStringLiteral("mnuDispSepa3")), -1); // hidden by the menus' own design
+    s.marks.EJibaiLinkOn = 1;
+    s.VehiclePhoto = 1;
+    s.LinkCpu = 28;
+    p = jobs::Menu_SetPlan(s, 0);
+    for (const char* item : {"mnuPrintSepa4", "mnuPrintSepa5", "mnuDispSepa3"})
+        EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), 1) << item;
+    EXPECT_EQ(jobs::Menu_SeparatorAction(QStringLiteral("mnuPrintSepa4")), QStringLiteral("mnuPrint_N_sep"));
+    EXPECT_EQ(jobs::Menu_SeparatorAction(QStringLiteral("mnuPrintSepa0")), QString());
+}
+
+TEST(FlagToolDir, FirstDriveHoldingTheToolWins)
+{
+    struct Case {
+        QStringList present;
+        QString dir;
+    };
+    const QString onD = QStringLiteral("D:\\ﾂｰﾙ\\進捗更新\\ProgressFlag.exe");
+    const QString onG = QStringLiteral("G:\\ﾂｰﾙ\\進捗更新\\ProgressFlag.exe");
+    const Case cases[] = {
+        {{onD, onG}, QStringLiteral("D:\\ﾂｰﾙ")},
+        {{onG}, QStringLiteral("G:\\ﾂｰﾙ")},
+        {{QStringLiteral("D:\\ﾂｰﾙ\\ProgressFlag.exe")}, QString()},
+        {{}, QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(jobs::FlagTool_Dir([&](const QString& path) { return c.present.contains(path); }), c.dir)
+            << c.present.join(u',').toStdString();
+}
+
 TEST(LampRows, SharedFolderLineWithSerialHandheld)
 {
     jobs::BoardSettings s;
