@@ -183,12 +183,49 @@ void drawEnd(QPainter& p)
     p.drawLine(16, 3, 16, 16);
 }
 
+// The certificate screen's information panel: an "i" in a circle.
+void drawInfoPanel(QPainter& p)
+{
+    p.setPen(QPen(kBlue, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(3, 3, 26, 26);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRect(14, 8, 4, 4);
+    p.drawRect(14, 14, 4, 11);
+}
+
+// The certificate reader's QR button: three finder squares and a few modules.
+void drawQr(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    for (const QPoint& at : {QPoint(2, 2), QPoint(20, 2), QPoint(2, 20)}) {
+        p.fillRect(QRect(at, QSize(10, 10)), kBlack);
+        p.fillRect(QRect(at + QPoint(2, 2), QSize(6, 6)), kWhite);
+        p.fillRect(QRect(at + QPoint(3, 3), QSize(4, 4)), kBlack);
+    }
+    for (int i = 0; i < 5; ++i)
+        p.fillRect(QRect(16 + (i * 7) % 14, 16 + (i * 5) % 14, 3, 3), kBlack);
+}
+
+// The certificate reader's scanner button: a flatbed with its light bar.
+void drawFlatbed(QPainter& p)
+{
+    p.setPen(QPen(kBlack, 2));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(3, 12, 26, 14);
+    p.fillRect(QRect(5, 17, 22, 3), kBlue);
+    p.drawLine(5, 12, 12, 5);
+    p.drawLine(12, 5, 27, 5);
+}
+
 using Drawer = void (*)(QPainter&);
 const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"登録.gif", drawRegister},    {u"削除.gif", drawDelete}, {u"検索.gif", drawSearch},
     {u"LAN.gif", drawLan},          {u"印刷.gif", drawPrint},  {u"IE.gif", drawOnline},
     {u"Scanner1.gif", drawScanner}, {u"情報G.gif", drawInfo},  {u"予約.gif", drawReserve},
     {u"終了.gif", drawEnd},         {u"中断.gif", drawAbort},  {u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", drawPreview},
+    {u"情報.gif", drawInfoPanel},   {u"QR.gif", drawQr},       {u"Scanner2.gif", drawFlatbed},
 };
 
 } // namespace

@@ -88,48 +88,4 @@ QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int wi
     return image;
 }
 
-QImage ButtonPicture_Draw(const QString& name)
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    if (name == QStringLiteral("登録")) { // a tick
-        p.setPen(QPen(QColor(0, 128, 0), 4));
-        p.drawPolyline(QPolygon({QPoint(5, 17), QPoint(13, 25), QPoint(27, 7)}));
-    } else if (name == QStringLiteral("中断")) { // a cross
-        p.setPen(QPen(QColor(255, 0, 0), 4));
-        p.drawLine(7, 7, 25, 25);
-        p.drawLine(25, 7, 7, 25);
-    } else if (name == QStringLiteral("印刷")) { // a printer with its sheet
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRect(9, 4, 14, 10);
-        p.fillRect(QRect(4, 14, 24, 10), QColor(128, 128, 128));
-        p.drawRect(9, 22, 14, 7);
-    } else if (name == QStringLiteral("情報")) { // an "i" in a circle
-        p.setPen(QPen(QColor(0, 0, 255), 2));
-        p.drawEllipse(3, 3, 26, 26);
-        p.fillRect(QRect(14, 8, 4, 4), QColor(0, 0, 255));
-        p.fillRect(QRect(14, 14, 4, 11), QColor(0, 0, 255));
-    } else if (name == QStringLiteral("QR")) { // three finder squares and some modules
-        p.setPen(Qt::NoPen);
-        for (const QPoint& at : {QPoint(2, 2), QPoint(20, 2), QPoint(2, 20)}) {
-            p.fillRect(QRect(at, QSize(10, 10)), Qt::black);
-            p.fillRect(QRect(at + QPoint(2, 2), QSize(6, 6)), Qt::white);
-            p.fillRect(QRect(at + QPoint(3, 3), QSize(4, 4)), Qt::black);
-        }
-        for (int i = 0; i < 5; ++i)
-            p.fillRect(QRect(16 + (i * 7) % 14, 16 + (i * 5) % 14, 3, 3), Qt::black);
-    } else if (name == QStringLiteral("Scanner2")) { // a flatbed with its light bar
-        p.setPen(QPen(Qt::black, 2));
-        p.drawRect(3, 12, 26, 14);
-        p.fillRect(QRect(5, 17, 22, 3), QColor(0, 0, 255));
-        p.drawLine(5, 12, 12, 5);
-        p.drawLine(12, 5, 27, 5);
-    } else {
-        return QImage();
-    }
-    return image;
-}
-
 } // namespace lm::print

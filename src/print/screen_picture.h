@@ -33,8 +33,5 @@ const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const Q
 // The background of one area: white paper with a frame around each place of the area and its label in
 // the strip above the place. Size in twips.
 QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips);
-// The small pictures of the screens' buttons and panels by their file name without ".gif" (登録, 中断, 印刷,
-// 情報, QR, Scanner2); a 32 x 32 picture with a sign of its own. An unknown name gives a null image.
-QImage ButtonPicture_Draw(const QString& name);
 
 } // namespace lm::print

@@ -4,9 +4,7 @@
 // Each item shows as a light box with its name where its value prints.
 // The same for a screen that lays its fields on a picture, from its position table (sizes in twips):
 //   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
-// the small button pictures of the certificate screen:
-//   KirokuPicture --button <name> <picture file .gif>
-// and the board's button pictures, all into one folder:
+// and the screens' button pictures, all into one folder:
 //   KirokuPicture --buttons <folder>
 #include "button_pictures.h"
 #include "gif_writer.h"
@@ -70,14 +68,6 @@ int main(int argc, char** argv)
                         args[4])
                    ? 0
                    : 1;
-    }
-    if (args.size() >= 4 && args[1] == QStringLiteral("--button")) {
-        const QImage picture = lm::print::ButtonPicture_Draw(args[2]);
-        if (picture.isNull()) {
-            std::fprintf(stderr, "no button picture %s\n", qPrintable(args[2]));
-            return 2;
-        }
-        return writeGif(picture, args[3]) ? 0 : 1;
     }
     if (args.size() == 3 && args[1] == QStringLiteral("--buttons"))
         return writeButtonPictures(args[2]);

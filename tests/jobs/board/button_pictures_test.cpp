@@ -21,7 +21,7 @@ const char16_t* const kBoardPictures[] = {u"登録.gif", u"削除.gif", u"検索
 
 QString shippedFolder()
 {
-    return QStringLiteral(LM_SHIPPED_DATA_DIR "/Bmp");
+    return QStringLiteral(LM_SHIPPED_DATA_DIR);
 }
 
 TEST(ButtonPictures, EveryPictureIsDrawnInPlainColoursAndShippedAsDrawn)
@@ -30,10 +30,10 @@ TEST(ButtonPictures, EveryPictureIsDrawnInPlainColoursAndShippedAsDrawn)
     const QSet<QRgb> palette = {qRgb(255, 255, 255), qRgb(0, 0, 0),   qRgb(128, 128, 128),
                                 qRgb(200, 200, 200), qRgb(0, 0, 255), qRgb(255, 0, 255),
                                 qRgb(255, 0, 0),     qRgb(0, 128, 0)};
-    for (const char16_t* n : kBoardPictures) {
-        const QString name = QString::fromUtf16(n);
+    for (const char16_t* n : kBoardPictures)
+        EXPECT_TRUE(names.contains(QString::fromUtf16(n))) << QString::fromUtf16(n).toStdString();
+    for (const QString& name : names) {
         SCOPED_TRACE(name.toStdString());
-        ASSERT_TRUE(names.contains(name));
         const QImage drawn = print::ButtonPicture_Draw(name);
         ASSERT_EQ(drawn.size(), QSize(print::kButtonPictureSize, print::kButtonPictureSize));
         QSet<QRgb> colours;

@@ -1,4 +1,5 @@
 // The certificate screen's position table against the picture drawn from it and the screen built on it.
+#include "print/button_pictures.h"
 #include "print/screen_picture.h"
 
 #include "support/qstring_printer.h"
@@ -83,7 +84,7 @@ TEST(DoitScreenLayout, ButtonPicturesExistForTheScreen)
         const QImage shipped(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + QString::fromUtf16(name) +
                              QStringLiteral(".gif"));
         EXPECT_EQ(shipped.size(), QSize(32, 32)) << QString::fromUtf16(name).toStdString();
-        EXPECT_FALSE(ButtonPicture_Draw(QString::fromUtf16(name)).isNull());
+        EXPECT_FALSE(ButtonPicture_Draw(QString::fromUtf16(name) + QStringLiteral(".gif")).isNull());
     }
     EXPECT_TRUE(ButtonPicture_Draw(QStringLiteral("other")).isNull());
 }
