@@ -585,6 +585,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     LockFiles_DeleteStale(storeState().DataBaseDir);
     AllDB_Close();
     guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
+    guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
     exitDeletion(false);
     Status_Show(QString());
 

@@ -17,6 +17,8 @@
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
 #include "store/job_maintenance.h"
+#include "store/older_service.h"
+#include "store/schema.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -284,6 +286,15 @@ bool DbCheck_Run(bool needCheck)
     if (startupEnv().enableWindow)
         startupEnv().enableWindow(true);
     return true;
+}
+
+bool OlderFamilyDb_Ensure()
+{
+    const QString folder = storeState().DataBaseDir;
+    if (settings::prtIni().VintraMode() != 1 || folder.isEmpty() || !QDir(folder).exists() ||
+        QFile::exists(JobDb_Path(dbname::OlderFamily)))
+        return false;
+    return schema::Schema_CreateOlderFamily(folder) > 0;
 }
 
 QStringList LockFiles_DeleteStale(const QString& dataBaseDir)

@@ -35,6 +35,12 @@ int Startup_EnvChk(bool& needCheck);
 // False when the user cancelled and the program must end.
 bool DbCheck_Run(bool needCheck);
 
+// The older-family mode (VintraMode 1) keeps its service rows in LM7y0データ.mdb of the database
+// folder; registration and job deletion need the file. Creates it, with its tables, when the mode is on
+// and the file is missing (nothing when the folder itself is missing). True when it was created; throws
+// dao::DaoError when it cannot be.
+bool OlderFamilyDb_Ensure();
+
 // Deletes the lock files (.ldb) of the database folder, 車種 and 住所 that no running program holds.
 // A lock file with a live entry of any computer stays. Returns the files deleted.
 QStringList LockFiles_DeleteStale(const QString& dataBaseDir);

@@ -172,6 +172,39 @@ TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
               "0:00:00");
 }
 
+TEST_F(StartUp, TheOlderFamilyModeCreatesItsServiceDatabase)
+{
+    const QString older = path(QStringLiteral("db/LM7y0データ.mdb"));
+    prompter.defaultAnswer = AnsOk;
+    ASSERT_FALSE(start().has_value());
+    EXPECT_FALSE(QFile::exists(older)) << "not without the older-family mode";
+
+    ini::WritePrivateProfileString(QStringLiteral("印字条件4"), QStringLiteral("LMWINヴィントラ"),
+                                   QStringLiteral("1"), dataFile(QStringLiteral("PRTINIT.ini")));
+    ASSERT_FALSE(start().has_value());
+    ASSERT_TRUE(QFile::exists(older));
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    auto db = dao::Database::open(older, true);
+    EXPECT_TRUE(db->hasTable(QStringLiteral("Fサービス")));
+    EXPECT_TRUE(db->hasTable(QStringLiteral("F後日整備")));
+    db->close();
+
+    // A later start keeps the file and what it holds.
+    auto writer = dao::Database::open(older);
+    writer->execute(QStringLiteral("INSERT INTO %1 (車両ID) VALUES (?)")
+                        .arg(writer->qualified(QStringLiteral("Fサービス"))),
+                    {QStringLiteral("X")});
+    writer->close();
+    ASSERT_FALSE(start().has_value());
+    auto reader = dao::Database::open(older, true);
+    {
+        dao::Recordset rs = reader->openQuery(
+            QStringLiteral("SELECT count(*) FROM %1").arg(reader->qualified(QStringLiteral("Fサービス"))));
+        EXPECT_EQ(rs.value(0).toInt(), 1);
+    }
+    reader->close();
+}
+
 TEST_F(StartUp, MissingDatabaseFolderCreatesNothingAndTheWindowComesUp)
 {
     // A share that is not mounted: the settings treat the databases as another computer's, the check

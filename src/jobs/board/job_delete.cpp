@@ -8,6 +8,7 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
+#include "store/accessor_frame.h"
 #include "store/car_model_master.h"
 #include "store/db_error.h"
 #include "store/hoken_table.h"
@@ -16,6 +17,7 @@
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
+#include "store/older_service.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
@@ -104,7 +106,13 @@ struct JobRecords {
     ServiceEstRec estimate;
     YoyakuRec reservation;
     DbResult insuranceRead = DbOk;
+    // The older family's service rows (both variants), read while the job is still on the board and
+    // written again once its Fインデックス row is gone, which puts them into LM7y0データ.mdb.
     bool olderFamily = false;
+    Service7y0Rec service7y0;
+    AftMenteRec aftMente;
+    DbResult service7y0Read = DbNotFound;
+    DbResult aftMenteRead = DbNotFound;
 };
 
 void readJob(JobRecords& j, const QString& id)
@@ -150,26 +158,39 @@ void readJob(JobRecords& j, const QString& id)
     j.parts.入庫回数 = slot;
     expect(Buhin_Access(ModeRead, j.parts, msg), {DbOk, DbNotFound});
     expect(Service_Access(ModeRead, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
-    j.olderFamily = QFile::exists(storeState().DataBaseDir + QStringLiteral("/LM7y0データ.mdb"));
+    j.olderFamily = QFile::exists(JobDb_Path(dbname::OlderFamily));
     if (j.olderFamily) {
-        if (olderFamilyHooks().SKR_ServiceRec)
-            expect(olderFamilyHooks().SKR_ServiceRec(ModeRead, id), {DbOk, DbNotFound});
-        if (olderFamilyHooks().AftMente_ServiceRec)
-            expect(olderFamilyHooks().AftMente_ServiceRec(ModeRead, id), {DbOk, DbNotFound});
+        j.service7y0.車両ID = id;
+        j.service7y0Read = SKR_ServiceRec(ModeRead, j.service7y0, msg);
+        expect(j.service7y0Read, {DbOk, DbNotFound});
+        j.aftMente.車両ID = id;
+        j.aftMenteRead = AftMente_ServiceRec(ModeRead, j.aftMente, msg);
+        expect(j.aftMenteRead, {DbOk, DbNotFound});
     }
 }
 
-void olderFamily(int mode, const QString& id)
+// Runs one mode on both older-family rows. A write skips a variant that had no row on the board:
+// an empty row would overwrite what LM7y0データ.mdb keeps of the vehicle's earlier visits.
+void olderFamily(int mode, JobRecords& j)
 {
     int msg = 0;
-    (void)msg;
-    if (olderFamilyHooks().SKR_ServiceRec) {
-        expect(olderFamilyHooks().SKR_ServiceRec(mode, id), {DbOk, DbNotFound});
+    if (mode != ModeWrite || j.service7y0Read == DbOk) {
+        expect(SKR_ServiceRec(mode, j.service7y0, msg), {DbOk, DbNotFound});
         probe(QStringLiteral("Fサービス7y0"));
     }
-    if (olderFamilyHooks().AftMente_ServiceRec) {
-        expect(olderFamilyHooks().AftMente_ServiceRec(mode, id), {DbOk, DbNotFound});
+    if (mode != ModeWrite || j.aftMenteRead == DbOk) {
+        expect(AftMente_ServiceRec(mode, j.aftMente, msg), {DbOk, DbNotFound});
         probe(QStringLiteral("F後日整備"));
+    }
+}
+
+std::shared_ptr<dao::Database> openOlderFamily()
+{
+    try {
+        return DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
+    } catch (const dao::DaoError& e) {
+        throw DbError::fromResult(Frame_ResultOf(e) == DbLocked ? DbLocked : DbNotOpened, dbname::OlderFamily,
+                                  QStringLiteral("Fサービス"));
     }
 }
 
@@ -195,7 +216,7 @@ void deleteFromIndex(JobRecords& j, const QString& id)
     expect(Service_Access(ModeDelete, j.service, j.estimate, msg, id, std::nullopt, -1), {DbOk, DbNotFound});
     probe(QStringLiteral("Fサービス"));
     if (j.olderFamily)
-        olderFamily(ModeDelete, id);
+        olderFamily(ModeDelete, j);
     expect(Index_Access(ModeDelete, j.index, msg), {DbOk});
     probe(QStringLiteral("Fインデックス"));
 }
@@ -230,7 +251,7 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
            {DbOk, DbNotFound});
     probe(QStringLiteral("Fサービス"));
     if (j.olderFamily)
-        olderFamily(full ? ModeDelete : ModeWrite, id);
+        olderFamily(full ? ModeDelete : ModeWrite, j);
     j.reservation.車両ID = id;
     expect(Yoyaku_Access(ModeDelete, j.reservation, msg), {DbOk, DbNotFound});
     probe(QStringLiteral("F予約"));
@@ -270,12 +291,6 @@ void stockExchangeFile(const QString& id)
 }
 
 } // namespace
-
-OlderFamilyHooks& olderFamilyHooks()
-{
-    static OlderFamilyHooks h;
-    return h;
-}
 
 std::function<void(const QString&)>& deleteStepProbe()
 {
@@ -386,7 +401,14 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
         if (fg && s.LinkCpuKind != 0)
             boardLinkOrderNo() = j->index.受注番号.trimmed();
         {
+            // LM7y0データ.mdb takes the service rows: attached before the transaction so that the
+            // transaction holds its write lock from the start; the accessors find it there.
+            std::shared_ptr<dao::Database> older;
+            if (j->olderFamily && !AuxFg)
+                older = openOlderFamily();
             dao::Transaction tr = DaoWs().beginTrans();
+            if (older)
+                older->close(); // detached when the transaction ends
             deleteFromIndex(*j, id);
             if (!AuxFg)
                 writeHistory(*j, id, *full, s);

@@ -31,14 +31,6 @@ private:
     QString other_, error_;
 };
 
-// Seams of the older family's records (LM7y0データ.mdb), wired when their accessors exist: each runs
-// one mode (0 read, 1 write, 4 delete) for the vehicle and returns a DbResult. Unset: nothing to do (0).
-struct OlderFamilyHooks {
-    std::function<int(int mode, const QString& carIdDisp)> SKR_ServiceRec;
-    std::function<int(int mode, const QString& carIdDisp)> AftMente_ServiceRec;
-};
-OlderFamilyHooks& olderFamilyHooks();
-
 // Test hook: called after each step of the transaction with the step's table name; throwing from it
 // stands for a failure half-way.
 std::function<void(const QString& table)>& deleteStepProbe();

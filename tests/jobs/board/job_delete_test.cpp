@@ -3,6 +3,8 @@
 #include "jobs/board/job_delete.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
+#include "store/older_service.h"
+#include "store/schema.h"
 #include "store/sharyo_table.h"
 #include "store/yoyaku_table.h"
 
@@ -44,6 +46,16 @@ protected:
         YoyakuRec r;
         r.車両ID = CarA;
         ASSERT_EQ(Yoyaku_Access(ModeWrite, r, msg), DbOk);
+        // The older family's database: the standard service row of the job on the board, and a custom
+        // row that LM7y0データ.mdb keeps from an earlier visit (the board holds none of that variant).
+        schema::Schema_CreateOlderFamily(dbDir);
+        Service7y0Rec service;
+        service.車両ID = CarA;
+        service.平均距離 = 12000;
+        service.交換状態[0] = 1;
+        ASSERT_EQ(SKR_ServiceRec(ModeWrite, service, msg), DbOk);
+        exec(dbname::OlderFamily, QStringLiteral("F後日整備"),
+             QStringLiteral("INSERT INTO %T (車両ID, 平均距離) VALUES (?, 8000)"), {RegNo_Convert(CarA, 1)});
         AllDB_Close();
         runState().CurCarId = CarA;
     }
@@ -54,7 +66,8 @@ protected:
     }
     QStringList markers() const { return QDir(dbDir).entryList({QStringLiteral("*.inf")}, QDir::Files); }
     // Where the job's rows are: index rows, customer and vehicle rows of the board and of the history,
-    // the reservation.
+    // the reservation, the standard service row on the board and in LM7y0データ.mdb, and the mileage of
+    // the custom row there.
     std::vector<int> where()
     {
         return {rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA),
@@ -62,15 +75,28 @@ protected:
                 rowsOf(dbname::Index, QStringLiteral("F車両"), CarA),
                 rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA),
                 rowsOf(dbname::Kakushu, QStringLiteral("F車両"), CarA),
-                rowsOf(dbname::Kakushu, QStringLiteral("F予約"), CarA)};
+                rowsOf(dbname::Kakushu, QStringLiteral("F予約"), CarA),
+                rowsOf(dbname::Index, QStringLiteral("Fサービス7y0"), CarA),
+                rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), CarA),
+                olderCell(QStringLiteral("F後日整備"), QStringLiteral("平均距離")).toInt()};
+    }
+    QVariant olderCell(const QString& table, const QString& column)
+    {
+        return cell(dbname::OlderFamily, table,
+                    QStringLiteral("SELECT %1 FROM %T WHERE 車両ID = ?").arg(column),
+                    {RegNo_Convert(CarA, 1)});
     }
 };
 
 TEST_F(JobDelete, MovesTheJobIntoTheHistoryAndDeletesTheReservation)
 {
-    ASSERT_EQ(where(), (std::vector<int>{1, 1, 1, 0, 0, 1}));
+    ASSERT_EQ(where(), (std::vector<int>{1, 1, 1, 0, 0, 1, 1, 0, 8000}));
     EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
-    EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0}));
+    // The service row read on the board is stored in LM7y0データ.mdb; the custom row kept there from an
+    // earlier visit is not overwritten by an empty one.
+    EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 1, 8000}));
+    EXPECT_EQ(olderCell(QStringLiteral("Fサービス"), QStringLiteral("平均距離")).toInt(), 12000);
+    EXPECT_EQ(olderCell(QStringLiteral("Fサービス"), QStringLiteral("交換状態01")).toInt(), 1);
     EXPECT_EQ(
         cell(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("SELECT 依頼者 FROM %T")).toString(),
         QStringLiteral("山田"));
@@ -81,16 +107,22 @@ TEST_F(JobDelete, MovesTheJobIntoTheHistoryAndDeletesTheReservation)
 TEST_F(JobDelete, AFaultHalfWayLeavesEveryDatabaseUnchanged)
 {
     const std::vector<int> before = where();
-    for (const char16_t* step : {u"F検査", u"Fインデックス", u"F車両", u"F予約"}) {
+    // A table's second report is its history write, after the index rows were deleted.
+    const struct {
+        const char16_t* table;
+        int report;
+    } faults[] = {{u"F検査", 1},        {u"Fサービス7y0", 1}, {u"Fインデックス", 1}, {u"F車両", 2},
+                  {u"Fサービス7y0", 2}, {u"F後日整備", 1},    {u"F予約", 1}};
+    for (const auto& fault : faults) {
+        const QString step = QString::fromUtf16(fault.table);
         int calls = 0;
-        jobs::deleteStepProbe() = [&calls, step](const QString& table) {
-            // The second report of a table is the history write, after the index rows were deleted.
-            if (table == QString::fromUtf16(step) && ++calls == (table == QStringLiteral("F車両") ? 2 : 1))
+        jobs::deleteStepProbe() = [&calls, &step, &fault](const QString& table) {
+            if (table == step && ++calls == fault.report)
                 throw DbError::fromResult(DbTableError, QStringLiteral("各種データ"), table);
         };
         prompter.asked.clear();
         EXPECT_FALSE(Delete_Job(true, false, jobs::boardSettings()));
-        EXPECT_EQ(where(), before) << QString::fromUtf16(step).toStdString();
+        EXPECT_EQ(where(), before) << step.toStdString() << ' ' << fault.report;
         EXPECT_TRUE(markers().isEmpty());
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("進捗データ削除"));
@@ -135,7 +167,7 @@ TEST_F(JobDelete, AJobWithoutItsIndexRowIsReported)
 TEST_F(JobDelete, AuxiliaryDeletionWritesNoHistory)
 {
     EXPECT_TRUE(Delete_Job(false, true, jobs::boardSettings()));
-    EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 0, 0, 1}));
+    EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 0, 0, 1, 0, 0, 8000}));
 }
 
 TEST(ExpiryYears, ByRecordBookKindAndClassNumber)
