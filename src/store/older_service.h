@@ -21,8 +21,9 @@ namespace dbname
 inline const QString OlderFamily = QStringLiteral("LM7y0データ");
 }
 
-// The workspace alias under which the accessors attach LM7y0データ.mdb for a call. A caller that opens
-// the file before its transaction uses the same alias, so the accessors find it attached.
+// The workspace alias under which the accessors attach LM7y0データ.mdb for a call. The workspace refuses a
+// second open of an alias that another handle still holds, so a caller that opens the file before its
+// transaction (to have it inside the transaction) releases its own handle once the transaction has begun.
 inline const QString OlderFamilyAlias = QStringLiteral("OlderFamilyDb");
 
 constexpr int Service7y0Parts = 14; // stored parts of the standard row
