@@ -8,7 +8,9 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include "support/gui/typing.h"
 #include <QAbstractButton>
+
 #include <QApplication>
 #include <QLabel>
 #include <QSignalSpy>
@@ -20,17 +22,7 @@ namespace lm
 namespace
 {
 
-// Types each character as a key press carrying that text (also full-width text, which QTest lacks).
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using test::typeText;
 
 // A shown window holding the control under test and a second field to move the focus to.
 class EntryControlsTest : public test::TestEnv

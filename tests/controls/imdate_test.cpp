@@ -3,6 +3,8 @@
 #include "support/qstring_printer.h"
 #include "support/test_env.h"
 
+#include "support/gui/typing.h"
+
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QSignalSpy>
@@ -14,17 +16,7 @@ namespace lm
 namespace
 {
 
-// Types each character as a key press carrying that text (also kana, which QTest's key table lacks).
-void typeText(QWidget* w, const QString& text)
-{
-    for (QChar c : text) {
-        const int key = c.unicode() < 0x80 ? QChar(c).toUpper().unicode() : int(Qt::Key_unknown);
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &press);
-        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(w, &release);
-    }
-}
+using test::typeText;
 
 // A window with the date control and a second field to move the focus to.
 class ImDateTest : public test::TestEnv

@@ -29,8 +29,9 @@ protected:
             const QString master = db.qualified(QStringLiteral("sqlite_master"));
             QString sql;
             {
-                dao::Recordset rs = db.openQuery(QStringLiteral("SELECT sql FROM %1 WHERE name = ?").arg(master),
-                                                 {QStringLiteral("Fインデックス")});
+                dao::Recordset rs =
+                    db.openQuery(QStringLiteral("SELECT sql FROM %1 WHERE name = ?").arg(master),
+                                 {QStringLiteral("Fインデックス")});
                 sql = rs.value(0).toString();
             }
             const QString changed =
