@@ -24,7 +24,13 @@ Column col(const char* name, T type = T::Text, int size = 0)
 
 Table carModelTable()
 {
-    return Table{QStringLiteral("M車種"), QStringLiteral("車種マスター"), 0, CarModel_MasterColumns(), {}};
+    // One model per type-designation and classification number: the system codes that the intake takes
+    // from the next free number rely on the index to stay distinct between workstations.
+    return Table{QStringLiteral("M車種"),
+                 QStringLiteral("車種マスター"),
+                 0,
+                 CarModel_MasterColumns(),
+                 {{QStringLiteral("型式指定"), QStringLiteral("類別区分")}}};
 }
 
 Table wheelbaseTable()

@@ -112,5 +112,15 @@ TEST_F(SchemaMastersTest, TheVehicleCopyHasTheMastersColumnsInTheirOrder)
     EXPECT_EQ(master.last(), QStringLiteral("更新日"));
 }
 
+TEST_F(SchemaMastersTest, OneCarModelPerDesignationAndCategory)
+{
+    schema::Schema_CreateMasters(dbDir);
+    const QString master = QStringLiteral("車種/該当なし.mdb");
+    const QVariantList keys =
+        column(master, QStringLiteral("SELECT ii.name FROM pragma_index_list('M車種') il, "
+                                      "pragma_index_info(il.name) ii WHERE il.\"unique\" = 1"));
+    EXPECT_EQ(keys, (QVariantList{QStringLiteral("型式指定"), QStringLiteral("類別区分")}));
+}
+
 } // namespace
 } // namespace lm::test
