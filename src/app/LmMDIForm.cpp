@@ -7,6 +7,7 @@
 #include "app/menu_table.h"
 #include "app/privacy_notice.h"
 #include "app/program_files.h"
+#include "app/remote_support.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
 #include "base/ext_process.h"
@@ -457,6 +458,22 @@ void LmMDIForm::Timer4_Timer()
     QFile f(notice);
     if (f.open(QIODevice::ReadOnly))
         name = QString::fromLocal8Bit(f.readLine()).trimmed().section(u',', 0, 0).remove(u'"');
+    const QString notifier = UpdateNotice_Find();
+    if (!notifier.isEmpty()) {
+        lastCompanion_ =
+            QStringList{notifier} + UpdateNotice_Arguments(settings::paths().ProgramDir, kProgramExeName);
+        lastCompanionPid_ =
+            process::startDetached(notifier, lastCompanion_.mid(1), process::ShowHint::NoActivate);
+    } else {
+        updateNoticeMessage(name);
+    }
+    // No closing sequence; but open work screens finish their own unload first, so nothing is lost.
+    endAtOnce_ = true;
+    close();
+}
+
+void LmMDIForm::updateNoticeMessage(const QString& name)
+{
 #ifdef LM_DEVELOPMENT
     const QString advice = QStringLiteral("LMプロジェクトを速やかに閉じて下さい｡") + kCrLf +
                            QStringLiteral("再び開く前にDLLが最新かどうかを確認し") + kCrLf +
@@ -466,9 +483,18 @@ void LmMDIForm::Timer4_Timer()
 #endif
     Msg_Info(QStringLiteral("端末< ") + name + QStringLiteral(" >が最新EXEを配布中です｡") + kCrLf + advice,
              QStringLiteral("最新EXE配布のお知らせ"));
-    // No closing sequence; but open work screens finish their own unload first, so nothing is lost.
-    endAtOnce_ = true;
-    close();
+}
+
+void LmMDIForm::remoteSupportMenu()
+{
+    Status_Show(QStringLiteral("インターネット接続確認中"));
+    const RemoteSupportMenu menu = RemoteSupport_Decide(RemoteSupport_Dir(), RemoteSupport_InternetAnswers);
+    items_.value(QStringLiteral("mnuHelp_B"))->setVisible(menu.visible);
+    items_.value(QStringLiteral("mnuHelp_B"))->setEnabled(menu.enabled);
+    if (QAction* s = findChild<QAction*>(QStringLiteral("mnuHelp_B_sep")))
+        s->setVisible(menu.visible);
+    runState().RemoteSupportOn = menu.enabled;
+    Status_Show(QString());
 }
 
 void LmMDIForm::SSCheck0_Click(int index)
@@ -557,11 +583,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     for (const char* item : {"mnuOpt_B1A", "mnuOpt_B1B", "mnuOpt_B1C"})
         if (QAction* a = items_.value(QString::fromUtf8(item)))
             a->setVisible(true);
-    const bool remote = !RemoteSupport_Path().isEmpty();
-    items_.value(QStringLiteral("mnuHelp_B"))->setVisible(remote);
-    items_.value(QStringLiteral("mnuHelp_B"))->setEnabled(remote);
-    if (QAction* s = findChild<QAction*>(QStringLiteral("mnuHelp_B_sep")))
-        s->setVisible(remote);
+    remoteSupportMenu();
 
     bool needCheck = false;
     if (Startup_EnvChk(needCheck) == 0)

@@ -70,6 +70,8 @@ public:
     void Timer4_Timer();
     QTimer& timer(int index) { return timers_[size_t(index - 1)]; }
     void SSCheck0_Click(int index);
+    // Shows the remote-support item when the tool is installed and enables it when the internet answers.
+    void remoteSupportMenu();
 
     // The closing sequence; unloadMode 2 or 3: the system ends the session (no questions).
     void MDIForm_QueryUnload(int unloadMode);
@@ -86,6 +88,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void updateNoticeMessage(const QString& terminal);
     void buildMenus();
     void buildPopupMenu();
     void buildStatusPanel();

@@ -2,6 +2,7 @@
 
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
+#include "app/remote_support.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "base/run_state.h"

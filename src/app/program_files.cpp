@@ -3,7 +3,6 @@
 #include "settings/paths.h"
 
 #include <QFile>
-#include <QProcessEnvironment>
 
 namespace lm::app
 {
@@ -21,15 +20,6 @@ QString ExeBase()
 QString Companion_Path(const QString& name)
 {
     return settings::paths().ProgramDir + name;
-}
-
-QString RemoteSupport_Path()
-{
-    const QString dir = QProcessEnvironment::systemEnvironment().value(QStringLiteral("PROGRAMFILES"));
-    if (dir.isEmpty())
-        return {};
-    const QString exe = dir + QStringLiteral("/TeamViewerQS.exe");
-    return QFile::exists(exe) ? exe : QString();
 }
 
 } // namespace lm::app

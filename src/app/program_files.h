@@ -1,6 +1,6 @@
 #pragma once
 // Files of the program folder that the main window looks for: its own executable, the companion
-// programs, the remote-support tool.
+// programs.
 
 #include <QString>
 
@@ -15,7 +15,5 @@ QString ProgramExe_Path();
 QString ExeBase();
 // A companion program in the program folder ("DbMend", "DbTidy", ...).
 QString Companion_Path(const QString& name);
-// The remote-support tool when installed and enabled, else empty.
-QString RemoteSupport_Path();
 
 } // namespace lm::app

@@ -13,9 +13,10 @@ struct RunState {
     QString CurCarId;        // selected vehicle in display form, or "NEW_INPUT"
     std::array<int, 2> FormMode{0, 0};
     std::array<int, 2> InputMode{0, 0};
-    QString TerminalName;    // this computer's name, stored at start-up
-    bool ProductMode = true; // false: hidden debug mode (development builds only)
-    int ExtExitCode = 0;     // exit code of the last outside program waited for; 0 when not waited
+    QString TerminalName;         // this computer's name, stored at start-up
+    bool ProductMode = true;      // false: hidden debug mode (development builds only)
+    int ExtExitCode = 0;          // exit code of the last outside program waited for; 0 when not waited
+    bool RemoteSupportOn = false; // the start found the internet answering (remote support and recall search)
 
     void reset() { *this = RunState{}; }
 };

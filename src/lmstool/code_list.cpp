@@ -53,6 +53,20 @@ QString codeTextOf(const QString& kind, const QVariant& code, int number)
     return text + QStringLiteral("%1").arg(number, 3, 10, QChar(u'0'));
 }
 
+// A field without a code: nothing given, an empty text, or a code that counts as 0 whatever its type or
+// padding (0, 0.0, "0", "00000", " 0 ").
+bool codeIsNone(const QVariant& code)
+{
+    if (!code.isValid() || code.isNull())
+        return true;
+    const QString text = code.toString().trimmed();
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && value == 0.0;
+}
+
 int toNumber(const QString& text)
 {
     bool ok = false;
@@ -173,7 +187,7 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
 {
     codeSelection().SelKind = kind;
     if (caption.isEmpty() && (kind == QStringLiteral("車名") || kind == QStringLiteral("車体形状")) &&
-        code.toString().trimmed() == QStringLiteral("0")) {
+        codeIsNone(code)) {
         if (field) {
             field->setProperty("codeText", QString());
             field->clear();

@@ -15,9 +15,14 @@
 #include "store/schema.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QThread>
 #include <memory>
+#include <optional>
 
 namespace lm::test
 {
@@ -74,6 +79,40 @@ inline QString buildDir()
     const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
     return helpers.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/..")
                              : helpers + QStringLiteral("/../..");
+}
+
+// A copy of the stand-in companion program as `name` in `folder`; it records its arguments in
+// "<copy>.args" when it runs.
+inline QString copyArgsRecorder(const QString& folder, const QString& name)
+{
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    const QString source = helpers.isEmpty() ? QCoreApplication::applicationDirPath() +
+                                                   QStringLiteral("/helpers/lm_args_recorder")
+                                             : helpers + QStringLiteral("/lm_args_recorder");
+    const QString target = QDir(folder).filePath(name);
+    QFile::remove(target);
+    if (!QFile::copy(source, target))
+        return {};
+    QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ReadOwner);
+    return target;
+}
+
+// The arguments the copy at `exe` was started with, once it has written them (waits up to 30 s while
+// events are processed); nothing when it never ran.
+inline std::optional<QStringList> recordedArgs(const QString& exe)
+{
+    const QString file = exe + QStringLiteral(".args");
+    const QDeadlineTimer deadline(30000);
+    while (!QFile::exists(file)) {
+        if (deadline.hasExpired())
+            return std::nullopt;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(20);
+    }
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    return QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
 class AppTest : public SettingsTest

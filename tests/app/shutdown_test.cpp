@@ -128,5 +128,47 @@ TEST_F(Closing, ADistributedNewVersionEndsAfterTheScreensUnloaded)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg")))) << "no closing sequence";
 }
 
+// With the notice program in the distribution folder it is started, without a box, with the notice
+// file, the program and the close time; the screens still unload before the end.
+TEST_F(Closing, ADistributedNewVersionStartsTheNoticeProgramFromTheDistributionFolder)
+{
+    const QString dist = path(QStringLiteral("dist"));
+    QDir().mkpath(dist);
+    const QString notifier = copyArgsRecorder(dist, QStringLiteral("UpdateNotice.exe"));
+    ASSERT_FALSE(notifier.isEmpty());
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("UpdateNoticeDir"), dist);
+    main->show();
+    ASSERT_TRUE(main->loadForm(QStringLiteral("HoldingForm")));
+    writeFile(path(QStringLiteral("program/RemoteUpdate.inf")), "\"PC05\",2024/06/03\r\n");
+    main->Timer4_Timer();
+
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the notice program tells the user";
+    const QString program = path(QStringLiteral("program/"));
+    const QStringList args = {QStringLiteral("/I=") + program + QStringLiteral("RemoteUpdate.inf"),
+                              QStringLiteral("/F=") + program + QStringLiteral("lumesta"),
+                              QStringLiteral("/T=C90")};
+    EXPECT_EQ(recordedArgs(notifier), std::optional<QStringList>(args));
+    EXPECT_EQ(unloads, 1);
+    EXPECT_FALSE(main->isVisible());
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("program/lmwin.reg"))));
+}
+
+// A distribution folder that cannot be reached, or that lacks the program, counts as not found: the
+// box is shown instead and the program still ends.
+TEST_F(Closing, AnUnreachableDistributionFolderShowsTheNoticeBox)
+{
+    for (const QString& dist : {QStringLiteral("\\\\no-such-server\\dist"), path(QStringLiteral("empty"))}) {
+        main = std::make_unique<app::LmMDIForm>();
+        prompter.asked.clear();
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("UpdateNoticeDir"), dist);
+        main->show();
+        writeFile(path(QStringLiteral("program/RemoteUpdate.inf")), "\"PC05\",2024/06/03\r\n");
+        main->Timer4_Timer();
+        ASSERT_EQ(prompter.asked.size(), 1) << dist.toStdString();
+        EXPECT_EQ(prompter.last().title, "最新EXE配布のお知らせ");
+        EXPECT_FALSE(main->isVisible());
+    }
+}
+
 } // namespace
 } // namespace lm::test

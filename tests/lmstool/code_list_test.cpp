@@ -14,6 +14,7 @@
 
 #include <QLineEdit>
 #include <QListWidget>
+#include <QTimer>
 
 namespace lm::test
 {
@@ -136,6 +137,59 @@ TEST_F(CodeListService, AnEmptyCarNameIsClearedWithoutAList)
     EXPECT_TRUE(field.text().isEmpty());
     EXPECT_TRUE(field.property("codeText").toString().isEmpty());
     EXPECT_EQ(codeSelection().SelKind, "車名");
+}
+
+// Closes every code list that comes on screen and counts them, for as long as it lives.
+class ListWatch
+{
+public:
+    ListWatch()
+    {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<CodeListDialog*>(w); d && d->isVisible()) {
+                    ++shown;
+                    d->reject();
+                }
+        });
+        timer_.start(20);
+    }
+    int shown = 0;
+
+private:
+    QTimer timer_;
+};
+
+// An empty car name or body shape without a caption means no code, whatever form the caller's zero
+// takes: the field is cleared and no list opens.
+TEST_F(CodeListService, NoCodeInAnyFormClearsTheFieldWithoutAList)
+{
+    ListWatch watch;
+    const QVector<QVariant> none = {QVariant(),
+                                    QVariant(0),
+                                    QVariant(0.0),
+                                    QVariant(QStringLiteral("0")),
+                                    QVariant(QStringLiteral("00000")),
+                                    QVariant(QStringLiteral(" 0 ")),
+                                    QVariant(QString())};
+    for (const QString& kind : {QStringLiteral("車名"), QStringLiteral("車体形状")}) {
+        for (const QVariant& code : none) {
+            QLineEdit field(QStringLiteral("前の名前"));
+            field.setProperty("codeText", QStringLiteral("00012001"));
+            EXPECT_TRUE(CodeField_Select(0, 0, QString(), kind, code, &field))
+                << code.toString().toStdString();
+            EXPECT_TRUE(field.text().isEmpty());
+            EXPECT_TRUE(field.property("codeText").toString().isEmpty());
+        }
+    }
+    EXPECT_EQ(watch.shown, 0);
+
+    // A real code, another kind, or a caption still opens the list.
+    QLineEdit field;
+    EXPECT_FALSE(CodeField_Select(0, 0, QString(), QStringLiteral("車名"), 12, &field));
+    EXPECT_FALSE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), 0, &field));
+    EXPECT_FALSE(CodeField_Select(0, 0, QStringLiteral("車名"), QStringLiteral("車名"), 0, &field));
+    EXPECT_EQ(watch.shown, 3);
 }
 
 TEST_F(CodeListService, TheChosenEntryFillsTheFieldAndTheSelection)

@@ -508,7 +508,7 @@ void DoitForm::firstActivation()
     DoitState& s = snap_.s;
     const DoitSettings& c = set_;
     // 1. The recall search needs the internet: the same state as the main window's remote support.
-    SSCommand3[1]->setEnabled(true);
+    SSCommand3[1]->setEnabled(runState().RemoteSupportOn);
     // 2. Dealer-system file links print elsewhere.
     if ((c.HhcType == 5 || c.HhcType == 6) && SSCommand1[3]->isVisible())
         SSCommand1[3]->hide();
