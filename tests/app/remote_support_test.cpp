@@ -60,14 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                       DecideCase{"OnlineRestoresTheTool", false, true, true, true, true, true, true, false},
                       DecideCase{"OfflineKeepsItParked", false, true, false, true, false, true, false, true},
                       DecideCase{"BothOnlineRenameNothing", true, true, true, true, true, true, true, true},
-                      DecideCase{"BothOfflineRenameNothing", true, true, false, true, false, true, true, true}),
+                      DecideCase{"BothOfflineRenameNothing", true, true, false, true, false, true, true,
+                                 true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(UpdateNoticeArguments, NameTheNoticeFileTheProgramAndTheCloseTime)
 {
     EXPECT_EQ(app::UpdateNotice_Arguments(QStringLiteral("/opt/lm/"), QStringLiteral("lumesta")),
-              (QStringList{QStringLiteral("/I=/opt/lm/RemoteUpdate.inf"), QStringLiteral("/F=/opt/lm/lumesta"),
-                           QStringLiteral("/T=C90")}));
+              (QStringList{QStringLiteral("/I=/opt/lm/RemoteUpdate.inf"),
+                           QStringLiteral("/F=/opt/lm/lumesta"), QStringLiteral("/T=C90")}));
 }
 
 // The main window against a real host: a listening port on 127.0.0.1 answers; a closed port and an
