@@ -1143,6 +1143,9 @@ void DoitForm::showHelp(const HelpLines& h)
 
 void DoitForm::imText1_GotFocus(int index)
 {
+    // A code is edited without its dashes.
+    if (index == 15 || index == 18)
+        CodeFormConv(imText1[size_t(index)], 1);
     showHelp(imText1_Help(index, helpContext()));
 }
 
@@ -1294,11 +1297,11 @@ bool DoitForm::savedDataAccepted()
 void DoitForm::nameRowCodeLeft(int index)
 {
     ImText* code = imText1[size_t(index)];
-    const QString digits = CodeField_Digits(code->text());
-    if (digits.isEmpty()) {
-        code->setText(QString());
+    // Shown with its dashes; a code of no possible length has been emptied.
+    const QString digits = CodeFormConv(code, 0);
+    if (digits.isEmpty() || code->text() == code->Tag())
         return;
-    }
+    code->setTag(code->text());
     ImText* name = imText1[size_t(index == 15 ? 14 : 17)];
     ImText* address = imText1[size_t(index == 15 ? 16 : 19)];
     const CodeLookupResult r =

@@ -105,9 +105,8 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
         written = GrossWeight_Apply(snap);
     } else if (index >= 10 && index <= kRearRear) {
         const int box = index - 10;
-        const CheckState after =
-            AxleBox_AfterChange(value(f, index), f.ImNumber1[size_t(index)].Enabled,
-                                {ticked(f, box), f.LvCheck1Enabled[size_t(box)]});
+        const CheckState after = AxleBox_AfterChange(value(f, index), f.ImNumber1[size_t(index)].Enabled,
+                                                     {ticked(f, box), f.LvCheck1Enabled[size_t(box)]});
         f.LvCheck1[size_t(box)] = after.ticked ? QStringLiteral("1") : QStringLiteral("0");
         f.LvCheck1Enabled[size_t(box)] = after.enabled;
         written = AxleWeight_Apply(snap);

@@ -123,8 +123,10 @@ TEST_F(DoitFieldsIdent, EachFieldExplainsItselfOnFocus)
     QApplication::processEvents();
     EXPECT_EQ(form->Label1[0]->text(),
               QStringLiteral("頭の０を省略せずに住所コードまたは所有者コード(５桁)を入力して下さい｡"));
-    EXPECT_EQ(form->Label1[1]->text(),
-              QStringLiteral("住所コードは新旧どちらも入力できますが該当する住所データが登録されていない場合もあります｡"));
+    EXPECT_EQ(
+        form->Label1[1]->text(),
+        QStringLiteral(
+            "住所コードは新旧どちらも入力できますが該当する住所データが登録されていない場合もあります｡"));
 }
 
 } // namespace

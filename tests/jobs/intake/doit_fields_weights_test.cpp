@@ -119,8 +119,9 @@ TEST_F(DoitFieldsWeights, CarModelWithHeavyAxlesIsReportedOnce)
     m.後後軸重 = 650;
     intake::Shashu_DataSet(snap, ExhaustRelation{});
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("軸重の総和が車両重量を超えています｡\r\nデータに誤りが無いか必ず確認して下さい｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("軸重の総和が車両重量を超えています｡\r\nデータに誤りが無いか必ず確認して下さい｡"));
     EXPECT_EQ(snap.f.ImNumber1[13].Value, 650);
     EXPECT_EQ(snap.s.AxleSumOver, 0);
 
