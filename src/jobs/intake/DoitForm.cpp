@@ -10,6 +10,7 @@
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
@@ -968,10 +969,36 @@ void DoitForm::SSCommand1_Click(int index)
         if (links().CarNo_Change)
             links().CarNo_Change(*this);
         else
-            notBuilt(QStringLiteral("車番変更"));
+            changeCarNo();
         return;
     }
     registerVehicle(index);
+}
+
+// Gives the loaded vehicle the typed number in every table; the screen closes when it did.
+void DoitForm::changeCarNo()
+{
+    const DoitState& s = snap_.s;
+    CarNoChangeInput in;
+    in.oldId = s.LoadedCarId;
+    in.office = imText1[0]->text();
+    in.classNo = imText1[1]->text();
+    in.kana = imText1[2]->text();
+    in.serial = imText1[3]->text();
+    in.user = imText1[17]->text();
+    in.userAddress = imText1[19]->text();
+    in.shubetsuTag = imText1[4]->Tag();
+    in.engineKind = s.EngineKinds[0];
+    switch (CarNo_Change(in).result) {
+    case CarNoChangeResult::Changed:
+        unloadForm();
+        return;
+    case CarNoChangeResult::Duplicate:
+        imText1[0]->setFocus();
+        return;
+    case CarNoChangeResult::Failed:
+        return;
+    }
 }
 
 // Writes back what the check changed and shows its help lines; moves the focus where it asked.

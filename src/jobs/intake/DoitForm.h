@@ -177,6 +177,7 @@ private:
     void writeNumberRules(const QList<int>& written);
     void officeChanged();
     void serialLeft();
+    void changeCarNo();
     void returnFocus(QWidget* field);
     bool vehicleLookup();
     bool savedDataAccepted();

@@ -4,9 +4,10 @@
 // job on the board loading the vehicle into the screen.
 #include "doit_form_fixture.h"
 
-#include "platform/dao/dao.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
+#include "jobs/intake/doit_read.h"
+#include "platform/dao/dao.h"
 #include "store/master_samples.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
@@ -43,7 +44,8 @@ protected:
     void knownVehicle()
     {
         exec(dbname::Kakushu, QStringLiteral("F顧客"),
-             QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ太郎', '2023-01-01')"),
+             QStringLiteral(
+                 "INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ太郎', '2023-01-01')"),
              {RegNo_Convert(CarA, 1)});
         exec(dbname::Kakushu, QStringLiteral("F車両"),
              QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
@@ -69,7 +71,7 @@ TEST_F(DoitFieldsLeave, PostalCodeAndMailAddressAreCompletedOnLeave)
         const char* left;
     };
     const Case cases[] = {
-        {5, "1234567", "123-4567"}, {5, "12345", "12345"},         {7, "a@b.com", "a@b.com"},
+        {5, "1234567", "123-4567"}, {5, "12345", "12345"},      {7, "a@b.com", "a@b.com"},
         {7, "a@b.co", "a@b.co.jp"}, {7, "x@y.NE", "x@y.ne.jp"},
     };
     for (const Case& c : cases) {
@@ -151,7 +153,8 @@ TEST_F(DoitFieldsLeave, SerialOfAJobOnTheBoardLoadsItLikewise)
 {
     knownVehicle();
     exec(dbname::Index, QStringLiteral("Fインデックス"),
-         QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, 1, 1)"), {RegNo_Convert(CarA, 1)});
+         QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, 1, 1)"),
+         {RegNo_Convert(CarA, 1)});
     open();
     typePlate();
     ASSERT_FALSE(form.isNull());
@@ -176,6 +179,34 @@ TEST_F(DoitFieldsLeave, SerialOfAnUnknownPlateStartsANewInputAndFillsTheSizeClas
     leave(form->imText1[3], form->imText1[5]);
     EXPECT_EQ(form->imText1[4]->Tag().left(5), QStringLiteral("00009"));
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// 車番変更 on the screen: the number of another vehicle is refused with the focus on the office field.
+TEST_F(DoitFieldsLeave, NumberChangeToTheNumberOfAnotherVehicleIsRefused)
+{
+    knownVehicle();
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, 1, 1)"),
+         {RegNo_Convert(CarA, 1)});
+    exec(dbname::Kakushu, QStringLiteral("F顧客"),
+         QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ次郎', '2023-01-01')"),
+         {RegNo_Convert(CarB, 1)});
+    runState().CurCarId = CarA;
+    runState().FormMode = {1, 0};
+    open();
+    ASSERT_FALSE(form.isNull());
+    const std::array<QString, 4> plate = intake::PlateFields_Of(CarB, false);
+    for (int i = 0; i < 4; ++i)
+        form->imText1[size_t(i)]->setText(plate[size_t(i)]);
+    form->SSCommand1_Click(0);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("入力された車両登録番号は既に登録されています｡")));
+    QApplication::processEvents();
+    ASSERT_FALSE(form.isNull());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[0]);
+    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA), 1) << "nothing changed";
 }
 
 } // namespace
