@@ -35,6 +35,7 @@
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/capacity.h"
+#include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QAbstractButton>
@@ -1140,6 +1141,9 @@ void DoitForm::imText1_Change(int index)
     case 6:
         identChain(ShikibetsuTrigger::Jiji);
         break;
+    case 7:
+        bodyShapeChanged();
+        break;
     default:
         break;
     }
@@ -1246,6 +1250,87 @@ void DoitForm::officeChanged()
             Ctl_SetColors(field, kGrey, 0);
         else if (field == imText1[2])
             Ctl_SetColors(field, kPalePink, 0);
+    }
+}
+
+// The body shape decides whether the vehicle is a trailer, a motorcycle or has a second row of
+// capacities and weights, and what that does to the engine, axle and kind fields.
+void DoitForm::bodyShapeChanged()
+{
+    DoitState& s = snap_.s;
+    s.ShapeKind = uint8_t(vb::Val(imText1[7]->Tag().mid(5, 3)));
+    BodyShapeInput in;
+    in.shapeKind = s.ShapeKind;
+    in.kirokuboVersion = set_.KirokuboVersion;
+    in.newInput = s.NewInput != 0;
+    in.formMode = s.FormMode;
+    in.recordBookText = imText2[3]->text();
+    in.yotoText = imText1[5]->text();
+    in.frontRearAxle = ImNumber1[11]->Value().toLongLong();
+    in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
+    const BodyShapeOutcome out = BodyShape_Rule(in);
+
+    for (int i = 0; i < 4; ++i) {
+        ImNumber1[size_t(20 + i)]->setVisible(out.secondRowShown);
+        Label0[size_t(i)]->setVisible(out.secondRowShown);
+    }
+    ImText* engine = imText1[11];
+    ImText* fuel = imText1[12];
+    ImText* displacement = imText1[20];
+    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], displacement, engine, fuel};
+    for (QWidget* w : tinted)
+        Ctl_SetColors(w, out.engineFieldsGrey ? kGrey : kPalePink, 0);
+    if (out.trailer) {
+        s.EngineKinds[0] = QStringLiteral("00009");
+        s.EngineKindCount = 1;
+        ImText3->setText(QStringLiteral("0"));
+        ImNumber1[1]->setValue(0);
+        displacement->setText(
+            Displacement_Format(QStringLiteral("0"), LvChoice1->ListIndex()).value_or(QStringLiteral("0")));
+        engine->setText(QString());
+        fuel->setTag(TrailerFuelTag);
+        fuel->setText(QStringLiteral("該当なし"));
+    }
+    if (out.engineFieldsEnabled) {
+        const bool on = *out.engineFieldsEnabled;
+        const QList<QWidget*> engineFields = {ImText3,   ImNumber1[1], engine,      displacement,
+                                              LvChoice1, fuel,         Label1[2],   CSComboBox1[1],
+                                              ImNumber3, Label1[3],    SSFrame2[7], imNumber2};
+        for (QWidget* w : engineFields)
+            w->setEnabled(on);
+        if (on) {
+            ImNumber1[10]->setEnabled(true);
+            ImNumber1[11]->setEnabled(true);
+        }
+    }
+    if (out.middleAxlesZeroed) {
+        for (int i : {11, 12}) {
+            ImNumber1[size_t(i)]->setValue(0);
+            ImNumber1[size_t(i)]->setEnabled(false);
+            LvCheck1[size_t(i - 10)]->setValue(QStringLiteral("0"));
+            LvCheck1[size_t(i - 10)]->setEnabled(false);
+        }
+    } else if (out.middleAxlesEnabled) {
+        ImNumber1[11]->setEnabled(true);
+        ImNumber1[12]->setEnabled(true);
+        if (out.frontRearBoxEnabled)
+            LvCheck1[1]->setEnabled(true);
+        if (out.rearFrontBoxEnabled)
+            LvCheck1[2]->setEnabled(true);
+    }
+    if (out.yotoCode)
+        codeFieldSet(imText1[5], QStringLiteral("用途"), *out.yotoCode);
+    if (out.yotoEnabled) {
+        imText1[5]->setEnabled(true);
+        SSFrame2[5]->setEnabled(true);
+    }
+    if (out.recordBookCode)
+        codeFieldSet(imText2[3], s.KirokuboKindList, *out.recordBookCode);
+    if (out.applyRecordBookKeys)
+        identChain(ShikibetsuTrigger::Yoto);
+    if (out.eCertUpdate) {
+        snap_.f = fieldsOf();
+        writeNumberRules(NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault}));
     }
 }
 

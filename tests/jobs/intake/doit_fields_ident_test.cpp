@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/form_helpers.h"
+#include "lmstool/code_list.h"
 #include "support/qstring_printer.h"
 
 #include <QLabel>
@@ -127,6 +128,34 @@ TEST_F(DoitFieldsIdent, EachFieldExplainsItselfOnFocus)
         form->Label1[1]->text(),
         QStringLiteral(
             "住所コードは新旧どちらも入力できますが該当する住所データが登録されていない場合もあります｡"));
+}
+
+TEST_F(DoitFieldsIdent, TrailerBodyShapeOnANewInputLocksTheEngineFields)
+{
+    QString trailerTag, trailerName;
+    for (const CodeEntry& e : CodeList_Entries(QStringLiteral("車体形状"), true)) {
+        if (e.codeText.mid(5, 3) == QStringLiteral("001")) {
+            trailerTag = e.codeText;
+            trailerName = e.name;
+            break;
+        }
+    }
+    ASSERT_FALSE(trailerTag.isEmpty()) << "the code table has a trailer shape";
+    form->ImText3->setText(QStringLiteral("5"));
+    t1(11)->setText(QStringLiteral("2ZR"));
+    t1(7)->setTag(trailerTag);
+    t1(7)->setText(trailerName);
+
+    EXPECT_EQ(form->state().ShapeKind, 1);
+    EXPECT_EQ(form->ImText3->text(), QStringLiteral("0"));
+    EXPECT_FALSE(form->ImText3->isEnabled());
+    EXPECT_EQ(t1(12)->text(), QStringLiteral("該当なし"));
+    EXPECT_EQ(t1(12)->Tag(), QStringLiteral("00009000"));
+    EXPECT_TRUE(t1(11)->text().isEmpty());
+    for (QWidget* w : {static_cast<QWidget*>(t1(11)), static_cast<QWidget*>(t1(12)),
+                       static_cast<QWidget*>(t1(20)), static_cast<QWidget*>(form->imNumber2)})
+        EXPECT_FALSE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_EQ(form->imText2[3]->Tag().left(5), QStringLiteral("00004"));
 }
 
 } // namespace
