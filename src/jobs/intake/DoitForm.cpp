@@ -21,6 +21,7 @@
 #include "jobs/intake/register_flow.h"
 #include "jobs/intake/shikibetsu_apply.h"
 #include "jobs/intake/weight_rules.h"
+#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "platform/env/env.h"
@@ -1203,9 +1204,14 @@ void DoitForm::imText1_LostFocus(int index)
 void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
+    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+    if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
+        addressKey(enter);
+        return;
+    }
     if (keyCode == Qt::Key_Down)
         CodeList_Open(imText1[size_t(index)], 1, index);
-    else if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && (index == 13 || index == 21))
+    else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
 }
 
@@ -1251,6 +1257,27 @@ void DoitForm::officeChanged()
         else if (field == imText1[2])
             Ctl_SetColors(field, kPalePink, 0);
     }
+}
+
+// Enter or Down in the requester's address: the postal-code lookup. Enter looks up a changed address
+// (only its postal code when it came from an owner code or was typed) or proposes the plate office's
+// city for an empty address of a new input; Down always searches.
+void DoitForm::addressKey(bool enter)
+{
+    ImText* address = imText1[16];
+    const QString t = address->text().trimmed();
+    const DoitState& s = snap_.s;
+    int mailNoOnly = 0;
+    if (enter) {
+        if (t != address->Tag() || (!t.isEmpty() && s.CertReaderUsed)) {
+            address->setTag(t);
+            const int codeLength = int(imText1[15]->text().size());
+            mailNoOnly = (codeLength >= 1 && codeLength <= 5) || !t.isEmpty() ? kTrue : 0;
+        } else if (!(t.isEmpty() && s.NewInput && !s.CertReaderUsed)) {
+            return;
+        }
+    }
+    GetMailNo(mailNoOnly, imText1[0], address, imText2[5]);
 }
 
 // The body shape decides whether the vehicle is a trailer, a motorcycle or has a second row of

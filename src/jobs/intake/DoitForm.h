@@ -177,6 +177,7 @@ private:
     void writeNumberRules(const QList<int>& written);
     void officeChanged();
     void serialLeft();
+    void addressKey(bool enter);
     void bodyShapeChanged();
     void changeCarNo();
     void returnFocus(QWidget* field);

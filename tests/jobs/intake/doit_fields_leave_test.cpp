@@ -6,12 +6,17 @@
 
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
+#include "controls/message_box_env.h"
 #include "jobs/intake/doit_read.h"
+#include "lmstool/PostalLookupDialog.h"
 #include "platform/dao/dao.h"
+#include "settings/paths.h"
 #include "store/master_samples.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QListWidget>
+#include <QPushButton>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
@@ -207,6 +212,31 @@ TEST_F(DoitFieldsLeave, NumberChangeToTheNumberOfAnotherVehicleIsRefused)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), form->imText1[0]);
     EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F顧客"), CarA), 1) << "nothing changed";
+}
+
+// Down in the requester's address: an empty address searches the plate office's city; cancelling the
+// lookup keeps both fields.
+TEST_F(DoitFieldsLeave, PostalLookupFromThePlateOfficeAndItsCancel)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/shipped/samples/") + PostalTable_FileName,
+                            PostalTable_Path(settings::paths().DataDir)));
+    open();
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    form->imText2[5]->setText(QStringLiteral("999-9999"));
+    QString proposed;
+    int found = 0;
+    whenBoxShows<PostalLookupDialog>([&](PostalLookupDialog* d) {
+        proposed = d->SearchText->text();
+        found = d->ResultList->count();
+        d->CancelButton->click();
+    });
+    form->imText1[16]->setFocus();
+    press(form->imText1[16], Qt::Key_Down);
+    EXPECT_EQ(proposed, QStringLiteral("東京都品川区"));
+    EXPECT_GT(found, 0) << "the sample holds addresses of the proposal";
+    EXPECT_EQ(form->imText1[16]->text(), QString());
+    EXPECT_EQ(form->imText2[5]->text(), QStringLiteral("999-9999"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 } // namespace
