@@ -10,12 +10,18 @@
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
 #include "jobs/intake/entry_check.h"
+#include "jobs/intake/field_codes.h"
+#include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
+#include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/weight_rules.h"
+#include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "platform/env/env.h"
@@ -26,8 +32,11 @@
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"
+#include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
+#include "vehicle/capacity.h"
+#include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QAbstractButton>
@@ -39,6 +48,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace lm::intake
 {
@@ -278,13 +288,17 @@ void DoitForm::setUpFields()
         connect(imText2[i], &ImText::Change, this, [this, i] { imText2_Change(int(i)); });
         imText2[i]->installEventFilter(this);
     }
+    connect(ImText3, &ImText::Change, this, [this] { ImText3_Change(); });
+    ImText3->installEventFilter(this);
     for (size_t i = 0; i < imDate1.size(); ++i)
         connect(imDate1[i], &ImDate::Change, this, [this, i] { imDate1_Change(int(i)); });
     for (size_t i = 0; i < ImDate2.size(); ++i)
         connect(ImDate2[i], &ImDate::Change, this, [this, i] { ImDate2_Change(int(i)); });
     for (size_t i = 0; i < ImNumber1.size(); ++i)
-        if (ImNumber1[i])
+        if (ImNumber1[i]) {
             connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { ImNumber1_Change(int(i)); });
+            ImNumber1[i]->installEventFilter(this);
+        }
     for (size_t i = 0; i < LvCheck1.size(); ++i)
         connect(LvCheck1[i], &LvChoice::Change, this, [this, i] { LvCheck1_Click(int(i)); });
     for (size_t i = 0; i < CSComboBox1.size(); ++i) {
@@ -674,8 +688,19 @@ void DoitForm::Form_Unload(int& cancel)
     runState().ExtExitCode = 0;
 }
 
+// A field whose entry was refused takes the focus back; the field the user went to is not left then.
+void DoitForm::returnFocus(QWidget* field)
+{
+    focusBack_ = field;
+    field->setFocus();
+    if (field->hasFocus())
+        focusBack_ = nullptr;
+}
+
 void DoitForm::unloadForm()
 {
+    // A command whose click arrives after a leave rule closed the screen does nothing.
+    closed_ = true;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->close();
     else
@@ -729,6 +754,9 @@ DoitFields DoitForm::fieldsOf() const
 
 void DoitForm::setFields(const DoitFields& f)
 {
+    // A fill writes values that belong together (stored records, a checked entry): the identification
+    // rules do not derive them again.
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
     // Tag first, then the text: a code field's change rule reads the code of the new name.
     const auto text = [](ImText* t, const TextField& v) {
         t->setTag(v.Tag);
@@ -894,7 +922,7 @@ QString DoitForm::CarID_Make() const
 
 void DoitForm::SSCommand1_Click(int index)
 {
-    if (index > 3)
+    if (index > 3 || closed_)
         return;
     DoitState& s = snap_.s;
     switch (index) {
@@ -943,10 +971,36 @@ void DoitForm::SSCommand1_Click(int index)
         if (links().CarNo_Change)
             links().CarNo_Change(*this);
         else
-            notBuilt(QStringLiteral("車番変更"));
+            changeCarNo();
         return;
     }
     registerVehicle(index);
+}
+
+// Gives the loaded vehicle the typed number in every table; the screen closes when it did.
+void DoitForm::changeCarNo()
+{
+    const DoitState& s = snap_.s;
+    CarNoChangeInput in;
+    in.oldId = s.LoadedCarId;
+    in.office = imText1[0]->text();
+    in.classNo = imText1[1]->text();
+    in.kana = imText1[2]->text();
+    in.serial = imText1[3]->text();
+    in.user = imText1[17]->text();
+    in.userAddress = imText1[19]->text();
+    in.shubetsuTag = imText1[4]->Tag();
+    in.engineKind = s.EngineKinds[0];
+    switch (CarNo_Change(in).result) {
+    case CarNoChangeResult::Changed:
+        unloadForm();
+        return;
+    case CarNoChangeResult::Duplicate:
+        imText1[0]->setFocus();
+        return;
+    case CarNoChangeResult::Failed:
+        return;
+    }
 }
 
 // Writes back what the check changed and shows its help lines; moves the focus where it asked.
@@ -1060,28 +1114,370 @@ void DoitForm::SSCommand3_Click(int index)
 
 void DoitForm::imText1_Change(int index)
 {
-    (void)index;
+    if (rulesRunning_)
+        return;
+    switch (index) {
+    case 0:
+        officeChanged();
+        break;
+    case 1:
+        identChain(ShikibetsuTrigger::ClassNo);
+        break;
+    case 2: {
+        // The kana is stored in full-width hiragana; the rewrite comes back here once.
+        const QString kana = Kana_Normalize(imText1[2]->text());
+        if (kana != imText1[2]->text()) {
+            imText1[2]->setText(kana);
+            return;
+        }
+        identChain(ShikibetsuTrigger::Kana);
+        break;
+    }
+    case 4:
+        identChain(ShikibetsuTrigger::Shubetsu);
+        break;
+    case 5:
+        identChain(ShikibetsuTrigger::Yoto);
+        break;
+    case 6:
+        identChain(ShikibetsuTrigger::Jiji);
+        break;
+    case 7:
+        bodyShapeChanged();
+        break;
+    default:
+        break;
+    }
+}
+
+HelpContext DoitForm::helpContext() const
+{
+    HelpContext c;
+    c.keyboardKind = set_.KeyboardKind;
+    c.linkCpuKind = set_.LinkCpuKind;
+    c.linkSystemName = set_.LinkSystemName;
+    c.orderNoTitleLong = set_.OrderNoTitleLong;
+    c.shapeKind = snap_.s.ShapeKind;
+    c.companyLines = companyLines();
+    c.firstRegYearOnly = LvCheck1[5]->Value() == QStringLiteral("1");
+    return c;
+}
+
+QStringList DoitForm::companyLines()
+{
+    return settings::prtIni().KirokuboCompany;
+}
+
+void DoitForm::showHelp(const HelpLines& h)
+{
+    Help_Show(h.line1, h.line2);
 }
 
 void DoitForm::imText1_GotFocus(int index)
 {
-    (void)index;
+    // A code is edited without its dashes.
+    if (index == 15 || index == 18)
+        CodeFormConv(imText1[size_t(index)], 1);
+    showHelp(imText1_Help(index, helpContext()));
 }
 
 void DoitForm::imText1_LostFocus(int index)
 {
-    // Leaving the model designation or classification number looks the car model up.
-    if (index == 13 || index == 21)
+    switch (index) {
+    case 3:
+        serialLeft();
+        return;
+    case 13:
+    case 21:
+        // Leaving the model designation or classification number looks the car model up.
         modelCodeCheck(index);
+        return;
+    case 15:
+    case 18:
+        nameRowCodeLeft(index);
+        return;
+    default:
+        return;
+    }
 }
 
 void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
+    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+    if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
+        addressKey(enter);
+        return;
+    }
     if (keyCode == Qt::Key_Down)
         CodeList_Open(imText1[size_t(index)], 1, index);
-    else if ((keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter) && (index == 13 || index == 21))
+    else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
+}
+
+// Runs the identification chain of one change on the screen's values and writes back the fields it
+// changed; their own change events stay quiet meanwhile, as the chain has followed them already.
+void DoitForm::identChain(ShikibetsuTrigger trigger)
+{
+    snap_.f = fieldsOf();
+    const IdentEffects effects = Shikibetsu_Apply(snap_, trigger);
+    writeIdentFields();
+    for (const QString& m : effects.capacityMessages)
+        Msg_Critical(m, capacityMessageTitle());
+}
+
+void DoitForm::writeIdentFields()
+{
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    const auto put = [](ImText* t, const TextField& v) {
+        if (t->Tag() != v.Tag)
+            t->setTag(v.Tag);
+        if (t->text() != v.Text)
+            t->setText(v.Text);
+    };
+    for (int i : {1, 2, 4, 5, 6})
+        put(imText1[size_t(i)], snap_.f.imText1[size_t(i)]);
+    put(imText2[3], snap_.f.imText2[3]);
+}
+
+void DoitForm::officeChanged()
+{
+    snap_.f = fieldsOf();
+    IdentFields f = Ident_Fields(snap_);
+    Ident_OfficeChanged(f);
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    const std::pair<ImText*, std::pair<QString, bool>> plate[] = {
+        {imText1[1], {f.classNo, f.classNoReadOnly}}, {imText1[2], {f.kana, f.kanaReadOnly}}};
+    for (const auto& [field, value] : plate) {
+        if (field->text() != value.first)
+            field->setText(value.first);
+        field->setReadOnly(value.second);
+        if (value.second)
+            Ctl_SetColors(field, kGrey, 0);
+        else if (field == imText1[2])
+            Ctl_SetColors(field, kPalePink, 0);
+    }
+}
+
+// Enter or Down in the requester's address: the postal-code lookup. Enter looks up a changed address
+// (only its postal code when it came from an owner code or was typed) or proposes the plate office's
+// city for an empty address of a new input; Down always searches.
+void DoitForm::addressKey(bool enter)
+{
+    ImText* address = imText1[16];
+    const QString t = address->text().trimmed();
+    const DoitState& s = snap_.s;
+    int mailNoOnly = 0;
+    if (enter) {
+        if (t != address->Tag() || (!t.isEmpty() && s.CertReaderUsed)) {
+            address->setTag(t);
+            const int codeLength = int(imText1[15]->text().size());
+            mailNoOnly = (codeLength >= 1 && codeLength <= 5) || !t.isEmpty() ? kTrue : 0;
+        } else if (!(t.isEmpty() && s.NewInput && !s.CertReaderUsed)) {
+            return;
+        }
+    }
+    GetMailNo(mailNoOnly, imText1[0], address, imText2[5]);
+}
+
+// The body shape decides whether the vehicle is a trailer, a motorcycle or has a second row of
+// capacities and weights, and what that does to the engine, axle and kind fields.
+void DoitForm::bodyShapeChanged()
+{
+    DoitState& s = snap_.s;
+    s.ShapeKind = uint8_t(vb::Val(imText1[7]->Tag().mid(5, 3)));
+    BodyShapeInput in;
+    in.shapeKind = s.ShapeKind;
+    in.kirokuboVersion = set_.KirokuboVersion;
+    in.newInput = s.NewInput != 0;
+    in.formMode = s.FormMode;
+    in.recordBookText = imText2[3]->text();
+    in.yotoText = imText1[5]->text();
+    in.frontRearAxle = ImNumber1[11]->Value().toLongLong();
+    in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
+    const BodyShapeOutcome out = BodyShape_Rule(in);
+
+    for (int i = 0; i < 4; ++i) {
+        ImNumber1[size_t(20 + i)]->setVisible(out.secondRowShown);
+        Label0[size_t(i)]->setVisible(out.secondRowShown);
+    }
+    ImText* engine = imText1[11];
+    ImText* fuel = imText1[12];
+    ImText* displacement = imText1[20];
+    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], displacement, engine, fuel};
+    for (QWidget* w : tinted)
+        Ctl_SetColors(w, out.engineFieldsGrey ? kGrey : kPalePink, 0);
+    if (out.trailer) {
+        s.EngineKinds[0] = QStringLiteral("00009");
+        s.EngineKindCount = 1;
+        ImText3->setText(QStringLiteral("0"));
+        ImNumber1[1]->setValue(0);
+        displacement->setText(
+            Displacement_Format(QStringLiteral("0"), LvChoice1->ListIndex()).value_or(QStringLiteral("0")));
+        engine->setText(QString());
+        fuel->setTag(TrailerFuelTag);
+        fuel->setText(QStringLiteral("該当なし"));
+    }
+    if (out.engineFieldsEnabled) {
+        const bool on = *out.engineFieldsEnabled;
+        const QList<QWidget*> engineFields = {ImText3,   ImNumber1[1], engine,      displacement,
+                                              LvChoice1, fuel,         Label1[2],   CSComboBox1[1],
+                                              ImNumber3, Label1[3],    SSFrame2[7], imNumber2};
+        for (QWidget* w : engineFields)
+            w->setEnabled(on);
+        if (on) {
+            ImNumber1[10]->setEnabled(true);
+            ImNumber1[11]->setEnabled(true);
+        }
+    }
+    if (out.middleAxlesZeroed) {
+        for (int i : {11, 12}) {
+            ImNumber1[size_t(i)]->setValue(0);
+            ImNumber1[size_t(i)]->setEnabled(false);
+            LvCheck1[size_t(i - 10)]->setValue(QStringLiteral("0"));
+            LvCheck1[size_t(i - 10)]->setEnabled(false);
+        }
+    } else if (out.middleAxlesEnabled) {
+        ImNumber1[11]->setEnabled(true);
+        ImNumber1[12]->setEnabled(true);
+        if (out.frontRearBoxEnabled)
+            LvCheck1[1]->setEnabled(true);
+        if (out.rearFrontBoxEnabled)
+            LvCheck1[2]->setEnabled(true);
+    }
+    if (out.yotoCode)
+        codeFieldSet(imText1[5], QStringLiteral("用途"), *out.yotoCode);
+    if (out.yotoEnabled) {
+        imText1[5]->setEnabled(true);
+        SSFrame2[5]->setEnabled(true);
+    }
+    if (out.recordBookCode)
+        codeFieldSet(imText2[3], s.KirokuboKindList, *out.recordBookCode);
+    if (out.applyRecordBookKeys)
+        identChain(ShikibetsuTrigger::Yoto);
+    if (out.eCertUpdate) {
+        snap_.f = fieldsOf();
+        writeNumberRules(NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault}));
+    }
+}
+
+// The serial number left: read as a number ("0012" -> "12"), zero or nothing refused with the focus
+// kept. In identity input a plate that names another vehicle than the one on the screen loads it.
+void DoitForm::serialLeft()
+{
+    ImText* t = imText1[3];
+    if (t->isReadOnly())
+        return;
+    const QString serial = SerialNo_Normalize(t->text());
+    if (serial != t->text())
+        t->setText(serial);
+    if (serial.trimmed().isEmpty()) {
+        SerialNo_ReportZero();
+        returnFocus(t);
+    } else if (snap_.s.FormMode == 0 && CarID_Make() != snap_.s.CurCarId) {
+        if (!vehicleLookup())
+            return;
+    }
+    if (imText1[4]->text().trimmed().isEmpty())
+        codeFieldSet(imText1[4], QStringLiteral("種別"), 9);
+}
+
+// Reads the records of the typed plate and fills the screen from them; false when the screen closed.
+bool DoitForm::vehicleLookup()
+{
+    DoitState& s = snap_.s;
+    if (imText2[0]->isEnabled())
+        imText2[0]->setText(QString());
+    snap_.f = fieldsOf();
+    if (!Doit_Read(1, snap_)) {
+        unloadForm();
+        return false;
+    }
+    const bool loadNow = s.IndexFound || set_.LinkCpuKind == 0 || set_.LinkCpu == 38;
+    if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
+        // No saved vehicle: a new input, or the outside system is asked for it.
+        if (set_.LinkCpu == 38) {
+            s.NewInput = 0;
+            SSCommand2_Click();
+        } else {
+            s.NewInput = kTrue;
+        }
+        return true;
+    }
+    if (!loadNow && !savedDataAccepted()) {
+        (set_.LinkSearchKey != 0 ? static_cast<QWidget*>(SSCommand2) : imText2[0])->setFocus();
+        return true;
+    }
+    s.NewInput = 0;
+    Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+    if (s.IntakeCancelled && !s.IndexFound && set_.LinkCpuKind == 0) {
+        unloadForm();
+        return false;
+    }
+    applyCheckRequests();
+    RegNo_Lock();
+    imDate1[0]->setFocus();
+    return true;
+}
+
+// The offer of the data saved at the previous intake, when an outside system is linked.
+bool DoitForm::savedDataAccepted()
+{
+    const QString text = QStringLiteral("前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                                        "それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n") +
+                         vb::StrConv(set_.LinkSystemName, vb::vbWide) +
+                         QStringLiteral("連動機能の対象になりません｡\r\n"
+                                        "前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？");
+    return Msg_Question(text, QStringLiteral("ヴァントレル側データ読み込み確認")) == AnsYes;
+}
+
+// An owner or address code left: the row's name and address take what the masters hold. A master that
+// cannot be read has been reported; the screen keeps every entry.
+void DoitForm::nameRowCodeLeft(int index)
+{
+    ImText* code = imText1[size_t(index)];
+    // Shown with its dashes; a code of no possible length has been emptied.
+    const QString digits = CodeFormConv(code, 0);
+    if (digits.isEmpty() || code->text() == code->Tag())
+        return;
+    code->setTag(code->text());
+    ImText* name = imText1[size_t(index == 15 ? 14 : 17)];
+    ImText* address = imText1[size_t(index == 15 ? 16 : 19)];
+    const CodeLookupResult r =
+        NameRowCode_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
+    if (r.failed)
+        return;
+    if (r.name)
+        name->setText(*r.name);
+    if (r.address) {
+        address->setText(*r.address);
+        address->setCursorPosition(int(address->text().size()));
+    }
+}
+
+int DoitForm::cityCodeDigits()
+{
+    const settings::SysIniSettings& s = settings::sysIni();
+    const qsizetype i = s.SysIniKey.indexOf(QStringLiteral("市区郡コード桁数"));
+    return i >= 0 && i < s.key.I.size() && s.key.I[i] == 2 ? 2 : 3;
+}
+
+// The key filter of a text field: a discarded key goes nowhere, a replaced one is typed as its
+// replacement. True when the key event is used up.
+bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typed)
+{
+    if (typed.size() != 1 || typed[0].unicode() < 32)
+        return false;
+    const int ascii = typed[0].unicode();
+    const int passed =
+        group == 1 ? imText1_KeyFilter(index, field->text(), ascii) : imText2_KeyFilter(index, ascii);
+    if (group == 1 && index == 20)
+        field->setTag(QString());
+    if (passed == ascii)
+        return false;
+    if (passed != 0)
+        field->insert(QString(QChar(passed)));
+    return true;
 }
 
 void DoitForm::modelCodeCheck(int index)
@@ -1106,12 +1502,16 @@ void DoitForm::imText2_Change(int index)
 
 void DoitForm::imText2_GotFocus(int index)
 {
-    (void)index;
+    showHelp(imText2_Help(index, helpContext()));
 }
 
 void DoitForm::imText2_LostFocus(int index)
 {
-    (void)index;
+    ImText* t = imText2[size_t(index)];
+    if (index == 5)
+        t->setText(PostalCode_OnLeave(t->text()));
+    else if (index == 7)
+        t->setText(MailAddress_OnLeave(t->text()));
 }
 
 void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
@@ -1138,7 +1538,78 @@ void DoitForm::ImDate2_Change(int index)
 
 void DoitForm::ImNumber1_Change(int index)
 {
-    (void)index;
+    if (rulesRunning_)
+        return;
+    snap_.f = fieldsOf();
+    const QList<int> written = NumberField_OnChange(snap_, index, {set_.EHotekiMode, set_.EHotekiDefault});
+    writeNumberRules(written);
+}
+
+// Writes back the number fields and boxes the weight rules changed; their own change rules have run on
+// the snapshot already.
+void DoitForm::writeNumberRules(const QList<int>& written)
+{
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    for (int i : written)
+        ImNumber1[size_t(i)]->setValue(snap_.f.ImNumber1[size_t(i)].Value);
+    for (int box : {0, 1, 2, 3, 8}) {
+        LvChoice* c = LvCheck1[size_t(box)];
+        if (c->Value() != snap_.f.LvCheck1[size_t(box)])
+            c->setValue(snap_.f.LvCheck1[size_t(box)]);
+        c->setEnabled(snap_.f.LvCheck1Enabled[size_t(box)]);
+    }
+}
+
+// ---- capacity field ---------------------------------------------------------------------------------
+
+void DoitForm::ImText3_Change()
+{
+    // The layout follows every change of the text, whatever wrote it.
+    ImNumber* bracket = ImNumber1[1];
+    const CapacityChange c = Capacity_OnChange(ImText3->text(), snap_.s.FormMode, bracket->isEnabled());
+    if (c.tag)
+        ImText3->setTag(*c.tag);
+    if (c.bracketValue)
+        bracket->setValue(qlonglong(*c.bracketValue));
+    bracket->setEnabled(c.bracketEnabled);
+    // The wide field reaches over the place of the bracketed capacity on its right.
+    ImText3->resize(c.width / kTwips, ImText3->height());
+    if (c.bracketEnabled)
+        bracket->raise();
+    else
+        ImText3->raise();
+    if (c.text && *c.text != ImText3->text())
+        ImText3->setText(*c.text);
+}
+
+void DoitForm::ImText3_GotFocus()
+{
+    const QString trimmed = ImText3->text().trimmed();
+    ImText3->setText(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
+    showHelp(ImText3_Help());
+}
+
+void DoitForm::ImText3_LostFocus()
+{
+    const CapacityLeave r = Capacity_OnLeave(ImText3->text());
+    if (r.text != ImText3->text())
+        ImText3->setText(r.text);
+    ImText3->setTag(r.tag);
+    if (!r.accepted) {
+        Msg_Critical(r.message, capacityMessageTitle());
+        returnFocus(ImText3);
+        return;
+    }
+    snap_.f = fieldsOf();
+    writeNumberRules(GrossWeight_Apply(snap_));
+    identChain(ShikibetsuTrigger::CapacityLeft);
+}
+
+void DoitForm::ImNumber1_LostFocus(int index)
+{
+    // A loading or gross weight left: the record-book kind can depend on it.
+    if (index == 2 || index == 3 || index == 5 || index == 6)
+        identChain(ShikibetsuTrigger::WeightLeft);
 }
 
 void DoitForm::LvCheck1_Click(int index)
@@ -1204,6 +1675,16 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
     const bool text1 = name == QStringLiteral("imText1");
     const bool text2 = name == QStringLiteral("imText2");
     const auto type = event->type();
+    // A message box or a list over the screen takes the focus for a while: no field is left then. Nor
+    // is the field that a refused entry took the focus from on its way back.
+    if (type == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
+            (focusBack_ && w != focusBack_))
+            return Screen::eventFilter(watched, event);
+    } else if (type == QEvent::FocusIn && w == focusBack_) {
+        focusBack_ = nullptr;
+    }
     if (text1 || text2) {
         if (type == QEvent::FocusIn)
             text1 ? imText1_GotFocus(index) : imText2_GotFocus(index);
@@ -1216,6 +1697,8 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
             text1 ? imText1_KeyDown(index, key->key(), shift) : imText2_KeyDown(index, key->key(), shift);
             if (key->key() == Qt::Key_Down)
+                return true;
+            if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;
         }
     } else if (name == QStringLiteral("CSComboBox1")) {
@@ -1231,6 +1714,18 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
                 return true;
             }
         }
+    } else if (name == QStringLiteral("ImText3")) {
+        if (type == QEvent::FocusIn)
+            ImText3_GotFocus();
+        else if (type == QEvent::FocusOut)
+            ImText3_LostFocus();
+        else if (type == QEvent::KeyPress) {
+            const QString typed = static_cast<QKeyEvent*>(event)->text();
+            if (typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0)
+                return true;
+        }
+    } else if (name == QStringLiteral("ImNumber1") && type == QEvent::FocusOut) {
+        ImNumber1_LostFocus(index);
     } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
         SSCommand1_GotFocus(index);
     }

@@ -7,7 +7,9 @@
 
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
+#include "jobs/intake/field_help.h"
 #include "lmstool/screen.h"
+#include "vehicle/shikibetsu_rule.h"
 
 #include <QTimer>
 #include <array>
@@ -77,6 +79,10 @@ public:
     void imDate1_Change(int index);
     void ImDate2_Change(int index);
     void ImNumber1_Change(int index);
+    void ImNumber1_LostFocus(int index);
+    void ImText3_Change();
+    void ImText3_GotFocus();
+    void ImText3_LostFocus();
     void LvCheck1_Click(int index);
     void CSComboBox1_GotFocus(int index);
     void CSComboBox1_LostFocus(int index);
@@ -166,6 +172,23 @@ private:
     bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
                       const ImDate* expiryField);
     void modelCodeCheck(int index);
+    void identChain(ShikibetsuTrigger trigger);
+    void writeIdentFields();
+    void writeNumberRules(const QList<int>& written);
+    void officeChanged();
+    void serialLeft();
+    void addressKey(bool enter);
+    void bodyShapeChanged();
+    void changeCarNo();
+    void returnFocus(QWidget* field);
+    bool vehicleLookup();
+    bool savedDataAccepted();
+    bool filterKey(ImText* field, int group, int index, const QString& typed);
+    void nameRowCodeLeft(int index);
+    static int cityCodeDigits();
+    static QStringList companyLines();
+    HelpContext helpContext() const;
+    void showHelp(const HelpLines& h);
     void unloadForm();
     void notBuilt(const QString& what);
     int twipsX(const QWidget* w) const;
@@ -174,6 +197,10 @@ private:
     DoitSettings set_;
     DoitSnapshot snap_;
     bool activated_ = false;
+    // The identification chain writes its fields back without running their change rules again.
+    bool rulesRunning_ = false;
+    bool closed_ = false;
+    QWidget* focusBack_ = nullptr;
 };
 
 // Registers the intake screens with the screen registry.

@@ -1,4 +1,5 @@
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/weight_rules.h"
 
 #include "base/era_dates.h"
 #include "base/messages.h"
@@ -278,6 +279,8 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     for (int i = 0; i < 13; ++i)
         f.ImNumber1[i + 1].Value = numbers[i];
     f.ImNumber1[13].Tag = QString::number(f.ImNumber1[13].Value);
+    // The loaded axle weights go through the axle rule as typed ones do; an excess is reported below.
+    AxleWeight_Apply(snap);
     s.FuelCode = f.imText1[12].Tag.isEmpty() ? QStringLiteral("00009") : f.imText1[12].Tag.left(5);
 
     if (!s.ShashuSearching) {

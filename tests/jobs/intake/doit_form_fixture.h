@@ -84,6 +84,14 @@ protected:
         QApplication::processEvents();
     }
 
+    // Types a text into a field key by key, full-width and half-width kana included.
+    void typeKeys(QWidget* field, const QString& text)
+    {
+        for (const QChar c : text)
+            QTest::sendKeyEvent(QTest::Click, field, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        QApplication::processEvents();
+    }
+
     QPointer<intake::DoitForm> form;
 };
 

@@ -174,21 +174,23 @@ TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritt
               0);
 }
 
-TEST_F(DoitRegisterTest, KnownVehiclesPlateLoadsItFirstAndTheNextRegisterWrites)
+TEST_F(DoitRegisterTest, KnownVehiclesPlateIsLoadedOnLeavingTheSerialAndRegisterWrites)
 {
     exec(dbname::Kakushu, QStringLiteral("F顧客"),
          QStringLiteral("INSERT INTO %T (車両ID, 依頼者, 受付日1) VALUES (?, 'ルメスタ太郎', '2023-01-01')"),
          {RegNo_Convert(CarA, 1)});
     open();
     typeCar(QStringLiteral("1234"));
-    clickRegister();
+    form->imText1[4]->setFocus();
+    QApplication::processEvents();
     EXPECT_EQ(cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT COUNT(*) FROM %T"))
                   .toInt(),
               0)
-        << "the first register only loads the vehicle";
+        << "leaving the serial only loads the vehicle";
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->state().KokyakuFound, intake::kTrue);
+    EXPECT_EQ(form->state().NewInput, intake::kTrue) << "no vehicle record: nothing to fill";
     clickRegister();
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 2) << "the second visit of the vehicle";
 }
@@ -201,9 +203,12 @@ TEST_F(DoitRegisterTest, FullBoardRefusesANewPlateAndWritesNothing)
     addIndexRows(rows);
     open();
     typeCar(QStringLiteral("1234"));
+    // The click leaves the serial field first: its look-up refuses the vehicle and closes the screen,
+    // and the register command finds nothing left to do.
     clickRegister();
-    ASSERT_FALSE(prompter.asked.isEmpty());
+    ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    EXPECT_TRUE(form.isNull() || !form->isVisible());
     EXPECT_TRUE(prompter.last().text.startsWith(
         QStringLiteral("車検システムの受付(登録)台数が250台に達しています｡")));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 0);

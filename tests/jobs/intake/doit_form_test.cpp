@@ -122,6 +122,8 @@ TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWrit
 TEST_F(DoitFormTest, TabRunsThroughThePlateToTheDatesAndPassesOverTheChecks)
 {
     open();
+    // A plate no table knows: leaving the serial starts a new input and lets the focus go on.
+    form->imText1[3]->setText(QStringLiteral("1234"));
     QWidget* at = form->imText1[0];
     const QList<QWidget*> expected = {form->imText1[1],  form->imText1[2], form->imText1[3],
                                       form->imDate1[0],  form->imDate1[1], form->imText1[13],

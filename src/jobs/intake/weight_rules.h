@@ -1,0 +1,28 @@
+#pragma once
+// The change rules of the certificate screen's number fields on the screen's value snapshot: the
+// automatic gross weight, the automatic rear axle with the axle boxes, and the electronic
+// conformity-certificate box of a body shape with a second row.
+
+#include "jobs/intake/doit_snapshot.h"
+
+namespace lm::intake
+{
+
+// The settings the rules read: 電子保適 use and default.
+struct WeightSettings {
+    int eHotekiMode = 0, eHotekiDefault = 0;
+};
+
+// Runs the change rule of `ImNumber1` index on the snapshot (after its value changed): the gross weights
+// for the capacity, load and vehicle-weight fields, the axle box and rear axle for the axle fields, and
+// the 電子保適 box for a body shape with a second row. Returns the indexes of the number fields it wrote.
+QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSettings& set);
+
+// The gross weights after the seating capacity was evaluated (capacity field left).
+QList<int> GrossWeight_Apply(DoitSnapshot& snap);
+
+// The rear axle as the axle rule leaves it for the loaded axle weights (a fill from a car model): sets
+// `AxleSumOver` when the other axles weigh more than the vehicle.
+QList<int> AxleWeight_Apply(DoitSnapshot& snap);
+
+} // namespace lm::intake

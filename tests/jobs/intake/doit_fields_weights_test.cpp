@@ -1,0 +1,135 @@
+// The certificate screen's capacity and weight fields driven through their widgets: the automatic gross
+// weight, the automatic rear axle with its loaded value coming back when the other axles weigh too much,
+// the axle boxes, and the capacity formula that takes the place of the bracketed capacity.
+#include "doit_form_fixture.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/weight_rules.h"
+#include "support/qstring_printer.h"
+
+namespace lm::test
+{
+namespace
+{
+
+class DoitFieldsWeights : public DoitFormEnv
+{
+protected:
+    void SetUp() override
+    {
+        DoitFormEnv::SetUp();
+        open();
+        ASSERT_TRUE(form);
+        form->LvCheck1[6]->setValue(QStringLiteral("1")); // 重量自動算出
+    }
+    void type(QWidget* field, const QString& text)
+    {
+        field->setFocus();
+        QApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(field))
+            edit->selectAll();
+        typeKeys(field, text);
+    }
+    void leaveTo(QWidget* next)
+    {
+        next->setFocus();
+        QApplication::processEvents();
+    }
+    long number(int i) const { return form->ImNumber1[size_t(i)]->Value().toLongLong(); }
+    void setNumber(int i, long v) { form->ImNumber1[size_t(i)]->setValue(qlonglong(v)); }
+};
+
+TEST_F(DoitFieldsWeights, GrossWeightFromCapacityLoadAndWeight)
+{
+    type(form->ImText3, QStringLiteral("5"));
+    leaveTo(form->ImNumber1[2]);
+    EXPECT_EQ(form->ImText3->Tag(), QStringLiteral("5"));
+    setNumber(2, 0);
+    setNumber(4, 1200);
+    EXPECT_EQ(number(5), 1475);
+    EXPECT_EQ(number(6), 0) << "nothing bracketed";
+
+    // Off: the gross weight stays as it is.
+    form->LvCheck1[6]->setValue(QStringLiteral("0"));
+    setNumber(4, 1000);
+    EXPECT_EQ(number(5), 1475);
+}
+
+TEST_F(DoitFieldsWeights, RearAxleDerivedAndTheLoadedValueBackWhenTheAxlesWeighTooMuch)
+{
+    form->ImNumber1[13]->setProperty("tagText", QStringLiteral("650")); // as the fill leaves it
+    setNumber(4, 1500);
+    setNumber(10, 800);
+    EXPECT_EQ(number(13), 700);
+    EXPECT_EQ(form->LvCheck1[0]->Value(), QStringLiteral("0"));
+    EXPECT_FALSE(form->LvCheck1[0]->isEnabled()) << "an axle with a weight is no unknown axle";
+
+    setNumber(10, 1600);
+    EXPECT_EQ(number(13), 650);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "typed axles are reported only by a fill";
+
+    setNumber(10, 0);
+    EXPECT_TRUE(form->LvCheck1[0]->isEnabled());
+    EXPECT_EQ(number(13), 1500);
+}
+
+TEST_F(DoitFieldsWeights, CapacityFormulaTakesThePlaceOfTheBracketedCapacity)
+{
+    setNumber(1, 2);
+    type(form->ImText3, QStringLiteral("2+3"));
+    EXPECT_EQ(number(1), 0);
+    EXPECT_FALSE(form->ImNumber1[1]->isEnabled());
+    EXPECT_EQ(form->ImText3->width() * 15, 1770);
+    leaveTo(form->ImNumber1[2]);
+    EXPECT_EQ(form->ImText3->Tag(), QStringLiteral("5"));
+    setNumber(4, 1000);
+    EXPECT_EQ(number(5), 1275);
+
+    type(form->ImText3, QStringLiteral("00"));
+    leaveTo(form->ImNumber1[2]);
+    EXPECT_EQ(form->ImText3->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->ImText3->Tag(), QStringLiteral("0"));
+    EXPECT_TRUE(form->ImNumber1[1]->isEnabled());
+    EXPECT_EQ(form->ImText3->width() * 15, 1080);
+}
+
+TEST_F(DoitFieldsWeights, RefusedCapacityKeepsTheFocus)
+{
+    type(form->ImText3, QStringLiteral("50+50"));
+    leaveTo(form->ImNumber1[2]);
+    ASSERT_EQ(prompter.asked.size(), 1) << "the weight field the focus passed is not left";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("乗車定員入力"));
+    EXPECT_EQ(form->ImText3->Tag(), QStringLiteral("0"));
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->ImText3);
+}
+
+// A car model whose axles weigh more than the vehicle: the fill reports it once and keeps the loaded
+// rear axle.
+TEST_F(DoitFieldsWeights, CarModelWithHeavyAxlesIsReportedOnce)
+{
+    intake::DoitSnapshot snap;
+    snap.f.LvCheck1[6] = QStringLiteral("1");
+    CarModelRec& m = snap.s.CurCarModel;
+    m.車両重量 = 1500;
+    m.前前軸重 = 1600;
+    m.後後軸重 = 650;
+    intake::Shashu_DataSet(snap, ExhaustRelation{});
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("軸重の総和が車両重量を超えています｡\r\nデータに誤りが無いか必ず確認して下さい｡"));
+    EXPECT_EQ(snap.f.ImNumber1[13].Value, 650);
+    EXPECT_EQ(snap.s.AxleSumOver, 0);
+
+    m.前前軸重 = 800;
+    intake::Shashu_DataSet(snap, ExhaustRelation{});
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(snap.f.ImNumber1[13].Value, 700);
+}
+
+} // namespace
+} // namespace lm::test
