@@ -84,12 +84,12 @@ constexpr int kText1Length[22] = {8,  3, 2, 4,  8,  8,   8,  36, 30,  20, 20,
                                   24, 0, 5, 50, 13, 100, 50, 13, 100, 6,  4};
 constexpr int kText2Length[9] = {0, 20, 20, 0, 0, 11, 16, 50, 20};
 
-struct NumberSpec {
+struct NumberDecl {
     int index;
     const char16_t* format;
     int digits;
 };
-constexpr NumberSpec kNumber1[] = {
+constexpr NumberDecl kNumber1[] = {
     {1, u"#0", 2},     {20, u"#0", 2},    {2, u"####0", 5},     {3, u"####0", 5},    {21, u"####0", 5},
     {4, u"####0", 5},  {22, u"####0", 5}, {5, u"#####0", 6},    {6, u"#####0", 6},   {23, u"#####0", 6},
     {7, u"###0", 4},   {8, u"##0", 3},    {9, u"##0", 3},       {10, u"####0", 5},   {11, u"####0", 5},
@@ -228,7 +228,7 @@ void DoitForm::setUpFields()
         ImText3->setMaxLength(20);
     imDate1[1]->setDisplayFormat(QStringLiteral("gggee年mm月"));
     imDate1[1]->setFormat(QStringLiteral("gee.mm"));
-    for (const NumberSpec& n : kNumber1) {
+    for (const NumberDecl& n : kNumber1) {
         ImNumber* c = ImNumber1[size_t(n.index)];
         if (!c)
             continue;
@@ -819,10 +819,10 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
         CodeFieldIndex = -1;
     }
     // 2.
-    const auto spec = CodeList_Spec(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
+    const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     ListRequested = 0;
     const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
-    if (!spec || spec->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
+    if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
         return;
     // 3. The leave rule of the address-code or classification field finishes first.
     while (CodeFieldActive)
@@ -835,17 +835,17 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const bool office = group == 1 && index == 0;
     const QVariant code = office ? QVariant(head.trimmed()) : QVariant(int(vb::Val(head)));
     // 5. Help lines.
-    const QStringList help = CodeList_HelpLines(spec->caption, office);
+    const QStringList help = CodeList_HelpLines(place->caption, office);
     Help_Show(help[0], help[1]);
     // 6. The list beside the field.
     const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
-    const int left = origin.x() * kTwips + spec->x + (spec->fieldRelative ? twipsX(field) : 0);
-    const int top = origin.y() * kTwips + spec->y + (spec->fieldRelative ? twipsY(field) : 0);
-    CodeField_Select(left, top, spec->caption, spec->kind, code, edit);
+    const int left = origin.x() * kTwips + place->x + (place->fieldRelative ? twipsX(field) : 0);
+    const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
+    CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only.
     if (group == 2 && index == 3 && snap_.s.ShapeKind != 2 && int(vb::Val(edit->Tag().left(5))) == 3) {
         Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
-        codeFieldSet(edit, spec->kind, code.toInt());
+        codeFieldSet(edit, place->kind, code.toInt());
     }
     // 8.
     field->setFocus();

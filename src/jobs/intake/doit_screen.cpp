@@ -100,8 +100,8 @@ QStringList ComboHelp_Lines(int index, const QString& keyboardKind)
             QStringLiteral("測定キー処理で排気騒音など音量計測値を入力した場合の合否判定に影響します｡")};
 }
 
-std::optional<CodeListSpec> CodeList_Spec(int group, int index, bool userVariantA,
-                                          const QString& kirokuboKindList)
+std::optional<CodeListPlace> CodeList_Place(int group, int index, bool userVariantA,
+                                            const QString& kirokuboKindList)
 {
     if (group == 1) {
         struct Row {
@@ -121,24 +121,24 @@ std::optional<CodeListSpec> CodeList_Spec(int group, int index, bool userVariant
         };
         for (const Row& r : rows)
             if (r.index == index)
-                return CodeListSpec{QString::fromUtf16(r.kind), QString::fromUtf16(r.caption), r.x, 1460,
-                                    true};
+                return CodeListPlace{QString::fromUtf16(r.kind), QString::fromUtf16(r.caption), r.x, 1460,
+                                     true};
         return std::nullopt;
     }
     if (group == 2) {
         switch (index) {
         case 1:
-            return CodeListSpec{QStringLiteral("受付店舗"),
-                                userVariantA ? QStringLiteral("車庫名") : QStringLiteral("受付店舗"), 5700,
-                                5400};
+            return CodeListPlace{QStringLiteral("受付店舗"),
+                                 userVariantA ? QStringLiteral("車庫名") : QStringLiteral("受付店舗"), 5700,
+                                 5400};
         case 2:
-            return CodeListSpec{QStringLiteral("受付者"),
-                                userVariantA ? QStringLiteral("局番号") : QStringLiteral("受付者"), 8220,
-                                5400};
+            return CodeListPlace{QStringLiteral("受付者"),
+                                 userVariantA ? QStringLiteral("局番号") : QStringLiteral("受付者"), 8220,
+                                 5400};
         case 3:
-            return CodeListSpec{kirokuboKindList, QStringLiteral("記録簿の種類"), 300, 7530};
+            return CodeListPlace{kirokuboKindList, QStringLiteral("記録簿の種類"), 300, 7530};
         case 4:
-            return CodeListSpec{QStringLiteral("検査"), QStringLiteral("検査の種類"), 2100, 7530};
+            return CodeListPlace{QStringLiteral("検査"), QStringLiteral("検査の種類"), 2100, 7530};
         default:
             return std::nullopt;
         }

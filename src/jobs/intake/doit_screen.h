@@ -40,14 +40,14 @@ QStringList ComboHelp_Lines(int index, const QString& keyboardKind);
 
 // Code list of a code field: group 1 is imText1, group 2 imText2. Offsets in twips from the screen's
 // Left and Top; for group 1 measured from the field's own Left and Top (fieldRelative).
-struct CodeListSpec {
+struct CodeListPlace {
     QString kind;
     QString caption;
     int x = 0, y = 0;
     bool fieldRelative = false;
 };
-std::optional<CodeListSpec> CodeList_Spec(int group, int index, bool userVariantA,
-                                          const QString& kirokuboKindList);
+std::optional<CodeListPlace> CodeList_Place(int group, int index, bool userVariantA,
+                                            const QString& kirokuboKindList);
 // The help lines the list writes: "リストから該当する…を選んで下さい｡" and the way to choose.
 QStringList CodeList_HelpLines(const QString& caption, bool officeField);
 // The refusal of the motorcycle record book for a vehicle that is not two-wheeled.

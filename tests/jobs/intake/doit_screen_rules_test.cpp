@@ -59,24 +59,24 @@ TEST(DoitSetUpLists, CaptionShrinksOnePointAtATimeNeverBelowEight)
 
 TEST(DoitCodeLists, KindsCaptionsAndPlaces)
 {
-    const auto office = CodeList_Spec(1, 0, false, QString());
+    const auto office = CodeList_Place(1, 0, false, QString());
     ASSERT_TRUE(office);
     EXPECT_EQ(office->kind, QStringLiteral("支局名"));
     EXPECT_EQ(office->x, 90);
     EXPECT_EQ(office->y, 1460);
     EXPECT_TRUE(office->fieldRelative);
-    EXPECT_EQ(CodeList_Spec(1, 7, false, QString())->x, -420);
-    EXPECT_EQ(CodeList_Spec(1, 6, false, QString())->caption, QStringLiteral("自/事"));
-    EXPECT_EQ(CodeList_Spec(1, 12, false, QString())->kind, QStringLiteral("燃料種類"));
-    EXPECT_FALSE(CodeList_Spec(1, 9, false, QString())) << "the model field has no list";
-    EXPECT_EQ(CodeList_Spec(2, 1, true, QString())->caption, QStringLiteral("車庫名"));
-    EXPECT_EQ(CodeList_Spec(2, 2, false, QString())->caption, QStringLiteral("受付者"));
-    const auto book = CodeList_Spec(2, 3, false, QStringLiteral("記録簿2021"));
+    EXPECT_EQ(CodeList_Place(1, 7, false, QString())->x, -420);
+    EXPECT_EQ(CodeList_Place(1, 6, false, QString())->caption, QStringLiteral("自/事"));
+    EXPECT_EQ(CodeList_Place(1, 12, false, QString())->kind, QStringLiteral("燃料種類"));
+    EXPECT_FALSE(CodeList_Place(1, 9, false, QString())) << "the model field has no list";
+    EXPECT_EQ(CodeList_Place(2, 1, true, QString())->caption, QStringLiteral("車庫名"));
+    EXPECT_EQ(CodeList_Place(2, 2, false, QString())->caption, QStringLiteral("受付者"));
+    const auto book = CodeList_Place(2, 3, false, QStringLiteral("記録簿2021"));
     EXPECT_EQ(book->kind, QStringLiteral("記録簿2021"));
     EXPECT_FALSE(book->fieldRelative);
     EXPECT_EQ(book->x, 300);
     EXPECT_EQ(book->y, 7530);
-    EXPECT_FALSE(CodeList_Spec(2, 5, false, QString()));
+    EXPECT_FALSE(CodeList_Place(2, 5, false, QString()));
 
     const QStringList help = CodeList_HelpLines(QStringLiteral("自/事"), false);
     EXPECT_EQ(help[0], QStringLiteral("リストから該当する自家用/事業用の別を選んで下さい｡"));
