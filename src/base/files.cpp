@@ -176,4 +176,18 @@ bool NetDrive_Map()
     return false;
 }
 
+QString Picture_Path(const QString& dir, const QString& name)
+{
+    const QString bare = name.startsWith(u'/') || name.startsWith(u'\\') ? name.mid(1) : name;
+    if (bare.isEmpty())
+        return {};
+    const QDir d(dir);
+    if (d.exists(bare))
+        return d.filePath(bare);
+    for (const QString& entry : d.entryList(QDir::Files))
+        if (entry.compare(bare, Qt::CaseInsensitive) == 0)
+            return d.filePath(entry);
+    return {};
+}
+
 } // namespace lm

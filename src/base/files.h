@@ -48,4 +48,8 @@ QString FileVersion_Get(const QString& path);
 // to stand-alone operation).
 bool NetDrive_Map();
 
+// A picture file of the pictures folder, its name matched in any letter case (the shipped names and the
+// names the screens ask for may differ in case); empty when missing.
+QString Picture_Path(const QString& dir, const QString& name);
+
 } // namespace lm

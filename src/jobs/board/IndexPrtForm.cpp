@@ -1,5 +1,6 @@
 #include "jobs/board/IndexPrtForm.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/Preview.h"

@@ -2,6 +2,7 @@
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"

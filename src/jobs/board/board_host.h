@@ -46,7 +46,4 @@ struct BoardHost {
 };
 BoardHost& boardHost();
 
-// A picture file of the pictures folder, its name matched in any letter case; empty when missing.
-QString Picture_Path(const QString& dir, const QString& name);
-
 } // namespace lm::jobs

@@ -1,5 +1,6 @@
 #include "jobs/intake/DoitForm.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/CSComboBox.h"
@@ -349,7 +350,7 @@ int DoitForm::twipsY(const QWidget* w) const
 
 void DoitForm::setPicture(QPushButton* button, const QString& file)
 {
-    button->setIcon(file.isEmpty() ? QIcon() : QIcon(QPixmap(set_.BmpDir + u'/' + file)));
+    button->setIcon(file.isEmpty() ? QIcon() : QIcon(QPixmap(Picture_Path(set_.BmpDir, file))));
     button->setIconSize(QSize(24, 24));
 }
 
@@ -371,7 +372,7 @@ void DoitForm::Form_Load()
     setPicture(SSCommand1[0], QStringLiteral("登録.gif"));
     setPicture(SSCommand1[1], QStringLiteral("中断.gif"));
     setPicture(SSCommand1[3], QStringLiteral("印刷.gif"));
-    Picture1->setPixmap(QPixmap(set_.BmpDir + QStringLiteral("/情報.gif")));
+    Picture1->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("情報.gif"))));
     // 4. The print button only for record books of 2007 and later.
     SSCommand1[3]->setVisible(set_.KirokuboVersion >= 2);
     if (s.FormMode == 1)
@@ -392,7 +393,7 @@ void DoitForm::Form_Load()
         LvCheck1[9]->hide();
     }
     // 9. The certificate picture.
-    Picture2->setPixmap(QPixmap(set_.BmpDir + QStringLiteral("/検査証.gif")));
+    Picture2->setPixmap(QPixmap(Picture_Path(set_.BmpDir, QStringLiteral("検査証.gif"))));
     // 10. Enabled state by call mode.
     if (s.FormMode == 1) {
         for (int i : {4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21})
@@ -471,7 +472,7 @@ namespace
 void applyReaderLayout(DoitForm& f, const ReaderButtonLayout& l, const QString& bmpDir)
 {
     QPushButton* b = f.SSCommand1[2];
-    b->setIcon(l.picture.isEmpty() ? QIcon() : QIcon(QPixmap(bmpDir + u'/' + l.picture)));
+    b->setIcon(l.picture.isEmpty() ? QIcon() : QIcon(QPixmap(Picture_Path(bmpDir, l.picture))));
     b->setText(l.caption);
     b->setEnabled(l.enabled);
     b->setVisible(l.enabled);
