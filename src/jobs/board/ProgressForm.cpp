@@ -17,6 +17,7 @@
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -1216,7 +1217,7 @@ void ProgressForm::deleteCommand(bool hidden)
             Sharyo_Access(0, car, msg);
             AllDB_Close();
             bool go = true;
-            if (indexRead && (uint32_t(index.進捗状況1) & 0xFC00u)) {
+            if (indexRead && (uint32_t(index.進捗状況1) & print::prog1::LineReservations)) {
                 QString warn =
                     details +
                     QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") +
@@ -1263,7 +1264,8 @@ void ProgressForm::deleteCommand(bool hidden)
             int buttons = 4 + 256;
             if (go && Msg_Question(details + QStringLiteral("このデータを作業進捗画面から削除しますか？"),
                                    kDeleteTitle, buttons) == AnsYes) {
-                if (indexRead && (uint32_t(index.進捗状況1) & 0xC0000000u)) {
+                if (indexRead &&
+                    (uint32_t(index.進捗状況1) & (print::prog1::CompPassed | print::prog1::CompFailed))) {
                     CarModel_UpdateDate(1, model.車種コード, msg, car.車種DB);
                     if (settings::mesIni().BrakeTesters == 1)
                         Wheelbase_UpdateDate(model.型式, car.車種DB, 1);

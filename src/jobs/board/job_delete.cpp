@@ -7,6 +7,7 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
 #include "store/car_model_master.h"
@@ -221,6 +222,17 @@ void deleteFromIndex(JobRecords& j, const QString& id)
     probe(QStringLiteral("Fインデックス"));
 }
 
+namespace prog1 = print::prog1;
+namespace prog2 = print::prog2;
+
+// The job's insurance record is kept (and its expiry is the vehicle's) once a conformity certificate was
+// entered, issued or its insurance printed, or insurance data was entered.
+bool insuranceInHand(uint32_t s1, uint32_t s2)
+{
+    return (s1 & (prog1::CertIssued | prog1::CertEntered | prog1::InsurancePrinted)) != 0 ||
+           (s2 & prog2::InsuranceEntered) != 0;
+}
+
 void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettings& s)
 {
     int msg = 0;
@@ -241,10 +253,11 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
     expect(Buhin_Access(s.DelBuhin == 1 || full ? ModeDeleteAll : ModeWrite, j.parts, msg),
            {DbOk, DbNotFound});
     probe(QStringLiteral("F部品"));
-    const bool insuranceKept = (s1 & 0x5800000u) != 0 || (s2 & 0x200u) != 0;
+    const bool insuranceKept = insuranceInHand(s1, s2);
     expect(Hoken_Access(insuranceKept ? ModeWrite : ModeDelete, j.insurance, msg), {DbOk, DbNotFound});
     probe(QStringLiteral("F保険"));
-    expect(Hoteki_Access((s1 & 0x5000000u) != 0 ? ModeWrite : ModeDelete, j.certificate, msg),
+    expect(Hoteki_Access((s1 & (prog1::CertIssued | prog1::CertEntered)) != 0 ? ModeWrite : ModeDelete,
+                         j.certificate, msg),
            {DbOk, DbNotFound});
     probe(QStringLiteral("F保適"));
     expect(Service_Access(full ? ModeDelete : ModeWrite, j.service, j.estimate, msg, id, std::nullopt, -1),
@@ -265,9 +278,9 @@ void writeHistory(JobRecords& j, const QString& id, bool full, const BoardSettin
 void updateExpiry(JobRecords& j, const QString& id)
 {
     const uint32_t s1 = uint32_t(j.index.進捗状況1), s2 = uint32_t(j.index.進捗状況2);
-    if ((s1 & 0x5800000u) != 0 || (s2 & 0x200u) != 0) {
+    if (insuranceInHand(s1, s2)) {
         j.car.車検満了日 = j.insurance.車検満了日;
-    } else if (s1 & 0x40000u) {
+    } else if (s1 & prog1::BookCompletion) {
         const int years = ExpiryYears(j.car.記録簿, j.carModel.・種別, id);
         if (years != 0 && j.car.車検満了日 != dao::zeroDate())
             j.car.車検満了日 = j.car.車検満了日.addYears(years);
