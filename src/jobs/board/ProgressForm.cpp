@@ -1217,48 +1217,19 @@ void ProgressForm::deleteCommand(bool hidden)
             Sharyo_Access(0, car, msg);
             AllDB_Close();
             bool go = true;
-            if (indexRead && (uint32_t(index.進捗状況1) & print::prog1::LineReservations)) {
-                QString warn =
-                    details +
-                    QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") +
-                    QStringLiteral("\r\n");
-                const int active = settings_.LineCpuActive;
-                if (settings_.LineConnectMode == 1) {
-                    warn += QStringLiteral("計測予約されたままでは作業進捗画面から削除できません｡") +
-                            QStringLiteral("\r\n") +
-                            QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？");
-                } else if (active == 0 || active == 1 || active == 2 || active == 4 || active == 7) {
-                    warn +=
-                        (active == 0
-                             ? QStringLiteral(
-                                   "作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合")
-                             : QStringLiteral(
-                                   "作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合")) +
-                        QStringLiteral("\r\n") +
-                        QStringLiteral("パソコン側でエラーが発生する恐れがあります｡") +
-                        QStringLiteral("\r\n") +
-                        QStringLiteral("このデータを作業進捗画面から強制的に削除しますか？");
-                } else {
-                    Msg_Critical(
-                        warn +
-                            QStringLiteral(
-                                "尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡") +
-                            QStringLiteral("\r\n") +
-                            QStringLiteral(
-                                "このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡") +
-                            QStringLiteral("\r\n"),
-                        kDeleteTitle);
+            const LineReserveWarning warning =
+                LineReserve_Warning(details, indexRead ? index.進捗状況1 : 0, settings_);
+            if (warning.kind == LineReserveWarning::Kind::Refuse) {
+                Msg_Critical(warning.text, kDeleteTitle);
+                go = false;
+            } else if (warning.kind == LineReserveWarning::Kind::Ask) {
+                int buttons = 4 + 256;
+                if (Msg_Question(warning.text, kDeleteTitle, buttons) != AnsYes) {
+                    Form_Activate();
                     go = false;
-                }
-                if (go) {
-                    int buttons = 4 + 256;
-                    if (Msg_Question(warn, kDeleteTitle, buttons) != AnsYes) {
-                        Form_Activate();
-                        go = false;
-                    } else if (settings_.LineConnectMode == 1) {
-                        rs.FormMode[0] = 1;
-                        runMenu(QStringLiteral("mnuInput_H3"));
-                    }
+                } else if (warning.cancelsReservation) {
+                    rs.FormMode[0] = 1;
+                    runMenu(QStringLiteral("mnuInput_H3"));
                 }
             }
             int buttons = 4 + 256;

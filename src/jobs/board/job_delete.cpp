@@ -344,6 +344,37 @@ DeleteMarker::~DeleteMarker()
         QFile::remove(path_);
 }
 
+LineReserveWarning LineReserve_Warning(const QString& details, int32_t progress1, const BoardSettings& s)
+{
+    LineReserveWarning w;
+    if ((uint32_t(progress1) & print::prog1::LineReservations) == 0)
+        return w;
+    const QString crlf = QStringLiteral("\r\n");
+    w.text =
+        details + QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡") + crlf;
+    const int active = s.LineCpuActive;
+    if (s.LineConnectMode == 1) {
+        w.kind = LineReserveWarning::Kind::Ask;
+        w.cancelsReservation = true;
+        w.text += QStringLiteral("計測予約されたままでは作業進捗画面から削除できません｡") + crlf +
+                  QStringLiteral("検査ラインの計測予約をキャンセルして構いませんか？");
+    } else if (active == 0 || active == 1 || active == 2 || active == 4 || active == 7) {
+        w.kind = LineReserveWarning::Kind::Ask;
+        w.text +=
+            (active == 0
+                 ? QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合")
+                 : QStringLiteral("作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合")) +
+            crlf + QStringLiteral("パソコン側でエラーが発生する恐れがあります｡") + crlf +
+            QStringLiteral("このデータを作業進捗画面から強制的に削除しますか？");
+    } else {
+        w.kind = LineReserveWarning::Kind::Refuse;
+        w.text +=
+            QStringLiteral("尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡") + crlf +
+            QStringLiteral("このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡") + crlf;
+    }
+    return w;
+}
+
 int ExpiryYears(int kirokubo, int shubetsu, const QString& carIdDisp)
 {
     switch (kirokubo) {

@@ -6,6 +6,7 @@
 #include "jobs/board/board_settings.h"
 
 #include <QString>
+#include <cstdint>
 #include <functional>
 
 namespace lm::jobs
@@ -41,6 +42,20 @@ QString& boardLinkOrderNo();
 // Deletes the job of runState().CurCarId (display form). fg: hand the order number to the outside
 // link; AuxFg: only remove it from the index database. True when the transaction committed.
 bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& settings);
+
+// What the delete command does about a job reserved on the inspection line and not yet measured (a
+// line-reservation mark in 進捗状況1): nothing, a question whose Yes forces the deletion, or a refusal
+// when the line kind was changed after the reservation (the result could no longer be received).
+struct LineReserveWarning {
+    enum class Kind { None, Ask, Refuse };
+    Kind kind = Kind::None;
+    QString text;                    // the question, or the refusal shown as a critical message
+    bool cancelsReservation = false; // shared folders: Yes cancels the line reservation first
+};
+
+// The warning for the job whose details (the delete question's opening lines) are `details`;
+// `progress1` is its 進捗状況1, 0 when its index row could not be read.
+LineReserveWarning LineReserve_Warning(const QString& details, int32_t progress1, const BoardSettings& s);
 
 // The years a completion record book adds to 車検満了日 by record-book kind, car-model kind and the
 // class number of the vehicle ID (0: no change).

@@ -234,6 +234,35 @@ TEST_F(BoardForm, DeleteAnsweredNoKeepsTheJob)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
 }
 
+TEST_F(BoardForm, DeleteOfAJobReservedOnTheLineFollowsTheWarning)
+{
+    addJob(job(CarA, 0x1 | 0x400), 1);
+    jobs::boardSettings().LineCpuActive = 3; // the line kind changed after the reservation: refused
+    open();
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, 2));
+    form->SSCommand1_Click(1);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("作業進捗データ削除"));
+    EXPECT_EQ(prompter.last().icon, IconCritical);
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("設定を元に戻して下さい｡\r\n")));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 1);
+
+    // A line that can still take the deletion asks first; Yes goes on to the deletion question.
+    form.reset();
+    jobs::boardSettings().LineCpuActive = 1;
+    open();
+    form->grid()->setCurrentIndex(form->grid()->model()->index(0, 2));
+    prompter.asked.clear();
+    prompter.answer(AnsYes);
+    prompter.answer(AnsYes);
+    form->SSCommand1_Click(1);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("強制的に削除しますか？")));
+    EXPECT_TRUE(
+        prompter.asked[1].text.endsWith(QStringLiteral("このデータを作業進捗画面から削除しますか？")));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 0);
+}
+
 TEST_F(BoardForm, DeleteWithoutACurrentRowDoesNothing)
 {
     open();

@@ -180,5 +180,75 @@ TEST(ExpiryYears, ByRecordBookKindAndClassNumber)
     EXPECT_EQ(jobs::ExpiryYears(3, 2, QStringLiteral("品川　　 600 さ 1234")), 2);
 }
 
+// The line-reservation warning of the delete command by the line's connection and kind.
+struct WarningCase {
+    const char* name;
+    int32_t progress1;
+    int connectMode;
+    int cpuActive;
+    jobs::LineReserveWarning::Kind kind;
+    bool cancels;
+    const char16_t* tail; // the text after the details and the reservation line
+};
+
+void PrintTo(const WarningCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class LineReserveWarningTable : public ::testing::TestWithParam<WarningCase>
+{
+};
+
+TEST_P(LineReserveWarningTable, KindAndTextFollowTheLineSettings)
+{
+    const WarningCase& c = GetParam();
+    jobs::BoardSettings s;
+    s.LineConnectMode = c.connectMode;
+    s.LineCpuActive = c.cpuActive;
+    const QString details = QStringLiteral("品川　５００　あ　１２３４\r\n\r\n");
+    const jobs::LineReserveWarning w = jobs::LineReserve_Warning(details, c.progress1, s);
+    EXPECT_EQ(w.kind, c.kind);
+    EXPECT_EQ(w.cancelsReservation, c.cancels);
+    if (c.kind == jobs::LineReserveWarning::Kind::None) {
+        EXPECT_TRUE(w.text.isEmpty());
+        return;
+    }
+    EXPECT_EQ(w.text,
+              details +
+                  QStringLiteral("このデータは検査ラインへ計測予約済みですが､まだ計測されていません｡\r\n") +
+                  QString::fromUtf16(c.tail));
+}
+
+using Kind = jobs::LineReserveWarning::Kind;
+constexpr const char16_t* kMeasured = u"作業進捗画面のデータを削除した後､検査ラインで計測を実施した場合\r\n"
+                                      u"パソコン側でエラーが発生する恐れがあります｡\r\n"
+                                      u"このデータを作業進捗画面から強制的に削除しますか？";
+constexpr const char16_t* kCancelled =
+    u"作業進捗画面のデータを削除した後､検査ラインで計測や予約取消した場合\r\n"
+    u"パソコン側でエラーが発生する恐れがあります｡\r\n"
+    u"このデータを作業進捗画面から強制的に削除しますか？";
+constexpr const char16_t* kShared = u"計測予約されたままでは作業進捗画面から削除できません｡\r\n"
+                                    u"検査ラインの計測予約をキャンセルして構いませんか？";
+constexpr const char16_t* kChanged =
+    u"尚､計測予約した後で動作環境(検査ライン種類の設定)が変更されています｡\r\n"
+    u"このままでは計測結果を受信する事が出来ないので設定を元に戻して下さい｡\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LineReserveWarningTable,
+    ::testing::Values(WarningCase{"every_other_bit", int32_t(0xFFFF03FF), 0, 1, Kind::None, false, u""},
+                      WarningCase{"index_not_read", 0, 1, 3, Kind::None, false, u""},
+                      WarningCase{"shared_folders_any_kind", 0x400, 1, 3, Kind::Ask, true, kShared},
+                      WarningCase{"kind_0_measuring", 0x8000, 0, 0, Kind::Ask, false, kMeasured},
+                      WarningCase{"kind_1", 0x1 | 0x800, 0, 1, Kind::Ask, false, kCancelled},
+                      WarningCase{"kind_2", 0x1000, 0, 2, Kind::Ask, false, kCancelled},
+                      WarningCase{"kind_4", 0x2000, 0, 4, Kind::Ask, false, kCancelled},
+                      WarningCase{"kind_7", 0x4000, 0, 7, Kind::Ask, false, kCancelled},
+                      WarningCase{"kind_3_changed", 0x400, 0, 3, Kind::Refuse, false, kChanged},
+                      WarningCase{"kind_5_changed", 0x400, 0, 5, Kind::Refuse, false, kChanged},
+                      WarningCase{"kind_6_changed", 0x400, 0, 6, Kind::Refuse, false, kChanged},
+                      WarningCase{"kind_8_changed", 0xFC00, 0, 8, Kind::Refuse, false, kChanged}),
+    [](const ::testing::TestParamInfo<WarningCase>& i) { return std::string(i.param.name); });
+
 } // namespace
 } // namespace lm::test
