@@ -132,7 +132,7 @@ DbResult RowTable_Mode(const RowTable& t, bool historyPass, int mode, const QStr
         rs.remove();
         return DbOk;
     }
-    if (mode == ModeRekey) {
+    if (mode == ModeRekey && (found || !t.rekeyMissNotFound)) {
         if (found) {
             rs.edit();
             rs.setValue(QStringLiteral("車両ID"), RegNo_Convert(NewId, 1));

@@ -62,6 +62,7 @@ struct RowTable {
     bool clearOnReadMiss = true;          // mode 0 without a row clears the record
     bool notFoundOnlyInHistory = false;   // the not-found message only on the history database
     bool notFoundFromKey = false;         // the message shows the display form rebuilt from the key
+    bool rekeyMissNotFound = false;       // mode 6 without a row takes the not-found path (answers 4)
 };
 
 // What a table adds to the frame.

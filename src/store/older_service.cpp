@@ -1,7 +1,6 @@
 #include "store/older_service.h"
 
 #include "store/job_row_access.h"
-#include "vehicle/vehicle_id.h"
 
 namespace lm
 {
@@ -113,49 +112,25 @@ struct Variant {
     QString olderTable; // in LM7y0データ.mdb
 };
 
-// The mode's work on the table of one pass.
+// The frame's one-row modes on the table of one pass: the part columns are found by position through
+// the field list; a miss of mode 6 answers 4, and the clear step leaves the unstored last part.
 template <class Rec>
-DbResult runMode(dao::Recordset& rs, int mode, Rec& rec, const QString& key, const QString& NewId,
-                 bool showNotFound, const QString& table, const fields::FieldList<Rec>& list)
+DbResult runMode(dao::Recordset& rs, int mode, Rec& rec, const QString& NewId, bool showNotFound,
+                 const QString& table, bool onBoard, const fields::FieldList<Rec>& list)
 {
-    const bool served = mode == ModeRead || mode == ModeWrite || mode == ModeDelete || mode == ModeRekey;
-    bool found = false;
-    if (served) {
-        rs.findFirst(QStringLiteral("車両ID"), key);
-        found = !rs.noMatch();
-    }
-    if (mode == ModeRead && found) {
-        clearStored(rec, list);
-        fields::readFields(rec, rs, list);
-        return DbOk;
-    }
-    if (mode == ModeWrite) {
-        fields::editOrAdd(rs, found, QStringLiteral("車両ID"), key);
-        fields::writeFields(rec, rs, list);
-        rs.update();
-        return DbOk;
-    }
-    if (mode == ModeDelete && found) {
-        rs.remove();
-        return DbOk;
-    }
-    if (mode == ModeRekey && found) {
-        rs.edit();
-        rs.setValue(QStringLiteral("車両ID"), RegNo_Convert(NewId, 1));
-        rs.update();
-        return DbOk;
-    }
-    Frame_NotFound(rec.車両ID, table, showNotFound);
-    if (mode == ModeRead)
-        clearStored(rec, list);
-    return DbNotFound;
+    RowTable t;
+    t.table = table;
+    t.rekeyMissNotFound = true;
+    RowHandlers h = fieldHandlers(rec, list);
+    h.clear = [&rec, &list] { clearStored(rec, list); };
+    return RowTable_Mode(t, !onBoard, mode, rec.車両ID, NewId, showNotFound, h, rs);
 }
 
 // One pass on インデックス.mdb (onBoard) or LM7y0データ.mdb: open, run the mode, map errors to results,
 // report a failure when ShowMsg is -1, and leave the names of the pass.
 template <class Rec>
-DbResult runPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QString& key, const QString& NewId,
-                 bool showNotFound, int& ShowMsg, const fields::FieldList<Rec>& list)
+DbResult runPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QString& NewId, bool showNotFound,
+                 int& ShowMsg, const fields::FieldList<Rec>& list)
 {
     const QString dbName = onBoard ? dbname::Index : dbname::OlderFamily;
     const QString table = onBoard ? v.boardTable : v.olderTable;
@@ -177,7 +152,7 @@ DbResult runPass(bool onBoard, const Variant& v, int mode, Rec& rec, const QStri
     DbResult r = DbOk;
     try {
         dao::Recordset rs = db->openRecordset(table, mode == ModeRead ? dao::dbReadOnly : dao::dbDenyWrite);
-        r = runMode(rs, mode, rec, key, NewId, showNotFound, table, list);
+        r = runMode(rs, mode, rec, NewId, showNotFound, table, onBoard, list);
     } catch (const dao::DaoError& e) {
         r = Frame_ResultOf(e);
     } catch (const vb::VbError&) {
@@ -197,14 +172,13 @@ DbResult olderAccess(int mode, Rec& rec, int& ShowMsg, const QString& NewId, con
                      const Variant& v, const fields::FieldList<Rec>& list)
 {
     const bool showNotFound = Frame_ShowNotFound(ShowNotFound, ShowMsg);
-    const QString key = RegNo_Convert(rec.車両ID, 1);
     for (bool first = true;; first = false) {
         // The in-progress check reports its own failures and leaves its names.
         const IndexProbe probe = Index_Probe(rec.車両ID);
         if (probe.result != DbOk && probe.result != DbNotFound)
             return probe.result;
         const bool onBoard = first && probe.result == DbOk;
-        const DbResult r = runPass(onBoard, v, mode, rec, key, NewId, showNotFound, ShowMsg, list);
+        const DbResult r = runPass(onBoard, v, mode, rec, NewId, showNotFound, ShowMsg, list);
         if (!(onBoard && mode == ModeRekey) || (r != DbOk && r != DbNotFound))
             return r;
     }

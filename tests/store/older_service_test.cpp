@@ -251,6 +251,12 @@ TEST_F(OlderServiceTest, UnservedModeAndMissingRowAnswerFourWithTheMessageOnlyWh
                               QStringLiteral("9999"));
     EXPECT_EQ(SKR_ServiceRec(ModeDelete, other, loud, QString(), 0), DbNotFound);
     EXPECT_EQ(prompter.asked.size(), 1);
+
+    // A re-key without a row answers 4 as well (the common accessors answer 0), with the message.
+    EXPECT_EQ(SKR_ServiceRec(ModeRekey, other, loud, kCar), DbNotFound);
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().text, other.車両ID + QStringLiteral("が見つかりません｡"));
+    EXPECT_EQ(rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), kCar), 1);
 }
 
 TEST_F(OlderServiceTest, MissingOlderDatabaseAnswersOneWithTheFileMessage)
