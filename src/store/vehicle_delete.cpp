@@ -3,17 +3,10 @@
 #include "base/messages.h"
 #include "store/db_error.h"
 #include "store/estimate_delete.h"
-#include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
-#include "store/kensa_access.h"
-#include "store/kokyaku_table.h"
 #include "store/older_service.h"
-#include "store/sagyo_buhin_table.h"
-#include "store/service_table.h"
-#include "store/sharyo_table.h"
-#include "store/shashu_table.h"
-#include "store/yoyaku_table.h"
+#include "store/vehicle_accessors.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -26,77 +19,32 @@ namespace
 // One deletion step: 0 deleted, 4 nothing stored, anything else a failure.
 using Step = std::function<DbResult(int& showMsg)>;
 
+Step tableStep(VehicleTable table, int mode, const QString& id)
+{
+    return [=](int& m) { return Vehicle_Access(table, VehicleCall(mode, id), m); };
+}
+
+// The vehicle's job rows, every visit slot of the visit tables; then its estimates, the older family's
+// service rows (both variants, where that database is installed) and last the customer row.
 QVector<Step> deletionSteps(const QString& id)
 {
-    QVector<Step> steps{
-        [id](int& m) {
-            SharyoRec r;
-            r.車両ID = id;
-            return Sharyo_Access(4, r, m);
-        },
-        [id](int& m) {
-            ShashuRec r;
-            r.車両ID = id;
-            return Shashu_Access(4, r, m);
-        },
-        [id](int& m) {
-            HokenRec r;
-            r.車両ID = id;
-            return Hoken_Access(4, r, m, QString(), std::nullopt, 0);
-        },
-        [id](int& m) {
-            KensaRec r;
-            r.車両ID = id;
-            return Kensa_Access(5, r, m);
-        },
-        [id](int& m) {
-            YoyakuRec r;
-            r.車両ID = id;
-            return Yoyaku_Access(4, r, m);
-        },
-        [id](int& m) {
-            SagyoRec r;
-            r.車両ID = id;
-            return Sagyo_Access(5, r, m);
-        },
-        [id](int& m) {
-            BuhinRec r;
-            r.車両ID = id;
-            return Buhin_Access(5, r, m);
-        },
-        [id](int& m) {
-            ServiceRec s;
-            ServiceEstRec e;
-            s.車両ID = id;
-            e.車両ID = id;
-            return Service_Access(4, s, e, m, QString(), std::nullopt, 0);
-        },
-        [id](int& m) {
-            ServiceRec s;
-            ServiceEstRec e;
-            s.車両ID = id;
-            e.車両ID = id;
-            return Service_Access(4, s, e, m, QString(), std::nullopt, -1);
-        },
-        [id](int& m) { return Estimate_DeleteForVehicle(0, id, m); },
-    };
-    // The older family's service rows, both variants, where that database is installed.
+    const struct {
+        VehicleTable table;
+        int mode;
+    } jobRows[] = {{VehicleTable::Sharyo, ModeDelete},         {VehicleTable::Shashu, ModeDelete},
+                   {VehicleTable::Hoken, ModeDelete},          {VehicleTable::Kensa, ModeDeleteAll},
+                   {VehicleTable::Yoyaku, ModeDelete},         {VehicleTable::Sagyo, ModeDeleteAll},
+                   {VehicleTable::Buhin, ModeDeleteAll},       {VehicleTable::ServiceEstimate, ModeDelete},
+                   {VehicleTable::ServiceSchedule, ModeDelete}};
+    QVector<Step> steps;
+    for (const auto& row : jobRows)
+        steps << tableStep(row.table, row.mode, id);
+    steps << [id](int& m) { return Estimate_DeleteForVehicle(0, id, m); };
     if (QFileInfo::exists(JobDb_Path(dbname::OlderFamily))) {
-        steps << [id](int& m) {
-            Service7y0Rec r;
-            r.車両ID = id;
-            return SKR_ServiceRec(4, r, m);
-        } << [id](int& m) {
-            AftMenteRec r;
-            r.車両ID = id;
-            return AftMente_ServiceRec(4, r, m);
-        };
+        steps << tableStep(VehicleTable::OlderStandard, ModeDelete, id)
+              << tableStep(VehicleTable::OlderCustom, ModeDelete, id);
     }
-    steps << [id](int& m) {
-        KokyakuRec r;
-        r.車両ID = id;
-        return Kokyaku_Access(4, r, m);
-    };
+    steps << tableStep(VehicleTable::Kokyaku, ModeDelete, id);
     return steps;
 }
 } // namespace

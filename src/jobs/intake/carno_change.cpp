@@ -5,22 +5,17 @@
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
-#include "store/daicho_table.h"
 #include "store/db_wait.h"
-#include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/juryo_tally.h"
-#include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/master_paths.h"
 #include "store/older_service.h"
-#include "store/sagyo_buhin_table.h"
 #include "store/schema.h"
-#include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
-#include "store/yoyaku_table.h"
+#include "store/vehicle_accessors.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QFileInfo>
@@ -200,112 +195,42 @@ struct RekeyStep {
     bool acceptsNotFound = true;
 };
 
+// The re-key of one table: mode 6 with messages on, the not-found message as that table's step wants it.
+RekeyStep tableStep(VehicleTable table, const CarNoChangeInput& in, const QString& newId,
+                    bool acceptsNotFound, const NotFoundFlag& notFound = NotFoundOff)
+{
+    VehicleCall call(ModeRekey, in.oldId, newId, notFound);
+    call.user = in.user;
+    call.userAddress = in.userAddress;
+    return RekeyStep{[table, call] {
+                         int show = ShowOn;
+                         return Vehicle_Access(table, call, show);
+                     },
+                     acceptsNotFound};
+}
+
 QVector<RekeyStep> rekeySteps(const CarNoChangeInput& in, const QString& newId)
 {
-    const QString oldId = in.oldId;
     QVector<RekeyStep> steps;
-    if (storeState().JuryoTallyOn) {
-        steps << RekeyStep{[=] {
-            JuryoShukeiRec r;
-            r.車両ID = oldId;
-            int show = ShowOn;
-            return JuryoShukei_Access(ModeRekey, r, show, newId, NotFoundOff);
-        }};
-    }
-    steps << RekeyStep{[=] {
-                           KokyakuRec r;
-                           r.車両ID = oldId;
-                           r.使用者 = in.user;
-                           r.使用者住所 = in.userAddress;
-                           int show = ShowOn;
-                           return Kokyaku_Access(ModeRekey, r, show, newId);
-                       },
-                       false};
-    steps << RekeyStep{[=] {
-                           SharyoRec r;
-                           r.車両ID = oldId;
-                           int show = ShowOn;
-                           return Sharyo_Access(ModeRekey, r, show, newId);
-                       },
-                       false};
-    steps << RekeyStep{[=] {
-        ShashuRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Shashu_Access(ModeRekey, r, show, newId, NotFoundOff);
-    }};
-    steps << RekeyStep{[=] {
-        KensaRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Kensa_Access(ModeRekey, r, show, newId, NotFoundOff);
-    }};
-    steps << RekeyStep{[=] {
-        SagyoRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Sagyo_Access(ModeRekey, r, show, newId, NotFoundOff);
-    }};
-    steps << RekeyStep{[=] {
-        BuhinRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Buhin_Access(ModeRekey, r, show, newId, NotFoundOff);
-    }};
-    for (int which : {-1, 0}) {
-        steps << RekeyStep{[=] {
-            ServiceRec sched;
-            ServiceEstRec est;
-            sched.車両ID = oldId;
-            est.車両ID = oldId;
-            int show = ShowOn;
-            return Service_Access(ModeRekey, sched, est, show, newId, NotFoundOff, which);
-        }};
-    }
-    steps << RekeyStep{[=] {
-        HokenRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Hoken_Access(ModeRekey, r, show, newId, NotFoundOff, 0);
-    }};
-    steps << RekeyStep{[=] {
-        YoyakuRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Yoyaku_Access(ModeRekey, r, show, newId, NotFoundOff);
-    }};
+    if (storeState().JuryoTallyOn)
+        steps << tableStep(VehicleTable::JuryoTally, in, newId, true);
+    // The customer and vehicle rows must exist; the other job tables may hold nothing of the vehicle.
+    steps << tableStep(VehicleTable::Kokyaku, in, newId, false, std::nullopt)
+          << tableStep(VehicleTable::Sharyo, in, newId, false, std::nullopt);
+    for (VehicleTable t : {VehicleTable::Shashu, VehicleTable::Kensa, VehicleTable::Sagyo,
+                           VehicleTable::Buhin, VehicleTable::ServiceSchedule, VehicleTable::ServiceEstimate,
+                           VehicleTable::Hoken, VehicleTable::Yoyaku})
+        steps << tableStep(t, in, newId, true);
+    const QString oldId = in.oldId;
     steps << RekeyStep{[=] { return Estimate_CarNoChange(oldId, newId); }, false};
     if (olderFamilyInUse()) {
-        if (settings::prtIni().SindanLimit() == 1) {
-            steps << RekeyStep{[=] {
-                Service7y0Rec r;
-                r.車両ID = oldId;
-                int show = ShowOn;
-                return SKR_ServiceRec(ModeRekey, r, show, newId, NotFoundOff);
-            }};
-        } else {
-            steps << RekeyStep{[=] {
-                AftMenteRec r;
-                r.車両ID = oldId;
-                int show = ShowOn;
-                return AftMente_ServiceRec(ModeRekey, r, show, newId, NotFoundOff);
-            }};
-        }
+        steps << tableStep(settings::prtIni().SindanLimit() == 1 ? VehicleTable::OlderStandard
+                                                                 : VehicleTable::OlderCustom,
+                           in, newId, true);
     }
     // A vehicle without register rows changes none of them.
-    steps << RekeyStep{[=] {
-        DaichoRec r;
-        r.車両ID = oldId;
-        int show = ShowOn;
-        return Daicho_Access(ModeRekey, r, show, newId);
-    }};
-    steps << RekeyStep{[=] {
-                           IndexRec r;
-                           r.車両ID = oldId;
-                           int show = ShowOn;
-                           return Index_Access(ModeRekey, r, show, newId);
-                       },
-                       false};
+    steps << tableStep(VehicleTable::Daicho, in, newId, true, std::nullopt);
+    steps << tableStep(VehicleTable::Index, in, newId, false, std::nullopt);
     return steps;
 }
 
