@@ -32,9 +32,10 @@ protected:
     void store(const QString& id)
     {
         int msg = -1;
-        for (VehicleTable t : {VehicleTable::Kokyaku, VehicleTable::Sharyo, VehicleTable::Shashu, VehicleTable::Hoken,
-                               VehicleTable::Yoyaku, VehicleTable::ServiceEstimate, VehicleTable::ServiceSchedule,
-                               VehicleTable::OlderStandard, VehicleTable::OlderCustom})
+        for (VehicleTable t :
+             {VehicleTable::Kokyaku, VehicleTable::Sharyo, VehicleTable::Shashu, VehicleTable::Hoken,
+              VehicleTable::Yoyaku, VehicleTable::ServiceEstimate, VehicleTable::ServiceSchedule,
+              VehicleTable::OlderStandard, VehicleTable::OlderCustom})
             ASSERT_EQ(Vehicle_Access(t, VehicleCall(ModeWrite, id), msg), DbOk) << int(t);
         KensaRec k;
         k.車両ID = id;
@@ -42,8 +43,10 @@ protected:
         ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
         const QString slot2 = RegNo_Convert(id, 1) + u'2';
-        exec(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {slot2});
-        exec(dbname::Buhin, QStringLiteral("F部品2"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {slot2});
+        exec(dbname::Sagyo, QStringLiteral("F作業2"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+             {slot2});
+        exec(dbname::Buhin, QStringLiteral("F部品2"), QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"),
+             {slot2});
         exec(QStringLiteral("概算見積"), QStringLiteral("D概算見積"),
              QStringLiteral("INSERT INTO %T (車両ID, 車両No) VALUES (?, ?)"), {RegNo_Convert(id, 1), id});
     }
@@ -93,7 +96,8 @@ TEST_F(VehicleDelete, AFailureOfTheLastStepLeavesEveryFileAsItWasAndNamesTheTabl
 {
     // The customer row goes last: a fault there comes after every other table was deleted.
     exec(dbname::Kakushu, QStringLiteral("F顧客"),
-         QStringLiteral("CREATE TRIGGER fault BEFORE DELETE ON \"F顧客\" BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+         QStringLiteral(
+             "CREATE TRIGGER fault BEFORE DELETE ON \"F顧客\" BEGIN SELECT RAISE(ABORT, 'injected'); END"));
     const QByteArray digest = folderDigest(dbDir);
     VehicleDeleteCounters counters;
     EXPECT_FALSE(Vehicle_DeleteAll(CarA, QStringLiteral("削除"), false, &counters));
