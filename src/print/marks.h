@@ -45,7 +45,8 @@ void Print_Marks(const QString& itemName, QString& mark, bool composed);
 
 // ---- Progress marks of the work progress board ------------------------------------------------------
 
-// Every bit of the two step words of a job (Fインデックス 進捗状況1 and 進捗状況2) by name.
+// Every bit of the two step words of a job (Fインデックス 進捗状況1 and 進捗状況2) by name. The words are
+// stored as signed 32-bit numbers: test and change them through their unsigned value.
 namespace prog1
 {
 inline constexpr uint32_t Registered = 0x1;        // certificate data entered
@@ -57,7 +58,7 @@ inline constexpr uint32_t AcceptVisual = 0x20;     // acceptance visual check en
 inline constexpr uint32_t CompletionVisual = 0x40; // completion visual check entered
 inline constexpr uint32_t MaintResults = 0x80;     // maintenance results entered
 inline constexpr uint32_t MeasureKeys = 0x100;     // measurement keys entered
-inline constexpr uint32_t SkInspection = 0x200;    // ＳＫ車検
+inline constexpr uint32_t SkInspection = 0x200;    // ＳＫ車検 (inspection kind 3)
 inline constexpr uint32_t PreReserved = 0x400;     // pre-inspection reserved (also 0x4000)
 inline constexpr uint32_t CompReserved = 0x800;    // completion inspection reserved (also 0x8000)
 inline constexpr uint32_t PreSingle = 0x1000;      // pre-inspection reserved as a single test
@@ -89,6 +90,7 @@ inline constexpr uint32_t KindPassenger = 0x1; // 乗
 inline constexpr uint32_t KindGoods = 0x2;     // 貨
 inline constexpr uint32_t KindBusiness = 0x4;  // 事
 inline constexpr uint32_t KindLight = 0x8;     // 軽
+inline constexpr uint32_t OnBoard = 0x10;      // the vehicle entered the board at intake (not read here)
 inline constexpr uint32_t AcceptVisualGaps = 0x20;
 inline constexpr uint32_t CompletionVisualGaps = 0x40;
 inline constexpr uint32_t MaintGaps = 0x80;
@@ -99,11 +101,14 @@ inline constexpr uint32_t RequestsPrinted = 0x1000;
 inline constexpr uint32_t KindTwoWheel = 0x2000; // 二
 inline constexpr uint32_t KeysFlagged = 0x4000;
 inline constexpr uint32_t KindTrailer = 0x8000; // ト
+// Every vehicle-kind bit: the intake clears them all before it sets the vehicle's own.
+inline constexpr uint32_t KindMask =
+    KindPassenger | KindGoods | KindBusiness | KindLight | KindTwoWheel | KindTrailer;
 inline constexpr uint32_t OnLine2 = 0x10000;
 inline constexpr uint32_t PreUnmeasured = 0x20000;
 inline constexpr uint32_t CompUnmeasured = 0x40000;
-inline constexpr uint32_t Statutory = 0x100000; // 法定点検
-inline constexpr uint32_t OtherJob = 0x200000;  // その他
+inline constexpr uint32_t Statutory = 0x100000; // 法定点検 (inspection kind 4)
+inline constexpr uint32_t OtherJob = 0x200000;  // その他 (inspection kind 5)
 inline constexpr uint32_t BookMaint = 0x400000; // record book: maintenance results printed
 inline constexpr uint32_t ECert = 0x800000;
 inline constexpr uint32_t ECertInspector = 0x1000000;

@@ -1,5 +1,6 @@
 #include "jobs/intake/DoitForm.h"
 
+#include "base/ext_process.h"
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -522,144 +523,66 @@ void DoitForm::firstActivation()
 {
     DoitState& s = snap_.s;
     const DoitSettings& c = set_;
+    ActivationInput in;
+    in.formMode = s.FormMode;
+    in.openerCarId = runState().CurCarId;
+    in.printVisible = SSCommand1[3]->isVisible();
+    in.readerToolFound = !c.QrToolPath.isEmpty() && QFile::exists(c.QrToolPath);
+    const ActivationPlan plan = Activation_Plan(c, in);
     // 1. The recall search needs the internet: the same state as the main window's remote support.
     SSCommand3[1]->setEnabled(runState().RemoteSupportOn);
-    // 2. Dealer-system file links print elsewhere.
-    if ((c.HhcType == 5 || c.HhcType == 6) && SSCommand1[3]->isVisible())
+    // 2.
+    if (plan.hidePrint)
         SSCommand1[3]->hide();
     // 3. Working state.
-    s.LoadedCarId.clear();
-    s.HostRequested = 0;
+    Activation_ResetState(s);
     DateEditing = TimeEditing = ClockWriting = ListRequested = ListInProgress = 0;
-    s.ShashuSearching = 0;
-    s.ShapeKind = 0;
-    s.DispUnitKw = 0;
-    s.FuelCode = QStringLiteral("00009");
-    s.EngineKinds[0] = QStringLiteral("00009");
-    s.EngineKindCount = 1;
     ModelLookupActive = CodePadPending = 0;
     CodeFieldIndex = -1;
-    s.IntakeCheckPending = kTrue;
-    s.AxleSumOver = s.IntakeCancelled = 0;
-    s.PrevMileage = 0;
     AxleNoWeightAny = CodeFieldActive = 0;
-    // 4. The reader's window is kept on top only when a reader tool is there.
+    // 4.
     Timer2.stop();
-    if ((c.QrLink == 1 || c.WebCamLink == 1) && !c.QrToolPath.isEmpty() && QFile::exists(c.QrToolPath))
+    if (plan.readerWatch)
         Timer2.start(1000);
     // 5. Defaults.
     const QDateTime now = env::now();
     ImDate2[0]->setValue(now.date());
     ImDate2[1]->setValue(now.date());
     ImTime2->setValue(now.time());
-    LvCheck1[6]->setValue(c.AutoWeightCalc == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    LvCheck1[6]->setValue(plan.autoWeight);
     Timer1.start(1000);
-    // 6. The inspection kind starts at code 0.
-    if (s.FormMode == 0)
+    // 6.
+    if (plan.inspectionKindCode0)
         codeFieldSet(imText2[4], QStringLiteral("検査"), 0);
     // 7. Vehicle.
-    s.CurCarId = runState().CurCarId == QStringLiteral("NEW_INPUT") ? QString() : runState().CurCarId;
+    s.CurCarId = plan.carId;
     s.FormSubMode = runState().FormMode[1];
-    if (!s.CurCarId.isEmpty()) {
-        s.NewInput = 0;
-        // The opener hands over the vehicle in display form (the board's search too).
-        s.CurCarIdDisp = s.CurCarId;
-        s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
-        snap_.f = fieldsOf();
-        if (!Doit_Read(0, snap_)) {
-            // The load has said why (a full board, a database error).
-            unloadForm();
-            return;
-        }
-        setFields(snap_.f);
-        s.FormSubMode = 0;
-        runState().FormMode[1] = 0;
-    } else {
-        s.NewInput = kTrue;
+    s.NewInput = s.CurCarId.isEmpty() ? kTrue : 0;
+    if (!s.NewInput && !loadVehicle()) {
+        // The load has said why (a full board, a database error).
+        unloadForm();
+        return;
     }
-    // 8. Order number.
-    SSFrame2[1]->setTitle(c.OrderNoTitleLong);
-    imText2[0]->setMaxLength(c.OrderNoDigits);
-    // 9., 10. Outside link.
-    const bool linked = c.LinkCpuKind != 0 && c.LinkCpu != 36;
-    const auto coverOrderNo = [this] {
-        imText2[0]->setReadOnly(true);
-        Ctl_ForceColors(imText2[0], vbColorOf(palette().color(QPalette::Button)), 0);
-        imText2[0]->setEnabled(false);
-        SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
-        QPalette p = SSCommand2->palette();
-        p.setColor(QPalette::ButtonText, vbColor(0xFF));
-        SSCommand2->setPalette(p);
-        SSCommand2->raise();
-    };
-    if (linked) {
-        SSFrame2[1]->setEnabled(true);
-        if (s.NewInput) {
-            SSCommand2->setEnabled(true);
-            if (c.LinkCpu == 21) {
-                coverOrderNo();
-            } else if (c.LinkCpu == 33 && c.LinkSearchKey != 0) {
-                SSFrame2[1]->setTitle(QStringLiteral(" ") + c.LinkSystemName);
-                coverOrderNo();
-            } else {
-                imText2[0]->setReadOnly(false);
-                imText2[0]->setEnabled(true);
-            }
-        } else {
-            imText2[0]->setReadOnly(true);
-            Ctl_ForceColors(imText2[0], vbColorOf(palette().color(QPalette::Button)), 0);
-            imText2[0]->setEnabled(false);
-            SSCommand2->setEnabled(false);
-        }
-    } else {
-        const bool open = c.OrderNoWithoutLink == 1 && c.JuryoTallyOn;
-        SSFrame2[1]->setEnabled(open);
-        imText2[0]->setEnabled(open);
-        Ctl_ForceColors(imText2[0], vbColorOf(palette().color(open ? QPalette::Base : QPalette::Button)), 0);
-        SSCommand2->setEnabled(false);
-    }
-    // 11. The order-number caption shrinks to fit its frame.
-    QFont captionFont = SSFrame2[1]->font();
-    const int size =
-        CaptionFit_FontSize(SSFrame2[1]->title(), captionFont.pointSize(), SSFrame2[1]->width() * kTwips);
-    if (size != captionFont.pointSize()) {
-        captionFont.setPointSize(size);
-        SSFrame2[1]->setFont(captionFont);
-    }
+    // 8. - 11. Order number.
+    applyOrderNoSetup(plan.orderNo, c.OrderNoDigits);
     // 12. A loaded vehicle fills the screen and may ask the intake confirmation.
-    if (!s.NewInput && s.IntakeCheckPending) {
-        snap_.f = fieldsOf();
-        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-        setFields(snap_.f);
-        RegNo_Lock();
-        s.IntakeCheckPending = 0;
-    }
+    if (!s.NewInput && s.IntakeCheckPending)
+        fillFromRecords();
     // 13.
     s.FirstActivate = 0;
-    // 14. Reader offer and the first focus of a new job.
-    if (s.NewInput && SSCommand1[2]->isEnabled()) {
-        const int kind = ReaderKind_For(c.QrLink, c.WebCamLink, c.ScannerLink);
-        if (runState().ExtExitCode > 0 && kind == 2 && links().Scan_DataSet) {
-            links().Scan_DataSet(*this);
-        } else {
-            const QString question = kind == 1 ? QStringLiteral("車検証のQRコードを読み取りますか？")
-                                               : QStringLiteral("車検証をスキャナーで読み取りますか？");
-            if (Msg_Question(question, QStringLiteral("車両登録方法確認")) == AnsYes)
-                ReaderRequested = kTrue;
-        }
-    }
-    QWidget* first = imText1[0];
-    if (!s.NewInput) {
-        first = c.LinkCpu == 37 && s.HostRequested ? static_cast<QWidget*>(imDate1[0]) : SSCommand1[0];
-    } else if (ReaderRequested) {
+    // 14. Reader offer and the first focus.
+    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(),
+                                               runState().ExtExitCode, bool(links().Scan_DataSet));
+    if (offer.offer == ReaderOffer::ApplyScan)
+        links().Scan_DataSet(*this);
+    else if (offer.offer == ReaderOffer::Ask &&
+             Msg_Question(offer.question, QStringLiteral("車両登録方法確認")) == AnsYes)
+        ReaderRequested = kTrue;
+    const bool readerRuns = s.NewInput && ReaderRequested;
+    if (readerRuns)
         SSCommand1_Click(2);
-        first = imText1[0]->text().trimmed().isEmpty() ? static_cast<QWidget*>(imText1[0]) : imDate1[0];
-    } else if (s.CertReaderUsed) {
-        first = imDate1[0];
-    } else if (linked && c.LinkCpu != 36 && c.LinkCpu != 37) {
-        first = c.LinkSearchKey == 0 ? static_cast<QWidget*>(imText2[0]) : imText1[0];
-    }
-    first->setFocus();
+    focusFirst(First_Focus(c, {s.NewInput != 0, s.HostRequested != 0, readerRuns,
+                               imText1[0]->text().trimmed().isEmpty(), s.CertReaderUsed != 0}));
     // 15.
     s.CertReaderUsed = 0;
     // 16. A refused intake closes the screen; the number change remembers the plate it started from.
@@ -669,6 +592,82 @@ void DoitForm::firstActivation()
     }
     if (s.FormMode == 1)
         s.CarNoBefore = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
+}
+
+// Loads the handed-over vehicle's records (the board's vehicle-search pick in display form too); false
+// when the load refused it.
+bool DoitForm::loadVehicle()
+{
+    DoitState& s = snap_.s;
+    s.CurCarIdDisp = s.CurCarId;
+    s.SearchCarId = RegNo_Convert(s.CurCarId, 1);
+    snap_.f = fieldsOf();
+    if (!Doit_Read(0, snap_))
+        return false;
+    runModelRule();
+    setFields(snap_.f);
+    s.FormSubMode = 0;
+    runState().FormMode[1] = 0;
+    return true;
+}
+
+// Puts the loaded records on the screen (with the intake confirmation) and locks the plate.
+void DoitForm::fillFromRecords()
+{
+    snap_.f = fieldsOf();
+    Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+    setFields(snap_.f);
+    RegNo_Lock();
+    snap_.s.IntakeCheckPending = 0;
+}
+
+void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
+{
+    SSFrame2[1]->setTitle(o.title);
+    imText2[0]->setMaxLength(digits);
+    SSFrame2[1]->setEnabled(o.frameEnabled);
+    if (o.fieldReadOnly)
+        imText2[0]->setReadOnly(*o.fieldReadOnly);
+    if (o.colour != FieldColour::Keep)
+        Ctl_ForceColors(
+            imText2[0],
+            vbColorOf(palette().color(o.colour == FieldColour::Window ? QPalette::Base : QPalette::Button)),
+            0);
+    imText2[0]->setEnabled(o.fieldEnabled);
+    SSCommand2->setEnabled(o.requestEnabled);
+    if (o.requestCovers) {
+        SSCommand2->setGeometry(imText2[0]->x(), SSCommand2->y(), 2810 / kTwips, SSCommand2->height());
+        QPalette p = SSCommand2->palette();
+        p.setColor(QPalette::ButtonText, vbColor(0xFF));
+        SSCommand2->setPalette(p);
+        SSCommand2->raise();
+    }
+    // The caption shrinks to fit its frame.
+    QFont captionFont = SSFrame2[1]->font();
+    const int size =
+        CaptionFit_FontSize(SSFrame2[1]->title(), captionFont.pointSize(), SSFrame2[1]->width() * kTwips);
+    if (size != captionFont.pointSize()) {
+        captionFont.setPointSize(size);
+        SSFrame2[1]->setFont(captionFont);
+    }
+}
+
+void DoitForm::focusFirst(FirstFocus where)
+{
+    switch (where) {
+    case FirstFocus::Office:
+        imText1[0]->setFocus();
+        return;
+    case FirstFocus::IssueDate:
+        imDate1[0]->setFocus();
+        return;
+    case FirstFocus::OrderNo:
+        imText2[0]->setFocus();
+        return;
+    case FirstFocus::Register:
+        SSCommand1[0]->setFocus();
+        return;
+    }
 }
 
 void DoitForm::Form_Unload(int& cancel)
@@ -1101,8 +1100,42 @@ void DoitForm::SSCommand1_GotFocus(int index)
 
 void DoitForm::SSCommand2_Click()
 {
-    if (links().HostRequest)
-        links().HostRequest(*this);
+    // The exchange stores the vehicle's records; the screen then loads and fills them.
+    if (links().HostRequest && links().HostRequest(*this))
+        Host_DataSet();
+}
+
+void DoitForm::Host_DataSet()
+{
+    if (set_.LinkCpuKind == 0)
+        return;
+    DoitState& s = snap_.s;
+    s.NewInput = kTrue;
+    if (!s.CurCarId.isEmpty()) {
+        snap_.f = fieldsOf();
+        if (!Doit_Read(0, snap_)) {
+            unloadForm();
+            return;
+        }
+        runModelRule();
+        s.IntakeCheckPending = 0;
+        Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+        s.NewInput = 0;
+        if (set_.LinkCpu == 13) {
+            DoitFields& f = snap_.f;
+            if (const auto expiry =
+                    Manryo_Propose(f.imDate1[0].Value, f.imDate1[2].Value, f.imText1[0].Text, env::today()))
+                f.imDate1[2].Value = *expiry;
+        }
+        setFields(snap_.f);
+        RegNo_Lock();
+    }
+    // The fill wrote its values quietly: the rules that derive values from the plate, the vehicle kind
+    // items, the model and the user's address follow the loaded data now.
+    for (int i : {1, 2, 4, 5, 6})
+        imText1_Change(i);
+    imText1_KeyDown(9, Qt::Key_Return, 0);
+    imText1_Change(19);
 }
 
 void DoitForm::SSCommand3_Click(int index)
@@ -1214,6 +1247,47 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
         CodeList_Open(imText1[size_t(index)], 1, index);
     else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
+    else if (enter && index == 9)
+        modelRule();
+}
+
+namespace
+{
+
+// The regulation choice of the screen's dialog; a choice that was not made leaves a moment before the
+// key goes on.
+RegulationChooser regulationChooser()
+{
+    if (!DoitForm::links().CodeList_Show2)
+        return {};
+    return [](const QString& model, const QString& fuelCode) {
+        const RegulationChoice c = DoitForm::links().CodeList_Show2(model, fuelCode);
+        if (!c.chosen)
+            WaitSeconds(1);
+        return c;
+    };
+}
+
+} // namespace
+
+// The Enter rule of 型式 on the screen's values: the regulation, fuel and displacement unit follow the
+// model code.
+void DoitForm::modelRule()
+{
+    snap_.f = fieldsOf();
+    snap_.s.ModelRulePending = 0;
+    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    setFields(snap_.f);
+}
+
+// A car-model search that found the model runs the Enter rule of 型式 on the values of that moment,
+// before any fill from the model.
+void DoitForm::runModelRule()
+{
+    if (!snap_.s.ModelRulePending)
+        return;
+    snap_.s.ModelRulePending = 0;
+    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
 }
 
 // Runs the identification chain of one change on the screen's values and writes back the fields it
@@ -1394,6 +1468,7 @@ bool DoitForm::vehicleLookup()
         unloadForm();
         return false;
     }
+    runModelRule();
     const bool loadNow = s.IndexFound || set_.LinkCpuKind == 0 || set_.LinkCpu == 38;
     if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
         // No saved vehicle: a new input, or the outside system is asked for it.
@@ -1486,7 +1561,9 @@ void DoitForm::modelCodeCheck(int index)
     if (index != 13 && index != 21)
         return;
     snap_.f = fieldsOf();
-    if (ShashuCode_Check(snap_, index))
+    const bool found = ShashuCode_Check(snap_, index);
+    runModelRule();
+    if (found)
         Shashu_DataSet(snap_, DoitExhaustRelation());
     setFields(snap_.f);
 }

@@ -5,6 +5,8 @@
 // and the register and cancel commands. The field rules and the job-record work are plain functions on
 // the screen's value snapshot; the screen copies its fields into the snapshot and back.
 
+#include "jobs/intake/activation_plan.h"
+#include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_help.h"
@@ -58,6 +60,9 @@ public:
     void RegNo_Lock();
     // The vehicle ID the four plate fields make, in display form.
     QString CarID_Make() const;
+    // After the dealer host stored a vehicle (its ID in state().CurCarId): loads and fills it again and
+    // re-runs the rules of the fields that derive values from others. Nothing without an outside link.
+    void Host_DataSet();
 
     // Command buttons: 0 register, 1 cancel, 2 reader, 3 register and print.
     void SSCommand1_Click(int index);
@@ -138,7 +143,11 @@ public:
         std::function<bool()> HostLinkBusy;
         std::function<void(DoitForm&)> CarNo_Change;
         std::function<void(DoitForm&)> ReaderRun;
-        std::function<void(DoitForm&)> HostRequest;
+        // The dealer-host exchange of the request command: true when it stored the vehicle's records
+        // (and left its ID in the screen's CurCarId); the screen then loads them.
+        std::function<bool(DoitForm&)> HostRequest;
+        // The exhaust-regulation choice for a model code that no regulation matched.
+        std::function<RegulationChoice(const QString& model, const QString& fuelCode)> CodeList_Show2;
         std::function<void(DoitForm&)> RecallOpen;
         std::function<void(DoitForm&)> Scan_DataSet;
         std::function<bool(const QString& carId)> Delete_Job;
@@ -166,6 +175,12 @@ private:
     void setReaderButton(int readerKind);
     void setPicture(QPushButton* button, const QString& file);
     void firstActivation();
+    bool loadVehicle();
+    void fillFromRecords();
+    void applyOrderNoSetup(const OrderNoSetup& o, int digits);
+    void focusFirst(FirstFocus where);
+    void modelRule();
+    void runModelRule();
     void registerVehicle(int index);
     bool applyCheckRequests();
     void openPrintScreen();

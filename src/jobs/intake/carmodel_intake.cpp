@@ -1,7 +1,9 @@
 #include "jobs/intake/carmodel_intake.h"
 
 #include "base/messages.h"
+#include "jobs/intake/doit_fill.h"
 #include "jobs/intake/intake_common.h"
+#include "jobs/intake/record_values.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/car_model_master.h"
@@ -160,8 +162,61 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
                             QStringLiteral("これから指定する車名の") + label +
                             QStringLiteral("に登録されます｡"),
                         title);
+        // What the reader took from the certificate stays; typed values of another model go.
+        if (!s.CertReaderUsed)
+            VehicleData_Clear(snap.f);
     }
+    if (s.CarModelKnown)
+        s.ModelRulePending = kTrue;
     s.ShashuSearching = 0;
+}
+
+void VehicleData_Clear(DoitFields& f)
+{
+    for (int i : {7, 8, 9, 10, 11, 12, 20}) {
+        f.imText1[size_t(i)].Text.clear();
+        f.imText1[size_t(i)].Tag.clear();
+    }
+    f.ImText3.Text.clear();
+    f.ImText3.Tag.clear();
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 20, 21, 22, 23})
+        f.ImNumber1[size_t(i)].Value = 0;
+    f.LvChoice1.clear();
+}
+
+bool ModelCode_EnterRule(DoitSnapshot& snap, const ExhaustRelation& relation, int linkCpu,
+                         const RegulationChooser& choose)
+{
+    DoitFields& f = snap.f;
+    DoitState& s = snap.s;
+    TextField& model = f.imText1[9];
+    const QString t = vb::Trim(model.Text);
+    if (t == model.Tag && !s.HostRequested)
+        return true;
+    model.Tag = t;
+    if (!t.contains(u'-') || s.DispUnitKw != 0 || s.ShapeKind == 1)
+        return true;
+    EngineKinds_Analyze(snap, relation);
+    bool keyUsed = false;
+    if (int(vb::Val(s.EngineKinds[0])) == 9) {
+        const RegulationChoice c = choose ? choose(t, s.FuelCode) : RegulationChoice{};
+        s.EngineKinds[0] = c.engineKind;
+        if (!c.chosen) {
+            model.Tag.clear();
+            keyUsed = true;
+            if (c.kw)
+                f.LvChoice1 = QStringLiteral("2");
+        }
+    } else if ((int(vb::Val(s.FuelCode)) == 9 || s.NewInput) && linkCpu < 49) {
+        s.FuelCode = Fuel_FromEngineKind(s.EngineKinds[0], relation);
+    }
+    s.CurCarModel.オパシ車種 = OpacityKind_Of(int(vb::Val(s.EngineKinds[0])));
+    CodeField_SetSilent(QStringLiteral("燃料種類"), int(vb::Val(s.FuelCode)), f.imText1[12]);
+    // Fuels burnt in an engine whose size is given in litres.
+    static const QList<int> litreFuels = {0, 1, 2, 4, 5, 7, 8};
+    if (litreFuels.contains(CodeOf(f.imText1[12])) && f.LvChoice1 != QStringLiteral("1"))
+        f.LvChoice1 = QStringLiteral("1");
+    return !keyUsed;
 }
 
 bool ShashuCode_Check(DoitSnapshot& snap, int codeFieldIndex, int* key)

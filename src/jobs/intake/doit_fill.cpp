@@ -6,10 +6,11 @@
 #include "base/text_helpers.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_common.h"
-#include "jobs/intake/progress_bits.h"
+#include "jobs/intake/record_values.h"
 #include "lmstool/code_list.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/period_rules.h"
@@ -100,25 +101,10 @@ void opacityKind(DoitState& s)
         s.EngineKinds[0] = QStringLiteral("%1").arg(m.オパシ車種 + 10, 5, 10, QLatin1Char('0'));
         return;
     }
-    static const std::pair<int, int> byEngine[] = {{3, 0}, {4, 1}, {10, 2}, {11, 3}, {8, 4}, {12, 5}};
-    for (const auto& [engine, opacity] : byEngine)
-        if (m.・エンジン == engine) {
-            s.EngineKinds[0] = QStringLiteral("%1").arg(opacity + 10, 5, 10, QLatin1Char('0'));
-            m.オパシ車種 = uint8_t(opacity);
-            return;
-        }
-    s.EngineKinds[0] = QStringLiteral("00009");
-    m.オパシ車種 = 9;
-}
-
-void analyze(DoitSnapshot& snap, const ExhaustRelation& relation)
-{
-    DoitState& s = snap.s;
-    const QStringList kinds =
-        Katashiki_Analyze(snap.f.imText1[4].Text, snap.f.imText1[9].Text, true, relation);
-    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
-    for (int i = 0; i < s.EngineKindCount; ++i)
-        s.EngineKinds[i] = kinds[i];
+    const uint8_t opacity = OpacityKind_Of(m.・エンジン);
+    s.EngineKinds[0] = opacity == 9 ? QStringLiteral("00009")
+                                    : QStringLiteral("%1").arg(opacity + 10, 5, 10, QLatin1Char('0'));
+    m.オパシ車種 = opacity;
 }
 
 QStringList engineKindList(const DoitState& s)
@@ -130,6 +116,25 @@ QStringList engineKindList(const DoitState& s)
 }
 
 } // namespace
+
+uint8_t OpacityKind_Of(int engineKind)
+{
+    static const std::pair<int, uint8_t> byEngine[] = {{3, 0}, {4, 1}, {10, 2}, {11, 3}, {8, 4}, {12, 5}};
+    for (const auto& [engine, opacity] : byEngine)
+        if (engineKind == engine)
+            return opacity;
+    return 9;
+}
+
+void EngineKinds_Analyze(DoitSnapshot& snap, const ExhaustRelation& relation)
+{
+    DoitState& s = snap.s;
+    const QStringList kinds =
+        Katashiki_Analyze(snap.f.imText1[4].Text, snap.f.imText1[9].Text, true, relation);
+    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
+    for (int i = 0; i < s.EngineKindCount; ++i)
+        s.EngineKinds[i] = kinds[i];
+}
 
 bool CodeField_SetSilent(const QString& kind, int code, TextField& field)
 {
@@ -200,8 +205,8 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
         f.imText2[1].Text = vb::Trim(s.kokyakuRec.受付店舗);
         f.imText2[2].Text = vb::Trim(s.kokyakuRec.受付者);
     }
-    s.EquipEntered = s.IndexFound     ? ((ix.進捗状況1 & bits::P1EquipmentEntered) ? kTrue : 0)
-                     : s.KokyakuFound ? ((s.kokyakuRec.進捗状況1 & bits::P1EquipmentEntered) ? kTrue : 0)
+    s.EquipEntered = s.IndexFound     ? (HasStep(ix.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
+                     : s.KokyakuFound ? (HasStep(s.kokyakuRec.進捗状況1, print::prog1::Equipment) ? kTrue : 0)
                                       : 0;
     if (s.SharyoFound) {
         f.LvCheck1[8] = check(sh.電子保適);
@@ -288,7 +293,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
         s.EngineKindCount = 1;
         if (!s.EquipEntered && f.imText1[9].Text.contains(u'-') && vb::Val(s.EngineKinds[0]) != 9 &&
             s.DispUnitKw == 0) {
-            analyze(snap, relation);
+            EngineKinds_Analyze(snap, relation);
             const FuelCheck fc = Fuel_CheckAllowed(engineKindList(s), s.FuelCode, relation);
             if (!fc.message.isEmpty())
                 Msg_Exclamation(fc.message, fuelMessageTitle());
@@ -302,7 +307,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
         s.EngineKindCount = 1;
     }
     if (f.imText1[9].Text.contains(u'-') && vb::Val(s.EngineKinds[0]) == 9 && s.DispUnitKw == 0) {
-        analyze(snap, relation);
+        EngineKinds_Analyze(snap, relation);
         if (vb::Val(s.EngineKinds[0]) == 9)
             CodeField_SetSilent(QStringLiteral("燃料種類"), 9, f.imText1[12]);
     }

@@ -31,6 +31,13 @@ bool RegNo_ShouldLock(const DoitState& s);
 // IntakeCancelled (the screen then closes without writing).
 void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& relation);
 
+// The opacity-meter vehicle kind of an exhaust-regulation (engine-kind) code: 3 -> 0, 4 -> 1, 10 -> 2,
+// 11 -> 3, 8 -> 4, 12 -> 5, any other 9.
+uint8_t OpacityKind_Of(int engineKind);
+
+// EngineKinds and EngineKindCount from the prefix of the model code on the screen.
+void EngineKinds_Analyze(DoitSnapshot& snap, const ExhaustRelation& relation);
+
 // Fills the car-model fields from CurCarModel and settles EngineKinds, EngineKindCount and FuelCode.
 void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation);
 

@@ -5,6 +5,7 @@
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/intake_common.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/prtinit_settings.h"
 #include "store/db_error.h"
 #include "store/hoken_table.h"
@@ -117,7 +118,7 @@ bool boardAdmits(DoitState& s)
         s.IntakeCancelled = kTrue;
         return false;
     }
-    s.indexRec.進捗状況2 = 0x10;
+    s.indexRec.進捗状況2 = int32_t(print::prog2::OnBoard);
     return true;
 }
 

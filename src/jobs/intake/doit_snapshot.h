@@ -126,6 +126,7 @@ struct DoitState {
     int ScanRecordUsed = 0;
     int EquipEntered = 0;
     int ShashuSearching = 0;
+    int ModelRulePending = 0; // a car-model search found the model: the screen runs the 型式 Enter rule
     int AxleSumOver = 0;
     int FirstRegChanged = 0;
     int MileageEntered = 0;

@@ -7,9 +7,9 @@
 #include "jobs/intake/default_items.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/intake_common.h"
-#include "jobs/intake/progress_bits.h"
 #include "jobs/intake/record_values.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/prtinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_maintenance.h"
@@ -73,7 +73,7 @@ void visitValues(DoitSnapshot& snap)
     SharyoRec& sh = s.sharyoRec;
     sh.走行距離[slot] = mileage;
     sh.走行距離[0] = mileage;
-    const bool printed = (s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0;
+    const bool printed = HasStep(s.indexRec.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted);
     if (mileage == 0 || (sh.検査時走行距離[slot] != mileage && !printed))
         sh.検査時走行距離[slot] = mileage;
 }
@@ -82,37 +82,39 @@ void progressBits(DoitSnapshot& snap)
 {
     DoitState& s = snap.s;
     IndexRec& ix = s.indexRec;
-    ix.進捗状況1 &= ~bits::P1ServicePlanKind;
-    ix.進捗状況2 &= ~(bits::P2InspectionKind4 | bits::P2InspectionKind5);
+    using namespace print;
+    // The inspection kind: 3 ＳＫ車検, 4 法定点検, 5 その他.
+    ClearSteps(ix.進捗状況1, prog1::SkInspection);
+    ClearSteps(ix.進捗状況2, prog2::Statutory | prog2::OtherJob);
     switch (s.sharyoRec.検査) {
     case 3:
-        ix.進捗状況1 |= bits::P1ServicePlanKind;
+        SetSteps(ix.進捗状況1, prog1::SkInspection);
         break;
     case 4:
-        ix.進捗状況2 |= bits::P2InspectionKind4;
+        SetSteps(ix.進捗状況2, prog2::Statutory);
         break;
     case 5:
-        ix.進捗状況2 |= bits::P2InspectionKind5;
+        SetSteps(ix.進捗状況2, prog2::OtherJob);
         break;
     default:
         break;
     }
-    ix.進捗状況2 &= bits::P2KindMask;
+    ClearSteps(ix.進捗状況2, prog2::KindMask);
     if (s.CurCarModel.・種別 == ShubetsuLight) {
-        ix.進捗状況2 |= bits::P2Light;
+        SetSteps(ix.進捗状況2, prog2::KindLight);
     } else if (s.ShapeKind == BodyFormTrailer) {
-        ix.進捗状況2 |= bits::P2Trailer;
+        SetSteps(ix.進捗状況2, prog2::KindTrailer);
     } else {
-        static const int32_t byBook[] = {bits::P2Passenger, bits::P2Goods, bits::P2Business,
-                                         bits::P2TwoWheeled, bits::P2Trailer};
+        static const uint32_t byBook[] = {prog2::KindPassenger, prog2::KindGoods, prog2::KindBusiness,
+                                          prog2::KindTwoWheel, prog2::KindTrailer};
         if (s.sharyoRec.記録簿 < 5)
-            ix.進捗状況2 |= byBook[s.sharyoRec.記録簿];
+            SetSteps(ix.進捗状況2, byBook[s.sharyoRec.記録簿]);
     }
     const bool eCert = snap.f.LvCheck1[8] == QStringLiteral("1") && snap.f.LvCheck1Enabled[8];
     if (eCert)
-        ix.進捗状況2 |= bits::P2ElectronicCertificate;
+        SetSteps(ix.進捗状況2, prog2::ECert);
     else
-        ix.進捗状況2 &= ~bits::P2ElectronicCertificate;
+        ClearSteps(ix.進捗状況2, prog2::ECert);
 }
 
 // Inside the main transaction: a new system code the load or the screen proposed is taken for good. When
@@ -180,7 +182,7 @@ void writeRecords(DoitSnapshot& snap, const QString& id)
     afterWrite(QStringLiteral("F保険"));
     s.kensaRec.車両ID = id;
     s.kensaRec.VisitSlot = slot;
-    if ((s.indexRec.進捗状況1 & bits::P1EquipmentEntered) == 0)
+    if (!HasStep(s.indexRec.進捗状況1, print::prog1::Equipment))
         s.kensaRec.オパシ計測 = 1;
     else if (s.shashuRec.オパシ車種 == 9)
         s.kensaRec.オパシ計測 = 0;
@@ -304,7 +306,9 @@ void afterCommit(DoitState& s)
 void defaultItems(DoitSnapshot& snap)
 {
     DoitState& s = snap.s;
-    if ((s.indexRec.進捗状況1 & (bits::P1AcceptanceInspection | bits::P1DefaultItemsKept)) != 0)
+    // Once the acceptance check is entered or the record book's vehicle section printed, the visit's
+    // item lists stay as they are.
+    if (HasStep(s.indexRec.進捗状況1, print::prog1::AcceptVisual | print::prog1::BookVehicle))
         return;
     try {
         int msg = -1;
@@ -393,7 +397,7 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
             s.sharyoRec.電子保適 = snap.f.LvCheck1[8] == QStringLiteral("1") ? 1 : 0;
             s.kensaRec.一人車検 = snap.f.LvCheck1[9] == QStringLiteral("1") ? 1 : 0;
             if (s.KokyakuFound && (s.HostRequested || !s.IndexFound || s.YoyakuFound) &&
-                (s.indexRec.進捗状況1 & bits::P1InsuranceEntered) == 0) {
+                !HasStep(s.indexRec.進捗状況1, print::prog1::CertEntered)) {
                 int msg = 0;
                 s.hokenRec.車両ID = id;
                 Hoken_Access(ModeClear, s.hokenRec, msg);

@@ -4,9 +4,10 @@
 #include "base/text_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/intake_common.h"
-#include "jobs/intake/progress_bits.h"
+#include "jobs/intake/record_values.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/period_rules.h"
@@ -213,7 +214,7 @@ bool mileageAccepted(const DoitSnapshot& snap)
     if (slot < 1 || slot > 5)
         return true;
     const int32_t atInspection = s.sharyoRec.検査時走行距離[slot];
-    if ((s.indexRec.進捗状況1 & (bits::P1ConformityIssued | bits::P1OcrPrinted)) != 0 &&
+    if (HasStep(s.indexRec.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted) &&
         mileage != s.sharyoRec.走行距離[slot] && mileage > atInspection)
         Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
                             QStringLiteral("検査時の走行距離は") + QString::number(atInspection) +

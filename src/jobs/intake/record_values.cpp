@@ -1,8 +1,8 @@
 #include "jobs/intake/record_values.h"
 
 #include "base/text_helpers.h"
-#include "jobs/intake/progress_bits.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 #include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
 #include "vehicle/capacity.h"
@@ -212,9 +212,9 @@ QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today)
 {
     const DoitState& s = snap.s;
     const QDateTime kept = s.hokenRec.車検満了日;
-    const int32_t p1 = s.indexRec.進捗状況1;
-    if ((p1 & (bits::P1ConformityIssued | bits::P1InsuranceEntered | bits::P1InsuranceTallied)) != 0 ||
-        (s.indexRec.進捗状況2 & bits::P2InsuranceIssue) != 0)
+    using namespace print;
+    if (HasStep(s.indexRec.進捗状況1, prog1::CertIssued | prog1::CertEntered | prog1::InsurancePrinted) ||
+        HasStep(s.indexRec.進捗状況2, prog2::InsuranceEntered))
         return kept;
     const QDate expiry = snap.f.imDate1[2].Value;
     if (!expiry.isValid() || isNoDate(expiry))
@@ -238,7 +238,7 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
 
     IndexRec& ix = s.indexRec;
     ix.受注番号 = vb::Trim(f.imText2[0].Text);
-    ix.進捗状況1 |= bits::P1CertificateEntered;
+    SetSteps(ix.進捗状況1, print::prog1::Registered);
     ix.完成予定 = (f.ImDate2[1].Value.isValid() && f.ImTime2.isValid())
                       ? QDateTime(f.ImDate2[1].Value, f.ImTime2)
                       : dao::zeroDate();
@@ -291,7 +291,8 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
     h.車両重量 = s.CurCarModel.車両重量;
     h.定員文字 = s.CurCarModel.定員文字;
     h.車検満了日 = InsuranceExpiry(snap, today);
-    if ((ix.進捗状況1 & bits::P1InsuranceTallied) == 0 && (ix.進捗状況2 & bits::P2InsuranceIssue) == 0)
+    if (!HasStep(ix.進捗状況1, print::prog1::InsurancePrinted) &&
+        !HasStep(ix.進捗状況2, print::prog2::InsuranceEntered))
         h.集計識別 = 0;
     h.使用本拠地 = vb::Trim(f.CSComboBox1[0].Text);
 }

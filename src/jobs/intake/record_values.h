@@ -8,9 +8,24 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <cstdint>
 
 namespace lm::intake
 {
+
+// The step words 進捗状況1 and 進捗状況2 are stored signed; their bits (print/marks.h) are unsigned.
+inline bool HasStep(int32_t word, uint32_t bits)
+{
+    return (uint32_t(word) & bits) != 0;
+}
+inline void SetSteps(int32_t& word, uint32_t bits)
+{
+    word = int32_t(uint32_t(word) | bits);
+}
+inline void ClearSteps(int32_t& word, uint32_t bits)
+{
+    word = int32_t(uint32_t(word) & ~bits);
+}
 
 // The code of a list field: the first five characters of its Tag as a number.
 int CodeOf(const TextField& field);

@@ -222,6 +222,25 @@ TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
               1);
 }
 
+TEST_F(DoitWriteTest, HighBitsOfTheSignedStepWordsSurviveTheIntakesOwnBits)
+{
+    DoitSnapshot first = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    // Completion failed and its record book printed; the electronic certificate in error with its sticker
+    // unconfirmed, the insurance entered, and the job stored as a goods vehicle: both words negative.
+    const int32_t p1 = int32_t(0x80040000u);
+    const int32_t p2 = int32_t(0x98000212u);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ?"), {p1, p2});
+    snap.f.imText2[4].Tag = QStringLiteral("00003000"); // inspection kind 3: ＳＫ車検
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), int32_t(0x80040201u));
+    // The goods bit gives way to the passenger bit of the record book; the electronic-certificate bit
+    // follows the unticked box; everything else stays.
+    EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), int32_t(0x98000211u));
+}
+
 TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
