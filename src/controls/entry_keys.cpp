@@ -24,7 +24,9 @@ bool EnterKey_MovesOn(const QWidget* control)
 bool EnterKey_MovesOnNow(QWidget* control, QKeyEvent* event)
 {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (!enter || !EnterKey_MovesOn(control) || !control->hasFocus())
+    // The window's own focus widget, not hasFocus(): after a dialog that an Enter rule showed, the window
+    // may not be active again yet, and the control still is where the focus comes back to.
+    if (!enter || !EnterKey_MovesOn(control) || control->window()->focusWidget() != control)
         return false;
     event->accept();
     return true;

@@ -13,7 +13,8 @@ namespace lm
 void EnterKey_SetMovesOn(QWidget* control, bool on);
 bool EnterKey_MovesOn(const QWidget* control);
 
-// For the control's key handler: true for Enter when switched on and the control still has the focus; the
+// For the control's key handler: true for Enter when switched on and the control is still its window's
+// focus widget; the
 // key is then taken and the control moves the focus on as Tab does.
 bool EnterKey_MovesOnNow(QWidget* control, QKeyEvent* event);
 

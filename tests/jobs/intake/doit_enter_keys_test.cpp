@@ -7,7 +7,14 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
+#include "controls/message_box_env.h"
+#include "lmstool/PostalLookupDialog.h"
+#include "lmstool/postal_table.h"
+#include "settings/paths.h"
 #include "support/qstring_printer.h"
+
+#include <QListWidget>
+#include <QPushButton>
 
 namespace lm::test
 {
@@ -77,6 +84,30 @@ TEST_F(DoitEnterKeysTest, EmptyUserRowTakesTheOwnerRowOnEnter)
     EXPECT_EQ(form->imText1[19]->text(), QStringLiteral("東京都千代田区丸の内一丁目"));
     EXPECT_EQ(QApplication::focusWidget(), form->CSComboBox1[0]);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// Enter in the requester's address runs the postal lookup; the chosen address and code come back and the
+// cursor goes on to the 使用者 name, so the next Enter does not search again.
+TEST_F(DoitEnterKeysTest, PostalLookupByEnterFillsTheAddressAndMovesOn)
+{
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/shipped/samples/") + PostalTable_FileName,
+                            PostalTable_Path(settings::paths().DataDir)));
+    open();
+    ASSERT_TRUE(form);
+    form->imText1[0]->setText(QStringLiteral("品川"));
+    int shown = 0;
+    whenBoxShows<PostalLookupDialog>([&](PostalLookupDialog* d) {
+        ++shown;
+        d->ResultList->setCurrentRow(0);
+        d->OkButton->click();
+    });
+    form->imText1[16]->setFocus();
+    QApplication::processEvents();
+    press(form->imText1[16], Qt::Key_Return);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FALSE(form->imText1[16]->text().isEmpty()) << "a sample address was chosen";
+    EXPECT_FALSE(form->imText2[5]->text().isEmpty()) << "with its postal code";
+    EXPECT_EQ(form->focusWidget(), form->imText1[17]);
 }
 
 } // namespace

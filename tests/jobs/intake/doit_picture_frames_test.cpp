@@ -39,10 +39,10 @@ TEST(DoitPictureFrames, FieldsSideBySideShareTheFrameOfTheirItem)
         int lastIndex;
     };
     const Case cases[] = {
-        {"imText1", 0, "imText1", 3},      // 自動車登録番号: office, class, kana, serial
-        {"imText1", 20, "LvChoice1", 0},   // 総排気量又は定格出力 and its unit
-        {"ImText3", 0, "ImNumber1", 1},    // 乗車定員 and the bracketed capacity
-        {"imText1", 12, "imText1", 12},    // 燃料の種類: the check box beside it is not part of it
+        {"imText1", 0, "imText1", 3},         // 自動車登録番号: office, class, kana, serial
+        {"imText1", 20, "LvChoice1", 0},      // 総排気量又は定格出力 and its unit
+        {"ImText3", 0, "ImNumber1", 1},       // 乗車定員 and the bracketed capacity
+        {"imText1", 12, "imText1", 12},       // 燃料の種類: the check box beside it is not part of it
         {"CSComboBox1", 0, "CSComboBox1", 0}, // 使用の本拠の位置: the noise list has its own caption
     };
     for (const Case& c : cases) {
