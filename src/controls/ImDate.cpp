@@ -1,6 +1,7 @@
 #include "controls/ImDate.h"
 
 #include "base/era_dates.h"
+#include "controls/entry_keys.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 
@@ -96,6 +97,10 @@ void ImDate::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         commitText();
         render();
+        if (EnterKey_MovesOnNow(this, event)) {
+            focusNextChild();
+            return;
+        }
         QLineEdit::keyPressEvent(event);
         return;
     }

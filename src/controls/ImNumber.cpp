@@ -1,5 +1,6 @@
 #include "controls/ImNumber.h"
 
+#include "controls/entry_keys.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
@@ -239,6 +240,10 @@ void ImNumber::keyPressEvent(QKeyEvent* event)
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         commitText();
         render();
+        if (EnterKey_MovesOnNow(this, event)) {
+            focusNextChild();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -1,8 +1,11 @@
 #include "controls/ImText.h"
 
+#include "controls/entry_keys.h"
+
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 
+#include <QKeyEvent>
 #include <QValidator>
 #include <optional>
 
@@ -83,6 +86,15 @@ void ImText::setText(const QString& text)
     assigning_ = true;
     QLineEdit::setText(maxBytes_ > 0 ? cp932::leftBytes(text, maxBytes_) : text);
     assigning_ = false;
+}
+
+void ImText::keyPressEvent(QKeyEvent* event)
+{
+    if (EnterKey_MovesOnNow(this, event)) {
+        focusNextChild();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
 }
 
 QString ImText::Tag() const

@@ -37,6 +37,9 @@ public:
 Q_SIGNALS:
     void Change();
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     int maxBytes_ = 0;
     QString format_;

@@ -1,5 +1,6 @@
 #include "controls/ImTime.h"
 
+#include "controls/entry_keys.h"
 #include "platform/vb/vb.h"
 
 #include <QFocusEvent>
@@ -126,6 +127,10 @@ void ImTime::keyPressEvent(QKeyEvent* event)
     if (key == Qt::Key_Return || key == Qt::Key_Enter) {
         commitText();
         render();
+        if (EnterKey_MovesOnNow(this, event)) {
+            focusNextChild();
+            return;
+        }
     }
     QLineEdit::keyPressEvent(event);
 }

@@ -48,6 +48,57 @@ const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const Q
     return nullptr;
 }
 
+namespace
+{
+
+// Places that belong to a labelled item's frame: unlabelled entry places, not check boxes or buttons.
+bool joinsFrame(const ScreenPlace& p)
+{
+    return p.label.isEmpty() && !p.control.startsWith(QStringLiteral("LvCheck")) &&
+           !p.control.startsWith(QStringLiteral("SSCommand"));
+}
+
+// Places closer than this (twips) belong together.
+constexpr int kTouchGap = 60;
+
+QRect stripOf(const QRect& cell)
+{
+    return QRect(cell.left() + 3, cell.top() + 1, qMax(cell.width() - 6, 10), 16);
+}
+
+} // namespace
+
+QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& item)
+{
+    int right = item.left + item.width;
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const ScreenPlace& o : places) {
+            if (o.area != item.area || o.top != item.top || o.hidden || !joinsFrame(o))
+                continue;
+            if (o.left > right - 1 && o.left - right <= kTouchGap) {
+                right = o.left + o.width;
+                grown = true;
+            }
+        }
+    }
+    const QRect field(item.left / kTwipsPerPixel, item.top / kTwipsPerPixel,
+                      (right - item.left) / kTwipsPerPixel, item.height / kTwipsPerPixel);
+    return field.adjusted(-2, -18, 2, 2);
+}
+
+int ScreenPicture_LabelSize(const QString& label, const QRect& cell)
+{
+    QFont font(QStringLiteral("IPAexGothic"));
+    int size = 12;
+    for (; size > 8; --size) {
+        font.setPixelSize(size);
+        if (QFontMetrics(font).horizontalAdvance(label) <= stripOf(cell).width())
+            break;
+    }
+    return size;
+}
+
 QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips)
 {
     QImage image(widthTwips / kTwipsPerPixel, heightTwips / kTwipsPerPixel, QImage::Format_RGB32);
@@ -56,34 +107,18 @@ QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int wi
     p.setPen(QPen(Qt::black, 2));
     p.drawRect(QRect(1, 1, image.width() - 3, image.height() - 3));
     QFont font(QStringLiteral("IPAexGothic"));
-    font.setPixelSize(12);
-    p.setFont(font);
     for (const ScreenPlace& s : places) {
         if (s.area != area || s.label.isEmpty())
             continue;
-        // The item's cell: its label strip above the field, the field's own box below it.
-        const QRect field(s.left / kTwipsPerPixel, s.top / kTwipsPerPixel, s.width / kTwipsPerPixel,
-                          s.height / kTwipsPerPixel);
-        const QRect cell = field.adjusted(-2, -18, 2, 2);
+        // The item's cell: its label strip above the field, the field's own box below it; the label
+        // stays inside the frame.
+        const QRect cell = ScreenPicture_Cell(places, s);
         p.setPen(QPen(QColor(128, 128, 128), 1));
         p.drawRect(cell);
-        // The label may run on over unlabelled places to the next labelled cell of its row; its type
-        // shrinks (not below 9 pixels) until it fits.
-        int right = image.width() - 4;
-        for (const ScreenPlace& o : places)
-            if (o.area == area && !o.label.isEmpty() && o.left > s.left && o.top == s.top)
-                right = qMin(right, o.left / kTwipsPerPixel - 4);
-        const QRect strip(cell.left() + 3, cell.top() + 1, qMax(right - cell.left() - 3, 10), 16);
-        int size = 12;
-        for (; size > 9; --size) {
-            font.setPixelSize(size);
-            if (QFontMetrics(font).horizontalAdvance(s.label) <= strip.width())
-                break;
-        }
-        font.setPixelSize(size);
+        font.setPixelSize(ScreenPicture_LabelSize(s.label, cell));
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, s.label);
+        p.drawText(stripOf(cell), Qt::AlignLeft | Qt::AlignVCenter, s.label);
     }
     return image;
 }

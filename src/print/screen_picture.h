@@ -4,6 +4,7 @@
 // twips (15 a pixel).
 
 #include <QImage>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -30,8 +31,16 @@ QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8);
 // The place of one control, or nullptr.
 const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index);
 
-// The background of one area: white paper with a frame around each place of the area and its label in
-// the strip above the place. Size in twips.
+// The frame of a labelled place on the picture, in pixels: the place itself and the unlabelled places that
+// touch it on its right in the same row (the plate's class, kana and serial after its office, a unit
+// choice, a bracketed second value), the label strip above. Check boxes and buttons carry their own
+// caption and stay outside.
+QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& item);
+// Pixel size of a label's type in its cell: 12, smaller (not below 8) when the label would not fit.
+int ScreenPicture_LabelSize(const QString& label, const QRect& cell);
+
+// The background of one area: white paper with a frame around each labelled place of the area and its
+// label in the strip above the place, inside the frame. Size in twips.
 QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips);
 
 } // namespace lm::print

@@ -10,6 +10,7 @@
 #include "controls/ImText.h"
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
+#include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
@@ -123,6 +124,11 @@ DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
     setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
     buildControls();
     setUpFields();
+    // Enter moves on from every entry field as Tab does, after the field's own Enter rule.
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        if (qobject_cast<ImText*>(e) || qobject_cast<ImNumber*>(e) || qobject_cast<ImDate*>(e) ||
+            qobject_cast<ImTime*>(e))
+            EnterKey_SetMovesOn(e, true);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -1249,6 +1255,24 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
         modelCodeCheck(index);
     else if (enter && index == 9)
         modelRule();
+    else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
+        userRowFromOwner(index);
+}
+
+// Enter in an empty 使用者 name takes the whole 依頼者 row and goes on to the base location (or the expiry
+// date); in an empty 使用者 address it takes the 依頼者 address and moves on as usual.
+void DoitForm::userRowFromOwner(int index)
+{
+    if (index == 19) {
+        imText1[19]->setText(imText1[16]->text());
+        return;
+    }
+    for (int i = 0; i < 3; ++i)
+        imText1[size_t(17 + i)]->setText(imText1[size_t(14 + i)]->text());
+    if (CSComboBox1[0]->isVisible())
+        CSComboBox1[0]->setFocus();
+    else
+        imDate1[2]->setFocus();
 }
 
 namespace

@@ -193,6 +193,7 @@ private:
     void officeChanged();
     void serialLeft();
     void addressKey(bool enter);
+    void userRowFromOwner(int index);
     void bodyShapeChanged();
     void changeCarNo();
     void returnFocus(QWidget* field);
