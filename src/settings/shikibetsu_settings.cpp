@@ -65,12 +65,12 @@ QString sysDefaultFile()
 {
     return cfgpath::join(paths().DataDir, QStringLiteral("SysDefault.ini"));
 }
+} // namespace
+
 QString haigasKey(int category, const QString& suffix)
 {
     return kHaigasStem + QString::number(category + 1) + suffix;
 }
-
-} // namespace
 
 ShikibetsuSettings& shikibetsuIni()
 {

@@ -32,6 +32,9 @@ void ShikibetsuIni_Read();
 void ShikibetsuDefault_Get(int index);
 void HaigasDefault_Get(int index);
 
+// The key of a relation row's value in [排ｶﾞｽ関連付け]: category 0 to 11, suffix such as "(識別記号)".
+QString haigasKey(int category, const QString& suffix);
+
 // The built-in rule of an index (0 to 17).
 QString builtInShikibetsuRule(int index);
 

@@ -106,6 +106,11 @@ QString notApplicableMessage(const QString& fuelName)
 
 } // namespace
 
+int EngineKind_OfRow(int row)
+{
+    return engineKindOfRow(row, row == 5).value_or(-1);
+}
+
 QStringList Katashiki_Analyze(const QString& shubetsuText, const QString& modelCode, bool descending,
                               const ExhaustRelation& relation)
 {

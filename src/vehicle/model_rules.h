@@ -30,6 +30,10 @@ struct ExhaustRelation {
 QStringList Katashiki_Analyze(const QString& shubetsuText, const QString& modelCode, bool descending,
                               const ExhaustRelation& relation);
 
+// Engine-kind code of a regulation row (1..12) whatever the vehicle kind (row 4 gives 5, row 5 gives 6);
+// -1 for a row outside the table.
+int EngineKind_OfRow(int row);
+
 // Row index (0..11) whose fuel flags belong to an engine-kind code, or -1.
 int RegIndex_FromEngineKind(const QString& engineKind);
 

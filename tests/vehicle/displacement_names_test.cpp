@@ -81,7 +81,8 @@ TEST_P(MakerNames, Normalises)
 INSTANTIATE_TEST_SUITE_P(
     Cases, MakerNames,
     ::testing::Values(NameCase{"車名", "", "該当なし"}, NameCase{"車名", "いすず", "いすゞ"},
-                      NameCase{"車名", "ｲｽｽﾞ", "いすゞ"}, NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"},
+                      NameCase{"車名", "ｲｽｽﾞ", "いすゞ"}, NameCase{"車名", "イスヾ", "いすゞ"},
+                      NameCase{"車名", "ミツビシ", "三菱"}, NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"},
                       NameCase{"車名", "みつびし", "三菱"}, NameCase{"車名", "ﾋﾉ", "日野"},
                       NameCase{"車名", "日産", "ニッサン"}, NameCase{"車名", "富士重工", "スバル"},
                       NameCase{"車名", "mazda", "ＭＡＺＤＡ"}, NameCase{"車名", "ﾄﾖﾀ ｼﾞﾄﾞｳｼｬ", "トヨタ"},

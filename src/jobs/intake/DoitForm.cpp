@@ -22,6 +22,7 @@
 #include "jobs/intake/field_codes.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
+#include "jobs/intake/regulation_link.h"
 #include "jobs/intake/shikibetsu_apply.h"
 #include "jobs/intake/weight_rules.h"
 #include "lmstool/PostalLookupDialog.h"
@@ -1300,7 +1301,7 @@ void DoitForm::modelRule()
 {
     snap_.f = fieldsOf();
     snap_.s.ModelRulePending = 0;
-    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    enterUsed_ = !ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
     setFields(snap_.f);
 }
 
@@ -1797,8 +1798,9 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
+            enterUsed_ = false;
             text1 ? imText1_KeyDown(index, key->key(), shift) : imText2_KeyDown(index, key->key(), shift);
-            if (key->key() == Qt::Key_Down)
+            if (key->key() == Qt::Key_Down || enterUsed_)
                 return true;
             if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;
@@ -1842,6 +1844,7 @@ namespace lm::jobs
 void registerIntakeScreens()
 {
     Screen_Register(QStringLiteral("DoitForm"), [] { return new intake::DoitForm(); });
+    intake::DoitForm::links().CodeList_Show2 = intake::RegulationChoice_Ask;
 }
 
 } // namespace lm::jobs

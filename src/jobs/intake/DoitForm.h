@@ -217,6 +217,7 @@ private:
     bool rulesRunning_ = false;
     bool closed_ = false;
     QWidget* focusBack_ = nullptr;
+    bool enterUsed_ = false; // the Enter rule of 型式 kept the key: the focus stays
 };
 
 // Registers the intake screens with the screen registry.

@@ -201,6 +201,8 @@ bool ModelCode_EnterRule(DoitSnapshot& snap, const ExhaustRelation& relation, in
     if (int(vb::Val(s.EngineKinds[0])) == 9) {
         const RegulationChoice c = choose ? choose(t, s.FuelCode) : RegulationChoice{};
         s.EngineKinds[0] = c.engineKind;
+        if (!c.fuelCode.isEmpty())
+            s.FuelCode = c.fuelCode;
         if (!c.chosen) {
             model.Tag.clear();
             keyUsed = true;

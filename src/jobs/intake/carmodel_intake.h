@@ -40,11 +40,13 @@ void ShashuMst_Search(DoitSnapshot& snap, const QString& katashiki, const QStrin
 void VehicleData_Clear(DoitFields& f);
 
 // The exhaust-regulation choice for a model code that no regulation matched. `chosen` false: nothing
-// valid was chosen; `engineKind` is the chosen code ("00009" when none), `kw` the dialog's unit flag.
+// valid was chosen; `engineKind` is the chosen code ("00009" when none), `kw` the dialog's unit flag,
+// `fuelCode` the fuel the choice gives the vehicle (empty: the fuel stays).
 struct RegulationChoice {
     bool chosen = false;
     QString engineKind = QStringLiteral("00009");
     bool kw = false;
+    QString fuelCode;
 };
 using RegulationChooser = std::function<RegulationChoice(const QString& model, const QString& fuelCode)>;
 

@@ -1,0 +1,182 @@
+#include "lmstool/maker_names.h"
+
+#include "lmstool/NameRegistrationDialog.h"
+#include "lmstool/code_list.h"
+#include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/code_tables.h"
+#include "store/dealer_tables.h"
+#include "store/master_paths.h"
+#include "vehicle/vehicle_names.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QSet>
+
+namespace lm
+{
+
+namespace
+{
+
+constexpr int TwipsPerPixel = 15;
+
+// The declaration of a name kind whose database exists; nullptr otherwise.
+const CodeTableDecl* nameTable(const QString& kind)
+{
+    const CodeTableDecl* decl = CodeTable_Find(kind);
+    if (!decl || !QFile::exists(Master_FilePath(decl->database)))
+        return nullptr;
+    return decl;
+}
+
+struct TableUse {
+    QSet<int> codes;
+    int lastPriority = 0;
+};
+
+TableUse tableUse(dao::Database& db, const CodeTableDecl& decl)
+{
+    TableUse use;
+    dao::Recordset rs = db.openRecordset(decl.table, dao::dbReadOnly);
+    for (; !rs.eof(); rs.moveNext()) {
+        use.codes.insert(rs.value(decl.codeColumn).toInt());
+        if (!decl.priorityColumn.isEmpty())
+            use.lastPriority = std::max(use.lastPriority, rs.value(decl.priorityColumn).toInt());
+    }
+    rs.close();
+    return use;
+}
+
+std::optional<QString> conversion(const QString& kind, const QString& name)
+{
+    const QString hit = Conv_NameLookup(kind, name, 0);
+    return hit.isEmpty() ? std::nullopt : std::optional<QString>(hit);
+}
+
+// Adds the name to 使用車種DB, writes the list to SYSINIT.ini and loads the settings again.
+void carDbList_Add(const QString& name)
+{
+    settings::SysIniSettings& sys = settings::sysIni();
+    sys.CarModelDbList = CarDbList_Appended(sys.CarModelDbList, name);
+    if (settings::paths().DataDir.isEmpty())
+        return; // no installation: the list stays in memory
+    const QString key = sys.SysIniKey.value(settings::sysinit::kCarModelDb, QStringLiteral("使用車種DB"));
+    ini::WritePrivateProfileString(settings::sysinit::kMasters, key, sys.CarModelDbList,
+                                   settings::paths().DataDir + u'/' + settings::sysinit::kFileName);
+    settings::SysIni_Read();
+}
+
+} // namespace
+
+int CodeTable_NextFreeCode(const QString& kind)
+{
+    const CodeTableDecl* decl = nameTable(kind);
+    if (!decl)
+        return -1;
+    try {
+        auto db = dao::Database::open(Master_FilePath(decl->database), true);
+        const TableUse use = tableUse(*db, *decl);
+        db->close();
+        int code = 1;
+        while (use.codes.contains(code))
+            ++code;
+        return code;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+QString CodeTable_AddName(const QString& kind, int code, const QString& name)
+{
+    const CodeTableDecl* decl = nameTable(kind);
+    if (!decl)
+        return QStringLiteral("%1の登録先がありません｡").arg(kind);
+    try {
+        auto db = dao::Database::open(Master_FilePath(decl->database));
+        const TableUse use = tableUse(*db, *decl);
+        if (use.codes.contains(code)) {
+            db->close();
+            return QStringLiteral("ｺｰﾄﾞ %1 は既に使用されています｡\r\n別のｺｰﾄﾞを指定して下さい｡").arg(code);
+        }
+        dao::Recordset rs = db->openRecordset(decl->table);
+        rs.addNew();
+        rs.setValue(decl->codeColumn, code);
+        rs.setValue(decl->nameColumn, name);
+        if (!decl->priorityColumn.isEmpty())
+            rs.setValue(decl->priorityColumn, use.lastPriority + 1);
+        if (!decl->numberColumn.isEmpty())
+            rs.setValue(decl->numberColumn, 0);
+        rs.update();
+        rs.close();
+        db->close();
+        return {};
+    } catch (const std::exception& e) {
+        return QStringLiteral("%1を登録できませんでした｡\r\n").arg(kind) + QString::fromUtf8(e.what());
+    }
+}
+
+bool CodeList_FindName(const QString& kind, const QString& name)
+{
+    CodeSelection& sel = codeSelection();
+    sel.SelKind = kind;
+    if (!nameTable(kind))
+        return false;
+    const QString wanted = vb::Trim(name);
+    for (const CodeEntry& e : CodeList_Entries(kind, true)) {
+        if (vb::Trim(e.name) != wanted)
+            continue;
+        CodeText_Cut(kind, e.codeText, CodeList_WorkCodeDigits(), sel.SelCode, sel.SelNo);
+        sel.SelName = e.name;
+        sel.SelText2 = e.codeText;
+        return true;
+    }
+    sel.SelCode = 0;
+    sel.SelNo = 0;
+    sel.SelName.clear();
+    sel.SelText2.clear();
+    return true;
+}
+
+QString CarDbList_Appended(const QString& list, const QString& name)
+{
+    if ((u':' + list).contains(u':' + name + u':'))
+        return list;
+    return list + name + u':';
+}
+
+bool MakerName_Normalize(const QString& kind, QString& name)
+{
+    name = MakerName_Clean(kind, name, conversion);
+    if (!CodeList_FindName(kind, name))
+        return false;
+    if (!codeSelection().SelName.isEmpty())
+        return true;
+
+    NameRegistrationDialog dialog(QApplication::activeWindow());
+    if (const QWidget* main = QApplication::activeWindow()) {
+        dialog.FrameWidth = main->width() * TwipsPerPixel;
+        dialog.FrameHeight = main->height() * TwipsPerPixel;
+    }
+    dialog.LinkSystemName = settings::sysIni().LinkSystemName();
+    dialog.Kind = kind;
+    dialog.Name = name;
+    dialog.Run();
+    if (dialog.Code == -1)
+        return false;
+    // The dialog refuses such a name already; the list and the file path must never take one.
+    const QString dbName = vb::Trim(dialog.ResultName);
+    if (dialog.DbFlag != 0 && MasterName_IsSafe(dbName))
+        carDbList_Add(dbName);
+    CodeSelection& sel = codeSelection();
+    sel.SelCode = dialog.Code;
+    sel.SelNo = 0;
+    sel.SelName = dialog.ResultName;
+    return true;
+}
+
+} // namespace lm
