@@ -65,8 +65,7 @@ void NameRegistrationDialog::Run()
 {
     if (FrameWidth > 0 && FrameHeight > 0)
         resize(FrameWidth / TwipsPerPixel, FrameHeight / TwipsPerPixel);
-    SourceLabel->setText(LinkSystemName.isEmpty() ? QString()
-                                                  : QStringLiteral("読取元: ") + LinkSystemName);
+    SourceLabel->setText(LinkSystemName.isEmpty() ? QString() : QStringLiteral("読取元: ") + LinkSystemName);
     SourceLabel->setVisible(!LinkSystemName.isEmpty());
     KindLabel->setText(Kind);
     NameEdit->setText(Name);

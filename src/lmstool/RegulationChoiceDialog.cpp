@@ -1,6 +1,7 @@
 #include "lmstool/RegulationChoiceDialog.h"
 
 #include "lmstool/exhaust_choice.h"
+#include "lmstool/main_frame.h"
 #include "platform/vb/vb.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
@@ -91,7 +92,8 @@ void RegulationChoiceDialog::Run()
         resize(FrameWidth / TwipsPerPixel, FrameHeight / TwipsPerPixel);
     ModelLabel->setText(QStringLiteral("型式: ") + ModelCode);
     const QString symbol = Regulation_Symbol(ModelCode);
-    RegisterCheck->setText(QStringLiteral("識別記号「") + symbol + QStringLiteral("」を選択した排気ガス規制に登録する"));
+    RegisterCheck->setText(QStringLiteral("識別記号「") + symbol +
+                           QStringLiteral("」を選択した排気ガス規制に登録する"));
     RegisterCheck->setVisible(!symbol.isEmpty());
     showFuels();
     EngineKind = SecondCode = -1;
@@ -156,10 +158,9 @@ bool CodeList_Show2(const QString& model, QString fuelCode, QString& engineKind,
                     QString* chosenFuel)
 {
     RegulationChoiceDialog dialog(QApplication::activeWindow());
-    if (const QWidget* main = QApplication::activeWindow()) {
-        dialog.FrameWidth = main->width() * TwipsPerPixel;
-        dialog.FrameHeight = main->height() * TwipsPerPixel;
-    }
+    const FrameSize frame = MainFrame_Size();
+    dialog.FrameWidth = frame.width;
+    dialog.FrameHeight = frame.height;
     dialog.ModelCode = model;
     dialog.FuelCode = fuelColumnOf(fuelCode);
     dialog.Run();

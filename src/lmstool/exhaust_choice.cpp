@@ -15,7 +15,8 @@ namespace
 {
 
 // Names of the fuel columns, used when the fuel code list is not at hand.
-const char16_t* const FuelColumnNames[FuelColumnCount] = {u"ｶﾞｿﾘﾝ", u"軽油", u"LPG", u"その他", u"CNG", u"ﾒﾀﾉｰﾙ"};
+const char16_t* const FuelColumnNames[FuelColumnCount] = {u"ｶﾞｿﾘﾝ",  u"軽油", u"LPG",
+                                                          u"その他", u"CNG",  u"ﾒﾀﾉｰﾙ"};
 
 } // namespace
 

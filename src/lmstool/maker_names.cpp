@@ -2,6 +2,7 @@
 
 #include "lmstool/NameRegistrationDialog.h"
 #include "lmstool/code_list.h"
+#include "lmstool/main_frame.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
@@ -22,8 +23,6 @@ namespace lm
 
 namespace
 {
-
-constexpr int TwipsPerPixel = 15;
 
 // The declaration of a name kind whose database exists; nullptr otherwise.
 const CodeTableDecl* nameTable(const QString& kind)
@@ -158,10 +157,9 @@ bool MakerName_Normalize(const QString& kind, QString& name)
         return true;
 
     NameRegistrationDialog dialog(QApplication::activeWindow());
-    if (const QWidget* main = QApplication::activeWindow()) {
-        dialog.FrameWidth = main->width() * TwipsPerPixel;
-        dialog.FrameHeight = main->height() * TwipsPerPixel;
-    }
+    const FrameSize frame = MainFrame_Size();
+    dialog.FrameWidth = frame.width;
+    dialog.FrameHeight = frame.height;
     dialog.LinkSystemName = settings::sysIni().LinkSystemName();
     dialog.Kind = kind;
     dialog.Name = name;

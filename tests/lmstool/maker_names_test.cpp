@@ -44,11 +44,13 @@ protected:
         storeState().DataBaseDir = dbDir;
         schema::Schema_CreateMasters(dbDir);
         MasterSamples_FillConversions(dbDir); // 車名: TOYOTA -> トヨタ, NISSAN -> ニッサン
-        master(QStringLiteral("INSERT INTO M車名 (コード, 名称, 優先度) VALUES (1, 'トヨタ', 1), (2, 'いすゞ', 2), "
-                              "(4, 'ニッサン', 3), (9999, '該当なし', 4)"));
+        master(QStringLiteral(
+            "INSERT INTO M車名 (コード, 名称, 優先度) VALUES (1, 'トヨタ', 1), (2, 'いすゞ', 2), "
+            "(4, 'ニッサン', 3), (9999, '該当なし', 4)"));
         master(QStringLiteral("DELETE FROM M車体形状"));
-        master(QStringLiteral("INSERT INTO M車体形状 (コード, 名称, 優先度, 種類) VALUES (1, 'ｽﾃｰｼｮﾝﾜｺﾞﾝ', 1, 0), "
-                              "(2, 'ﾊﾞﾝ', 2, 0)"));
+        master(QStringLiteral(
+            "INSERT INTO M車体形状 (コード, 名称, 優先度, 種類) VALUES (1, 'ｽﾃｰｼｮﾝﾜｺﾞﾝ', 1, 0), "
+            "(2, 'ﾊﾞﾝ', 2, 0)"));
         settings::paths().DataDir = path(QStringLiteral("data"));
         QDir().mkpath(settings::paths().DataDir);
         ini::WritePrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
@@ -85,8 +87,8 @@ protected:
     }
     QString dbListInFile() const
     {
-        return ini::GetPrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"), QString(),
-                                            sysinit());
+        return ini::GetPrivateProfileString(settings::sysinit::kMasters, QStringLiteral("使用車種DB"),
+                                            QString(), sysinit());
     }
 
     QString dbDir;
@@ -101,13 +103,13 @@ TEST_F(MakerNames, KnownNamesTakeTheirCodeWithoutTheDialog)
         const char* normalised;
         int code;
     } cases[] = {
-        {"車名", "TOYOTA", "トヨタ", 1},          // conversion table
-        {"車名", "いすず", "いすゞ", 2},          // hiragana, then the usual spelling
-        {"車名", "ｲｽ ｽﾞ", "いすゞ", 2},           // half-width with a blank
-        {"車名", "日産", "ニッサン", 4},          //
-        {"車名", "", "該当なし", 9999},           //
+        {"車名", "TOYOTA", "トヨタ", 1},           // conversion table
+        {"車名", "いすず", "いすゞ", 2},           // hiragana, then the usual spelling
+        {"車名", "ｲｽ ｽﾞ", "いすゞ", 2},            // half-width with a blank
+        {"車名", "日産", "ニッサン", 4},           //
+        {"車名", "", "該当なし", 9999},            //
         {"車体形状", "ｽﾃｰｼｮﾝﾜｺ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ", 1}, // truncated by the reader
-        {"車体形状", "バン", "ﾊﾞﾝ", 2},           // full-width to half-width
+        {"車体形状", "バン", "ﾊﾞﾝ", 2},            // full-width to half-width
     };
     DialogWatch<NameRegistrationDialog> watch([](NameRegistrationDialog* d) { d->CancelButton->click(); });
     for (const auto& c : cases) {
@@ -156,7 +158,8 @@ TEST_F(MakerNames, ABodyShapeGetsItsCodeWithoutTheDatabaseChoice)
     ASSERT_TRUE(MakerName_Normalize(QStringLiteral("車体形状"), name));
     EXPECT_EQ(codeSelection().SelCode.toInt(), 20);
     EXPECT_EQ(rows(QStringLiteral("M車体形状")),
-              QStringList({QStringLiteral("1:ｽﾃｰｼｮﾝﾜｺﾞﾝ:1"), QStringLiteral("2:ﾊﾞﾝ:2"), QStringLiteral("20:ﾀﾞﾝﾌﾟ:3")}));
+              QStringList({QStringLiteral("1:ｽﾃｰｼｮﾝﾜｺﾞﾝ:1"), QStringLiteral("2:ﾊﾞﾝ:2"),
+                           QStringLiteral("20:ﾀﾞﾝﾌﾟ:3")}));
 }
 
 TEST_F(MakerNames, AsCarModelDatabaseTheNameJoinsTheListOnceAndIsLoaded)
@@ -181,14 +184,16 @@ TEST_F(MakerNames, AnUnsafeDatabaseNameOrATakenCodeIsRefusedAndTheDialogStays)
     DialogWatch<NameRegistrationDialog> watch([this](NameRegistrationDialog* d) {
         prompter.asked.clear();
         d->CarDbCheck->setChecked(true);
-        for (const QString& unsafe : {QStringLiteral("../車種"), QStringLiteral("A:B"), QStringLiteral("A\\B")}) {
+        for (const QString& unsafe :
+             {QStringLiteral("../車種"), QStringLiteral("A:B"), QStringLiteral("A\\B")}) {
             d->NameEdit->setText(unsafe);
             d->OkButton->click();
             EXPECT_TRUE(d->isVisible()) << unsafe.toStdString();
         }
         ASSERT_EQ(prompter.asked.size(), 3);
         EXPECT_EQ(prompter.last().title, QStringLiteral("名称登録"));
-        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("この名称は車種データベースの名前に使用できません｡")));
+        EXPECT_TRUE(prompter.last().text.startsWith(
+            QStringLiteral("この名称は車種データベースの名前に使用できません｡")));
 
         d->NameEdit->setText(QStringLiteral("スズキ"));
         d->CodeEdit->setValue(4); // ニッサン's

@@ -120,9 +120,9 @@ TEST_F(RegulationChoice, RowsByEngineNameAndTheFuelsEachAllows)
             out << QString::number(f.code) + f.name;
         return out;
     };
-    EXPECT_EQ(names(1), QStringList({QStringLiteral("0ガソリン"), QStringLiteral("2LPG"),
-                                     QStringLiteral("3その他"), QStringLiteral("4CNG"),
-                                     QStringLiteral("5メタノール")}));
+    EXPECT_EQ(names(1),
+              QStringList({QStringLiteral("0ガソリン"), QStringLiteral("2LPG"), QStringLiteral("3その他"),
+                           QStringLiteral("4CNG"), QStringLiteral("5メタノール")}));
     EXPECT_EQ(names(2), QStringList({QStringLiteral("0ガソリン"), QStringLiteral("3その他")}));
     ASSERT_EQ(names(7).size(), 5);
     EXPECT_EQ(names(7).first(), QStringLiteral("1軽油"));
@@ -135,8 +135,9 @@ TEST_F(RegulationChoice, SymbolOfAModelCode)
     const struct {
         const char* model;
         const char* symbol;
-    } cases[] = {{" abc-1234 ", "ABC"}, {"ＤＢＡ－ＺＲＥ１４２", "DBA"}, {"ZRE142", ""},
-                 {"-ZRE142", ""},       {"A:B-1", ""},                   {"A*B-1", ""}};
+    } cases[] = {{" abc-1234 ", "ABC"}, {"ＤＢＡ－ＺＲＥ１４２", "DBA"},
+                 {"ZRE142", ""},        {"-ZRE142", ""},
+                 {"A:B-1", ""},         {"A*B-1", ""}};
     for (const auto& c : cases)
         EXPECT_EQ(Regulation_Symbol(QString::fromUtf8(c.model)), QString::fromUtf8(c.symbol)) << c.model;
 }
@@ -150,9 +151,9 @@ TEST_F(RegulationChoice, ARegulationAndAFuelGiveBothCodes)
         EXPECT_EQ(d->RegulationList->currentRow(), -1);
         EXPECT_FALSE(d->OkButton->isEnabled());
         d->RegulationList->setCurrentRow(6); // row 7: diesel; the vehicle's petrol is not allowed
-        EXPECT_EQ(texts(d->FuelList), QStringList({QStringLiteral("軽油"), QStringLiteral("LPG"),
-                                                   QStringLiteral("その他"), QStringLiteral("CNG"),
-                                                   QStringLiteral("メタノール")}));
+        EXPECT_EQ(texts(d->FuelList),
+                  QStringList({QStringLiteral("軽油"), QStringLiteral("LPG"), QStringLiteral("その他"),
+                               QStringLiteral("CNG"), QStringLiteral("メタノール")}));
         EXPECT_EQ(d->FuelList->currentItem()->text(), QStringLiteral("軽油"));
         d->FuelList->setCurrentRow(1);
         ASSERT_TRUE(d->OkButton->isEnabled());
@@ -173,7 +174,7 @@ TEST_F(RegulationChoice, TheVehiclesFuelStaysChosenWhereTheRegulationAllowsIt)
         const char* fuel;
         int listRow;
         const char* chosen;
-    } cases[] = {{"00004", 0, "CNG"},     // allowed by row 1
+    } cases[] = {{"00004", 0, "CNG"},      // allowed by row 1
                  {"00007", 0, "ガソリン"}, // petrol hybrid: petrol
                  {"00008", 6, "軽油"},     // diesel hybrid: diesel
                  {"", 1, "ガソリン"}};     // none: the first the row allows

@@ -5,9 +5,11 @@
 #include "doit_form_fixture.h"
 
 #include "controls/ImText.h"
+#include "controls/LvChoice.h"
 #include "lmstool/RegulationChoiceDialog.h"
 #include "support/qstring_printer.h"
 
+#include <QCheckBox>
 #include <QListWidget>
 #include <QPushButton>
 
@@ -84,6 +86,21 @@ TEST_F(DoitRegulationChoiceTest, ACancelKeepsTheFocusAndTheNextEnterAsksAgain)
     EXPECT_EQ(form->state().EngineKinds[0], QStringLiteral("00000"));
     EXPECT_EQ(form->imText1[12]->text(), QStringLiteral("ガソリン"));
     EXPECT_EQ(form->imText1[9]->Tag(), QStringLiteral("QZX-100"));
+}
+
+TEST_F(DoitRegulationChoiceTest, AnElectricVehicleTakesItsFuelAndTheKilowattUnit)
+{
+    DialogWatch<RegulationChoiceDialog> watch([](RegulationChoiceDialog* d) {
+        d->ElectricCheck->setChecked(true);
+        d->OkButton->click();
+    });
+    enterModel(QStringLiteral("ZAA-ZE1"));
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(form->imText1[12]->text(), QStringLiteral("電気"));
+    EXPECT_EQ(form->LvChoice1->Value(), QStringLiteral("2")) << "kW";
+    EXPECT_EQ(form->state().EngineKinds[0], QStringLiteral("00009"));
+    EXPECT_EQ(form->imText1[9]->Tag(), QString());
+    EXPECT_EQ(form->focusWidget(), form->imText1[9]);
 }
 
 } // namespace
