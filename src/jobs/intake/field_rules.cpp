@@ -1,5 +1,7 @@
 #include "jobs/intake/field_rules.h"
 
+#include <QDate>
+
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
@@ -132,6 +134,21 @@ QString MailAddress_OnLeave(const QString& text)
 QString Displacement_ClearSign(const QString& text)
 {
     return QStringLiteral("xX*").contains(text) ? QString() : text;
+}
+
+bool DateValue_Keeps(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return false;
+    const QDate d = value.toDate();
+    return d.isValid() && d != QDate(1899, 12, 30);
+}
+
+PlatePlaces Plate_Places(bool classFirst)
+{
+    if (classFirst)
+        return {705, 90};
+    return {90, 1245};
 }
 
 bool CodeKind_IsCleared(const QString& text)
