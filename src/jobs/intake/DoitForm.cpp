@@ -1233,6 +1233,17 @@ void DoitForm::imText1_GotFocus(int index)
     if (index != 1 && t->text() != t->text().trimmed())
         t->setText(t->text().trimmed());
     Ctl_SetColors(t, FocusBackColor, FocusForeColor);
+    // A plate field the plate lock made read-only passes the focus on.
+    if (index >= 1 && index <= 3 && t->isReadOnly()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, t] {
+                if (t->hasFocus())
+                    focusNextChild();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
     if (index == 2 && !t->isReadOnly())
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (index == 10 || index == 16)
@@ -1292,6 +1303,21 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
         CodeList_Open(imText1[size_t(index)], 1, index);
     else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
+    else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
+        userRowFromRequester(index);
+}
+
+// Enter in an empty 使用者 name copies the whole 依頼者 row and goes on to the base location (or the
+// expiry date); in an empty 使用者 address it copies the 依頼者 address.
+void DoitForm::userRowFromRequester(int index)
+{
+    if (index == 19) {
+        imText1[19]->setText(imText1[16]->text());
+        return;
+    }
+    for (int i : {14, 15, 16})
+        imText1[size_t(i + 3)]->setText(imText1[size_t(i)]->text());
+    (CSComboBox1[0]->isVisible() ? static_cast<QWidget*>(CSComboBox1[0]) : imDate1[2])->setFocus();
 }
 
 // Runs the identification chain of one change on the screen's values and writes back the fields it

@@ -216,6 +216,7 @@ private:
     bool choiceItemEvent(LvChoice* choice, QEvent* event);
     void recordBookAxles();
     void displacementLeft();
+    void userRowFromRequester(int index);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;

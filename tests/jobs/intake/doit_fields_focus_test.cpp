@@ -494,5 +494,47 @@ TEST_F(DoitFieldsFocus, LeavingModelAndDisplacementFillsChassisAndFormat)
     EXPECT_EQ(displacement->text(), QStringLiteral("0.66"));
 }
 
+TEST_F(DoitFieldsFocus, EnterInAnEmptyUserRowCopiesTheRequesterRow)
+{
+    open();
+    const QString name = QStringLiteral("ルメスタ太郎"), code = QStringLiteral("123"),
+                  address = QStringLiteral("東京都港区六本木1-2");
+    form->imText1[14]->setText(name);
+    form->imText1[15]->setText(code);
+    form->imText1[16]->setText(address);
+    focus(form->imText1[17]);
+    press(form->imText1[17], Qt::Key_Return);
+    EXPECT_EQ(form->imText1[17]->text(), name);
+    EXPECT_EQ(form->imText1[18]->text(), code);
+    EXPECT_EQ(form->imText1[19]->text(), address);
+    EXPECT_EQ(QApplication::focusWidget(), form->CSComboBox1[0]);
+
+    // A name already there: Enter copies nothing.
+    form->imText1[17]->setText(QStringLiteral("別人"));
+    form->imText1[19]->setText(QString());
+    focus(form->imText1[17]);
+    press(form->imText1[17], Qt::Key_Return);
+    EXPECT_EQ(form->imText1[17]->text(), QStringLiteral("別人"));
+    EXPECT_TRUE(form->imText1[19]->text().isEmpty());
+    // An empty address takes the requester's address.
+    focus(form->imText1[19]);
+    press(form->imText1[19], Qt::Key_Return);
+    EXPECT_EQ(form->imText1[19]->text(), address);
+}
+
+TEST_F(DoitFieldsFocus, ReadOnlyPlateFieldsPassTheFocusOn)
+{
+    open();
+    form->imText1[0]->setText(QStringLiteral("中古新規"));
+    ASSERT_TRUE(form->imText1[1]->isReadOnly());
+    ASSERT_TRUE(form->imText1[2]->isReadOnly());
+    focus(form->imText1[1]);
+    for (int round = 0; round < 5 && QApplication::focusWidget() != form->imText1[3]; ++round)
+        QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[3]);
+    EXPECT_EQ(back(form->imText1[1]), RestGrey);
+    EXPECT_EQ(back(form->imText1[2]), RestGrey);
+}
+
 } // namespace
 } // namespace lm::test
