@@ -1300,7 +1300,7 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
         return;
     }
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText1[size_t(index)], 1, index);
+        imText1_MouseDown(index);
     else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
     else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
@@ -1594,7 +1594,14 @@ void DoitForm::modelCodeCheck(int index)
 
 void DoitForm::imText1_MouseDown(int index)
 {
-    CodeList_Open(imText1[size_t(index)], 1, index);
+    ImText* t = imText1[size_t(index)];
+    // The fuel before the list, for the model analysis after it.
+    const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
+    ListInProgress = ListRequested = kTrue;
+    CodeList_Open(t, 1, index);
+    ListInProgress = 0;
+    if (index == 12)
+        fuelChosen(before);
 }
 
 void DoitForm::imText2_Change(int index)

@@ -217,6 +217,7 @@ private:
     void recordBookAxles();
     void displacementLeft();
     void userRowFromRequester(int index);
+    void fuelChosen(int before);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;
@@ -241,6 +242,8 @@ private:
     DesignedPlace lengthPlace_, capacityPlace_;
     QPalette unitPalette_;
     bool unitFocused_ = false;
+    // The fuel list chose the unit: the unit's rule keeps the fuel just chosen.
+    bool fuelSetsUnit_ = false;
 };
 
 // Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code

@@ -10,12 +10,14 @@
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_settings.h"
 #include "jobs/intake/field_help.h"
 #include "jobs/intake/field_rules.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/screen_picture.h"
 #include "vehicle/auto_weights.h"
+#include "vehicle/model_rules.h"
 #include "vehicle/value_formats.h"
 
 #include <QAbstractButton>
@@ -23,6 +25,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 
 namespace lm::intake
 {
@@ -369,8 +372,10 @@ void DoitForm::LvChoice1_Click()
         format(0);
         return;
     }
-    // Kilowatts: no engine, so no exhaust regulation; the fuel of the car model.
-    codeFieldSet(imText1[12], QStringLiteral("燃料種類"), int(s.CurCarModel.・燃料種類));
+    // Kilowatts: no engine, so no exhaust regulation; the fuel of the car model unless the user has just
+    // chosen the fuel that asked for kilowatts.
+    if (!fuelSetsUnit_)
+        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), int(s.CurCarModel.・燃料種類));
     s.EngineKinds[0] = QStringLiteral("00009");
     s.EngineKindCount = 1;
     if (s.FirstActivate || ModelLookupActive)
@@ -405,6 +410,41 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
     if (choice->objectName() == QStringLiteral("LvCheck1") && type == QEvent::FocusIn)
         LvCheck1_GotFocus(choice->property("index").toInt());
     return false;
+}
+
+// ---- fuel ---------------------------------------------------------------------------------------------
+
+// A fuel chosen from the list: the displacement unit follows it, and for a model code with a regulation
+// the fuel must be one the regulation allows, else it becomes 該当なし (code 9).
+void DoitForm::fuelChosen(int before)
+{
+    DoitState& s = snap_.s;
+    ImText* fuel = imText1[12];
+    const QString head = fuel->Tag().left(5).trimmed();
+    s.FuelCode = head.isEmpty() ? QStringLiteral("00009") : head;
+    if (head.isEmpty())
+        return;
+    const int after = int(vb::Val(head));
+    const int unit = Fuel_DisplacementUnit(after);
+    if (unit >= 0 && LvChoice1->ListIndex() != unit) {
+        const QScopedValueRollback<bool> keep(fuelSetsUnit_, true);
+        LvChoice1->setListIndex(unit);
+    }
+    if (!imText1[9]->text().contains(u'-') || vb::Val(s.EngineKinds[0]) == 9 || s.DispUnitKw != 0)
+        return;
+    const ExhaustRelation relation = DoitExhaustRelation();
+    const QStringList kinds =
+        Katashiki_Analyze(imText1[4]->text(), imText1[9]->text(), after != before && after == 1, relation);
+    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
+    for (int i = 0; i < s.EngineKindCount; ++i)
+        s.EngineKinds[size_t(i)] = kinds[i];
+    const FuelCheck check = Fuel_CheckAllowed(kinds, s.FuelCode, relation);
+    if (check.allowed)
+        return;
+    if (!check.message.isEmpty())
+        Msg_Exclamation(check.message, fuelMessageTitle());
+    codeFieldSet(fuel, QStringLiteral("燃料種類"), 9);
+    s.FuelCode = QStringLiteral("00009");
 }
 
 } // namespace lm::intake

@@ -151,6 +151,24 @@ PlatePlaces Plate_Places(bool classFirst)
     return {90, 1245};
 }
 
+int Fuel_DisplacementUnit(int fuelCode)
+{
+    switch (fuelCode) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+        return 0;
+    case 6:
+        return 1;
+    default:
+        return -1;
+    }
+}
+
 bool CodeKind_IsCleared(const QString& text)
 {
     return text.isEmpty() || text == QLatin1String("0");

@@ -63,6 +63,10 @@ struct PlatePlaces {
 };
 PlatePlaces Plate_Places(bool classFirst);
 
+// The displacement unit a fuel code asks for: 0 litres for fuels burnt in an engine (0, 1, 2, 4, 5, 7, 8),
+// 1 kilowatts for 6 (electric), -1 for any other code (the unit stays).
+int Fuel_DisplacementUnit(int fuelCode);
+
 // The part of a text from its first digit on ("ABC123" -> "123"); empty when it holds none.
 QString Text_FromFirstDigit(const QString& text);
 

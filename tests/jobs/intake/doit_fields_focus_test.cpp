@@ -10,13 +10,16 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "controls/message_box_env.h"
 #include "jobs/intake/field_help.h"
+#include "lmstool/CodeListDialog.h"
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "support/qstring_printer.h"
 
 #include <QAbstractButton>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace lm::test
@@ -534,6 +537,45 @@ TEST_F(DoitFieldsFocus, ReadOnlyPlateFieldsPassTheFocusOn)
     EXPECT_EQ(QApplication::focusWidget(), form->imText1[3]);
     EXPECT_EQ(back(form->imText1[1]), RestGrey);
     EXPECT_EQ(back(form->imText1[2]), RestGrey);
+}
+
+TEST_F(DoitFieldsFocus, FuelFromTheListSetsTheUnitAndStays)
+{
+    open();
+    QString electric, petrol;
+    for (const CodeEntry& e : CodeList_Entries(QStringLiteral("燃料種類"), true)) {
+        if (vb::Val(e.codeText.left(5)) == 6)
+            electric = e.name;
+        else if (vb::Val(e.codeText.left(5)) == 1)
+            petrol = e.name;
+    }
+    ASSERT_FALSE(electric.isEmpty());
+    ASSERT_FALSE(petrol.isEmpty());
+    const auto choose = [this](const QString& name) {
+        whenBoxShows<CodeListDialog>([name](CodeListDialog* d) {
+            const auto found = d->list()->findItems(name, Qt::MatchExactly);
+            ASSERT_FALSE(found.isEmpty());
+            d->list()->setCurrentItem(found[0]);
+            d->accept();
+        });
+        press(form->imText1[12], Qt::Key_Down);
+    };
+    form->LvChoice1->setListIndex(0);
+    ImText* fuel = form->imText1[12];
+
+    // Electric asks for kilowatts; the fuel chosen stays (the car model of a new input has none).
+    prompter.answer(AnsNo);
+    choose(electric);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("小数点2位以下を切り捨てますか？"));
+    EXPECT_EQ(form->LvChoice1->ListIndex(), 1);
+    EXPECT_EQ(fuel->text(), electric);
+    EXPECT_EQ(form->state().FuelCode, QStringLiteral("00006"));
+
+    choose(petrol);
+    EXPECT_EQ(form->LvChoice1->ListIndex(), 0);
+    EXPECT_EQ(fuel->text(), petrol);
+    EXPECT_EQ(form->state().DispUnitKw, 0);
 }
 
 } // namespace
