@@ -1648,12 +1648,17 @@ void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText2[size_t(index)], 2, index);
+        imText2_MouseDown(index);
 }
 
 void DoitForm::imText2_MouseDown(int index)
 {
+    // A motorcycle's record book cannot be changed.
+    if (index == 3 && snap_.s.ShapeKind == ShapeMotorcycle)
+        return;
+    ListInProgress = ListRequested = kTrue;
     CodeList_Open(imText2[size_t(index)], 2, index);
+    ListInProgress = 0;
 }
 
 void DoitForm::ImNumber1_Change(int index)

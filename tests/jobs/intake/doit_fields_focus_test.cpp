@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 
 namespace lm::test
 {
@@ -576,6 +577,32 @@ TEST_F(DoitFieldsFocus, FuelFromTheListSetsTheUnitAndStays)
     EXPECT_EQ(form->LvChoice1->ListIndex(), 0);
     EXPECT_EQ(fuel->text(), petrol);
     EXPECT_EQ(form->state().DispUnitKw, 0);
+}
+
+TEST_F(DoitFieldsFocus, MotorcycleRecordBookOpensNoList)
+{
+    open();
+    const CodeEntry motorcycle = shapeOfKind(QStringLiteral("002"));
+    ASSERT_FALSE(motorcycle.codeText.isEmpty());
+    form->imText1[7]->setTag(motorcycle.codeText);
+    form->imText1[7]->setText(motorcycle.name);
+    ASSERT_EQ(form->state().ShapeKind, 2);
+    const QString kind = form->imText2[3]->text();
+    // A list would hold the key until it is closed: one look after it would have come up closes it.
+    bool shown = false;
+    QTimer::singleShot(20, form, [&shown] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<CodeListDialog*>(w); d && d->isVisible()) {
+                shown = true;
+                d->reject();
+            }
+    });
+    press(form->imText2[3], Qt::Key_Down);
+    EXPECT_FALSE(shown);
+    EXPECT_EQ(form->imText2[3]->text(), kind);
+    focus(form->imText2[3]);
+    EXPECT_EQ(form->Label1[0]->text(),
+              QStringLiteral("この車両はオートバイです｡ 記録簿の様式は変更できません｡"));
 }
 
 } // namespace
