@@ -605,5 +605,20 @@ TEST_F(DoitFieldsFocus, MotorcycleRecordBookOpensNoList)
               QStringLiteral("この車両はオートバイです｡ 記録簿の様式は変更できません｡"));
 }
 
+TEST_F(DoitFieldsFocus, UnknownAxleIsZeroedAndEndsTheRearAxleDerivation)
+{
+    setSys(QStringLiteral("重量自動算出"), 1);
+    open();
+    form->ImNumber1[4]->setValue(1500);
+    form->ImNumber1[10]->setValue(800);
+    ASSERT_EQ(form->ImNumber1[13]->Value().toDouble(), 700.0);
+    form->LvCheck1[0]->setEnabled(true);
+    tick(0, true);
+    EXPECT_EQ(form->ImNumber1[10]->Value().toDouble(), 0.0);
+    EXPECT_EQ(form->ImNumber1[13]->Value().toDouble(), 1500.0) << "derived once more with the zero";
+    form->ImNumber1[11]->setValue(300);
+    EXPECT_EQ(form->ImNumber1[13]->Value().toDouble(), 1500.0) << "no longer derived";
+}
+
 } // namespace
 } // namespace lm::test
