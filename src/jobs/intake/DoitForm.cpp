@@ -38,7 +38,10 @@
 #include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
+#include "vehicle/auto_weights.h"
 #include "vehicle/capacity.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/plate_offices.h"
 #include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
 
@@ -99,8 +102,8 @@ constexpr NumberDecl kNumber1[] = {
     {12, u"####0", 5}, {13, u"####0", 5}, {14, u"( ###0 )", 4}, {15, u"( ##0 )", 3}, {16, u"( ##0 )", 3},
 };
 
-// Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
-// that is not in the list leaves the field as it is.
+} // namespace
+
 void codeFieldSet(ImText* field, const QString& kind, int code)
 {
     TextField value{field->text(), field->Tag(), true, true};
@@ -109,8 +112,6 @@ void codeFieldSet(ImText* field, const QString& kind, int code)
     field->setTag(value.Tag);
     field->setText(value.Text);
 }
-
-} // namespace
 
 DoitForm::Links& DoitForm::links()
 {
@@ -129,6 +130,7 @@ DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
         if (qobject_cast<ImText*>(e) || qobject_cast<ImNumber*>(e) || qobject_cast<ImDate*>(e) ||
             qobject_cast<ImTime*>(e))
             EnterKey_SetMovesOn(e, true);
+    recordDesignedPlaces();
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -267,12 +269,25 @@ void DoitForm::setUpFields()
     LvCheck1[5]->setToolTip(QStringLiteral("車検証に月が記載されていない場合はチェックを付けて下さい"));
     for (int i = 0; i < 4; ++i)
         LvCheck1[size_t(i)]->setToolTip(QStringLiteral("軸重が記載されていない場合はチェックを付けて下さい"));
+    LvCheck1[4]->setToolTip(
+        QStringLiteral("ここへチェックマークを付けるとカッコ付き寸法データを入力できます"));
+    LvCheck1[6]->setToolTip(QStringLiteral("ここへチェックマークを付けると総重量や軸重を自動算出できます"));
+    LvCheck1[7]->setToolTip(
+        QStringLiteral("分類番号から始まるナンバープレートの場合ここにチェックを付けて下さい"));
+    LvCheck1[8]->setToolTip(QStringLiteral("保安基準適合証を電子申請する場合ここにチェックを付けて下さい"));
+    LvCheck1[9]->setToolTip(QStringLiteral("一人車検の場合ここにチェックを付けて下さい"));
     SSCommand3[0]->setToolTip(QStringLiteral("左記の自動算出機能を初期値として設定します"));
     SSCommand2->setToolTip(QStringLiteral("外部接続コンピュータに対してデータ要求を行ないます。"));
     SSCommand1[0]->setToolTip(QStringLiteral("上記自動車登録番号の車両を登録します。"));
     SSCommand1[1]->setToolTip(QStringLiteral("自動車検査証入力を中断します。"));
     SSCommand1[3]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
 
+    // The second rows are half as high as the rows they stand over: a smaller type.
+    for (int i : {14, 15, 16, 20, 21, 22, 23}) {
+        QFont small = ImNumber1[size_t(i)]->font();
+        small.setPixelSize(9);
+        ImNumber1[size_t(i)]->setFont(small);
+    }
     // The axle checks carry long captions in narrow places.
     for (int i = 0; i < 4; ++i) {
         QFont small = LvCheck1[size_t(i)]->font();
@@ -298,10 +313,25 @@ void DoitForm::setUpFields()
     }
     connect(ImText3, &ImText::Change, this, [this] { ImText3_Change(); });
     ImText3->installEventFilter(this);
-    for (size_t i = 0; i < imDate1.size(); ++i)
+    for (size_t i = 0; i < imDate1.size(); ++i) {
         connect(imDate1[i], &ImDate::Change, this, [this, i] { imDate1_Change(int(i)); });
-    for (size_t i = 0; i < ImDate2.size(); ++i)
+        imDate1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < ImDate2.size(); ++i) {
         connect(ImDate2[i], &ImDate::Change, this, [this, i] { ImDate2_Change(int(i)); });
+        ImDate2[i]->installEventFilter(this);
+    }
+    connect(ImTime2, &ImTime::Change, this, [this] { ImTime2_Change(); });
+    ImTime2->installEventFilter(this);
+    connect(imNumber2, &ImNumber::Change, this, [this] { imNumber2_Change(); });
+    imNumber2->installEventFilter(this);
+    // The choices take the focus in their items.
+    for (LvChoice* c : LvCheck1)
+        for (int k = 0; k < c->itemCount(); ++k)
+            c->button(k)->installEventFilter(this);
+    connect(LvChoice1, &LvChoice::Change, this, [this] { LvChoice1_Click(); });
+    for (int k = 0; k < LvChoice1->itemCount(); ++k)
+        LvChoice1->button(k)->installEventFilter(this);
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i]) {
             connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { ImNumber1_Change(int(i)); });
@@ -428,6 +458,8 @@ void DoitForm::Form_Load()
     }
     // 11. Tab order, with the car name first when the car-model search asks for it.
     setTabOrder(set_.CarModelSearchMode == 1);
+    // 12. The designed font, height and top of 長さ and the bracketed capacity.
+    recordDesignedPlaces();
     // 13. Base locations.
     CSComboBox1[0]->setVisible(true);
     CSComboBox1[0]->setEnabled(s.FormMode != 1);
@@ -1154,6 +1186,14 @@ void DoitForm::SSCommand3_Click(int index)
 
 void DoitForm::imText1_Change(int index)
 {
+    // The first-registration field follows the size class, also one the identification rules derived.
+    if (index == 4) {
+        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(imText1[4]->Tag().left(5))));
+        imDate1[1]->resize(imDate1[1]->width(), l.height / kTwips);
+        if (!l.monthBoxVisible)
+            LvCheck1[5]->setValue(QStringLiteral("0"));
+        LvCheck1[5]->setVisible(l.monthBoxVisible);
+    }
     if (rulesRunning_)
         return;
     switch (index) {
@@ -1185,6 +1225,18 @@ void DoitForm::imText1_Change(int index)
     case 7:
         bodyShapeChanged();
         break;
+    case 19:
+        if (set_.BaseLocationAuto == 1) {
+            if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
+                                                    imText1[0]->text(), companyLines()))
+                CSComboBox1[0]->setText(*p);
+        }
+        break;
+    case 20:
+        // Only the rotor-count sign left over: nothing.
+        if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
+            imText1[20]->setText(t);
+        break;
     default:
         break;
     }
@@ -1215,17 +1267,54 @@ void DoitForm::showHelp(const HelpLines& h)
 
 void DoitForm::imText1_GotFocus(int index)
 {
+    ImText* t = imText1[size_t(index)];
+    // The class number keeps its blanks; every other field is trimmed.
+    if (index != 1 && t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, FocusForeColor);
+    // A plate field the plate lock made read-only passes the focus on.
+    if (index >= 1 && index <= 3 && t->isReadOnly()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, t] {
+                if (t->hasFocus())
+                    focusNextChild();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (index == 2 && !t->isReadOnly())
+        t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    if (index == 10 || index == 16)
+        t->end(false);
     // A code is edited without its dashes.
     if (index == 15 || index == 18)
-        CodeFormConv(imText1[size_t(index)], 1);
+        CodeFormConv(t, 1);
     showHelp(imText1_Help(index, helpContext()));
 }
 
 void DoitForm::imText1_LostFocus(int index)
 {
+    ImText* t = imText1[size_t(index)];
+    Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
     switch (index) {
+    case 2:
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return;
     case 3:
         serialLeft();
+        return;
+    case 9:
+        // An empty chassis number gets the model's proposal.
+        if (imText1[10]->text().trimmed().isEmpty()) {
+            const QString p = ChassisNo_Propose(
+                {set_.ChassisAutoOff == 1, imText1[10]->text(), imText1[9]->text(), imText1[8]->text()});
+            if (!p.isEmpty())
+                imText1[10]->setText(p);
+        }
+        return;
+    case 20:
+        displacementLeft();
         return;
     case 13:
     case 21:
@@ -1250,29 +1339,26 @@ void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
         return;
     }
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText1[size_t(index)], 1, index);
+        imText1_MouseDown(index);
     else if (enter && (index == 13 || index == 21))
         modelCodeCheck(index);
     else if (enter && index == 9)
         modelRule();
     else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
-        userRowFromOwner(index);
+        userRowFromRequester(index);
 }
 
-// Enter in an empty 使用者 name takes the whole 依頼者 row and goes on to the base location (or the expiry
-// date); in an empty 使用者 address it takes the 依頼者 address and moves on as usual.
-void DoitForm::userRowFromOwner(int index)
+// Enter in an empty 使用者 name copies the whole 依頼者 row and goes on to the base location (or the
+// expiry date); in an empty 使用者 address it copies the 依頼者 address.
+void DoitForm::userRowFromRequester(int index)
 {
     if (index == 19) {
         imText1[19]->setText(imText1[16]->text());
         return;
     }
-    for (int i = 0; i < 3; ++i)
-        imText1[size_t(17 + i)]->setText(imText1[size_t(14 + i)]->text());
-    if (CSComboBox1[0]->isVisible())
-        CSComboBox1[0]->setFocus();
-    else
-        imDate1[2]->setFocus();
+    for (int i : {14, 15, 16})
+        imText1[size_t(i + 3)]->setText(imText1[size_t(i)]->text());
+    (CSComboBox1[0]->isVisible() ? static_cast<QWidget*>(CSComboBox1[0]) : imDate1[2])->setFocus();
 }
 
 namespace
@@ -1396,10 +1482,7 @@ void DoitForm::bodyShapeChanged()
     in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
     const BodyShapeOutcome out = BodyShape_Rule(in);
 
-    for (int i = 0; i < 4; ++i) {
-        ImNumber1[size_t(20 + i)]->setVisible(out.secondRowShown);
-        Label0[size_t(i)]->setVisible(out.secondRowShown);
-    }
+    secondRowLayout(out.secondRowShown);
     ImText* engine = imText1[11];
     ImText* fuel = imText1[12];
     ImText* displacement = imText1[20];
@@ -1594,22 +1677,50 @@ void DoitForm::modelCodeCheck(int index)
 
 void DoitForm::imText1_MouseDown(int index)
 {
-    CodeList_Open(imText1[size_t(index)], 1, index);
+    ImText* t = imText1[size_t(index)];
+    // The fuel before the list, for the model analysis after it.
+    const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
+    ListInProgress = ListRequested = kTrue;
+    CodeList_Open(t, 1, index);
+    ListInProgress = 0;
+    if (index == 12)
+        fuelChosen(before);
 }
 
 void DoitForm::imText2_Change(int index)
 {
-    (void)index;
+    ImText* t = imText2[size_t(index)];
+    if (index == 7) {
+        t->setToolTip(t->text());
+        return;
+    }
+    if (index != 3 && index != 4)
+        return;
+    // A record-book or inspection kind cannot be emptied or set to 0: it stays empty with a beep.
+    if (CodeKind_IsCleared(t->text())) {
+        if (t->text().isEmpty())
+            prompter().beep();
+        else
+            t->setText(QString());
+        return;
+    }
+    if (index == 3)
+        recordBookAxles();
 }
 
 void DoitForm::imText2_GotFocus(int index)
 {
+    ImText* t = imText2[size_t(index)];
+    if (t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, 0);
     showHelp(imText2_Help(index, helpContext()));
 }
 
 void DoitForm::imText2_LostFocus(int index)
 {
     ImText* t = imText2[size_t(index)];
+    Ctl_SetColors(t, imText2_RestColor(index), 0);
     if (index == 5)
         t->setText(PostalCode_OnLeave(t->text()));
     else if (index == 7)
@@ -1620,22 +1731,17 @@ void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText2[size_t(index)], 2, index);
+        imText2_MouseDown(index);
 }
 
 void DoitForm::imText2_MouseDown(int index)
 {
+    // A motorcycle's record book cannot be changed.
+    if (index == 3 && snap_.s.ShapeKind == ShapeMotorcycle)
+        return;
+    ListInProgress = ListRequested = kTrue;
     CodeList_Open(imText2[size_t(index)], 2, index);
-}
-
-void DoitForm::imDate1_Change(int index)
-{
-    (void)index;
-}
-
-void DoitForm::ImDate2_Change(int index)
-{
-    (void)index;
+    ListInProgress = 0;
 }
 
 void DoitForm::ImNumber1_Change(int index)
@@ -1688,11 +1794,13 @@ void DoitForm::ImText3_GotFocus()
 {
     const QString trimmed = ImText3->text().trimmed();
     ImText3->setText(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
+    Ctl_SetColors(ImText3, FocusBackColor, 0);
     showHelp(ImText3_Help());
 }
 
 void DoitForm::ImText3_LostFocus()
 {
+    Ctl_SetColors(ImText3, ImText3_RestColor(snap_.s.ShapeKind), 0);
     const CapacityLeave r = Capacity_OnLeave(ImText3->text());
     if (r.text != ImText3->text())
         ImText3->setText(r.text);
@@ -1709,14 +1817,10 @@ void DoitForm::ImText3_LostFocus()
 
 void DoitForm::ImNumber1_LostFocus(int index)
 {
+    numberColors(index, false);
     // A loading or gross weight left: the record-book kind can depend on it.
     if (index == 2 || index == 3 || index == 5 || index == 6)
         identChain(ShikibetsuTrigger::WeightLeft);
-}
-
-void DoitForm::LvCheck1_Click(int index)
-{
-    (void)index;
 }
 
 void DoitForm::Timer1_Timer()
@@ -1826,8 +1930,29 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             if (typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0)
                 return true;
         }
-    } else if (name == QStringLiteral("ImNumber1") && type == QEvent::FocusOut) {
-        ImNumber1_LostFocus(index);
+    } else if (name == QStringLiteral("ImNumber1")) {
+        if (type == QEvent::FocusIn)
+            ImNumber1_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            ImNumber1_LostFocus(index);
+    } else if (name == QStringLiteral("imNumber2")) {
+        if (type == QEvent::FocusIn)
+            imNumber2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            imNumber2_LostFocus();
+    } else if (name == QStringLiteral("imDate1") || name == QStringLiteral("ImDate2")) {
+        const bool first = name == QStringLiteral("imDate1");
+        if (type == QEvent::FocusIn)
+            first ? imDate1_GotFocus(index) : ImDate2_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            first ? imDate1_LostFocus(index) : ImDate2_LostFocus(index);
+    } else if (name == QStringLiteral("ImTime2")) {
+        if (type == QEvent::FocusIn)
+            ImTime2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            ImTime2_LostFocus();
+    } else if (auto* choice = qobject_cast<LvChoice*>(w->parentWidget())) {
+        return choiceItemEvent(choice, event) || Screen::eventFilter(watched, event);
     } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
         SSCommand1_GotFocus(index);
     }

@@ -205,6 +205,8 @@ protected:
     // The car-model part of a typed certificate.
     void typeCarModelFields()
     {
+        // The unit first: the litre choice analyses the model code of that moment (none yet).
+        form->LvChoice1->setValue(QStringLiteral("1"));
         t1(8)->setText(QStringLiteral("ルメスタ自動車"));
         typeInto(9, QStringLiteral("ABC-OLD1"));
         typeInto(10, QStringLiteral("OLD1-0012345"));
@@ -212,7 +214,6 @@ protected:
         form->ImText3->setText(QStringLiteral("5"));
         form->ImNumber1[4]->setValue(1100);
         form->ImNumber1[7]->setValue(400);
-        form->LvChoice1->setValue(QStringLiteral("1"));
     }
 };
 
