@@ -862,8 +862,9 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
     if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
         return;
-    // 3. The leave rule of the address-code or classification field finishes first.
-    while (CodeFieldActive)
+    // 3. The leave rule of the address-code or classification field finishes first (a field that still
+    // has the focus has not begun to leave).
+    while (CodeFieldActive && !codeEntryHasFocus())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     auto* edit = qobject_cast<ImText*>(field);
     if (!edit)
@@ -887,6 +888,12 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     }
     // 8.
     field->setFocus();
+}
+
+bool DoitForm::codeEntryHasFocus() const
+{
+    const QWidget* f = focusWidget();
+    return f && (f == imText1[15] || f == imText1[18] || f == imText1[21]);
 }
 
 QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
@@ -1287,10 +1294,41 @@ void DoitForm::imText1_GotFocus(int index)
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     if (index == 10 || index == 16)
         t->end(false);
+    // A list field without a value opens its list by itself; the office only while no dealer-host
+    // exchange fills the screen.
+    const bool listField = (index >= 4 && index <= 8) || index == 12 ||
+                           (index == 0 && !(links().HostLinkBusy && links().HostLinkBusy()));
+    if (listField && listDueOnFocus(t->text()))
+        imText1_MouseDown(index);
+    // The car-model check of the model designation or classification is due from now on.
+    if (index == 13 || index == 21) {
+        CodePadPending = kTrue;
+        CodeFieldIndex = index;
+    }
+    if (index == 15 || index == 18 || index == 21)
+        CodeFieldActive = kTrue;
     // A code is edited without its dashes.
     if (index == 15 || index == 18)
         CodeFormConv(t, 1);
     showHelp(imText1_Help(index, helpContext()));
+}
+
+// The focus rule's question whether a list field opens its list: when it has no value or a list was
+// asked for, unless the focus has just come back from a list (not opened again). A focus that came with
+// a mouse press leaves the list to the press.
+bool DoitForm::listDueOnFocus(const QString& text)
+{
+    // Before the first activation has set the screen up (a work area handing the focus to the first
+    // field), no list opens.
+    if (snap_.s.FirstActivate)
+        return false;
+    if (!(text.isEmpty() || text == QStringLiteral("該当なし") || ListRequested))
+        return false;
+    if (ListInProgress) {
+        ListInProgress = 0;
+        return false;
+    }
+    return !focusByMouse_;
 }
 
 void DoitForm::imText1_LostFocus(int index)
@@ -1318,34 +1356,57 @@ void DoitForm::imText1_LostFocus(int index)
         return;
     case 13:
     case 21:
-        // Leaving the model designation or classification number looks the car model up.
-        modelCodeCheck(index);
+        // Leaving the model designation or classification number looks the car model up, unless Enter
+        // has done so during this visit.
+        if (!ModelLookupActive)
+            imText1_KeyDown(index, Qt::Key_Return, 0);
+        ModelLookupActive = 0;
+        if (index == 21)
+            CodeFieldActive = 0;
         return;
     case 15:
     case 18:
         nameRowCodeLeft(index);
+        CodeFieldActive = 0;
         return;
     default:
         return;
     }
 }
 
-void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
+int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
     if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
         addressKey(enter);
-        return;
+        return keyCode;
     }
     if (keyCode == Qt::Key_Down)
         imText1_MouseDown(index);
     else if (enter && (index == 13 || index == 21))
-        modelCodeCheck(index);
+        return modelCodeEnter(index);
     else if (enter && index == 9)
-        modelRule();
+        return modelRule() ? keyCode : 0;
     else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
         userRowFromRequester(index);
+    return keyCode;
+}
+
+// The Enter rule of the model designation and classification fields: the car-model check, then the
+// focus back to the designation for a system code or a failed read (the key is used up), else from the
+// classification on to 種別. Returns the key after the rule.
+int DoitForm::modelCodeEnter(int index)
+{
+    ModelLookupActive = kTrue;
+    int key = Qt::Key_Return;
+    modelCodeCheck(index, &key);
+    if (key == 0)
+        imText1[13]->setFocus();
+    else if (index == 21)
+        imText1[4]->setFocus();
+    CodePadPending = 0;
+    return key;
 }
 
 // Enter in an empty 使用者 name copies the whole 依頼者 row and goes on to the base location (or the
@@ -1382,12 +1443,13 @@ RegulationChooser regulationChooser()
 
 // The Enter rule of 型式 on the screen's values: the regulation, fuel and displacement unit follow the
 // model code.
-void DoitForm::modelRule()
+bool DoitForm::modelRule()
 {
     snap_.f = fieldsOf();
     snap_.s.ModelRulePending = 0;
-    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
     setFields(snap_.f);
+    return keyLeft;
 }
 
 // A car-model search that found the model runs the Enter rule of 型式 on the values of that moment,
@@ -1663,12 +1725,12 @@ bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typ
     return true;
 }
 
-void DoitForm::modelCodeCheck(int index)
+void DoitForm::modelCodeCheck(int index, int* key)
 {
     if (index != 13 && index != 21)
         return;
     snap_.f = fieldsOf();
-    const bool found = ShashuCode_Check(snap_, index);
+    const bool found = ShashuCode_Check(snap_, index, key);
     runModelRule();
     if (found)
         Shashu_DataSet(snap_, DoitExhaustRelation());
@@ -1678,6 +1740,9 @@ void DoitForm::modelCodeCheck(int index)
 void DoitForm::imText1_MouseDown(int index)
 {
     ImText* t = imText1[size_t(index)];
+    // A field out of the tab order (the locked plate) opens nothing.
+    if (!(t->focusPolicy() & Qt::TabFocus))
+        return;
     // The fuel before the list, for the model analysis after it.
     const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
     ListInProgress = ListRequested = kTrue;
@@ -1714,6 +1779,8 @@ void DoitForm::imText2_GotFocus(int index)
     if (t->text() != t->text().trimmed())
         t->setText(t->text().trimmed());
     Ctl_SetColors(t, FocusBackColor, 0);
+    if (listDueOnFocus(t->text()))
+        imText2_MouseDown(index);
     showHelp(imText2_Help(index, helpContext()));
 }
 
@@ -1888,8 +1955,18 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
             (focusBack_ && w != focusBack_))
             return Screen::eventFilter(watched, event);
-    } else if (type == QEvent::FocusIn && w == focusBack_) {
-        focusBack_ = nullptr;
+        if (w == focusField_)
+            focusField_ = nullptr;
+    } else if (type == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        // The field comes back from a window over the screen without having been left: no second focus
+        // rule (a list would open again).
+        if (why == Qt::ActiveWindowFocusReason && w == focusField_)
+            return Screen::eventFilter(watched, event);
+        if (w == focusBack_)
+            focusBack_ = nullptr;
+        focusField_ = w;
+        focusByMouse_ = why == Qt::MouseFocusReason;
     }
     if (text1 || text2) {
         if (type == QEvent::FocusIn)
@@ -1901,8 +1978,13 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
-            text1 ? imText1_KeyDown(index, key->key(), shift) : imText2_KeyDown(index, key->key(), shift);
-            if (key->key() == Qt::Key_Down)
+            int left = key->key();
+            if (text1)
+                left = imText1_KeyDown(index, key->key(), shift);
+            else
+                imText2_KeyDown(index, key->key(), shift);
+            // A key the rule used up goes no further (Enter does not move on).
+            if (key->key() == Qt::Key_Down || left == 0)
                 return true;
             if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;

@@ -76,7 +76,8 @@ public:
     void imText1_Change(int index);
     void imText1_GotFocus(int index);
     void imText1_LostFocus(int index);
-    void imText1_KeyDown(int index, int keyCode, int shift);
+    // Returns the key after the field's rule: 0 when the rule used it up.
+    int imText1_KeyDown(int index, int keyCode, int shift);
     void imText1_MouseDown(int index);
     void imText2_Change(int index);
     void imText2_GotFocus(int index);
@@ -198,14 +199,17 @@ private:
     void fillFromRecords();
     void applyOrderNoSetup(const OrderNoSetup& o, int digits);
     void focusFirst(FirstFocus where);
-    void modelRule();
+    bool modelRule();
     void runModelRule();
     void registerVehicle(int index);
     bool applyCheckRequests();
     void openPrintScreen();
     bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
                       const ImDate* expiryField);
-    void modelCodeCheck(int index);
+    void modelCodeCheck(int index, int* key = nullptr);
+    int modelCodeEnter(int index);
+    bool listDueOnFocus(const QString& text);
+    bool codeEntryHasFocus() const;
     void identChain(ShikibetsuTrigger trigger);
     void writeIdentFields();
     void writeNumberRules(const QList<int>& written);
@@ -249,6 +253,11 @@ private:
     bool rulesRunning_ = false;
     bool closed_ = false;
     QWidget* focusBack_ = nullptr;
+    // The field whose focus rule ran last and that has not been left since; a window over the screen
+    // (a message box, a code list) takes the focus from it for a while without leaving it.
+    QWidget* focusField_ = nullptr;
+    // The focus came with a mouse press: the press rule that follows opens the field's list.
+    bool focusByMouse_ = false;
     // Font, height and top of 長さ and the bracketed capacity as designed (the two-row layouts change them).
     struct DesignedPlace {
         QFont font;

@@ -79,6 +79,8 @@ TEST_F(DoitFieldsFocus, FocusedFieldIsCyanAndLeftFieldTakesItsRestingColour)
         {form->ImNumber1[2], RestPink}, {form->ImNumber1[4], RestPink}, {form->ImNumber1[10], RestGrey},
         {form->imNumber2, RestGrey},
     };
+    // The empty record-book kind opens its list as the focus reaches it.
+    lists.cancel(QStringLiteral("記録簿2021"));
     for (const Case& c : cases) {
         const std::string name =
             c.field->objectName().toStdString() + " " + std::to_string(c.field->property("index").toInt());
@@ -407,6 +409,7 @@ TEST_F(DoitFieldsFocus, EnterInTheUnitChoiceMovesToFuelOrTheFirstOpenAxle)
 {
     open();
     focus(form->LvChoice1);
+    lists.cancel(QStringLiteral("燃料種類")); // the empty fuel opens its list
     press(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_EQ(QApplication::focusWidget(), form->imText1[12]);
 
@@ -553,12 +556,7 @@ TEST_F(DoitFieldsFocus, FuelFromTheListSetsTheUnitAndStays)
     ASSERT_FALSE(electric.isEmpty());
     ASSERT_FALSE(petrol.isEmpty());
     const auto choose = [this](const QString& name) {
-        whenBoxShows<CodeListDialog>([name](CodeListDialog* d) {
-            const auto found = d->list()->findItems(name, Qt::MatchExactly);
-            ASSERT_FALSE(found.isEmpty());
-            d->list()->setCurrentItem(found[0]);
-            d->accept();
-        });
+        lists.choose(QStringLiteral("燃料種類"), name);
         press(form->imText1[12], Qt::Key_Down);
     };
     form->LvChoice1->setListIndex(0);
@@ -588,17 +586,9 @@ TEST_F(DoitFieldsFocus, MotorcycleRecordBookOpensNoList)
     form->imText1[7]->setText(motorcycle.name);
     ASSERT_EQ(form->state().ShapeKind, 2);
     const QString kind = form->imText2[3]->text();
-    // A list would hold the key until it is closed: one look after it would have come up closes it.
-    bool shown = false;
-    QTimer::singleShot(20, form, [&shown] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* d = qobject_cast<CodeListDialog*>(w); d && d->isVisible()) {
-                shown = true;
-                d->reject();
-            }
-    });
+    const qsizetype listsBefore = lists.opened.size();
     press(form->imText2[3], Qt::Key_Down);
-    EXPECT_FALSE(shown);
+    EXPECT_EQ(lists.opened.size(), listsBefore) << "no list opens";
     EXPECT_EQ(form->imText2[3]->text(), kind);
     focus(form->imText2[3]);
     EXPECT_EQ(form->Label1[0]->text(),
