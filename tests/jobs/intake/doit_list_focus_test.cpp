@@ -96,14 +96,15 @@ TEST_F(DoitListFocusTest, ListFieldsOpenTheirListWhenEmptyOrNoneOnly)
         const char* kind; // empty: the field has no list
     };
     const Case cases[] = {
-        {1, 4, "種別"},       {1, 5, "用途"},         {1, 6, "自事"},   {1, 7, "車体形状"},
-        {1, 8, "車名"},       {1, 12, "燃料種類"},    {2, 1, "受付店舗"}, {2, 2, "受付者"},
-        {2, 3, "記録簿2021"}, {2, 4, "検査"},         {2, 0, ""},
+        {1, 4, "種別"},       {1, 5, "用途"},      {1, 6, "自事"},     {1, 7, "車体形状"},
+        {1, 8, "車名"},       {1, 12, "燃料種類"}, {2, 1, "受付店舗"}, {2, 2, "受付者"},
+        {2, 3, "記録簿2021"}, {2, 4, "検査"},      {2, 0, ""},
     };
     for (const Case& c : cases) {
         ImText* field = c.group == 1 ? t1(c.index) : t2(c.index);
         const QString kind = QString::fromUtf8(c.kind);
-        const QString name = kind.isEmpty() ? QStringLiteral("12345") : CodeList_Entries(kind, true).value(1).name;
+        const QString name =
+            kind.isEmpty() ? QStringLiteral("12345") : CodeList_Entries(kind, true).value(1).name;
         ASSERT_FALSE(name.isEmpty()) << c.kind;
         for (const QString& text : {QString(), QStringLiteral("該当なし"), name}) {
             SCOPED_TRACE(QStringLiteral("%1 %2 \"%3\"").arg(c.group).arg(c.index).arg(text).toStdString());
@@ -201,8 +202,9 @@ TEST_F(DoitModelCodeEnterTest, SystemCodeBeyondTheNextIsRefusedAndTheFocusGoesBa
     enterIn(21, QStringLiteral("5000"));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車種ｺｰﾄﾞ指定ｴﾗｰ！"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("型式指定･類別区分番号 [90000-5000] は\r\nシステム管理コードのため指定できません｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("型式指定･類別区分番号 [90000-5000] は\r\nシステム管理コードのため指定できません｡"));
     EXPECT_TRUE(t1(13)->text().isEmpty());
     EXPECT_TRUE(t1(21)->text().isEmpty());
     EXPECT_EQ(form->focusWidget(), t1(13)) << "back to the designation, not moved on";
