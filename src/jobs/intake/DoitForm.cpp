@@ -1449,7 +1449,8 @@ bool DoitForm::modelRule()
     snap_.s.ModelRulePending = 0;
     const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
     setFields(snap_.f);
-    return keyLeft;
+    // Without a regulation choice to show, nothing was refused: the key goes on.
+    return keyLeft || !links().CodeList_Show2;
 }
 
 // A car-model search that found the model runs the Enter rule of 型式 on the values of that moment,

@@ -245,6 +245,11 @@ TEST_F(DoitModelCodeEnterTest, CancelledRegulationChoiceKeepsTheFocusInTheModelC
     EXPECT_EQ(asked, 1);
     EXPECT_EQ(form->focusWidget(), t1(9)) << "the key is used up";
     EXPECT_TRUE(t1(9)->Tag().isEmpty()) << "the next Enter analyses again";
+
+    // A program without the regulation choice has nothing to ask: Enter moves on.
+    intake::DoitForm::links().CodeList_Show2 = {};
+    enterIn(9, QStringLiteral("QQQ-ZZ2"));
+    EXPECT_EQ(form->focusWidget(), t1(10));
 }
 
 } // namespace
