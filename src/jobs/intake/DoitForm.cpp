@@ -1292,8 +1292,18 @@ void DoitForm::imText1_GotFocus(int index)
     }
     if (index == 2 && !t->isReadOnly())
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (index == 10 || index == 16)
+    // The caret after the last character, also once the entry control has selected its text on a Tab:
+    // the chassis serial and the street number are typed on after what is there.
+    if (index == 10 || index == 16) {
         t->end(false);
+        QMetaObject::invokeMethod(
+            t,
+            [t] {
+                if (t->hasFocus())
+                    t->end(false);
+            },
+            Qt::QueuedConnection);
+    }
     // A list field without a value opens its list by itself; the office only while no dealer-host
     // exchange fills the screen.
     const bool listField = (index >= 4 && index <= 8) || index == 12 ||

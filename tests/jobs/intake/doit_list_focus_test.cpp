@@ -233,6 +233,18 @@ TEST_F(DoitModelCodeEnterTest, LeavingTheClassificationChecksTheCodeOnce)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+TEST_F(DoitModelCodeEnterTest, ChassisAndAddressAreTypedOnAfterTheirText)
+{
+    for (int index : {10, 16}) {
+        t1(index)->setText(QStringLiteral("ZRE142G-"));
+        focus(t1(index - 1));
+        press(t1(index - 1), Qt::Key_Tab);
+        ASSERT_EQ(form->focusWidget(), t1(index));
+        EXPECT_TRUE(t1(index)->selectedText().isEmpty()) << index;
+        EXPECT_EQ(t1(index)->cursorPosition(), 8) << index;
+    }
+}
+
 TEST_F(DoitModelCodeEnterTest, CancelledRegulationChoiceKeepsTheFocusInTheModelCode)
 {
     int asked = 0;
