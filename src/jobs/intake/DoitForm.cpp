@@ -1974,6 +1974,14 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         // rule (a list would open again).
         if (why == Qt::ActiveWindowFocusReason && w == focusField_)
             return Screen::eventFilter(watched, event);
+        // The focus moved on while a window was over the screen (Enter after the postal lookup): the
+        // field it left gets its leave rule now.
+        if (focusField_ && focusField_ != w) {
+            QWidget* left = focusField_;
+            focusField_ = nullptr;
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            eventFilter(left, &out);
+        }
         if (w == focusBack_)
             focusBack_ = nullptr;
         focusField_ = w;

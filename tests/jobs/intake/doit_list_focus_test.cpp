@@ -6,6 +6,8 @@
 #include "doit_form_fixture.h"
 
 #include "controls/ImText.h"
+#include "controls/form_helpers.h"
+#include "jobs/intake/field_help.h"
 #include "support/qstring_printer.h"
 
 #include <QFocusEvent>
@@ -243,6 +245,18 @@ TEST_F(DoitModelCodeEnterTest, ChassisAndAddressAreTypedOnAfterTheirText)
         EXPECT_TRUE(t1(index)->selectedText().isEmpty()) << index;
         EXPECT_EQ(t1(index)->cursorPosition(), 8) << index;
     }
+}
+
+TEST_F(DoitModelCodeEnterTest, FieldLeftWhileAWindowWasOverTheScreenTakesItsRestingColour)
+{
+    focus(t1(16));
+    ASSERT_EQ(Ctl_BackColor(t1(16)), FocusBackColor);
+    // A lookup window takes the focus; the focus moves on to 17 meanwhile and comes back with the window.
+    QFocusEvent away(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(t1(16), &away);
+    returnFromWindow(t1(17));
+    EXPECT_EQ(Ctl_BackColor(t1(16)), 0xE0E0E0u) << "left: grey again";
+    EXPECT_EQ(Ctl_BackColor(t1(17)), FocusBackColor);
 }
 
 TEST_F(DoitModelCodeEnterTest, CancelledRegulationChoiceKeepsTheFocusInTheModelCode)
