@@ -499,6 +499,12 @@ TEST_F(DoitFieldsFocus, LeavingModelAndDisplacementFillsChassisAndFormat)
     focus(form->imText1[14]);
     EXPECT_EQ(displacement->Tag(), QStringLiteral("660"));
     EXPECT_EQ(displacement->text(), QStringLiteral("0.66"));
+
+    // A rotary displacement stays; the sign left over after its digits are deleted goes.
+    displacement->setText(QStringLiteral("653x2"));
+    EXPECT_EQ(displacement->text(), QStringLiteral("653x2"));
+    displacement->setText(QStringLiteral("x"));
+    EXPECT_TRUE(displacement->text().isEmpty());
 }
 
 TEST_F(DoitFieldsFocus, EnterInAnEmptyUserRowCopiesTheRequesterRow)
