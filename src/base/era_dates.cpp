@@ -14,6 +14,23 @@ namespace lm
 namespace
 {
 
+std::optional<QDate> parseEraText(const QString& text);
+
+// The era and its digits typed two by two without separators, as the entry help asks: R060401 is
+// R06.04.01, H2804 is H28.04.
+std::optional<QDate> parseCompactEraText(const QString& text)
+{
+    static const QRegularExpression re(
+        QStringLiteral(R"(^([A-Za-z]|明治|大正|昭和|平成|令和|[明大昭平令])\s*(\d{2})(\d{2})(\d{2})?$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return std::nullopt;
+    QString spaced = m.captured(1) + m.captured(2) + u'.' + m.captured(3);
+    if (m.hasCaptured(4))
+        spaced += u'.' + m.captured(4);
+    return parseEraText(spaced);
+}
+
 std::optional<QDate> parseEraText(const QString& text)
 {
     static const QRegularExpression re(QStringLiteral(
@@ -90,10 +107,15 @@ QString ImDate_TextNormalize(const QString& text, const QString& pattern)
 
 QVariant ImDate_ParseEra(const QString& text)
 {
-    const QString t = vb::TrimAll(vb::StrConv(text, vb::vbNarrow));
+    QString t = vb::TrimAll(vb::StrConv(text, vb::vbNarrow));
     if (t.isEmpty())
         return {};
+    // An era letter typed over the default era that an empty field starts with replaces it (RH2804).
+    static const QRegularExpression eraOverEra(QStringLiteral(R"(^[MTSHRmtshr]\s*(?=[MTSHRmtshr]\s*\d))"));
+    t.remove(eraOverEra);
     auto date = parseEraText(t);
+    if (!date)
+        date = parseCompactEraText(t);
     if (!date)
         date = parseWesternText(t);
     return date ? QVariant(*date) : QVariant();

@@ -99,6 +99,29 @@ bool takeResult(const CodeListDialog& dialog, QLineEdit* field)
     return true;
 }
 
+CodeListAnswerer& answerer()
+{
+    static CodeListAnswerer a;
+    return a;
+}
+
+// Shows the list and waits for the choice, or lets the installed answerer choose.
+void runList(CodeListDialog& d, int positioned)
+{
+    if (!answerer()) {
+        d.Show(positioned);
+        return;
+    }
+    const std::optional<CodeEntry> taken =
+        answerer()({d.Kind, positioned == 1 ? d.Caption : QString(), d.CurrentCode,
+                    CodeList_Entries(d.Kind, d.NoPriority != 0)});
+    d.Chosen = taken.has_value();
+    if (taken) {
+        d.CodeText = taken->codeText;
+        d.Name = taken->name;
+    }
+}
+
 void prepare(CodeListDialog& d, const QString& kind, const QVariant& code)
 {
     if (QWidget* main = QApplication::activeWindow()) {
@@ -220,9 +243,9 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
         d.Left = left;
         d.Top = top;
         d.Caption = caption;
-        d.Show(1);
+        runList(d, 1);
     } else {
-        d.Show();
+        runList(d, 0);
     }
     return takeResult(d, field);
 }
@@ -233,8 +256,13 @@ bool CodeList_Show(const QString& kind, const QVariant& code, const QString& nam
     CodeListDialog d(QApplication::activeWindow());
     prepare(d, kind, code);
     d.InitialText = name.trimmed();
-    d.Show();
+    runList(d, 0);
     return takeResult(d, nullptr);
+}
+
+void CodeList_SetAnswerer(CodeListAnswerer a)
+{
+    answerer() = std::move(a);
 }
 
 } // namespace lm

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 class QLineEdit;
@@ -50,5 +51,18 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
                       QLineEdit* field, const QVector<QVariant>& filters = {});
 // Opens the code list without a field.
 bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name);
+
+// A code list as it opens: its kind, its caption (empty for a list not placed beside a field), the
+// current code and the entries offered.
+struct CodeListOpening {
+    QString kind;
+    QString caption;
+    QString currentCode;
+    QVector<CodeEntry> entries;
+};
+// Answers the code lists in place of the dialog (unattended runs): the entry taken, or nothing for a
+// cancelled list. An empty answerer brings the dialog back.
+using CodeListAnswerer = std::function<std::optional<CodeEntry>(const CodeListOpening&)>;
+void CodeList_SetAnswerer(CodeListAnswerer answerer);
 
 } // namespace lm

@@ -54,12 +54,15 @@ namespace
 // Places that belong to a labelled item's frame: unlabelled entry places, not check boxes or buttons.
 bool joinsFrame(const ScreenPlace& p)
 {
+    // A list box beside another item is an item of its own (the base location's noise list).
     return p.label.isEmpty() && !p.control.startsWith(QStringLiteral("LvCheck")) &&
-           !p.control.startsWith(QStringLiteral("SSCommand"));
+           !p.control.startsWith(QStringLiteral("SSCommand")) &&
+           !p.control.startsWith(QStringLiteral("CSComboBox"));
 }
 
-// Places closer than this (twips) belong together.
-constexpr int kTouchGap = 60;
+// Places closer than this (twips) belong together: the plate's class number stands 105 twips after
+// its office.
+constexpr int kTouchGap = 120;
 
 QRect stripOf(const QRect& cell)
 {

@@ -96,14 +96,19 @@ TEST_F(EraDatesTest, ParsesEraAndWesternTexts)
                           {"昭64-1-7", QDate(1989, 1, 7)},
                           {"H31.05.01", QDate(2019, 5, 1)},
                           {"R06年06月", QDate(2024, 6, 1)},
+                          {"R060401", QDate(2024, 4, 1)},
+                          {"H2804", QDate(2016, 4, 1)},
+                          {"RH2804", QDate(2016, 4, 1)},
+                          {"R S64.01.07", QDate(1989, 1, 7)},
+                          {"平成310430", QDate(2019, 4, 30)},
                           {" 2019/05/01 ", QDate(2019, 5, 1)},
                           {"2024年6月3日", QDate(2024, 6, 3)}}) {
         const QVariant v = ImDate_ParseEra(QString::fromUtf8(c.text));
         ASSERT_FALSE(v.isNull()) << c.text;
         EXPECT_EQ(v.toDate(), c.date) << c.text;
     }
-    for (const char* bad :
-         {"", "R", "R01", "R01.04.30", "H31.02.30", "X01.01.01", "R00.05.01", "abc", "10:30", "令和"})
+    for (const char* bad : {"", "R", "R01", "R01.04.30", "H31.02.30", "X01.01.01", "R00.05.01", "abc",
+                            "10:30", "令和", "R010430", "R06041", "R0604011"})
         EXPECT_TRUE(ImDate_ParseEra(QString::fromUtf8(bad)).isNull()) << bad;
 }
 

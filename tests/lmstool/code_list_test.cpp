@@ -10,6 +10,7 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/lists/scripted_code_lists.h"
 #include "support/test_env.h"
 
 #include <QLineEdit>
@@ -215,6 +216,39 @@ TEST_F(CodeListService, ACancelledListKeepsTheSelection)
     whenBoxShows<CodeListDialog>([](CodeListDialog* d) { d->reject(); });
     EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 3, QString()));
     EXPECT_EQ(codeSelection().SelName, "前回");
+}
+
+TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
+{
+    QLineEdit field;
+    field.setText(QStringLiteral("軽油"));
+    {
+        ScriptedCodeLists lists;
+        lists.choose(QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+        lists.cancel(QStringLiteral("燃料種類"));
+        ASSERT_TRUE(
+            CodeField_Select(300, 600, QStringLiteral("燃料の種類"), QStringLiteral("燃料種類"), 3, &field));
+        EXPECT_EQ(field.text(), QStringLiteral("ガソリン"));
+        EXPECT_EQ(field.property("codeText").toString(), QStringLiteral("00001001"));
+        EXPECT_EQ(codeSelection().SelName, QStringLiteral("ガソリン"));
+        ASSERT_EQ(lists.opened.size(), 1);
+        EXPECT_EQ(lists.opened[0].caption, QStringLiteral("燃料の種類"));
+        EXPECT_EQ(lists.opened[0].currentCode, QStringLiteral("3"));
+        EXPECT_EQ(lists.opened[0].entries.size(), CodeList_Entries(QStringLiteral("燃料種類")).size());
+        EXPECT_FALSE(lists.opened[0].entries.isEmpty());
+
+        EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 1, QString()));
+        EXPECT_EQ(field.text(), QStringLiteral("ガソリン"));
+        EXPECT_EQ(lists.opened.size(), 2);
+    }
+    // Without the answerer the dialog is back.
+    int shown = 0;
+    whenBoxShows<CodeListDialog>([&shown](CodeListDialog* d) {
+        ++shown;
+        d->reject();
+    });
+    EXPECT_FALSE(CodeList_Show(QStringLiteral("燃料種類"), 3, QString()));
+    EXPECT_EQ(shown, 1);
 }
 
 } // namespace

@@ -39,7 +39,10 @@
 #include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
+#include "vehicle/auto_weights.h"
 #include "vehicle/capacity.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/plate_offices.h"
 #include "vehicle/value_formats.h"
 #include "vehicle/vehicle_id.h"
 
@@ -100,8 +103,8 @@ constexpr NumberDecl kNumber1[] = {
     {12, u"####0", 5}, {13, u"####0", 5}, {14, u"( ###0 )", 4}, {15, u"( ##0 )", 3}, {16, u"( ##0 )", 3},
 };
 
-// Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
-// that is not in the list leaves the field as it is.
+} // namespace
+
 void codeFieldSet(ImText* field, const QString& kind, int code)
 {
     TextField value{field->text(), field->Tag(), true, true};
@@ -110,8 +113,6 @@ void codeFieldSet(ImText* field, const QString& kind, int code)
     field->setTag(value.Tag);
     field->setText(value.Text);
 }
-
-} // namespace
 
 DoitForm::Links& DoitForm::links()
 {
@@ -130,6 +131,7 @@ DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
         if (qobject_cast<ImText*>(e) || qobject_cast<ImNumber*>(e) || qobject_cast<ImDate*>(e) ||
             qobject_cast<ImTime*>(e))
             EnterKey_SetMovesOn(e, true);
+    recordDesignedPlaces();
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 }
 
@@ -268,12 +270,25 @@ void DoitForm::setUpFields()
     LvCheck1[5]->setToolTip(QStringLiteral("車検証に月が記載されていない場合はチェックを付けて下さい"));
     for (int i = 0; i < 4; ++i)
         LvCheck1[size_t(i)]->setToolTip(QStringLiteral("軸重が記載されていない場合はチェックを付けて下さい"));
+    LvCheck1[4]->setToolTip(
+        QStringLiteral("ここへチェックマークを付けるとカッコ付き寸法データを入力できます"));
+    LvCheck1[6]->setToolTip(QStringLiteral("ここへチェックマークを付けると総重量や軸重を自動算出できます"));
+    LvCheck1[7]->setToolTip(
+        QStringLiteral("分類番号から始まるナンバープレートの場合ここにチェックを付けて下さい"));
+    LvCheck1[8]->setToolTip(QStringLiteral("保安基準適合証を電子申請する場合ここにチェックを付けて下さい"));
+    LvCheck1[9]->setToolTip(QStringLiteral("一人車検の場合ここにチェックを付けて下さい"));
     SSCommand3[0]->setToolTip(QStringLiteral("左記の自動算出機能を初期値として設定します"));
     SSCommand2->setToolTip(QStringLiteral("外部接続コンピュータに対してデータ要求を行ないます。"));
     SSCommand1[0]->setToolTip(QStringLiteral("上記自動車登録番号の車両を登録します。"));
     SSCommand1[1]->setToolTip(QStringLiteral("自動車検査証入力を中断します。"));
     SSCommand1[3]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
 
+    // The second rows are half as high as the rows they stand over: a smaller type.
+    for (int i : {14, 15, 16, 20, 21, 22, 23}) {
+        QFont small = ImNumber1[size_t(i)]->font();
+        small.setPixelSize(9);
+        ImNumber1[size_t(i)]->setFont(small);
+    }
     // The axle checks carry long captions in narrow places.
     for (int i = 0; i < 4; ++i) {
         QFont small = LvCheck1[size_t(i)]->font();
@@ -299,10 +314,25 @@ void DoitForm::setUpFields()
     }
     connect(ImText3, &ImText::Change, this, [this] { ImText3_Change(); });
     ImText3->installEventFilter(this);
-    for (size_t i = 0; i < imDate1.size(); ++i)
+    for (size_t i = 0; i < imDate1.size(); ++i) {
         connect(imDate1[i], &ImDate::Change, this, [this, i] { imDate1_Change(int(i)); });
-    for (size_t i = 0; i < ImDate2.size(); ++i)
+        imDate1[i]->installEventFilter(this);
+    }
+    for (size_t i = 0; i < ImDate2.size(); ++i) {
         connect(ImDate2[i], &ImDate::Change, this, [this, i] { ImDate2_Change(int(i)); });
+        ImDate2[i]->installEventFilter(this);
+    }
+    connect(ImTime2, &ImTime::Change, this, [this] { ImTime2_Change(); });
+    ImTime2->installEventFilter(this);
+    connect(imNumber2, &ImNumber::Change, this, [this] { imNumber2_Change(); });
+    imNumber2->installEventFilter(this);
+    // The choices take the focus in their items.
+    for (LvChoice* c : LvCheck1)
+        for (int k = 0; k < c->itemCount(); ++k)
+            c->button(k)->installEventFilter(this);
+    connect(LvChoice1, &LvChoice::Change, this, [this] { LvChoice1_Click(); });
+    for (int k = 0; k < LvChoice1->itemCount(); ++k)
+        LvChoice1->button(k)->installEventFilter(this);
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i]) {
             connect(ImNumber1[i], &ImNumber::Change, this, [this, i] { ImNumber1_Change(int(i)); });
@@ -429,6 +459,8 @@ void DoitForm::Form_Load()
     }
     // 11. Tab order, with the car name first when the car-model search asks for it.
     setTabOrder(set_.CarModelSearchMode == 1);
+    // 12. The designed font, height and top of 長さ and the bracketed capacity.
+    recordDesignedPlaces();
     // 13. Base locations.
     CSComboBox1[0]->setVisible(true);
     CSComboBox1[0]->setEnabled(s.FormMode != 1);
@@ -831,8 +863,9 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
     if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
         return;
-    // 3. The leave rule of the address-code or classification field finishes first.
-    while (CodeFieldActive)
+    // 3. The leave rule of the address-code or classification field finishes first (a field that still
+    // has the focus has not begun to leave).
+    while (CodeFieldActive && !codeEntryHasFocus())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
     auto* edit = qobject_cast<ImText*>(field);
     if (!edit)
@@ -856,6 +889,12 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     }
     // 8.
     field->setFocus();
+}
+
+bool DoitForm::codeEntryHasFocus() const
+{
+    const QWidget* f = focusWidget();
+    return f && (f == imText1[15] || f == imText1[18] || f == imText1[21]);
 }
 
 QString DoitForm::CodeFormConv(ImText* ctrl, int convMode)
@@ -1155,6 +1194,14 @@ void DoitForm::SSCommand3_Click(int index)
 
 void DoitForm::imText1_Change(int index)
 {
+    // The first-registration field follows the size class, also one the identification rules derived.
+    if (index == 4) {
+        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(imText1[4]->Tag().left(5))));
+        imDate1[1]->resize(imDate1[1]->width(), l.height / kTwips);
+        if (!l.monthBoxVisible)
+            LvCheck1[5]->setValue(QStringLiteral("0"));
+        LvCheck1[5]->setVisible(l.monthBoxVisible);
+    }
     if (rulesRunning_)
         return;
     switch (index) {
@@ -1186,6 +1233,18 @@ void DoitForm::imText1_Change(int index)
     case 7:
         bodyShapeChanged();
         break;
+    case 19:
+        if (set_.BaseLocationAuto == 1) {
+            if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
+                                                    imText1[0]->text(), companyLines()))
+                CSComboBox1[0]->setText(*p);
+        }
+        break;
+    case 20:
+        // Only the rotor-count sign left over: nothing.
+        if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
+            imText1[20]->setText(t);
+        break;
     default:
         break;
     }
@@ -1216,64 +1275,162 @@ void DoitForm::showHelp(const HelpLines& h)
 
 void DoitForm::imText1_GotFocus(int index)
 {
+    ImText* t = imText1[size_t(index)];
+    // The class number keeps its blanks; every other field is trimmed.
+    if (index != 1 && t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, FocusForeColor);
+    // A plate field the plate lock made read-only passes the focus on.
+    if (index >= 1 && index <= 3 && t->isReadOnly()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, t] {
+                if (t->hasFocus())
+                    focusNextChild();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (index == 2 && !t->isReadOnly())
+        t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caret after the last character, also once the entry control has selected its text on a Tab:
+    // the chassis serial and the street number are typed on after what is there.
+    if (index == 10 || index == 16) {
+        t->end(false);
+        QMetaObject::invokeMethod(
+            t,
+            [t] {
+                if (t->hasFocus())
+                    t->end(false);
+            },
+            Qt::QueuedConnection);
+    }
+    // A list field without a value opens its list by itself; the office only while no dealer-host
+    // exchange fills the screen.
+    const bool listField = (index >= 4 && index <= 8) || index == 12 ||
+                           (index == 0 && !(links().HostLinkBusy && links().HostLinkBusy()));
+    if (listField && listDueOnFocus(t->text()))
+        imText1_MouseDown(index);
+    // The car-model check of the model designation or classification is due from now on.
+    if (index == 13 || index == 21) {
+        CodePadPending = kTrue;
+        CodeFieldIndex = index;
+    }
+    if (index == 15 || index == 18 || index == 21)
+        CodeFieldActive = kTrue;
     // A code is edited without its dashes.
     if (index == 15 || index == 18)
-        CodeFormConv(imText1[size_t(index)], 1);
+        CodeFormConv(t, 1);
     showHelp(imText1_Help(index, helpContext()));
+}
+
+// The focus rule's question whether a list field opens its list: when it has no value or a list was
+// asked for, unless the focus has just come back from a list (not opened again). A focus that came with
+// a mouse press leaves the list to the press.
+bool DoitForm::listDueOnFocus(const QString& text)
+{
+    // Before the first activation has set the screen up (a work area handing the focus to the first
+    // field), no list opens.
+    if (snap_.s.FirstActivate)
+        return false;
+    if (!(text.isEmpty() || text == QStringLiteral("該当なし") || ListRequested))
+        return false;
+    if (ListInProgress) {
+        ListInProgress = 0;
+        return false;
+    }
+    return !focusByMouse_;
 }
 
 void DoitForm::imText1_LostFocus(int index)
 {
+    ImText* t = imText1[size_t(index)];
+    Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
     switch (index) {
+    case 2:
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return;
     case 3:
         serialLeft();
         return;
+    case 9:
+        // An empty chassis number gets the model's proposal.
+        if (imText1[10]->text().trimmed().isEmpty()) {
+            const QString p = ChassisNo_Propose(
+                {set_.ChassisAutoOff == 1, imText1[10]->text(), imText1[9]->text(), imText1[8]->text()});
+            if (!p.isEmpty())
+                imText1[10]->setText(p);
+        }
+        return;
+    case 20:
+        displacementLeft();
+        return;
     case 13:
     case 21:
-        // Leaving the model designation or classification number looks the car model up.
-        modelCodeCheck(index);
+        // Leaving the model designation or classification number looks the car model up, unless Enter
+        // has done so during this visit.
+        if (!ModelLookupActive)
+            imText1_KeyDown(index, Qt::Key_Return, 0);
+        ModelLookupActive = 0;
+        if (index == 21)
+            CodeFieldActive = 0;
         return;
     case 15:
     case 18:
         nameRowCodeLeft(index);
+        CodeFieldActive = 0;
         return;
     default:
         return;
     }
 }
 
-void DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
+int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
     if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
         addressKey(enter);
-        return;
+        return keyCode;
     }
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText1[size_t(index)], 1, index);
+        imText1_MouseDown(index);
     else if (enter && (index == 13 || index == 21))
-        modelCodeCheck(index);
+        return modelCodeEnter(index);
     else if (enter && index == 9)
-        modelRule();
+        return modelRule() ? keyCode : 0;
     else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
-        userRowFromOwner(index);
+        userRowFromRequester(index);
+    return keyCode;
 }
 
-// Enter in an empty 使用者 name takes the whole 依頼者 row and goes on to the base location (or the expiry
-// date); in an empty 使用者 address it takes the 依頼者 address and moves on as usual.
-void DoitForm::userRowFromOwner(int index)
+// The Enter rule of the model designation and classification fields: the car-model check, then the
+// focus back to the designation for a system code or a failed read (the key is used up), else from the
+// classification on to 種別. Returns the key after the rule.
+int DoitForm::modelCodeEnter(int index)
+{
+    ModelLookupActive = kTrue;
+    int key = Qt::Key_Return;
+    modelCodeCheck(index, &key);
+    if (key == 0)
+        imText1[13]->setFocus();
+    else if (index == 21)
+        imText1[4]->setFocus();
+    CodePadPending = 0;
+    return key;
+}
+
+// Enter in an empty 使用者 name copies the whole 依頼者 row and goes on to the base location (or the
+// expiry date); in an empty 使用者 address it copies the 依頼者 address.
+void DoitForm::userRowFromRequester(int index)
 {
     if (index == 19) {
         imText1[19]->setText(imText1[16]->text());
         return;
     }
-    for (int i = 0; i < 3; ++i)
-        imText1[size_t(17 + i)]->setText(imText1[size_t(14 + i)]->text());
-    if (CSComboBox1[0]->isVisible())
-        CSComboBox1[0]->setFocus();
-    else
-        imDate1[2]->setFocus();
+    for (int i : {14, 15, 16})
+        imText1[size_t(i + 3)]->setText(imText1[size_t(i)]->text());
+    (CSComboBox1[0]->isVisible() ? static_cast<QWidget*>(CSComboBox1[0]) : imDate1[2])->setFocus();
 }
 
 namespace
@@ -1297,12 +1454,14 @@ RegulationChooser regulationChooser()
 
 // The Enter rule of 型式 on the screen's values: the regulation, fuel and displacement unit follow the
 // model code.
-void DoitForm::modelRule()
+bool DoitForm::modelRule()
 {
     snap_.f = fieldsOf();
     snap_.s.ModelRulePending = 0;
-    enterUsed_ = !ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
     setFields(snap_.f);
+    // Without a regulation choice to show, nothing was refused: the key goes on.
+    return keyLeft || !links().CodeList_Show2;
 }
 
 // A car-model search that found the model runs the Enter rule of 型式 on the values of that moment,
@@ -1397,10 +1556,7 @@ void DoitForm::bodyShapeChanged()
     in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
     const BodyShapeOutcome out = BodyShape_Rule(in);
 
-    for (int i = 0; i < 4; ++i) {
-        ImNumber1[size_t(20 + i)]->setVisible(out.secondRowShown);
-        Label0[size_t(i)]->setVisible(out.secondRowShown);
-    }
+    secondRowLayout(out.secondRowShown);
     ImText* engine = imText1[11];
     ImText* fuel = imText1[12];
     ImText* displacement = imText1[20];
@@ -1581,12 +1737,12 @@ bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typ
     return true;
 }
 
-void DoitForm::modelCodeCheck(int index)
+void DoitForm::modelCodeCheck(int index, int* key)
 {
     if (index != 13 && index != 21)
         return;
     snap_.f = fieldsOf();
-    const bool found = ShashuCode_Check(snap_, index);
+    const bool found = ShashuCode_Check(snap_, index, key);
     runModelRule();
     if (found)
         Shashu_DataSet(snap_, DoitExhaustRelation());
@@ -1595,22 +1751,55 @@ void DoitForm::modelCodeCheck(int index)
 
 void DoitForm::imText1_MouseDown(int index)
 {
-    CodeList_Open(imText1[size_t(index)], 1, index);
+    ImText* t = imText1[size_t(index)];
+    // A field out of the tab order (the locked plate) opens nothing.
+    if (!(t->focusPolicy() & Qt::TabFocus))
+        return;
+    // The fuel before the list, for the model analysis after it.
+    const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
+    ListInProgress = ListRequested = kTrue;
+    CodeList_Open(t, 1, index);
+    ListInProgress = 0;
+    if (index == 12)
+        fuelChosen(before);
 }
 
 void DoitForm::imText2_Change(int index)
 {
-    (void)index;
+    ImText* t = imText2[size_t(index)];
+    if (index == 7) {
+        t->setToolTip(t->text());
+        return;
+    }
+    if (index != 3 && index != 4)
+        return;
+    // A record-book or inspection kind cannot be emptied or set to 0: it stays empty with a beep.
+    if (CodeKind_IsCleared(t->text())) {
+        if (t->text().isEmpty())
+            prompter().beep();
+        else
+            t->setText(QString());
+        return;
+    }
+    if (index == 3)
+        recordBookAxles();
 }
 
 void DoitForm::imText2_GotFocus(int index)
 {
+    ImText* t = imText2[size_t(index)];
+    if (t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, 0);
+    if (listDueOnFocus(t->text()))
+        imText2_MouseDown(index);
     showHelp(imText2_Help(index, helpContext()));
 }
 
 void DoitForm::imText2_LostFocus(int index)
 {
     ImText* t = imText2[size_t(index)];
+    Ctl_SetColors(t, imText2_RestColor(index), 0);
     if (index == 5)
         t->setText(PostalCode_OnLeave(t->text()));
     else if (index == 7)
@@ -1621,22 +1810,17 @@ void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
     if (keyCode == Qt::Key_Down)
-        CodeList_Open(imText2[size_t(index)], 2, index);
+        imText2_MouseDown(index);
 }
 
 void DoitForm::imText2_MouseDown(int index)
 {
+    // A motorcycle's record book cannot be changed.
+    if (index == 3 && snap_.s.ShapeKind == ShapeMotorcycle)
+        return;
+    ListInProgress = ListRequested = kTrue;
     CodeList_Open(imText2[size_t(index)], 2, index);
-}
-
-void DoitForm::imDate1_Change(int index)
-{
-    (void)index;
-}
-
-void DoitForm::ImDate2_Change(int index)
-{
-    (void)index;
+    ListInProgress = 0;
 }
 
 void DoitForm::ImNumber1_Change(int index)
@@ -1689,11 +1873,13 @@ void DoitForm::ImText3_GotFocus()
 {
     const QString trimmed = ImText3->text().trimmed();
     ImText3->setText(trimmed.isEmpty() ? QStringLiteral("0") : trimmed);
+    Ctl_SetColors(ImText3, FocusBackColor, 0);
     showHelp(ImText3_Help());
 }
 
 void DoitForm::ImText3_LostFocus()
 {
+    Ctl_SetColors(ImText3, ImText3_RestColor(snap_.s.ShapeKind), 0);
     const CapacityLeave r = Capacity_OnLeave(ImText3->text());
     if (r.text != ImText3->text())
         ImText3->setText(r.text);
@@ -1710,14 +1896,10 @@ void DoitForm::ImText3_LostFocus()
 
 void DoitForm::ImNumber1_LostFocus(int index)
 {
+    numberColors(index, false);
     // A loading or gross weight left: the record-book kind can depend on it.
     if (index == 2 || index == 3 || index == 5 || index == 6)
         identChain(ShikibetsuTrigger::WeightLeft);
-}
-
-void DoitForm::LvCheck1_Click(int index)
-{
-    (void)index;
 }
 
 void DoitForm::Timer1_Timer()
@@ -1785,8 +1967,26 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
             (focusBack_ && w != focusBack_))
             return Screen::eventFilter(watched, event);
-    } else if (type == QEvent::FocusIn && w == focusBack_) {
-        focusBack_ = nullptr;
+        if (w == focusField_)
+            focusField_ = nullptr;
+    } else if (type == QEvent::FocusIn) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
+        // The field comes back from a window over the screen without having been left: no second focus
+        // rule (a list would open again).
+        if (why == Qt::ActiveWindowFocusReason && w == focusField_)
+            return Screen::eventFilter(watched, event);
+        // The focus moved on while a window was over the screen (Enter after the postal lookup): the
+        // field it left gets its leave rule now.
+        if (focusField_ && focusField_ != w) {
+            QWidget* left = focusField_;
+            focusField_ = nullptr;
+            QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
+            eventFilter(left, &out);
+        }
+        if (w == focusBack_)
+            focusBack_ = nullptr;
+        focusField_ = w;
+        focusByMouse_ = why == Qt::MouseFocusReason;
     }
     if (text1 || text2) {
         if (type == QEvent::FocusIn)
@@ -1798,9 +1998,13 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         } else if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             const int shift = int(key->modifiers() & Qt::ShiftModifier ? 1 : 0);
-            enterUsed_ = false;
-            text1 ? imText1_KeyDown(index, key->key(), shift) : imText2_KeyDown(index, key->key(), shift);
-            if (key->key() == Qt::Key_Down || enterUsed_)
+            int left = key->key();
+            if (text1)
+                left = imText1_KeyDown(index, key->key(), shift);
+            else
+                imText2_KeyDown(index, key->key(), shift);
+            // A key the rule used up goes no further (Enter does not move on).
+            if (key->key() == Qt::Key_Down || left == 0)
                 return true;
             if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;
@@ -1828,8 +2032,29 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             if (typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0)
                 return true;
         }
-    } else if (name == QStringLiteral("ImNumber1") && type == QEvent::FocusOut) {
-        ImNumber1_LostFocus(index);
+    } else if (name == QStringLiteral("ImNumber1")) {
+        if (type == QEvent::FocusIn)
+            ImNumber1_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            ImNumber1_LostFocus(index);
+    } else if (name == QStringLiteral("imNumber2")) {
+        if (type == QEvent::FocusIn)
+            imNumber2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            imNumber2_LostFocus();
+    } else if (name == QStringLiteral("imDate1") || name == QStringLiteral("ImDate2")) {
+        const bool first = name == QStringLiteral("imDate1");
+        if (type == QEvent::FocusIn)
+            first ? imDate1_GotFocus(index) : ImDate2_GotFocus(index);
+        else if (type == QEvent::FocusOut)
+            first ? imDate1_LostFocus(index) : ImDate2_LostFocus(index);
+    } else if (name == QStringLiteral("ImTime2")) {
+        if (type == QEvent::FocusIn)
+            ImTime2_GotFocus();
+        else if (type == QEvent::FocusOut)
+            ImTime2_LostFocus();
+    } else if (auto* choice = qobject_cast<LvChoice*>(w->parentWidget())) {
+        return choiceItemEvent(choice, event) || Screen::eventFilter(watched, event);
     } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
         SSCommand1_GotFocus(index);
     }

@@ -13,6 +13,8 @@
 #include "lmstool/screen.h"
 #include "vehicle/shikibetsu_rule.h"
 
+#include <QFont>
+#include <QPalette>
 #include <QTimer>
 #include <array>
 
@@ -74,7 +76,8 @@ public:
     void imText1_Change(int index);
     void imText1_GotFocus(int index);
     void imText1_LostFocus(int index);
-    void imText1_KeyDown(int index, int keyCode, int shift);
+    // Returns the key after the field's rule: 0 when the rule used it up.
+    int imText1_KeyDown(int index, int keyCode, int shift);
     void imText1_MouseDown(int index);
     void imText2_Change(int index);
     void imText2_GotFocus(int index);
@@ -94,6 +97,23 @@ public:
     void CSComboBox1_KeyPress(int index, int& keyAscii);
     void CSComboBox1_Change(int index);
     void Timer1_Timer();
+    // Focus, leave and key rules of the date, time, number, unit and check-box fields.
+    void imDate1_GotFocus(int index);
+    void imDate1_LostFocus(int index);
+    void ImDate2_GotFocus(int index);
+    void ImDate2_LostFocus(int index);
+    void ImTime2_Change();
+    void ImTime2_GotFocus();
+    void ImTime2_LostFocus();
+    void ImNumber1_GotFocus(int index);
+    void imNumber2_Change();
+    void imNumber2_GotFocus();
+    void imNumber2_LostFocus();
+    void LvCheck1_GotFocus(int index);
+    void LvChoice1_GotFocus();
+    void LvChoice1_LostFocus();
+    void LvChoice1_KeyPress(int& keyAscii);
+    void LvChoice1_Click();
 
     // Controls, by the names and indexes of the screen.
     std::array<ImText*, 22> imText1{};
@@ -179,21 +199,23 @@ private:
     void fillFromRecords();
     void applyOrderNoSetup(const OrderNoSetup& o, int digits);
     void focusFirst(FirstFocus where);
-    void modelRule();
+    bool modelRule();
     void runModelRule();
     void registerVehicle(int index);
     bool applyCheckRequests();
     void openPrintScreen();
     bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
                       const ImDate* expiryField);
-    void modelCodeCheck(int index);
+    void modelCodeCheck(int index, int* key = nullptr);
+    int modelCodeEnter(int index);
+    bool listDueOnFocus(const QString& text);
+    bool codeEntryHasFocus() const;
     void identChain(ShikibetsuTrigger trigger);
     void writeIdentFields();
     void writeNumberRules(const QList<int>& written);
     void officeChanged();
     void serialLeft();
     void addressKey(bool enter);
-    void userRowFromOwner(int index);
     void bodyShapeChanged();
     void changeCarNo();
     void returnFocus(QWidget* field);
@@ -201,6 +223,20 @@ private:
     bool savedDataAccepted();
     bool filterKey(ImText* field, int group, int index, const QString& typed);
     void nameRowCodeLeft(int index);
+    void dateFocus(ImDate* field, int group, int index);
+    void dateLeft(ImDate* field, int group, int index);
+    void dateValueRule(ImDate* field);
+    void numberColors(int index, bool focus);
+    void restColor(QWidget* w, quint32 colour);
+    void recordDesignedPlaces();
+    void secondRowLayout(bool shown);
+    void dimensionRowLayout(bool shown);
+    void platePlaces(bool classFirst);
+    bool choiceItemEvent(LvChoice* choice, QEvent* event);
+    void recordBookAxles();
+    void displacementLeft();
+    void userRowFromRequester(int index);
+    void fuelChosen(int before);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;
@@ -217,8 +253,26 @@ private:
     bool rulesRunning_ = false;
     bool closed_ = false;
     QWidget* focusBack_ = nullptr;
-    bool enterUsed_ = false; // the Enter rule of 型式 kept the key: the focus stays
+    // The field whose focus rule ran last and that has not been left since; a window over the screen
+    // (a message box, a code list) takes the focus from it for a while without leaving it.
+    QWidget* focusField_ = nullptr;
+    // The focus came with a mouse press: the press rule that follows opens the field's list.
+    bool focusByMouse_ = false;
+    // Font, height and top of 長さ and the bracketed capacity as designed (the two-row layouts change them).
+    struct DesignedPlace {
+        QFont font;
+        int height = 0, top = 0;
+    };
+    DesignedPlace lengthPlace_, capacityPlace_;
+    QPalette unitPalette_;
+    bool unitFocused_ = false;
+    // The fuel list chose the unit: the unit's rule keeps the fuel just chosen.
+    bool fuelSetsUnit_ = false;
 };
+
+// Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code
+// that is not in the list leaves the field as it is.
+void codeFieldSet(ImText* field, const QString& kind, int code);
 
 // Registers the intake screens with the screen registry.
 } // namespace lm::intake

@@ -45,6 +45,7 @@ DoitSettings DoitSettings_Load()
     s.KeyboardKind =
         registry::GetSetting(QStringLiteral("User"), QStringLiteral("CPU"), QStringLiteral("PC-98"));
     s.AutoWeightCalc = sysKey(QStringLiteral("重量自動算出"));
+    s.BaseLocationAuto = sysKey(QStringLiteral("使用本拠地自動取得"));
     s.HhcType = sys.HhcType();
     s.OrderNoTitleLong = sys.OrderNoTitleLong();
     s.OrderNoDigits = sys.OrderNoDigits();

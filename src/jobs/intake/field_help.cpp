@@ -233,4 +233,71 @@ HelpLines ComboBox_Help(int index, const QString& keyboardKind)
             QStringLiteral("測定キー処理で排気騒音など音量計測値を入力した場合の合否判定に影響します｡")};
 }
 
+quint32 imText1_RestColor(int index, bool readOnly, int shapeKind)
+{
+    switch (index) {
+    case 1:
+    case 2:
+        return readOnly ? RestGrey : RestPink;
+    case 11:
+    case 12:
+    case 20:
+        return shapeKind == 1 ? RestGrey : RestPink;
+    default:
+        return (index >= 13 && index <= 19) || index == 21 ? RestGrey : RestPink;
+    }
+}
+
+quint32 imText2_RestColor(int index)
+{
+    return index == 0 || index == 3 || index == 4 ? RestWhite : RestGrey;
+}
+
+quint32 ImText3_RestColor(int shapeKind)
+{
+    return shapeKind == 1 ? RestGrey : RestPink;
+}
+
+quint32 DateField_RestColor(int group, int index)
+{
+    if (group == 2)
+        return index == 0 ? RestWhite : RestButtonFace;
+    return index == 1 ? RestPink : RestGrey;
+}
+
+NumberFieldColors NumberField_Colors(int index)
+{
+    switch (index) {
+    case 1:
+        return {true, true, 0, -1, RestGrey};
+    case 3:
+    case 6:
+        return {true, true, index - 1, -1, RestGrey};
+    case 2:
+    case 5:
+        return {false, false, -1, -1, RestPink};
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+        return {true, true, -1, -1, RestPink};
+    case 10:
+    case 11:
+    case 12:
+    case 13:
+        return {true, true, -1, -1, RestGrey};
+    case 14:
+    case 15:
+    case 16:
+        return {false, true, -1, -1, RestGrey};
+    case 20:
+    case 21:
+    case 22:
+    case 23:
+        return {true, true, -1, index - 20, RestGrey};
+    default: // the mileage
+        return {false, false, -1, -1, RestGrey};
+    }
+}
+
 } // namespace lm

@@ -1,5 +1,7 @@
 #include "jobs/intake/field_rules.h"
 
+#include <QDate>
+
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/vb/vb.h"
@@ -132,6 +134,39 @@ QString MailAddress_OnLeave(const QString& text)
 QString Displacement_ClearSign(const QString& text)
 {
     return QStringLiteral("xX*").contains(text) ? QString() : text;
+}
+
+bool DateValue_Keeps(const QVariant& value)
+{
+    if (value.isNull() || !value.isValid())
+        return false;
+    const QDate d = value.toDate();
+    return d.isValid() && d != QDate(1899, 12, 30);
+}
+
+PlatePlaces Plate_Places(bool classFirst)
+{
+    if (classFirst)
+        return {705, 90};
+    return {90, 1245};
+}
+
+int Fuel_DisplacementUnit(int fuelCode)
+{
+    switch (fuelCode) {
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 5:
+    case 7:
+    case 8:
+        return 0;
+    case 6:
+        return 1;
+    default:
+        return -1;
+    }
 }
 
 bool CodeKind_IsCleared(const QString& text)

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 #include <optional>
 
 namespace lm
@@ -49,6 +50,22 @@ QString Displacement_ClearSign(const QString& text);
 
 // A record-book or inspection kind emptied or set to "0": the field becomes empty and beeps.
 bool CodeKind_IsCleared(const QString& text);
+
+// A date field keeps a value that is a real date other than the zero date 1899-12-30 (which stands for
+// no date); anything else is cleared.
+bool DateValue_Keeps(const QVariant& value);
+
+// Lefts in twips of the plate office and the class number: a plate that starts with the class number
+// (旧№プレート) puts the class number in front.
+struct PlatePlaces {
+    int officeLeft = 90;
+    int classLeft = 1245;
+};
+PlatePlaces Plate_Places(bool classFirst);
+
+// The displacement unit a fuel code asks for: 0 litres for fuels burnt in an engine (0, 1, 2, 4, 5, 7, 8),
+// 1 kilowatts for 6 (electric), -1 for any other code (the unit stays).
+int Fuel_DisplacementUnit(int fuelCode);
 
 // The part of a text from its first digit on ("ABC123" -> "123"); empty when it holds none.
 QString Text_FromFirstDigit(const QString& text);

@@ -82,7 +82,9 @@ QList<int> AxleWeight_Apply(DoitSnapshot& snap)
     AxleWeightInput in;
     in.autoWeights = ticked(f, kAutoWeightsBox);
     in.shapeKind = snap.s.ShapeKind;
-    in.axleNoWeightAny = ticked(f, 0) || ticked(f, 1) || ticked(f, 2) || ticked(f, 3);
+    // The screen's flag, not the boxes: the axle a box has just marked unknown is zeroed with the flag
+    // still at its value before the tick, so the rear axle follows that zero once more.
+    in.axleNoWeightAny = snap.s.AxleNoWeightAny != 0;
     in.vehicleWeight = value(f, 4);
     in.frontFront = value(f, 10);
     in.frontRear = value(f, 11);

@@ -27,6 +27,9 @@ TEST_F(DoitEnterKeysTest, EnterMovesOnFromEachKindOfEntryField)
 {
     open();
     ASSERT_TRUE(form);
+    // The empty reception shop and receptionist open their lists as the focus reaches them.
+    lists.cancel(QStringLiteral("受付店舗"));
+    lists.cancel(QStringLiteral("受付者"));
     struct Case {
         const char* name;
         QWidget* from;

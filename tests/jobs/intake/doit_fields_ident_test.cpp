@@ -60,6 +60,7 @@ TEST_F(DoitFieldsIdent, TypedPlateDerivesTheKindFields)
     ImNumber* gross = form->ImNumber1[5];
     gross->setFocus();
     gross->setValue(8000);
+    lists.cancel(QStringLiteral("車体形状")); // the empty body shape opens its list
     leave(gross, t1(7));
     EXPECT_EQ(form->imText2[3]->text(), QStringLiteral("事業用"));
     EXPECT_EQ(form->imText2[3]->Tag().left(5), QStringLiteral("00002"));
@@ -101,6 +102,7 @@ TEST_F(DoitFieldsIdent, KanaAndCapitalsTakeTheirStoredForm)
 TEST_F(DoitFieldsIdent, SerialNumberLeftAsTheNumberItReadsAs)
 {
     type(t1(3), QStringLiteral("0012"));
+    lists.cancel(QStringLiteral("種別")); // 種別 without a value opens its list
     leave(t1(3), t1(4));
     EXPECT_EQ(t1(3)->text(), QStringLiteral("12"));
     EXPECT_TRUE(prompter.asked.isEmpty());

@@ -171,6 +171,9 @@ TEST_F(DoitFieldsLeave, SerialOfAJobOnTheBoardLoadsItLikewise)
 
 TEST_F(DoitFieldsLeave, SerialOfAnUnknownPlateStartsANewInputAndFillsTheSizeClass)
 {
+    // The identification rules derive the kind fields from the plate (no list field is left empty).
+    for (int key = 0; key < ShikibetsuKeyCount; ++key)
+        settings::shikibetsuIni().ShikibetsuRules[size_t(key)] = settings::builtInShikibetsuRule(key);
     open();
     typePlate();
     EXPECT_TRUE(prompter.asked.isEmpty());

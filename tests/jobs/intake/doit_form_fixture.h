@@ -16,6 +16,7 @@
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
 #include <QDir>
@@ -64,19 +65,27 @@ protected:
         if (form)
             delete form.data();
         intake::DoitForm::links() = {};
+        lists.expectAllUsed();
         registry::SetStoreFile(QString());
         IntakeTest::TearDown();
     }
     void setSys(const QString& key, int value) { settings::sysIni().key.I[sysKeyIndex(key)] = value; }
 
-    // Loads the screen and lets its first activation run.
+    // Loads the screen and lets its first activation run. A new job opens the office list by itself: it
+    // is cancelled unless the test has scripted the lists.
     void open()
     {
+        const bool officeList = runState().CurCarId == QStringLiteral("NEW_INPUT") && !lists.pending();
+        if (officeList)
+            lists.cancel(QStringLiteral("支局名"));
         form = new intake::DoitForm();
         form->load();
         form->activateWindow();
         QApplication::processEvents();
         QApplication::processEvents();
+        // A first focus elsewhere (an outside link, a dealer-host exchange) leaves the office alone.
+        if (officeList)
+            lists.forget();
     }
     void press(QWidget* w, int key)
     {
@@ -92,6 +101,7 @@ protected:
         QApplication::processEvents();
     }
 
+    ScriptedCodeLists lists;
     QPointer<intake::DoitForm> form;
 };
 

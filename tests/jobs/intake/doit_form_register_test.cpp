@@ -118,6 +118,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
     QMdiArea area;
     area.resize(1100, 800);
     area.show();
+    lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
     QMdiSubWindow* sub = area.addSubWindow(form);
     form->load();
@@ -139,6 +140,7 @@ TEST_F(DoitRegisterTest, PrintButtonRegistersAndOpensTheRecordBookScreenFromTheW
         opened = true;
         return new Screen(QStringLiteral("KirokuboNewForm"));
     });
+    lists.cancel(QStringLiteral("支局名"));
     form = new intake::DoitForm();
     sub = area.addSubWindow(form);
     form->load();
@@ -162,6 +164,7 @@ TEST_F(DoitRegisterTest, MissingOfficeIsReportedWithTheFocusThereAndNothingWritt
     typeCar(QStringLiteral("1234"));
     form->imText1[0]->setTag(QString());
     form->imText1[0]->setText(QString());
+    lists.cancel(QStringLiteral("支局名")); // the focus brought back opens the empty office's list
     clickRegister();
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));

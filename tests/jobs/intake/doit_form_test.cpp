@@ -124,6 +124,7 @@ TEST_F(DoitFormTest, TabRunsThroughThePlateToTheDatesAndPassesOverTheChecks)
     open();
     // A plate no table knows: leaving the serial starts a new input and lets the focus go on.
     form->imText1[3]->setText(QStringLiteral("1234"));
+    lists.cancel(QStringLiteral("種別")); // reached without a value, it opens its list
     QWidget* at = form->imText1[0];
     const QList<QWidget*> expected = {form->imText1[1],  form->imText1[2], form->imText1[3],
                                       form->imDate1[0],  form->imDate1[1], form->imText1[13],
@@ -143,6 +144,7 @@ TEST_F(DoitFormTest, CarNameComesFirstWhenTheCarModelSearchAsks)
     setSys(QStringLiteral("車種ﾏｽﾀｰ検索ﾓｰﾄﾞ"), 1);
     open();
     form->imDate1[1]->setFocus();
+    lists.cancel(QStringLiteral("車名")); // the empty car name opens its list
     press(form->imDate1[1], Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->imText1[8]);
     press(form->imText1[8], Qt::Key_Tab);
@@ -184,12 +186,7 @@ TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
 {
     open();
     form->imText1[0]->setFocus();
-    whenBoxShows<CodeListDialog>([](CodeListDialog* d) {
-        const auto found = d->list()->findItems(QStringLiteral("品川"), Qt::MatchExactly);
-        ASSERT_FALSE(found.isEmpty());
-        d->list()->setCurrentItem(found[0]);
-        d->accept();
-    });
+    lists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
     press(form->imText1[0], Qt::Key_Down);
     EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
     EXPECT_EQ(form->imText1[0]->Tag().left(4), QStringLiteral("4101"));
@@ -216,10 +213,7 @@ TEST_F(DoitFormTest, MotorcycleRecordBookIsRefusedForAVehicleThatIsNotTwoWheeled
     open();
     form->imText2[3]->setTag(QStringLiteral("00000000"));
     form->imText2[3]->setText(QStringLiteral("自家用乗用"));
-    whenBoxShows<CodeListDialog>([](CodeListDialog* d) {
-        d->list()->setCurrentItem(d->list()->findItems(QStringLiteral("オートバイ"), Qt::MatchExactly)[0]);
-        d->accept();
-    });
+    lists.choose(QStringLiteral("記録簿2021"), QStringLiteral("オートバイ"));
     form->CodeList_Open(form->imText2[3], 2, 3);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿の種類"));

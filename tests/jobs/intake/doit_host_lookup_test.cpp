@@ -194,17 +194,22 @@ protected:
         t1(index)->selectAll();
         typeKeys(t1(index), text);
     }
-    // Types 型式指定 and 類別区分, each completed with Enter.
-    void typeModelCode(const QString& katashiki, const QString& ruibetsu)
+    // Types 型式指定 and 類別区分, each completed with Enter; Enter goes on to 種別, which opens its list
+    // when it is still empty then.
+    void typeModelCode(const QString& katashiki, const QString& ruibetsu, bool kindListOpens)
     {
         typeInto(13, katashiki);
         press(t1(13), Qt::Key_Return);
         typeInto(21, ruibetsu);
+        if (kindListOpens)
+            lists.cancel(QStringLiteral("種別"));
         press(t1(21), Qt::Key_Return);
     }
     // The car-model part of a typed certificate.
     void typeCarModelFields()
     {
+        // The unit first: the litre choice analyses the model code of that moment (none yet).
+        form->LvChoice1->setValue(QStringLiteral("1"));
         t1(8)->setText(QStringLiteral("ルメスタ自動車"));
         typeInto(9, QStringLiteral("ABC-OLD1"));
         typeInto(10, QStringLiteral("OLD1-0012345"));
@@ -212,7 +217,6 @@ protected:
         form->ImText3->setText(QStringLiteral("5"));
         form->ImNumber1[4]->setValue(1100);
         form->ImNumber1[7]->setValue(400);
-        form->LvChoice1->setValue(QStringLiteral("1"));
     }
 };
 
@@ -223,7 +227,7 @@ TEST_F(DoitLookupTest, UnknownModelCodeEmptiesTheCarModelFieldsUnlessTheScannerF
         prompter.asked.clear();
         form->state().CertReaderUsed = reader ? kTrue : 0;
         typeCarModelFields();
-        typeModelCode(QStringLiteral("54321"), reader ? QStringLiteral("2") : QStringLiteral("1"));
+        typeModelCode(QStringLiteral("54321"), reader ? QStringLiteral("2") : QStringLiteral("1"), true);
         ASSERT_EQ(prompter.asked.size(), 1);
         EXPECT_EQ(prompter.last().title, QStringLiteral("車種ﾏｽﾀｰ検索"));
         EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("型式指定･類別区分番号 [54321-000") +
@@ -244,7 +248,7 @@ TEST_F(DoitLookupTest, UnknownModelCodeEmptiesTheCarModelFieldsUnlessTheScannerF
 TEST_F(DoitLookupTest, FoundModelRunsTheModelCodeRuleAndFillsTheScreen)
 {
     typeCarModelFields();
-    typeModelCode(QStringLiteral("12345"), QStringLiteral("1"));
+    typeModelCode(QStringLiteral("12345"), QStringLiteral("1"), false);
     EXPECT_TRUE(prompter.asked.isEmpty()) << askedText().toStdString();
     EXPECT_EQ(form->state().CarModelKnown, kTrue);
     // The rule ran on the model code as it stood before the fill.

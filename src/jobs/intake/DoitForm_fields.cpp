@@ -1,0 +1,450 @@
+// The certificate screen's date, time, number, unit and check-box fields: their focus colours and help,
+// their change rules, and the two-row and plate layouts the boxes and the body shape switch.
+#include "jobs/intake/DoitForm.h"
+
+#include "base/messages.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_settings.h"
+#include "jobs/intake/field_help.h"
+#include "jobs/intake/field_rules.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "print/screen_picture.h"
+#include "vehicle/auto_weights.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/value_formats.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace lm::intake
+{
+
+void DoitForm::imDate1_Change(int index)
+{
+    if (index == 1)
+        snap_.s.FirstRegChanged = kTrue;
+    dateValueRule(imDate1[size_t(index)]);
+}
+
+void DoitForm::ImDate2_Change(int index)
+{
+    dateValueRule(ImDate2[size_t(index)]);
+}
+
+// Outside editing a date field holds a real date or nothing: the zero date of a record is cleared.
+void DoitForm::dateValueRule(ImDate* field)
+{
+    if (DateEditing)
+        return;
+    if (!field->Value().isNull() && !DateValue_Keeps(field->Value()))
+        field->setValue(QVariant());
+}
+
+void DoitForm::dateFocus(ImDate* field, int group, int index)
+{
+    DateEditing = kTrue;
+    Ctl_SetColors(field, FocusBackColor, 0);
+    if (group == 1 && index == 1)
+        field->setToolTip(FirstReg_ToolTip(LvCheck1[5]->Value() == QStringLiteral("1")));
+    showHelp(DateField_Help(group, index));
+}
+
+void DoitForm::dateLeft(ImDate* field, int group, int index)
+{
+    DateEditing = 0;
+    restColor(field, DateField_RestColor(group, index));
+    if (group != 1 || index != 0)
+        return;
+    // The issue date proposes the expiry date once the control has taken the typed text.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            const QVariant expiry = imDate1[2]->Value();
+            if (const auto d =
+                    Manryo_Propose(imDate1[0]->Value().toDate(), expiry.isNull() ? QDate() : expiry.toDate(),
+                                   imText1[0]->text().trimmed(), env::today()))
+                imDate1[2]->setValue(*d);
+        },
+        Qt::QueuedConnection);
+}
+
+void DoitForm::imDate1_GotFocus(int index)
+{
+    dateFocus(imDate1[size_t(index)], 1, index);
+}
+
+void DoitForm::imDate1_LostFocus(int index)
+{
+    dateLeft(imDate1[size_t(index)], 1, index);
+}
+
+void DoitForm::ImDate2_GotFocus(int index)
+{
+    dateFocus(ImDate2[size_t(index)], 2, index);
+}
+
+void DoitForm::ImDate2_LostFocus(int index)
+{
+    dateLeft(ImDate2[size_t(index)], 2, index);
+}
+
+// The button face is the system's colour, not a fixed one.
+void DoitForm::restColor(QWidget* w, quint32 colour)
+{
+    Ctl_SetColors(
+        w, colour == RestButtonFace ? vbColorOf(QApplication::palette().color(QPalette::Button)) : colour, 0);
+}
+
+// ---- completion time --------------------------------------------------------------------------------
+
+void DoitForm::ImTime2_Change()
+{
+    // A time the user set stays: the clock no longer writes it.
+    if (!snap_.s.FirstActivate && !ClockWriting)
+        Timer1.stop();
+    if (!ImTime2->Value().isNull() && ImTime2->Value().toTime() == QTime(0, 0))
+        ImTime2->setValue(QVariant());
+}
+
+void DoitForm::ImTime2_GotFocus()
+{
+    TimeEditing = kTrue;
+    Ctl_SetColors(ImTime2, FocusBackColor, 0);
+    showHelp(TimeField_Help());
+}
+
+void DoitForm::ImTime2_LostFocus()
+{
+    restColor(ImTime2, RestButtonFace);
+    TimeEditing = 0;
+}
+
+// A number field and what it colours with it: its caption, the caption before it, its closing bracket.
+void DoitForm::numberColors(int index, bool focus)
+{
+    ImNumber* n = index < 0 ? imNumber2 : ImNumber1[size_t(index)];
+    const NumberFieldColors c = NumberField_Colors(index);
+    const quint32 back = focus ? FocusBackColor : c.rest;
+    Ctl_SetColors(n, back, 0);
+    const QColor colour = vbColor(back);
+    if (focus ? c.captionOnFocus : c.captionOnLeave)
+        n->setCaptionColors(colour, Qt::black);
+    if (c.neighbourCaption > 0)
+        ImNumber1[size_t(c.neighbourCaption)]->setCaptionColors(colour, Qt::black);
+    if (c.closingLabel >= 0)
+        Ctl_ForceColors(Label0[size_t(c.closingLabel)], back, 0);
+}
+
+void DoitForm::ImNumber1_GotFocus(int index)
+{
+    numberColors(index, true);
+    showHelp({numberHelpLine1(NumberField_Maximum(index)), numberHelpLine2()});
+}
+
+void DoitForm::imNumber2_Change()
+{
+    const QVariant v = imNumber2->Value();
+    if (!v.isNull() && v.toDouble() < 0)
+        imNumber2->setValue(-v.toDouble());
+    if (!snap_.s.FirstActivate)
+        snap_.s.MileageEntered =
+            !imNumber2->Value().isNull() && imNumber2->Value().toDouble() > 0 ? kTrue : 0;
+}
+
+void DoitForm::imNumber2_GotFocus()
+{
+    numberColors(-1, true);
+    showHelp({numberHelpLine1(MileageMaximum), numberHelpLine2()});
+}
+
+void DoitForm::imNumber2_LostFocus()
+{
+    numberColors(-1, false);
+}
+
+void DoitForm::LvCheck1_Click(int index)
+{
+    const bool ticked = LvCheck1[size_t(index)]->Value() == QStringLiteral("1");
+    switch (index) {
+    case 0:
+    case 1:
+    case 2:
+    case 3: {
+        // A ticked axle has no stated weight.
+        if (ticked && !rulesRunning_)
+            ImNumber1[size_t(10 + index)]->setValue(0);
+        bool any = false;
+        for (int i = 0; i < 4; ++i)
+            any = any || LvCheck1[size_t(i)]->Value() == QStringLiteral("1");
+        AxleNoWeightAny = snap_.s.AxleNoWeightAny = any ? kTrue : 0;
+        break;
+    }
+    case 4:
+        dimensionRowLayout(ticked);
+        break;
+    case 5:
+        // The first registration shown by its year alone. The edit pattern keeps the month, which the
+        // date control needs to read the entry back: a year-only edit would empty the stored date.
+        imDate1[1]->setDisplayFormat(ticked ? QStringLiteral("ggg ee年") : QStringLiteral("gggee年mm月"));
+        break;
+    case 6:
+        SSCommand3[0]->setEnabled(ticked != (set_.AutoWeightCalc == 1));
+        break;
+    case 7:
+        platePlaces(ticked);
+        break;
+    default:
+        break;
+    }
+}
+
+void DoitForm::LvCheck1_GotFocus(int index)
+{
+    showHelp(CheckBox_Help(index));
+}
+
+// ---- layouts of the second rows and the plate -------------------------------------------------------
+
+void DoitForm::recordDesignedPlaces()
+{
+    const auto place = [this](const QWidget* w) { return DesignedPlace{w->font(), w->height(), w->y()}; };
+    lengthPlace_ = place(ImNumber1[7]);
+    capacityPlace_ = place(ImNumber1[1]);
+}
+
+namespace
+{
+// The lower field takes the upper one's type and height and stands just below it.
+void stackBelow(QWidget* upper, QWidget* lower)
+{
+    lower->setFont(upper->font());
+    lower->setGeometry(lower->x(), upper->y() + upper->height(), lower->width(), upper->height());
+}
+} // namespace
+
+// The second row of capacity, load and weights over the bracketed values (body shapes of kind 3).
+void DoitForm::secondRowLayout(bool shown)
+{
+    const std::pair<int, int> pairs[] = {{20, 1}, {21, 3}, {22, 4}, {23, 6}};
+    for (const auto& [upper, lower] : pairs) {
+        ImNumber* l = ImNumber1[size_t(lower)];
+        if (shown) {
+            stackBelow(ImNumber1[size_t(upper)], l);
+        } else {
+            l->setFont(capacityPlace_.font);
+            l->setGeometry(l->x(), capacityPlace_.top, l->width(), capacityPlace_.height);
+        }
+    }
+    for (int i = 0; i < 4; ++i) {
+        ImNumber1[size_t(20 + i)]->setVisible(shown);
+        Label0[size_t(i)]->setVisible(shown);
+    }
+}
+
+// The bracketed body dimensions over 長さ, 幅 and 高さ (the two-row dimensions box).
+void DoitForm::dimensionRowLayout(bool shown)
+{
+    for (int k = 0; k < 3; ++k) {
+        ImNumber* upper = ImNumber1[size_t(14 + k)];
+        ImNumber* lower = ImNumber1[size_t(7 + k)];
+        upper->setVisible(shown);
+        if (shown) {
+            stackBelow(upper, lower);
+        } else {
+            lower->setFont(lengthPlace_.font);
+            lower->setGeometry(lower->x(), lengthPlace_.top, lower->width(), lengthPlace_.height);
+        }
+    }
+    if (shown && LvCheck1[4]->isEnabled())
+        ImNumber1[14]->setFocus();
+}
+
+// A plate that starts with the class number shows it in front of the office.
+void DoitForm::platePlaces(bool classFirst)
+{
+    const PlatePlaces p = Plate_Places(classFirst);
+    imText1[0]->move(p.officeLeft / print::kTwipsPerPixel, imText1[0]->y());
+    imText1[1]->move(p.classLeft / print::kTwipsPerPixel, imText1[1]->y());
+    Ctl_SetColors(imText1[1], classFirst ? RestPink : RestGrey, 0);
+}
+
+// The axle fields by record-book kind: passenger record books and motorcycles have no middle axles.
+void DoitForm::recordBookAxles()
+{
+    const DoitState& s = snap_.s;
+    const AxleFieldState st = AxleFields_ForRecordBook(imText2[3]->text(), s.ShapeKind, s.FormMode);
+    if (st.zeroMiddleAxles) {
+        ImNumber1[11]->setValue(0);
+        ImNumber1[12]->setValue(0);
+    }
+    if (st.setEnabled) {
+        ImNumber1[10]->setEnabled(st.frontFront);
+        ImNumber1[11]->setEnabled(st.frontRear);
+        ImNumber1[12]->setEnabled(st.rearFront);
+        ImNumber1[13]->setEnabled(st.rearRear);
+        for (int box : {1, 2}) {
+            if (st.clearMiddleBoxes)
+                LvCheck1[size_t(box)]->setValue(QStringLiteral("0"));
+            LvCheck1[size_t(box)]->setEnabled(!st.clearMiddleBoxes);
+        }
+    }
+    if (s.ShapeKind == ShapeTrailer) {
+        Ctl_SetColors(imText1[11], RestGrey, 0);
+        Ctl_SetColors(imText1[12], RestGrey, 0);
+    }
+}
+
+// ---- displacement unit ------------------------------------------------------------------------------
+
+// The displacement left: the raw entry is kept in the Tag and the field shows it in the unit's format;
+// a kW value typed with its decimals stays as typed.
+void DoitForm::displacementLeft()
+{
+    ImText* d = imText1[20];
+    if (d->Tag().isEmpty())
+        d->setTag(d->text());
+    const int unit = LvChoice1->ListIndex();
+    if (d->text().contains(u'.') && unit == 1)
+        return;
+    if (const auto formatted = Displacement_Format(d->Tag(), unit); formatted && *formatted != d->text())
+        d->setText(*formatted);
+}
+
+void DoitForm::LvChoice1_GotFocus()
+{
+    unitPalette_ = LvChoice1->palette();
+    Ctl_SetColors(LvChoice1, FocusBackColor, 0);
+    showHelp(UnitChoice_Help());
+}
+
+void DoitForm::LvChoice1_LostFocus()
+{
+    LvChoice1->setPalette(unitPalette_);
+}
+
+void DoitForm::LvChoice1_KeyPress(int& keyAscii)
+{
+    if (keyAscii != 13)
+        return;
+    keyAscii = 0;
+    // On to the fuel, else the first axle weight that can be entered.
+    QWidget* next = ImNumber1[13];
+    for (QWidget* w : {static_cast<QWidget*>(imText1[12]), static_cast<QWidget*>(ImNumber1[10]),
+                       static_cast<QWidget*>(ImNumber1[11]), static_cast<QWidget*>(ImNumber1[12])})
+        if (w->isEnabled()) {
+            next = w;
+            break;
+        }
+    next->setFocus();
+}
+
+void DoitForm::LvChoice1_Click()
+{
+    DoitState& s = snap_.s;
+    const int unit = LvChoice1->ListIndex();
+    if (unit < 0)
+        return;
+    s.DispUnitKw = uint8_t(unit);
+    // A fill sets the unit with the values that belong to it.
+    if (rulesRunning_)
+        return;
+    ImText* displacement = imText1[20];
+    const auto format = [displacement](int formatUnit) {
+        if (const auto d = Displacement_Format(displacement->text(), formatUnit);
+            d && *d != displacement->text())
+            displacement->setText(*d);
+    };
+    if (unit == 0) {
+        // Litres: the model code is analysed again, then the displacement takes two decimals.
+        if (!s.EquipEntered)
+            imText1_KeyDown(9, Qt::Key_Return, 0);
+        format(0);
+        return;
+    }
+    // Kilowatts: no engine, so no exhaust regulation; the fuel of the car model unless the user has just
+    // chosen the fuel that asked for kilowatts.
+    if (!fuelSetsUnit_)
+        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), int(s.CurCarModel.・燃料種類));
+    s.EngineKinds[0] = QStringLiteral("00009");
+    s.EngineKindCount = 1;
+    if (s.FirstActivate || ModelLookupActive)
+        return;
+    const bool truncate = Msg_Question(QStringLiteral("小数点2位以下を切り捨てますか？"),
+                                       QStringLiteral("総排気量の書式")) == AnsYes;
+    format(truncate ? 1 : 0);
+}
+
+// Focus and keys of an item of a choice control: the choice is one field, entered and left as a whole.
+bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
+{
+    const auto type = event->type();
+    const auto within = [choice](const QWidget* w) { return w && (w == choice || choice->isAncestorOf(w)); };
+    if (choice == LvChoice1) {
+        if (type == QEvent::FocusIn && !unitFocused_) {
+            unitFocused_ = true;
+            LvChoice1_GotFocus();
+        } else if (type == QEvent::FocusOut && !within(QApplication::focusWidget())) {
+            unitFocused_ = false;
+            LvChoice1_LostFocus();
+        } else if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            int ascii = key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;
+            if (ascii == 13) {
+                LvChoice1_KeyPress(ascii);
+                return true;
+            }
+        }
+        return false;
+    }
+    if (choice->objectName() == QStringLiteral("LvCheck1") && type == QEvent::FocusIn)
+        LvCheck1_GotFocus(choice->property("index").toInt());
+    return false;
+}
+
+// ---- fuel ---------------------------------------------------------------------------------------------
+
+// A fuel chosen from the list: the displacement unit follows it, and for a model code with a regulation
+// the fuel must be one the regulation allows, else it becomes 該当なし (code 9).
+void DoitForm::fuelChosen(int before)
+{
+    DoitState& s = snap_.s;
+    ImText* fuel = imText1[12];
+    const QString head = fuel->Tag().left(5).trimmed();
+    s.FuelCode = head.isEmpty() ? QStringLiteral("00009") : head;
+    if (head.isEmpty())
+        return;
+    const int after = int(vb::Val(head));
+    const int unit = Fuel_DisplacementUnit(after);
+    if (unit >= 0 && LvChoice1->ListIndex() != unit) {
+        const QScopedValueRollback<bool> keep(fuelSetsUnit_, true);
+        LvChoice1->setListIndex(unit);
+    }
+    if (!imText1[9]->text().contains(u'-') || vb::Val(s.EngineKinds[0]) == 9 || s.DispUnitKw != 0)
+        return;
+    const ExhaustRelation relation = DoitExhaustRelation();
+    const QStringList kinds =
+        Katashiki_Analyze(imText1[4]->text(), imText1[9]->text(), after != before && after == 1, relation);
+    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
+    for (int i = 0; i < s.EngineKindCount; ++i)
+        s.EngineKinds[size_t(i)] = kinds[i];
+    const FuelCheck check = Fuel_CheckAllowed(kinds, s.FuelCode, relation);
+    if (check.allowed)
+        return;
+    if (!check.message.isEmpty())
+        Msg_Exclamation(check.message, fuelMessageTitle());
+    codeFieldSet(fuel, QStringLiteral("燃料種類"), 9);
+    s.FuelCode = QStringLiteral("00009");
+}
+
+} // namespace lm::intake
