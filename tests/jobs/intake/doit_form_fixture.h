@@ -4,8 +4,10 @@
 // prompter answering message boxes, and the screen loaded and first activated as the main window does.
 
 #include "base/run_state.h"
+#include "controls/ImText.h"
 #include "intake_fixture.h"
 #include "jobs/intake/DoitForm.h"
+#include "lmstool/code_list.h"
 #include "platform/registry/registry.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
@@ -70,6 +72,18 @@ protected:
         IntakeTest::TearDown();
     }
     void setSys(const QString& key, int value) { settings::sysIni().key.I[sysKeyIndex(key)] = value; }
+    // Takes an entry of a code list into a code field, as a choice in the list does.
+    static void putEntry(ImText* field, const QString& kind, const QString& name)
+    {
+        for (const CodeEntry& e : CodeList_Entries(kind, true)) {
+            if (e.name == name) {
+                field->setTag(e.codeText);
+                field->setText(e.name);
+                return;
+            }
+        }
+        ADD_FAILURE() << "no entry " << name.toStdString() << " in " << kind.toStdString();
+    }
 
     // Loads the screen and lets its first activation run. A new job opens the office list by itself: it
     // is cancelled unless the test has scripted the lists.

@@ -23,38 +23,26 @@ namespace
 class DoitRegisterTest : public DoitFormEnv
 {
 protected:
-    // Takes an entry of a code list into a code field, as a choice in the list does.
-    static void choose(ImText* field, const QString& kind, const QString& name)
-    {
-        for (const CodeEntry& e : CodeList_Entries(kind, true)) {
-            if (e.name == name) {
-                field->setTag(e.codeText);
-                field->setText(e.name);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << name.toStdString() << " in " << kind.toStdString();
-    }
     // A private passenger car of the sample maker, plate 品川 500 さ <serial>, model designation empty.
     void typeCar(const QString& serial)
     {
-        choose(form->imText1[0], QStringLiteral("支局名"), QStringLiteral("品川"));
+        putEntry(form->imText1[0], QStringLiteral("支局名"), QStringLiteral("品川"));
         form->imText1[1]->setFocus();
         QTest::keyClicks(form->imText1[1], QStringLiteral("500"));
         form->imText1[2]->setText(QStringLiteral("さ"));
         form->imText1[3]->setFocus();
         QTest::keyClicks(form->imText1[3], serial);
-        choose(form->imText1[4], QStringLiteral("種別"), QStringLiteral("普通"));
-        choose(form->imText1[5], QStringLiteral("用途"), QStringLiteral("乗用"));
-        choose(form->imText1[6], QStringLiteral("自事"), QStringLiteral("自家用"));
-        choose(form->imText1[7], QStringLiteral("車体形状"), QStringLiteral("箱型"));
-        choose(form->imText1[8], QStringLiteral("車名"), QStringLiteral("ルメスタ自動車"));
-        choose(form->imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用乗用"));
+        putEntry(form->imText1[4], QStringLiteral("種別"), QStringLiteral("普通"));
+        putEntry(form->imText1[5], QStringLiteral("用途"), QStringLiteral("乗用"));
+        putEntry(form->imText1[6], QStringLiteral("自事"), QStringLiteral("自家用"));
+        putEntry(form->imText1[7], QStringLiteral("車体形状"), QStringLiteral("箱型"));
+        putEntry(form->imText1[8], QStringLiteral("車名"), QStringLiteral("ルメスタ自動車"));
+        putEntry(form->imText2[3], QStringLiteral("記録簿2021"), QStringLiteral("自家用乗用"));
         form->imText1[9]->setText(QStringLiteral("DBA-ZRE142G"));
         form->imText1[10]->setText(QStringLiteral("ZRE142-0001"));
         form->imText1[11]->setText(QStringLiteral("2ZR"));
         form->imText1[20]->setText(QStringLiteral("1.79"));
-        choose(form->imText1[12], QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+        putEntry(form->imText1[12], QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
         form->ImNumber1[7]->setValue(450);
         form->ImNumber1[8]->setValue(170);
         form->ImNumber1[9]->setValue(150);

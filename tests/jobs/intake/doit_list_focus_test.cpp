@@ -37,18 +37,6 @@ protected:
         QApplication::sendEvent(w, &e);
         QApplication::processEvents();
     }
-    // Puts an entry of a code list into a field, as a choice in the list does.
-    static void put(ImText* field, const QString& kind, const QString& name)
-    {
-        for (const CodeEntry& e : CodeList_Entries(kind, true)) {
-            if (e.name == name) {
-                field->setTag(e.codeText);
-                field->setText(e.name);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no entry " << name.toStdString() << " in " << kind.toStdString();
-    }
 };
 
 TEST_F(DoitListFocusTest, NewJobOpensTheOfficeListOnceAndTheChoiceStays)
@@ -169,7 +157,7 @@ protected:
         DoitListFocusTest::SetUp();
         open();
         ASSERT_TRUE(form);
-        put(t1(4), QStringLiteral("種別"), QStringLiteral("普通"));
+        putEntry(t1(4), QStringLiteral("種別"), QStringLiteral("普通"));
     }
     void enterIn(int index, const QString& text)
     {

@@ -3,6 +3,7 @@
 // inside its frame.
 #include "print/screen_picture.h"
 
+#include "certificate_places.h"
 #include "support/qstring_printer.h"
 
 #include <QFile>
@@ -15,13 +16,6 @@ namespace lm::print
 {
 namespace
 {
-
-QVector<ScreenPlace> certificatePlaces()
-{
-    QFile f(QStringLiteral(LM_SCREENS_DIR "/DoitForm.tsv"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return ScreenPlaces_Parse(f.readAll());
-}
 
 QRect pixelsOf(const ScreenPlace& p)
 {

@@ -2,6 +2,7 @@
 #include "print/button_pictures.h"
 #include "print/screen_picture.h"
 
+#include "certificate_places.h"
 #include "support/qstring_printer.h"
 
 #include <QFile>
@@ -13,16 +14,9 @@ namespace lm::print
 namespace
 {
 
-QVector<ScreenPlace> shippedPlaces()
-{
-    QFile f(QStringLiteral(LM_SCREENS_DIR "/DoitForm.tsv"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return ScreenPlaces_Parse(f.readAll());
-}
-
 TEST(DoitScreenLayout, EveryCertificateItemHasItsPlaceInsideThePicture)
 {
-    const QVector<ScreenPlace> places = shippedPlaces();
+    const QVector<ScreenPlace> places = certificatePlaces();
     // The certificate fields of the screen, each once.
     const std::pair<const char*, std::vector<int>> fields[] = {
         {"imText1", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21}},
@@ -62,7 +56,7 @@ TEST(DoitScreenLayout, EveryCertificateItemHasItsPlaceInsideThePicture)
 
 TEST(DoitScreenLayout, ShippedPictureIsTheOneDrawnFromTheTable)
 {
-    const QVector<ScreenPlace> places = shippedPlaces();
+    const QVector<ScreenPlace> places = certificatePlaces();
     const QImage shipped(QStringLiteral(LM_SHIPPED_DATA_DIR "/検査証.gif"));
     ASSERT_EQ(shipped.size(), QSize(999, 449));
     const QImage drawn = ScreenPicture_Draw(places, u'C', 14985, 6735);
