@@ -1,0 +1,696 @@
+// The certificate screen's text fields: their change, focus, key, press and leave rules, the
+// identification chain they set off and the look-ups that start from them.
+#include "jobs/intake/DoitForm.h"
+
+#include "base/ext_process.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/LvChoice.h"
+#include "controls/entry_keys.h"
+#include "controls/form_helpers.h"
+#include "jobs/intake/carmodel_intake.h"
+#include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_read.h"
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/doit_write.h"
+#include "jobs/intake/entry_check.h"
+#include "jobs/intake/field_codes.h"
+#include "jobs/intake/field_rules.h"
+#include "jobs/intake/register_flow.h"
+#include "jobs/intake/regulation_link.h"
+#include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/weight_rules.h"
+#include "lmstool/PostalLookupDialog.h"
+#include "lmstool/code_list.h"
+#include "lmstool/form_dropdowns.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/shikibetsu_settings.h"
+#include "settings/sysinit_settings.h"
+#include "vehicle/auto_weights.h"
+#include "vehicle/capacity.h"
+#include "vehicle/model_rules.h"
+#include "vehicle/plate_offices.h"
+#include "vehicle/value_formats.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFile>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QScopedValueRollback>
+
+namespace lm::intake
+{
+
+void DoitForm::imText1_Change(int index)
+{
+    // The first-registration field follows the size class, also one the identification rules derived.
+    if (index == 4) {
+        const FirstRegLayout l = FirstReg_Layout(int(vb::Val(imText1[4]->Tag().left(5))));
+        imDate1[1]->resize(imDate1[1]->width(), l.height / print::kTwipsPerPixel);
+        if (!l.monthBoxVisible)
+            LvCheck1[5]->setValue(QStringLiteral("0"));
+        LvCheck1[5]->setVisible(l.monthBoxVisible);
+    }
+    if (rulesRunning_)
+        return;
+    switch (index) {
+    case 0:
+        officeChanged();
+        break;
+    case 1:
+        identChain(ShikibetsuTrigger::ClassNo);
+        break;
+    case 2: {
+        // The kana is stored in full-width hiragana; the rewrite comes back here once.
+        const QString kana = Kana_Normalize(imText1[2]->text());
+        if (kana != imText1[2]->text()) {
+            imText1[2]->setText(kana);
+            return;
+        }
+        identChain(ShikibetsuTrigger::Kana);
+        break;
+    }
+    case 4:
+        identChain(ShikibetsuTrigger::Shubetsu);
+        break;
+    case 5:
+        identChain(ShikibetsuTrigger::Yoto);
+        break;
+    case 6:
+        identChain(ShikibetsuTrigger::Jiji);
+        break;
+    case 7:
+        bodyShapeChanged();
+        break;
+    case 19:
+        if (set_.BaseLocationAuto == 1) {
+            if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
+                                                    imText1[0]->text(), companyLines()))
+                CSComboBox1[0]->setText(*p);
+        }
+        break;
+    case 20:
+        // Only the rotor-count sign left over: nothing.
+        if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
+            imText1[20]->setText(t);
+        break;
+    default:
+        break;
+    }
+}
+
+HelpContext DoitForm::helpContext() const
+{
+    HelpContext c;
+    c.keyboardKind = set_.KeyboardKind;
+    c.linkCpuKind = set_.LinkCpuKind;
+    c.linkSystemName = set_.LinkSystemName;
+    c.orderNoTitleLong = set_.OrderNoTitleLong;
+    c.shapeKind = snap_.s.ShapeKind;
+    c.companyLines = companyLines();
+    c.firstRegYearOnly = LvCheck1[5]->Value() == QStringLiteral("1");
+    return c;
+}
+
+QStringList DoitForm::companyLines()
+{
+    return settings::prtIni().KirokuboCompany;
+}
+
+void DoitForm::showHelp(const HelpLines& h)
+{
+    Help_Show(h.line1, h.line2);
+}
+
+void DoitForm::imText1_GotFocus(int index)
+{
+    ImText* t = imText1[size_t(index)];
+    // The class number keeps its blanks; every other field is trimmed.
+    if (index != 1 && t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, FocusForeColor);
+    // A plate field the plate lock made read-only passes the focus on.
+    if (index >= 1 && index <= 3 && t->isReadOnly()) {
+        QMetaObject::invokeMethod(
+            this,
+            [this, t] {
+                if (t->hasFocus())
+                    focusNextChild();
+            },
+            Qt::QueuedConnection);
+        return;
+    }
+    if (index == 2 && !t->isReadOnly())
+        t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    // The caret after the last character, also once the entry control has selected its text on a Tab:
+    // the chassis serial and the street number are typed on after what is there.
+    if (index == 10 || index == 16) {
+        t->end(false);
+        QMetaObject::invokeMethod(
+            t,
+            [t] {
+                if (t->hasFocus())
+                    t->end(false);
+            },
+            Qt::QueuedConnection);
+    }
+    // A list field without a value opens its list by itself; the office only while no dealer-host
+    // exchange fills the screen.
+    const bool listField = (index >= 4 && index <= 8) || index == 12 ||
+                           (index == 0 && !(links().HostLinkBusy && links().HostLinkBusy()));
+    if (listField && listDueOnFocus(t->text()))
+        imText1_MouseDown(index);
+    // The car-model check of the model designation or classification is due from now on.
+    if (index == 13 || index == 21) {
+        CodePadPending = kTrue;
+        CodeFieldIndex = index;
+    }
+    if (index == 15 || index == 18 || index == 21)
+        CodeFieldActive = kTrue;
+    // A code is edited without its dashes.
+    if (index == 15 || index == 18)
+        CodeFormConv(t, 1);
+    showHelp(imText1_Help(index, helpContext()));
+}
+
+// The focus rule's question whether a list field opens its list: when it has no value or a list was
+// asked for, unless the focus has just come back from a list (not opened again). A focus that came with
+// a mouse press leaves the list to the press.
+bool DoitForm::listDueOnFocus(const QString& text)
+{
+    // Before the first activation has set the screen up (a work area handing the focus to the first
+    // field), no list opens.
+    if (snap_.s.FirstActivate)
+        return false;
+    if (!(text.isEmpty() || text == QStringLiteral("該当なし") || ListRequested))
+        return false;
+    if (ListInProgress) {
+        ListInProgress = 0;
+        return false;
+    }
+    return !focusByMouse_;
+}
+
+void DoitForm::imText1_LostFocus(int index)
+{
+    ImText* t = imText1[size_t(index)];
+    Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
+    switch (index) {
+    case 2:
+        t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return;
+    case 3:
+        serialLeft();
+        return;
+    case 9:
+        // An empty chassis number gets the model's proposal.
+        if (imText1[10]->text().trimmed().isEmpty()) {
+            const QString p = ChassisNo_Propose(
+                {set_.ChassisAutoOff == 1, imText1[10]->text(), imText1[9]->text(), imText1[8]->text()});
+            if (!p.isEmpty())
+                imText1[10]->setText(p);
+        }
+        return;
+    case 20:
+        displacementLeft();
+        return;
+    case 13:
+    case 21:
+        // Leaving the model designation or classification number looks the car model up, unless Enter
+        // has done so during this visit.
+        if (!ModelLookupActive)
+            imText1_KeyDown(index, Qt::Key_Return, 0);
+        ModelLookupActive = 0;
+        if (index == 21)
+            CodeFieldActive = 0;
+        return;
+    case 15:
+    case 18:
+        nameRowCodeLeft(index);
+        CodeFieldActive = 0;
+        return;
+    default:
+        return;
+    }
+}
+
+int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
+{
+    (void)shift;
+    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
+    if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
+        addressKey(enter);
+        return keyCode;
+    }
+    if (keyCode == Qt::Key_Down)
+        imText1_MouseDown(index);
+    else if (enter && (index == 13 || index == 21))
+        return modelCodeEnter(index);
+    else if (enter && index == 9)
+        return modelRule() ? keyCode : 0;
+    else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
+        userRowFromRequester(index);
+    return keyCode;
+}
+
+// The Enter rule of the model designation and classification fields: the car-model check, then the
+// focus back to the designation for a system code or a failed read (the key is used up), else from the
+// classification on to 種別. Returns the key after the rule.
+int DoitForm::modelCodeEnter(int index)
+{
+    ModelLookupActive = kTrue;
+    int key = Qt::Key_Return;
+    modelCodeCheck(index, &key);
+    if (key == 0)
+        imText1[13]->setFocus();
+    else if (index == 21)
+        imText1[4]->setFocus();
+    CodePadPending = 0;
+    return key;
+}
+
+// Enter in an empty 使用者 name copies the whole 依頼者 row and goes on to the base location (or the
+// expiry date); in an empty 使用者 address it copies the 依頼者 address.
+void DoitForm::userRowFromRequester(int index)
+{
+    if (index == 19) {
+        imText1[19]->setText(imText1[16]->text());
+        return;
+    }
+    for (int i : {14, 15, 16})
+        imText1[size_t(i + 3)]->setText(imText1[size_t(i)]->text());
+    (CSComboBox1[0]->isVisible() ? static_cast<QWidget*>(CSComboBox1[0]) : imDate1[2])->setFocus();
+}
+
+namespace
+{
+
+// The regulation choice of the screen's dialog; a choice that was not made leaves a moment before the
+// key goes on.
+RegulationChooser regulationChooser()
+{
+    if (!DoitForm::links().CodeList_Show2)
+        return {};
+    return [](const QString& model, const QString& fuelCode) {
+        const RegulationChoice c = DoitForm::links().CodeList_Show2(model, fuelCode);
+        if (!c.chosen)
+            WaitSeconds(1);
+        return c;
+    };
+}
+
+} // namespace
+
+// The Enter rule of 型式 on the screen's values: the regulation, fuel and displacement unit follow the
+// model code.
+bool DoitForm::modelRule()
+{
+    snap_.f = fieldsOf();
+    snap_.s.ModelRulePending = 0;
+    const bool keyLeft = ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+    setFields(snap_.f);
+    // Without a regulation choice to show, nothing was refused: the key goes on.
+    return keyLeft || !links().CodeList_Show2;
+}
+
+// A car-model search that found the model runs the Enter rule of 型式 on the values of that moment,
+// before any fill from the model.
+void DoitForm::runModelRule()
+{
+    if (!snap_.s.ModelRulePending)
+        return;
+    snap_.s.ModelRulePending = 0;
+    ModelCode_EnterRule(snap_, DoitExhaustRelation(), set_.LinkCpu, regulationChooser());
+}
+
+// Runs the identification chain of one change on the screen's values and writes back the fields it
+// changed; their own change events stay quiet meanwhile, as the chain has followed them already.
+void DoitForm::identChain(ShikibetsuTrigger trigger)
+{
+    snap_.f = fieldsOf();
+    const IdentEffects effects = Shikibetsu_Apply(snap_, trigger);
+    writeIdentFields();
+    for (const QString& m : effects.capacityMessages)
+        Msg_Critical(m, capacityMessageTitle());
+}
+
+void DoitForm::writeIdentFields()
+{
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    const auto put = [](ImText* t, const TextField& v) {
+        if (t->Tag() != v.Tag)
+            t->setTag(v.Tag);
+        if (t->text() != v.Text)
+            t->setText(v.Text);
+    };
+    for (int i : {1, 2, 4, 5, 6})
+        put(imText1[size_t(i)], snap_.f.imText1[size_t(i)]);
+    put(imText2[3], snap_.f.imText2[3]);
+}
+
+void DoitForm::officeChanged()
+{
+    snap_.f = fieldsOf();
+    IdentFields f = Ident_Fields(snap_);
+    Ident_OfficeChanged(f);
+    const QScopedValueRollback<bool> quiet(rulesRunning_, true);
+    const std::pair<ImText*, std::pair<QString, bool>> plate[] = {
+        {imText1[1], {f.classNo, f.classNoReadOnly}}, {imText1[2], {f.kana, f.kanaReadOnly}}};
+    for (const auto& [field, value] : plate) {
+        if (field->text() != value.first)
+            field->setText(value.first);
+        field->setReadOnly(value.second);
+        if (value.second)
+            Ctl_SetColors(field, RestGrey, 0);
+        else if (field == imText1[2])
+            Ctl_SetColors(field, RestPink, 0);
+    }
+}
+
+// Enter or Down in the requester's address: the postal-code lookup. Enter looks up a changed address
+// (only its postal code when it came from an owner code or was typed) or proposes the plate office's
+// city for an empty address of a new input; Down always searches.
+void DoitForm::addressKey(bool enter)
+{
+    ImText* address = imText1[16];
+    const QString t = address->text().trimmed();
+    const DoitState& s = snap_.s;
+    int mailNoOnly = 0;
+    if (enter) {
+        if (t != address->Tag() || (!t.isEmpty() && s.CertReaderUsed)) {
+            address->setTag(t);
+            const int codeLength = int(imText1[15]->text().size());
+            mailNoOnly = (codeLength >= 1 && codeLength <= 5) || !t.isEmpty() ? kTrue : 0;
+        } else if (!(t.isEmpty() && s.NewInput && !s.CertReaderUsed)) {
+            return;
+        }
+    }
+    GetMailNo(mailNoOnly, imText1[0], address, imText2[5]);
+}
+
+// The body shape decides whether the vehicle is a trailer, a motorcycle or has a second row of
+// capacities and weights, and what that does to the engine, axle and kind fields.
+void DoitForm::bodyShapeChanged()
+{
+    DoitState& s = snap_.s;
+    s.ShapeKind = uint8_t(vb::Val(imText1[7]->Tag().mid(5, 3)));
+    BodyShapeInput in;
+    in.shapeKind = s.ShapeKind;
+    in.kirokuboVersion = set_.KirokuboVersion;
+    in.newInput = s.NewInput != 0;
+    in.formMode = s.FormMode;
+    in.recordBookText = imText2[3]->text();
+    in.yotoText = imText1[5]->text();
+    in.frontRearAxle = ImNumber1[11]->Value().toLongLong();
+    in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
+    const BodyShapeOutcome out = BodyShape_Rule(in);
+
+    secondRowLayout(out.secondRowShown);
+    ImText* engine = imText1[11];
+    ImText* fuel = imText1[12];
+    ImText* displacement = imText1[20];
+    const QList<QWidget*> tinted = {ImText3, ImNumber1[1], displacement, engine, fuel};
+    for (QWidget* w : tinted)
+        Ctl_SetColors(w, out.engineFieldsGrey ? RestGrey : RestPink, 0);
+    if (out.trailer) {
+        s.EngineKinds[0] = QStringLiteral("00009");
+        s.EngineKindCount = 1;
+        ImText3->setText(QStringLiteral("0"));
+        ImNumber1[1]->setValue(0);
+        displacement->setText(
+            Displacement_Format(QStringLiteral("0"), LvChoice1->ListIndex()).value_or(QStringLiteral("0")));
+        engine->setText(QString());
+        fuel->setTag(TrailerFuelTag);
+        fuel->setText(QStringLiteral("該当なし"));
+    }
+    if (out.engineFieldsEnabled) {
+        const bool on = *out.engineFieldsEnabled;
+        const QList<QWidget*> engineFields = {ImText3,   ImNumber1[1], engine,      displacement,
+                                              LvChoice1, fuel,         Label1[2],   CSComboBox1[1],
+                                              ImNumber3, Label1[3],    SSFrame2[7], imNumber2};
+        for (QWidget* w : engineFields)
+            w->setEnabled(on);
+        if (on) {
+            ImNumber1[10]->setEnabled(true);
+            ImNumber1[11]->setEnabled(true);
+        }
+    }
+    if (out.middleAxlesZeroed) {
+        for (int i : {11, 12}) {
+            ImNumber1[size_t(i)]->setValue(0);
+            ImNumber1[size_t(i)]->setEnabled(false);
+            LvCheck1[size_t(i - 10)]->setValue(QStringLiteral("0"));
+            LvCheck1[size_t(i - 10)]->setEnabled(false);
+        }
+    } else if (out.middleAxlesEnabled) {
+        ImNumber1[11]->setEnabled(true);
+        ImNumber1[12]->setEnabled(true);
+        if (out.frontRearBoxEnabled)
+            LvCheck1[1]->setEnabled(true);
+        if (out.rearFrontBoxEnabled)
+            LvCheck1[2]->setEnabled(true);
+    }
+    if (out.yotoCode)
+        codeFieldSet(imText1[5], QStringLiteral("用途"), *out.yotoCode);
+    if (out.yotoEnabled) {
+        imText1[5]->setEnabled(true);
+        SSFrame2[5]->setEnabled(true);
+    }
+    if (out.recordBookCode)
+        codeFieldSet(imText2[3], s.KirokuboKindList, *out.recordBookCode);
+    if (out.applyRecordBookKeys)
+        identChain(ShikibetsuTrigger::Yoto);
+    if (out.eCertUpdate) {
+        snap_.f = fieldsOf();
+        writeNumberRules(NumberField_OnChange(snap_, 23, {set_.EHotekiMode, set_.EHotekiDefault}));
+    }
+}
+
+// The serial number left: read as a number ("0012" -> "12"), zero or nothing refused with the focus
+// kept. In identity input a plate that names another vehicle than the one on the screen loads it.
+void DoitForm::serialLeft()
+{
+    ImText* t = imText1[3];
+    if (t->isReadOnly())
+        return;
+    const QString serial = SerialNo_Normalize(t->text());
+    if (serial != t->text())
+        t->setText(serial);
+    if (serial.trimmed().isEmpty()) {
+        SerialNo_ReportZero();
+        returnFocus(t);
+    } else if (snap_.s.FormMode == 0 && CarID_Make() != snap_.s.CurCarId) {
+        if (!vehicleLookup())
+            return;
+    }
+    if (imText1[4]->text().trimmed().isEmpty())
+        codeFieldSet(imText1[4], QStringLiteral("種別"), 9);
+}
+
+// Reads the records of the typed plate and fills the screen from them; false when the screen closed.
+bool DoitForm::vehicleLookup()
+{
+    DoitState& s = snap_.s;
+    if (imText2[0]->isEnabled())
+        imText2[0]->setText(QString());
+    snap_.f = fieldsOf();
+    if (!Doit_Read(1, snap_)) {
+        unloadForm();
+        return false;
+    }
+    runModelRule();
+    const bool loadNow = s.IndexFound || set_.LinkCpuKind == 0 || set_.LinkCpu == 38;
+    if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
+        // No saved vehicle: a new input, or the outside system is asked for it.
+        if (set_.LinkCpu == 38) {
+            s.NewInput = 0;
+            SSCommand2_Click();
+        } else {
+            s.NewInput = kTrue;
+        }
+        return true;
+    }
+    if (!loadNow && !savedDataAccepted()) {
+        (set_.LinkSearchKey != 0 ? static_cast<QWidget*>(SSCommand2) : imText2[0])->setFocus();
+        return true;
+    }
+    s.NewInput = 0;
+    Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
+    if (s.IntakeCancelled && !s.IndexFound && set_.LinkCpuKind == 0) {
+        unloadForm();
+        return false;
+    }
+    applyCheckRequests();
+    RegNo_Lock();
+    imDate1[0]->setFocus();
+    return true;
+}
+
+// The offer of the data saved at the previous intake, when an outside system is linked.
+bool DoitForm::savedDataAccepted()
+{
+    const QString text = QStringLiteral("前回入庫時にヴァントレル側PCへ保存したデータが存在します｡\r\n"
+                                        "それを読み込めばヴァントレル側の検査業務は問題なく行えますが\r\n") +
+                         vb::StrConv(set_.LinkSystemName, vb::vbWide) +
+                         QStringLiteral("連動機能の対象になりません｡\r\n"
+                                        "前回入庫時にヴァントレル側PCへ保存したデータを読み込みますか？");
+    return Msg_Question(text, QStringLiteral("ヴァントレル側データ読み込み確認")) == AnsYes;
+}
+
+// An owner or address code left: the row's name and address take what the masters hold. A master that
+// cannot be read has been reported; the screen keeps every entry.
+void DoitForm::nameRowCodeLeft(int index)
+{
+    ImText* code = imText1[size_t(index)];
+    // Shown with its dashes; a code of no possible length has been emptied.
+    const QString digits = CodeFormConv(code, 0);
+    if (digits.isEmpty() || code->text() == code->Tag())
+        return;
+    code->setTag(code->text());
+    ImText* name = imText1[size_t(index == 15 ? 14 : 17)];
+    ImText* address = imText1[size_t(index == 15 ? 16 : 19)];
+    const CodeLookupResult r =
+        NameRowCode_Lookup(digits, cityCodeDigits(), snap_.s.CertReaderUsed != 0, address->text());
+    if (r.failed)
+        return;
+    if (r.name)
+        name->setText(*r.name);
+    if (r.address) {
+        address->setText(*r.address);
+        address->setCursorPosition(int(address->text().size()));
+    }
+}
+
+int DoitForm::cityCodeDigits()
+{
+    const settings::SysIniSettings& s = settings::sysIni();
+    const qsizetype i = s.SysIniKey.indexOf(QStringLiteral("市区郡コード桁数"));
+    return i >= 0 && i < s.key.I.size() && s.key.I[i] == 2 ? 2 : 3;
+}
+
+// The key filter of a text field: a discarded key goes nowhere, a replaced one is typed as its
+// replacement. True when the key event is used up.
+bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typed)
+{
+    if (typed.size() != 1 || typed[0].unicode() < 32)
+        return false;
+    const int ascii = typed[0].unicode();
+    const int passed =
+        group == 1 ? imText1_KeyFilter(index, field->text(), ascii) : imText2_KeyFilter(index, ascii);
+    if (group == 1 && index == 20)
+        field->setTag(QString());
+    if (passed == ascii)
+        return false;
+    if (passed != 0)
+        field->insert(QString(QChar(passed)));
+    return true;
+}
+
+void DoitForm::modelCodeCheck(int index, int* key)
+{
+    if (index != 13 && index != 21)
+        return;
+    snap_.f = fieldsOf();
+    const bool found = ShashuCode_Check(snap_, index, key);
+    runModelRule();
+    if (found)
+        Shashu_DataSet(snap_, DoitExhaustRelation());
+    setFields(snap_.f);
+}
+
+void DoitForm::imText1_MouseDown(int index)
+{
+    ImText* t = imText1[size_t(index)];
+    // A field out of the tab order (the locked plate) opens nothing.
+    if (!(t->focusPolicy() & Qt::TabFocus))
+        return;
+    // The fuel before the list, for the model analysis after it.
+    const int before = index == 12 && !t->text().isEmpty() ? int(vb::Val(t->Tag().left(5))) : -1;
+    ListInProgress = ListRequested = kTrue;
+    CodeList_Open(t, 1, index);
+    ListInProgress = 0;
+    if (index == 12)
+        fuelChosen(before);
+}
+
+void DoitForm::imText2_Change(int index)
+{
+    ImText* t = imText2[size_t(index)];
+    if (index == 7) {
+        t->setToolTip(t->text());
+        return;
+    }
+    if (index != 3 && index != 4)
+        return;
+    // A record-book or inspection kind cannot be emptied or set to 0: it stays empty with a beep.
+    if (CodeKind_IsCleared(t->text())) {
+        if (t->text().isEmpty())
+            prompter().beep();
+        else
+            t->setText(QString());
+        return;
+    }
+    if (index == 3)
+        recordBookAxles();
+}
+
+void DoitForm::imText2_GotFocus(int index)
+{
+    ImText* t = imText2[size_t(index)];
+    if (t->text() != t->text().trimmed())
+        t->setText(t->text().trimmed());
+    Ctl_SetColors(t, FocusBackColor, 0);
+    if (listDueOnFocus(t->text()))
+        imText2_MouseDown(index);
+    showHelp(imText2_Help(index, helpContext()));
+}
+
+void DoitForm::imText2_LostFocus(int index)
+{
+    ImText* t = imText2[size_t(index)];
+    Ctl_SetColors(t, imText2_RestColor(index), 0);
+    if (index == 5)
+        t->setText(PostalCode_OnLeave(t->text()));
+    else if (index == 7)
+        t->setText(MailAddress_OnLeave(t->text()));
+}
+
+void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
+{
+    (void)shift;
+    if (keyCode == Qt::Key_Down)
+        imText2_MouseDown(index);
+}
+
+void DoitForm::imText2_MouseDown(int index)
+{
+    // A motorcycle's record book cannot be changed.
+    if (index == 3 && snap_.s.ShapeKind == ShapeMotorcycle)
+        return;
+    ListInProgress = ListRequested = kTrue;
+    CodeList_Open(imText2[size_t(index)], 2, index);
+    ListInProgress = 0;
+}
+
+} // namespace lm::intake
