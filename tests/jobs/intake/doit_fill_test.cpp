@@ -20,15 +20,6 @@ const QDate Today(2024, 6, 3);
 class DoitFillTest : public IntakeTest
 {
 protected:
-    // A known vehicle off the board: its vehicle record with the expiry and record-book kind 0.
-    void knownVehicle(const QDate& expiry)
-    {
-        exec(dbname::Kakushu, QStringLiteral("F車両"),
-             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
-                            "0, '90000', '1000')"),
-             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
-        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
-    }
     DoitSnapshot loadedAndFilled()
     {
         DoitSnapshot snap;

@@ -75,13 +75,9 @@ TEST_F(DoitFormTest, VehicleThatCannotJoinAFullBoardClosesTheScreenBeforeTheFill
 class DoitFormKnownVehicle : public DoitFormEnv
 {
 protected:
-    void knownVehicle(const QDate& expiry)
+    void pickedKnownVehicle(const QDate& expiry)
     {
-        exec(dbname::Kakushu, QStringLiteral("F車両"),
-             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
-                            "0, '90000', '1000')"),
-             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
-        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
+        knownVehicle(expiry);
         // Picked in the board's vehicle search: the plate comes from the pick.
         runState().CurCarId = CarA;
         runState().FormMode = {0, 1};
@@ -90,7 +86,7 @@ protected:
 
 TEST_F(DoitFormKnownVehicle, LoadedVehicleIsFilledWithItsPlateLockedAndTheFocusOnRegister)
 {
-    knownVehicle(QDate(2024, 7, 3));
+    pickedKnownVehicle(QDate(2024, 7, 3));
     open();
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(prompter.asked.isEmpty()) << "an expiry exactly one month ahead asks nothing";
@@ -103,7 +99,7 @@ TEST_F(DoitFormKnownVehicle, LoadedVehicleIsFilledWithItsPlateLockedAndTheFocusO
 
 TEST_F(DoitFormKnownVehicle, RefusedIntakeConfirmationClosesTheScreenWithoutWriting)
 {
-    knownVehicle(QDate(2024, 7, 4));
+    pickedKnownVehicle(QDate(2024, 7, 4));
     prompter.answer(AnsNo);
     open();
     ASSERT_EQ(prompter.asked.size(), 1);

@@ -4,11 +4,10 @@
 
 #include "platform/dao/dao.h"
 #include "store/job_db.h"
+#include "store/job_db_fixture.h"
 #include "store/master_samples.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
-#include "support/scripted_prompter.h"
-#include "support/test_env.h"
 
 #include <QDir>
 #include <QSqlDatabase>
@@ -19,29 +18,16 @@ namespace lm::test
 namespace
 {
 
-class NameRowCodes : public TestEnv
+class NameRowCodes : public JobDbTest
 {
 protected:
     void SetUp() override
     {
-        TestEnv::SetUp();
-        storeState().reset();
-        dao::Workspace::setBusyTimeoutMs(100);
-        dbDir = path(QStringLiteral("db"));
-        QDir().mkpath(dbDir);
-        storeState().DataBaseDir = dbDir;
+        JobDbTest::SetUp();
         schema::Schema_CreateMasters(dbDir);
         ShippedData_Fill(dbDir, ShippedSet::Samples);
         MasterSamples_FillAddresses(dbDir);
     }
-    void TearDown() override
-    {
-        storeState().reset();
-        dao::Workspace::setBusyTimeoutMs(2000);
-        TestEnv::TearDown();
-    }
-    QString dbDir;
-    ScriptedPrompter prompter;
 };
 
 TEST_F(NameRowCodes, DigitsOfACodeField)

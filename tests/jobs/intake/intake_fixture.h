@@ -11,6 +11,7 @@
 #include "store/accessor_fixture.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::test
 {
@@ -54,6 +55,17 @@ protected:
         snap.f.imText1[2].Text = kana;
         snap.f.imText1[3].Text = serial;
         return snap;
+    }
+
+    // A known vehicle off the board: its vehicle record (plate CarA) with the expiry and record-book kind 0,
+    // and the system car model it names.
+    void knownVehicle(const QDate& expiry)
+    {
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (車両ID, 車検満了日, 記録簿, 型式指定, 類別区分) VALUES (?, ?, "
+                            "0, '90000', '1000')"),
+             {RegNo_Convert(CarA, 1), expiry.toString(Qt::ISODate)});
+        addSystemModel(QStringLiteral("90000"), QStringLiteral("1000"));
     }
 
     // The highest entry of "該当なし" as given (a row in M車種 of 車種/該当なし.mdb).
