@@ -134,7 +134,9 @@ private:
     int depth_ = 0;
 };
 
-IdentEffects run(IdentFields& f, const IdentContext& ctx, ShikibetsuTrigger trigger)
+} // namespace
+
+IdentEffects Ident_Run(IdentFields& f, const IdentContext& ctx, ShikibetsuTrigger trigger)
 {
     Chain chain(f, ctx);
     if (trigger == ShikibetsuTrigger::Shubetsu)
@@ -142,43 +144,6 @@ IdentEffects run(IdentFields& f, const IdentContext& ctx, ShikibetsuTrigger trig
     else
         chain.apply(trigger);
     return chain.effects();
-}
-
-} // namespace
-
-IdentEffects Ident_ClassNoChanged(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::ClassNo);
-}
-
-IdentEffects Ident_KanaChanged(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::Kana);
-}
-
-IdentEffects Ident_ShubetsuChanged(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::Shubetsu);
-}
-
-IdentEffects Ident_YotoChanged(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::Yoto);
-}
-
-IdentEffects Ident_JijiChanged(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::Jiji);
-}
-
-IdentEffects Ident_WeightLeft(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::WeightLeft);
-}
-
-IdentEffects Ident_CapacityLeft(IdentFields& f, const IdentContext& ctx)
-{
-    return run(f, ctx, ShikibetsuTrigger::CapacityLeft);
 }
 
 void Ident_OfficeChanged(IdentFields& f)
@@ -259,7 +224,7 @@ IdentEffects Shikibetsu_Apply(intake::DoitSnapshot& snap, ShikibetsuTrigger trig
 {
     IdentFields f = Ident_Fields(snap);
     const IdentContext ctx = Ident_Context(snap);
-    const IdentEffects effects = run(f, ctx, trigger);
+    const IdentEffects effects = Ident_Run(f, ctx, trigger);
     Ident_Store(f, snap);
     return effects;
 }

@@ -56,15 +56,10 @@ struct IdentEffects {
     std::optional<int> shubetsuCode; // code of the last 種別 change
 };
 
-// The chains started by one screen change. Each runs the keys of its trigger and follows every field
+// The chain started by one screen change (the kana already normalised; a weight left is ImNumber1 2, 3,
+// 5 or 6, a capacity left one that evaluated). It runs the keys of its trigger and follows every field
 // it writes through that field's change rule.
-IdentEffects Ident_ClassNoChanged(IdentFields& f, const IdentContext& ctx);
-IdentEffects Ident_KanaChanged(IdentFields& f, const IdentContext& ctx); // kana already normalised
-IdentEffects Ident_ShubetsuChanged(IdentFields& f, const IdentContext& ctx);
-IdentEffects Ident_YotoChanged(IdentFields& f, const IdentContext& ctx);
-IdentEffects Ident_JijiChanged(IdentFields& f, const IdentContext& ctx);
-IdentEffects Ident_WeightLeft(IdentFields& f, const IdentContext& ctx);   // ImNumber1 2, 3, 5, 6
-IdentEffects Ident_CapacityLeft(IdentFields& f, const IdentContext& ctx); // after a valid capacity
+IdentEffects Ident_Run(IdentFields& f, const IdentContext& ctx, ShikibetsuTrigger trigger);
 
 // The office field changed: the class number and kana become editable again, and for a vehicle without
 // plates ("中古新規") they are emptied and made read-only.

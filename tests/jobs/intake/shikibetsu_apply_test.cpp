@@ -45,9 +45,9 @@ protected:
     void typePlate(const char* classNo, const char* kana)
     {
         f.classNo = QString::fromUtf8(classNo);
-        Ident_ClassNoChanged(f, ctx);
+        Ident_Run(f, ctx, ShikibetsuTrigger::ClassNo);
         f.kana = QString::fromUtf8(kana);
-        Ident_KanaChanged(f, ctx);
+        Ident_Run(f, ctx, ShikibetsuTrigger::Kana);
     }
     IdentFields f;
     IdentContext ctx;
@@ -65,7 +65,7 @@ TEST_F(IdentChain, ClassNumberAndKanaDeriveEveryKindField)
     // A gross weight of 8000 kg makes it a business record book on leaving the field.
     f.gross = QStringLiteral("8000");
     f.grossBracketed = QStringLiteral("0"); // a number field shows 0 when nothing is bracketed
-    Ident_WeightLeft(f, ctx);
+    Ident_Run(f, ctx, ShikibetsuTrigger::WeightLeft);
     EXPECT_EQ(f.recordBook.text, QStringLiteral("事業用"));
     EXPECT_EQ(f.recordBook.tag.left(5), QStringLiteral("00002"));
 }
@@ -137,18 +137,18 @@ TEST_F(IdentChain, WithoutPlatesNoRuleOfTheClassKanaOrSizeClassApplies)
     EXPECT_TRUE(f.kana.isEmpty());
     EXPECT_TRUE(f.classNoReadOnly);
     EXPECT_TRUE(f.kanaReadOnly);
-    Ident_ClassNoChanged(f, ctx);
-    Ident_KanaChanged(f, ctx);
+    Ident_Run(f, ctx, ShikibetsuTrigger::ClassNo);
+    Ident_Run(f, ctx, ShikibetsuTrigger::Kana);
 
     // A size class chosen from the list applies no key 0-1 rule, but 用途 still sets the record book.
     f.shubetsu = {QStringLiteral("普通"), QStringLiteral("00000001")};
-    const IdentEffects e = Ident_ShubetsuChanged(f, ctx);
+    const IdentEffects e = Ident_Run(f, ctx, ShikibetsuTrigger::Shubetsu);
     EXPECT_EQ(e.shubetsuCode, std::optional<int>(0));
     EXPECT_TRUE(f.jiji.text.isEmpty());
     EXPECT_TRUE(f.recordBook.text.isEmpty());
     f.jiji = {QStringLiteral("自家用"), QStringLiteral("00000001")};
     f.yoto = {QStringLiteral("乗用"), QStringLiteral("00000001")};
-    Ident_YotoChanged(f, ctx);
+    Ident_Run(f, ctx, ShikibetsuTrigger::Yoto);
     EXPECT_EQ(f.recordBook.text, QStringLiteral("自家用乗用"));
 
     f.office = QStringLiteral("品川");
@@ -178,7 +178,7 @@ TEST_F(IdentChain, AnUnmatchedMotorcycleTakesItsRecordBookFromTheBodyShape)
     f.jiji = {QStringLiteral("事業用"), QStringLiteral("00001002")};
     f.shubetsu = {QStringLiteral("大特"), QStringLiteral("00003004")};
     ctx.rules[15].clear(); // no business rule either
-    Ident_YotoChanged(f, ctx);
+    Ident_Run(f, ctx, ShikibetsuTrigger::Yoto);
     EXPECT_EQ(f.yoto.text, QStringLiteral("乗用"));
     EXPECT_EQ(f.recordBook.text, QStringLiteral("オートバイ"));
 }
