@@ -82,7 +82,7 @@ protected:
     // The shipped data folder of the source tree.
     static QString shippedDataDir()
     {
-        return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/data"));
+        return QDir(QStringLiteral(LM_TEST_SOURCE_DIR)).filePath(QStringLiteral("data/data"));
     }
 
     ScriptedPrompter prompter;
