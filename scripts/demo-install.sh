@@ -8,7 +8,7 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$root/program" "$root/data" "$root/db"
 cp -f "$build/lumesta" "$root/program/"
 # Companion programs that the system starts live beside it (the sample filler is for demos only).
-for tool in DbMend DbTidy; do
+for tool in DbMend DbTidy MediaEject; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi

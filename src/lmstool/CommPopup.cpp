@@ -41,4 +41,16 @@ QString CommPopup::text() const
     return label_->text();
 }
 
+CommPopup*& commPopup()
+{
+    static CommPopup* popup = nullptr;
+    return popup;
+}
+
+void CommPopup_Hide()
+{
+    if (CommPopup* p = commPopup(); p && p->isVisible())
+        p->Hide();
+}
+
 } // namespace lm

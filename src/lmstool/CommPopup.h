@@ -24,4 +24,9 @@ private:
     QLabel* label_;
 };
 
+// The program's busy pop-up: made by the main window when it starts, gone when it ends (nullptr then).
+CommPopup*& commPopup();
+// Hides the busy pop-up when it is shown.
+void CommPopup_Hide();
+
 } // namespace lm
