@@ -194,8 +194,8 @@ struct CodeList {
 };
 } // namespace
 
-std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIniSettings& m, const LineEnv& env,
-                                                          const ReserveInput& in)
+std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIniSettings& m,
+                                                          const LineEnv& env, const ReserveInput& in)
 {
     const CarModelRec& md = in.model;
     const int klass = in.bodyClass;
@@ -233,7 +233,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
     bool speedoInOrder = false, brakeAfterSpeedo = false, speedoAfterBrake = false;
     if (m.BrakeTesters != 0) {
         for (int i = 0; i <= 8; ++i)
-            speedoInOrder |= Order_Wide(m.MeasOrder[size_t(column)][size_t(i)]) == QStringLiteral("スピードメーター");
+            speedoInOrder |=
+                Order_Wide(m.MeasOrder[size_t(column)][size_t(i)]) == QStringLiteral("スピードメーター");
     } else {
         bool lastDriveBrake = false, speedoSeen = false;
         for (int i = 0; i <= 8; ++i) {
@@ -256,7 +257,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
         }
     }
     CodeList cl;
-    cl.speedoPlaced = in.kensa.SMT走行テスト識別[size_t(in.inspectionKind == 0 ? 0 : 1)] == 1 || !speedoInOrder;
+    cl.speedoPlaced =
+        in.kensa.SMT走行テスト識別[size_t(in.inspectionKind == 0 ? 0 : 1)] == 1 || !speedoInOrder;
     const bool anyNote = brakeAfterSpeedo || speedoAfterBrake;
     const int sd = md.・速度検出;
     const auto present = [&](int axle, int weight) { return md.軸重不明[size_t(axle)] != 0 || weight > 0; };
@@ -267,7 +269,9 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
         const QString e = Order_Wide(m.MeasOrder[size_t(column)][size_t(i)]);
         if (e == QStringLiteral("サスペンション") || e == QStringLiteral("その他点検") ||
             e == QStringLiteral("アライメント")) {
-            const uint8_t code = e == QStringLiteral("サスペンション") ? 21 : e == QStringLiteral("その他点検") ? 22 : 23;
+            const uint8_t code = e == QStringLiteral("サスペンション") ? 21
+                                 : e == QStringLiteral("その他点検")   ? 22
+                                                                       : 23;
             cl.put(code, in.fromMenu && env.CsvOut);
         } else if (e == QStringLiteral("サイドスリップ")) {
             cl.put(2, sw.sideSlip && md.・軸操舵 != 9);
@@ -296,7 +300,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
                 cl.put(13, sw.separate && oneOf(sep, std::array{0, 3, 10, 12, 14, 16, 17, 18}));
             }
             if (ax4) {
-                cl.put(20, sw.speedo && !ax3 && !cl.speedoPlaced && sd == 1 && klass != 1 && brakeAfterSpeedo);
+                cl.put(20,
+                       sw.speedo && !ax3 && !cl.speedoPlaced && sd == 1 && klass != 1 && brakeAfterSpeedo);
                 cl.put(6, sw.brake && sw.rear);
                 cl.put(10, sw.parking && oneOf(park, std::array{4, 5, 7, 11, 13, 15, 16, 17, 18}));
                 cl.put(14, sw.separate && oneOf(sep, std::array{1, 3, 11, 13, 15, 16, 17, 18}));
@@ -340,7 +345,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
     for (size_t i = 0; i < cl.codes.size(); ++i)
         f.set(39 + int(i), cl.codes[i]);
 
-    static const std::array<std::pair<int, int>, 6> smokeRow{{{3, 0}, {4, 1}, {10, 2}, {11, 3}, {8, 4}, {12, 5}}};
+    static const std::array<std::pair<int, int>, 6> smokeRow{
+        {{3, 0}, {4, 1}, {10, 2}, {11, 3}, {8, 4}, {12, 5}}};
     double smoke = 0;
     for (const auto& [engine, row] : smokeRow)
         if (md.・エンジン == engine)
@@ -390,7 +396,8 @@ std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIni
             f.setText(83, "00000");
         } else {
             f.setText(78, QByteArray::number(designation).rightJustified(5, '0').right(5));
-            f.setText(83, QByteArray::number(qint64(vb::Val(in.vehicle.類別区分))).rightJustified(4, '0').right(4));
+            f.setText(
+                83, QByteArray::number(qint64(vb::Val(in.vehicle.類別区分))).rightJustified(4, '0').right(4));
         }
         f.set(87, uint8_t(md.・種別 == 9 ? 9 : md.・種別 + 1));
         static const std::array<int, 5> book{1, 2, 4, 1, 3};

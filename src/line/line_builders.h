@@ -20,21 +20,21 @@ namespace lm::line
 struct LineEnv {
     int LineCpu = 0;
     int LineCpuActive = 0;
-    bool ClassAlpha = false;   // SYSINIT 分類アルファベット対応
-    bool CsvOut = false;       // SYSINIT CSV書出し
-    bool ProductMode = true;   // false: hidden debug mode
+    bool ClassAlpha = false; // SYSINIT 分類アルファベット対応
+    bool CsvOut = false;     // SYSINIT CSV書出し
+    bool ProductMode = true; // false: hidden debug mode
     bool MotorcycleBook = false;
     static LineEnv current();
 };
 
-LineFrame Line_CriteriaFrame(const settings::MesIniSettings& mes, const LineEnv& env, const SharyoRec& vehicle,
-                             const CarModelRec& model, int function);
+LineFrame Line_CriteriaFrame(const settings::MesIniSettings& mes, const LineEnv& env,
+                             const SharyoRec& vehicle, const CarModelRec& model, int function);
 
 // The reservation's inputs (the caller's arguments).
 struct ReserveInput {
     bool fromMenu = false;
     int inspectionKind = 0; // 0 pre-inspection, 1 completion inspection
-    QStringList items;      // up to eight measurement names ("ｻｲﾄﾞｽﾘｯﾌﾟ", "前輪ﾌﾞﾚｰｷ" ...)
+    QStringList items; // up to eight measurement names ("ｻｲﾄﾞｽﾘｯﾌﾟ", "前輪ﾌﾞﾚｰｷ" ...)
     IndexRec index;
     SharyoRec vehicle;
     CarModelRec model;
@@ -50,8 +50,8 @@ struct ReserveInput {
 enum class ReserveRefusal { ClassLetter, TooManyItems, DriveColumn };
 QString ReserveRefusal_Text(ReserveRefusal r);
 
-std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIniSettings& mes, const LineEnv& env,
-                                                          const ReserveInput& in);
+std::variant<LineFrame, ReserveRefusal> Line_ReserveFrame(const settings::MesIniSettings& mes,
+                                                          const LineEnv& env, const ReserveInput& in);
 
 // Whether a reservation frame goes into the held-back file on a serial link instead of being sent: its
 // codes are exactly headlight and one low-beam code, or the headlight alone for a headlight-only redo.

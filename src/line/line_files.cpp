@@ -1,19 +1,23 @@
 #include "line/line_files.h"
 
 #include "base/config_paths.h"
+#include "base/line_markers.h"
 #include "base/messages.h"
-#include "lmstool/code_list.h"
 #include "line/line_frame.h"
 #include "line/line_handlers.h"
 #include "line/line_state.h"
+#include "line/line_transport.h"
+#include "lmstool/code_list.h"
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "settings/net_ping.h"
 #include "settings/paths.h"
+#include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
+#include <cmath>
 
 #include <QDir>
 #include <QFile>
@@ -117,11 +121,12 @@ bool LineReserveFile_Write(const QString& carNo)
 void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
                           const CarModelRec& model, const QString& extension)
 {
-    const QString file = inFolder(lineState().LineSendDir, Line_VehicleNo(index.車両ID, index.レコード) + extension);
+    const QString file =
+        inFolder(lineState().LineSendDir, Line_VehicleNo(index.車両ID, index.レコード) + extension);
     const QString s = QStringLiteral("車両情報");
     QString carName;
-    if (CodeList_Show(QStringLiteral("車名"), vb::Format(double(model.車名コード), QStringLiteral("00000")).left(5),
-                      QString())) {
+    if (CodeList_Show(QStringLiteral("車名"),
+                      vb::Format(double(model.車名コード), QStringLiteral("00000")).left(5), QString())) {
         carName = codeSelection().SelName;
         if (carName == QStringLiteral("該当なし"))
             carName.clear();
@@ -181,7 +186,8 @@ void LineArchive_Copy(const QString& kind, const QString& file, const QString& n
 {
     if (settings::mesIni().MeasureLog != 1)
         return;
-    const QString target = cfgpath::join(archiveFolder(kind), name.isEmpty() ? QFileInfo(file).fileName() : name);
+    const QString target =
+        cfgpath::join(archiveFolder(kind), name.isEmpty() ? QFileInfo(file).fileName() : name);
     QFile::remove(target);
     QFile::copy(file, target);
 }
@@ -219,7 +225,8 @@ bool Line_FileWaiting(const QString& folder)
         return settings::Net_Ping(s.Line2_SharedDir) && !LineFolder_Ready(s.Line2FA2OADir).isEmpty();
     const QString temp = settings::paths().LineTempRecvDir;
     if (!temp.isEmpty() && folder == temp)
-        return settings::Net_Ping(temp) && s.LineSharedAccounts() == 1 && !LineFolder_Ready(temp, true).isEmpty();
+        return settings::Net_Ping(temp) && s.LineSharedAccounts() == 1 &&
+               !LineFolder_Ready(temp, true).isEmpty();
     return false;
 }
 
@@ -361,7 +368,8 @@ int Line_FileWatch()
         return serialPass();
     MarkerState& ms = markerState();
     AccessProhibit_Check(ms);
-    if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) || (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
+    if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) ||
+        (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
         AccessProhibit_Write(ms);
     int taken = 0;
     const auto& s = sys();
@@ -433,9 +441,10 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
     if (sys().LineCpuActive == 4 || sys().LineCpuActive == 7)
         VehicleNo_Put(index.車両ID, frame, 229, sys().key.I[settings::sysinit::kClassAlphabet] == 1);
     frame.set(212, index.レコード);
-    const QString path = sys().LineConnectMode() == 0
-                             ? QString()
-                             : cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(index.車両ID, index.レコード));
+    const QString path =
+        sys().LineConnectMode() == 0
+            ? QString()
+            : cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(index.車両ID, index.レコード));
     lineState().LineRecvFlags |= 1;
     Line_RecvSave(frame.bytes(), path, 0);
 }

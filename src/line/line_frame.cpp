@@ -109,7 +109,10 @@ std::optional<QByteArray> ClassField(const PlateParts& plate, bool classAlpha)
         if (v1 > 15)
             return std::nullopt;
         const int v = v1 * 4096 + v2 * 64 + v3;
-        return QByteArray{char(v >> 8), char(v & 0xFF)};
+        QByteArray r(2, '\0');
+        r[0] = char(v >> 8);
+        r[1] = char(v & 0xFF);
+        return r;
     }
     const QString c = plate.classNo.trimmed();
     if (c == QStringLiteral("0"))
@@ -118,7 +121,10 @@ std::optional<QByteArray> ClassField(const PlateParts& plate, bool classAlpha)
         return QByteArray("00");
     if (isNumber(c)) {
         const int v = c.toInt();
-        return QByteArray{char(v & 0xFF), char((v >> 8) & 0xFF)};
+        QByteArray r(2, '\0');
+        r[0] = char(v & 0xFF);
+        r[1] = char((v >> 8) & 0xFF);
+        return r;
     }
     if (c.isEmpty())
         return plate.usedNew() ? QByteArray("A ") : QByteArray("  ");
@@ -173,7 +179,10 @@ bool FileName_IsSafe(const QString& name)
 
 QByteArray LineReply(uint8_t kind, uint8_t code)
 {
-    return QByteArray{char(kind), char(code), char(0)};
+    QByteArray r(3, '\0');
+    r[0] = char(kind);
+    r[1] = char(code);
+    return r;
 }
 
 } // namespace lm::line

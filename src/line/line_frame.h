@@ -51,10 +51,10 @@ bool Bcc_Check(int form, const QByteArray& data);
 
 // The 15-character display form of a vehicle ID split into its parts.
 struct PlateParts {
-    QString office;  // characters 1-4
-    QString classNo; // characters 6-8
-    QString kana;    // character 10
-    QString serial;  // characters 12-15
+    QString office;       // characters 1-4
+    QString classNo;      // characters 6-8
+    QString kana;         // character 10
+    QString serial;       // characters 12-15
     bool usedNew() const; // 中古新規: a used vehicle without plates
 };
 PlateParts Plate_Split(const QString& carIdDisp);

@@ -20,9 +20,9 @@ struct LineJob {
     KokyakuRec customer;
     SharyoRec vehicle;
     KensaRec kensa;
-    ShashuRec shashu;       // the job's F車種 row (empty when it has none)
+    ShashuRec shashu; // the job's F車種 row (empty when it has none)
     bool hasShashu = false;
-    CarModelRec model;      // the car-model values used for the frames and judgements
+    CarModelRec model; // the car-model values used for the frames and judgements
 };
 
 // Reads the job of a vehicle (display form). A failed read raises DbError (accessor result, database,

@@ -119,7 +119,8 @@ bool LineTransport::open(int index, int portNo, bool line, QString* error)
         p.reset();
         return false;
     }
-    connect(p.get(), &comm::SerialPort::chunk, this, [this, index](const QByteArray& c) { onChunk(index, c); });
+    connect(p.get(), &comm::SerialPort::chunk, this,
+            [this, index](const QByteArray& c) { onChunk(index, c); });
     return true;
 }
 
@@ -180,7 +181,8 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
             writeFailReported_ = true;
             const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") +
                                  file.errorString() + QStringLiteral("\r\n") + folder;
-            QTimer::singleShot(0, [text] { Msg_Exclamation(text, QStringLiteral("ラインデータ受信エラー")); });
+            QTimer::singleShot(0,
+                               [text] { Msg_Exclamation(text, QStringLiteral("ラインデータ受信エラー")); });
         }
         return;
     }
@@ -222,8 +224,9 @@ bool LineTransport::Line_FrameSend(const LineFrame& frame, int port)
         p->clearInput();
     CommPopup_Hide();
     const auto hex = [](int v) { return QString::number(v, 16).toUpper(); };
-    Msg_Exclamation(LineReply_Text(replyCode_) + u'\n' + QStringLiteral("   [ Code = ") + hex(frame.function()) +
-                        u'-' + hex(replyKind_) + u'-' + hex(replyCode_) + QStringLiteral(" ]"),
+    Msg_Exclamation(LineReply_Text(replyCode_) + u'\n' + QStringLiteral("   [ Code = ") +
+                        hex(frame.function()) + u'-' + hex(replyKind_) + u'-' + hex(replyCode_) +
+                        QStringLiteral(" ]"),
                     QStringLiteral("LINE送信"));
     r.expect = 255;
     r.active = false;

@@ -9,6 +9,8 @@
 namespace lm::line
 {
 
+using namespace print;
+
 namespace
 {
 constexpr uint32_t kBeamDriving = 0x40000000u, kBeamCut = 0x80000000u, kBeamNoCut = 0xC0000000u;
@@ -45,7 +47,8 @@ void Brake_Rejudge(const KensaRec& k, const CarModelRec& md, int s, int bodyClas
         if (!unknown && w <= 0)
             continue;
         const double factor = mes.BrakeUnit == 1 ? 10 : 1;
-        const double L = k.BT左[size_t(s)][size_t(a - 1)] * factor, R = k.BT右[size_t(s)][size_t(a - 1)] * factor;
+        const double L = k.BT左[size_t(s)][size_t(a - 1)] * factor,
+                     R = k.BT右[size_t(s)][size_t(a - 1)] * factor;
         const double D = mes.BrakeDiffDisplay == 0 ? k.BT差[size_t(s)][size_t(a - 1)] : std::abs(L - R);
         const qint32 weight = w + (a == 1 && !unknown && bodyClass != 1 ? 55 : 0);
         const float diff = measure::BrakeRatio_Up(float(D), weight, unit, opt);
@@ -54,7 +57,8 @@ void Brake_Rejudge(const KensaRec& k, const CarModelRec& md, int s, int bodyClas
         const int sumRow = bodyClass == 1 ? (k.BT総和判定種別 == 0 ? 9 : 10) : (a <= 2 ? 1 : 2);
         const bool diffCounts = !((a == 1 || a == 4) && bodyClass == 2);
         for (int kind = 0; kind < elements(own); ++kind) {
-            if ((diffCounts && diff > std[size_t(kind)][size_t(diffRow)]) || sum < std[size_t(kind)][size_t(sumRow)])
+            if ((diffCounts && diff > std[size_t(kind)][size_t(diffRow)]) ||
+                sum < std[size_t(kind)][size_t(sumRow)])
                 verdict[size_t(kind)] = 2;
         }
         total += L + R;
@@ -130,7 +134,9 @@ void Headlight_AimHJudge(const KensaRec& k, const CarModelRec& m, int s, uint32_
             return 1;
         };
         if (!oneLamp || mes.TwoWheelSingleLamp == 1)
-            field(r, e, 2, judge(k.HLT左右[size_t(s)][1], oneLamp && mes.TwoWheelSingleLamp == 1 ? single : left, rightR));
+            field(r, e, 2,
+                  judge(k.HLT左右[size_t(s)][1], oneLamp && mes.TwoWheelSingleLamp == 1 ? single : left,
+                        rightR));
         if (!(oneLamp && mes.TwoWheelSingleLamp != 0))
             field(r, e, 3, judge(k.HLT左右[size_t(s)][2], oneLamp ? single : left, rightL));
     }
@@ -146,7 +152,8 @@ void Headlight_AimVJudge(const KensaRec& k, const CarModelRec& m, int s, uint32_
         const auto lim = [&](int item) { return double(mes.HeadlightStd[size_t(e)][size_t(item)]); };
         const auto judge = [&](double v, double height) {
             if (beam == kBeamCut) {
-                const double upper = height <= 100 ? lim(9) : lim(11), lower = height <= 100 ? lim(10) : lim(12);
+                const double upper = height <= 100 ? lim(9) : lim(11),
+                             lower = height <= 100 ? lim(10) : lim(12);
                 return v > 0 || v > upper || std::abs(v) > lower ? 2 : 1;
             }
             if (beam == kBeamNoCut)
@@ -256,11 +263,12 @@ QString opacityText(const LineFrame& f, int pos)
 {
     QString t;
     for (int i = 0; i < 5; ++i)
-        t += QChar(f.at(pos + i));
+        t += QChar(char16_t(f.at(pos + i)));
     return t == QStringLiteral("-----") ? QStringLiteral("     ") : t;
 }
 
-void decodeHeadlight(LineFrame& f, KensaRec& k, CarModelRec& md, int s, const DecodeSettings& ds, DecodeMarks& mk)
+void decodeHeadlight(LineFrame& f, KensaRec& k, CarModelRec& md, int s, const DecodeSettings& ds,
+                     DecodeMarks& mk)
 {
     const auto& mes = *ds.mes;
     const int beamByte = f.at(107);
@@ -485,15 +493,16 @@ DecodeMarks Result_Decode(LineFrame& f, KensaRec& k, SharyoRec& vehicle, CarMode
         if (e == QStringLiteral("サイドスリップ"))
             missing |= md.・軸操舵 != 9 && unmeasured(VgSideSlip);
         else if (e == QStringLiteral("前輪ブレーキ") || e == QStringLiteral("後輪ブレーキ"))
-            missing |= anyAxle && (unmeasured(VgMainBrake) || (md.・駐車位置 != 9 && unmeasured(VgParkingBrake)) ||
-                                   (md.・分離 != 9 && unmeasured(VgSeparateBrake)));
+            missing |=
+                anyAxle && (unmeasured(VgMainBrake) || (md.・駐車位置 != 9 && unmeasured(VgParkingBrake)) ||
+                            (md.・分離 != 9 && unmeasured(VgSeparateBrake)));
         else if (e == QStringLiteral("スピードメーター"))
             missing |= k.SMT走行テスト識別[st] == 0 && md.・速度検出 != 9 && unmeasured(VgSpeedometer);
         else if (e == QStringLiteral("排気ガス")) {
             bool counts = md.排気量kw == 0 && md.・エンジン != 9;
             if (counts && (md.・燃料種類 == 1 || md.・燃料種類 == 8))
-                counts = (mes.SmokeTester == 1 && k.オパシ計測 == 0) || (mes.SmokeTester == 2 && k.オパシ計測 == 1) ||
-                         mes.SmokeTester == 3;
+                counts = (mes.SmokeTester == 1 && k.オパシ計測 == 0) ||
+                         (mes.SmokeTester == 2 && k.オパシ計測 == 1) || mes.SmokeTester == 3;
             missing |= counts && unmeasured(VgExhaust);
         } else if (e == QStringLiteral("ヘッドライト"))
             missing |= md.・前照灯数 != 9 && unmeasured(VgHeadlamp);

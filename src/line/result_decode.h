@@ -22,7 +22,7 @@ struct DecodeSettings {
     int LineCpuActive = 0;
     bool OwnCriteria = false; // SYSINIT 社内基準判定 1
     bool ProductMode = true;
-    int bodyClass = 0;        // 1 trailer, 2 two-wheeler
+    int bodyClass = 0;                // 1 trailer, 2 two-wheeler
     std::array<bool, 4> brakeLocks{}; // BTロック前輪/後輪/駐車/分離.ini present
     bool brakeRejudge = false;        // MBT再判定.ini present
     bool headlightRejudge = false;    // HLT再判定.ini present
@@ -42,8 +42,8 @@ struct DecodeMarks {
 
 // Decodes the frame of stage s (byte 213, 0 or 1) into the records; `frame` loses its in-house verdicts
 // of 0 (they become 3). The stage marks of the index record are set at the end.
-DecodeMarks Result_Decode(LineFrame& frame, KensaRec& k, SharyoRec& vehicle, CarModelRec& model, IndexRec& index,
-                          const DecodeSettings& ds);
+DecodeMarks Result_Decode(LineFrame& frame, KensaRec& k, SharyoRec& vehicle, CarModelRec& model,
+                          IndexRec& index, const DecodeSettings& ds);
 
 // The program's main-brake verdicts (bits 2-3 statutory, 18-19 in-house) of stage s.
 void Brake_Rejudge(const KensaRec& k, const CarModelRec& model, int s, int bodyClass, int32_t& word,
@@ -54,14 +54,16 @@ void Headlight_IntensityJudge(const KensaRec& k, const CarModelRec& m, int s, ui
                               const settings::MesIniSettings& mes, bool ownCriteria);
 void Headlight_AimHJudge(const KensaRec& k, const CarModelRec& m, int s, uint32_t beam, RejudgeResult& r,
                          const settings::MesIniSettings& mes, bool ownCriteria);
-void Headlight_AimVJudge(const KensaRec& k, const CarModelRec& m, int s, uint32_t beam, float left, float right,
-                         RejudgeResult& r, const settings::MesIniSettings& mes, bool ownCriteria);
+void Headlight_AimVJudge(const KensaRec& k, const CarModelRec& m, int s, uint32_t beam, float left,
+                         float right, RejudgeResult& r, const settings::MesIniSettings& mes,
+                         bool ownCriteria);
 void Headlight_TotalChk(const KensaRec& k, const CarModelRec& m, int s, uint32_t beam, RejudgeResult& r,
                         const settings::MesIniSettings& mes, bool ownCriteria);
 // The headlight verdicts of the word from a result pair (an element left 0 leaves the line's).
 void Rejudge_Apply(const RejudgeResult& r, int32_t& word);
 
-void MeasKey_SmokeState(uint32_t progress1, int32_t& measKey, bool atStart, const settings::MesIniSettings& mes);
+void MeasKey_SmokeState(uint32_t progress1, int32_t& measKey, bool atStart,
+                        const settings::MesIniSettings& mes);
 void MeasKey_ExhaustVerdict(uint32_t progress1, int32_t& progress2, int32_t& verdicts, int32_t word);
 
 } // namespace lm::line

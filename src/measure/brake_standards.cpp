@@ -1,7 +1,7 @@
 #include "measure/brake_standards.h"
 
-#include "base/messages.h"
 #include "base/config_paths.h"
+#include "base/messages.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "settings/mesinit_keys.h"
@@ -73,7 +73,8 @@ float BrakeRatio_Down(float force, qint32 weight, int unit, RatioOptions options
     // The shortest form of the Single keeps at most seven significant digits; cut at the point.
     const float scaled = float(x * s);
     const QString shortest = QString::number(scaled, 'g', 7);
-    const double whole = shortest.contains(u'e') ? std::trunc(double(scaled)) : shortest.section(u'.', 0, 0).toDouble();
+    const double whole =
+        shortest.contains(u'e') ? std::trunc(double(scaled)) : shortest.section(u'.', 0, 0).toDouble();
     return float(whole / s);
 }
 
@@ -116,9 +117,12 @@ void BrakeUnit_Convert(int newUnit, bool showMessage)
     const int oldUnit = m.BrakeUnit;
     m.BrakeUnit = newUnit;
     ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[11], QString::number(newUnit), file);
-    const auto convert = [&](float v) { return newUnit != 0 ? BrakePercent_ToNkg(v) : BrakeNkg_ToPercent(v); };
-    const QString format = newUnit == 0 ? QStringLiteral("##0.0")
-                                        : (m.BrakeNDecimals == 1 ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+    const auto convert = [&](float v) {
+        return newUnit != 0 ? BrakePercent_ToNkg(v) : BrakeNkg_ToPercent(v);
+    };
+    const QString format = newUnit == 0
+                               ? QStringLiteral("##0.0")
+                               : (m.BrakeNDecimals == 1 ? QStringLiteral("0.000") : QStringLiteral("0.00"));
     const int decimals = decimalsOf(format);
     for (int row = 0; row <= 10; ++row) {
         if (row == BrStartPoint) {
@@ -130,15 +134,16 @@ void BrakeUnit_Convert(int newUnit, bool showMessage)
         }
         for (int kind = 0; kind < 2; ++kind)
             m.BrakeStd[kind][row] = float(vb::roundHalfAway(convert(m.BrakeStd[kind][row]), decimals));
-        ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]], BrakeValue_Text(m.BrakeStd[0][row]),
-                                       file);
-        ini::WritePrivateProfileString(mesinit::kBrake, ownKeys[kOwnKey[row]], BrakeValue_Text(m.BrakeStd[1][row]),
-                                       file);
+        ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]],
+                                       BrakeValue_Text(m.BrakeStd[0][row]), file);
+        ini::WritePrivateProfileString(mesinit::kBrake, ownKeys[kOwnKey[row]],
+                                       BrakeValue_Text(m.BrakeStd[1][row]), file);
     }
     if (showMessage) {
         const QString pct = QStringLiteral("％"), nkg = QStringLiteral("N/㎏");
         Msg_Info(QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\n") + (oldUnit == 0 ? pct : nkg) +
-                     QStringLiteral("単位から") + (newUnit == 0 ? pct : nkg) + QStringLiteral("単位に換算しました｡"),
+                     QStringLiteral("単位から") + (newUnit == 0 ? pct : nkg) +
+                     QStringLiteral("単位に換算しました｡"),
                  QStringLiteral("検査ライン側ブレーキ単位確認"));
     }
 }
@@ -178,7 +183,8 @@ std::array<bool, 2> LineBrakeFit_Check(int ff, int fr, int rf, int rr, int model
     const bool limit = sysKey("大型ラインへの軽車両の予約制限") == 1;
     std::array<bool, 2> fit{};
     for (int line = 0; line < 2; ++line)
-        fit[size_t(line)] = LineBrakeFit(settings::MesIni_Fresh(line).BrakeMaxRange, ff, fr, rf, rr, modelKind, limit);
+        fit[size_t(line)] =
+            LineBrakeFit(settings::MesIni_Fresh(line).BrakeMaxRange, ff, fr, rf, rr, modelKind, limit);
     return fit;
 }
 

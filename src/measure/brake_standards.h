@@ -42,15 +42,20 @@ BrakeTable BrakeStd_Get(int unit, const settings::MesIniSettings& mes = settings
 struct RatioOptions {
     int nDecimals = 0;
     int nDiffTruncate = 0;
-    static RatioOptions of(const settings::MesIniSettings& mes) { return {mes.BrakeNDecimals, mes.BrakeNDiffTruncate}; }
+    static RatioOptions of(const settings::MesIniSettings& mes)
+    {
+        return {mes.BrakeNDecimals, mes.BrakeNDiffTruncate};
+    }
 };
 
 // Sum ratio, cut at its last shown decimal (the cut is taken on the value's shortest decimal text, so
 // 4410 N over 900 kg gives 4.90). Weight 0 gives 0.
-float BrakeRatio_Down(float force, qint32 weight, int unit, RatioOptions options = RatioOptions::of(settings::mesIni()));
+float BrakeRatio_Down(float force, qint32 weight, int unit,
+                      RatioOptions options = RatioOptions::of(settings::mesIni()));
 // Difference ratio, raised by one step when the first digit beyond the shown ones is not 0 (8.02 % gives
 // 8.1, 8.009 % stays 8.0). Weight 0 gives 0.
-float BrakeRatio_Up(float force, qint32 weight, int unit, RatioOptions options = RatioOptions::of(settings::mesIni()));
+float BrakeRatio_Up(float force, qint32 weight, int unit,
+                    RatioOptions options = RatioOptions::of(settings::mesIni()));
 
 // The decimal text a converted limit is written with: the shortest form, at most seven significant
 // digits, no trailing zeros ("4.9", "50", "0.78").

@@ -16,15 +16,15 @@ struct ConvertCase {
 
 TEST(BrakeUnitsTest, PercentToNewtonCutsToTwoDecimals)
 {
-    for (const ConvertCase c : {ConvertCase{50, 4.9f}, {10, 0.98f}, {8, 0.78f}, {20, 1.96f}, {40, 3.92f},
-                                {25, 2.45f}, {0, 0}})
+    for (const ConvertCase c :
+         {ConvertCase{50, 4.9f}, {10, 0.98f}, {8, 0.78f}, {20, 1.96f}, {40, 3.92f}, {25, 2.45f}, {0, 0}})
         EXPECT_FLOAT_EQ(measure::BrakePercent_ToNkg(c.in), c.out) << c.in;
 }
 
 TEST(BrakeUnitsTest, NewtonToPercentRaisesOnlyAHundredthsDigit)
 {
-    for (const ConvertCase c : {ConvertCase{4.9f, 50}, {0.98f, 10}, {0.78f, 8.0f}, {1.96f, 20}, {3.92f, 40},
-                                {0.5f, 5.102041f}})
+    for (const ConvertCase c :
+         {ConvertCase{4.9f, 50}, {0.98f, 10}, {0.78f, 8.0f}, {1.96f, 20}, {3.92f, 40}, {0.5f, 5.102041f}})
         EXPECT_FLOAT_EQ(measure::BrakeNkg_ToPercent(c.in), c.out) << c.in;
 }
 
@@ -97,7 +97,8 @@ TEST_F(BrakeSettingsTest, TableInTheOtherUnit)
 TEST_F(BrakeSettingsTest, ConvertWritesTheLimitsInTheNewUnitAndBack)
 {
     const QString file = dataFile(QStringLiteral("MESINIT.ini"));
-    writeIni(file, QStringLiteral("; SAMPLE\n[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n最大制動力計測開始点=8\n"));
+    writeIni(file,
+             QStringLiteral("; SAMPLE\n[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n最大制動力計測開始点=8\n"));
     settings::MesIni_Read();
     measure::BrakeUnit_Convert(1, false);
     const QString brake = QStringLiteral("ﾌﾞﾚｰｷ");
@@ -118,8 +119,9 @@ TEST_F(BrakeSettingsTest, ConvertWritesTheLimitsInTheNewUnitAndBack)
     EXPECT_EQ(readKey(file, brake, QStringLiteral("最大制動力計測開始点")), QStringLiteral("8"));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン側ブレーキ単位確認"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\nN/㎏単位から％単位に換算しました｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\nN/㎏単位から％単位に換算しました｡"));
 }
 
 TEST_F(BrakeSettingsTest, EachLineIsJudgedWithItsOwnTester)
