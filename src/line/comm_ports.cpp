@@ -21,7 +21,8 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 int readPort(const QString& key, bool zero)
 {
-    int n = zero ? 0 : int(vb::Val(registry::GetSetting(QStringLiteral("Setting"), key, QStringLiteral("0"))));
+    int n =
+        zero ? 0 : int(vb::Val(registry::GetSetting(QStringLiteral("Setting"), key, QStringLiteral("0"))));
     registry::SaveSetting(QStringLiteral("Setting"), key, QString::number(n));
     return n;
 }
@@ -89,8 +90,9 @@ bool CommPort_Open(int& lineKind, int& hhcKind, bool showMsg)
             QString error;
             if (ports[size_t(index)] == 0 || t.open(index, ports[size_t(index)], line, &error))
                 return true;
-            opened << QStringLiteral("COM") + QString::number(ports[size_t(index)]) + QStringLiteral("：") + error +
-                          QStringLiteral("｡") + kCrLf + (index == 0 ? sys.PortLabel1 : sys.PortLabel2) +
+            opened << QStringLiteral("COM") + QString::number(ports[size_t(index)]) + QStringLiteral("：") +
+                          error + QStringLiteral("｡") + kCrLf +
+                          (index == 0 ? sys.PortLabel1 : sys.PortLabel2) +
                           QStringLiteral("用に設定した通信ポート番号は使えません｡");
             failing << ports[size_t(index)];
             return false;
@@ -106,7 +108,8 @@ bool CommPort_Open(int& lineKind, int& hhcKind, bool showMsg)
             QString tags;
             for (int n : failing)
                 tags += portTag(n);
-            Msg_Critical(faults + kCrLf + QStringLiteral("｢オプション｣⇒｢動作環境｣で通信ポート番号を設定して下さい｡"),
+            Msg_Critical(faults + kCrLf +
+                             QStringLiteral("｢オプション｣⇒｢動作環境｣で通信ポート番号を設定して下さい｡"),
                          QStringLiteral("通信ポート初期化エラー ") + tags);
         }
         return false;
@@ -137,7 +140,8 @@ namespace
 {
 bool unknownPartner()
 {
-    Msg_Exclamation(QStringLiteral("通信相手が不明です｡ 通信できません｡"), QStringLiteral("通信ステータスエラー！"));
+    Msg_Exclamation(QStringLiteral("通信相手が不明です｡ 通信できません｡"),
+                    QStringLiteral("通信ステータスエラー！"));
     return false;
 }
 
@@ -171,7 +175,8 @@ bool Comm_StatusChk(int number, const QString& path)
         QString label, hints, tail;
         bool reachable = true;
         if (path.isEmpty()) {
-            const bool linePort = number == ports[0] && ports[0] != 0 && sys.LineCpu() != 3 && sys.LineCpu() != 5;
+            const bool linePort =
+                number == ports[0] && ports[0] != 0 && sys.LineCpu() != 3 && sys.LineCpu() != 5;
             const bool port2 = number == ports[1] && ports[1] != 0 &&
                                ((sys.LineDouble == 1 && sys.LineCpu() != 3 && sys.LineCpu() != 5) ||
                                 (sys.LineDouble == 0 && sys.HhcType() == 1));
@@ -205,8 +210,8 @@ bool Comm_StatusChk(int number, const QString& path)
         }
         if (reachable)
             return true;
-        const int answer = Msg_Exclamation(label + QStringLiteral("側と通信できる状態になっていません｡") + kCrLf +
-                                               hints + kCrLf + kCrLf + tail,
+        const int answer = Msg_Exclamation(label + QStringLiteral("側と通信できる状態になっていません｡") +
+                                               kCrLf + hints + kCrLf + kCrLf + tail,
                                            label + QStringLiteral("通信ステータスエラー！"), 1);
         if (answer != AnsOk)
             return false;
@@ -215,7 +220,8 @@ bool Comm_StatusChk(int number, const QString& path)
 
 void Line_PcAbsentMsg()
 {
-    Msg_Exclamation(QStringLiteral("検査ラインと接続されているパソコンがネットワーク上に存在しません！") + kCrLf +
+    Msg_Exclamation(QStringLiteral("検査ラインと接続されているパソコンがネットワーク上に存在しません！") +
+                        kCrLf +
                         QStringLiteral("電源がONしているかLANケーブルが抜けていないか確認して下さい！"),
                     QStringLiteral("検査ライン接続パソコン"));
 }
@@ -226,10 +232,10 @@ void Line_CalibrateSend()
     const QString title = QStringLiteral("校正コマンド送信");
     int line = 0;
     if (sys.LineDouble == 1) {
-        const int a = Msg_Custom(QStringLiteral("検査ライン側へ校正コマンドを送信します。どちらの検査ラインを校正しますか？") +
-                                     kCrLf + kCrLf,
-                                 title, 32, 3, std::nullopt, true,
-                                 QStringLiteral("検査ライン①:検査ライン②:キャンセル:"));
+        const int a = Msg_Custom(
+            QStringLiteral("検査ライン側へ校正コマンドを送信します。どちらの検査ラインを校正しますか？") +
+                kCrLf + kCrLf,
+            title, 32, 3, std::nullopt, true, QStringLiteral("検査ライン①:検査ライン②:キャンセル:"));
         if (a == AnsYes)
             line = 0;
         else if (a == AnsNo)
@@ -249,7 +255,8 @@ void Line_CalibrateSend()
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
     bool ok = true;
     if (env.LineCpu != 5)
-        ok = lineTransport().Line_FrameSend(Line_CriteriaFrame(mes, env, SharyoRec{}, CarModelRec{}, 1), line);
+        ok =
+            lineTransport().Line_FrameSend(Line_CriteriaFrame(mes, env, SharyoRec{}, CarModelRec{}, 1), line);
     if (ok)
         lineTransport().Line_FrameSend(Line_CalibrateFrame(), line);
     CommPopup_Hide();

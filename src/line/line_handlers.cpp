@@ -159,7 +159,8 @@ DbResult findJob(const ResultPlate& plate, int row, IndexRec& rec)
         return r;
     const QString n = QString::number(plate.classNumber);
     const QString tail = u' ' + plate.kana + u' ' + plate.serial;
-    r = tryId(plate.office + (plate.classNumber < 10 ? QStringLiteral(" 00") : QStringLiteral(" 0")) + n + tail);
+    r = tryId(plate.office + (plate.classNumber < 10 ? QStringLiteral(" 00") : QStringLiteral(" 0")) + n +
+              tail);
     if (r == DbNotFound && plate.classNumber < 10)
         r = tryId(plate.office + QStringLiteral(" 0") + n + u' ' + tail);
     return r;
@@ -191,7 +192,8 @@ QString errorFirstLine(const ErrState& e, int row)
         return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]にﾚｺｰﾄﾞ番号[") +
                vb::StrConv(QString::number(row), vb::vbWide) + QStringLiteral("]のﾃﾞｰﾀがありません。");
     case 9:
-        return QStringLiteral("他の処理で[") + e.description + QStringLiteral("]が使用されているために開けません。");
+        return QStringLiteral("他の処理で[") + e.description +
+               QStringLiteral("]が使用されているために開けません。");
     default:
         return e.description;
     }
@@ -199,15 +201,15 @@ QString errorFirstLine(const ErrState& e, int row)
 
 // The beam-mode check after a headlight result: asks for or forces a re-measurement in the other beam
 // mode, or reserves the second stage of a two-stage low-beam measurement.
-void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int stage, int line, int bodyClass,
-               const DecodeMarks& mk)
+void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int stage, int line,
+               int bodyClass, const DecodeMarks& mk)
 {
     const auto& mes = settings::MesIni_Fresh(line);
     const int beamByte = f.at(107);
     const bool passing = beamByte == 2 || beamByte == 3;
     const QDate first = job.vehicle.初度登録.date();
     const QString R = vb::FormatDate(first, job.vehicle.初度登録月無効 != 0 ? QStringLiteral("ggge年")
-                                                                          : QStringLiteral("ggge年m月"));
+                                                                            : QStringLiteral("ggge年m月"));
     QString M = QString(carId).remove(u'　') + QStringLiteral("の検査結果を受信しました｡") + kCrLf +
                 QStringLiteral("この車両は初度登録が") + R;
     if (job.model.・種別 == 2)
@@ -215,7 +217,8 @@ void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int
     else if (bodyClass == 2)
         M += QStringLiteral("のオートバイ");
     M += QStringLiteral("です｡") + kCrLf + QStringLiteral("ヘッドライトは") +
-         (passing ? QStringLiteral("すれ違い") : QStringLiteral("走行")) + QStringLiteral("灯モードで検査されています｡");
+         (passing ? QStringLiteral("すれ違い") : QStringLiteral("走行")) +
+         QStringLiteral("灯モードで検査されています｡");
     int answer = AnsNo;
     bool shown = false;
     const int active = sys().LineCpuActive;
@@ -226,8 +229,9 @@ void beamCheck(const LineFrame& f, const LineJob& job, const QString& carId, int
                 answer = AnsYes;
                 shown = true;
             } else {
-                const bool before = first.isValid() && QDate(first.year(), job.vehicle.初度登録月無効 != 0 ? 1 : first.month(), 1) <
-                                                           QDate(1998, 9, 1);
+                const bool before = first.isValid() &&
+                                    QDate(first.year(), job.vehicle.初度登録月無効 != 0 ? 1 : first.month(),
+                                          1) < QDate(1998, 9, 1);
                 if (before && passing) {
                     M += kCrLf + QStringLiteral("走行灯モードで検査し直して下さい！");
                     answer = AnsYes;
@@ -274,8 +278,9 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         return out;
     LineFrame f(bytes.left(kFrameSize));
     DecodeSettings ds;
-    ds.brakeLocks = {switchOn(QStringLiteral("BTロック前輪.ini")), switchOn(QStringLiteral("BTロック後輪.ini")),
-                     switchOn(QStringLiteral("BTロック駐車.ini")), switchOn(QStringLiteral("BTロック分離.ini"))};
+    ds.brakeLocks = {
+        switchOn(QStringLiteral("BTロック前輪.ini")), switchOn(QStringLiteral("BTロック後輪.ini")),
+        switchOn(QStringLiteral("BTロック駐車.ini")), switchOn(QStringLiteral("BTロック分離.ini"))};
     ds.OwnCriteria = sys().OwnCriteriaJudge() == 1;
     if (!ds.OwnCriteria)
         for (int p = 168; p <= 174; ++p)
@@ -297,8 +302,9 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
     const int stage = f.at(213);
     if (stage != 0 && stage != 1) {
         // A stage the program does not know: the frame is kept aside and not applied to any job.
-        const QString dir = cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, QStringLiteral("取込失敗")),
-                                          env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
+        const QString dir =
+            cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, QStringLiteral("取込失敗")),
+                          env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
         QDir().mkpath(dir);
         QSaveFile kept(cfgpath::join(dir, fileName));
         if (kept.open(QIODevice::WriteOnly) && kept.write(bytes) == bytes.size() && kept.commit())
@@ -316,8 +322,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         discard = false;
         if (!lineHost().confirmVehicle)
             return false; // no dialog: the file waits
-        const std::optional<VehicleChoice> c =
-            lineHost().confirmVehicle(carId, row, f.bytes().mid(160, 14));
+        const std::optional<VehicleChoice> c = lineHost().confirmVehicle(carId, row, f.bytes().mid(160, 14));
         if (!c) {
             discard = true;
             return false;
@@ -378,7 +383,8 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         bool readable = Index_Access(0, job.index, msg) == DbOk;
         if (readable) {
             carId = job.index.車両ID;
-            Status_Show(carId + QStringLiteral("の検査データを受け取りました｡"), std::nullopt, std::nullopt, true);
+            Status_Show(carId + QStringLiteral("の検査データを受け取りました｡"), std::nullopt, std::nullopt,
+                        true);
             job.vehicle.車両ID = carId;
             readable = Sharyo_Access(0, job.vehicle, msg) == DbOk;
         }
@@ -443,7 +449,8 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
                 int16_t stored = 0;
                 Wheelbase_Lookup(katashiki, *name, stored, 0);
                 const int measured = f.le16(114);
-                if (std::abs(measured - stored) >= ds.mes->WbLearnError && measured >= 1 && measured <= 9999) {
+                if (std::abs(measured - stored) >= ds.mes->WbLearnError && measured >= 1 &&
+                    measured <= 9999) {
                     int16_t wb = int16_t(measured);
                     Wheelbase_Lookup(katashiki, *name, wb, 1);
                 }
@@ -540,8 +547,9 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
                                   .leftJustified(3, u' ');
                     }
                 }
-                const QString kana = vb::StrConv(
-                    vb::StrConv(cp932::decode(QByteArray(1, char(f.at(pos + 16)))), vb::vbWide), vb::vbHiragana);
+                const QString kana =
+                    vb::StrConv(vb::StrConv(cp932::decode(QByteArray(1, char(f.at(pos + 16)))), vb::vbWide),
+                                vb::vbHiragana);
                 rec.車両ID = office + u' ' + cls + u' ' + kana + u' ' + serialNo;
                 r = Index_Access(0, rec, msg);
                 lastFound = r == DbOk;
@@ -554,8 +562,8 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
                                          QString::number(recNo).rightJustified(3, u'0');
                     if (!FileName_IsSafe(name))
                         return;
-                    const QString dir = cfgpath::toLocal(sys().LineDouble == 0 || line == 0 ? sys().Line1OA2FADir
-                                                                                              : sys().Line2OA2FADir);
+                    const QString dir = cfgpath::toLocal(
+                        sys().LineDouble == 0 || line == 0 ? sys().Line1OA2FADir : sys().Line2OA2FADir);
                     QFile::remove(cfgpath::join(dir, name));
                 };
                 if (r == DbOk) {
@@ -619,7 +627,8 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
         first = QStringLiteral("テーブル[") + err.description + QStringLiteral("]のSQL文が不正です｡");
         break;
     case 9:
-        first = QStringLiteral("他の処理が[") + err.description + QStringLiteral("]を使用しており開けません｡");
+        first =
+            QStringLiteral("他の処理が[") + err.description + QStringLiteral("]を使用しており開けません｡");
         break;
     default:
         first = err.description;
@@ -627,8 +636,8 @@ bool LineCancel_Recv(const QByteArray& bytes, int line)
     Msg_Exclamation(first + kCrLf + QStringLiteral("一時的に受信データを保存して処理を中断します｡") + kCrLf +
                         QStringLiteral("次に進捗画面が表示される時に自動再実行します｡"),
                     QStringLiteral("計測予約キャンセル受信エラー"));
-    Line_RecvSave(f.bytes(),
-                  cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(rec.車両ID, rec.レコード)), 255);
+    Line_RecvSave(f.bytes(), cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(rec.車両ID, rec.レコード)),
+                  255);
     return false;
 }
 
@@ -702,9 +711,11 @@ bool LineRequest_Recv(int line)
             const auto& mes = settings::MesIni_Fresh(rb.line);
             if (mes.SstDiagnosis == 1) {
                 if (rb.sideSlipDiagnosis)
-                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu, QStringLiteral(".ini"));
+                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
+                                         QStringLiteral(".ini"));
                 else if (sys().LineConnectMode() == 1)
-                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu, QStringLiteral(".txt"));
+                    LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
+                                         QStringLiteral(".txt"));
             }
             CommPopup_Hide();
             st.CommBusy = false;
@@ -758,9 +769,10 @@ void Line_ReserveResend()
                     const RebuiltReserve rb = Reserve_Rebuild(job, stage);
                     st.CommBusy = true;
                     const QString name = rb.line == 0 ? sys().PortLabel1 : sys().PortLabel2;
-                    CommPopup_Show(st.ComPortNo[size_t(sys().LineDouble == 1 && rb.line == 1 ? 1 : 0)],
-                                   QStringLiteral("データを") + name + QStringLiteral("へ送信中！"),
-                                   QString(name).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+                    CommPopup_Show(
+                        st.ComPortNo[size_t(sys().LineDouble == 1 && rb.line == 1 ? 1 : 0)],
+                        QStringLiteral("データを") + name + QStringLiteral("へ送信中！"),
+                        QString(name).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
                     if (sendRebuilt(job, rb, true, held)) {
                         CommPopup_Hide();
                         st.CommBusy = false;
@@ -798,7 +810,8 @@ void LineRequest_Timer(bool startingUp)
         return;
     MarkerState& ms = markerState();
     AccessProhibit_Check(ms);
-    if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) || (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
+    if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) ||
+        (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
         AccessProhibit_Write(ms);
     LineState& st = lineState();
     if (st.LineReqPending) {

@@ -1,8 +1,8 @@
 #include "line/line_reserve.h"
 
+#include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "base/config_paths.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
 #include "line/line_state.h"
@@ -72,9 +72,9 @@ struct TransferEnd {
 
 QStringList Reserve_AllItems()
 {
-    return {QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("前輪ﾌﾞﾚｰｷ"), QStringLiteral("後輪ﾌﾞﾚｰｷ"),
+    return {QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"),  QStringLiteral("前輪ﾌﾞﾚｰｷ"), QStringLiteral("後輪ﾌﾞﾚｰｷ"),
             QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"), QStringLiteral("排気ｶﾞｽ"),   QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"),
-            QStringLiteral("駐車ﾌﾞﾚｰｷ"),   QStringLiteral("離脱ﾌﾞﾚｰｷ")};
+            QStringLiteral("駐車ﾌﾞﾚｰｷ"),  QStringLiteral("離脱ﾌﾞﾚｰｷ")};
 }
 
 std::array<bool, 2> Reserve_UsableLines(const CarModelRec& m)
@@ -185,7 +185,8 @@ bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& inIn, bo
         return LineReserveFile_Write(Line_VehicleNo(job.index.車両ID, job.index.レコード));
     }
     if (handheldPath()) {
-        Msg_Exclamation(QStringLiteral("ハンドヘルドへの送信はまだ組み込まれていません｡"), QStringLiteral("ハンドヘルド"));
+        Msg_Exclamation(QStringLiteral("ハンドヘルドへの送信はまだ組み込まれていません｡"),
+                        QStringLiteral("ハンドヘルド"));
         return false;
     }
     LineTransport& t = lineTransport();
@@ -198,7 +199,8 @@ bool Reserve_Transfer(int line, const LineJob& job, const ReserveInput& inIn, bo
     if (env.LineCpu == 5 || Reserve_IsHeld(reserve, in.beamSwap, in.headlightOnly)) {
         const QString dir = cfgpath::toLocal(sys().Line1OA2FADir);
         QDir().mkpath(dir);
-        QSaveFile hold(cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))));
+        QSaveFile hold(
+            cfgpath::join(dir, QStringLiteral("R%1.bin").arg(job.index.レコード, 3, 10, QChar(u'0'))));
         return hold.open(QIODevice::WriteOnly) && hold.write(reserve.bytes()) == kFrameSize && hold.commit();
     }
     return t.Line_FrameSend(reserve, line);
@@ -272,9 +274,12 @@ QString confirmationText(const LineJob& job, bool completion)
                       name.value_or(QStringLiteral("メーカー不明")) + QStringLiteral("  ") + job.model.通称名,
                       job.model.型式};
     if (sysKey("計測結果受信時車両確認") != 0)
-        lines << QString() << QStringLiteral("レコード№ = ") + vb::StrConv(QString::number(job.index.レコード), vb::vbWide);
+        lines << QString()
+              << QStringLiteral("レコード№ = ") +
+                     vb::StrConv(QString::number(job.index.レコード), vb::vbWide);
     lines << QString()
-          << QStringLiteral("この車両の") + (completion ? QStringLiteral("完成検査") : QStringLiteral("前検査")) +
+          << QStringLiteral("この車両の") +
+                 (completion ? QStringLiteral("完成検査") : QStringLiteral("前検査")) +
                  QStringLiteral("予約をします。");
     return lines.join(kCrLf);
 }
@@ -296,17 +301,20 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
         LineJob job = LineJob_Read(runState().CurCarId, true);
         AllDB_Close();
         QString text = confirmationText(job, completion);
-        const QString runTitle = completion ? QStringLiteral("完成検査予約実行") : QStringLiteral("前検査予約実行");
+        const QString runTitle =
+            completion ? QStringLiteral("完成検査予約実行") : QStringLiteral("前検査予約実行");
         // The line choice judges the job's own car model (the master's when it has no F車種 row).
-        const std::array<bool, 2> usable = sys().LineDouble != 0 ? Reserve_UsableLines(job.model)
-                                                                 : std::array<bool, 2>{true, true};
+        const std::array<bool, 2> usable =
+            sys().LineDouble != 0 ? Reserve_UsableLines(job.model) : std::array<bool, 2>{true, true};
         int answer = AnsOk;
         if (sys().LineDouble != 0) {
             const QString captions = LineChoice_Captions(usable);
             if (captions.isEmpty()) {
-                Msg_Exclamation(text + kCrLf + kCrLf +
-                                    QStringLiteral("この車両はどちらの検査ラインでもブレーキを計測できないため予約できません｡"),
-                                runTitle);
+                Msg_Exclamation(
+                    text + kCrLf + kCrLf +
+                        QStringLiteral(
+                            "この車両はどちらの検査ラインでもブレーキを計測できないため予約できません｡"),
+                    runTitle);
                 return false;
             }
             text += QStringLiteral("どちらの検査ラインへ予約しますか？") + kCrLf + kCrLf;
@@ -324,7 +332,8 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
         if (!chosen)
             return false;
         const int line = *chosen;
-        title = (handheldPath() ? QStringLiteral("ハンドヘルド") : lineLabel(line)) + QStringLiteral("計測予約");
+        title =
+            (handheldPath() ? QStringLiteral("ハンドヘルド") : lineLabel(line)) + QStringLiteral("計測予約");
         const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
         const int wheelbase = Reserve_Wheelbase(job.model, mes);
         if (networked() && !Line_ReserveCountChk(line))
@@ -342,7 +351,7 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
             Reserve_MarksWrite(runState().CurCarId, [&](IndexRec& rec) {
                 Reserve_Marks(rec, mark, line, mes.SstDiagnosis == 1 && sideSlip);
                 rec.汎用フラグ1 = int32_t(smokeNumeric ? uint32_t(rec.汎用フラグ1) | general1::SmokeNumeric
-                                                      : uint32_t(rec.汎用フラグ1) & ~general1::SmokeNumeric);
+                                                       : uint32_t(rec.汎用フラグ1) & ~general1::SmokeNumeric);
             });
             if (lineHost().boardReload)
                 lineHost().boardReload();
@@ -355,9 +364,10 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
                 axis = mes.LowBeamTwoStep == 1;
                 intensity = mes.LowBeamTwoStep == 2;
             }
-            if (Msg_Question(QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
-                                 QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
-                             QStringLiteral("検査予約実行")) == AnsYes) {
+            if (Msg_Question(
+                    QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
+                        QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
+                    QStringLiteral("検査予約実行")) == AnsYes) {
                 writeMarks();
                 Line_DummyResult(job.index, intensity, axis, false);
                 return true;
@@ -367,11 +377,12 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
         const int eng = job.model.・エンジン;
         const bool diesel = eng == 3 || eng == 4 || eng == 8 || (eng >= 10 && eng <= 12);
         if (diesel && mes.SmokeTester != 0 && mes.SmokeAllVehicles == 0) {
-            const int a = Msg_Custom(QStringLiteral("計測予約しようとしている車両はディーゼル車です｡") + kCrLf +
-                                         lineLabel(line) + QStringLiteral("で黒煙計測を実施するか省略するか選んで下さい｡") +
-                                         kCrLf + QStringLiteral("実施を選んだ場合であっても黒煙計測画面が表示された状態で") +
-                                         kCrLf + QStringLiteral("リモコンの完了ボタンを押せば計測を省略できます｡"),
-                                     runTitle, 32, 3, std::nullopt, true, QStringLiteral("数値計測:目視確認:予約中止:"));
+            const int a = Msg_Custom(
+                QStringLiteral("計測予約しようとしている車両はディーゼル車です｡") + kCrLf + lineLabel(line) +
+                    QStringLiteral("で黒煙計測を実施するか省略するか選んで下さい｡") + kCrLf +
+                    QStringLiteral("実施を選んだ場合であっても黒煙計測画面が表示された状態で") + kCrLf +
+                    QStringLiteral("リモコンの完了ボタンを押せば計測を省略できます｡"),
+                runTitle, 32, 3, std::nullopt, true, QStringLiteral("数値計測:目視確認:予約中止:"));
             if (a == AnsYes)
                 smokeNumeric = true;
             else if (a == AnsNo)
@@ -385,13 +396,14 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
                 return false;
             CommPopup_Show(port, QStringLiteral("データをハンドヘルドへ送信中！"), QStringLiteral("HHC"));
         } else {
-            const bool ok = networked()
-                                ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
-                                : Comm_StatusChk(port, QString());
+            const bool ok =
+                networked() ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
+                            : Comm_StatusChk(port, QString());
             if (!ok)
                 return false;
-            CommPopup_Show(port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
-                           QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+            CommPopup_Show(
+                port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
+                QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
         }
         st.CommBusy = true;
         ReserveInput in;
@@ -467,12 +479,14 @@ bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool a
             return true;
         }
         const int port = portOf(line);
-        const bool ok = networked() ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
-                                    : Comm_StatusChk(port, QString());
+        const bool ok = networked()
+                            ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
+                            : Comm_StatusChk(port, QString());
         if (!ok)
             return false;
-        CommPopup_Show(port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
-                       QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+        CommPopup_Show(
+            port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
+            QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
         st.CommBusy = true;
         ReserveInput in;
         in.inspectionKind = completion ? 1 : 0;

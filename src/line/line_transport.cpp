@@ -201,6 +201,9 @@ bool LineTransport::Line_FrameSend(const LineFrame& frame, int port)
     const int index = port == 0 ? 0 : 1;
     comm::SerialPort* p = ports_[size_t(index)].get();
     LineReceiver& r = rx_[size_t(index)];
+    // Wakes the wait below at least every 50 ms, so the time-out is looked at without a busy loop.
+    QTimer tick;
+    tick.start(50);
     for (int attempt = 0; attempt < 4; ++attempt) {
         replyKind_ = 0;
         replyCode_ = 0;
@@ -209,7 +212,7 @@ bool LineTransport::Line_FrameSend(const LineFrame& frame, int port)
             p->write(frame.bytes());
         const qint64 start = env::elapsedMs();
         while (replyKind_ == 0) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
             if (env::elapsedMs() > start + 4000) {
                 replyKind_ = 1;
                 replyCode_ = 6;

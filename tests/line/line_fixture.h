@@ -105,7 +105,8 @@ protected:
     void addJob(const QString& carIdDisp, int row, uint32_t f1 = 0x3, int axle1 = 700, int weight = 1200)
     {
         exec(dbname::Index, QStringLiteral("Fインデックス"),
-             QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2) VALUES (?, ?, 1, ?, 0)"),
+             QStringLiteral(
+                 "INSERT INTO %T (車両ID, レコード, 入庫回数, 進捗状況1, 進捗状況2) VALUES (?, ?, 1, ?, 0)"),
              {RegNo_Convert(carIdDisp, 1), row, qint64(int32_t(f1))});
         int msg = 0;
         SharyoRec v;

@@ -48,8 +48,8 @@ TEST(LineFrameTest, ClassFieldAndVehicleNumber)
     const PlateCase cases[] = {
         {"numeric class", QStringLiteral("品川　　 300 さ 1234"), 7, false, QByteArray("\x2C\x01", 2),
          QStringLiteral("3001234007")},
-        {"short class and serial", QStringLiteral("品川　　 5   さ   12"), 21, false, QByteArray("\x05\x00", 2),
-         QStringLiteral("0050012021")},
+        {"short class and serial", QStringLiteral("品川　　 5   さ   12"), 21, false,
+         QByteArray("\x05\x00", 2), QStringLiteral("0050012021")},
         {"letter class packed", QStringLiteral("品川　　 30A さ 1234"), 7, true, QByteArray("\x30\x0A", 2),
          QStringLiteral("30A1234007")},
         {"letter class as text", QStringLiteral("品川　　 30A さ 1234"), 7, false, QByteArray("30"),
@@ -85,8 +85,8 @@ protected:
         ReserveInput in;
         in.fromMenu = true;
         in.inspectionKind = 1;
-        in.items = {QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("前輪ﾌﾞﾚｰｷ"), QStringLiteral("後輪ﾌﾞﾚｰｷ"),
-                    QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"), QStringLiteral("排気ｶﾞｽ"), QStringLiteral("ﾍｯﾄﾞﾗｲﾄ")};
+        in.items = {QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"),  QStringLiteral("前輪ﾌﾞﾚｰｷ"), QStringLiteral("後輪ﾌﾞﾚｰｷ"),
+                    QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"), QStringLiteral("排気ｶﾞｽ"),   QStringLiteral("ﾍｯﾄﾞﾗｲﾄ")};
         in.index.車両ID = QStringLiteral("品川　　 300 さ 1234");
         in.index.レコード = 7;
         in.vehicle.記録簿 = 1;
@@ -101,7 +101,8 @@ protected:
 
 TEST_F(LineBuilderTest, CriteriaFrameInPercent)
 {
-    writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n主制動力総和(社)=55\n"));
+    writeMesIni(QStringLiteral("MESINIT.ini"),
+                QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n主制動力総和(社)=55\n"));
     const auto& mes = settings::mesIni();
     const LineFrame f1 = Line_CriteriaFrame(mes, LineEnv{}, SharyoRec{}, CarModelRec{}, 1);
     const LineFrame f9 = Line_CriteriaFrame(mes, LineEnv{}, SharyoRec{}, CarModelRec{}, 9);
