@@ -90,10 +90,13 @@ TEST_F(LineTransportTest, RefusedFramesAreAnsweredAndNotStored)
 TEST_F(LineTransportTest, ReplySplitOverTwoChunksCompletesTheSend)
 {
     openPort2();
-    peer.setScript([](const QByteArray&) { return QList<QByteArray>{QByteArray("\x06", 1), QByteArray("\x00\x00", 2)}; });
+    peer.setScript([](const QByteArray&) {
+        return QList<QByteArray>{QByteArray("\x06", 1), QByteArray("\x00\x00", 2)};
+    });
     EXPECT_TRUE(lineTransport().Line_FrameSend(Line_FrameStart(1), 1));
     EXPECT_EQ(peer.frames().size(), 1);
-    EXPECT_TRUE(prompter.asked.isEmpty()) << (prompter.asked.isEmpty() ? QString() : prompter.last().text).toStdString();
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? QString() : prompter.last().text).toStdString();
 }
 
 TEST_F(LineTransportTest, SilentLineGetsFourSendsAndOneMessage)
@@ -107,7 +110,8 @@ TEST_F(LineTransportTest, SilentLineGetsFourSendsAndOneMessage)
     ASSERT_TRUE(peer.waitFrames(4));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("LINE送信"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("送信に対する応答がありませんでした。\n   [ Code = 3-1-6 ]"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("送信に対する応答がありませんでした。\n   [ Code = 3-1-6 ]"));
     QThread::msleep(100); // nothing further goes out
     EXPECT_EQ(peer.frames().size(), 4);
 }
