@@ -1,5 +1,6 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
+#include "app/line_wiring.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -104,6 +105,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     connect(&timers_[3], &QTimer::timeout, this, &LmMDIForm::Timer4_Timer);
     currentMain() = this;
     installHooks();
+    Line_Wire(*this, commPopup_);
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
@@ -113,6 +115,7 @@ LmMDIForm::~LmMDIForm()
     messageHooks() = MessageHooks{};
     screenHooks() = ScreenHooks{};
     Board_Unwire();
+    Line_Unwire();
     if (currentMain() == this)
         currentMain() = nullptr;
 }

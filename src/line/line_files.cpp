@@ -450,3 +450,25 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
 }
 
 } // namespace lm::line
+
+namespace lm::line
+{
+bool LineReserve_Remove(int line, const QString& carIdDisp)
+{
+    const QString dir = Line_SendDir(line == 2 ? 1 : 0);
+    const QString local = cfgpath::toLocal(dir);
+    if (local.isEmpty() || !settings::Net_Ping(dir) || !QFileInfo(local).isDir())
+        return false;
+    IndexRec rec;
+    rec.車両ID = carIdDisp;
+    int msg = 0;
+    if (Index_Access(0, rec, msg) != 0)
+        return false;
+    const QString name = Line_VehicleNo(carIdDisp, rec.レコード);
+    QFile::remove(cfgpath::join(local, name));
+    QFile::remove(cfgpath::join(local, name + QStringLiteral(".ini")));
+    QFile::remove(cfgpath::join(local, name + QStringLiteral(".txt")));
+    Sync_FileTouch(cfgpath::join(dir, QStringLiteral("SYNC")));
+    return true;
+}
+} // namespace lm::line

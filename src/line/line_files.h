@@ -62,3 +62,10 @@ void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, 
 bool Line_RecvSave(const QByteArray& frame, const QString& path, int port);
 
 } // namespace lm::line
+
+namespace lm::line
+{
+// A cancelled reservation on line 1 or 2 (as the menu counts them): its reservation file leaves the
+// line's OA2FA folder and the SYNC marker is touched; false when the folder cannot be reached.
+bool LineReserve_Remove(int line, const QString& carIdDisp);
+} // namespace lm::line

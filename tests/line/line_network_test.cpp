@@ -36,8 +36,8 @@ TEST_F(LineNetworkTest, CompletionReservationWritesTheThreeFramesAndMarksTheJob)
     EXPECT_EQ(uint8_t(file[3]), 1);
     EXPECT_EQ(uint8_t(file[255 + 3]), 9);
     EXPECT_EQ(uint8_t(file[510 + 3]), 3);
-    EXPECT_EQ(uint8_t(file[510 + 36]), 7);  // board row
-    EXPECT_EQ(uint8_t(file[510 + 37]), 1);  // completion inspection
+    EXPECT_EQ(uint8_t(file[510 + 36]), 7); // board row
+    EXPECT_EQ(uint8_t(file[510 + 37]), 1); // completion inspection
     EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
     const IndexRec rec = indexOf(Car);
     EXPECT_EQ(uint32_t(rec.進捗状況1) & print::prog1::LineReservations, 0x8000u);
@@ -57,7 +57,8 @@ TEST_F(LineNetworkTest, FullLineFolderRefusesTheReservation)
     EXPECT_FALSE(reserve());
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査予約"));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("既に40台の車両が検査ライン側へ予約されています｡")));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("既に40台の車両が検査ライン側へ予約されています｡")));
     EXPECT_FALSE(QFile::exists(oa() + CarNo));
     EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
 }
@@ -85,7 +86,8 @@ TEST_F(LineNetworkTest, SecondLineIsBookedWithItsOwnCriteria)
     prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
     ASSERT_TRUE(reserve());
     EXPECT_EQ(prompter.asked[0].captions,
-              (QStringList{QStringLiteral("検査ライン①"), QStringLiteral("検査ライン②"), QStringLiteral("キャンセル")}));
+              (QStringList{QStringLiteral("検査ライン①"), QStringLiteral("検査ライン②"),
+                           QStringLiteral("キャンセル")}));
     const QByteArray file = readFile(oa(2) + CarNo);
     ASSERT_EQ(file.size(), 765);
     EXPECT_EQ(LineFrame(file.left(255)).le16(14), 450);
@@ -101,9 +103,9 @@ QByteArray resultFrame(const QString& car, int row, const QByteArray& classBytes
     for (int p = 5; p <= 251; ++p)
         f.set(p, 0);
     f.set(5, 'I');
-    f.setNum(6, 25);  // 2.5 IN
+    f.setNum(6, 25); // 2.5 IN
     f.set(8, 'O');
-    f.setNum(9, 10);  // 1.0 OUT
+    f.setNum(9, 10); // 1.0 OUT
     f.setNum(11, 300);
     f.setNum(19, 310);
     f.setNum(27, 10);
@@ -200,8 +202,8 @@ TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
     const struct {
         const char* version;
         bool onAfter;
-    } cases[] = {{"1.43.77", true}, {"1.43.77", true}, {"1.44.0", false}, {"1.43.78", false}, {"@", true},
-                 {"", true}};
+    } cases[] = {{"1.43.77", true},  {"1.43.77", true}, {"1.44.0", false},
+                 {"1.43.78", false}, {"@", true},       {"", true}};
     for (const auto& c : cases) {
         writeFile(path(QStringLiteral("REQ")), QByteArray(c.version) + "\r\n");
         EXPECT_EQ(Line_VersionCheck(path(QStringLiteral("REQ"))), QString::fromLatin1(c.version));
