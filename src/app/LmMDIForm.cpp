@@ -1,6 +1,7 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
 #include "app/line_wiring.h"
+#include "jobs/board/board_settings.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -286,6 +287,9 @@ void LmMDIForm::hourglass()
 
 bool LmMDIForm::loadForm(const QString& formName)
 {
+    // The board works on the settings as loaded now (refresh interval, line connection, kinds).
+    if (formName == QStringLiteral("ProgressForm"))
+        jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
     Screen* screen = Screen_Create(formName);
     if (!screen) {
         while (QApplication::overrideCursor())

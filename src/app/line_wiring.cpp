@@ -3,6 +3,7 @@
 #include "app/LmMDIForm.h"
 #include "base/run_state.h"
 #include "jobs/board/board_host.h"
+#include "line/ApointForm.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
 #include "line/line_handlers.h"
@@ -20,6 +21,7 @@ namespace lm::app
 
 void Line_Wire(LmMDIForm& main, CommPopup*& popup)
 {
+    line::Line_RegisterScreens();
     LinkHooks& h = linkHooks();
     h.CommPort_Open = [](int lineCpu, int hhcType, bool messages) {
         line::CommPort_Open(lineCpu, hhcType, messages);
@@ -29,7 +31,9 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
     h.Line_CalibrateSend = [] { line::Line_CalibrateSend(); };
     h.Comm_BusyChk = [] { return line::Comm_BusyChk(); };
     h.Line_PcAbsentMsg = [] { line::Line_PcAbsentMsg(); };
-    h.LineReserve_Remove = [](int lineNo, const QString& carId) { return line::LineReserve_Remove(lineNo, carId); };
+    h.LineReserve_Remove = [](int lineNo, const QString& carId) {
+        return line::LineReserve_Remove(lineNo, carId);
+    };
 
     jobs::BoardHost& b = jobs::boardHost();
     b.Line_FileWatch = [] { return line::Line_FileWatch(); };
@@ -73,8 +77,8 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         if (popup)
             popup->Hide();
     };
-    l.confirmVehicle = [&main](const QString& car, int row, const QByteArray& verdicts)
-        -> std::optional<line::VehicleChoice> {
+    l.confirmVehicle = [&main](const QString& car, int row,
+                               const QByteArray& verdicts) -> std::optional<line::VehicleChoice> {
         const bool boardOpen = main.board() != nullptr;
         if (boardOpen)
             main.setBoardWindowState(1);

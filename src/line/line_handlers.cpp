@@ -391,9 +391,9 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         if (readable) {
             job.kensa.車両ID = carId;
             job.kensa.VisitSlot = job.index.入庫回数;
-            const DbResult k = Kensa_Access(0, job.kensa, msg);
+            const DbResult k = Kensa_Access(0, job.kensa, msg, QString(), 0); // a first result: no record yet
             hoken.車両ID = carId;
-            const DbResult h = Hoken_Access(0, hoken, msg);
+            const DbResult h = Hoken_Access(0, hoken, msg, QString(), 0);
             readable = (k == DbOk || k == DbNotFound) && (h == DbOk || h == DbNotFound);
         }
         if (!readable) {

@@ -14,7 +14,8 @@ namespace
 {
 QString verdictText(const QByteArray& v)
 {
-    static const char* const names[7] = {"ｻｲﾄﾞｽﾘｯﾌﾟ", "主ﾌﾞﾚｰｷ", "駐車ﾌﾞﾚｰｷ", "離脱ﾌﾞﾚｰｷ", "ｽﾋﾟｰﾄﾞﾒｰﾀｰ", "排気ｶﾞｽ", "ﾍｯﾄﾞﾗｲﾄ"};
+    static const char* const names[7] = {"ｻｲﾄﾞｽﾘｯﾌﾟ",  "主ﾌﾞﾚｰｷ", "駐車ﾌﾞﾚｰｷ", "離脱ﾌﾞﾚｰｷ",
+                                         "ｽﾋﾟｰﾄﾞﾒｰﾀｰ", "排気ｶﾞｽ", "ﾍｯﾄﾞﾗｲﾄ"};
     QStringList parts;
     for (int i = 0; i < 7 && i < v.size(); ++i) {
         const int b = uint8_t(v[i]);
@@ -32,7 +33,8 @@ VehicleConfirmDialog::VehicleConfirmDialog(const QString& carIdDisp, int row, co
     setObjectName(QStringLiteral("VehicleConfirmDialog"));
     setWindowTitle(QStringLiteral("検査結果の反映先確認"));
     auto* form = new QFormLayout(this);
-    form->addRow(new QLabel(QStringLiteral("検査ラインから受信した検査結果の反映先の車両を確認して下さい｡"), this));
+    form->addRow(
+        new QLabel(QStringLiteral("検査ラインから受信した検査結果の反映先の車両を確認して下さい｡"), this));
     form->addRow(QStringLiteral("車両登録番号"), car_);
     row_->setRange(0, 255);
     row_->setValue(row);

@@ -17,7 +17,8 @@ class VehicleConfirmDialog : public QDialog
 {
     Q_OBJECT
 public:
-    VehicleConfirmDialog(const QString& carIdDisp, int row, const QByteArray& verdicts, QWidget* parent = nullptr);
+    VehicleConfirmDialog(const QString& carIdDisp, int row, const QByteArray& verdicts,
+                         QWidget* parent = nullptr);
     QString carIdDisp() const;
     int row() const;
 

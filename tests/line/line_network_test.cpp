@@ -133,8 +133,17 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("MeasureLog"), QStringLiteral("1"));
     settings::MesIni_Read();
     ASSERT_TRUE(reserve());
+    // A first result of the visit: neither the inspection record nor the insurance record exists yet.
+    KensaRec none;
+    none.車両ID = Car;
+    none.VisitSlot = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(4, none, msg), DbOk);
+    AllDB_Close();
+    const qsizetype before = prompter.asked.size();
     writeFile(fa() + CarNo, resultFrame(Car, 7));
     EXPECT_EQ(Line_FileWatch(), 1);
+    EXPECT_EQ(prompter.asked.size(), before) << prompter.last().text.toStdString();
     EXPECT_FALSE(QFile::exists(fa() + CarNo));
     EXPECT_FALSE(QFile::exists(oa() + CarNo)); // the line's pending reservation goes with it
     const KensaRec k = kensaOf(Car);

@@ -123,7 +123,8 @@ int main(int argc, char** argv)
             const LineFrame reserve(in.readAll().mid(510, 255));
             answered.insert(fi.fileName(), fi.lastModified());
             QSaveFile result(line.filePath(QStringLiteral("FA2OA/") + fi.fileName()));
-            if (result.open(QIODevice::WriteOnly) && result.write(resultOf(reserve)) == 255 && result.commit())
+            if (result.open(QIODevice::WriteOnly) && result.write(resultOf(reserve)) == 255 &&
+                result.commit())
                 out << "result written for " << fi.fileName() << Qt::endl;
         }
     });
