@@ -102,9 +102,9 @@ int main(int argc, char** argv)
     const double median = sorted[sorted.size() / 2];
     std::sort(ours.begin(), ours.end());
     std::sort(raws.begin(), raws.end());
-    std::printf("line poll, 2 folders x %d files, idle: ours %.1f us, raw listing %.1f us (medians)\n", kFiles,
-                ours[ours.size() / 2] / 1000, raws[raws.size() / 2] / 1000);
-    std::printf("ratio median %.2f (spread %.2f-%.2f over %d rounds), goal <= 1.5 %s\n", median, sorted.front(),
-                sorted.back(), kRounds, median <= 1.5 ? "ok" : "MISSED");
+    std::printf("line poll, 2 folders x %d files, idle: ours %.1f us, raw listing %.1f us (medians)\n",
+                kFiles, ours[ours.size() / 2] / 1000, raws[raws.size() / 2] / 1000);
+    std::printf("ratio median %.2f (spread %.2f-%.2f over %d rounds), goal <= 1.5 %s\n", median,
+                sorted.front(), sorted.back(), kRounds, median <= 1.5 ? "ok" : "MISSED");
     return sink < 0 ? 1 : 0;
 }

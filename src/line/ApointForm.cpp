@@ -75,7 +75,8 @@ ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
     itemFrame_->setToolTip(QStringLiteral("単独で検査する検査項目にチェックを入れてください。(複数選択可)"));
     auto* grid = new QGridLayout(itemFrame_);
     for (int i = 0; i < 8; ++i) {
-        SSCheck1_[size_t(i)] = new QCheckBox(QString::fromUtf8(Apoint_Items()[size_t(i)].caption), itemFrame_);
+        SSCheck1_[size_t(i)] =
+            new QCheckBox(QString::fromUtf8(Apoint_Items()[size_t(i)].caption), itemFrame_);
         SSCheck1_[size_t(i)]->setObjectName(QStringLiteral("SSCheck1_%1").arg(i));
         SSCheck1_[size_t(i)]->setAutoFillBackground(true);
         SSCheck1_[size_t(i)]->setEnabled(false);
@@ -84,9 +85,12 @@ ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
     }
     top->addWidget(itemFrame_);
     const char* captions[6] = {" 予約", " 中断", "全て選択", "全て解除", "不合格のみ", "未計測のみ"};
-    const char* tips[6] = {"【検査項目】で選ばれた項目の検査予約を行ないます。", "単独検査予約処理を中断します。",
-                           "全ての検査項目にﾁｪｯｸﾏｰｸを付けます｡", "全ての検査項目のﾁｪｯｸﾏｰｸを外します｡",
-                           "不合格の検査項目だけにﾁｪｯｸﾏｰｸを付けます｡", ""};
+    const char* tips[6] = {"【検査項目】で選ばれた項目の検査予約を行ないます。",
+                           "単独検査予約処理を中断します。",
+                           "全ての検査項目にﾁｪｯｸﾏｰｸを付けます｡",
+                           "全ての検査項目のﾁｪｯｸﾏｰｸを外します｡",
+                           "不合格の検査項目だけにﾁｪｯｸﾏｰｸを付けます｡",
+                           ""};
     auto* select = new QHBoxLayout;
     for (int i = 0; i < 6; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
@@ -156,10 +160,12 @@ void ApointForm::Form_Activate()
         orderFrame_->setTitle(QStringLiteral("【 ") + sys().OrderNoTitleLong() + QStringLiteral(" 】"));
         orderFrame_->setVisible(sys().OrderNoDigits() != 0);
         const bool own = sys().OwnCriteriaJudge() == 1;
-        itemFrame_->setTitle(own ? QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測")
-                                 : QStringLiteral("【 検査項目 】 … 緑色=合格　赤色=不合格　無色=未計測"));
+        itemFrame_->setTitle(
+            own ? QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測")
+                : QStringLiteral("【 検査項目 】 … 緑色=合格　赤色=不合格　無色=未計測"));
         if (own)
-            note_->setText(note_->text() + u'\n' + QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡"));
+            note_->setText(note_->text() + u'\n' +
+                           QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡"));
         const std::optional<QString> order = Apoint_OrderText(mes, job_.model);
         if (!order)
             throw DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡"));
@@ -170,7 +176,8 @@ void ApointForm::Form_Activate()
             SSCheck1_[size_t(i)]->setEnabled(offered_[size_t(i)]);
             if (offered_[size_t(i)]) {
                 paintItem(i);
-                if (retest_ && (colours_[size_t(i)] == ItemColour::Failed || colours_[size_t(i)] == ItemColour::Unmeasured))
+                if (retest_ && (colours_[size_t(i)] == ItemColour::Failed ||
+                                colours_[size_t(i)] == ItemColour::Unmeasured))
                     SSCheck1_[size_t(i)]->setChecked(true);
             }
         }
@@ -257,22 +264,27 @@ void ApointForm::book()
         return;
     }
     const int line = sys().LineDouble == 0 ? 0 : LvChoice1_->Value().toInt();
-    const QString label = sys().LineDouble == 0 ? QStringLiteral("検査ライン")
-                                                : (line == 0 ? QStringLiteral("検査ライン①") : QStringLiteral("検査ライン②"));
+    const QString label = sys().LineDouble == 0
+                              ? QStringLiteral("検査ライン")
+                              : (line == 0 ? QStringLiteral("検査ライン①") : QStringLiteral("検査ライン②"));
     LineDirs_Set(line);
     const bool networked = sys().LineConnectMode() == 1;
     if (networked && !Line_ReserveCountChk(line))
         return;
     QStringList text{carId_, job_.customer.依頼者,
-                     Line_CarName(job_.model).value_or(QStringLiteral("メーカー不明")) + QStringLiteral("  ") +
-                         job_.model.通称名,
+                     Line_CarName(job_.model).value_or(QStringLiteral("メーカー不明")) +
+                         QStringLiteral("  ") + job_.model.通称名,
                      job_.model.型式};
     if (sys().key.I[settings::sysinit::kMeasVehicleCheck] != 0)
-        text << QString() << QStringLiteral("レコード№ = ") + vb::StrConv(QString::number(job_.index.レコード), vb::vbWide);
-    text << QString() << QStringLiteral("選択項目の") + (kind_ == 0 ? QStringLiteral("前") : QStringLiteral("完成")) +
-                             QStringLiteral("検査を予約します。")
+        text << QString()
+             << QStringLiteral("レコード№ = ") +
+                    vb::StrConv(QString::number(job_.index.レコード), vb::vbWide);
+    text << QString()
+         << QStringLiteral("選択項目の") + (kind_ == 0 ? QStringLiteral("前") : QStringLiteral("完成")) +
+                QStringLiteral("検査を予約します。")
          << QStringLiteral("よろしいですか？");
-    const QString confirmTitle = QStringLiteral("単独予約実行") + (retest_ ? QStringLiteral("－不合格と未検査のみ") : QString());
+    const QString confirmTitle =
+        QStringLiteral("単独予約実行") + (retest_ ? QStringLiteral("－不合格と未検査のみ") : QString());
     if (Msg_Question(text.join(kCrLf), confirmTitle) != AnsYes)
         return;
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
@@ -284,14 +296,16 @@ void ApointForm::book()
     try {
         if (!runState().ProductMode) {
             bool intensity = false, axis = false;
-            if (mes.LowBeamTwoStep != 0 && Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
-                                                        QStringLiteral("ヘッドライト検査方法")) == AnsYes) {
+            if (mes.LowBeamTwoStep != 0 &&
+                Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
+                             QStringLiteral("ヘッドライト検査方法")) == AnsYes) {
                 intensity = mes.LowBeamTwoStep == 2;
                 axis = mes.LowBeamTwoStep == 1;
             }
-            if (Msg_Question(QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
-                                 QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
-                             QStringLiteral("検査予約実行")) == AnsYes) {
+            if (Msg_Question(
+                    QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
+                        QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
+                    QStringLiteral("検査予約実行")) == AnsYes) {
                 writeMarks(false);
                 Line_DummyResult(job_.index, intensity, axis, false);
                 close();
@@ -304,7 +318,8 @@ void ApointForm::book()
                                         QStringLiteral("設定になっています。") + kCrLf +
                                         QStringLiteral("サイドスリップの診断を実施しますか？"),
                                     QStringLiteral("サイドスリップ診断")) == AnsYes;
-        const int port = sys().LineDouble != 0 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
+        const int port =
+            sys().LineDouble != 0 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
         const bool handheld = sys().HhcType() == 1 && sys().NoLineLink;
         bool ok;
         if (handheld)
@@ -316,7 +331,8 @@ void ApointForm::book()
         if (!ok)
             return;
         if (handheld)
-            CommPopup_Show(lineState().ComPortNo[1], QStringLiteral("データをハンドヘルドへ送信中！"), QStringLiteral("HHC"));
+            CommPopup_Show(lineState().ComPortNo[1], QStringLiteral("データをハンドヘルドへ送信中！"),
+                           QStringLiteral("HHC"));
         else
             CommPopup_Show(port, QStringLiteral("データを") + label + QStringLiteral("へ送信中！"),
                            QString(label).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
@@ -331,9 +347,11 @@ void ApointForm::book()
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         if (mes.SstDiagnosis == 1) {
             if (sideSlip)
-                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, QStringLiteral(".ini"));
+                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
+                                     QStringLiteral(".ini"));
             else if (networked)
-                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, QStringLiteral(".txt"));
+                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
+                                     QStringLiteral(".txt"));
         }
         if (networked || ((sys().LineCpuActive == 4 || sys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
             Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));

@@ -93,7 +93,8 @@ TEST_F(ApointFormTest, BookingWritesTheReservationAndTheItemBits)
     prompter.answer(AnsYes);
     form->SSCommand1(0)->click();
     EXPECT_EQ(prompter.last().title, QStringLiteral("単独予約実行"));
-    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("選択項目の完成検査を予約します。\r\nよろしいですか？")));
+    EXPECT_TRUE(prompter.last().text.endsWith(
+        QStringLiteral("選択項目の完成検査を予約します。\r\nよろしいですか？")));
     const QByteArray file = readFile(oa() + QStringLiteral("3001234007"));
     ASSERT_EQ(file.size(), 765);
     const IndexRec rec = indexOf(Car);
