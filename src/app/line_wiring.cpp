@@ -3,7 +3,6 @@
 #include "app/LmMDIForm.h"
 #include "base/run_state.h"
 #include "jobs/board/board_host.h"
-#include "line/ApointForm.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
 #include "line/line_handlers.h"
@@ -12,6 +11,7 @@
 #include "line/line_transport.h"
 #include "lmstool/CommPopup.h"
 #include "lmstool/VehicleConfirmDialog.h"
+#include "lmstool/code_list.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -21,7 +21,15 @@ namespace lm::app
 
 void Line_Wire(LmMDIForm& main, CommPopup*& popup)
 {
-    line::Line_RegisterScreens();
+    // A shape code the list does not know is chosen from the body-shape list (cancel: no reservation).
+    line::setBodyKindLookup([](int shapeCode) -> std::optional<int> {
+        if (const std::optional<int> kind = BodyKind_Lookup(shapeCode))
+            return kind;
+        if (CodeList_Show(QStringLiteral("車体形状"), QString::number(shapeCode).rightJustified(5, u'0'),
+                          QString()))
+            return codeSelection().SelNo;
+        return std::nullopt;
+    });
     LinkHooks& h = linkHooks();
     h.CommPort_Open = [](int lineCpu, int hhcType, bool messages) {
         line::CommPort_Open(lineCpu, hhcType, messages);
@@ -111,6 +119,7 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
 void Line_Unwire()
 {
     line::lineHost().reset();
+    line::setBodyKindLookup({});
     line::lineTransport().frameStored = nullptr;
 }
 

@@ -1,5 +1,7 @@
 #include "app/main_entry.h"
 
+#include "line/ApointForm.h"
+
 #include "app/LmMDIForm.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
@@ -21,6 +23,7 @@ int runProgram(int argc, char** argv)
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
+    line::Line_RegisterScreens();
     int code = 0;
     {
         LmMDIForm window;

@@ -45,7 +45,8 @@ TEST_F(CommPortsTest, NetworkedLineKeepsPortOneClosed)
     ports(QStringLiteral("4"), QStringLiteral("0"));
     int lineKind = 0, hhcKind = 0;
     EXPECT_TRUE(CommPort_Open(lineKind, hhcKind, true));
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1")), QStringLiteral("0"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1")),
+              QStringLiteral("0"));
     EXPECT_EQ(lineState().ComPortNo[0], 0);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }

@@ -221,6 +221,27 @@ TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
     }
 }
 
+TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
+{
+    IndexRec rec = indexOf(Car);
+    rec.汎用フラグ1 = 0x10; // numeric smoke of the earlier reservation
+    int msg = 0;
+    ASSERT_EQ(Index_Access(1, rec, msg), DbOk);
+    AllDB_Close();
+    ASSERT_TRUE(MeasReserve_Headlight(true, 0, true, true, true));
+    const QByteArray file = readFile(oa() + CarNo);
+    ASSERT_EQ(file.size(), 765);
+    // Built for this vehicle in this run, not left over from another reservation (or zero bytes).
+    EXPECT_EQ(uint8_t(file[3]), 1);
+    EXPECT_EQ(uint8_t(file[255 + 3]), 9);
+    EXPECT_EQ(LineFrame(file.mid(510)).at(39), 1);
+    EXPECT_EQ(LineFrame(file.mid(510)).at(40), uint8_t('/'));
+    const IndexRec after = indexOf(Car);
+    EXPECT_EQ(uint32_t(after.進捗状況1) & print::prog1::LineReservations, print::prog1::CompSingle);
+    EXPECT_EQ(after.汎用フラグ1, 0x20);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
 TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
 {
     ASSERT_TRUE(reserve());

@@ -165,7 +165,8 @@ ListFocus addWork(SheetState& s, MasterList& work)
     const MasterRow row = work.rows()[work.current()];
     const QString code = ListCode_Pad(row.code);
     if (sagyoDuplicate(s, row.name)) {
-        Msg_Exclamation(kind + QStringLiteral("名 [") + row.name + QStringLiteral("] は既に登録されています｡"),
+        Msg_Exclamation(kind + QStringLiteral("名 [") + row.name +
+                            QStringLiteral("] は既に登録されています｡"),
                         kind + QStringLiteral("追加 "));
         return ListFocus::WorkMaster;
     }
@@ -246,7 +247,8 @@ ListFocus typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
     QString name;
     if (a.ok) {
         // A typed request item is a request; any other typed entry is work of this visit.
-        appendSagyo(s, a.code, a.name, s.inputMode == ModeIrai ? QStringLiteral("依頼") : QStringLiteral("今回"));
+        appendSagyo(s, a.code, a.name,
+                    s.inputMode == ModeIrai ? QStringLiteral("依頼") : QStringLiteral("今回"));
         s.SijiListChanged = true;
     } else {
         name = a.name.trimmed();
@@ -342,7 +344,8 @@ QString WorkKind_Word(const SheetState& s)
     return s.inputMode == ModeSiji ? QStringLiteral("作業指示") : QStringLiteral("依頼事項");
 }
 
-ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts, const ListDialogs& dialogs)
+ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                           const ListDialogs& dialogs)
 {
     if (!s.FormLoading)
         s.DataChanged = true;

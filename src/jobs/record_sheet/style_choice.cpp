@@ -77,7 +77,9 @@ GroupRow groupsOf(int category, int version)
                 {L::Label2, L::None, L::Label3, L::None, L::None},
                 {B::None, B::None, B::ImText3, B::ImText3, B::None}};
     default: // two-wheelers: no groups
-        return {{0, 0, 0, 0, 0}, {L::None, L::None, L::None, L::None, L::None}, {B::None, B::None, B::None, B::None, B::None}};
+        return {{0, 0, 0, 0, 0},
+                {L::None, L::None, L::None, L::None, L::None},
+                {B::None, B::None, B::None, B::None, B::None}};
     }
 }
 
@@ -109,14 +111,15 @@ constexpr int kGroupOf[5] = {1, 3, 4, 5, 6};
 QString InputMode_Name(int inputMode)
 {
     static const QString kNames[5] = {QStringLiteral("作業指示"), QStringLiteral("交換部品"),
-                                       QStringLiteral("目視入力"), QStringLiteral("整備結果"),
-                                       QStringLiteral("依頼事項")};
+                                      QStringLiteral("目視入力"), QStringLiteral("整備結果"),
+                                      QStringLiteral("依頼事項")};
     return inputMode >= 0 && inputMode <= 4 ? kNames[inputMode] : QString();
 }
 
 QString InputMode_Caption(int inputMode)
 {
-    return inputMode == ModeIrai ? QStringLiteral("作業指示 (依頼事項限定モード)") : InputMode_Name(inputMode);
+    return inputMode == ModeIrai ? QStringLiteral("作業指示 (依頼事項限定モード)")
+                                 : InputMode_Name(inputMode);
 }
 
 StyleResult Style_Choose(SheetState& s)
@@ -126,7 +129,8 @@ StyleResult Style_Choose(SheetState& s)
     const int layout = s.set.KirokuboKind;
     const QString again = QStringLiteral("同一性を開いて様式を指定するか､手書きして下さい｡");
     if (category > 4)
-        return {false, QStringLiteral("記録簿の様式が指定されていないため実行できません｡") + kCrLf + again, {}};
+        return {
+            false, QStringLiteral("記録簿の様式が指定されていないため実行できません｡") + kCrLf + again, {}};
     if (category == 4 && (version == 0 || version == 1))
         return {false,
                 QStringLiteral("トレーラー用記録簿の様式に対応していないため実行できません｡") + kCrLf + again,
@@ -148,7 +152,7 @@ StyleResult Style_Choose(SheetState& s)
     }
     const bool regional = version >= 2 && layout == 15 && category != 3;
     if (regional) {
-        const QString year = version == 3 ? QStringLiteral("(2018)")
+        const QString year = version == 3   ? QStringLiteral("(2018)")
                              : version == 4 ? QStringLiteral("(2021)")
                                             : QStringLiteral("(2007)");
         s.MaintStyleName = QStringLiteral("整備(") + word + QStringLiteral(")(大阪)") + year;

@@ -4,8 +4,8 @@
 #include "store/db_error.h"
 
 #include <QFile>
-#include <algorithm>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace lm::seibi
 {
@@ -194,7 +194,8 @@ void buildAdvice(SheetState& s)
     if (!b.present)
         return;
     static const int kShown[] = {0, 3, 8, 13, 15};
-    const bool shown = std::find(std::begin(kShown), std::end(kShown), s.set.KirokuboKind) != std::end(kShown);
+    const bool shown =
+        std::find(std::begin(kShown), std::end(kShown), s.set.KirokuboKind) != std::end(kShown);
     for (int n = 0; n < s.groupCount[g]; ++n) {
         ItemBox* box = s.groupBox(g, n);
         if (!box)
@@ -247,11 +248,11 @@ void buildSevere(SheetState& s)
             if (!l)
                 return;
             ItemLabel& back = s.label(LabelArray::Label6, s.groupStart[g] + i);
-            const QRect bp = version == 3 ? rectOf(left - 450, t0 - 60, w + 10, h)
-                                          : rectOf(left, (h + 15) * i + t0, w, h);
+            const QRect bp =
+                version == 3 ? rectOf(left - 450, t0 - 60, w + 10, h) : rectOf(left, (h + 15) * i + t0, w, h);
             itemLabel(back, bp, fontByMode(s, 11, 10), 0);
-            const QRect lp = version < 3 ? rectOf(bp.left() + 60, bp.top() + 60, bp.width() - 60, bp.height() - 100)
-                                         : bp;
+            const QRect lp =
+                version < 3 ? rectOf(bp.left() + 60, bp.top() + 60, bp.width() - 60, bp.height() - 100) : bp;
             itemLabel(*l, lp, fontByMode(s, 11, 10), 0);
         }
         return;
@@ -368,8 +369,7 @@ QVector<PosRecord> PosFile_Read(const QString& path, bool fiveFields)
         throw DbError(kErrFileNotFound, QStringLiteral("SeibiForm"),
                       QStringLiteral("ファイルが見つかりません｡") + path);
     static const QRegularExpression kSeparators(QStringLiteral("[,\\s]+"));
-    const QStringList fields =
-        QString::fromLatin1(file.readAll()).split(kSeparators, Qt::SkipEmptyParts);
+    const QStringList fields = QString::fromLatin1(file.readAll()).split(kSeparators, Qt::SkipEmptyParts);
     const int per = fiveFields ? 5 : 4;
     if (fields.size() % per != 0)
         throw DbError(kErrInputPastEnd, QStringLiteral("SeibiForm"),

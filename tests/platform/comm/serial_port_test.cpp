@@ -34,7 +34,8 @@ TEST_F(SerialPortTest, ComNumbersMapToDevices)
 {
     EXPECT_EQ(comm::Port_Device(1), QStringLiteral("/dev/ttyS0"));
     EXPECT_EQ(comm::Port_Device(16), QStringLiteral("/dev/ttyS15"));
-    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice3"), QStringLiteral("/dev/ttyUSB0"));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice3"),
+                          QStringLiteral("/dev/ttyUSB0"));
     EXPECT_EQ(comm::Port_Device(3), QStringLiteral("/dev/ttyUSB0"));
 }
 
@@ -50,7 +51,9 @@ TEST_F(SerialPortTest, ChunksBothWaysAndPinChanges)
     QByteArray received;
     QList<std::pair<int, bool>> changes;
     QObject::connect(&port, &comm::SerialPort::chunk, [&](const QByteArray& c) { received += c; });
-    QObject::connect(&port, &comm::SerialPort::pinChanged, [&](int line, bool on) { changes << std::pair{line, on}; });
+    QObject::connect(&port, &comm::SerialPort::pinChanged, [&](int line, bool on) {
+        changes << std::pair{line, on};
+    });
     peer.write(QByteArray("\x06\x00\x00", 3));
     ASSERT_TRUE(pumpUntil([&] { return received.size() == 3; }));
     EXPECT_EQ(received, QByteArray("\x06\x00\x00", 3));
@@ -66,7 +69,8 @@ TEST_F(SerialPortTest, ChunksBothWaysAndPinChanges)
 
 TEST_F(SerialPortTest, MissingDeviceGivesTheSystemsReason)
 {
-    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice9"), path(QStringLiteral("no-such-tty")));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice9"),
+                          path(QStringLiteral("no-such-tty")));
     comm::SerialPort port;
     QString error;
     EXPECT_FALSE(port.open(9, &error));
