@@ -21,6 +21,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -50,6 +51,15 @@ QString styleOf(ItemColour c)
         break;
     }
     return QString();
+}
+
+// Closes the screen with the window the main window gave it.
+void closeScreen(QWidget* screen)
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        sub->close();
+    else
+        screen->close();
 }
 } // namespace
 
@@ -193,7 +203,7 @@ void ApointForm::Form_Activate()
         e.raise();
         DbError_Report(QStringLiteral("検査予約(Form_Active)"));
         AllDB_Close();
-        close();
+        closeScreen(this);
         return;
     }
     AllDB_Close();
@@ -233,7 +243,7 @@ void ApointForm::SSCommand1_Click(int index)
         return;
     }
     if (index == 1) {
-        close();
+        closeScreen(this);
         return;
     }
     const Selection s = index == 2   ? Selection::All
@@ -308,7 +318,7 @@ void ApointForm::book()
                     QStringLiteral("検査予約実行")) == AnsYes) {
                 writeMarks(false);
                 Line_DummyResult(job_.index, intensity, axis, false);
-                close();
+                closeScreen(this);
                 return;
             }
         }
@@ -367,7 +377,7 @@ void ApointForm::book()
     lineState().CommBusy = false;
     CommPopup_Hide();
     AllDB_Close();
-    close();
+    closeScreen(this);
 }
 
 void ApointForm::Form_Unload(int& cancel)
