@@ -46,6 +46,8 @@ protected:
         const QDir shipped(shippedDataDir());
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), dataFile(name));
+        // The shop's inspection line is linked through its shared folders (no serial port to open).
+        writeIniKey(QStringLiteral("動作条件"), QStringLiteral("検査ライン接続方式"), QStringLiteral("1"));
         // A new installation: the database folder is empty until the check fills it.
         storeState().reset();
         QDir(path(QStringLiteral("db"))).removeRecursively();
