@@ -6,12 +6,16 @@
 //   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
 // and the screens' button pictures, all into one folder:
 //   KirokuPicture --buttons <folder>
+// The record sheet's style set (pictures and position files), naming the boxes from the item lists:
+//   KirokuPicture --styles <folder> [item-list folder, default the same folder]
 #include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
+#include "print/style_set.h"
 #include "settings/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -49,6 +53,32 @@ QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightM
     return image;
 }
 
+// Every picture and position file of the record sheet's styles.
+int writeStyleSet(const QString& folder, const QString& listFolder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+        return 1;
+    }
+    for (const QString& name : lm::print::StyleSet_PictureNames()) {
+        const QImage picture = lm::print::StyleSet_Picture(name, listFolder);
+        const QString file = QDir(folder).filePath(name + QStringLiteral(".gif"));
+        if (picture.isNull() || !writeGif(picture, file)) {
+            std::fprintf(stderr, "cannot draw %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    for (const lm::print::StylePosFile& pos : lm::print::StyleSet_PositionFiles()) {
+        QFile file(QDir(folder).filePath(pos.name + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(lm::print::StylePosFile_Bytes(pos)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +101,8 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[1] == QStringLiteral("--buttons"))
         return writeButtonPictures(args[2]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QStringLiteral("--styles"))
+        return writeStyleSet(args[2], args.size() == 4 ? args[3] : args[2]);
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");
