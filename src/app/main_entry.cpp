@@ -6,6 +6,7 @@
 #include "jobs/intake/DoitForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
+#include "print/marks.h"
 
 #include <QApplication>
 
@@ -16,6 +17,8 @@ int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
+    print::MarkGlyphFont_Load();
     WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();
