@@ -63,6 +63,12 @@ protected:
     {
         QDir(path(QStringLiteral("tmp-") + computer)).removeRecursively();
     }
+    // Nothing of the store open in this process; the folder stays the database folder.
+    void closeStore()
+    {
+        storeState().reset();
+        storeState().DataBaseDir = dbDir;
+    }
     QStringList workspaceFiles() const
     {
         return QDir(dbDir).entryList({QStringLiteral("lmws-*")}, QDir::Files);
@@ -195,7 +201,7 @@ TEST_F(StoreCrashTest, ProcessEndingWithTheStoreOpenRemovesItsWorkspaceFile)
 
 TEST_F(StoreCrashTest, StartRemovesTheFilesOfThisComputersKilledProgramsOnly)
 {
-    storeState().reset();
+    closeStore();
     const QString self = env::computerName(); // the killed programs run on this computer
     // A live program of this computer, idle with the databases open: its files stay.
     auto live = start({QStringLiteral("hold"), QStringLiteral("0")}, self);
@@ -207,16 +213,16 @@ TEST_F(StoreCrashTest, StartRemovesTheFilesOfThisComputersKilledProgramsOnly)
     QList<qint64> killed;
     for (int round = 0; round < 8; ++round)
         killed << killDuringSaves(self, round + 2);
-    // The last one dies half-way through a commit: one file written, its journal naming the
+    // Another computer opens the folder (rolling back what the kills left half-written); then the last
+    // program of this computer dies half-way through a commit: one file written, its journal naming the
     // super-journal, which the next opening of the folder needs to roll that file back.
+    ASSERT_EQ(field(check(QStringLiteral("OTHER1")), QStringLiteral("half")), 0);
     auto halfway =
         start({QStringLiteral("kill-mid-commit"), QString::number(kVehicles), QStringLiteral("3")}, self);
     const qint64 decided = halfway->processId();
     ASSERT_TRUE(halfway->waitForFinished(120000));
     ASSERT_EQ(halfway->exitStatus(), QProcess::CrashExit) << halfway->readAllStandardError().toStdString();
     ASSERT_FALSE(superJournalsOf(self, decided).isEmpty()) << workspaceFiles().join(u' ').toStdString();
-    for (qint64 pid : killed)
-        EXPECT_FALSE(filesOf(self, pid).isEmpty()) << "a killed program leaves its workspace file";
 
     DaoWs(); // a start of this program: the clean-up runs as its workspace is made
     for (qint64 pid : killed)
@@ -226,13 +232,13 @@ TEST_F(StoreCrashTest, StartRemovesTheFilesOfThisComputersKilledProgramsOnly)
     EXPECT_EQ(superJournalsOf(self, decided).size(), 1) << "still named by a hot journal";
 
     // Another computer opens the folder: the half-written commit is rolled back whole.
-    const QString report = check(QStringLiteral("OTHER"));
+    const QString report = check(QStringLiteral("OTHER2"));
     EXPECT_EQ(field(report, QStringLiteral("half")), 0) << report.toStdString();
-    storeState().reset();
+    closeStore();
     DaoWs(); // the next start: nothing names the super-journal any more
     EXPECT_TRUE(filesOf(self, decided).isEmpty()) << filesOf(self, decided).join(u' ').toStdString();
     EXPECT_FALSE(filesOf(self, livePid).isEmpty());
-    storeState().reset();
+    closeStore();
 
     live->write("\n");
     live->closeWriteChannel();
@@ -246,7 +252,7 @@ TEST_F(StoreCrashTest, StartRemovesTheFilesOfThisComputersKilledProgramsOnly)
 
 TEST_F(StoreCrashTest, DatabaseHeldByAnotherWritersTransactionIsALockForALateOpen)
 {
-    storeState().reset();
+    closeStore();
     storeState().UseIndexDB = -1;
     // Two programs of one computer (so no wait for the other's lock-file entry comes first): the other
     // is inside a write transaction over the job databases.

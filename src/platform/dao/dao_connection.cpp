@@ -279,12 +279,13 @@ std::optional<WorkspaceOwner> ownerOf(const QString& fileName)
 }
 
 // The super-journal that a rollback journal names at its end, or "" when it names none. The journal
-// ends in the name, its length (4 bytes, big-endian), its checksum (4 bytes) and an 8-byte magic.
+// ends in the name, its length (4 bytes, big-endian), its checksum (4 bytes) and an 8-byte magic. A
+// journal whose first byte is 0 is never played back (SQLite does not count it as hot): it names none.
 QString superJournalNamedBy(const QString& journalPath)
 {
     static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
     QFile f(journalPath);
-    if (!f.open(QIODevice::ReadOnly) || f.size() < 16)
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || f.peek(1) == QByteArray(1, '\0'))
         return {};
     f.seek(f.size() - 16);
     const QByteArray tail = f.read(16);
@@ -302,8 +303,9 @@ QString superJournalNamedBy(const QString& journalPath)
     return QFile::decodeName(name);
 }
 
-// A super-journal is needed while a journal of one of the files it lists still names it: that journal
-// is hot, and its rollback needs the super-journal to exist. Once none does, it only takes room.
+// A super-journal is needed while a journal of one of the job databases it lists still names it: that
+// journal is hot, and its rollback needs the super-journal to exist. Once none does, it only takes
+// room. The journal of the workspace's own main file does not count: that file goes with its owner.
 bool superJournalNeeded(const QString& superPath)
 {
     QFile f(superPath);
@@ -313,7 +315,10 @@ bool superJournalNeeded(const QString& superPath)
     for (const QByteArray& child : f.readAll().split('\0')) {
         if (child.isEmpty())
             continue;
-        const QString named = superJournalNamedBy(QFile::decodeName(child));
+        const QString childPath = QFile::decodeName(child);
+        if (QFileInfo(childPath).fileName().startsWith(kWorkspacePrefix))
+            continue;
+        const QString named = superJournalNamedBy(childPath);
         if (!named.isEmpty() && QFileInfo(named).fileName() == own)
             return true;
     }

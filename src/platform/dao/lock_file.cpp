@@ -59,12 +59,12 @@ bool tryLockWhole(int fd)
 // True while `fd` is still the file that `path` names (not removed or replaced meanwhile).
 bool stillNamed(int fd, const QString& path)
 {
-    struct stat open {
+    struct stat held {
     };
     struct stat named {
     };
-    return fstat(fd, &open) == 0 && ::stat(nativePath(path).constData(), &named) == 0 &&
-           open.st_ino == named.st_ino && open.st_dev == named.st_dev;
+    return fstat(fd, &held) == 0 && ::stat(nativePath(path).constData(), &named) == 0 &&
+           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
 }
 
 QString entryName(const QByteArray& entry)
