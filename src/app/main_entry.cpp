@@ -4,6 +4,7 @@
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/intake/DoitForm.h"
+#include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
@@ -16,6 +17,7 @@ int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    Program_InstallLook(app);
     WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();

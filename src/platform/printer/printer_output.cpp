@@ -27,6 +27,25 @@ QString defaultPrinterName()
     return name.isEmpty() ? QStringLiteral("NotFound") : name;
 }
 
+QString Printer_Choose(const QString& configured, const QStringList& queues, const QString& defaultQueue)
+{
+    if (configured == pdfWriterName() ||
+        (!configured.isEmpty() && queues.contains(configured, Qt::CaseSensitive)))
+        return configured;
+    if (queues.isEmpty())
+        return pdfWriterName();
+    const bool notSet = configured.trimmed().isEmpty() || configured == QStringLiteral("NotFound");
+    if (notSet && queues.contains(defaultQueue, Qt::CaseSensitive))
+        return defaultQueue;
+    return {};
+}
+
+QString choosePrinter(const QString& configured)
+{
+    return Printer_Choose(configured, QPrinterInfo::availablePrinterNames(),
+                          QPrinterInfo::defaultPrinterName());
+}
+
 bool PrinterOutput::selectPrinter(const QString& deviceName)
 {
     if (!availablePrinterNames().contains(deviceName, Qt::CaseSensitive))
