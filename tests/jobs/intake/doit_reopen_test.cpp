@@ -13,6 +13,7 @@
 #include "jobs/board/board_settings.h"
 #include "lmstool/RegulationChoiceDialog.h"
 #include "lmstool/VehicleSearchDialog.h"
+#include "settings/cust_pwd.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
@@ -41,6 +42,9 @@ protected:
         jobs::boardSettings() = jobs::BoardSettings{};
         jobs::boardHost().reset();
         runState().TerminalName = QStringLiteral("PC01");
+        // A password of the user's own: the board shows no password notice.
+        settings::custPwd().CustPwdName = QStringLiteral("山田");
+        settings::custPwd().CustPwd = QByteArrayLiteral("record");
         // The main window's part: the board's commands open the certificate screen for the row.
         jobs::boardHost().runCommand = [this](const QString& item) {
             if (item != QStringLiteral("mnuInput_A"))
@@ -56,6 +60,7 @@ protected:
     {
         board.reset();
         jobs::boardHost().reset();
+        settings::custPwd().reset();
         DoitFormEnv::TearDown();
     }
     bool openScreen()
