@@ -4,6 +4,7 @@
 #include "shipped_fixture.h"
 
 #include "store/code_tables.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QFile>
 
@@ -68,7 +69,7 @@ TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
     const QVector<QVariantMap> board = rows(QStringLiteral("Fインデックス"));
     ASSERT_FALSE(board.isEmpty());
     for (const QVariantMap& job : board) {
-        const QString car = job.value(QStringLiteral("車両ID")).toString();
+        const QString car = RegNo_Convert(job.value(QStringLiteral("車両ID")).toString(), 0);
         SCOPED_TRACE(car.toStdString());
         EXPECT_TRUE(listHolds(QStringLiteral("支局名"), car.left(4).trimmed(), true));
         EXPECT_TRUE(listHolds(QStringLiteral("受付店舗"), job.value(QStringLiteral("受付店舗")), true));
