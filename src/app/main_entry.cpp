@@ -7,6 +7,7 @@
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/intake/DoitForm.h"
+#include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
@@ -19,6 +20,7 @@ int runProgram(int argc, char** argv)
     // An error that leaves an event handler is reported and the program goes on.
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    Program_InstallLook(app);
     // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
     print::MarkGlyphFont_Load();
     WidgetPrompter prompter;
