@@ -1,5 +1,7 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
+#include "app/line_wiring.h"
+#include "jobs/board/board_settings.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -114,6 +116,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
         connect(app, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager&) { sessionEnding(); });
 #endif
+    Line_Wire(*this, commPopup_);
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
@@ -123,8 +126,7 @@ LmMDIForm::~LmMDIForm()
     messageHooks() = MessageHooks{};
     screenHooks() = ScreenHooks{};
     Board_Unwire();
-    if (commPopup_ && commPopup() == commPopup_)
-        commPopup() = nullptr;
+    Line_Unwire();
     if (currentMain() == this)
         currentMain() = nullptr;
 }
@@ -295,6 +297,9 @@ void LmMDIForm::hourglass()
 
 bool LmMDIForm::loadForm(const QString& formName)
 {
+    // The board works on the settings as loaded now (refresh interval, line connection, kinds).
+    if (formName == QStringLiteral("ProgressForm"))
+        jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
     Screen* screen = Screen_Create(formName);
     if (!screen) {
         while (QApplication::overrideCursor())
@@ -584,7 +589,6 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     rs.ProductMode = true;
     storeState().UseIndexDB = -1;
     commPopup_ = new CommPopup(this);
-    commPopup() = commPopup_;
     print::installLayoutHooks();
     const auto end = [&](int code) {
         rs.StartingUp = false;
@@ -883,8 +887,6 @@ void LmMDIForm::MDIForm_Unload()
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(1, QString());
     ExtProcess_Kill(QStringLiteral("GaugeBridge"), true);
-    if (commPopup() == commPopup_)
-        commPopup() = nullptr;
     delete commPopup_;
     commPopup_ = nullptr;
     Instance_Unlock();

@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
-#include "lmstool/CommPopup.h"
+#include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
@@ -138,7 +138,7 @@ bool MenuPre_VehicleKindGet(MenuHost& host)
         }
     }
     AllDB_Close();
-    CommPopup_Hide();
+    line::CommPopup_Hide();
     return found;
 }
 

@@ -17,16 +17,14 @@ public:
     explicit CommPopup(QWidget* parent = nullptr);
     // Shows the text centred on the owner (or the screen) and keeps it on top until Hide.
     void Show(const QString& text, QWidget* owner = nullptr);
+    // Shows a title over two lines, just above the bottom edge of the owner (a transfer with a line).
+    void ShowLines(const QString& title, const QString& line1, const QString& line2, QWidget* owner);
     void Hide();
     QString text() const;
 
 private:
+    QLabel* title_;
     QLabel* label_;
 };
-
-// The program's busy pop-up: made by the main window when it starts, gone when it ends (nullptr then).
-CommPopup*& commPopup();
-// Hides the busy pop-up when it is shown.
-void CommPopup_Hide();
 
 } // namespace lm

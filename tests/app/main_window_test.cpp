@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/menu_prereq.h"
+#include "line/line_state.h"
 #include "lmstool/CommPopup.h"
 #include "store/sharyo_table.h"
 
@@ -68,7 +69,10 @@ TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
 TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
 {
     CommPopup popup;
-    commPopup() = &popup;
+    line::lineHost().popupShow = [&](const QString& title, const QString& l1, const QString& l2) {
+        popup.ShowLines(title, l1, l2, main.get());
+    };
+    line::lineHost().popupHide = [&] { popup.Hide(); };
     struct Case {
         const char* what;
         bool registered;
@@ -82,12 +86,12 @@ TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
             AllDB_Close();
         }
         runState().CurCarId = kCarId;
-        popup.Show(QStringLiteral("通信中"));
+        line::CommPopup_Show(1, QStringLiteral("受信中"), QString());
         ASSERT_TRUE(popup.isVisible());
         app::MenuPre_VehicleKindGet(*main);
         EXPECT_FALSE(popup.isVisible()) << c.what;
+        EXPECT_FALSE(line::lineState().PopupShown) << c.what;
     }
-    commPopup() = nullptr;
 }
 
 } // namespace

@@ -48,6 +48,8 @@ protected:
         const QDir shipped(shippedDataDir());
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), dataFile(name));
+        // The shop's inspection line is linked through its shared folders (no serial port to open).
+        writeIniKey(QStringLiteral("動作条件"), QStringLiteral("検査ライン接続方式"), QStringLiteral("1"));
         // A new installation: the database folder is empty until the check fills it.
         storeState().reset();
         QDir(path(QStringLiteral("db"))).removeRecursively();
@@ -578,8 +580,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
 {
     const QString root = path(QStringLiteral("demo"));
     const QString build = buildDir();
-    const QString script =
-        QDir(QStringLiteral(LM_TEST_SOURCE_DIR)).filePath(QStringLiteral("scripts/demo-install.sh"));
+    const QString script = QStringLiteral(LM_SOURCE_DIR "/scripts/demo-install.sh");
     QProcess install;
     install.start(QStringLiteral("bash"), {script, root, build});
     ASSERT_TRUE(install.waitForFinished(120000));

@@ -45,6 +45,7 @@ protected:
         settings::sysIni().reset();
         settings::prtIni().reset();
         settings::mesIni().reset();
+        settings::mesIni(1).reset();
         settings::mailIni().reset();
         settings::mitsumoriIni().reset();
         settings::shikibetsuIni().reset();
@@ -80,10 +81,7 @@ protected:
         return n;
     }
     // The shipped data folder of the source tree.
-    static QString shippedDataDir()
-    {
-        return QDir(QStringLiteral(LM_TEST_SOURCE_DIR)).filePath(QStringLiteral("data/data"));
-    }
+    static QString shippedDataDir() { return QStringLiteral(LM_SOURCE_DIR "/data/data"); }
 
     ScriptedPrompter prompter;
 };
