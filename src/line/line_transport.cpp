@@ -1,6 +1,7 @@
 #include "line/line_transport.h"
 
 #include "base/messages.h"
+#include "line/hhc_link.h"
 #include "line/line_state.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -141,10 +142,15 @@ std::array<bool, 5> LineTransport::signalsOf(int index) const
 
 void LineTransport::onChunk(int index, const QByteArray& chunk)
 {
-    if (!lineOnPort_[size_t(index)])
-        return; // the handheld terminal's data: its link is not built yet
     if (guard_)
         return;
+    if (!lineOnPort_[size_t(index)]) {
+        // Port 2 serving the handheld terminal.
+        guard_ = true;
+        Hhc_PortChunk(chunk);
+        guard_ = false;
+        return;
+    }
     guard_ = true;
     LineReceiver& r = rx_[size_t(index)];
     const LineReceiver::Result res = r.feed(chunk);
