@@ -4,6 +4,7 @@
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/intake/DoitForm.h"
+#include "jobs/record_sheet/SeibiForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 
@@ -21,6 +22,7 @@ int runProgram(int argc, char** argv)
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
+    seibi::registerRecordSheetScreens();
     int code = 0;
     {
         LmMDIForm window;

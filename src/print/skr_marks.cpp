@@ -70,7 +70,8 @@ int Skr_LoadMarkTable(const SharyoRec& sharyo, const KensaRec& kensa, const QStr
     const QString path = SkrItemTable_Path(sharyo);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw DbError(53, QStringLiteral("Skr_LoadMarkTable"), QStringLiteral("ファイルが見つかりません｡") + path);
+        throw DbError(53, QStringLiteral("Skr_LoadMarkTable"),
+                      QStringLiteral("ファイルが見つかりません｡") + path);
     items.clear();
     const QStringList lines = cp932::decode(file.readAll()).split(QStringLiteral("\n"));
     for (QString line : lines) {

@@ -38,15 +38,16 @@ DbResult SkrPartName_Lookup()
     int show = -1;
     std::shared_ptr<dao::Database> db;
     try {
-        db = dao::Database::open(cfgpath::join(storeState().DataBaseDir, kDatabase + QStringLiteral(".mdb")), true);
+        db = dao::Database::open(cfgpath::join(storeState().DataBaseDir, kDatabase + QStringLiteral(".mdb")),
+                                 true);
     } catch (const dao::DaoError&) {
         Frame_Fail(DbNotOpened, kDatabase, kTable, show);
         return DbNotOpened;
     }
     DbResult result = DbOk;
     try {
-        dao::Recordset rs =
-            db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kTable) + QStringLiteral(" ORDER BY rowid"));
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kTable) +
+                                          QStringLiteral(" ORDER BY rowid"));
         int n = 0;
         for (; !rs.eof(); rs.moveNext(), ++n) {
             // The schedule holds 24 items: a longer table cannot be matched to them.

@@ -28,7 +28,8 @@ protected:
                                                "タイヤ,0,2,3\r\n"
                                                "ライト,4,0,0\r\n"
                                                "\"ワイパー,ゴム\",3,0,0\r\n")));
-        kensa.その他点検名 = {QStringLiteral("追加点検項目の長い名前その一ですよ"), QStringLiteral("二"), QString()};
+        kensa.その他点検名 = {QStringLiteral("追加点検項目の長い名前その一ですよ"), QStringLiteral("二"),
+                              QString()};
         kensa.その他点検記号 = QStringLiteral("_a");
     }
     SharyoRec sharyo;
@@ -61,14 +62,16 @@ TEST_F(SkrMarks, WordFormAndTheFileOfOtherKindsAndSettings)
 
     sharyo.記録簿 = 2;
     settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboKind] = 15;
-    EXPECT_EQ(SkrItemTable_Path(sharyo), settings::paths().DataDir + QStringLiteral("/NewSRV1(新)(大阪).tbl"));
+    EXPECT_EQ(SkrItemTable_Path(sharyo),
+              settings::paths().DataDir + QStringLiteral("/NewSRV1(新)(大阪).tbl"));
     EXPECT_THROW(Skr_LoadMarkTable(sharyo, kensa, QString(), items, extras), DbError);
 }
 
 TEST_F(SkrMarks, TheOlderFamilyLeavesTheExtraItemsAlone)
 {
     settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
-    writeFile(settings::paths().DataDir + QStringLiteral("/SRV0(新).tbl"), cp932::encode(QStringLiteral("A,1,0,0\r\n")));
+    writeFile(settings::paths().DataDir + QStringLiteral("/SRV0(新).tbl"),
+              cp932::encode(QStringLiteral("A,1,0,0\r\n")));
     extras[0].name = QStringLiteral("そのまま");
     EXPECT_EQ(Skr_LoadMarkTable(sharyo, kensa, QStringLiteral("_"), items, extras), 1);
     EXPECT_EQ(extras[0].name, QStringLiteral("そのまま"));

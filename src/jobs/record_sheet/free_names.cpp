@@ -16,10 +16,10 @@ using Member = InputTiming KensaRec::*;
 const std::array<Member, 30>& otherNameMembers()
 {
     static const std::array<Member, 30> m = {
-        &KensaRec::その他の点検項目①入力タイミング, &KensaRec::その他の点検項目②入力タイミング,
-        &KensaRec::その他の点検項目③入力タイミング, &KensaRec::その他の点検項目④入力タイミング,
-        &KensaRec::その他の点検項目⑤入力タイミング, &KensaRec::その他の点検項目⑥入力タイミング,
-        &KensaRec::その他の点検項目⑦入力タイミング, &KensaRec::その他の点検項目08入力タイミング,
+        &KensaRec::その他の点検項目①入力タイミング,  &KensaRec::その他の点検項目②入力タイミング,
+        &KensaRec::その他の点検項目③入力タイミング,  &KensaRec::その他の点検項目④入力タイミング,
+        &KensaRec::その他の点検項目⑤入力タイミング,  &KensaRec::その他の点検項目⑥入力タイミング,
+        &KensaRec::その他の点検項目⑦入力タイミング,  &KensaRec::その他の点検項目08入力タイミング,
         &KensaRec::その他の点検項目09入力タイミング, &KensaRec::その他の点検項目10入力タイミング,
         &KensaRec::その他の点検項目11入力タイミング, &KensaRec::その他の点検項目12入力タイミング,
         &KensaRec::その他の点検項目13入力タイミング, &KensaRec::その他の点検項目14入力タイミング,
@@ -37,10 +37,10 @@ const std::array<Member, 30>& otherNameMembers()
 const std::array<Member, 30>& otherMarkMembers()
 {
     static const std::array<Member, 30> m = {
-        &KensaRec::その他の点検記号①入力タイミング, &KensaRec::その他の点検記号②入力タイミング,
-        &KensaRec::その他の点検記号③入力タイミング, &KensaRec::その他の点検記号④入力タイミング,
-        &KensaRec::その他の点検記号⑤入力タイミング, &KensaRec::その他の点検記号⑥入力タイミング,
-        &KensaRec::その他の点検記号⑦入力タイミング, &KensaRec::その他の点検記号08入力タイミング,
+        &KensaRec::その他の点検記号①入力タイミング,  &KensaRec::その他の点検記号②入力タイミング,
+        &KensaRec::その他の点検記号③入力タイミング,  &KensaRec::その他の点検記号④入力タイミング,
+        &KensaRec::その他の点検記号⑤入力タイミング,  &KensaRec::その他の点検記号⑥入力タイミング,
+        &KensaRec::その他の点検記号⑦入力タイミング,  &KensaRec::その他の点検記号08入力タイミング,
         &KensaRec::その他の点検記号09入力タイミング, &KensaRec::その他の点検記号10入力タイミング,
         &KensaRec::その他の点検記号11入力タイミング, &KensaRec::その他の点検記号12入力タイミング,
         &KensaRec::その他の点検記号13入力タイミング, &KensaRec::その他の点検記号14入力タイミング,
@@ -224,14 +224,16 @@ PickList FreeItemList_Place(const SheetState& s, int p, int sheetLeft, int sheet
         if (kind == 2 && s.set.KirokuboVersion == 3)
             o = {true, 5500, 1650};
     } else {
-        static const Offset k[5] = {{true, 5500, 4400}, {true, 8300, 5760}, {true, 5500, 3800}, {}, {true, 300, 1410}};
+        static const Offset k[5] = {
+            {true, 5500, 4400}, {true, 8300, 5760}, {true, 5500, 3800}, {}, {true, 300, 1410}};
         if (kind >= 0 && kind <= 4)
             o = k[kind];
     }
     out.placed = o.set;
     out.x = x + o.dx;
     out.y = y + o.dy;
-    const ItemBox& b = s.box(s.groupBoxes[size_t(g)] == BoxArray::None ? BoxArray::imText10 : s.groupBoxes[size_t(g)], p);
+    const ItemBox& b =
+        s.box(s.groupBoxes[size_t(g)] == BoxArray::None ? BoxArray::imText10 : s.groupBoxes[size_t(g)], p);
     out.currentCode = b.tag.left(s.set.WorkCodeDigits).trimmed();
     return out;
 }

@@ -27,8 +27,8 @@ BoxClick NameBox_Click(SheetState& s, BoxArray a, int p, bool decorated);
 
 // Where the pick list of a box opens (twips on the screen from the sheet's place) and what it lists.
 struct PickList {
-    bool placed = false;   // false: below the box (a two-wheeler's boxes have no place of their own)
-    bool noGroup = false;  // the position is in none of the three groups: nothing opens
+    bool placed = false;  // false: below the box (a two-wheeler's boxes have no place of their own)
+    bool noGroup = false; // the position is in none of the three groups: nothing opens
     int x = 0, y = 0;
     QString title;
     QString table;

@@ -165,7 +165,8 @@ ListFocus addWork(SheetState& s, MasterList& work)
     const MasterRow row = work.rows()[work.current()];
     const QString code = ListCode_Pad(row.code);
     if (sagyoDuplicate(s, row.name)) {
-        Msg_Exclamation(kind + QStringLiteral("名 [") + row.name + QStringLiteral("] は既に登録されています｡"),
+        Msg_Exclamation(kind + QStringLiteral("名 [") + row.name +
+                            QStringLiteral("] は既に登録されています｡"),
                         kind + QStringLiteral("追加 "));
         return ListFocus::WorkMaster;
     }
@@ -241,12 +242,15 @@ ListFocus typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
         return ListFocus::Unchanged;
     }
     const int remembered = work.chosen();
+    FreeEntryRequest request = workRequest(s);
+    request.tables = work.entries();
     work.choose(-1);
-    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(workRequest(s)) : FreeEntryAnswer{};
+    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(request) : FreeEntryAnswer{};
     QString name;
     if (a.ok) {
         // A typed request item is a request; any other typed entry is work of this visit.
-        appendSagyo(s, a.code, a.name, s.inputMode == ModeIrai ? QStringLiteral("依頼") : QStringLiteral("今回"));
+        appendSagyo(s, a.code, a.name,
+                    s.inputMode == ModeIrai ? QStringLiteral("依頼") : QStringLiteral("今回"));
         s.SijiListChanged = true;
     } else {
         name = a.name.trimmed();
@@ -268,8 +272,12 @@ ListFocus typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs
         return ListFocus::Unchanged;
     }
     const int remembered = parts.chosen();
+    FreeEntryRequest request = partRequest(s);
+    for (const QString& entry : parts.entries())
+        if (!entry.contains(QStringLiteral("関連付け")))
+            request.tables << entry;
     parts.choose(-1);
-    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(partRequest(s)) : FreeEntryAnswer{};
+    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(request) : FreeEntryAnswer{};
     QString name;
     float qty = 0;
     if (a.ok) {
@@ -342,7 +350,8 @@ QString WorkKind_Word(const SheetState& s)
     return s.inputMode == ModeSiji ? QStringLiteral("作業指示") : QStringLiteral("依頼事項");
 }
 
-ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts, const ListDialogs& dialogs)
+ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                           const ListDialogs& dialogs)
 {
     if (!s.FormLoading)
         s.DataChanged = true;

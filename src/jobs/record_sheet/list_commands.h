@@ -7,6 +7,7 @@
 #include "jobs/record_sheet/sheet_state.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lm::seibi
@@ -21,6 +22,7 @@ struct FreeEntryRequest {
     QString nameCaption, nameColumn;
     int maxName = 50;
     QString priceCaption, priceColumn;
+    QStringList tables; // the master chooser's entries a new entry may go into
 };
 struct FreeEntryAnswer {
     bool ok = false;
@@ -39,7 +41,8 @@ enum class ListFocus { Unchanged, WorkList, WorkMaster, PartsMaster };
 
 // The command of SSCommand3(index): 0 delete work, 1 add work from the master, 2 delete parts, 3 add
 // parts from the master, 4 typed work, 5 typed part.
-ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts, const ListDialogs& dialogs);
+ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                           const ListDialogs& dialogs);
 
 // The kind word of the work commands: 作業指示 in 作業指示, 依頼事項 in every other mode.
 QString WorkKind_Word(const SheetState& s);

@@ -110,15 +110,18 @@ void MarkTables_Choose(SheetState& s)
         return;
     const bool words = s.wordForm();
     if (!MaintSet_InForce(s)) {
-        const QString t = print::markTableOf(print::kAcceptCodes, words ? MarkForm::AcceptWord : MarkForm::Mark);
+        const QString t =
+            print::markTableOf(print::kAcceptCodes, words ? MarkForm::AcceptWord : MarkForm::Mark);
         s.MarkTextCodes = t + t;
         s.PopupMarkList = t + t;
     } else if (!words) {
-        s.MarkTextCodes = print::markTableOf(print::kMaintCodes, MarkForm::Mark) + print::CompletionGlyphTable();
+        s.MarkTextCodes =
+            print::markTableOf(print::kMaintCodes, MarkForm::Mark) + print::CompletionGlyphTable();
         s.PopupMarkList =
             print::markTableOf(print::kPopupMaintCodes, MarkForm::Mark) + print::CompletionGlyphTable();
     } else {
-        s.MarkTextCodes = print::markTableOf(print::kMaintCodes, MarkForm::Word) + print::CompletionMarkTable();
+        s.MarkTextCodes =
+            print::markTableOf(print::kMaintCodes, MarkForm::Word) + print::CompletionMarkTable();
         s.PopupMarkList =
             print::markTableOf(print::kPopupMaintCodes, MarkForm::Word) + print::CompletionMarkTable();
     }

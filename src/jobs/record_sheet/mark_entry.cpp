@@ -83,8 +83,8 @@ int pairedItem(const SheetState& s, int n)
     struct Pair {
         int layout, kind, a, b;
     };
-    static const Pair kPairs[] = {{7, 0, 36, 37}, {7, 0, 44, 47}, {7, 0, 61, 62}, {7, 0, 79, 80}, {7, 1, 66, 69},
-                                  {7, 2, 40, 43}, {7, 4, 15, 18}, {14, 0, 79, 80}};
+    static const Pair kPairs[] = {{7, 0, 36, 37}, {7, 0, 44, 47}, {7, 0, 61, 62}, {7, 0, 79, 80},
+                                  {7, 1, 66, 69}, {7, 2, 40, 43}, {7, 4, 15, 18}, {14, 0, 79, 80}};
     for (const Pair& p : kPairs) {
         if (p.layout != s.set.KirokuboKind || p.kind != s.kind())
             continue;
@@ -172,8 +172,10 @@ void showLinkMessages(const SheetState& s, const LinkChanges& c)
             text += QStringLiteral("数量を変更する場合は登録後､交換部品フォームを開いて") + kCrLf +
                     QStringLiteral("交換部品リストの数量欄をダブルクリックして数量を変更して下さい｡") + kCrLf;
         else if (s.inputMode == ModeSeibi)
-            text += QStringLiteral("数量を変更する場合は交換部品リストの数量欄をダブルクリックして数量を変更して下さい｡") +
-                    kCrLf;
+            text +=
+                QStringLiteral(
+                    "数量を変更する場合は交換部品リストの数量欄をダブルクリックして数量を変更して下さい｡") +
+                kCrLf;
         text += QStringLiteral("なお処理が中断された場合は追加されません｡");
         Msg_Exclamation(text, QStringLiteral("部品自動追加"));
     }
@@ -211,11 +213,10 @@ ClickOutcome Label_Click(SheetState& s, LabelArray array, int n)
     if (array == LabelArray::Label3 && splitItemQuestion(s, n)) {
         const bool green = isGreen(s.label(array, n));
         int buttons = 4 + 256;
-        const int answer =
-            Msg_Question(QStringLiteral("記録簿は複数の項目に分かれています。") + kCrLf +
-                             QStringLiteral("この項目を") +
-                             (green ? QStringLiteral("解除") : QStringLiteral("選択")) + QStringLiteral("しますか？"),
-                         QStringLiteral("記録簿の印字に関する注意事項"), buttons);
+        const int answer = Msg_Question(
+            QStringLiteral("記録簿は複数の項目に分かれています。") + kCrLf + QStringLiteral("この項目を") +
+                (green ? QStringLiteral("解除") : QStringLiteral("選択")) + QStringLiteral("しますか？"),
+            QStringLiteral("記録簿の印字に関する注意事項"), buttons);
         if (answer != 6)
             return {};
     }
@@ -339,7 +340,8 @@ void LinkedParts_Apply(SheetState& s, int p, QChar code, const QString& groupMar
             }
             if (!BuhinRow_Append(s, ListCode_Pad(link.code), link.name, 1, QStringLiteral("A"))) {
                 if (!changes.fullShown)
-                    Msg_Critical(QStringLiteral("これ以上は部品を追加できません｡"), QStringLiteral("部品自動追加"));
+                    Msg_Critical(QStringLiteral("これ以上は部品を追加できません｡"),
+                                 QStringLiteral("部品自動追加"));
                 changes.fullShown = true;
                 continue;
             }

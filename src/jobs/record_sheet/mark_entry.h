@@ -13,8 +13,8 @@ namespace lm::seibi
 
 // What the screen does with the item popup after a click.
 struct ClickOutcome {
-    bool popup = false;  // set the popup up with the labels of CurGroup and show it
-    QString selection;   // the selected label indexes, each followed by ":"
+    bool popup = false;    // set the popup up with the labels of CurGroup and show it
+    QString selection;     // the selected label indexes, each followed by ":"
     bool focusTab = false; // the click selected an item: the tab control takes the focus
 };
 

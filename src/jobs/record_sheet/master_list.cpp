@@ -75,7 +75,8 @@ void MasterList::reload()
         return;
     }
     Session session(path_);
-    const QString order = learning_ ? QStringLiteral("\"優先度\", ") + quotedColumn(orderCol_) : quotedColumn(orderCol_);
+    const QString order =
+        learning_ ? QStringLiteral("\"優先度\", ") + quotedColumn(orderCol_) : quotedColumn(orderCol_);
     const QString sql = QStringLiteral("SELECT * FROM ") + session.db->qualified(table) +
                         QStringLiteral(" ORDER BY ") + order;
     rows_.clear();
@@ -116,8 +117,9 @@ bool MasterList::search(const QString& rawText)
         const QString table = chosenTable();
         Session session(path_);
         const QString name = quotedColumn(nameCol_);
-        const QString where = searchContains ? QStringLiteral("TRIM(") + name + QStringLiteral(") LIKE ? ESCAPE '\\'")
-                                             : QStringLiteral("TRIM(") + name + QStringLiteral(") = ?");
+        const QString where = searchContains
+                                  ? QStringLiteral("TRIM(") + name + QStringLiteral(") LIKE ? ESCAPE '\\'")
+                                  : QStringLiteral("TRIM(") + name + QStringLiteral(") = ?");
         const QString order = learning_ ? QStringLiteral("\"優先度\", ") + name : name;
         const QString sql = QStringLiteral("SELECT * FROM ") + session.db->qualified(table) +
                             QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + order;
@@ -163,7 +165,8 @@ void MasterList::promote(const QString& code)
             const qint64 first = found.value(0).toLongLong();
             found.close();
             dao::Transaction tr = db.beginTrans();
-            db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = 0 WHERE rowid = ?"), {first});
+            db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = 0 WHERE rowid = ?"),
+                       {first});
             QVector<qint64> order;
             dao::Recordset all = db.openQuery(QStringLiteral("SELECT rowid FROM ") + t +
                                               QStringLiteral(" ORDER BY \"優先度\", rowid"));
@@ -171,7 +174,8 @@ void MasterList::promote(const QString& code)
                 order.append(all.value(0).toLongLong());
             all.close();
             for (int i = 0; i < order.size(); ++i)
-                db.execute(QStringLiteral("UPDATE ") + t + QStringLiteral(" SET \"優先度\" = ? WHERE rowid = ?"),
+                db.execute(QStringLiteral("UPDATE ") + t +
+                               QStringLiteral(" SET \"優先度\" = ? WHERE rowid = ?"),
                            {i + 1, order[i]});
             tr.commit();
         } else {

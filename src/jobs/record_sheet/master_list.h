@@ -19,7 +19,8 @@ struct MasterRow {
 class MasterList
 {
 public:
-    // k 0: work master (name column 指示名), 1: parts master (部品名). orderByCode: the display-order setting is 1.
+    // k 0: work master (name column 指示名), 1: parts master (部品名). orderByCode: the display-order setting
+    // is 1.
     MasterList(int k, const QString& databasePath, bool orderByCode, bool learning);
     ~MasterList();
 

@@ -68,7 +68,8 @@ QStringList partsEntries(SheetState& s, dao::Database& db)
         if (word.isEmpty() || !description.contains(word))
             continue;
         s.partLinks.clear();
-        PartLinks_Read(s, cfgpath::join(s.set.DataDir, QStringLiteral("BUHIN.ini")), PartLink_Section(s.kind()));
+        PartLinks_Read(s, cfgpath::join(s.set.DataDir, QStringLiteral("BUHIN.ini")),
+                       PartLink_Section(s.kind()));
         if (!s.partLinks.isEmpty())
             out << entryOf(table, description);
         break;
@@ -94,8 +95,9 @@ QString PartLink_Section(int kind)
 
 QString PartLink_KindWord(int kind)
 {
-    static const QString kWords[5] = {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
-                                      QStringLiteral("オートバイ"), QStringLiteral("トレーラー")};
+    static const QString kWords[5] = {QStringLiteral("乗用"), QStringLiteral("貨物"),
+                                      QStringLiteral("事業用"), QStringLiteral("オートバイ"),
+                                      QStringLiteral("トレーラー")};
     return kind >= 0 && kind <= 4 ? kWords[kind] : QString();
 }
 
@@ -103,22 +105,25 @@ void PartLinks_Read(SheetState& s, const QString& iniPath, const QString& sectio
 {
     static const QString kSymbols[3] = {QStringLiteral("_"), QStringLiteral("i"), QStringLiteral("L")};
     const QString source = QStringLiteral("BUHIN.ini");
-    const QString countText = ini::GetPrivateProfileString(section, QStringLiteral("登録数"), QString(), iniPath);
+    const QString countText =
+        ini::GetPrivateProfileString(section, QStringLiteral("登録数"), QString(), iniPath);
     const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, iniPath);
     if (count > std::numeric_limits<int16_t>::max() || count < std::numeric_limits<int16_t>::min())
-        throw DbError(6, source, QStringLiteral("オーバーフローしました。(") + section + QStringLiteral(" 登録数=") +
-                                     countText + u')');
+        throw DbError(6, source,
+                      QStringLiteral("オーバーフローしました。(") + section + QStringLiteral(" 登録数=") +
+                          countText + u')');
     s.partLinks.clear();
     for (int n = 1; n <= count; ++n) {
         const QString no = QString::number(n);
         PartLink link;
-        link.code = IniStr_Get(section, QStringLiteral("部品コード") + no, QStringLiteral("NotFound"), iniPath);
+        link.code =
+            IniStr_Get(section, QStringLiteral("部品コード") + no, QStringLiteral("NotFound"), iniPath);
         link.position = ini::GetPrivateProfileInt(section, QStringLiteral("目視番号") + no, 0, iniPath);
         const int symbol = ini::GetPrivateProfileInt(section, QStringLiteral("記号") + no, 0, iniPath);
         if (symbol < 0 || symbol > 2)
             throw DbError(9, source,
-                          QStringLiteral("インデックスが有効範囲にありません。(") + section + QStringLiteral(" 記号") +
-                              no + u'=' + QString::number(symbol) + u')');
+                          QStringLiteral("インデックスが有効範囲にありません。(") + section +
+                              QStringLiteral(" 記号") + no + u'=' + QString::number(symbol) + u')');
         link.mark = kSymbols[symbol];
         link.name = IniStr_Get(section, QStringLiteral("部品名") + no, QStringLiteral("NotFound"), iniPath);
         s.partLinks.append(link);

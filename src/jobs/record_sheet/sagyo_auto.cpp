@@ -79,10 +79,11 @@ bool noWorkForItem(const SheetState& s, const QString& mark)
 
 QString SagyoAuto_Table(int kind, int version)
 {
-    static const char* const kTables[5][4] = {
-        {"M作業９７", "M作業９１", "M作業９１", "M作業８６"}, {"M作業９８", "M作業９２", "M作業９２", "M作業８７"},
-        {"M作業９９", "M作業９３", "M作業８９", "M作業８８"}, {"M作業９６", "M作業９６", "M作業９６", "M作業９６"},
-        {"M作業９５", "M作業９５", "M作業９０", "M作業９０"}};
+    static const char* const kTables[5][4] = {{"M作業９７", "M作業９１", "M作業９１", "M作業８６"},
+                                              {"M作業９８", "M作業９２", "M作業９２", "M作業８７"},
+                                              {"M作業９９", "M作業９３", "M作業８９", "M作業８８"},
+                                              {"M作業９６", "M作業９６", "M作業９６", "M作業９６"},
+                                              {"M作業９５", "M作業９５", "M作業９０", "M作業９０"}};
     if (kind < 0 || kind > 4)
         return {};
     const int col = version <= 1 ? 0 : version == 2 ? 1 : version == 3 ? 2 : 3;

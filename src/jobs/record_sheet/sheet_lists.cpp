@@ -40,7 +40,8 @@ QString SagyoTreat_Code(const QString& word)
     return word;
 }
 
-QString BuhinDue_Word(const SheetState& s, const QString& partCode, const ServiceParts& parts, const QDate& today)
+QString BuhinDue_Word(const SheetState& s, const QString& partCode, const ServiceParts& parts,
+                      const QDate& today)
 {
     const QString code = partCode.trimmed();
     const int n = std::min<int>(int(parts.size()), ServiceItems);
@@ -247,7 +248,8 @@ bool Lists_Locked(const SheetState& s)
     return false;
 }
 
-bool BuhinRow_Append(SheetState& s, const QString& code, const QString& name, float qty, const QString& kindCode)
+bool BuhinRow_Append(SheetState& s, const QString& code, const QString& name, float qty,
+                     const QString& kindCode)
 {
     if (s.buhinRows.size() >= kListRows)
         return false;

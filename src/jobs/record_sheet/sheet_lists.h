@@ -20,7 +20,8 @@ using ServiceParts = QVector<std::pair<QString, QString>>;
 QString SagyoTreat_Word(const QString& code);
 QString SagyoTreat_Code(const QString& word);
 // The months from today to the due date of the service part with this code ("" when none matches).
-QString BuhinDue_Word(const SheetState& s, const QString& partCode, const ServiceParts& parts, const QDate& today);
+QString BuhinDue_Word(const SheetState& s, const QString& partCode, const ServiceParts& parts,
+                      const QDate& today);
 
 // Rebuilds the rows from the records (lines with a blank code or name are dropped).
 void SagyoList_Load(SheetState& s);
@@ -51,7 +52,8 @@ int FixedPartsRows(const SheetState& s);
 bool Lists_Locked(const SheetState& s);
 
 // Appends a parts row (code as given); false when the list is full.
-bool BuhinRow_Append(SheetState& s, const QString& code, const QString& name, float qty, const QString& kindCode);
+bool BuhinRow_Append(SheetState& s, const QString& code, const QString& name, float qty,
+                     const QString& kindCode);
 // Removes row i; the rows behind it move up and are renumbered.
 void BuhinRow_Remove(SheetState& s, int i);
 void SagyoRow_Remove(SheetState& s, int i);

@@ -76,7 +76,8 @@ bool confirmResults(const SheetState& s, const OpenContext& ctx)
     if (names.isEmpty())
         return true;
     int buttons = 4;
-    return Msg_Question(QStringLiteral("整備結果を実行すると") + names + QStringLiteral("を単独実行した場合に") + kCrLf +
+    return Msg_Question(QStringLiteral("整備結果を実行すると") + names +
+                            QStringLiteral("を単独実行した場合に") + kCrLf +
                             QStringLiteral("追加･削除できなくなりますが構いませんか？"),
                         QStringLiteral("整備結果の実行確認"), buttons) == 6;
 }
@@ -144,8 +145,8 @@ ModeLayout Mode_Layout(const SheetState& s)
         m.startTab = 2;
         m.tabVisible = {false, false, true, false, false};
         m.printVisible = false;
-        m.tips = {QStringLiteral("依頼事項データを登録します｡"), QStringLiteral("依頼事項の入力を中断します｡"),
-                  QString()};
+        m.tips = {QStringLiteral("依頼事項データを登録します｡"),
+                  QStringLiteral("依頼事項の入力を中断します｡"), QString()};
         break;
     }
     return m;
@@ -181,11 +182,23 @@ OtherItemsTab OtherItems_Setup(SheetState& s)
         t.frame = QRect(420, 780, 4980, kHeights[kind]);
         for (int n = 0; n < rows; ++n) {
             ItemLabel& l = s.label(LabelArray::Label10, 180 + n);
-            l = ItemLabel{true, true, QString(), 0xE0E0E0, QString(),
-                          QRect(4215, 150 + n * step, kOtherLabelWidth, kOtherRowHeight), words ? 10.0 : 11.0, 1};
+            l = ItemLabel{true,
+                          true,
+                          QString(),
+                          0xE0E0E0,
+                          QString(),
+                          QRect(4215, 150 + n * step, kOtherLabelWidth, kOtherRowHeight),
+                          words ? 10.0 : 11.0,
+                          1};
             ItemBox& b = s.box(BoxArray::imText10, 180 + n);
-            b = ItemBox{true, true, QString(), QString(), 0xE0E0E0, kOtherItemTip,
-                        QRect(150, 150 + n * step, 4215 - 150, kOtherRowHeight), 50};
+            b = ItemBox{true,
+                        true,
+                        QString(),
+                        QString(),
+                        0xE0E0E0,
+                        kOtherItemTip,
+                        QRect(150, 150 + n * step, 4215 - 150, kOtherRowHeight),
+                        50};
         }
         if (s.set.KirokuboVersion == 4 && kind != 4) {
             t.severeFrameHeight = 1390;
@@ -203,12 +216,23 @@ OtherItemsTab OtherItems_Setup(SheetState& s)
             const bool right = s.otherColumns > 1 && n >= h;
             const int r = right ? n - h : n;
             ItemLabel& l = s.label(LabelArray::Label10, 180 + n);
-            l = ItemLabel{true, true, QString(), 0xE0E0E0, QString(),
+            l = ItemLabel{true,
+                          true,
+                          QString(),
+                          0xE0E0E0,
+                          QString(),
                           QRect(right ? 4980 : 150, 150 + r * step, kOtherLabelWidth, kOtherRowHeight),
-                          words ? 10.0 : 11.0, 1};
+                          words ? 10.0 : 11.0,
+                          1};
             ItemBox& b = s.box(BoxArray::imText10, 180 + n);
-            b = ItemBox{true, true, QString(), QString(), 0xE0E0E0, kOtherItemTip,
-                        QRect(right ? 5565 : 735, 150 + r * step, 4150, kOtherRowHeight), 50};
+            b = ItemBox{true,
+                        true,
+                        QString(),
+                        QString(),
+                        0xE0E0E0,
+                        kOtherItemTip,
+                        QRect(right ? 5565 : 735, 150 + r * step, 4150, kOtherRowHeight),
+                        50};
         }
     }
     OtherMarks_Rebuild(s, true);

@@ -34,7 +34,7 @@ ModeLayout Mode_Layout(const SheetState& s);
 struct OtherItemsTab {
     bool used = false;
     QString caption = QStringLiteral("その他の点検･整備");
-    QRect frame;             // SSFrame2(10), twips
+    QRect frame; // SSFrame2(10), twips
     uint32_t frameColour = 0;
     int severeFrameHeight = 0; // > 0: SSFrame2(0) shown again with this height
     QString obdPicture;        // the OBD-only picture loaded into Picture2, or empty

@@ -49,10 +49,11 @@ bool mileageQuestions(const SheetState& s)
     }
     const int k = s.index.入庫回数;
     const int32_t stored = k >= 1 && k <= 5 ? s.sharyo.走行距離[size_t(k)] : 0;
-    if (hasBits(s.index.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted) && check != double(stored) &&
-        s.f.ImNumber1[3] != check)
-        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf + QStringLiteral("検査時の走行距離は") +
-                            QString::number(qint64(s.f.ImNumber1[3])) + QStringLiteral("kmのままです。") + kCrLf +
+    if (hasBits(s.index.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted) &&
+        check != double(stored) && s.f.ImNumber1[3] != check)
+        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
+                            QStringLiteral("検査時の走行距離は") + QString::number(qint64(s.f.ImNumber1[3])) +
+                            QStringLiteral("kmのままです。") + kCrLf +
                             QStringLiteral("検査時の走行距離は測定キーや保適印字で") + kCrLf +
                             QStringLiteral("変更できます。"),
                         QStringLiteral("点検時走行距離変更"));
@@ -177,7 +178,9 @@ void KensaRec_FillVisit(const SheetState& s, KensaRec& rec)
         }
     }
     if (f.tabVisible[4]) {
-        const auto value = [&](int n) { return f.ImNumber1Enabled[size_t(n)] ? float(f.ImNumber1[size_t(n)]) : 0.0f; };
+        const auto value = [&](int n) {
+            return f.ImNumber1Enabled[size_t(n)] ? float(f.ImNumber1[size_t(n)]) : 0.0f;
+        };
         const auto flag = [&](int n, int check) {
             return f.ImNumber1Enabled[size_t(n)] && f.iCheck2[size_t(check)] != 0 ? uint8_t(1) : uint8_t(0);
         };

@@ -109,7 +109,7 @@ struct SheetFields {
     std::array<QString, 4> SSOption1Tag;
     std::array<bool, 4> SSOption1Enabled{true, true, true, true};
     std::array<QString, 2> ImText4; // layout 15: special structures and advice as free texts
-    std::array<QString, 43> Label1;   // captions of the tyre and pad labels (11-42)
+    std::array<QString, 43> Label1; // captions of the tyre and pad labels (11-42)
     std::array<bool, 43> Label1Enabled{};
     std::array<bool, 20> SSFrame1Enabled{}; // axle frames 11-14 (tyres) and 16-19 (pads)
     QString tyreFrameCaption = QStringLiteral("【 タイヤの残溝 】");
@@ -144,9 +144,9 @@ struct SheetSettings {
     QString LinkSystemName;
     QString OrderNoTitleLong;
     int OrderNoDigits = 0;
-    int InstrHandwritten = 1; // 作業指示手書記入
-    int PartsHandwritten = 1; // 交換部品手書記入
-    int InstrMarkPrint = 0;   // 作業指示目視印字
+    int InstrHandwritten = 1;           // 作業指示手書記入
+    int PartsHandwritten = 1;           // 交換部品手書記入
+    int InstrMarkPrint = 0;             // 作業指示目視印字
     std::array<int, 3> WorkDateToday{}; // 作業日(点検), (整備), (検査)
     int DateOrderCheck = 1;             // 点検日と整備日と検査日の前後関係チェック
     int PadTiming = 3;                  // パッド残厚の印字タイミング
@@ -189,7 +189,7 @@ struct SheetState {
     std::array<int, kGroupCount> groupCount{};
     std::array<LabelArray, kGroupCount> groupLabels{};
     std::array<BoxArray, kGroupCount> groupBoxes{};
-    QSize severeFrame;    // SSFrame2(0) in twips; a zero width keeps the design width
+    QSize severeFrame;      // SSFrame2(0) in twips; a zero width keeps the design width
     int picture2Height = 0; // twips; 0 keeps the design height
     bool otherItemsTab = false;
     int otherColumns = 1;

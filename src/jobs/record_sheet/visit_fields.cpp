@@ -104,7 +104,8 @@ void TyreTab_Setup(SheetState& s)
         const uint8_t pad = print::SeibiMark_Get2(s.kensa, hasData);
         setOption(s, pad == 0 ? 2 : 3);
         for (int i = 0; i < 4; ++i)
-            f.SSOption1Tag[size_t(i)] = f.SSOption1[size_t(i)] ? QStringLiteral("True") : QStringLiteral("False");
+            f.SSOption1Tag[size_t(i)] =
+                f.SSOption1[size_t(i)] ? QStringLiteral("True") : QStringLiteral("False");
     }
     for (int a = 0; a < 4; ++a) {
         f.iCheck2[size_t(24 + a)] = f.iCheck2Enabled[size_t(24 + a)] ? s.kensa.Wタイヤ[size_t(a)] : 0;
@@ -112,7 +113,7 @@ void TyreTab_Setup(SheetState& s)
         const struct {
             int number, check, stored;
             bool pad;
-        } fields[] = {{7 + 2 * a, 2 * a, 2 * a, false},          {8 + 2 * a, 2 * a + 1, 2 * a + 1, false},
+        } fields[] = {{7 + 2 * a, 2 * a, 2 * a, false},           {8 + 2 * a, 2 * a + 1, 2 * a + 1, false},
                       {23 + 2 * a, 16 + 2 * a, 8 + 2 * a, false}, {24 + 2 * a, 17 + 2 * a, 9 + 2 * a, false},
                       {15 + 2 * a, 8 + 2 * a, 2 * a, true},       {16 + 2 * a, 9 + 2 * a, 2 * a + 1, true}};
         for (const auto& fl : fields) {
@@ -122,8 +123,9 @@ void TyreTab_Setup(SheetState& s)
                 f.iCheck2[size_t(fl.check)] =
                     fl.pad ? s.kensa.パッド新品[size_t(fl.stored)] : s.kensa.タイヤ新品[size_t(fl.stored)];
             } else {
-                const int label = fl.number < 15 ? 19 + (fl.number - 7) : fl.number < 23 ? 27 + (fl.number - 15)
-                                                                                          : 35 + (fl.number - 23);
+                const int label = fl.number < 15   ? 19 + (fl.number - 7)
+                                  : fl.number < 23 ? 27 + (fl.number - 15)
+                                                   : 35 + (fl.number - 23);
                 f.Label1Enabled[size_t(label)] = false;
                 f.iCheck2Enabled[size_t(fl.check)] = false;
             }

@@ -42,8 +42,8 @@ bool isLinkCode(const SheetState& s, const QString& code)
 }
 
 // Appends a line to the visit's parts record; false (with one message) when 120 lines are there.
-bool appendPartLine(SheetState& s, int& lines, bool& fullShown, const QString& code, const QString& name, float qty,
-                    const QString& kind)
+bool appendPartLine(SheetState& s, int& lines, bool& fullShown, const QString& code, const QString& name,
+                    float qty, const QString& kind)
 {
     if (lines >= LineCount) {
         if (!fullShown)
@@ -113,7 +113,8 @@ void loadWork(SheetState& s)
                 if (!s.sagyo.指示名[size_t(i)].trimmed().isEmpty())
                     ++lines;
             if (SagyoAuto_AddAll(s, lines) != DbOk)
-                throw DbError::fromResult(DbNotOpened, QStringLiteral("作業マスター"), QStringLiteral("M作業"));
+                throw DbError::fromResult(DbNotOpened, QStringLiteral("作業マスター"),
+                                          QStringLiteral("M作業"));
             s.SijiListChanged = true;
         }
     }
@@ -155,8 +156,9 @@ void loadParts(SheetState& s)
         const int n = std::min<int>(s.setPattern.BuhinCount, SetItemSlots);
         for (int i = 0; i < n; ++i)
             if (!isLinkCode(s, s.setPattern.BuhinCode[size_t(i)]))
-                appendPartLine(s, lines, fullShown, s.setPattern.BuhinCode[size_t(i)], s.setPattern.BuhinName[size_t(i)],
-                               s.setPattern.BuhinQty[size_t(i)], QStringLiteral("A"));
+                appendPartLine(s, lines, fullShown, s.setPattern.BuhinCode[size_t(i)],
+                               s.setPattern.BuhinName[size_t(i)], s.setPattern.BuhinQty[size_t(i)],
+                               QStringLiteral("A"));
     }
     if (hasBits(s.index.進捗状況1, prog1::DiagPrinted)) {
         for (int i = 0; i < LineCount; ++i) {
@@ -164,7 +166,8 @@ void loadParts(SheetState& s)
             const QString name = s.storedBuhin.部品名[size_t(i)];
             if (code.trimmed().isEmpty() || name.trimmed().isEmpty() || isLinkCode(s, code))
                 continue;
-            appendPartLine(s, lines, fullShown, code, name, s.storedBuhin.数量[size_t(i)], s.storedBuhin.区分[size_t(i)]);
+            appendPartLine(s, lines, fullShown, code, name, s.storedBuhin.数量[size_t(i)],
+                           s.storedBuhin.区分[size_t(i)]);
         }
     }
 }
@@ -234,17 +237,20 @@ void DateOrder_Ask(SheetState& s)
         return;
     std::array<QDate, 3>& d = s.f.imDate1;
     if (d[1].isValid() && d[2].isValid() && d[1] > d[2])
-        d[1] = ask(QStringLiteral("整備日が検査日より後です｡") + kCrLf + QStringLiteral("整備日を検査日と同じ日にしますか？"),
+        d[1] = ask(QStringLiteral("整備日が検査日より後です｡") + kCrLf +
+                       QStringLiteral("整備日を検査日と同じ日にしますか？"),
                    QStringLiteral("整備日と検査日の整合性確認"))
                    ? d[2]
                    : QDate();
     if (d[0].isValid() && d[2].isValid() && d[0] > d[2])
-        d[0] = ask(QStringLiteral("点検日が検査日より後です｡") + kCrLf + QStringLiteral("点検日を検査日と同じ日にしますか？"),
+        d[0] = ask(QStringLiteral("点検日が検査日より後です｡") + kCrLf +
+                       QStringLiteral("点検日を検査日と同じ日にしますか？"),
                    QStringLiteral("点検日と検査日の整合性確認"))
                    ? d[2]
                    : QDate();
     if (d[0].isValid() && d[1].isValid() && d[0] > d[1])
-        d[0] = ask(QStringLiteral("点検日が整備日より後です｡") + kCrLf + QStringLiteral("点検日を整備日と同じ日にしますか？"),
+        d[0] = ask(QStringLiteral("点検日が整備日より後です｡") + kCrLf +
+                       QStringLiteral("点検日を整備日と同じ日にしますか？"),
                    QStringLiteral("点検日と整備日の整合性確認"))
                    ? d[1]
                    : QDate();
@@ -262,7 +268,8 @@ void VisitLists_Load(SheetState& s, const QDate& today, const ServiceParts& part
     if (s.sharyo.検査 == 3) {
         s.service.車両ID = s.SheetCarId;
         int msg = 0;
-        const DbResult r = Service_Access(ModeRead, s.service, s.serviceEst, msg, QString(), std::nullopt, -1);
+        const DbResult r =
+            Service_Access(ModeRead, s.service, s.serviceEst, msg, QString(), std::nullopt, -1);
         if (r != DbOk)
             fail(r);
     }

@@ -22,8 +22,8 @@ SheetState passenger(int inputMode, int markMode = 0)
     s.set.MarkMode[0] = markMode;
     s.groupCount = {4, 2, 0, 2, 3, 3, 0};
     s.groupLabels = {LabelArray::Label2, LabelArray::Label3, LabelArray::None, LabelArray::Label3,
-                     LabelArray::Label2, LabelArray::None, LabelArray::None};
-    s.groupBoxes = {BoxArray::None, BoxArray::None, BoxArray::None, BoxArray::ImText3,
+                     LabelArray::Label2, LabelArray::None,   LabelArray::None};
+    s.groupBoxes = {BoxArray::None,    BoxArray::None,    BoxArray::None, BoxArray::ImText3,
                     BoxArray::imText2, BoxArray::ImText3, BoxArray::None};
     for (int g = 0; g < kGroupCount; ++g)
         for (int i = 0; i < s.groupCount[size_t(g)]; ++i) {
@@ -65,7 +65,8 @@ TEST(MarkDisplay, ResultsStartAsTheAcceptanceMarksAndShowTheirGlyphs)
     EXPECT_EQ(s.ResultMarks[0], QStringLiteral("ﾚ_:&"));
     EXPECT_EQ(s.ResultMarks[1], QStringLiteral("$A"));
     const char16_t* shown[] = {u"レ", u"×", u"○", u"Ｐ"};
-    const uint32_t colours[] = {print::kColourGood, print::kColourDone, print::kColourToDo, print::kColourGood};
+    const uint32_t colours[] = {print::kColourGood, print::kColourDone, print::kColourToDo,
+                                print::kColourGood};
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(s.label(LabelArray::Label2, i).caption, QString::fromUtf16(shown[i])) << i;
         EXPECT_EQ(s.label(LabelArray::Label2, i).colour, colours[i]) << i;
@@ -125,7 +126,8 @@ TEST(MarkDisplay, ATextTurnsBackIntoItsCodeAndACodeIntoItsText)
     EXPECT_EQ(s.PopupMarkList, print::markTableOf(print::kAcceptCodes, print::MarkForm::Mark).repeated(2));
     s.set.MarkInputLimit = 1;
     MarkTables_Choose(s);
-    EXPECT_EQ(MarkCode_FromText(s, QStringLiteral("レ")), QStringLiteral("a")) << "limited input: maintenance codes";
+    EXPECT_EQ(MarkCode_FromText(s, QStringLiteral("レ")), QStringLiteral("a"))
+        << "limited input: maintenance codes";
 }
 
 TEST(MarkDisplay, NamesComeWithTheirMasterLinesAndEmptyNamesAreGrey)

@@ -23,9 +23,9 @@ protected:
         // P001 is linked to items 5 and 7, P002 to item 5.
         dataIni(QStringLiteral("BUHIN.ini"),
                 QStringLiteral("[自家用乗用]\r\n登録数=3\r\n"
-                                 "部品コード1=P001\r\n部品名1=エンジンオイル\r\n目視番号1=5\r\n記号1=0\r\n"
-                                 "部品コード2=P002\r\n部品名2=オイルフィルター\r\n目視番号2=5\r\n記号2=0\r\n"
-                                 "部品コード3=P001\r\n部品名3=エンジンオイル\r\n目視番号3=7\r\n記号3=2\r\n"));
+                               "部品コード1=P001\r\n部品名1=エンジンオイル\r\n目視番号1=5\r\n記号1=0\r\n"
+                               "部品コード2=P002\r\n部品名2=オイルフィルター\r\n目視番号2=5\r\n記号2=0\r\n"
+                               "部品コード3=P001\r\n部品名3=エンジンオイル\r\n目視番号3=7\r\n記号3=2\r\n"));
     }
     SheetSession opened(int mode, uint32_t flags1 = 0x21)
     {
@@ -50,9 +50,10 @@ protected:
     QString workName(const QString& code)
     {
         auto db = dao::Database::open(dbDir + QStringLiteral("/作業マスター.mdb"));
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 指示名 FROM ") + db->qualified(QStringLiteral("M作業９１")) +
-                                              QStringLiteral(" WHERE コード = ?"),
-                                          {code});
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT 指示名 FROM ") + db->qualified(QStringLiteral("M作業９１")) +
+                              QStringLiteral(" WHERE コード = ?"),
+                          {code});
         const QString name = rs.eof() ? QString() : rs.value(0).toString();
         rs.close();
         db->close();
@@ -115,7 +116,8 @@ TEST_F(MarkEntry, AfterTheResultsTheAcceptanceMarksAreRefused)
     SheetState& s = x.s;
     const ClickOutcome click = Label_Click(s, LabelArray::Label2, 5);
     EXPECT_FALSE(click.popup);
-    EXPECT_EQ(messages().last(), QStringLiteral("目視入力|既に整備結果を行っているので受入目視は変更できません｡"));
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("目視入力|既に整備結果を行っているので受入目視は変更できません｡"));
     EXPECT_NE(s.label(LabelArray::Label2, 5).colour, print::kColourSelected);
 }
 

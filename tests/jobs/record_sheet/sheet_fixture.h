@@ -7,13 +7,13 @@
 #include "jobs/record_sheet/sheet_open.h"
 #include "jobs/record_sheet/sheet_state.h"
 #include "platform/codepage/codepage.h"
-#include "store/kensa_access.h"
-#include "store/sagyo_buhin_table.h"
-#include "store/kokyaku_table.h"
-#include "store/sharyo_table.h"
-#include "store/shashu_table.h"
 #include "settings/ini_reader.h"
 #include "settings/prtinit_keys.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/sagyo_buhin_table.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
 
 #include <QImage>
 
@@ -100,7 +100,8 @@ protected:
     {
         putOnBoard(CarA, 1);
         exec(dbname::Index, QStringLiteral("Fインデックス"),
-             QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ?"), {int32_t(flags1), int32_t(flags2)});
+             QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ?"),
+             {int32_t(flags1), int32_t(flags2)});
         int msg = 0;
         KokyakuRec k;
         k.車両ID = CarA;
@@ -154,8 +155,18 @@ protected:
     seibi::OpenContext context() const { return {QDate(2024, 6, 3), 0, QString(), QString()}; }
 
     // The step words of the job as stored.
-    uint32_t flags1() { return cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況1 FROM %T")).toUInt(); }
-    uint32_t flags2() { return cell(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("SELECT 進捗状況2 FROM %T")).toUInt(); }
+    uint32_t flags1()
+    {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT 進捗状況1 FROM %T"))
+            .toUInt();
+    }
+    uint32_t flags2()
+    {
+        return cell(dbname::Index, QStringLiteral("Fインデックス"),
+                    QStringLiteral("SELECT 進捗状況2 FROM %T"))
+            .toUInt();
+    }
     // The visit's inspection record as stored.
     KensaRec storedKensa()
     {

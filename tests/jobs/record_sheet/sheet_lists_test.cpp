@@ -97,8 +97,8 @@ TEST(SheetLists, MovingARowSwapsItsCellsButNotItsNumber)
     SheetState s;
     s.FormLoading = false;
     for (int i = 0; i < 5; ++i)
-        s.sagyoRows.append({i + 1, QString::number(i), QString(), QStringLiteral("作業%1").arg(i), QStringLiteral("今回"),
-                            QStringLiteral(" ")});
+        s.sagyoRows.append({i + 1, QString::number(i), QString(), QStringLiteral("作業%1").arg(i),
+                            QStringLiteral("今回"), QStringLiteral(" ")});
     s.sagyoCurrent = 3;
     Row_Move(s, 0);
     EXPECT_EQ(s.sagyoRows[2].name, QStringLiteral("作業3"));
@@ -130,16 +130,17 @@ struct EnableCase {
 TEST(SheetLists, MoveButtonsFollowTheCurrentRowAndTheFixedRowsOfLayout15)
 {
     const EnableCase cases[] = {
-        {0, 0, 1, 0, false, false}, {0, 0, 5, 0, false, true},  {0, 0, 5, 4, true, false},
-        {0, 0, 5, 2, true, true},   {15, 0, 12, 7, false, false}, {15, 0, 12, 8, false, true},
-        {15, 0, 12, 11, true, false}, {15, 0, 9, 8, false, false}, {15, 4, 5, 2, false, true},
+        {0, 0, 1, 0, false, false},   {0, 0, 5, 0, false, true},    {0, 0, 5, 4, true, false},
+        {0, 0, 5, 2, true, true},     {15, 0, 12, 7, false, false}, {15, 0, 12, 8, false, true},
+        {15, 0, 12, 11, true, false}, {15, 0, 9, 8, false, false},  {15, 4, 5, 2, false, true},
     };
     for (const EnableCase& c : cases) {
         SheetState s;
         s.set.KirokuboKind = c.layout;
         s.sharyo.記録簿 = uint8_t(c.kind);
         for (int i = 0; i < c.rows; ++i)
-            s.buhinRows.append({i + 1, QStringLiteral("P"), QStringLiteral("部品"), 1, QStringLiteral("今回"), QStringLiteral("A")});
+            s.buhinRows.append({i + 1, QStringLiteral("P"), QStringLiteral("部品"), 1, QStringLiteral("今回"),
+                                QStringLiteral("A")});
         s.buhinCurrent = c.current;
         const auto [up, down] = RowMove_Enabled(s, 1);
         EXPECT_EQ(up, c.up) << c.layout << '/' << c.rows << '/' << c.current;

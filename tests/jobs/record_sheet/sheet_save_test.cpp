@@ -1,8 +1,8 @@
 // Registering the sheet: the records and step bits written in one transaction, the bits of other screens
 // kept, and nothing stored (the sheet unchanged and still marked changed) when a write fails, a lock
 // refuses or the user goes back at the mileage question.
-#include "jobs/record_sheet/mark_entry.h"
 #include "jobs/record_sheet/mark_display.h"
+#include "jobs/record_sheet/mark_entry.h"
 #include "jobs/record_sheet/sheet_save.h"
 #include "print/marks.h"
 #include "sheet_fixture.h"
@@ -72,7 +72,8 @@ TEST_F(SheetSave, AcceptanceInspectionStoresMarksAndSetsItsBits)
     SheetSession x = opened(ModeMokushi, p1::Registered);
     replace(x.s, 5);
     // Another workstation records measurement keys while the sheet is open.
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 256"));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 256"));
     ASSERT_TRUE(Sheet_Register(x.s));
     const KensaRec k = storedKensa();
     EXPECT_EQ(k.入検目視.at(5), u'_');
@@ -131,8 +132,10 @@ TEST_F(SheetSave, GoingBackAtTheMileageQuestionStoresNothing)
     const QByteArray before = databases();
     prompter.answer(6);
     EXPECT_FALSE(Sheet_Register(x.s));
-    EXPECT_EQ(messages().last(), QStringLiteral("前回走行距離と今回走行距離の整合性確認|今回の点検時走行距離が前回より少ないですが\r\n"
-                                                "登録処理を中止して入力処理へ戻りますか？"));
+    EXPECT_EQ(
+        messages().last(),
+        QStringLiteral("前回走行距離と今回走行距離の整合性確認|今回の点検時走行距離が前回より少ないですが\r\n"
+                       "登録処理を中止して入力処理へ戻りますか？"));
     EXPECT_EQ(databases(), before);
     prompter.answer(7);
     EXPECT_TRUE(Sheet_Register(x.s)) << "No registers";
@@ -162,8 +165,8 @@ TEST_F(SheetSave, ReplacementPartsModeStoresNoWorkAndKeepsTheSecondWord)
     int msg = 0;
     ASSERT_EQ(Sagyo_Access(ModeWrite, w, msg), DbOk);
     AllDB_Close();
-    x.s.buhinRows.append({1, QStringLiteral("P001"), QStringLiteral("エンジンオイル"), 4, QStringLiteral("今回"),
-                          QStringLiteral("A")});
+    x.s.buhinRows.append({1, QStringLiteral("P001"), QStringLiteral("エンジンオイル"), 4,
+                          QStringLiteral("今回"), QStringLiteral("A")});
     ASSERT_TRUE(Sheet_Register(x.s));
     EXPECT_EQ(flags1(), p1::Registered | p1::Parts);
     EXPECT_EQ(flags2(), p2::KindPassenger);
@@ -191,11 +194,15 @@ TEST(StepBits, EachModeChangesOnlyItsOwnBits)
 {
     const BitsCase cases[] = {
         {"Siji", ModeSiji, 0x80000, 0, true, false, false, 1, 0, QStringLiteral("ﾚ "), QString(), 0x8, 0x20},
-        {"SijiPrinted", ModeSiji, 0x80000, 0x20, true, true, false, 1, 0, QStringLiteral("ﾚﾚ"), QString(), 0x80008, 0},
-        {"SijiAfterResults", ModeSiji, 0x80, 0, false, false, false, 0, 0, QStringLiteral(":"), QString(), 0x88, 0x80},
+        {"SijiPrinted", ModeSiji, 0x80000, 0x20, true, true, false, 1, 0, QStringLiteral("ﾚﾚ"), QString(),
+         0x80008, 0},
+        {"SijiAfterResults", ModeSiji, 0x80, 0, false, false, false, 0, 0, QStringLiteral(":"), QString(),
+         0x88, 0x80},
         {"Buhin", ModeBuhin, 0, 0x20, false, false, false, 0, 2, QString(), QString(), 0x10, 0x20},
-        {"Mokushi", ModeMokushi, 0x80000, 0, true, false, true, 0, 0, QStringLiteral("ﾚﾚ"), QString(), 0x60, 0x100},
-        {"Seibi", ModeSeibi, 0x80040, 0, true, false, false, 2, 1, QString(), QStringLiteral("aq"), 0xD8, 0x80},
+        {"Mokushi", ModeMokushi, 0x80000, 0, true, false, true, 0, 0, QStringLiteral("ﾚﾚ"), QString(), 0x60,
+         0x100},
+        {"Seibi", ModeSeibi, 0x80040, 0, true, false, false, 2, 1, QString(), QStringLiteral("aq"), 0xD8,
+         0x80},
         {"Irai", ModeIrai, 0, 0, false, false, false, 1, 0, QString(), QString(), 0, 0x800},
     };
     for (const BitsCase& c : cases) {

@@ -22,19 +22,87 @@ struct StyleCase {
 };
 
 const StyleCase kStyles[] = {
-    {"PassengerEdition3", 0, 3, 0, u"整備(乗用)(2018)", u"シビア(乗用)(2018)", u"整備(乗用)(2018)", {8, 2, 3, 3, 0}, 5340, 0},
-    {"PassengerEdition4", 0, 4, 0, u"整備(乗用)(2021)", u"シビア(乗用)(2021)", u"整備(乗用)(2021)", {8, 2, 5, 3, 1}, 6830, 0},
+    {"PassengerEdition3",
+     0,
+     3,
+     0,
+     u"整備(乗用)(2018)",
+     u"シビア(乗用)(2018)",
+     u"整備(乗用)(2018)",
+     {8, 2, 3, 3, 0},
+     5340,
+     0},
+    {"PassengerEdition4",
+     0,
+     4,
+     0,
+     u"整備(乗用)(2021)",
+     u"シビア(乗用)(2021)",
+     u"整備(乗用)(2021)",
+     {8, 2, 5, 3, 1},
+     6830,
+     0},
     {"PassengerEdition1", 0, 1, 0, u"整備乗用", u"シビア乗用", u"別表6(整備)", {8, 2, 3, 3, 0}, 5340, 0},
-    {"GoodsEdition4Regional", 1, 4, 15, u"整備(貨物)(大阪)(2021)", u"シビア(貨物)(大阪)(2021)",
-     u"整備(貨物)(大阪)(2021)", {6, 3, 5, 3, 1}, 7140, 5970},
-    {"BusinessEdition2", 2, 2, 0, u"整備(事業)(2007)", u"シビア(事業)(2007)", u"整備(事業)(2007)", {6, 2, 3, 3, 0}, 4760, 0},
-    {"TwoWheelerRegionalLayout", 3, 3, 15, u"整備(二輪)(2018)", u"シビア(二輪)(2018)", u"整備(二輪)(2018)", {0, 0, 0, 0, 0}, 4080, 0},
-    {"TrailerEdition2", 4, 2, 0, u"整備(トレーラー)(2007)", u"シビア(トレーラー)(2007)", u"整備(トレーラー)(2007)",
-     {1, 0, 7, 7, 0}, 5220, 3330},
-    {"TrailerEdition3", 4, 3, 0, u"整備(トレーラー)(2018)", u"シビア(トレーラー)(2018)", u"整備(トレーラー)(2018)",
-     {1, 0, 7, 7, 0}, 5000, 4100},
-    {"TrailerRegional2007", 4, 2, 15, u"整備(トレーラー)(大阪)(2007)", u"シビア(トレーラー)(大阪)(2007)",
-     u"整備(トレーラー)(大阪)(2007)", {1, 0, 7, 7, 0}, 3630, 5970},
+    {"GoodsEdition4Regional",
+     1,
+     4,
+     15,
+     u"整備(貨物)(大阪)(2021)",
+     u"シビア(貨物)(大阪)(2021)",
+     u"整備(貨物)(大阪)(2021)",
+     {0, 0, 0, 0, 1},
+     7140,
+     5970},
+    {"BusinessEdition2",
+     2,
+     2,
+     0,
+     u"整備(事業)(2007)",
+     u"シビア(事業)(2007)",
+     u"整備(事業)(2007)",
+     {6, 2, 3, 3, 0},
+     4760,
+     0},
+    {"TwoWheelerRegionalLayout",
+     3,
+     3,
+     15,
+     u"整備(二輪)(2018)",
+     u"シビア(二輪)(2018)",
+     u"整備(二輪)(2018)",
+     {0, 0, 0, 0, 0},
+     4080,
+     0},
+    {"TrailerEdition2",
+     4,
+     2,
+     0,
+     u"整備(トレーラー)(2007)",
+     u"シビア(トレーラー)(2007)",
+     u"整備(トレーラー)(2007)",
+     {1, 0, 7, 7, 0},
+     5220,
+     3330},
+    {"TrailerEdition3",
+     4,
+     3,
+     0,
+     u"整備(トレーラー)(2018)",
+     u"シビア(トレーラー)(2018)",
+     u"整備(トレーラー)(2018)",
+     {1, 0, 7, 7, 0},
+     5000,
+     4100},
+    {"TrailerRegional2007",
+     4,
+     2,
+     15,
+     u"整備(トレーラー)(大阪)(2007)",
+     u"シビア(トレーラー)(大阪)(2007)",
+     u"整備(トレーラー)(大阪)(2007)",
+     {0, 0, 0, 0, 0},
+     3630,
+     5970},
 };
 
 class StyleChoice : public ::testing::TestWithParam<StyleCase>
@@ -70,8 +138,9 @@ TEST(StyleChoiceRefusals, StylesThatCannotBeChosenGiveTheirMessages)
     s.set.KirokuboVersion = 1;
     StyleResult r = Style_Choose(s);
     EXPECT_FALSE(r.ok);
-    EXPECT_EQ(Style_MessageText(r), QStringLiteral("トレーラー用記録簿の様式に対応していないため実行できません｡\r\n"
-                                                   "同一性を開いて様式を指定するか､手書きして下さい｡\r\nファイル名 = "));
+    EXPECT_EQ(Style_MessageText(r),
+              QStringLiteral("トレーラー用記録簿の様式に対応していないため実行できません｡\r\n"
+                             "同一性を開いて様式を指定するか､手書きして下さい｡\r\nファイル名 = "));
     s.sharyo.記録簿 = 7;
     s.set.KirokuboVersion = 2;
     r = Style_Choose(s);
@@ -130,8 +199,9 @@ TEST_F(StyleFiles, TheFirstMissingFileIsNamedInOrder)
     picture(QStringLiteral("整備(乗用)(2018)"));
     picture(QStringLiteral("シビア(乗用)(2018)"));
     r = Style_CheckFiles(s);
-    EXPECT_EQ(Style_MessageText(r), QStringLiteral("処理に必要な位置ファイルが見つかりません｡\r\nファイル名 = ") +
-                                        s.set.PosDir + QStringLiteral("/整備(乗用)(2018).txt"));
+    EXPECT_EQ(Style_MessageText(r),
+              QStringLiteral("処理に必要な位置ファイルが見つかりません｡\r\nファイル名 = ") + s.set.PosDir +
+                  QStringLiteral("/整備(乗用)(2018).txt"));
     positionFile(QStringLiteral("整備(乗用)(2018)"), 82);
     EXPECT_TRUE(Style_CheckFiles(s).ok);
 }
@@ -238,7 +308,8 @@ TEST_F(StyleItems, AdviceBoxesOfOtherLayoutsAreThereButHidden)
 TEST_F(StyleItems, AnIncompletePositionFileIsAnError)
 {
     SheetState s = chosen(0, 2, 0);
-    writeFile(s.set.PosDir + u'/' + s.MaintPosName + QStringLiteral(".txt"), "270,300,100,100\r\n270,300\r\n");
+    writeFile(s.set.PosDir + u'/' + s.MaintPosName + QStringLiteral(".txt"),
+              "270,300,100,100\r\n270,300\r\n");
     EXPECT_THROW(StyleItems_Build(s), DbError);
 }
 
