@@ -7,6 +7,7 @@
 #include "jobs/record_sheet/SeibiForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
+#include "print/marks.h"
 
 #include <QApplication>
 
@@ -17,6 +18,8 @@ int runProgram(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
+    print::MarkGlyphFont_Load();
     WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();
