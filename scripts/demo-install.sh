@@ -21,6 +21,8 @@ if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
 if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi
 # SAMPLE part links to record-book items, matching the sample parts tables; a shop's own file stays.
 cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
+# SAMPLE print settings: the 2021 record books (edition 4, with the OBD item); a shop's own file stays.
+cp -n "$src/data/samples/PRTINIT.ini" "$root/data/"
 # SAMPLE postal table of the postal-code lookup, matching the sample addresses; a shop's own table stays.
 cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
 exit 0

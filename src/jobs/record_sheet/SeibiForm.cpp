@@ -86,6 +86,8 @@ void ItemLabelWidget::mousePressEvent(QMouseEvent* event)
 SeibiForm::SeibiForm() : Screen(QStringLiteral("SeibiForm"))
 {
     setWindowTitle(QStringLiteral("整備結果"));
+    // Closing brings back the guide panel (or the board).
+    showGuidePanel = true;
     resize(1240, 880);
     buildTop();
 }
