@@ -17,6 +17,9 @@ struct RunState {
     bool ProductMode = true;      // false: hidden debug mode (development builds only)
     int ExtExitCode = 0;          // exit code of the last outside program waited for; 0 when not waited
     bool RemoteSupportOn = false; // the start found the internet answering (remote support and recall search)
+    int ProductModeNum = 0; // 1 or 0 as the product-mode switch was last set; the settings screen shows it
+    int CityCodeDigits = 2; // 3 when the new address databases (住所\新都道府県.mdb) were there at start
+    bool OldFamilyDb = false; // the older family's service database LM7y0データ.mdb was there at start
 
     void reset() { *this = RunState{}; }
 };

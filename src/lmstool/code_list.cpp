@@ -207,6 +207,20 @@ std::optional<int> BodyKind_Lookup(int shapeCode)
     return std::nullopt;
 }
 
+std::optional<CodeEntry> CodeList_EntryNamed(const QString& kind, const QString& typed)
+{
+    const auto key = [](const QString& name) {
+        return name.trimmed().normalized(QString::NormalizationForm_KC);
+    };
+    const QString wanted = key(typed);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const CodeEntry& e : CodeList_Entries(kind, true))
+        if (key(e.name) == wanted)
+            return e;
+    return std::nullopt;
+}
+
 void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
                   int& number)
 {

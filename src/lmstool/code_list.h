@@ -42,6 +42,10 @@ std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code);
 // any dialog or message; nothing when the shape code is not in the list.
 std::optional<int> BodyKind_Lookup(int shapeCode);
 
+// The entry a name typed into a code field names: the entry of that name, compared without surrounding
+// blanks and without regard to the width of kana, digits and letters; nothing when no entry has it.
+std::optional<CodeEntry> CodeList_EntryNamed(const QString& kind, const QString& typed);
+
 // Cuts the code and the number from an entry's code text (see CodeSelection). Throws VbError when the
 // number part is not numeric.
 void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,

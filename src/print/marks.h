@@ -147,9 +147,10 @@ inline constexpr uint32_t KindMask =
 inline constexpr uint32_t OnLine2 = 0x10000;
 inline constexpr uint32_t PreUnmeasured = 0x20000;
 inline constexpr uint32_t CompUnmeasured = 0x40000;
-inline constexpr uint32_t Statutory = 0x100000; // 法定点検 (inspection kind 4)
-inline constexpr uint32_t OtherJob = 0x200000;  // その他 (inspection kind 5)
-inline constexpr uint32_t BookMaint = 0x400000; // record book: maintenance results printed
+inline constexpr uint32_t SideSlipDiagnosis = 0x80000; // the line's side-slip diagnosis was asked for
+inline constexpr uint32_t Statutory = 0x100000;        // 法定点検 (inspection kind 4)
+inline constexpr uint32_t OtherJob = 0x200000;         // その他 (inspection kind 5)
+inline constexpr uint32_t BookMaint = 0x400000;        // record book: maintenance results printed
 inline constexpr uint32_t ECert = 0x800000;
 inline constexpr uint32_t ECertInspector = 0x1000000;
 inline constexpr uint32_t ECertIssuer = 0x2000000;
@@ -157,6 +158,22 @@ inline constexpr uint32_t ECertUpload = 0x4000000;
 inline constexpr uint32_t StickerUnconfirmed = 0x8000000;
 inline constexpr uint32_t ECertError = 0x10000000;
 } // namespace prog2
+
+// 汎用フラグ1 of a job: the items of a single-test reservation, one bit each; in a whole-job reservation
+// bit 0x10 says that the diesel smoke is measured numerically.
+namespace general1
+{
+inline constexpr uint32_t SideSlip = 0x1;
+inline constexpr uint32_t FrontBrake = 0x2;
+inline constexpr uint32_t RearBrake = 0x4;
+inline constexpr uint32_t Speedometer = 0x8;
+inline constexpr uint32_t Exhaust = 0x10;
+inline constexpr uint32_t Headlight = 0x20;
+inline constexpr uint32_t ParkingBrake = 0x40;
+inline constexpr uint32_t SeparateBrake = 0x80;
+inline constexpr uint32_t Items = 0xFF;
+inline constexpr uint32_t SmokeNumeric = 0x10;
+} // namespace general1
 
 // The settings the board's marks depend on.
 struct ProgressMarkSettings {

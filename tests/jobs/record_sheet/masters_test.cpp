@@ -28,7 +28,9 @@ protected:
     void workTable(const QString& table, const QString& description, const QStringList& names, int prefix = 1)
     {
         auto db = dao::Database::open(workFile());
-        db->execute(QStringLiteral("CREATE TABLE \"%1\" (コード TEXT, 指示名 TEXT, 工賃 INTEGER, 優先度 INTEGER)").arg(table));
+        db->execute(
+            QStringLiteral("CREATE TABLE \"%1\" (コード TEXT, 指示名 TEXT, 工賃 INTEGER, 優先度 INTEGER)")
+                .arg(table));
         db->setTableDescription(table, description);
         for (int i = 0; i < names.size(); ++i)
             db->execute(QStringLiteral("INSERT INTO \"%1\" VALUES (?, ?, 0, ?)").arg(table),
@@ -39,7 +41,8 @@ protected:
     {
         QVariantList out;
         auto db = dao::Database::open(workFile());
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 優先度 FROM \"%1\" ORDER BY rowid").arg(table));
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT 優先度 FROM \"%1\" ORDER BY rowid").arg(table));
         for (; !rs.eof(); rs.moveNext())
             out << rs.value(0);
         rs.close();
@@ -62,17 +65,19 @@ TEST_F(Masters, ChoosersOfferTheirTablesInPassOrderAndReadTheKindsLinks)
     workTable(QStringLiteral("M作業５０"), QStringLiteral("ユーザー カスタム"), {QStringLiteral("自作")});
     SheetState s = state(ModeSiji);
     QStringList work = MasterTables_Load(s, workFile(), 0);
-    EXPECT_EQ(work, (QStringList{QStringLiteral("M作業０１;エンジン整備"), QStringLiteral("M作業０２;ブレーキ整備"),
-                                 QStringLiteral("M作業１３;依頼事項"), QStringLiteral("M作業５０;ユーザー カスタム")}))
+    EXPECT_EQ(work, (QStringList{
+                        QStringLiteral("M作業０１;エンジン整備"), QStringLiteral("M作業０２;ブレーキ整備"),
+                        QStringLiteral("M作業１３;依頼事項"), QStringLiteral("M作業５０;ユーザー カスタム")}))
         << "standard tables in collection order (by name), the requests among them, user-made tables last";
     s.inputMode = ModeMokushi;
     EXPECT_FALSE(MasterTables_Load(s, workFile(), 0).contains(QStringLiteral("M作業１３;依頼事項")));
     s.inputMode = ModeIrai;
     EXPECT_EQ(MasterTables_Load(s, workFile(), 0), QStringList{QStringLiteral("M作業１３;依頼事項")});
 
-    dataIni(QStringLiteral("BUHIN.ini"), QStringLiteral("[自家用乗用]\r\n登録数=2\r\n部品コード1=P001\r\n部品名1=オイル\r\n目視番号1=5\r\n"
-                                                        "記号1=2\r\n目視番号2=9\r\n[二輪]\r\n登録数=1\r\n部品コード1=M1\r\n"
-                                                        "部品名1=チェーン\r\n目視番号1=3\r\n記号1=1\r\n"));
+    dataIni(QStringLiteral("BUHIN.ini"),
+            QStringLiteral("[自家用乗用]\r\n登録数=2\r\n部品コード1=P001\r\n部品名1=オイル\r\n目視番号1=5\r\n"
+                           "記号1=2\r\n目視番号2=9\r\n[二輪]\r\n登録数=1\r\n部品コード1=M1\r\n"
+                           "部品名1=チェーン\r\n目視番号1=3\r\n記号1=1\r\n"));
     const QStringList parts = MasterTables_Load(s, partsFile(), 1);
     EXPECT_EQ(parts.first(), QStringLiteral("M部品９７;自家用乗用 関連付け部品"));
     EXPECT_FALSE(parts.contains(QStringLiteral("M部品９５;トレーラー 関連付け部品")));
@@ -86,7 +91,8 @@ TEST_F(Masters, ChoosersOfferTheirTablesInPassOrderAndReadTheKindsLinks)
     ASSERT_EQ(bike.partLinks.size(), 1) << "two-wheelers read [二輪]";
     EXPECT_EQ(bike.partLinks[0].mark, QStringLiteral("i"));
 
-    dataIni(QStringLiteral("BUHIN.ini"), QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=P\r\n記号1=3\r\n"));
+    dataIni(QStringLiteral("BUHIN.ini"),
+            QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=P\r\n記号1=3\r\n"));
     EXPECT_THROW(MasterTables_Load(s, partsFile(), 1), DbError);
 }
 
@@ -96,8 +102,9 @@ TEST_F(Masters, SearchBindsTheTextAndCyclesThroughTheTables)
     for (int t = 1; t <= 5; ++t) {
         const QString table = QStringLiteral("T作業%1").arg(t);
         workTable(table, QStringLiteral("表%1").arg(t),
-                  t == 3 ? QStringList{QStringLiteral("a'b%_"), QStringLiteral("ab"), QStringLiteral("xa'b%_y")}
-                         : QStringList{QStringLiteral("ab"), QStringLiteral("a'bx_")},
+                  t == 3
+                      ? QStringList{QStringLiteral("a'b%_"), QStringLiteral("ab"), QStringLiteral("xa'b%_y")}
+                      : QStringList{QStringLiteral("ab"), QStringLiteral("a'bx_")},
                   t);
         entries << table + QStringLiteral(";表%1").arg(t);
     }
@@ -147,7 +154,8 @@ protected:
     void SetUp() override
     {
         Masters::SetUp();
-        workTable(QStringLiteral("T作業１"), QStringLiteral("一般"), {QStringLiteral("オイル交換"), QStringLiteral("洗車")});
+        workTable(QStringLiteral("T作業１"), QStringLiteral("一般"),
+                  {QStringLiteral("オイル交換"), QStringLiteral("洗車")});
         workTable(QStringLiteral("T作業２"), QStringLiteral("依頼事項"), {QStringLiteral("異音点検")});
         work = std::make_unique<MasterList>(0, workFile(), true, false);
         work->setEntries({QStringLiteral("T作業１;一般"), QStringLiteral("T作業２;依頼事項")});
@@ -169,19 +177,22 @@ TEST_F(ListCommands, WorkRowsStopAt120AndDuplicatesAreRefusedWithTheModesWord)
     EXPECT_EQ(s.sagyoRows[0].treat, QStringLiteral("今回"));
     EXPECT_TRUE(s.SijiListChanged);
     EXPECT_EQ(SSCommand3_Click(s, 1, *work, *parts, dialogs), ListFocus::WorkMaster);
-    EXPECT_EQ(messages().last(), QStringLiteral("作業指示追加 |作業指示名 [オイル交換] は既に登録されています｡"));
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("作業指示追加 |作業指示名 [オイル交換] は既に登録されています｡"));
 
     s.inputMode = ModeSeibi;
     SSCommand3_Click(s, 1, *work, *parts, dialogs);
-    EXPECT_EQ(messages().last(), QStringLiteral("依頼事項追加 |依頼事項名 [オイル交換] は既に登録されています｡"));
+    EXPECT_EQ(messages().last(),
+              QStringLiteral("依頼事項追加 |依頼事項名 [オイル交換] は既に登録されています｡"));
 
     work->choose(1);
     SSCommand3_Click(s, 1, *work, *parts, dialogs);
     EXPECT_EQ(s.sagyoRows.last().treat, QStringLiteral("依頼")) << "from a table of requests";
 
     while (s.sagyoRows.size() < kListRows)
-        s.sagyoRows.append({int(s.sagyoRows.size()) + 1, QStringLiteral("X"), QString(), QStringLiteral("行%1").arg(s.sagyoRows.size()),
-                            QStringLiteral("今回"), QStringLiteral(" ")});
+        s.sagyoRows.append({int(s.sagyoRows.size()) + 1, QStringLiteral("X"), QString(),
+                            QStringLiteral("行%1").arg(s.sagyoRows.size()), QStringLiteral("今回"),
+                            QStringLiteral(" ")});
     s.inputMode = ModeSiji;
     work->choose(0);
     work->setCurrent(1);
@@ -193,15 +204,18 @@ TEST_F(ListCommands, WorkRowsStopAt120AndDuplicatesAreRefusedWithTheModesWord)
 TEST_F(ListCommands, DeletesWithoutACurrentRowDoNothingAndRequestsOnlyModeKeepsWork)
 {
     SheetState s = state(ModeIrai);
-    s.sagyoRows = {{1, QStringLiteral("A"), QString(), QStringLiteral("作業"), QStringLiteral("今回"), QStringLiteral(" ")},
-                   {2, QStringLiteral("B"), QString(), QStringLiteral("依頼"), QStringLiteral("依頼"), QStringLiteral(" ")}};
+    s.sagyoRows = {{1, QStringLiteral("A"), QString(), QStringLiteral("作業"), QStringLiteral("今回"),
+                    QStringLiteral(" ")},
+                   {2, QStringLiteral("B"), QString(), QStringLiteral("依頼"), QStringLiteral("依頼"),
+                    QStringLiteral(" ")}};
     s.sagyoCurrent = -1;
     SSCommand3_Click(s, 0, *work, *parts, dialogs);
     EXPECT_EQ(s.sagyoRows.size(), 2) << "no current row: nothing deleted";
     s.sagyoCurrent = 0;
     EXPECT_EQ(SSCommand3_Click(s, 0, *work, *parts, dialogs), ListFocus::WorkList);
     EXPECT_EQ(messages().last(),
-              QStringLiteral("作業指示データ削除|依頼事項データ限定モードなので\r\n依頼事項以外は削除できません！"));
+              QStringLiteral(
+                  "作業指示データ削除|依頼事項データ限定モードなので\r\n依頼事項以外は削除できません！"));
     s.sagyoCurrent = 1;
     SSCommand3_Click(s, 0, *work, *parts, dialogs);
     ASSERT_EQ(s.sagyoRows.size(), 1);

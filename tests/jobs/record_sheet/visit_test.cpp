@@ -1,7 +1,7 @@
 // The visit's dates and their order questions, the mileage and odometer rules, the tyre tab's axles and
 // stage options, and the parts built for a new job.
-#include "jobs/record_sheet/visit_fields.h"
 #include "jobs/record_sheet/sheet_save.h"
+#include "jobs/record_sheet/visit_fields.h"
 #include "jobs/record_sheet/visit_load.h"
 #include "print/marks.h"
 #include "sheet_fixture.h"
@@ -36,7 +36,8 @@ TEST_F(Visit, TheDateQuestionsRunInOrderOnTheDatesTheyLeave)
     DateOrder_Ask(s);
     ASSERT_EQ(prompter.asked.size(), 1) << "only the first question";
     EXPECT_EQ(prompter.last().title, QStringLiteral("整備日と検査日の整合性確認"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("整備日が検査日より後です｡\r\n整備日を検査日と同じ日にしますか？"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("整備日が検査日より後です｡\r\n整備日を検査日と同じ日にしますか？"));
     EXPECT_EQ(s.f.imDate1[1], QDate(2024, 5, 8));
 
     prompter.asked.clear();
@@ -120,8 +121,8 @@ TEST_F(Visit, TwoAxlesLeaveTheOthersDisabledAndStoredAsZero)
     s.sharyo.記録簿 = 1;
     s.carModel.前前軸重 = 900;
     s.carModel.後前軸重 = 1200;
-    s.kensa.タイヤ溝[2] = 5.0f;  // 前後 left: not shown
-    s.kensa.タイヤ溝[4] = 6.5f;  // 後前 left
+    s.kensa.タイヤ溝[2] = 5.0f; // 前後 left: not shown
+    s.kensa.タイヤ溝[4] = 6.5f; // 後前 left
     s.kensa.Wタイヤ[2] = 1;
     s.kensa.タイヤ溝[12] = 4.0f; // 後前 left outer
     TyreTab_Setup(s);
@@ -204,7 +205,8 @@ TEST_F(Visit, ANewJobsPartsComeFromTheMarksThePatternAndTheDiagnosisSheet)
     addJob(0, print::prog1::Registered | print::prog1::AcceptVisual | print::prog1::DiagPrinted);
     SheetState s = state(ModeSeibi);
     s.kokyaku.目視パターン.clear();
-    s.index.進捗状況1 = int32_t(print::prog1::Registered | print::prog1::AcceptVisual | print::prog1::DiagPrinted);
+    s.index.進捗状況1 =
+        int32_t(print::prog1::Registered | print::prog1::AcceptVisual | print::prog1::DiagPrinted);
     s.groupCount[0] = 10;
     s.AcceptMarks[0] = QStringLiteral("ﾚ_ﾚﾚiﾚﾚﾚﾚﾚ");
     s.partLinks = {{QStringLiteral("P1"), 1, QStringLiteral("_"), QStringLiteral("オイル")},
@@ -226,7 +228,8 @@ TEST_F(Visit, ANewJobsPartsComeFromTheMarksThePatternAndTheDiagnosisSheet)
     ASSERT_EQ(s.buhinRows.size(), 3);
     EXPECT_EQ(s.buhinRows[0].name, QStringLiteral("オイル"));
     EXPECT_EQ(s.buhinRows[1].name, QStringLiteral("パッド"));
-    EXPECT_EQ(s.buhinRows[2].name, QStringLiteral("診断で勧めた部品")) << "a linked part is not taken from the sheet";
+    EXPECT_EQ(s.buhinRows[2].name, QStringLiteral("診断で勧めた部品"))
+        << "a linked part is not taken from the sheet";
     EXPECT_EQ(s.buhinRows[2].qty, 2.0f);
     EXPECT_EQ(s.buhinRows[2].kindCode, QStringLiteral("B"));
 }
