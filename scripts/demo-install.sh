@@ -29,9 +29,10 @@ cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
 cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
+# It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus.
 mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
 if [ ! -e "$root/data/SYSINIT.ini" ]; then
-    printf '[動作条件]\r\n検査ライン接続方式=1\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
 fi
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"

@@ -29,6 +29,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -88,7 +89,7 @@ SeibiForm::SeibiForm() : Screen(QStringLiteral("SeibiForm"))
     setWindowTitle(QStringLiteral("整備結果"));
     // Closing brings back the guide panel (or the board).
     showGuidePanel = true;
-    resize(1240, 880);
+    resize(kSheetWidth, kSheetHeight);
     buildTop();
 }
 
@@ -111,6 +112,7 @@ void SeibiForm::Form_Load()
     SSCommand1[1]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("中断.gif"))));
     SSCommand1[2]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("印刷.gif"))));
     SSPanel0->setVisible(s.set.InstrMarkPrint == 1 && s.inputMode == ModeSiji);
+    placeInMainWindow();
     show();
     // The set-up follows once the main window has shown the sheet.
     QMetaObject::invokeMethod(
@@ -156,6 +158,19 @@ void SeibiForm::firstActivation()
     AllDB_Close();
 }
 
+// The sheet takes its design size, as far as the main window's work area allows, centred at the top.
+void SeibiForm::placeInMainWindow()
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized())
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    const QSize frame = sub->size() - sub->contentsRect().size();
+    const QSize want = QSize(kSheetWidth, kSheetHeight) + frame;
+    sub->resize(want.boundedTo(area));
+    sub->move(std::max(0, (area.width() - sub->width()) / 2), 0);
+}
+
 void SeibiForm::unloadForm()
 {
     closing_ = true;
@@ -188,6 +203,7 @@ void SeibiForm::Form_Unload(int& cancel)
 
 void SeibiForm::TabFocus()
 {
+    placeInMainWindow();
     SSTab1_Click();
 }
 

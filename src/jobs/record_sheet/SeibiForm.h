@@ -54,6 +54,10 @@ private:
     int index_;
 };
 
+// Design size of the sheet, pixels.
+constexpr int kSheetWidth = 1240;
+constexpr int kSheetHeight = 880;
+
 class SeibiForm : public Screen
 {
     Q_OBJECT
@@ -124,6 +128,7 @@ private:
     QWidget* buildTyreTab();
     void firstActivation();
     void unloadForm();
+    void placeInMainWindow();
 
     // State into the controls.
     void placeItems();

@@ -376,6 +376,7 @@ QWidget* SeibiForm::buildTyreTab()
         f->setObjectName(QStringLiteral("ImNumber1_%1").arg(n));
         f->setRange(0, 99.9);
         f->setDisplayFormat(QStringLiteral("#0.0"));
+        f->setMinimumWidth(56);
         f->installEventFilter(this);
         connect(f, &ImNumber::Change, this, [this, n] { takeField(ImNumber1[size_t(n)]); });
         ImNumber1[size_t(n)] = f;

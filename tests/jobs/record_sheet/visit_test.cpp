@@ -234,5 +234,38 @@ TEST_F(Visit, ANewJobsPartsComeFromTheMarksThePatternAndTheDiagnosisSheet)
     EXPECT_EQ(s.buhinRows[2].kindCode, QStringLiteral("B"));
 }
 
+TEST_F(Visit, ANewJobsPartsStopAt120LinesWithOneMessage)
+{
+    addJob(0, print::prog1::Registered | print::prog1::AcceptVisual | print::prog1::DiagPrinted);
+    SheetState s = state(ModeSeibi);
+    s.kokyaku.目視パターン.clear();
+    s.index.進捗状況1 =
+        int32_t(print::prog1::Registered | print::prog1::AcceptVisual | print::prog1::DiagPrinted);
+    s.groupCount[0] = 10;
+    s.AcceptMarks[0] = QStringLiteral("ﾚ_ﾚﾚ_ﾚﾚﾚﾚﾚ");
+    s.partLinks = {{QStringLiteral("P1"), 1, QStringLiteral("_"), QStringLiteral("オイル")},
+                   {QStringLiteral("P2"), 4, QStringLiteral("_"), QStringLiteral("パッド")}};
+    // The diagnosis sheet filled every line: with the two linked parts there are 122 candidates.
+    BuhinRec diag;
+    diag.車両ID = CarA;
+    diag.入庫回数 = 1;
+    for (int i = 0; i < LineCount; ++i) {
+        diag.コード[size_t(i)] = QStringLiteral("D%1").arg(i);
+        diag.部品名[size_t(i)] = QStringLiteral("診断部品%1").arg(i);
+        diag.数量[size_t(i)] = 1;
+        diag.区分[size_t(i)] = QStringLiteral("A");
+    }
+    int msg = 0;
+    ASSERT_EQ(Buhin_Access(ModeWrite, diag, msg), DbOk);
+    AllDB_Close();
+    VisitLists_Load(s, QDate(2024, 6, 3), {});
+    ASSERT_EQ(s.buhinRows.size(), kListRows);
+    EXPECT_EQ(s.buhinRows[0].name, QStringLiteral("オイル"));
+    EXPECT_EQ(s.buhinRows[2].name, QStringLiteral("診断部品0"));
+    EXPECT_EQ(s.buhinRows.last().name, QStringLiteral("診断部品117"));
+    EXPECT_EQ(messages(), QStringList{QStringLiteral("部品自動追加|これ以上は部品を追加できません｡")})
+        << "one message, not one per line left out";
+}
+
 } // namespace
 } // namespace lm::test
