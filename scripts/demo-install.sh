@@ -21,15 +21,18 @@ if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
 if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSample/MasterSample" "/r[$root/db]"; fi
 # SAMPLE part links to record-book items, matching the sample parts tables; a shop's own file stays.
 cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
+# SAMPLE print settings: the 2021 record books (edition 4, with the OBD item); a shop's own file stays.
+cp -n "$src/data/samples/PRTINIT.ini" "$root/data/"
 # SAMPLE postal table of the postal-code lookup, matching the sample addresses; a shop's own table stays.
 cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
 # SAMPLE settings of the inspection line; a shop's own file stays.
 cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
+# It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus.
 mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
 if [ ! -e "$root/data/SYSINIT.ini" ]; then
-    printf '[動作条件]\r\n検査ライン接続方式=1\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
 fi
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"

@@ -8,6 +8,7 @@
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
+#include "jobs/record_sheet/SeibiForm.h"
 #include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
@@ -30,6 +31,7 @@ int runProgram(int argc, char** argv)
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
     jobs::registerEquipmentScreens();
+    seibi::registerRecordSheetScreens();
     line::Line_RegisterScreens();
     int code = 0;
     {

@@ -1,7 +1,11 @@
 #include "lmstool/screen.h"
 
+#include "base/messages.h"
+
 #include <QCloseEvent>
 #include <QHash>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace lm
 {
@@ -77,6 +81,30 @@ Screen* Screen_Create(const QString& formName)
 {
     const auto it = factories().constFind(formName);
     return it == factories().constEnd() ? nullptr : (*it)();
+}
+
+} // namespace lm
+
+namespace lm
+{
+
+Screen* Screen_OpenBeside(QWidget* from, const QString& formName)
+{
+    Screen* screen = Screen_Create(formName);
+    if (!screen) {
+        Msg_Critical(QStringLiteral("画面『") + formName +
+                         QStringLiteral("』はこのバージョンに組み込まれていません｡"),
+                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+        return nullptr;
+    }
+    QMdiArea* area = nullptr;
+    for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (area)
+        area->addSubWindow(screen)->setAttribute(Qt::WA_DeleteOnClose);
+    screen->load();
+    screen->show();
+    return screen;
 }
 
 } // namespace lm

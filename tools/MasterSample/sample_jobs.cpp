@@ -4,7 +4,9 @@
 #include "platform/env/env.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
+#include "store/sagyo_buhin_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 
@@ -227,9 +229,26 @@ bool SampleJobs_Fill(const QString& folder)
         model.高さ = j.height;
         model.積載量1 = j.load;
         model.総重量1 = j.weight + j.load + 55 * j.capacity;
+        // Two axles, front and rear, as the record sheet's tyre and pad fields expect of these vehicles.
+        model.前前軸重 = int16_t(j.weight * 55 / 100);
+        model.後前軸重 = int16_t(j.weight - model.前前軸重 + j.load);
         model.オパシ車種 = 9; // petrol: no opacity class
+        // The visit's inspection, work and parts rows, as the intake writes them: the record sheet reads
+        // them.
+        KensaRec visit;
+        Kensa_Clear(visit, KensaSettings::current());
+        visit.車両ID = car;
+        visit.VisitSlot = 1;
+        SagyoRec work;
+        work.車両ID = car;
+        work.入庫回数 = 1;
+        BuhinRec parts;
+        parts.車両ID = car;
+        parts.入庫回数 = 1;
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
-            Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk) {
+            Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
+            Kensa_Access(ModeWrite, visit, msg) != DbOk || Sagyo_Access(ModeWrite, work, msg) != DbOk ||
+            Buhin_Access(ModeWrite, parts, msg) != DbOk) {
             tr.rollback();
             AllDB_Close();
             return false;

@@ -1125,20 +1125,8 @@ void DoitForm::openPrintScreen()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
     runState().FormMode[0] = 5;
-    Screen* print = Screen_Create(QStringLiteral("KirokuboNewForm"));
-    if (!print) {
-        Msg_Critical(QStringLiteral("画面『KirokuboNewForm』はこのバージョンに組み込まれていません｡"),
-                     QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    if (!Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm")))
         unloadForm();
-        return;
-    }
-    QMdiArea* area = nullptr;
-    for (QWidget* w = parentWidget(); w && !area; w = w->parentWidget())
-        area = qobject_cast<QMdiArea*>(w);
-    if (area)
-        area->addSubWindow(print)->setAttribute(Qt::WA_DeleteOnClose);
-    print->load();
-    print->show();
 }
 
 void DoitForm::SSCommand1_GotFocus(int index)

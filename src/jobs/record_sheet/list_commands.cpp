@@ -242,8 +242,10 @@ ListFocus typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
         return ListFocus::Unchanged;
     }
     const int remembered = work.chosen();
+    FreeEntryRequest request = workRequest(s);
+    request.tables = work.entries();
     work.choose(-1);
-    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(workRequest(s)) : FreeEntryAnswer{};
+    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(request) : FreeEntryAnswer{};
     QString name;
     if (a.ok) {
         // A typed request item is a request; any other typed entry is work of this visit.
@@ -270,8 +272,12 @@ ListFocus typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs
         return ListFocus::Unchanged;
     }
     const int remembered = parts.chosen();
+    FreeEntryRequest request = partRequest(s);
+    for (const QString& entry : parts.entries())
+        if (!entry.contains(QStringLiteral("関連付け")))
+            request.tables << entry;
     parts.choose(-1);
-    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(partRequest(s)) : FreeEntryAnswer{};
+    const FreeEntryAnswer a = dialogs.freeEntry ? dialogs.freeEntry(request) : FreeEntryAnswer{};
     QString name;
     float qty = 0;
     if (a.ok) {

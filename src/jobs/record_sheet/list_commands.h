@@ -7,6 +7,7 @@
 #include "jobs/record_sheet/sheet_state.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace lm::seibi
@@ -21,6 +22,7 @@ struct FreeEntryRequest {
     QString nameCaption, nameColumn;
     int maxName = 50;
     QString priceCaption, priceColumn;
+    QStringList tables; // the master chooser's entries a new entry may go into
 };
 struct FreeEntryAnswer {
     bool ok = false;

@@ -1,6 +1,7 @@
 #include "jobs/record_sheet/style_choice.h"
 
 #include "base/config_paths.h"
+#include "print/style_geometry.h"
 
 #include <QFile>
 
@@ -32,79 +33,6 @@ const QString kCategoryWord[5] = {QStringLiteral("乗用"), QStringLiteral("貨�
 // The older styles' position files, named after the regulation's appended tables.
 const QString kAnnexPos[4] = {QStringLiteral("別表6(整備)"), QStringLiteral("別表4(整備)"),
                               QStringLiteral("別表3(整備)"), QStringLiteral("別表5(整備)")};
-
-struct GroupRow {
-    std::array<int, 5> counts; // groups 1, 3, 4, 5, 6
-    std::array<LabelArray, 5> labels;
-    std::array<BoxArray, 5> boxes;
-};
-
-using L = LabelArray;
-using B = BoxArray;
-
-GroupRow groupsOf(int category, int version)
-{
-    const bool e4 = version == 4;
-    switch (category) {
-    case 0:
-        return e4 ? GroupRow{{8, 2, 5, 3, 1},
-                             {L::Label3, L::Label3, L::Label3, L::None, L::Label3},
-                             {B::None, B::ImText3, B::ImText3, B::imText2, B::None}}
-                  : GroupRow{{8, 2, 3, 3, 0},
-                             {L::Label3, L::Label3, L::Label2, L::None, L::None},
-                             {B::None, B::ImText3, B::imText2, B::ImText3, B::None}};
-    case 1:
-        return e4 ? GroupRow{{6, 3, 5, 3, 1},
-                             {L::Label3, L::Label2, L::Label3, L::None, L::Label3},
-                             {B::None, B::imText2, B::ImText3, B::imText2, B::None}}
-                  : GroupRow{{6, 2, 3, 3, 0},
-                             {L::Label3, L::Label3, L::Label2, L::None, L::None},
-                             {B::None, B::ImText3, B::imText2, B::imText2, B::None}};
-    case 2:
-        if (e4)
-            return {{6, 2, 5, 3, 1},
-                    {L::Label3, L::Label3, L::Label3, L::None, L::Label3},
-                    {B::None, B::ImText3, B::ImText3, B::ImText3, B::None}};
-        if (version == 3)
-            return {{6, 2, 3, 3, 0},
-                    {L::Label3, L::Label3, L::Label3, L::None, L::None},
-                    {B::None, B::ImText3, B::ImText3, B::ImText3, B::None}};
-        return {{6, 2, 3, 3, 0},
-                {L::Label3, L::Label3, L::Label2, L::None, L::None},
-                {B::None, B::ImText3, B::imText2, B::ImText3, B::None}};
-    case 4:
-        return {{1, 0, 7, 7, 0},
-                {L::Label2, L::None, L::Label3, L::None, L::None},
-                {B::None, B::None, B::ImText3, B::ImText3, B::None}};
-    default: // two-wheelers: no groups
-        return {{0, 0, 0, 0, 0},
-                {L::None, L::None, L::None, L::None, L::None},
-                {B::None, B::None, B::None, B::None, B::None}};
-    }
-}
-
-// SSFrame2(0) of the style: height and width in twips (width 0 keeps the design width).
-QSize frameOf(int category, int version, bool regional)
-{
-    if (regional)
-        return {5970, category == 0 ? 5820 : category == 1 ? 7140 : 3630};
-    switch (category) {
-    case 0:
-        return {0, version == 4 ? 6830 : 5340};
-    case 1:
-        return {0, version == 4 ? 5350 : 3510};
-    case 2:
-        return {0, version == 4 ? 6150 : 4760};
-    case 3:
-        return {0, 4080};
-    default:
-        if (version == 3 || version == 4)
-            return {4100, 5000};
-        return version == 2 ? QSize(3330, 5220) : QSize();
-    }
-}
-
-constexpr int kGroupOf[5] = {1, 3, 4, 5, 6};
 
 } // namespace
 
@@ -161,16 +89,7 @@ StyleResult Style_Choose(SheetState& s)
         s.SeverePosName = s.SevereStyleName;
     }
 
-    const GroupRow row = groupsOf(category, version);
-    for (int k = 0; k < 5; ++k) {
-        const int g = kGroupOf[k];
-        s.groupCount[size_t(g)] = row.counts[size_t(k)];
-        s.groupLabels[size_t(g)] = row.labels[size_t(k)];
-        s.groupBoxes[size_t(g)] = row.boxes[size_t(k)];
-    }
-    s.groupCount[2] = 0;
-    s.severeFrame = frameOf(category, version, regional);
-    s.picture2Height = category == 3 ? 3240 : 0;
+    Style_Geometry(s, 0);
     return {};
 }
 
@@ -191,25 +110,45 @@ StyleResult Style_CheckFiles(const SheetState& s)
 void Style_Adjust(SheetState& s, bool tab1Visible)
 {
     const int layout = s.set.KirokuboKind;
-    if (layout == 15) {
-        for (int g : {1, 3, 4, 5})
-            s.groupCount[size_t(g)] = 0;
-        s.groupLabels[1] = LabelArray::Label3;
-        s.groupBoxes[1] = BoxArray::None;
-        s.groupLabels[3] = LabelArray::None;
-        s.groupBoxes[3] = BoxArray::ImText3;
-        s.groupLabels[4] = LabelArray::None;
-        s.groupBoxes[4] = BoxArray::None;
-        s.groupLabels[5] = LabelArray::None;
-        s.groupBoxes[5] = BoxArray::ImText3;
-    } else if ((layout == 11 || layout == 14) && tab1Visible && s.set.KirokuboVersion >= 2) {
-        static const int kRows11[5] = {6, 4, 9, 30, 7};
-        static const int kRows14[5] = {19, 24, 22, 30, 19};
-        if (s.kind() >= 0 && s.kind() <= 4)
-            s.groupCount[4] = layout == 11 ? kRows11[s.kind()] : kRows14[s.kind()];
-    }
+    // Layout 15 keeps only the OBD item on the pictures; the shared geometry leaves the rest empty.
+    Style_Geometry(s, 0);
+    if ((layout == 11 || layout == 14) && tab1Visible && s.set.KirokuboVersion >= 2)
+        s.groupCount[4] = print::otherItemsTabRows(s.kind(), s.set.KirokuboVersion, layout);
     s.groupLabels[0] = LabelArray::Label2;
     s.groupBoxes[0] = BoxArray::None;
+}
+
+LabelArray LabelArray_Named(const QString& name)
+{
+    if (name == QStringLiteral("Label2"))
+        return LabelArray::Label2;
+    if (name == QStringLiteral("Label3"))
+        return LabelArray::Label3;
+    return LabelArray::None;
+}
+
+BoxArray BoxArray_Named(const QString& name)
+{
+    if (name == QStringLiteral("imText2"))
+        return BoxArray::imText2;
+    if (name == QStringLiteral("ImText3"))
+        return BoxArray::ImText3;
+    return BoxArray::None;
+}
+
+print::StyleGeometry Style_Geometry(SheetState& s, int lastRecordHeight)
+{
+    const print::StyleGeometry g =
+        print::styleGeometry(s.kind(), s.set.KirokuboVersion, s.set.KirokuboKind, lastRecordHeight);
+    for (int group : {1, 2, 3, 4, 5, 6}) {
+        const print::StyleGroup& src = g.groups[size_t(group)];
+        s.groupCount[size_t(group)] = src.count;
+        s.groupLabels[size_t(group)] = LabelArray_Named(src.labels);
+        s.groupBoxes[size_t(group)] = BoxArray_Named(src.boxes);
+    }
+    s.severeFrame = QSize(g.frameWidth, g.frameHeight);
+    s.picture2Height = g.picture2Height;
+    return g;
 }
 
 QString Style_MessageText(const StyleResult& r)

@@ -5,6 +5,7 @@
 // exist, and the adjustments that follow it.
 
 #include "jobs/record_sheet/sheet_state.h"
+#include "print/style_geometry.h"
 
 #include <QString>
 
@@ -18,12 +19,17 @@ struct StyleResult {
     QString file; // the file named after "ファイル名 = " (empty for a style that cannot be chosen)
 };
 
-// Steps 1 to 5: names, group counts and arrays, frame size into the state (groups 0 and 2 untouched).
+// Steps 1 to 5: names, group counts and arrays, frame size into the state (group 0 untouched).
 StyleResult Style_Choose(SheetState& s);
 // Step 7: the two pictures and the maintenance position file must exist, checked in that order.
 StyleResult Style_CheckFiles(const SheetState& s);
 // Step 6: layout 15 and the other-item rows of layouts 11 and 14; group 0 takes Label2.
 void Style_Adjust(SheetState& s, bool tab1Visible);
+// The shared geometry of the style: counts and control arrays of groups 1 to 6 and the frame sizes into
+// the state; the places for the items.
+print::StyleGeometry Style_Geometry(SheetState& s, int lastRecordHeight);
+LabelArray LabelArray_Named(const QString& name);
+BoxArray BoxArray_Named(const QString& name);
 
 // The message of a style that stops the sheet, as shown: the reason, CR LF, "ファイル名 = " and the file.
 QString Style_MessageText(const StyleResult& r);

@@ -1,0 +1,65 @@
+#include "lmstool/ValueInputDialog.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace lm
+{
+
+ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
+{
+    setObjectName(QStringLiteral("ValueInputDialog"));
+    auto* box = new QVBoxLayout(this);
+    about_ = new QLabel(this);
+    prompt_ = new QLabel(this);
+    number_ = new ImNumber(this);
+    number_->setObjectName(QStringLiteral("value"));
+    text_ = new ImText(this);
+    text_->setObjectName(QStringLiteral("text"));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
+    box->addWidget(about_);
+    box->addWidget(prompt_);
+    box->addWidget(number_);
+    box->addWidget(text_);
+    box->addWidget(buttons);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    setMinimumWidth(320);
+}
+
+QVariant ValueInputDialog::ask(const Request& r)
+{
+    setWindowTitle(r.title);
+    about_->setText(r.about);
+    about_->setVisible(!r.about.isEmpty());
+    prompt_->setText(r.prompt);
+    number_->setVisible(!r.text);
+    text_->setVisible(r.text);
+    if (r.text) {
+        text_->setMaxLength(r.maxBytes);
+        text_->setText(r.start.toString());
+        text_->selectAll();
+        text_->setFocus();
+    } else {
+        number_->setRange(r.lower, r.upper);
+        number_->setDisplayFormat(r.format);
+        number_->setValue(r.start);
+        number_->selectAll();
+        number_->setFocus();
+    }
+    if (exec() != QDialog::Accepted)
+        return -1;
+    if (r.text)
+        return text_->text();
+    const QVariant v = number_->Value();
+    return v.isNull() ? QVariant(0.0) : v;
+}
+
+} // namespace lm
