@@ -9,6 +9,7 @@
 #include "jobs/intake/DoitForm.h"
 #include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
+#include "measure/ResultForm.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 
@@ -29,6 +30,7 @@ int runProgram(int argc, char** argv)
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
     line::Line_RegisterScreens();
+    measure::Measure_RegisterScreens();
     int code = 0;
     {
         LmMDIForm window;
