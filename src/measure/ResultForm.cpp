@@ -71,7 +71,8 @@ void ResultLabelWidget::enterEvent(QEnterEvent* event)
 
 void ResultLabelWidget::mouseMoveEvent(QMouseEvent* event)
 {
-    QLabel::mouseMoveEvent(event);
+    // Taken here: the picture under the label would put the hint back.
+    event->accept();
     Q_EMIT hovered();
 }
 
@@ -95,7 +96,8 @@ ChoiceAsk& ResultForm::choiceAsk()
 ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
 {
     setWindowTitle(QStringLiteral("検査機器等による検査"));
-    resize(1110, 620);
+    setMinimumSize(1000, 650);
+    resize(1000, 650);
     const char* frames[3] = {"【 車両登録番号 】", "", "検査区分"};
     const QRect frameRects[3] = {{8, 4, 240, 52}, {256, 4, 170, 52}, {434, 4, 120, 52}};
     for (int i = 0; i < 3; ++i) {
@@ -127,7 +129,7 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     Picture1_->setMouseTracking(true);
     Picture1_->installEventFilter(this);
     Picture3_ = new QLabel(this);
-    Picture3_->setGeometry(906, 300, 2550 / kTw, 1560 / kTw);
+    Picture3_->setGeometry(716, 530, 2550 / kTw, 1560 / kTw);
     Picture3_->setMouseTracking(true);
     Picture3_->installEventFilter(this);
     for (int i = 0; i < 91; ++i) {
@@ -150,7 +152,7 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     }
     imText0_ = new QPlainTextEdit(this);
     imText0_->setReadOnly(true);
-    imText0_->setGeometry(906, 62, 196, 230);
+    imText0_->setGeometry(28, 442, 420, 76);
     imText0_->hide();
     connect(imText0_, &QPlainTextEdit::textChanged, this, [this] {
         const int lines = int(imText0_->toPlainText().split(u'\n').size());
@@ -161,7 +163,7 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     imText0_->viewport()->installEventFilter(this);
     imText2_ = new QPlainTextEdit(this);
     imText2_->setReadOnly(true);
-    imText2_->setGeometry(8, 532, 890, 80);
+    imText2_->setGeometry(8, 530, 700, 104);
     ImNumber1_ = new ImNumber(Picture1_);
     ImNumber1_->hide();
     ImNumber1_->installEventFilter(this);
@@ -172,7 +174,7 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
         auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setToolTip(QString::fromUtf8(tips[i]));
-        b->setGeometry(906 + 100 * i, 560, 94, 40);
+        b->setGeometry(896, 540 + 50 * i, 94, 40);
         const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
         if (QFile::exists(file))
             b->setIcon(QIcon(file));

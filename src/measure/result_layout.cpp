@@ -17,7 +17,7 @@ bool exists(const QString& path, const QString& lead)
 {
     if (QFile::exists(path))
         return true;
-    Msg_Critical(lead + u'\n' + QStringLiteral("ファイル名 = ") + path, kTitle);
+    Msg_Critical(lead + QStringLiteral("\r\nファイル名 = ") + path, kTitle);
     return false;
 }
 } // namespace

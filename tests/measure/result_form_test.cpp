@@ -146,7 +146,7 @@ TEST_F(ResultFormTest, MissingLayoutPictureClosesTheScreen)
     QPointer<ResultForm> form = open();
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().text,
-              QStringLiteral("処理に必要な次の画像ファイルが見つかりません｡\nファイル名 = ") +
+              QStringLiteral("処理に必要な次の画像ファイルが見つかりません｡\r\nファイル名 = ") +
                   settings::paths().BmpDir + QStringLiteral("/計測結果4輪.gif"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(!form || !form->isVisible());
