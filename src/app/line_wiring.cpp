@@ -109,6 +109,17 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             board->Mark_Set();
         }
     };
+    // The board's port lamps follow the modem lines and light while data moves.
+    line::lineTransport().lampChanged = [&main](int index, line::PortLamp lamp, bool on) {
+        BoardScreen* board = main.board();
+        if (!board)
+            return;
+        using L = line::PortLamp;
+        const int offset = lamp == L::Cd ? 1 : lamp == L::Sd ? 2 : lamp == L::Rd ? 3 : lamp == L::Dsr ? 5 : 7;
+        const bool transfer = lamp == L::Sd || lamp == L::Rd;
+        using S = BoardScreen::LampState;
+        board->Lamp_Show((index == 0 ? 2 : 10) + offset, on ? S::On : transfer ? S::Idle : S::Off);
+    };
     QObject::connect(&main.timer(2), &QTimer::timeout, &main, [&main] {
         if (line::lineState().LineReqPending)
             main.timer(2).stop();
@@ -121,6 +132,7 @@ void Line_Unwire()
     line::lineHost().reset();
     line::setBodyKindLookup({});
     line::lineTransport().frameStored = nullptr;
+    line::lineTransport().lampChanged = nullptr;
 }
 
 } // namespace lm::app
