@@ -2,6 +2,7 @@
 
 #include "app/LmMDIForm.h"
 #include "jobs/board/board_host.h"
+#include "measure/ResultForm.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -54,6 +55,7 @@ void Board_Wire(LmMDIForm& main)
         return a ? a->text() : QString();
     };
     h.setCurCarIdDisp = [&main](const QString& id) { main.state().CurCarIdDisp = id; };
+    measure::ResultForm::boardCarIdDisp() = [&main] { return main.state().CurCarIdDisp; };
     h.menuEnable = [&main](bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
     };
@@ -62,6 +64,7 @@ void Board_Wire(LmMDIForm& main)
 void Board_Unwire()
 {
     jobs::boardHost().reset();
+    measure::ResultForm::boardCarIdDisp() = {};
 }
 
 } // namespace lm::app

@@ -11,6 +11,7 @@
 #include "jobs/record_sheet/SeibiForm.h"
 #include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
+#include "measure/ResultForm.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 
@@ -33,6 +34,7 @@ int runProgram(int argc, char** argv)
     jobs::registerEquipmentScreens();
     seibi::registerRecordSheetScreens();
     line::Line_RegisterScreens();
+    measure::Measure_RegisterScreens();
     int code = 0;
     {
         LmMDIForm window;

@@ -1,6 +1,7 @@
 #include "line/line_jobs.h"
 
 #include "lmstool/code_list.h"
+#include "measure/job_model.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
@@ -41,27 +42,7 @@ std::optional<QString> Line_CarName(const CarModelRec& model)
 
 void LineJob_Model(LineJob& job)
 {
-    int msg = 0;
-    job.shashu = ShashuRec{};
-    job.shashu.車両ID = job.index.車両ID;
-    const DbResult r = Shashu_Access(0, job.shashu, msg);
-    if (r == DbOk) {
-        job.hasShashu = true;
-        ShashuRec_Sync(job.model, job.shashu);
-        return;
-    }
-    if (r != DbNotFound)
-        raise(r);
-    job.hasShashu = false;
-    job.shashu = ShashuRec{};
-    CarModelRec master;
-    master.車種コード = job.vehicle.車種コード;
-    master.型式指定 = job.vehicle.型式指定;
-    master.類別区分 = job.vehicle.類別区分;
-    const DbResult m = CarModel_Lookup(0, master, msg, job.vehicle.車種DB);
-    if (m != DbOk)
-        throw DbError::fromResult(m, job.vehicle.車種DB, QStringLiteral("M車種"));
-    CarModelRec_Copy(job.model, master);
+    job.hasShashu = measure::Job_CarModel(job.index.車両ID, job.vehicle, job.model, &job.shashu);
 }
 
 LineJob LineJob_Read(const QString& carIdDisp, bool withCustomer)

@@ -166,6 +166,43 @@ QString text(const char16_t* s)
     return QString::fromUtf16(s);
 }
 
+// The completion inspection of the passed sample job: axle weights of its model and line values that
+// meet the safety standard, with the verdict word the line link stores for them (every item passed by
+// both standards, main-beam headlamps).
+void passedInspection(ShashuRec& model, KensaRec& k)
+{
+    // Two axles, the front and the rearmost, as the brake results below are measured.
+    model.前前軸重 = 620;
+    model.後前軸重 = 0;
+    model.後後軸重 = 400;
+    model.右灯高さ = model.左灯高さ = 70;
+    model.・エンジン = 0;
+    model.・前照灯数 = 0;
+    model.・駐車位置 = 1;
+    model.・分離 = 9;
+    k.ブレーキ単位 = 0;
+    k.SST[1][0] = 1.2f;
+    k.BT右[1][0] = 250;
+    k.BT左[1][0] = 240;
+    k.BT差[1][0] = 10;
+    k.BT右[1][3] = 160;
+    k.BT左[1][3] = 150;
+    k.BT差[1][3] = 10;
+    k.BT駐車[1] = 350;
+    k.SMT[1] = 38.5f;
+    k.CO[1] = 0.05f;
+    k.HC[1] = 20;
+    k.HLT光度[1] = {0, 180, 175, 0};
+    k.HLT左右[1] = {0, 5.0f, -3.0f, 0};
+    k.HLT上下[1] = {0, -6.0f, -4.5f, 0};
+    // Side slip, main and parking brake, speedometer, exhaust and headlamps passed; main beam.
+    const uint32_t safety = 0x1 | 0x4 | 0x10 | 0x100 | 0x400 | 0x1000;
+    k.判定[1] = int32_t(safety | (safety << 16) | 0x40000000u);
+    // Measuring keys: no fog lamp, needle steady, exhaust noise and horn by ear, no speed lamp; all good.
+    k.測定キー = 0x1 | 0x4 | 0x10 | 0x40 | 0x1000;
+    k.合否 = 0x1 | 0x4 | 0x10 | 0x40 | 0x1000;
+}
+
 } // namespace
 
 bool SampleJobs_Fill(const QString& folder)
@@ -234,11 +271,13 @@ bool SampleJobs_Fill(const QString& folder)
         model.後前軸重 = int16_t(j.weight - model.前前軸重 + j.load);
         model.オパシ車種 = 9; // petrol: no opacity class
         // The visit's inspection, work and parts rows, as the intake writes them: the record sheet reads
-        // them.
+        // them. A job past its completion inspection holds the passing results.
         KensaRec visit;
         Kensa_Clear(visit, KensaSettings::current());
         visit.車両ID = car;
         visit.VisitSlot = 1;
+        if ((j.steps1 & 0xC0000000u) != 0 && (j.steps1 & 0x1000000u) == 0)
+            passedInspection(model, visit);
         SagyoRec work;
         work.車両ID = car;
         work.入庫回数 = 1;

@@ -1,0 +1,463 @@
+#include "measure/ResultForm.h"
+
+#include "base/config_paths.h"
+#include "base/run_state.h"
+#include "controls/ImNumber.h"
+#include "lmstool/code_list.h"
+#include "measure/result_stdtext.h"
+#include "platform/vb/vb.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEnterEvent>
+#include <QFile>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace lm::measure
+{
+
+namespace
+{
+constexpr int kTw = print::kTwipsPerPixel;
+const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡");
+
+const QVector<print::ScreenPlace>& places()
+{
+    static const QVector<print::ScreenPlace> table = [] {
+        QFile f(QStringLiteral(":/screens/ResultForm.tsv"));
+        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
+                                           : QVector<print::ScreenPlace>{};
+    }();
+    return table;
+}
+
+QColor colourOf(uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+
+QChar areaOf(const QString& layoutName)
+{
+    if (layoutName == QStringLiteral("計測結果2輪"))
+        return u'2';
+    if (layoutName == QStringLiteral("計測結果トレーラー"))
+        return u'T';
+    return u'4';
+}
+
+const settings::MesIniSettings& mes()
+{
+    return settings::MesIni_Fresh(0);
+}
+} // namespace
+
+void ResultLabelWidget::enterEvent(QEnterEvent* event)
+{
+    QLabel::enterEvent(event);
+    Q_EMIT hovered();
+}
+
+void ResultLabelWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    // Taken here: the picture under the label would put the hint back.
+    event->accept();
+    Q_EMIT hovered();
+}
+
+void ResultLabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    Q_EMIT doubleClicked(event->modifiers());
+}
+
+std::function<QString()>& ResultForm::boardCarIdDisp()
+{
+    static std::function<QString()> hook;
+    return hook;
+}
+
+ChoiceAsk& ResultForm::choiceAsk()
+{
+    static ChoiceAsk ask;
+    return ask;
+}
+
+ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
+{
+    setWindowTitle(QStringLiteral("検査機器等による検査"));
+    setMinimumSize(1000, 650);
+    resize(1000, 650);
+    const char* frames[3] = {"【 車両登録番号 】", "", "検査区分"};
+    const QRect frameRects[3] = {{8, 4, 240, 52}, {256, 4, 170, 52}, {434, 4, 120, 52}};
+    for (int i = 0; i < 3; ++i) {
+        SSFrame1_[size_t(i)] = new QGroupBox(QString::fromUtf8(frames[i]), this);
+        SSFrame1_[size_t(i)]->setGeometry(frameRects[i]);
+    }
+    const int boxLeft[4] = {20, 100, 150, 176}, boxWidth[4] = {60, 40, 22, 50};
+    for (int i = 0; i < 4; ++i) {
+        auto* e = new QLineEdit(SSFrame1_[0]);
+        e->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        e->setReadOnly(true);
+        e->setGeometry(boxLeft[i], 20, boxWidth[i], 24);
+        e->installEventFilter(this);
+        imText1_[size_t(i)] = e;
+    }
+    for (int i = 0; i < 2; ++i) {
+        SSPanel1_[size_t(i)] = new QLabel(SSFrame1_[size_t(i == 0 ? 2 : 1)]);
+        SSPanel1_[size_t(i)]->setGeometry(8, 20, i == 0 ? 104 : 154, 24);
+        SSPanel1_[size_t(i)]->setAlignment(Qt::AlignCenter);
+        SSPanel1_[size_t(i)]->setFrameShape(QFrame::Panel);
+    }
+    Picture2_ = new QLabel(this);
+    Picture2_->setGeometry(562, 10, 260, 44);
+    Picture2_->setFrameShape(QFrame::Box);
+    Label2_ = new QLabel(Picture2_);
+    Label2_->setGeometry(6, 8, 248, 28);
+    Picture1_ = new QLabel(this);
+    Picture1_->setGeometry(8, 62, 13350 / kTw, 6900 / kTw);
+    Picture1_->setMouseTracking(true);
+    Picture1_->installEventFilter(this);
+    Picture3_ = new QLabel(this);
+    Picture3_->setGeometry(716, 530, 2550 / kTw, 1560 / kTw);
+    Picture3_->setMouseTracking(true);
+    Picture3_->installEventFilter(this);
+    for (int i = 0; i < 91; ++i) {
+        QWidget* parent = i >= 67 && i <= 69 ? Picture3_ : Picture1_;
+        auto* l = new ResultLabelWidget(parent);
+        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMouseTracking(true);
+        connect(l, &ResultLabelWidget::hovered, this, [this, i] { Label1_MouseMove(i); });
+        connect(l, &ResultLabelWidget::doubleClicked, this,
+                [this, i](Qt::KeyboardModifiers m) { Label1_DblClick(i, m); });
+        Label1_[size_t(i)] = l;
+    }
+    for (int i = 0; i < 26; ++i)
+        Label3_[size_t(i)] = new QLabel(Picture1_);
+    const char* pm[3] = {"粒子状物質（ＰＭ）", "m", "-1"};
+    for (int i = 0; i < 3; ++i) {
+        Label4_[size_t(i)] = new QLabel(QString::fromUtf8(pm[i]), Picture1_);
+        Label4_[size_t(i)]->hide();
+    }
+    imText0_ = new QPlainTextEdit(this);
+    imText0_->setReadOnly(true);
+    imText0_->setGeometry(28, 442, 420, 76);
+    imText0_->hide();
+    connect(imText0_, &QPlainTextEdit::textChanged, this, [this] {
+        const int lines = int(imText0_->toPlainText().split(u'\n').size());
+        QFont f = imText0_->font();
+        f.setPointSize(lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10);
+        imText0_->setFont(f);
+    });
+    imText0_->viewport()->installEventFilter(this);
+    imText2_ = new QPlainTextEdit(this);
+    imText2_->setReadOnly(true);
+    imText2_->setGeometry(8, 530, 700, 104);
+    ImNumber1_ = new ImNumber(Picture1_);
+    ImNumber1_->hide();
+    ImNumber1_->installEventFilter(this);
+    const char* captions[2] = {" 登録", " 終了"};
+    const char* tips[2] = {"検査データを登録します。", "検査結果表示を終了します。"};
+    const char* pictures[2] = {"登録.gif", "終了.gif"};
+    for (int i = 0; i < 2; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setToolTip(QString::fromUtf8(tips[i]));
+        b->setGeometry(896, 540 + 50 * i, 94, 40);
+        const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
+        if (QFile::exists(file))
+            b->setIcon(QIcon(file));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1_[size_t(i)] = b;
+    }
+}
+
+void ResultForm::Form_Load()
+{
+    SSCommand1_[0]->setVisible(!runState().ProductMode);
+    s_.SavedCarId = runState().CurCarId;
+    firstActivate_ = true;
+    imText2_->setPlainText(kHint);
+}
+
+void ResultForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void ResultForm::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void ResultForm::Form_Activate()
+{
+    if (!firstActivate_) {
+        (SSCommand1_[0]->isVisible() ? SSCommand1_[0] : SSCommand1_[1])->setFocus();
+        AllDB_Close();
+        return;
+    }
+    firstActivate_ = false;
+    runState().WorkAbort = false;
+    runState().InputMode[0] = 0;
+    const auto& sys = settings::sysIni();
+    SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
+    SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
+    const QString board = boardCarIdDisp() ? boardCarIdDisp()() : QString();
+    const CarIdBoxes boxes = Result_CarIdBoxes(board, s_.SavedCarId);
+    for (int i = 0; i < 4; ++i)
+        imText1_[size_t(i)]->setText(boxes.text[size_t(i)]);
+    imText1_[0]->move(boxes.officeLeft / kTw, imText1_[0]->y());
+    imText1_[1]->move(boxes.classLeft / kTw, imText1_[1]->y());
+    const ResultOptions opt = ResultOptions_Current();
+    try {
+        Result_Load(s_, s_.SavedCarId, mes());
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("検査結果"));
+        AllDB_Close();
+        closeScreen();
+        return;
+    }
+    SSPanel1_[0]->setText(s_.InspPhase == 0 ? QStringLiteral("前検査") : QStringLiteral("完成検査"));
+    SSPanel1_[1]->setText(s_.index.受注番号);
+    Picture2_->setVisible(s_.BodyClass != 1);
+    if (!Result_Show(s_, mes(), opt)) {
+        AllDB_Close();
+        closeScreen();
+        return;
+    }
+    Picture1_->setPixmap(QPixmap(s_.layout.layoutFile));
+    Picture3_->setVisible(s_.layout.smokeShown);
+    if (s_.layout.smokeShown)
+        Picture3_->setPixmap(QPixmap(s_.layout.smokeFile));
+    const bool pm = s_.layout.layoutName == QStringLiteral("計測結果4輪") && s_.kensa.オパシ計測 == 1;
+    for (QLabel* l : Label4_)
+        l->setVisible(pm);
+    placeLabels();
+    bind();
+    SSCommand1_[1]->setFocus();
+    if (SSCommand1_[0]->isVisible())
+        SSCommand1_[0]->setFocus();
+    AllDB_Close();
+}
+
+void ResultForm::placeLabels()
+{
+    const QChar area = areaOf(s_.layout.layoutName);
+    const QChar smoke = s_.kensa.オパシ計測 != 0 ? QChar(u'O') : QChar(u'K');
+    for (int i = 0; i < 91; ++i) {
+        const bool inSmoke = i >= 67 && i <= 69;
+        const print::ScreenPlace* p = nullptr;
+        for (const print::ScreenPlace& q : places())
+            if (q.control == QStringLiteral("Label1") && q.index == i && q.area == (inSmoke ? smoke : area))
+                p = &q;
+        if (p)
+            Label1_[size_t(i)]->setGeometry(p->left / kTw, p->top / kTw, p->width / kTw, p->height / kTw);
+    }
+    // Marks beside their values: wet rollers beside the ratios, over-scale beside the intensities.
+    const int markOf[9] = {25, 65, 66, 13, 19, 35, 36, 37, 38};
+    for (int m = 0; m < 9; ++m) {
+        const QRect r = Label1_[size_t(markOf[m])]->geometry();
+        Label1_[size_t(82 + m)]->setGeometry(r.right() + 30, r.top(), 28, r.height());
+    }
+    const QRect smokeAvg = Label1_[58]->geometry();
+    Label4_[1]->setGeometry(smokeAvg.right() + 4, smokeAvg.top(), 12, smokeAvg.height());
+    Label4_[2]->setGeometry(smokeAvg.right() + 14, smokeAvg.top() - 6, 16, smokeAvg.height());
+    Label4_[0]->setGeometry(smokeAvg.left() - 40, smokeAvg.bottom() + 2, 120, 16);
+}
+
+void ResultForm::bind()
+{
+    const ResultView& v = s_.view;
+    for (int i = 0; i < 91; ++i) {
+        const ResultLabel& m = v.Label1[size_t(i)];
+        ResultLabelWidget* w = Label1_[size_t(i)];
+        w->setText(m.caption);
+        w->setVisible(m.visible);
+        if (m.left >= 0 || m.top >= 0)
+            w->move(m.left >= 0 ? m.left / kTw : w->x(), m.top >= 0 ? m.top / kTw : w->y());
+        QString style = QStringLiteral("color:%1;").arg(colourOf(m.foreColor).name());
+        style += m.opaque ? QStringLiteral("background:%1;").arg(colourOf(m.backColor).name())
+                          : QStringLiteral("background:transparent;");
+        w->setStyleSheet(style);
+    }
+    for (int i = 0; i < 26; ++i) {
+        const ResultLabel& m = v.Label3[size_t(i)];
+        QLabel* w = Label3_[size_t(i)];
+        w->setText(m.caption);
+        const QRect r = Label1_[size_t(kUnitLabelOf[size_t(i)])]->geometry();
+        if (m.left >= 0 || m.top >= 0)
+            w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(), 28,
+                           r.height());
+        else
+            w->setGeometry(r.right() + 3, r.top(), 28, r.height());
+        w->setVisible(m.visible);
+    }
+    Label2_->setText(v.Label2[1].caption);
+    imText0_->setVisible(v.imText0.visible);
+    if (v.imText0.visible) {
+        imText0_->setPlainText(QString(v.imText0.text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        imText0_->raise();
+    } else {
+        imText0_->lower();
+    }
+}
+
+void ResultForm::Label1_MouseMove(int index)
+{
+    const StdTextInput in{s_.vehicle,         s_.kensa,     s_.model,
+                          s_.judged.beamMode, s_.BodyClass, s_.judged.exhaustStdIndex,
+                          s_.NoisePeriod,     s_.NoiseClass};
+    if (const auto text = Result_StdText(s_.view, index, in, s_.items, kHint, mes()))
+        imText2_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+}
+
+void ResultForm::Picture_MouseMove()
+{
+    imText2_->setPlainText(kHint);
+}
+
+bool ResultForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == Picture1_ || watched == Picture3_) && event->type() == QEvent::MouseMove)
+        Picture_MouseMove();
+    if (imText0_ && watched == imText0_->viewport() &&
+        (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
+        imText2_->setPlainText(QStringLiteral("｢走行テスト等の方法と結果｣は測定キー処理の") +
+                               QStringLiteral("走行テスト内容ページで入力できます｡") +
+                               QStringLiteral("\r\n") +
+                               QStringLiteral("この画面上で入力する事はできません｡"));
+    for (QLineEdit* e : imText1_)
+        if (watched == e && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, SSCommand1_[1], [this] { SSCommand1_[1]->setFocus(); });
+    if (watched == ImNumber1_ && event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            ImNumber1_Enter();
+            return true;
+        }
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
+{
+    const bool both = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
+    if (!SSCommand1_[0]->isVisibleTo(this) || runState().ProductMode || !both || index > 71)
+        return;
+    const ResultOptions opt = ResultOptions_Current();
+    const EditStart start = Result_EditStart(s_, index, mes(), opt);
+    EditLabelIndex = index;
+    if (start == EditStart::Number) {
+        const QString format = s_.items[size_t(index)].NumFormat;
+        const bool reading = index >= 67 && index <= 69;
+        ImNumber1_->setParent(reading ? Picture3_ : Picture1_);
+        QFont f = ImNumber1_->font();
+        f.setPointSize(reading ? 12 : 14);
+        ImNumber1_->setFont(f);
+        const QRect r = Label1_[size_t(index)]->geometry();
+        const int w = (reading ? 780 : 1080) / kTw, h = (reading ? 390 : 420) / kTw;
+        ImNumber1_->setGeometry(r.right() + 1 - w + (reading ? 90 : 60) / kTw,
+                                r.top() - (reading ? 75 : 45) / kTw, w, h);
+        ImNumber1_->setDisplayFormat(format);
+        ImNumber1_->setRange(0, Format_MaxValue(format));
+        ImNumber1_->setValue(Caption_Number(s_.view.cap(index)).value_or(0.0));
+        ImNumber1_->show();
+        ImNumber1_->raise();
+        ImNumber1_->setFocus();
+    } else if (start == EditStart::Choice && choiceAsk()) {
+        const ResultItem& item = s_.items[size_t(index)];
+        const QString tag = s_.view.Label1[size_t(index)].tag;
+        if (const auto c =
+                choiceAsk()(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
+            Result_CommitChoice(s_, index, *c, mes(), opt);
+            bind();
+        }
+    }
+}
+
+void ResultForm::ImNumber1_Enter()
+{
+    if (EditLabelIndex < 0)
+        return;
+    const QVariant value = ImNumber1_->Value();
+    const std::optional<QVariant> typed = value.isNull() ? std::nullopt : std::optional<QVariant>(value);
+    const QVariant back =
+        Result_CommitNumber(s_, EditLabelIndex, typed, choiceAsk(), mes(), ResultOptions_Current());
+    ImNumber1_->setValue(back);
+    ImNumber1_->hide();
+    ImNumber1_->setValue(0);
+    bind();
+}
+
+void ResultForm::SSCommand1_Click(int index)
+{
+    const ResultOptions opt = ResultOptions_Current();
+    Result_ClearMarks(s_, opt);
+    bind();
+    if (index == 1) {
+        closeScreen();
+        return;
+    }
+    const Collected c = Result_Collect(s_, mes(), opt);
+    switch (Result_Register(s_, c, storeState().JuryoTallyOn)) {
+    case RegisterOutcome::KeepOpen:
+        return;
+    case RegisterOutcome::Saved:
+    case RegisterOutcome::Close:
+        closeScreen();
+        return;
+    }
+}
+
+void ResultForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    hide();
+    if (runState().FormMode[1] != 0) {
+        runState().FormMode[1] = 0;
+        // Back to the measuring-key screen that opened this one, instead of the menus.
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            if (QMdiArea* area = sub->mdiArea())
+                for (QMdiSubWindow* w : area->subWindowList())
+                    if (w->widget() && w->widget()->objectName() == QStringLiteral("SokkeyForm"))
+                        w->showNormal();
+    }
+}
+
+void ResultForm::closeEvent(QCloseEvent* event)
+{
+    if (runState().FormMode[1] == 0) {
+        Screen::closeEvent(event);
+        return;
+    }
+    int cancel = 0;
+    Form_Unload(cancel);
+    event->accept();
+}
+
+void Measure_RegisterScreens()
+{
+    Screen_Register(QStringLiteral("ResultForm"), [] { return new ResultForm; });
+}
+
+} // namespace lm::measure

@@ -1,0 +1,59 @@
+#pragma once
+// Corrections and registration on the result review screen (development builds only): which label may
+// be corrected, the re-judgement after a number or a direction was corrected, the fill of the stage's
+// F検査 values and verdict bits from the display, and the registration of F検査, Fインデックス and
+// F重量税集計 in one transaction on copies of the screen's records.
+
+#include "measure/result_screen.h"
+
+#include <QVariant>
+#include <functional>
+#include <optional>
+
+namespace lm::measure
+{
+
+// What a Ctrl+Shift double-click on a label starts: nothing, the number box or a code-list choice. The
+// opacity readings are taken in order (a gap is told and nothing opens).
+enum class EditStart { None, Number, Choice };
+EditStart Result_EditStart(const ResultState& s, int index, const settings::MesIniSettings& mes,
+                           const ResultOptions& opt);
+
+// A direction chosen from a code list: nothing when the user cancelled, else the name and its code text.
+struct Choice {
+    QString name, tag;
+};
+using ChoiceAsk =
+    std::function<std::optional<Choice>(int label, const QString& kind, const QString& title, int preselect)>;
+
+// The largest value a number format shows ("####0" 99999, "##0.0" 999.9, "0.000" 9.999).
+double Format_MaxValue(const QString& format);
+
+// Enter in the number box over `index`: the value (nothing when the box is empty) goes into the label,
+// a brake force in kg through Result_RangeFix first; the item is re-judged and the labels restyled.
+// Returns the value put back into the box.
+QVariant Result_CommitNumber(ResultState& s, int index, const std::optional<QVariant>& value,
+                             const ChoiceAsk& ask, const settings::MesIniSettings& mes,
+                             const ResultOptions& opt);
+// A direction chosen for label `index`: caption and tag set, the item re-judged.
+void Result_CommitChoice(ResultState& s, int index, const Choice& choice, const settings::MesIniSettings& mes,
+                         const ResultOptions& opt);
+
+// Marks that are no values ("****", the dipped-beam main-lamp mark) are emptied before closing or saving.
+void Result_ClearMarks(ResultState& s, const ResultOptions& opt);
+
+// The stage's F検査 values and verdict bits from the display, on a copy; allPassed is false after any
+// statutory failure (or an axle of unknown weight).
+struct Collected {
+    KensaRec kensa;
+    bool allPassed = true;
+};
+Collected Result_Collect(const ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
+
+// Registers the collected stage: reads Fインデックス inside the transaction, sets the stage's pass or fail
+// bit, writes F検査, the weight-tax tally row (when the tally is in use) and Fインデックス, and commits.
+// The screen's records take the copies only after the commit.
+enum class RegisterOutcome { Saved, KeepOpen, Close };
+RegisterOutcome Result_Register(ResultState& s, const Collected& c, bool juryoTallyOn);
+
+} // namespace lm::measure

@@ -1,0 +1,184 @@
+#include "measure/result_screen.h"
+
+#include "base/era_dates.h"
+#include "lmstool/code_list.h"
+#include "measure/brake_judgement.h"
+#include "measure/job_model.h"
+#include "measure/result_sections.h"
+#include "platform/vb/vb.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+
+namespace lm::measure
+{
+
+namespace
+{
+[[noreturn]] void raise(DbResult r)
+{
+    throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+}
+
+std::optional<QDate> eraDate(QString text)
+{
+    for (const QString& first : {QStringLiteral("令和01年1月1日"), QStringLiteral("令和1年1月1日")})
+        if (text == first)
+            text = QStringLiteral("平成31年1月1日");
+    const QVariant d = ImDate_ParseEra(text);
+    if (!d.isValid())
+        return std::nullopt;
+    return d.toDate();
+}
+} // namespace
+
+int Result_Phase(int32_t progress1)
+{
+    const uint32_t p = uint32_t(progress1);
+    if ((p & 0xC0000000u) != 0)
+        return 1;
+    return (p & 0x30000000u) != 0 ? 0 : 1;
+}
+
+CarIdBoxes Result_CarIdBoxes(const QString& board, const QString& saved)
+{
+    CarIdBoxes b;
+    const QString shown = board.isEmpty() ? saved : board;
+    auto part = [&](int from, int count) { return shown.mid(from - 1, count); };
+    if (!board.isEmpty() && board != saved) {
+        b.officeLeft = 1020;
+        b.classLeft = 300;
+        b.text[0] = part(5, 4);
+        b.text[1] = part(1, 3);
+    } else {
+        b.text[0] = part(1, 4);
+        b.text[1] = part(6, 3);
+    }
+    b.text[2] = part(10, 1);
+    b.text[3] = part(12, 4);
+    return b;
+}
+
+int Result_NoisePeriod(const QString& regulationYear, const QDate& firstRegistration,
+                       const QStringList& names)
+{
+    QString name = vb::Trim(regulationYear);
+    if (name.isEmpty())
+        name = QStringLiteral("適用年度不明");
+    if (name == QStringLiteral("適用年度不明")) {
+        name = ImDate_Format(firstRegistration, QStringLiteral("ggge年"));
+        for (int i = 0; i < names.size(); ++i)
+            if (!name.isEmpty() && names[i].contains(name))
+                return i;
+    } else if (name == QStringLiteral("相対値規制")) {
+        return 0;
+    } else {
+        for (int i = 0; i < names.size(); ++i)
+            if (names[i] == name)
+                return i;
+    }
+    const std::optional<QDate> vehicleDate = eraDate(name + QStringLiteral("1月1日"));
+    if (!vehicleDate)
+        return 0;
+    auto periodDate = [&](int i) -> std::optional<QDate> {
+        if (names[i].contains(QStringLiteral("予備")))
+            return std::nullopt;
+        const int year = names[i].indexOf(u'年');
+        if (year < 0)
+            return std::nullopt;
+        return eraDate(names[i].left(year + 1) + QStringLiteral("1月1日"));
+    };
+    for (int i = 0; i < names.size(); ++i)
+        if (const auto d = periodDate(i); d && vehicleDate->daysTo(*d) > 0)
+            return i;
+    for (int i = int(names.size()) - 1; i >= 0; --i)
+        if (const auto d = periodDate(i); d && vehicleDate->daysTo(*d) < 0)
+            return i;
+    return 0;
+}
+
+void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes)
+{
+    s.SavedCarId = carId;
+    int msg = 0;
+    s.index = IndexRec{};
+    s.index.車両ID = carId;
+    if (const DbResult r = Index_Access(ModeRead, s.index, msg); r != DbOk)
+        raise(r);
+    s.InspPhase = Result_Phase(s.index.進捗状況1);
+    s.vehicle = SharyoRec{};
+    s.vehicle.車両ID = carId;
+    if (const DbResult r = Sharyo_Access(ModeRead, s.vehicle, msg); r != DbOk)
+        raise(r);
+    s.RecordBookStyle = s.vehicle.記録簿;
+    s.kensa = KensaRec{};
+    s.kensa.車両ID = carId;
+    s.kensa.VisitSlot = s.index.入庫回数;
+    const DbResult k = Kensa_Access(ModeRead, s.kensa, msg);
+    s.KensaFound = k == DbOk;
+    if (k == DbNotFound) {
+        // Told without the abort line: the screen shows the empty record and accepts no correction.
+        DbError::fromResult(DbNotFound, QStringLiteral("****"), storeState().AccTblName).raise();
+        DbError_Report(QStringLiteral("検査結果"));
+    } else if (k != DbOk) {
+        raise(k);
+    }
+    Job_CarModel(carId, s.vehicle, s.model, nullptr);
+    s.NoisePeriod = Result_NoisePeriod(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);
+    s.NoiseClass = s.model.騒音判定基準 != 0 ? s.model.騒音判定基準 : CarClass_Get(s.vehicle, s.model);
+    const std::optional<int> body = BodyKind_Lookup(s.model.形状コード);
+    if (!body)
+        throw DbError::fromResult(DbAbort, QString(), QString());
+    s.BodyClass = *body;
+}
+
+bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt)
+{
+    if (!Result_SetLayout(s.RecordBookStyle, s.BodyClass, s.kensa.オパシ計測, s.layout))
+        return false;
+    Result_Init(s.view, s.items, s.kensa, mes, opt);
+    s.judged.verdicts = Verdicts{};
+    Result_Judge(s.view, s.items, {s.vehicle, s.kensa, s.model, s.KensaFound, s.BodyClass, s.InspPhase},
+                 s.judged, mes, opt);
+    Result_Marks(s, opt);
+    return true;
+}
+
+void Result_Marks(ResultState& s, const ResultOptions& opt)
+{
+    ResultView& v = s.view;
+    for (int i = 82; i <= 86; ++i) {
+        v.Label1[size_t(i)].caption = opt.WetComment;
+        v.Label1[size_t(i)].visible = false;
+    }
+    if (s.kensa.BT総和判定種別 == 1) {
+        if (s.BodyClass == 1) {
+            const int16_t w[4] = {s.model.前前軸重, s.model.前後軸重, s.model.後前軸重, s.model.後後軸重};
+            for (int n = 0; n < 4; ++n)
+                v.Label1[size_t(83 + n)].visible = s.model.軸重不明[size_t(n)] == 1 || w[n] >= 1;
+        } else {
+            v.Label1[82].visible = true;
+        }
+    }
+    for (int i = 87; i <= 90; ++i)
+        v.Label1[size_t(i)].visible = false;
+    const auto& ovs = s.kensa.HLT_OVS;
+    auto mark = [&](int flag, int value, int markLabel) {
+        if (ovs[size_t(flag)] != 1)
+            return;
+        v.fore(value) = ColFail;
+        v.Label1[size_t(markLabel)].visible = true;
+        v.Label1[size_t(markLabel)].caption = opt.OverScaleText;
+    };
+    if (s.judged.beamMode != BeamDippedCut && s.judged.beamMode != BeamDippedNoCut) {
+        mark(0, 36, 88);
+        mark(1, 35, 87);
+        mark(2, 38, 90);
+        mark(3, 37, 89);
+    } else {
+        mark(0, 38, 90);
+        mark(1, 37, 89);
+    }
+}
+
+} // namespace lm::measure

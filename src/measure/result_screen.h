@@ -1,0 +1,62 @@
+#pragma once
+// The result review screen as plain values: the job's records, the display, the verdicts and the screen
+// state of one visit's stage; its loading, its first display with the marks beside the values, the noise
+// period of the vehicle and the vehicle-number boxes. The widget only binds this state.
+
+#include "measure/result_judge.h"
+#include "measure/result_layout.h"
+#include "store/car_model_master.h"
+#include "store/index_table.h"
+#include "store/kensa_record.h"
+#include "store/sharyo_table.h"
+
+#include <QDate>
+#include <QStringList>
+
+namespace lm::measure
+{
+
+struct ResultState {
+    QString SavedCarId;
+    IndexRec index;
+    SharyoRec vehicle;
+    KensaRec kensa;
+    CarModelRec model;
+    bool KensaFound = false;
+    int InspPhase = 1;
+    uint8_t RecordBookStyle = 0;
+    int BodyClass = 0;
+    int NoisePeriod = 0;
+    int NoiseClass = 0;
+    LayoutChoice layout;
+    ResultView view;
+    ResultItems items;
+    JudgeOutputs judged;
+};
+
+// Stage shown for a job's progress bits: completion when it has a completion bit or no inspection bit.
+int Result_Phase(int32_t progress1);
+
+// The vehicle-number boxes: the board lists some vehicles class number first.
+struct CarIdBoxes {
+    std::array<QString, 4> text; // office, class number, kana, serial
+    int officeLeft = 300, classLeft = 1500;
+};
+CarIdBoxes Result_CarIdBoxes(const QString& boardCarIdDisp, const QString& savedCarId);
+
+// Index of the noise-regulation period of the vehicle among the period names.
+int Result_NoisePeriod(const QString& regulationYear, const QDate& firstRegistration,
+                       const QStringList& names);
+
+// Reads the job's records (a missing F検査 row is told with the "****" source and shown empty); raises
+// DbError for any other failed read and for a body shape the code list does not know.
+void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);
+
+// The first display: layout (false: a picture is missing and the screen closes), item table, judgement
+// and the wet and over-scale marks.
+bool Result_Show(ResultState& s, const settings::MesIniSettings& mes, const ResultOptions& opt);
+
+// Wet-roller marks 82-86 and over-scale marks 87-90.
+void Result_Marks(ResultState& s, const ResultOptions& opt);
+
+} // namespace lm::measure

@@ -1,0 +1,162 @@
+// Vehicle class and the brake judgement of a stored stage: rows against the limits, the fold into the
+// verdict word and the job's bit, and the records left alone for an unknown body shape.
+#include "measure/brake_judgement.h"
+
+#include "measure_fixture.h"
+#include "store/index_table.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace measure;
+
+class BrakeJudgementTest : public MeasureTest
+{
+};
+
+struct ClassCase {
+    const char* name;
+    int use;
+    int seats;
+    int kind;
+    int shape;
+    int gross;
+    int expected;
+};
+
+TEST_F(BrakeJudgementTest, VehicleClassByUseSeatsKindAndWeight)
+{
+    const ClassCase cases[] = {
+        {"private car, 5 seats", 0, 5, 0, 1, 1500, 13},
+        {"private car, 8 seats", 0, 8, 0, 1, 1500, 12},
+        {"light, shape 30", 1, 4, 2, 30, 1000, 11},
+        {"light, shape 31", 1, 4, 2, 31, 1000, 10},
+        {"over 3.5 t", 1, 2, 1, 1, 3600, 0},
+        {"1700 kg", 1, 2, 1, 1, 1700, 9},
+        {"1701 kg", 1, 2, 1, 1, 1701, 8},
+        {"use 5", 5, 2, 1, 1, 1500, 1},
+        {"use 6", 6, 2, 1, 1, 1500, 14},
+        {"trailer whatever the use", 5, 0, 1, 40, 9000, 0},
+    };
+    for (const ClassCase& c : cases) {
+        SharyoRec v;
+        v.用途 = uint8_t(c.use);
+        CarModelRec m;
+        m.定員1 = int16_t(c.seats);
+        m.・種別 = uint8_t(c.kind);
+        m.形状コード = int16_t(c.shape);
+        m.総重量1 = c.gross;
+        EXPECT_EQ(CarClass_Get(v, m), c.expected) << c.name;
+    }
+}
+
+TEST_F(BrakeJudgementTest, AxleAndTotalRowsOfAnOrdinaryCar)
+{
+    const CarModelRec m = ordinaryCar();
+    KensaRec k;
+    k.BT左[1][0] = 250;
+    k.BT右[1][0] = 240;
+    k.BT左[1][3] = 20;
+    k.BT右[1][3] = 25;
+    BrakeVerdicts v{};
+    ResultOptions opt;
+    opt.OwnCriteriaJudge = 1;
+    for (int row = 0; row <= 10; ++row)
+        ASSERT_TRUE(Brake_Judge(k, m, 1, row, v, nullptr, mes(), opt));
+    // Axle 1: 490 over 855 kg is 57.3 %, difference 10 kg is 1.2 %: passed.
+    EXPECT_EQ(v[0], (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(v[1], (std::array<int, 2>{1, 1}));
+    // Axles 2 and 3 have no weight: not judged.
+    EXPECT_EQ(v[2], (std::array<int, 2>{0, 0}));
+    // Axle 4: 45 over 600 kg is 7.5 %: below the rear sum limit.
+    EXPECT_EQ(v[6], (std::array<int, 2>{2, 2}));
+    // Total 535 over 1455 kg.
+    EXPECT_EQ(v[10][0], 2);
+    // A lock of axle 4 excuses its sum (and the total).
+    k.ブレーキロック[7] = 1;
+    ASSERT_TRUE(Brake_Judge(k, m, 1, 6, v, nullptr, mes(), opt));
+    ASSERT_TRUE(Brake_Judge(k, m, 1, 10, v, nullptr, mes(), opt));
+    EXPECT_EQ(v[6], (std::array<int, 2>{1, 1}));
+    EXPECT_EQ(v[10], (std::array<int, 2>{1, 1}));
+    // The panels ignore the lock and show the verdict without it.
+    BrakePanels panels{};
+    ASSERT_TRUE(Brake_Judge(k, m, 1, 6, v, &panels, mes(), opt));
+    EXPECT_EQ(panels[3].back, std::optional<uint32_t>(0x0000FFu));
+    EXPECT_EQ(panels[3].fore, std::optional<uint32_t>(0xFFFFFFu));
+}
+
+TEST_F(BrakeJudgementTest, StoreFoldsTheRowsIntoTheWordAndTheJobBit)
+{
+    const QString car = CarA;
+    IndexRec job;
+    job.車両ID = car;
+    job.入庫回数 = 1;
+    job.進捗状況1 = int32_t(0x40000000u | 0x100);
+    KensaRec k;
+    KensaRec_Clear(k, 0, 0);
+    k.車両ID = car;
+    k.VisitSlot = 1;
+    k.BT左[1][0] = 250;
+    k.BT右[1][0] = 240;
+    k.BT左[1][3] = 20;
+    k.BT右[1][3] = 25;
+    k.判定[1] = 0x1 | 0x10000; // side slip passed
+    int msg = 0;
+    ASSERT_EQ(Index_Access(ModeWrite, job, msg), DbOk);
+    ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+
+    BrakeVerdicts v{};
+    ResultOptions opt;
+    ASSERT_TRUE(Brake_JudgeStore(job, k, ordinaryCar(), v, 1, {}, 0, mes(), opt));
+    ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+    ASSERT_EQ(Index_Access(ModeWrite, job, msg), DbOk);
+    AllDB_Close();
+
+    KensaRec stored;
+    stored.車両ID = car;
+    stored.VisitSlot = 1;
+    ASSERT_EQ(Kensa_Access(ModeRead, stored, msg), DbOk);
+    IndexRec storedJob;
+    storedJob.車両ID = car;
+    ASSERT_EQ(Index_Access(ModeRead, storedJob, msg), DbOk);
+    EXPECT_EQ(uint32_t(stored.判定[1]) & 0xC, 0x8u);
+    EXPECT_EQ(uint32_t(stored.判定[1]) & 0x3, 0x1u) << "other items kept";
+    EXPECT_EQ(uint32_t(storedJob.進捗状況1) & 0xC0000000u, 0x80000000u);
+    EXPECT_EQ(uint32_t(storedJob.進捗状況1) & 0x100u, 0x100u);
+}
+
+TEST_F(BrakeJudgementTest, UnknownBodyShapeGivesOneMessageAndChangesNothing)
+{
+    IndexRec job;
+    job.進捗状況1 = int32_t(0x40000000u);
+    KensaRec k;
+    k.判定[1] = 0x1;
+    CarModelRec m = ordinaryCar();
+    m.形状コード = 9999;
+    const IndexRec jobBefore = job;
+    const KensaRec kensaBefore = k;
+    BrakeVerdicts v{};
+    EXPECT_FALSE(Brake_JudgeStore(job, k, m, v, 1, {}, 0, mes(), ResultOptions{}));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車体形状を識別できません！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ブレーキ合否"));
+    EXPECT_EQ(job.進捗状況1, jobBefore.進捗状況1);
+    EXPECT_TRUE(k == kensaBefore);
+}
+
+TEST_F(BrakeJudgementTest, StageWithoutResultIsLeftAlone)
+{
+    IndexRec job;
+    job.進捗状況1 = 0x100;
+    KensaRec k;
+    const KensaRec before = k;
+    BrakeVerdicts v{};
+    EXPECT_TRUE(Brake_JudgeStore(job, k, ordinaryCar(), v, 1, {}, 0, mes(), ResultOptions{}));
+    EXPECT_EQ(job.進捗状況1, 0x100);
+    EXPECT_TRUE(k == before);
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,241 @@
+// The result review screen offscreen: the stage it shows, the vehicle-number boxes, a missing picture,
+// and (with the debug mode of development builds) a correction and the registration.
+#include "measure/ResultForm.h"
+
+#include "controls/ImNumber.h"
+#include "measure_fixture.h"
+#include "store/index_table.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace measure;
+
+const QString Car = QStringLiteral("足立　　 330 た 5678");
+
+class ResultFormTest : public MeasureTest
+{
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
+        runState().CurCarId = Car;
+    }
+    void TearDown() override
+    {
+        ResultForm::boardCarIdDisp() = {};
+        ResultForm::choiceAsk() = {};
+        MeasureTest::TearDown();
+    }
+    // The job: completion results with every item passed but the rear axle, on the board.
+    void addJob(uint32_t progress1)
+    {
+        int msg = 0;
+        IndexRec index;
+        index.車両ID = Car;
+        index.入庫回数 = 1;
+        index.レコード = 1;
+        index.進捗状況1 = int32_t(progress1);
+        ASSERT_EQ(Index_Access(ModeWrite, index, msg), DbOk);
+        SharyoRec v;
+        v.車両ID = Car;
+        v.記録簿 = 0;
+        v.初度登録 = QDateTime(QDate(2019, 4, 1), QTime());
+        ASSERT_EQ(Sharyo_Access(ModeWrite, v, msg), DbOk);
+        ShashuRec s;
+        Shashu_Clear(s);
+        s.車両ID = Car;
+        const CarModelRec m = ordinaryCar();
+        static_cast<CarModelRec&>(s) = m;
+        s.車両ID = Car;
+        ASSERT_EQ(Shashu_Access(ModeWrite, s, msg), DbOk);
+        KensaRec k;
+        KensaRec_Clear(k, 0, 0);
+        k.車両ID = Car;
+        k.VisitSlot = 1;
+        k.BT右[1][0] = 250;
+        k.BT左[1][0] = 240;
+        k.BT右[1][3] = 200;
+        k.BT左[1][3] = 210;
+        k.SMT[1] = 38;
+        k.判定[1] = int32_t(0x4 | 0x100 | 0x40000 | 0x1000000);
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+        AllDB_Close();
+    }
+    ResultForm* open()
+    {
+        auto* form = new ResultForm;
+        form->Form_Load();
+        form->Form_Activate();
+        return form;
+    }
+    KensaRec storedKensa()
+    {
+        KensaRec k;
+        k.車両ID = Car;
+        k.VisitSlot = 1;
+        int msg = 0;
+        EXPECT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
+        AllDB_Close();
+        return k;
+    }
+    IndexRec storedIndex()
+    {
+        IndexRec r;
+        r.車両ID = Car;
+        int msg = 0;
+        EXPECT_EQ(Index_Access(ModeRead, r, msg), DbOk);
+        AllDB_Close();
+        return r;
+    }
+    static void enter(ResultForm& form)
+    {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(form.ImNumber1(), &press);
+    }
+};
+
+TEST_F(ResultFormTest, CompletionStageOnTheFourWheelSheet)
+{
+    addJob(0x50000000u); // a pre-inspection and a completion bit: the completion inspection
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->SSPanel1(0)->text(), QStringLiteral("完成検査"));
+    EXPECT_EQ(form->Label1(2)->text(), QStringLiteral("855"));
+    EXPECT_EQ(form->Label1(41)->text(), QStringLiteral("2.0"));
+    EXPECT_TRUE(form->Label1(41)->styleSheet().contains(QStringLiteral("color:#008000")));
+    // 410 over 600 kg passes; the total 900 over 1455 kg too.
+    EXPECT_EQ(form->Label1(19)->text(), QStringLiteral("68.3"));
+    // Hovering a value shows its limits; the picture brings the hint back.
+    form->Label1_MouseMove(22);
+    EXPECT_TRUE(form->imText2()->toPlainText().startsWith(QStringLiteral("主ブレーキ (総和)\n保安基準 ： ")));
+    form->Picture_MouseMove();
+    EXPECT_EQ(form->imText2()->toPlainText(),
+              QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡"));
+    delete form;
+}
+
+TEST_F(ResultFormTest, ClassFirstVehicleIdMovesTheBoxes)
+{
+    addJob(0x40000000u);
+    ResultForm::boardCarIdDisp() = [] { return QStringLiteral("330 足立　　 た 5678"); };
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->imText1(1)->x(), 300 / 15);
+    EXPECT_EQ(form->imText1(0)->x(), 1020 / 15);
+    EXPECT_EQ(form->imText1(1)->text(), QStringLiteral("330"));
+    EXPECT_EQ(form->imText1(3)->text(), QStringLiteral("5678"));
+    delete form;
+}
+
+TEST_F(ResultFormTest, MissingLayoutPictureClosesTheScreen)
+{
+    addJob(0x40000000u);
+    QFile::remove(settings::paths().BmpDir + QStringLiteral("/計測結果4輪.gif"));
+    QPointer<ResultForm> form = open();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("処理に必要な次の画像ファイルが見つかりません｡\r\nファイル名 = ") +
+                  settings::paths().BmpDir + QStringLiteral("/計測結果4輪.gif"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(!form || !form->isVisible());
+    delete form;
+}
+
+TEST_F(ResultFormTest, NormalBuildOffersNoCorrection)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    EXPECT_FALSE(form->SSCommand1(0)->isVisibleTo(form));
+    form->Label1_DblClick(0, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(form->ImNumber1()->isVisibleTo(form));
+    EXPECT_EQ(form->Label1(0)->text(), QStringLiteral("250"));
+    delete form;
+}
+
+class ResultFormDebugTest : public ResultFormTest
+{
+protected:
+    void SetUp() override
+    {
+        ResultFormTest::SetUp();
+        runState().ProductMode = false;
+    }
+};
+
+TEST_F(ResultFormDebugTest, BrakeForceBeyondTheColumnIsCorrectedAndRegistered)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->SSCommand1(0)->isVisibleTo(form));
+    form->Label1_DblClick(0, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(form->ImNumber1()->isVisibleTo(form));
+    EXPECT_DOUBLE_EQ(form->ImNumber1()->MaxValue(), 99999);
+    form->ImNumber1()->setValue(40000);
+    enter(*form);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("このデータは処理できる範囲内にありません｡\r\n"
+                                                   "現在の値 40000 を 32767 へ変更します｡"));
+    EXPECT_EQ(form->Label1(0)->text(), QStringLiteral("32767"));
+    EXPECT_FALSE(form->ImNumber1()->isVisibleTo(form));
+    // A failing rear axle (20 over 600 kg): registering sets the completion fail bit and clears the other
+    // three.
+    for (int wheel : {16, 17}) {
+        form->Label1_DblClick(wheel, Qt::ControlModifier | Qt::ShiftModifier);
+        form->ImNumber1()->setValue(10);
+        enter(*form);
+    }
+    form->SSCommand1(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.BT右[1][0], 32767);
+    EXPECT_EQ(k.BT右[1][3], 10);
+    EXPECT_EQ(uint32_t(k.判定[1]) & 0xC, 0x8u);
+    EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & 0xF0000000u, 0x80000000u);
+    delete form;
+}
+
+TEST_F(ResultFormDebugTest, LockedTableKeepsTheScreenAndEveryTable)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    for (int wheel : {16, 17}) {
+        form->Label1_DblClick(wheel, Qt::ControlModifier | Qt::ShiftModifier);
+        form->ImNumber1()->setValue(10);
+        enter(*form);
+    }
+    AllDB_Close();
+    const QByteArray before = folderDigest(dbDir);
+    {
+        WriteLock lock(dbFile(dbname::Index));
+        form->SSCommand1(0)->click();
+        form->SSCommand1(0)->click(); // a refused save repeated
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(form);
+    EXPECT_EQ(folderDigest(dbDir), before);
+    // Once the lock is gone, the same save stores what one save stores.
+    form->SSCommand1(0)->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const KensaRec k = storedKensa();
+    EXPECT_EQ(k.BT右[1][3], 10);
+    EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & 0xF0000000u, 0x80000000u);
+    delete form;
+}
+
+} // namespace
+} // namespace lm::test
