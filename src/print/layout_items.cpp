@@ -193,24 +193,33 @@ const Rule kVehicleGeneral[] = {
 
 // Vehicle data of layout 1.
 const Rule kVehicleLayout1[] = {
-    {u"車両登録番号(中央)", bit(1), kAllUses, 21}, {u"車台番号(中央)", bit(1), kAllUses, 20},
-    {u"車名(中央)", bit(1), kAllUses, 20},         {u"型式(中央)", bit(1), kAllUses, 20},
-    {u"原動機型式(中央)", bit(1), kAllUses, 12},   {u"型式指定(中央)", bit(1), kAllUses, 5},
-    {u"類別区分(中央)", bit(1), kAllUses, 4},      {u"初度登録(中央)", bit(1), kAllUses, 10},
+    {u"車両登録番号(中央)", bit(1), kAllUses, 21},   {u"車台番号(中央)", bit(1), kAllUses, 20},
+    {u"車名(中央)", bit(1), kAllUses, 20},           {u"型式(中央)", bit(1), kAllUses, 20},
+    {u"原動機型式(中央)", bit(1), kAllUses, 12},     {u"型式指定(中央)", bit(1), kAllUses, 5},
+    {u"類別区分(中央)", bit(1), kAllUses, 4},        {u"初度登録(中央)", bit(1), kAllUses, 10},
     {u"前々軸重(ﾄﾚｰﾗ)", bit(1) | bit(5), use(4), 0}, {u"前後軸重(ﾄﾚｰﾗ)", bit(1) | bit(5), use(4), 0},
 };
 
 // Vehicle data of layout 5.
 const Rule kVehicleLayout5[] = {
-    {u"使用者氏名2_1", bit(5), kAllUses, 40},   {u"使用者氏名2_2", bit(5), kAllUses, 40},
-    {u"使用者住所2_1", bit(5), kAllUses, 40},   {u"使用者住所2_2", bit(5), kAllUses, 40},
-    {u"依頼者氏名2_1", bit(5), kAllUses, 40},   {u"依頼者氏名2_2", bit(5), kAllUses, 40},
-    {u"依頼者住所2_1", bit(5), kAllUses, 40},   {u"依頼者住所2_2", bit(5), kAllUses, 40},
-    {u"依頼者電話(勤務先)", bit(5), kAllUses, 14}, {u"依頼者電話(自宅)", bit(5), kAllUses, 14},
-    {u"原動機型式A", bit(5), kAllUses, 12},     {u"原動機型式B", bit(5), kAllUses, 12},
-    {u"車両登録番号B", bit(5), kAllUses, 21},   {u"有効期間満了日(年)", bit(5), kAllUses, 0},
-    {u"有効期間満了日(月)", bit(5), kAllUses, 0}, {u"有効期間満了日(日)", bit(5), kAllUses, 0},
-    {u"燃料", bit(5), kAllUses, 12},            {u"自/事", bit(5), kAllUses, 6},
+    {u"使用者氏名2_1", bit(5), kAllUses, 40},
+    {u"使用者氏名2_2", bit(5), kAllUses, 40},
+    {u"使用者住所2_1", bit(5), kAllUses, 40},
+    {u"使用者住所2_2", bit(5), kAllUses, 40},
+    {u"依頼者氏名2_1", bit(5), kAllUses, 40},
+    {u"依頼者氏名2_2", bit(5), kAllUses, 40},
+    {u"依頼者住所2_1", bit(5), kAllUses, 40},
+    {u"依頼者住所2_2", bit(5), kAllUses, 40},
+    {u"依頼者電話(勤務先)", bit(5), kAllUses, 14},
+    {u"依頼者電話(自宅)", bit(5), kAllUses, 14},
+    {u"原動機型式A", bit(5), kAllUses, 12},
+    {u"原動機型式B", bit(5), kAllUses, 12},
+    {u"車両登録番号B", bit(5), kAllUses, 21},
+    {u"有効期間満了日(年)", bit(5), kAllUses, 0},
+    {u"有効期間満了日(月)", bit(5), kAllUses, 0},
+    {u"有効期間満了日(日)", bit(5), kAllUses, 0},
+    {u"燃料", bit(5), kAllUses, 12},
+    {u"自/事", bit(5), kAllUses, 6},
 };
 
 // Vehicle data that layouts 1, 5 and 12 print under the general names.
@@ -523,18 +532,30 @@ const Rule kCompletionFrame[] = {
 
 // The statutory periodic-inspection sheet.
 const Rule kPeriodicSheet[] = {
-    {u"氏名1行", kAllKinds, kAllUses, 40},          {u"氏名2行1", kAllKinds, kAllUses, 40},
-    {u"氏名2行2", kAllKinds, kAllUses, 40},        {u"住所1行", kAllKinds, kAllUses, 40},
-    {u"住所2行1", kAllKinds, kAllUses, 40},        {u"住所2行2", kAllKinds, kAllUses, 40},
-    {u"住所3行1", kAllKinds, kAllUses, 40},        {u"住所3行2", kAllKinds, kAllUses, 40},
-    {u"住所3行3", kAllKinds, kAllUses, 40},        {u"車名", kAllKinds, kAllUses, 20},
-    {u"型式", kAllKinds, kAllUses, 17},            {u"型式(縮小)", kAllKinds, kAllUses, 20},
-    {u"原動機型式1行", kAllKinds, kAllUses, 9},     {u"原動機型式2行1", kAllKinds, kAllUses, 9},
-    {u"原動機型式2行2", kAllKinds, kAllUses, 9},    {u"車両登録番号", kAllKinds, kAllUses, 21},
-    {u"車両登録番号1行", kAllKinds, kAllUses, 21},  {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
-    {u"車両登録番号2行2", kAllKinds, kAllUses, 12}, {u"車台番号1行", kAllKinds, kAllUses, 15},
-    {u"車台番号2行1", kAllKinds, kAllUses, 15},     {u"車台番号2行2", kAllKinds, kAllUses, 15},
-    {u"初度登録(年月)", kAllKinds, kAllUses, 14},   {u"初度登録(年月)(元号)(アルファベット)", kAllKinds, kAllUses, 14},
+    {u"氏名1行", kAllKinds, kAllUses, 40},
+    {u"氏名2行1", kAllKinds, kAllUses, 40},
+    {u"氏名2行2", kAllKinds, kAllUses, 40},
+    {u"住所1行", kAllKinds, kAllUses, 40},
+    {u"住所2行1", kAllKinds, kAllUses, 40},
+    {u"住所2行2", kAllKinds, kAllUses, 40},
+    {u"住所3行1", kAllKinds, kAllUses, 40},
+    {u"住所3行2", kAllKinds, kAllUses, 40},
+    {u"住所3行3", kAllKinds, kAllUses, 40},
+    {u"車名", kAllKinds, kAllUses, 20},
+    {u"型式", kAllKinds, kAllUses, 17},
+    {u"型式(縮小)", kAllKinds, kAllUses, 20},
+    {u"原動機型式1行", kAllKinds, kAllUses, 9},
+    {u"原動機型式2行1", kAllKinds, kAllUses, 9},
+    {u"原動機型式2行2", kAllKinds, kAllUses, 9},
+    {u"車両登録番号", kAllKinds, kAllUses, 21},
+    {u"車両登録番号1行", kAllKinds, kAllUses, 21},
+    {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
+    {u"車両登録番号2行2", kAllKinds, kAllUses, 12},
+    {u"車台番号1行", kAllKinds, kAllUses, 15},
+    {u"車台番号2行1", kAllKinds, kAllUses, 15},
+    {u"車台番号2行2", kAllKinds, kAllUses, 15},
+    {u"初度登録(年月)", kAllKinds, kAllUses, 14},
+    {u"初度登録(年月)(元号)(アルファベット)", kAllKinds, kAllUses, 14},
     {u"初度登録(年月)(元号)(漢字)", kAllKinds, kAllUses, 14},
     {u"初度登録(元号)(アルファベット)", kAllKinds, kAllUses, 2},
     {u"初度登録(元号)(漢字)", kAllKinds, kAllUses, 4},
@@ -561,7 +582,8 @@ void addRules(QVector<LayoutItemName>& out, const Rule (&rules)[N], LayoutDoc do
 // follows its family's pattern.
 void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, LayoutDoc doc, bool day)
 {
-    static const QString kEras[2] = {QStringLiteral("(元号)(アルファベット)"), QStringLiteral("(元号)(漢字)")};
+    static const QString kEras[2] = {QStringLiteral("(元号)(アルファベット)"),
+                                     QStringLiteral("(元号)(漢字)")};
     for (const QString& era : kEras)
         add(out, prefix + era, doc, 4);
     QStringList parts = {QStringLiteral("(年)"), QStringLiteral("(月)")};
@@ -663,8 +685,8 @@ void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
 void addAxleRows(QVector<LayoutItemName>& out, int u)
 {
     const LayoutDoc d = LayoutDoc::Completion;
-    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"), QStringLiteral("後前軸"),
-                                      QStringLiteral("後々軸")};
+    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"),
+                                      QStringLiteral("後前軸"), QStringLiteral("後々軸")};
     static const QString kValues[4] = {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"),
                                        QStringLiteral("差%")};
     const int axles = u == 3 ? 2 : 4;
@@ -696,27 +718,28 @@ void addAxleRows(QVector<LayoutItemName>& out, int u)
 void addFrameRows(QVector<LayoutItemName>& out, int u)
 {
     const LayoutDoc d = LayoutDoc::Completion;
-    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"), QStringLiteral("後前軸"),
-                                      QStringLiteral("後々軸")};
+    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"),
+                                      QStringLiteral("後前軸"), QStringLiteral("後々軸")};
     const int axles = u == 3 ? 2 : 4;
     for (int a = 0; a < axles; ++a) {
         const QString f = kAxles[a] + QStringLiteral("制動力(");
-        for (const QString& v : {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"),
-                                 QStringLiteral("差%")}) {
+        for (const QString& v :
+             {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"), QStringLiteral("差%")}) {
             add(out, f + v + QLatin1Char(')'), d, 0);
             add(out, f + v + QStringLiteral("単位N)"), d, 4);
         }
         add(out, kAxles[a] + QStringLiteral("重"), d, 0);
-        for (const QString& box : {QStringLiteral("制動力欄"), QStringLiteral("左右差欄"), QStringLiteral("重欄")}) {
+        for (const QString& box :
+             {QStringLiteral("制動力欄"), QStringLiteral("左右差欄"), QStringLiteral("重欄")}) {
             add(out, kAxles[a] + box, d, 6);
             add(out, kAxles[a] + box + QStringLiteral("(斜線1)"), d, 2);
             add(out, kAxles[a] + box + QStringLiteral("(斜線2)"), d, 2);
         }
         add(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
     }
-    for (const QString& box : {QStringLiteral("制動力(手動)欄"), QStringLiteral("制動力(計)欄"),
-                               QStringLiteral("制動力(計％)欄"), QStringLiteral("オパシ"), QStringLiteral("黒煙"),
-                               QStringLiteral("ＣＯ"), QStringLiteral("ＨＣ")}) {
+    for (const QString& box :
+         {QStringLiteral("制動力(手動)欄"), QStringLiteral("制動力(計)欄"), QStringLiteral("制動力(計％)欄"),
+          QStringLiteral("オパシ"), QStringLiteral("黒煙"), QStringLiteral("ＣＯ"), QStringLiteral("ＨＣ")}) {
         add(out, box + QStringLiteral("(斜線1)"), d, 2);
         add(out, box + QStringLiteral("(斜線2)"), d, 2);
     }
@@ -752,9 +775,12 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
         add(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4);
         for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
             add(out, QStringLiteral("検査年月日") + p + QString::number(n), d, 0);
-            add(out, QStringLiteral("検査年月日") + p + QString::number(n) + QStringLiteral("(元号)(アルファベット)"),
+            add(out,
+                QStringLiteral("検査年月日") + p + QString::number(n) +
+                    QStringLiteral("(元号)(アルファベット)"),
                 d, 0);
-            add(out, QStringLiteral("検査年月日") + p + QString::number(n) + QStringLiteral("(元号)(漢字)"), d, 0);
+            add(out, QStringLiteral("検査年月日") + p + QString::number(n) + QStringLiteral("(元号)(漢字)"),
+                d, 0);
         }
     }
     for (int i = 1; i <= 3; ++i) {
@@ -778,8 +804,8 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
         for (int k = 1; k <= n; ++k)
             add(out, QStringLiteral("走行テスト%1-%2").arg(n).arg(k), d, 20);
     // Tread and lining values of each wheel, inner and outer tyre of a double-tyre axle.
-    for (const QString& axle : {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"),
-                                QStringLiteral("後後")}) {
+    for (const QString& axle :
+         {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"), QStringLiteral("後後")}) {
         if (u == 3 && axle.startsWith(QStringLiteral("後")))
             continue;
         for (const QString& side : {QStringLiteral("左"), QStringLiteral("右")}) {
@@ -819,8 +845,9 @@ QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
 
 QStringList partsSlipA4Fields()
 {
-    return QStringLiteral("登録番号:初度登録:車名:型式:エンジン:車台番号:入庫日:整備日:整備者:お客様名:お客様住所:"
-                          "部品名L:数量L:部品名R:数量R")
+    return QStringLiteral(
+               "登録番号:初度登録:車名:型式:エンジン:車台番号:入庫日:整備日:整備者:お客様名:お客様住所:"
+               "部品名L:数量L:部品名R:数量R")
         .split(QLatin1Char(':'));
 }
 

@@ -11,10 +11,10 @@ namespace lm::print
 
 // The documents whose layouts the table covers.
 enum class LayoutDoc {
-    VehicleData, // vehicle-data section of a record book
-    Marks,       // inspection marks, other checks, advice, signatures, certificate line
-    Completion,  // completion-inspection section
-    PartsList,   // replaced-parts column of a record book or periodic sheet
+    VehicleData,   // vehicle-data section of a record book
+    Marks,         // inspection marks, other checks, advice, signatures, certificate line
+    Completion,    // completion-inspection section
+    PartsList,     // replaced-parts column of a record book or periodic sheet
     PeriodicSheet, // statutory periodic-inspection sheet
     PartsSlip,     // 部品票
     PartsSlipA4,   // 部品票(白紙A4横)

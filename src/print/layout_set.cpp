@@ -205,8 +205,8 @@ double itemWidth(const LayoutItemName& n, double size)
 }
 
 // Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
-bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, const QSizeF& paper, double size,
-          QVector<Placed>& out)
+bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, const QSizeF& paper,
+          double size, QVector<Placed>& out)
 {
     const double left = 8, top = 12, right = paper.width() - 6, bottom = paper.height() - 5;
     const double h = lineHeight(size);
@@ -381,7 +381,8 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         if (first.contains(name))
-            problems.append(file + QStringLiteral(": duplicate item ") + name + QStringLiteral(" (line %1 never prints)").arg(i));
+            problems.append(file + QStringLiteral(": duplicate item ") + name +
+                            QStringLiteral(" (line %1 never prints)").arg(i));
         else
             first.insert(name, i);
     }
@@ -447,7 +448,8 @@ QStringList LayoutLint_ItemList(const QString& folder, const QString& listName)
         if (i < s.main && !((n >= 0 && n <= 23) || n == kOtherMainItem))
             problems.append(file + QStringLiteral(": main line %1 numbered %2").arg(i + 1).arg(n));
         if (i >= s.main && n != kAfterMainItems)
-            problems.append(file + QStringLiteral(": line %1 after the main items numbered %2").arg(i + 1).arg(n));
+            problems.append(file +
+                            QStringLiteral(": line %1 after the main items numbered %2").arg(i + 1).arg(n));
     }
     settings::Paths& paths = settings::paths();
     const QString savedPosDir = paths.PosDir;
@@ -461,7 +463,8 @@ QStringList LayoutLint_ItemList(const QString& folder, const QString& listName)
         for (const ItemListLine& line : lines) {
             int index = 0;
             if (!Layout_FindItem(line.name, index))
-                problems.append(file + QStringLiteral(": ") + line.name + QStringLiteral(" is no item of ") + l->name);
+                problems.append(file + QStringLiteral(": ") + line.name + QStringLiteral(" is no item of ") +
+                                l->name);
         }
     }
     paths.PosDir = savedPosDir;
@@ -482,7 +485,8 @@ QStringList LayoutLint_All(const QString& folder)
     return problems;
 }
 
-bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath, QString& error)
+bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
+                      QString& error)
 {
     const ShippedLayout* shipped = shippedLayout(layoutName);
     const QSizeF paper = shipped ? shipped->paper : kBookPaper;

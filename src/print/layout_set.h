@@ -22,9 +22,9 @@ enum class ShippedType { Book, Periodic, Slip, SlipA4 };
 struct ShippedLayout {
     QString name; // layout name, without ".txt"
     ShippedType type = ShippedType::Book;
-    int kind = 0;    // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet)
-    int use = 0;     // record-book use class 0 to 4
-    int version = 4; // regulation edition 2 to 4
+    int kind = 0;          // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet)
+    int use = 0;           // record-book use class 0 to 4
+    int version = 4;       // regulation edition 2 to 4
     bool upgraded = false; // the record-book upgrade runs on this layout when a vehicle inspection prints
     QString listName;      // the item list whose names are items here (without ".tbl"), empty for none
     QSizeF paper;          // millimetres
@@ -54,7 +54,8 @@ QStringList LayoutLint_All(const QString& folder);
 
 // Prints every item's name of the layout in `folder` at its place into a PDF of the layout's paper (a
 // name too wide for the rest of the paper is narrowed to fit). False with `error` set on failure.
-bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath, QString& error);
+bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
+                      QString& error);
 
 // The estimated width in millimetres of a text at a font size: full-width characters one em, half-width
 // ones a little more than half.

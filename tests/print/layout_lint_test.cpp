@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
+#include <array>
 
 namespace lm::test
 {
@@ -78,7 +79,8 @@ TEST_F(LayoutLintTest, MissingDuplicateAndUnloadableItemsAreReported)
     });
     problems = LayoutLint_Layout(tmp.path(), *layout);
     ASSERT_EQ(problems.size(), 1);
-    EXPECT_TRUE(mentions(problems, book, QStringLiteral("車名1 lies outside the paper"))) << problems[0].toStdString();
+    EXPECT_TRUE(mentions(problems, book, QStringLiteral("車名1 lies outside the paper")))
+        << problems[0].toStdString();
 }
 
 TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
@@ -86,8 +88,11 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     const struct {
         const char16_t* list;
         int lines;
-    } kShipped[] = {{u"NewITM(乗用)(2021)", 91}, {u"NewITM(乗用)(大阪)(2021)", 74}, {u"NewITM(二輪)(2021)", 63},
-                    {u"NewITM(事業用)(2018)", 132}, {u"NewITM(トレーラー)(2007)", 41}};
+    } kShipped[] = {{u"NewITM(乗用)(2021)", 91},
+                    {u"NewITM(乗用)(大阪)(2021)", 74},
+                    {u"NewITM(二輪)(2021)", 63},
+                    {u"NewITM(事業用)(2018)", 132},
+                    {u"NewITM(トレーラー)(2007)", 41}};
     for (const auto& c : kShipped) {
         const QString list = QString::fromUtf16(c.list);
         SCOPED_TRACE(list.toStdString());
@@ -102,7 +107,8 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     const QString tbl = list + QStringLiteral(".tbl");
     const QString book = QStringLiteral("記録簿(乗用)(2021)");
     writeFile(path(book + QStringLiteral(".txt")), readFile(shipped(book + QStringLiteral(".txt"))));
-    const QStringList lines = cp932::decode(readFile(shipped(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QStringList lines =
+        cp932::decode(readFile(shipped(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
     const QString obdName = lines[82].section(QLatin1Char(','), 0, 0);
     const struct {
         const char* what;
@@ -112,12 +118,15 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
     } kCases[] = {
         {"cut to 90 lines", [](QStringList& l) { l = l.mid(0, 90) + QStringList{QString()}; }, nullptr,
          u"90 lines, the style has 91"},
-        {"98 among the main items", [](QStringList& l) { l[10] = l[10].section(QLatin1Char(','), 0, 0) + QStringLiteral(",98"); },
+        {"98 among the main items",
+         [](QStringList& l) { l[10] = l[10].section(QLatin1Char(','), 0, 0) + QStringLiteral(",98"); },
          nullptr, u"main line 11 numbered 98"},
         {"not name,number", [](QStringList& l) { l[3] = l[3].section(QLatin1Char(','), 0, 0); }, nullptr,
          u"line 4 is not"},
         {"OBD name missing from the layout", nullptr,
-         [&obdName](QStringList& l) { l.removeIf([&obdName](const QString& x) { return x.startsWith(obdName); }); },
+         [&obdName](QStringList& l) {
+             l.removeIf([&obdName](const QString& x) { return x.startsWith(obdName); });
+         },
          u"is no item of 記録簿(乗用)(2021)"},
     };
     for (const auto& c : kCases) {
@@ -129,7 +138,8 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
         if (c.editLayout)
             copyEdited(book + QStringLiteral(".txt"), c.editLayout);
         const QStringList problems = LayoutLint_ItemList(tmp.path(), list);
-        EXPECT_TRUE(mentions(problems, tbl, QString::fromUtf16(c.expected))) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(mentions(problems, tbl, QString::fromUtf16(c.expected)))
+            << problems.join(QLatin1Char('\n')).toStdString();
     }
 }
 
@@ -138,10 +148,16 @@ TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
     const QString out = path(QStringLiteral("set"));
     const QStringList problems = LayoutSet_WriteAll(out, QStringLiteral(LM_DATA_DIR));
     ASSERT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
-    QProcess tool;
-    tool.start(QStringLiteral(LM_PICTURE_TOOL), {QStringLiteral("--records"), out, out});
-    ASSERT_TRUE(tool.waitForFinished(600000));
-    ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    // The pictures, drawn by four processes sharing the set.
+    constexpr int kParts = 4;
+    std::array<QProcess, kParts> tools;
+    for (int k = 0; k < kParts; ++k)
+        tools[size_t(k)].start(QStringLiteral(LM_PICTURE_TOOL), {QStringLiteral("--records"), out, out,
+                                                                 QStringLiteral("%1/%2").arg(k).arg(kParts)});
+    for (QProcess& tool : tools) {
+        ASSERT_TRUE(tool.waitForFinished(280000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
     int compared = 0;
     for (const ShippedLayout& l : shippedLayouts()) {
         QStringList files = {l.name + QStringLiteral(".txt")};
@@ -159,12 +175,14 @@ TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
 
 TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
 {
-    for (const char16_t* name : {u"記録簿(乗用)(2021)", u"記録簿(事業用)(様式19)(2018)", u"部品票(白紙A4横)"}) {
+    for (const char16_t* name :
+         {u"記録簿(乗用)(2021)", u"記録簿(事業用)(様式19)(2018)", u"部品票(白紙A4横)"}) {
         const QString layoutName = QString::fromUtf16(name);
         SCOPED_TRACE(layoutName.toStdString());
         const QString pdf = path(QStringLiteral("proof.pdf"));
         QString error;
-        ASSERT_TRUE(LayoutLint_Proof(QStringLiteral(LM_DATA_DIR), layoutName, pdf, error)) << error.toStdString();
+        ASSERT_TRUE(LayoutLint_Proof(QStringLiteral(LM_DATA_DIR), layoutName, pdf, error))
+            << error.toStdString();
         QVector<PdfWord> words;
         ASSERT_TRUE(pdfWords(pdf, words));
         const ShippedLayout* shippedLayout_ = shippedLayout(layoutName);
@@ -174,13 +192,16 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
         for (const PdfWord& w : words)
             EXPECT_LE(ptToMm(w.xMax), shippedLayout_->paper.width() + 0.01) << w.text.toStdString();
         for (int i = 1; i <= l.LayoutCount; ++i) {
-            const QString first =
-                l.LayoutName[i].trimmed().section(QLatin1Char(' '), 0, 0).normalized(QString::NormalizationForm_KC);
+            const QString first = l.LayoutName[i]
+                                      .trimmed()
+                                      .section(QLatin1Char(' '), 0, 0)
+                                      .normalized(QString::NormalizationForm_KC);
             bool found = false;
             for (const PdfWord& w : words)
                 // The text extraction gives some kanji as their radical forms, so the text is compared by
                 // its length where its characters differ.
-                if ((first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()) && qAbs(ptToMm(w.xMin) - l.LayoutX[i]) <= 0.5 &&
+                if ((first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()) &&
+                    qAbs(ptToMm(w.xMin) - l.LayoutX[i]) <= 0.5 &&
                     qAbs(ptToMm(w.yMin) - l.LayoutY[i]) <= 0.5) {
                     found = true;
                     break;

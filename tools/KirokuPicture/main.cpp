@@ -13,7 +13,9 @@
 //   KirokuPicture --styles <folder> [item-list folder, default the same folder]
 // Every picture of the shipped record-book, periodic-sheet and parts-slip layouts, from the layouts in a
 // folder, on each layout's paper:
-//   KirokuPicture --records <folder> [layout folder, default the same folder]
+//   KirokuPicture --records <folder> [layout folder, default the same folder] [k/n]
+// where k/n draws only every n-th layout's pictures from the k-th on (0 ≤ k < n), so that several
+// processes can share the work.
 #include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
@@ -109,7 +111,7 @@ int writeStyleSet(const QString& folder, const QString& listFolder)
 }
 
 // Every picture of the shipped layout set, each drawn from the layout it belongs to.
-int writeRecordPictures(const QString& folder, const QString& layoutFolder)
+int writeRecordPictures(const QString& folder, const QString& layoutFolder, int part, int parts)
 {
     if (!QDir().mkpath(folder)) {
         std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
@@ -118,7 +120,9 @@ int writeRecordPictures(const QString& folder, const QString& layoutFolder)
     lm::settings::paths().PosDir = layoutFolder;
     lm::print::LoadedLayout& l = lm::print::loadedLayout();
     l.LayoutScale = l.LayoutScaleY = 1.0f;
-    for (const lm::print::ShippedLayout& layout : lm::print::shippedLayouts()) {
+    const auto& set = lm::print::shippedLayouts();
+    for (int i = part; i < set.size(); i += parts) {
+        const lm::print::ShippedLayout& layout = set[i];
         if (layout.pictures.isEmpty())
             continue;
         try {
@@ -166,8 +170,18 @@ int main(int argc, char** argv)
         return writeScreenPictures(args[2], args[3]);
     if ((args.size() == 3 || args.size() == 4) && args[1] == QStringLiteral("--styles"))
         return writeStyleSet(args[2], args.size() == 4 ? args[3] : args[2]);
-    if ((args.size() == 3 || args.size() == 4) && args[1] == QStringLiteral("--records"))
-        return writeRecordPictures(args[2], args.size() == 4 ? args[3] : args[2]);
+    if (args.size() >= 3 && args.size() <= 5 && args[1] == QStringLiteral("--records")) {
+        int part = 0, parts = 1;
+        if (args.size() == 5) {
+            part = args[4].section(QLatin1Char('/'), 0, 0).toInt();
+            parts = args[4].section(QLatin1Char('/'), 1, 1).toInt();
+            if (parts < 1 || part < 0 || part >= parts) {
+                std::fprintf(stderr, "part must be k/n with 0 <= k < n\n");
+                return 2;
+            }
+        }
+        return writeRecordPictures(args[2], args.size() >= 4 ? args[3] : args[2], part, parts);
+    }
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");

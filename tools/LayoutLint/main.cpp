@@ -4,7 +4,7 @@
 //                                                  and the item lists (default: the same folder)
 //   LayoutLint --proof <layout> <layout folder> [pdf]
 //                                                  prints every item's name at its place; by default into
-//                                                  the PDF folder next to the layout folder
+//                                                  the PDF folder of the data folder
 // Exit code 0 when nothing is reported, 1 with problems, 2 on wrong arguments.
 #include "print/layout_set.h"
 
@@ -35,8 +35,10 @@ int main(int argc, char** argv)
     if ((args.size() == 4 || args.size() == 5) && args[1] == QStringLiteral("--proof")) {
         QString pdf = args.size() == 5 ? args[4] : QString();
         if (pdf.isEmpty()) {
+            // The PDF folder of the data folder: the layouts lie in it, or in its Pos folder.
             QDir folder(args[3]);
-            folder.cdUp();
+            if (folder.dirName().compare(QStringLiteral("Pos"), Qt::CaseInsensitive) == 0)
+                folder.cdUp();
             if (!folder.mkpath(QStringLiteral("PDF"))) {
                 std::fprintf(stderr, "cannot make the PDF folder\n");
                 return 1;
