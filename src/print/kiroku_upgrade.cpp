@@ -425,6 +425,11 @@ QString layoutLine(const QString& name, const QString& size, const QString& x, c
            x.rightJustified(7) + QLatin1Char(',') + y.rightJustified(7);
 }
 
+QString upgradeCorrectedLine(const QString& name, int bookUse, int version)
+{
+    return correctedLine(name, bookUse, version);
+}
+
 QList<UpgradeGroup> upgradeGroups(int edition, int bookUse, int version, bool userVariantA, bool late)
 {
     return late ? lateGroups(edition) : earlyGroups(edition, bookUse, version, userVariantA);

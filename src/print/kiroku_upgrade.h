@@ -21,6 +21,9 @@ struct UpgradeGroup {
 // the two groups that run after the position corrections.
 QList<UpgradeGroup> upgradeGroups(int edition, int bookUse, int version, bool userVariantA, bool late);
 
+// The line the upgrade of editions 0 and 3 puts in place of an item of that name, empty for an item it
+// leaves where it is.
+QString upgradeCorrectedLine(const QString& name, int bookUse, int version);
 // Runs the upgrade on the loaded layout `layoutName` (loaded before).
 void Kiroku_UpgradeLayout(const QString& layoutName, int bookUse);
 

@@ -11,9 +11,15 @@
 //   KirokuPicture --screens <folder> <table folder>
 // The record sheet's style set (pictures and position files), naming the boxes from the item lists:
 //   KirokuPicture --styles <folder> [item-list folder, default the same folder]
+// Every picture of the shipped record-book, periodic-sheet and parts-slip layouts, from the layouts in a
+// folder, on each layout's paper:
+//   KirokuPicture --records <folder> [layout folder, default the same folder] [k/n]
+// where k/n draws only every n-th layout's pictures from the k-th on (0 ≤ k < n), so that several
+// processes can share the work.
 #include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
+#include "print/layout_set.h"
 #include "print/screen_picture.h"
 #include "print/style_set.h"
 #include "settings/paths.h"
@@ -44,11 +50,12 @@ QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightM
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const double h = qMax(2.0, l.LayoutSize[i] * 25.4 / 72);
         const QString name = l.LayoutName[i].trimmed();
-        const QRectF box(l.LayoutX[i] * kPxPerMm, l.LayoutY[i] * kPxPerMm, qMax(8.0, h * 4) * kPxPerMm,
-                         h * kPxPerMm);
+        // The box frames the name as the layout generator measures it, so neighbouring boxes do not overlap.
+        const double w = qMax(8.0, lm::print::layoutTextWidth(name, l.LayoutSize[i]));
+        const QRectF box(l.LayoutX[i] * kPxPerMm, l.LayoutY[i] * kPxPerMm, w * kPxPerMm, h * kPxPerMm);
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.drawRect(box);
-        font.setPixelSize(qMax(5, int(h * 0.6 * kPxPerMm)));
+        font.setPixelSize(qMax(5, int(h * 0.85 * kPxPerMm)));
         p.setFont(font);
         p.setPen(QColor(128, 128, 128));
         p.drawText(box.adjusted(1, 0, 200, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
@@ -103,6 +110,40 @@ int writeStyleSet(const QString& folder, const QString& listFolder)
     return 0;
 }
 
+// Every picture of the shipped layout set, each drawn from the layout it belongs to.
+int writeRecordPictures(const QString& folder, const QString& layoutFolder, int part, int parts)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+        return 1;
+    }
+    lm::settings::paths().PosDir = layoutFolder;
+    lm::print::LoadedLayout& l = lm::print::loadedLayout();
+    l.LayoutScale = l.LayoutScaleY = 1.0f;
+    const auto& set = lm::print::shippedLayouts();
+    for (int i = part; i < set.size(); i += parts) {
+        const lm::print::ShippedLayout& layout = set[i];
+        if (layout.pictures.isEmpty())
+            continue;
+        try {
+            lm::print::Layout_Load(layout.name, false);
+        } catch (const lm::print::LayoutError& e) {
+            std::fprintf(stderr, "%s\n", e.what());
+            return 1;
+        }
+        for (const QString& picture : layout.pictures) {
+            const QImage image =
+                drawForm(lm::print::loadedLayout(), layout.paper.width(), layout.paper.height(), picture);
+            const QString file = QDir(folder).filePath(picture + QStringLiteral(".gif"));
+            if (!writeGif(image, file)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+                return 1;
+            }
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -129,6 +170,18 @@ int main(int argc, char** argv)
         return writeScreenPictures(args[2], args[3]);
     if ((args.size() == 3 || args.size() == 4) && args[1] == QStringLiteral("--styles"))
         return writeStyleSet(args[2], args.size() == 4 ? args[3] : args[2]);
+    if (args.size() >= 3 && args.size() <= 5 && args[1] == QStringLiteral("--records")) {
+        int part = 0, parts = 1;
+        if (args.size() == 5) {
+            part = args[4].section(QLatin1Char('/'), 0, 0).toInt();
+            parts = args[4].section(QLatin1Char('/'), 1, 1).toInt();
+            if (parts < 1 || part < 0 || part >= parts) {
+                std::fprintf(stderr, "part must be k/n with 0 <= k < n\n");
+                return 2;
+            }
+        }
+        return writeRecordPictures(args[2], args.size() >= 4 ? args[3] : args[2], part, parts);
+    }
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");

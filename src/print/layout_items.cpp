@@ -1,0 +1,899 @@
+#include "print/layout_items.h"
+
+#include <QVector>
+
+namespace lm::print
+{
+
+namespace
+{
+
+using Kinds = quint32;
+
+constexpr Kinds bit(int k)
+{
+    return Kinds(1) << k;
+}
+constexpr Kinds kAllKinds = (Kinds(1) << 22) - 1;
+// Layouts 1, 5 and 12 print the vehicle data by routines of their own; 5 and 19 the completion section.
+constexpr Kinds kGeneralData = kAllKinds & ~(bit(1) | bit(5) | bit(12));
+constexpr Kinds kGeneralCompletion = kAllKinds & ~(bit(5) | bit(19));
+constexpr Kinds kFrameCompletion = bit(5) | bit(19);
+
+constexpr quint8 kAllUses = 0x1F;
+constexpr quint8 use(int u)
+{
+    return quint8(1u << u);
+}
+
+struct Rule {
+    const char16_t* name;
+    Kinds kinds;
+    quint8 uses;
+    int valueChars;
+};
+
+// Vehicle data of the general layouts: identity, specification, fuel, dates, requester and remarks.
+const Rule kVehicleGeneral[] = {
+    {u"目視記号説明(／とＰ)", kGeneralData, kAllUses, 22},
+    {u"受付店舗", kGeneralData, kAllUses, 30},
+    {u"型式類別", kGeneralData, kAllUses, 10},
+    {u"型式類別(タイトル付)", kGeneralData, kAllUses, 20},
+    {u"型式指定(北)", bit(15), kAllUses, 5},
+    {u"類別区分(北)", bit(15), kAllUses, 4},
+    {u"型式指定", bit(18), kAllUses, 5},
+    {u"類別区分", bit(18), kAllUses, 4},
+    {u"オーダーNO", kGeneralData, kAllUses, 12},
+    {u"使用者氏名", kGeneralData, kAllUses, 50},
+    {u"使用者氏名1", kGeneralData, kAllUses, 50},
+    {u"使用者氏名2", kGeneralData, kAllUses, 50},
+    {u"点検種別(車検)", bit(0) | bit(3), kAllUses, 10},
+    {u"点検種別(定点)", bit(0) | bit(3), kAllUses, 10},
+    {u"使用者住所", kGeneralData, kAllUses, 50},
+    {u"使用者住所1", kGeneralData, kAllUses, 50},
+    {u"使用者住所2", kGeneralData, kAllUses, 50},
+    {u"車両登録番号", kGeneralData, kAllUses, 21},
+    {u"車両登録番号A", kGeneralData, kAllUses, 21},
+    {u"車台番号", kGeneralData, kAllUses, 20},
+    {u"車台番号1", kGeneralData, kAllUses, 12},
+    {u"車台番号2", kGeneralData, kAllUses, 0},
+    {u"車台番号A1", kGeneralData, kAllUses, 12},
+    {u"車台番号A2", kGeneralData, kAllUses, 0},
+    {u"車名と型式", kGeneralData, kAllUses, 30},
+    {u"初度登録(年のみ)", kGeneralData, kAllUses, 6},
+    {u"初度登録(年月)", kGeneralData, kAllUses, 10},
+    {u"次回点検(元号)(アルファベット)", kGeneralData, kAllUses, 0},
+    {u"次回点検(元号)(漢字)", kGeneralData, kAllUses, 0},
+    {u"次回点検(=)", kGeneralData, kAllUses, 3},
+    {u"次回点検(年)", kGeneralData, kAllUses, 2},
+    {u"次回点検(月)", kGeneralData, kAllUses, 2},
+    {u"次回点検(日)", kGeneralData, kAllUses, 2},
+    {u"メターリング・バルブの状態(＝)", kGeneralData, use(1), 2},
+    {u"ブローバイ・ガス還元装置の配管の損傷(＝)", kGeneralData, use(1), 2},
+    {u"前々軸重", kGeneralData, kAllUses, 0},
+    {u"前々軸重(Kg)", kGeneralData, kAllUses, 2},
+    {u"前後軸重", kGeneralData, kAllUses, 0},
+    {u"前後軸重(Kg)", kGeneralData, kAllUses, 2},
+    {u"後前軸重", kGeneralData, kAllUses, 0},
+    {u"後々軸重", kGeneralData, kAllUses, 0},
+    {u"車両重量A", kGeneralData, kAllUses, 0},
+    {u"種別(普通)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"種別(小型)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"種別(軽)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"種別(大特)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"種別", bit(10) | bit(14), kAllUses, 4},
+    {u"種別(北)", bit(2), kAllUses, 4},
+    {u"用途", kGeneralData, kAllUses, 8},
+    {u"用途(乗用)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
+    {u"用途(貨物)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
+    {u"用途(特種)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
+    {u"用途(乗合)", bit(2) | bit(7) | bit(10) | bit(14), kAllUses, 2},
+    {u"用途(幼児専用)", bit(2) | bit(7), kAllUses, 2},
+    {u"自/事(自)", kGeneralData, kAllUses, 2},
+    {u"自/事(事)", kGeneralData, kAllUses, 2},
+    {u"自/事(北)", bit(2), kAllUses, 6},
+    {u"車体形状1", kGeneralData, kAllUses, 20},
+    {u"車体形状2_1", kGeneralData, kAllUses, 20},
+    {u"車体形状2_2", kGeneralData, kAllUses, 20},
+    {u"車体形状", bit(2) | bit(14), kAllUses, 20},
+    {u"車体形状(箱型)", bit(2) | bit(7) | bit(16), kAllUses, 2},
+    {u"車体形状(ｽﾃｰｼｮﾝﾜｺﾞﾝ)", bit(2) | bit(7) | bit(16), kAllUses, 2},
+    {u"車体形状(ﾊﾞﾝ)", bit(2) | bit(7) | bit(16), kAllUses, 2},
+    {u"車体形状(ｷｬﾌﾞｵｰﾊﾞ)", bit(2) | bit(7) | bit(16), kAllUses, 2},
+    {u"車体形状(ﾀﾞﾝﾌﾟ)", bit(2), kAllUses, 2},
+    {u"車体形状(幌型)", bit(16), kAllUses, 2},
+    {u"車名1", kGeneralData, kAllUses, 16},
+    {u"車名2_1", kGeneralData, kAllUses, 16},
+    {u"車名2_2", kGeneralData, kAllUses, 24},
+    {u"車名", bit(14), kAllUses, 20},
+    {u"型式", kGeneralData, kAllUses, 20},
+    {u"型式1", kGeneralData, kAllUses, 12},
+    {u"型式2_1", kGeneralData, kAllUses, 12},
+    {u"型式2_2", kGeneralData, kAllUses, 12},
+    {u"乗車定員1", kGeneralData, kAllUses, 0},
+    {u"乗車定員1(トラクター)", kGeneralData, kAllUses, 0},
+    {u"乗車定員2(トラクター)", kGeneralData, kAllUses, 0},
+    {u"乗車定員3(トラクター)", kGeneralData, kAllUses, 0},
+    {u"乗車定員文字", kGeneralData, kAllUses, 0},
+    {u"乗車定員2_1", kGeneralData, kAllUses, 0},
+    {u"乗車定員2_2", kGeneralData, kAllUses, 0},
+    {u"最大積載量1", kGeneralData, kAllUses, 0},
+    {u"最大積載量1(トラクター)", kGeneralData, kAllUses, 0},
+    {u"最大積載量2(トラクター)", kGeneralData, kAllUses, 0},
+    {u"最大積載量3(トラクター)", kGeneralData, kAllUses, 0},
+    {u"最大積載量2_1", kGeneralData, kAllUses, 0},
+    {u"最大積載量2_2", kGeneralData, kAllUses, 0},
+    {u"車両重量B", kGeneralData, kAllUses, 0},
+    {u"車両重量1(トラクター)", kGeneralData, kAllUses, 0},
+    {u"車両重量2(トラクター)", kGeneralData, kAllUses, 0},
+    {u"車両総重量1", kGeneralData, kAllUses, 0},
+    {u"車両総重量1(トラクター)", kGeneralData, kAllUses, 0},
+    {u"車両総重量2(トラクター)", kGeneralData, kAllUses, 0},
+    {u"車両総重量3(トラクター)", kGeneralData, kAllUses, 0},
+    {u"車両総重量2_1", kGeneralData, kAllUses, 0},
+    {u"車両総重量2_2", kGeneralData, kAllUses, 0},
+    {u"原動機型式1", kGeneralData, kAllUses, 12},
+    {u"原動機型式2_1", kGeneralData, kAllUses, 12},
+    {u"原動機型式2_2", kGeneralData, kAllUses, 12},
+    {u"長さ", kGeneralData, kAllUses, 0},
+    {u"幅", kGeneralData, kAllUses, 0},
+    {u"高さ", kGeneralData, kAllUses, 0},
+    {u"長さ2_1", kGeneralData, kAllUses, 0},
+    {u"幅2_1", kGeneralData, kAllUses, 0},
+    {u"高さ2_1", kGeneralData, kAllUses, 0},
+    {u"長さ2_2", kGeneralData, kAllUses, 0},
+    {u"幅2_2", kGeneralData, kAllUses, 0},
+    {u"高さ2_2", kGeneralData, kAllUses, 0},
+    {u"総排気量", kGeneralData, kAllUses, 8},
+    {u"総排気量(kw)", kGeneralData, kAllUses, 2},
+    {u"総排気量(l)", kGeneralData, kAllUses, 2},
+    // Fuel.
+    {u"燃料(ガソリン)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(軽油)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(LPG)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(電気)", kGeneralData & ~bit(2), kAllUses, 4},
+    {u"燃料(ﾒﾀﾉｰﾙ)", kGeneralData & ~bit(2), kAllUses, 10},
+    {u"燃料(該当なし1)", kGeneralData & ~bit(2), kAllUses, 19},
+    {u"燃料(該当なし2)", (kGeneralData & ~bit(2)) & ~bit(15), kAllUses, 19},
+    {u"燃料(北)", bit(2), kAllUses, 12},
+    {u"燃料タンク", kGeneralData, kAllUses, 10},
+    {u"燃料タンク個数", kGeneralData, kAllUses, 0},
+    {u"燃料タンク個数単位", kGeneralData, kAllUses, 2},
+    {u"燃料タンク容量1", kGeneralData, kAllUses, 0},
+    {u"燃料タンク単位1", kGeneralData, kAllUses, 2},
+    {u"燃料タンク容量2", kGeneralData, kAllUses, 0},
+    {u"燃料タンク単位2", kGeneralData, kAllUses, 2},
+    {u"その他(任意文字)1行", kGeneralData, kAllUses, 20},
+    {u"その他(任意文字)2行1", kGeneralData, kAllUses, 20},
+    {u"その他(任意文字)2行2", kGeneralData, kAllUses, 20},
+    {u"その他(任意文字)3行1", kGeneralData, kAllUses, 20},
+    {u"その他(任意文字)3行2", kGeneralData, kAllUses, 20},
+    {u"その他(任意文字)3行3", kGeneralData, kAllUses, 20},
+    {u"その他", kGeneralData, kAllUses, 6},
+    {u"サクレム", kGeneralData, kAllUses, 10},
+    {u"サクレム○", kGeneralData, kAllUses, 2},
+    // Dates, requester, expiry, check persons.
+    {u"完成予定(月)", kGeneralData, kAllUses, 0},
+    {u"完成予定(日)", kGeneralData, kAllUses, 0},
+    {u"完成予定(時)", kGeneralData, kAllUses, 0},
+    {u"依頼者氏名1", kGeneralData, kAllUses, 60},
+    {u"依頼者氏名2", kGeneralData, kAllUses, 60},
+    {u"依頼者住所1", kGeneralData, kAllUses, 60},
+    {u"依頼者住所2", kGeneralData, kAllUses, 60},
+    {u"依頼者住所3", kGeneralData, kAllUses, 60},
+    {u"依頼者住所4", kGeneralData, kAllUses, 60},
+    {u"有効期間満了日", kGeneralData, kAllUses, 40},
+    {u"有効期間満了日(備考)", kGeneralData, kAllUses, 40},
+    {u"点検者", kGeneralData, kAllUses, 10},
+    {u"点検者1", kGeneralData, kAllUses, 10},
+    {u"作業者", kGeneralData, kAllUses, 10},
+};
+
+// Vehicle data of layout 1.
+const Rule kVehicleLayout1[] = {
+    {u"車両登録番号(中央)", bit(1), kAllUses, 21},   {u"車台番号(中央)", bit(1), kAllUses, 20},
+    {u"車名(中央)", bit(1), kAllUses, 20},           {u"型式(中央)", bit(1), kAllUses, 20},
+    {u"原動機型式(中央)", bit(1), kAllUses, 12},     {u"型式指定(中央)", bit(1), kAllUses, 5},
+    {u"類別区分(中央)", bit(1), kAllUses, 4},        {u"初度登録(中央)", bit(1), kAllUses, 10},
+    {u"前々軸重(ﾄﾚｰﾗ)", bit(1) | bit(5), use(4), 0}, {u"前後軸重(ﾄﾚｰﾗ)", bit(1) | bit(5), use(4), 0},
+};
+
+// Vehicle data of layout 5.
+const Rule kVehicleLayout5[] = {
+    {u"使用者氏名2_1", bit(5), kAllUses, 40},
+    {u"使用者氏名2_2", bit(5), kAllUses, 40},
+    {u"使用者住所2_1", bit(5), kAllUses, 40},
+    {u"使用者住所2_2", bit(5), kAllUses, 40},
+    {u"依頼者氏名2_1", bit(5), kAllUses, 40},
+    {u"依頼者氏名2_2", bit(5), kAllUses, 40},
+    {u"依頼者住所2_1", bit(5), kAllUses, 40},
+    {u"依頼者住所2_2", bit(5), kAllUses, 40},
+    {u"依頼者電話(勤務先)", bit(5), kAllUses, 14},
+    {u"依頼者電話(自宅)", bit(5), kAllUses, 14},
+    {u"原動機型式A", bit(5), kAllUses, 12},
+    {u"原動機型式B", bit(5), kAllUses, 12},
+    {u"車両登録番号B", bit(5), kAllUses, 21},
+    {u"有効期間満了日(年)", bit(5), kAllUses, 0},
+    {u"有効期間満了日(月)", bit(5), kAllUses, 0},
+    {u"有効期間満了日(日)", bit(5), kAllUses, 0},
+    {u"燃料", bit(5), kAllUses, 12},
+    {u"自/事", bit(5), kAllUses, 6},
+};
+
+// Vehicle data that layouts 1, 5 and 12 print under the general names.
+const Rule kVehicleOwnShared[] = {
+    {u"オーダーNO", bit(1) | bit(5) | bit(12), kAllUses, 12},
+    {u"使用者住所1", bit(1) | bit(5) | bit(12), kAllUses, 50},
+    {u"使用者住所2", bit(1) | bit(12), kAllUses, 50},
+    {u"使用者氏名", bit(1) | bit(12), kAllUses, 50},
+    {u"使用者氏名1", bit(5), kAllUses, 50},
+    {u"使用者住所", bit(1), kAllUses, 50},
+    {u"型式類別", bit(1) | bit(5) | bit(12), kAllUses, 10},
+    {u"車両登録番号", bit(1) | bit(5) | bit(12), kAllUses, 21},
+    {u"車台番号", bit(5) | bit(12), kAllUses, 20},
+    {u"車台番号1", bit(1) | bit(12), kAllUses, 12},
+    {u"車台番号2", bit(1) | bit(12), kAllUses, 0},
+    {u"初度登録(年のみ)", bit(12), kAllUses, 6},
+    {u"初度登録(年月)", bit(5) | bit(12), kAllUses, 10},
+    {u"車両登録番号A", bit(1) | bit(5), kAllUses, 21},
+    {u"車名と型式", bit(1) | bit(5), kAllUses, 30},
+    {u"型式類別(タイトル付)", bit(5), kAllUses, 20},
+    {u"型式指定", bit(5), kAllUses, 5},
+    {u"類別区分", bit(5), kAllUses, 4},
+    {u"前々軸重", bit(1) | bit(5), kAllUses, 0},
+    {u"前々軸重(Kg)", bit(1) | bit(5), kAllUses, 2},
+    {u"前後軸重", bit(1) | bit(5), kAllUses, 0},
+    {u"前後軸重(Kg)", bit(1) | bit(5), kAllUses, 2},
+    {u"後前軸重", bit(1) | bit(5), kAllUses, 0},
+    {u"後々軸重", bit(1) | bit(5), kAllUses, 0},
+    {u"車両重量A", bit(1) | bit(5), kAllUses, 0},
+    {u"車両重量B", bit(1) | bit(5), kAllUses, 0},
+    {u"種別(普通)", bit(1) | bit(5), kAllUses, 2},
+    {u"種別(小型)", bit(1) | bit(5), kAllUses, 2},
+    {u"種別(軽)", bit(1) | bit(5), kAllUses, 2},
+    {u"種別", bit(5), kAllUses, 4},
+    {u"用途", bit(1) | bit(5), kAllUses, 8},
+    {u"自/事(自)", bit(1) | bit(5), kAllUses, 2},
+    {u"自/事(事)", bit(1) | bit(5), kAllUses, 2},
+    {u"車体形状1", bit(1) | bit(5), kAllUses, 20},
+    {u"車体形状2_1", bit(1) | bit(5), kAllUses, 20},
+    {u"車体形状2_2", bit(1) | bit(5), kAllUses, 20},
+    {u"車名1", bit(1) | bit(5), kAllUses, 16},
+    {u"車名2_1", bit(1) | bit(5), kAllUses, 16},
+    {u"車名2_2", bit(1) | bit(5), kAllUses, 24},
+    {u"型式1", bit(1) | bit(5), kAllUses, 12},
+    {u"型式2_1", bit(1) | bit(5), kAllUses, 12},
+    {u"型式2_2", bit(1) | bit(5), kAllUses, 12},
+    {u"乗車定員1", bit(1) | bit(5), kAllUses, 0},
+    {u"乗車定員文字", bit(1) | bit(5), kAllUses, 0},
+    {u"乗車定員2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"乗車定員2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"最大積載量1", bit(1) | bit(5), kAllUses, 0},
+    {u"最大積載量2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"最大積載量2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"車両総重量1", bit(1) | bit(5), kAllUses, 0},
+    {u"車両総重量2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"車両総重量2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"原動機型式1", bit(1), kAllUses, 12},
+    {u"原動機型式2_1", bit(1), kAllUses, 12},
+    {u"原動機型式2_2", bit(1), kAllUses, 12},
+    {u"長さ", bit(1) | bit(5), kAllUses, 0},
+    {u"幅", bit(1) | bit(5), kAllUses, 0},
+    {u"高さ", bit(1) | bit(5), kAllUses, 0},
+    {u"長さ2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"幅2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"高さ2_1", bit(1) | bit(5), kAllUses, 0},
+    {u"長さ2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"幅2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"高さ2_2", bit(1) | bit(5), kAllUses, 0},
+    {u"総排気量", bit(1) | bit(5), kAllUses, 8},
+    {u"総排気量(kw)", bit(1) | bit(5), kAllUses, 2},
+    {u"総排気量(l)", bit(1) | bit(5), kAllUses, 2},
+    {u"燃料(ガソリン)", bit(1), kAllUses, 2},
+    {u"燃料(軽油)", bit(1), kAllUses, 2},
+    {u"燃料(LPG)", bit(1), kAllUses, 2},
+    {u"燃料(電気)", bit(1), kAllUses, 4},
+    {u"燃料(該当なし1)", bit(1), kAllUses, 19},
+    {u"燃料(該当なし2)", bit(1), kAllUses, 19},
+    {u"サクレム", bit(1) | bit(5), kAllUses, 10},
+    {u"その他", bit(1) | bit(5), kAllUses, 6},
+    {u"依頼者氏名1", bit(1) | bit(5), kAllUses, 60},
+    {u"依頼者氏名2", bit(1), kAllUses, 60},
+    {u"依頼者住所1", bit(1) | bit(5), kAllUses, 60},
+    {u"依頼者住所2", bit(1), kAllUses, 60},
+    {u"有効期間満了日", bit(1) | bit(5), kAllUses, 40},
+    {u"完成予定(月)", bit(5), kAllUses, 0},
+    {u"完成予定(日)", bit(5), kAllUses, 0},
+    {u"完成予定(時)", bit(5), kAllUses, 0},
+};
+
+// Marks, other checks, advice, signatures and the certificate-number line: every record book.
+const Rule kMarks[] = {
+    {u"整備主任者", kAllKinds, kAllUses, 16},
+    {u"整備主任者(ｺﾒ)", kAllKinds, kAllUses, 30},
+    {u"走行距離", kAllKinds, kAllUses, 0},
+    {u"会社名1", kAllKinds, kAllUses, 40},
+    {u"会社名2", kAllKinds, kAllUses, 40},
+    {u"会社名3", kAllKinds, kAllUses, 40},
+    {u"会社名4", kAllKinds, kAllUses, 40},
+    {u"会社名5", kAllKinds, kAllUses, 40},
+    {u"特殊な構造点検(1)項目名", kAllKinds, kAllUses, 30},
+    {u"特殊な構造点検(1)記号", kAllKinds, kAllUses, 2},
+    {u"特殊な構造点検(2)項目名", kAllKinds, kAllUses, 30},
+    {u"特殊な構造点検(2)記号", kAllKinds, kAllUses, 2},
+    {u"特殊な構造点検(3)項目名", kAllKinds, use(1), 30},
+    {u"特殊な構造点検(3)記号", kAllKinds, use(1), 2},
+    {u"アドバイス(1)項目名", kAllKinds, kAllUses, 36},
+    {u"アドバイス(2)項目名", kAllKinds, kAllUses, 36},
+    {u"アドバイス(3)項目名", kAllKinds, kAllUses, 36},
+    {u"アドバイス(1)項目名ﾄﾚｰﾗｰ", kAllKinds, use(4), 36},
+    {u"増し締め実施済○", kAllKinds, kAllUses, 2},
+    {u"増し締め未実施○", kAllKinds, kAllUses, 2},
+    {u"特殊な構造装置車1", bit(15), kAllUses, 20},
+    {u"特殊な構造装置車2", bit(15), kAllUses, 20},
+    {u"連結装置のルネット・アイの磨耗、亀裂、損傷", bit(11), use(2), 2},
+    {u"保安基準適合証№", kAllKinds, kAllUses, 12},
+    {u"保安基準適合証№(限定)", kAllKinds, kAllUses, 12},
+    {u"保安基準適合証№(限定--)", kAllKinds, kAllUses, 12},
+    {u"標章交付(有)", kAllKinds, kAllUses, 2},
+    {u"標章交付(無)", kAllKinds, kAllUses, 2},
+    {u"最終検査申請日", kAllKinds, kAllUses, 24},
+};
+
+// The completion section of every layout but 5 and 19, names that are no family.
+const Rule kCompletionGeneral[] = {
+    {u"ブレーキ単位(kg)", kGeneralCompletion, kAllUses, 2},
+    {u"ブレーキ単位(N)", kGeneralCompletion, kAllUses, 2},
+    {u"ローラー湿潤", kGeneralCompletion, kAllUses, 10},
+    {u"制動力(計)", kGeneralCompletion, kAllUses, 0},
+    {u"制動力(計単位)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(計単位K)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(計単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(計%)", kGeneralCompletion, kAllUses, 0},
+    {u"制動力(計%単位)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(計%単位K)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(計%単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"前々軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
+    {u"前後軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
+    {u"後前軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
+    {u"後々軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
+    {u"前々軸重(ﾄﾚｰﾗ)", kGeneralCompletion, use(4), 0},
+    {u"前後軸重(ﾄﾚｰﾗ)", kGeneralCompletion, use(4), 0},
+    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", kGeneralCompletion, kAllUses & ~use(3), 24},
+    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2", kGeneralCompletion, kAllUses & ~use(3), 24},
+    {u"2ﾃﾞﾌ車(良)", kGeneralCompletion, kAllUses & ~use(3), 2},
+    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kGeneralCompletion, kAllUses & ~use(3), 2},
+    {u"分離制動力", kGeneralCompletion, kAllUses, 0},
+    {u"分離制動力(%)", kGeneralCompletion, kAllUses, 0},
+    {u"分離制動力(%単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"分離制動力(単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ", kGeneralCompletion, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(%)", kGeneralCompletion, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(%単位)", kGeneralCompletion, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ(Kg)", kGeneralCompletion, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(Kg単位)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動)", kGeneralCompletion, kAllUses, 0},
+    {u"制動力(手動単位)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動単位K)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動%)", kGeneralCompletion, kAllUses, 0},
+    {u"制動力(手動%単位)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動%単位K)", kGeneralCompletion, kAllUses, 4},
+    {u"制動力(手動%単位N)", kGeneralCompletion, kAllUses, 4},
+    {u"手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認", kGeneralCompletion, kAllUses, 20},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右主灯）", kGeneralCompletion, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左主灯）", kGeneralCompletion, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右副灯）", kGeneralCompletion, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左副灯）", kGeneralCompletion, kAllUses, 4},
+    {u"カットオフ有(右)", kGeneralCompletion, kAllUses, 2},
+    {u"カットオフ有(左)", kGeneralCompletion, kAllUses, 2},
+    {u"カットオフ無(右)", kGeneralCompletion, kAllUses, 2},
+    {u"カットオフ無(左)", kGeneralCompletion, kAllUses, 2},
+    {u"光軸(右－上下)(上)", kGeneralCompletion, kAllUses, 0},
+    {u"光軸(左－上下)(上)", kGeneralCompletion, kAllUses, 0},
+    {u"光軸(右－左右)(右)", kGeneralCompletion, kAllUses, 0},
+    {u"光軸(右－左右)(左)", kGeneralCompletion, kAllUses, 0},
+    {u"光軸(左－左右)(右)", kGeneralCompletion, kAllUses, 0},
+    {u"光軸(左－左右)(左)", kGeneralCompletion, kAllUses, 0},
+    {u"補助前照灯(文字)", kGeneralCompletion, kAllUses, 10},
+    {u"補助前照灯(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"指示針の振れ(中央)", kGeneralCompletion, kAllUses, 6},
+    {u"表示灯の誤差(＋)", kGeneralCompletion, kAllUses, 2},
+    {u"表示灯の誤差(－)", kGeneralCompletion, kAllUses, 2},
+    {u"速度表示灯の誤差", kGeneralCompletion, kAllUses, 0},
+    {u"速度計の誤差", kGeneralCompletion, kAllUses, 0},
+    {u"速度計の誤差(＋)", kGeneralCompletion, kAllUses, 2},
+    {u"速度計の誤差(－)", kGeneralCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", kGeneralCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", kGeneralCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)", kGeneralCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(IN)", kGeneralCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)", kGeneralCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)", kGeneralCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)", kGeneralCompletion, kAllUses, 2},
+    {u"ﾀｲﾔの振れ(良)", kGeneralCompletion, kAllUses, 2},
+    {u"ﾀｲﾔの振れ(否)", kGeneralCompletion, kAllUses, 2},
+    {u"定常走行騒音(文字)", kGeneralCompletion, kAllUses, 10},
+    {u"定常騒音(聴感)", kGeneralCompletion, kAllUses, 2},
+    {u"定常騒音(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"排気騒音(文字)", kGeneralCompletion, kAllUses, 10},
+    {u"排気騒音(聴感)", kGeneralCompletion, kAllUses, 2},
+    {u"排気騒音(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"排気騒音ﾀｲﾄﾙ", kGeneralCompletion, kAllUses, 10},
+    {u"警音器(文字)", kGeneralCompletion, kAllUses, 10},
+    {u"警音器(聴感)", kGeneralCompletion, kAllUses, 2},
+    {u"警音器(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"荷台容積比", kGeneralCompletion, use(1) | use(2), 20},
+    {u"荷台容積比(基準値)", kGeneralCompletion, use(1) | use(2), 6},
+    {u"荷台容積比(積載量)", kGeneralCompletion, use(1) | use(2), 6},
+    {u"荷台容積比(記号1)", kGeneralCompletion, use(1) | use(2), 2},
+    {u"荷台容積比(記号2)", kGeneralCompletion, use(1) | use(2), 2},
+    {u"荷台容積比(記号3)", kGeneralCompletion, use(1) | use(2), 2},
+    {u"荷台容積比(記号4)", kGeneralCompletion, use(1) | use(2), 2},
+    {u"荷台容積比1", kGeneralCompletion, use(1) | use(2), 8},
+    {u"荷台容積比2", kGeneralCompletion, use(1) | use(2), 8},
+    {u"CO", kGeneralCompletion, kAllUses, 6},
+    {u"HC", kGeneralCompletion, kAllUses, 6},
+    {u"GSM", kGeneralCompletion, kAllUses, 6},
+    {u"ＣＯ", kGeneralCompletion, kAllUses, 8},
+    {u"ＨＣ", kGeneralCompletion, kAllUses, 8},
+    {u"オパシ(単位)", kGeneralCompletion, kAllUses, 4},
+    {u"オパシ備考欄", kGeneralCompletion, kAllUses, 30},
+    {u"オパシ単位備考欄1", kGeneralCompletion, kAllUses, 10},
+    {u"オパシ単位備考欄2", kGeneralCompletion, kAllUses, 10},
+    {u"ディーゼル排ガス単位(%)", kGeneralCompletion, kAllUses, 2},
+    {u"ディーゼル排ガス単位(m-1)", kGeneralCompletion, kAllUses, 2},
+    {u"黒煙(単位)", kGeneralCompletion, kAllUses, 4},
+    {u"黒煙(文字)", kGeneralCompletion, kAllUses, 10},
+    {u"黒煙(視認)", kGeneralCompletion, kAllUses, 2},
+    {u"黒煙(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(2)", kGeneralCompletion, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(4)", kGeneralCompletion, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(特)", kGeneralCompletion, kAllUses, 2},
+    {u"走行テスト斜線1", kGeneralCompletion, kAllUses, 2},
+    {u"走行テスト斜線2", kGeneralCompletion, kAllUses, 2},
+    {u"検査員", kGeneralCompletion, kAllUses, 16},
+    {u"手書き記入", kGeneralCompletion, kAllUses, 10},
+};
+
+// Names the completion section prints on every layout, with the frame layouts 5 and 19.
+const Rule kCompletionBoth[] = {
+    {u"次回点検(=)", kFrameCompletion, kAllUses, 3},
+    {u"光度(右－主灯)", kAllKinds, kAllUses, 0},
+    {u"光度(左－主灯)", kAllKinds, kAllUses, 0},
+    {u"光度(右－副灯)", kAllKinds, kAllUses, 0},
+    {u"光度(左－副灯)", kAllKinds, kAllUses, 0},
+    {u"光軸(右－上下)", kAllKinds, kAllUses, 0},
+    {u"光軸(左－上下)", kAllKinds, kAllUses, 0},
+    {u"光軸(右－左右)", kAllKinds, kAllUses, 0},
+    {u"光軸(左－左右)", kAllKinds, kAllUses, 0},
+    {u"取付高さ(右)", kAllKinds, kAllUses, 0},
+    {u"取付高さ(左)", kAllKinds, kAllUses, 0},
+    {u"補助前照灯", kAllKinds, kAllUses, 2},
+    {u"補助前照灯(視認)", kAllKinds, kAllUses, 2},
+    {u"Ｈ測定方法(すれ違い灯)", kAllKinds, kAllUses, 2},
+    {u"Ｈ測定方法(走行灯)", kAllKinds, kAllUses, 2},
+    {u"指示針の振れ", kAllKinds, kAllUses, 0},
+    {u"定常走行騒音", kAllKinds, kAllUses, 0},
+    {u"排気騒音", kAllKinds, kAllUses, 0},
+    {u"警音器", kAllKinds, kAllUses, 0},
+    {u"オパシ(タイトル)", kAllKinds, kAllUses, 10},
+    {u"オパシ基準値", kAllKinds, kAllUses, 24},
+    {u"黒煙", kAllKinds, kAllUses, 0},
+    {u"黒煙(タイトル)", kAllKinds, kAllUses, 10},
+    {u"NR装置(有)", kAllKinds, kAllUses, 2},
+    {u"NR装置(無)", kAllKinds, kAllUses, 2},
+    {u"ﾄﾗｸﾀNR装置(不要)", kAllKinds, kAllUses, 2},
+    {u"ﾄﾗｸﾀNR装置(確認済)", kAllKinds, kAllUses, 2},
+    {u"リコール(対策済)", kAllKinds, kAllUses, 2},
+    {u"リコール(非該当)", kAllKinds, kAllUses, 2},
+    {u"ブレーキ計測結果", kAllKinds, kAllUses, 10},
+};
+
+// The frames of layouts 5 and 19.
+const Rule kCompletionFrame[] = {
+    {u"制動力(計)", kFrameCompletion, kAllUses, 0},
+    {u"制動力(計単位N)", kFrameCompletion, kAllUses, 4},
+    {u"制動力(計%)", kFrameCompletion, kAllUses, 0},
+    {u"制動力(計%単位N)", kFrameCompletion, kAllUses, 4},
+    {u"制動力(手動)", kFrameCompletion, kAllUses, 0},
+    {u"制動力(手動単位N)", kFrameCompletion, kAllUses, 4},
+    {u"制動力(手動%)", kFrameCompletion, kAllUses, 0},
+    {u"制動力(手動%単位N)", kFrameCompletion, kAllUses, 4},
+    {u"分離制動力", kFrameCompletion, kAllUses, 0},
+    {u"分離制動力(%)", kFrameCompletion, kAllUses, 0},
+    {u"分離制動力(%単位N)", kFrameCompletion, kAllUses, 4},
+    {u"分離制動力(単位N)", kFrameCompletion, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ(%単位)", kFrameCompletion, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ(Kg単位)", kFrameCompletion, kAllUses, 4},
+    {u"ブレーキ単位(N)", bit(5), kAllUses, 2},
+    {u"右主灯(取付高さ)欄", kFrameCompletion, kAllUses, 2},
+    {u"左主灯(取付高さ)欄", kFrameCompletion, kAllUses, 2},
+    {u"右主灯光軸(上下)欄", kFrameCompletion, kAllUses, 2},
+    {u"左主灯光軸(上下)欄", kFrameCompletion, kAllUses, 2},
+    {u"右主灯光軸(左右)欄", kFrameCompletion, kAllUses, 2},
+    {u"左主灯光軸(左右)欄", kFrameCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ", kFrameCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", kFrameCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", kFrameCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)", kFrameCompletion, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(IN)", kFrameCompletion, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)", kFrameCompletion, kAllUses, 2},
+    {u"表示灯の誤差(－)", kFrameCompletion, kAllUses, 2},
+    {u"速度表示灯の誤差", kFrameCompletion, kAllUses, 0},
+    {u"速度計の誤差", kFrameCompletion, kAllUses, 0},
+    {u"ＣＯ", kFrameCompletion, kAllUses, 8},
+    {u"ＨＣ", kFrameCompletion, kAllUses, 8},
+    {u"走行テスト斜線1", kFrameCompletion, kAllUses, 2},
+    {u"走行テスト斜線2", kFrameCompletion, kAllUses, 2},
+};
+
+// The statutory periodic-inspection sheet.
+const Rule kPeriodicSheet[] = {
+    {u"氏名1行", kAllKinds, kAllUses, 40},
+    {u"氏名2行1", kAllKinds, kAllUses, 40},
+    {u"氏名2行2", kAllKinds, kAllUses, 40},
+    {u"住所1行", kAllKinds, kAllUses, 40},
+    {u"住所2行1", kAllKinds, kAllUses, 40},
+    {u"住所2行2", kAllKinds, kAllUses, 40},
+    {u"住所3行1", kAllKinds, kAllUses, 40},
+    {u"住所3行2", kAllKinds, kAllUses, 40},
+    {u"住所3行3", kAllKinds, kAllUses, 40},
+    {u"車名", kAllKinds, kAllUses, 20},
+    {u"型式", kAllKinds, kAllUses, 17},
+    {u"型式(縮小)", kAllKinds, kAllUses, 20},
+    {u"原動機型式1行", kAllKinds, kAllUses, 9},
+    {u"原動機型式2行1", kAllKinds, kAllUses, 9},
+    {u"原動機型式2行2", kAllKinds, kAllUses, 9},
+    {u"車両登録番号", kAllKinds, kAllUses, 21},
+    {u"車両登録番号1行", kAllKinds, kAllUses, 21},
+    {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
+    {u"車両登録番号2行2", kAllKinds, kAllUses, 12},
+    {u"車台番号1行", kAllKinds, kAllUses, 15},
+    {u"車台番号2行1", kAllKinds, kAllUses, 15},
+    {u"車台番号2行2", kAllKinds, kAllUses, 15},
+    {u"初度登録(年月)", kAllKinds, kAllUses, 14},
+    {u"初度登録(年月)(元号)(アルファベット)", kAllKinds, kAllUses, 14},
+    {u"初度登録(年月)(元号)(漢字)", kAllKinds, kAllUses, 14},
+    {u"初度登録(元号)(アルファベット)", kAllKinds, kAllUses, 2},
+    {u"初度登録(元号)(漢字)", kAllKinds, kAllUses, 4},
+};
+
+void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars = 0)
+{
+    for (const LayoutItemName& n : out)
+        if (n.name == name)
+            return;
+    out.append({name, doc, chars});
+}
+
+template <size_t N>
+void addRules(QVector<LayoutItemName>& out, const Rule (&rules)[N], LayoutDoc doc, int kind, int u)
+{
+    for (const Rule& r : rules)
+        if ((r.kinds & bit(kind)) && (r.uses & use(u)))
+            add(out, QString::fromUtf16(r.name), doc, r.valueChars);
+}
+
+// A date printed as era year, month and day: the era items, the letter and kanji families and the plain
+// items. `day` false for dates without a day item. The registration date's day item of the kanji family
+// follows its family's pattern.
+void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, LayoutDoc doc, bool day)
+{
+    static const QString kEras[2] = {QStringLiteral("(元号)(アルファベット)"),
+                                     QStringLiteral("(元号)(漢字)")};
+    for (const QString& era : kEras)
+        add(out, prefix + era, doc, 4);
+    QStringList parts = {QStringLiteral("(年)"), QStringLiteral("(月)")};
+    if (day)
+        parts.append(QStringLiteral("(日)"));
+    for (const QString& era : kEras)
+        for (const QString& p : parts)
+            add(out, prefix + p + era, doc, 0);
+    for (const QString& p : parts)
+        add(out, prefix + p, doc, 0);
+}
+
+// Layout 12 has a vehicle-data routine of its own with era items of the first registration.
+void addLayout12(QVector<LayoutItemName>& out)
+{
+    for (const QString& f : {QStringLiteral("初度登録(年のみ)"), QStringLiteral("初度登録(年月)")}) {
+        add(out, f + QStringLiteral("(元号)(アルファベット)"), LayoutDoc::VehicleData, 10);
+        add(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
+    }
+}
+
+int requestLines(int kind)
+{
+    switch (kind) {
+    case 2:
+        return 8;
+    case 7:
+        return 11;
+    case 11:
+        return 20;
+    case 14:
+        return 7;
+    default:
+        return 17;
+    }
+}
+
+int otherCheckLines(int kind, int version)
+{
+    if (kind == 11 || kind == 14)
+        return 30;
+    return version >= 4 ? 5 : 3;
+}
+
+void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::VehicleData;
+    addRules(out, kVehicleGeneral, d, kind, u);
+    addRules(out, kVehicleOwnShared, d, kind, u);
+    addRules(out, kVehicleLayout1, d, kind, u);
+    addRules(out, kVehicleLayout5, d, kind, u);
+    if (kind == 12) {
+        addLayout12(out);
+        return;
+    }
+    addDateFamilies(out, QStringLiteral("受付"), d, true);
+    addDateFamilies(out, QStringLiteral("初度登録"), d, false);
+    if (kind == 15 || kind == 18)
+        addDateFamilies(out, QStringLiteral("登録年月日"), d, true);
+    if (kind == 5)
+        return;
+    addDateFamilies(out, QStringLiteral("有効年月日"), d, true);
+    for (int i = 1; i <= requestLines(kind); ++i)
+        add(out, QStringLiteral("依頼事項%1").arg(i), d, 50);
+    if (kind != 1)
+        for (int i = 1; i <= 15; ++i)
+            add(out, QStringLiteral("依頼欄%1").arg(i), d, 50);
+    for (int i = 1; i <= 10; ++i)
+        add(out, QStringLiteral("備考欄%1").arg(i), d, 50);
+}
+
+void addMarks(QVector<LayoutItemName>& out, int kind, int u, int version)
+{
+    const LayoutDoc d = LayoutDoc::Marks;
+    addRules(out, kMarks, d, kind, u);
+    addDateFamilies(out, QStringLiteral("整備日"), d, true);
+    addDateFamilies(out, QStringLiteral("点検日"), d, true);
+    for (int i = 1; i <= otherCheckLines(kind, version); ++i) {
+        add(out, QStringLiteral("その他点検(%1)項目名").arg(i), d, 30);
+        add(out, QStringLiteral("その他点検(%1)記号").arg(i), d, 2);
+    }
+}
+
+void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::PartsList;
+    for (int n = 1; n <= kPartsLines; ++n) {
+        add(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
+        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 0);
+        if (kind == 15)
+            add(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
+    }
+    if (u == 0)
+        for (int k = 1; k <= 4; ++k)
+            add(out, QStringLiteral("部品名(抹消線%1)").arg(k), d, 32);
+}
+
+// The axle rows of the brake test: values, units in the three unit forms, verdict and remark items.
+void addAxleRows(QVector<LayoutItemName>& out, int u)
+{
+    const LayoutDoc d = LayoutDoc::Completion;
+    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"),
+                                      QStringLiteral("後前軸"), QStringLiteral("後々軸")};
+    static const QString kValues[4] = {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"),
+                                       QStringLiteral("差%")};
+    const int axles = u == 3 ? 2 : 4;
+    for (int a = 0; a < axles; ++a) {
+        const QString f = kAxles[a] + QStringLiteral("制動力(");
+        for (const QString& v : kValues) {
+            add(out, f + v + QLatin1Char(')'), d, 0);
+            for (const QString& unit : {QString(), QStringLiteral("K"), QStringLiteral("N")})
+                add(out, f + v + QStringLiteral("単位") + unit + QLatin1Char(')'), d, 4);
+        }
+        add(out, f + QStringLiteral("軸重%)"), d, 0);
+        add(out, f + QStringLiteral("軸重%単位)"), d, 4);
+        if (a >= 2) {
+            add(out, f + QStringLiteral("軸重%単位K)"), d, 4);
+            add(out, f + QStringLiteral("軸重%単位N)"), d, 4);
+        }
+        if (u == 4) {
+            add(out, f + QStringLiteral("%)"), d, 2);
+            add(out, f + QStringLiteral("==)"), d, 2);
+            add(out, kAxles[a] + QStringLiteral("ローラー湿潤"), d, 10);
+        }
+        add(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        add(out, QStringLiteral("ﾛｯｸ確認(") + kAxles[a] + QLatin1Char(')'), d, 8);
+        add(out, QStringLiteral("軸重不明(") + kAxles[a] + QLatin1Char(')'), d, 8);
+    }
+}
+
+// Items of the frame layouts 5 and 19: the value boxes of each axle and their strike lines.
+void addFrameRows(QVector<LayoutItemName>& out, int u)
+{
+    const LayoutDoc d = LayoutDoc::Completion;
+    static const QString kAxles[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"),
+                                      QStringLiteral("後前軸"), QStringLiteral("後々軸")};
+    const int axles = u == 3 ? 2 : 4;
+    for (int a = 0; a < axles; ++a) {
+        const QString f = kAxles[a] + QStringLiteral("制動力(");
+        for (const QString& v :
+             {QStringLiteral("右"), QStringLiteral("左"), QStringLiteral("差"), QStringLiteral("差%")}) {
+            add(out, f + v + QLatin1Char(')'), d, 0);
+            add(out, f + v + QStringLiteral("単位N)"), d, 4);
+        }
+        add(out, kAxles[a] + QStringLiteral("重"), d, 0);
+        for (const QString& box :
+             {QStringLiteral("制動力欄"), QStringLiteral("左右差欄"), QStringLiteral("重欄")}) {
+            add(out, kAxles[a] + box, d, 6);
+            add(out, kAxles[a] + box + QStringLiteral("(斜線1)"), d, 2);
+            add(out, kAxles[a] + box + QStringLiteral("(斜線2)"), d, 2);
+        }
+        add(out, QStringLiteral("8%以下(") + kAxles[a] + QLatin1Char(')'), d, 8);
+    }
+    for (const QString& box :
+         {QStringLiteral("制動力(手動)欄"), QStringLiteral("制動力(計)欄"), QStringLiteral("制動力(計％)欄"),
+          QStringLiteral("オパシ"), QStringLiteral("黒煙"), QStringLiteral("ＣＯ"), QStringLiteral("ＨＣ")}) {
+        add(out, box + QStringLiteral("(斜線1)"), d, 2);
+        add(out, box + QStringLiteral("(斜線2)"), d, 2);
+    }
+}
+
+// Struck fields F of the completion section: F + "(斜線1)" and F + "(斜線2)".
+void addStrikes(QVector<LayoutItemName>& out)
+{
+    for (const QString& f :
+         {QStringLiteral("右主灯光度欄"), QStringLiteral("左主灯光度欄"), QStringLiteral("右副灯光度欄"),
+          QStringLiteral("左副灯光度欄"), QStringLiteral("指示針の振れ"), QStringLiteral("定常騒音")}) {
+        add(out, f + QStringLiteral("(斜線1)"), LayoutDoc::Completion, 2);
+        add(out, f + QStringLiteral("(斜線2)"), LayoutDoc::Completion, 2);
+    }
+}
+
+void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::Completion;
+    const bool frame = (kFrameCompletion & bit(kind)) != 0;
+    addRules(out, kCompletionBoth, d, kind, u);
+    if (frame) {
+        addRules(out, kCompletionFrame, d, kind, u);
+        addFrameRows(out, u);
+    } else {
+        addRules(out, kCompletionGeneral, d, kind, u);
+        addAxleRows(out, u);
+    }
+    addStrikes(out);
+    addDateFamilies(out, QStringLiteral("検査年月日"), d, true);
+    for (int n = 1; n <= 2; ++n) {
+        add(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4);
+        add(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4);
+        for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
+            add(out, QStringLiteral("検査年月日") + p + QString::number(n), d, 0);
+            add(out,
+                QStringLiteral("検査年月日") + p + QString::number(n) +
+                    QStringLiteral("(元号)(アルファベット)"),
+                d, 0);
+            add(out, QStringLiteral("検査年月日") + p + QString::number(n) + QStringLiteral("(元号)(漢字)"),
+                d, 0);
+        }
+    }
+    for (int i = 1; i <= 3; ++i) {
+        add(out, QStringLiteral("黒煙%1回目").arg(i), d, 0);
+        add(out, QStringLiteral("黒煙%1回目単位").arg(i), d, 4);
+        add(out, QStringLiteral("オパシ%1回目").arg(i), d, 0);
+        add(out, QStringLiteral("オパシ%1回目単位").arg(i), d, 4);
+    }
+    for (int i = 1; i <= 23; ++i)
+        add(out, QStringLiteral("新完検目視(%1)").arg(i), d, 2);
+    for (int i = 1; i <= 9; ++i)
+        add(out, QStringLiteral("ブレーキロック%1").arg(i), d, 2);
+    for (int i : {1, 3, 5, 7})
+        add(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
+    for (int i = 1; i <= 6; ++i)
+        add(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
+    if (!frame)
+        for (int i = 1; i <= 10; ++i)
+            add(out, QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), d, 2);
+    for (int n = 3; n <= 7; ++n)
+        for (int k = 1; k <= n; ++k)
+            add(out, QStringLiteral("走行テスト%1-%2").arg(n).arg(k), d, 20);
+    // Tread and lining values of each wheel, inner and outer tyre of a double-tyre axle.
+    for (const QString& axle :
+         {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"), QStringLiteral("後後")}) {
+        if (u == 3 && axle.startsWith(QStringLiteral("後")))
+            continue;
+        for (const QString& side : {QStringLiteral("左"), QStringLiteral("右")}) {
+            const QString p = QLatin1Char('(') + axle + side + QLatin1Char(')');
+            add(out, QStringLiteral("ﾀｲﾔ") + p, d, 6);
+            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), d, 6);
+            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), d, 6);
+            add(out, QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, d, 6);
+        }
+    }
+}
+
+} // namespace
+
+QVector<LayoutItemName> recordBookItemNames(int kind, int u, int version)
+{
+    QVector<LayoutItemName> out;
+    if (kind < 0 || kind > 21 || u < 0 || u > 4)
+        return out;
+    addVehicleData(out, kind, u);
+    addMarks(out, kind, u, version);
+    addCompletion(out, kind, u);
+    addPartsColumn(out, kind, u);
+    return out;
+}
+
+QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
+{
+    QVector<LayoutItemName> out;
+    if (u < 0 || u > 4)
+        return out;
+    addRules(out, kPeriodicSheet, LayoutDoc::PeriodicSheet, 0, u);
+    addMarks(out, 0, u, version);
+    addPartsColumn(out, 0, u);
+    return out;
+}
+
+QStringList partsSlipA4Fields()
+{
+    return QStringLiteral(
+               "登録番号:初度登録:車名:型式:エンジン:車台番号:入庫日:整備日:整備者:お客様名:お客様住所:"
+               "部品名L:数量L:部品名R:数量R")
+        .split(QLatin1Char(':'));
+}
+
+QVector<LayoutItemName> partsSlipItemNames(bool blankA4)
+{
+    QVector<LayoutItemName> out;
+    if (!blankA4) {
+        const LayoutDoc d = LayoutDoc::PartsSlip;
+        add(out, QStringLiteral("車両登録番号"), d, 21);
+        add(out, QStringLiteral("初度登録(年)"), d, 0);
+        add(out, QStringLiteral("初度登録(月)"), d, 0);
+        for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")})
+            add(out, QStringLiteral("入庫年月日") + p, d, 0);
+        add(out, QStringLiteral("型式"), d, 20);
+        add(out, QStringLiteral("車名"), d, 20);
+        add(out, QStringLiteral("使用者氏名1"), d, 42);
+        add(out, QStringLiteral("使用者氏名2"), d, 42);
+        add(out, QStringLiteral("原動機の型式"), d, 18);
+        add(out, QStringLiteral("車台番号"), d, 20);
+        for (int i = 1; i <= 3; ++i)
+            add(out, QStringLiteral("使用者住所%1").arg(i), d, 42);
+        for (int k = 1; k <= kSlipLines; ++k) {
+            add(out, QStringLiteral("部品名(%1)").arg(k), d, 30);
+            add(out, QStringLiteral("部品数量(%1)").arg(k), d, 6);
+        }
+        return out;
+    }
+    const LayoutDoc d = LayoutDoc::PartsSlipA4;
+    add(out, QStringLiteral("項目名(タイトル)"), d, 14);
+    for (const QString& f : partsSlipA4Fields()) {
+        add(out, QStringLiteral("外枠1(") + f + QLatin1Char(')'), d, 0);
+        add(out, QStringLiteral("外枠2(") + f + QLatin1Char(')'), d, 0);
+        add(out, QStringLiteral("横線1(") + f + QLatin1Char(')'), d, 0);
+        add(out, QStringLiteral("横線2(") + f + QLatin1Char(')'), d, 0);
+        add(out, QStringLiteral("項目名(") + f + QLatin1Char(')'), d, 0);
+    }
+    for (const QString& f : {QStringLiteral("登録番号"), QStringLiteral("初度登録"), QStringLiteral("入庫日"),
+                             QStringLiteral("整備日"), QStringLiteral("整備者"), QStringLiteral("車名"),
+                             QStringLiteral("型式"), QStringLiteral("お客様名"), QStringLiteral("エンジン"),
+                             QStringLiteral("車台番号"), QStringLiteral("お客様住所")})
+        add(out, f, d, 0);
+    for (int k = 1; k <= kSlipLines; ++k) {
+        add(out, QStringLiteral("部品名(%1)").arg(k), d, 0);
+        add(out, QStringLiteral("部品数量(%1)").arg(k), d, 0);
+    }
+    return out;
+}
+
+} // namespace lm::print

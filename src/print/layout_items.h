@@ -1,0 +1,46 @@
+#pragma once
+// The item names that the record-book, periodic-sheet and parts-slip prints address, per document and
+// per record-book layout number (`KirokuboKind`), use class and regulation edition. Print code takes its
+// names from here, and the layout check holds every shipped layout to them: an item a layout lacks
+// prints nothing, so a name missing from a shipped layout is a fault of that layout.
+#include <QString>
+#include <QStringList>
+
+namespace lm::print
+{
+
+// The documents whose layouts the table covers.
+enum class LayoutDoc {
+    VehicleData,   // vehicle-data section of a record book
+    Marks,         // inspection marks, other checks, advice, signatures, certificate line
+    Completion,    // completion-inspection section
+    PartsList,     // replaced-parts column of a record book or periodic sheet
+    PeriodicSheet, // statutory periodic-inspection sheet
+    PartsSlip,     // 部品票
+    PartsSlipA4,   // 部品票(白紙A4横)
+};
+
+// One name of the table: the documents' own names, or the first name of a built family.
+struct LayoutItemName {
+    QString name;
+    LayoutDoc doc = LayoutDoc::VehicleData;
+    int valueChars = 0; // widest value the print puts there, in half-width columns; 0: a mark or short value
+};
+
+// The names a record book of layout `kind` (0 to 21), use class `use` (0 乗用 … 4 トレーラー) and
+// regulation edition `version` (2 to 4) prints, vehicle data, marks, completion and parts column, in
+// table order. The names of the item list are not included (they come from the list file).
+QVector<LayoutItemName> recordBookItemNames(int kind, int use, int version);
+// The names a periodic book of its own prints: the sheet's items, the identity items, the marks and the
+// parts column.
+QVector<LayoutItemName> periodicSheetItemNames(int use, int version);
+// The names of the parts slips.
+QVector<LayoutItemName> partsSlipItemNames(bool blankA4);
+// The fifteen field names of the blank-A4 parts slip, in their order.
+QStringList partsSlipA4Fields();
+// The number of replaced-parts lines of the record books and periodic sheets.
+inline constexpr int kPartsLines = 16;
+// The number of parts lines of the slips.
+inline constexpr int kSlipLines = 20;
+
+} // namespace lm::print

@@ -1,0 +1,538 @@
+#include "print/layout_set.h"
+
+#include "platform/codepage/codepage.h"
+#include "print/item_list_file.h"
+#include "print/kiroku_style.h"
+#include "print/kiroku_upgrade.h"
+#include "print/layout_file.h"
+#include "settings/item_lists.h"
+#include "settings/paths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRectF>
+#include <QSet>
+
+namespace lm::print
+{
+
+namespace
+{
+
+const QString kUseWords[5] = {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
+                              QStringLiteral("二輪"), QStringLiteral("トレーラー")};
+constexpr double kPtToMm = 25.4 / 72.0;
+const QSizeF kBookPaper(297, 420);
+const QSizeF kLandscapeA4(297, 210);
+const QSizeF kPeriodicPaper(297, 218.5);
+const QSizeF kSlipPaper(257, 182);
+const QString kUnmeasured = QStringLiteral("unmeasured");
+
+QString yearOf(int version)
+{
+    return QStringLiteral("(%1)").arg(version == 2 ? 2007 : version == 3 ? 2018 : 2021);
+}
+
+QString base(int use)
+{
+    return QStringLiteral("記録簿(") + kUseWords[use] + QLatin1Char(')');
+}
+
+// The pictures of a vehicle-inspection book, as the style selection names them.
+QStringList bookPictures(int kind, int use, int version, const QString& layoutName)
+{
+    const QString w = kirokuVariantWord(kind), y = yearOf(version);
+    if (kind == 2)
+        return {layoutName, base(use) + w + QStringLiteral("1") + y};
+    if (kind == 12) {
+        QString in = w, out = w;
+        in.insert(in.size() - 1, u'入');
+        out.insert(out.size() - 1, u'完');
+        return {base(use) + in + y, base(use) + out + y};
+    }
+    if (kind == 5) {
+        const QString open = QStringLiteral("記録簿(") + kUseWords[use];
+        if (use == 4)
+            return {open + QStringLiteral("入)") + w + y, open + QStringLiteral("完)") + w + y};
+        // The other use classes print on the same two pictures whatever the regulation edition.
+        if (version != 2)
+            return {};
+        return {open + QStringLiteral("入)") + w + QStringLiteral("(2007)"),
+                open + QStringLiteral("完)") + w + QStringLiteral("(2007)")};
+    }
+    return {layoutName};
+}
+
+QVector<ShippedLayout> buildSet()
+{
+    QVector<ShippedLayout> set;
+    for (int use = 0; use < 5; ++use)
+        for (int version = 2; version <= 4; ++version)
+            for (int kind = 0; kind <= 21; ++kind) {
+                ShippedLayout l;
+                l.type = ShippedType::Book;
+                l.kind = kind;
+                l.use = use;
+                l.version = version;
+                l.name = base(use) + kirokuVariantWord(kind) + yearOf(version);
+                l.upgraded = use != 3;
+                l.listName = settings::styleItemListName(use, version, kind);
+                l.paper = kind == 12 ? kLandscapeA4 : kBookPaper;
+                l.pictures = bookPictures(kind, use, version, l.name);
+                set.append(l);
+            }
+    for (int use = 0; use < 5; ++use)
+        for (int version = 2; version <= 4; ++version)
+            for (int kind = 0; kind <= 21; ++kind)
+                for (const QString& book : {QStringLiteral("点検"), QStringLiteral("その他の点検")}) {
+                    ShippedLayout l;
+                    l.type = ShippedType::Periodic;
+                    l.kind = kind;
+                    l.use = use;
+                    l.version = version;
+                    l.name = base(use) + kirokuVariantWord(kind) + book + yearOf(version);
+                    l.listName = settings::styleItemListName(use, version, kind);
+                    l.paper = kPeriodicPaper;
+                    l.pictures = {l.name};
+                    set.append(l);
+                }
+    ShippedLayout chain;
+    chain.name = firmBookStyleName(4);
+    chain.listName = settings::styleItemListName(0, 4, 0);
+    chain.paper = kBookPaper;
+    chain.pictures = {chain.name};
+    set.append(chain);
+    ShippedLayout slip;
+    slip.type = ShippedType::Slip;
+    slip.name = QStringLiteral("部品票");
+    slip.paper = kSlipPaper;
+    slip.pictures = {slip.name};
+    set.append(slip);
+    slip.type = ShippedType::SlipA4;
+    slip.name = QStringLiteral("部品票(白紙A4横)");
+    slip.paper = kPeriodicPaper;
+    slip.pictures = {slip.name};
+    set.append(slip);
+    return set;
+}
+
+bool readList(const QString& folder, const QString& listName, QVector<ItemListLine>& lines)
+{
+    return ItemList_Read(settings::itemListPath(folder, listName + QStringLiteral(".tbl")), lines);
+}
+
+QVector<LayoutItemName> tableNames(const ShippedLayout& l)
+{
+    switch (l.type) {
+    case ShippedType::Book:
+        return recordBookItemNames(l.kind, l.use, l.version);
+    case ShippedType::Periodic:
+        return periodicSheetItemNames(l.use, l.version);
+    case ShippedType::Slip:
+        return partsSlipItemNames(false);
+    case ShippedType::SlipA4:
+        return partsSlipItemNames(true);
+    }
+    return {};
+}
+
+QString fmt(double v)
+{
+    return QString::number(v, 'f', 1);
+}
+
+struct Placed {
+    QString line;
+    QRectF rect;
+};
+
+double lineHeight(double size)
+{
+    return size * kPtToMm * 1.25;
+}
+
+// A fixed line's rectangle: its name's width at its size from its place.
+QRectF fixedRect(const QString& line)
+{
+    const QStringList f = line.split(QLatin1Char(','));
+    const double size = f.value(1).trimmed().toDouble();
+    return QRectF(f.value(2).trimmed().toDouble(), f.value(3).trimmed().toDouble(),
+                  layoutTextWidth(f.value(0).trimmed(), size), lineHeight(size));
+}
+
+// The lines that the upgrade would add or correct, so that it finds the layout complete.
+QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>& names)
+{
+    QVector<Placed> out;
+    if (!l.upgraded)
+        return out;
+    QSet<QString> seen;
+    auto take = [&](const QString& line) {
+        const QString name = line.section(QLatin1Char(','), 0, 0).trimmed();
+        if (seen.contains(name))
+            return;
+        seen.insert(name);
+        out.append({line, fixedRect(line)});
+    };
+    for (bool late : {false, true})
+        for (const UpgradeGroup& g : upgradeGroups(l.kind, l.use, l.version, false, late))
+            for (const QString& line : g.lines)
+                take(line);
+    if (l.kind == 0 || l.kind == 3) {
+        for (Placed& p : out) {
+            const QString target =
+                upgradeCorrectedLine(p.line.section(QLatin1Char(','), 0, 0).trimmed(), l.use, l.version);
+            if (!target.isEmpty())
+                p = {target, fixedRect(target)};
+        }
+        for (const LayoutItemName& n : names) {
+            const QString target = upgradeCorrectedLine(n.name, l.use, l.version);
+            if (!target.isEmpty())
+                take(target);
+        }
+    }
+    return out;
+}
+
+double itemWidth(const LayoutItemName& n, double size)
+{
+    return qMax(layoutTextWidth(n.name, size), layoutTextWidth(qMax(2, n.valueChars), size)) + 1.0;
+}
+
+// Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
+bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, const QSizeF& paper,
+          double size, QVector<Placed>& out)
+{
+    const double left = 8, top = 12, right = paper.width() - 6, bottom = paper.height() - 5;
+    const double h = lineHeight(size);
+    QVector<QRectF> taken;
+    for (const Placed& p : fixed)
+        taken.append(p.rect);
+    double x = left, y = top, columnWidth = 0;
+    out.clear();
+    for (const LayoutItemName& n : names) {
+        const double w = itemWidth(n, size);
+        for (;;) {
+            if (y + h > bottom) {
+                x += columnWidth + 2;
+                y = top;
+                columnWidth = 0;
+            }
+            if (x + w > right)
+                return false;
+            const QRectF r(x, y, w, h);
+            bool clear = true;
+            for (const QRectF& t : taken)
+                if (t.intersects(r)) {
+                    clear = false;
+                    break;
+                }
+            if (clear) {
+                taken.append(r);
+                out.append({layoutLine(n.name, fmt(size), fmt(x), fmt(y)), r});
+                columnWidth = qMax(columnWidth, w);
+                y += h;
+                break;
+            }
+            y += h / 2;
+        }
+    }
+    return true;
+}
+
+QString markUnmeasured(const QString& line)
+{
+    QStringList f = line.split(QLatin1Char(','));
+    while (f.size() < 6)
+        f.append(QString());
+    f.append(kUnmeasured);
+    return f.join(QLatin1Char(','));
+}
+
+} // namespace
+
+double layoutTextWidth(const QString& text, double sizePt)
+{
+    double em = 0;
+    for (const QChar c : text) {
+        const ushort u = c.unicode();
+        const bool half = u < 0x80 || (u >= 0xFF61 && u <= 0xFF9F);
+        em += half ? 0.6 : 1.0;
+    }
+    return em * sizePt * kPtToMm;
+}
+
+double layoutTextWidth(int halfWidthColumns, double sizePt)
+{
+    return halfWidthColumns * 0.6 * sizePt * kPtToMm;
+}
+
+const QVector<ShippedLayout>& shippedLayouts()
+{
+    static const QVector<ShippedLayout> set = buildSet();
+    return set;
+}
+
+const ShippedLayout* shippedLayout(const QString& name)
+{
+    for (const ShippedLayout& l : shippedLayouts())
+        if (l.name == name)
+            return &l;
+    return nullptr;
+}
+
+QVector<LayoutItemName> requiredItemNames(const ShippedLayout& layout, const QString& listFolder)
+{
+    QVector<LayoutItemName> names = tableNames(layout);
+    if (listFolder.isEmpty() || layout.listName.isEmpty())
+        return names;
+    QVector<ItemListLine> lines;
+    if (readList(listFolder, layout.listName, lines)) {
+        QVector<LayoutItemName> withList;
+        for (const ItemListLine& line : lines)
+            withList.append({line.name, LayoutDoc::Marks, 2});
+        withList += names;
+        names = withList;
+    }
+    return names;
+}
+
+QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
+{
+    QVector<LayoutItemName> names = requiredItemNames(layout, QString());
+    if (!layout.listName.isEmpty()) {
+        QVector<ItemListLine> lines;
+        if (!readList(listFolder, layout.listName, lines)) {
+            error = layout.listName + QStringLiteral(".tbl cannot be read");
+            return {};
+        }
+        names = requiredItemNames(layout, listFolder);
+    }
+    const QVector<Placed> fixed = fixedLines(layout, names);
+    QSet<QString> fixedNames;
+    for (const Placed& p : fixed)
+        fixedNames.insert(p.line.section(QLatin1Char(','), 0, 0).trimmed());
+    QVector<LayoutItemName> free;
+    QSet<QString> seen = fixedNames;
+    for (const LayoutItemName& n : names)
+        if (!seen.contains(n.name)) {
+            seen.insert(n.name);
+            free.append(n);
+        }
+    QVector<Placed> placed;
+    bool fits = false;
+    for (double size = 9; size >= 4 && !fits; size -= 0.5)
+        fits = flow(free, fixed, layout.paper, size, placed);
+    if (!fits) {
+        error = layout.name + QStringLiteral(": the items do not fit the paper");
+        return {};
+    }
+    QStringList lines;
+    for (const Placed& p : fixed)
+        lines.append(p.line);
+    for (const Placed& p : placed)
+        lines.append(p.line);
+    if (!lines.isEmpty())
+        lines[0] = markUnmeasured(lines[0]);
+    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+QStringList LayoutSet_WriteAll(const QString& folder, const QString& listFolder)
+{
+    QStringList problems;
+    if (!QDir().mkpath(folder))
+        return {folder + QStringLiteral(": cannot make the folder")};
+    for (const ShippedLayout& l : shippedLayouts()) {
+        QString error;
+        const QByteArray bytes = LayoutSet_Generate(l, listFolder, error);
+        if (bytes.isEmpty()) {
+            problems.append(error);
+            continue;
+        }
+        QFile file(QDir(folder).filePath(l.name + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
+            problems.append(file.fileName() + QStringLiteral(": cannot write"));
+    }
+    return problems;
+}
+
+QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout)
+{
+    QStringList problems;
+    const QString file = layout.name + QStringLiteral(".txt");
+    settings::Paths& paths = settings::paths();
+    const QString savedPosDir = paths.PosDir;
+    paths.PosDir = folder;
+    LoadedLayout& l = loadedLayout();
+    l.LayoutScale = l.LayoutScaleY = 1.0f;
+    try {
+        Layout_Load(layout.name, false);
+    } catch (const LayoutError& e) {
+        paths.PosDir = savedPosDir;
+        return {file + QStringLiteral(": does not load: ") + QString::fromUtf8(e.what())};
+    }
+    paths.PosDir = savedPosDir;
+    QHash<QString, int> first;
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const QString name = l.LayoutName[i].trimmed();
+        if (first.contains(name))
+            problems.append(file + QStringLiteral(": duplicate item ") + name +
+                            QStringLiteral(" (line %1 never prints)").arg(i));
+        else
+            first.insert(name, i);
+    }
+    QHash<QString, int> valueChars;
+    for (const LayoutItemName& n : tableNames(layout)) {
+        valueChars.insert(n.name, n.valueChars);
+        if (!first.contains(n.name))
+            problems.append(file + QStringLiteral(": lacks ") + n.name);
+    }
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const QString name = l.LayoutName[i].trimmed();
+        const double size = l.LayoutSize[i];
+        const double w = layoutTextWidth(qMax(2, valueChars.value(name, 2)), size);
+        if (l.LayoutX[i] < 0 || l.LayoutY[i] < 0 || l.LayoutX[i] + w > layout.paper.width() ||
+            l.LayoutY[i] + lineHeight(size) > layout.paper.height())
+            problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" lies outside the paper"));
+    }
+    return problems;
+}
+
+QStringList LayoutLint_ItemList(const QString& folder, const QString& listName)
+{
+    QStringList problems;
+    const QString file = listName + QStringLiteral(".tbl");
+    QFile f(settings::itemListPath(folder, file));
+    if (!f.open(QIODevice::ReadOnly))
+        return {file + QStringLiteral(": cannot be read")};
+    const QStringList rows = cp932::decode(f.readAll()).split(QStringLiteral("\r\n"));
+    QVector<ItemListLine> lines;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i == rows.size() - 1 && rows[i].isEmpty())
+            break;
+        const QStringList cells = rows[i].split(QLatin1Char(','));
+        bool ok = false;
+        const int number = cells.value(1).toInt(&ok);
+        if (cells.size() != 2 || cells[0].isEmpty() || !ok) {
+            problems.append(file + QStringLiteral(": line %1 is not \"name,number\"").arg(i + 1));
+            continue;
+        }
+        lines.append({cells[0], number});
+    }
+    // The layouts that print this list: its use class and edition.
+    QVector<const ShippedLayout*> layouts;
+    for (const ShippedLayout& l : shippedLayouts())
+        if (l.listName == listName)
+            layouts.append(&l);
+    if (layouts.isEmpty())
+        return problems + QStringList{file + QStringLiteral(": no shipped layout prints this list")};
+    StyleLengths s;
+    const ShippedLayout& owner = *layouts.first();
+    if (!kirokuStyleLengths(owner.use, owner.version, owner.kind, false, s))
+        return problems + QStringList{file + QStringLiteral(": no style for this list")};
+    const int expected = s.main + (s.obd ? 1 : 0) + s.severe;
+    if (lines.size() != expected)
+        problems.append(file + QStringLiteral(": %1 lines, the style has %2 (%3 main, %4 OBD, %5 severe)")
+                                   .arg(lines.size())
+                                   .arg(expected)
+                                   .arg(s.main)
+                                   .arg(s.obd ? 1 : 0)
+                                   .arg(s.severe));
+    for (int i = 0; i < lines.size(); ++i) {
+        const int n = lines[i].number;
+        if (i < s.main && !((n >= 0 && n <= 23) || n == kOtherMainItem))
+            problems.append(file + QStringLiteral(": main line %1 numbered %2").arg(i + 1).arg(n));
+        if (i >= s.main && n != kAfterMainItems)
+            problems.append(file +
+                            QStringLiteral(": line %1 after the main items numbered %2").arg(i + 1).arg(n));
+    }
+    settings::Paths& paths = settings::paths();
+    const QString savedPosDir = paths.PosDir;
+    paths.PosDir = folder;
+    for (const ShippedLayout* l : layouts) {
+        try {
+            Layout_Load(l->name, false);
+        } catch (const LayoutError&) {
+            continue; // the layout's own check reports it
+        }
+        for (const ItemListLine& line : lines) {
+            int index = 0;
+            if (!Layout_FindItem(line.name, index))
+                problems.append(file + QStringLiteral(": ") + line.name + QStringLiteral(" is no item of ") +
+                                l->name);
+        }
+    }
+    paths.PosDir = savedPosDir;
+    return problems;
+}
+
+QStringList LayoutLint_All(const QString& folder)
+{
+    QStringList problems;
+    QStringList lists;
+    for (const ShippedLayout& l : shippedLayouts()) {
+        problems += LayoutLint_Layout(folder, l);
+        if (!l.listName.isEmpty() && !lists.contains(l.listName))
+            lists.append(l.listName);
+    }
+    for (const QString& list : lists)
+        problems += LayoutLint_ItemList(folder, list);
+    return problems;
+}
+
+bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
+                      QString& error)
+{
+    const ShippedLayout* shipped = shippedLayout(layoutName);
+    const QSizeF paper = shipped ? shipped->paper : kBookPaper;
+    settings::Paths& paths = settings::paths();
+    const QString savedPosDir = paths.PosDir;
+    paths.PosDir = folder;
+    LoadedLayout& l = loadedLayout();
+    l.LayoutScale = l.LayoutScaleY = 1.0f;
+    try {
+        Layout_Load(layoutName, false);
+    } catch (const LayoutError& e) {
+        paths.PosDir = savedPosDir;
+        error = QString::fromUtf8(e.what());
+        return false;
+    }
+    paths.PosDir = savedPosDir;
+    QPdfWriter pdf(pdfPath);
+    pdf.setPageSize(QPageSize(paper, QPageSize::Millimeter));
+    pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
+    pdf.setResolution(720);
+    pdf.setTitle(layoutName);
+    QPainter p;
+    if (!p.begin(&pdf)) {
+        error = pdfPath + QStringLiteral(": cannot write");
+        return false;
+    }
+    const double dotsPerMm = 720 / 25.4;
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const QString name = l.LayoutName[i].trimmed();
+        QFont font(QStringLiteral("IPAexGothic"));
+        double size = qMax(1.0f, l.LayoutSize[i]);
+        const double room = paper.width() - l.LayoutX[i] - 0.5;
+        font.setPointSizeF(size);
+        for (;;) {
+            font.setPointSizeF(size);
+            const QFontMetricsF m(font, &pdf);
+            if (m.horizontalAdvance(name) / dotsPerMm <= room || size <= 1)
+                break;
+            size *= 0.9;
+        }
+        p.setFont(font);
+        const QFontMetricsF m(font, &pdf);
+        p.drawText(QPointF(l.LayoutX[i] * dotsPerMm, l.LayoutY[i] * dotsPerMm + m.ascent()), name);
+    }
+    p.end();
+    return true;
+}
+
+} // namespace lm::print

@@ -1,0 +1,65 @@
+#pragma once
+// The shipped record-book, periodic-sheet and parts-slip layouts: which files the set holds, how each is
+// laid out from the item-name table and the item lists, and the check that holds every shipped layout to
+// the names the print code addresses and every item list to its format.
+//
+// Places are not measured against the pre-printed forms: items flow in columns over the paper, around
+// the items that the record-book upgrade puts at fixed places, at the largest font size that lets every
+// item fit. The first line of each file says so in its text field.
+#include "print/layout_items.h"
+
+#include <QByteArray>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+namespace lm::print
+{
+
+enum class ShippedType { Book, Periodic, Slip, SlipA4 };
+
+struct ShippedLayout {
+    QString name; // layout name, without ".txt"
+    ShippedType type = ShippedType::Book;
+    int kind = 0;          // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet)
+    int use = 0;           // record-book use class 0 to 4
+    int version = 4;       // regulation edition 2 to 4
+    bool upgraded = false; // the record-book upgrade runs on this layout when a vehicle inspection prints
+    QString listName;      // the item list whose names are items here (without ".tbl"), empty for none
+    QSizeF paper;          // millimetres
+    QStringList pictures;  // the pictures drawn from this layout (without ".gif")
+};
+
+// Every layout of the shipped set, in a fixed order.
+const QVector<ShippedLayout>& shippedLayouts();
+// The shipped layout of that name, or nullptr.
+const ShippedLayout* shippedLayout(const QString& name);
+
+// The names the layout must hold: the table's names for its document and layout number, then (when
+// `listFolder` is given) the lines of its item list.
+QVector<LayoutItemName> requiredItemNames(const ShippedLayout& layout, const QString& listFolder);
+
+// The bytes of a layout file (CP932, CR LF), from the item lists in `listFolder`. Empty, with `error` set,
+// when the list cannot be read or the items do not fit the paper.
+QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error);
+// Writes every layout of the set into `folder`; the problems, empty when all were written.
+QStringList LayoutSet_WriteAll(const QString& folder, const QString& listFolder);
+
+// The checks of the shipped data in `folder` (layouts and item lists side by side). Each problem is one
+// line that names the file and the item.
+QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout);
+QStringList LayoutLint_ItemList(const QString& folder, const QString& listName);
+QStringList LayoutLint_All(const QString& folder);
+
+// Prints every item's name of the layout in `folder` at its place into a PDF of the layout's paper (a
+// name too wide for the rest of the paper is narrowed to fit). False with `error` set on failure.
+bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
+                      QString& error);
+
+// The estimated width in millimetres of a text at a font size: full-width characters one em, half-width
+// ones a little more than half.
+double layoutTextWidth(const QString& text, double sizePt);
+double layoutTextWidth(int halfWidthColumns, double sizePt);
+
+} // namespace lm::print

@@ -1,0 +1,215 @@
+// The shipped layout set and its check: the shipped data pass, the faults the check exists for are
+// reported, the set regenerates byte for byte, and the proof sheet puts every name where its layout says.
+#include "print/layout_set.h"
+#include "print_fixture.h"
+#include "support/pdf_text.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <array>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace print;
+
+QString shipped(const QString& file)
+{
+    return QDir(QStringLiteral(LM_DATA_DIR)).filePath(file);
+}
+
+class LayoutLintTest : public PrintFixture
+{
+protected:
+    // A copy of a shipped file in the temporary folder, edited line by line.
+    void copyEdited(const QString& file, const std::function<void(QStringList&)>& edit)
+    {
+        QStringList lines = cp932::decode(readFile(shipped(file))).split(QStringLiteral("\r\n"));
+        edit(lines);
+        writeFile(path(file), cp932::encode(lines.join(QStringLiteral("\r\n"))));
+    }
+    static bool mentions(const QStringList& problems, const QString& a, const QString& b)
+    {
+        for (const QString& p : problems)
+            if (p.contains(a) && p.contains(b))
+                return true;
+        return false;
+    }
+};
+
+TEST_F(LayoutLintTest, ShippedDataReportsNothing)
+{
+    const QStringList problems = LayoutLint_All(QStringLiteral(LM_DATA_DIR));
+    EXPECT_TRUE(problems.isEmpty()) << problems.mid(0, 20).join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(LayoutLintTest, MissingDuplicateAndUnloadableItemsAreReported)
+{
+    const QString book = QStringLiteral("記録簿(乗用)(2018)");
+    const ShippedLayout* layout = shippedLayout(book);
+    ASSERT_NE(layout, nullptr);
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) {
+        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("前々軸制動力(右) ")); });
+    });
+    QStringList problems = LayoutLint_Layout(tmp.path(), *layout);
+    ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(mentions(problems, book, QStringLiteral("lacks 前々軸制動力(右)")));
+
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) {
+        lines.insert(5, QStringLiteral("車台番号1               ,10,   20.0,   30.0"));
+    });
+    problems = LayoutLint_Layout(tmp.path(), *layout);
+    ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(mentions(problems, book, QStringLiteral("duplicate item 車台番号1")));
+
+    // A width in field 5 fails the load of every layout but the certificate's.
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) { lines[3] += QStringLiteral(",300"); });
+    problems = LayoutLint_Layout(tmp.path(), *layout);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(mentions(problems, book, QStringLiteral("does not load")));
+
+    // An item placed past the paper's edge.
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) {
+        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("車名1 ")); });
+        lines.insert(lines.size() - 1, QStringLiteral("車名1                   ,10,  290.0,   30.0"));
+    });
+    problems = LayoutLint_Layout(tmp.path(), *layout);
+    ASSERT_EQ(problems.size(), 1);
+    EXPECT_TRUE(mentions(problems, book, QStringLiteral("車名1 lies outside the paper")))
+        << problems[0].toStdString();
+}
+
+TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
+{
+    const struct {
+        const char16_t* list;
+        int lines;
+    } kShipped[] = {{u"NewITM(乗用)(2021)", 91},
+                    {u"NewITM(乗用)(大阪)(2021)", 74},
+                    {u"NewITM(二輪)(2021)", 63},
+                    {u"NewITM(事業用)(2018)", 132},
+                    {u"NewITM(トレーラー)(2007)", 41}};
+    for (const auto& c : kShipped) {
+        const QString list = QString::fromUtf16(c.list);
+        SCOPED_TRACE(list.toStdString());
+        EXPECT_EQ(cp932::decode(readFile(shipped(list + QStringLiteral(".tbl"))))
+                      .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
+                      .size(),
+                  c.lines);
+        EXPECT_TRUE(LayoutLint_ItemList(QStringLiteral(LM_DATA_DIR), list).isEmpty());
+    }
+
+    const QString list = QStringLiteral("NewITM(乗用)(2021)");
+    const QString tbl = list + QStringLiteral(".tbl");
+    const QString book = QStringLiteral("記録簿(乗用)(2021)");
+    writeFile(path(book + QStringLiteral(".txt")), readFile(shipped(book + QStringLiteral(".txt"))));
+    const QStringList lines =
+        cp932::decode(readFile(shipped(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    const QString obdName = lines[82].section(QLatin1Char(','), 0, 0);
+    const struct {
+        const char* what;
+        std::function<void(QStringList&)> editList;
+        std::function<void(QStringList&)> editLayout;
+        const char16_t* expected;
+    } kCases[] = {
+        {"cut to 90 lines", [](QStringList& l) { l = l.mid(0, 90) + QStringList{QString()}; }, nullptr,
+         u"90 lines, the style has 91"},
+        {"98 among the main items",
+         [](QStringList& l) { l[10] = l[10].section(QLatin1Char(','), 0, 0) + QStringLiteral(",98"); },
+         nullptr, u"main line 11 numbered 98"},
+        {"not name,number", [](QStringList& l) { l[3] = l[3].section(QLatin1Char(','), 0, 0); }, nullptr,
+         u"line 4 is not"},
+        {"OBD name missing from the layout", nullptr,
+         [&obdName](QStringList& l) {
+             l.removeIf([&obdName](const QString& x) { return x.startsWith(obdName); });
+         },
+         u"is no item of 記録簿(乗用)(2021)"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        writeFile(path(tbl), readFile(shipped(tbl)));
+        writeFile(path(book + QStringLiteral(".txt")), readFile(shipped(book + QStringLiteral(".txt"))));
+        if (c.editList)
+            copyEdited(tbl, c.editList);
+        if (c.editLayout)
+            copyEdited(book + QStringLiteral(".txt"), c.editLayout);
+        const QStringList problems = LayoutLint_ItemList(tmp.path(), list);
+        EXPECT_TRUE(mentions(problems, tbl, QString::fromUtf16(c.expected)))
+            << problems.join(QLatin1Char('\n')).toStdString();
+    }
+}
+
+TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
+{
+    const QString out = path(QStringLiteral("set"));
+    const QStringList problems = LayoutSet_WriteAll(out, QStringLiteral(LM_DATA_DIR));
+    ASSERT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
+    // The pictures, drawn by four processes sharing the set.
+    constexpr int kParts = 4;
+    std::array<QProcess, kParts> tools;
+    for (int k = 0; k < kParts; ++k)
+        tools[size_t(k)].start(QStringLiteral(LM_PICTURE_TOOL), {QStringLiteral("--records"), out, out,
+                                                                 QStringLiteral("%1/%2").arg(k).arg(kParts)});
+    for (QProcess& tool : tools) {
+        ASSERT_TRUE(tool.waitForFinished(280000));
+        ASSERT_EQ(tool.exitCode(), 0) << tool.readAllStandardError().toStdString();
+    }
+    int compared = 0;
+    for (const ShippedLayout& l : shippedLayouts()) {
+        QStringList files = {l.name + QStringLiteral(".txt")};
+        for (const QString& picture : l.pictures)
+            files.append(picture + QStringLiteral(".gif"));
+        for (const QString& f : files) {
+            const QByteArray made = readFile(QDir(out).filePath(f));
+            ASSERT_FALSE(made.isEmpty()) << f.toStdString();
+            EXPECT_EQ(made, readFile(shipped(f))) << f.toStdString();
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 1000);
+}
+
+TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
+{
+    for (const char16_t* name :
+         {u"記録簿(乗用)(2021)", u"記録簿(事業用)(様式19)(2018)", u"部品票(白紙A4横)"}) {
+        const QString layoutName = QString::fromUtf16(name);
+        SCOPED_TRACE(layoutName.toStdString());
+        const QString pdf = path(QStringLiteral("proof.pdf"));
+        QString error;
+        ASSERT_TRUE(LayoutLint_Proof(QStringLiteral(LM_DATA_DIR), layoutName, pdf, error))
+            << error.toStdString();
+        QVector<PdfWord> words;
+        ASSERT_TRUE(pdfWords(pdf, words));
+        const ShippedLayout* shippedLayout_ = shippedLayout(layoutName);
+        ASSERT_NE(shippedLayout_, nullptr);
+        const LoadedLayout& l = loadedLayout();
+        ASSERT_GT(l.LayoutCount, 10);
+        for (const PdfWord& w : words)
+            EXPECT_LE(ptToMm(w.xMax), shippedLayout_->paper.width() + 0.01) << w.text.toStdString();
+        for (int i = 1; i <= l.LayoutCount; ++i) {
+            const QString first = l.LayoutName[i]
+                                      .trimmed()
+                                      .section(QLatin1Char(' '), 0, 0)
+                                      .normalized(QString::NormalizationForm_KC);
+            bool found = false;
+            for (const PdfWord& w : words)
+                // The text extraction gives some kanji as their radical forms, so the text is compared by
+                // its length where its characters differ.
+                if ((first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()) &&
+                    qAbs(ptToMm(w.xMin) - l.LayoutX[i]) <= 0.5 &&
+                    qAbs(ptToMm(w.yMin) - l.LayoutY[i]) <= 0.5) {
+                    found = true;
+                    break;
+                }
+            EXPECT_TRUE(found) << l.LayoutName[i].toStdString();
+        }
+    }
+}
+
+} // namespace
+} // namespace lm::test
