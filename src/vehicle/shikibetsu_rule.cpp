@@ -191,6 +191,9 @@ ShikibetsuOutcome Shikibetsu_Match(int key, const QString& ruleString, const Shi
     if (out.field == ShikibetsuField::None)
         return out;
     const QStringList rules = ShikibetsuRule_Split(ruleString);
+    // A key without rules is left alone entirely: not even a trailer's or motorcycle's record book is set.
+    if (rules.isEmpty())
+        return out;
     for (const QString& rule : rules) {
         bool matched = false;
         switch (out.field) {

@@ -225,8 +225,10 @@ void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
         try {
             ProcessList_PrintPage(list_);
         } catch (const DbError& e) {
+            // As on the first page: the screen closes, and its preview with it.
             e.raise();
             DbError_Report(QStringLiteral("工程情報リスト印字"));
+            close();
         }
     };
     if (btnNo == 0 && list_.page > 1) {
