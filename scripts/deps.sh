@@ -8,7 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite
     libgtest-dev libgmock-dev libsqlite3-dev libbenchmark-dev
     fonts-ipaexfont fonts-ipafont fonts-ocr-b
-    cups-daemon cups-client poppler-utils libgif-dev libxcb1-dev
+    cups-daemon cups-client poppler-utils libgif-dev libxcb1-dev python3-fonttools
     xvfb xauth
     qtkeychain-qt6-dev gnome-keyring dbus
 )

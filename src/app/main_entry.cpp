@@ -1,21 +1,24 @@
 #include "app/main_entry.h"
 
 #include "app/LmMDIForm.h"
+#include "app/event_guard.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/intake/DoitForm.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
-
-#include <QApplication>
+#include "print/marks.h"
 
 namespace lm::app
 {
 
 int runProgram(int argc, char** argv)
 {
-    QApplication app(argc, argv);
+    // An error that leaves an event handler is reported and the program goes on.
+    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
+    print::MarkGlyphFont_Load();
     WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();

@@ -304,12 +304,10 @@ QStringList LockFiles_DeleteStale(const QString& dataBaseDir)
         QDir dir(dataBaseDir + sub);
         for (const QString& name : dir.entryList({QStringLiteral("*.ldb")}, QDir::Files)) {
             const QString path = dir.filePath(name);
-            bool live = false;
-            for (const dao::LockEntry& e : dao::LockFile_Read(path))
-                live = live || e.live;
             // A lock file that another computer (or this one) still holds stays: deleting it would let
-            // a second writer in beside a live one.
-            if (!live && QFile::remove(path))
+            // a second writer in beside a live one. The removal itself holds the file, so a program
+            // taking a slot at the same moment keeps its entry.
+            if (dao::LockFile_RemoveUnheld(path))
                 deleted << path;
         }
     }

@@ -219,6 +219,31 @@ void drawFlatbed(QPainter& p)
     p.drawLine(12, 5, 27, 5);
 }
 
+// The caution picture beside a screen's notice: a red warning triangle with an exclamation mark.
+void drawCaution(QPainter& p)
+{
+    const QPolygon triangle({QPoint(16, 2), QPoint(30, 28), QPoint(2, 28)});
+    p.setPen(QPen(kRed, 2));
+    p.setBrush(kWhite);
+    p.drawPolygon(triangle);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlack);
+    p.drawRect(14, 10, 4, 10);
+    p.drawRect(14, 22, 4, 3);
+}
+
+// The line-link button: two arrows passing each other, sending and receiving.
+void drawComm(QPainter& p)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawRect(4, 8, 18, 5);
+    p.drawPolygon(QPolygon({QPoint(21, 3), QPoint(29, 10), QPoint(21, 17)}));
+    p.setBrush(kGreen);
+    p.drawRect(10, 19, 18, 5);
+    p.drawPolygon(QPolygon({QPoint(11, 14), QPoint(3, 21), QPoint(11, 28)}));
+}
+
 using Drawer = void (*)(QPainter&);
 const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"登録.gif", drawRegister},    {u"削除.gif", drawDelete}, {u"検索.gif", drawSearch},
@@ -226,6 +251,7 @@ const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"Scanner1.gif", drawScanner}, {u"情報G.gif", drawInfo},  {u"予約.gif", drawReserve},
     {u"終了.gif", drawEnd},         {u"中断.gif", drawAbort},  {u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", drawPreview},
     {u"情報.gif", drawInfoPanel},   {u"QR.gif", drawQr},       {u"Scanner2.gif", drawFlatbed},
+    {u"注意.gif", drawCaution},     {u"通信.gif", drawComm},
 };
 
 } // namespace

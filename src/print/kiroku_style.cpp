@@ -314,8 +314,11 @@ bool kirokuStyleLengths(int bookUse, int version, int edition, bool forSetPatter
     if (version < 0 || version > 4 || bookUse < 0 || bookUse > 4)
         return false;
     if (bookUse == 3) {
-        out = StyleLengths{};
-        out.fitted = false;
+        // Two-wheelers have lengths for their lists and sheets, but their stored strings stay as they are.
+        StyleLengths s{59, 4, version == 0 ? 20 : 23, 0, 0, false, false};
+        if (version >= 2 && (edition == 11 || edition == 14) && !forSetPattern)
+            s.other = 30;
+        out = s;
         return true;
     }
     if (bookUse == 4 && version < 2)
@@ -355,6 +358,7 @@ bool kirokuStyleLengths(int bookUse, int version, int edition, bool forSetPatter
             }
         }
     }
+    s.obd = version == 4 && bookUse <= 2;
     out = s;
     return true;
 }

@@ -33,9 +33,12 @@ bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& la
                         QString& pictureName, const ButtonHandle* previewButton, bool interactive);
 
 // The mark-string lengths of a style; false when the regulation edition has no style for the use class.
+// The item lists, position files and pictures of a style take their counts from here: a list holds the
+// main items, then the OBD line where the style has one, then the severe-condition lines.
 struct StyleLengths {
     int main = 0, severe = 0, completion = 0, special = 0, other = 0;
     bool fitted = true; // false for two-wheelers: their strings stay as they are
+    bool obd = false; // the 2021 edition of 乗用, 貨物 and 事業用 has one OBD item after the main items
 };
 bool kirokuStyleLengths(int bookUse, int version, int edition, bool forSetPattern, StyleLengths& out);
 

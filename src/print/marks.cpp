@@ -5,6 +5,11 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 
+#include <QFile>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMap>
+
 namespace lm::print
 {
 
@@ -155,6 +160,97 @@ QString markGlyphInner(QChar c)
                                      QStringLiteral("Ｃ"),
                                      QStringLiteral("Ｌ")};
     return isMarkGlyph(c) ? kInner[c.unicode() - kFirstMarkGlyph] : QString();
+}
+
+namespace
+{
+
+// Parses one contour list of the shape table ("M x y L x y Q cx cy x y Z ...", font units, y up) into
+// em units with y downwards.
+void appendContours(QPainterPath& path, const QStringList& tokens)
+{
+    constexpr double kUnits = 1000.0;
+    auto at = [&](qsizetype i) {
+        return QPointF(tokens.value(i).toDouble() / kUnits,
+                       kMarkGlyphBaseline - tokens.value(i + 1).toDouble() / kUnits);
+    };
+    for (qsizetype i = 0; i < tokens.size();) {
+        const QString& op = tokens[i];
+        if (op == QStringLiteral("M")) {
+            path.moveTo(at(i + 1));
+            i += 3;
+        } else if (op == QStringLiteral("L")) {
+            path.lineTo(at(i + 1));
+            i += 3;
+        } else if (op == QStringLiteral("Q")) {
+            path.quadTo(at(i + 1), at(i + 3));
+            i += 5;
+        } else {
+            path.closeSubpath();
+            ++i;
+        }
+    }
+}
+
+// The shape table: the ring's contours and each glyph's inner contours.
+struct GlyphTable {
+    QStringList ring;
+    QMap<char16_t, QStringList> inner;
+};
+
+const GlyphTable& glyphTable()
+{
+    static const GlyphTable table = [] {
+        GlyphTable t;
+        QFile f(QStringLiteral(":/print/mark_glyphs.txt"));
+        if (!f.open(QIODevice::ReadOnly))
+            return t;
+        for (const QString& raw : QString::fromUtf8(f.readAll()).split(u'\n')) {
+            const QString line = raw.trimmed();
+            if (line.isEmpty() || line.startsWith(u'#'))
+                continue;
+            QStringList tokens = line.split(u' ', Qt::SkipEmptyParts);
+            const QString key = tokens.takeFirst();
+            if (key == QStringLiteral("ring"))
+                t.ring = tokens;
+            else
+                t.inner.insert(char16_t(key.toUInt(nullptr, 16)), tokens);
+        }
+        return t;
+    }();
+    return table;
+}
+
+} // namespace
+
+QPainterPath markGlyphOutline(QChar c)
+{
+    QPainterPath path;
+    path.setFillRule(Qt::WindingFill);
+    const GlyphTable& t = glyphTable();
+    if (!isMarkGlyph(c) || !t.inner.contains(c.unicode()))
+        return path;
+    appendContours(path, t.ring);
+    appendContours(path, t.inner.value(c.unicode()));
+    return path;
+}
+
+bool MarkGlyphFont_Load()
+{
+    static int id = -2;
+    if (id == -2)
+        id = QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/LumestaMarks.ttf"));
+    if (id < 0)
+        return false;
+    // The program's faces fall back on the mark font for the private-use glyphs.
+    const QString marks = QString::fromUtf16(kMarkGlyphFamily);
+    QStringList faces = {QGuiApplication::font().family(), QStringLiteral("IPAexGothic"),
+                         QStringLiteral("IPAGothic"),      QStringLiteral("IPAPGothic"),
+                         QStringLiteral("IPAexMincho"),    QStringLiteral("IPAMincho")};
+    for (const QString& face : faces)
+        if (!QFont::substitutes(face).contains(marks))
+            QFont::insertSubstitution(face, marks);
+    return true;
 }
 
 void Print_Marks(const QString& itemName, QString& mark, bool composed)

@@ -4,6 +4,7 @@
 // Print_Marks, which draws a mark at a layout item plainly or in the composed style.
 
 #include <QChar>
+#include <QPainterPath>
 #include <QString>
 #include <QVector>
 #include <array>
@@ -38,6 +39,18 @@ bool isMarkGlyph(QChar c);
 QString markGlyphInner(QChar c);
 inline constexpr char16_t kFirstMarkGlyph = 0xE6DB;
 inline constexpr char16_t kLastMarkGlyph = 0xE6E2;
+
+// The outline of a mark glyph from the one shape table (mark_glyphs.txt) that both the printer and the
+// screens' font are made from: in ems, x from 0 across the glyph's advance of one em, y downwards from
+// the em's top, the baseline at kMarkGlyphBaseline; filled by winding. Empty for any other character.
+QPainterPath markGlyphOutline(QChar c);
+inline constexpr double kMarkGlyphBaseline = 0.88;
+
+// The family of the screens' mark-glyph font built from the same table.
+inline constexpr char16_t kMarkGlyphFamily[] = u"Lumesta Marks";
+// Registers that font with the application and makes it the fallback of the program's faces for the
+// glyphs, so labels, grid cells and pop-ups show them. False when the font cannot be loaded.
+bool MarkGlyphFont_Load();
 
 // Draws a mark (or word) at a layout item; composed draws the dismantled ring (or 分) in magenta itself.
 // `mark` is unchanged on return.

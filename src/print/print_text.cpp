@@ -70,19 +70,13 @@ void shape(printer::PrintOp::Kind kind, float x1, float y1, float x2, float y2, 
         t->fillBox(x1, y1, x2, y2);
 }
 
-// A mark glyph: a ring the size of "○" with its inner mark centred in it, in the current colour.
+// A mark glyph: its outline from the shape table, one em of the current size, on the text's baseline,
+// in the current colour.
 void drawGlyph(printer::PrintDevice& t, double x, double y, QChar c)
 {
-    const QString ring = QStringLiteral("○");
-    const double w = t.textWidth(ring), h = t.textHeight(ring);
-    t.drawText(x, y, ring);
-    const QString inner = markGlyphInner(c);
-    if (inner.isEmpty())
-        return;
-    const double size = t.style().fontSize;
-    t.setFontSize(size * 0.55);
-    t.drawText(x + (w - t.textWidth(inner)) / 2, y + (h - t.textHeight(inner)) / 2, inner);
-    t.setFontSize(size);
+    const double em = t.style().fontSize * 25.4 / 72.0;
+    const double baseline = y + printer::measureTextAscent(t.style());
+    t.fillPath(x, baseline - kMarkGlyphBaseline * em, em, markGlyphOutline(c));
 }
 
 QString glyphsAsRings(QString text)

@@ -35,6 +35,7 @@ QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8)
         p.label = c[8];
         p.text = c[9];
         p.hidden = c[10].toInt() != 0;
+        p.labelWidth = c.size() > 11 ? c[11].toInt() : 0;
         places.push_back(p);
     }
     return places;
@@ -64,8 +65,11 @@ bool joinsFrame(const ScreenPlace& p)
 // its office.
 constexpr int kTouchGap = 120;
 
-QRect stripOf(const QRect& cell)
+QRect stripOf(const QRect& cell, int labelWidth)
 {
+    if (labelWidth > 0)
+        return QRect(cell.left() + 3, cell.top() + 1, qMax(labelWidth / kTwipsPerPixel - 4, 10),
+                     cell.height() - 2);
     return QRect(cell.left() + 3, cell.top() + 1, qMax(cell.width() - 6, 10), 16);
 }
 
@@ -87,19 +91,31 @@ QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& 
     }
     const QRect field(item.left / kTwipsPerPixel, item.top / kTwipsPerPixel,
                       (right - item.left) / kTwipsPerPixel, item.height / kTwipsPerPixel);
+    if (item.labelWidth > 0)
+        return field.adjusted(-item.labelWidth / kTwipsPerPixel - 2, -2, 2, 2);
     return field.adjusted(-2, -18, 2, 2);
 }
 
-int ScreenPicture_LabelSize(const QString& label, const QRect& cell)
+namespace
+{
+
+int labelSize(const QString& label, const QRect& strip)
 {
     QFont font(QStringLiteral("IPAexGothic"));
     int size = 12;
     for (; size > 8; --size) {
         font.setPixelSize(size);
-        if (QFontMetrics(font).horizontalAdvance(label) <= stripOf(cell).width())
+        if (QFontMetrics(font).horizontalAdvance(label) <= strip.width())
             break;
     }
     return size;
+}
+
+} // namespace
+
+int ScreenPicture_LabelSize(const QString& label, const QRect& cell)
+{
+    return labelSize(label, stripOf(cell, 0));
 }
 
 QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips)
@@ -111,19 +127,36 @@ QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int wi
     p.drawRect(QRect(1, 1, image.width() - 3, image.height() - 3));
     QFont font(QStringLiteral("IPAexGothic"));
     for (const ScreenPlace& s : places) {
-        if (s.area != area || s.label.isEmpty())
+        if (s.area != area || s.label.isEmpty() || s.hidden)
             continue;
-        // The item's cell: its label strip above the field, the field's own box below it; the label
+        // The item's cell: its label strip above (or left of) the field, the field's own box; the label
         // stays inside the frame.
         const QRect cell = ScreenPicture_Cell(places, s);
         p.setPen(QPen(QColor(128, 128, 128), 1));
         p.drawRect(cell);
-        font.setPixelSize(ScreenPicture_LabelSize(s.label, cell));
+        const QRect strip = stripOf(cell, s.labelWidth);
+        font.setPixelSize(labelSize(s.label, strip));
         p.setFont(font);
         p.setPen(Qt::black);
-        p.drawText(stripOf(cell), Qt::AlignLeft | Qt::AlignVCenter, s.label);
+        p.drawText(strip, Qt::AlignLeft | Qt::AlignVCenter, s.label);
     }
     return image;
+}
+
+const QVector<ScreenPictureFile>& ScreenPicture_Files()
+{
+    static const QVector<ScreenPictureFile> kFiles = {
+        {QStringLiteral("DoitForm.tsv"), u'C', QStringLiteral("検査証.gif"), 14985, 6735},
+        {QStringLiteral("ResultForm.tsv"), u'4', QStringLiteral("計測結果4輪.gif"), 13350, 6900},
+        {QStringLiteral("ResultForm.tsv"), u'2', QStringLiteral("計測結果2輪.gif"), 13350, 6900},
+        {QStringLiteral("ResultForm.tsv"), u'T', QStringLiteral("計測結果トレーラー.gif"), 13350, 6900},
+        {QStringLiteral("ResultForm.tsv"), u'K', QStringLiteral("黒煙3回.gif"), 2550, 1560},
+        {QStringLiteral("ResultForm.tsv"), u'O', QStringLiteral("オパシ3回.gif"), 2550, 1560},
+        {QStringLiteral("SokkeyForm.tsv"), u'N', QStringLiteral("完検目視(2004).gif"), 8850, 4800},
+        {QStringLiteral("SokkeyForm.tsv"), u'O', QStringLiteral("完検目視.gif"), 8850, 4800},
+        {QStringLiteral("SkrForm.tsv"), u'S', QStringLiteral("SKR記号.gif"), 8850, 6300},
+    };
+    return kFiles;
 }
 
 } // namespace lm::print

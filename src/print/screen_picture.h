@@ -22,25 +22,36 @@ struct ScreenPlace {
     QString label;                                // item name drawn on the picture
     QString text;                                 // the control's own caption
     bool hidden = false;                          // shown only by a rule of the screen
+    int labelWidth = 0; // twips: the label stands in a strip this wide left of the place; 0: above it
 };
 
 // Reads a table: UTF-8, tab-separated, "#" lines are comments, the first other line names the columns
-// (control, index, left, top, width, height, tab, area, label, text, hidden). Rows with too few columns
-// are skipped.
+// (control, index, left, top, width, height, tab, area, label, text, hidden and, where a table needs it,
+// labelwidth). Rows with too few columns are skipped.
 QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8);
 // The place of one control, or nullptr.
 const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index);
 
 // The frame of a labelled place on the picture, in pixels: the place itself and the unlabelled places that
 // touch it on its right in the same row (the plate's class, kana and serial after its office, a unit
-// choice, a bracketed second value), the label strip above. Check boxes and buttons carry their own
-// caption and stay outside.
+// choice, a bracketed second value), the label strip above (or left of it, by the place's labelWidth).
+// Check boxes and buttons carry their own caption and stay outside.
 QRect ScreenPicture_Cell(const QVector<ScreenPlace>& places, const ScreenPlace& item);
 // Pixel size of a label's type in its cell: 12, smaller (not below 8) when the label would not fit.
 int ScreenPicture_LabelSize(const QString& label, const QRect& cell);
 
-// The background of one area: white paper with a frame around each labelled place of the area and its
-// label in the strip above the place, inside the frame. Size in twips.
+// The background of one area: white paper with a frame around each labelled place of the area that the
+// screen shows without a rule of its own, and its label in the strip of the place, inside the frame.
+// Size in twips.
 QImage ScreenPicture_Draw(const QVector<ScreenPlace>& places, QChar area, int widthTwips, int heightTwips);
+
+// A picture the program ships that is drawn from a screen's position table.
+struct ScreenPictureFile {
+    QString table;   // the table's file name in data/screens ("ResultForm.tsv")
+    QChar area;      // the area drawn
+    QString picture; // the picture's file name in the picture folder ("計測結果4輪.gif")
+    int widthTwips = 0, heightTwips = 0;
+};
+const QVector<ScreenPictureFile>& ScreenPicture_Files();
 
 } // namespace lm::print

@@ -2,6 +2,7 @@
 
 #include "base/base_options.h"
 #include "platform/registry/registry.h"
+#include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
@@ -515,7 +516,7 @@ void countItems(PrtIniSettings& p, LoadReport& report)
 {
     for (int use = 1; use <= 4; ++use) {
         const QString name = itemListName(use, p.KirokuboVersion(), p.KirokuboKind());
-        const QString path = cfgpath::join(paths().DataDir, name + QStringLiteral(".tbl"));
+        const QString path = itemListPath(paths().DataDir, name + QStringLiteral(".tbl"));
         const int n = countItemRecords(path);
         if (n < 0)
             report.add(path, QString(), QString(), QStringLiteral("(missing)"));
@@ -547,19 +548,6 @@ QString builtInRunningTestText()
            QStringLiteral("㎞/h)と") + QStringLiteral("\r\n") +
            QStringLiteral("併走し、検査車が40㎞/hで合図した時、基準車は") + QStringLiteral("\r\n") + sp3 +
            QStringLiteral("㎞/hであった。よって誤差は") + sp3 + QStringLiteral("㎞/hである。");
-}
-
-QString itemListName(int use, int kirokuboVersion, int kirokuboKind)
-{
-    static const char* uses[] = {"", "乗用", "貨物", "事業用", "トレーラー"};
-    static const char* older[] = {"", "NewITM0(新)", "NewITM1(新)", "NewITM2(新)", "NewITM2(新)"};
-    const char* years[] = {"(2007)", "(2018)", "(2021)"};
-    if (kirokuboVersion < 2 || kirokuboVersion > 4)
-        return QString::fromUtf8(older[use]);
-    QString year = QString::fromUtf8(years[kirokuboVersion - 2]);
-    if (kirokuboKind == 15)
-        year = QStringLiteral("(大阪)") + year;
-    return QStringLiteral("NewITM(%1)").arg(QString::fromUtf8(uses[use])) + year;
 }
 
 void PrtIni_Read()

@@ -50,7 +50,9 @@ struct PrtIniSettings {
     std::array<float, 22> PrtScale{}, PrtScalePv{};
     QString PaperPrinterName, PaperPrinterNamePv;
 
-    std::array<int, 5> MarkItemCount{}; // index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー
+    // Lines of the item list of each use (index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー): the main items, the
+    // OBD line and the severe-condition lines. Mark lengths come from print::kirokuStyleLengths.
+    std::array<int, 5> MarkItemCount{};
     bool NirinLayoutExists = false;
 
     int KirokuboKind() const { return cond1.I[prtinit::c1::kKirokuboKind]; }
@@ -78,9 +80,6 @@ void PrtIni_Read();
 using LayoutItemAdder =
     std::function<bool(const QString& layoutName, const QString& itemName, const QStringList& lines)>;
 void setLayoutItemAdder(LayoutItemAdder adder);
-
-// The item list of a use (1 to 4) for a record-book edition and kind.
-QString itemListName(int use, int kirokuboVersion, int kirokuboKind);
 
 // The built-in running-test text of [印字条件1] SMT走行テスト.
 QString builtInRunningTestText();

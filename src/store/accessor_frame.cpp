@@ -33,9 +33,9 @@ DbResult Frame_Run(JobDb db, const QString& table, int& ShowMsg,
                    const std::function<DbResult(dao::Database&)>& work)
 {
     const QString dbName = JobDb_Name(db);
-    if (JobDb_Open(db, ShowMsg) != 0) {
-        Frame_Fail(DbNotOpened, dbName, table, ShowMsg);
-        return DbNotOpened;
+    if (const int opened = JobDb_Open(db, ShowMsg); opened != 0) {
+        Frame_Fail(opened, dbName, table, ShowMsg);
+        return opened;
     }
     DbResult failure = DbOk;
     try {

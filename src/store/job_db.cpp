@@ -1,5 +1,6 @@
 #include "store/job_db.h"
 
+#include "store/db_error.h"
 #include "store/db_wait.h"
 
 #include <QCoreApplication>
@@ -127,8 +128,8 @@ int JobDb_Open(JobDb db, int& ShowMsg)
     try {
         // The password of 各種データ.mdb has no meaning for SQLite files and is neither kept nor sent.
         st.*s.handle = DaoWs().openDatabase(path, QString::fromLatin1(s.alias));
-    } catch (const dao::DaoError&) {
-        return 1;
+    } catch (const dao::DaoError& e) {
+        return e.isLockError() ? DbLocked : DbNotOpened;
     }
     st.*s.flag = -1;
     return 0;

@@ -50,8 +50,10 @@ dao::Workspace& DaoWs();
 // "<DataBaseDir>/<name>.mdb".
 QString JobDb_Path(const QString& name);
 
-// Opens the database unless it is open already: 0 when open, 1 when it stays closed. A wait the user
-// abandoned sets a ShowMsg of -1 to 0; a failed open leaves ShowMsg alone and shows nothing.
+// Opens the database unless it is open already: 0 when open, 1 when it stays closed, 9 when another
+// program's lock kept it from opening (inside a transaction a late open meets the other writer's lock:
+// the caller offers a retry, as for a locked table). A wait the user abandoned sets a ShowMsg of -1 to
+// 0; a failed open leaves ShowMsg alone and shows nothing.
 int IndexDB_Open(int& ShowMsg);
 int KakushuDB_Open(int& ShowMsg);
 int SagyoDB_Open(int& ShowMsg);

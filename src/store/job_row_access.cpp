@@ -21,10 +21,10 @@ DbResult Row_Run(JobDb db, const QString& table, int& ShowMsg,
                  const std::function<DbResult(dao::Database&)>& work, const QString* tableInHand)
 {
     const QString name = JobDb_Name(db);
-    if (JobDb_Open(db, ShowMsg) != DbOk) {
-        Frame_Fail(DbNotOpened, name, tableInHand ? *tableInHand : table, ShowMsg);
+    if (const int opened = JobDb_Open(db, ShowMsg); opened != DbOk) {
+        Frame_Fail(opened, name, tableInHand ? *tableInHand : table, ShowMsg);
         storeState().AccTblName = table;
-        return DbNotOpened;
+        return opened;
     }
     int quiet = 0;
     const DbResult r = Frame_Run(db, table, quiet, work);
@@ -39,21 +39,22 @@ namespace
 {
 
 // Opens a database ahead of a re-key; the index database with a message flag of its own, as the probe
-// would, the others with the caller's.
-bool preopenFor(JobDb db, const QString& table, int& ShowMsg)
+// would, the others with the caller's. The open's result (0 open).
+DbResult preopenFor(JobDb db, const QString& table, int& ShowMsg)
 {
     if (db == JobDb::Index) {
         int ownMsg = -1;
-        if (JobDb_Open(db, ownMsg) == DbOk)
-            return true;
-        Frame_Fail(DbNotOpened, JobDb_Name(db), QStringLiteral("Fインデックス"), ownMsg);
+        const int opened = JobDb_Open(db, ownMsg);
+        if (opened == DbOk)
+            return DbOk;
+        Frame_Fail(opened, JobDb_Name(db), QStringLiteral("Fインデックス"), ownMsg);
         storeState().AccTblName = table;
-        return false;
+        return opened;
     }
-    if (JobDb_Open(db, ShowMsg) == DbOk)
-        return true;
-    Frame_Fail(DbNotOpened, JobDb_Name(db), table, ShowMsg);
-    return false;
+    const int opened = JobDb_Open(db, ShowMsg);
+    if (opened != DbOk)
+        Frame_Fail(opened, JobDb_Name(db), table, ShowMsg);
+    return opened;
 }
 
 } // namespace
@@ -80,8 +81,8 @@ DbResult Rekey_InTransaction(const QVector<JobDb>& preopen, const QString& table
                              const std::function<DbResult(int& passShowMsg, PassFailure& failure)>& passes)
 {
     for (JobDb db : preopen) {
-        if (!preopenFor(db, table, ShowMsg))
-            return DbNotOpened;
+        if (const DbResult opened = preopenFor(db, table, ShowMsg); opened != DbOk)
+            return opened;
     }
     PassFailure failure;
     DbResult r = DbOk;

@@ -293,9 +293,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
 {
     const QString root = path(QStringLiteral("demo"));
     const QString build = buildDir();
-    const QString script = QFileInfo(QStringLiteral(__FILE__))
-                               .absoluteDir()
-                               .filePath(QStringLiteral("../../scripts/demo-install.sh"));
+    const QString script = QStringLiteral(LM_SOURCE_DIR "/scripts/demo-install.sh");
     QProcess install;
     install.start(QStringLiteral("bash"), {script, root, build});
     ASSERT_TRUE(install.waitForFinished(120000));

@@ -15,8 +15,15 @@
 //       integrity_check "ok" in every file. Prints "whole=<n> absent=<n> half=<n> counters=<v:c,...>".
 //   lm_store_stress leave <dbdir> <computer>
 //       uses the workspace and ends without closing the store.
+//   lm_store_stress hold <dbdir> <computer> <write>
+//       opens the job databases (and with write 1 begins a write transaction over them), prints "held"
+//       and keeps them until a line arrives on its input.
+//   lm_store_stress hold-slot <dbdir> <computer> <lock file> <named>
+//       takes slot 0 of the lock file as the lock layer does, writes the computer's name into it only
+//       with named 1, prints "held" and keeps it until a line arrives on its input.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/lock_file.h"
 #include "platform/env/env.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
@@ -31,7 +38,10 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <fcntl.h>
+#include <optional>
 #include <sqlite3.h>
+#include <unistd.h>
 
 using namespace lm;
 
@@ -338,6 +348,53 @@ int check(int vehicles)
     return half == 0 && intact ? 0 : 1;
 }
 
+// Waits for the test's line on standard input (or its end).
+void waitForRelease()
+{
+    std::printf("held\n");
+    std::fflush(stdout);
+    char line[16];
+    (void)!std::fgets(line, sizeof line, stdin);
+}
+
+int hold(bool write)
+{
+    openJobDatabases();
+    std::optional<dao::Transaction> tr;
+    if (write)
+        tr.emplace(DaoWs().beginTrans());
+    waitForRelease();
+    if (tr)
+        tr->rollback();
+    return 0;
+}
+
+// A slot held the way the lock layer holds it: an open-file-description lock on its 64 bytes.
+int holdSlot(const QString& lockPath, bool named)
+{
+    const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0)
+        return 3;
+    struct flock fl {
+    };
+    fl.l_type = F_WRLCK;
+    fl.l_whence = SEEK_SET;
+    fl.l_start = 0;
+    fl.l_len = dao::kLockEntrySize;
+    if (fcntl(fd, F_OFD_SETLK, &fl) != 0)
+        return 4;
+    if (named) {
+        QByteArray entry(dao::kLockEntrySize, '\0');
+        const QByteArray name = env::computerName().toLatin1();
+        entry.replace(0, name.size(), name);
+        if (::pwrite(fd, entry.constData(), entry.size(), 0) != entry.size())
+            return 5;
+    }
+    waitForRelease();
+    ::close(fd);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -361,6 +418,10 @@ int main(int argc, char** argv)
     }
     if (mode == QLatin1String("check") && a.size() >= 5)
         return check(a[4].toInt());
+    if (mode == QLatin1String("hold") && a.size() >= 5)
+        return hold(a[4] == QLatin1String("1"));
+    if (mode == QLatin1String("hold-slot") && a.size() >= 6)
+        return holdSlot(a[4], a[5] == QLatin1String("1"));
     if (mode == QLatin1String("leave")) {
         openJobDatabases();
         return 0; // the store is left open: the application's end closes it

@@ -239,6 +239,33 @@ TEST_F(KirokuStyleTest, MarkStringsAreFittedToTheStyle)
     EXPECT_EQ(set.シビア目視記号, QStringLiteral("x     "));
 }
 
+// The counts every list, position file and picture of a style take: two-wheelers have theirs but are
+// not fitted; only the 2021 edition of 乗用, 貨物 and 事業用 has an OBD item.
+TEST_F(KirokuStyleTest, LengthsOfTwoWheelersAndTheOBDItem)
+{
+    const struct {
+        int u, v, k;
+        int main, severe, completion, other;
+        bool fitted, obd;
+    } cases[] = {
+        {3, 0, 0, 59, 4, 20, 0, false, false},   {3, 4, 15, 59, 4, 23, 0, false, false},
+        {3, 3, 14, 59, 4, 23, 30, false, false}, {0, 4, 0, 82, 8, 23, 5, true, true},
+        {2, 4, 15, 96, 14, 23, 0, true, true},   {1, 3, 0, 104, 6, 23, 3, true, false},
+        {4, 4, 0, 43, 1, 23, 7, true, false},    {0, 1, 0, 82, 8, 23, 3, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "u " << c.u << " v " << c.v << " k " << c.k);
+        StyleLengths s;
+        ASSERT_TRUE(kirokuStyleLengths(c.u, c.v, c.k, false, s));
+        EXPECT_EQ(s.main, c.main);
+        EXPECT_EQ(s.severe, c.severe);
+        EXPECT_EQ(s.completion, c.completion);
+        EXPECT_EQ(s.other, c.other);
+        EXPECT_EQ(s.fitted, c.fitted);
+        EXPECT_EQ(s.obd, c.obd);
+    }
+}
+
 TEST_F(KirokuStyleTest, ConfirmationNamesTheBookWhatPrintsAndThePaper)
 {
     runState().FormMode[0] = 1;

@@ -62,6 +62,17 @@ TEST_F(MarksTest, TablesHoldEveryCodeOnceWithItsMarkAndWord)
     EXPECT_TRUE(markOfCode(u'?', true).isEmpty());
 }
 
+// The outline ops of the open document.
+QVector<printer::PrintOp> pathsOf(const printer::RecordingDevice& rec)
+{
+    QVector<printer::PrintOp> paths;
+    for (const printer::PrintPage& page : rec.pages())
+        for (const printer::PrintOp& op : page)
+            if (op.kind == printer::PrintOp::Path)
+                paths << op;
+    return paths;
+}
+
 TEST_F(MarksTest, EveryCodePrintsItsMarkOrItsWord)
 {
     for (const CodeCase& c : kCodes) {
@@ -76,13 +87,50 @@ TEST_F(MarksTest, EveryCodePrintsItsMarkOrItsWord)
                 for (const printer::PrintOp& op : rec.texts())
                     drawn += op.text;
                 SCOPED_TRACE(QString(code).toStdString());
-                if (!words && isMarkGlyph(before.at(0))) // drawn as its shape: a ring with its mark in it
-                    EXPECT_EQ(drawn, QStringLiteral("○") + markGlyphInner(before.at(0)));
-                else
+                if (!words && isMarkGlyph(before.at(0))) { // drawn as its outline from the shape table
+                    EXPECT_TRUE(drawn.isEmpty());
+                    const auto paths = pathsOf(rec);
+                    ASSERT_EQ(paths.size(), 1);
+                    EXPECT_EQ(paths[0].path, markGlyphOutline(before.at(0)));
+                } else {
                     EXPECT_EQ(drawn, before);
+                }
             }
         }
     }
+}
+
+// Every glyph is the ring with its own inner mark: the bare ring is empty inside, the others are not,
+// and no two glyphs are alike.
+TEST_F(MarksTest, GlyphOutlinesComeFromOneShapeTable)
+{
+    const QPointF centre(0.5, kMarkGlyphBaseline - 0.38);
+    QVector<QPainterPath> seen;
+    for (char16_t c = kFirstMarkGlyph; c <= kLastMarkGlyph; ++c) {
+        const QPainterPath p = markGlyphOutline(QChar(c));
+        ASSERT_FALSE(p.isEmpty()) << int(c);
+        EXPECT_EQ(p.fillRule(), Qt::WindingFill);
+        EXPECT_TRUE(p.contains(QPointF(0.5, kMarkGlyphBaseline - 0.38 - 0.44))) << int(c);  // the ring
+        EXPECT_FALSE(p.contains(QPointF(0.5, kMarkGlyphBaseline - 0.38 - 0.35))) << int(c); // inside it
+        EXPECT_TRUE(p.boundingRect().width() <= 1.0 && p.boundingRect().bottom() <= 1.0);
+        EXPECT_FALSE(seen.contains(p)) << int(c);
+        seen << p;
+    }
+    EXPECT_FALSE(markGlyphOutline(QChar(kFirstMarkGlyph)).contains(centre));
+    EXPECT_TRUE(markGlyphOutline(QChar(u'\uE6DD')).contains(centre)); // the cross meets in the middle
+    EXPECT_TRUE(markGlyphOutline(u'○').isEmpty());
+
+    // A text with a glyph prints the text around it and the outline in its place, on the text's baseline.
+    rec.startDoc();
+    QString text = QStringLiteral("分\uE6DD");
+    rec.setFontSize(10);
+    outputText(50, 60, text);
+    const auto paths = pathsOf(rec);
+    ASSERT_EQ(paths.size(), 1);
+    EXPECT_NEAR(paths[0].x1, 50 + rec.textWidth(QStringLiteral("分")), 1e-9);
+    EXPECT_NEAR(paths[0].x2, 10 * 25.4 / 72, 1e-9);
+    EXPECT_NEAR(paths[0].y1 + kMarkGlyphBaseline * paths[0].x2, 60 + printer::measureTextAscent(rec.style()),
+                1e-9);
 }
 
 TEST_F(MarksTest, ComposedCompletionMarkIsAMagentaRingWithTheMarkInside)

@@ -18,7 +18,6 @@ using namespace print;
 
 const QString kUses[5] = {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
                           QStringLiteral("二輪"), QStringLiteral("トレーラー")};
-const int kMarkItems[5] = {82, 104, 126, 0, 43};
 
 class ShippedLayoutsTest : public PrintFixture
 {
@@ -58,12 +57,13 @@ TEST_F(ShippedLayoutsTest, UpgradeLeavesEveryShippedLayoutAsItIs)
             EXPECT_TRUE(l.LayoutX[i] >= 0 && l.LayoutX[i] < 297 && l.LayoutY[i] >= 0 && l.LayoutY[i] < 420)
                 << l.LayoutName[i].toStdString();
         }
-        if (kMarkItems[u] == 0)
-            continue;
+        // Every line of the kind's 2021 list, the OBD and severe-condition lines too, is an item here.
         const QString tbl = QStringLiteral("NewITM(%1)(2021).tbl").arg(kUses[u]);
         const QStringList items =
             cp932::decode(readFile(shipped(tbl))).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
-        ASSERT_EQ(items.size(), kMarkItems[u]);
+        StyleLengths s;
+        ASSERT_TRUE(kirokuStyleLengths(u, 4, 0, false, s));
+        ASSERT_EQ(items.size(), s.main + (s.obd ? 1 : 0) + s.severe);
         for (const QString& item : items) {
             int index = 0;
             EXPECT_TRUE(Layout_FindItem(item.section(QLatin1Char(','), 0, 0), index)) << item.toStdString();

@@ -21,7 +21,7 @@ TEST_F(DemoInstallationTest, LoadsEverySettingsFileWithoutAMessage)
     settings::loadSettingsBeforeDatabaseCheck();
     settings::loadSettingsAfterDatabaseCheck();
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
-    EXPECT_EQ(settings::prtIni().MarkItemCount, (std::array<int, 5>{0, 82, 104, 123, 40}));
+    EXPECT_EQ(settings::prtIni().MarkItemCount, (std::array<int, 5>{0, 90, 110, 129, 41}));
     EXPECT_TRUE(settings::sysIni().MainCaption.startsWith(QStringLiteral("ルメスタシステム Ver3.02.0015")));
     EXPECT_TRUE(settings::sysIni().MainCaption.endsWith(QStringLiteral("　【 端末名 PC01 】")));
 }

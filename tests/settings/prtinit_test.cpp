@@ -2,6 +2,7 @@
 #include "settings_fixture.h"
 
 #include "base/base_options.h"
+#include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 
@@ -48,7 +49,7 @@ TEST_F(PrtIniTest, EmptyFileGivesDefaultsAndWritesTheBodyKeyOnce)
     EXPECT_EQ(p.RegisterLayout(), QStringLiteral("F-610"));
     EXPECT_EQ(p.DiagnosisLayout(), QStringLiteral("F-710"));
     EXPECT_EQ(p.DmFrontLayout(), QStringLiteral("DM表面(縦1列)"));
-    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 82, 104, 123, 40}));
+    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 90, 110, 129, 41}));
     EXPECT_FALSE(p.NirinLayoutExists);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
@@ -56,11 +57,44 @@ TEST_F(PrtIniTest, EmptyFileGivesDefaultsAndWritesTheBodyKeyOnce)
 TEST_F(PrtIniTest, ItemCountsFollowTheEdition)
 {
     load(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n"));
-    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 82, 104, 126, 43}));
+    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 90, 110, 132, 44}));
+    load(QStringLiteral("[印字条件1]\n記録簿バージョン=4\n"));
+    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 91, 111, 133, 44}));
     load(QStringLiteral("[印字条件1]\n記録簿バージョン=4\n記録簿の種類=15\n"));
-    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 59, 78, 96, 33}));
+    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 74, 93, 111, 38}));
     load(QStringLiteral("[印字条件1]\n記録簿バージョン=1\n記録簿の種類=15\n"));
-    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 82, 104, 123, 123}));
+    EXPECT_EQ(p.MarkItemCount, (std::array<int, 5>{0, 90, 110, 129, 129}));
+}
+
+// The readers spell the lists' names with different letter case; each finds the shipped file.
+TEST_F(PrtIniTest, ItemListsAreFoundWithoutRegardToLetterCase)
+{
+    const QString folder = QFileInfo(dataFile(QStringLiteral("x"))).path();
+    EXPECT_EQ(settings::itemListPath(folder, QStringLiteral("NewItm(乗用)(2021).tbl")),
+              dataFile(QStringLiteral("NewITM(乗用)(2021).tbl")));
+    EXPECT_EQ(settings::itemListPath(folder, QStringLiteral("newitm0(新).TBL")),
+              dataFile(QStringLiteral("NewITM0(新).tbl")));
+    // A list that is not there keeps the name asked for, so its absence is reported under that name.
+    EXPECT_EQ(settings::itemListPath(folder, QStringLiteral("NewItm9(新).tbl")),
+              dataFile(QStringLiteral("NewItm9(新).tbl")));
+    QFile::rename(dataFile(QStringLiteral("NewITM(貨物)(2007).tbl")),
+                  dataFile(QStringLiteral("newitm(貨物)(2007).tbl")));
+    load(QString());
+    EXPECT_EQ(p.MarkItemCount[2], 110);
+
+    const struct {
+        int category, version, kind;
+        const char* name;
+    } names[] = {{0, 4, 0, "NewITM(乗用)(2021)"},
+                 {3, 2, 0, "NewITM(二輪)(2007)"},
+                 {3, 3, 15, "NewITM(二輪)(大阪)(2018)"},
+                 {2, 1, 15, "NewITM2(新)"},
+                 {3, 0, 0, "NewITM3(新)"},
+                 {4, 1, 0, ""},
+                 {5, 4, 0, ""}};
+    for (const auto& n : names)
+        EXPECT_EQ(settings::styleItemListName(n.category, n.version, n.kind), QString::fromUtf8(n.name))
+            << n.category << " " << n.version << " " << n.kind;
 }
 
 TEST_F(PrtIniTest, MissingOrEmptyItemListCountsNothing)

@@ -80,10 +80,7 @@ protected:
         return n;
     }
     // The shipped data folder of the source tree.
-    static QString shippedDataDir()
-    {
-        return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/data"));
-    }
+    static QString shippedDataDir() { return QStringLiteral(LM_SOURCE_DIR "/data/data"); }
 
     ScriptedPrompter prompter;
 };

@@ -97,6 +97,34 @@ protected:
         inline static const QString kName = QStringLiteral("other-process");
     };
 
+    // A second connection, as another workstation would hold it, reading the database inside its
+    // transaction: a writer can reserve the file but not commit to it.
+    class ReadLock
+    {
+    public:
+        explicit ReadLock(const QString& file)
+        {
+            QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), kName);
+            db.setDatabaseName(file);
+            EXPECT_TRUE(db.open());
+            QSqlQuery q(db);
+            EXPECT_TRUE(q.exec(QStringLiteral("BEGIN")));
+            EXPECT_TRUE(q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) && q.next());
+        }
+        ~ReadLock()
+        {
+            {
+                QSqlDatabase db = QSqlDatabase::database(kName);
+                QSqlQuery(db).exec(QStringLiteral("ROLLBACK"));
+                db.close();
+            }
+            QSqlDatabase::removeDatabase(kName);
+        }
+
+    private:
+        inline static const QString kName = QStringLiteral("other-reader");
+    };
+
     ScriptedPrompter prompter;
     QString dbDir;
 };

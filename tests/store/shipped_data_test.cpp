@@ -3,6 +3,7 @@
 #include "shipped_fixture.h"
 
 #include "platform/ini/ini_file.h"
+#include "settings/item_lists.h"
 #include "settings/prtinit_settings.h"
 #include "store/code_tables.h"
 #include "store/schema_codes.h"
@@ -31,14 +32,17 @@ const QVector<ShippedDatabase>& samples()
     return set;
 }
 
-// Non-empty lines of a shipped item list, as the settings count its records.
-int itemCount(const QString& listName)
+// The main items of a list: the lines before the first numbered 98.
+int mainItemCount(const QString& listName)
 {
     QFile f(sourceDataDir(QStringLiteral("data")) + u'/' + listName + QStringLiteral(".tbl"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << listName.toStdString();
     int n = 0;
-    for (const QByteArray& line : f.readAll().split('\n'))
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        if (line.trimmed().endsWith(",98"))
+            break;
         n += !line.trimmed().isEmpty();
+    }
     return n;
 }
 
@@ -189,6 +193,7 @@ TEST(ShippedMasters, BodyShapeKindsRunZeroToThreeWithEachSpecialKindPresent)
               QStringLiteral("該当なし"));
 }
 
+// One row per main item of the list: the OBD and severe-condition lines after them ask for no work.
 TEST(ShippedMasters, MarkWorkTablesHoldOneRowPerItemOfTheirList)
 {
     const std::pair<int, const char*> cases[] = {{86, "NewITM(乗用)(2021)"},
@@ -205,13 +210,14 @@ TEST(ShippedMasters, MarkWorkTablesHoldOneRowPerItemOfTheirList)
                                                  {95, "NewITM(トレーラー)(2007)"},
                                                  {97, "NewITM0(新)"},
                                                  {98, "NewITM1(新)"},
-                                                 {99, "NewITM2(新)"}};
+                                                 {99, "NewITM2(新)"},
+                                                 {96, "NewITM(二輪)(2021)"}};
     for (const auto& [number, list] : cases) {
         const QString table = QStringLiteral("M作業") + schema::wideTableNumber(number);
         SCOPED_TRACE(table.toStdString() + " " + list);
         const ShippedTable* t = shippedTable(masters(), Work, table);
         ASSERT_NE(t, nullptr);
-        ASSERT_EQ(t->rows.size(), itemCount(QString::fromUtf8(list)));
+        ASSERT_EQ(t->rows.size(), mainItemCount(QString::fromUtf8(list)));
         const QStringList codes = shippedColumn(*t, QStringLiteral("コード"));
         const QStringList names = shippedColumn(*t, QStringLiteral("指示名"));
         for (int i = 0; i < codes.size(); ++i) {
@@ -219,9 +225,7 @@ TEST(ShippedMasters, MarkWorkTablesHoldOneRowPerItemOfTheirList)
             EXPECT_TRUE(!names[i].isEmpty() && names[i].size() <= 50) << names[i].toStdString();
         }
     }
-    const ShippedTable* twoWheel = shippedTable(masters(), Work, QStringLiteral("M作業９６"));
-    ASSERT_NE(twoWheel, nullptr);
-    EXPECT_TRUE(twoWheel->rows.isEmpty());
+    EXPECT_EQ(shippedTable(masters(), Work, QStringLiteral("M作業９６"))->rows.size(), 59);
 }
 
 TEST(ShippedSources, SamplesAreMarkedAndNoTableIsFilledByBothSets)
@@ -283,7 +287,7 @@ TEST(ShippedSamples, PartLinkFileLint)
         if (c.use > 0) {
             smallest = INT_MAX;
             for (int version = 1; version <= 4; ++version)
-                smallest = std::min(smallest, itemCount(settings::itemListName(c.use, version, 0)));
+                smallest = std::min(smallest, mainItemCount(settings::itemListName(c.use, version, 0)));
         }
         const ShippedTable* linked =
             shippedTable(samples(), Parts, QStringLiteral("M部品") + schema::wideTableNumber(c.table));

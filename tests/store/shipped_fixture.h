@@ -19,7 +19,7 @@ namespace lm::test
 // The source tree's data folder ("data/data", "data/samples").
 inline QString sourceDataDir(const QString& sub)
 {
-    return QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/") + sub);
+    return QStringLiteral(LM_SOURCE_DIR "/data/") + sub;
 }
 
 inline const ShippedTable* shippedTable(const QVector<ShippedDatabase>& set, const QString& file,

@@ -2,6 +2,7 @@
 // commit is decided and at random moments, concurrent saves, and a process that ends without closing.
 
 #include "job_db_fixture.h"
+#include "store/sharyo_table.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -62,9 +63,54 @@ protected:
     {
         QDir(path(QStringLiteral("tmp-") + computer)).removeRecursively();
     }
+    // Nothing of the store open in this process; the folder stays the database folder.
+    void closeStore()
+    {
+        storeState().reset();
+        storeState().DataBaseDir = dbDir;
+    }
     QStringList workspaceFiles() const
     {
         return QDir(dbDir).entryList({QStringLiteral("lmws-*")}, QDir::Files);
+    }
+    // The workspace files (main file, journals, lock file) of one program, by its computer and process.
+    QStringList filesOf(const QString& computer, qint64 pid) const
+    {
+        return QDir(dbDir).entryList({QStringLiteral("lmws-%1-%2-*").arg(computer).arg(pid)}, QDir::Files);
+    }
+    QStringList superJournalsOf(const QString& computer, qint64 pid) const
+    {
+        return filesOf(computer, pid).filter(QStringLiteral(".db-mj"));
+    }
+    // Waits until a holding workstation reports that it holds what it was asked to.
+    static bool waitForHeld(QProcess& p)
+    {
+        QByteArray out;
+        const QDeadlineTimer deadline(60000);
+        while (!out.contains("held") && !deadline.hasExpired() && p.state() == QProcess::Running) {
+            p.waitForReadyRead(100);
+            out += p.readAllStandardOutput();
+        }
+        return out.contains("held");
+    }
+    // A workstation saving jobs, killed (SIGKILL) once it has committed a save, at a random moment of a
+    // later one. Its process number.
+    qint64 killDuringSaves(const QString& computer, quint32 seed)
+    {
+        auto p = start({QStringLiteral("save"), QStringLiteral("600"), QString::number(kVehicles),
+                        QString::number(seed)},
+                       computer);
+        const qint64 pid = p->processId();
+        const QString saves = dbDir + u'/' + computer + QStringLiteral(".saves");
+        const qint64 before = QFileInfo(saves).size();
+        const QDeadlineTimer started(60000);
+        while (QFileInfo(saves).size() == before && !started.hasExpired())
+            p->waitForReadyRead(5);
+        EXPECT_FALSE(started.hasExpired()) << p->readAllStandardError().toStdString();
+        p->waitForFinished(int(QRandomGenerator::global()->bounded(40)));
+        p->kill();
+        EXPECT_TRUE(p->waitForFinished(30000));
+        return pid;
     }
 };
 
@@ -153,24 +199,89 @@ TEST_F(StoreCrashTest, ProcessEndingWithTheStoreOpenRemovesItsWorkspaceFile)
     EXPECT_TRUE(workspaceFiles().isEmpty()) << workspaceFiles().join(u' ').toStdString();
 }
 
-TEST_F(StoreCrashTest, WorkspaceFileLiesInTheDatabaseFolderAndLeftoversGoOnceUnneeded)
+TEST_F(StoreCrashTest, StartRemovesTheFilesOfThisComputersKilledProgramsOnly)
 {
-    // A crashed process's file (no live owner) without a super-journal goes; one with a super-journal
-    // that a hot journal may name stays.
-    writeFile(dbDir + QStringLiteral("/lmws-1-1-dead.db"), QByteArray());
-    writeFile(dbDir + QStringLiteral("/lmws-2-1-dead.db"), QByteArray());
-    writeFile(dbDir + QStringLiteral("/lmws-2-1-dead.db-mj0A1B2C3D"), QByteArray("x"));
-    DaoWs();
-    QStringList files = workspaceFiles();
-    EXPECT_FALSE(files.contains(QStringLiteral("lmws-1-1-dead.db")));
-    EXPECT_TRUE(files.contains(QStringLiteral("lmws-2-1-dead.db")));
-    int own = 0;
-    for (const QString& f : files)
-        own += f.endsWith(QStringLiteral(".db")) && !f.contains(QStringLiteral("dead")) ? 1 : 0;
-    EXPECT_EQ(own, 1) << files.join(u' ').toStdString();
-    storeState().reset();
-    EXPECT_EQ(workspaceFiles(), (QStringList{QStringLiteral("lmws-2-1-dead.db"),
-                                             QStringLiteral("lmws-2-1-dead.db-mj0A1B2C3D")}));
+    closeStore();
+    const QString self = env::computerName(); // the killed programs run on this computer
+    // A live program of this computer, idle with the databases open: its files stay.
+    auto live = start({QStringLiteral("hold"), QStringLiteral("0")}, self);
+    const qint64 livePid = live->processId();
+    ASSERT_TRUE(waitForHeld(*live));
+    // Another computer's program killed during its saves: only that computer can tell it has ended.
+    const qint64 other = killDuringSaves(QStringLiteral("WS9"), 1);
+    // Programs of this computer killed at random moments of their saves.
+    QList<qint64> killed;
+    for (int round = 0; round < 8; ++round)
+        killed << killDuringSaves(self, round + 2);
+    // Another computer opens the folder (rolling back what the kills left half-written); then the last
+    // program of this computer dies half-way through a commit: one file written, its journal naming the
+    // super-journal, which the next opening of the folder needs to roll that file back.
+    ASSERT_EQ(field(check(QStringLiteral("OTHER1")), QStringLiteral("half")), 0);
+    auto halfway =
+        start({QStringLiteral("kill-mid-commit"), QString::number(kVehicles), QStringLiteral("3")}, self);
+    const qint64 decided = halfway->processId();
+    ASSERT_TRUE(halfway->waitForFinished(120000));
+    ASSERT_EQ(halfway->exitStatus(), QProcess::CrashExit) << halfway->readAllStandardError().toStdString();
+    ASSERT_FALSE(superJournalsOf(self, decided).isEmpty()) << workspaceFiles().join(u' ').toStdString();
+
+    DaoWs(); // a start of this program: the clean-up runs as its workspace is made
+    for (qint64 pid : killed)
+        EXPECT_TRUE(filesOf(self, pid).isEmpty()) << filesOf(self, pid).join(u' ').toStdString();
+    EXPECT_FALSE(filesOf(self, livePid).isEmpty());
+    EXPECT_FALSE(filesOf(QStringLiteral("WS9"), other).isEmpty());
+    EXPECT_EQ(superJournalsOf(self, decided).size(), 1) << "still named by a hot journal";
+
+    // Another computer opens the folder: the half-written commit is rolled back whole.
+    const QString report = check(QStringLiteral("OTHER2"));
+    EXPECT_EQ(field(report, QStringLiteral("half")), 0) << report.toStdString();
+    closeStore();
+    DaoWs(); // the next start: nothing names the super-journal any more
+    EXPECT_TRUE(filesOf(self, decided).isEmpty()) << filesOf(self, decided).join(u' ').toStdString();
+    EXPECT_FALSE(filesOf(self, livePid).isEmpty());
+    closeStore();
+
+    live->write("\n");
+    live->closeWriteChannel();
+    ASSERT_TRUE(live->waitForFinished(60000));
+    EXPECT_TRUE(filesOf(self, livePid).isEmpty()) << "a program that ends removes its own files";
+    // Of this computer nothing is left; the other computer's files wait for that computer's next start.
+    EXPECT_TRUE(QDir(dbDir).entryList({QStringLiteral("lmws-%1-*").arg(self)}, QDir::Files).isEmpty())
+        << workspaceFiles().join(u' ').toStdString();
+    EXPECT_FALSE(filesOf(QStringLiteral("WS9"), other).isEmpty());
+}
+
+TEST_F(StoreCrashTest, DatabaseHeldByAnotherWritersTransactionIsALockForALateOpen)
+{
+    closeStore();
+    storeState().UseIndexDB = -1;
+    // Two programs of one computer (so no wait for the other's lock-file entry comes first): the other
+    // is inside a write transaction over the job databases.
+    auto writer = start({QStringLiteral("hold"), QStringLiteral("1")}, env::computerName());
+    ASSERT_TRUE(waitForHeld(*writer));
+    {
+        // This program's own transaction opens the index database late, for the vehicle read.
+        dao::Transaction tr = DaoWs().beginTrans();
+        SharyoRec car;
+        car.車両ID = QStringLiteral("品川　　 500 さ 1234");
+        int msg = -1;
+        EXPECT_EQ(Sharyo_Access(ModeRead, car, msg), DbLocked);
+        tr.rollback();
+    }
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("他の処理で[Fインデックス]が使用されているため開けません｡\r\n作業を中断します｡"));
+    AllDB_Close();
+    writer->write("\n");
+    writer->closeWriteChannel();
+    ASSERT_TRUE(writer->waitForFinished(60000));
+    // The retry the message offers goes through once the other program has finished.
+    dao::Transaction tr = DaoWs().beginTrans();
+    SharyoRec car;
+    car.車両ID = QStringLiteral("品川　　 500 さ 1234");
+    int msg = -1;
+    EXPECT_EQ(Sharyo_Access(ModeRead, car, msg), DbNotFound);
+    tr.commit();
 }
 
 } // namespace

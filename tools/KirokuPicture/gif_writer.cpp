@@ -25,6 +25,7 @@ bool writeGif(const QImage& image, const QString& path)
         GifFreeMapObject(map);
         return false;
     }
+    EGifSetGifVersion(gif, true); // GIF89a, as every shipped picture
     bool ok = EGifPutScreenDesc(gif, indexed.width(), indexed.height(), 8, 0, map) == GIF_OK &&
               EGifPutImageDesc(gif, 0, 0, indexed.width(), indexed.height(), false, nullptr) == GIF_OK;
     std::vector<GifPixelType> row(size_t(indexed.width()));

@@ -6,12 +6,19 @@
 //   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
 // and the screens' button pictures, all into one folder:
 //   KirokuPicture --buttons <folder>
+// Every picture drawn from a screen's position table (検査証.gif, 計測結果4輪.gif, ...), from the tables in
+// a folder (data/screens):
+//   KirokuPicture --screens <folder> <table folder>
+// The record sheet's style set (pictures and position files), naming the boxes from the item lists:
+//   KirokuPicture --styles <folder> [item-list folder, default the same folder]
 #include "button_pictures.h"
 #include "gif_writer.h"
 #include "print/layout_file.h"
 #include "print/screen_picture.h"
+#include "print/style_set.h"
 #include "settings/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -49,6 +56,53 @@ QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightM
     return image;
 }
 
+// Every picture the program ships that a screen's position table places.
+int writeScreenPictures(const QString& folder, const QString& tableFolder)
+{
+    if (!QDir().mkpath(folder))
+        return 1;
+    for (const lm::print::ScreenPictureFile& f : lm::print::ScreenPicture_Files()) {
+        QFile table(QDir(tableFolder).filePath(f.table));
+        if (!table.open(QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "cannot read %s\n", qPrintable(table.fileName()));
+            return 1;
+        }
+        const auto places = lm::print::ScreenPlaces_Parse(table.readAll());
+        const QString file = QDir(folder).filePath(f.picture);
+        if (!writeGif(lm::print::ScreenPicture_Draw(places, f.area, f.widthTwips, f.heightTwips), file)) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    return 0;
+}
+
+// Every picture and position file of the record sheet's styles.
+int writeStyleSet(const QString& folder, const QString& listFolder)
+{
+    if (!QDir().mkpath(folder)) {
+        std::fprintf(stderr, "cannot make %s\n", qPrintable(folder));
+        return 1;
+    }
+    for (const QString& name : lm::print::StyleSet_PictureNames()) {
+        const QImage picture = lm::print::StyleSet_Picture(name, listFolder);
+        const QString file = QDir(folder).filePath(name + QStringLiteral(".gif"));
+        if (picture.isNull() || !writeGif(picture, file)) {
+            std::fprintf(stderr, "cannot draw %s\n", qPrintable(file));
+            return 1;
+        }
+    }
+    for (const lm::print::StylePosFile& pos : lm::print::StyleSet_PositionFiles()) {
+        QFile file(QDir(folder).filePath(pos.name + QStringLiteral(".txt")));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+            file.write(lm::print::StylePosFile_Bytes(pos)) < 0) {
+            std::fprintf(stderr, "cannot write %s\n", qPrintable(file.fileName()));
+            return 1;
+        }
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -71,6 +125,10 @@ int main(int argc, char** argv)
     }
     if (args.size() == 3 && args[1] == QStringLiteral("--buttons"))
         return writeButtonPictures(args[2]);
+    if (args.size() == 4 && args[1] == QStringLiteral("--screens"))
+        return writeScreenPictures(args[2], args[3]);
+    if ((args.size() == 3 || args.size() == 4) && args[1] == QStringLiteral("--styles"))
+        return writeStyleSet(args[2], args.size() == 4 ? args[3] : args[2]);
     if (args.size() < 4) {
         std::fprintf(stderr,
                      "usage: KirokuPicture <layout folder> <layout name> <picture.gif> [width] [height]\n");

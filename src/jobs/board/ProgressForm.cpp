@@ -11,7 +11,6 @@
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
 #include "jobs/board/button_focus.h"
-#include "jobs/board/glyph_label.h"
 #include "jobs/board/job_delete.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
@@ -222,7 +221,7 @@ void ProgressForm::buildControls()
     headers->setSpacing(0);
     headerRow_ = headers;
     for (int i = 0; i < 21; ++i) {
-        auto* p = new GlyphLabel(QString::fromUtf16(kPanels[i].caption), this);
+        auto* p = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
         p->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         p->setProperty("Tag", QString::fromUtf16(kPanels[i].tag));
         p->setToolTip(i >= 18 ? QString::fromUtf16(kPanels[i].tag) : QString());

@@ -287,6 +287,29 @@ void updateExpiry(JobRecords& j, const QString& id)
     }
 }
 
+// The number of a failure that is neither the program's nor the runtime's (shown by its description).
+constexpr int kOtherError = 51;
+
+// Reports a failure of the deletion under its title: the program's own errors with their texts, any
+// other with its own description.
+void reportFailure(const std::exception_ptr& failure, const QString& source)
+{
+    try {
+        std::rethrow_exception(failure);
+    } catch (const DbError& e) {
+        e.raise();
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, source);
+    } catch (const vb::VbError& e) {
+        currentError() = ErrState{e.number(), source, QString::fromUtf8(e.what())};
+    } catch (const std::exception& e) {
+        currentError() = ErrState{kOtherError, source, QString::fromLocal8Bit(e.what())};
+    } catch (...) {
+        currentError() = ErrState{kOtherError, source, QStringLiteral("予期しないエラーが発生しました｡")};
+    }
+    DbError_Report(QStringLiteral("進捗データ削除"));
+}
+
 // Moves the e-CRB exchange file of the vehicle into a dated stock folder.
 void stockExchangeFile(const QString& id)
 {
@@ -294,8 +317,15 @@ void stockExchangeFile(const QString& id)
     const QDateTime now = env::now();
     const QString stock = dir + QStringLiteral("/Stock/") + now.toString(QStringLiteral("yyyyMMdd")) + u'/' +
                           now.toString(QStringLiteral("HHmmss"));
-    if (!QDir(stock).exists())
-        Dir_CreatePath(stock + u'/');
+    if (!QDir(stock).exists()) {
+        try {
+            Dir_CreatePath(stock + u'/');
+        } catch (const vb::VbError&) {
+            // An unmounted or read-only exchange folder, or a file where a folder belongs.
+            throw DbError(ErrPathFileAccess, QStringLiteral("e-CRB"),
+                          stock + QStringLiteral("を作成できません｡"));
+        }
+    }
     const QString name = QStringLiteral("H") + id.mid(0, 4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) +
                          u' ' + id.mid(11, 4) + QStringLiteral(".txt");
     const QString file = dir + u'/' + name;
@@ -463,19 +493,14 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
         if (s.marks.HhcType == 5) {
             try {
                 stockExchangeFile(id);
-            } catch (const DbError& e) {
-                // The job is gone already: the failed move is reported, the deletion stands.
-                e.raise();
-                DbError_Report(QStringLiteral("進捗データ削除"));
+            } catch (...) {
+                // The job is gone already: the failed move is reported, and the result stays True so
+                // that the board drops the row of a job that is no longer there.
+                reportFailure(std::current_exception(), QStringLiteral("e-CRB"));
             }
         }
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(QStringLiteral("進捗データ削除"));
-        result = false;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, storeState().AccDbName);
-        DbError_Report(QStringLiteral("進捗データ削除"));
+    } catch (...) {
+        reportFailure(std::current_exception(), storeState().AccDbName);
         result = false;
     }
     AllDB_Close();

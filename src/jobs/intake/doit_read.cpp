@@ -69,7 +69,10 @@ void readRecords(DoitState& s)
     s.shashuRec.車両ID = id;
     s.ShashuFound = flagOf(Shashu_Access(ModeRead, s.shashuRec, msg, QString(), quiet));
     s.hokenRec.車両ID = id;
-    checked(Hoken_Access(ModeRead, s.hokenRec, msg, QString(), quiet, 0));
+    // The insurance accessor leaves the record as it was when the vehicle has no row: cleared here, so a
+    // plate typed after a load never keeps (and later stores) the insurance entries of the plate before.
+    if (checked(Hoken_Access(ModeRead, s.hokenRec, msg, QString(), quiet, 0)) == DbNotFound)
+        Hoken_Access(ModeClear, s.hokenRec, msg);
     s.buhinRec.車両ID = id;
     s.buhinRec.入庫回数 = slot;
     checked(Buhin_Access(ModeRead, s.buhinRec, msg, QString(), quiet));

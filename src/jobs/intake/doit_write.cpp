@@ -226,9 +226,11 @@ bool attachAll(const DoitSnapshot& snap, Attached& a, int& result)
 {
     for (JobDb db : {JobDb::Index, JobDb::Kakushu, JobDb::Sagyo, JobDb::Buhin}) {
         int msg = -1;
-        if (JobDb_Open(db, msg) != DbOk) {
-            Frame_Fail(DbNotOpened, JobDb_Name(db), QString(), msg);
-            result = DbNotOpened;
+        // A database another program holds locked answers 9: the screen stays for a retry.
+        if (const int opened = JobDb_Open(db, msg); opened != DbOk) {
+            Frame_Fail(opened, JobDb_Name(db),
+                       opened == DbLocked ? JobDb_Name(db) + QStringLiteral(".mdb") : QString(), msg);
+            result = opened;
             return false;
         }
     }
@@ -340,14 +342,18 @@ bool Register_PlateMatches(const DoitSnapshot& snap)
     return CarID_MakeFrom(snap.f) == snap.s.CurCarId;
 }
 
-int Doit_Write(DoitSnapshot& snap, const QDate& today)
+int Doit_Write(DoitSnapshot& screen, const QDate& today)
 {
-    DoitState& s = snap.s;
-    const QString id = CarID_MakeFrom(snap.f);
-    if (id != s.CurCarId) {
-        Doit_Read(1, snap);
+    const QString id = CarID_MakeFrom(screen.f);
+    if (id != screen.s.CurCarId) {
+        Doit_Read(1, screen);
         return WriteReloaded;
     }
+    // The save works on a copy of the screen's records (the history moved on, this visit's values, the
+    // bits, a system code taken): the screen takes it only once the transaction is committed, so a
+    // refused save (a lock) can be repeated and stores what one save would have stored.
+    DoitSnapshot snap = screen;
+    DoitState& s = snap.s;
 
     if (!s.IndexFound)
         s.indexRec.入庫回数 =
@@ -423,12 +429,13 @@ int Doit_Write(DoitSnapshot& snap, const QDate& today)
         AllDB_Close();
         return result;
     }
+    screen = std::move(snap);
     try {
-        afterCommit(s);
+        afterCommit(screen.s);
     } catch (...) {
         // The car-model master entry is not part of the job; its failure stays silent.
     }
-    defaultItems(snap);
+    defaultItems(screen);
     AllDB_Close();
     return DbOk;
 }

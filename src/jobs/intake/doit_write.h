@@ -29,8 +29,9 @@ bool Register_PlateMatches(const DoitSnapshot& snap);
 // Writes the vehicle's job records. A plate that differs from the loaded vehicle writes nothing: the
 // records of the typed plate are loaded (Doit_Read mode 1) and WriteReloaded returned, so the caller
 // fills the screen and the next registration writes them. Every failure is reported under
-// "同一性データ書き込み" and returns non-zero with every job file as it was; a failure after the job is
-// saved (car-model master, default items) leaves it saved and returns 0.
-int Doit_Write(DoitSnapshot& snap, const QDate& today);
+// "同一性データ書き込み" and returns non-zero with every job file and the screen's records as they were, so
+// the registration can be repeated; a failure after the job is saved (car-model master, default items)
+// leaves it saved and returns 0. The screen's records take the saved values only after the commit.
+int Doit_Write(DoitSnapshot& screen, const QDate& today);
 
 } // namespace lm::intake

@@ -37,7 +37,15 @@ void Transaction::commit()
 {
     if (!active_)
         throw DaoError(ErrNoTransaction, QStringLiteral("トランザクションは終了しています。"));
-    conn_->commit(depth_);
+    try {
+        conn_->commit(depth_);
+    } catch (...) {
+        // An outermost commit that failed (a lock past the busy time) has rolled everything back: the
+        // transaction is over, and a rollback by the caller has nothing left to do.
+        if (conn_->depth() < depth_)
+            active_ = false;
+        throw;
+    }
     active_ = false;
 }
 

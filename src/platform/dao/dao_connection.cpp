@@ -6,9 +6,10 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QRandomGenerator>
 #include <QUrl>
 #include <atomic>
+#include <cstring>
+#include <optional>
 #include <sqlite3.h>
 
 namespace lm::dao
@@ -219,29 +220,153 @@ QString sqliteUri(const QString& path, bool readOnly)
            (readOnly ? QStringLiteral("?mode=ro") : QStringLiteral("?mode=rw"));
 }
 
+namespace
+{
+
+// The start of a running process (clock ticks after boot), or nothing when no process has that number.
+// With the number it tells a process from a later one that was given the same number.
+std::optional<qulonglong> processStart(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (pid <= 0 || !stat.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray line = stat.readAll();
+    const qsizetype nameEnd = line.lastIndexOf(')');
+    if (nameEnd < 0)
+        return std::nullopt;
+    // After the name come the fields from the third on; the start is the 22nd.
+    const QList<QByteArray> fields = line.mid(nameEnd + 2).split(' ');
+    if (fields.size() < 20)
+        return std::nullopt;
+    return fields[19].toULongLong();
+}
+
+// The computer's part of a workspace file name: its name without path separators.
+QString computerPart(const QString& computer)
+{
+    QString part = computer;
+    part.replace(u'/', u'_');
+    part.replace(u'\\', u'_');
+    return part;
+}
+
+// "lmws-<computer>-<pid>-<start>-<n>.db": whose file it is. The computer name may hold "-", so the
+// numbers are taken from the end.
+struct WorkspaceOwner {
+    QString computer;
+    qint64 pid = 0;
+    qulonglong start = 0;
+};
+
+std::optional<WorkspaceOwner> ownerOf(const QString& fileName)
+{
+    if (!isWorkspaceFileName(fileName))
+        return std::nullopt;
+    const QString core = fileName.mid(kWorkspacePrefix.size(),
+                                      fileName.size() - kWorkspacePrefix.size() - kWorkspaceSuffix.size());
+    const QStringList parts = core.split(u'-');
+    if (parts.size() < 4)
+        return std::nullopt;
+    bool pidOk = false, startOk = false, counterOk = false;
+    WorkspaceOwner o;
+    o.pid = parts[parts.size() - 3].toLongLong(&pidOk);
+    o.start = parts[parts.size() - 2].toULongLong(&startOk);
+    parts.last().toInt(&counterOk);
+    o.computer = parts.mid(0, parts.size() - 3).join(u'-');
+    if (!pidOk || !startOk || !counterOk || o.computer.isEmpty())
+        return std::nullopt;
+    return o;
+}
+
+// The super-journal that a rollback journal names at its end, or "" when it names none. The journal
+// ends in the name, its length (4 bytes, big-endian), its checksum (4 bytes) and an 8-byte magic. A
+// journal whose first byte is 0 is never played back (SQLite does not count it as hot): it names none.
+QString superJournalNamedBy(const QString& journalPath)
+{
+    static const unsigned char kMagic[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+    QFile f(journalPath);
+    if (!f.open(QIODevice::ReadOnly) || f.size() < 16 || f.peek(1) == QByteArray(1, '\0'))
+        return {};
+    f.seek(f.size() - 16);
+    const QByteArray tail = f.read(16);
+    if (tail.size() != 16 || std::memcmp(tail.constData() + 8, kMagic, 8) != 0)
+        return {};
+    const auto* b = reinterpret_cast<const unsigned char*>(tail.constData());
+    const qint64 length = (qint64(b[0]) << 24) | (qint64(b[1]) << 16) | (qint64(b[2]) << 8) | qint64(b[3]);
+    if (length <= 0 || length > f.size() - 16)
+        return {};
+    f.seek(f.size() - 16 - length);
+    QByteArray name = f.read(length);
+    const qsizetype nul = name.indexOf('\0');
+    if (nul >= 0)
+        name.truncate(nul);
+    return QFile::decodeName(name);
+}
+
+// A super-journal is needed while a journal of one of the job databases it lists still names it: that
+// journal is hot, and its rollback needs the super-journal to exist. Once none does, it only takes
+// room. The journal of the workspace's own main file does not count: that file goes with its owner.
+bool superJournalNeeded(const QString& superPath)
+{
+    QFile f(superPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return true; // cannot tell: keep it
+    const QString own = QFileInfo(superPath).fileName();
+    for (const QByteArray& child : f.readAll().split('\0')) {
+        if (child.isEmpty())
+            continue;
+        const QString childPath = QFile::decodeName(child);
+        if (QFileInfo(childPath).fileName().startsWith(kWorkspacePrefix))
+            continue;
+        const QString named = superJournalNamedBy(childPath);
+        if (!named.isEmpty() && QFileInfo(named).fileName() == own)
+            return true;
+    }
+    return false;
+}
+
+// True when the workspace file belongs to a process of this computer that has ended.
+bool ownerGone(const WorkspaceOwner& o, const QString& computer)
+{
+    if (o.computer.compare(computerPart(computer), Qt::CaseInsensitive) != 0)
+        return false; // another computer's: it alone knows whether the process lives
+    const std::optional<qulonglong> start = processStart(o.pid);
+    return !start || *start != o.start;
+}
+
+} // namespace
+
 void Workspace_RemoveLeftovers(const QString& folder)
 {
     const QDir dir(folder);
     const QStringList names = dir.entryList(QDir::Files | QDir::Hidden);
+    const QString computer = env::computerName();
     for (const QString& name : names) {
-        if (!isWorkspaceFileName(name))
+        const std::optional<WorkspaceOwner> owner = ownerOf(name);
+        if (!owner || !ownerGone(*owner, computer))
             continue;
         const QString path = dir.filePath(name);
-        // A live owner keeps its file; so does a super-journal that a hot journal may still name.
+        // An entry still held in its lock file means a live owner after all.
         bool live = false;
         for (const LockEntry& e : LockFile_Read(LockFile_PathFor(path)))
             live = live || e.live;
         if (live)
             continue;
+        // Its super-journals go once no hot journal names them; the file itself once none is left.
         const QString superPrefix = name + QStringLiteral("-mj");
-        bool superJournal = false;
-        for (const QString& other : names)
-            superJournal = superJournal || other.startsWith(superPrefix);
-        if (superJournal)
+        bool superJournalKept = false;
+        for (const QString& other : names) {
+            if (!other.startsWith(superPrefix))
+                continue;
+            const QString superPath = dir.filePath(other);
+            if (superJournalNeeded(superPath) || !QFile::remove(superPath))
+                superJournalKept = true;
+        }
+        if (superJournalKept)
             continue;
         QFile::remove(path + QStringLiteral("-journal"));
         QFile::remove(path);
-        QFile::remove(LockFile_PathFor(path));
+        LockFile_RemoveUnheld(LockFile_PathFor(path));
     }
 }
 
@@ -254,11 +379,15 @@ std::shared_ptr<Connection> Connection::forWorkspace(const QString& folder)
         throw DaoError(ErrPathNotFound, QStringLiteral("'%1' は正しいパスではありません。").arg(folder));
     Workspace_RemoveLeftovers(folder);
     std::shared_ptr<Connection> c(new Connection);
+    // The name tells whose file it is (computer, process and its start), so that a later start on
+    // this computer can tell the leftovers of its ended processes from the files of live ones.
+    const qint64 pid = QCoreApplication::applicationPid();
     const QString name = kWorkspacePrefix +
-                         QStringLiteral("%1-%2-%3")
-                             .arg(QCoreApplication::applicationPid())
-                             .arg(++workspaceCounter)
-                             .arg(QRandomGenerator::global()->generate(), 8, 16, QLatin1Char('0')) +
+                         QStringLiteral("%1-%2-%3-%4")
+                             .arg(computerPart(env::computerName()))
+                             .arg(pid)
+                             .arg(processStart(pid).value_or(0))
+                             .arg(++workspaceCounter) +
                          kWorkspaceSuffix;
     const QString path = dir.absoluteFilePath(name);
     // The owner's live entry first, so that no other process takes the new file for a leftover.

@@ -44,6 +44,29 @@ bool slotIsLocked(int fd, int slot)
     return fl.l_type != F_UNLCK;
 }
 
+// The whole file, as the last holder takes it before removing the file.
+bool tryLockWhole(int fd)
+{
+    struct flock whole {
+    };
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    whole.l_start = 0;
+    whole.l_len = 0;
+    return fcntl(fd, F_OFD_SETLK, &whole) == 0;
+}
+
+// True while `fd` is still the file that `path` names (not removed or replaced meanwhile).
+bool stillNamed(int fd, const QString& path)
+{
+    struct stat held {
+    };
+    struct stat named {
+    };
+    return fstat(fd, &held) == 0 && ::stat(nativePath(path).constData(), &named) == 0 &&
+           held.st_ino == named.st_ino && held.st_dev == named.st_dev;
+}
+
 QString entryName(const QByteArray& entry)
 {
     QByteArray name = entry.left(kLockNameSize);
@@ -84,9 +107,24 @@ QVector<LockEntry> LockFile_Read(const QString& lockPath)
     return entries;
 }
 
+bool LockFile_RemoveUnheld(const QString& lockPath)
+{
+    const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool removed =
+        tryLockWhole(fd) && stillNamed(fd, lockPath) && ::unlink(nativePath(lockPath).constData()) == 0;
+    ::close(fd);
+    return removed;
+}
+
 std::unique_ptr<LockFileEntry> LockFileEntry::acquire(const QString& lockPath, const QString& computer)
 {
-    for (int attempt = 0; attempt < 5; ++attempt) {
+    // A pass that gets no slot met a program removing the file (it holds the whole file for a moment):
+    // the next pass, a little later, opens the file anew.
+    for (int attempt = 0; attempt < 50; ++attempt) {
+        if (attempt > 0)
+            ::usleep(1000);
         const int fd = ::open(nativePath(lockPath).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0)
             return nullptr;
@@ -123,13 +161,7 @@ LockFileEntry::~LockFileEntry()
     (void)!::pwrite(fd_, blank.constData(), kLockEntrySize, off_t(slot_) * kLockEntrySize);
     tryLockSlot(fd_, slot_, F_UNLCK);
     // The last holder removes the file, as the database engine did.
-    struct flock whole {
-    };
-    whole.l_type = F_WRLCK;
-    whole.l_whence = SEEK_SET;
-    whole.l_start = 0;
-    whole.l_len = 0;
-    if (fcntl(fd_, F_OFD_SETLK, &whole) == 0)
+    if (tryLockWhole(fd_) && stillNamed(fd_, path_))
         ::unlink(nativePath(path_).constData());
     ::close(fd_);
 }

@@ -28,6 +28,11 @@ QString LockFile_PathFor(const QString& databasePath);
 // Every non-empty entry of the lock file, in file order; empty when the file is missing.
 QVector<LockEntry> LockFile_Read(const QString& lockPath);
 
+// Removes a lock file that no program holds: the whole file is locked first, so a slot taken before
+// (even one whose name is not written yet) keeps it, and a program that opened the file meanwhile finds
+// it gone once it gets its slot and starts again on a new file. False when it is held or not removed.
+bool LockFile_RemoveUnheld(const QString& lockPath);
+
 // This computer's entry in a database's lock file, held while the database is open.
 class LockFileEntry
 {

@@ -177,6 +177,16 @@ void paintPage(QPainter& painter, const PrintPage& page)
             painter.drawEllipse(pt(op.x1, op.y1), rx * dx, ry * dy);
             break;
         }
+        case PrintOp::Path: {
+            QTransform toDevice;
+            toDevice.translate(op.x1 * dx, op.y1 * dy);
+            toDevice.scale(op.x2 * dx, op.x2 * dy);
+            painter.save();
+            painter.setRenderHint(QPainter::Antialiasing, true);
+            painter.fillPath(toDevice.map(op.path), s.color);
+            painter.restore();
+            break;
+        }
         }
     }
 }
@@ -199,22 +209,33 @@ void PrintDevice::drawText(double x, double y, const QString& text)
 
 void PrintDevice::drawLine(double x1, double y1, double x2, double y2)
 {
-    add(PrintOp{PrintOp::Line, x1, y1, x2, y2, {}, {}});
+    add(PrintOp{PrintOp::Line, x1, y1, x2, y2, {}, {}, {}});
 }
 
 void PrintDevice::drawBox(double x1, double y1, double x2, double y2)
 {
-    add(PrintOp{PrintOp::Box, x1, y1, x2, y2, {}, {}});
+    add(PrintOp{PrintOp::Box, x1, y1, x2, y2, {}, {}, {}});
 }
 
 void PrintDevice::fillBox(double x1, double y1, double x2, double y2)
 {
-    add(PrintOp{PrintOp::FillBox, x1, y1, x2, y2, {}, {}});
+    add(PrintOp{PrintOp::FillBox, x1, y1, x2, y2, {}, {}, {}});
 }
 
 void PrintDevice::drawEllipse(double cx, double cy, double radius, double aspect)
 {
-    add(PrintOp{PrintOp::Ellipse, cx, cy, radius, aspect, {}, {}});
+    add(PrintOp{PrintOp::Ellipse, cx, cy, radius, aspect, {}, {}, {}});
+}
+
+void PrintDevice::fillPath(double x, double y, double scale, const QPainterPath& path)
+{
+    PrintOp op;
+    op.kind = PrintOp::Path;
+    op.x1 = x;
+    op.y1 = y;
+    op.x2 = scale;
+    op.path = path;
+    add(std::move(op));
 }
 
 void PrintDevice::startDoc()

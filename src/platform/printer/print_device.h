@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPainterPath>
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -45,11 +46,13 @@ struct TextStyle {
 
 // One recorded drawing call.
 struct PrintOp {
-    enum Kind { Text, Line, Box, FillBox, Ellipse };
+    enum Kind { Text, Line, Box, FillBox, Ellipse, Path };
     Kind kind = Text;
-    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // text: top-left; ellipse: centre, x2 = radius, y2 = aspect
+    double x1 = 0, y1 = 0, x2 = 0, y2 = 0; // text: top-left; ellipse: centre, x2 = radius, y2 = aspect;
+                                           // path: origin, x2 = millimetres per path unit
     QString text;
     TextStyle style;
+    QPainterPath path; // a filled outline (its own fill rule), in units of x2 from the origin
 };
 using PrintPage = QVector<PrintOp>;
 
@@ -86,6 +89,8 @@ public:
     void drawBox(double x1, double y1, double x2, double y2);
     void fillBox(double x1, double y1, double x2, double y2);
     void drawEllipse(double cx, double cy, double radius, double aspect);
+    // Fills an outline in the current colour: path units times `scale` millimetres from (x, y).
+    void fillPath(double x, double y, double scale, const QPainterPath& path);
 
     // Opens a new document on this device: no pages drawn yet, one page open.
     virtual void startDoc();

@@ -5,9 +5,9 @@
 #include "jobs/board/IndexPrtForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_checks.h"
-#include "jobs/board/glyph_label.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
+#include "print/marks.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 
@@ -477,19 +477,19 @@ TEST_F(BoardForm, GridDroppedOnTheDeleteButtonDeletesOtherDropsDoNothing)
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), CarA), 0);
 }
 
-TEST_F(BoardForm, MeasuringKeyPanelKeepsItsGlyphAndDrawsItAsARing)
+TEST_F(BoardForm, MeasuringKeyPanelShowsItsGlyphThroughTheMarkFont)
 {
+    ASSERT_TRUE(print::MarkGlyphFont_Load());
     open();
     const QString caption = form->panel1(10)->text();
     EXPECT_EQ(caption, QStringLiteral("測定キ\uE6DB　"));
-    EXPECT_EQ(jobs::glyphCaptionShown(caption), QStringLiteral("測定キ○　"));
-    // On the screen the panel looks exactly as a caption with the ring in the glyph's place.
+    // The panel is a plain label: the glyph is drawn by the font, not a tofu box and not a blank.
     form->resize(1600, 900);
     form->layout()->activate();
     const QImage withGlyph = form->panel1(10)->grab().toImage();
-    form->panel1(10)->setText(QStringLiteral("測定キ○　"));
-    EXPECT_EQ(form->panel1(10)->grab().toImage(), withGlyph);
-    form->panel1(10)->setText(QStringLiteral("測定キ　"));
+    form->panel1(10)->setText(QStringLiteral("測定キ　　"));
+    EXPECT_NE(form->panel1(10)->grab().toImage(), withGlyph);
+    form->panel1(10)->setText(QStringLiteral("測定キ\uE6DD　"));
     EXPECT_NE(form->panel1(10)->grab().toImage(), withGlyph);
 }
 

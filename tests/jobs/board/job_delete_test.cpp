@@ -1,6 +1,7 @@
 #include "board_fixture.h"
 
 #include "jobs/board/job_delete.h"
+#include "settings/paths.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/older_service.h"
@@ -80,6 +81,24 @@ protected:
                 rowsOf(dbname::OlderFamily, QStringLiteral("Fサービス"), CarA),
                 olderCell(QStringLiteral("F後日整備"), QStringLiteral("平均距離")).toInt()};
     }
+    // A deletion whose e-CRB stock folder cannot be made below `hhcDir`: the job is moved all the same,
+    // the failure is reported, and the board is told to drop the row.
+    void deleteWithStockFolderFailing(const QString& hhcDir)
+    {
+        settings::paths().HhcTempDir = hhcDir;
+        jobs::BoardSettings s = jobs::boardSettings();
+        s.marks.HhcType = 5;
+        EXPECT_TRUE(Delete_Job(true, false, s));
+        settings::paths().HhcTempDir.clear();
+        EXPECT_EQ(where(), (std::vector<int>{0, 0, 0, 1, 1, 0, 0, 1, 8000}));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().title, QStringLiteral("進捗データ削除"));
+        EXPECT_TRUE(prompter.last().text.startsWith(hhcDir + QStringLiteral("/Stock/20240603/")));
+        EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("を作成できません｡\r\n作業を中断します｡")));
+        EXPECT_TRUE(markers().isEmpty());
+        EXPECT_EQ(storeState().IndexDbOpen, 0);
+        EXPECT_EQ(storeState().KakushuDbOpen, 0);
+    }
     QVariant olderCell(const QString& table, const QString& column)
     {
         return cell(dbname::OlderFamily, table,
@@ -152,6 +171,23 @@ TEST_F(JobDelete, AMarkerOfATerminalGoneLongAgoIsCleared)
     EXPECT_TRUE(Delete_Job(true, false, jobs::boardSettings()));
     EXPECT_TRUE(markers().isEmpty());
     EXPECT_EQ(where()[0], 0);
+}
+
+TEST_F(JobDelete, StockFolderBlockedByAFileIsReportedAndTheJobStaysDeleted)
+{
+    const QString hhc = path(QStringLiteral("hhc"));
+    writeFile(hhc + QStringLiteral("/Stock"), "not a folder");
+    const QString exchange = hhc + QStringLiteral("/H品川　　 500 さ 1234.txt");
+    writeFile(exchange, "exchange");
+    deleteWithStockFolderFailing(hhc);
+    EXPECT_TRUE(QFile::exists(exchange)) << "left where the link finds it";
+}
+
+TEST_F(JobDelete, ExchangeFolderThatIsNoFolderIsReportedAndTheJobStaysDeleted)
+{
+    // As an exchange folder on a share that is not mounted: its path leads through a file.
+    writeFile(path(QStringLiteral("share")), "not a folder");
+    deleteWithStockFolderFailing(path(QStringLiteral("share/hhc")));
 }
 
 TEST_F(JobDelete, AJobWithoutItsIndexRowIsReported)

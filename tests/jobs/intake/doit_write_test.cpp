@@ -186,6 +186,98 @@ TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
     EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), key + u'5'), 1);
 }
 
+TEST_F(DoitWriteTest, RegistrationRefusedByALockStoresOnRetryWhatOneRegistrationStores)
+{
+    const QStringList stored = {QStringLiteral("2019-01-01"), QStringLiteral("2020-01-01"),
+                                QStringLiteral("2021-01-01"), QStringLiteral("2022-01-01"),
+                                QStringLiteral("2023-01-01")};
+    const QStringList columns = {QStringLiteral("受付日1"), QStringLiteral("受付日２"),
+                                 QStringLiteral("受付日３"), QStringLiteral("受付日４"),
+                                 QStringLiteral("受付日５")};
+    struct Case {
+        const char* serial;
+        int visits;           // visits stored before this one
+        int slot;             // this visit's slot
+        QList<QDate> history; // reception dates 1 to 5 afterwards (null: none)
+    };
+    const Case cases[] = {
+        {"1234", 5, 5, {QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), Today}},
+        {"2345", 2, 3, {QDate(2019, 1, 1), QDate(2020, 1, 1), Today, QDate(), QDate()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.visits);
+        const QString car = QStringLiteral("品川　　 500 さ ") + QString::fromLatin1(c.serial);
+        const QString key = RegNo_Convert(car, 1);
+        QStringList marks(c.visits, QStringLiteral("?"));
+        QVariantList values{key};
+        for (int v = 0; v < c.visits; ++v)
+            values << stored[v];
+        exec(dbname::Kakushu, QStringLiteral("F顧客"),
+             QStringLiteral("INSERT INTO %T (車両ID, %1) VALUES (?, %2)")
+                 .arg(columns.mid(0, c.visits).join(QStringLiteral(", ")), marks.join(QStringLiteral(", "))),
+             values);
+        for (int slot = 1; slot <= c.visits; ++slot)
+            exec(dbname::Kakushu, QStringLiteral("F検査"),
+                 QStringLiteral("INSERT INTO %T (車両ID) VALUES (?)"), {key + QString::number(slot)});
+
+        DoitSnapshot snap = loaded(QString::fromLatin1(c.serial));
+        AllDB_Close();
+        const QByteArray before = folderDigest(dbDir);
+        {
+            // Another workstation reads the board while this one registers: the commit is refused.
+            ReadLock reader(dbFile(dbname::Index));
+            ASSERT_EQ(Doit_Write(snap, Today), DbLocked);
+        }
+        EXPECT_EQ(folderDigest(dbDir), before);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("他の処理で[")));
+        // The register button again, once the other workstation has finished.
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+        EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), car).toInt(), c.slot);
+        KokyakuRec k;
+        k.車両ID = car;
+        int msg = 0;
+        ASSERT_EQ(Kokyaku_Access(ModeRead, k, msg), DbOk);
+        for (int n = 1; n <= 5; ++n) {
+            if (c.history[n - 1].isValid())
+                EXPECT_EQ(k.受付日[n].date(), c.history[n - 1]) << n;
+            else
+                EXPECT_EQ(k.受付日[n], dao::zeroDate()) << n;
+        }
+        AllDB_Close();
+        // The stored visits keep their inspection rows (moved one slot on for a sixth visit); this
+        // visit's row is on the board.
+        for (int slot = 1; slot <= 5; ++slot)
+            EXPECT_EQ(rowsWithKey(dbname::Kakushu, QStringLiteral("F検査"), key + QString::number(slot)),
+                      slot <= std::min(c.visits, 4) ? 1 : 0)
+                << slot;
+        EXPECT_EQ(rowsWithKey(dbname::Index, QStringLiteral("F検査"), key + QString::number(c.slot)), 1);
+    }
+}
+
+TEST_F(DoitWriteTest, PlateEditedAfterTheLoadNeverTakesTheInsuranceEntriesOfThePlateBefore)
+{
+    // The only row of the first plate is its insurance record.
+    exec(dbname::Kakushu, QStringLiteral("F保険"),
+         QStringLiteral("INSERT INTO %T (車両ID, 証明書番号1, 保険会社名1) VALUES (?, 'A-0001', '東京海上')"),
+         {RegNo_Convert(CarA, 1)});
+    DoitSnapshot snap = loaded(QStringLiteral("1234"));
+    ASSERT_EQ(snap.s.hokenRec.証明書番号1, QStringLiteral("A-0001"));
+    snap.f.imText1[3].Text = QStringLiteral("5678");
+    ASSERT_EQ(Doit_Write(snap, Today), WriteReloaded);
+    EXPECT_EQ(snap.s.hokenRec.証明書番号1, QString());
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
+    const QString other = QStringLiteral("品川　　 500 さ 5678");
+    EXPECT_EQ(cell(dbname::Index, QStringLiteral("F保険"),
+                   QStringLiteral("SELECT 証明書番号1 || '|' || 保険会社名1 FROM %T WHERE 車両ID = ?"),
+                   {RegNo_Convert(other, 1)})
+                  .toString(),
+              QStringLiteral("|"));
+    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F保険"),
+                   QStringLiteral("SELECT 証明書番号1 FROM %T WHERE 車両ID = ?"), {RegNo_Convert(CarA, 1)})
+                  .toString(),
+              QStringLiteral("A-0001"));
+}
+
 TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
 {
     // A known vehicle; the screen was loaded for another plate.

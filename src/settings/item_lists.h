@@ -1,0 +1,27 @@
+#pragma once
+// Names of the record-book item lists (NewITM*.tbl in the data folder) as each reader chooses them, and
+// the lookup of a list file. The program spells the lists' base names with different letter case in
+// different places (NewITM0(新), NewItm0(新)); they name the same files, so a list is found without
+// regard to letter case.
+
+#include <QString>
+
+namespace lm::settings
+{
+
+// The list whose lines the print settings count for a use (1 乗用, 2 貨物, 3 事業用, 4 トレーラー), by
+// record-book edition and layout: the 2007, 2018 and 2021 lists, their (大阪) variants on layout 15, and
+// NewITM0(新) to NewITM2(新) for the older editions.
+QString itemListName(int use, int kirokuboVersion, int kirokuboKind);
+
+// The list of a record-book category (0 乗用, 1 貨物, 2 事業用, 3 二輪, 4 トレーラー) and edition as the
+// shipped set names it: "NewITM(二輪)(2018)", "NewITM(乗用)(大阪)(2021)" on layout 15, "NewITM3(新)" for
+// the older editions; empty for a trailer of an older edition or a category outside 0 to 4.
+QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind);
+
+// The path of a list file in a folder: the file of that name when it exists, else the one whose name
+// differs only in letter case, else the name as given (so a missing list is reported under its name).
+// `fileName` carries its extension (".tbl").
+QString itemListPath(const QString& folder, const QString& fileName);
+
+} // namespace lm::settings
