@@ -8,7 +8,7 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$root/program" "$root/data" "$root/db"
 cp -f "$build/lumesta" "$root/program/"
 # Companion programs that the system starts live beside it (the sample filler is for demos only).
-for tool in DbMend DbTidy; do
+for tool in DbMend DbTidy MediaEject; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
@@ -23,4 +23,21 @@ if [ -x "$build/tools/MasterSample/MasterSample" ]; then "$build/tools/MasterSam
 cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
 # SAMPLE postal table of the postal-code lookup, matching the sample addresses; a shop's own table stays.
 cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
+# SAMPLE settings of the inspection line; a shop's own file stays.
+cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
+# The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
+# hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
+mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
+if [ ! -e "$root/data/SYSINIT.ini" ]; then
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+fi
+reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
+mkdir -p "$(dirname "$reg")"
+touch "$reg"
+awk -v dir="$root/Line1/" '
+    /^\[/ { if (inPath && !done) { print "Line1_SharedDir=" dir; done = 1 } inPath = ($0 == "[Path]") }
+    inPath && /^Line1_SharedDir=/ { if (!done) { print "Line1_SharedDir=" dir; done = 1 } next }
+    { print }
+    END { if (!done) { if (!inPath) print "[Path]"; print "Line1_SharedDir=" dir } }
+' "$reg" > "$reg.tmp" && mv "$reg.tmp" "$reg"
 exit 0

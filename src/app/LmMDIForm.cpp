@@ -1,5 +1,7 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
+#include "app/line_wiring.h"
+#include "jobs/board/board_settings.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -12,6 +14,7 @@
 #include "app/startup.h"
 #include "base/ext_process.h"
 #include "base/files.h"
+#include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "lmstool/CommPopup.h"
@@ -43,6 +46,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QSessionManager>
 #include <QStatusBar>
 #include <QTextStream>
 
@@ -96,6 +100,8 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     buildMenus();
     buildPopupMenu();
     buildStatusPanel();
+    mdi_->viewport()->installEventFilter(this);
+    panel_->installEventFilter(this);
     timers_[0].setInterval(100);
     timers_[2].setInterval(100);
     timers_[3].setInterval(1000);
@@ -104,6 +110,13 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     connect(&timers_[3], &QTimer::timeout, this, &LmMDIForm::Timer4_Timer);
     currentMain() = this;
     installHooks();
+#ifndef QT_NO_SESSIONMANAGER
+    // Log-off or shut-down: the session manager asks the program to save; it closes without questions.
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this,
+                [this](QSessionManager&) { sessionEnding(); });
+#endif
+    Line_Wire(*this, commPopup_);
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
@@ -113,6 +126,7 @@ LmMDIForm::~LmMDIForm()
     messageHooks() = MessageHooks{};
     screenHooks() = ScreenHooks{};
     Board_Unwire();
+    Line_Unwire();
     if (currentMain() == this)
         currentMain() = nullptr;
 }
@@ -283,6 +297,9 @@ void LmMDIForm::hourglass()
 
 bool LmMDIForm::loadForm(const QString& formName)
 {
+    // The board works on the settings as loaded now (refresh interval, line connection, kinds).
+    if (formName == QStringLiteral("ProgressForm"))
+        jobs::boardSettings() = jobs::BoardSettings::fromLoaded();
     Screen* screen = Screen_Create(formName);
     if (!screen) {
         while (QApplication::overrideCursor())
@@ -502,6 +519,7 @@ void LmMDIForm::SSCheck0_Click(int index)
     RunState& rs = runState();
     if (index == 0) {
         rs.ProductMode = !rs.ProductMode;
+        rs.ProductModeNum = rs.ProductMode ? 1 : 0;
         if (!rs.ProductMode) {
             const int lineActive = settings::sysIni().LineCpuActive;
             Msg_Info(
@@ -520,6 +538,38 @@ void LmMDIForm::SSCheck0_Click(int index)
     } else {
         storeState().UseIndexDB = storeState().UseIndexDB != 0 ? 0 : -1;
     }
+}
+
+void LmMDIForm::MDIForm_MouseDown()
+{
+    boardActivate();
+}
+
+void LmMDIForm::SSPanel1_MouseDown()
+{
+    boardActivate();
+}
+
+// Refreshes the progress board, loading it when it is not loaded.
+void LmMDIForm::boardActivate()
+{
+    if (runState().StartingUp || closing_)
+        return;
+    if (BoardScreen* b = board())
+        b->Form_Activate();
+    else if (Screen_IsRegistered(QStringLiteral("ProgressForm")))
+        loadForm(QStringLiteral("ProgressForm"));
+}
+
+bool LmMDIForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        if (watched == mdi_->viewport())
+            MDIForm_MouseDown();
+        else if (watched == panel_)
+            SSPanel1_MouseDown();
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void LmMDIForm::resizeEvent(QResizeEvent* event)
@@ -608,6 +658,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
     AllDB_Close();
     guarded(QStringLiteral("設定ファイルの読込み"), [] { settings::loadSettingsAfterDatabaseCheck(); });
     guarded(QStringLiteral("データベースの調査"), [] { OlderFamilyDb_Ensure(); });
+    OlderFamily_Settle();
     exitDeletion(false);
     Status_Show(QString());
 
@@ -621,6 +672,8 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
             QStringLiteral("入力処理後の操作案内板表示"), buttons);
         GuidePanelShow_Store(answer == AnsYes ? 0 : 1);
     }
+    if (!OutsideLink_Check())
+        setWindowTitle(QStringLiteral("ルメスタシステム"));
     if (settings::sysIni().EcoCsvOut() != 0 && !settings::sysIni().CSVDataDir.isEmpty()) {
         const QString target = settings::sysIni().CSVDataDir + QStringLiteral("/MESINIT.ini");
         QFile::remove(target);
@@ -723,7 +776,7 @@ void LmMDIForm::closeEvent(QCloseEvent* event)
         return;
     }
     if (!endAtOnce_)
-        MDIForm_QueryUnload(0);
+        MDIForm_QueryUnload(unloadMode_);
     if (!closeScreens()) {
         endAtOnce_ = false;
         event->ignore();
@@ -749,9 +802,17 @@ bool LmMDIForm::closeScreens()
     return true;
 }
 
+void LmMDIForm::sessionEnding()
+{
+    unloadMode_ = 2;
+    close();
+}
+
 void LmMDIForm::MDIForm_QueryUnload(int unloadMode)
 {
     auto& sys = settings::sysIni();
+    // This terminal's markers in the line exchange folders go whatever the way of closing.
+    AccessProhibit_Remove();
     if (unloadMode == 2 || unloadMode == 3) {
         sys.key.I[14] = 0;
         return;

@@ -70,11 +70,17 @@ public:
     void Timer4_Timer();
     QTimer& timer(int index) { return timers_[size_t(index - 1)]; }
     void SSCheck0_Click(int index);
+    // A click on the empty work area or on the status panel refreshes the board (loading it if needed).
+    void MDIForm_MouseDown();
+    void SSPanel1_MouseDown();
+    QLabel* ssPanel1() const { return panel_; }
     // Shows the remote-support item when the tool is installed and enables it when the internet answers.
     void remoteSupportMenu();
 
     // The closing sequence; unloadMode 2 or 3: the system ends the session (no questions).
     void MDIForm_QueryUnload(int unloadMode);
+    // The session ends (log-off or shut-down): the window closes as in unload mode 2.
+    void sessionEnding();
     void MDIForm_Unload();
     int exitCode() const { return exitCode_; }
     // What the shut-down started last (program and arguments), for the log and tests.
@@ -85,6 +91,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
@@ -100,6 +107,7 @@ private:
     void startLinkFolders();
     void exitDeletion(bool atExit);
     void startCompanion(const QString& name, const QStringList& args);
+    void boardActivate();
 
     QMdiArea* mdi_ = nullptr;
     QLabel* panel_ = nullptr;  // SSPanel1
@@ -116,6 +124,7 @@ private:
     CommPopup* commPopup_ = nullptr;
     bool closing_ = false;
     bool endAtOnce_ = false;
+    int unloadMode_ = 0; // how the window is being closed (2: the session ends)
     int exitCode_ = 0;
     QStringList lastCompanion_;
     qint64 lastCompanionPid_ = 0;

@@ -1,10 +1,13 @@
 #include "app/main_entry.h"
 
+#include "line/ApointForm.h"
+
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/intake/DoitForm.h"
+#include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
@@ -17,6 +20,7 @@ int runProgram(int argc, char** argv)
     // An error that leaves an event handler is reported and the program goes on.
     GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
+    Program_InstallLook(app);
     // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
     print::MarkGlyphFont_Load();
     WidgetPrompter prompter;
@@ -24,6 +28,7 @@ int runProgram(int argc, char** argv)
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
+    line::Line_RegisterScreens();
     int code = 0;
     {
         LmMDIForm window;

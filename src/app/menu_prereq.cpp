@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
@@ -137,6 +138,7 @@ bool MenuPre_VehicleKindGet(MenuHost& host)
         }
     }
     AllDB_Close();
+    line::CommPopup_Hide();
     return found;
 }
 

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "base/config_paths.h"
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/messages.h"
@@ -9,8 +10,10 @@
 #include "platform/dao/lock_file.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
+#include "platform/process/process.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
+#include "settings/link_kinds.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/shikibetsu_settings.h"
@@ -20,13 +23,19 @@
 #include "store/older_service.h"
 #include "store/schema.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLockFile>
 #include <QStandardPaths>
 #include <cmath>
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 #include <memory>
 
 namespace lm::app
@@ -61,6 +70,16 @@ QString firstItem(const QString& path)
     return item;
 }
 
+// The folder of a drive root as mounted here; "" when no medium is in the drive (nothing mounted).
+QString mountedDriveFolder(const QString& driveRoot)
+{
+    const QString local = cfgpath::toLocal(driveRoot);
+    return !local.isEmpty() && QFileInfo(local).isDir() ? local : QString();
+}
+
+// Reminds the user to take the backup medium out: while the drive of the last backup has a medium, the
+// eject program is started and the user is told to put the medium away; without that program the
+// warning alone is shown. A network path (no drive letter) has no medium to take out.
 void BackupMedia_Chk()
 {
     const QString log = settings::paths().DataDir + QStringLiteral("/BACKUP.LOG");
@@ -68,12 +87,56 @@ void BackupMedia_Chk()
         return;
     const QString path = ini::GetPrivateProfileString(
         QStringLiteral("ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ"), QStringLiteral("BackPath"), QStringLiteral("(none)"), log);
-    // Only a drive-letter medium can be taken out; such a path names no folder here, so there is
-    // nothing to eject.
     if (path == QStringLiteral("(none)") || path.size() < 2 || path.at(1) != u':')
         return;
+    const QString drive = path.left(2);
+    const QString title = QStringLiteral("バックアップ用メディアを取り出して下さい！");
+    const QString warning =
+        QStringLiteral("バックアップ用メディアが挿入されたままです！") + kCrLf + QStringLiteral("ドライブ(") +
+        drive + QStringLiteral(")からメディアを取り出して下さい。") + kCrLf +
+        QStringLiteral("メディアを取り出さないで放置しておくとメディア損傷の原因となります。");
+    const auto folderOf = startupEnv().driveFolder ? startupEnv().driveFolder : mountedDriveFolder;
+    const QString ejector = settings::paths().ProgramDir + QStringLiteral("MediaEject");
+    while (!folderOf(drive + u'\\').isEmpty()) {
+        if (!QFileInfo(ejector).isFile()) {
+            Msg_Exclamation(warning, title);
+            return;
+        }
+        if (process::startDetached(ejector, {drive + u'\\', QStringLiteral("/E")},
+                                   process::ShowHint::Minimized) == 0)
+            return;
+        Msg_Info(QStringLiteral("取り出したメディアはケースに入れて大切に保管して下さい。") + kCrLf +
+                     QStringLiteral("ドライブから完全に抜かないと記録面が汚れて寿命が縮みます。"),
+                 title);
+    }
 }
 } // namespace
+
+bool Folder_IsWritable(const QString& folder)
+{
+#ifdef Q_OS_UNIX
+    // The rights this program runs with (not those of the account's real user), and a read-only mount.
+    return ::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) == 0;
+#else
+    return QFileInfo(folder).isWritable();
+#endif
+}
+
+QString DataBaseReadOnlyMessage(const QString& folder)
+{
+    return QStringLiteral("データベースフォルダー[") + QDir::toNativeSeparators(folder) +
+           QStringLiteral("]に書き込めません｡") + kCrLf +
+           QStringLiteral("データベースを調査せずにルメスタシステムを起動します｡") + kCrLf +
+           QStringLiteral("このままではデータを登録できません｡フォルダーの書き込み権限を確認して下さい｡");
+}
+
+QString PremiumNotUpdatedMessage()
+{
+    return QStringLiteral("自賠責保険料の改正日になりましたが保険料テーブルを更新できませんでした｡") + kCrLf +
+           QStringLiteral("改正後の保険料(M保険料新)が登録されていないか読めません｡") + kCrLf +
+           QStringLiteral("現在の保険料のまま起動します｡") + kCrLf + kCrLf +
+           QStringLiteral("「ｵﾌﾟｼｮﾝ」⇒「損保関係」⇒「自賠責保険料」で改正後の保険料を登録して下さい｡");
+}
 
 StartupEnv& startupEnv()
 {
@@ -152,6 +215,11 @@ int Startup_EnvChk(bool& needCheck)
         Msg_Exclamation(QStringLiteral("最適化モジュール") + QStringLiteral("のバージョンが違っていますが") +
                             kCrLf + QStringLiteral("ルメスタシステムの動作には支障ありません｡"),
                         QStringLiteral("【注意】アプリケーション実行環境エラー！"));
+    runState().CityCodeDigits = QFile::exists(p.DataBaseDir + QStringLiteral("/住所/新都道府県.mdb")) ? 3 : 2;
+    runState().ProductModeNum = 0;
+    // The name the window system lists the program under and message boxes without a title of their own
+    // carry; window captions stay as the program sets them.
+    QCoreApplication::setApplicationName(kApplicationTitle);
     if (ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), 0,
                                   p.DataDir + QStringLiteral("/SYSINIT.ini")) == 1)
         BackupMedia_Chk();
@@ -173,6 +241,12 @@ bool DbCheck_Run(bool needCheck)
         resultBad = true;
     if (settings::sysIni().OtherPcDbUse != 0)
         return true;
+    // A folder this workstation may not write (a read-only share, missing rights) can be neither
+    // checked nor repaired: the user is told which folder, and nothing is run on it.
+    if (!Folder_IsWritable(p.DataBaseDir)) {
+        Msg_Exclamation(DataBaseReadOnlyMessage(p.DataBaseDir), title);
+        return true;
+    }
 
     bool shiftStart = false;
     const auto shift = startupEnv().shiftHeld ? startupEnv().shiftHeld : [] {
@@ -260,7 +334,7 @@ bool DbCheck_Run(bool needCheck)
             }
             if (go) {
                 runCheck = true;
-                args = QStringLiteral("/保険料テーブル更新");
+                args = kPremiumUpdateSwitch;
             }
         }
     }
@@ -274,7 +348,10 @@ bool DbCheck_Run(bool needCheck)
                 QStringLiteral("ルメスタシステムの実行に不具合が発生する場合があります｡") + kCrLf + kCrLf};
         if (ExtProcess_Run(p.ProgramDir + QStringLiteral("DbMend"), {args}, messages, {}, true, true, true)) {
             // A check that ended with an error is a failure too, not a silent success.
-            if (runState().ExtExitCode != 0)
+            const int code = runState().ExtExitCode;
+            if (code == kDbMendPremiumNotUpdated && args == kPremiumUpdateSwitch)
+                Msg_Exclamation(PremiumNotUpdatedMessage(), QStringLiteral("保険料金テーブル更新"));
+            else if (code != 0)
                 Msg_Exclamation(messages[0], QStringLiteral("外部ﾌﾟﾛｾｽ起動"));
             settings::SysIni_Read();
             settings::ShikibetsuIni_Read();
@@ -292,9 +369,29 @@ bool OlderFamilyDb_Ensure()
 {
     const QString folder = storeState().DataBaseDir;
     if (settings::prtIni().VintraMode() != 1 || folder.isEmpty() || !QDir(folder).exists() ||
-        QFile::exists(JobDb_Path(dbname::OlderFamily)))
+        !Folder_IsWritable(folder) || QFile::exists(JobDb_Path(dbname::OlderFamily)))
         return false;
     return schema::Schema_CreateOlderFamily(folder) > 0;
+}
+
+void OlderFamily_Settle()
+{
+    runState().OldFamilyDb = QFile::exists(JobDb_Path(dbname::OlderFamily));
+    if (!runState().OldFamilyDb)
+        settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 0;
+}
+
+bool OutsideLink_Check()
+{
+    const auto& sys = settings::sysIni();
+    if (settings::AuxCpuModuleChk(sys.LinkCpu(), sys.LinkCpuKind(), sys.LinkSystemName()))
+        return true;
+    Msg_Critical(QStringLiteral("本システムは ") + sys.LinkSystemName() +
+                     QStringLiteral(" との接続に対応していません｡") + kCrLf +
+                     QStringLiteral("外部システムと接続しない設定へ変更して起動します｡"),
+                 QStringLiteral("外部システム接続"));
+    settings::LinkSettings_StandAlone();
+    return false;
 }
 
 QStringList LockFiles_DeleteStale(const QString& dataBaseDir)

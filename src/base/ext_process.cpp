@@ -46,7 +46,8 @@ bool ExtProcess_Run(const QString& exePath, const QStringList& args, const QStri
     const QString fileName = programFileName(exePath);
     QString error;
     bool failed = false;
-    if (ExtProcess_Kill(fileName, false) != 0) {
+    // The same program of another installation (another program folder) is not this one running.
+    if (process::findRunning(fileName, exePath) != 0) {
         if (!reportRunning)
             return true;
         error = fileName + QStringLiteral("は既に実行されています｡");

@@ -16,8 +16,10 @@ using WaitFormHook = std::function<void()>;
 // Starts exePath with its arguments (each one separately, never joined into a command line).
 // messages[0] is shown when the start or the wait fails, messages[1] when checkExists finds no file.
 // A program of the same file name that already runs is not started again: the call returns true
-// quietly, or with reportRunning reports it and returns false. With wait, waits for the end while
-// pending events are processed and stores the exit code. Failures show one box titled "外部ﾌﾟﾛｾｽ起動".
+// quietly, or with reportRunning reports it and returns false. When exePath names a file here, only that
+// file running counts (the same tool of another installation is another program). With wait, waits for the
+// end while pending events are processed and stores the exit code. Failures show one box titled
+// "外部ﾌﾟﾛｾｽ起動".
 bool ExtProcess_Run(const QString& exePath, const QStringList& args, const QStringList& messages,
                     const WaitFormHook& waitForm, bool checkExists, bool wait, bool reportRunning);
 

@@ -22,6 +22,9 @@ struct RunState {
     // job that the certificate scanner read (the certificate screen clears it when it closes).
     int SearchOpen = 0;
     bool ScanIntakePending = false;
+    int ProductModeNum = 0; // 1 or 0 as the product-mode switch was last set; the settings screen shows it
+    int CityCodeDigits = 2; // 3 when the new address databases (住所\新都道府県.mdb) were there at start
+    bool OldFamilyDb = false; // the older family's service database LM7y0データ.mdb was there at start
 
     void reset() { *this = RunState{}; }
 };

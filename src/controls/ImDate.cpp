@@ -3,11 +3,13 @@
 #include "base/era_dates.h"
 #include "controls/entry_keys.h"
 #include "platform/env/env.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
 #include <QCalendarWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace lm
 {
@@ -56,6 +58,17 @@ void ImDate::commitText()
     storeValue(dateFromValue(ImDate_ParseEra(text())));
 }
 
+bool ImDate::typedNoDate() const
+{
+    if (dateFromValue(ImDate_ParseEra(text())))
+        return false;
+    // The era letter of an empty field, separators and blanks alone are no typing.
+    QString typed = vb::TrimAll(vb::StrConv(text(), vb::vbNarrow));
+    typed.remove(QRegularExpression(QStringLiteral(R"([\s./\-年月日])")));
+    typed.remove(QRegularExpression(QStringLiteral("^[MTSHRmtshr]")));
+    return !typed.isEmpty();
+}
+
 void ImDate::render()
 {
     setText(value_.isValid() ? vb::FormatDate(value_, hasFocus() ? editFormat() : displayFormat_)
@@ -81,6 +94,8 @@ void ImDate::focusOutEvent(QFocusEvent* event)
                          (calendar_ && calendar_->isVisible());
     if (!passing) {
         editing_ = false;
+        if (typedNoDate())
+            prompter().beep(0);
         commitText();
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }
@@ -95,6 +110,12 @@ void ImDate::keyPressEvent(QKeyEvent* event)
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (typedNoDate()) {
+            // Kept to be corrected: the date stays what it was until the field is left.
+            prompter().beep(0);
+            selectAll();
+            return;
+        }
         commitText();
         render();
         if (EnterKey_MovesOnNow(this, event)) {

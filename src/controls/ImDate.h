@@ -3,7 +3,8 @@
 // "gggee年mm月dd日") and in its edit format while it has the focus, reads typed era or Western text, maps
 // kana keystrokes to the letters and digits of their keys, and starts an empty field in the 令和 era.
 // Change fires whenever the value really changes, by typing or by the program's assignment. Typed text
-// becomes the value when the field is left or Enter is pressed; text that is no date leaves it empty.
+// becomes the value when the field is left or Enter is pressed; text that is no date (an impossible day or
+// month) beeps: Enter keeps it in the field to be corrected, leaving the field empties it.
 
 #include <QDate>
 #include <QDateTime>
@@ -52,6 +53,8 @@ protected:
 private:
     void storeValue(const std::optional<QDate>& date);
     void commitText();
+    // Typed text that reads as no date (more than the era letter the field starts with).
+    bool typedNoDate() const;
     void render();
     void openDropDown();
     QString editFormat() const { return format_.isEmpty() ? displayFormat_ : format_; }

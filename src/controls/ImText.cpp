@@ -3,6 +3,7 @@
 #include "controls/entry_keys.h"
 
 #include "platform/codepage/codepage.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 
 #include <QKeyEvent>
@@ -25,10 +26,10 @@ public:
         if (owner_->assigning())
             return Acceptable;
         const std::optional<QString> conformed = ImText_Conform(owner_->Format(), input);
-        if (!conformed)
+        if (!conformed || (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())) {
+            owner_->noteRefused();
             return Invalid;
-        if (owner_->MaxLength() > 0 && cp932::byteLength(*conformed) > owner_->MaxLength())
-            return Invalid;
+        }
         if (*conformed != input) {
             pos = qMin(pos, int(conformed->size()));
             input = *conformed;
@@ -65,7 +66,15 @@ std::optional<QString> ImText_Conform(const QString& format, const QString& type
 ImText::ImText(QWidget* parent) : QLineEdit(parent)
 {
     setValidator(new ImTextValidator(this));
-    connect(this, &QLineEdit::textChanged, this, [this] { Q_EMIT Change(); });
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (userEditing_) {
+            edited_ = true;
+        } else {
+            edited_ = false;
+            programText_ = text();
+        }
+        Q_EMIT Change();
+    });
 }
 
 void ImText::setMaxLength(int bytes)
@@ -86,6 +95,21 @@ void ImText::setText(const QString& text)
     assigning_ = true;
     QLineEdit::setText(maxBytes_ > 0 ? cp932::leftBytes(text, maxBytes_) : text);
     assigning_ = false;
+    edited_ = false;
+    programText_ = this->text();
+}
+
+// An edit by the user's keys or input method: marks the text as typed and beeps when the control
+// refused what was typed (past the byte limit, outside the format) instead of dropping it silently.
+template <class Edit> void ImText::userEdit(Edit&& edit)
+{
+    refused_ = false;
+    userEditing_ = true;
+    edit();
+    userEditing_ = false;
+    if (refused_ && !isReadOnly())
+        prompter().beep(0);
+    refused_ = false;
 }
 
 void ImText::keyPressEvent(QKeyEvent* event)
@@ -94,7 +118,12 @@ void ImText::keyPressEvent(QKeyEvent* event)
         focusNextChild();
         return;
     }
-    QLineEdit::keyPressEvent(event);
+    userEdit([&] { QLineEdit::keyPressEvent(event); });
+}
+
+void ImText::inputMethodEvent(QInputMethodEvent* event)
+{
+    userEdit([&] { QLineEdit::inputMethodEvent(event); });
 }
 
 QString ImText::Tag() const

@@ -30,21 +30,37 @@ public:
     QString Tag() const;
     void setTag(const QString& tag);
 
+    // The user has typed into the field since the program last set its text, which ProgramText holds
+    // (code fields take typed text only as a name to look up, and give the program's text back otherwise).
+    bool Edited() const { return edited_; }
+    QString ProgramText() const { return programText_; }
+
     // The drop-down of the control's kind (switched off by the site settings).
     bool DropDownEnabled() const { return dropDownEnabled_; }
     void setDropDownEnabled(bool enabled) { dropDownEnabled_ = enabled; }
+
+    // Called by the control's check of an edit it refuses (a character past the byte limit or outside
+    // the format): the typing that caused it beeps.
+    void noteRefused() { refused_ = true; }
 
 Q_SIGNALS:
     void Change();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 
 private:
+    template <class Edit> void userEdit(Edit&& edit);
+
     int maxBytes_ = 0;
     QString format_;
     bool dropDownEnabled_ = true;
     bool assigning_ = false;
+    bool userEditing_ = false;
+    bool edited_ = false;
+    bool refused_ = false;
+    QString programText_;
 };
 
 // Typed text in the form a format asks for: full-width digits and letters narrowed for "9" and "9A",

@@ -16,6 +16,27 @@ struct StandardButton {
     int answer;
 };
 
+// The captions the messages name ("『はい』をクリックして下さい"), without the toolkit's access keys.
+QString captionOf(QMessageBox::StandardButton button)
+{
+    switch (button) {
+    case QMessageBox::Yes:
+        return QStringLiteral("はい");
+    case QMessageBox::No:
+        return QStringLiteral("いいえ");
+    case QMessageBox::Cancel:
+        return QStringLiteral("キャンセル");
+    case QMessageBox::Abort:
+        return QStringLiteral("中止");
+    case QMessageBox::Retry:
+        return QStringLiteral("再試行");
+    case QMessageBox::Ignore:
+        return QStringLiteral("無視");
+    default:
+        return QStringLiteral("OK");
+    }
+}
+
 // Buttons of a standard box by the low four bits of the button value, in display order.
 QList<StandardButton> standardButtons(int buttons)
 {
@@ -61,7 +82,7 @@ int askStandard(const MessageRequest& r)
     box.setTextFormat(Qt::PlainText);
     const QList<StandardButton> buttons = standardButtons(r.buttons);
     for (const auto& b : buttons)
-        box.addButton(b.button);
+        box.addButton(b.button)->setText(captionOf(b.button));
     // Default-button bits: 0x100 the second button, 0x200 the third.
     const int defaultIndex = std::min<int>((r.buttons >> 8) & 0xF, int(buttons.size()) - 1);
     box.setDefaultButton(buttons[defaultIndex].button);

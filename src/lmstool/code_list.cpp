@@ -194,6 +194,33 @@ std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
     return std::nullopt;
 }
 
+std::optional<int> BodyKind_Lookup(int shapeCode)
+{
+    const QString kind = QStringLiteral("車体形状");
+    for (const CodeEntry& e : CodeList_Entries(kind, true)) {
+        QVariant c;
+        int number = 0;
+        CodeText_Cut(kind, e.codeText, CodeList_WorkCodeDigits(), c, number);
+        if (c.toInt() == shapeCode)
+            return number;
+    }
+    return std::nullopt;
+}
+
+std::optional<CodeEntry> CodeList_EntryNamed(const QString& kind, const QString& typed)
+{
+    const auto key = [](const QString& name) {
+        return name.trimmed().normalized(QString::NormalizationForm_KC);
+    };
+    const QString wanted = key(typed);
+    if (wanted.isEmpty())
+        return std::nullopt;
+    for (const CodeEntry& e : CodeList_Entries(kind, true))
+        if (key(e.name) == wanted)
+            return e;
+    return std::nullopt;
+}
+
 void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
                   int& number)
 {

@@ -38,6 +38,13 @@ int CodeList_WorkCodeDigits();
 QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority = false);
 // The name of a code of a kind, without any dialog or message; nothing when not found.
 std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code);
+// The class of a body shape (M車体形状.種類: 0 none, 1 trailer, 2 two-wheeler, 3 second row), without
+// any dialog or message; nothing when the shape code is not in the list.
+std::optional<int> BodyKind_Lookup(int shapeCode);
+
+// The entry a name typed into a code field names: the entry of that name, compared without surrounding
+// blanks and without regard to the width of kana, digits and letters; nothing when no entry has it.
+std::optional<CodeEntry> CodeList_EntryNamed(const QString& kind, const QString& typed);
 
 // Cuts the code and the number from an entry's code text (see CodeSelection). Throws VbError when the
 // number part is not numeric.

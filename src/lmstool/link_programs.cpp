@@ -290,7 +290,7 @@ void loadSettingsWithDiagnosisSwitches()
     // file is read (the second read replaces the first in memory).
     settings::SysIni_Read();
     settings::MesIni_Read(QStringLiteral("MESINIT1.ini"));
-    linkProgState().SstDiagLine2 = settings::sysIni().LineDouble == 1 ? settings::mesIni().SstDiagnosis : 0;
+    linkProgState().SstDiagLine2 = settings::sysIni().LineDouble == 1 ? settings::mesIni(1).SstDiagnosis : 0;
     settings::MesIni_Read();
     linkProgState().SstDiagLine1 = settings::mesIni().SstDiagnosis;
 }

@@ -27,17 +27,6 @@ QString withoutBlanks(const QString& text)
     return out;
 }
 
-// The prefecture at the beginning of an address ("東京都品川区" -> "東京都"); empty when none.
-QString prefectureOf(const QString& address)
-{
-    static const QString marks = QStringLiteral("都道府県");
-    for (int n : {3, 4}) {
-        if (address.size() >= n && marks.contains(address.at(n - 1)))
-            return address.left(n);
-    }
-    return QString();
-}
-
 QVector<PostalEntry> searchAddress(const QVector<PostalEntry>& table, const QString& text, int limit)
 {
     QVector<PostalEntry> prefixes, containing;
@@ -100,11 +89,7 @@ QVector<PostalEntry> PostalTable_Search(const QVector<PostalEntry>& table, const
         }
         return out;
     }
-    QVector<PostalEntry> out = searchAddress(table, query, limit);
-    const QString prefecture = prefectureOf(query);
-    if (out.isEmpty() && !prefecture.isEmpty() && prefecture != query)
-        out = searchAddress(table, prefecture, limit);
-    return out;
+    return searchAddress(table, query, limit);
 }
 
 } // namespace lm

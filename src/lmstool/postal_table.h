@@ -30,7 +30,7 @@ QString PostalTable_Path(const QString& dataDir);
 // - digits (a dash allowed) search the postal codes that begin with them;
 // - other text finds the entries whose address is the beginning of the text (an address typed with its
 //   street number finds its town, the longest first), then those whose address contains the text;
-// - when the text finds nothing, its prefecture alone is searched ("東京都品川区" -> every 東京都 entry);
+//   a text that finds nothing lists nothing (the lookup says so; entries of another city are no answer);
 // - an empty text lists the table from its beginning.
 QVector<PostalEntry> PostalTable_Search(const QVector<PostalEntry>& table, const QString& text,
                                         int limit = 500);

@@ -219,6 +219,25 @@ void drawFlatbed(QPainter& p)
     p.drawLine(12, 5, 27, 5);
 }
 
+// The program's icon: a car on the blue of the shop's sign.
+void drawProgram(QPainter& p)
+{
+    p.setPen(kBlack);
+    p.setBrush(kBlue);
+    p.drawRect(1, 1, 29, 29);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kWhite);
+    p.drawRect(5, 15, 22, 7);
+    p.drawRect(10, 9, 12, 7);
+    p.setBrush(kBlue);
+    p.drawRect(12, 11, 3, 4);
+    p.drawRect(17, 11, 3, 4);
+    p.setPen(kWhite);
+    p.setBrush(kBlack);
+    p.drawEllipse(QPoint(10, 22), 3, 3);
+    p.drawEllipse(QPoint(22, 22), 3, 3);
+}
+
 // The caution picture beside a screen's notice: a red warning triangle with an exclamation mark.
 void drawCaution(QPainter& p)
 {
@@ -251,7 +270,7 @@ const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"Scanner1.gif", drawScanner}, {u"情報G.gif", drawInfo},  {u"予約.gif", drawReserve},
     {u"終了.gif", drawEnd},         {u"中断.gif", drawAbort},  {u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", drawPreview},
     {u"情報.gif", drawInfoPanel},   {u"QR.gif", drawQr},       {u"Scanner2.gif", drawFlatbed},
-    {u"注意.gif", drawCaution},     {u"通信.gif", drawComm},
+    {u"注意.gif", drawCaution},     {u"通信.gif", drawComm},   {u"Lumesta.gif", drawProgram},
 };
 
 } // namespace

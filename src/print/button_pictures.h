@@ -11,6 +11,9 @@ namespace lm::print
 
 inline constexpr int kButtonPictureSize = 32; // pixels, square
 
+// The program's own icon (its windows and the desktop show it).
+inline const QString kProgramPicture = QStringLiteral("Lumesta.gif");
+
 // The file names of every button picture ("登録.gif", "Scanner1.gif", ...).
 QStringList ButtonPicture_Names();
 // The picture of a file name; a null image for a name that is not a button picture.

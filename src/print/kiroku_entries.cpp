@@ -36,7 +36,10 @@ bool padData(const KensaRec& k)
 
 uint8_t shown(uint8_t stored, uint8_t fixed, bool hasData)
 {
-    const uint8_t result = perVehicleChoice() ? stored : fixed;
+    // Without the per-visit choice the stage is fixed, whatever the record or the mode says.
+    if (!perVehicleChoice())
+        return fixed;
+    const uint8_t result = stored;
     if (stored != TimingNotSet)
         return result;
     if (hasData)

@@ -143,6 +143,59 @@ QString wordOfCode(QChar code, bool withCompletion)
     return e ? e->word : QString();
 }
 
+QString acceptWordOfCode(QChar code)
+{
+    static const QString kWords = QStringLiteral("良交修調締清給省　／分");
+    const qsizetype i = kAcceptCodes.indexOf(code);
+    return i >= 0 ? QString(kWords.at(i)) : QString();
+}
+
+QString markTableOf(const QString& codes, MarkForm form)
+{
+    QString out;
+    for (const QChar c : codes) {
+        out += c;
+        switch (form) {
+        case MarkForm::Mark:
+            out += markOfCode(c, true);
+            break;
+        case MarkForm::Word:
+            out += wordOfCode(c, true);
+            break;
+        case MarkForm::AcceptWord:
+            out += acceptWordOfCode(c);
+            break;
+        }
+    }
+    return out;
+}
+
+MarkState markStateOf(const QString& shown)
+{
+    const QString m = vb::TrimAll(vb::StrConv(shown, vb::vbWide));
+    static const QStringList kToDo = {QString(), QStringLiteral("○"), QStringLiteral("分解"),
+                                      QStringLiteral("分")};
+    static const QStringList kGood = {QStringLiteral("レ"),   QStringLiteral("良好"), QStringLiteral("Ｐ"),
+                                      QStringLiteral("省略"), QStringLiteral("／"),   QStringLiteral("良"),
+                                      QStringLiteral("省")};
+    if (kToDo.contains(m))
+        return MarkState::ToDo;
+    return kGood.contains(m) ? MarkState::Good : MarkState::Done;
+}
+
+uint32_t markColourOf(const QString& shown)
+{
+    switch (markStateOf(shown)) {
+    case MarkState::ToDo:
+        return kColourToDo;
+    case MarkState::Good:
+        return kColourGood;
+    case MarkState::Done:
+        break;
+    }
+    return kColourDone;
+}
+
 bool isMarkGlyph(QChar c)
 {
     return c.unicode() >= kFirstMarkGlyph && c.unicode() <= kLastMarkGlyph;

@@ -34,6 +34,32 @@ QString CompletionMarkTable();
 QString markOfCode(QChar code, bool withCompletion);
 QString wordOfCode(QChar code, bool withCompletion);
 
+// ---- Marks of the record sheet ----------------------------------------------------------------------
+
+// The code sets of the record sheet's marks: the acceptance codes, the maintenance codes and the marks
+// its item popup offers for the maintenance set, each in the order of its table.
+inline const QString kAcceptCodes = QStringLiteral("ﾚ_$ATCL& /:");
+inline const QString kMaintCodes = QStringLiteral("abcdefgrqpohijklmn");
+inline const QString kPopupMaintCodes = QStringLiteral("hijklmn:ﾚ_$ATCL/& ");
+
+// The one-character word of an acceptance code ("良" for "ﾚ", "分" for ":"); empty for other codes.
+QString acceptWordOfCode(QChar code);
+// A table of codes as the sheet searches it: each code followed by its mark, by its two-character word,
+// or (acceptWords) by its one-character acceptance word.
+enum class MarkForm { Mark, Word, AcceptWord };
+QString markTableOf(const QString& codes, MarkForm form);
+
+// The state of an item by its shown mark (converted to full width and trimmed): still to do (empty,
+// "○", "分解", "分"), good or left out ("レ", "良好", "Ｐ", "省略", "／", "良", "省"), or work done.
+enum class MarkState { ToDo, Good, Done };
+MarkState markStateOf(const QString& shown);
+// Screen colours of the states (0x00BBGGRR as the screens store them) and of a selected item.
+inline constexpr uint32_t kColourToDo = 0x00FFFF;
+inline constexpr uint32_t kColourGood = 0xE0E0E0;
+inline constexpr uint32_t kColourDone = 0xFFFF00;
+inline constexpr uint32_t kColourSelected = 0x00FF00;
+uint32_t markColourOf(const QString& shown);
+
 // The private-use glyphs U+E6DB to U+E6E2: a ring, with a mark inside for U+E6DC to U+E6E2.
 bool isMarkGlyph(QChar c);
 QString markGlyphInner(QChar c);
@@ -107,6 +133,7 @@ inline constexpr uint32_t OnBoard = 0x10;      // the vehicle entered the board 
 inline constexpr uint32_t AcceptVisualGaps = 0x20;
 inline constexpr uint32_t CompletionVisualGaps = 0x40;
 inline constexpr uint32_t MaintGaps = 0x80;
+inline constexpr uint32_t AcceptSheet = 0x100; // acceptance inspection registered on the record sheet
 inline constexpr uint32_t InsuranceEntered = 0x200;
 inline constexpr uint32_t InsuranceEJibai = 0x400;
 inline constexpr uint32_t RequestsEntered = 0x800;
@@ -120,9 +147,10 @@ inline constexpr uint32_t KindMask =
 inline constexpr uint32_t OnLine2 = 0x10000;
 inline constexpr uint32_t PreUnmeasured = 0x20000;
 inline constexpr uint32_t CompUnmeasured = 0x40000;
-inline constexpr uint32_t Statutory = 0x100000; // 法定点検 (inspection kind 4)
-inline constexpr uint32_t OtherJob = 0x200000;  // その他 (inspection kind 5)
-inline constexpr uint32_t BookMaint = 0x400000; // record book: maintenance results printed
+inline constexpr uint32_t SideSlipDiagnosis = 0x80000; // the line's side-slip diagnosis was asked for
+inline constexpr uint32_t Statutory = 0x100000;        // 法定点検 (inspection kind 4)
+inline constexpr uint32_t OtherJob = 0x200000;         // その他 (inspection kind 5)
+inline constexpr uint32_t BookMaint = 0x400000;        // record book: maintenance results printed
 inline constexpr uint32_t ECert = 0x800000;
 inline constexpr uint32_t ECertInspector = 0x1000000;
 inline constexpr uint32_t ECertIssuer = 0x2000000;
@@ -130,6 +158,22 @@ inline constexpr uint32_t ECertUpload = 0x4000000;
 inline constexpr uint32_t StickerUnconfirmed = 0x8000000;
 inline constexpr uint32_t ECertError = 0x10000000;
 } // namespace prog2
+
+// 汎用フラグ1 of a job: the items of a single-test reservation, one bit each; in a whole-job reservation
+// bit 0x10 says that the diesel smoke is measured numerically.
+namespace general1
+{
+inline constexpr uint32_t SideSlip = 0x1;
+inline constexpr uint32_t FrontBrake = 0x2;
+inline constexpr uint32_t RearBrake = 0x4;
+inline constexpr uint32_t Speedometer = 0x8;
+inline constexpr uint32_t Exhaust = 0x10;
+inline constexpr uint32_t Headlight = 0x20;
+inline constexpr uint32_t ParkingBrake = 0x40;
+inline constexpr uint32_t SeparateBrake = 0x80;
+inline constexpr uint32_t Items = 0xFF;
+inline constexpr uint32_t SmokeNumeric = 0x10;
+} // namespace general1
 
 // The settings the board's marks depend on.
 struct ProgressMarkSettings {

@@ -73,7 +73,7 @@ bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, flo
         target.setPaper(paper);
     } else {
         printer::PrinterOutput& out = appPrinter();
-        if (!out.selectPrinter(settings::sysIni().PrinterName)) {
+        if (!out.selectPrinter(printer::choosePrinter(settings::sysIni().PrinterName))) {
             Msg_Critical(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"),
                          QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
             return false;
@@ -123,7 +123,14 @@ void Print_NewPage()
 
 bool Print_EndDoc()
 {
-    return printState().PrtTarget && printState().PrtTarget->endDoc();
+    PrintState& s = printState();
+    if (!s.PrtTarget || !s.PrtTarget->endDoc())
+        return false;
+    // A document the PDF writer took says where its file went.
+    if (s.PrtTarget == &appPrinter() && appPrinter().isPdfWriter())
+        Status_Show(QStringLiteral("PDFファイルに出力しました｡ ") +
+                    QDir::toNativeSeparators(appPrinter().pdfPath()));
+    return true;
 }
 
 void Print_AbortDoc()

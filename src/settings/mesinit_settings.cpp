@@ -103,7 +103,6 @@ void readBrake(MesIniSettings& m, IniReader& ini, int active)
     m.TwoWheelRoller = ini.integer(kBrake, k[12], 1);
     m.WbLearnError = ini.integer(kBrake, k[13], 30);
     m.BrakeNDecimals = ini.integer(kBrake, k[14], 0);
-    baseOptions().BrakeNDecimals = m.BrakeNDecimals;
     m.BrakeUnitLabel = {QStringLiteral("％"), QStringLiteral("N/kg")};
     m.BrakeUnitFormat = {QStringLiteral("##0.0"),
                          m.BrakeNDecimals == 0 ? QStringLiteral("0.00") : QStringLiteral("0.000")};
@@ -256,9 +255,19 @@ SourceFile fileToRead(const QString& name)
 
 } // namespace
 
-MesIniSettings& mesIni()
+MesIniSettings& mesIni(int line)
 {
-    static MesIniSettings m;
+    static std::array<MesIniSettings, 2> m;
+    return m[line == 1 ? 1 : 0];
+}
+
+MesIniSettings& MesIni_Fresh(int line)
+{
+    const bool second = line == 1;
+    MesIniSettings& m = mesIni(second ? 1 : 0);
+    const QString file = cfgpath::join(paths().DataDir, second ? kLine2File : kLine1File);
+    if (!m.MesIniTime.isValid() || m.MesKeyCommon.isEmpty() || File_GetTime(file) != m.MesIniTime)
+        MesIni_Read(second ? kLine2File : QString());
     return m;
 }
 
@@ -295,7 +304,8 @@ void MesIni_Read(const QString& fileName)
 {
     LoadReport report;
     runLoad(report, [&] {
-        MesIniSettings& m = mesIni();
+        const bool second = !fileName.isEmpty();
+        MesIniSettings& m = mesIni(second ? 1 : 0);
         const SourceFile source = fileToRead(fileName.isEmpty() ? kLine1File : kLine2File);
         const QString& path = source.read;
         const int active = sysIni().LineCpuActive;
@@ -324,7 +334,11 @@ void MesIni_Read(const QString& fileName)
         readExhaust(m, ini);
         readSmoke(m, ini);
         readHeadlight(m, ini);
-        markHeadlightSwitch(m);
+        if (!second) {
+            // The program-wide switches follow line 1's settings.
+            baseOptions().BrakeNDecimals = m.BrakeNDecimals;
+            markHeadlightSwitch(m);
+        }
         NoiseLimit_Set(path, kNoise, m);
         for (int i = 0; i < 8; ++i)
             m.ManualMeasStd[i] = float(ini.real(kManual, kManualKeys[i], kManualDefaults[i]));

@@ -1,8 +1,8 @@
 #pragma once
 // Settings of an inspection line (MESINIT.ini for line 1, MESINIT1.ini for line 2): the test order, the
 // stations of a reservation, the tester set-up and the statutory (index 0) and in-house (index 1)
-// criteria of every measured item, and the noise limits. One set of values for both files: memory holds
-// the file loaded last.
+// criteria of every measured item, and the noise limits. One object per line: the line link and the
+// booking take the object of the line they serve; everything else reads line 1's.
 
 #include <QDateTime>
 #include <QString>
@@ -57,11 +57,15 @@ struct MesIniSettings {
 
     void reset() { *this = MesIniSettings{}; }
 };
-MesIniSettings& mesIni();
+// The settings of line 1 (index 0, MESINIT.ini) or line 2 (index 1, MESINIT1.ini).
+MesIniSettings& mesIni(int line = 0);
 
-// Loads MESINIT.ini when fileName is empty, MESINIT1.ini otherwise; keeps the receive-archive folders
-// of the inspection line in order.
+// Loads MESINIT.ini into line 1's object when fileName is empty, MESINIT1.ini into line 2's otherwise;
+// keeps the receive-archive folders of the inspection line in order.
 void MesIni_Read(const QString& fileName = QString());
+// Loads the line's file again when its time differs from the one last loaded (or it was never loaded),
+// so a change another program made is seen. Returns the line's object.
+MesIniSettings& MesIni_Fresh(int line);
 
 // The folder whose MESINIT.ini is line 1's: the other PC's settings folder when the line is reached
 // through that PC (ﾗｲﾝCPU 5), else the data folder; it ends with a separator.

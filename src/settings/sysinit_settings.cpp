@@ -269,25 +269,31 @@ void readPrivacy(IniReader& ini)
 
 // Whether this workstation uses another computer's databases: marker files of the program folder and
 // the kind of drive the database folder lies on.
+// The markers live in the program folder only: without a known program folder (an absolute, existing
+// folder) they are neither read, made nor removed, so no marker lands in whatever the working folder is.
 void settleClientMarkers(IniReader& ini)
 {
     SysIniSettings& s = sysIni();
+    const QString programDir = paths().ProgramDir;
+    const bool knownFolder = QDir::isAbsolutePath(programDir) && QFileInfo(programDir).isDir();
+    const QString client = knownFolder ? programDir + QStringLiteral("I'm CLIENT MACHINE") : QString();
+    const QString compact = knownFolder ? programDir + QStringLiteral("Shared DataBase Compact") : QString();
     s.OtherPcDbUse = readInt(ini, kLanShare, kOtherPcDb, 0);
-    const QString client = paths().ProgramDir + QStringLiteral("I'm CLIENT MACHINE");
-    const QString compact = paths().ProgramDir + QStringLiteral("Shared DataBase Compact");
-    if (QFileInfo::exists(client))
+    if (knownFolder && QFileInfo::exists(client))
         s.OtherPcDbUse = 1;
     s.SharedDbCompact = readInt(ini, kLanShare, kSharedDbCompact, 0);
-    if (QFileInfo::exists(compact))
+    if (knownFolder && QFileInfo::exists(compact))
         s.SharedDbCompact = 1;
     const int type = driveTypeOf(paths().DataBaseDir);
     if (type == DriveRemote || type == DriveUnknown || type == DriveNoRoot || type > 7) {
         QFile f(client);
-        if (!f.exists())
+        if (knownFolder && !f.exists())
             f.open(QIODevice::WriteOnly);
         s.OtherPcDbUse = 1;
         return;
     }
+    if (!knownFolder)
+        return;
     if (QFile::exists(client) && QFile::remove(client))
         s.OtherPcDbUse = 0;
     if (QFile::exists(compact) && QFile::remove(compact))

@@ -2,6 +2,9 @@
 
 #include "store/schema_masters.h"
 
+#include <QMap>
+#include <QSet>
+
 namespace lm
 {
 
@@ -38,6 +41,19 @@ const SampleCity Cities[] = {
      "101",
      "札幌市中央区",
      {{"0001001", "北一条西一丁目"}, {"0002   ", "大通西"}}},
+    // Where the demo installation's sample customers live.
+    {"13", "東京都", 1, "東京", "09", "109", "品川区", {{"0001001", "大井一丁目"}, {"0002   ", "東品川"}}},
+    {"13", "東京都", 1, "東京", "20", "120", "練馬区", {{"0001   ", "豊玉北"}, {"0002   ", "練馬"}}},
+    {"13", "東京都", 1, "東京", "21", "121", "足立区", {{"0001   ", "千住"}, {"0002   ", "西新井"}}},
+    {"14", "神奈川県", 3, "神奈川", "04", "104", "横浜市中区", {{"0001   ", "山下町"}, {"0002   ", "本町"}}},
+    {"11",
+     "埼玉県",
+     4,
+     "埼玉",
+     "03",
+     "103",
+     "さいたま市大宮区",
+     {{"0001   ", "桜木町"}, {"0002   ", "大門町"}}},
 };
 
 // Code tables: (system's code, outside code).
@@ -69,22 +85,29 @@ void fillAddresses(const QString& folder, bool newSet)
             schema::Schema_CreateDatabase(prefPath, decl.tables);
     }
     auto prefDb = dao::Database::open(prefPath);
+    // Only tables that are empty when the fill starts take sample rows (a shop's own stay as they are).
     const bool fillPrefectures = isEmpty(*prefDb, QStringLiteral("Q都道府県"));
+    QSet<QString> prefecturesDone;
+    QMap<QString, bool> fillCities; // jurisdiction database -> its cities were empty at the start
     for (const SampleCity& c : Cities) {
         const QString pref = QString::fromUtf8(c.prefCode);
         const QString city = QString::fromUtf8(newSet ? c.city3 : c.city2);
-        if (fillPrefectures)
+        if (fillPrefectures && !prefecturesDone.contains(pref)) {
+            prefecturesDone.insert(pref);
             prefDb->execute(
                 QStringLiteral("INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 管轄コード, 支局管轄) "
                                "VALUES (?, ?, ?, ?)"),
                 {pref, QString::fromUtf8(c.prefName), c.jurisdictionCode, QString::fromUtf8(c.jurisdiction)});
+        }
         QString base = QString::fromUtf8(c.jurisdiction);
         if (base.contains(QStringLiteral("北海道")))
             base = QStringLiteral("北海道");
         const QString path = folder + QStringLiteral("/住所/") + prefix + base + QStringLiteral(".mdb");
         schema::Schema_CreateDatabase(path, schema::addressTables());
         auto db = dao::Database::open(path);
-        if (isEmpty(*db, QStringLiteral("M市区郡"))) {
+        if (!fillCities.contains(path))
+            fillCities.insert(path, isEmpty(*db, QStringLiteral("M市区郡")));
+        if (fillCities.value(path)) {
             db->execute(QStringLiteral(
                             "INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
                         {pref, city, QString::fromUtf8(c.cityName)});

@@ -5,6 +5,7 @@
 #include "store/car_model_fields.h"
 #include "store/juryo_tally.h"
 #include "store/schema_codes.h"
+#include "store/service_parts.h"
 
 #include <QDir>
 #include <QFile>
@@ -152,6 +153,7 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
         {sagyoMstFile, workMasterTables()},
         {buhinMstFile, partsMasterTables()},
+        {QStringLiteral("サクレム(M).mdb"), {SkrPartName_TableDecl()}},
     };
 }
 

@@ -104,17 +104,18 @@ QString add(const QString& a, const QString& b)
     return QString::number(sum);
 }
 
-// Whole persons of the remaining operand: a first decimal counts as one more.
+// Whole persons of the remaining operand: a first decimal counts as one more. The count is a 16-bit
+// Integer, so a value beyond it overflows (a malformed formula, not a capacity to show).
 int wholePersons(const QString& operand)
 {
     if (operand.isEmpty())
         return 0;
     const double v = vb::CDbl(operand);
     const double tenths = vb::Round(vb::sng(v * 10.0));
-    const double whole = vb::Fix(v);
+    double whole = vb::Fix(v);
     if (std::fmod(tenths, 10.0) != 0.0)
-        return static_cast<int>(whole) + 1;
-    return static_cast<int>(whole);
+        whole += 1;
+    return vb::CInt(whole);
 }
 
 bool onlyFormulaCharacters(const QString& text)

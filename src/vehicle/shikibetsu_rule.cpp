@@ -4,6 +4,7 @@
 #include "vehicle/capacity.h"
 
 #include <array>
+#include <cstdint>
 #include <functional>
 
 namespace lm
@@ -71,24 +72,34 @@ ParsedCondition parseCondition(const QString& condition)
     return p;
 }
 
-// Whether the condition holds for one of the quantities.
-bool conditionHolds(const QString& condition, std::initializer_list<long> quantities)
+// Whether the condition holds for one of the quantities; a quantity that has no value holds nothing.
+bool conditionHolds(const QString& condition, std::initializer_list<std::optional<long>> quantities)
 {
     const ParsedCondition p = parseCondition(condition);
     if (!p.hasOperator)
         return condition.endsWith(u'*') || condition.endsWith(u',');
     if (!p.valid)
         return false;
-    for (const long q : quantities) {
-        if (p.comparison.holds(q))
+    for (const std::optional<long> q : quantities) {
+        if (q && p.comparison.holds(*q))
             return true;
     }
     return false;
 }
 
-long weightValue(const QString& text)
+// A weight field's value as a whole number of the Long range; none for a text whose number lies outside
+// it (or overflows as a number at all), so such a weight compares as not matching.
+std::optional<long> weightValue(const QString& text)
 {
-    return static_cast<long>(vb::Val(text));
+    double v = 0;
+    try {
+        v = vb::Val(text);
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+    if (!(v >= double(INT32_MIN) && v <= double(INT32_MAX)))
+        return std::nullopt;
+    return static_cast<long>(v);
 }
 
 // The five fields of a record-book rule; nullopt when it has fewer than four commas.
@@ -190,10 +201,11 @@ ShikibetsuOutcome Shikibetsu_Match(int key, const QString& ruleString, const Shi
     out.field = shikibetsuFieldOfKey(key);
     if (out.field == ShikibetsuField::None)
         return out;
-    const QStringList rules = ShikibetsuRule_Split(ruleString);
-    // A key without rules is left alone entirely: not even a trailer's or motorcycle's record book is set.
-    if (rules.isEmpty())
+    // A key without rules (empty, or no rule ended by ":") decides nothing, not even for a trailer or
+    // motorcycle: its body-shape rule runs only after real rules found no match.
+    if (!ruleString.contains(u':'))
         return out;
+    const QStringList rules = ShikibetsuRule_Split(ruleString);
     for (const QString& rule : rules) {
         bool matched = false;
         switch (out.field) {

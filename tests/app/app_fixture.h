@@ -63,12 +63,14 @@ public:
     void DispSet(int v) override { calls << QStringLiteral("DispSet %1").arg(v, 0, 16); }
     void Grid_Update() override { calls << QStringLiteral("Grid_Update"); }
     void Mark_Set() override { calls << QStringLiteral("Mark_Set"); }
+    void Form_Activate() override { ++activations; }
     bool timerEnabled(int t) const override { return timers[t - 1]; }
     void setTimerEnabled(int t, bool on) override { timers[t - 1] = on; }
 
     QString carIdDisp;
     int oldPlate = 0;
     int focusCount = 0;
+    int activations = 0; // refreshes asked of the board
     QStringList calls;
     bool timers[2] = {true, true};
 };

@@ -3,6 +3,7 @@
 #include "app_fixture.h"
 
 #include "app/privacy_notice.h"
+#include "base/line_markers.h"
 #include "settings/sysinit_keys.h"
 #include "store/kokyaku_table.h"
 
@@ -98,6 +99,64 @@ TEST_F(Closing, ExitDeletionAsksWithTheYearsAndCancelKeepsTheData)
     int showMsg = 0;
     ASSERT_EQ(Kokyaku_Access(9, count, showMsg), 0);
     EXPECT_EQ(storeState().CustomerCount, 1);
+}
+
+// Closed by the user, the program asks its closing questions and starts the optimise program; closed
+// because the session ends (log-off or shut-down) it asks nothing and starts nothing, but still exports
+// the registry and removes this terminal's line-folder markers.
+TEST_F(Closing, TheEndOfTheSessionClosesWithoutQuestionsOrOptimising)
+{
+    struct Case {
+        bool sessionEnds;
+        QStringList titles;
+        bool optimised;
+    };
+    const QList<Case> cases{
+        {false, {QStringLiteral("入力処理後の操作案内板表示"), QStringLiteral("データベース最適化")}, true},
+        {true, {}, false},
+    };
+    for (const Case& c : cases) {
+        main = std::make_unique<app::LmMDIForm>();
+        prompter.asked.clear();
+        setKey("案内板表示", 1);
+        setKey("最適化実行", 1);
+        setKey("最適化実行確認", 1);
+        prompter.answer(AnsYes);
+        prompter.answer(AnsYes);
+        const QString line1 = path(QStringLiteral("line1")), line2 = path(QStringLiteral("line2"));
+        QDir().mkpath(line1);
+        QDir().mkpath(line2);
+        MarkerState& m = markerState();
+        m.reset();
+        m.LineCpu = 4;
+        m.LineConnectMode = 1;
+        m.Line1_SharedDir = line1;
+        m.Line2_SharedDir = line2;
+        m.ProgramDir = path(QStringLiteral("program/"));
+        m.TerminalName = QStringLiteral("PC01");
+        AccessProhibit_Paths();
+        AccessProhibit_Write();
+        const QString marker = line1 + QStringLiteral("/AccessProhibit.ini");
+        ASSERT_TRUE(QFile::exists(marker));
+        QFile::remove(path(QStringLiteral("program/lmwin.reg")));
+        main->show();
+
+        if (c.sessionEnds)
+            main->sessionEnding();
+        else
+            main->close();
+
+        QStringList titles;
+        for (const MessageRequest& r : prompter.asked)
+            titles << r.title;
+        EXPECT_EQ(titles, c.titles) << c.sessionEnds;
+        EXPECT_EQ(!main->lastCompanion().isEmpty(), c.optimised) << c.sessionEnds;
+        EXPECT_FALSE(main->isVisible());
+        EXPECT_TRUE(QFile::exists(path(QStringLiteral("program/lmwin.reg")))) << c.sessionEnds;
+        EXPECT_FALSE(QFile::exists(marker)) << c.sessionEnds;
+        EXPECT_FALSE(QFile::exists(line2 + QStringLiteral("/AccessProhibit.ini"))) << c.sessionEnds;
+    }
+    markerState().reset();
 }
 
 TEST_F(Closing, WorkScreensUnloadFirstAndMayKeepTheProgramOpen)

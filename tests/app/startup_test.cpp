@@ -17,6 +17,8 @@
 
 #include "platform/dao/lock_file.h"
 #include "platform/process/process.h"
+#include "support/fake_program.h"
+#include "support/permissions.h"
 
 namespace lm::test
 {
@@ -46,6 +48,8 @@ protected:
         const QDir shipped(shippedDataDir());
         for (const QString& name : shipped.entryList(QDir::Files))
             QFile::copy(shipped.filePath(name), dataFile(name));
+        // The shop's inspection line is linked through its shared folders (no serial port to open).
+        writeIniKey(QStringLiteral("動作条件"), QStringLiteral("検査ライン接続方式"), QStringLiteral("1"));
         // A new installation: the database folder is empty until the check fills it.
         storeState().reset();
         QDir(path(QStringLiteral("db"))).removeRecursively();
@@ -54,15 +58,13 @@ protected:
     void TearDown() override
     {
         qputenv("XDG_CONFIG_HOME", oldXdg);
+        QCoreApplication::setApplicationName(oldName); // a start gives the program its title
         AppTest::TearDown();
     }
 
     // One start of the program in a fresh main window; the exit code when it ended.
     std::optional<int> start(const QString& dbFolder = QString())
     {
-        // The check program refuses to run beside another DbMend of this user (another test's run).
-        for (int i = 0; i < 600 && process::findRunning(QStringLiteral("DbMend")) != 0; ++i)
-            QThread::msleep(100);
         main = std::make_unique<app::LmMDIForm>();
         prompter.asked.clear();
         const QString db = dbFolder.isEmpty() ? path(QStringLiteral("db")) : dbFolder;
@@ -87,13 +89,14 @@ protected:
     QString premiumDb() const { return path(QStringLiteral("db/保険料.mdb")); }
 
     QByteArray oldXdg;
+    const QString oldName = QCoreApplication::applicationName();
 };
 
 TEST_F(StartUp, FreshInstallationAsksRunsTheCheckAndTheNextStartAsksNothing)
 {
     prompter.answer(AnsOk);
     ASSERT_FALSE(start().has_value());
-    ASSERT_EQ(titles(), QStringList{kCheckTitle});
+    ASSERT_EQ(titles(), QStringList{kCheckTitle}) << prompter.last().text.toStdString();
     EXPECT_EQ(prompter.asked[0].icon, IconExclamation);
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("以前のバージョン用データベースであるか")));
     EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Version")), "1.13.0035");
@@ -172,6 +175,210 @@ TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
               "0:00:00");
 }
 
+// Nobody has entered the revised premiums yet: the premiums in force stay, the start says why, and the
+// next start asks for a check (the tool recorded "NG").
+TEST_F(StartUp, AnEmptyRevisedPremiumTableKeepsThePremiumsInForceAndIsReported)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    {
+        auto db = dao::Database::open(premiumDb());
+        db->execute(QStringLiteral("INSERT INTO M保険料 (車種, \"12ヶ月\", 優先度) VALUES ('旧', 100, 1)"));
+        db->close();
+    }
+    writeIniKey(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"),
+                QStringLiteral("2024/06/01"));
+
+    ASSERT_FALSE(start().has_value());
+    ASSERT_EQ(titles(), QStringList{QStringLiteral("保険料金テーブル更新")});
+    EXPECT_EQ(prompter.last().text, app::PremiumNotUpdatedMessage());
+    EXPECT_TRUE(main->isVisible());
+    auto db = dao::Database::open(premiumDb(), true);
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 車種 FROM M保険料"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0).toString(), "旧");
+    rs.close();
+    db->close();
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"),
+                      QStringLiteral("保険料改正日(次回)")),
+              "2024/06/01");
+
+    prompter.answer(AnsCancel);
+    EXPECT_TRUE(start().has_value());
+    EXPECT_EQ(titles(), QStringList{kCheckTitle});
+}
+
+// The database check program of another installation (another program folder of this user) may run at
+// the same moment: it is not this installation's check, which runs all the same.
+TEST_F(StartUp, TheCheckOfAnotherInstallationDoesNotHoldThisOneBack)
+{
+    QDir().mkpath(path(QStringLiteral("other")));
+    const QString other = copyFakeProgram(path(QStringLiteral("other")), QStringLiteral("DbMend"));
+    const qint64 pid =
+        process::startDetached(other, {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("120")});
+    ASSERT_NE(pid, 0);
+    prompter.answer(AnsOk);
+    const auto code = start();
+    process::stop(pid, 200);
+    ASSERT_FALSE(code.has_value());
+    EXPECT_EQ(titles(), QStringList{kCheckTitle});
+    EXPECT_TRUE(QFile::exists(premiumDb()));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "OK");
+}
+
+// A stored link kind this program does not serve (2 to 8) is reported and the workstation is switched to
+// no outside link, in memory and in SYSINIT.ini, with the plain caption; the kinds it serves stay.
+TEST_F(StartUp, AnOutsideLinkKindNotServedFallsBackToStandAlone)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    const QString section = QStringLiteral("動作条件");
+    const auto key = [&](const char* name) {
+        return readKey(dataFile(QStringLiteral("SYSINIT.ini")), section, QString::fromUtf8(name));
+    };
+    struct Case {
+        int kind;
+        bool refused;
+    };
+    for (const Case c : {Case{3, true}, Case{8, true}, Case{2, true}, Case{1, false}, Case{9, false}}) {
+        for (const auto& [name, value] : {std::pair{"接続CPU", "3"},
+                                          {"接続ｼｽﾃﾑ名", "ダイハツNEW-ADVANS"},
+                                          {"受注No.ﾀｲﾄﾙ(LONG)", "受付ﾅﾝﾊﾞｰ"},
+                                          {"受注No.ﾀｲﾄﾙ(SHORT)", "受付No"},
+                                          {"受注No.桁数", "8"},
+                                          {"部品データ連動", "1"}})
+            writeIniKey(section, QString::fromUtf8(name), QString::fromUtf8(value));
+        writeIniKey(section, QStringLiteral("接続CPU種類"), QString::number(c.kind));
+        ASSERT_FALSE(start().has_value()) << c.kind;
+        const auto& sys = settings::sysIni();
+        if (!c.refused) {
+            EXPECT_TRUE(prompter.asked.isEmpty()) << c.kind;
+            EXPECT_EQ(key("接続CPU"), "3") << c.kind;
+            EXPECT_EQ(sys.LinkCpuKind(), c.kind);
+            EXPECT_NE(main->windowTitle(), "ルメスタシステム") << c.kind;
+            continue;
+        }
+        ASSERT_EQ(titles(), QStringList{QStringLiteral("外部システム接続")}) << c.kind;
+        EXPECT_EQ(prompter.last().icon, IconCritical);
+        EXPECT_EQ(prompter.last().text, "本システムは ダイハツNEW-ADVANS との接続に対応していません｡\r\n"
+                                        "外部システムと接続しない設定へ変更して起動します｡");
+        EXPECT_EQ(key("接続CPU"), "0");
+        EXPECT_EQ(key("接続ｼｽﾃﾑ名"), "無し（ｳﾞｧﾝﾄﾚﾙ単独）");
+        EXPECT_EQ(key("受注No.ﾀｲﾄﾙ(LONG)"), "");
+        EXPECT_EQ(key("受注No.ﾀｲﾄﾙ(SHORT)"), "");
+        EXPECT_EQ(key("受注No.桁数"), "0");
+        EXPECT_EQ(key("接続CPU種類"), "0");
+        EXPECT_EQ(key("部品データ連動"), "1") << "the data-link switches stay";
+        EXPECT_EQ(sys.LinkCpu(), 0);
+        EXPECT_EQ(sys.LinkCpuKind(), 0);
+        EXPECT_EQ(sys.LinkSystemName(), "無し（ｳﾞｧﾝﾄﾚﾙ単独）");
+        EXPECT_EQ(sys.OrderNoDigits(), 0);
+        EXPECT_EQ(main->windowTitle(), "ルメスタシステム");
+    }
+}
+
+// The environment checks note the address code set and the older family's database, clear the
+// product-mode number and give the program its title; without its database the older-family mode is off
+// for the run, unless the start made that database.
+TEST_F(StartUp, TheEnvironmentChecksNoteTheInstalledDatabasesAndTitleTheProgram)
+{
+    prompter.answer(AnsOk);
+    runState().ProductModeNum = 1;
+    ASSERT_FALSE(start().has_value());
+    EXPECT_EQ(runState().CityCodeDigits, 2);
+    EXPECT_EQ(runState().ProductModeNum, 0);
+    EXPECT_EQ(QCoreApplication::applicationName(), "Lumesta System 4300K C90");
+    EXPECT_NE(main->windowTitle(), "Lumesta System 4300K C90") << "the caption is the program's own";
+    EXPECT_FALSE(runState().OldFamilyDb);
+
+    writeFile(path(QStringLiteral("db/住所/新都道府県.mdb")), QByteArray());
+    struct Case {
+        int mode;
+        bool databaseAfter;
+        int modeAfter;
+    };
+    for (const Case c : {Case{2, false, 0}, Case{1, true, 1}, Case{2, true, 2}}) {
+        ini::WritePrivateProfileString(QStringLiteral("印字条件4"), QStringLiteral("LMWINヴィントラ"),
+                                       QString::number(c.mode), dataFile(QStringLiteral("PRTINIT.ini")));
+        ASSERT_FALSE(start().has_value());
+        EXPECT_EQ(runState().CityCodeDigits, 3);
+        EXPECT_EQ(runState().OldFamilyDb, c.databaseAfter) << c.mode;
+        EXPECT_EQ(settings::prtIni().VintraMode(), c.modeAfter) << c.mode;
+        EXPECT_EQ(ini::GetPrivateProfileInt(QStringLiteral("印字条件4"), QStringLiteral("LMWINヴィントラ"),
+                                            -1, dataFile(QStringLiteral("PRTINIT.ini"))),
+                  c.mode)
+            << "the settings file keeps its value";
+    }
+}
+
+// A backup medium left in its drive: the eject program is started for the drive and the user told to
+// put the medium away, until the drive is empty; without the eject program the warning alone is shown.
+// A network backup folder or an empty drive asks nothing.
+TEST_F(StartUp, ABackupMediumLeftInItsDriveIsEjectedUntilTheDriveIsEmpty)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    writeIniKey(QStringLiteral("動作条件"), QStringLiteral("取出可能ﾊﾞｯｸｱｯﾌﾟﾒﾃﾞｨｱ"), QStringLiteral("1"));
+    const QString medium = path(QStringLiteral("media/e"));
+    app::startupEnv().driveFolder = [&](const QString& root) {
+        return root == QStringLiteral("E:\\") && QFileInfo(medium).isDir() ? medium : QString();
+    };
+    const QString ejector = path(QStringLiteral("program/MediaEject"));
+    const QString title = QStringLiteral("バックアップ用メディアを取り出して下さい！");
+    // The user takes the medium out while the reminder is shown, once the eject program has run.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.title != title || r.icon != IconInformation)
+            return;
+        const QDeadlineTimer deadline(30000);
+        while (QFileInfo(medium).isDir() && !deadline.hasExpired())
+            process::pumpEventsFor(20);
+    };
+    struct Case {
+        const char* backPath;
+        bool mediumIn, ejectorThere;
+        QStringList titles;
+        bool ejected;
+    };
+    const QList<Case> cases{
+        {"E:\\BACKUP", true, true, {title}, true}, {"E:\\BACKUP", true, false, {title}, false},
+        {"E:\\BACKUP", false, true, {}, false},    {"\\\\server\\backup", true, true, {}, false},
+        {"(none)", true, true, {}, false},
+    };
+    for (const Case& c : cases) {
+        writeIni(dataFile(QStringLiteral("BACKUP.LOG")),
+                 QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\nBackPath=") + QString::fromUtf8(c.backPath) + u'\n');
+        QDir(medium).removeRecursively();
+        if (c.mediumIn)
+            QDir().mkpath(medium);
+        QFile::remove(ejector);
+        QFile::remove(ejector + QStringLiteral(".args"));
+        if (c.ejectorThere) {
+            writeFile(ejector, QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\nrmdir '%1'\n")
+                                   .arg(medium)
+                                   .toUtf8());
+            QFile::setPermissions(ejector, QFile::permissions(ejector) | QFile::ExeOwner);
+        }
+        ASSERT_FALSE(start().has_value()) << c.backPath;
+        EXPECT_EQ(titles(), c.titles) << c.backPath << c.mediumIn << c.ejectorThere;
+        if (c.titles.isEmpty())
+            continue;
+        if (c.ejected) {
+            EXPECT_EQ(prompter.last().icon, IconInformation);
+            EXPECT_EQ(prompter.last().text, "取り出したメディアはケースに入れて大切に保管して下さい。\r\n"
+                                            "ドライブから完全に抜かないと記録面が汚れて寿命が縮みます。");
+            EXPECT_EQ(readFile(ejector + QStringLiteral(".args")), "E:\\\n/E\n");
+            EXPECT_FALSE(QFileInfo(medium).isDir());
+        } else {
+            EXPECT_EQ(prompter.last().icon, IconExclamation);
+            EXPECT_EQ(prompter.last().text,
+                      "バックアップ用メディアが挿入されたままです！\r\n"
+                      "ドライブ(E:)からメディアを取り出して下さい。\r\n"
+                      "メディアを取り出さないで放置しておくとメディア損傷の原因となります。");
+            EXPECT_TRUE(QFileInfo(medium).isDir());
+        }
+    }
+}
+
 TEST_F(StartUp, TheOlderFamilyModeCreatesItsServiceDatabase)
 {
     const QString older = path(QStringLiteral("db/LM7y0データ.mdb"));
@@ -237,6 +444,86 @@ TEST_F(StartUp, AFailedCheckIsReportedAndAskedAgainAtTheNextStart)
     prompter.answer(AnsCancel);
     EXPECT_TRUE(start().has_value());
     EXPECT_EQ(titles(), QStringList{kCheckTitle});
+}
+
+// The names and bytes of every file below a folder, to show that a start left it as it was.
+QByteArray folderDigest(const QString& dir)
+{
+    QStringList files;
+    for (QDirIterator it(dir, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        files << it.next();
+    files.sort();
+    QByteArray all;
+    for (const QString& f : files)
+        all += f.toUtf8() + '\0' + readFile(f) + '\0';
+    return all;
+}
+
+// A database folder this workstation may not write: the start names the folder, runs no check on it,
+// creates nothing there, and the window comes up.
+TEST_F(StartUp, AReadOnlyDatabaseFolderIsNamedAndLeftAsItIs)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    // The last check's result is unknown: the start would check the folder if it could.
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result"), QString());
+    const QString db = path(QStringLiteral("db"));
+    const QByteArray before = folderDigest(db);
+    std::optional<int> code;
+    {
+        PermissionsObeyed obeyed;
+        if (!obeyed.ok())
+            GTEST_SKIP() << "this account cannot make a folder read-only for itself: "
+                         << obeyed.why().toStdString();
+        setReadOnly(db, true);
+        prompter.defaultAnswer = AnsOk;
+        code = start();
+        setReadOnly(db, false);
+    }
+    EXPECT_FALSE(code.has_value());
+    ASSERT_EQ(titles(), QStringList{kCheckTitle});
+    EXPECT_EQ(prompter.last().icon, IconExclamation);
+    EXPECT_EQ(prompter.last().text, app::DataBaseReadOnlyMessage(db));
+    EXPECT_TRUE(prompter.last().text.contains(db));
+    EXPECT_EQ(folderDigest(db), before);
+    EXPECT_NE(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "OK");
+    EXPECT_TRUE(main->isVisible());
+}
+
+// Another workstation holds every database of the folder locked: the check cannot finish and says so,
+// nothing is created or changed, and the window comes up.
+TEST_F(StartUp, ALockedDatabaseFolderIsReportedAndTheWindowComesUp)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result"), QString());
+    const QString db = path(QStringLiteral("db"));
+    const QByteArray before = folderDigest(db);
+    const QString helpers = qEnvironmentVariable("LM_TEST_HELPER_DIR");
+    QProcess holder;
+    holder.start((helpers.isEmpty() ? buildDir() + QStringLiteral("/tests/helpers") : helpers) +
+                     QStringLiteral("/lm_db_holder"),
+                 {db});
+    ASSERT_TRUE(holder.waitForStarted());
+    const QDeadlineTimer deadline(60000);
+    while (!holder.canReadLine() && holder.state() == QProcess::Running && !deadline.hasExpired())
+        holder.waitForReadyRead(100);
+    ASSERT_TRUE(holder.readLine().startsWith("held")) << holder.readAllStandardError().toStdString();
+
+    prompter.answer(AnsOk);
+    prompter.defaultAnswer = AnsOk;
+    const auto code = start();
+    holder.closeWriteChannel();
+    EXPECT_TRUE(holder.waitForFinished(60000));
+
+    EXPECT_FALSE(code.has_value());
+    ASSERT_GE(titles().size(), 2);
+    EXPECT_EQ(titles().mid(0, 2), (QStringList{kCheckTitle, QStringLiteral("外部ﾌﾟﾛｾｽ起動")}));
+    EXPECT_EQ(prompter.asked[1].text, "データベース整合性でエラーが発生しました｡\r\n"
+                                      "ルメスタシステムの実行に不具合が発生する場合があります｡\r\n\r\n");
+    EXPECT_EQ(folderDigest(db), before);
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DbMend_Result")), "NG");
+    EXPECT_TRUE(main->isVisible());
 }
 
 // Waits (bounded) until the process has ended.

@@ -83,6 +83,24 @@ TEST_F(ExtProcessTest, ARunningProgramIsNotStartedTwice)
     EXPECT_FALSE(QFile::exists(marker));
 }
 
+// The same tool of another installation (another program folder) may run at the same time: it is not
+// this program's tool, which starts and is waited for.
+TEST_F(ExtProcessTest, TheSameToolOfAnotherInstallationDoesNotCountAsRunning)
+{
+    QDir().mkpath(path(QStringLiteral("other")));
+    const QString other = test::copyFakeProgram(path(QStringLiteral("other")), name);
+    const qint64 pid =
+        process::startDetached(other, {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
+    ASSERT_NE(pid, 0);
+    ASSERT_EQ(process::findRunning(name), pid);
+
+    EXPECT_TRUE(run({QStringLiteral("exit"), QStringLiteral("4")}, true));
+    EXPECT_EQ(runState().ExtExitCode, 4) << "this installation's tool ran";
+    EXPECT_TRUE(p.asked.isEmpty());
+    EXPECT_EQ(process::findRunning(name, other), pid);
+    EXPECT_EQ(process::findRunning(name, exe), 0);
+}
+
 TEST_F(ExtProcessTest, MissingProgramShowsTheMissingOrTheStartMessage)
 {
     struct Case {

@@ -96,10 +96,13 @@ TEST_F(EntryControlsTest, ImTextCountsBytesAndFiresChangeOnlyOnRealChanges)
     focus(t);
     typeText(t, QStringLiteral("品川ab"));
     EXPECT_EQ(t->text(), QStringLiteral("品川ab"));
+    EXPECT_EQ(prompter.beeps, 0);
     typeText(t, QStringLiteral("あ"));
     EXPECT_EQ(t->text(), QStringLiteral("品川ab")) << "a full-width character past 7 bytes is refused";
+    EXPECT_EQ(prompter.beeps, 1) << "with a beep";
     typeText(t, QStringLiteral("cd"));
     EXPECT_EQ(t->text(), QStringLiteral("品川abc"));
+    EXPECT_EQ(prompter.beeps, 2);
     EXPECT_EQ(change.count(), 5);
     t->setText(QStringLiteral("品川abc"));
     EXPECT_EQ(change.count(), 5) << "assigning the same text is no change";
@@ -118,8 +121,13 @@ TEST_F(EntryControlsTest, ImTextFormatAppliesToTyping)
     focus(t);
     typeText(t, QStringLiteral("3x-0z"));
     EXPECT_EQ(t->text(), QStringLiteral("3X0"));
+    EXPECT_EQ(prompter.beeps, 2) << "the dash and the letter past the limit beep";
+    EXPECT_TRUE(t->Edited());
+    EXPECT_EQ(t->ProgramText(), QString()) << "the text before the typing";
     t->setText(QStringLiteral("abc"));
     EXPECT_EQ(t->text(), QStringLiteral("abc")) << "the program's assignment is not filtered";
+    EXPECT_FALSE(t->Edited());
+    EXPECT_EQ(t->ProgramText(), QStringLiteral("abc"));
 }
 
 TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)

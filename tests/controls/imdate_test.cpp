@@ -1,6 +1,7 @@
 #include "controls/ImDate.h"
 
 #include "support/qstring_printer.h"
+#include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
 #include "support/gui/typing.h"
@@ -25,6 +26,7 @@ protected:
     void SetUp() override
     {
         test::TestEnv::SetUp();
+        setPrompter(&prompter);
         auto* layout = new QVBoxLayout(&window);
         date = new ImDate(&window);
         other = new QLineEdit(&window);
@@ -35,6 +37,11 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         other->setFocus();
         QApplication::processEvents();
+    }
+    void TearDown() override
+    {
+        setPrompter(nullptr);
+        test::TestEnv::TearDown();
     }
     void focusDate()
     {
@@ -47,6 +54,7 @@ protected:
         other->setFocus(Qt::TabFocusReason);
         QApplication::processEvents();
     }
+    test::ScriptedPrompter prompter;
     QWidget window;
     ImDate* date = nullptr;
     QLineEdit* other = nullptr;
@@ -121,14 +129,22 @@ TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
     EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
 }
 
-TEST_F(ImDateTest, TextThatIsNoDateEmptiesTheField)
+// An impossible date beeps: Enter keeps it in the field to be corrected, leaving the field empties it.
+TEST_F(ImDateTest, TextThatIsNoDateBeepsAndEmptiesTheFieldWhenLeft)
 {
     date->setValue(QDate(2024, 6, 3));
     QSignalSpy change(date, &ImDate::Change);
     focusDate();
     date->selectAll();
     QTest::keyClicks(date, QStringLiteral("R06.02.30"));
+    QTest::keyClick(date, Qt::Key_Return);
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), QStringLiteral("R06.02.30"));
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "the date stays until the field is left";
+    EXPECT_EQ(change.count(), 0);
     leaveDate();
+    EXPECT_EQ(prompter.beeps, 2);
     EXPECT_EQ(change.count(), 1);
     EXPECT_TRUE(date->Value().isNull());
     EXPECT_EQ(date->Text(), QString());
@@ -136,6 +152,7 @@ TEST_F(ImDateTest, TextThatIsNoDateEmptiesTheField)
     focusDate();
     leaveDate();
     EXPECT_EQ(change.count(), 1) << "leaving the untouched era prefix changes nothing";
+    EXPECT_EQ(prompter.beeps, 2) << "nor beeps";
     EXPECT_EQ(date->Text(), QString());
 }
 

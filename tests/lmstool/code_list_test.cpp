@@ -130,6 +130,27 @@ TEST_F(CodeListService, ShippedTablesAnswerTheLookupOfANewInstallation)
     EXPECT_TRUE(offices.contains(QStringLiteral("中古新規")));
 }
 
+// The class of a body shape comes from the shipped shapes without a list; an unknown code has none.
+TEST_F(CodeListService, BodyKindLookupGivesTheClassOfAShape)
+{
+    const QString dir = path(QStringLiteral("shipped"));
+    QDir().mkpath(dir);
+    schema::Schema_CreateMasters(dir);
+    ASSERT_GT(ShippedData_Fill(dir, ShippedSet::Masters), 0);
+    storeState().DataBaseDir = dir;
+    CodeList_SetAnswerer([](const CodeListOpening&) -> std::optional<CodeEntry> {
+        ADD_FAILURE() << "the lookup opened a list";
+        return std::nullopt;
+    });
+
+    EXPECT_EQ(BodyKind_Lookup(40), std::optional<int>(1)) << "semi-trailer";
+    EXPECT_EQ(BodyKind_Lookup(50), std::optional<int>(2)) << "two-wheeler";
+    EXPECT_EQ(BodyKind_Lookup(1), std::optional<int>(0)) << "box";
+    EXPECT_EQ(BodyKind_Lookup(77777), std::nullopt);
+    EXPECT_EQ(BodyKind_Lookup(0), std::nullopt);
+    CodeList_SetAnswerer({});
+}
+
 TEST_F(CodeListService, AnEmptyCarNameIsClearedWithoutAList)
 {
     QLineEdit field(QStringLiteral("トヨタ"));

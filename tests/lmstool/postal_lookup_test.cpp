@@ -12,6 +12,7 @@
 #include "support/scripted_prompter.h"
 
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -28,7 +29,8 @@ const QByteArray Table = "# SAMPLE\r\n"
                          "1000000\t東京都千代田区\r\n" // no dash: skipped
                          "東京都\r\n"                  // no tab: skipped
                          "100-0000\t東京都千代田区\r\n"
-                         "060-0042\t北海道札幌市中央区大通西\r\n";
+                         "060-0042\t北海道札幌市中央区大通西\r\n"
+                         "140-0014\t東京都品川区大井一丁目\r\n";
 
 class PostalLookup : public TestEnv
 {
@@ -62,8 +64,9 @@ protected:
 
 TEST_F(PostalLookup, TheTableKeepsWellFormedLinesInFileOrder)
 {
-    EXPECT_EQ(codes(table()), QStringList({QStringLiteral("100-0005"), QStringLiteral("100-0004"),
-                                           QStringLiteral("100-0000"), QStringLiteral("060-0042")}));
+    EXPECT_EQ(codes(table()),
+              QStringList({QStringLiteral("100-0005"), QStringLiteral("100-0004"), QStringLiteral("100-0000"),
+                           QStringLiteral("060-0042"), QStringLiteral("140-0014")}));
     EXPECT_EQ(table()[0].address, QStringLiteral("東京都千代田区丸の内一丁目"));
     EXPECT_EQ(PostalTable_Load(path(QStringLiteral("none.tsv"))), std::nullopt);
 }
@@ -80,9 +83,10 @@ TEST_F(PostalLookup, SearchByCodeAddressStreetAndPrefecture)
         {"大手町", "100-0004"},
         {"東京都千代田区丸の内一丁目1-1", "100-0005 100-0000"}, // the town first, then its city
         {"東京都 千代田区大手町", "100-0004 100-0000"},
-        {"東京都品川区", "100-0005 100-0004 100-0000"}, // nothing there: the prefecture's entries
+        {"東京都品川区", "140-0014"},
+        {"東京都練馬区", ""}, // nothing there: no entry of another city
         {"大阪府大阪市", ""},
-        {"", "100-0005 100-0004 100-0000 060-0042"},
+        {"", "100-0005 100-0004 100-0000 060-0042 140-0014"},
     };
     for (const auto& c : cases) {
         const QString found = codes(PostalTable_Search(table(), QString::fromUtf8(c.text))).join(u' ');
@@ -118,6 +122,33 @@ TEST_F(PostalLookup, PostalCodeOnlyKeepsTheTypedAddress)
     EXPECT_EQ(dialog.Run(1), 1);
     EXPECT_EQ(dialog.PostalCode, QStringLiteral("100-0005"));
     EXPECT_EQ(dialog.Address, QStringLiteral("東京都千代田区丸の内一丁目2-3"));
+}
+
+// An address the table does not hold lists nothing and says so; the typed text stays for another try,
+// and closing the lookup leaves the address as it was typed.
+TEST_F(PostalLookup, AnAddressNotInTheTableIsSaidToBeMissingAndKept)
+{
+    PostalLookupDialog dialog;
+    dialog.SearchAddress = QStringLiteral("東京都練馬区豊玉北5-1");
+    dialog.Address = dialog.SearchAddress;
+    dialog.PostalCode = QString();
+    int listed = -1;
+    QString status, searchText;
+    bool okEnabled = true;
+    whenBoxShows<PostalLookupDialog>([&](PostalLookupDialog* d) {
+        listed = d->ResultList->count();
+        status = d->StatusLabel->text();
+        searchText = d->SearchText->text();
+        okEnabled = d->OkButton->isEnabled();
+        d->CancelButton->click();
+    });
+    EXPECT_EQ(dialog.Run(1), 0);
+    EXPECT_EQ(listed, 0);
+    EXPECT_TRUE(status.startsWith(QStringLiteral("該当する住所がありません"))) << status.toStdString();
+    EXPECT_EQ(searchText, QStringLiteral("東京都練馬区豊玉北5-1"));
+    EXPECT_FALSE(okEnabled);
+    EXPECT_EQ(dialog.Address, QStringLiteral("東京都練馬区豊玉北5-1"));
+    EXPECT_EQ(dialog.PostalCode, QString());
 }
 
 TEST_F(PostalLookup, CancelOrNoTableReturnsWhatItWasGiven)
@@ -159,14 +190,14 @@ TEST_F(PostalLookup, TheFieldsTakeTheLookupFromThePlateOffice)
     });
     GetMailNo(0, office, address, postal);
     EXPECT_EQ(searched, QStringLiteral("東京都品川区"));
-    EXPECT_EQ(address->text(), QStringLiteral("東京都千代田区丸の内一丁目"));
-    EXPECT_EQ(postal->text(), QStringLiteral("100-0005"));
+    EXPECT_EQ(address->text(), QStringLiteral("東京都品川区大井一丁目"));
+    EXPECT_EQ(postal->text(), QStringLiteral("140-0014"));
     EXPECT_EQ(address->cursorPosition(), address->text().size());
 
     whenBoxShows<PostalLookupDialog>([](PostalLookupDialog* d) { d->reject(); });
     GetMailNo(-1, office, address, postal);
-    EXPECT_EQ(address->text(), QStringLiteral("東京都千代田区丸の内一丁目"));
-    EXPECT_EQ(postal->text(), QStringLiteral("100-0005"));
+    EXPECT_EQ(address->text(), QStringLiteral("東京都品川区大井一丁目"));
+    EXPECT_EQ(postal->text(), QStringLiteral("140-0014"));
 }
 
 // Every address of the shipped SAMPLE is a city or town of the sample address masters.

@@ -37,7 +37,7 @@ public:
     QString socket() const { return dir.filePath(QStringLiteral("cups.sock")); }
     QString outDir() const { return dir.filePath(QStringLiteral("out")); }
 
-    // Empty when the daemon runs with the queue, else why not.
+    // Empty when the daemon runs (without a queue), else why not.
     QString start(const QString& cupsd)
     {
         QDir root(dir.path());
@@ -81,6 +81,11 @@ public:
                        QString::fromLocal8Bit(readFile(root.filePath(QStringLiteral("logs/error_log"))));
             QTest::qWait(50);
         }
+        return {};
+    }
+    // Empty when the queue was added, else why not.
+    QString addQueue()
+    {
         QProcess admin;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert(QStringLiteral("CUPS_SERVER"), socket());
@@ -150,14 +155,20 @@ protected:
     }
 };
 
+QString cupsdProgram()
+{
+    return QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
+}
+
 TEST_F(CupsPrintTest, PagePrintedOnAnInstalledPrinterArrivesWithItsTextsInPlace)
 {
-    const QString cupsd =
-        QStandardPaths::findExecutable(QStringLiteral("cupsd"), {QStringLiteral("/usr/sbin")});
+    const QString cupsd = cupsdProgram();
     if (cupsd.isEmpty())
         GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon)";
     PrivateCupsd server;
-    const QString why = server.start(cupsd);
+    QString why = server.start(cupsd);
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    why = server.addQueue();
     ASSERT_TRUE(why.isEmpty()) << why.toStdString();
     qputenv("CUPS_SERVER", server.socket().toUtf8());
 
@@ -178,6 +189,48 @@ TEST_F(CupsPrintTest, PagePrintedOnAnInstalledPrinterArrivesWithItsTextsInPlace)
     EXPECT_EQ(drawSample().size(), texts.size());
     ASSERT_TRUE(Print_EndDoc());
     expectTextsAtTheirPlaces(pdf, texts);
+}
+
+// The printers are read when a print starts: the configured printer is not there yet on a machine without
+// any queue, so the page goes to the PDF writer; once the queue is added the next print reaches it
+// without a restart. A name that is set but not installed on a machine with queues stops the print.
+TEST_F(CupsPrintTest, AQueueAddedWhileTheProgramRunsTakesTheNextPrint)
+{
+    const QString cupsd = cupsdProgram();
+    if (cupsd.isEmpty())
+        GTEST_SKIP() << "cupsd is not installed (Debian package cups-daemon)";
+    PrivateCupsd server;
+    QString why = server.start(cupsd);
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    qputenv("CUPS_SERVER", server.socket().toUtf8());
+
+    settings::sysIni().PrinterName = kQueue;
+    usePrinterTarget();
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 1.5f, -2.0f));
+    EXPECT_TRUE(appPrinter().isPdfWriter());
+    const QString pdf = appPrinter().pdfPath();
+    const auto texts = drawSample();
+    ASSERT_TRUE(Print_EndDoc());
+    expectTextsAtTheirPlaces(pdf, texts);
+
+    why = server.addQueue();
+    ASSERT_TRUE(why.isEmpty()) << why.toStdString();
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 1.5f, -2.0f));
+    EXPECT_EQ(appPrinter().deviceName(), kQueue);
+    EXPECT_EQ(drawSample().size(), texts.size());
+    ASSERT_TRUE(Print_EndDoc());
+    const QString job = server.waitForJob();
+    ASSERT_FALSE(job.isEmpty()) << "no job reached the queue added after the start";
+    expectTextsAtTheirPlaces(job, texts);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    settings::sysIni().PrinterName = QStringLiteral("Laser on the 2nd floor");
+    printState().PrtOfsX = 7;
+    EXPECT_FALSE(Printer_Select(0, QStringLiteral("A4"), 3, 3));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+    EXPECT_EQ(printState().PrtOfsX, 7) << "the offsets stay as they were";
 }
 
 } // namespace

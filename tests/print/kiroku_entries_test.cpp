@@ -41,6 +41,14 @@ TEST_F(KirokuEntriesTest, FixedTimingsWithoutThePerVehicleChoice)
     EXPECT_EQ(SeibiMark_Get2(rec, hasData), 1);
     EXPECT_EQ(SeibiMark_Set1(rec, false, true), 0);
     EXPECT_EQ(SeibiMark_Set2(rec, true, false), 1);
+    // Not chosen yet: still the fixed stages, in every mode.
+    rec.タイヤ入力タイミング = TimingNotSet;
+    rec.パッド入力タイミング = TimingNotSet;
+    for (int mode : {0, 2, 3}) {
+        runState().InputMode[0] = mode;
+        EXPECT_EQ(SeibiMark_Get1(rec, hasData), 0);
+        EXPECT_EQ(SeibiMark_Get2(rec, hasData), 1);
+    }
 }
 
 TEST_F(KirokuEntriesTest, UnchosenTimingFollowsTheDataOrTheInputMode)

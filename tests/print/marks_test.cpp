@@ -62,6 +62,50 @@ TEST_F(MarksTest, TablesHoldEveryCodeOnceWithItsMarkAndWord)
     EXPECT_TRUE(markOfCode(u'?', true).isEmpty());
 }
 
+// The record sheet's tables, as the sheet searches them.
+TEST(SheetMarkTables, SpellTheCodeSetsOfTheSheet)
+{
+    EXPECT_EQ(markTableOf(kAcceptCodes, MarkForm::Mark), QStringLiteral("ﾚレ_×$△AＡTＴCＣLＬ&Ｐ 　/／:○"));
+    EXPECT_EQ(markTableOf(kAcceptCodes, MarkForm::AcceptWord),
+              QStringLiteral("ﾚ良_交$修A調T締C清L給&省 　/／:分"));
+    EXPECT_EQ(
+        markTableOf(kMaintCodes, MarkForm::Word),
+        QStringLiteral(
+            "a良好b交換c修理d調整e締付f清掃g給油r省略q　　p／　o分解h分良i分交j分修k分調l分締m分清n分給"));
+    EXPECT_EQ(
+        markTableOf(kPopupMaintCodes, MarkForm::Word),
+        QStringLiteral(
+            "h分良i分交j分修k分調l分締m分清n分給:分解ﾚ良好_交換$修理A調整T締付C清掃L給油/／　&省略 　　"));
+    EXPECT_EQ(markTableOf(kMaintCodes, MarkForm::Mark).size(), 36);
+    EXPECT_EQ(markTableOf(kPopupMaintCodes, MarkForm::Mark).mid(14, 4), QStringLiteral(":○ﾚレ"));
+    EXPECT_EQ(acceptWordOfCode(u'a'), QString()) << "a maintenance code has no acceptance word";
+}
+
+struct StateCase {
+    const char16_t* shown;
+    MarkState state;
+    uint32_t colour;
+};
+
+TEST(SheetMarkTables, ShownMarksGiveTheStateColours)
+{
+    const StateCase cases[] = {
+        {u"", MarkState::ToDo, 0x00FFFF},       {u"　", MarkState::ToDo, 0x00FFFF},
+        {u"○", MarkState::ToDo, 0x00FFFF},      {u"分解", MarkState::ToDo, 0x00FFFF},
+        {u"分", MarkState::ToDo, 0x00FFFF},     {u"ﾚ", MarkState::Good, 0xE0E0E0},
+        {u" レ ", MarkState::Good, 0xE0E0E0},   {u"良好", MarkState::Good, 0xE0E0E0},
+        {u"P", MarkState::Good, 0xE0E0E0},      {u"省略", MarkState::Good, 0xE0E0E0},
+        {u"／　", MarkState::Good, 0xE0E0E0},   {u"良", MarkState::Good, 0xE0E0E0},
+        {u"省", MarkState::Good, 0xE0E0E0},     {u"×", MarkState::Done, 0xFFFF00},
+        {u"\uE6DC", MarkState::Done, 0xFFFF00}, {u"交換", MarkState::Done, 0xFFFF00},
+    };
+    for (const StateCase& c : cases) {
+        SCOPED_TRACE(QString::fromUtf16(c.shown).toStdString());
+        EXPECT_EQ(markStateOf(QString::fromUtf16(c.shown)), c.state);
+        EXPECT_EQ(markColourOf(QString::fromUtf16(c.shown)), c.colour);
+    }
+}
+
 // The outline ops of the open document.
 QVector<printer::PrintOp> pathsOf(const printer::RecordingDevice& rec)
 {

@@ -88,7 +88,7 @@ TEST_F(OcrAddressTest, EachMissingLevelIsReportedWithWhatWasFound)
     EXPECT_EQ(lookup(QStringLiteral("千代田区大手町1")), QString());
     EXPECT_EQ(prompter.last().text, QStringLiteral("都道府県を識別できません！"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("所有者住所からコードを検索"));
-    EXPECT_EQ(lookup(QStringLiteral("神奈川県横浜市1")), QString());
+    EXPECT_EQ(lookup(QStringLiteral("大阪府大阪市北区1")), QString());
     EXPECT_EQ(prompter.last().text, QStringLiteral("住所マスターに都道府県が登録されていません！"));
     EXPECT_EQ(lookup(QStringLiteral("東京都港区芝1"), QStringLiteral("使用者")), QStringLiteral("13"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("住所マスターに市区郡が登録されていません！"));

@@ -2,6 +2,10 @@
 #include "print/print_text.h"
 #include "print_fixture.h"
 
+#include "base/messages.h"
+
+#include <QDir>
+
 #include <QFileInfo>
 
 namespace lm::test
@@ -168,24 +172,29 @@ TEST_F(PrintEngineTest, VerticalTextAndShapesUseTheOffsets)
     EXPECT_DOUBLE_EQ(rec.style().drawWidth, 1); // back to the thinnest line
 }
 
-TEST_F(PrintEngineTest, MissingPrinterStopsPaperButNotThePreview)
+// On a machine without any print queue (a workshop's first run) a printer that is not installed gives
+// way to the PDF writer, which says where the file went; the preview never looks at the printers. (A
+// printer missing on a machine with queues stops the print: the CUPS test.)
+TEST_F(PrintEngineTest, WithoutAnyQueueAPrinterNotInstalledPrintsToThePdfWriter)
 {
+    qputenv("CUPS_SERVER", tmp.filePath(QStringLiteral("no-cupsd.sock")).toUtf8());
+    QString status;
+    messageHooks().showStatus = [&](const QString& text, const QColor&, const QColor&) { status = text; };
     settings::sysIni().PrinterName = QStringLiteral("Laser on the 2nd floor");
-    openPreview();
-    Print_SetColor(kMagenta);
-    const qint32 previewColour = printState().PrtColor;
-    printState().PrtOfsX = 7;
     usePrinterTarget();
-    EXPECT_FALSE(Printer_Select(0, QStringLiteral("A4"), 3, 3));
-    ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"));
-    EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
-    EXPECT_EQ(printState().PrtOfsX, 7);
-    EXPECT_EQ(printState().PrtColor, previewColour);
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 3, 3));
+    EXPECT_TRUE(appPrinter().isPdfWriter());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    Print_TextAt(10, 20, 30, QStringLiteral("PDF1"), false, AlignLeft);
+    ASSERT_TRUE(Print_EndDoc());
+    EXPECT_TRUE(QFileInfo::exists(appPrinter().pdfPath()));
+    EXPECT_TRUE(status.contains(QDir::toNativeSeparators(appPrinter().pdfPath()))) << status.toStdString();
 
     usePreviewTarget(rec);
     EXPECT_TRUE(Printer_Select(0, QStringLiteral("A4"), 0, 0));
     EXPECT_EQ(printState().PrtColor, kBlue);
+    messageHooks() = MessageHooks{};
+    qunsetenv("CUPS_SERVER");
 }
 
 TEST_F(PrintEngineTest, ColoursFollowTheTargetAndMonochromeSetting)

@@ -128,7 +128,7 @@ TEST_F(MesIniTest, BadValuesTakeTheirDefaultsWithOneReport)
     EXPECT_EQ(badValueReports(), 1);
 }
 
-TEST_F(MesIniTest, AnyNameLoadsTheSecondLine)
+TEST_F(MesIniTest, AnyNameLoadsTheSecondLineIntoItsOwnObject)
 {
     writeIni(dataFile(QStringLiteral("MESINIT1.ini")),
              QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
@@ -136,9 +136,28 @@ TEST_F(MesIniTest, AnyNameLoadsTheSecondLine)
     EXPECT_EQ(m.HistoryJudge, 0);
     EXPECT_EQ(m.MeasOrder[0][3], QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"));
     settings::MesIni_Read(QStringLiteral("x"));
+    const settings::MesIniSettings& line2 = settings::mesIni(1);
+    EXPECT_EQ(line2.HistoryJudge, 1);
+    EXPECT_EQ(line2.MeasOrder[0][3], QString());
+    EXPECT_EQ(line2.MesIniTime, File_GetTime(dataFile(QStringLiteral("MESINIT1.ini"))));
+    // Line 1's values stay where they were.
+    EXPECT_EQ(m.HistoryJudge, 0);
+    EXPECT_EQ(m.MeasOrder[0][3], QStringLiteral("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"));
+}
+
+TEST_F(MesIniTest, FreshReloadsOnlyWhenTheFileTimeChanged)
+{
+    load(QStringLiteral("[検査歴の合否判定]\n検査歴合否判定=1\n"));
+    m.HistoryJudge = 7; // a value the file does not hold: kept while the file is unchanged
+    settings::MesIni_Fresh(0);
+    EXPECT_EQ(m.HistoryJudge, 7);
+    const QString file = dataFile(QStringLiteral("MESINIT.ini"));
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.setFileTime(m.MesIniTime.addSecs(-60), QFileDevice::FileModificationTime);
+    f.close();
+    settings::MesIni_Fresh(0);
     EXPECT_EQ(m.HistoryJudge, 1);
-    EXPECT_EQ(m.MeasOrder[0][3], QString());
-    EXPECT_EQ(m.MesIniTime, File_GetTime(dataFile(QStringLiteral("MESINIT1.ini"))));
 }
 
 TEST_F(MesIniTest, NoiseSectionsOverrideSingleValues)

@@ -45,6 +45,7 @@ protected:
         settings::sysIni().reset();
         settings::prtIni().reset();
         settings::mesIni().reset();
+        settings::mesIni(1).reset();
         settings::mailIni().reset();
         settings::mitsumoriIni().reset();
         settings::shikibetsuIni().reset();

@@ -180,6 +180,33 @@ TEST_F(SysIniTest, DatabasesOnAnotherComputerMakeThisAClient)
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("program/I'm CLIENT MACHINE"))));
 }
 
+// Without a known program folder the markers are left alone: none is made in (or taken from, or removed
+// from) whatever folder the program happens to work in.
+TEST_F(SysIniTest, NoProgramFolderWritesNoMarkerIntoTheWorkingFolder)
+{
+    const QString work = path(QStringLiteral("work"));
+    QDir().mkpath(work);
+    const QString cwd = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(work));
+    settings::paths().ProgramDir.clear();
+    settings::paths().DataBaseDir = QStringLiteral("//server/share/db");
+    writeIni(sysinit(), QStringLiteral("[LAN構成ﾃﾞｰﾀﾍﾞｰｽ共有]\n他端末DB使用=0\n"));
+    settings::SysIni_Read();
+    const QStringList made = QDir(work).entryList(QDir::Files);
+    EXPECT_EQ(s.OtherPcDbUse, 1) << "the databases still count as another computer's";
+
+    writeFile(work + QStringLiteral("/Shared DataBase Compact"), "");
+    settings::paths().DataBaseDir = path(QStringLiteral("db"));
+    settings::SysIni_Read();
+    const bool compactKept = QFileInfo::exists(work + QStringLiteral("/Shared DataBase Compact"));
+    ASSERT_TRUE(QDir::setCurrent(cwd));
+
+    EXPECT_TRUE(made.isEmpty()) << made.join(u' ').toStdString();
+    EXPECT_TRUE(compactKept) << "a file of another folder is not this program's marker";
+    EXPECT_EQ(s.SharedDbCompact, 0);
+    EXPECT_EQ(s.OtherPcDbUse, 0);
+}
+
 TEST_F(SysIniTest, LineThroughAnUnreachableComputerIsNoLink)
 {
     registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),

@@ -16,6 +16,8 @@ ScriptedPrompter::~ScriptedPrompter()
 int ScriptedPrompter::ask(const MessageRequest& request)
 {
     asked.push_back(request);
+    if (onAsk)
+        onAsk(request);
     if (!answers.empty()) {
         const int a = answers.front();
         answers.pop_front();

@@ -6,6 +6,7 @@
 
 #include <QList>
 #include <deque>
+#include <functional>
 
 namespace lm::test
 {
@@ -23,6 +24,9 @@ public:
     void answer(int code) { answers.push_back(code); }
     std::deque<int> answers;
     int defaultAnswer = 0;
+
+    // Runs while a box is shown, before it is answered (as a user who does something first).
+    std::function<void(const MessageRequest&)> onAsk;
 
     QList<MessageRequest> asked;
     int beeps = 0;

@@ -58,8 +58,13 @@ INSTANTIATE_TEST_SUITE_P(
         CapacityCase{"2/0", -1, 0}, CapacityCase{"2*3", -1, 0}, CapacityCase{"2-1", -1, 0},
         CapacityCase{"1e2", -1, 0}, CapacityCase{"1.2.3", -1, 0}, CapacityCase{"40000+1", -1, 0},
         CapacityCase{"20000+20000", -1, 0},
+        // a count beyond the 16-bit Integer overflows like the sum does
+        CapacityCase{"32768", -1, 0}, CapacityCase{"99999999999", -1, 0},
+        CapacityCase{"99999999999999999999999999999999999999999", -1, 0},
+        CapacityCase{"1/0.0000000000000000000001", -1, 0},
         // above 99: the computed value is shown
-        CapacityCase{"100", -1, 100}, CapacityCase{"50+50", -1, 100}, CapacityCase{"240/2", -1, 120}));
+        CapacityCase{"100", -1, 100}, CapacityCase{"50+50", -1, 100}, CapacityCase{"240/2", -1, 120},
+        CapacityCase{"32767", -1, 32767}, CapacityCase{"65533/2", -1, 32767}));
 
 } // namespace
 } // namespace lm

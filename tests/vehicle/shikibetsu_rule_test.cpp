@@ -268,7 +268,13 @@ INSTANTIATE_TEST_SUITE_P(
         // a value the grammar leaves undefined never holds
         ConditionCase{"重>=40000", "50000", "0", false}, ConditionCase{"重>=-40000", "0", "0", false},
         ConditionCase{"重>=8000kg", "9000", "0", false}, ConditionCase{"重>=", "9000", "0", false},
-        ConditionCase{"重*", "1", "0", true}, ConditionCase{"重", "1", "0", false}));
+        ConditionCase{"重*", "1", "0", true}, ConditionCase{"重", "1", "0", false},
+        // a weight outside the Long range has no value to compare: only the other weight counts
+        ConditionCase{"重>=8000", "1e308", "0", false}, ConditionCase{"重<=100", "-1e308", "9000", false},
+        ConditionCase{"重>=8000", "3000000000", "0", false}, ConditionCase{"重>=8000", "1e400", "0", false},
+        ConditionCase{"重>=8000", "&H1999999999999999", "0", false},
+        ConditionCase{"重>=8000", "&H1999999999999999", "9000", true},
+        ConditionCase{"重>=8000", "2147483647", "0", true}));
 
 TEST(CapacityCondition, EvaluatesTheFormula)
 {
@@ -305,6 +311,9 @@ TEST(RecordBook, ConditionsAndShortRules)
     // no record-book rule for a trailer: its body-shape rule decides
     s.shapeKind = 1;
     EXPECT_TRUE(Shikibetsu_Match(16, DefaultRules[16], s).applyBodyShapeRule);
+    // a key without rules decides nothing at all, not even through the body-shape rule
+    EXPECT_FALSE(Shikibetsu_Match(16, QString(), s).applyBodyShapeRule);
+    EXPECT_FALSE(Shikibetsu_Match(16, QStringLiteral("*,*,*,*,"), s).applyBodyShapeRule);
     EXPECT_FALSE(Shikibetsu_Match(2, QStringLiteral("9*:"), s).applyBodyShapeRule);
 }
 

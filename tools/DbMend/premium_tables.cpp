@@ -7,6 +7,7 @@
 #include "store/schema_masters.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace dbmend
 {
@@ -74,20 +75,52 @@ void Result_Record(bool ok)
                               ok ? QStringLiteral("OK") : QStringLiteral("NG"));
 }
 
-void PremiumTable_Update(const QString& folder, const QString& dataDir)
+PremiumUpdate PremiumTable_Update(const QString& folder, const QString& dataDir, QString* detail)
 {
-    auto db = lm::dao::Database::open(folder + u'/' + kPremiumDb);
-    {
+    const auto fail = [&](PremiumUpdate result, const QString& why) {
+        if (detail)
+            *detail = why;
+        return result;
+    };
+    // The revision date lives in the data folder's SYSINIT.ini; without that folder the date could
+    // never move, and the update would run again at every start.
+    if (dataDir.isEmpty())
+        return fail(PremiumUpdate::NoDataFolder,
+                    QStringLiteral("データフォルダーの指定 /i[...] がありません｡"));
+    if (!QFileInfo(dataDir).isDir())
+        return fail(PremiumUpdate::NoDataFolder,
+                    QStringLiteral("データフォルダー ") + dataDir + QStringLiteral(" がありません｡"));
+    const QString newTable = QStringLiteral("M保険料新");
+    const QString table = QStringLiteral("M保険料");
+    try {
+        auto db = lm::dao::Database::open(folder + u'/' + kPremiumDb);
+        int rows = 0;
+        {
+            lm::dao::Recordset rs =
+                db->openQuery(QStringLiteral("SELECT count(*) FROM %1").arg(db->qualified(newTable)));
+            rows = rs.value(0).toInt();
+            rs.close();
+        }
+        if (rows == 0) {
+            db->close();
+            return fail(PremiumUpdate::NewTableEmpty, newTable + QStringLiteral(" に保険料がありません｡"));
+        }
         lm::dao::Transaction t = db->beginTrans();
-        db->execute(QStringLiteral("DELETE FROM %1").arg(db->qualified(QStringLiteral("M保険料"))));
-        db->execute(
-            QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
-                .arg(db->qualified(QStringLiteral("M保険料")), db->qualified(QStringLiteral("M保険料新"))));
+        db->execute(QStringLiteral("DELETE FROM %1").arg(db->qualified(table)));
+        db->execute(QStringLiteral("INSERT INTO %1 SELECT * FROM %2")
+                        .arg(db->qualified(table), db->qualified(newTable)));
         t.commit();
+        db->close();
+    } catch (const lm::dao::DaoError& e) {
+        return fail(PremiumUpdate::NewTableUnusable,
+                    QString::number(e.number()) + QStringLiteral(" ") + e.description());
     }
-    db->close();
-    lm::ini::WritePrivateProfileString(QStringLiteral("自賠責関係"), QStringLiteral("保険料改正日(次回)"),
-                                       QStringLiteral("0:00:00"), dataDir + QStringLiteral("/SYSINIT.ini"));
+    if (!lm::ini::WritePrivateProfileString(QStringLiteral("自賠責関係"),
+                                            QStringLiteral("保険料改正日(次回)"), QStringLiteral("0:00:00"),
+                                            QDir(dataDir).filePath(QStringLiteral("SYSINIT.ini"))))
+        return fail(PremiumUpdate::DateNotMoved, QDir(dataDir).filePath(QStringLiteral("SYSINIT.ini")) +
+                                                     QStringLiteral(" に書き込めません｡"));
+    return PremiumUpdate::Done;
 }
 
 } // namespace dbmend

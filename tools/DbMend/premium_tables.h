@@ -16,8 +16,18 @@ int PremiumDb_Create(const QString& folder);
 QStringList Integrity_Faults(const QString& folder);
 // Records this program's version and the result of the check in the registry section.
 void Result_Record(bool ok);
-// Copies M保険料新 over M保険料 in one transaction; then clears 保険料改正日(次回) in SYSINIT.ini of
-// dataDir. Throws dao::DaoError (nothing changed then).
-void PremiumTable_Update(const QString& folder, const QString& dataDir);
+// How the premium-table update ended.
+enum class PremiumUpdate {
+    Done,             // M保険料 holds the revised premiums and the revision date is cleared
+    NoDataFolder,     // no data folder to take SYSINIT.ini from: nothing changed
+    NewTableEmpty,    // M保険料新 holds no premium: the table in force stays as it is
+    NewTableUnusable, // 保険料.mdb or M保険料新 cannot be read, or the copy failed: nothing changed
+    DateNotMoved,     // the table was copied but SYSINIT.ini could not be written
+};
+
+// Copies M保険料新 over M保険料 in one transaction and, once that committed, clears 保険料改正日(次回) in
+// SYSINIT.ini of dataDir (an existing folder). An empty or unreadable M保険料新 changes nothing, so the
+// premiums in force are never lost to a revision nobody has entered yet. `detail` receives the reason.
+PremiumUpdate PremiumTable_Update(const QString& folder, const QString& dataDir, QString* detail = nullptr);
 
 } // namespace dbmend

@@ -20,21 +20,133 @@ struct SampleJob {
     const char16_t* requester;
     const char16_t* model;
     int firstYear;
+    // Where the customer lives: an address of the sample address masters and the sample postal table.
+    const char16_t* address;
+    const char16_t* postalCode;
+    // Codes of the code lists: 用途, 自事, 記録簿 (record-book kind), 種別, 車体形状, 車名 (sample maker).
+    uint8_t use, business, recordBook, sizeClass;
+    int16_t shape, maker;
+    const char16_t* modelCode;
+    const char16_t* engine;
+    const char16_t* displacement;
+    int16_t capacity;
+    int32_t weight, load;
 };
 
-// From a job just taken in to one that passed its completion inspection and got its certificate.
+// From a job just taken in to one that passed its completion inspection and got its certificate. The
+// shop and receptionist are those of the sample lists; every code is one its list holds.
 const SampleJob kJobs[] = {
-    {u"品川　　 300 さ 1234", 0x1 | 0x2, 0x1, 3, u"山田 太郎", u"プリウス", 2016},
-    {u"練馬　　 500 あ   12", 0x1 | 0x2 | 0x8 | 0x80000 | 0x20 | 0x400, 0x2, 2, u"鈴木運送(株)",
-     u"ハイエース", 2012},
+    {u"品川　　 300 さ 1234",
+     0x1 | 0x2,
+     0x1,
+     3,
+     u"山田 太郎",
+     u"プリウス",
+     2016,
+     u"東京都品川区大井一丁目2-3",
+     u"140-0014",
+     0,
+     0,
+     0,
+     0,
+     1,
+     1,
+     u"SMP-ZV50",
+     u"2ZR",
+     u"1.79",
+     5,
+     1360,
+     0},
+    {u"練馬　　 500 あ   12",
+     0x1 | 0x2 | 0x8 | 0x80000 | 0x20 | 0x400,
+     0x2,
+     2,
+     u"鈴木運送(株)",
+     u"ハイエース",
+     2012,
+     u"東京都練馬区豊玉北5-1",
+     u"176-0012",
+     1,
+     1,
+     2,
+     0,
+     10,
+     2,
+     u"SMP-TR200",
+     u"1TR",
+     u"1.99",
+     3,
+     1750,
+     1000},
     {u"足立　　 330 た 5678",
-     0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000, 0x1, 1, u"佐藤 花子",
-     u"フィット", 2019},
-    {u"横浜　　 300 に 2525", 0x201 | 0x2 | 0x10 | 0x100000 | 0x20 | 0x10000000, 0x100001, 4, u"高橋 一郎",
-     u"クラウン", 1997},
-    {u"大宮　　 580 ら  100", 0x1 | 0x2 | 0x40000000 | 0x40000 | 0x1000000 | 0x4000000 | 0x2000000, 0x8, 0,
-     u"田中 美咲", u"N-BOX", 2020},
+     0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000,
+     0x1,
+     1,
+     u"佐藤 花子",
+     u"フィット",
+     2019,
+     u"東京都足立区千住3-10",
+     u"120-0034",
+     0,
+     0,
+     0,
+     1,
+     1,
+     1,
+     u"SMP-GK3",
+     u"L13B",
+     u"1.31",
+     5,
+     1020,
+     0},
+    {u"横浜　　 300 に 2525",
+     0x201 | 0x2 | 0x10 | 0x100000 | 0x20 | 0x10000000,
+     0x100001,
+     4,
+     u"高橋 一郎",
+     u"クラウン",
+     1997,
+     u"神奈川県横浜市中区山下町8",
+     u"231-0023",
+     0,
+     0,
+     0,
+     0,
+     1,
+     2,
+     u"SMP-JZS15",
+     u"2JZ",
+     u"2.99",
+     5,
+     1580,
+     0},
+    {u"大宮　　 580 ら  100",
+     0x1 | 0x2 | 0x40000000 | 0x40000 | 0x1000000 | 0x4000000 | 0x2000000,
+     0x8,
+     0,
+     u"田中 美咲",
+     u"N-BOX",
+     2020,
+     u"埼玉県さいたま市大宮区桜木町1-7",
+     u"330-0854",
+     0,
+     0,
+     0,
+     2,
+     1,
+     1,
+     u"SMP-JF3",
+     u"S07B",
+     u"0.65",
+     4,
+     890,
+     0},
 };
+
+QString text(const char16_t* s)
+{
+    return QString::fromUtf16(s);
+}
 
 } // namespace
 
@@ -57,7 +169,7 @@ bool SampleJobs_Fill(const QString& folder)
     const QDateTime today(env::now().date(), QTime(17, 0));
     dao::Transaction tr = DaoWs().beginTrans();
     for (const SampleJob& j : kJobs) {
-        const QString car = QString::fromUtf16(j.car);
+        const QString car = text(j.car);
         IndexRec index;
         index.車両ID = car;
         index.入庫回数 = 1;
@@ -65,19 +177,38 @@ bool SampleJobs_Fill(const QString& folder)
         index.進捗状況2 = int32_t(j.steps2);
         index.完成予定 = today.addDays(j.plannedDays);
         index.受付日 = QDateTime(today.date().addDays(-2), QTime());
-        index.受付店舗 = QStringLiteral("本店");
-        index.受付者 = QStringLiteral("受付 次郎");
+        index.受付店舗 = QStringLiteral("本社工場");
+        index.受付者 = QStringLiteral("見本 一郎");
         KokyakuRec customer;
         customer.車両ID = car;
-        customer.依頼者 = QString::fromUtf16(j.requester);
-        customer.使用者 = QString::fromUtf16(j.requester);
+        customer.依頼者 = customer.使用者 = text(j.requester);
+        customer.依頼者住所 = customer.使用者住所 = text(j.address);
+        customer.依頼者郵便番号 = text(j.postalCode);
+        customer.受付店舗 = index.受付店舗;
+        customer.受付者 = index.受付者;
         SharyoRec vehicle;
         vehicle.車両ID = car;
         vehicle.初度登録 = QDateTime(QDate(j.firstYear, 4, 1), QTime());
+        vehicle.車検満了日 = QDateTime(today.date().addDays(20 + j.plannedDays), QTime());
         vehicle.車台番号 = QStringLiteral("SAMPLE-%1").arg(j.firstYear);
+        vehicle.車種DB = text(j.maker == 1 ? u"ルメスタ自動車" : u"サンプル工業");
+        vehicle.用途 = j.use;
+        vehicle.自事 = j.business;
+        vehicle.記録簿 = j.recordBook;
         ShashuRec model;
         model.車両ID = car;
-        model.通称名 = QString::fromUtf16(j.model);
+        model.通称名 = text(j.model);
+        model.型式 = text(j.modelCode);
+        model.原動機型式 = text(j.engine);
+        model.排気量 = text(j.displacement);
+        model.・種別 = j.sizeClass;
+        model.形状コード = j.shape;
+        model.車名コード = j.maker;
+        model.定員1 = j.capacity;
+        model.車両重量 = j.weight;
+        model.積載量1 = j.load;
+        model.総重量1 = j.weight + j.load + 55 * j.capacity;
+        model.オパシ車種 = 9; // petrol: no opacity class
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk) {
             tr.rollback();

@@ -1185,6 +1185,8 @@ void ProgressForm::vehicleSearch()
     RunState& rs = runState();
     switch (action) {
     case 2:
+        // The certificate screen takes the plate of a vehicle picked in the search from its ID.
+        rs.FormMode[1] = 1;
         rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
         openForm(QStringLiteral("DoitForm"), 0);

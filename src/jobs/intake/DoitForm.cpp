@@ -867,6 +867,8 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     auto* edit = qobject_cast<ImText*>(field);
     if (!edit)
         return;
+    // A name typed before the list is asked for is looked up first.
+    typedNameLeft(group, index);
     // 4. Current code.
     const QString head = edit->Tag().left(5);
     const bool office = group == 1 && index == 0;
@@ -880,12 +882,21 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
     CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only.
-    if (group == 2 && index == 3 && snap_.s.ShapeKind != 2 && int(vb::Val(edit->Tag().left(5))) == 3) {
-        Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
-        codeFieldSet(edit, place->kind, code.toInt());
-    }
+    if (group == 2 && index == 3)
+        recordBookRefused(edit, place->kind, code.toInt());
     // 8.
     field->setFocus();
+}
+
+// The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
+// chosen before comes back.
+bool DoitForm::recordBookRefused(ImText* edit, const QString& kind, int previousCode)
+{
+    if (snap_.s.ShapeKind == 2 || int(vb::Val(edit->Tag().left(5))) != 3)
+        return false;
+    Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
+    codeFieldSet(edit, kind, previousCode);
+    return true;
 }
 
 bool DoitForm::codeEntryHasFocus() const

@@ -237,6 +237,9 @@ private:
     void displacementLeft();
     void userRowFromRequester(int index);
     void fuelChosen(int before);
+    bool typedNamePending(int group, int index) const;
+    void typedNameLeft(int group, int index);
+    bool recordBookRefused(ImText* edit, const QString& kind, int previousCode);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;
@@ -268,6 +271,8 @@ private:
     bool unitFocused_ = false;
     // The fuel list chose the unit: the unit's rule keeps the fuel just chosen.
     bool fuelSetsUnit_ = false;
+    // A code field gets back the name it showed before the user typed a text that names no entry.
+    bool restoringTyped_ = false;
 };
 
 // Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code

@@ -9,6 +9,7 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/field_help.h"
@@ -433,11 +434,10 @@ void DoitForm::fuelChosen(int before)
     if (!imText1[9]->text().contains(u'-') || vb::Val(s.EngineKinds[0]) == 9 || s.DispUnitKw != 0)
         return;
     const ExhaustRelation relation = DoitExhaustRelation();
-    const QStringList kinds =
-        Katashiki_Analyze(imText1[4]->text(), imText1[9]->text(), after != before && after == 1, relation);
-    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
+    EngineKinds_Recheck(s, imText1[4]->text(), imText1[9]->text(), after != before && after == 1, relation);
+    QStringList kinds;
     for (int i = 0; i < s.EngineKindCount; ++i)
-        s.EngineKinds[size_t(i)] = kinds[i];
+        kinds << s.EngineKinds[size_t(i)];
     const FuelCheck check = Fuel_CheckAllowed(kinds, s.FuelCode, relation);
     if (check.allowed)
         return;

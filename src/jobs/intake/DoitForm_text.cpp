@@ -62,8 +62,49 @@
 namespace lm::intake
 {
 
+bool DoitForm::typedNamePending(int group, int index) const
+{
+    if (!CodeField_TakesTypedName(group, index))
+        return false;
+    const ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
+    return restoringTyped_ || t->Edited();
+}
+
+// A name typed into a code field selects the entry of that name, as a choice in its list does; a text
+// that names no entry gives the field back the name it showed, its code unchanged, with a beep.
+void DoitForm::typedNameLeft(int group, int index)
+{
+    if (!CodeField_TakesTypedName(group, index))
+        return;
+    ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
+    if (!t->Edited())
+        return;
+    const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
+    const auto entry = place ? CodeList_EntryNamed(place->kind, t->text()) : std::nullopt;
+    if (!entry) {
+        const QScopedValueRollback<bool> quiet(restoringTyped_, true);
+        t->setText(t->ProgramText());
+        prompter().beep(0);
+        return;
+    }
+    const int before = int(vb::Val(t->Tag().left(5)));
+    const bool sameText = t->text() == entry->name;
+    t->setTag(entry->codeText);
+    t->setText(entry->name);
+    // The typed text was already the name: the change rule runs for the choice all the same.
+    if (sameText)
+        group == 1 ? imText1_Change(index) : imText2_Change(index);
+    if (group == 1 && index == 12)
+        fuelChosen(before);
+    if (group == 2 && index == 3)
+        recordBookRefused(t, place->kind, before);
+}
+
 void DoitForm::imText1_Change(int index)
 {
+    // Text typed into a code field is only a name to look up when the field is left.
+    if (typedNamePending(1, index))
+        return;
     // The first-registration field follows the size class, also one the identification rules derived.
     if (index == 4) {
         const FirstRegLayout l = FirstReg_Layout(int(vb::Val(imText1[4]->Tag().left(5))));
@@ -181,6 +222,8 @@ void DoitForm::imText1_GotFocus(int index)
                            (index == 0 && !(links().HostLinkBusy && links().HostLinkBusy()));
     if (listField && listDueOnFocus(t->text()))
         imText1_MouseDown(index);
+    else if (listField && !focusByMouse_)
+        t->selectAll(); // a name typed over the shown one replaces it
     // The car-model check of the model designation or classification is due from now on.
     if (index == 13 || index == 21) {
         CodePadPending = kTrue;
@@ -214,6 +257,7 @@ bool DoitForm::listDueOnFocus(const QString& text)
 
 void DoitForm::imText1_LostFocus(int index)
 {
+    typedNameLeft(1, index);
     ImText* t = imText1[size_t(index)];
     Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
     switch (index) {
@@ -636,6 +680,8 @@ void DoitForm::imText1_MouseDown(int index)
 
 void DoitForm::imText2_Change(int index)
 {
+    if (typedNamePending(2, index))
+        return;
     ImText* t = imText2[size_t(index)];
     if (index == 7) {
         t->setToolTip(t->text());
@@ -663,11 +709,14 @@ void DoitForm::imText2_GotFocus(int index)
     Ctl_SetColors(t, FocusBackColor, 0);
     if (listDueOnFocus(t->text()))
         imText2_MouseDown(index);
+    else if (CodeField_TakesTypedName(2, index) && !focusByMouse_)
+        t->selectAll();
     showHelp(imText2_Help(index, helpContext()));
 }
 
 void DoitForm::imText2_LostFocus(int index)
 {
+    typedNameLeft(2, index);
     ImText* t = imText2[size_t(index)];
     Ctl_SetColors(t, imText2_RestColor(index), 0);
     if (index == 5)

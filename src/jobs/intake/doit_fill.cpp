@@ -136,6 +136,19 @@ void EngineKinds_Analyze(DoitSnapshot& snap, const ExhaustRelation& relation)
         s.EngineKinds[i] = kinds[i];
 }
 
+void EngineKinds_Recheck(DoitState& s, const QString& shubetsu, const QString& model, bool descending,
+                         const ExhaustRelation& relation)
+{
+    const QStringList kinds = Katashiki_Analyze(shubetsu, model, descending, relation);
+    if (kinds.isEmpty() || vb::Val(kinds.first()) == 9) {
+        s.EngineKindCount = 1;
+        return;
+    }
+    s.EngineKindCount = int(std::min<qsizetype>(kinds.size(), qsizetype(s.EngineKinds.size())));
+    for (int i = 0; i < s.EngineKindCount; ++i)
+        s.EngineKinds[size_t(i)] = kinds[i];
+}
+
 bool CodeField_SetSilent(const QString& kind, int code, TextField& field)
 {
     if (code == 0 && (kind == QStringLiteral("車名") || kind == QStringLiteral("車体形状"))) {
@@ -231,7 +244,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     if (s.KensaFound)
         f.LvCheck1[9] = check(s.kensaRec.一人車検);
     if (s.ShashuFound || s.CarModelKnown)
-        Shashu_DataSet(snap, relation);
+        Shashu_DataSet(snap, relation, s.ShashuFound ? ModelSource::StoredJob : ModelSource::Master);
     if (s.YoyakuFound) {
         const YoyakuRec& y = s.yoyakuRec;
         contacts(f, y, false);
@@ -254,7 +267,7 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     s.FirstRegChanged = 0;
 }
 
-void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
+void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSource source)
 {
     DoitFields& f = snap.f;
     DoitState& s = snap.s;
@@ -293,7 +306,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
         s.EngineKindCount = 1;
         if (!s.EquipEntered && f.imText1[9].Text.contains(u'-') && vb::Val(s.EngineKinds[0]) != 9 &&
             s.DispUnitKw == 0) {
-            EngineKinds_Analyze(snap, relation);
+            EngineKinds_Recheck(s, f.imText1[4].Text, f.imText1[9].Text, true, relation);
             const FuelCheck fc = Fuel_CheckAllowed(engineKindList(s), s.FuelCode, relation);
             if (!fc.message.isEmpty())
                 Msg_Exclamation(fc.message, fuelMessageTitle());
@@ -308,7 +321,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation)
     }
     if (f.imText1[9].Text.contains(u'-') && vb::Val(s.EngineKinds[0]) == 9 && s.DispUnitKw == 0) {
         EngineKinds_Analyze(snap, relation);
-        if (vb::Val(s.EngineKinds[0]) == 9)
+        if (vb::Val(s.EngineKinds[0]) == 9 && source == ModelSource::Master)
             CodeField_SetSilent(QStringLiteral("燃料種類"), 9, f.imText1[12]);
     }
     for (int i = 0; i < 4; ++i)

@@ -38,8 +38,20 @@ uint8_t OpacityKind_Of(int engineKind);
 // EngineKinds and EngineKindCount from the prefix of the model code on the screen.
 void EngineKinds_Analyze(DoitSnapshot& snap, const ExhaustRelation& relation);
 
-// Fills the car-model fields from CurCarModel and settles EngineKinds, EngineKindCount and FuelCode.
-void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation);
+// The model code analysed again before a fuel check: its regulations replace the one in effect only when
+// the code identifies any. A regulation the user chose for a model code that no identification symbol
+// lists (or that the vehicle's stored record holds) stays, and the fuel is checked against it.
+void EngineKinds_Recheck(DoitState& s, const QString& shubetsu, const QString& model, bool descending,
+                         const ExhaustRelation& relation);
+
+// Where the car model on the screen comes from: the car-model master, or the job's own stored record.
+enum class ModelSource { Master, StoredJob };
+
+// Fills the car-model fields from CurCarModel and settles EngineKinds, EngineKindCount and FuelCode. A
+// stored job comes back as it was stored: a fuel kept with a regulation no model code identifies is not
+// reset to 該当なし.
+void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation,
+                    ModelSource source = ModelSource::Master);
 
 // Before registration: an expiry that has passed is offered for clearing when the record book prints it.
 // `printsExpiry` tells whether the vehicle's record-book layout has a 有効 item.

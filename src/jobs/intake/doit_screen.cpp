@@ -100,6 +100,13 @@ QStringList ComboHelp_Lines(int index, const QString& keyboardKind)
             QStringLiteral("測定キー処理で排気騒音など音量計測値を入力した場合の合否判定に影響します｡")};
 }
 
+bool CodeField_TakesTypedName(int group, int index)
+{
+    if (group == 1)
+        return index == 0 || (index >= 4 && index <= 8) || index == 12;
+    return group == 2 && (index == 3 || index == 4);
+}
+
 std::optional<CodeListPlace> CodeList_Place(int group, int index, bool userVariantA,
                                             const QString& kirokuboKindList)
 {

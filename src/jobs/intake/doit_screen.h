@@ -48,6 +48,10 @@ struct CodeListPlace {
 };
 std::optional<CodeListPlace> CodeList_Place(int group, int index, bool userVariantA,
                                             const QString& kirokuboKindList);
+// The code fields whose text is the name of a code-list entry and whose Tag keeps the entry's code (the
+// reception shop and receptionist keep free text and offer their list as help): typed text there is only
+// a name to look up.
+bool CodeField_TakesTypedName(int group, int index);
 // The help lines the list writes: "リストから該当する…を選んで下さい｡" and the way to choose.
 QStringList CodeList_HelpLines(const QString& caption, bool officeField);
 // The refusal of the motorcycle record book for a vehicle that is not two-wheeled.

@@ -99,6 +99,45 @@ QString firstMissing(const DoitFields& f, int shape)
     return QString();
 }
 
+// The name of the first missing item as the certificate and the reception frame call it, for the
+// message that refuses the registration; also for the items that take no focus (the class number of an
+// old plate, 用途 "該当なし").
+QString missingItemName(const DoitFields& f, int shape)
+{
+    static const std::pair<const char*, const char16_t*> names[] = {
+        {"imText1(0)", u"自動車登録番号(支局名)"},
+        {"imText1(2)", u"自動車登録番号(かな)"},
+        {"imText1(3)", u"自動車登録番号(一連指定番号)"},
+        {"imDate1(1)", u"初度登録年月"},
+        {"imText1(4)", u"自動車の種別"},
+        {"imText1(5)", u"用途"},
+        {"imText1(6)", u"自家用・事業用の別"},
+        {"imText1(7)", u"車体の形状"},
+        {"imText1(8)", u"車名"},
+        {"imText1(9)", u"型式"},
+        {"ImText3", u"乗車定員"},
+        {"ImNumber1(4)", u"車両重量"},
+        {"ImNumber1(5)", u"車両総重量"},
+        {"imText1(10)", u"車台番号"},
+        {"imText1(11)", u"原動機の型式"},
+        {"ImNumber1(7)", u"長さ"},
+        {"ImNumber1(8)", u"幅"},
+        {"ImNumber1(9)", u"高さ"},
+        {"imText1(20)", u"総排気量又は定格出力"},
+        {"imText1(12)", u"燃料の種類"},
+        {"ImDate2(0)", u"受付日"},
+        {"imText2(3)", u"記録簿種類"},
+        {"imText2(4)", u"検査種類"},
+    };
+    const QString first = firstMissing(f, shape);
+    for (const auto& [control, name] : names)
+        if (first == QLatin1String(control))
+            return QString::fromUtf16(name);
+    if (f.imText1[1].Text.isEmpty() && f.LvCheck1[7] == QStringLiteral("1"))
+        return QStringLiteral("自動車登録番号(分類番号)");
+    return f.imText1[5].Text == kNone ? QStringLiteral("用途") : QString();
+}
+
 Flags findings(const DoitFields& f, int shape)
 {
     Flags fl;
@@ -282,8 +321,11 @@ int Entry_Check(DoitSnapshot& snap, int registering)
 
     const QString title = QStringLiteral("車両諸元ﾃﾞｰﾀ登録");
     if (fl.missing) {
+        // The refusal names the item, so that the user need not search the screen for it.
+        const QString item = missingItemName(f, shape);
         Msg_Critical(QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡") + kCrLf +
-                         QStringLiteral("もう一度確認して下さい｡"),
+                         QStringLiteral("もう一度確認して下さい｡") +
+                         (item.isEmpty() ? QString() : kCrLf + kCrLf + QStringLiteral("未入力項目：") + item),
                      title);
         s.FocusRequest = firstMissing(f, shape);
         return 0;

@@ -19,6 +19,16 @@ QStringList availablePrinterNames();
 // The system's default printer, or "NotFound" when there is none.
 QString defaultPrinterName();
 
+// The device a print goes to, decided from the queues installed when the print starts (so a queue added
+// while the program runs is used at once): the configured name when it is installed or names the PDF
+// writer; a name not set (empty or "NotFound") takes the default queue. On a machine without any queue a
+// name that is not set or not installed prints to the PDF writer, so a workshop's first print works.
+// Empty when a name that is set is not installed on a machine with queues.
+QString Printer_Choose(const QString& configured, const QStringList& queues, const QString& defaultQueue);
+
+// Printer_Choose on the queues installed now.
+QString choosePrinter(const QString& configured);
+
 class PrinterOutput : public PrintDevice
 {
 public:

@@ -11,6 +11,8 @@
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
+#include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <unistd.h>
 
@@ -88,6 +90,32 @@ bool runsProgram(qint64 pid, const QString& wanted)
            sameProgram(baseName(QString::fromLocal8Bit(argv.at(1))), wanted);
 }
 
+// Device and inode of a file (following links); nothing when it cannot be read.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const QString& path)
+{
+    struct stat st {
+    };
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+        return std::nullopt;
+    return std::pair{st.st_dev, st.st_ino};
+}
+
+// Does process `pid` run the very file with that identity: its executable, or the script its
+// interpreter was given (a relative path is taken from the process's working folder)?
+bool runsFile(qint64 pid, const std::pair<dev_t, ino_t>& file)
+{
+    if (fileIdentity(QStringLiteral("/proc/%1/exe").arg(pid)) == file)
+        return true;
+    const QList<QByteArray> argv = readProcFile(pid, "cmdline").split('\0');
+    const QString cwd = QStringLiteral("/proc/%1/cwd/").arg(pid);
+    for (int i = 0; i < std::min<int>(2, int(argv.size())); ++i) {
+        const QString arg = QFile::decodeName(argv.at(i));
+        if (!arg.isEmpty() && fileIdentity(arg.startsWith(QLatin1Char('/')) ? arg : cwd + arg) == file)
+            return true;
+    }
+    return false;
+}
+
 // Process IDs of this user's processes, lowest first.
 QList<qint64> ownProcesses()
 {
@@ -160,11 +188,17 @@ void pumpEventsFor(qint64 ms)
 
 qint64 findRunning(const QString& exeName)
 {
+    return findRunning(exeName, QString());
+}
+
+qint64 findRunning(const QString& exeName, const QString& exeFile)
+{
     if (exeName.isEmpty())
         return 0;
+    const auto file = fileIdentity(exeFile);
     for (const qint64 pid : ownProcesses()) {
         const char state = procState(pid);
-        if (state != 0 && state != 'Z' && runsProgram(pid, exeName))
+        if (state != 0 && state != 'Z' && runsProgram(pid, exeName) && (!file || runsFile(pid, *file)))
             return pid;
     }
     return 0;

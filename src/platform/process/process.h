@@ -41,6 +41,9 @@ void pumpEventsFor(qint64 ms);
 // Process ID of the first running program of this user whose executable name matches `exeName`
 // (letter case ignored; "DbMend.exe" also matches a program named "DbMend"), else 0.
 qint64 findRunning(const QString& exeName);
+// The same, but when `exeFile` names an existing file only a process started from that very file counts:
+// a program of the same name from another installation (another program folder) is not this one.
+qint64 findRunning(const QString& exeName, const QString& exeFile);
 
 // Asks the program to end (SIGTERM), and kills it when it has not ended after `graceMs`.
 // Returns true when it is gone.

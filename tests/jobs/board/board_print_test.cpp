@@ -2,6 +2,7 @@
 
 #include "controls/Preview.h"
 #include "jobs/board/IndexPrtForm.h"
+#include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_print.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
@@ -259,6 +260,28 @@ TEST_F(ListPrint, ADatabaseErrorWhilePagingThePreviewClosesTheScreen)
     EXPECT_FALSE(f.isVisible());
     EXPECT_FALSE(f.preview()->isVisible());
     EXPECT_NE(print::printState().PrtTarget, static_cast<printer::PrintDevice*>(f.preview()));
+}
+
+// A workshop's first run: no print queue on the machine and no printer set. The board's list print
+// goes to the PDF writer, and the PDF holds the list.
+TEST_F(ListPrint, WithoutAnyPrintQueueTheBoardsListGoesToThePdfWriter)
+{
+    qputenv("CUPS_SERVER", tmp.filePath(QStringLiteral("no-cupsd.sock")).toUtf8());
+    settings::sysIni().PrinterName = QStringLiteral("NotFound");
+    addVehicles(3, true);
+    jobs::ProgressForm board;
+    board.setAttribute(Qt::WA_DeleteOnClose, false);
+    board.Form_Load();
+    board.Form_Activate();
+    board.SSCommand1_Click(6); // 印刷
+    qunsetenv("CUPS_SERVER");
+    for (const MessageRequest& r : prompter.asked)
+        EXPECT_EQ(r.title, QStringLiteral("工程情報リスト印字確認")) << r.text.toStdString();
+    ASSERT_EQ(pdfs().size(), 1);
+    const QStringList words = wordsOf(pdfs()[0]);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(words.contains(QStringLiteral("0:%1").arg(i + 1))) << words.join(u' ').toStdString();
+    EXPECT_TRUE(words.contains(QStringLiteral("0:横浜"))) << words.join(u' ').toStdString();
 }
 
 TEST_F(ListPrint, EmptyBoardAsksNothing)

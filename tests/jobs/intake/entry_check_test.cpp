@@ -76,17 +76,20 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
         const char* name;
         std::function<void(DoitFields&)> change;
         const char* focus;
+        const char* item; // named in the message
     } cases[] = {
-        {"office", [](DoitFields& f) { f.imText1[0].Text.clear(); }, "imText1(0)"},
-        {"kind none", [](DoitFields& f) { f.imText1[4].Text = QStringLiteral("該当なし"); }, "imText1(4)"},
-        {"weight", [](DoitFields& f) { f.ImNumber1[4].Value = 0; }, "ImNumber1(4)"},
-        {"reception date", [](DoitFields& f) { f.ImDate2[0].Value = QDate(); }, "ImDate2(0)"},
+        {"office", [](DoitFields& f) { f.imText1[0].Text.clear(); }, "imText1(0)", "自動車登録番号(支局名)"},
+        {"kind none", [](DoitFields& f) { f.imText1[4].Text = QStringLiteral("該当なし"); }, "imText1(4)",
+         "自動車の種別"},
+        {"weight", [](DoitFields& f) { f.ImNumber1[4].Value = 0; }, "ImNumber1(4)", "車両重量"},
+        {"chassis", [](DoitFields& f) { f.imText1[10].Text.clear(); }, "imText1(10)", "車台番号"},
+        {"reception date", [](DoitFields& f) { f.ImDate2[0].Value = QDate(); }, "ImDate2(0)", "受付日"},
         {"class with old plate",
          [](DoitFields& f) {
              f.imText1[1].Text.clear();
              f.LvCheck1[7] = QStringLiteral("1");
          },
-         ""},
+         "", "自動車登録番号(分類番号)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +101,8 @@ TEST_F(EntryCheckTest, MissingItemIsReportedAndTakesTheFocus)
         EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
         EXPECT_EQ(prompter.last().text,
                   QStringLiteral("未入力のﾃﾞｰﾀがある為ﾃﾞｰﾀﾍﾞｰｽに登録する事が出来ません｡\r\n"
-                                 "もう一度確認して下さい｡"));
+                                 "もう一度確認して下さい｡\r\n\r\n未入力項目：") +
+                      QString::fromUtf8(c.item));
         EXPECT_EQ(snap.s.FocusRequest, QString::fromUtf8(c.focus));
         EXPECT_EQ(snap.s.HelpLine1, QStringLiteral("未入力のデータがあるため登録できません｡"));
     }

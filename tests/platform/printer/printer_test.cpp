@@ -62,6 +62,35 @@ TEST(PrinterDevices, PdfWriterIsOfferedBesideThePrinters)
     EXPECT_TRUE(out.selectPrinter(printer::pdfWriterName()));
 }
 
+// Which device a print goes to, by the configured name and the queues installed when it starts.
+TEST(PrinterDevices, ThePrinterIsChosenFromTheQueuesInstalledNow)
+{
+    struct Case {
+        const char* what;
+        QString configured;
+        QStringList queues;
+        QString defaultQueue;
+        QString device; // empty: not found (the print stops with its message)
+    };
+    const QString pdf = printer::pdfWriterName();
+    const QStringList two = {QStringLiteral("Laser1"), QStringLiteral("Ink2")};
+    const Case cases[] = {
+        {"installed", QStringLiteral("Ink2"), two, QStringLiteral("Laser1"), QStringLiteral("Ink2")},
+        {"the PDF writer by name", pdf, two, QStringLiteral("Laser1"), pdf},
+        {"not set takes the default", QString(), two, QStringLiteral("Laser1"), QStringLiteral("Laser1")},
+        {"NotFound is not set", QStringLiteral("NotFound"), two, QStringLiteral("Ink2"),
+         QStringLiteral("Ink2")},
+        {"not set, no default queue", QString(), two, QString(), QString()},
+        {"set but not installed", QStringLiteral("Laser9"), two, QStringLiteral("Laser1"), QString()},
+        {"case matters", QStringLiteral("laser1"), two, QStringLiteral("Laser1"), QString()},
+        {"no queue at all, not set", QString(), {}, QString(), pdf},
+        {"no queue at all, NotFound", QStringLiteral("NotFound"), {}, QString(), pdf},
+        {"no queue at all, not installed", QStringLiteral("Laser9"), {}, QString(), pdf},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(printer::Printer_Choose(c.configured, c.queues, c.defaultQueue), c.device) << c.what;
+}
+
 TEST(PrinterDevices, TextWidthIsTheSameWhateverTheTarget)
 {
     printer::RecordingDevice rec;

@@ -1,0 +1,110 @@
+// The board's line poll (Line_FileWatch, every board tick) on two networked line folders that hold 40
+// files each and nothing ready to take in (the first file is still being written), against a raw listing
+// of the same two folders that looks at the first file's size. Warm-up, then rounds in which both sides
+// run in turns; the program prints the median of the per-round ratios, their spread and the goal (<= 1.5).
+// Not a test: run it through scripts/bench.sh.
+
+#include "line/line_files.h"
+#include "line/line_state.h"
+#include "platform/env/prompter.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace lm;
+
+namespace
+{
+
+constexpr int kFiles = 40;
+constexpr int kPolls = 200;
+constexpr int kRounds = 15;
+
+void fillFolder(const QString& fa)
+{
+    QDir().mkpath(fa);
+    for (int i = 0; i < kFiles; ++i) {
+        QFile f(fa + QStringLiteral("/%1").arg(3001234000 + i));
+        f.open(QIODevice::WriteOnly);
+        f.write(QByteArray(i == 0 ? 200 : 255, 'x')); // the first still being written: nothing is ready
+    }
+}
+
+// What an idle poll must at least do: list each folder in name order and look at its first file.
+int rawPoll(const QStringList& folders)
+{
+    int ready = 0;
+    for (const QString& dir : folders) {
+        const QFileInfoList files = QDir(dir).entryInfoList(QDir::Files, QDir::Name);
+        for (const QFileInfo& fi : files) {
+            if (fi.fileName() == QStringLiteral("0") || fi.fileName() == QStringLiteral("WATCH"))
+                continue;
+            ready += fi.size() >= 255;
+            break;
+        }
+    }
+    return ready;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    auto& sys = settings::sysIni();
+    sys.key.I[settings::sysinit::kLineConnectMode] = 1;
+    sys.key.I[settings::sysinit::kLineCpu] = 0;
+    sys.LineDouble = 1;
+    QStringList folders;
+    for (int n = 1; n <= 2; ++n) {
+        const QString share = tmp.filePath(QStringLiteral("Line%1/").arg(n));
+        fillFolder(share + QStringLiteral("FA2OA"));
+        QDir().mkpath(share + QStringLiteral("OA2FA"));
+        (n == 1 ? sys.Line1_SharedDir : sys.Line2_SharedDir) = share;
+        (n == 1 ? sys.Line1FA2OADir : sys.Line2FA2OADir) = share + QStringLiteral("FA2OA/");
+        (n == 1 ? sys.Line1OA2FADir : sys.Line2OA2FADir) = share + QStringLiteral("OA2FA/");
+        folders << share + QStringLiteral("FA2OA");
+    }
+    settings::paths().DataDir = tmp.path();
+    settings::paths().LineRecvDir = tmp.filePath(QStringLiteral("検査受信"));
+
+    int sink = 0;
+    for (int i = 0; i < 50; ++i) // warm-up of both sides
+        sink += line::Line_FileWatch() + rawPoll(folders);
+    std::vector<double> ratios, ours, raws;
+    for (int round = 0; round < kRounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < kPolls; ++i)
+            sink += line::Line_FileWatch();
+        const double a = double(t.nsecsElapsed()) / kPolls;
+        t.restart();
+        for (int i = 0; i < kPolls; ++i)
+            sink += rawPoll(folders);
+        const double b = double(t.nsecsElapsed()) / kPolls;
+        ours.push_back(a);
+        raws.push_back(b);
+        ratios.push_back(a / b);
+    }
+    std::vector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::sort(ours.begin(), ours.end());
+    std::sort(raws.begin(), raws.end());
+    std::printf("line poll, 2 folders x %d files, idle: ours %.1f us, raw listing %.1f us (medians)\n",
+                kFiles, ours[ours.size() / 2] / 1000, raws[raws.size() / 2] / 1000);
+    std::printf("ratio median %.2f (spread %.2f-%.2f over %d rounds), goal <= 1.5 %s\n", median,
+                sorted.front(), sorted.back(), kRounds, median <= 1.5 ? "ok" : "MISSED");
+    return sink < 0 ? 1 : 0;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The six commands that change the lists' contents: add the current row of a master, add an entry the
+// user types, and delete the current row, with what a part linked to an inspection item does to the
+// marks when it comes or goes.
+
+#include "jobs/record_sheet/master_list.h"
+#include "jobs/record_sheet/sheet_state.h"
+
+#include <QString>
+#include <functional>
+
+namespace lm::seibi
+{
+
+// What the free-entry dialog is given and what it answers.
+struct FreeEntryRequest {
+    int kindNo = 0; // 0 work instruction, 1 replacement part, 2 request item
+    QString masterFile;
+    QString kindCaption;
+    int codeLength = 15;
+    QString nameCaption, nameColumn;
+    int maxName = 50;
+    QString priceCaption, priceColumn;
+};
+struct FreeEntryAnswer {
+    bool ok = false;
+    QString code, name;
+    float qty = 0;
+};
+
+// The dialogs the commands ask; the screen fills them, tests script them.
+struct ListDialogs {
+    std::function<float(const QString& partName)> quantity; // -1 when cancelled
+    std::function<FreeEntryAnswer(const FreeEntryRequest&)> freeEntry;
+};
+
+// Where the focus goes after a command.
+enum class ListFocus { Unchanged, WorkList, WorkMaster, PartsMaster };
+
+// The command of SSCommand3(index): 0 delete work, 1 add work from the master, 2 delete parts, 3 add
+// parts from the master, 4 typed work, 5 typed part.
+ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                           const ListDialogs& dialogs);
+
+// The kind word of the work commands: 作業指示 in 作業指示, 依頼事項 in every other mode.
+QString WorkKind_Word(const SheetState& s);
+
+} // namespace lm::seibi

@@ -1,0 +1,76 @@
+#pragma once
+// 単独検査予約: books a chosen subset of the line's tests for the current job (single or re-test booking,
+// pre-inspection or completion inspection). The screen shows the eight items coloured by their last
+// verdict; the decisions are the plain functions of apoint_logic and the reservation transfer.
+
+#include "line/apoint_logic.h"
+#include "line/line_jobs.h"
+#include "lmstool/screen.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+
+namespace lm
+{
+class LvChoice;
+}
+
+namespace lm::line
+{
+
+class ApointForm : public Screen
+{
+    Q_OBJECT
+public:
+    ApointForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // The first activation: reads the job and fills the screen (run once the screen is shown).
+    void Form_Activate();
+
+    void SSCommand1_Click(int index);
+    void SSCheck1_Click(int index);
+    void LvChoice1_Change();
+
+    QCheckBox* SSCheck1(int index) const { return SSCheck1_[size_t(index)]; }
+    QPushButton* SSCommand1(int index) const { return SSCommand1_[size_t(index)]; }
+    LvChoice* lvChoice() const { return LvChoice1_; }
+    QGroupBox* itemFrame() const { return itemFrame_; }
+    ItemColour colour(int index) const { return colours_[size_t(index)]; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void book();
+    void paintItem(int index);
+
+    std::array<QCheckBox*, 8> SSCheck1_{};
+    std::array<QPushButton*, 6> SSCommand1_{};
+    std::array<ItemColour, 8> colours_{};
+    std::array<bool, 8> offered_{};
+    QLabel* carLabel_ = nullptr;
+    QLabel* orderLabel_ = nullptr;
+    QGroupBox* orderFrame_ = nullptr;
+    QGroupBox* itemFrame_ = nullptr;
+    QLabel* note_ = nullptr;
+    LvChoice* LvChoice1_ = nullptr;
+    LineJob job_;
+    QString carId_;
+    bool firstActivation_ = true;
+    bool coupling_ = false;
+    bool retest_ = false;
+    int kind_ = 0;
+    int wheelbase_ = 0;
+    std::array<bool, 2> usable_{true, true};
+};
+
+// Registers the line link's screens with the screen registry.
+void Line_RegisterScreens();
+
+} // namespace lm::line

@@ -1,0 +1,474 @@
+#include "line/line_files.h"
+
+#include "base/config_paths.h"
+#include "base/line_markers.h"
+#include "base/messages.h"
+#include "line/line_frame.h"
+#include "line/line_handlers.h"
+#include "line/line_state.h"
+#include "line/line_transport.h"
+#include "lmstool/code_list.h"
+#include "platform/env/env.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "settings/net_ping.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include <cmath>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace lm::line
+{
+
+namespace
+{
+const settings::SysIniSettings& sys()
+{
+    return settings::sysIni();
+}
+
+// A configured folder as this system reaches it (an unmounted share gives "").
+QString local(const QString& configured)
+{
+    return cfgpath::toLocal(configured);
+}
+
+QString inFolder(const QString& folder, const QString& name)
+{
+    return cfgpath::join(local(folder), name);
+}
+
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit();
+}
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool secondLine(int line)
+{
+    return sys().LineDouble != 0 && line == 1;
+}
+} // namespace
+
+QString Line_SendDir(int line)
+{
+    return secondLine(line) ? sys().Line2OA2FADir : sys().Line1OA2FADir;
+}
+
+QString Line_RecvDir(int line)
+{
+    return secondLine(line) ? sys().Line2FA2OADir : sys().Line1FA2OADir;
+}
+
+void LineDirs_Set(int line)
+{
+    lineState().LineSendDir = Line_SendDir(line);
+    lineState().LineRecvDir = Line_RecvDir(line);
+}
+
+int LineFolder_Count(const QString& folder)
+{
+    const QString dir = local(folder);
+    if (dir.isEmpty())
+        return 0;
+    const QStringList files = QDir(dir).entryList(QDir::Files | QDir::Hidden);
+    return int(files.size() - files.count(QStringLiteral("0")));
+}
+
+bool Line_ReserveCountChk(int line)
+{
+    LineDirs_Set(line);
+    const QString dir = lineState().LineSendDir;
+    if (!settings::Net_Ping(dir))
+        return true;
+    const int count = LineFolder_Count(dir);
+    const int max = sys().MaxReserveCount() > 0 ? sys().MaxReserveCount() : 40;
+    if (count < max)
+        return true;
+    AllDB_Close();
+    Msg_Exclamation(QStringLiteral("既に") + QString::number(count) +
+                        QStringLiteral("台の車両が検査ライン側へ予約されています｡\r\n"
+                                       "これ以上は新たな検査予約ができません｡\r\n"
+                                       "作業進捗画面へ戻してから予約済み車両を指定し\r\n"
+                                       "『入力』⇒『検査予約』⇒『予約キャンセル』の手順で\r\n"
+                                       "検査予約を取り消せば新たな検査予約ができます｡"),
+                    QStringLiteral("検査予約"));
+    return false;
+}
+
+bool LineReserveFile_Write(const QString& carNo)
+{
+    const QString dir = local(lineState().LineSendDir);
+    if (dir.isEmpty() || !FileName_IsSafe(carNo))
+        return false;
+    QDir().mkpath(dir);
+    return writeWhole(cfgpath::join(dir, carNo), lineState().LineReserveBuf);
+}
+
+void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
+                          const CarModelRec& model, const QString& extension)
+{
+    const QString file =
+        inFolder(lineState().LineSendDir, Line_VehicleNo(index.車両ID, index.レコード) + extension);
+    const QString s = QStringLiteral("車両情報");
+    QString carName;
+    if (CodeList_Show(QStringLiteral("車名"),
+                      vb::Format(double(model.車名コード), QStringLiteral("00000")).left(5), QString())) {
+        carName = codeSelection().SelName;
+        if (carName == QStringLiteral("該当なし"))
+            carName.clear();
+    }
+    const auto& mes = settings::mesIni();
+    std::array<double, 4> range{};
+    if (model.SST判定種別 == 1) {
+        const auto signedLimit = [](int flag, float v) { return double(v) * (flag == 1 ? 1 : -1); };
+        range = {signedLimit(model.SSTフラグ1_保安, model.SST基準値1_保安),
+                 signedLimit(model.SSTフラグ2_保安, model.SST基準値2_保安),
+                 signedLimit(model.SSTフラグ1_社内, model.SST基準値1_社内),
+                 signedLimit(model.SSTフラグ2_社内, model.SST基準値2_社内)};
+    } else {
+        range = {mes.SideSlipStd[0], -mes.SideSlipStd[0], mes.SideSlipStd[1], -mes.SideSlipStd[1]};
+    }
+    const auto whole = [](double v) { return QString::number(qint64(std::nearbyint(v))); };
+    const QList<std::pair<QString, QString>> keys{
+        {QStringLiteral("車両登録番号"), index.車両ID},
+        {QStringLiteral("お客様名"), customer.使用者},
+        {QStringLiteral("住所"), customer.使用者住所},
+        {QStringLiteral("車名"), carName},
+        {QStringLiteral("通称名"), model.通称名},
+        {QStringLiteral("型式"), model.型式},
+        {QStringLiteral("初度登録"), vehicle.初度登録.toString(QStringLiteral("yyyy/MM"))},
+        {QStringLiteral("走行距離"), QString::number(vehicle.走行距離[0])},
+        {QStringLiteral("保安合格範囲①"), whole(range[0])},
+        {QStringLiteral("保安合格範囲②"), whole(range[1])},
+        {QStringLiteral("社内合格範囲①"), whole(range[2])},
+        {QStringLiteral("社内合格範囲②"), whole(range[3])},
+    };
+    for (const auto& [key, value] : keys)
+        ini::WritePrivateProfileString(s, key, value.isNull() ? QStringLiteral("") : value, file);
+}
+
+void Sync_FileTouch(const QString& path)
+{
+    const QString p = local(path);
+    if (p.isEmpty() || QFileInfo::exists(p))
+        return;
+    QFile f(p);
+    if (f.open(QIODevice::WriteOnly))
+        f.close();
+}
+
+namespace
+{
+QString archiveFolder(const QString& kind)
+{
+    const QString stamp = env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss"));
+    const QString dir = cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, kind), stamp);
+    QDir().mkpath(dir);
+    return dir;
+}
+} // namespace
+
+void LineArchive_Copy(const QString& kind, const QString& file, const QString& name)
+{
+    if (settings::mesIni().MeasureLog != 1)
+        return;
+    const QString target =
+        cfgpath::join(archiveFolder(kind), name.isEmpty() ? QFileInfo(file).fileName() : name);
+    QFile::remove(target);
+    QFile::copy(file, target);
+}
+
+void LineArchive_Write(const QString& kind, const QByteArray& bytes, const QString& name)
+{
+    if (settings::mesIni().MeasureLog != 1)
+        return;
+    writeWhole(cfgpath::join(archiveFolder(kind), name), bytes);
+}
+
+QString LineFolder_Ready(const QString& folder, bool watchCounts)
+{
+    const QString dir = local(folder);
+    if (dir.isEmpty())
+        return {};
+    for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::Files, QDir::Name)) {
+        const QString n = fi.fileName();
+        if (n == QStringLiteral("0") || (!watchCounts && n == QStringLiteral("WATCH")))
+            continue;
+        // Only the first file counts: one still being written holds back the folder.
+        if (n != QStringLiteral("REQ") && fi.size() < kFrameSize)
+            return {};
+        return n;
+    }
+    return {};
+}
+
+bool Line_FileWaiting(const QString& folder)
+{
+    const auto& s = sys();
+    if (folder == s.Line1_SharedDir)
+        return settings::Net_Ping(s.Line1_SharedDir) && !LineFolder_Ready(s.Line1FA2OADir).isEmpty();
+    if (folder == s.Line2_SharedDir)
+        return settings::Net_Ping(s.Line2_SharedDir) && !LineFolder_Ready(s.Line2FA2OADir).isEmpty();
+    const QString temp = settings::paths().LineTempRecvDir;
+    if (!temp.isEmpty() && folder == temp)
+        return settings::Net_Ping(temp) && s.LineSharedAccounts() == 1 &&
+               !LineFolder_Ready(temp, true).isEmpty();
+    return false;
+}
+
+QString Line_VersionCheck(const QString& path)
+{
+    QFile f(path);
+    QString v;
+    if (f.open(QIODevice::ReadOnly))
+        v = QString::fromLatin1(f.readLine()).trimmed();
+    const QString on = settings::paths().ProgramDir + QStringLiteral("MBT再判定.ini");
+    const QString off = settings::paths().ProgramDir + QStringLiteral("MBT再判定.in_");
+    if (v.isEmpty() || v == QStringLiteral("@") || v < QStringLiteral("1.43.78")) {
+        if (QFile::exists(off))
+            QFile::rename(off, on);
+    } else if (QFile::exists(on)) {
+        QFile::rename(on, off);
+    }
+    return v;
+}
+
+namespace
+{
+bool isResultName(const QString& n)
+{
+    return n.size() == 10 && !n.contains(u'.');
+}
+
+// One line's FA2OA folder on a network link; true when a handler changed something for the line.
+int folderPass(const QString& share, const QString& fa, const QString& oa, int line, bool& changed)
+{
+    int taken = 0;
+    while (Line_FileWaiting(share)) {
+        bool handled = false;
+        const QString s = LineFolder_Ready(fa);
+        if (isResultName(s)) {
+            const QString file = inFolder(fa, s);
+            LineArchive_Copy(QStringLiteral("全て"), file);
+            const FrameOutcome r = Line_FrameHandle(readAll(file), file, inFolder(oa, s));
+            changed = r.result;
+            if (!r.consumed)
+                break;
+            QFile::remove(file);
+            ++taken;
+            handled = true;
+        }
+        const QString cancel = inFolder(fa, QStringLiteral("CANCEL"));
+        if (QFileInfo::exists(cancel)) {
+            LineArchive_Copy(QStringLiteral("全て"), cancel);
+            const QByteArray frame = readAll(cancel);
+            QFile::remove(cancel);
+            changed = LineCancel_Recv(frame, line);
+            ++taken;
+            handled = true;
+        }
+        const QString req = inFolder(fa, QStringLiteral("REQ"));
+        if (QFileInfo::exists(req)) {
+            LineArchive_Copy(QStringLiteral("要求受信"), req);
+            LineArchive_Copy(QStringLiteral("全て"), req);
+            Line_VersionCheck(req);
+            QFile::remove(req);
+            LineRequest_Recv(line);
+            changed = true;
+            ++taken;
+            handled = true;
+        }
+        if (!handled)
+            break;
+    }
+    return taken;
+}
+
+int tempPass()
+{
+    const QString d = settings::paths().LineTempRecvDir;
+    int taken = 0;
+    while (Line_FileWaiting(d)) {
+        bool handled = false;
+        const QString s = LineFolder_Ready(d, true);
+        if (isResultName(s)) {
+            const QString file = inFolder(d, s);
+            LineArchive_Copy(QStringLiteral("全て"), file);
+            const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString());
+            if (!r.consumed)
+                break;
+            QFile::remove(file);
+            ++taken;
+            handled = true;
+        }
+        const QString cancel = inFolder(d, QStringLiteral("CANCEL"));
+        if (QFileInfo::exists(cancel)) {
+            LineArchive_Copy(QStringLiteral("全て"), cancel);
+            const QByteArray frame = readAll(cancel);
+            QFile::remove(cancel);
+            LineCancel_Recv(frame, 255);
+            ++taken;
+            handled = true;
+        }
+        if (!handled)
+            break;
+    }
+    return taken;
+}
+
+int serialPass()
+{
+    int taken = 0;
+    const QString dir = local(sys().Line1FA2OADir);
+    while (!dir.isEmpty()) {
+        const QStringList files =
+            QDir(dir).entryList({QStringLiteral("L*.bin")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
+        if (files.isEmpty())
+            break;
+        const QString s = files.first();
+        const QString file = cfgpath::join(dir, s);
+        const FrameOutcome r = Line_FrameHandle(readAll(file), file, QString());
+        if (!QFileInfo::exists(file))
+            break;
+        if (r.consumed || s.contains(QStringLiteral("CAN"), Qt::CaseInsensitive) ||
+            s.contains(QStringLiteral("REQ"), Qt::CaseInsensitive))
+            QFile::remove(file);
+        if (QFileInfo::exists(file))
+            break; // kept by its handler: offered again at the next poll
+        ++taken;
+    }
+    return taken;
+}
+} // namespace
+
+int Line_FileWatch()
+{
+    LineState& st = lineState();
+    if (st.CommBusy || st.PollRunning || sys().LineCpu() == 5)
+        return 0;
+    st.PollRunning = true;
+    struct Reset {
+        ~Reset() { lineState().PollRunning = false; }
+    } reset;
+    if (sys().LineConnectMode() == 0)
+        return serialPass();
+    MarkerState& ms = markerState();
+    AccessProhibit_Check(ms);
+    if ((!ms.LineHeldByOther[0] && ms.ProhibitFileMissing[0]) ||
+        (!ms.LineHeldByOther[1] && ms.ProhibitFileMissing[1]))
+        AccessProhibit_Write(ms);
+    int taken = 0;
+    const auto& s = sys();
+    const struct {
+        QString share, fa, oa;
+    } lines[2] = {{s.Line1_SharedDir, s.Line1FA2OADir, s.Line1OA2FADir},
+                  {s.Line2_SharedDir, s.Line2FA2OADir, s.Line2OA2FADir}};
+    for (int k = 0; k < 2; ++k) {
+        if (ms.LineHeldByOther[size_t(k)] || (k == 1 && s.LineDouble == 0))
+            continue;
+        bool changed = false;
+        taken += folderPass(lines[k].share, lines[k].fa, lines[k].oa, k, changed);
+        if (changed)
+            Sync_FileTouch(cfgpath::join(lines[k].oa, QStringLiteral("SYNC")));
+    }
+    taken += tempPass();
+    AccessProhibit_Remove(ms);
+    return taken;
+}
+
+bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
+{
+    QByteArray frame = frameIn.left(kFrameSize);
+    frame.resize(kFrameSize, '\0');
+    QString target = path;
+    if (sys().LineConnectMode() == 0) {
+        const QString dir = local(sys().Line1FA2OADir);
+        QDir().mkpath(dir);
+        target = cfgpath::join(dir, LineRecv_Name(frame, port));
+    } else {
+        target = local(path);
+    }
+    if (target.isEmpty() || !writeWhole(target, frame))
+        return false;
+    if (lineHost().boardActive && lineHost().boardActive() && !lineState().PollRunning) {
+        Line_FileWatch();
+        if (lineHost().boardRefresh)
+            lineHost().boardRefresh();
+    }
+    return true;
+}
+
+void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, bool resetItems)
+{
+    QByteArray f = readAll(cfgpath::join(settings::paths().DataDir, QStringLiteral("LINEDMY.BIN")));
+    if (f.size() < kFrameSize) {
+        Msg_Exclamation(QStringLiteral("LINEDMY.BIN がありません｡"), QStringLiteral("検査予約実行"));
+        return;
+    }
+    f.resize(kFrameSize);
+    LineFrame frame(f);
+    if ((intensityOnly || axisOnly) && settings::mesIni().LowBeamTwoStep != 0) {
+        if (resetItems) {
+            frame.set(214, 1);
+            for (int p = 215; p <= 228; ++p)
+                frame.set(p, 47);
+        }
+        bool seenHeadlight = false;
+        for (int p = 214; p <= 228; ++p) {
+            if (!seenHeadlight && frame.at(p) == 1) {
+                seenHeadlight = true;
+                frame.set(107, 2);
+            } else if (seenHeadlight && frame.at(p) == 47) {
+                frame.set(p, intensityOnly ? 25 : 26);
+                break;
+            }
+        }
+    }
+    if (sys().LineCpuActive == 4 || sys().LineCpuActive == 7)
+        VehicleNo_Put(index.車両ID, frame, 229, sys().key.I[settings::sysinit::kClassAlphabet] == 1);
+    frame.set(212, index.レコード);
+    const QString path =
+        sys().LineConnectMode() == 0
+            ? QString()
+            : cfgpath::join(lineState().LineRecvDir, Line_VehicleNo(index.車両ID, index.レコード));
+    lineState().LineRecvFlags |= 1;
+    Line_RecvSave(frame.bytes(), path, 0);
+}
+
+} // namespace lm::line
+
+namespace lm::line
+{
+bool LineReserve_Remove(int line, const QString& carIdDisp)
+{
+    const QString dir = Line_SendDir(line == 2 ? 1 : 0);
+    const QString local = cfgpath::toLocal(dir);
+    if (local.isEmpty() || !settings::Net_Ping(dir) || !QFileInfo(local).isDir())
+        return false;
+    IndexRec rec;
+    rec.車両ID = carIdDisp;
+    int msg = 0;
+    if (Index_Access(0, rec, msg) != 0)
+        return false;
+    const QString name = Line_VehicleNo(carIdDisp, rec.レコード);
+    QFile::remove(cfgpath::join(local, name));
+    QFile::remove(cfgpath::join(local, name + QStringLiteral(".ini")));
+    QFile::remove(cfgpath::join(local, name + QStringLiteral(".txt")));
+    Sync_FileTouch(cfgpath::join(dir, QStringLiteral("SYNC")));
+    return true;
+}
+} // namespace lm::line

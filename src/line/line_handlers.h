@@ -1,0 +1,31 @@
+#pragma once
+// Handlers of what a line sends: results (function 4), cancellations (7) and requests (8); the answer
+// to a request (every reservation of that line sent again), the re-send of reservations held back on a
+// serial link, and the main window's request timer.
+
+#include <QByteArray>
+#include <QString>
+
+namespace lm::line
+{
+
+struct FrameOutcome {
+    bool result = false;   // a result was stored, forwarded or discarded at the user's choice
+    bool consumed = false; // the caller deletes the file
+};
+
+// Handles one received frame read from filePath; reservePath is the same name in the line's OA2FA
+// folder on a network link (else empty).
+FrameOutcome Line_FrameHandle(const QByteArray& frame, const QString& filePath, const QString& reservePath);
+
+// Applies a cancellation frame for line 0 or 1, or 255 for any line. False after an error (the frame is
+// then stored again for a later attempt).
+bool LineCancel_Recv(const QByteArray& frame, int line);
+// Sends every reservation of that line again; false when a send failed or an error occurred.
+bool LineRequest_Recv(int line);
+// Re-sends the reservations held back on a serial link (R*.bin of line 1's OA2FA folder).
+void Line_ReserveResend();
+// The main window's Timer2: answers the pending request of each port that delivered frames.
+void LineRequest_Timer(bool startingUp);
+
+} // namespace lm::line

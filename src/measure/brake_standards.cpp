@@ -1,0 +1,191 @@
+#include "measure/brake_standards.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "settings/mesinit_keys.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+#include <cmath>
+
+namespace lm::measure
+{
+
+namespace
+{
+// The brake keys of each row: statutory key index in [ﾌﾞﾚｰｷ], in-house key index (-1 none).
+constexpr int kStdKey[11] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17};
+constexpr int kOwnKey[11] = {1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10};
+
+int decimalsOf(const QString& format)
+{
+    const qsizetype dot = format.indexOf(u'.');
+    return dot < 0 ? 0 : int(format.size() - dot - 1);
+}
+
+int sysKey(const char* name)
+{
+    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
+    return i < 0 ? 0 : settings::sysIni().key.I[i];
+}
+} // namespace
+
+float BrakePercent_ToNkg(float value)
+{
+    return float(std::trunc(double(value) * 0.098 * 100) / 100);
+}
+
+float BrakeNkg_ToPercent(float value)
+{
+    const float q = float(double(value) / 0.098);
+    const float q100 = q * 100.0f;
+    const float q10 = q * 10.0f;
+    if (std::floor(q100) - std::floor(q10) * 10 > 0)
+        return float((std::floor(q10) + 1) / 10);
+    return q;
+}
+
+BrakeTable BrakeStd_Get(int unit, const settings::MesIniSettings& mes)
+{
+    BrakeTable t = mes.BrakeStd;
+    if (unit == mes.BrakeUnit)
+        return t;
+    for (auto& column : t)
+        for (float& v : column)
+            v = mes.BrakeUnit != 0 ? BrakeNkg_ToPercent(v) : BrakePercent_ToNkg(v);
+    return t;
+}
+
+float BrakeRatio_Down(float force, qint32 weight, int unit, RatioOptions options)
+{
+    if (weight == 0)
+        return 0;
+    if (unit == 0) {
+        const float r = float(double(force) / weight * 100);
+        const float t = r * 10.0f;
+        return float(std::floor(t) / 10);
+    }
+    const double x = double(force) / weight;
+    const int s = options.nDecimals != 0 ? 1000 : 100;
+    // The shortest form of the Single keeps at most seven significant digits; cut at the point.
+    const float scaled = float(x * s);
+    const QString shortest = QString::number(scaled, 'g', 7);
+    const double whole =
+        shortest.contains(u'e') ? std::trunc(double(scaled)) : shortest.section(u'.', 0, 0).toDouble();
+    return float(whole / s);
+}
+
+float BrakeRatio_Up(float force, qint32 weight, int unit, RatioOptions options)
+{
+    if (weight == 0)
+        return 0;
+    if (unit == 0) {
+        const float x = float(double(force) / weight * 100);
+        const float a = float(std::floor(x * 10.0f) * 10);
+        const float b = float(std::floor(x * 100.0f));
+        return float(a / 100.0 + (a != b ? 0.1 : 0));
+    }
+    const float x = float(double(force) / weight);
+    const bool raise = options.nDiffTruncate != 1;
+    if (options.nDecimals != 0) {
+        const float a = float(std::floor(x * 1000.0f) * 10);
+        const float b = float(std::floor(x * 10000.0f));
+        return float(a / 10000.0 + (a != b && raise ? 0.001 : 0));
+    }
+    const float a = float(std::floor(x * 100.0f) * 10);
+    const float b = float(std::floor(x * 1000.0f));
+    return float(a / 1000.0 + (a != b && raise ? 0.01 : 0));
+}
+
+QString BrakeValue_Text(float value)
+{
+    return QString::number(value, 'g', 7);
+}
+
+void BrakeUnit_Convert(int newUnit, bool showMessage)
+{
+    using namespace settings;
+    MesIniSettings& m = mesIni(0);
+    const SysIniSettings& sys = sysIni();
+    const QString folder = sys.LineCpu() == 5 ? cfgpath::toLocal(sys.OtherPC_MesinitDir) : paths().DataDir;
+    const QString file = cfgpath::join(folder, mesinit::kLine1File);
+    const QStringList stdKeys = mesinit::kKeyBrake.split(u':');
+    const QStringList ownKeys = mesinit::kKeyBrakeOwn.split(u':');
+    const int oldUnit = m.BrakeUnit;
+    m.BrakeUnit = newUnit;
+    ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[11], QString::number(newUnit), file);
+    const auto convert = [&](float v) {
+        return newUnit != 0 ? BrakePercent_ToNkg(v) : BrakeNkg_ToPercent(v);
+    };
+    const QString format = newUnit == 0
+                               ? QStringLiteral("##0.0")
+                               : (m.BrakeNDecimals == 1 ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+    const int decimals = decimalsOf(format);
+    for (int row = 0; row <= 10; ++row) {
+        if (row == BrStartPoint) {
+            const float v = convert(m.BrakeStd[0][row]);
+            m.BrakeStd[0][row] = v;
+            ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]],
+                                           BrakeValue_Text(newUnit != 0 ? v * 10.0f : v), file);
+            continue;
+        }
+        for (int kind = 0; kind < 2; ++kind)
+            m.BrakeStd[kind][row] = float(vb::roundHalfAway(convert(m.BrakeStd[kind][row]), decimals));
+        ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]],
+                                       BrakeValue_Text(m.BrakeStd[0][row]), file);
+        ini::WritePrivateProfileString(mesinit::kBrake, ownKeys[kOwnKey[row]],
+                                       BrakeValue_Text(m.BrakeStd[1][row]), file);
+    }
+    if (showMessage) {
+        const QString pct = QStringLiteral("％"), nkg = QStringLiteral("N/㎏");
+        Msg_Info(QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\n") + (oldUnit == 0 ? pct : nkg) +
+                     QStringLiteral("単位から") + (newUnit == 0 ? pct : nkg) +
+                     QStringLiteral("単位に換算しました｡"),
+                 QStringLiteral("検査ライン側ブレーキ単位確認"));
+    }
+}
+
+int BrakeTester_Capacity(int rangeCode)
+{
+    switch (rangeCode) {
+    case 0:
+        return 1500;
+    case 1:
+        return 3000;
+    case 2:
+        return 10000;
+    case 3:
+        return 3500;
+    default:
+        return 3600;
+    }
+}
+
+bool LineBrakeFit(int rangeCode, int ff, int fr, int rf, int rr, int modelKind, bool largeLineLimit)
+{
+    const int cap = BrakeTester_Capacity(rangeCode);
+    if (ff + 55 > cap || fr > cap || rf > cap || rr > cap)
+        return false;
+    if (largeLineLimit) {
+        if (modelKind == 2 && rangeCode == 2)
+            return false;
+        if ((fr > 0 || rf > 0) && rangeCode != 2)
+            return false;
+    }
+    return true;
+}
+
+std::array<bool, 2> LineBrakeFit_Check(int ff, int fr, int rf, int rr, int modelKind)
+{
+    const bool limit = sysKey("大型ラインへの軽車両の予約制限") == 1;
+    std::array<bool, 2> fit{};
+    for (int line = 0; line < 2; ++line)
+        fit[size_t(line)] =
+            LineBrakeFit(settings::MesIni_Fresh(line).BrakeMaxRange, ff, fr, rf, rr, modelKind, limit);
+    return fit;
+}
+
+} // namespace lm::measure

@@ -1,0 +1,98 @@
+// The main window's own events: clicks that refresh the progress board, the product-mode switch and the
+// closing of the busy pop-up when a command looks up the vehicle kind.
+#include "app_fixture.h"
+
+#include "app/menu_prereq.h"
+#include "line/line_state.h"
+#include "lmstool/CommPopup.h"
+#include "store/sharyo_table.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+
+namespace lm::test
+{
+namespace
+{
+
+void press(QWidget* target)
+{
+    const QPointF at(5, 5);
+    QMouseEvent e(QEvent::MouseButtonPress, at, target->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton,
+                  Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &e);
+}
+
+// A click on the empty work area or on the status panel refreshes the board, and loads it when the
+// user had closed it.
+TEST_F(AppTest, AClickOnTheWorkAreaOrTheStatusPanelRefreshesTheBoard)
+{
+    main->show();
+    struct Case {
+        const char* where;
+        QWidget* target;
+    };
+    for (const Case& c :
+         {Case{"work area", main->mdiArea()->viewport()}, Case{"status panel", main->ssPanel1()}}) {
+        ASSERT_TRUE(main->loadForm(QStringLiteral("ProgressForm")));
+        FakeBoard* board = lastBoard;
+        press(c.target);
+        EXPECT_EQ(board->activations, 1) << c.where;
+
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ASSERT_EQ(main->board(), nullptr);
+        press(c.target);
+        ASSERT_NE(main->board(), nullptr) << c.where << ": the board is loaded again";
+        main->mdiArea()->closeAllSubWindows();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+// The product-mode switch keeps the number the operating-environment screen shows.
+TEST_F(AppTest, TheProductModeSwitchKeepsItsNumber)
+{
+    runState().ProductMode = true;
+    runState().ProductModeNum = 0;
+    main->SSCheck0_Click(0);
+    EXPECT_FALSE(runState().ProductMode);
+    EXPECT_EQ(runState().ProductModeNum, 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "デバッグモード注意事項");
+    main->SSCheck0_Click(0);
+    EXPECT_TRUE(runState().ProductMode);
+    EXPECT_EQ(runState().ProductModeNum, 1);
+    EXPECT_EQ(prompter.asked.size(), 1) << "switching back shows nothing";
+}
+
+// Looking up the vehicle kind closes the busy pop-up of a line transfer, found or not.
+TEST_F(AppTest, TheVehicleKindLookUpClosesTheBusyPopUp)
+{
+    CommPopup popup;
+    line::lineHost().popupShow = [&](const QString& title, const QString& l1, const QString& l2) {
+        popup.ShowLines(title, l1, l2, main.get());
+    };
+    line::lineHost().popupHide = [&] { popup.Hide(); };
+    struct Case {
+        const char* what;
+        bool registered;
+    };
+    for (const Case& c : {Case{"no vehicle record", false}, Case{"a vehicle record", true}}) {
+        if (c.registered) {
+            SharyoRec rec;
+            rec.車両ID = kCarId;
+            int showMsg = 0;
+            ASSERT_EQ(Sharyo_Access(1, rec, showMsg), 0);
+            AllDB_Close();
+        }
+        runState().CurCarId = kCarId;
+        line::CommPopup_Show(1, QStringLiteral("受信中"), QString());
+        ASSERT_TRUE(popup.isVisible());
+        app::MenuPre_VehicleKindGet(*main);
+        EXPECT_FALSE(popup.isVisible()) << c.what;
+        EXPECT_FALSE(line::lineState().PopupShown) << c.what;
+    }
+}
+
+} // namespace
+} // namespace lm::test

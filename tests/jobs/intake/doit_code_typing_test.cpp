@@ -1,0 +1,114 @@
+// Typing into the code fields of the certificate screen: a typed text is only a name to look up. Text
+// that names no entry gives the field back the name it showed, its code unchanged, with a beep; the name
+// of another entry selects that entry as a choice in the list does.
+#include "doit_form_fixture.h"
+
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "support/gui/typing.h"
+#include "support/qstring_printer.h"
+
+namespace lm::test
+{
+namespace
+{
+
+struct TypingCase {
+    int group; // 1 imText1, 2 imText2
+    int index;
+    const char16_t* kind;
+    const char16_t* shown;    // the entry the field holds
+    const char16_t* typedOn;  // typed after the shown name: names no entry
+    const char16_t* otherOne; // typed over the shown name: another entry
+};
+
+const TypingCase kCases[] = {
+    {1, 0, u"支局名", u"品川", u"x", u"練馬"},
+    {1, 4, u"種別", u"普通", u"4", u"小型"},
+    {1, 5, u"用途", u"乗用", u"x", u"貨物"},
+    {1, 6, u"自事", u"自家用", u"1", u"事業用"},
+    {1, 7, u"車体形状", u"箱型", u"4", u"幌型"},
+    {1, 8, u"車名", u"ルメスタ自動車", u"4", u"サンプル工業"},
+    {1, 12, u"燃料種類", u"ガソリン", u"鈴木 一郎", u"軽油"},
+    {2, 3, u"記録簿2021", u"自家用乗用", u"A", u"自家用貨物"},
+    {2, 4, u"検査", u"車検", u"1", u"定期点検"},
+};
+
+class DoitCodeTypingTest : public DoitFormEnv
+{
+protected:
+    ImText* field(const TypingCase& c) const
+    {
+        return c.group == 1 ? form->imText1[size_t(c.index)] : form->imText2[size_t(c.index)];
+    }
+    static QString codeOf(const QString& kind, const QString& name)
+    {
+        for (const CodeEntry& e : CodeList_Entries(kind, true))
+            if (e.name == name)
+                return e.codeText;
+        return {};
+    }
+    // Leaves the field for the chassis number, which opens no list.
+    void leave()
+    {
+        form->imText1[10]->setFocus();
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(DoitCodeTypingTest, TypedTextIsOnlyANameToLookUp)
+{
+    open();
+    ASSERT_TRUE(form);
+    for (const TypingCase& c : kCases) {
+        const QString kind = QString::fromUtf16(c.kind);
+        const QString shown = QString::fromUtf16(c.shown);
+        const QString other = QString::fromUtf16(c.otherOne);
+        SCOPED_TRACE(kind.toStdString());
+        ImText* f = field(c);
+        putEntry(f, kind, shown);
+        const QString shownCode = f->Tag();
+        ASSERT_FALSE(shownCode.isEmpty());
+        const int beeps = prompter.beeps;
+
+        // Typed on after the name (Enter moved into the field, the caret at its end).
+        f->setFocus();
+        QApplication::processEvents();
+        f->end(false);
+        typeText(f, QString::fromUtf16(c.typedOn));
+        EXPECT_EQ(f->text(), shown + QString::fromUtf16(c.typedOn)) << "the typing shows while it goes on";
+        leave();
+        EXPECT_EQ(f->text(), shown);
+        EXPECT_EQ(f->Tag(), shownCode);
+        EXPECT_EQ(prompter.beeps, beeps + 1);
+
+        // Another entry's name typed over the shown one (the focus selects the whole name).
+        f->setFocus();
+        QApplication::processEvents();
+        EXPECT_EQ(f->selectedText(), shown);
+        typeText(f, other);
+        leave();
+        EXPECT_EQ(f->text(), other);
+        EXPECT_EQ(f->Tag(), codeOf(kind, other));
+        EXPECT_EQ(prompter.beeps, beeps + 1);
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+}
+
+// The fuel typed by its name is a choice: the unit follows it and the model's regulation checks it.
+TEST_F(DoitCodeTypingTest, AFuelTypedByItsNameRunsTheFuelRules)
+{
+    open();
+    ASSERT_TRUE(form);
+    putEntry(form->imText1[12], QStringLiteral("燃料種類"), QStringLiteral("ガソリン"));
+    form->imText1[12]->setFocus();
+    QApplication::processEvents();
+    typeText(form->imText1[12], QStringLiteral("電気"));
+    leave();
+    EXPECT_EQ(form->imText1[12]->text(), QStringLiteral("電気"));
+    EXPECT_EQ(form->state().FuelCode, form->imText1[12]->Tag().left(5));
+    EXPECT_EQ(form->LvChoice1->Value(), QStringLiteral("2")) << "kW";
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,132 @@
+// The demo installation's sample jobs agree with its masters: every code a job stores is an entry of its
+// code list, the shop and receptionist are those the reception lists offer, and each customer's address
+// and postal code are in the sample postal table.
+#include "shipped_fixture.h"
+
+#include "store/code_tables.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QFile>
+
+namespace lm::test
+{
+namespace
+{
+
+class DemoJobs : public TestEnv
+{
+protected:
+    void SetUp() override
+    {
+        TestEnv::SetUp();
+        folder = path(QStringLiteral("db"));
+        QDir().mkpath(folder);
+        const ToolRun mend = runTool(QStringLiteral("DbMend"), folder);
+        ASSERT_EQ(mend.exitCode, 0) << mend.out.toStdString();
+        const ToolRun sample = runTool(QStringLiteral("MasterSample"), folder);
+        ASSERT_EQ(sample.exitCode, 0) << sample.out.toStdString();
+    }
+    // The board's rows of a job table, each as column -> value.
+    QVector<QVariantMap> rows(const QString& table)
+    {
+        QVector<QVariantMap> out;
+        auto db = dao::Database::open(folder + QStringLiteral("/インデックス.mdb"), true);
+        {
+            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+            for (; !rs.eof(); rs.moveNext()) {
+                QVariantMap row;
+                for (int i = 0; i < rs.fieldCount(); ++i)
+                    row.insert(rs.fieldName(i), rs.value(i));
+                out << row;
+            }
+        }
+        db->close();
+        return out;
+    }
+    // Whether the code list of `kind` holds `value` in its code column (`byName`: in its name column).
+    bool listHolds(const QString& kind, const QVariant& value, bool byName = false)
+    {
+        const CodeTableDecl* decl = CodeTable_Find(kind);
+        if (!decl)
+            return false;
+        auto db = dao::Database::open(folder + u'/' + decl->database, true);
+        bool found = false;
+        {
+            dao::Recordset rs =
+                db->openQuery(QStringLiteral("SELECT COUNT(*) FROM \"%1\" WHERE \"%2\" = ?")
+                                  .arg(decl->table, byName ? decl->nameColumn : decl->codeColumn),
+                              {value});
+            found = rs.value(0).toInt() > 0;
+        }
+        db->close();
+        return found;
+    }
+    QString folder;
+};
+
+TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
+{
+    const QVector<QVariantMap> board = rows(QStringLiteral("Fインデックス"));
+    ASSERT_FALSE(board.isEmpty());
+    for (const QVariantMap& job : board) {
+        const QString car = RegNo_Convert(job.value(QStringLiteral("車両ID")).toString(), 0);
+        SCOPED_TRACE(car.toStdString());
+        EXPECT_TRUE(listHolds(QStringLiteral("支局名"), car.left(4).trimmed(), true));
+        EXPECT_TRUE(listHolds(QStringLiteral("受付店舗"), job.value(QStringLiteral("受付店舗")), true));
+        EXPECT_TRUE(listHolds(QStringLiteral("受付者"), job.value(QStringLiteral("受付者")), true));
+    }
+    for (const QVariantMap& customer : rows(QStringLiteral("F顧客"))) {
+        EXPECT_TRUE(listHolds(QStringLiteral("受付店舗"), customer.value(QStringLiteral("受付店舗")), true));
+        EXPECT_TRUE(listHolds(QStringLiteral("受付者"), customer.value(QStringLiteral("受付者")), true));
+    }
+    const std::pair<const char16_t*, const char16_t*> vehicleCodes[] = {
+        {u"用途", u"用途"}, {u"自事", u"自事"}, {u"記録簿", u"記録簿2021"}, {u"検査", u"検査"}};
+    for (const QVariantMap& vehicle : rows(QStringLiteral("F車両"))) {
+        SCOPED_TRACE(vehicle.value(QStringLiteral("車両ID")).toString().toStdString());
+        for (const auto& [column, kind] : vehicleCodes)
+            EXPECT_TRUE(listHolds(QString::fromUtf16(kind), vehicle.value(QString::fromUtf16(column))))
+                << QString::fromUtf16(column).toStdString();
+        EXPECT_TRUE(listHolds(QStringLiteral("車名"), vehicle.value(QStringLiteral("車種DB")), true));
+    }
+    const std::pair<const char16_t*, const char16_t*> modelCodes[] = {
+        {u"・種別", u"種別"},         {u"形状コード", u"車体形状"},      {u"車名コード", u"車名"},
+        {u"・燃料種類", u"燃料種類"}, {u"・エンジン", u"エンジン"},      {u"・前照灯数", u"前照灯数"},
+        {u"・速度検出", u"速度検出"}, {u"・駐車位置", u"駐車位置"},      {u"・軸操舵", u"軸操舵"},
+        {u"・分離", u"分離"},         {u"オパシ車種", u"オパシメーター"}};
+    for (const QVariantMap& model : rows(QStringLiteral("F車種"))) {
+        SCOPED_TRACE(model.value(QStringLiteral("車両ID")).toString().toStdString());
+        for (const auto& [column, kind] : modelCodes)
+            EXPECT_TRUE(listHolds(QString::fromUtf16(kind), model.value(QString::fromUtf16(column))))
+                << QString::fromUtf16(column).toStdString() << " "
+                << model.value(QString::fromUtf16(column)).toString().toStdString();
+    }
+}
+
+TEST_F(DemoJobs, EveryCustomerAddressIsInTheSamplePostalTable)
+{
+    QFile table(sourceDataDir(QStringLiteral("samples")) + QStringLiteral("/郵便番号.tsv"));
+    ASSERT_TRUE(table.open(QIODevice::ReadOnly));
+    QMap<QString, QString> codeOf; // address -> postal code
+    for (const QString& line : QString::fromUtf8(table.readAll()).split(u'\n')) {
+        const QStringList parts = line.trimmed().split(u'\t');
+        if (parts.size() == 2 && !line.startsWith(u'#'))
+            codeOf.insert(parts[1], parts[0]);
+    }
+    const QVector<QVariantMap> customers = rows(QStringLiteral("F顧客"));
+    ASSERT_FALSE(customers.isEmpty());
+    for (const QVariantMap& c : customers) {
+        const QString address = c.value(QStringLiteral("依頼者住所")).toString();
+        const QString code = c.value(QStringLiteral("依頼者郵便番号")).toString();
+        SCOPED_TRACE(address.toStdString());
+        // The longest table address the customer's address begins with carries the customer's code.
+        QString town;
+        for (auto it = codeOf.cbegin(); it != codeOf.cend(); ++it)
+            if (address.startsWith(it.key()) && it.key().size() > town.size())
+                town = it.key();
+        ASSERT_FALSE(town.isEmpty());
+        EXPECT_EQ(codeOf.value(town), code);
+    }
+}
+
+} // namespace
+} // namespace lm::test
