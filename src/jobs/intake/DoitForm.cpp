@@ -28,6 +28,7 @@
 #include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
+#include "lmstool/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -742,10 +743,7 @@ void DoitForm::unloadForm()
 {
     // A command whose click arrives after a leave rule closed the screen does nothing.
     closed_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Screen_Close(this);
 }
 
 void DoitForm::notBuilt(const QString& what)

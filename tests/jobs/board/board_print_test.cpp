@@ -14,7 +14,10 @@
 #include "store/sharyo_table.h"
 #include "support/pdf_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace lm::test
 {
@@ -282,6 +285,25 @@ TEST_F(ListPrint, WithoutAnyPrintQueueTheBoardsListGoesToThePdfWriter)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(words.contains(QStringLiteral("0:%1").arg(i + 1))) << words.join(u' ').toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("0:横浜"))) << words.join(u' ').toStdString();
+}
+
+// The list screen in the main window's work area: its own 中断 takes the work-area window with it, so no
+// empty frame stays (the board comes back only when no work window is left).
+TEST_F(ListPrint, CancelClosesTheListScreensWorkAreaWindow)
+{
+    addVehicles(2, true);
+    QMdiArea area;
+    auto* screen = new jobs::IndexPrtForm;
+    QMdiSubWindow* frame = area.addSubWindow(screen);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Form_Load();
+    area.show();
+    frame->show();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    screen->SSCommand1_Click(1); // 中断
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 TEST_F(ListPrint, EmptyBoardAsksNothing)
