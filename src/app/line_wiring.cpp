@@ -1,9 +1,14 @@
 #include "app/line_wiring.h"
 
 #include "app/LmMDIForm.h"
+#include "app/menu_commands.h"
+#include "base/messages.h"
 #include "base/run_state.h"
 #include "jobs/board/board_host.h"
+#include "jobs/equipment/soubi_register.h"
 #include "line/comm_ports.h"
+#include "line/hhc_import.h"
+#include "line/hhc_link.h"
 #include "line/line_files.h"
 #include "line/line_handlers.h"
 #include "line/line_reserve.h"
@@ -43,11 +48,33 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
         return line::LineReserve_Remove(lineNo, carId);
     };
 
+    soubi::SendHooks& send = soubi::sendHooks();
+    send.ReserveAll_Run = [&main] { ReserveAll_Run(main, true); };
+    send.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
+    // The dealer system's exchange file belongs to the outside links, which are not built yet.
+    send.ECRB_SendVehicle = [](const soubi::SoubiState&) {
+        Msg_Exclamation(QStringLiteral("トヨタe-CRB連携はこのバージョンに組み込まれていません｡"),
+                        QStringLiteral("装備送信"));
+        return false;
+    };
+
     jobs::BoardHost& b = jobs::boardHost();
     b.Line_FileWatch = [] { return line::Line_FileWatch(); };
     b.Line_ReserveResend = [] { line::Line_ReserveResend(); };
     b.Line_FileCount = [](const QString& folder) { return line::Line_FileWaiting(folder); };
     b.portSignals = [](int port) { return line::lineTransport().signalsOf(port - 1); };
+    b.Hhc_RecvFilesRun = [] { line::Hhc_RecvFilesRun(); };
+    // An upload stored from port 2 is imported at once while the board is the active form, else at the
+    // board's next refresh.
+    line::Hhc_SetStoredHook([&main] {
+        if (!main.boardIsActiveChild())
+            return;
+        line::Hhc_RecvFilesRun();
+        if (BoardScreen* board = main.board()) {
+            board->Grid_Update();
+            board->Mark_Set();
+        }
+    });
 
     line::LineHost& l = line::lineHost();
     l.boardActive = [&main] { return main.boardIsActiveChild(); };
@@ -109,6 +136,17 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
             board->Mark_Set();
         }
     };
+    // The board's port lamps follow the modem lines and light while data moves.
+    line::lineTransport().lampChanged = [&main](int index, line::PortLamp lamp, bool on) {
+        BoardScreen* board = main.board();
+        if (!board)
+            return;
+        using L = line::PortLamp;
+        const int offset = lamp == L::Cd ? 1 : lamp == L::Sd ? 2 : lamp == L::Rd ? 3 : lamp == L::Dsr ? 5 : 7;
+        const bool transfer = lamp == L::Sd || lamp == L::Rd;
+        using S = BoardScreen::LampState;
+        board->Lamp_Show((index == 0 ? 2 : 10) + offset, on ? S::On : transfer ? S::Idle : S::Off);
+    };
     QObject::connect(&main.timer(2), &QTimer::timeout, &main, [&main] {
         if (line::lineState().LineReqPending)
             main.timer(2).stop();
@@ -121,6 +159,7 @@ void Line_Unwire()
     line::lineHost().reset();
     line::setBodyKindLookup({});
     line::lineTransport().frameStored = nullptr;
+    line::lineTransport().lampChanged = nullptr;
 }
 
 } // namespace lm::app

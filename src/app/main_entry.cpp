@@ -6,6 +6,7 @@
 #include "app/event_guard.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
+#include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
 #include "lmstool/program_look.h"
 #include "masters/PwdSettingForm.h"
@@ -28,6 +29,7 @@ int runProgram(int argc, char** argv)
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();
+    jobs::registerEquipmentScreens();
     line::Line_RegisterScreens();
     int code = 0;
     {

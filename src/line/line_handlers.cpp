@@ -12,6 +12,7 @@
 #include "line/line_state.h"
 #include "line/line_transport.h"
 #include "line/result_decode.h"
+#include "lmstool/link_programs.h"
 #include "platform/codepage/codepage.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
@@ -179,6 +180,51 @@ void discardReservation(const QString& reservePath, int& line)
         line = 1;
 }
 
+// Hands a received result file to the alignment-diagnosis program through its link folder. A folder that
+// is not set up, a name that is not a plain file name or a failed copy is an error of the reception.
+void alignmentCopy(const QString& filePath, const QString& name)
+{
+    const QString dir = linkProgState().AlignFA2OADir;
+    const QString target = cfgpath::join(cfgpath::toLocal(dir), name);
+    if (!dir.isEmpty() && FileName_IsSafe(name)) {
+        QDir().mkpath(cfgpath::toLocal(dir));
+        QFile::remove(target);
+        if (QFile::copy(filePath, target))
+            return;
+    }
+    throw DbError(ErrBase + 99, target,
+                  QStringLiteral("ﾌｧｲﾙ[") + target + QStringLiteral("]へ複写できません。"));
+}
+
+// Keeps a frame the program cannot apply under the reception folder's 取込失敗, in a folder of its own
+// time; true when it is safely written there.
+bool keepAside(const QString& fileName, const QByteArray& bytes)
+{
+    const QString dir =
+        cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, QStringLiteral("取込失敗")),
+                      env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
+    QDir().mkpath(dir);
+    QSaveFile kept(cfgpath::join(dir, fileName));
+    return kept.open(QIODevice::WriteOnly) && kept.write(bytes) == bytes.size() && kept.commit();
+}
+
+// A side-slip diagnosis run without a vehicle: eleven dots after the first four characters of the plate.
+bool isDiagnosisRun(const LineFrame& f)
+{
+    const QString T = Bytes_ToText(IndexedBytes(f.bytes(), 1), 229, 15).text;
+    if (T.mid(4, 11) != QString(11, u'.') || settings::mesIni().SstDiagnosis != 1)
+        return false;
+    return f.at(161) == 2 || (f.at(161) == 1 && sys().LineConnectMode() == 0);
+}
+
+// The alignment program's name of a diagnosis run: "MAN", the run number with blanks as zeros, "000".
+QString diagnosisFileName(const LineFrame& f)
+{
+    QString head = Bytes_ToText(IndexedBytes(f.bytes(), 1), 229, 15).text.left(4);
+    head.replace(u' ', u'0');
+    return QStringLiteral("MAN") + head + QStringLiteral("000");
+}
+
 QString errorFirstLine(const ErrState& e, int row)
 {
     switch (e.number - ErrBase) {
@@ -299,16 +345,22 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
     if (fn != 4)
         return out;
     const QString fileName = QFileInfo(filePath).fileName();
+    if (isDiagnosisRun(f)) {
+        try {
+            alignmentCopy(filePath, diagnosisFileName(f));
+            out.consumed = true;
+            out.result = true;
+            return out;
+        } catch (const DbError& e) {
+            Msg_Exclamation(e.description(), QStringLiteral("ラインデータ受信エラー"));
+        }
+        out.consumed = keepAside(fileName, bytes);
+        return out;
+    }
     const int stage = f.at(213);
     if (stage != 0 && stage != 1) {
         // A stage the program does not know: the frame is kept aside and not applied to any job.
-        const QString dir =
-            cfgpath::join(cfgpath::join(settings::paths().LineRecvDir, QStringLiteral("取込失敗")),
-                          env::now().toString(QStringLiteral("yyyy-MM-dd HHmmss")));
-        QDir().mkpath(dir);
-        QSaveFile kept(cfgpath::join(dir, fileName));
-        if (kept.open(QIODevice::WriteOnly) && kept.write(bytes) == bytes.size() && kept.commit())
-            out.consumed = true;
+        out.consumed = keepAside(fileName, bytes);
         return out;
     }
     const int row = f.at(212);
@@ -462,9 +514,19 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         out.consumed = true;
         out.result = true;
         LineArchive_Copy(QStringLiteral("結果取込"), filePath);
-        if (sys().LineConnectMode() == 0)
+        if (sys().LineConnectMode() == 0) {
             line = filePath.contains(QStringLiteral("-1")) ? 1 : 0;
-        else
+            const int active = sys().LineCpuActive;
+            // The result is stored already: a failed hand-over to the alignment program is reported and
+            // the reception still counts as done.
+            if ((active == 4 || active == 7) && ds.mes->SstDiagnosis == 1 && mk.code27) {
+                try {
+                    alignmentCopy(filePath, Line_VehicleNo(carId, job.index.レコード));
+                } catch (const DbError& e) {
+                    Msg_Exclamation(e.description(), QStringLiteral("ラインデータ受信エラー"));
+                }
+            }
+        } else
             discardReservation(reservePath, line);
         AllDB_Close();
         if (mk.headlight)

@@ -1,6 +1,7 @@
 #include "line/line_transport.h"
 
 #include "base/messages.h"
+#include "line/hhc_link.h"
 #include "line/line_state.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -121,6 +122,11 @@ bool LineTransport::open(int index, int portNo, bool line, QString* error)
     }
     connect(p.get(), &comm::SerialPort::chunk, this,
             [this, index](const QByteArray& c) { onChunk(index, c); });
+    connect(p.get(), &comm::SerialPort::pinChanged, this, [this, index](int pin, bool on) {
+        const PortLamp lamps[3] = {PortLamp::Cd, PortLamp::Dsr, PortLamp::Cts};
+        if (pin >= 0 && pin < 3)
+            lamp(index, lamps[pin], on);
+    });
     return true;
 }
 
@@ -139,13 +145,35 @@ std::array<bool, 5> LineTransport::signalsOf(int index) const
     return {s.cd, true, s.dsr, true, s.cts};
 }
 
+void LineTransport::lamp(int index, PortLamp which, bool on)
+{
+    if (lampChanged)
+        lampChanged(index, which, on);
+}
+
+void LineTransport::send(int index, const QByteArray& bytes)
+{
+    comm::SerialPort* p = ports_[size_t(index)].get();
+    if (!p)
+        return;
+    lamp(index, PortLamp::Sd, true);
+    p->write(bytes);
+    lamp(index, PortLamp::Sd, false);
+}
+
 void LineTransport::onChunk(int index, const QByteArray& chunk)
 {
-    if (!lineOnPort_[size_t(index)])
-        return; // the handheld terminal's data: its link is not built yet
     if (guard_)
         return;
+    if (!lineOnPort_[size_t(index)]) {
+        // Port 2 serving the handheld terminal.
+        guard_ = true;
+        Hhc_PortChunk(chunk);
+        guard_ = false;
+        return;
+    }
     guard_ = true;
+    lamp(index, PortLamp::Rd, true);
     LineReceiver& r = rx_[size_t(index)];
     const LineReceiver::Result res = r.feed(chunk);
     if (res.kind == LineReceiver::Result::Reply || res.kind == LineReceiver::Result::Frame) {
@@ -156,6 +184,7 @@ void LineTransport::onChunk(int index, const QByteArray& chunk)
         acceptFrame(index, res.frame);
     else if (res.kind == LineReceiver::Result::Overflow)
         ports_[size_t(index)]->clearInput();
+    lamp(index, PortLamp::Rd, false);
     guard_ = false;
 }
 
@@ -163,10 +192,9 @@ void LineTransport::onChunk(int index, const QByteArray& chunk)
 // a frame that cannot be stored is refused (the line repeats it) and the fault reported once.
 void LineTransport::acceptFrame(int index, QByteArray frame)
 {
-    comm::SerialPort* port = ports_[size_t(index)].get();
     const int check = Frame_Check(frame);
     if (check != 0) {
-        port->write(LineReply(NAK, uint8_t(check)));
+        send(index, LineReply(NAK, uint8_t(check)));
         return;
     }
     const auto& sys = settings::sysIni();
@@ -176,7 +204,7 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
     QSaveFile file(folder + u'/' + LineRecv_Name(frame, index));
     const bool stored = file.open(QIODevice::WriteOnly) && file.write(frame) == frame.size() && file.commit();
     if (!stored) {
-        port->write(LineReply(NAK, 3));
+        send(index, LineReply(NAK, 3));
         if (!writeFailReported_) {
             writeFailReported_ = true;
             const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") +
@@ -187,7 +215,7 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
         return;
     }
     writeFailReported_ = false;
-    port->write(LineReply(ACK, 0));
+    send(index, LineReply(ACK, 0));
     lineState().LineRecvFlags |= uint8_t(index == 0 ? 1 : 2);
     if (frameStored)
         QTimer::singleShot(0, this, [this] {
@@ -208,8 +236,7 @@ bool LineTransport::Line_FrameSend(const LineFrame& frame, int port)
         replyKind_ = 0;
         replyCode_ = 0;
         r.expect = 3;
-        if (p)
-            p->write(frame.bytes());
+        send(index, frame.bytes());
         const qint64 start = env::elapsedMs();
         while (replyKind_ == 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -41,6 +41,10 @@ void Frame_NormaliseBeam(QByteArray& frame, int lineCpu);
 // File name of a frame received on a port (0 or 1; 255 gives no port suffix): "L007-1.bin", "LCAN-0.bin".
 QString LineRecv_Name(const QByteArray& frame, int port);
 
+// The board's status lamps of a port that the link drives: the modem lines on every change, SD while a
+// frame or reply is sent and RD while received data is handled.
+enum class PortLamp { Cd, Sd, Rd, Dsr, Cts };
+
 // Text of a reply code after four failed sends.
 QString LineReply_Text(int code);
 
@@ -66,10 +70,15 @@ public:
 
     // Called (queued, after the receive event) when a frame was stored as a file.
     std::function<void()> frameStored;
+    // Called when a lamp of port index 0 or 1 changes: on (modem line on, or data moving) or off.
+    std::function<void(int index, PortLamp lamp, bool on)> lampChanged;
     LineReceiver& receiver(int index) { return rx_[size_t(index)]; }
 
 private:
     void onChunk(int index, const QByteArray& chunk);
+    void lamp(int index, PortLamp which, bool on);
+    // Writes with the port's SD lamp lit.
+    void send(int index, const QByteArray& bytes);
     void acceptFrame(int index, QByteArray frame);
 
     std::array<std::unique_ptr<comm::SerialPort>, 2> ports_;

@@ -66,6 +66,10 @@ public:
     // Timer1 and Timer2 of the board.
     virtual bool timerEnabled(int timer) const = 0;
     virtual void setTimerEnabled(int timer, bool enabled) = 0;
+    // A status lamp of the serial ports (label index 3-9 port 1, 11-17 port 2): a signal on (green) or
+    // off (red), or idle in the button colour (the SD and RD lamps between transfers).
+    enum class LampState { Off, On, Idle };
+    virtual void Lamp_Show(int label, LampState state) { (void)label, (void)state; }
 };
 
 using ScreenFactory = std::function<Screen*()>;

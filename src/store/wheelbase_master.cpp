@@ -27,6 +27,9 @@ void withWheelbaseRow(QString& 型式, const QString& 車名, bool readOnly,
     how.path = Master_Path(QStringLiteral("車種"), DbName);
     how.dbName = DbName;
     how.reportAbandonedWait = true;
+    // A stored wheelbase belongs to the caller's transaction when one is open.
+    how.inWorkspace = !readOnly;
+    how.alias = QStringLiteral("wheelbase");
     int ShowMsg = -1; // these routines always report their failures
     Master_Run(how, Table, ShowMsg, [&](dao::Database& db, MasterCall&) -> DbResult {
         auto rs = db.openRecordset(Table, readOnly ? dao::dbReadOnly : dao::dbDenyWrite);

@@ -4,6 +4,7 @@
 #include "line/line_reserve.h"
 
 #include "line_fixture.h"
+#include "lmstool/link_programs.h"
 #include "print/marks.h"
 
 namespace lm::test
@@ -259,6 +260,90 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
     EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_FALSE(QFile::exists(oa() + CarNo));
     EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
+}
+
+// Side-slip diagnosis runs and results carrying the diagnosis code go to the alignment program's folder.
+class AlignmentHandOverTest : public LineNetworkTest
+{
+protected:
+    void SetUp() override
+    {
+        LineNetworkTest::SetUp();
+        writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+        linkProgState().reset();
+        linkProgState().AlignFA2OADir = path(QStringLiteral("Align/FA2OA/"));
+    }
+    void TearDown() override
+    {
+        linkProgState().reset();
+        LineNetworkTest::TearDown();
+    }
+    // A run without a vehicle: run number "12 3" and eleven dots where the plate would be.
+    static QByteArray diagnosisFrame(int verdict161)
+    {
+        LineFrame f(resultFrame(Car, 7));
+        f.setText(229, QByteArray("12 3..........."));
+        f.set(161, uint8_t(verdict161));
+        return f.bytes();
+    }
+    QString align(const QString& name) const { return path(QStringLiteral("Align/FA2OA/")) + name; }
+};
+
+TEST_F(AlignmentHandOverTest, DiagnosisRunIsCopiedUnderItsRunNumberAndTouchesNoJob)
+{
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(2));
+    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    EXPECT_TRUE(out.result);
+    EXPECT_TRUE(out.consumed);
+    EXPECT_EQ(readFile(align(QStringLiteral("MAN1203000"))), diagnosisFrame(2));
+    EXPECT_EQ(kensaOf(Car).BT左[1][0], 0);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(AlignmentHandOverTest, DiagnosisRunWithoutAnAlignmentFolderIsReportedAndKeptAside)
+{
+    linkProgState().AlignFA2OADir.clear();
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(2));
+    const FrameOutcome out = Line_FrameHandle(diagnosisFrame(2), file, QString());
+    EXPECT_FALSE(out.result);
+    EXPECT_TRUE(out.consumed);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ラインデータ受信エラー"));
+    const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
+    EXPECT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
+    EXPECT_EQ(kensaOf(Car).BT左[1][0], 0);
+}
+
+TEST_F(AlignmentHandOverTest, PassedDiagnosisOnASerialLinkIsCopiedOnlyThere)
+{
+    // On a network link a verdict of 1 is an ordinary result of the vehicle.
+    const QString file = path(QStringLiteral("diag.bin"));
+    writeFile(file, diagnosisFrame(1));
+    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    EXPECT_FALSE(QFile::exists(align(QStringLiteral("MAN1203000"))));
+    setLine(0, 0, 4);
+    Line_FrameHandle(diagnosisFrame(1), file, QString());
+    EXPECT_TRUE(QFile::exists(align(QStringLiteral("MAN1203000"))));
+}
+
+TEST_F(AlignmentHandOverTest, SerialResultWithTheDiagnosisCodeIsCopiedUnderTheVehicleAfterSaving)
+{
+    setLine(0, 0, 4);
+    LineFrame f(resultFrame(Car, 7));
+    f.set(217, 27);
+    const QString file = path(QStringLiteral("L007-0.bin"));
+    writeFile(file, f.bytes());
+    const FrameOutcome out = Line_FrameHandle(f.bytes(), file, QString());
+    EXPECT_TRUE(out.result);
+    EXPECT_EQ(kensaOf(Car).BT左[1][0], 300);
+    EXPECT_EQ(readFile(align(Line_VehicleNo(Car, 7))), f.bytes());
+    // Without the code, or on another kind of line computer, nothing is handed over.
+    QFile::remove(align(Line_VehicleNo(Car, 7)));
+    setLine(0, 0, 1);
+    Line_FrameHandle(f.bytes(), file, QString());
+    EXPECT_FALSE(QFile::exists(align(Line_VehicleNo(Car, 7))));
 }
 
 } // namespace

@@ -40,6 +40,10 @@ protected:
     void TearDown() override
     {
         lineTransport().closeAll();
+        // The hooks of a test capture its locals.
+        lineTransport().frameStored = nullptr;
+        lineTransport().lampChanged = nullptr;
+        comm::setPinSource({});
         LineTest::TearDown();
     }
     void openPort2()
@@ -85,6 +89,43 @@ TEST_F(LineTransportTest, RefusedFramesAreAnsweredAndNotStored)
     EXPECT_EQ(peer.replies()[1], QByteArray("\x15\x03\x00", 3));
     EXPECT_TRUE(QDir(fa()).entryList(QDir::Files).isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(LineTransportTest, LampsFollowTheModemLinesAndLightWhileDataMoves)
+{
+    comm::PinStates pins;
+    comm::setPinSource([&](int) { return std::optional<comm::PinStates>(pins); });
+    struct Event {
+        int index;
+        PortLamp lamp;
+        bool on;
+        bool operator==(const Event&) const = default;
+    };
+    QList<Event> events;
+    lineTransport().lampChanged = [&](int index, PortLamp lamp, bool on) {
+        events.append({index, lamp, on});
+    };
+    openPort2();
+    int stored = 0;
+    lineTransport().frameStored = [&] { ++stored; };
+    peer.write(lineFrame(4, 7));
+    ASSERT_TRUE(pumpUntil([&] { return stored == 1; }));
+    // The answer goes out with SD lit inside the handling of the received data, which RD brackets.
+    const qsizetype sdOn = events.indexOf(Event{1, PortLamp::Sd, true});
+    ASSERT_GE(sdOn, 1);
+    EXPECT_EQ(events.value(sdOn + 1), (Event{1, PortLamp::Sd, false}));
+    EXPECT_EQ(events.value(sdOn - 1), (Event{1, PortLamp::Rd, true}));
+    EXPECT_EQ(events.value(sdOn + 2), (Event{1, PortLamp::Rd, false}));
+    EXPECT_EQ(events.first(), (Event{1, PortLamp::Rd, true}));
+    EXPECT_EQ(events.last(), (Event{1, PortLamp::Rd, false}));
+
+    events.clear();
+    pins.dsr = true;
+    pins.cts = true;
+    lineTransport().port(1)->pollPins();
+    EXPECT_TRUE(events.contains(Event{1, PortLamp::Dsr, true}));
+    EXPECT_TRUE(events.contains(Event{1, PortLamp::Cts, true}));
+    EXPECT_FALSE(events.contains(Event{1, PortLamp::Cd, true}));
 }
 
 TEST_F(LineTransportTest, ReplySplitOverTwoChunksCompletesTheSend)

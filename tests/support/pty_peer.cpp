@@ -73,11 +73,13 @@ void PtyPeer::take(QByteArray& buffer)
 {
     while (!buffer.isEmpty()) {
         const auto first = uint8_t(buffer[0]);
-        if (first == 0x02) {
-            if (buffer.size() < 255)
+        if (first == 0x02 || first == 0x05) {
+            // A frame, or the handheld terminal's 3-byte ENQ before one.
+            const int size = first == 0x02 ? 255 : 3;
+            if (buffer.size() < size)
                 return;
-            const QByteArray frame = buffer.left(255);
-            buffer.remove(0, 255);
+            const QByteArray frame = buffer.left(size);
+            buffer.remove(0, size);
             Script script;
             {
                 std::lock_guard lock(mutex_);

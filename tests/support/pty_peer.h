@@ -32,7 +32,8 @@ public:
     // Writes bytes to the program.
     void write(const QByteArray& bytes);
 
-    // Frames (255 bytes starting with STX) and replies (3 bytes starting with ACK or NAK) received.
+    // Frames (255 bytes starting with STX, or an ENQ message of 3 bytes) and replies (3 bytes starting with
+    // ACK or NAK) received.
     QList<QByteArray> frames() const;
     QList<QByteArray> replies() const;
     // Waits (at most ms of real time) until that many frames or replies have arrived.

@@ -31,6 +31,7 @@ struct SampleJob {
     const char16_t* displacement;
     int16_t capacity;
     int32_t weight, load;
+    int16_t length, width, height; // cm
 };
 
 // From a job just taken in to one that passed its completion inspection and got its certificate. The
@@ -56,7 +57,10 @@ const SampleJob kJobs[] = {
      u"1.79",
      5,
      1360,
-     0},
+     0,
+     454,
+     176,
+     149},
     {u"練馬　　 500 あ   12",
      0x1 | 0x2 | 0x8 | 0x80000 | 0x20 | 0x400,
      0x2,
@@ -77,7 +81,10 @@ const SampleJob kJobs[] = {
      u"1.99",
      3,
      1750,
-     1000},
+     1000,
+     469,
+     169,
+     198},
     {u"足立　　 330 た 5678",
      0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000,
      0x1,
@@ -98,7 +105,10 @@ const SampleJob kJobs[] = {
      u"1.31",
      5,
      1020,
-     0},
+     0,
+     399,
+     169,
+     152},
     {u"横浜　　 300 に 2525",
      0x201 | 0x2 | 0x10 | 0x100000 | 0x20 | 0x10000000,
      0x100001,
@@ -119,7 +129,10 @@ const SampleJob kJobs[] = {
      u"2.99",
      5,
      1580,
-     0},
+     0,
+     482,
+     176,
+     145},
     {u"大宮　　 580 ら  100",
      0x1 | 0x2 | 0x40000000 | 0x40000 | 0x1000000 | 0x4000000 | 0x2000000,
      0x8,
@@ -140,7 +153,10 @@ const SampleJob kJobs[] = {
      u"0.65",
      4,
      890,
-     0},
+     0,
+     339,
+     147,
+     179},
 };
 
 QString text(const char16_t* s)
@@ -206,6 +222,9 @@ bool SampleJobs_Fill(const QString& folder)
         model.車名コード = j.maker;
         model.定員1 = j.capacity;
         model.車両重量 = j.weight;
+        model.長さ = j.length;
+        model.幅 = j.width;
+        model.高さ = j.height;
         model.積載量1 = j.load;
         model.総重量1 = j.weight + j.load + 55 * j.capacity;
         model.オパシ車種 = 9; // petrol: no opacity class

@@ -563,6 +563,20 @@ void ProgressForm::setTimerEnabled(int timer, bool enabled)
         t.stop();
 }
 
+void ProgressForm::Lamp_Show(int label, LampState state)
+{
+    if (label < 3 || label > 17 || label == 10 || !Label1[size_t(label)]->isEnabled())
+        return;
+    QLabel* l = Label1[size_t(label)];
+    if (state == LampState::Idle) {
+        const QPalette& face = QApplication::palette();
+        setColour(l, face.color(QPalette::Button), face.color(QPalette::ButtonText));
+        return;
+    }
+    const LampColours c = lampColours(state == LampState::On);
+    setColour(l, QColor::fromRgb(c.back), QColor::fromRgb(c.fore));
+}
+
 void ProgressForm::Form_KeyDown(int keyCode, bool ctrl, bool shift)
 {
     if (keyCode == Qt::Key_Insert)

@@ -77,6 +77,7 @@ public:
     void ButtonBar_Click(int index) override { SSCommand1_Click(index); }
     bool timerEnabled(int timer) const override;
     void setTimerEnabled(int timer, bool enabled) override;
+    void Lamp_Show(int label, LampState state) override;
 
     void SSCommand1_Click(int index, bool ctrl = false, bool shift = false);
     // A control dropped on a button: the grid dropped on button 1 deletes the selected job.

@@ -9,8 +9,10 @@
 #include "platform/ini/ini_file.h"
 #include "print/marks.h"
 #include "settings/paths.h"
+#include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -57,6 +59,29 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->panel1(18)->text(), QStringLiteral("受付日"));
     EXPECT_EQ(form->panel1(20)->text(), QStringLiteral("受付者"));
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
+}
+
+TEST_F(BoardForm, PortLampsTakeTheSignalsAtActivationAndFollowTheLinkAfterwards)
+{
+    settings::sysIni().key.I[settings::sysinit::kLineConnectMode] = 0;
+    jobs::boardHost().portSignals = [](int port) {
+        return port == 1 ? std::array<bool, 5>{true, true, false, true, false} : std::array<bool, 5>{};
+    };
+    open();
+    const auto back = [&](int i) { return form->lamp(i)->palette().color(QPalette::Window); };
+    EXPECT_EQ(back(3), QColor(0x00FF00)); // CD on
+    EXPECT_EQ(back(7), QColor(0xFF0000)); // DSR off
+    form->Lamp_Show(7, ProgressForm::LampState::On);
+    EXPECT_EQ(back(7), QColor(0x00FF00));
+    form->Lamp_Show(4, ProgressForm::LampState::On);
+    EXPECT_EQ(back(4), QColor(0x00FF00));
+    form->Lamp_Show(4, ProgressForm::LampState::Idle);
+    EXPECT_EQ(back(4), QApplication::palette().color(QPalette::Button));
+    // The handheld row is off without a handheld terminal: its lamps stay as they are.
+    ASSERT_FALSE(form->lamp(12)->isEnabled());
+    const QColor before = back(12);
+    form->Lamp_Show(12, ProgressForm::LampState::On);
+    EXPECT_EQ(back(12), before);
 }
 
 TEST_F(BoardForm, DefaultDisplayWordWidensTheSecondColumn)

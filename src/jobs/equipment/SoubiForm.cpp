@@ -1,0 +1,429 @@
+#include "jobs/equipment/SoubiForm.h"
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "jobs/equipment/soubi_items.h"
+#include "jobs/equipment/soubi_open.h"
+#include "jobs/equipment/soubi_pattern.h"
+#include "jobs/equipment/soubi_register.h"
+#include "lmstool/code_list.h"
+#include "settings/paths.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::jobs
+{
+
+using namespace soubi;
+
+namespace
+{
+
+const char* const kCodeCaptions[6] = {"前照灯数",           "速度検出輪",   "駐車ブレーキ位置",
+                                      "サイドスリップ軸数", "排気ガス規制", "分離ブレーキ有無"};
+const int kCodeConfirm[6] = {0, 1, 2, 3, 5, 6};
+
+QString codeKind(const SoubiState& s, int index)
+{
+    switch (index) {
+    case FLamps:
+        return QStringLiteral("前照灯数");
+    case FSpeed:
+        return s.speedKind;
+    case FParking:
+        return QStringLiteral("駐車位置");
+    case FAxles:
+        return QStringLiteral("軸操舵");
+    case FExhaust:
+        if (!s.diesel())
+            return QStringLiteral("エンジン");
+        if (s.exhaustOpt[1])
+            return QStringLiteral("オパシメーター");
+        return s.exhaustOpt[0] ? QStringLiteral("エンジン") : QString();
+    default:
+        return QStringLiteral("分離");
+    }
+}
+
+QGroupBox* frame(const QString& caption, QWidget* inner)
+{
+    auto* g = new QGroupBox(caption);
+    auto* l = new QVBoxLayout(g);
+    l->addWidget(inner);
+    return g;
+}
+
+} // namespace
+
+SoubiForm::SoubiForm(QWidget* parent) : Screen(QStringLiteral("SoubiForm"), parent)
+{
+    setWindowTitle(QStringLiteral("装備入力"));
+    build();
+}
+
+void SoubiForm::build()
+{
+    auto* grid = new QGridLayout(this);
+    SSFrame1[0] = frame(QStringLiteral("【 車両登録番号 】"), Label1[2] = new QLabel);
+    SSFrame1[1] = frame(QStringLiteral("【 受注番号 】"), new QLabel);
+    grid->addWidget(SSFrame1[0], 0, 0, 1, 2);
+    grid->addWidget(SSFrame1[1], 0, 2, 1, 2);
+    for (int i = 0; i < 6; ++i) {
+        imText1[size_t(i)] = new QLineEdit;
+        imText1[size_t(i)]->setReadOnly(true);
+        imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        imText1[size_t(i)]->installEventFilter(this);
+        SSFrame1[size_t(i + 3)] = frame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)]);
+    }
+    for (int i = 0; i < 4; ++i)
+        grid->addWidget(SSFrame1[size_t(i + 3)], 1, i);
+    LvCheck1[1] = new QCheckBox(QStringLiteral("四輪操舵(4WS)車はチェックマークを付けて登録して下さい｡"));
+    LvCheck1[1]->setVisible(false);
+    auto* exhaust = new QWidget;
+    auto* el = new QHBoxLayout(exhaust);
+    el->setContentsMargins(0, 0, 0, 0);
+    el->addWidget(imText1[FExhaust]);
+    el->addWidget(Label1[3] = new QLabel(QStringLiteral("保安基準")));
+    SSFrame1[7] = frame(QStringLiteral("排気ガス規制"), exhaust);
+    grid->addWidget(SSFrame1[7], 2, 0, 1, 2);
+    auto* opts = new QWidget;
+    auto* ol = new QHBoxLayout(opts);
+    ol->addWidget(SSOption1[0] = new QRadioButton(QStringLiteral("黒煙")));
+    ol->addWidget(SSOption1[1] = new QRadioButton(QStringLiteral("オパシメータ")));
+    SSFrame1[15] = frame(QStringLiteral("排気ガス検査"), opts);
+    grid->addWidget(SSFrame1[15], 2, 2);
+    SSFrame1[8] = frame(QStringLiteral("分離ブレーキ有無"), imText1[FSeparate]);
+    grid->addWidget(SSFrame1[8], 2, 3);
+    const char* numCaptions[4] = {"右灯高さ", "左灯高さ", "ホイールベース", "点検時走行距離"};
+    for (int i = 0; i < 8; ++i) {
+        auto* n = ImNumber1[size_t(i)] = new QDoubleSpinBox;
+        n->setRange(-9999999, 9999999);
+        n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
+        connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
+        n->installEventFilter(this);
+    }
+    for (int i = 0; i < 4; ++i) {
+        SSFrame1[size_t(9 + i)] = frame(QString::fromUtf8(numCaptions[i]), ImNumber1[size_t(i)]);
+        grid->addWidget(SSFrame1[size_t(9 + i)], 3, i);
+    }
+    auto* speedo = new QWidget;
+    auto* sl = new QHBoxLayout(speedo);
+    sl->addWidget(CSComboBox1[1] = new QComboBox);
+    CSComboBox1[1]->addItems(
+        {QStringLiteral("平成18年12月31日以前の生産車"), QStringLiteral("平成19年01月01日以降の生産車")});
+    sl->addWidget(Label1[0] = new QLabel);
+    SSFrame1[14] = frame(QStringLiteral("速度計誤差判定"), speedo);
+    grid->addWidget(SSFrame1[14], 4, 0, 1, 2);
+    CSComboBox1[0] = new QComboBox;
+    SSFrame1[11] = frame(QStringLiteral("セットパターン"), CSComboBox1[0]);
+    grid->addWidget(SSFrame1[11], 4, 2, 1, 2);
+    auto* sst = new QWidget;
+    auto* xl = new QGridLayout(sst);
+    xl->addWidget(SSOption1[2] = new QRadioButton(QStringLiteral("認められていない")), 0, 0);
+    xl->addWidget(SSOption1[3] = new QRadioButton(QStringLiteral("認められている")), 1, 0);
+    for (int r = 0; r < 2; ++r) {
+        auto* c = CSComboBox1[size_t(2 + r)] = new QComboBox;
+        c->addItems({QStringLiteral("-----"), QStringLiteral("イン"), QStringLiteral("アウト")});
+        xl->addWidget(c, r, 1);
+        xl->addWidget(ImNumber1[size_t(4 + 2 * r)], r, 2);
+        xl->addWidget(new QLabel(QStringLiteral("±")), r, 3);
+        xl->addWidget(ImNumber1[size_t(5 + 2 * r)], r, 4);
+        xl->addWidget(new QLabel(QStringLiteral("mm/m")), r, 5);
+        connect(c, &QComboBox::activated, this, [this, r](int pos) {
+            s_.Confirmed[size_t(r == 0 ? 9 : 12)] = true;
+            Soubi_SstDirection(s_, r, pos);
+            showState();
+        });
+    }
+    SSFrame1[16] = frame(QStringLiteral("サイドスリップ特例 (上：保安 / 下：社内)"), sst);
+    grid->addWidget(SSFrame1[16], 5, 0, 1, 3);
+    auto* checks = new QWidget;
+    auto* cl = new QVBoxLayout(checks);
+    cl->addWidget(LvCheck1[0] = new QCheckBox(QStringLiteral("走行テストなど")));
+    SSFrame1[17] = frame(QStringLiteral("走行テストなど車検機を使わない検査項目"), checks);
+    LvCheck1[2] = new QCheckBox(QStringLiteral("測定不可"));
+    SSFrame1[18] = frame(QStringLiteral("ヘッドライトテスターにて測定不可"), LvCheck1[2]);
+    grid->addWidget(SSFrame1[17], 5, 3);
+    grid->addWidget(SSFrame1[18], 6, 3);
+    auto* bar = new QHBoxLayout;
+    const char* captions[4] = {" 登録", " 送信", " 中断", "ﾊﾟﾀｰﾝ"};
+    const char* pictures[4] = {"登録.gif", "通信.gif", "中断.gif", "検索.gif"};
+    for (int i : {3, 1, 0, 2}) {
+        auto* b = SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]));
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setIcon(QIcon(QPixmap(Picture_Path(settings::paths().BmpDir, QString::fromUtf8(pictures[i])))));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        bar->addWidget(b);
+    }
+    grid->addLayout(bar, 7, 0, 1, 4);
+
+    for (int i = 0; i < 2; ++i)
+        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            if (filling_)
+                return;
+            s_.Confirmed[4] = true;
+            Soubi_ExhaustOption(s_, i);
+            showState();
+        });
+    for (int i = 2; i < 4; ++i)
+        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this, i] {
+            if (filling_)
+                return;
+            s_.Confirmed[8] = true;
+            Soubi_SstOption(s_, i == 3);
+            showState();
+        });
+    connect(CSComboBox1[0], &QComboBox::activated, this, [this](int pos) {
+        s_.patternPos = pos;
+        if (!Soubi_PatternChosen(s_))
+            unloadForm();
+        else
+            showState();
+    });
+    connect(CSComboBox1[1], &QComboBox::activated, this, [this](int pos) {
+        s_.Confirmed[7] = true;
+        s_.speedoCode = pos;
+        s_.speedoLine = Soubi_SpeedoLabel(s_);
+        showState();
+    });
+    connect(LvCheck1[0], &QCheckBox::toggled, this, [this](bool on) { s_.runTest = on; });
+    connect(LvCheck1[2], &QCheckBox::toggled, this, [this](bool on) { s_.hUnmeasurable = on; });
+}
+
+void SoubiForm::Form_Load()
+{
+    s_.set = SoubiSettings::current();
+    s_.FormMode = runState().FormMode[0];
+    s_.SbCarId = runState().CurCarId;
+    runState().WorkAbort = false;
+    if (!Soubi_Open(s_)) {
+        QTimer::singleShot(0, this, [this] { unloadForm(); });
+        return;
+    }
+    showState();
+    const int h = s_.set.HhcType;
+    if (s_.FormMode == 1) {
+        const SendStart start = Soubi_SendStart(s_);
+        s_.PatternMissing = start.patternMissing;
+        if (!start.message.isEmpty()) {
+            Msg_Critical(start.message, QStringLiteral("装備送信"));
+            if (start.close) {
+                QTimer::singleShot(0, this, [this] { unloadForm(); });
+                return;
+            }
+        } else {
+            QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
+            return;
+        }
+    }
+    (void)h;
+    if (hasBits(s_.index.進捗状況1, 0x2))
+        SSCommand1[0]->setFocus();
+    else
+        imText1[size_t(s_.ShapeKind == 1 ? FParking : FLamps)]->setFocus();
+}
+
+void SoubiForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+}
+
+void SoubiForm::unloadForm()
+{
+    closed_ = true;
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void SoubiForm::showState()
+{
+    filling_ = true;
+    const SoubiState& s = s_;
+    Label1[2]->setText(s.SbCarId);
+    for (int i = 0; i < 6; ++i) {
+        imText1[size_t(i)]->setText(s.code[size_t(i)].text);
+        imText1[size_t(i)]->setProperty("codeText", s.code[size_t(i)].tag);
+        imText1[size_t(i)]->setEnabled(s.code[size_t(i)].enabled);
+        imText1[size_t(i)]->setToolTip(s.code[size_t(i)].hint);
+        SSFrame1[size_t(i + 3)]->setEnabled(s.code[size_t(i)].frameEnabled);
+    }
+    Label1[3]->setText(s.exhaustLabel);
+    Label1[3]->setEnabled(s.exhaustLabelEnabled);
+    SSFrame1[15]->setEnabled(s.exhaustFrameEnabled);
+    for (int i = 0; i < 2; ++i) {
+        SSOption1[size_t(i)]->setEnabled(s.exhaustOptEnabled[size_t(i)]);
+        SSOption1[size_t(i)]->setAutoExclusive(false);
+        SSOption1[size_t(i)]->setChecked(s.exhaustOpt[size_t(i)]);
+        SSOption1[size_t(i)]->setAutoExclusive(true);
+    }
+    for (int i = 0; i < 8; ++i) {
+        ImNumber1[size_t(i)]->setValue(s.num[size_t(i)]);
+        ImNumber1[size_t(i)]->setEnabled(s.numEnabled[size_t(i)]);
+    }
+    SSFrame1[12]->setVisible(s.wheelbaseVisible);
+    CSComboBox1[1]->setCurrentIndex(s.speedoCode);
+    CSComboBox1[1]->setEnabled(s.speedoEnabled && s.set.SpeedoNew == 1);
+    SSFrame1[14]->setTitle(s.speedoCaption);
+    Label1[0]->setText(s.speedoLine);
+    Label1[0]->setEnabled(s.speedoEnabled);
+    CSComboBox1[0]->clear();
+    for (const QString& c : s.patternCodes)
+        CSComboBox1[0]->addItem(Soubi_PatternShown(c), c);
+    CSComboBox1[0]->setCurrentIndex(s.patternPos);
+    SSFrame1[11]->setVisible(s.patternItemVisible);
+    SSFrame1[16]->setEnabled(s.sstFrameEnabled);
+    SSOption1[2]->setChecked(!s.sstAllowed);
+    SSOption1[3]->setChecked(s.sstAllowed);
+    for (int r = 0; r < 2; ++r) {
+        CSComboBox1[size_t(2 + r)]->setCurrentIndex(s.sstDir[size_t(r)]);
+        CSComboBox1[size_t(2 + r)]->setEnabled(s.sstRowsEnabled);
+    }
+    LvCheck1[0]->setChecked(s.runTest);
+    LvCheck1[0]->setEnabled(s.runTestEnabled);
+    LvCheck1[2]->setChecked(s.hUnmeasurable);
+    LvCheck1[2]->setEnabled(s.hUnmeasurableEnabled);
+    const int h = s.set.HhcType;
+    const bool section = !s.KindName.isEmpty();
+    SSCommand1[1]->setVisible(h == 5 || ((h == 1 || h == 3 || h == 4) && section));
+    SSCommand1[3]->setVisible((h == 2 || h == 1 || h == 3 || h == 4) && section);
+    SSCommand1[1]->setText(hasBits(s.index.進捗状況1, 0x4) ? QStringLiteral("再送信")
+                                                           : QStringLiteral(" 送信"));
+    filling_ = false;
+}
+
+bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
+{
+    for (int i = 0; i < 6; ++i) {
+        if (watched != imText1[size_t(i)])
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            s_.Confirmed[size_t(kCodeConfirm[i])] = true;
+            const QString t = imText1[size_t(i)]->text();
+            if (t.isEmpty() || t == QStringLiteral("該当なし"))
+                QTimer::singleShot(0, this, [this, i] { codeSelect(i); });
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            s_.Confirmed[size_t(kCodeConfirm[i])] = true;
+            QTimer::singleShot(0, this, [this, i] { codeSelect(i); });
+        } else if (event->type() == QEvent::KeyPress &&
+                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
+            codeSelect(i);
+            return true;
+        }
+    }
+    for (int i = 4; i < 8; ++i)
+        if (watched == ImNumber1[size_t(i)] && event->type() == QEvent::FocusIn) {
+            static const int flags[4] = {10, 11, 13, 14};
+            s_.Confirmed[size_t(flags[i - 4])] = true;
+        }
+    return Screen::eventFilter(watched, event);
+}
+
+void SoubiForm::codeSelect(int index)
+{
+    const QString kind = codeKind(s_, index);
+    if (kind.isEmpty() || closed_ || !imText1[size_t(index)]->isEnabled())
+        return;
+    QLineEdit* f = imText1[size_t(index)];
+    const QPoint at = f->mapToGlobal(QPoint(0, f->height()));
+    if (CodeField_Select(at.x() * 15, at.y() * 15, QString::fromUtf8(kCodeCaptions[index]), kind,
+                         s_.code[size_t(index)].code(), f))
+        codeChosen(index);
+}
+
+void SoubiForm::codeChosen(int index)
+{
+    CodeField& c = s_.code[size_t(index)];
+    c.tag = imText1[size_t(index)]->property("codeText").toString();
+    c.text = imText1[size_t(index)]->text();
+    if (index == FExhaust)
+        Soubi_ExhaustChanged(s_);
+    showState();
+}
+
+void SoubiForm::numberChanged(int index, double value)
+{
+    if (filling_)
+        return;
+    if (index >= NSstCentre) {
+        Soubi_SstNumber(s_, index, value);
+        showState();
+        return;
+    }
+    s_.num[size_t(index)] = std::abs(value);
+    if (index == NMileage && !s_.Loading)
+        s_.MileageEntered = value > 0;
+}
+
+void SoubiForm::focusTarget(int focus)
+{
+    if (focus >= 0 && focus < 6)
+        imText1[size_t(focus)]->setFocus();
+    else if (focus == 104)
+        SSOption1[s_.exhaustOpt[0] ? 0 : 1]->setFocus();
+    else if (focus == 107)
+        CSComboBox1[1]->setFocus();
+    else if (focus == 108)
+        SSOption1[s_.sstAllowed ? 3 : 2]->setFocus();
+    else if (focus == 200)
+        SSCommand1[0]->setFocus();
+    else if (focus == 201)
+        SSCommand1[1]->setFocus();
+}
+
+void SoubiForm::SSCommand1_Click(int index)
+{
+    if (closed_)
+        return;
+    if (index == 2) {
+        unloadForm();
+        return;
+    }
+    if (index == 3) {
+        if (Screen* set = Screen_Create(QStringLiteral("SetMstForm"))) {
+            set->show();
+        } else {
+            Msg_Exclamation(QStringLiteral("ｾｯﾄﾏｽﾀｰはこのバージョンに組み込まれていません｡"),
+                            QStringLiteral("装備入力"));
+        }
+        return;
+    }
+    if (index != 0 && index != 1)
+        return;
+    const bool resend = SSCommand1[1]->text() == QStringLiteral("再送信");
+    const PressOutcome o = Soubi_Press(s_, index, resend);
+    if (o.close) {
+        unloadForm();
+        return;
+    }
+    if (s_.FormMode == 1 && index == 1 && o.focus == 200 && !s_.PatternMissing) {
+        unloadForm();
+        return;
+    }
+    showState();
+    focusTarget(o.focus);
+}
+
+void registerEquipmentScreens()
+{
+    Screen_Register(QStringLiteral("SoubiForm"), [] { return new SoubiForm(); });
+}
+
+} // namespace lm::jobs

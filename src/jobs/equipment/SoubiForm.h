@@ -1,0 +1,65 @@
+#pragma once
+// The equipment screen "装備入力": a thin face over the equipment state. It mirrors the state into its
+// widgets, hands every user change to the plain rules and runs the register, send, cancel and pattern
+// buttons through them.
+
+#include "jobs/equipment/soubi_state.h"
+#include "lmstool/screen.h"
+
+#include <QPointer>
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QDoubleSpinBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lm::jobs
+{
+
+class SoubiForm : public Screen
+{
+    Q_OBJECT
+public:
+    explicit SoubiForm(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // The buttons: 0 register, 1 send, 2 cancel, 3 pattern.
+    void SSCommand1_Click(int index);
+    soubi::SoubiState& state() { return s_; }
+
+    // Controls by their form names, for the screen's tests.
+    std::array<QLineEdit*, 6> imText1{};
+    std::array<QDoubleSpinBox*, 8> ImNumber1{};
+    std::array<QComboBox*, 4> CSComboBox1{};
+    std::array<QRadioButton*, 4> SSOption1{};
+    std::array<QCheckBox*, 3> LvCheck1{};
+    std::array<QPushButton*, 4> SSCommand1{};
+    std::array<QLabel*, 4> Label1{};
+    std::array<QGroupBox*, 19> SSFrame1{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    void showState();
+    void codeSelect(int index);
+    void codeChosen(int index);
+    void numberChanged(int index, double value);
+    void focusTarget(int focus);
+    void unloadForm();
+
+    soubi::SoubiState s_;
+    bool filling_ = false;
+    bool closed_ = false;
+};
+
+void registerEquipmentScreens();
+
+} // namespace lm::jobs

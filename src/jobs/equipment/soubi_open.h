@@ -1,0 +1,30 @@
+#pragma once
+// The first activation of the equipment screen without widgets: the frame cleared, the items loaded, the
+// kind's part links and set patterns, the speedometer choice and line, the side-slip special case and
+// the exhaust criteria; and the refusals of a send-mode start.
+
+#include "jobs/equipment/soubi_state.h"
+
+namespace lm::soubi
+{
+
+// Sets the screen up for its job. False when the loader or the pattern list failed (reported); the
+// screen then closes.
+bool Soubi_Open(SoubiState& s);
+
+// The speedometer line: its caption, then the range of the chosen criterion or the not-subject text.
+QString Soubi_SpeedoLabel(const SoubiState& s);
+
+// The device name of a handheld kind in messages (empty for none).
+QString Soubi_DeviceName(int hhcType);
+
+// A send-mode start that cannot send: the message (empty when the send may start) and whether the
+// screen then closes.
+struct SendStart {
+    QString message;
+    bool close = false;
+    bool patternMissing = false;
+};
+SendStart Soubi_SendStart(const SoubiState& s);
+
+} // namespace lm::soubi

@@ -1,0 +1,33 @@
+#pragma once
+// The register and send buttons of the equipment screen without widgets: the pending items, the warnings
+// about items the line cannot measure, the lamp heights and the missing pattern, the mileage questions,
+// the side-slip criterion, the save, and for the send the preparation box, the transfer to the handheld
+// terminal (or the dealer system's seam) and the sent mark.
+
+#include "jobs/equipment/soubi_state.h"
+
+#include <functional>
+
+namespace lm::soubi
+{
+
+// What the screen does after a press.
+struct PressOutcome {
+    bool close = false;
+    int focus = -1;     // code field index, 100 + confirmation flag, 200 register, 201 send
+    int sendResult = 0; // 0 none, 1 sent and closed, 2 send cancelled and closed
+};
+
+// Seams the send calls: the dealer system's file (answers false until it is built), the completion
+// reservation of every item, and the port check before a serial transfer.
+struct SendHooks {
+    std::function<bool(const SoubiState&)> ECRB_SendVehicle;
+    std::function<void()> ReserveAll_Run;
+    std::function<bool()> Comm_StatusChk;
+};
+SendHooks& sendHooks();
+
+// Register (0) or send (1); a send without a pattern may turn into a register.
+PressOutcome Soubi_Press(SoubiState& s, int index, bool sendButtonResend);
+
+} // namespace lm::soubi

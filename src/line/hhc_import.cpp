@@ -1,0 +1,470 @@
+#include "line/hhc_import.h"
+
+#include "base/messages.h"
+#include "line/hhc_link.h"
+#include "platform/codepage/codepage.h"
+#include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/marks.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/hoken_table.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/sharyo_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <cmath>
+#include <optional>
+
+namespace lm::line
+{
+
+namespace
+{
+
+namespace p1 = print::prog1;
+namespace p2 = print::prog2;
+const QString kTitle = QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ");
+
+// An import failure: an accessor result (with its database and table) or a value that does not convert.
+struct ImportError {
+    int code = 0; // accessor result; 0 for a conversion error
+    QString source, description;
+};
+
+void accept(DbResult r, bool notFoundOk = false)
+{
+    if (r == DbOk || (notFoundOk && r == DbNotFound))
+        return;
+    throw ImportError{r, storeState().AccDbName, storeState().AccTblName};
+}
+
+double wholeNumber(const QString& text)
+{
+    bool ok = false;
+    const double v = text.trimmed().toDouble(&ok);
+    if (!ok)
+        throw ImportError{0, QString(), QStringLiteral("数値に変換できません: ") + text};
+    return v;
+}
+
+QDateTime dateOf(const QString& text)
+{
+    const QDate d = QDate::fromString(text.trimmed().replace(u'-', u'/'), QStringLiteral("yyyy/M/d"));
+    if (!d.isValid())
+        throw ImportError{0, QString(), QStringLiteral("日付に変換できません: ") + text};
+    return QDateTime(d, QTime(0, 0));
+}
+
+void setBit(int32_t& word, uint32_t bit, bool on)
+{
+    word = int32_t(on ? uint32_t(word) | bit : uint32_t(word) & ~bit);
+}
+
+bool openMark(const QString& marks)
+{
+    return marks.contains(u':') || marks.contains(u' ');
+}
+
+// The job's records as an import reads and writes them.
+struct Job {
+    IndexRec index;
+    SharyoRec sharyo;
+    KensaRec kensa;
+    HokenRec hoken;
+    bool completion = false;
+};
+
+void readJob(Job& j, const QString& carId)
+{
+    int msg = 0;
+    j.index.車両ID = carId;
+    accept(Index_Access(ModeRead, j.index, msg));
+    Status_Show(carId + QStringLiteral("の目視データを受け取りました｡"), std::nullopt, std::nullopt, true);
+    j.sharyo.車両ID = carId;
+    accept(Sharyo_Access(ModeRead, j.sharyo, msg));
+    j.kensa.車両ID = carId;
+    j.kensa.VisitSlot = j.index.入庫回数;
+    accept(Kensa_Access(ModeRead, j.kensa, msg), true);
+    if (j.completion) {
+        j.hoken.車両ID = carId;
+        accept(Hoken_Access(ModeRead, j.hoken, msg), true);
+    }
+}
+
+void writeJob(Job& j)
+{
+    int msg = 0;
+    accept(Sharyo_Access(ModeWrite, j.sharyo, msg));
+    accept(Kensa_Access(ModeWrite, j.kensa, msg));
+    if (j.completion)
+        accept(Hoken_Access(ModeWrite, j.hoken, msg));
+    accept(Index_Access(ModeWrite, j.index, msg));
+}
+
+void odometer(Job& j, int32_t v)
+{
+    if (v == 0)
+        return;
+    j.sharyo.走行距離[0] = v;
+    const int k = j.index.入庫回数;
+    if (k >= 1 && k <= 5)
+        j.sharyo.走行距離[size_t(k)] = v;
+}
+
+void mergeResults(Job& j)
+{
+    const auto& p = settings::prtIni();
+    j.kensa.整備結果 =
+        Hhc_MergeMarks(j.kensa.入検目視, j.kensa.整備結果,
+                       Hhc_MergeLength(j.sharyo.記録簿, p.KirokuboVersion(), p.KirokuboKind()));
+}
+
+QString errorText(const ImportError& e)
+{
+    switch (e.code) {
+    case 1:
+        return QStringLiteral("ﾌｧｲﾙ[") + e.source + QStringLiteral(".mdb]が開けません。");
+    case 2:
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]が開けません。");
+    case 3:
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]のSQL文が不正です。");
+    case 4:
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]に指定ﾚｺｰﾄﾞがありません。");
+    case 9:
+        return QStringLiteral("他の処理で[") + e.description +
+               QStringLiteral("]が使用されているために開けません。");
+    default:
+        return e.description;
+    }
+}
+
+// Runs an import in one transaction; on failure asks whether to keep the file. True when committed.
+template <typename F> bool transaction(const QString& path, F work)
+{
+    std::optional<ImportError> error;
+    try {
+        for (JobDb db : {JobDb::Index, JobDb::Kakushu}) {
+            int msg = 0;
+            if (JobDb_Open(db, msg) != DbOk)
+                throw ImportError{DbNotOpened, JobDb_Name(db), QString()};
+        }
+        dao::Transaction t = DaoWs().beginTrans();
+        work();
+        t.commit();
+    } catch (const ImportError& e) {
+        error = e;
+    } catch (const dao::DaoError& e) {
+        error = ImportError{0, QString(), e.description()};
+    }
+    AllDB_Close();
+    if (!error) {
+        QFile::remove(path);
+        return true;
+    }
+    const QString cr = QStringLiteral("\r");
+    const QString text = errorText(*error);
+    if (error->code == DbNotFound) {
+        Msg_Exclamation(text + cr +
+                            QStringLiteral("該当する車両が削除されているか車番が変更されているために") + cr +
+                            QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへ登録できません。受信した目視ﾃﾞｰﾀを破棄します。") + cr +
+                            QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞに登録されている該当車両は削除して下さい。") + cr +
+                            QStringLiteral("目視ﾃﾞｰﾀは手書き処理をするか、ﾊﾝﾄﾞﾍﾙﾄﾞへ再送信した後で") + cr +
+                            QStringLiteral("入検目視入力からやり直す必要があります｡ "),
+                        kTitle);
+        QFile::remove(path);
+        return false;
+    }
+    int buttons = 4;
+    const bool keep =
+        Msg_Question(text + cr + QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞから受信したﾃﾞｰﾀを一時的に保存しますか？") + cr +
+                         QStringLiteral("保存すると次回進捗画面が表示される時に自動再実行します。") + cr +
+                         QStringLiteral("繰り返しｴﾗｰが表示される場合は｢いいえ｣を指定して下さい。") + cr +
+                         QStringLiteral("但し保存しない場合にはﾊﾝﾄﾞﾍﾙﾄﾞからの再送信が必要です。"),
+                     kTitle, buttons) == 6;
+    if (!keep)
+        QFile::remove(path);
+    return false;
+}
+
+QString field(const QByteArray& block, int from, int length)
+{
+    QByteArray b = block.mid(from - 1, length);
+    if (const int ff = b.indexOf(char(0xFF)); ff >= 0)
+        b.truncate(ff);
+    return cp932::decode(b);
+}
+
+double leadNumber(const QByteArray& block, int from, int length)
+{
+    return vb::Val(field(block, from, length));
+}
+
+void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carId, int hhcType)
+{
+    Job j;
+    j.completion = b1.size() > 20 && b1[20] == '4';
+    readJob(j, carId);
+    odometer(j, int32_t(wholeNumber(field(b1, 42, 6))));
+    const QDateTime d = dateOf(field(b1, 48, 4) + u'/' + field(b1, 52, 2) + u'/' + field(b1, 54, 2));
+    KensaRec& k = j.kensa;
+    const auto padsAndTyres = [&](bool bit) {
+        bool any = false;
+        for (int w = 0; w < 8; ++w) {
+            const QString pad = field(b2, 34 + 4 * w, 4), tyre = field(b2, 66 + 4 * w, 4);
+            if (!pad.trimmed().isEmpty() && wholeNumber(pad) != 0) {
+                k.パッド残り[size_t(w)] = float(wholeNumber(pad));
+                any = true;
+            }
+            if (!tyre.trimmed().isEmpty() && wholeNumber(tyre) != 0) {
+                k.タイヤ溝[size_t(w)] = float(wholeNumber(tyre));
+                any = true;
+            }
+        }
+        if (any && bit)
+            setBit(j.index.進捗状況1, p1::MeasureKeys, true);
+    };
+    if (j.completion) {
+        const QString c = field(b1, 205, 31);
+        k.整備日 = d;
+        j.hoken.完成検査日 = d;
+        k.完検目視 = c;
+        setBit(j.index.進捗状況1, p1::CompletionVisual, true);
+        setBit(j.index.進捗状況2, p2::CompletionVisualGaps, openMark(c));
+        const QString flags = field(b2, 2, 8);
+        k.測定キー = Hhc_MeasureKeys(k.測定キー, flags);
+        const auto on = [&](int i) { return i < flags.size() && flags[i] != u'0'; };
+        if (on(0))
+            k.補助前照灯 = int32_t(std::lround(leadNumber(b2, 10, 3)));
+        if (on(1))
+            k.指示針 = float(leadNumber(b2, 13, 4));
+        if (on(2))
+            k.排気騒音 = float(std::round(leadNumber(b2, 17, 3)));
+        if (on(3))
+            k.警音器 = float(std::round(leadNumber(b2, 20, 3)));
+        if (on(4))
+            k.定常騒音 = float(std::round(leadNumber(b2, 23, 3)));
+        if (on(5) && k.オパシ計測 == 0) {
+            k.黒煙濃度 = float(leadNumber(b2, 26, 4));
+            if (hhcType == 3) {
+                k.黒煙1回目 = float(leadNumber(b2, 98, 4));
+                k.黒煙2回目 = float(leadNumber(b2, 102, 4));
+                k.黒煙3回目 = float(leadNumber(b2, 106, 4));
+            }
+        } else if (on(5)) {
+            k.オパシ平均[1] = QString::number(leadNumber(b2, 110, 5));
+            if (hhcType == 3) {
+                k.オパシ1回目[1] = QString::number(leadNumber(b2, 115, 5));
+                k.オパシ2回目[1] = QString::number(leadNumber(b2, 120, 5));
+                k.オパシ3回目[1] = QString::number(leadNumber(b2, 125, 5));
+            }
+        }
+        if (on(6))
+            k.SMT表示灯[1] = float(leadNumber(b2, 30, 4));
+        if (k.測定キー != 0)
+            setBit(j.index.進捗状況1, p1::MeasureKeys, true);
+        padsAndTyres(true);
+    } else {
+        k.点検日 = d;
+        k.入検目視 = field(b1, 56, 149);
+        mergeResults(j);
+        if (hhcType == 3)
+            padsAndTyres(false);
+        setBit(j.index.進捗状況1, p1::AcceptVisual, true);
+        setBit(j.index.進捗状況2, p2::AcceptVisualGaps, openMark(k.入検目視));
+        setBit(j.index.進捗状況2, p2::AcceptSheet, true);
+    }
+    writeJob(j);
+}
+
+void tabletImport(const QString& path, const QString& carId)
+{
+    const auto get = [&](const QString& section, const QString& key,
+                         const QString& def = QStringLiteral("0")) {
+        return ini::GetPrivateProfileString(section, key, def, path);
+    };
+    const QString progress = QStringLiteral("進捗情報"), visual = QStringLiteral("点検情報(目視)"),
+                  keys = QStringLiteral("検査情報(測定キー)");
+    const auto done = [&](const QString& key, bool transferred) {
+        const QString v = get(progress, key, QString());
+        return v == QStringLiteral("入力済み") || (transferred && v == QStringLiteral("転送済み"));
+    };
+    Job j;
+    readJob(j, carId);
+    KensaRec& k = j.kensa;
+    if (done(QStringLiteral("受入目視"), false)) {
+        odometer(j, int32_t(wholeNumber(get(visual, QStringLiteral("走行距離")))));
+        k.点検日 = dateOf(get(visual, QStringLiteral("点検年月日"), QString()));
+        const QString s = get(visual, QStringLiteral("受入目視"), QString()).remove(u'*');
+        const auto& p = settings::prtIni();
+        QString obd;
+        Hhc_TabletCut(s, j.sharyo.記録簿, p.KirokuboVersion(), p.KirokuboKind(), k.入検目視, obd);
+        if (!obd.isEmpty()) {
+            k.OBD診断入検目視 = obd;
+            if (k.OBD診断整備結果 != obd &&
+                !(k.OBD診断整備結果 == QStringLiteral("i") && obd == QStringLiteral("_")))
+                k.OBD診断整備結果 = obd;
+        }
+        mergeResults(j);
+        setBit(j.index.進捗状況1, p1::AcceptVisual, true);
+        setBit(j.index.進捗状況2, p2::AcceptVisualGaps, openMark(k.入検目視));
+        setBit(j.index.進捗状況2, p2::AcceptSheet, true);
+    }
+    if (done(QStringLiteral("完検目視"), true)) {
+        k.整備日 = dateOf(get(visual, QStringLiteral("整備年月日"), QString()));
+        k.完検目視 = get(visual, QStringLiteral("完検目視"), QString()).remove(u'*');
+        setBit(j.index.進捗状況1, p1::CompletionVisual, true);
+    }
+    if (done(QStringLiteral("測定キー"), true)) {
+        static const char16_t* kFlags[8] = {
+            u"補助前照灯フラグ",   u"指示針の振れフラグ", u"排気騒音フラグ",         u"警音器フラグ",
+            u"定常走行騒音フラグ", u"黒煙フラグ",         u"速度表示灯の誤差フラグ", u"タイヤの振れフラグ"};
+        QString flags;
+        for (int i = 0; i < 8; ++i) {
+            QString key = QString::fromUtf16(kFlags[i]);
+            if (i == 5 && k.オパシ計測 != 0)
+                key = QStringLiteral("粒子状フラグ");
+            flags += get(keys, key).left(1).leftJustified(1, u'0');
+        }
+        k.測定キー = Hhc_MeasureKeys(k.測定キー, flags);
+        const auto on = [&](int i) { return flags[i] != u'0'; };
+        const auto num = [&](const char16_t* key) { return wholeNumber(get(keys, QString::fromUtf16(key))); };
+        if (on(0))
+            k.補助前照灯 = int32_t(std::lround(num(u"補助前照灯")));
+        if (on(1))
+            k.指示針 = float(num(u"指示針の振れ"));
+        if (on(2))
+            k.排気騒音 = float(num(u"排気騒音"));
+        if (on(3))
+            k.警音器 = float(num(u"警音器"));
+        if (on(4))
+            k.定常騒音 = float(num(u"定常走行騒音"));
+        if (on(5) && k.オパシ計測 != 0) {
+            k.オパシ平均[1] = QString::number(num(u"粒子状物質AVE"));
+            k.オパシ1回目[1] = QString::number(num(u"粒子状物質1"));
+            k.オパシ2回目[1] = QString::number(num(u"粒子状物質2"));
+            k.オパシ3回目[1] = QString::number(num(u"粒子状物質3"));
+        } else if (on(5)) {
+            k.黒煙濃度 = float(num(u"黒煙濃度AVE"));
+            k.黒煙1回目 = float(num(u"黒煙濃度1"));
+            k.黒煙2回目 = float(num(u"黒煙濃度2"));
+            k.黒煙3回目 = float(num(u"黒煙濃度3"));
+        }
+        if (on(6))
+            k.SMT表示灯[1] = float(40 - num(u"速度表示灯の誤差"));
+        static const char16_t* kAxles[4] = {u"前々軸", u"前後軸", u"後前軸", u"後々軸"};
+        for (int w = 0; w < 8; ++w) {
+            const QString side = (w % 2 == 0 ? QStringLiteral("(左)(") : QStringLiteral("(右)(")) +
+                                 QString::fromUtf16(kAxles[w / 2]) + u')';
+            k.パッド残り[size_t(w)] = float(
+                wholeNumber(get(QStringLiteral("整備情報(パッド)"), QStringLiteral("パッド残厚") + side)));
+            k.タイヤ溝[size_t(w)] = float(
+                wholeNumber(get(QStringLiteral("整備情報(タイヤ)"), QStringLiteral("タイヤ残溝") + side)));
+        }
+        if (k.測定キー != 0)
+            setBit(j.index.進捗状況1, p1::MeasureKeys, true);
+    }
+    writeJob(j);
+}
+
+} // namespace
+
+QString Hhc_MergeMarks(const QString& accept, QString results, int n)
+{
+    if (!results.isEmpty() && results.size() < n)
+        results = results.leftJustified(n, u' ');
+    const bool empty = results.isEmpty();
+    for (int p = 0; p < n; ++p) {
+        const QChar a = p < accept.size() ? accept[p] : QChar();
+        const QChar r = p < results.size() ? results[p] : QChar();
+        if (a == r || (a == u'_' && r == u'i'))
+            continue;
+        if (empty) {
+            if (!a.isNull())
+                results += a;
+        } else if (!a.isNull()) {
+            results[p] = a;
+        }
+    }
+    return results;
+}
+
+int32_t Hhc_MeasureKeys(int32_t current, const QString& flags)
+{
+    uint32_t v = uint32_t(current), a = 0;
+    for (int i = 0; i < 8 && i < flags.size(); ++i) {
+        const int d = flags[i].unicode() - u'0';
+        if (d == 0 || d < 0 || d > 3)
+            continue;
+        a |= uint32_t(d) << (2 * i);
+        v = (v & ~(3u << (2 * i))) | a;
+    }
+    return int32_t(v);
+}
+
+int Hhc_MergeLength(int kiroku, int version, int layout)
+{
+    print::StyleLengths l;
+    if (kiroku == 3 || !print::kirokuStyleLengths(kiroku, version, layout, true, l))
+        return 0;
+    return l.main + l.severe;
+}
+
+void Hhc_TabletCut(const QString& s, int kiroku, int version, int layout, QString& marks, QString& obd)
+{
+    obd.clear();
+    print::StyleLengths l;
+    if (version != 4 || kiroku == 3 || !print::kirokuStyleLengths(kiroku, version, layout, true, l)) {
+        marks = s; // a two-wheeler's string, or another edition's, is kept whole
+        return;
+    }
+    const int severe = std::min(l.severe, int(std::max<qsizetype>(0, s.size() - l.main - (l.obd ? 1 : 0))));
+    marks = s.left(l.main) + s.right(severe);
+    if (l.obd && s.size() > l.main)
+        obd = s.mid(l.main, 1);
+}
+
+bool Hhc_ImportFile(const QString& path, int hhcType)
+{
+    const QString name = QFileInfo(path).fileName();
+    if (hhcType == 4) {
+        // Characters 2-16 of the name: the vehicle's display ID.
+        const QString carId = name.mid(1, 15);
+        return transaction(path, [&] { tabletImport(path, carId); });
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = f.readAll();
+    f.close();
+    const QByteArray b1 = bytes.left(kHhcFrameSize), b2 = bytes.mid(kHhcFrameSize, kHhcFrameSize);
+    const QString recv = HhcRecvFile_Name(b1);
+    if (recv == kHhcUnknownFile || b1.size() < kHhcFrameSize || b2.size() < kHhcFrameSize)
+        return transaction(path, [] {
+            throw ImportError{DbNotFound, QString(), QStringLiteral("Fインデックス")};
+        });
+    const QString carId = recv.mid(1, recv.size() - 5);
+    return transaction(path, [&] { blockImport(b1, b2, carId, hhcType); });
+}
+
+void Hhc_RecvFilesRun()
+{
+    const QString dir = settings::paths().HhcTempDir;
+    if (dir.isEmpty())
+        return;
+    const QStringList files =
+        QDir(dir).entryList({QStringLiteral("H*.bin")}, QDir::Files | QDir::CaseSensitive, QDir::Name) +
+        QDir(dir).entryList({QStringLiteral("H*.BIN")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    const int hhcType = settings::sysIni().HhcType();
+    for (const QString& f : files)
+        Hhc_ImportFile(dir + u'/' + f, hhcType);
+}
+
+} // namespace lm::line

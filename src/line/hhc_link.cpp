@@ -1,0 +1,337 @@
+#include "line/hhc_link.h"
+
+#include "base/messages.h"
+#include "line/line_files.h"
+#include "line/line_frame.h"
+#include "line/line_state.h"
+#include "line/line_transport.h"
+#include "platform/codepage/codepage.h"
+#include "platform/comm/serial_port.h"
+#include "platform/env/env.h"
+#include "settings/paths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSaveFile>
+#include <QTimer>
+#include <algorithm>
+
+namespace lm::line
+{
+
+namespace
+{
+
+// Writes bytes into the frame from a 1-based position, never past `last`.
+void put(QByteArray& frame, int position, const QByteArray& bytes, int last = kHhcFrameSize)
+{
+    for (int i = 0; i < bytes.size() && position + i <= last; ++i)
+        frame[position - 1 + i] = bytes[i];
+}
+
+// The state of port 2 in handheld mode.
+struct HhcPortState {
+    int blockIdx = 0;
+    uint8_t replyKind = 0, replyCode = 0;
+    QByteArray rx;
+    QByteArray block1, block2;
+    std::function<void()> stored;
+};
+
+HhcPortState& hp()
+{
+    static HhcPortState s;
+    return s;
+}
+
+comm::SerialPort* port2()
+{
+    return lineTransport().port(1);
+}
+
+QByteArray message(uint8_t b1, uint8_t b2)
+{
+    QByteArray m(3, '\0');
+    m[0] = char(b1);
+    m[1] = char(b2);
+    return m;
+}
+
+void answer(uint8_t kind, uint8_t code)
+{
+    if (comm::SerialPort* p = port2())
+        p->write(message(kind, code));
+}
+
+// A display-form ID part: characters that can name a file inside its folder.
+bool safeText(const QString& text)
+{
+    for (const QChar c : text)
+        if (c.unicode() < 0x20 || c == u'/' || c == u'\\' || c == u'.' || c == u':' || c == QChar(0xFFFD))
+            return false;
+    return true;
+}
+
+// Stores the accepted upload as the vehicle's file (replacing an earlier one) and signals it.
+void storeUpload()
+{
+    HhcPortState& s = hp();
+    const QString dir = settings::paths().HhcTempDir;
+    QDir().mkpath(dir);
+    QSaveFile f(dir + u'/' + HhcRecvFile_Name(s.block1));
+    if (!(f.open(QIODevice::WriteOnly) && f.write(s.block1 + s.block2) == 2 * kHhcFrameSize && f.commit())) {
+        const QString text = QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信したﾃﾞｰﾀを保存できません｡\r\n") + dir;
+        QTimer::singleShot(0, [text] { Msg_Exclamation(text, QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ")); });
+        return;
+    }
+    if (s.stored)
+        QTimer::singleShot(0, [] {
+            if (hp().stored)
+                hp().stored();
+        });
+}
+
+// A whole block (255 bytes) while an upload is expected.
+void takeBlock(const QByteArray& block)
+{
+    HhcPortState& s = hp();
+    const auto b1 = uint8_t(block[0]), b2 = uint8_t(block[1]), end = uint8_t(block[253]);
+    const bool lineFrame = b1 == STX && b2 == 0xFF;
+    const bool framing =
+        b1 != STX || (!lineFrame && end != ETB && s.blockIdx == 1) || (s.blockIdx == 2 && end != ETX);
+    if (framing) {
+        answer(NAK, 2);
+        return;
+    }
+    if (!Hhc_BccGood(block)) {
+        answer(NAK, 1);
+        if (lineFrame)
+            s.blockIdx = 0;
+        return;
+    }
+    answer(ACK, 0);
+    if (lineFrame) {
+        // The terminal standing in for the line returns a result frame: stored as one of port 2.
+        s.blockIdx = 0;
+        lineState().LineRecvFlags |= 2;
+        Line_RecvSave(block, QString(), 1);
+        return;
+    }
+    (s.blockIdx == 1 ? s.block1 : s.block2) = block;
+    ++s.blockIdx;
+    if (s.blockIdx == 3) {
+        s.blockIdx = 0;
+        storeUpload();
+    }
+}
+
+} // namespace
+
+QByteArray Hhc_FrameInit()
+{
+    QByteArray f(kHhcFrameSize, ' ');
+    for (int p = 56; p <= 235; ++p)
+        f[p - 1] = char(0xFF);
+    return f;
+}
+
+void HhcFrame_SetMarks(QByteArray& frame, const QByteArray& marks, const QByteArray& completion)
+{
+    if (frame.size() != kHhcFrameSize)
+        frame = Hhc_FrameInit();
+    for (int p = 56; p <= 235; ++p)
+        frame[p - 1] = char(0xFF);
+    put(frame, 56, marks, 235);
+    put(frame, 205, completion, 235);
+}
+
+uint8_t Hhc_Bcc(const QByteArray& frame)
+{
+    unsigned sum = 0;
+    for (int i = 0; i < 252 && i < frame.size(); ++i)
+        sum += uint8_t(frame[i]);
+    return uint8_t((256 - (sum & 0xFF)) & 0xFF);
+}
+
+bool Hhc_BccGood(const QByteArray& frame)
+{
+    return frame.size() >= 253 && uint8_t(frame[252]) == Hhc_Bcc(frame);
+}
+
+std::optional<QByteArray> Hhc_FillFrame(QByteArray f, const HhcVehicle& v)
+{
+    if (v.mileage < 0 || v.mileage > 999999)
+        return std::nullopt;
+    if (f.size() != kHhcFrameSize)
+        f = Hhc_FrameInit();
+    const QString id = v.carIdDisp.leftJustified(15, u' ');
+    f[0] = char(STX);
+    f[1] = '1';
+    put(f, 3, cp932::encode(id.mid(0, 4)), 10);
+    put(f, 11, cp932::encode(id.mid(5, 3)), 13);
+    put(f, 14, cp932::encode(id.mid(9, 1)), 15);
+    put(f, 16, cp932::encode(id.mid(11, 4)), 19);
+    f[19] = char(48 + v.kiroku);
+    f[20] = char(48 + v.kensa);
+    put(f, 22, cp932::encode(v.chassis), 41);
+    put(f, 42, QByteArray::number(v.mileage).rightJustified(6, '0'));
+    put(f, 48, QByteArray(8, ' '));
+    const bool dieselKind =
+        v.engine == 3 || v.engine == 4 || v.engine == 8 || v.engine == 10 || v.engine == 11 || v.engine == 12;
+    f[235] = dieselKind ? '0' : '1';
+    f[236] = char(48 + v.opacity);
+    put(f, 238, QByteArray(15, ' '));
+    f[252] = ' ';
+    f[253] = char(ETX);
+    f[254] = '\r';
+    return f;
+}
+
+QString HhcSendFile_Name(const QString& carIdDisp)
+{
+    return QStringLiteral("H") + carIdDisp + QStringLiteral(".TXT");
+}
+
+QString HhcRecvFile_Name(const QByteArray& block1)
+{
+    if (block1.size() < 19)
+        return kHhcUnknownFile;
+    const QString office = cp932::decode(block1.mid(2, 8));
+    QByteArray cls = block1.mid(10, 3);
+    if (const int ff = cls.indexOf(char(0xFF)); ff >= 0)
+        cls.truncate(ff);
+    const QString kana = cp932::decode(block1.mid(13, 2));
+    const QString serial = cp932::decode(block1.mid(15, 4));
+    const QString classText = QString::fromLatin1(cls);
+    const bool form = office.size() == 4 && kana.size() == 1 && serial.size() == 4 && safeText(office) &&
+                      safeText(kana) && safeText(serial) && safeText(classText) &&
+                      std::all_of(cls.begin(), cls.end(), [](char c) { return c >= 0x20 && c < 0x7F; });
+    if (!form)
+        return kHhcUnknownFile;
+    return QStringLiteral("H") + office + u' ' + classText + u' ' + kana + u' ' + serial +
+           QStringLiteral(".bin");
+}
+
+bool Port2_SendWait(const QByteArray& bytes)
+{
+    HhcPortState& s = hp();
+    comm::SerialPort* p = port2();
+    QTimer tick;
+    tick.start(50);
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        s.replyKind = 0;
+        s.replyCode = 0;
+        s.rx.clear();
+        if (p)
+            p->write(bytes);
+        const qint64 start = env::elapsedMs();
+        while (s.replyKind == 0) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+            if (env::elapsedMs() > start + 4000) {
+                s.replyKind = 1;
+                s.replyCode = 4;
+            }
+        }
+        if (s.replyKind == ACK)
+            return true;
+    }
+    if (p)
+        p->clearInput();
+    static const QString kTexts[5] = {QStringLiteral("送信したﾃﾞｰﾀに対する応答でｴﾗｰが発生しました。"),
+                                      QStringLiteral("BCCｴﾗｰが発生しました。"),
+                                      QStringLiteral("STX/ETXｴﾗｰが発生しました。"),
+                                      QStringLiteral("これ以上HHCに登録する事が出来ません。"),
+                                      QStringLiteral("送信に対する応答がありませんでした。")};
+    CommPopup_Hide();
+    const auto hex = [](int v) { return QString::number(v, 16).toUpper(); };
+    const int first = bytes.isEmpty() ? 0 : uint8_t(bytes[0]);
+    Msg_Exclamation(kTexts[s.replyCode <= 4 ? s.replyCode : 0] + u'\n' + QStringLiteral("   [ Code = ") +
+                        hex(first) + u'-' + hex(s.replyKind) + u'-' + hex(s.replyCode) + QStringLiteral(" ]"),
+                    QStringLiteral("HHC送信"));
+    return false;
+}
+
+bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
+{
+    const std::optional<QByteArray> filled = Hhc_FillFrame(frame, v);
+    if (!filled) {
+        CommPopup_Hide();
+        Msg_Exclamation(QStringLiteral("点検時走行距離が6桁を超えているため送信できません。"),
+                        QStringLiteral("HHC送信"));
+        return false;
+    }
+    frame = *filled;
+    if (hhcType == 1) {
+        frame[252] = char(Hhc_Bcc(frame));
+        hp().blockIdx = 0;
+        if (!Port2_SendWait(message(ENQ, 0)))
+            return false;
+        hp().blockIdx = 0;
+        return Port2_SendWait(frame);
+    }
+    if (hhcType == 3 || hhcType == 4) {
+        const QString dir = settings::paths().HhcTempDir;
+        QDir().mkpath(dir);
+        QSaveFile f(dir + u'/' + HhcSendFile_Name(v.carIdDisp));
+        if (!(f.open(QIODevice::WriteOnly) && f.write(frame) == kHhcFrameSize && f.commit())) {
+            CommPopup_Hide();
+            Msg_Exclamation(QStringLiteral("送信ﾌｧｲﾙを作成できません｡\r\n") + f.errorString(),
+                            QStringLiteral("HHC送信"));
+            return false;
+        }
+    }
+    return true;
+}
+
+void Hhc_PortChunk(const QByteArray& chunk)
+{
+    HhcPortState& s = hp();
+    s.rx.append(chunk);
+    while (!s.rx.isEmpty()) {
+        if (s.blockIdx == 0) {
+            if (s.rx.size() < 3)
+                return;
+            const QByteArray msg = s.rx.left(3);
+            s.rx.remove(0, 3);
+            s.replyKind = uint8_t(msg[0]);
+            s.replyCode = uint8_t(msg[1]);
+            if (uint8_t(msg[0]) == ENQ) {
+                answer(ACK, 0);
+                s.blockIdx = 1;
+            }
+            continue;
+        }
+        // A block is expected: an ENQ here is answered as a framing error.
+        if (uint8_t(s.rx[0]) != STX) {
+            const int n = std::min<qsizetype>(3, s.rx.size());
+            s.rx.remove(0, n);
+            answer(NAK, 2);
+            continue;
+        }
+        if (s.rx.size() < kHhcFrameSize)
+            return;
+        const QByteArray block = s.rx.left(kHhcFrameSize);
+        s.rx.remove(0, kHhcFrameSize);
+        takeBlock(block);
+    }
+}
+
+int Hhc_BlockIndex()
+{
+    return hp().blockIdx;
+}
+
+void Hhc_Reset()
+{
+    HhcPortState& s = hp();
+    auto hook = s.stored;
+    s = HhcPortState{};
+    s.stored = hook;
+}
+
+void Hhc_SetStoredHook(std::function<void()> hook)
+{
+    hp().stored = std::move(hook);
+}
+
+} // namespace lm::line

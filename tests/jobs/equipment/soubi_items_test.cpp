@@ -1,0 +1,156 @@
+// The equipment items as the screen opens them and the field rules that follow entries: body classes,
+// the exhaust-gas criteria and measuring choice, the side-slip special case and the pending items.
+#include "equipment_fixture.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace soubi;
+
+class SoubiItems : public EquipmentTest
+{
+protected:
+    void SetUp() override
+    {
+        EquipmentTest::SetUp();
+        addJob(0, 0x1);
+    }
+};
+
+TEST(SoubiConversion, EngineAndOpacityKindsMapOneToOne)
+{
+    const int engine[6] = {3, 4, 10, 11, 8, 12};
+    for (int k = 0; k < 6; ++k) {
+        EXPECT_EQ(Soubi_EngineToOpacity(engine[k]), k);
+        EXPECT_EQ(Soubi_OpacityToEngine(k), engine[k]);
+    }
+    for (int other : {0, 1, 2, 5, 6, 7, 9, 13, -1})
+        EXPECT_FALSE(Soubi_EngineToOpacity(other).has_value()) << other;
+    EXPECT_FALSE(Soubi_OpacityToEngine(9).has_value());
+    EXPECT_FALSE(Soubi_OpacityToEngine(6).has_value());
+}
+
+TEST_F(SoubiItems, ATrailerGetsCodeNineAndTheNotSubjectMessage)
+{
+    editModel([](ShashuRec& m) {
+        m.形状コード = ShapeTrailer;
+        m.・前照灯数 = 1;
+        m.・エンジン = 0;
+    });
+    const SoubiState s = opened();
+    EXPECT_EQ(s.ShapeKind, 1);
+    for (int f : {FLamps, FSpeed, FAxles, FExhaust}) {
+        EXPECT_EQ(s.code[size_t(f)].code(), 9) << f;
+        EXPECT_EQ(s.code[size_t(f)].text, QStringLiteral("該当なし")) << f;
+        EXPECT_FALSE(s.code[size_t(f)].enabled) << f;
+    }
+    EXPECT_EQ(s.exhaustLabel, QStringLiteral("この車両は検査対象外です！"));
+    EXPECT_EQ(s.speedoLine, QStringLiteral("速度計40㎞/h指示時の実速度\r\nこの車両は検査対象外です！"));
+    EXPECT_FALSE(s.runTestEnabled);
+    EXPECT_FALSE(s.sstFrameEnabled);
+}
+
+TEST_F(SoubiItems, AnUnknownBodyShapeStillLoadsTheHeadlampFlagAndFuel)
+{
+    editModel([](ShashuRec& m) {
+        m.形状コード = 999;
+        m.・燃料種類 = 1;
+    });
+    KensaRec k = storedKensa();
+    k.H測定不可 = 1;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+    AllDB_Close();
+    const SoubiState s = opened();
+    EXPECT_EQ(s.ShapeKind, 0);
+    EXPECT_TRUE(s.hUnmeasurable) << "a save would otherwise clear the stored flag";
+    EXPECT_EQ(s.FuelText, QStringLiteral("00001"));
+    EXPECT_TRUE(s.code[FSeparate].enabled) << "the separate-brake rule needs a known shape";
+}
+
+TEST_F(SoubiItems, DieselSmokeCriteriaAndTheSwitchToTheOpacityMeter)
+{
+    mesInit(QStringLiteral("[排気ｶﾞｽ]\nオパシ導入=1\n黒煙平均値表示=1\n"));
+    editModel([](ShashuRec& m) {
+        m.・燃料種類 = 1;
+        m.・エンジン = 8;
+        m.オパシ車種 = 4;
+    });
+    SoubiState s = opened();
+    EXPECT_TRUE(s.exhaustOpt[0]) << "stored smoke measurement";
+    EXPECT_EQ(s.exhaustLabel,
+              QStringLiteral("黒煙=25%以下\r\nスクリーニング値=0.80m-1以下\r\n閾値=0.64m-1以下"));
+    s.set.SmokeAverageDisplay = 0;
+    Soubi_ExhaustChanged(s);
+    EXPECT_TRUE(s.exhaustLabel.startsWith(QStringLiteral("黒煙=25.0%以下\r\n")));
+
+    ASSERT_TRUE(Soubi_SetCode(s.code[FExhaust], QStringLiteral("エンジン"), 11));
+    Soubi_ExhaustChanged(s);
+    Soubi_ExhaustOption(s, 1);
+    EXPECT_EQ(s.exhaustKind, QStringLiteral("オパシメーター"));
+    EXPECT_EQ(s.code[FExhaust].code(), 3);
+    Soubi_ExhaustOption(s, 0);
+    EXPECT_EQ(s.exhaustKind, QStringLiteral("エンジン"));
+    EXPECT_EQ(s.code[FExhaust].code(), 11);
+}
+
+TEST(SoubiCriteria, GasolineClassesAndTheRequestText)
+{
+    const SoubiSettings set;
+    EXPECT_EQ(Soubi_ExhaustCriteria(set, 0, false, 0),
+              QStringLiteral("炭化水素(HC)=1200ppm以下\r\n一酸化炭素(CO)=4.50%以下"));
+    EXPECT_EQ(Soubi_ExhaustCriteria(set, 0, false, 5),
+              QStringLiteral("炭化水素(HC)=300ppm以下\r\n一酸化炭素(CO)=1.00%以下"));
+    EXPECT_EQ(Soubi_ExhaustCriteria(set, 0, false, 9), QStringLiteral("排気ガス規制を指定して下さい！"));
+    EXPECT_TRUE(Soubi_ExhaustCriteria(set, 1, true, 2).startsWith(QStringLiteral("黒煙=35%以下\r\n")));
+}
+
+TEST_F(SoubiItems, AllowedSideSlipCentreSetsBothDirectionsAndTheInHouseRow)
+{
+    SoubiState s = opened();
+    ASSERT_TRUE(s.sstFrameEnabled);
+    EXPECT_FALSE(s.sstAllowed);
+    EXPECT_EQ(s.num[NSstTol], 5.0);
+    Soubi_SstOption(s, true);
+    EXPECT_FALSE(s.Confirmed[9]) << "each row field has to be visited";
+    Soubi_SstNumber(s, NSstCentre, 3);
+    EXPECT_EQ(s.sstDir[0], 1) << "イン";
+    EXPECT_EQ(s.sstDir[1], 1);
+    EXPECT_EQ(s.num[NOwnCentre], 3);
+    Soubi_SstDirection(s, 0, 0);
+    EXPECT_EQ(s.num[NSstCentre], 0) << "no direction clears the centre";
+}
+
+TEST_F(SoubiItems, FirstRegisterListsTheItemsNotYetVisited)
+{
+    SoubiState s = opened();
+    const Pending p = Soubi_PendingItems(s);
+    EXPECT_TRUE(
+        p.message.startsWith(QStringLiteral("『走行用前照灯の数』の入力データの確認が済んでいません｡\r\n")));
+    EXPECT_TRUE(p.message.endsWith(QStringLiteral("全ての内容を確認しないと登録出来ません｡")));
+    EXPECT_EQ(p.focus, FLamps);
+    confirmAll(s);
+    EXPECT_TRUE(Soubi_PendingItems(s).message.isEmpty());
+    s.Confirmed[FSpeed] = false;
+    EXPECT_EQ(Soubi_PendingItems(s).focus, FSpeed);
+}
+
+TEST_F(SoubiItems, TheSideSlipQuestionShowsTheCriterionForAnUnlistedMaker)
+{
+    editModel([](ShashuRec& m) {
+        m.車名コード = CarNameOther;
+        m.型式 = QStringLiteral("ABC-1");
+    });
+    SoubiState s = opened();
+    EXPECT_EQ(Soubi_SideSlipText(s), QStringLiteral("ルメスタ\r\n\r\nＡＢＣ－１\r\n\r\n０．０ ± ５．０ mm/m "
+                                                    "以下\r\n\r\nこの合否判定基準は正しいですか？"));
+    prompter.answer(7);
+    EXPECT_FALSE(Soubi_SideSlipCriteria(s));
+    s.ShapeKind = 2;
+    EXPECT_TRUE(Soubi_SideSlipText(s).isEmpty());
+}
+
+} // namespace
+} // namespace lm::test

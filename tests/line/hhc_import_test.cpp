@@ -1,0 +1,167 @@
+// The import of handheld results: the mark merge, the measuring keys, the tablet's cut of its marks by
+// the record-book function, and whole imports of tablet texts and block files into a job's records,
+// with the discard of an unknown vehicle and a failed write kept for another attempt.
+#include "line/hhc_import.h"
+
+#include "line/hhc_link.h"
+#include "line_fixture.h"
+#include "settings/ini_reader.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+
+#include <QCryptographicHash>
+#include <QDirIterator>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace line;
+
+TEST(HhcMarks, MergeKeepsReplacementOverPartialAndPadsShortResults)
+{
+    const struct {
+        QString accept, results;
+        int n;
+        QString merged;
+    } cases[] = {
+        {QStringLiteral("_$ﾚ"), QStringLiteral("iiﾚ"), 3,
+         QStringLiteral("i$ﾚ")},                                      // "_" keeps "i", "$" replaces
+        {QStringLiteral("ﾚﾚ×"), QString(), 3, QStringLiteral("ﾚﾚ×")}, // empty results take the marks
+        {QStringLiteral("ﾚﾚ×ﾚ"), QStringLiteral("ﾚ"), 4,
+         QStringLiteral("ﾚﾚ×ﾚ")}, // short results padded, then merged
+        {QStringLiteral("ﾚﾚ"), QStringLiteral("//"), 0, QStringLiteral("//")}, // no merge for two-wheelers
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Hhc_MergeMarks(c.accept, c.results, c.n), c.merged) << c.accept.toStdString();
+    EXPECT_EQ(Hhc_MergeMarks(QString(90, u'ﾚ'), QStringLiteral("ﾚ"), 90).size(), 90);
+}
+
+TEST(HhcMarks, AZeroFlagKeepsItsMeasuringKeyBits)
+{
+    const int32_t stored = 0x3 | (0x2 << 4); // item 0 value 3, item 2 value 2
+    EXPECT_EQ(Hhc_MeasureKeys(stored, QStringLiteral("01000000")), 0x3 | (0x1 << 2) | (0x2 << 4));
+    EXPECT_EQ(Hhc_MeasureKeys(stored, QStringLiteral("00000000")), stored);
+    EXPECT_EQ(Hhc_MeasureKeys(0, QStringLiteral("20000001")), 0x2 | (0x1 << 14));
+}
+
+TEST(HhcMarks, TabletStringsAreCutByTheRecordBookFunction)
+{
+    QString s;
+    for (int i = 1; i <= 91; ++i)
+        s += QChar(u'A' + (i - 1) % 26);
+    QString marks, obd;
+    Hhc_TabletCut(s, 0, 4, 0, marks, obd);
+    EXPECT_EQ(marks, s.left(82) + s.mid(83));
+    EXPECT_EQ(obd, s.mid(82, 1));
+    Hhc_TabletCut(s.left(74), 0, 4, 15, marks, obd);
+    EXPECT_EQ(marks, s.left(59) + s.mid(60, 14));
+    EXPECT_EQ(obd, s.mid(59, 1));
+    Hhc_TabletCut(s.left(63), 3, 4, 0, marks, obd);
+    EXPECT_EQ(marks, s.left(63)) << "a two-wheeler's string stays whole";
+    EXPECT_TRUE(obd.isEmpty());
+    EXPECT_EQ(Hhc_MergeLength(0, 4, 0), 90);
+    EXPECT_EQ(Hhc_MergeLength(3, 4, 0), 0);
+}
+
+class HhcImport : public LineTest
+{
+protected:
+    void SetUp() override
+    {
+        LineTest::SetUp();
+        settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
+        QDir().mkpath(settings::paths().HhcTempDir);
+        settings::PrtIniSettings& p = settings::prtIni();
+        p.PrtIniKey1 = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
+        if (p.cond1.I.size() < p.PrtIniKey1.size())
+            p.cond1 = settings::SectionValues(int(p.PrtIniKey1.size()));
+        p.cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
+        addJob(CarA, 1);
+    }
+    QString tablet(const QString& text)
+    {
+        const QString file =
+            settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + QStringLiteral(".bin");
+        QString t = text;
+        writeFile(file, cp932::encode(t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
+        return file;
+    }
+    QByteArray databases()
+    {
+        QCryptographicHash h(QCryptographicHash::Sha256);
+        QStringList files;
+        for (QDirIterator it(dbDir, {QStringLiteral("*.mdb")}, QDir::Files); it.hasNext();)
+            files << it.next();
+        files.sort();
+        for (const QString& f : files)
+            h.addData(f.toUtf8() + readFile(f));
+        return h.result();
+    }
+};
+
+TEST_F(HhcImport, TabletAcceptanceMarksAndMeasuringKeys)
+{
+    const QString file =
+        tablet(QStringLiteral("[進捗情報]\n受入目視=入力済み\n測定キー=入力済み\n"
+                              "[点検情報(目視)]\n走行距離=45000\n点検年月日=2026/12/01\n受入目視=") +
+               QString(83, u'ﾚ') +
+               QStringLiteral("*\n[検査情報(測定キー)]\n速度表示灯の誤差フラグ=2\n"
+                              "速度表示灯の誤差=1.5\n"));
+    ASSERT_TRUE(Hhc_ImportFile(file, 4));
+    EXPECT_FALSE(QFile::exists(file));
+    const KensaRec k = kensaOf(CarA);
+    EXPECT_FLOAT_EQ(k.SMT表示灯[1], 38.5f);
+    EXPECT_EQ(k.入検目視, QString(83, u'ﾚ')) << "貨物 takes up to 104 main items; the \"*\" is dropped";
+    EXPECT_EQ(k.整備結果, QString(83, u'ﾚ'));
+    EXPECT_EQ(k.測定キー, 2 << 12);
+    const IndexRec r = indexOf(CarA);
+    EXPECT_TRUE(uint32_t(r.進捗状況1) & 0x20);
+    EXPECT_TRUE(uint32_t(r.進捗状況1) & 0x100);
+}
+
+TEST_F(HhcImport, AnUnknownVehicleIsDiscardedWithNothingStored)
+{
+    const QByteArray before = databases();
+    const QString file = settings::paths().HhcTempDir + QStringLiteral("/H") +
+                         QStringLiteral("品川　　 300 あ   1") + QStringLiteral(".bin");
+    writeFile(file, cp932::encode(QStringLiteral("[進捗情報]\r\n受入目視=入力済み\r\n")));
+    EXPECT_FALSE(Hhc_ImportFile(file, 4));
+    EXPECT_FALSE(QFile::exists(file));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("受信した目視ﾃﾞｰﾀを破棄します。")));
+    EXPECT_EQ(databases(), before);
+}
+
+TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.mileage = 51000;
+    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+    b1.replace(47, 8, "20261201");
+    b1.replace(55, 3, cp932::encode(QStringLiteral("$ﾚ_")));
+    QByteArray b2 = Hhc_FrameInit();
+    b2.replace(1, 8, "00000000");
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
+    writeFile(file, b1 + b2);
+    const QByteArray before = databases();
+    prompter.answer(6); // save for another attempt
+    {
+        WriteLock lock(dbFile(dbname::Kakushu));
+        EXPECT_FALSE(Hhc_ImportFile(file, 1));
+    }
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_EQ(databases(), before);
+    Hhc_RecvFilesRun();
+    EXPECT_FALSE(QFile::exists(file)) << "imported at the next run";
+    const KensaRec k = kensaOf(CarA);
+    EXPECT_TRUE(k.入検目視.startsWith(QStringLiteral("$ﾚ_")));
+    EXPECT_TRUE(k.整備結果.startsWith(QStringLiteral("$ﾚ_")));
+    EXPECT_TRUE(uint32_t(indexOf(CarA).進捗状況1) & 0x20);
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,182 @@
+// The handheld terminal link over a real pseudo-terminal: the download (ENQ, then the frame with its
+// check byte), four unanswered sends and their message, an odometer that cannot be carried, the PDA
+// file, and the upload of two blocks with its framing and check answers, stored under a safe name.
+#include "line/hhc_link.h"
+
+#include "line/line_transport.h"
+#include "line_fixture.h"
+#include "platform/env/env.h"
+#include "support/pty_peer.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace line;
+
+const QByteArray Ack("\x06\x00\x00", 3);
+
+HhcVehicle vehicle(int32_t mileage = 123)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.kiroku = 0;
+    v.kensa = 1;
+    v.chassis = QStringLiteral("ABC-1234567");
+    v.mileage = mileage;
+    v.engine = 8;
+    return v;
+}
+
+// An upload block as the terminal sends it: the vehicle in block 1's layout, the end byte, the check.
+QByteArray block(uint8_t end, bool goodBcc = true)
+{
+    QByteArray b = *Hhc_FillFrame(Hhc_FrameInit(), vehicle());
+    b[253] = char(end);
+    b[252] = char(Hhc_Bcc(b) + (goodBcc ? 0 : 1));
+    return b;
+}
+
+class HhcLinkTest : public LineTest
+{
+protected:
+    void SetUp() override
+    {
+        LineTest::SetUp();
+        ASSERT_TRUE(peer.isValid());
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice2"), peer.device());
+        settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
+        env::setElapsedSource([this] { return clock += step; });
+        Hhc_Reset();
+        QString error;
+        ASSERT_TRUE(lineTransport().open(1, 2, false, &error)) << error.toStdString();
+    }
+    void TearDown() override
+    {
+        Hhc_SetStoredHook({});
+        Hhc_Reset();
+        lineTransport().closeAll();
+        LineTest::TearDown();
+    }
+
+    PtyPeer peer;
+    qint64 clock = 0;
+    qint64 step = 1;
+};
+
+TEST_F(HhcLinkTest, SerialDownloadSendsEnqThenTheCheckedFrame)
+{
+    peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
+    QByteArray frame = Hhc_FrameInit();
+    ASSERT_TRUE(Hhc_Send(1, vehicle(), frame));
+    ASSERT_TRUE(peer.waitFrames(2));
+    const QList<QByteArray> sent = peer.frames();
+    ASSERT_EQ(sent.size(), 2);
+    EXPECT_EQ(sent[0], QByteArray("\x05\x00\x00", 3));
+    const QByteArray f = sent[1];
+    ASSERT_EQ(f.size(), 255);
+    EXPECT_EQ(f.mid(41, 6), QByteArray("000123"));
+    int sum = 0;
+    for (int i = 0; i < 253; ++i)
+        sum += uint8_t(f[i]);
+    EXPECT_EQ(sum % 256, 0);
+    EXPECT_EQ(uint8_t(f[253]), ETX);
+    EXPECT_EQ(uint8_t(f[254]), 0x0D);
+    EXPECT_EQ(f[235], '0') << "diesel engine code 8";
+}
+
+TEST_F(HhcLinkTest, ASilentTerminalGetsFourEnqsAndTheNoAnswerMessage)
+{
+    step = 1000; // every look at the clock is a second later: each wait ends after a few looks
+    QByteArray frame = Hhc_FrameInit();
+    EXPECT_FALSE(Hhc_Send(1, vehicle(), frame));
+    ASSERT_TRUE(peer.waitFrames(4));
+    // A later answered download shows that nothing more was written after the fourth ENQ.
+    step = 1;
+    peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
+    ASSERT_TRUE(Hhc_Send(1, vehicle(), frame));
+    ASSERT_TRUE(peer.waitFrames(6));
+    const QList<QByteArray> sent = peer.frames();
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(sent[i], QByteArray("\x05\x00\x00", 3)) << i;
+    EXPECT_EQ(sent[5].size(), 255);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].text,
+              QStringLiteral("送信に対する応答がありませんでした。\n   [ Code = 5-1-4 ]"));
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("HHC送信"));
+}
+
+TEST_F(HhcLinkTest, AnOdometerOverSixDigitsIsNotSent)
+{
+    QByteArray frame = Hhc_FrameInit();
+    EXPECT_FALSE(Hhc_FillFrame(frame, vehicle(1234567)).has_value());
+    EXPECT_FALSE(Hhc_Send(1, vehicle(1234567), frame));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    peer.setScript([](const QByteArray&) { return QList<QByteArray>{Ack}; });
+    ASSERT_TRUE(Hhc_Send(1, vehicle(999999), frame));
+    ASSERT_TRUE(peer.waitFrames(2));
+    EXPECT_EQ(peer.frames().size(), 2) << "only the later download went out";
+    EXPECT_EQ(peer.frames()[1].mid(41, 6), QByteArray("999999"));
+}
+
+TEST_F(HhcLinkTest, PdaFileCarriesABlankForTheCheckByte)
+{
+    QByteArray frame = Hhc_FrameInit();
+    ASSERT_TRUE(Hhc_Send(3, vehicle(), frame));
+    const QByteArray file = readFile(settings::paths().HhcTempDir + u'/' + HhcSendFile_Name(CarA));
+    ASSERT_EQ(file.size(), 255);
+    EXPECT_EQ(uint8_t(file[252]), 0x20);
+    EXPECT_EQ(file.mid(41, 6), QByteArray("000123"));
+    EXPECT_TRUE(peer.frames().isEmpty());
+}
+
+TEST_F(HhcLinkTest, UploadAnswersFramingAndCheckErrorsAndStoresTwoGoodBlocks)
+{
+    int stored = 0;
+    Hhc_SetStoredHook([&] { ++stored; });
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    EXPECT_EQ(peer.replies()[0], Ack);
+    EXPECT_EQ(Hhc_BlockIndex(), 1);
+    const struct {
+        QByteArray sent;
+        QByteArray answer;
+        int state;
+    } steps[] = {
+        {block(ETX), QByteArray("\x15\x02\x00", 3), 1},        // block 1 must end with ETB
+        {block(ETB, false), QByteArray("\x15\x01\x00", 3), 1}, // bad check byte
+        {block(ETB), Ack, 2},                                  // the good repeat
+        {block(ETB), QByteArray("\x15\x02\x00", 3), 2},        // block 2 must end with ETX
+        {block(ETX), Ack, 0},
+    };
+    int n = 1;
+    for (const auto& st : steps) {
+        peer.write(st.sent);
+        ++n;
+        ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == n; })) << n;
+        EXPECT_EQ(peer.replies()[n - 1], st.answer) << n;
+        EXPECT_EQ(Hhc_BlockIndex(), st.state) << n;
+    }
+    ASSERT_TRUE(pumpUntil([&] { return stored == 1; }));
+    const QByteArray file =
+        readFile(settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + QStringLiteral(".bin"));
+    ASSERT_EQ(file.size(), 510);
+    EXPECT_EQ(file.left(255), block(ETB));
+    EXPECT_EQ(file.mid(255), block(ETX));
+}
+
+TEST(HhcRecvName, OnlyADisplayFormIdNamesTheFile)
+{
+    QByteArray good = *Hhc_FillFrame(Hhc_FrameInit(), vehicle());
+    EXPECT_EQ(HhcRecvFile_Name(good), QStringLiteral("H") + CarA + QStringLiteral(".bin"));
+    const QByteArray bad[] = {QByteArray("../"), QByteArray("\\a"), QByteArray("\x01\x02"), QByteArray("..")};
+    for (const QByteArray& b : bad) {
+        QByteArray f = good;
+        f.replace(15, b.size(), b);
+        EXPECT_EQ(HhcRecvFile_Name(f), kHhcUnknownFile) << b.toHex().toStdString();
+    }
+}
+
+} // namespace
+} // namespace lm::test
