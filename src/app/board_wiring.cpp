@@ -30,6 +30,7 @@ void Board_Wire(LmMDIForm& main)
             a->setText(caption);
     };
     h.unloadMain = [&main] { main.unloadMain(); };
+    h.stopBoardLoader = [&main] { main.timer(3).stop(); };
     h.mainWidthTwips = [&main] { return main.widthTwips(); };
     h.windowState = [&main] {
         for (QMdiSubWindow* w : main.mdiArea()->subWindowList())

@@ -160,13 +160,8 @@ int PeriodicalInspectionMsg(const QString& label)
 
 void LineSettings_Refresh(MenuHost& host)
 {
-    const auto& sys = settings::sysIni();
-    QString folder = sys.LineCpu() == 5 ? sys.OtherPC_MesinitDir : settings::paths().DataDir;
-    if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
-        folder += u'/';
-    host.state().MesIniFolder = folder;
-    if (File_GetTime(folder + QStringLiteral("MESINIT.ini")) != settings::mesIni().MesIniTime)
-        settings::MesIni_Read();
+    host.state().MesIniFolder = settings::MesIni_Folder();
+    settings::MesIni_ReloadWhenChanged();
 }
 
 bool OtherPc_Check()

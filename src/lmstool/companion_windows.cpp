@@ -1,6 +1,7 @@
 // The desktop's windows of other programs, found by caption: the X11 window list (_NET_CLIENT_LIST with
-// each window's _NET_WM_NAME) and the window manager's requests to close a window and to keep it above
-// the others. Without a window system the alignment program is found by its running process instead.
+// each window's _NET_WM_NAME) and the window manager's requests to close a window, to keep it above the
+// others and to bring it to the front. Without a window system the alignment program is found by its
+// running process instead.
 
 #include "lmstool/link_programs.h"
 
@@ -130,6 +131,13 @@ CompanionWindows desktopWindows()
             return;
         if (const auto window = d.find(caption))
             d.ask(*window, "_NET_WM_STATE", {1, d.atom("_NET_WM_STATE_ABOVE"), 0, 2, 0});
+    };
+    w.activate = [](const QString& caption) {
+        Desktop d;
+        if (!d.ok())
+            return;
+        if (const auto window = d.find(caption))
+            d.ask(*window, "_NET_ACTIVE_WINDOW", {2, XCB_CURRENT_TIME, 0, 0, 0});
     };
     w.start = [](const QString& program, bool focus) {
         process::startDetached(program, {},

@@ -25,6 +25,8 @@ struct CompanionWindows {
     std::function<bool(const QString& caption)> exists;
     std::function<void(const QString& caption)> requestClose;
     std::function<void(const QString& caption)> makeTopMost;
+    // Brings the window to the front and gives it the focus.
+    std::function<void(const QString& caption)> activate;
     // Starts a program; `focus` false leaves the focus with the main window.
     std::function<void(const QString& program, bool focus)> start;
 };

@@ -351,4 +351,21 @@ void MesIni_Read(const QString& fileName)
     });
 }
 
+QString MesIni_Folder()
+{
+    const SysIniSettings& sys = sysIni();
+    QString folder = sys.LineCpu() == 5 ? sys.OtherPC_MesinitDir : paths().DataDir;
+    if (!folder.endsWith(u'/') && !folder.endsWith(u'\\'))
+        folder += u'/';
+    return folder;
+}
+
+bool MesIni_ReloadWhenChanged()
+{
+    if (File_GetTime(MesIni_Folder() + kLine1File) == mesIni().MesIniTime)
+        return false;
+    MesIni_Read();
+    return true;
+}
+
 } // namespace lm::settings

@@ -67,6 +67,13 @@ void MesIni_Read(const QString& fileName = QString());
 // so a change another program made is seen. Returns the line's object.
 MesIniSettings& MesIni_Fresh(int line);
 
+// The folder whose MESINIT.ini is line 1's: the other PC's settings folder when the line is reached
+// through that PC (ﾗｲﾝCPU 5), else the data folder; it ends with a separator.
+QString MesIni_Folder();
+// Loads MESINIT.ini again when its file time is not the one of the last load (another terminal or the
+// settings screen changed it); true when it did.
+bool MesIni_ReloadWhenChanged();
+
 // The noise sections of a file into the table, captions and sound-level format.
 void NoiseLimit_Set(const QString& fileName, const QString& section, MesIniSettings& target);
 

@@ -46,13 +46,16 @@ QString bodyShapeNameKind()
 
 QString MakerName_Clean(const QString& kind, const QString& name, const NameConversion& convert)
 {
-    // The placeholder is the code lists' own spelling; cleaning would turn it into katakana.
-    if (name.isEmpty())
-        return QStringLiteral("該当なし");
+    // No name stands for the code lists' placeholder, which the conversion table may map like any name.
+    const QString source = name.isEmpty() ? QStringLiteral("該当なし") : name;
     if (convert) {
-        if (const std::optional<QString> hit = convert(kind, name))
+        if (const std::optional<QString> hit = convert(kind, source))
             return *hit;
     }
+    // Without a conversion the placeholder stays as the code lists spell it: cleaning would turn it into
+    // katakana, a name no list holds.
+    if (name.isEmpty())
+        return source;
     QString cleaned = name;
     cleaned.remove(u' ');
     cleaned = vb::StrConv(vb::StrConv(cleaned, vb::vbUpperCase), vb::vbKatakana);

@@ -16,10 +16,11 @@ QString bodyShapeNameKind(); // "車体形状"
 // Looks a name up in the conversion table of a kind (source 名称2 -> 名称1); nullopt without a hit.
 using NameConversion = std::function<std::optional<QString>(const QString& kind, const QString& name)>;
 
-// The normalised form of a name read from a certificate: an empty name is "該当なし"; a name the conversion
-// table knows is taken as the table gives it; any other name loses its half-width blanks and is put in
-// capitals and katakana, then car names go full-width (with the usual spellings of いすゞ, 三菱, 日野,
-// ニッサン and スバル) and body shapes half-width (any truncated ｽﾃｰｼｮﾝﾜ… is ｽﾃｰｼｮﾝﾜｺﾞﾝ).
+// The normalised form of a name read from a certificate: an empty name is "該当なし", looked up like any
+// name but never cleaned; a name the conversion table knows is taken as the table gives it; any other
+// name loses its half-width blanks and is put in capitals and katakana, then car names go full-width
+// (with the usual spellings of いすゞ, 三菱, 日野, ニッサン and スバル) and body shapes half-width (any
+// truncated ｽﾃｰｼｮﾝﾜ… is ｽﾃｰｼｮﾝﾜｺﾞﾝ).
 QString MakerName_Clean(const QString& kind, const QString& name, const NameConversion& convert);
 
 // True when `name` may become one component of a file path or an entry of the ":"-separated car-model

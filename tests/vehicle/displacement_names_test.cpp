@@ -67,6 +67,8 @@ std::optional<QString> table(const QString& kind, const QString& name)
         return QStringLiteral("トヨタ");
     if (kind == bodyShapeNameKind() && name == u"はこがた")
         return QStringLiteral("箱 型");
+    if (kind == bodyShapeNameKind() && name == u"該当なし")
+        return QStringLiteral("ｿﾉﾀ");
     return std::nullopt;
 }
 
@@ -80,12 +82,13 @@ TEST_P(MakerNames, Normalises)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, MakerNames,
-    ::testing::Values(NameCase{"車名", "", "該当なし"}, NameCase{"車名", "いすず", "いすゞ"},
-                      NameCase{"車名", "ｲｽｽﾞ", "いすゞ"}, NameCase{"車名", "イスヾ", "いすゞ"},
-                      NameCase{"車名", "ミツビシ", "三菱"}, NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"},
-                      NameCase{"車名", "みつびし", "三菱"}, NameCase{"車名", "ﾋﾉ", "日野"},
-                      NameCase{"車名", "日産", "ニッサン"}, NameCase{"車名", "富士重工", "スバル"},
-                      NameCase{"車名", "mazda", "ＭＡＺＤＡ"}, NameCase{"車名", "ﾄﾖﾀ ｼﾞﾄﾞｳｼｬ", "トヨタ"},
+    ::testing::Values(NameCase{"車名", "", "該当なし"}, NameCase{"車体形状", "", "ｿﾉﾀ"},
+                      NameCase{"車名", "いすず", "いすゞ"}, NameCase{"車名", "ｲｽｽﾞ", "いすゞ"},
+                      NameCase{"車名", "イスヾ", "いすゞ"}, NameCase{"車名", "ミツビシ", "三菱"},
+                      NameCase{"車名", "ｲｽ ｽﾞ", "いすゞ"}, NameCase{"車名", "みつびし", "三菱"},
+                      NameCase{"車名", "ﾋﾉ", "日野"}, NameCase{"車名", "日産", "ニッサン"},
+                      NameCase{"車名", "富士重工", "スバル"}, NameCase{"車名", "mazda", "ＭＡＺＤＡ"},
+                      NameCase{"車名", "ﾄﾖﾀ ｼﾞﾄﾞｳｼｬ", "トヨタ"},
                       NameCase{"車体形状", "ステーションワ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"},
                       NameCase{"車体形状", "ｽﾃｰｼｮﾝﾜｺ", "ｽﾃｰｼｮﾝﾜｺﾞﾝ"}, NameCase{"車体形状", "バン", "ﾊﾞﾝ"},
                       NameCase{"車体形状", "はこがた", "箱 型"}));

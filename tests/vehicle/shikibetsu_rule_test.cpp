@@ -317,6 +317,34 @@ TEST(RecordBook, ConditionsAndShortRules)
     EXPECT_FALSE(Shikibetsu_Match(2, QStringLiteral("9*:"), s).applyBodyShapeRule);
 }
 
+TEST(RecordBook, AKeyWithoutRulesLeavesEvenATrailersRecordBookAlone)
+{
+    // A record-book key whose rule string holds no rule returns at once; one with rules that all fail
+    // hands a trailer or motorcycle to the body-shape rule.
+    const struct {
+        const char* rules;
+        bool bodyShapeRule;
+    } cases[] = {
+        {"", false},            // emptied on the settings screen
+        {"*,*,*,二輪,", false}, // no ":", so no rule
+        {"*,*,*,二輪,:", true}, // a rule that does not match
+        {":", true},            // one empty rule
+    };
+    ShikibetsuSnapshot s;
+    s.jiji = QStringLiteral("自家用");
+    s.shubetsu = QStringLiteral("普通");
+    s.yoto = QStringLiteral("乗用");
+    for (int shape : {1, 2})
+        for (int key = 13; key <= 16; ++key)
+            for (const auto& c : cases) {
+                s.shapeKind = shape;
+                const ShikibetsuOutcome out = Shikibetsu_Match(key, QString::fromUtf8(c.rules), s);
+                EXPECT_FALSE(out.code) << c.rules;
+                EXPECT_EQ(out.applyBodyShapeRule, c.bodyShapeRule)
+                    << "key " << key << " shape " << shape << " rules \"" << c.rules << "\"";
+            }
+}
+
 TEST(RuleTriggers, KeysByChangeAndOffice)
 {
     const QString shinagawa = QStringLiteral("品川");

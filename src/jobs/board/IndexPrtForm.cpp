@@ -6,6 +6,7 @@
 #include "controls/Preview.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/button_focus.h"
+#include "lmstool/screen_close.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
 #include "settings/paths.h"
@@ -176,7 +177,7 @@ ProcessListChoice IndexPrtForm::choice() const
 void IndexPrtForm::SSCommand1_Click(int index)
 {
     if (index == 1) {
-        close();
+        Screen_Close(this);
         return;
     }
     const ProcessListChoice c = choice();
@@ -187,7 +188,7 @@ void IndexPrtForm::SSCommand1_Click(int index)
     bool unload = false;
     if (!ProcessList_Load(c, list_, unload)) {
         if (unload)
-            close();
+            Screen_Close(this);
         return;
     }
     if (index == 2) {
@@ -197,7 +198,7 @@ void IndexPrtForm::SSCommand1_Click(int index)
         preview_->setFormHeight(10350);
         preview_->setZoom(90);
         if (!print::Printer_Select(20, QStringLiteral("工程情報リスト"), 0, 0)) {
-            close();
+            Screen_Close(this);
             return;
         }
         useListFont();
@@ -208,12 +209,12 @@ void IndexPrtForm::SSCommand1_Click(int index)
         } catch (const DbError& e) {
             e.raise();
             DbError_Report(QStringLiteral("工程情報リスト印字"));
-            close();
+            Screen_Close(this);
         }
         return;
     }
     if (!ProcessList_Print(list_))
-        close();
+        Screen_Close(this);
     AllDB_Close();
 }
 
@@ -225,8 +226,10 @@ void IndexPrtForm::Preview_PrevBtnClick(int btnNo)
         try {
             ProcessList_PrintPage(list_);
         } catch (const DbError& e) {
+            // As on the first page: the screen closes, and its preview with it.
             e.raise();
             DbError_Report(QStringLiteral("工程情報リスト印字"));
+            Screen_Close(this);
         }
     };
     if (btnNo == 0 && list_.page > 1) {

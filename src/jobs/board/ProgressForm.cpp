@@ -3,6 +3,7 @@
 #include "base/config_paths.h"
 #include "base/ext_process.h"
 #include "base/files.h"
+#include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
@@ -13,6 +14,7 @@
 #include "jobs/board/job_delete.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
+#include "lmstool/link_programs.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "platform/vb/vb.h"
@@ -131,7 +133,7 @@ BoardModel::BoardModel(const BoardTable& table, const int& dispType, QObject* pa
 
 int BoardModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : table_.rowCount;
+    return parent.isValid() ? 0 : shownRows_;
 }
 
 int BoardModel::columnCount(const QModelIndex& parent) const
@@ -141,8 +143,10 @@ int BoardModel::columnCount(const QModelIndex& parent) const
 
 QVariant BoardModel::data(const QModelIndex& index, int role) const
 {
-    if (role == Qt::TextAlignmentRole)
-        return index.column() >= 2 && index.column() <= 17 ? QVariant(Qt::AlignCenter) : QVariant();
+    if (role == Qt::TextAlignmentRole) {
+        const int c = index.column();
+        return (c >= 2 && c <= 17) || centred[size_t(c)] ? QVariant(Qt::AlignCenter) : QVariant();
+    }
     if (role == Qt::BackgroundRole) {
         const QColor& back = columnBack[size_t(index.column())];
         return back.isValid() ? QVariant(back) : QVariant();
@@ -182,8 +186,15 @@ QMimeData* BoardModel::mimeData(const QModelIndexList& indexes) const
 
 void BoardModel::reread()
 {
-    beginResetModel();
-    endResetModel();
+    // Only a change of the row count resets the view; otherwise the cells are read again in place, so
+    // the view keeps its scroll position, its current cell and the cell a click is pressing.
+    if (shownRows_ != table_.rowCount) {
+        beginResetModel();
+        shownRows_ = table_.rowCount;
+        endResetModel();
+    } else if (shownRows_ > 0) {
+        Q_EMIT dataChanged(index(0, 0), index(shownRows_ - 1, kBoardCells - 1));
+    }
 }
 
 // ---- Form ---------------------------------------------------------------------------------------------
@@ -242,7 +253,9 @@ void ProgressForm::buildControls()
     TDBGrid1->setDragEnabled(true);
     TDBGrid1->setDragDropMode(QAbstractItemView::DragOnly);
     connect(TDBGrid1, &QTableView::clicked, this, [this] { TDBGrid1_Click(); });
-    connect(TDBGrid1, &QTableView::doubleClicked, this, [this] { TDBGrid1_DblClick(); });
+    // A double-click is taken from the cells themselves: the click before it re-reads the rows, which
+    // makes the view forget the cell pressed first and drop its own double-click signal.
+    TDBGrid1->viewport()->installEventFilter(this);
     top->addWidget(TDBGrid1, 1);
     auto* info = new QHBoxLayout;
     SSPanel3 = new QLabel(this);
@@ -370,7 +383,6 @@ void ProgressForm::Form_Activate()
         settings_ = boardSettings();
         runState().WorkAbort = false;
         PrevWorkItem = SelWorkItem = 2;
-        table_.rowCount = 0;
         SortType =
             registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("SortType"), QStringLiteral("0"))
                 .toInt();
@@ -380,6 +392,8 @@ void ProgressForm::Form_Activate()
         DispType =
             registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("DispType"), QStringLiteral("0"))
                 .toInt();
+        // The grid starts with 25 blank rows; the row reload below (in the normal window state) fills it.
+        table_.rowCount = 25;
         rereadGrid();
         BoardSelRow = 0;
         if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
@@ -410,7 +424,7 @@ void ProgressForm::Form_Activate()
         BoardShared& shared = boardShared();
         if (shared.SavedPosSet) {
             shared.SavedPosSet = false;
-            selectRow(shared.SavedTopRow + shared.SavedRowInView);
+            restoreSavedPosition(shared);
             TDBGrid1_Click();
         }
         focusGrid();
@@ -503,22 +517,32 @@ void ProgressForm::Timer2_Timer()
         return;
     const bool timer1On = Timer1.isActive();
     Timer1.stop();
+    // The line folders are shared with other terminals: this terminal takes the folders no other one
+    // holds for the length of the pass and leaves a folder held by another alone.
+    MarkerState& markers = markerState();
+    AccessProhibit_Check(markers);
+    if ((markers.ProhibitFileMissing[0] && !markers.LineHeldByOther[0]) ||
+        (markers.ProhibitFileMissing[1] && !markers.LineHeldByOther[1]))
+        AccessProhibit_Write(markers);
+    const settings::SysIniSettings& sys = settings::sysIni();
+    auto pending = [](const QString& folder) {
+        return !folder.isEmpty() && boardHost().Line_FileCount && boardHost().Line_FileCount(folder);
+    };
+    auto lineWaiting = [&](int line, const QString& folder) {
+        return !markers.LineHeldByOther[size_t(line)] && pending(folder);
+    };
     // The loop ends when a pass takes nothing in, and at most after a fixed number of passes, so a file
     // the line poll leaves in place never holds the board.
-    const settings::SysIniSettings& sys = settings::sysIni();
     for (int pass = 0; pass < 20; ++pass) {
-        auto pending = [](const QString& folder) {
-            return !folder.isEmpty() && boardHost().Line_FileCount && boardHost().Line_FileCount(folder);
-        };
-        if (!pending(sys.Line1_SharedDir) && !pending(sys.Line2_SharedDir) &&
+        if (!lineWaiting(0, sys.Line1_SharedDir) && !lineWaiting(1, sys.Line2_SharedDir) &&
             !pending(settings::paths().LineTempRecvDir))
             break;
         Form_Activate();
-        // A pass that took nothing in ends the loop: a file the poll leaves in place never holds the
-        // board.
         if (lastTakenIn_ == 0)
             break;
+        AccessProhibit_Refresh(markers); // a long run of passes keeps the markers young
     }
+    AccessProhibit_Remove(markers);
     if (timer1On)
         Timer1.start();
     else
@@ -592,6 +616,17 @@ void ProgressForm::mousePressEvent(QMouseEvent* event)
 
 bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == TDBGrid1->viewport()) {
+        if (event->type() != QEvent::MouseButtonDblClick)
+            return false;
+        auto* m = static_cast<QMouseEvent*>(event);
+        const QModelIndex cell = TDBGrid1->indexAt(m->position().toPoint());
+        if (m->button() != Qt::LeftButton || !cell.isValid())
+            return false;
+        TDBGrid1->setCurrentIndex(cell);
+        TDBGrid1_DblClick();
+        return true;
+    }
     if (watched == TDBGrid1) {
         if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
@@ -690,6 +725,7 @@ void ProgressForm::DispSet(int value)
 void ProgressForm::applyLayout()
 {
     for (int c = 0; c < kBoardCells; ++c) {
+        model_->centred[size_t(c)] = layout_.colCentred[size_t(c)];
         TDBGrid1->setColumnHidden(c, !layout_.colVisible[size_t(c)]);
         TDBGrid1->setColumnWidth(c, layout_.colWidth[size_t(c)] / kTwipsPerPixel);
     }
@@ -818,6 +854,19 @@ void ProgressForm::selectRow(int row)
     row = std::clamp(row, 0, table_.rowCount - 1);
     const int col = SelWorkItem >= 0 && SelWorkItem < kBoardCells ? SelWorkItem : 2;
     TDBGrid1->setCurrentIndex(model_->index(row, col));
+}
+
+void ProgressForm::restoreSavedPosition(const BoardShared& saved)
+{
+    // The saved place may no longer exist (fewer rows now): it is brought within the rows, never refused.
+    if (table_.rowCount == 0)
+        return;
+    const int top = std::clamp(saved.SavedTopRow, 0, table_.rowCount - 1);
+    const int row = std::clamp(top + saved.SavedRowInView, 0, table_.rowCount - 1);
+    const int col =
+        saved.SavedColumn >= 0 && saved.SavedColumn < kBoardCells ? saved.SavedColumn : SelWorkItem;
+    TDBGrid1->setCurrentIndex(model_->index(row, col));
+    TDBGrid1->scrollTo(model_->index(top, col), QAbstractItemView::PositionAtTop);
 }
 
 QString ProgressForm::currentCarIdDisp() const
@@ -1025,17 +1074,19 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         if (settings_.BoardReserveButton == 1) {
             runMenu(QStringLiteral("mnuInput_L"));
         } else {
+            // The end button: no board reload may come in between, and the board's hiding is seen
+            // before the main window closes.
+            if (boardHost().stopBoardLoader)
+                boardHost().stopBoardLoader();
             hide();
+            WaitSeconds(1);
             if (boardHost().unloadMain)
                 boardHost().unloadMain();
         }
         break;
-    case 3: {
-        const QString exe = settings::paths().ProgramDir + QStringLiteral("LineMeasHost.exe");
-        if (QFile::exists(exe))
-            QProcess::startDetached(exe, {});
+    case 3:
+        measuringProgram();
         break;
-    }
     case 4:
         vehicleSearch();
         break;
@@ -1069,7 +1120,9 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
                        nullptr, true, true, true);
         setEnabled(true);
         hostMenuEnable(true, true, true);
-        if (rs.ExtExitCode >= 1) {
+        // The tool's exit code is the number of the record it read; below 1 it read nothing.
+        rs.ScanIntakePending = rs.ExtExitCode >= 1;
+        if (rs.ScanIntakePending) {
             rs.CurCarId = QStringLiteral("NEW_INPUT");
             runMenu(QStringLiteral("mnuInput_A"));
         }
@@ -1084,6 +1137,21 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
     default:
         break;
     }
+}
+
+void ProgressForm::measuringProgram()
+{
+    // The measuring program's window comes to the front when it is open; otherwise the program starts.
+    CompanionWindows& windows = companionWindows();
+    const QString caption = settings::paths().LineCaption;
+    if (!caption.isEmpty() && windows.exists && windows.exists(caption)) {
+        if (windows.activate)
+            windows.activate(caption);
+        return;
+    }
+    const QString program = cfgpath::join(settings::paths().ProgramDir, QStringLiteral("LineMeasHost"));
+    if (QFile::exists(program) && windows.start)
+        windows.start(program, true);
 }
 
 void ProgressForm::SSCommand1_DragDrop(int index, const QString& sourceName, bool ctrl, bool shift)
@@ -1133,16 +1201,21 @@ void ProgressForm::vehicleSearch()
     case 2:
         // The certificate screen takes the plate of a vehicle picked in the search from its ID.
         rs.FormMode[1] = 1;
+        rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
         openForm(QStringLiteral("DoitForm"), 0);
         break;
     case 3:
+        rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
         runMenu(QStringLiteral("mnuDisp_F"));
         break;
     case 4:
     case 5:
     case 7:
+        // The chart judges with line 1's criteria: take another terminal's change of them first.
+        settings::MesIni_ReloadWhenChanged();
+        rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
         openForm(QStringLiteral("KarteForm"), action == 4 ? 1 : action == 5 ? 2 : 0);
         break;

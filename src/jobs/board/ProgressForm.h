@@ -36,6 +36,8 @@ public:
     int starRow = -1; // the current row's first cell shows "*"
     // Back colours of columns that follow their header panel (an invalid colour: the grid's own).
     std::array<QColor, kBoardCells> columnBack{};
+    // Columns whose text stands centred besides the work-item columns.
+    std::array<bool, kBoardCells> centred{};
 
     // A row dragged off the grid carries the grid's name, so a drop target knows where it came from.
     Qt::ItemFlags flags(const QModelIndex& index) const override;
@@ -45,6 +47,7 @@ public:
 private:
     const BoardTable& table_;
     const int& dispType_;
+    int shownRows_ = 0; // the row count the view was last given
 };
 
 class ProgressForm : public BoardScreen
@@ -123,6 +126,8 @@ private:
     int currentRow() const;
     void deleteCommand(bool hidden);
     void vehicleSearch();
+    void measuringProgram();
+    void restoreSavedPosition(const BoardShared& saved);
     void tecsetRequest();
     void openForm(const QString& name, int formMode);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);

@@ -110,7 +110,7 @@ bool Check_WeightTax(const BoardSettings& s)
         QStringLiteral("重量税印紙集計に必要な情報が設定されていません！") + QStringLiteral("\r\n") +
             QStringLiteral("OKボタンをクリックすると集計設定画面が表示されるので") + QStringLiteral("\r\n") +
             QStringLiteral("店舗名称や使用する印紙などを設定＆登録して下さい｡"),
-        QStringLiteral("重量税印紙集計"));
+        QStringLiteral("重量税印紙集計設定"));
     run(QStringLiteral("mnuPrint_D"));
     return true;
 }

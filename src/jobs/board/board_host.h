@@ -16,9 +16,10 @@ struct BoardHost {
     std::function<bool(const QString& item)> runCommand;
     // Sets a menu item's visibility and enabled state (-1 leaves one alone) and, when given, its caption.
     std::function<void(const QString& item, int visible, int enabled, const QString& caption)> setMenu;
-    std::function<void()> unloadMain;    // closes the main window (its closing sequence runs)
-    std::function<int()> mainWidthTwips; // width of the main window
-    std::function<int()> windowState;    // the board's window state: 0 normal, 1 minimised, 2 maximised
+    std::function<void()> unloadMain;      // closes the main window (its closing sequence runs)
+    std::function<void()> stopBoardLoader; // switches the main window's board loader off
+    std::function<int()> mainWidthTwips;   // width of the main window
+    std::function<int()> windowState;      // the board's window state: 0 normal, 1 minimised, 2 maximised
     std::function<void(int state)> setWindowState;
     std::function<bool(const QString& formName)> loadForm;
     std::function<void()> hourglass;

@@ -113,7 +113,12 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
         else
             text(9, 193.6f + 5 * k, y, mark);
     }
-    text(9, 274, y, row[18].toString());
+    // The completion prints as "mm/dd hh:mm"; with the date column on 完成日 the cell holds the day only
+    // and prints as that day at 00:00.
+    const QString completion = row[18].toString();
+    text(9, 274, y,
+         completion.isEmpty() || completion.contains(u':') ? completion
+                                                           : completion + QStringLiteral(" 00:00"));
     text(9, 299, y, row[19].toString());
     text(9, 313, y, row[20].toString());
     text(9, 328, y, row[21].toString());

@@ -28,6 +28,7 @@
 #include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
+#include "lmstool/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -593,6 +594,10 @@ void DoitForm::firstActivation()
     // 7. Vehicle.
     s.CurCarId = plan.carId;
     s.FormSubMode = runState().FormMode[1];
+    // The board's hand-offs are for this opening only: a vehicle picked in the search, and a certificate
+    // its scanner run read (the exit code names that record; any other program's exit code is no record).
+    runState().SearchOpen = 0;
+    const int scannedRecord = runState().ScanIntakePending ? runState().ExtExitCode : 0;
     s.NewInput = s.CurCarId.isEmpty() ? kTrue : 0;
     if (!s.NewInput && !loadVehicle()) {
         // The load has said why (a full board, a database error).
@@ -607,8 +612,8 @@ void DoitForm::firstActivation()
     // 13.
     s.FirstActivate = 0;
     // 14. Reader offer and the first focus.
-    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(),
-                                               runState().ExtExitCode, bool(links().Scan_DataSet));
+    const ReaderOfferPlan offer = Reader_Offer(c, s.NewInput != 0, SSCommand1[2]->isEnabled(), scannedRecord,
+                                               bool(links().Scan_DataSet));
     if (offer.offer == ReaderOffer::ApplyScan)
         links().Scan_DataSet(*this);
     else if (offer.offer == ReaderOffer::Ask &&
@@ -722,6 +727,7 @@ void DoitForm::Form_Unload(int& cancel)
         c->Release();
     LvChoice1->Release();
     runState().ExtExitCode = 0;
+    runState().ScanIntakePending = false;
 }
 
 // A field whose entry was refused takes the focus back; the field the user went to is not left then.
@@ -737,10 +743,7 @@ void DoitForm::unloadForm()
 {
     // A command whose click arrives after a leave rule closed the screen does nothing.
     closed_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Screen_Close(this);
 }
 
 void DoitForm::notBuilt(const QString& what)
@@ -1111,8 +1114,8 @@ void DoitForm::registerVehicle(int index)
     // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
     if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
         links().CarDeed_MarkTaken(runState().ExtExitCode);
-    if (settings::sysIni().VehiclePhoto == 1 && links().LinkProg_Photo)
-        links().LinkProg_Photo(4, Photo_Fields(snap_, CarID_Make()));
+    if (settings::sysIni().VehiclePhoto == 1)
+        LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
     // The record-book print screen, or closing.
     if (index == 3)
         openPrintScreen();

@@ -176,8 +176,6 @@ public:
         std::function<void()> HostCancel;
         // Marks the applied scanner record as taken.
         std::function<void(int recordNo)> CarDeed_MarkTaken;
-        // The vehicle-photo program: its command and fields.
-        std::function<void(int command, const QStringList& fields)> LinkProg_Photo;
     };
     static Links& links();
 

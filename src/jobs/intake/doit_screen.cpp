@@ -238,7 +238,7 @@ std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, con
     return d.addDays(-1);
 }
 
-QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId)
+PhotoVehicle Photo_Vehicle(const DoitSnapshot& snap)
 {
     const DoitState& s = snap.s;
     const QDate first = s.sharyoRec.初度登録.date();
@@ -249,16 +249,15 @@ QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId)
     static const QString sizes[] = {QStringLiteral("普通"), QStringLiteral("小型"), QStringLiteral("軽"),
                                     QStringLiteral("大特")};
     const int size = s.CurCarModel.・種別;
-    return {carId,
-            s.sharyoRec.車種DB,
-            s.kokyakuRec.依頼者,
-            s.kokyakuRec.依頼者住所,
-            year,
-            size >= 0 && size <= 3 ? sizes[size] : QString(),
-            s.CurCarModel.型式,
-            QString::number(s.sharyoRec.走行距離[0]),
-            QString(),
-            QStringLiteral("True")};
+    PhotoVehicle v;
+    v.車種 = s.sharyoRec.車種DB;
+    v.名前 = s.kokyakuRec.依頼者;
+    v.住所 = s.kokyakuRec.依頼者住所;
+    v.年式 = year;
+    v.種別 = size >= 0 && size <= 3 ? sizes[size] : QString();
+    v.型式 = s.CurCarModel.型式;
+    v.走行距離 = QString::number(s.sharyoRec.走行距離[0]);
+    return v;
 }
 
 QString RegNo_LockTip()

@@ -4,6 +4,7 @@
 // proposal and the fields handed to the photo program.
 
 #include "jobs/intake/doit_snapshot.h"
+#include "lmstool/link_programs.h"
 
 #include <QDate>
 #include <QString>
@@ -73,10 +74,9 @@ CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
 std::optional<QDate> Manryo_Propose(const QDate& issue, const QDate& expiry, const QString& office,
                                     const QDate& today);
 
-// The fields handed to the vehicle-photo program after a registration, in its order: vehicle ID, car
-// name, customer, customer's address, model year ("yyyy/mm", "yyyy" without a month), size class, model
-// code, mileage, inspector (empty) and "True".
-QStringList Photo_Fields(const DoitSnapshot& snap, const QString& carId);
+// The vehicle handed to the vehicle-photo program after a registration: car name, customer, customer's
+// address, model year ("yyyy/mm", "yyyy" without a month), size class, model code, mileage; no inspector.
+PhotoVehicle Photo_Vehicle(const DoitSnapshot& snap);
 
 // The tooltip of the locked plate fields.
 QString RegNo_LockTip();

@@ -2,13 +2,20 @@
 // Board tests: the job databases of a temporary folder with jobs put on the board through our own
 // connections, the board's settings and shared values reset, and the scripted prompter answering.
 
+#include "base/line_markers.h"
+#include "base/messages.h"
 #include "base/run_state.h"
+#include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
 #include "platform/registry/registry.h"
 #include "settings/cust_pwd.h"
+#include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
+
+#include <QCoreApplication>
+#include <memory>
 
 namespace lm::test
 {
@@ -85,6 +92,56 @@ protected:
             out << t.rows[size_t(i)][1].toString();
         return out;
     }
+};
+
+// The board screen on the job databases; the line poll counts its calls and takes in `takeIn` files.
+class BoardFormTest : public BoardTest
+{
+protected:
+    void SetUp() override
+    {
+        BoardTest::SetUp();
+        jobs::boardHost().Line_FileWatch = [this] {
+            ++polls;
+            return takeIn > 0 ? takeIn-- : 0;
+        };
+    }
+    void TearDown() override
+    {
+        messageHooks() = MessageHooks{};
+        form.reset();
+        markerState().reset();
+        settings::sysIni().reset();
+        BoardTest::TearDown();
+    }
+    // Loads the board and runs its first activation, as the main window does, without showing it.
+    void open()
+    {
+        form = std::make_unique<jobs::ProgressForm>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->Form_Load();
+        form->Form_Activate();
+    }
+    // Loads the board and shows it at a size that holds about twenty rows; its activation follows from
+    // being shown, as in the program.
+    void openShown()
+    {
+        form = std::make_unique<jobs::ProgressForm>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->Form_Load();
+        form->resize(1600, 700);
+        form->show();
+        settle();
+    }
+    // Lets the deferred work of the board's handlers run.
+    static void settle()
+    {
+        for (int i = 0; i < 3; ++i)
+            QCoreApplication::processEvents();
+    }
+    std::unique_ptr<jobs::ProgressForm> form;
+    int polls = 0;
+    int takeIn = 0;
 };
 
 } // namespace lm::test

@@ -1,16 +1,21 @@
 #include "board_fixture.h"
 
+#include "base/line_markers.h"
 #include "base/messages.h"
 #include "jobs/board/IndexPrtForm.h"
 #include "jobs/board/ProgressForm.h"
+#include "jobs/board/board_checks.h"
 #include "platform/env/prompter.h"
+#include "platform/ini/ini_file.h"
 #include "print/marks.h"
+#include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDir>
 #include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
@@ -26,34 +31,10 @@ namespace
 {
 
 using jobs::ProgressForm;
+using namespace Qt::StringLiterals;
 
-class BoardForm : public BoardTest
+class BoardForm : public BoardFormTest
 {
-protected:
-    void SetUp() override
-    {
-        BoardTest::SetUp();
-        jobs::boardHost().Line_FileWatch = [this] {
-            ++polls;
-            return takeIn > 0 ? takeIn-- : 0;
-        };
-    }
-    void TearDown() override
-    {
-        messageHooks() = MessageHooks{};
-        form.reset();
-        BoardTest::TearDown();
-    }
-    void open()
-    {
-        form = std::make_unique<ProgressForm>();
-        form->setAttribute(Qt::WA_DeleteOnClose, false);
-        form->Form_Load();
-        form->Form_Activate();
-    }
-    std::unique_ptr<ProgressForm> form;
-    int polls = 0;
-    int takeIn = 0;
 };
 
 TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
@@ -145,6 +126,95 @@ TEST_F(BoardForm, LineFolderLoopEndsWhenAPassTakesNothingIn)
     EXPECT_TRUE(form->timerEnabled(2));
     EXPECT_FALSE(form->timerEnabled(1));
     settings::sysIni().reset();
+}
+
+// A shared inspection line's two exchange folders, a marker of some terminal in the first, files waiting.
+struct LineFolderCase {
+    const char* name;
+    int lineCpu;             // 4: the terminals share the line through markers; 0: no markers
+    const char* line1Holder; // computer named in a marker found in line 1's folder (null: none)
+    bool line1Waiting, line2Waiting;
+    int refreshes;
+    QStringList holdersDuring; // marker holders of lines 1 and 2 while the board took the files in
+    QStringList holdersAfter;
+};
+
+TEST_F(BoardForm, LineFolderTickHoldsTheFreeFoldersAndLeavesTheOneAnotherTerminalHolds)
+{
+    const QString none;
+    const LineFolderCase cases[] = {
+        {"both folders free", 4, nullptr, true, false, 1, {u"PC01"_s, u"PC01"_s}, {none, none}},
+        {"line 1 held, only it waits", 4, "PC02", true, false, 0, {}, {u"PC02"_s, none}},
+        {"line 1 held, line 2 waits", 4, "PC02", true, true, 1, {u"PC02"_s, u"PC01"_s}, {u"PC02"_s, none}},
+        {"own marker left over", 4, "PC01", true, false, 1, {u"PC01"_s, u"PC01"_s}, {none, none}},
+        {"markers not in use", 0, nullptr, true, false, 1, {none, none}, {none, none}},
+    };
+    jobs::boardSettings().LineConnectMode = 1;
+    jobs::boardHost().Line_FileCount = [](const QString& folder) {
+        return !QDir(folder).entryList({u"*.dat"_s}, QDir::Files).isEmpty();
+    };
+    int n = 0;
+    for (const LineFolderCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString dir[2] = {path(u"case%1/line1/"_s.arg(n)), path(u"case%1/line2/"_s.arg(n))};
+        ++n;
+        for (const QString& d : dir)
+            ASSERT_TRUE(QDir().mkpath(d));
+        auto holder = [&dir](int line) {
+            QFile f(dir[line] + u"AccessProhibit.ini"_s);
+            if (!f.open(QIODevice::ReadOnly))
+                return QString();
+            return QString::fromLatin1(f.readAll()).section(u'"', 1, 1);
+        };
+        auto put = [](const QString& file, const QByteArray& bytes) {
+            QFile f(file);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(bytes);
+        };
+        if (c.line1Holder)
+            put(dir[0] + u"AccessProhibit.ini"_s,
+                "\"" + QByteArray(c.line1Holder) + "\",\"" +
+                    (QByteArray(c.line1Holder) == "PC01" ? QByteArray("/opt/lumesta/")
+                                                         : QByteArray("C:\\LM\\")) +
+                    "\"\r\n");
+        if (c.line1Waiting)
+            put(dir[0] + u"R0001.dat"_s, "result");
+        if (c.line2Waiting)
+            put(dir[1] + u"R0002.dat"_s, "result");
+        settings::sysIni().Line1_SharedDir = dir[0];
+        settings::sysIni().Line2_SharedDir = dir[1];
+        MarkerState& m = markerState();
+        m.reset();
+        m.LineCpu = c.lineCpu;
+        m.LineConnectMode = 1;
+        m.Line1_SharedDir = dir[0];
+        m.Line2_SharedDir = dir[1];
+        m.ProgramDir = u"/opt/lumesta/"_s;
+        m.TerminalName = u"PC01"_s;
+        AccessProhibit_Paths();
+        // The line poll of a refresh: it sees the markers and takes in every waiting file.
+        QStringList during;
+        bool polling = false;
+        jobs::boardHost().Line_FileWatch = [&] {
+            if (!polling)
+                return 0; // the board's own first activation
+            during = {holder(0), holder(1)};
+            int taken = 0;
+            for (const QString& d : dir)
+                for (const QString& file : QDir(d).entryList({u"*.dat"_s}, QDir::Files))
+                    taken += QFile::remove(d + file);
+            return taken;
+        };
+        open();
+        polling = true;
+        const int before = form->refreshCount();
+        form->Timer2_Timer();
+        EXPECT_EQ(form->refreshCount() - before, c.refreshes);
+        EXPECT_EQ(during, c.holdersDuring);
+        EXPECT_EQ((QStringList{holder(0), holder(1)}), c.holdersAfter);
+        form.reset();
+        jobs::boardHost().Line_FileWatch = {};
+    }
 }
 
 TEST_F(BoardForm, MinimisedBoardTicksDoNothing)
@@ -332,6 +402,45 @@ TEST_F(BoardForm, UserVariantAColoursTheSelectedColumnAndTheOneLeft)
             EXPECT_FALSE(back(9).isValid());
         }
     }
+}
+
+TEST_F(BoardForm, UserVariantACentresTheGarageAndOfficeColumns)
+{
+    addJob(job(CarA, 0x1, 0, QString(), QString(), u"本店"_s, u"佐藤"_s), 1);
+    for (bool variantA : {true, false}) {
+        jobs::boardSettings().UserVariantA = variantA;
+        open();
+        for (int col : {20, 21}) {
+            const QVariant align = form->grid()->model()->index(0, col).data(Qt::TextAlignmentRole);
+            EXPECT_EQ(align.isValid() && (align.toInt() & Qt::AlignHCenter) != 0, variantA)
+                << variantA << " " << col;
+        }
+    }
+}
+
+TEST_F(BoardForm, MissingWeightTaxTallySettingsSendTheUserToTheTallyProgram)
+{
+    settings::paths().reset();
+    settings::paths().DataDir = path(u"data"_s);
+    ASSERT_TRUE(QDir().mkpath(settings::paths().DataDir));
+    QStringList ran;
+    jobs::boardHost().runCommand = [&ran](const QString& item) {
+        ran << item;
+        return true;
+    };
+    jobs::BoardSettings s;
+    s.JuryoTallyOn = true;
+    EXPECT_TRUE(jobs::Check_WeightTax(s));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, u"重量税印紙集計設定"_s);
+    EXPECT_TRUE(prompter.last().text.startsWith(u"重量税印紙集計に必要な情報が設定されていません！"_s));
+    EXPECT_EQ(ran, QStringList{u"mnuPrint_D"_s});
+    // Once the tally program has named its bases, nothing is said.
+    ini::WritePrivateProfileString(u"基本設定"_s, u"拠点リスト名"_s, u"本店"_s,
+                                   settings::paths().DataDir + u"/TaxInit.ini"_s);
+    EXPECT_FALSE(jobs::Check_WeightTax(s));
+    EXPECT_EQ(prompter.asked.size(), 1);
+    settings::paths().reset();
 }
 
 TEST_F(BoardForm, ScannerButtonTakesTheRequestButtonsPlaceWhenThatIsHidden)

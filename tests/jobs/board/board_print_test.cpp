@@ -1,5 +1,7 @@
 #include "board_fixture.h"
 
+#include "controls/Preview.h"
+#include "jobs/board/IndexPrtForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/board/board_print.h"
 #include "platform/printer/printer_output.h"
@@ -12,7 +14,10 @@
 #include "store/sharyo_table.h"
 #include "support/pdf_text.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 namespace lm::test
 {
@@ -199,6 +204,67 @@ TEST_F(ListPrint, BoardListOf21RowsPrintsTwoPagesWithOneQuestion)
     EXPECT_TRUE(words.contains(QStringLiteral("1:2/2")));
 }
 
+TEST_F(ListPrint, BoardListPrintsTheCompletionAsDayAndTimeWhateverTheDateColumnShows)
+{
+    // Cell 18 as each setting of the board's date column leaves it.
+    const struct {
+        const char* name;
+        const char* cell;
+        const char* printed;
+    } cases[] = {
+        {"完成日時", "06/05 10:30", "06/05 10:30"},
+        {"完成日", "06/05", "06/05 00:00"},
+        {"受付日", "", ""},
+    };
+    addVehicles(3, false);
+    jobs::BoardTable t;
+    for (int i = 0; i < 3; ++i) {
+        t.rows[size_t(i)].fill(QString());
+        t.rows[size_t(i)][0] = i + 1;
+        t.rows[size_t(i)][1] = car(i);
+        t.rows[size_t(i)][18] = QString::fromUtf8(cases[i].cell);
+        t.rows[size_t(i)][28] = 0;
+    }
+    t.rowCount = 3;
+    printer::RecordingDevice rec;
+    jobs::Board_PrintList(t, QString(), {}, &rec);
+    ASSERT_EQ(rec.finished().size(), 1);
+    for (int n = 0; n < 3; ++n) {
+        QString printed;
+        for (const printer::PrintOp& op : rec.finished().at(0))
+            if (op.kind == printer::PrintOp::Text && qFuzzyCompare(op.x1, 274.0) &&
+                qFuzzyCompare(op.y1, 53.0 + 9 * n))
+                printed = op.text;
+        EXPECT_EQ(printed, QString::fromUtf8(cases[n].printed)) << cases[n].name;
+    }
+}
+
+TEST_F(ListPrint, ADatabaseErrorWhilePagingThePreviewClosesTheScreen)
+{
+    // 42 jobs on A4 (41 rows a page); the last one's customer and vehicle records are missing.
+    for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+        for (settings::PaperSizeRec& r : *t)
+            r.Height = 297;
+    addVehicles(41, true);
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, 42, 1)"),
+         {RegNo_Convert(car(41), 1)});
+    jobs::IndexPrtForm f;
+    f.Form_Load();
+    f.show();
+    f.SSCommand1_Click(2);
+    ASSERT_EQ(f.list().pageCount, 2);
+    ASSERT_EQ(print::printState().PrtTarget, static_cast<printer::PrintDevice*>(f.preview()));
+    ASSERT_TRUE(f.isVisible());
+    prompter.asked.clear();
+    f.Preview_PrevBtnClick(1);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("工程情報リスト印字"));
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.preview()->isVisible());
+    EXPECT_NE(print::printState().PrtTarget, static_cast<printer::PrintDevice*>(f.preview()));
+}
+
 // A workshop's first run: no print queue on the machine and no printer set. The board's list print
 // goes to the PDF writer, and the PDF holds the list.
 TEST_F(ListPrint, WithoutAnyPrintQueueTheBoardsListGoesToThePdfWriter)
@@ -219,6 +285,25 @@ TEST_F(ListPrint, WithoutAnyPrintQueueTheBoardsListGoesToThePdfWriter)
     for (int i = 0; i < 3; ++i)
         EXPECT_TRUE(words.contains(QStringLiteral("0:%1").arg(i + 1))) << words.join(u' ').toStdString();
     EXPECT_TRUE(words.contains(QStringLiteral("0:横浜"))) << words.join(u' ').toStdString();
+}
+
+// The list screen in the main window's work area: its own 中断 takes the work-area window with it, so no
+// empty frame stays (the board comes back only when no work window is left).
+TEST_F(ListPrint, CancelClosesTheListScreensWorkAreaWindow)
+{
+    addVehicles(2, true);
+    QMdiArea area;
+    auto* screen = new jobs::IndexPrtForm;
+    QMdiSubWindow* frame = area.addSubWindow(screen);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    screen->Form_Load();
+    area.show();
+    frame->show();
+    ASSERT_EQ(area.subWindowList().size(), 1);
+    screen->SSCommand1_Click(1); // 中断
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(area.subWindowList().isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
 TEST_F(ListPrint, EmptyBoardAsksNothing)

@@ -10,6 +10,8 @@
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -97,6 +99,49 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
               QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes after the registration";
+}
+
+// With the vehicle-photo link on, a registration leaves the vehicle's data file for the photo program;
+// with it off, nothing is written there.
+TEST_F(DoitRegisterTest, RegisteredVehicleGoesToThePhotoProgramsDataFileWhenThePhotoLinkIsOn)
+{
+    const QString program = path(QStringLiteral("photo/LM-Photo"));
+    QDir().mkpath(path(QStringLiteral("photo/INI")));
+    QDir().mkpath(path(QStringLiteral("cars")));
+    QFile(program).open(QIODevice::WriteOnly);
+    ini::WritePrivateProfileString(QStringLiteral("ファイル保存場所"), QStringLiteral("車両データ"),
+                                   path(QStringLiteral("cars")),
+                                   path(QStringLiteral("photo/INI/LM-Photo.ini")));
+    const QString dataFile = path(QStringLiteral("cars/品川＿＿ 500 さ %1.ini"));
+    auto key = [](const QString& file, const char* section, const char* k) {
+        return ini::GetPrivateProfileString(QString::fromUtf8(section), QString::fromUtf8(k),
+                                            QStringLiteral("<none>"), file);
+    };
+    const struct {
+        int photoLink;
+        const char* serial;
+    } cases[] = {{1, "1234"}, {0, "1235"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.photoLink);
+        settings::sysIni().PhotoExePath = program;
+        settings::sysIni().VehiclePhoto = c.photoLink;
+        runState().CurCarId = QStringLiteral("NEW_INPUT");
+        open();
+        typeCar(QString::fromLatin1(c.serial));
+        form->imText1[14]->setText(QStringLiteral("山田 太郎"));
+        clickRegister();
+        ASSERT_TRUE(form.isNull() || !form->isVisible()) << "registered";
+        const QString file = dataFile.arg(QString::fromLatin1(c.serial));
+        if (c.photoLink == 0) {
+            EXPECT_FALSE(QFile::exists(file));
+            continue;
+        }
+        EXPECT_EQ(key(file, "車両データ", "登録番号"), QStringLiteral("品川＿＿ 500 さ 1234"));
+        EXPECT_EQ(key(file, "車両データ", "名前"), QStringLiteral("山田 太郎"));
+        EXPECT_EQ(key(file, "車両データ", "年式"), QStringLiteral("2015/04"));
+        EXPECT_EQ(key(file, "車両データ", "走行距離"), QStringLiteral("52000"));
+        EXPECT_EQ(key(file, "汎用データ", "検査員"), QString());
+    }
 }
 
 // Inside the main window's work area: 印字 registers, minimises the screen and asks for the record-book

@@ -178,6 +178,50 @@ TEST_F(DoitFormTest, ReaderIsOfferedForANewJobWhenTheQrReaderIsLinked)
     EXPECT_EQ(form->ReaderRequested, 0);
 }
 
+// The board's scanner run hands the screen the record its tool read; an exit code left by another
+// outside program (the flag tool) is no record. Both hand-offs end with the screen.
+TEST_F(DoitFormTest, ScannerRecordIsAppliedOnlyWhenTheBoardsScannerRunHandedItOver)
+{
+    const struct {
+        const char* name;
+        bool pending;
+        int exitCode;
+        bool applied;
+    } cases[] = {
+        {"the board's scanner read record 3", true, 3, true},
+        {"another tool left exit code 3", false, 3, false},
+        {"the scanner read nothing", true, 0, false},
+    };
+    setSys(QStringLiteral("スキャナー連動"), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int applied = 0;
+        intake::DoitForm::links().Scan_DataSet = [&applied](intake::DoitForm&) { ++applied; };
+        runState().CurCarId = QStringLiteral("NEW_INPUT");
+        runState().ScanIntakePending = c.pending;
+        runState().ExtExitCode = c.exitCode;
+        runState().SearchOpen = 1;
+        prompter.asked.clear();
+        prompter.answer(AnsNo);
+        open();
+        ASSERT_TRUE(form);
+        EXPECT_EQ(applied, c.applied ? 1 : 0);
+        EXPECT_EQ(prompter.asked.isEmpty(), c.applied)
+            << "the reader question comes when nothing was applied";
+        if (!c.applied) {
+            ASSERT_FALSE(prompter.asked.isEmpty());
+            EXPECT_EQ(prompter.last().text, QStringLiteral("車検証をスキャナーで読み取りますか？"));
+        }
+        EXPECT_EQ(runState().SearchOpen, 0);
+        form->close();
+        QApplication::processEvents();
+        EXPECT_FALSE(runState().ScanIntakePending);
+        EXPECT_EQ(runState().ExtExitCode, 0);
+        delete form.data();
+    }
+    intake::DoitForm::links().Scan_DataSet = {};
+}
+
 TEST_F(DoitFormTest, DownKeyOpensTheOfficeListAndTheChoiceFillsTagAndName)
 {
     open();
