@@ -59,8 +59,7 @@ QByteArray message(uint8_t b1, uint8_t b2)
 
 void answer(uint8_t kind, uint8_t code)
 {
-    if (comm::SerialPort* p = port2())
-        p->write(message(kind, code));
+    lineTransport().send(1, message(kind, code));
 }
 
 // A display-form ID part: characters that can name a file inside its folder.
@@ -222,8 +221,7 @@ bool Port2_SendWait(const QByteArray& bytes)
         s.replyKind = 0;
         s.replyCode = 0;
         s.rx.clear();
-        if (p)
-            p->write(bytes);
+        lineTransport().send(1, bytes);
         const qint64 start = env::elapsedMs();
         while (s.replyKind == 0) {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);

@@ -168,7 +168,9 @@ void LineTransport::onChunk(int index, const QByteArray& chunk)
     if (!lineOnPort_[size_t(index)]) {
         // Port 2 serving the handheld terminal.
         guard_ = true;
+        lamp(index, PortLamp::Rd, true);
         Hhc_PortChunk(chunk);
+        lamp(index, PortLamp::Rd, false);
         guard_ = false;
         return;
     }

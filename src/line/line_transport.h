@@ -65,6 +65,9 @@ public:
     // After four failed sends the reply's message is shown.
     bool Line_FrameSend(const LineFrame& frame, int port);
 
+    // Writes to port index 0 or 1 with its SD lamp lit (nothing when the port is not open).
+    void send(int index, const QByteArray& bytes);
+
     // Signals of a port for the board's lamps: CD, DTR enabled, DSR, RTS enabled, CTS.
     std::array<bool, 5> signalsOf(int index) const;
 
@@ -77,8 +80,6 @@ public:
 private:
     void onChunk(int index, const QByteArray& chunk);
     void lamp(int index, PortLamp which, bool on);
-    // Writes with the port's SD lamp lit.
-    void send(int index, const QByteArray& bytes);
     void acceptFrame(int index, QByteArray frame);
 
     std::array<std::unique_ptr<comm::SerialPort>, 2> ports_;
