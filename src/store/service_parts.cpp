@@ -40,9 +40,11 @@ DbResult SkrPartName_Lookup()
     try {
         db = dao::Database::open(cfgpath::join(storeState().DataBaseDir, kDatabase + QStringLiteral(".mdb")),
                                  true);
-    } catch (const dao::DaoError&) {
-        Frame_Fail(DbNotOpened, kDatabase, kTable, show);
-        return DbNotOpened;
+    } catch (const dao::DaoError& e) {
+        // A database another program holds is a lock (the caller may retry), anything else unopenable.
+        const DbResult r = Frame_ResultOf(e) == DbLocked ? DbLocked : DbNotOpened;
+        Frame_Fail(r, kDatabase, kTable, show);
+        return r;
     }
     DbResult result = DbOk;
     try {

@@ -14,6 +14,8 @@
 #include "store/wheelbase_master.h"
 #include "vehicle/period_rules.h"
 
+#include <optional>
+
 namespace lm::soubi
 {
 
@@ -120,22 +122,13 @@ void afterCommit(SoubiState& s, int button)
     }
 }
 
-SaveResult sendMark(SoubiState& s)
+// Runs the body of a save in its own error handling: a refused or failed write is reported under the
+// screen's title, the databases are closed, and the result says which; nothing when the body completed.
+template <typename Body> std::optional<SaveResult> guardedWrite(Body&& body)
 {
-    IndexRec index = s.index;
-    index.車両ID = s.SbCarId;
-    int msg = -1;
-    const DbResult r = Index_Access(ModeRead, index, msg);
-    if (r != DbOk) {
-        AllDB_Close();
-        return r == DbLocked ? SaveResult::Locked : SaveResult::Failed;
-    }
-    index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | p1::EquipmentSent);
     try {
-        dao::Transaction t = DaoWs().beginTrans();
-        int quiet = 0;
-        check(Index_Access(ModeWrite, index, quiet));
-        t.commit();
+        body();
+        return std::nullopt;
     } catch (const WriteFailed& e) {
         Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
         DbError_Report(QStringLiteral("装備データ書き込み"));
@@ -147,6 +140,26 @@ SaveResult sendMark(SoubiState& s)
         AllDB_Close();
         return Frame_ResultOf(e) == DbLocked ? SaveResult::Locked : SaveResult::Failed;
     }
+}
+
+SaveResult sendMark(SoubiState& s)
+{
+    IndexRec index = s.index;
+    index.車両ID = s.SbCarId;
+    int msg = -1;
+    const DbResult r = Index_Access(ModeRead, index, msg);
+    if (r != DbOk) {
+        AllDB_Close();
+        return r == DbLocked ? SaveResult::Locked : SaveResult::Failed;
+    }
+    index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | p1::EquipmentSent);
+    if (const std::optional<SaveResult> failed = guardedWrite([&] {
+            dao::Transaction t = DaoWs().beginTrans();
+            int quiet = 0;
+            check(Index_Access(ModeWrite, index, quiet));
+            t.commit();
+        }))
+        return *failed;
     AllDB_Close();
     s.index = index;
     return SaveResult::Saved;
@@ -299,65 +312,56 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
     KensaRec kensa = s.kensa;
     BuhinRec buhin = s.buhin;
     bool severe = s.Severe;
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        int quiet = 0;
-        // The index row as stored now: only this save's bits change.
-        index.車両ID = s.SbCarId;
-        check(Index_Access(ModeRead, index, quiet));
-        const uint32_t f1 = (uint32_t(index.進捗状況1) & ~s.dropBits1) | s.addBits1 | p1::Equipment;
-        const uint32_t f2 = (uint32_t(index.進捗状況2) & ~s.dropBits2) | s.addBits2;
-        index.進捗状況1 = int32_t(f1);
-        index.進捗状況2 = int32_t(f2);
-        check(Index_Access(ModeWrite, index, quiet));
-        kokyaku.車両ID = s.SbCarId;
-        if (!s.patternCode().isEmpty())
-            kokyaku.目視パターン = s.patternCode();
-        check(Kokyaku_Access(ModeWrite, kokyaku, quiet));
-        sharyo.車両ID = s.SbCarId;
-        fillSharyo(s, sharyo);
-        check(Sharyo_Access(ModeWrite, sharyo, quiet));
-        Soubi_FillModel(s, model);
-        shashu.車両ID = s.SbCarId;
-        ShashuRec_Sync(model, shashu, true);
-        check(Shashu_Access(ModeWrite, shashu, quiet));
-        severe = severeCheck(s, sharyo);
-        kensa.車両ID = s.SbCarId;
-        kensa.VisitSlot = s.index.入庫回数;
-        Soubi_FillKensa(s, kensa, severe);
-        check(Kensa_Access(ModeWrite, kensa, quiet));
-        if (lines.parts) {
-            buhin.車両ID = s.SbCarId;
-            buhin.入庫回数 = s.index.入庫回数;
-            Soubi_FillBuhin(s.setPattern, buhin);
-            check(Buhin_Access(ModeWrite, buhin, quiet));
-        }
-        if (lines.work) {
-            sagyo.車両ID = s.SbCarId;
-            sagyo.入庫回数 = s.index.入庫回数;
-            if (!Soubi_FillSagyo(s.setPattern, sagyo, lines.append))
-                throw WriteFailed{DbTableError};
-            check(Sagyo_Access(ModeWrite, sagyo, quiet));
-        }
-        if (s.set.BrakeTesters == 1) {
-            if (const auto name = CodeList_Name(QStringLiteral("車名"), model.車名コード)) {
-                QString type = model.型式;
-                auto w = int16_t(s.num[NWheelbase]);
-                Wheelbase_Lookup(type, *name, w, 1);
+    if (const std::optional<SaveResult> failed = guardedWrite([&] {
+            dao::Transaction t = DaoWs().beginTrans();
+            int quiet = 0;
+            // The index row as stored now: only this save's bits change.
+            index.車両ID = s.SbCarId;
+            check(Index_Access(ModeRead, index, quiet));
+            const uint32_t f1 = (uint32_t(index.進捗状況1) & ~s.dropBits1) | s.addBits1 | p1::Equipment;
+            const uint32_t f2 = (uint32_t(index.進捗状況2) & ~s.dropBits2) | s.addBits2;
+            index.進捗状況1 = int32_t(f1);
+            index.進捗状況2 = int32_t(f2);
+            check(Index_Access(ModeWrite, index, quiet));
+            kokyaku.車両ID = s.SbCarId;
+            if (!s.patternCode().isEmpty())
+                kokyaku.目視パターン = s.patternCode();
+            check(Kokyaku_Access(ModeWrite, kokyaku, quiet));
+            sharyo.車両ID = s.SbCarId;
+            fillSharyo(s, sharyo);
+            check(Sharyo_Access(ModeWrite, sharyo, quiet));
+            Soubi_FillModel(s, model);
+            shashu.車両ID = s.SbCarId;
+            ShashuRec_Sync(model, shashu, true);
+            check(Shashu_Access(ModeWrite, shashu, quiet));
+            severe = severeCheck(s, sharyo);
+            kensa.車両ID = s.SbCarId;
+            kensa.VisitSlot = s.index.入庫回数;
+            Soubi_FillKensa(s, kensa, severe);
+            check(Kensa_Access(ModeWrite, kensa, quiet));
+            if (lines.parts) {
+                buhin.車両ID = s.SbCarId;
+                buhin.入庫回数 = s.index.入庫回数;
+                Soubi_FillBuhin(s.setPattern, buhin);
+                check(Buhin_Access(ModeWrite, buhin, quiet));
             }
-        }
-        t.commit();
-    } catch (const WriteFailed& e) {
-        Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
-        DbError_Report(QStringLiteral("装備データ書き込み"));
-        AllDB_Close();
-        return e.result == DbLocked ? SaveResult::Locked : SaveResult::Failed;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(QStringLiteral("装備データ書き込み"));
-        AllDB_Close();
-        return Frame_ResultOf(e) == DbLocked ? SaveResult::Locked : SaveResult::Failed;
-    }
+            if (lines.work) {
+                sagyo.車両ID = s.SbCarId;
+                sagyo.入庫回数 = s.index.入庫回数;
+                if (!Soubi_FillSagyo(s.setPattern, sagyo, lines.append))
+                    throw WriteFailed{DbTableError};
+                check(Sagyo_Access(ModeWrite, sagyo, quiet));
+            }
+            if (s.set.BrakeTesters == 1) {
+                if (const auto name = CodeList_Name(QStringLiteral("車名"), model.車名コード)) {
+                    QString type = model.型式;
+                    auto w = int16_t(s.num[NWheelbase]);
+                    Wheelbase_Lookup(type, *name, w, 1);
+                }
+            }
+            t.commit();
+        }))
+        return *failed;
     AllDB_Close();
     s.index = index;
     s.addBits1 = s.dropBits1 = s.addBits2 = s.dropBits2 = 0;
