@@ -171,9 +171,8 @@ QString text(const char16_t* s)
 // both standards, main-beam headlamps).
 void passedInspection(ShashuRec& model, KensaRec& k)
 {
-    // Two axles, the front and the rearmost, as the brake results below are measured.
+    // The brake results below are measured on these two axles.
     model.前前軸重 = 620;
-    model.後前軸重 = 0;
     model.後後軸重 = 400;
     model.右灯高さ = model.左灯高さ = 70;
     model.・エンジン = 0;
@@ -266,9 +265,10 @@ bool SampleJobs_Fill(const QString& folder)
         model.高さ = j.height;
         model.積載量1 = j.load;
         model.総重量1 = j.weight + j.load + 55 * j.capacity;
-        // Two axles, front and rear, as the record sheet's tyre and pad fields expect of these vehicles.
+        // Two axles, the front and the rearmost (these vehicles have no middle axles), for the record
+        // sheet's tyre and pad fields.
         model.前前軸重 = int16_t(j.weight * 55 / 100);
-        model.後前軸重 = int16_t(j.weight - model.前前軸重 + j.load);
+        model.後後軸重 = int16_t(j.weight - model.前前軸重 + j.load);
         model.オパシ車種 = 9; // petrol: no opacity class
         // The visit's inspection, work and parts rows, as the intake writes them: the record sheet reads
         // them. A job past its completion inspection holds the passing results.
