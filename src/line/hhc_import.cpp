@@ -1,5 +1,7 @@
 #include "line/hhc_import.h"
 
+#include "line/line_handlers.h"
+
 #include "base/messages.h"
 #include "line/hhc_link.h"
 #include "platform/codepage/codepage.h"
@@ -129,21 +131,7 @@ void mergeResults(Job& j)
 
 QString errorText(const ImportError& e)
 {
-    switch (e.code) {
-    case 1:
-        return QStringLiteral("ﾌｧｲﾙ[") + e.source + QStringLiteral(".mdb]が開けません。");
-    case 2:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]が開けません。");
-    case 3:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]のSQL文が不正です。");
-    case 4:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]に指定ﾚｺｰﾄﾞがありません。");
-    case 9:
-        return QStringLiteral("他の処理で[") + e.description +
-               QStringLiteral("]が使用されているために開けません。");
-    default:
-        return e.description;
-    }
+    return LineDbError_Text(e.code, e.source, e.description);
 }
 
 // Runs an import in one transaction; on failure asks whether to keep the file. True when committed.

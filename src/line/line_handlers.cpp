@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <optional>
 
 namespace lm::line
 {
@@ -227,22 +228,7 @@ QString diagnosisFileName(const LineFrame& f)
 
 QString errorFirstLine(const ErrState& e, int row)
 {
-    switch (e.number - ErrBase) {
-    case 1:
-        return QStringLiteral("ﾌｧｲﾙ[") + e.source + QStringLiteral(".mdb]が開けません。");
-    case 2:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]が開けません。");
-    case 3:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]のSQL文が不正です。");
-    case 4:
-        return QStringLiteral("ﾃｰﾌﾞﾙ[") + e.description + QStringLiteral("]にﾚｺｰﾄﾞ番号[") +
-               vb::StrConv(QString::number(row), vb::vbWide) + QStringLiteral("]のﾃﾞｰﾀがありません。");
-    case 9:
-        return QStringLiteral("他の処理で[") + e.description +
-               QStringLiteral("]が使用されているために開けません。");
-    default:
-        return e.description;
-    }
+    return LineDbError_Text(e.number - ErrBase, e.source, e.description, row);
 }
 
 // The beam-mode check after a headlight result: asks for or forces a re-measurement in the other beam
@@ -560,6 +546,28 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         out.consumed = Msg_Question(text, title) != AnsYes;
     }
     return out;
+}
+
+QString LineDbError_Text(int code, const QString& source, const QString& description, std::optional<int> row)
+{
+    switch (code) {
+    case 1:
+        return QStringLiteral("ﾌｧｲﾙ[") + source + QStringLiteral(".mdb]が開けません。");
+    case 2:
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + description + QStringLiteral("]が開けません。");
+    case 3:
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + description + QStringLiteral("]のSQL文が不正です。");
+    case 4:
+        if (!row)
+            return QStringLiteral("ﾃｰﾌﾞﾙ[") + description + QStringLiteral("]に指定ﾚｺｰﾄﾞがありません。");
+        return QStringLiteral("ﾃｰﾌﾞﾙ[") + description + QStringLiteral("]にﾚｺｰﾄﾞ番号[") +
+               vb::StrConv(QString::number(*row), vb::vbWide) + QStringLiteral("]のﾃﾞｰﾀがありません。");
+    case 9:
+        return QStringLiteral("他の処理で[") + description +
+               QStringLiteral("]が使用されているために開けません。");
+    default:
+        return description;
+    }
 }
 
 bool LineCancel_Recv(const QByteArray& bytes, int line)

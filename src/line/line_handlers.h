@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace lm::line
 {
@@ -17,6 +18,11 @@ struct FrameOutcome {
 // Handles one received frame read from filePath; reservePath is the same name in the line's OA2FA
 // folder on a network link (else empty).
 FrameOutcome Line_FrameHandle(const QByteArray& frame, const QString& filePath, const QString& reservePath);
+
+// The first line of a reception error's message for an accessor result (1 file, 2 table, 3 query, 4 no
+// record — of that row number when given — 9 in use); other codes give the description.
+QString LineDbError_Text(int code, const QString& source, const QString& description,
+                         std::optional<int> row = std::nullopt);
 
 // Applies a cancellation frame for line 0 or 1, or 255 for any line. False after an error (the frame is
 // then stored again for a later attempt).
