@@ -33,7 +33,8 @@ struct Rule {
     int valueChars;
 };
 
-// Vehicle data of the general layouts: identity, specification, fuel, dates, requester and remarks.
+// Vehicle data of the general layouts: identity, model, dimensions and weights, fuel, dates, requester and
+// remarks.
 const Rule kVehicleGeneral[] = {
     {u"目視記号説明(／とＰ)", kGeneralData, kAllUses, 22},
     {u"受付店舗", kGeneralData, kAllUses, 30},

@@ -1,6 +1,7 @@
 #include "jobs/equipment/soubi_register.h"
 
 #include "base/messages.h"
+#include "base/mileage_messages.h"
 #include "jobs/equipment/soubi_items.h"
 #include "jobs/equipment/soubi_open.h"
 #include "jobs/equipment/soubi_save.h"
@@ -65,22 +66,14 @@ bool mileage(const SoubiState& s)
     if (m <= 0)
         return true;
     if (m < s.PrevMileage) {
-        int buttons = 4;
-        if (Msg_Question(QStringLiteral("今回の点検時走行距離が前回より少ないですが") + kCrLf +
-                             QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
-                         QStringLiteral("前回走行距離と今回走行距離の整合性確認"), buttons) == 6)
+        if (MileageBelowLast_GoBack())
             return false;
     }
     const int k = s.index.入庫回数;
     if (k >= 1 && k <= 5 && hasBits(s.index.進捗状況1, 0x1400000)) {
         const int32_t insp = s.sharyo.検査時走行距離[size_t(k)];
         if (m > insp && m != s.sharyo.走行距離[size_t(k)])
-            Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
-                                QStringLiteral("検査時の走行距離は") + QString::number(insp) +
-                                QStringLiteral("kmのままです。") + kCrLf +
-                                QStringLiteral("検査時の走行距離は測定キーや保適印字で") + kCrLf +
-                                QStringLiteral("変更できます。"),
-                            QStringLiteral("点検時走行距離変更"));
+            MileageChanged_Tell(insp);
     }
     return true;
 }

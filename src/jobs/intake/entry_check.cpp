@@ -1,6 +1,7 @@
 #include "jobs/intake/entry_check.h"
 
 #include "base/messages.h"
+#include "base/mileage_messages.h"
 #include "base/text_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/intake_common.h"
@@ -243,10 +244,7 @@ bool mileageAccepted(const DoitSnapshot& snap)
     const DoitState& s = snap.s;
     const int32_t mileage = f.imNumber2.Value;
     if (mileage < s.PrevMileage) {
-        int buttons = QuestionYesNo;
-        if (Msg_Question(QStringLiteral("今回の点検時走行距離が前回より少ないですが") + kCrLf +
-                             QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
-                         QStringLiteral("前回走行距離と今回走行距離の整合性確認"), buttons) == AnsYes)
+        if (MileageBelowLast_GoBack())
             return false;
     }
     const int slot = s.indexRec.入庫回数;
@@ -255,12 +253,7 @@ bool mileageAccepted(const DoitSnapshot& snap)
     const int32_t atInspection = s.sharyoRec.検査時走行距離[slot];
     if (HasStep(s.indexRec.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted) &&
         mileage != s.sharyoRec.走行距離[slot] && mileage > atInspection)
-        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
-                            QStringLiteral("検査時の走行距離は") + QString::number(atInspection) +
-                            QStringLiteral("kmのままです。") + kCrLf +
-                            QStringLiteral("検査時の走行距離は測定キーや保適印字で") + kCrLf +
-                            QStringLiteral("変更できます。"),
-                        QStringLiteral("点検時走行距離変更"));
+        MileageChanged_Tell(atInspection);
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "jobs/record_sheet/sheet_save.h"
 
 #include "base/messages.h"
+#include "base/mileage_messages.h"
 #include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/style_choice.h"
 #include "platform/vb/vb.h"
@@ -41,22 +42,14 @@ bool mileageQuestions(const SheetState& s)
     if (!s.f.tabVisible[1] || check <= 0)
         return true;
     if (check < double(s.PrevMileage)) {
-        int buttons = 4;
-        if (Msg_Question(QStringLiteral("今回の点検時走行距離が前回より少ないですが") + kCrLf +
-                             QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
-                         QStringLiteral("前回走行距離と今回走行距離の整合性確認"), buttons) == 6)
+        if (MileageBelowLast_GoBack())
             return false;
     }
     const int k = s.index.入庫回数;
     const int32_t stored = k >= 1 && k <= 5 ? s.sharyo.走行距離[size_t(k)] : 0;
     if (hasBits(s.index.進捗状況1, print::prog1::CertIssued | print::prog1::OcrPrinted) &&
         check != double(stored) && s.f.ImNumber1[3] != check)
-        Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。") + kCrLf +
-                            QStringLiteral("検査時の走行距離は") + QString::number(qint64(s.f.ImNumber1[3])) +
-                            QStringLiteral("kmのままです。") + kCrLf +
-                            QStringLiteral("検査時の走行距離は測定キーや保適印字で") + kCrLf +
-                            QStringLiteral("変更できます。"),
-                        QStringLiteral("点検時走行距離変更"));
+        MileageChanged_Tell(qint64(s.f.ImNumber1[3]));
     return true;
 }
 

@@ -198,7 +198,7 @@ struct SheetState {
     std::array<std::array<ItemLabel, kItemSlots>, kLabelArrays> labels;
     std::array<std::array<ItemBox, kItemSlots>, kBoxArrays> boxes;
 
-    // Marks (Part of the mark display): the code strings per group and what the labels show.
+    // Marks: the code strings per group and what the labels show.
     std::array<QString, kGroupCount> AcceptMarks, ResultMarks, MarkDisplay;
     QString MarkTextCodes, PopupMarkList;
     int CurGroup = 0, PopupGroup = 0;
