@@ -176,6 +176,7 @@ void SokkeyForm::buildItems(QWidget* tab)
         auto* n = number(f, QRect(132, 24, 80, 24), QStringLiteral("##0"), 9999);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         n->setCaption(QString::fromUtf8(kItems[i].unit));
+        n->installEventFilter(this);
         connect(n, &ImNumber::Change, this, [this] {
             if (!filling_)
                 Keys_Judge();
@@ -849,8 +850,34 @@ void SokkeyForm::ImNumber4_Change()
     paint(ImNumber4_[0], j.colour.back, j.colour.fore);
 }
 
+void SokkeyForm::ImNumber1_LostFocus(int index)
+{
+    // A value averaged from two whole readings ends in .0 or .5; an empty field asks nothing.
+    if (mes().SoundFormat != 1 || index < 2 || index > 4)
+        return;
+    if (index == 2 && Noise_IsRelative(s_.model.騒音規制年度))
+        return;
+    ImNumber* n = ImNumber1_[size_t(index)];
+    const QVariant v = n->Value();
+    const QString shown = v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
+    if (!NoiseDecimal_Doubtful(shown))
+        return;
+    const char* titles[3] = {"排気騒音の計測値", "警音器の計測値", "定常走行騒音の計測値"};
+    const bool yes =
+        Msg_Question(
+            QStringLiteral("２回の計測値(整数)を平均するので小数点以下は０か５になる筈です｡\r\n"
+                           "『はい』を選ぶと０に､『いいえ』を選ぶと５になります｡どちらか選んで下さい｡"),
+            QString::fromUtf8(titles[index - 2])) == 6;
+    n->setValue(NoiseDecimal_Fixed(shown, yes));
+    Keys_Judge();
+}
+
 bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::FocusOut)
+        for (int i = 2; i <= 4; ++i)
+            if (watched == ImNumber1_[size_t(i)])
+                ImNumber1_LostFocus(i);
     if (event->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < 46; ++i)
             if (watched == Label2_[size_t(i)] && Label2_[size_t(i)]->isEnabled()) {

@@ -40,6 +40,7 @@ public:
 
     void LvChoice1_Change(int index);
     void Keys_Judge();
+    void ImNumber1_LostFocus(int index);
     void SSTab1_Click(int previous);
     void SSTab2_Click();
     void SSCheck3_Click(int index);
