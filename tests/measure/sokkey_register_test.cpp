@@ -128,18 +128,21 @@ TEST_F(SokkeyRegister, AMasterThatCannotBeWrittenWarnsAndTheJobStaysSaved)
     struct Case {
         QString carName;
     };
+    addJob(p1::Registered);
     const Case cases[] = {{QStringLiteral("ルメスタ")}, {QStringLiteral("..\\x")}};
     for (const Case& c : cases) {
-        if (&c != &cases[0]) {
-            TearDown();
-            SetUp();
-        }
-        addJob(p1::Registered);
+        prompter.asked.clear();
         SokkeyState s = opened();
         s.sharyo.車種DB = c.carName;
         keysOfTheIssue(s);
         ASSERT_EQ(registerNow(s), SokkeyRegistered::Saved) << c.carName.toStdString();
         EXPECT_EQ(storedKensa().測定キー, -21761);
+        SharyoRec v;
+        v.車両ID = CarA;
+        int msg = 0;
+        ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
+        AllDB_Close();
+        EXPECT_EQ(v.車種DB, c.carName) << "the job is saved with the vehicle as the screen holds it";
         ASSERT_FALSE(prompter.asked.isEmpty());
         EXPECT_EQ(prompter.last().text,
                   QStringLiteral("車種マスターを更新できませんでした｡\r\n測定キーの登録は完了しています｡"));
