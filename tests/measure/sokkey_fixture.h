@@ -45,6 +45,7 @@ protected:
         v.記録簿 = uint8_t(kind);
         v.車種DB = QStringLiteral("ルメスタ");
         v.初度登録 = QDateTime(QDate(2015, 4, 1), QTime(0, 0));
+        v.走行距離 = {52000, 52000, 0, 0, 0, 0};
         v.検査時走行距離 = {0, 52000, 0, 0, 0, 0};
         ASSERT_EQ(Sharyo_Access(ModeWrite, v, msg), DbOk);
         ShashuRec m;

@@ -80,6 +80,8 @@ TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
         QTest::mouseClick(item, Qt::LeftButton);
         EXPECT_EQ(form->state().Marks.left(1), expected);
     }
+    EXPECT_EQ(mark->text(), QStringLiteral("Ｐ"));
+    QTest::mouseClick(item, Qt::LeftButton);
     EXPECT_EQ(mark->text(), QStringLiteral("レ"));
 
     // The visit's mileage is 52,000: a lower entry means the odometer was replaced.
@@ -97,7 +99,7 @@ TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
     auto form = open();
     ASSERT_NE(form->state().NoiseClassNo, 0);
     form->LvChoice1(3)->setValue(QStringLiteral("128"));
-    form->ImNumber1(3)->setValue(112.1);
+    form->ImNumber1(3)->setValue(113);
     form->Keys_Judge();
     EXPECT_EQ(uint32_t(form->state().kensa.合否) & 0xC0u, 0x80u);
     EXPECT_TRUE(form->ImNumber1(3)->styleSheet().contains(QStringLiteral("#ff0000")));
@@ -106,7 +108,7 @@ TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
     const KensaRec k = storedKensa();
     EXPECT_EQ(MeasureKey_Choice(k.測定キー, 3), 128);
     EXPECT_EQ(MeasureKey_Choice(k.測定キー, 7), 32768);
-    EXPECT_FLOAT_EQ(k.警音器, 112.1f);
+    EXPECT_FLOAT_EQ(k.警音器, 113.0f);
     EXPECT_EQ(flags(1) & p1::MeasureKeys, p1::MeasureKeys);
 }
 
