@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -30,12 +31,17 @@ protected:
         settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
         settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 2;
     }
-    std::unique_ptr<SokkeyForm> open()
+    void TearDown() override
     {
-        auto form = std::make_unique<SokkeyForm>();
-        form->Form_Load();
-        form->Form_Activate();
-        return form;
+        delete form_; // a screen that closed itself is already gone
+        SokkeyTest::TearDown();
+    }
+    SokkeyForm* open()
+    {
+        form_ = new SokkeyForm;
+        form_->Form_Load();
+        form_->Form_Activate();
+        return form_;
     }
     // A large bus whose model names no noise class, so the user must choose one.
     void withoutClass()
@@ -43,13 +49,14 @@ protected:
         exec(dbname::Kakushu, QStringLiteral("F車種"),
              QStringLiteral("UPDATE %T SET 騒音判定基準 = 0, 定員1 = 11, 総重量1 = 4000"));
     }
+    QPointer<SokkeyForm> form_;
 };
 
 TEST_F(SokkeyFormTest, WithoutAClassTheNoiseTabMustBeAnsweredFirst)
 {
     addJob(p1::Registered | p1::AcceptVisual);
     withoutClass();
-    auto form = open();
+    SokkeyForm* form = open();
     ASSERT_EQ(form->state().NoiseClassNo, 0) << "no class derivable for this body";
     EXPECT_EQ(form->SSTab1()->count(), 4);
     EXPECT_EQ(form->SSTab1()->currentIndex(), 2);
@@ -69,7 +76,7 @@ TEST_F(SokkeyFormTest, WithoutAClassTheNoiseTabMustBeAnsweredFirst)
 TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    auto form = open();
+    SokkeyForm* form = open();
     ASSERT_EQ(form->state().Marks.size(), 23);
     QLabel* item = form->Label2(23);
     QLabel* mark = form->Label2(0);
@@ -96,7 +103,7 @@ TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
 TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    auto form = open();
+    SokkeyForm* form = open();
     ASSERT_NE(form->state().NoiseClassNo, 0);
     form->LvChoice1(3)->setValue(QStringLiteral("128"));
     form->ImNumber1(3)->setValue(113);
