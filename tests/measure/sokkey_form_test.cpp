@@ -119,5 +119,16 @@ TEST_F(SokkeyFormTest, RegisterStoresTheChosenKeys)
     EXPECT_EQ(flags(1) & p1::MeasureKeys, p1::MeasureKeys);
 }
 
+TEST_F(SokkeyFormTest, TheFirstEditionShowsTwentyMarks)
+{
+    settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 0;
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyForm* form = open();
+    EXPECT_EQ(form->state().Marks.size(), 20);
+    EXPECT_FALSE(form->Label2(19)->isHidden());
+    for (int i : {20, 21, 22, 43, 44, 45})
+        EXPECT_TRUE(form->Label2(i)->isHidden()) << i;
+}
+
 } // namespace
 } // namespace lm::test
