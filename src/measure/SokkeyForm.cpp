@@ -878,7 +878,8 @@ bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
         for (int i = 2; i <= 4; ++i)
             if (watched == ImNumber1_[size_t(i)])
                 ImNumber1_LostFocus(i);
-    if (event->type() == QEvent::MouseButtonPress)
+    // A quick second click arrives as a double click; each one moves the mark on.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 46; ++i)
             if (watched == Label2_[size_t(i)] && Label2_[size_t(i)]->isEnabled()) {
                 Label2_Click(i);

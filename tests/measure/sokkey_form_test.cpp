@@ -46,8 +46,15 @@ protected:
     // A large bus whose model names no noise class, so the user must choose one.
     void withoutClass()
     {
-        exec(dbname::Kakushu, QStringLiteral("F車種"),
-             QStringLiteral("UPDATE %T SET 騒音判定基準 = 0, 定員1 = 11, 総重量1 = 4000"));
+        ShashuRec m;
+        m.車両ID = CarA;
+        int msg = 0;
+        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
+        m.騒音判定基準 = 0;
+        m.定員1 = 11;
+        m.総重量1 = 4000;
+        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
+        AllDB_Close();
     }
     QPointer<SokkeyForm> form_;
 };
@@ -80,9 +87,9 @@ TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
     ASSERT_EQ(form->state().Marks.size(), 23);
     QLabel* item = form->Label2(23);
     QLabel* mark = form->Label2(0);
-    const QString cycle[5] = {QStringLiteral("ﾚ"), QStringLiteral("/"), QStringLiteral(" "),
-                              QStringLiteral("&"), QStringLiteral("ﾚ")};
-    // The set pattern is empty: the first mark starts blank and the cycle begins at ﾚ.
+    // The set pattern is empty, so the mark starts blank; the cycle is ﾚ, /, blank, &.
+    const QString cycle[5] = {QStringLiteral("&"), QStringLiteral("ﾚ"), QStringLiteral("/"),
+                              QStringLiteral(" "), QStringLiteral("&")};
     for (const QString& expected : cycle) {
         QTest::mouseClick(item, Qt::LeftButton);
         EXPECT_EQ(form->state().Marks.left(1), expected);
