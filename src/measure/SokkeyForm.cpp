@@ -525,8 +525,15 @@ void SokkeyForm::showState()
         SSOption1_[size_t(i)]->setEnabled(timing);
     }
     LvCheck1_Change(BrakeKind_FromMarks(s_.PadMark, s_.LiningMark));
-    for (int r = 0; r < 10; ++r)
-        iCheck3_[size_t(r)]->setValue(QString::number(c.locks[size_t(r)]));
+    const std::array<bool, 10> locks = Sokkey_LockPlan(s_, Sokkey_LockSwitches(), 1);
+    for (int r = 0; r < 10; ++r) {
+        iCheck3_[size_t(r)]->setEnabled(locks[size_t(r)]);
+        iCheck3_[size_t(r)]->setValue(locks[size_t(r)] ? QString::number(c.locks[size_t(r)])
+                                                       : QStringLiteral("0"));
+    }
+    for (int p = 0; p < 6; ++p)
+        SSPanel4_[size_t(p)]->setEnabled(p < 4 ? locks[size_t(2 * p)] || locks[size_t(2 * p + 1)]
+                                               : locks[size_t(p + 4)]);
     if (c.headlampCount >= 0)
         SSOption1_[size_t(4 + c.headlampCount)]->setChecked(true);
     imDate1_[0]->setValue(c.maintDate ? QVariant(*c.maintDate) : QVariant());

@@ -7,12 +7,14 @@
 #include "print/item_marks.h"
 #include "print/kiroku_entries.h"
 #include "print/marks.h"
+#include "settings/paths.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/set_master.h"
 
+#include <QFileInfo>
 #include <algorithm>
 
 namespace lm::measure
@@ -267,6 +269,41 @@ KeysPlan Sokkey_KeysPlan(const SokkeyState& s, const settings::MesIniSettings& m
     if (p.item[2].exemptIdling)
         p.item[2].choice = 0;
     return p;
+}
+
+std::array<bool, 10> Sokkey_LockPlan(const SokkeyState& s, const std::array<bool, 4>& switches,
+                                     int twoWheelBrake)
+{
+    std::array<bool, 10> on{};
+    if ((s.openedFlags1 & (p1::CompPassed | p1::CompFailed)) == 0)
+        return on;
+    const CarModelRec& m = s.model;
+    const std::array<int, 4> weight = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
+    for (size_t a = 0; a < 4; ++a) {
+        const bool byFile = (a < 2 ? switches[0] : switches[1]) || s.BodyKind == 1;
+        if (!byFile || (weight[a] <= 0 && m.軸重不明[a] != 1))
+            continue;
+        if (s.BodyKind == 2 && (a == 0 || a == 3)) {
+            on[2 * a + (twoWheelBrake != 0 ? 1 : 0)] = true;
+        } else {
+            on[2 * a] = on[2 * a + 1] = true;
+        }
+    }
+    if (m.車両重量 > 0) {
+        on[8] = switches[2] && m.・駐車位置 != 9;
+        on[9] = switches[3] && m.・分離 != 9 && s.BodyKind == 1;
+    }
+    return on;
+}
+
+std::array<bool, 4> Sokkey_LockSwitches()
+{
+    const QString dir = settings::paths().ProgramDir;
+    std::array<bool, 4> out{};
+    const char* names[4] = {"BTロック前輪.ini", "BTロック後輪.ini", "BTロック駐車.ini", "BTロック分離.ini"};
+    for (size_t i = 0; i < 4; ++i)
+        out[i] = QFileInfo::exists(dir + QString::fromUtf8(names[i]));
+    return out;
 }
 
 void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,

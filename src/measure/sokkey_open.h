@@ -51,4 +51,11 @@ KeysPlan Sokkey_KeysPlan(const SokkeyState& s, const settings::MesIniSettings& m
 // Axle i (0-3) has tread and pad fields when its weight or 軸重不明 flag is set.
 std::array<bool, 4> Sokkey_Axles(const CarModelRec& model);
 
+// Which brake-lock boxes (0-7 by axle and side, 8 parking, 9 separate brake) can be ticked: only once the
+// completion result is in, by the switch files (前輪, 後輪, 駐車, 分離 present) and the car model.
+std::array<bool, 10> Sokkey_LockPlan(const SokkeyState& s, const std::array<bool, 4>& switches,
+                                     int twoWheelBrake);
+// The switch files in the program folder.
+std::array<bool, 4> Sokkey_LockSwitches();
+
 } // namespace lm::measure
