@@ -168,12 +168,12 @@ void SokkeyForm::buildItems(QWidget* tab)
         auto* c = new LvChoice(f);
         c->setObjectName(QStringLiteral("LvChoice1_%1").arg(i));
         c->setContents(QString::fromUtf8(kItems[i].choices));
-        c->setGeometry(6, 18, 120, 100);
+        c->setGeometry(6, 18, 248, 30);
         connect(c, &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
         LvChoice1_[size_t(i)] = c;
         if (i == 7)
             continue;
-        auto* n = number(f, QRect(132, 24, 80, 24), QStringLiteral("##0"), 9999);
+        auto* n = number(f, QRect(6, 56, 100, 24), QStringLiteral("##0"), 9999);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         n->setCaption(QString::fromUtf8(kItems[i].unit));
         n->installEventFilter(this);
@@ -184,7 +184,7 @@ void SokkeyForm::buildItems(QWidget* tab)
         ImNumber1_[size_t(i)] = n;
     }
     for (int r = 0; r < 3; ++r) {
-        auto* n = number(SSFrame1_[7], QRect(132, 52 + 24 * r, 80, 22), QStringLiteral("##0.0"), 999.9);
+        auto* n = number(SSFrame1_[7], QRect(132, 52 + 23 * r, 90, 21), QStringLiteral("##0.0"), 999.9);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(23 + r));
         connect(n, &ImNumber::Change, this, [this] {
             if (!filling_)
@@ -194,7 +194,7 @@ void SokkeyForm::buildItems(QWidget* tab)
     }
     LvCheck1_[3] = new LvChoice(SSFrame1_[4]);
     LvCheck1_[3]->setContents(QStringLiteral("1;検査対象外"));
-    LvCheck1_[3]->setGeometry(132, 56, 120, 24);
+    LvCheck1_[3]->setGeometry(120, 56, 130, 24);
     connect(LvCheck1_[3], &LvChoice::Change, this, [this] { LvCheck1_Change(3); });
 }
 
@@ -550,6 +550,12 @@ void SokkeyForm::showState()
     ImNumber4_[1]->setValue(c.leftHeight);
     ImNumber4_[2]->setValue(c.rightHeight);
     SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
+    // The mark buttons show the mark symbol, or its word when the record book prints words.
+    const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
+    const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
+                                QStringLiteral("Ｐ省")};
+    for (int b = 0; b < 4; ++b)
+        SSCommand2_[size_t(b)]->setText(designs[b].mid(settings::prtIni().MarkMode(kind) != 0 ? 1 : 0, 1));
     showMarks();
     SSTab2_->setCurrentIndex(s_.NoiseYearTab);
     SSTab2_Click();

@@ -31,7 +31,8 @@ TEST_F(SokkeyOpen, StoredKeysComeBackWithinTheFieldsRange)
     int msg = 0;
     ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
     AllDB_Close();
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 256"));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 256"));
     const SokkeyState s = opened();
     EXPECT_FALSE(Sokkey_KeysNew(s));
     EXPECT_EQ(s.screen.choice[3], 128);
