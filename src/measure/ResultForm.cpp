@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "lmstool/code_list.h"
+#include "measure/SokkeyForm.h"
 #include "measure/result_stdtext.h"
 #include "platform/vb/vb.h"
 #include "print/screen_picture.h"
@@ -458,6 +459,7 @@ void ResultForm::closeEvent(QCloseEvent* event)
 void Measure_RegisterScreens()
 {
     Screen_Register(QStringLiteral("ResultForm"), [] { return new ResultForm; });
+    Sokkey_RegisterScreen();
 }
 
 } // namespace lm::measure

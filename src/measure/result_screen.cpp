@@ -5,6 +5,7 @@
 #include "measure/brake_judgement.h"
 #include "measure/job_model.h"
 #include "measure/result_sections.h"
+#include "measure/sokkey_keys.h"
 #include "platform/vb/vb.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -20,16 +21,6 @@ namespace
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
 
-std::optional<QDate> eraDate(QString text)
-{
-    for (const QString& first : {QStringLiteral("令和01年1月1日"), QStringLiteral("令和1年1月1日")})
-        if (text == first)
-            text = QStringLiteral("平成31年1月1日");
-    const QVariant d = ImDate_ParseEra(text);
-    if (!d.isValid())
-        return std::nullopt;
-    return d.toDate();
-}
 } // namespace
 
 int Result_Phase(int32_t progress1)
@@ -59,44 +50,6 @@ CarIdBoxes Result_CarIdBoxes(const QString& board, const QString& saved)
     return b;
 }
 
-int Result_NoisePeriod(const QString& regulationYear, const QDate& firstRegistration,
-                       const QStringList& names)
-{
-    QString name = vb::Trim(regulationYear);
-    if (name.isEmpty())
-        name = QStringLiteral("適用年度不明");
-    if (name == QStringLiteral("適用年度不明")) {
-        name = ImDate_Format(firstRegistration, QStringLiteral("ggge年"));
-        for (int i = 0; i < names.size(); ++i)
-            if (!name.isEmpty() && names[i].contains(name))
-                return i;
-    } else if (name == QStringLiteral("相対値規制")) {
-        return 0;
-    } else {
-        for (int i = 0; i < names.size(); ++i)
-            if (names[i] == name)
-                return i;
-    }
-    const std::optional<QDate> vehicleDate = eraDate(name + QStringLiteral("1月1日"));
-    if (!vehicleDate)
-        return 0;
-    auto periodDate = [&](int i) -> std::optional<QDate> {
-        if (names[i].contains(QStringLiteral("予備")))
-            return std::nullopt;
-        const int year = names[i].indexOf(u'年');
-        if (year < 0)
-            return std::nullopt;
-        return eraDate(names[i].left(year + 1) + QStringLiteral("1月1日"));
-    };
-    for (int i = 0; i < names.size(); ++i)
-        if (const auto d = periodDate(i); d && vehicleDate->daysTo(*d) > 0)
-            return i;
-    for (int i = int(names.size()) - 1; i >= 0; --i)
-        if (const auto d = periodDate(i); d && vehicleDate->daysTo(*d) < 0)
-            return i;
-    return 0;
-}
-
 void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes)
 {
     s.SavedCarId = carId;
@@ -124,7 +77,7 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
         raise(k);
     }
     Job_CarModel(carId, s.vehicle, s.model, nullptr);
-    s.NoisePeriod = Result_NoisePeriod(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);
+    s.NoisePeriod = NoisePeriod_Select(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);
     s.NoiseClass = s.model.騒音判定基準 != 0 ? s.model.騒音判定基準 : CarClass_Get(s.vehicle, s.model);
     const std::optional<int> body = BodyKind_Lookup(s.model.形状コード);
     if (!body)

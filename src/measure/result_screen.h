@@ -44,10 +44,6 @@ struct CarIdBoxes {
 };
 CarIdBoxes Result_CarIdBoxes(const QString& boardCarIdDisp, const QString& savedCarId);
 
-// Index of the noise-regulation period of the vehicle among the period names.
-int Result_NoisePeriod(const QString& regulationYear, const QDate& firstRegistration,
-                       const QStringList& names);
-
 // Reads the job's records (a missing F検査 row is told with the "****" source and shown empty); raises
 // DbError for any other failed read and for a body shape the code list does not know.
 void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSettings& mes);

@@ -45,6 +45,16 @@ QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind)
            yearWord(kirokuboVersion, kirokuboKind);
 }
 
+QString itemMarkListName(int category, int kirokuboKind)
+{
+    static const char* kinds[] = {"乗用", "貨物", "事業用"};
+    if (category < 0 || category > 2)
+        return {};
+    if (kirokuboKind == 15)
+        return QStringLiteral("NewITM(%1)(大阪)(2007)").arg(QString::fromUtf8(kinds[category]));
+    return QStringLiteral("NewITM%1(新)").arg(category);
+}
+
 QString itemListPath(const QString& folder, const QString& fileName)
 {
     const QString exact = cfgpath::join(folder, fileName);

@@ -19,6 +19,11 @@ QString itemListName(int use, int kirokuboVersion, int kirokuboKind);
 // the older editions; empty for a trailer of an older edition or a category outside 0 to 4.
 QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind);
 
+// The list whose marks the measuring-key and older-family service screens read by item name, for a
+// record-book category (0 乗用, 1 貨物, 2 事業用): "NewITM(貨物)(大阪)(2007)" on layout 15, else
+// "NewITM1(新)"; empty for any other category.
+QString itemMarkListName(int category, int kirokuboKind);
+
 // The path of a list file in a folder: the file of that name when it exists, else the one whose name
 // differs only in letter case, else the name as given (so a missing list is reported under its name).
 // `fileName` carries its extension (".tbl").

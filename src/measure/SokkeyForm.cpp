@@ -1,0 +1,1011 @@
+#include "measure/SokkeyForm.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
+#include "measure/sokkey_open.h"
+#include "measure/sokkey_panel.h"
+#include "measure/sokkey_register.h"
+#include "platform/env/env.h"
+#include "platform/vb/vb.h"
+#include "print/marks.h"
+#include "print/screen_picture.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
+
+namespace lm::measure
+{
+
+namespace
+{
+constexpr int kTw = print::kTwipsPerPixel;
+const QString kTitle = QStringLiteral("測定キー");
+
+const settings::MesIniSettings& mes()
+{
+    return settings::MesIni_Fresh(0);
+}
+
+QString colourName(uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name();
+}
+
+void paint(QWidget* w, uint32_t back, uint32_t fore = kJudgeBlack)
+{
+    w->setStyleSheet(
+        QStringLiteral("background-color: %1; color: %2;").arg(colourName(back), colourName(fore)));
+}
+
+// The item frames of the key word: caption, choices, unit.
+struct ItemDesign {
+    const char* caption;
+    const char* choices;
+    const char* unit;
+};
+const ItemDesign kItems[8] = {
+    {"【 前部霧灯 】", "1;霧灯無し\n2;目視良好\n3;数値入力", "x100 cd"},
+    {"【 指示針の振れ 】", "4;振れ無し\n8;デジタル\n12;数値入力", "km/h"},
+    {"【 排気騒音 】", "16;聴感良好\n32;排気騒音\n48;近接騒音", "dB"},
+    {"【 警音器 】", "64;聴感良好\n128;数値(A特性)\n192;数値(C特性)", "dB"},
+    {"【 定常走行騒音 】", "256;聴感良好\n512;数値入力", "dB"},
+    {"【 黒煙 】", "1024;視認良好\n2048;数値入力", "％"},
+    {"【 速度表示灯の誤差 】", "4096;表示灯無し\n8192;数値入力", "km/h"},
+    {"【 タイヤの振れ 】", "16384;良\n32768;否", ""},
+};
+const char* kAxles[4] = {"前々軸", "前後軸", "後前軸", "後々軸"};
+const char* kLockPanels[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
+                              " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
+
+QVector<print::ScreenPlace> markPlaces(QChar area)
+{
+    QFile f(QStringLiteral(":/screens/SokkeyForm.tsv"));
+    QVector<print::ScreenPlace> out;
+    if (f.open(QIODevice::ReadOnly))
+        for (const print::ScreenPlace& p : print::ScreenPlaces_Parse(f.readAll()))
+            if (p.area == area)
+                out.push_back(p);
+    return out;
+}
+
+ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue)
+{
+    auto* n = new ImNumber(parent);
+    n->setGeometry(r);
+    n->setDisplayFormat(format);
+    n->setRange(-maxValue, maxValue);
+    return n;
+}
+} // namespace
+
+SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
+{
+    setWindowTitle(QStringLiteral("測定キー入力"));
+    resize(1000, 700);
+    setMinimumSize(1000, 700);
+    auto* carFrame = new QGroupBox(QStringLiteral("【 車両登録番号 】"), this);
+    carFrame->setGeometry(8, 4, 260, 52);
+    SSFrame1_[0] = carFrame;
+    auto* orderFrame = new QGroupBox(this);
+    orderFrame->setGeometry(276, 4, 200, 52);
+    SSFrame1_[1] = orderFrame;
+    for (int i = 0; i < 2; ++i) {
+        SSPanel1_[size_t(i)] = new QLabel(SSFrame1_[size_t(i)]);
+        SSPanel1_[size_t(i)]->setGeometry(8, 20, i == 0 ? 244 : 184, 24);
+        SSPanel1_[size_t(i)]->setFrameShape(QFrame::Panel);
+        SSPanel1_[size_t(i)]->setAlignment(Qt::AlignCenter);
+    }
+    SSPanel2_ = new QLabel(QStringLiteral("インフォメーション"), this);
+    SSPanel2_->setGeometry(484, 14, 500, 36);
+    SSPanel2_->setFrameShape(QFrame::Panel);
+    SSTab1_ = new QTabWidget(this);
+    SSTab1_->setObjectName(QStringLiteral("SSTab1"));
+    SSTab1_->setGeometry(8, 60, 984, 580);
+    const char* tabs[4] = {"検査機器等による検査結果", "目視による検査結果", "騒音規制の判定基準",
+                           "走行テスト/H測定不可"};
+    std::array<QWidget*, 4> pages{};
+    for (int t = 0; t < 4; ++t) {
+        pages[size_t(t)] = new QWidget;
+        SSTab1_->addTab(pages[size_t(t)], QString::fromUtf8(tabs[t]));
+    }
+    buildItems(pages[0]);
+    buildTyres(pages[0]);
+    buildMarks(pages[1]);
+    buildNoise(pages[2]);
+    buildRoadTest(pages[3]);
+    int previous = 0;
+    connect(SSTab1_, &QTabWidget::currentChanged, this, [this, previous](int) mutable {
+        const int was = previous;
+        previous = SSTab1_->currentIndex();
+        SSTab1_Click(was);
+    });
+    const char* captions[4] = {" 登録", " 中断", " 印字", "検査結果"};
+    const char* tips[4] = {"測定キー入力データを登録します。", "測定キー入力処理を中断します。",
+                           "記録簿の印字を行ないます。", "検査ラインでの測定結果を表示します。"};
+    const char* pictures[4] = {"登録.gif", "中断.gif", "印刷.gif", ""};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(captions[i]), this);
+        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        b->setToolTip(QString::fromUtf8(tips[i]));
+        b->setGeometry(600 + 98 * i, 648, 92, 44);
+        const QString file = cfgpath::join(settings::paths().BmpDir, QString::fromUtf8(pictures[i]));
+        if (*pictures[i] != 0 && QFile::exists(file))
+            b->setIcon(QIcon(file));
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1_[size_t(i)] = b;
+    }
+}
+
+void SokkeyForm::buildItems(QWidget* tab)
+{
+    auto* frame = new QGroupBox(QStringLiteral("【検査結果】"), tab);
+    frame->setGeometry(4, 4, 540, 540);
+    SSFrame1_[20] = frame;
+    for (int i = 0; i < 8; ++i) {
+        auto* f = new QGroupBox(QString::fromUtf8(kItems[i].caption), frame);
+        f->setGeometry(6 + (i % 2) * 266, 18 + (i / 2) * 130, 260, 126);
+        SSFrame1_[size_t(i + 2)] = f;
+        auto* c = new LvChoice(f);
+        c->setObjectName(QStringLiteral("LvChoice1_%1").arg(i));
+        c->setContents(QString::fromUtf8(kItems[i].choices));
+        c->setGeometry(6, 18, 248, 30);
+        connect(c, &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
+        LvChoice1_[size_t(i)] = c;
+        if (i == 7)
+            continue;
+        auto* n = number(f, QRect(6, 56, 100, 24), QStringLiteral("##0"), 9999);
+        n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        n->setCaption(QString::fromUtf8(kItems[i].unit));
+        n->installEventFilter(this);
+        connect(n, &ImNumber::Change, this, [this] {
+            if (!filling_)
+                Keys_Judge();
+        });
+        ImNumber1_[size_t(i)] = n;
+    }
+    for (int r = 0; r < 3; ++r) {
+        auto* n = number(SSFrame1_[7], QRect(132, 52 + 23 * r, 90, 21), QStringLiteral("##0.0"), 999.9);
+        n->setObjectName(QStringLiteral("ImNumber1_%1").arg(23 + r));
+        connect(n, &ImNumber::Change, this, [this] {
+            if (!filling_)
+                Keys_Judge();
+        });
+        ImNumber1_[size_t(23 + r)] = n;
+    }
+    LvCheck1_[3] = new LvChoice(SSFrame1_[4]);
+    LvCheck1_[3]->setContents(QStringLiteral("1;検査対象外"));
+    LvCheck1_[3]->setGeometry(120, 56, 130, 24);
+    connect(LvCheck1_[3], &LvChoice::Change, this, [this] { LvCheck1_Change(3); });
+}
+
+void SokkeyForm::buildTyres(QWidget* tab)
+{
+    auto* tread = new QGroupBox(QStringLiteral("【 タイヤの残溝 】"), tab);
+    tread->setGeometry(550, 4, 420, 150);
+    SSFrame1_[10] = tread;
+    auto* pads = new QGroupBox(QStringLiteral("【 パッド/ライニングの残厚 】"), tab);
+    pads->setGeometry(550, 158, 420, 130);
+    SSFrame1_[15] = pads;
+    for (int a = 0; a < 4; ++a) {
+        auto* t = new QGroupBox(QString::fromUtf8(kAxles[a]), tread);
+        t->setGeometry(6 + 102 * a, 18, 98, 126);
+        SSFrame1_[size_t(11 + a)] = t;
+        auto* p = new QGroupBox(QString::fromUtf8(kAxles[a]), pads);
+        p->setGeometry(6 + 102 * a, 18, 98, 76);
+        SSFrame1_[size_t(16 + a)] = p;
+        for (int side = 0; side < 2; ++side) {
+            const int k = 2 * a + side;
+            ImNumber1_[size_t(7 + k)] =
+                number(t, QRect(4 + 46 * side, 18, 44, 22), QStringLiteral("#0.0"), 99.9);
+            ImNumber1_[size_t(26 + k)] =
+                number(t, QRect(4 + 46 * side, 66, 44, 22), QStringLiteral("#0.0"), 99.9);
+            ImNumber1_[size_t(15 + k)] =
+                number(p, QRect(4 + 46 * side, 18, 44, 22), QStringLiteral("#0.0"), 99.9);
+            for (auto [index, parent, top] :
+                 {std::tuple{k, t, 42}, std::tuple{16 + k, t, 90}, std::tuple{8 + k, p, 42}}) {
+                auto* c = new LvChoice(parent);
+                c->setContents(QStringLiteral("1;新品"));
+                c->setGeometry(4 + 46 * side, top, 46, 22);
+                iCheck2_[size_t(index)] = c;
+            }
+        }
+        auto* w = new LvChoice(t);
+        w->setContents(QStringLiteral("1;W"));
+        w->setToolTip(QStringLiteral("この軸がWタイヤの場合はチェックマークを付けて下さい"));
+        w->setGeometry(4, 108, 40, 18);
+        connect(w, &LvChoice::Change, this, [this, a] {
+            const bool twin = iCheck2_[size_t(24 + a)]->Value() == QStringLiteral("1");
+            for (int side = 0; side < 2; ++side) {
+                ImNumber1_[size_t(26 + 2 * a + side)]->setEnabled(twin);
+                iCheck2_[size_t(16 + 2 * a + side)]->setEnabled(twin);
+            }
+        });
+        iCheck2_[size_t(24 + a)] = w;
+    }
+    const char* timing[4] = {"点検時", "整備時", "点検時", "整備時"};
+    for (int i = 0; i < 4; ++i) {
+        auto* o = new QRadioButton(QString::fromUtf8(timing[i]), i < 2 ? tread : pads);
+        o->setGeometry(420 - 150 + 70 * (i % 2) - 4, 0, 68, 18);
+        o->setAutoExclusive(false);
+        SSOption1_[size_t(i)] = o;
+    }
+    auto* kind = new QGroupBox(pads);
+    kind->setGeometry(6, 96, 408, 30);
+    SSFrame1_[21] = kind;
+    const char* kinds[3] = {"1;全輪ディスク", "1;全輪ドラム", "1;併用"};
+    for (int i = 0; i < 3; ++i) {
+        LvCheck1_[size_t(i)] = new LvChoice(kind);
+        LvCheck1_[size_t(i)]->setContents(QString::fromUtf8(kinds[i]));
+        LvCheck1_[size_t(i)]->setGeometry(6 + 130 * i, 4, 126, 22);
+        connect(LvCheck1_[size_t(i)], &LvChoice::Change, this, [this, i] { LvCheck1_Change(i); });
+    }
+    auto* locks = new QGroupBox(QStringLiteral("【ブレーキ】"), tab);
+    locks->setGeometry(550, 292, 420, 110);
+    SSFrame1_[22] = locks;
+    for (int i = 0; i < 6; ++i) {
+        auto* p = new QPushButton(QString::fromUtf8(kLockPanels[i]), locks);
+        p->setGeometry(6 + 136 * (i % 3), 18 + 44 * (i / 3), 90, 22);
+        connect(p, &QPushButton::clicked, this, [this, i] { SSPanel4_Click(i); });
+        SSPanel4_[size_t(i)] = p;
+    }
+    for (int r = 0; r < 10; ++r) {
+        auto* c = new LvChoice(locks);
+        c->setContents(QStringLiteral("1;"));
+        const int panel = r < 8 ? r / 2 : r - 4;
+        c->setGeometry(SSPanel4_[size_t(panel)]->x() + 92 + (r < 8 ? 20 * (r % 2) : 0),
+                       SSPanel4_[size_t(panel)]->y(), 20, 22);
+        c->setToolTip(r < 8 ? (r % 2 == 0 ? QStringLiteral("左タイヤ") : QStringLiteral("右タイヤ"))
+                            : QString());
+        c->setEnabled(false);
+        iCheck3_[size_t(r)] = c;
+    }
+    auto* lamps = new QGroupBox(QStringLiteral("【 前照灯 】"), tab);
+    lamps->setGeometry(550, 406, 420, 60);
+    SSFrame1_[23] = lamps;
+    for (int i = 4; i < 6; ++i) {
+        auto* o = new QRadioButton(i == 4 ? QStringLiteral("2灯式") : QStringLiteral("4灯式"), lamps);
+        o->setGeometry(10 + 100 * (i - 4), 24, 90, 22);
+        connect(o, &QRadioButton::clicked, this, [this] {
+            if (!filling_)
+                s_.HeadlampCountChanged = true;
+        });
+        SSOption1_[size_t(i)] = o;
+    }
+    lamps->setEnabled(false);
+}
+
+void SokkeyForm::buildMarks(QWidget* tab)
+{
+    auto* frame = new QGroupBox(QStringLiteral("【 完成検査目視項目 】"), tab);
+    frame->setGeometry(4, 4, 960, 540);
+    Picture1_ = new QLabel(frame);
+    Picture1_->setGeometry(8, 20, 8850 / kTw, 4800 / kTw);
+    for (int i = 0; i < 46; ++i) {
+        auto* l = new QLabel(Picture1_);
+        l->setObjectName(QStringLiteral("Label2_%1").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->installEventFilter(this);
+        Label2_[size_t(i)] = l;
+    }
+    Label2Hint_ = new QLabel(frame);
+    Label2Hint_->setGeometry(8, 20 + 4800 / kTw + 4, 600, 22);
+    const char* buttons[5] = {"レ良", "／／", "空空", "Ｐ省", "全て手書き記入"};
+    for (int i = 0; i < 5; ++i) {
+        auto* b = new QPushButton(QString::fromUtf8(buttons[i]), frame);
+        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
+        b->setGeometry(620, 20 + 36 * i, i == 4 ? 130 : 60, 30);
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+        SSCommand2_[size_t(i)] = b;
+    }
+    for (int i = 0; i < 2; ++i) {
+        auto* caption = new QLabel(i == 0 ? QStringLiteral("整備日") : QStringLiteral("検査日"), frame);
+        caption->setGeometry(620, 220 + 34 * i, 60, 24);
+        imDate1_[size_t(i)] = new ImDate(frame);
+        imDate1_[size_t(i)]->setGeometry(684, 220 + 34 * i, 160, 24);
+    }
+    auto* km = new QLabel(QStringLiteral("走行距離"), frame);
+    km->setGeometry(620, 292, 60, 24);
+    imNumber2_ = number(frame, QRect(684, 292, 120, 24), QStringLiteral("#,###,##0"), 9999999);
+    imNumber2_->setObjectName(QStringLiteral("imNumber2"));
+    connect(imNumber2_, &ImNumber::Change, this, [this] { imNumber2_Change(); });
+    SSCheck1_ = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"), frame);
+    SSCheck1_->setGeometry(620, 324, 240, 24);
+    connect(SSCheck1_, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
+}
+
+void SokkeyForm::buildNoise(QWidget* tab)
+{
+    auto* frame = new QGroupBox(tab);
+    frame->setGeometry(4, 4, 960, 540);
+    SSTab2_ = new QTabBar(frame);
+    SSTab2_->setGeometry(8, 8, 940, 28);
+    for (int p = 0; p < 10; ++p)
+        SSTab2_->addTab(QString());
+    connect(SSTab2_, &QTabBar::currentChanged, this, [this] { SSTab2_Click(); });
+    const char* heads[3] = {"定常走行騒音", "近接排気騒音", "排気騒音"};
+    for (int k = 0; k < 3; ++k) {
+        auto* h = new QLabel(QString::fromUtf8(heads[k]), frame);
+        h->setGeometry(120 + 110 * k, 42, 106, 22);
+        h->setAlignment(Qt::AlignCenter);
+    }
+    for (int r = 0; r < 14; ++r) {
+        auto* c = new QCheckBox(QStringLiteral("区分%1").arg(r + 1), frame);
+        c->setObjectName(QStringLiteral("SSCheck3_%1").arg(r));
+        c->setGeometry(12, 66 + 30 * r, 100, 26);
+        connect(c, &QCheckBox::clicked, this, [this, r] { SSCheck3_Click(r); });
+        SSCheck3_[size_t(r)] = c;
+        for (int k = 0; k < 3; ++k) {
+            auto* cell = new QLabel(frame);
+            cell->setGeometry(120 + 110 * k, 66 + 30 * r, 106, 26);
+            cell->setFrameShape(QFrame::Panel);
+            cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            SSPanel3_[size_t(r + 14 * k)] = cell;
+        }
+    }
+}
+
+void SokkeyForm::buildRoadTest(QWidget* tab)
+{
+    auto* speedo = new QGroupBox(QStringLiteral("【 スピードメーター 】"), tab);
+    speedo->setGeometry(4, 4, 470, 300);
+    ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("##0.0"), 99.9);
+    ImNumber4_[0]->setObjectName(QStringLiteral("ImNumber4_0"));
+    connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
+    ImText4_ = new QPlainTextEdit(speedo);
+    ImText4_->setGeometry(12, 58, 446, 230);
+    connect(ImText4_, &QPlainTextEdit::textChanged, this, [this] {
+        if (ImText4_->toPlainText().isEmpty()) {
+            const QString text = ResultOptions_Current().PrtRoadTestText;
+            if (!text.isEmpty())
+                ImText4_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        }
+    });
+    auto* lamps = new QGroupBox(QStringLiteral("【 ヘッドライト測定不可車両 】"), tab);
+    lamps->setGeometry(480, 4, 470, 140);
+    iCheck4_ = new LvChoice(lamps);
+    iCheck4_->setContents(QStringLiteral("1;視認により目視良好"));
+    iCheck4_->setGeometry(12, 24, 200, 24);
+    for (int i = 1; i < 3; ++i) {
+        auto* caption = new QLabel(i == 1 ? QStringLiteral("左灯高さ") : QStringLiteral("右灯高さ"), lamps);
+        caption->setGeometry(12, 56 + 30 * (i - 1), 70, 24);
+        ImNumber4_[size_t(i)] =
+            number(lamps, QRect(86, 56 + 30 * (i - 1), 80, 24), QStringLiteral("##0"), 999);
+    }
+}
+
+void SokkeyForm::Form_Load()
+{
+    s_ = SokkeyState{};
+    s_.set = SokkeySettings::current();
+    s_.carId = runState().CurCarId;
+    markCount_ = Marks_Count(s_.set.KirokuboVersion);
+    const bool older = s_.set.VintraMode == 1 && s_.set.HhcType == 0;
+    SSFrame1_[21]->setEnabled(older);
+    SSCommand2_[4]->setEnabled(!older);
+    for (QLabel* l : Label2_)
+        l->setEnabled(!older);
+    imDate1_[0]->setEnabled(!older);
+    Label2Hint_->setText(
+        s_.set.HhcType != 0
+            ? QStringLiteral("項目名を直接クリックすると レ⇒／⇒空⇒Ｐ⇒レ… の順に切り替わります｡")
+            : QStringLiteral("ハンドヘルド未使用（手書記入）に設定されているため目視記号と整備完了日は編集で"
+                             "きません！"));
+    const QString picture =
+        s_.set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
+    Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, picture)));
+    const QVector<print::ScreenPlace> places = markPlaces(s_.set.KirokuboVersion != 0 ? u'N' : u'O');
+    for (const print::ScreenPlace& p : places)
+        if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
+            QLabel* l = Label2_[size_t(p.index)];
+            l->setGeometry(p.left / kTw, p.top / kTw, p.width / kTw, p.height / kTw);
+            if (!p.text.isEmpty())
+                l->setText(p.text);
+        }
+    for (int i = 0; i < 46; ++i) {
+        const int item = i < 23 ? i : i - 23;
+        Label2_[size_t(i)]->setVisible(item < markCount_);
+    }
+    const QStringList captions = mes().NoiseYearLabel;
+    for (int p = 0; p < 10; ++p)
+        SSTab2_->setTabText(p, p < captions.size() ? captions[p] : QString());
+    SSCommand1_[2]->setVisible(s_.set.KirokuboVersion > 1);
+}
+
+void SokkeyForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void SokkeyForm::Form_Activate()
+{
+    if (!firstActivate_) {
+        AllDB_Close();
+        return;
+    }
+    firstActivate_ = false;
+    filling_ = true;
+    runState().WorkAbort = false;
+    try {
+        SokkeyOpenContext ctx{env::today(), 1, {}};
+        Sokkey_Load(s_, s_.carId, mes(), ctx);
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(kTitle);
+        AllDB_Close();
+        closeScreen();
+        return;
+    }
+    const auto& sys = settings::sysIni();
+    SSPanel1_[0]->setText(s_.carId);
+    SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
+    SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
+    SSPanel1_[1]->setText(s_.index.受注番号);
+    const bool results = (s_.openedFlags1 & 0xF0000000u) != 0;
+    SSCommand1_[3]->setVisible(results);
+    if (!results)
+        SSCommand1_[2]->setVisible(false);
+    SSTab1_->setTabVisible(1, s_.sharyo.記録簿 != 3 && (s_.openedFlags1 & print::prog1::AcceptVisual) != 0);
+    showState();
+    filling_ = false;
+    SSTab1_Click(SSTab1_->currentIndex());
+}
+
+void SokkeyForm::showState()
+{
+    const SokkeyScreen& c = s_.screen;
+    const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
+    const bool noiseTenths = mes().SoundFormat != 0;
+    for (int i = 2; i <= 4; ++i) {
+        ImNumber1_[size_t(i)]->setDisplayFormat(noiseTenths ? QStringLiteral("##0.0")
+                                                            : QStringLiteral("##0"));
+        ImNumber1_[size_t(i)]->setRange(-999.9, noiseTenths ? 999.9 : 999);
+    }
+    if (plan.opacity) {
+        SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
+        ImNumber1_[5]->setDisplayFormat(QStringLiteral("0.00"));
+        for (int r = 23; r <= 25; ++r)
+            ImNumber1_[size_t(r)]->setDisplayFormat(QStringLiteral("#.###"));
+    }
+    if (plan.runningExempt)
+        LvChoice1_[4]->setContents(QStringLiteral("256;聴感良好\n512;数値入力\n768;検査対象外"));
+    for (int i = 0; i < 8; ++i) {
+        SSFrame1_[size_t(i + 2)]->setEnabled(plan.item[size_t(i)].enabled);
+        LvChoice1_[size_t(i)]->setValue(c.choice[size_t(i)] != 0 ? QString::number(c.choice[size_t(i)])
+                                                                 : QString());
+        if (i < 7)
+            ImNumber1_[size_t(i)]->setValue(c.value[size_t(i)]);
+        LvChoice1_Change(i);
+    }
+    LvCheck1_[3]->setValue(plan.item[2].exemptIdling ? QStringLiteral("1") : QStringLiteral("0"));
+    for (int r = 0; r < 3; ++r)
+        ImNumber1_[size_t(23 + r)]->setValue(c.reading[size_t(r)]);
+    for (int a = 0; a < 4; ++a) {
+        SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
+        SSFrame1_[size_t(16 + a)]->setEnabled(c.padFrame[size_t(a)]);
+        iCheck2_[size_t(24 + a)]->setValue(QString::number(c.twin[size_t(a)]));
+    }
+    for (int j = 0; j < 16; ++j) {
+        ImNumber* n = ImNumber1_[size_t(j < 8 ? 7 + j : 26 + j - 8)];
+        n->setValue(c.tread[size_t(j)]);
+        n->setEnabled(c.treadEnabled[size_t(j)]);
+        iCheck2_[size_t(j < 8 ? j : 16 + j - 8)]->setValue(QString::number(c.treadNew[size_t(j)]));
+    }
+    for (int j = 0; j < 8; ++j) {
+        ImNumber1_[size_t(15 + j)]->setValue(c.pad[size_t(j)]);
+        ImNumber1_[size_t(15 + j)]->setEnabled(c.padEnabled[size_t(j)]);
+        iCheck2_[size_t(8 + j)]->setValue(QString::number(c.padNew[size_t(j)]));
+    }
+    const bool timing = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] == 3;
+    for (int i = 0; i < 4; ++i) {
+        SSOption1_[size_t(i)]->setChecked(c.timing[size_t(i)]);
+        SSOption1_[size_t(i)]->setEnabled(timing);
+    }
+    LvCheck1_Change(BrakeKind_FromMarks(s_.PadMark, s_.LiningMark));
+    const std::array<bool, 10> locks = Sokkey_LockPlan(s_, Sokkey_LockSwitches(), 1);
+    for (int r = 0; r < 10; ++r) {
+        iCheck3_[size_t(r)]->setEnabled(locks[size_t(r)]);
+        iCheck3_[size_t(r)]->setValue(locks[size_t(r)] ? QString::number(c.locks[size_t(r)])
+                                                       : QStringLiteral("0"));
+    }
+    for (int p = 0; p < 6; ++p)
+        SSPanel4_[size_t(p)]->setEnabled(p < 4 ? locks[size_t(2 * p)] || locks[size_t(2 * p + 1)]
+                                               : locks[size_t(p + 4)]);
+    if (c.headlampCount >= 0)
+        SSOption1_[size_t(4 + c.headlampCount)]->setChecked(true);
+    imDate1_[0]->setValue(c.maintDate ? QVariant(*c.maintDate) : QVariant());
+    imDate1_[1]->setValue(c.inspDate ? QVariant(*c.inspDate) : QVariant());
+    imNumber2_->setValue(c.mileage);
+    SSCheck1_->setChecked(c.odoReplaced);
+    const bool roadTest = s_.kensa.SMT走行テスト識別[1] == 1;
+    ImNumber4_[0]->parentWidget()->setEnabled(roadTest);
+    ImNumber4_[0]->setValue(c.speedoError ? QVariant(*c.speedoError) : QVariant());
+    ImText4_->setPlainText(QString(c.roadTestText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    const bool unmeasurable = s_.kensa.H測定不可 == 1;
+    iCheck4_->parentWidget()->setEnabled(unmeasurable);
+    iCheck4_->setValue(QString::number(c.headlampVisual));
+    ImNumber4_[1]->setValue(c.leftHeight);
+    ImNumber4_[2]->setValue(c.rightHeight);
+    SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
+    // The mark buttons show the mark symbol, or its word when the record book prints words.
+    const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
+    const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
+                                QStringLiteral("Ｐ省")};
+    for (int b = 0; b < 4; ++b)
+        SSCommand2_[size_t(b)]->setText(designs[b].mid(settings::prtIni().MarkMode(kind) != 0 ? 1 : 0, 1));
+    showMarks();
+    SSTab2_->setCurrentIndex(s_.NoiseYearTab);
+    SSTab2_Click();
+    const bool relative = Noise_IsRelative(s_.model.騒音規制年度);
+    if (relative)
+        SSTab1_->setTabEnabled(2, false);
+    if (s_.BodyKind == 1) {
+        SSTab1_->setTabVisible(2, false);
+        SSTab2_->setEnabled(false);
+    } else if (s_.NoiseClassNo != 0) {
+        SSTab1_->setCurrentIndex(0);
+        SSCheck3_[size_t(s_.NoiseClassNo - 1)]->setChecked(true);
+        SSCheck3_Click(s_.NoiseClassNo - 1);
+    } else if (relative) {
+        SSTab1_->setCurrentIndex(0);
+        Keys_Judge();
+    } else {
+        SSTab1_->setCurrentIndex(2);
+        SSCommand1_[0]->setEnabled(false);
+    }
+}
+
+void SokkeyForm::LvChoice1_Change(int g)
+{
+    const int v = LvChoice1_[size_t(g)]->Value().toInt();
+    ImNumber* field = g < 7 ? ImNumber1_[size_t(g)] : nullptr;
+    bool shown = true;
+    switch (g) {
+    case 0:
+        shown = v == 3;
+        break;
+    case 1:
+        shown = v == 12;
+        break;
+    case 2:
+        if (v == 0)
+            return;
+        shown = v != 16;
+        break;
+    case 3:
+        shown = v != 64;
+        if (shown && !filling_ && (v == 128 || v == 192)) {
+            const QDate first = s_.sharyo.初度登録.date();
+            const QDate cut(2004, 1, 1);
+            QString notice;
+            if (v == 128 && first < cut)
+                notice = QStringLiteral("A特性は平成16年1月1日以降の製作車に適用する基準です｡");
+            else if (v == 192 && first >= cut)
+                notice = QStringLiteral("C特性は平成15年12月31日以前の製作車に適用する基準です｡");
+            if (!notice.isEmpty()) {
+                QString when = vb::FormatDate(first, QStringLiteral("ggge年"));
+                if (s_.sharyo.初度登録月無効 != 1)
+                    when += vb::FormatDate(first, QStringLiteral("m月"));
+                Msg_Exclamation(notice + QStringLiteral("\r\nこの車両の初度登録は") + when +
+                                    QStringLiteral("です｡"),
+                                QStringLiteral("聴感補正回路特性確認"));
+            }
+        }
+        break;
+    case 4:
+        shown = v == 512;
+        if (shown && !filling_ && s_.BodyKind == 1)
+            Msg_Info(
+                QStringLiteral(
+                    "トレーラーの定常走行騒音は保安基準が無いため\r\n入力した数値の合否は判定できません！"),
+                QStringLiteral("トレーラー定常走行騒音"));
+        break;
+    case 5:
+        shown = v != 1024 || s_.kensa.オパシ視認[1] == 1;
+        for (int r = 23; r <= 25; ++r)
+            ImNumber1_[size_t(r)]->setVisible(shown);
+        break;
+    case 6:
+        shown = v != 4096;
+        break;
+    default:
+        return;
+    }
+    field->setVisible(shown);
+    if (shown && !filling_)
+        Keys_Judge();
+}
+
+void SokkeyForm::Keys_Judge()
+{
+    readScreen();
+    const KeysJudgeResult r = measure::Keys_Judge(Sokkey_JudgeInput(s_), mes());
+    if (!r.judged)
+        return;
+    s_.kensa.合否 = r.word;
+    s_.SmokeVerdict = r.smokeVerdict;
+    s_.SmokeOwnVerdict = r.smokeOwnVerdict;
+    const bool was = filling_;
+    filling_ = true;
+    for (int f = 0; f < 26; ++f) {
+        ImNumber* n = f < 7 || f >= kFirstReading ? ImNumber1_[size_t(f)] : nullptr;
+        if (!n)
+            continue;
+        if (const auto& c = r.colour[size_t(f)])
+            paint(n, c->back, c->fore);
+    }
+    if (s_.kensa.オパシ計測 == 1) {
+        ImNumber1_[5]->setValue(r.value[5]);
+        if (r.readingsClosedFrom != 0)
+            for (int f = r.readingsClosedFrom; f <= 25; ++f) {
+                ImNumber1_[size_t(f)]->setValue(0);
+                ImNumber1_[size_t(f)]->setEnabled(false);
+            }
+    }
+    filling_ = was;
+}
+
+void SokkeyForm::SSTab1_Click(int previous)
+{
+    (void)previous;
+    static bool busy = false;
+    if (busy || filling_)
+        return;
+    if (!Noise_IsRelative(s_.model.騒音規制年度) && SSTab1_->currentIndex() != 2 && s_.NoiseClassNo == 0 &&
+        s_.BodyKind != 1) {
+        busy = true;
+        SSTab1_->setCurrentIndex(2);
+        busy = false;
+        Msg_Exclamation(QStringLiteral("この車両へ適用する騒音規制値が指定されていません！"),
+                        QStringLiteral("騒音規制"));
+        return;
+    }
+    for (int i = 0; i < markCount_; ++i)
+        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    switch (SSTab1_->currentIndex()) {
+    case 0:
+        SSPanel2_->setText(QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません"));
+        SSPanel2_->show();
+        break;
+    case 1:
+        SSPanel2_->hide();
+        break;
+    case 2:
+        SSPanel2_->setText(QStringLiteral("      ") +
+                           vb::FormatDate(s_.sharyo.初度登録.date(), QStringLiteral("ggge年m月")) +
+                           QStringLiteral("式です｡適用規制を指定して下さい｡"));
+        SSPanel2_->show();
+        break;
+    default:
+        break;
+    }
+}
+
+void SokkeyForm::SSTab2_Click()
+{
+    const int tab = SSTab2_->currentIndex();
+    if (tab < 0 || tab > 9)
+        return;
+    s_.NoiseYearTab = tab;
+    s_.NoiseYearCaption = SSTab2_->tabText(tab);
+    const auto& limits = mes().NoiseLimit[size_t(tab)];
+    for (int r = 0; r < 14; ++r)
+        for (int k = 0; k < 3; ++k)
+            SSPanel3_[size_t(r + 14 * k)]->setText(
+                vb::Format(double(limits[size_t(r)][size_t(k)]), QStringLiteral("##0")) +
+                QStringLiteral("  "));
+    if (!filling_)
+        Keys_Judge();
+}
+
+void SokkeyForm::SSCheck3_Click(int p)
+{
+    if (classBusy_)
+        return;
+    classBusy_ = true;
+    for (QLabel* cell : SSPanel3_)
+        if (cell)
+            paint(cell, print::kColourGood);
+    for (int i = 0; i < 14; ++i)
+        if (i != p)
+            SSCheck3_[size_t(i)]->setChecked(false);
+    const bool ticked = SSCheck3_[size_t(p)]->isChecked();
+    s_.NoiseClassNo = ticked ? p + 1 : 0;
+    if (ticked) {
+        for (int k = 0; k < 3; ++k)
+            paint(SSPanel3_[size_t(p + 14 * k)], kJudgeCyan);
+        Keys_Judge();
+    }
+    SSCommand1_[0]->setEnabled(ticked);
+    for (int t = 0; t < 10; ++t) {
+        if (t != SSTab2_->currentIndex())
+            SSTab2_->setTabEnabled(t, !ticked);
+        if (SSTab2_->tabText(t).contains(QStringLiteral("予備")))
+            SSTab2_->setTabEnabled(t, false);
+    }
+    classBusy_ = false;
+}
+
+bool SokkeyForm::markSelected(int i) const
+{
+    return Label2_[size_t(i)]->property("selected").toBool();
+}
+
+void SokkeyForm::showMarks()
+{
+    s_.Marks = Marks_Normalize(s_.Marks, markCount_);
+    const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
+    const bool word = settings::prtIni().MarkMode(kind) != 0;
+    for (int i = 0; i < markCount_; ++i) {
+        QLabel* cell = Label2_[size_t(i)];
+        const QChar code = s_.Marks.at(i);
+        cell->setText(vb::Trim(Mark_Display(code, word)));
+        cell->setProperty("selected", false);
+        paint(cell, Mark_ShowColour(code));
+    }
+    for (int b = 0; b < 4; ++b)
+        SSCommand2_[size_t(b)]->setEnabled(false);
+}
+
+void SokkeyForm::Label2_Click(int index)
+{
+    if (index >= 0 && index < markCount_) {
+        QLabel* cell = Label2_[size_t(index)];
+        const bool selected = !markSelected(index);
+        cell->setProperty("selected", selected);
+        paint(cell, selected ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(index), 1));
+        bool any = false;
+        for (int i = 0; i < markCount_; ++i)
+            any = any || markSelected(i);
+        for (int b = 0; b < 4; ++b)
+            SSCommand2_[size_t(b)]->setEnabled(any);
+        return;
+    }
+    if (index >= 23 && index < 23 + markCount_) {
+        const int i = index - 23;
+        s_.Marks[i] = Mark_Next(s_.Marks.at(i));
+        showMarks();
+    }
+}
+
+void SokkeyForm::SSCommand2_Click(int index)
+{
+    QVector<bool> selected(markCount_);
+    for (int i = 0; i < markCount_; ++i)
+        selected[i] = markSelected(i);
+    s_.Marks = Marks_Apply(s_.Marks, selected, index);
+    showMarks();
+}
+
+void SokkeyForm::imNumber2_Change()
+{
+    if (filling_)
+        return;
+    const int slot = s_.index.入庫回数;
+    const int32_t visit = slot >= 1 && slot <= 5 ? s_.sharyo.走行距離[size_t(slot)] : 0;
+    odoAuto_ = true;
+    SSCheck1_->setChecked(Odometer_Replaced(visit, int32_t(imNumber2_->Value().toDouble())));
+    SSCheck1_->setProperty("tag", SSCheck1_->isChecked());
+    odoAuto_ = false;
+}
+
+void SokkeyForm::SSCheck1_Click()
+{
+    // Only the mileage entry changes the box.
+    if (!odoAuto_)
+        SSCheck1_->setChecked(SSCheck1_->property("tag").isValid() ? SSCheck1_->property("tag").toBool()
+                                                                   : s_.screen.odoReplaced);
+}
+
+void SokkeyForm::SSPanel4_Click(int index)
+{
+    std::array<int, 10> locks{};
+    std::array<bool, 10> enabled{};
+    for (int r = 0; r < 10; ++r) {
+        locks[size_t(r)] = iCheck3_[size_t(r)]->Value() == QStringLiteral("1") ? 1 : 0;
+        enabled[size_t(r)] = iCheck3_[size_t(r)]->isEnabled();
+    }
+    LockPanel_Click(locks, enabled, index);
+    for (int r = 0; r < 10; ++r)
+        iCheck3_[size_t(r)]->setValue(QString::number(locks[size_t(r)]));
+}
+
+void SokkeyForm::LvCheck1_Change(int index)
+{
+    static bool busy = false;
+    if (busy)
+        return;
+    busy = true;
+    if (index == 3) {
+        const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
+        LvChoice1_[2]->setValue(exempt ? QString() : QStringLiteral("16"));
+        LvChoice1_[2]->setEnabled(!exempt);
+    } else if (index >= 0 && index < 3) {
+        for (int i = 0; i < 3; ++i)
+            LvCheck1_[size_t(i)]->setValue(i == index ? QStringLiteral("1") : QStringLiteral("0"));
+        const BrakeKindMarks m = BrakeKind_Marks(index);
+        s_.PadMark = m.pad;
+        s_.LiningMark = m.lining;
+        SSFrame1_[15]->setTitle(m.caption);
+    }
+    busy = false;
+}
+
+void SokkeyForm::ImNumber4_Change()
+{
+    const QVariant v = ImNumber4_[0]->Value();
+    const SpeedoJudgement j = Speedo_Judge(v.isNull() ? std::nullopt : std::optional<double>(v.toDouble()),
+                                           s_.sharyo.速度判定種別, s_.set.OwnCriteriaJudge, mes());
+    s_.SpeedoVerdict = j.verdict;
+    paint(ImNumber4_[0], j.colour.back, j.colour.fore);
+}
+
+void SokkeyForm::ImNumber1_LostFocus(int index)
+{
+    // A value averaged from two whole readings ends in .0 or .5; an empty field asks nothing.
+    if (mes().SoundFormat != 1 || index < 2 || index > 4)
+        return;
+    if (index == 2 && Noise_IsRelative(s_.model.騒音規制年度))
+        return;
+    ImNumber* n = ImNumber1_[size_t(index)];
+    const QVariant v = n->Value();
+    const QString shown = v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
+    if (!NoiseDecimal_Doubtful(shown))
+        return;
+    const char* titles[3] = {"排気騒音の計測値", "警音器の計測値", "定常走行騒音の計測値"};
+    const bool yes =
+        Msg_Question(
+            QStringLiteral("２回の計測値(整数)を平均するので小数点以下は０か５になる筈です｡\r\n"
+                           "『はい』を選ぶと０に､『いいえ』を選ぶと５になります｡どちらか選んで下さい｡"),
+            QString::fromUtf8(titles[index - 2])) == 6;
+    n->setValue(NoiseDecimal_Fixed(shown, yes));
+    Keys_Judge();
+}
+
+bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut)
+        for (int i = 2; i <= 4; ++i)
+            if (watched == ImNumber1_[size_t(i)])
+                ImNumber1_LostFocus(i);
+    // A quick second click arrives as a double click; each one moves the mark on.
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        for (int i = 0; i < 46; ++i)
+            if (watched == Label2_[size_t(i)] && Label2_[size_t(i)]->isEnabled()) {
+                Label2_Click(i);
+                return true;
+            }
+    return Screen::eventFilter(watched, event);
+}
+
+void SokkeyForm::readScreen()
+{
+    SokkeyScreen& c = s_.screen;
+    for (int i = 0; i < 8; ++i)
+        c.choice[size_t(i)] = LvChoice1_[size_t(i)]->isEnabled() ? LvChoice1_[size_t(i)]->Value().toInt() : 0;
+    for (int i = 0; i < 7; ++i)
+        c.value[size_t(i)] = ImNumber1_[size_t(i)]->Value().toDouble();
+    c.smokeText = {ImNumber1_[5]->text(), ImNumber1_[23]->text(), ImNumber1_[24]->text(),
+                   ImNumber1_[25]->text()};
+    for (int r = 0; r < 3; ++r)
+        c.reading[size_t(r)] = ImNumber1_[size_t(23 + r)]->Value().toDouble();
+    c.smokeVisible = SSFrame1_[7]->isEnabled() && !ImNumber1_[5]->isHidden();
+    for (int j = 0; j < 16; ++j) {
+        ImNumber* n = ImNumber1_[size_t(j < 8 ? 7 + j : 26 + j - 8)];
+        c.tread[size_t(j)] = n->Value().toDouble();
+        c.treadEnabled[size_t(j)] = n->isEnabled() && n->parentWidget()->isEnabled();
+        c.treadNew[size_t(j)] = iCheck2_[size_t(j < 8 ? j : 16 + j - 8)]->Value().toInt();
+    }
+    for (int j = 0; j < 8; ++j) {
+        c.pad[size_t(j)] = ImNumber1_[size_t(15 + j)]->Value().toDouble();
+        c.padEnabled[size_t(j)] = ImNumber1_[size_t(15 + j)]->isEnabled() &&
+                                  ImNumber1_[size_t(15 + j)]->parentWidget()->isEnabled();
+        c.padNew[size_t(j)] = iCheck2_[size_t(8 + j)]->Value().toInt();
+    }
+    for (int a = 0; a < 4; ++a) {
+        c.twin[size_t(a)] = iCheck2_[size_t(24 + a)]->Value().toInt();
+        c.treadFrame[size_t(a)] = SSFrame1_[size_t(11 + a)]->isEnabled();
+        c.padFrame[size_t(a)] = SSFrame1_[size_t(16 + a)]->isEnabled();
+    }
+    for (int i = 0; i < 4; ++i)
+        c.timing[size_t(i)] = SSOption1_[size_t(i)]->isChecked();
+    for (int r = 0; r < 10; ++r)
+        c.locks[size_t(r)] = iCheck3_[size_t(r)]->Value().toInt();
+    auto date = [](ImDate* d) {
+        const QVariant v = d->Value();
+        return v.isNull() ? std::optional<QDate>() : std::optional<QDate>(v.toDate());
+    };
+    c.maintDate = date(imDate1_[0]);
+    c.inspDate = date(imDate1_[1]);
+    c.mileage = int32_t(imNumber2_->Value().toDouble());
+    c.odoReplaced = SSCheck1_->isChecked();
+    c.headlampCount = SSOption1_[4]->isChecked() ? 0 : SSOption1_[5]->isChecked() ? 1 : -1;
+    c.headlampVisual = iCheck4_->Value().toInt();
+    c.leftHeight = ImNumber4_[1]->Value().toDouble();
+    c.rightHeight = ImNumber4_[2]->Value().toDouble();
+    const QVariant error = ImNumber4_[0]->Value();
+    c.speedoError = error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
+    c.roadTestText = ImText4_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
+    c.noiseTabEnabled = SSTab1_->isTabEnabled(2) && SSTab1_->isTabVisible(2);
+}
+
+void SokkeyForm::SSCommand1_Click(int index)
+{
+    for (int i = 0; i < markCount_; ++i)
+        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    if (index != 0 && index != 2 && index != 3) {
+        closeScreen();
+        return;
+    }
+    readScreen();
+    switch (Sokkey_Register(s_, mes(), ResultOptions_Current())) {
+    case SokkeyRegistered::Stopped:
+        if (s_.kensa.SMT走行テスト識別[1] == 1 && !s_.screen.speedoError) {
+            SSTab1_->setCurrentIndex(3);
+            ImNumber4_[0]->setFocus();
+        }
+        return;
+    case SokkeyRegistered::Refused:
+        return;
+    case SokkeyRegistered::Saved:
+        break;
+    }
+    if (index == 0) {
+        closeScreen();
+        return;
+    }
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->showMinimized();
+    if (index == 2) {
+        runState().FormMode[0] = s_.set.HhcType == 5 || s_.set.HhcType == 6 ? 9 : 8;
+        Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm"));
+    } else {
+        runState().FormMode[1] = 1;
+        Screen_OpenBeside(this, QStringLiteral("ResultForm"));
+    }
+}
+
+void SokkeyForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+    hide();
+}
+
+void SokkeyForm::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void Sokkey_RegisterScreen()
+{
+    Screen_Register(QStringLiteral("SokkeyForm"), [] { return new SokkeyForm; });
+}
+
+} // namespace lm::measure

@@ -1,0 +1,124 @@
+#pragma once
+// 測定キー入力: what the inspection line does not measure, entered for the selected job's completion
+// inspection: the eight key items with their judgement, tread, pads and brake locks, the completion marks
+// on the record-book picture with the dates and the mileage, the noise class of the vehicle and the road
+// test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
+
+#include "lmstool/screen.h"
+#include "measure/sokkey_state.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTabWidget;
+
+namespace lm
+{
+class ImDate;
+class ImNumber;
+class LvChoice;
+} // namespace lm
+
+namespace lm::measure
+{
+
+class SokkeyForm : public Screen
+{
+    Q_OBJECT
+public:
+    SokkeyForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void LvChoice1_Change(int index);
+    void Keys_Judge();
+    void ImNumber1_LostFocus(int index);
+    void SSTab1_Click(int previous);
+    void SSTab2_Click();
+    void SSCheck3_Click(int index);
+    void Label2_Click(int index);
+    void SSCommand2_Click(int index);
+    void imNumber2_Change();
+    void SSCheck1_Click();
+    void SSPanel4_Click(int index);
+    void LvCheck1_Change(int index);
+    void ImNumber4_Change();
+    void SSCommand1_Click(int index);
+
+    QTabWidget* SSTab1() const { return SSTab1_; }
+    QTabBar* SSTab2() const { return SSTab2_; }
+    LvChoice* LvChoice1(int i) const { return LvChoice1_[size_t(i)]; }
+    ImNumber* ImNumber1(int i) const { return ImNumber1_[size_t(i)]; }
+    ImNumber* ImNumber4(int i) const { return ImNumber4_[size_t(i)]; }
+    QLabel* Label2(int i) const { return Label2_[size_t(i)]; }
+    QCheckBox* SSCheck1() const { return SSCheck1_; }
+    QCheckBox* SSCheck3(int i) const { return SSCheck3_[size_t(i)]; }
+    LvChoice* iCheck3(int i) const { return iCheck3_[size_t(i)]; }
+    ImNumber* imNumber2() const { return imNumber2_; }
+    QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
+    QPushButton* SSCommand2(int i) const { return SSCommand2_[size_t(i)]; }
+    QGroupBox* SSFrame1(int i) const { return SSFrame1_[size_t(i)]; }
+    const SokkeyState& state() const { return s_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildItems(QWidget* tab);
+    void buildTyres(QWidget* tab);
+    void buildMarks(QWidget* tab);
+    void buildNoise(QWidget* tab);
+    void buildRoadTest(QWidget* tab);
+    void showState();
+    void readScreen();
+    void showMarks();
+    void closeScreen();
+    bool markSelected(int i) const;
+
+    SokkeyState s_;
+    bool firstActivate_ = true;
+    bool filling_ = true;
+    bool classBusy_ = false;
+    bool odoAuto_ = false;
+    int markCount_ = 23;
+    QString frame15Caption_;
+
+    QTabWidget* SSTab1_ = nullptr;
+    QTabBar* SSTab2_ = nullptr;
+    std::array<QGroupBox*, 24> SSFrame1_{};
+    std::array<LvChoice*, 8> LvChoice1_{};
+    std::array<ImNumber*, 34> ImNumber1_{};
+    std::array<LvChoice*, 4> LvCheck1_{};
+    std::array<LvChoice*, 28> iCheck2_{};
+    std::array<LvChoice*, 10> iCheck3_{};
+    std::array<QPushButton*, 6> SSPanel4_{};
+    std::array<QRadioButton*, 6> SSOption1_{};
+    std::array<QLabel*, 46> Label2_{};
+    QLabel* Label2Hint_ = nullptr;
+    QLabel* Picture1_ = nullptr;
+    std::array<ImDate*, 2> imDate1_{};
+    ImNumber* imNumber2_ = nullptr;
+    QCheckBox* SSCheck1_ = nullptr;
+    std::array<QPushButton*, 5> SSCommand2_{};
+    std::array<QCheckBox*, 14> SSCheck3_{};
+    std::array<QLabel*, 65> SSPanel3_{};
+    std::array<ImNumber*, 3> ImNumber4_{};
+    QPlainTextEdit* ImText4_ = nullptr;
+    LvChoice* iCheck4_ = nullptr;
+    std::array<QPushButton*, 4> SSCommand1_{};
+    std::array<QLabel*, 2> SSPanel1_{};
+    QLabel* SSPanel2_ = nullptr;
+};
+
+void Sokkey_RegisterScreen();
+
+} // namespace lm::measure
