@@ -278,6 +278,8 @@ void SoubiForm::showState()
         ImNumber1[size_t(i)]->setValue(s.num[size_t(i)]);
         ImNumber1[size_t(i)]->setEnabled(s.numEnabled[size_t(i)]);
     }
+    SSFrame1[9]->setEnabled(s.numEnabled[NRight]);
+    SSFrame1[10]->setEnabled(s.numEnabled[NLeft]);
     SSFrame1[12]->setVisible(s.wheelbaseVisible);
     CSComboBox1[1]->setCurrentIndex(s.speedoCode);
     CSComboBox1[1]->setEnabled(s.speedoEnabled && s.set.SpeedoNew == 1);
@@ -328,6 +330,10 @@ bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == ImNumber1[NLeft] && event->type() == QEvent::FocusOut && !closed_) {
+        Soubi_LeftHeightLeft(s_);
+        showState();
+    }
     for (int i = 4; i < 8; ++i)
         if (watched == ImNumber1[size_t(i)] && event->type() == QEvent::FocusIn) {
             static const int flags[4] = {10, 11, 13, 14};
@@ -355,6 +361,8 @@ void SoubiForm::codeChosen(int index)
     c.text = imText1[size_t(index)]->text();
     if (index == FExhaust)
         Soubi_ExhaustChanged(s_);
+    else if (index == FLamps)
+        Soubi_LampCountChanged(s_);
     showState();
 }
 
@@ -362,6 +370,11 @@ void SoubiForm::numberChanged(int index, double value)
 {
     if (filling_)
         return;
+    if (value < 0) {
+        // A negative entry turns positive; the field's own change then carries the value on.
+        ImNumber1[size_t(index)]->setValue(-value);
+        return;
+    }
     if (index >= NSstCentre) {
         Soubi_SstNumber(s_, index, value);
         showState();

@@ -1,7 +1,10 @@
 // The equipment screen driven through its widgets: a first register with items not visited shows the
-// pending list and writes nothing; once every item was visited, register stores the equipment and closes.
+// pending list and writes nothing; once every item was visited, register stores the equipment and closes;
+// a register refused by a database held elsewhere keeps the screen with its entries, and the repeat stores
+// what one register stores.
 #include "equipment_fixture.h"
 #include "jobs/equipment/SoubiForm.h"
+#include "support/store_files.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -32,6 +35,17 @@ protected:
         QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
         QApplication::sendEvent(w, &in);
     }
+    // What a clerk enters on the first register: every item visited, the side slip not allowed, the
+    // mileage and the running test.
+    static void enter(jobs::SoubiForm& form)
+    {
+        for (QLineEdit* f : form.imText1)
+            if (f->isEnabled())
+                visit(f);
+        form.SSOption1[2]->click();
+        form.ImNumber1[3]->setValue(45000);
+        form.LvCheck1[0]->click();
+    }
 };
 
 TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisited)
@@ -60,6 +74,48 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
     int msg = 0;
     ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
     EXPECT_EQ(v.走行距離[1], 45000);
+}
+
+TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatStoresOnce)
+{
+    const StoreFiles start = StoreFiles::take(dbDir);
+    prompter.defaultAnswer = 6;
+    QString refusedThenRepeated;
+    {
+        jobs::SoubiForm form;
+        form.show();
+        form.load();
+        enter(form);
+        const QByteArray before = databases();
+        const qsizetype shown = prompter.asked.size();
+        {
+            WriteLock other(dbFile(dbname::Kakushu));
+            form.SSCommand1[0]->click();
+        }
+        EXPECT_EQ(databases(), before) << "nothing stored";
+        ASSERT_GT(prompter.asked.size(), shown) << "the refusal is reported";
+        EXPECT_TRUE(form.isVisible()) << "the screen stays open";
+        EXPECT_EQ(form.ImNumber1[3]->value(), 45000) << "with its entries";
+        EXPECT_TRUE(form.LvCheck1[0]->isChecked());
+        EXPECT_TRUE(form.SSOption1[2]->isChecked());
+
+        form.SSCommand1[0]->click();
+        EXPECT_FALSE(form.isVisible()) << "the repeat registers and closes";
+        refusedThenRepeated = storedRows(dbDir);
+    }
+    EXPECT_EQ(flags1(), 0x1u | 0x2u);
+
+    AllDB_Close();
+    start.restore();
+    {
+        jobs::SoubiForm form;
+        form.show();
+        form.load();
+        enter(form);
+        form.SSCommand1[0]->click();
+        EXPECT_FALSE(form.isVisible());
+    }
+    EXPECT_EQ(storedRows(dbDir), refusedThenRepeated) << "a refused register repeated stores what one stores";
 }
 
 } // namespace

@@ -7,8 +7,6 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
 
 namespace lm::test
 {
@@ -20,19 +18,6 @@ namespace p1 = print::prog1;
 
 class SoubiSave : public EquipmentTest
 {
-protected:
-    QByteArray databases()
-    {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        QStringList files;
-        for (QDirIterator it(dbDir, {QStringLiteral("*.mdb")}, QDir::Files, QDirIterator::Subdirectories);
-             it.hasNext();)
-            files << it.next();
-        files.sort();
-        for (const QString& f : files)
-            h.addData(f.toUtf8() + readFile(f));
-        return h.result();
-    }
 };
 
 TEST_F(SoubiSave, RegisterStoresTheCodesAndItsBitKeepingOthers)
