@@ -110,6 +110,7 @@ SoubiSettings SoubiSettings::current()
     s.AutoPattern = prtCond1(QStringLiteral("セットパターン自動選択"), 0);
     s.SevereAuto = prtCond1(QStringLiteral("シビアコンディション自動反映"), 1);
     s.EcoCsvOut = sys.EcoCsvOut();
+    s.NoLineLink = sys.NoLineLink;
     s.relation = intake::DoitExhaustRelation();
     s.DataDir = settings::paths().DataDir;
     s.DataBaseDir = settings::paths().DataBaseDir;
@@ -346,6 +347,9 @@ void fillNumbers(SoubiState& s)
 bool Soubi_LoadFields(SoubiState& s)
 {
     bool ok = true;
+    // Without rear-wheel side-slip testing the four-wheel-steering flag is not offered (and stored as 0).
+    if (s.set.Sst4ws == 0)
+        s.fourWsEnabled = false;
     try {
         loadRecords(s);
         // The body class; an unknown shape is an ordinary vehicle whose fuel and headlamp flag still load.

@@ -173,6 +173,24 @@ TEST_F(SoubiItems, AnOpacityKindIsCheckedAsItsOwnRegulationRow)
     EXPECT_TRUE(s.exhaustLabel.startsWith(QStringLiteral("黒煙=35%以下")));
 }
 
+TEST_F(SoubiItems, FourWheelSteeringIsCarriedOnlyWithRearWheelSideSlipTesting)
+{
+    editModel([](ShashuRec& m) {
+        m.後前軸重 = 0;
+        m.後後軸重 = 500;
+        m.四輪操舵 = 1;
+    });
+    for (int rear4ws : {1, 0}) {
+        SoubiState s;
+        s.set = SoubiSettings::current();
+        s.set.Sst4ws = rear4ws;
+        s.SbCarId = CarA;
+        ASSERT_TRUE(Soubi_Open(s));
+        EXPECT_EQ(s.fourWs, rear4ws == 1) << rear4ws;
+        EXPECT_EQ(s.fourWsEnabled, rear4ws == 1) << rear4ws;
+    }
+}
+
 TEST(SoubiCriteria, GasolineClassesAndTheRequestText)
 {
     const SoubiSettings set;
