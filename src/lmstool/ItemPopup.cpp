@@ -1,10 +1,10 @@
 #include "lmstool/ItemPopup.h"
 
 #include <QGridLayout>
-#include <algorithm>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lm
 {

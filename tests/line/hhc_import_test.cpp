@@ -9,7 +9,6 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 
-
 namespace lm::test
 {
 namespace

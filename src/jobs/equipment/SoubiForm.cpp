@@ -215,10 +215,12 @@ void SoubiForm::Form_Load()
         QTimer::singleShot(0, this, [this] { unloadForm(); });
         return;
     }
-    const QString heightHint = s_.set.MountHeightDetect != 0
-                                   ? QStringLiteral("検査ラインでの計測結果が自動的に反映されるので入力は不要です｡")
-                                   : QStringLiteral("検査ラインで計測する場合は計測予約するまでに必ず入力して下さい｡");
-    for (QWidget* w : std::initializer_list<QWidget*>{SSFrame1[9], SSFrame1[10], ImNumber1[NRight], ImNumber1[NLeft]})
+    const QString heightHint =
+        s_.set.MountHeightDetect != 0
+            ? QStringLiteral("検査ラインでの計測結果が自動的に反映されるので入力は不要です｡")
+            : QStringLiteral("検査ラインで計測する場合は計測予約するまでに必ず入力して下さい｡");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SSFrame1[9], SSFrame1[10], ImNumber1[NRight], ImNumber1[NLeft]})
         w->setToolTip(heightHint);
     showState();
     const int h = s_.set.HhcType;

@@ -212,8 +212,9 @@ PressOutcome send(SoubiState& s, bool resend)
                              QStringLiteral("に対して検査予約します。"),
                          Soubi_DeviceName(h) + QStringLiteral("送信準備手順"), buttons) == 6 &&
             sendHooks().MeasReserve_Completion) {
-            line::CommPopup_Show(2, QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
-                                 QStringLiteral("HHC"));
+            line::CommPopup_Show(
+                2, QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
+                QStringLiteral("HHC"));
             sendHooks().MeasReserve_Completion();
             line::CommPopup_Hide();
         }

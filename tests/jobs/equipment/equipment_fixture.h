@@ -29,6 +29,7 @@ protected:
         mesInit(QString());
         // The fuels each exhaust regulation allows, as the program loads them at start.
         settings::ShikibetsuIni_Read();
+        prompter.asked.clear();
         const QString masters = QStringLiteral("各種マスター");
         exec(masters, QStringLiteral("M車体形状"),
              QStringLiteral("INSERT INTO %T (コード, 名称, 優先度, 種類) VALUES (?, 'トレーラ', 9, 1)"),
@@ -45,6 +46,7 @@ protected:
         writeFile(settings::paths().DataDir + QStringLiteral("/MESINIT.ini"),
                   cp932::encode(t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
         settings::MesIni_Read();
+        prompter.asked.clear(); // the loader's notes about the test's folders
     }
 
     // The job's car-model row changed by `edit` (written back as F車種).

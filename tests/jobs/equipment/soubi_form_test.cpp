@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTest>
 
 namespace lm::test
 {
@@ -74,6 +75,24 @@ TEST_F(SoubiFormTest, RegisterRefusesPendingItemsThenStoresOnceEveryItemWasVisit
     int msg = 0;
     ASSERT_EQ(Sharyo_Access(ModeRead, v, msg), DbOk);
     EXPECT_EQ(v.走行距離[1], 45000);
+}
+
+TEST_F(SoubiFormTest, TheFocusStartsOnTheHeadlampsAndARefusedRegisterTakesItToTheNextItemNotVisited)
+{
+    jobs::SoubiForm form;
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    form.load();
+    EXPECT_TRUE(form.imText1[0]->hasFocus()) << "the headlamp count is reached at opening";
+    form.SSCommand1[2]->setFocus();
+    form.SSCommand1[0]->click();
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("未確認項目あり"));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("『速度検出輪』の入力データの確認が済んでいません｡")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(form.imText1[1]->hasFocus()) << "the focus goes to the first item not visited";
 }
 
 TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatStoresOnce)

@@ -104,7 +104,8 @@ TEST_F(SoubiItems, TheLampHeightFieldsFollowTheHeadlampCount)
         bool right, left;
     };
     const Case cases[] = {
-        {0, 1, true, true}, {1, 1, true, true}, {2, 1, true, false}, {2, 0, false, true}, {9, 1, false, false},
+        {0, 1, true, true},  {1, 1, true, true},   {2, 1, true, false},
+        {2, 0, false, true}, {9, 1, false, false},
     };
     SoubiState s = opened();
     s.num[NRight] = 12;

@@ -7,7 +7,6 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 
-
 namespace lm::test
 {
 namespace

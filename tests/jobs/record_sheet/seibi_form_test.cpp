@@ -158,9 +158,10 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
     open(ModeSeibi);
     ASSERT_TRUE(form->setUp());
     form->show();
+    form->SSTab1->setCurrentIndex(4);
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
-    form->SSTab1->setCurrentIndex(4);
+    QApplication::processEvents(); // the hidden mark panel hands the activation back
     ImNumber* tread = form->ImNumber1[7];
     ASSERT_TRUE(tread->isEnabled()) << "the front-front axle is there";
     tread->setFocus();

@@ -8,7 +8,6 @@
 #include "sheet_fixture.h"
 #include "store/sagyo_buhin_table.h"
 
-
 namespace lm::test
 {
 namespace
