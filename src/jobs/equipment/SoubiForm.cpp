@@ -114,6 +114,9 @@ void SoubiForm::build()
         auto* n = ImNumber1[size_t(i)] = new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
         n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
+        // The value is taken when the entry is finished, so that a minus typed first is not turned
+        // round while the clerk is still typing the digits.
+        n->setKeyboardTracking(false);
         connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
         n->installEventFilter(this);
     }
