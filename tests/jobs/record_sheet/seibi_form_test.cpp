@@ -172,6 +172,13 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
     EXPECT_EQ(tread->text(), QStringLiteral("5.5"));
     EXPECT_EQ(form->state().f.ImNumber1[7], 5.5);
     EXPECT_TRUE(form->state().DataChanged);
+    // Tab leads to the right tyre of the axle, not to the 新品 check between them.
+    ImNumber* right = form->ImNumber1[8];
+    ASSERT_TRUE(right->hasFocus());
+    QTest::keyClicks(right, QStringLiteral("6"));
+    QTest::keyClick(right, Qt::Key_Tab);
+    EXPECT_EQ(right->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(form->state().f.ImNumber1[8], 6.0);
 }
 
 } // namespace
