@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lm
 {
@@ -30,7 +31,16 @@ void ItemPopup::setMarkFont(const QFont& font)
     rebuild();
 }
 
-void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint& place)
+QPoint ItemPopup::Popup_Fit(const QSize& size, const QPoint& corner, const QRect& bounds)
+{
+    int x = corner.x() - size.width() + 1;
+    int y = corner.y() - size.height() + 1;
+    x = std::max(bounds.left(), std::min(x, bounds.right() - size.width() + 1));
+    y = std::max(bounds.top(), std::min(y, bounds.bottom() - size.height() + 1));
+    return {x, y};
+}
+
+void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds)
 {
     marks_.clear();
     const int step = 1 + std::max(1, textWidth);
@@ -44,7 +54,10 @@ void ItemPopup::Popup_Setup(const QString& markList, int textWidth, const QPoint
     }
     rebuild();
     adjustSize();
-    move(place);
+    // The frame the window system adds lies outside the widget; it has to fit as well.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    const QPoint at = Popup_Fit(size() + frame, corner, bounds);
+    move(at);
 }
 
 void ItemPopup::rebuild()

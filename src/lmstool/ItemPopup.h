@@ -22,8 +22,12 @@ public:
     explicit ItemPopup(QWidget* owner = nullptr);
 
     // The marks offered: a list of code and text pairs, each text `textWidth` characters long; a text that
-    // comes twice is offered once. `place` is where the panel's top-left corner goes (global pixels).
-    void Popup_Setup(const QString& markList, int textWidth, const QPoint& place);
+    // comes twice is offered once. `corner` is where the panel's lower-right corner goes (global pixels),
+    // moved as little as needed to keep the whole panel inside `bounds` (the main window on the screen).
+    void Popup_Setup(const QString& markList, int textWidth, const QPoint& corner, const QRect& bounds);
+    // The top-left corner of a panel of `size` whose lower-right corner wants to be at `corner`, kept inside
+    // `bounds` (its left and top edges win when the panel is larger than the bounds).
+    static QPoint Popup_Fit(const QSize& size, const QPoint& corner, const QRect& bounds);
     void Popup_Show();
     void Popup_Hide();
     // The selected label indexes, each followed by ":"; empty forgets the selection.

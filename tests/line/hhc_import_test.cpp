@@ -9,9 +9,6 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
-
 namespace lm::test
 {
 namespace
@@ -87,17 +84,6 @@ protected:
         QString t = text;
         writeFile(file, cp932::encode(t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
         return file;
-    }
-    QByteArray databases()
-    {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        QStringList files;
-        for (QDirIterator it(dbDir, {QStringLiteral("*.mdb")}, QDir::Files); it.hasNext();)
-            files << it.next();
-        files.sort();
-        for (const QString& f : files)
-            h.addData(f.toUtf8() + readFile(f));
-        return h.result();
     }
 };
 

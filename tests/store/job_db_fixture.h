@@ -8,6 +8,7 @@
 #include "store/schema.h"
 #include "support/qstring_printer.h"
 #include "support/scripted_prompter.h"
+#include "support/store_files.h"
 #include "support/test_env.h"
 
 #include <QCryptographicHash>
@@ -54,6 +55,9 @@ protected:
             h.addData(f.toUtf8() + test::readFile(f));
         return h.result();
     }
+
+    // A digest of every database file of the store folder, to show that a run stored nothing.
+    QByteArray databases() const { return databaseDigest(dbDir); }
 
     // Adds board rows with the given row numbers, keyed "ID<n>" (own connection, closed at once).
     void addIndexRows(const QList<int>& recNos)

@@ -114,6 +114,9 @@ void SoubiForm::build()
         auto* n = ImNumber1[size_t(i)] = new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
         n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
+        // The value is taken when the entry is finished, so that a minus typed first is not turned
+        // round while the clerk is still typing the digits.
+        n->setKeyboardTracking(false);
         connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
         n->installEventFilter(this);
     }
@@ -215,6 +218,13 @@ void SoubiForm::Form_Load()
         QTimer::singleShot(0, this, [this] { unloadForm(); });
         return;
     }
+    const QString heightHint =
+        s_.set.MountHeightDetect != 0
+            ? QStringLiteral("検査ラインでの計測結果が自動的に反映されるので入力は不要です｡")
+            : QStringLiteral("検査ラインで計測する場合は計測予約するまでに必ず入力して下さい｡");
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{SSFrame1[9], SSFrame1[10], ImNumber1[NRight], ImNumber1[NLeft]})
+        w->setToolTip(heightHint);
     showState();
     const int h = s_.set.HhcType;
     if (s_.FormMode == 1) {
@@ -278,6 +288,8 @@ void SoubiForm::showState()
         ImNumber1[size_t(i)]->setValue(s.num[size_t(i)]);
         ImNumber1[size_t(i)]->setEnabled(s.numEnabled[size_t(i)]);
     }
+    SSFrame1[9]->setEnabled(s.numEnabled[NRight]);
+    SSFrame1[10]->setEnabled(s.numEnabled[NLeft]);
     SSFrame1[12]->setVisible(s.wheelbaseVisible);
     CSComboBox1[1]->setCurrentIndex(s.speedoCode);
     CSComboBox1[1]->setEnabled(s.speedoEnabled && s.set.SpeedoNew == 1);
@@ -328,6 +340,10 @@ bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
             return true;
         }
     }
+    if (watched == ImNumber1[NLeft] && event->type() == QEvent::FocusOut && !closed_) {
+        Soubi_LeftHeightLeft(s_);
+        showState();
+    }
     for (int i = 4; i < 8; ++i)
         if (watched == ImNumber1[size_t(i)] && event->type() == QEvent::FocusIn) {
             static const int flags[4] = {10, 11, 13, 14};
@@ -355,6 +371,8 @@ void SoubiForm::codeChosen(int index)
     c.text = imText1[size_t(index)]->text();
     if (index == FExhaust)
         Soubi_ExhaustChanged(s_);
+    else if (index == FLamps)
+        Soubi_LampCountChanged(s_);
     showState();
 }
 
@@ -362,6 +380,11 @@ void SoubiForm::numberChanged(int index, double value)
 {
     if (filling_)
         return;
+    if (value < 0) {
+        // A negative entry turns positive; the field's own change then carries the value on.
+        ImNumber1[size_t(index)]->setValue(-value);
+        return;
+    }
     if (index >= NSstCentre) {
         Soubi_SstNumber(s_, index, value);
         showState();

@@ -3,6 +3,7 @@
 #include "base/ini_access.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "jobs/intake/doit_settings.h"
 #include "lmstool/code_list.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
@@ -88,6 +89,7 @@ SoubiSettings SoubiSettings::current()
     s.KirokuboVersion = p.KirokuboVersion();
     s.KirokuboKind = p.KirokuboKind();
     s.MountHeightDetect = m.MountHeightDetect;
+    s.SingleLampRight = m.TwoWheelSingleLamp;
     s.Sst4ws = m.SstRear4ws;
     s.SpeedoNew = m.SpeedoNewCriterion;
     for (int i = 0; i < 4; ++i)
@@ -108,6 +110,8 @@ SoubiSettings SoubiSettings::current()
     s.AutoPattern = prtCond1(QStringLiteral("セットパターン自動選択"), 0);
     s.SevereAuto = prtCond1(QStringLiteral("シビアコンディション自動反映"), 1);
     s.EcoCsvOut = sys.EcoCsvOut();
+    s.NoLineLink = sys.NoLineLink;
+    s.relation = intake::DoitExhaustRelation();
     s.DataDir = settings::paths().DataDir;
     s.DataBaseDir = settings::paths().DataBaseDir;
     s.BmpDir = settings::paths().BmpDir;
@@ -343,6 +347,9 @@ void fillNumbers(SoubiState& s)
 bool Soubi_LoadFields(SoubiState& s)
 {
     bool ok = true;
+    // Without rear-wheel side-slip testing the four-wheel-steering flag is not offered (and stored as 0).
+    if (s.set.Sst4ws == 0)
+        s.fourWsEnabled = false;
     try {
         loadRecords(s);
         // The body class; an unknown shape is an ordinary vehicle whose fuel and headlamp flag still load.
@@ -357,6 +364,7 @@ bool Soubi_LoadFields(SoubiState& s)
         s.hUnmeasurable = s.kensa.H測定不可 != 0;
         s.FuelText = QStringLiteral("%1").arg(s.model.・燃料種類, 5, 10, QChar(u'0'));
         fillCodes(s);
+        Soubi_LampCountChanged(s);
         fillNumbers(s);
         if (!Soubi_MarkLengths(s.sharyo.記録簿, s.set.KirokuboVersion, s.set.KirokuboKind, s.MarkLen, s.obd))
             s.MarkLen[2] = s.set.KirokuboVersion == 0 ? 20 : 23;
@@ -421,6 +429,16 @@ void Soubi_ExhaustChanged(SoubiState& s)
     const bool opacity = diesel && s.exhaustOpt[1];
     if (opacity && code != 9)
         code += 10;
+    if (!Soubi_ExhaustFitsFuel(s, code)) {
+        // A refused regulation becomes the fallback entry, whose change runs this rule again. Without
+        // that entry the refused code stays in the field while the label asks for the regulation.
+        code = 9;
+        if (Soubi_SetCode(s.code[FExhaust], QStringLiteral("エンジン"), 9)) {
+            s.exhaustKind = QStringLiteral("エンジン");
+            Soubi_ExhaustChanged(s);
+            return;
+        }
+    }
     const bool open = opacity ? code >= 10 && code <= 15 : Soubi_EngineToOpacity(code).has_value();
     s.exhaustFrameEnabled = open;
     if (open) {
@@ -442,6 +460,41 @@ void Soubi_ExhaustChanged(SoubiState& s)
         s.exhaustOpt = {option == 0, option == 1};
     }
     s.exhaustLabel = Soubi_ExhaustCriteria(s.set, fuel, opacity, opacity && code != 9 ? code - 10 : code);
+}
+
+bool Soubi_ExhaustFitsFuel(const SoubiState& s, int code)
+{
+    // The fallback code 9 is what a refusal leads to: there is nothing to check, and checking it would
+    // only tell the clerk on every opening that the regulation is unknown.
+    if (code == 9)
+        return true;
+    const QString fuelName =
+        CodeList_Name(QStringLiteral("燃料種類"), int(vb::Val(s.FuelText))).value_or(QString());
+    const FuelCheck check = Fuel_SetForEngine(QStringLiteral("%1").arg(code, 5, 10, QChar(u'0')), s.FuelText,
+                                              fuelName, s.set.relation);
+    if (!check.allowed && !check.message.isEmpty())
+        Msg_Exclamation(check.message, fuelMessageTitle());
+    return check.allowed;
+}
+
+void Soubi_LampCountChanged(SoubiState& s)
+{
+    const int lamps = s.code[FLamps].code();
+    bool right = false, left = false;
+    if (lamps == 2) {
+        right = s.set.SingleLampRight != 0;
+        left = !right;
+    } else if (lamps == 0 || lamps == 1) {
+        right = left = true;
+    }
+    s.numEnabled[NRight] = right;
+    s.numEnabled[NLeft] = left;
+}
+
+void Soubi_LeftHeightLeft(SoubiState& s)
+{
+    if (s.num[NRight] == 0 && s.num[NLeft] > 0)
+        s.num[NRight] = s.num[NLeft];
 }
 
 void Soubi_ExhaustOption(SoubiState& s, int option)

@@ -33,6 +33,14 @@ bool Soubi_LoadFields(SoubiState& s);
 
 // The regulation code changed: measuring choices, the automatic diesel choice and the criteria label.
 void Soubi_ExhaustChanged(SoubiState& s);
+// Whether a regulation code (an opacity-meter kind counted + 10) fits the vehicle's fuel; a refusal is
+// told to the clerk with the fuel check's message.
+bool Soubi_ExhaustFitsFuel(const SoubiState& s, int code);
+// The headlamp count changed: the lamp-height fields that apply are open (a single lamp only the side the
+// line measures it on), the others closed; their values stay.
+void Soubi_LampCountChanged(SoubiState& s);
+// Leaving the left lamp height: a right height of 0 takes the left one.
+void Soubi_LeftHeightLeft(SoubiState& s);
 // The measuring choice switched to smoke (0) or opacity (1): the code carried into the other list.
 void Soubi_ExhaustOption(SoubiState& s, int option);
 // The criteria text of a code for the fuel and choice (the request text when there is none).

@@ -205,6 +205,20 @@ PressOutcome send(SoubiState& s, bool resend)
     r = Soubi_Save(s, true, 1);
     if (r != SaveResult::Saved)
         return afterSave(r, FocusSend);
+    if (h == 1 && s.set.NoLineLink) {
+        // Without a linked line the completion inspection is reserved on the terminal itself.
+        int buttons = 4;
+        if (Msg_Question(QStringLiteral("検査ﾗｲﾝ未接続なので") + Soubi_DeviceName(h) +
+                             QStringLiteral("に対して検査予約します。"),
+                         Soubi_DeviceName(h) + QStringLiteral("送信準備手順"), buttons) == 6 &&
+            sendHooks().MeasReserve_Completion) {
+            line::CommPopup_Show(
+                2, QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
+                QStringLiteral("HHC"));
+            sendHooks().MeasReserve_Completion();
+            line::CommPopup_Hide();
+        }
+    }
     if (h == 3 || h == 4)
         Msg_Info(readingSteps(h), Soubi_DeviceName(h) + QStringLiteral("受信ﾃﾞｰﾀ読込手順"));
     if (h == 5) {

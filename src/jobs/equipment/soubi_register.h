@@ -19,11 +19,13 @@ struct PressOutcome {
 };
 
 // Seams the send calls: the dealer system's file (answers false until it is built), the completion
-// reservation of every item, and the port check before a serial transfer.
+// reservation of every item, the port check before a serial transfer, and the completion reservation on
+// the handheld terminal when no line is linked.
 struct SendHooks {
     std::function<bool(const SoubiState&)> ECRB_SendVehicle;
     std::function<void()> ReserveAll_Run;
     std::function<bool()> Comm_StatusChk;
+    std::function<void()> MeasReserve_Completion;
 };
 SendHooks& sendHooks();
 

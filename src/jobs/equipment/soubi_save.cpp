@@ -216,17 +216,25 @@ void Soubi_FillKensa(const SoubiState& s, KensaRec& k, bool severe)
             k.入検目視 = s.AcceptMarks[0] + tail;
             k.整備結果 = s.ResultMarks[0] + tail;
         } else {
-            k.入検目視 = k.入検目視.left(s.AcceptMarks[0].size()) + tail;
-            k.整備結果 = k.整備結果.left(s.ResultMarks[0].size()) + tail;
+            // The stored main marks stay and only the severe part follows the check. A screen that
+            // chose no pattern has no marks to measure them by: the record-book length then keeps them
+            // (padded with blanks so that the severe marks stay in their place).
+            const auto keepMain = [&](const QString& stored, const QString& own) {
+                const int len = own.isEmpty() ? std::max(0, s.MarkLen[0]) : int(own.size());
+                return stored.left(len).leftJustified(len, u' ') + tail;
+            };
+            k.入検目視 = keepMain(k.入検目視, s.AcceptMarks[0]);
+            k.整備結果 = keepMain(k.整備結果, s.ResultMarks[0]);
         }
     } else if (s.ApplyPattern) {
         k.入検目視 = s.AcceptMarks[0] + s.AcceptMarks[1];
         k.整備結果 = s.ResultMarks[0] + s.ResultMarks[1];
     }
-    if (s.ApplyPattern)
+    if (s.ApplyPattern) {
         k.点検日 = QDateTime(env::today(), QTime(0, 0));
-    k.OBD診断入検目視 = s.AcceptMarks[3];
-    k.OBD診断整備結果 = s.ResultMarks[3];
+        k.OBD診断入検目視 = s.AcceptMarks[3];
+        k.OBD診断整備結果 = s.ResultMarks[3];
+    }
     k.SMT走行テスト識別 = {uint8_t(s.runTest ? 1 : 0), uint8_t(s.runTest ? 1 : 0)};
     if (!s.runTest)
         k.SMT走行テスト内容 = {QString(), QString()};

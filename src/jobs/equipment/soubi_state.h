@@ -12,6 +12,7 @@
 #include "store/set_master.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
+#include "vehicle/model_rules.h"
 
 #include <QByteArray>
 #include <QString>
@@ -29,6 +30,7 @@ struct SoubiSettings {
     int KirokuboVersion = 2;
     int KirokuboKind = 0;
     int MountHeightDetect = 1; // [ﾍｯﾄﾞﾗｲﾄ] 取り付け高さ検出
+    int SingleLampRight = 1; // [ﾍｯﾄﾞﾗｲﾄ] 二輪1灯式: not 0, a single headlamp is measured as the right lamp
     int Sst4ws = 0; // [ｻｲﾄﾞｽﾘｯﾌﾟ] SST後輪検査(4WS), 0 unless the line kind is 4 or 7
     int SpeedoNew = 0; // [ｽﾋﾟｰﾄﾞﾒｰﾀｰ] 速度計誤差新基準対応, 1 for line kinds 4 and 7
     std::array<double, 4> speedo{31.0, 44.4, 31.0, 42.5}; // lower, upper, lower2, upper2
@@ -43,6 +45,8 @@ struct SoubiSettings {
     int AutoPattern = 0;                      // セットパターン自動選択
     int SevereAuto = 1;                       // シビアコンディション自動反映
     int EcoCsvOut = 0;
+    bool NoLineLink = false;  // no inspection line is linked: the handheld terminal takes the reservation
+    ExhaustRelation relation; // the fuels each exhaust regulation allows
     QString DataDir, DataBaseDir, CsvDataDir, BmpDir;
 
     // The values of the loaded settings.

@@ -34,6 +34,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTableView>
 
@@ -317,9 +318,13 @@ void SeibiForm::setUpPopup()
     popup = new ItemPopup(window());
     popup->setMarkFont(font());
     connect(popup, &ItemPopup::markChosen, this, &SeibiForm::Popup_MarkChosen);
-    const QPoint corner = SSTab1->mapToGlobal(QPoint(SSTab1->width(), SSTab1->height()));
+    // The panel sits in the lower-right corner of the tabs and never leaves the main window or the screen.
+    const QPoint corner = SSTab1->mapToGlobal(QPoint(SSTab1->width() - 1, SSTab1->height() - 1));
+    QRect bounds = window()->frameGeometry();
+    if (const QScreen* screen = window()->screen())
+        bounds &= screen->availableGeometry();
     const int width = MaintSet_InForce(s) && s.wordForm() ? 2 : 1;
-    popup->Popup_Setup(s.PopupMarkList, width, corner);
+    popup->Popup_Setup(s.PopupMarkList, width, corner, bounds);
     popup->Popup_Show();
 }
 

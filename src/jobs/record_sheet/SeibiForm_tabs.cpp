@@ -34,6 +34,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <QVector>
 
 namespace lm::seibi
 {
@@ -425,6 +426,19 @@ QWidget* SeibiForm::buildTyreTab()
         }
         pads->addWidget(SSFrame1[size_t(16 + a)], a / 2, a % 2);
     }
+    // Tab runs through the values first (each axle's tyres, then the pads), as a clerk reads them off the
+    // sheet; the 新品 and W checks follow, so a value typed after Tab never lands on a check.
+    QVector<QWidget*> order;
+    for (int a = 0; a < 4; ++a)
+        for (int n : {7 + 2 * a, 8 + 2 * a, 23 + 2 * a, 24 + 2 * a})
+            order << ImNumber1[size_t(n)];
+    for (int a = 0; a < 4; ++a)
+        for (int n : {15 + 2 * a, 16 + 2 * a})
+            order << ImNumber1[size_t(n)];
+    for (int n = 0; n < 28; ++n)
+        order << iCheck2[size_t(n)];
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     const char* const options[2] = {"点検時", "整備時"};
     for (int pair = 0; pair < 2; ++pair) {
         auto* group = new QButtonGroup(this);

@@ -9,6 +9,7 @@
 #include "jobs/record_sheet/sheet_fixture.h"
 #include "platform/dao/dao.h"
 #include "settings/mesinit_settings.h"
+#include "settings/shikibetsu_settings.h"
 #include "store/job_db.h"
 #include "store/set_master.h"
 
@@ -26,6 +27,9 @@ protected:
     {
         SheetTest::SetUp();
         mesInit(QString());
+        // The fuels each exhaust regulation allows, as the program loads them at start.
+        settings::ShikibetsuIni_Read();
+        prompter.asked.clear();
         const QString masters = QStringLiteral("各種マスター");
         exec(masters, QStringLiteral("M車体形状"),
              QStringLiteral("INSERT INTO %T (コード, 名称, 優先度, 種類) VALUES (?, 'トレーラ', 9, 1)"),
@@ -42,6 +46,7 @@ protected:
         writeFile(settings::paths().DataDir + QStringLiteral("/MESINIT.ini"),
                   cp932::encode(t.replace(QStringLiteral("\n"), QStringLiteral("\r\n"))));
         settings::MesIni_Read();
+        prompter.asked.clear(); // the loader's notes about the test's folders
     }
 
     // The job's car-model row changed by `edit` (written back as F車種).

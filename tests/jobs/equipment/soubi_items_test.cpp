@@ -96,6 +96,102 @@ TEST_F(SoubiItems, DieselSmokeCriteriaAndTheSwitchToTheOpacityMeter)
     EXPECT_EQ(s.code[FExhaust].code(), 11);
 }
 
+TEST_F(SoubiItems, TheLampHeightFieldsFollowTheHeadlampCount)
+{
+    struct Case {
+        int lamps;
+        int singleLampRight; // [ﾍｯﾄﾞﾗｲﾄ] 二輪1灯式
+        bool right, left;
+    };
+    const Case cases[] = {
+        {0, 1, true, true},  {1, 1, true, true},   {2, 1, true, false},
+        {2, 0, false, true}, {9, 1, false, false},
+    };
+    SoubiState s = opened();
+    s.num[NRight] = 12;
+    s.num[NLeft] = 34;
+    for (const Case& c : cases) {
+        s.set.SingleLampRight = c.singleLampRight;
+        ASSERT_TRUE(Soubi_SetCode(s.code[FLamps], QStringLiteral("前照灯数"), c.lamps)) << c.lamps;
+        Soubi_LampCountChanged(s);
+        EXPECT_EQ(s.numEnabled[NRight], c.right) << c.lamps << "/" << c.singleLampRight;
+        EXPECT_EQ(s.numEnabled[NLeft], c.left) << c.lamps << "/" << c.singleLampRight;
+        EXPECT_EQ(s.num[NRight], 12) << "the values stay";
+        EXPECT_EQ(s.num[NLeft], 34);
+    }
+}
+
+TEST_F(SoubiItems, AStoredSingleLampOpensOnlyItsSideAndTheLeftHeightFillsAnEmptyRight)
+{
+    mesInit(QStringLiteral("[ﾍｯﾄﾞﾗｲﾄ]\n二輪1灯式=0\n"));
+    editModel([](ShashuRec& m) { m.・前照灯数 = 2; });
+    SoubiState s = opened();
+    EXPECT_FALSE(s.numEnabled[NRight]);
+    EXPECT_TRUE(s.numEnabled[NLeft]);
+    s.num[NLeft] = 95;
+    Soubi_LeftHeightLeft(s);
+    EXPECT_EQ(s.num[NRight], 95);
+    s.num[NLeft] = 80;
+    Soubi_LeftHeightLeft(s);
+    EXPECT_EQ(s.num[NRight], 95) << "a right height already set stays";
+}
+
+TEST_F(SoubiItems, ARegulationTheFuelDoesNotAllowFallsBackToCodeNine)
+{
+    SoubiState s = opened();
+    ASSERT_EQ(s.model.・燃料種類, 0) << "gasoline";
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the stored regulation fits";
+    // Engine kind 8 is a diesel regulation.
+    ASSERT_TRUE(Soubi_SetCode(s.code[FExhaust], QStringLiteral("エンジン"), 8));
+    Soubi_ExhaustChanged(s);
+    ASSERT_EQ(prompter.asked.size(), 1) << "one message: the fallback itself is not checked again";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("燃料種類ｴﾗｰ！"));
+    EXPECT_TRUE(prompter.last().text.contains(
+        QStringLiteral("では\r\n指定した排気ｶﾞｽ規制(エンジン種類)を適用できません｡")));
+    EXPECT_EQ(s.code[FExhaust].code(), 9);
+    EXPECT_EQ(s.exhaustLabel, QStringLiteral("排気ガス規制を指定して下さい！"));
+
+    // A regulation the fuel allows shows its limits without a message.
+    ASSERT_TRUE(Soubi_SetCode(s.code[FExhaust], QStringLiteral("エンジン"), 0));
+    Soubi_ExhaustChanged(s);
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(s.code[FExhaust].code(), 0);
+    EXPECT_TRUE(s.exhaustLabel.startsWith(QStringLiteral("炭化水素(HC)=1200ppm以下")));
+}
+
+TEST_F(SoubiItems, AnOpacityKindIsCheckedAsItsOwnRegulationRow)
+{
+    mesInit(QStringLiteral("[排気ｶﾞｽ]\nオパシ導入=1\n"));
+    editModel([](ShashuRec& m) {
+        m.・燃料種類 = 1;
+        m.・エンジン = 10;
+        m.オパシ車種 = 9; // no stored kind: the meter follows the settings
+    });
+    SoubiState s = opened();
+    ASSERT_TRUE(s.exhaustOpt[1]) << "the opacity meter is preselected";
+    EXPECT_EQ(s.code[FExhaust].code(), 2);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "kind 2 reads as code 12, a diesel regulation";
+    EXPECT_TRUE(s.exhaustLabel.startsWith(QStringLiteral("黒煙=35%以下")));
+}
+
+TEST_F(SoubiItems, FourWheelSteeringIsCarriedOnlyWithRearWheelSideSlipTesting)
+{
+    editModel([](ShashuRec& m) {
+        m.後前軸重 = 0;
+        m.後後軸重 = 500;
+        m.四輪操舵 = 1;
+    });
+    for (int rear4ws : {1, 0}) {
+        SoubiState s;
+        s.set = SoubiSettings::current();
+        s.set.Sst4ws = rear4ws;
+        s.SbCarId = CarA;
+        ASSERT_TRUE(Soubi_Open(s));
+        EXPECT_EQ(s.fourWs, rear4ws == 1) << rear4ws;
+        EXPECT_EQ(s.fourWsEnabled, rear4ws == 1) << rear4ws;
+    }
+}
+
 TEST(SoubiCriteria, GasolineClassesAndTheRequestText)
 {
     const SoubiSettings set;

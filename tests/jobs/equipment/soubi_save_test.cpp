@@ -7,9 +7,6 @@
 #include "platform/codepage/codepage.h"
 #include "print/marks.h"
 
-#include <QCryptographicHash>
-#include <QDirIterator>
-
 namespace lm::test
 {
 namespace
@@ -20,19 +17,6 @@ namespace p1 = print::prog1;
 
 class SoubiSave : public EquipmentTest
 {
-protected:
-    QByteArray databases()
-    {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        QStringList files;
-        for (QDirIterator it(dbDir, {QStringLiteral("*.mdb")}, QDir::Files, QDirIterator::Subdirectories);
-             it.hasNext();)
-            files << it.next();
-        files.sort();
-        for (const QString& f : files)
-            h.addData(f.toUtf8() + readFile(f));
-        return h.result();
-    }
 };
 
 TEST_F(SoubiSave, RegisterStoresTheCodesAndItsBitKeepingOthers)
@@ -78,6 +62,32 @@ TEST_F(SoubiSave, ALockedTableStoresNothingAndARepeatStoresWhatOneSaveStores)
     EXPECT_EQ(storedModel().・前照灯数, 1);
     ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
     EXPECT_EQ(flags1(), p1::Registered | p1::Equipment);
+}
+
+TEST_F(SoubiSave, RegisteringWithoutAPatternKeepsTheStoredMarksAndSetsOnlyTheSevereOnes)
+{
+    edition(4, 0);
+    // The acceptance inspection was entered on the record sheet before the equipment.
+    QString accept = QString(82, u'ﾚ');
+    accept[3] = u'×';
+    addJob(0, p1::Registered | p1::AcceptVisual, 0, accept + QString(8, u'/'), accept + QString(8, u'/'));
+    KensaRec stored = storedKensa();
+    stored.OBD診断入検目視 = QStringLiteral("ﾚ");
+    stored.OBD診断整備結果 = QStringLiteral("ﾚ");
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, stored, msg), DbOk);
+    AllDB_Close();
+
+    SoubiState s = opened();
+    ASSERT_TRUE(s.AcceptMarks[0].isEmpty()) << "no pattern chosen";
+    ASSERT_EQ(s.MarkLen[0], 82);
+    ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
+    const KensaRec k = storedKensa();
+    const QString severe = QString(s.MarkLen[1], s.Severe ? u'ﾚ' : u'/');
+    EXPECT_EQ(k.入検目視, accept + severe) << "the acceptance marks stay in place";
+    EXPECT_EQ(k.整備結果, accept + severe);
+    EXPECT_EQ(k.OBD診断入検目視, QStringLiteral("ﾚ"));
+    EXPECT_EQ(k.OBD診断整備結果, QStringLiteral("ﾚ"));
 }
 
 TEST_F(SoubiSave, SendMarkAddsOnlyTheSentBit)

@@ -152,5 +152,34 @@ TEST_F(SeibiFormTest, ClosingWithChangesAsksAndNoKeepsTheSheet)
     EXPECT_TRUE(form.isNull());
 }
 
+TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeSeibi);
+    ASSERT_TRUE(form->setUp());
+    form->show();
+    form->SSTab1->setCurrentIndex(4);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    QApplication::processEvents(); // the hidden mark panel hands the activation back
+    ImNumber* tread = form->ImNumber1[7];
+    ASSERT_TRUE(tread->isEnabled()) << "the front-front axle is there";
+    tread->setFocus();
+    ASSERT_TRUE(tread->hasFocus());
+    QTest::keyClicks(tread, QStringLiteral("5.5"));
+    QTest::keyClick(tread, Qt::Key_Tab);
+    EXPECT_FALSE(tread->hasFocus()) << "Tab moved on";
+    EXPECT_EQ(tread->text(), QStringLiteral("5.5"));
+    EXPECT_EQ(form->state().f.ImNumber1[7], 5.5);
+    EXPECT_TRUE(form->state().DataChanged);
+    // Tab leads to the right tyre of the axle, not to the 新品 check between them.
+    ImNumber* right = form->ImNumber1[8];
+    ASSERT_TRUE(right->hasFocus());
+    QTest::keyClicks(right, QStringLiteral("6"));
+    QTest::keyClick(right, Qt::Key_Tab);
+    EXPECT_EQ(right->text(), QStringLiteral("6.0"));
+    EXPECT_EQ(form->state().f.ImNumber1[8], 6.0);
+}
+
 } // namespace
 } // namespace lm::test

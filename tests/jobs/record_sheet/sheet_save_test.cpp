@@ -8,8 +8,6 @@
 #include "sheet_fixture.h"
 #include "store/sagyo_buhin_table.h"
 
-#include <QDirIterator>
-
 namespace lm::test
 {
 namespace
@@ -52,18 +50,6 @@ protected:
         Label_Click(s, LabelArray::Label2, item);
         Popup_Apply(s, QStringLiteral("×"), QStringLiteral("_"));
         Marks_Commit(s);
-    }
-    // The bytes of every database file, to show that a run stored nothing.
-    QByteArray databases()
-    {
-        QCryptographicHash h(QCryptographicHash::Sha256);
-        QStringList files;
-        for (QDirIterator it(dbDir, {QStringLiteral("*.mdb")}, QDir::Files); it.hasNext();)
-            files << it.next();
-        files.sort();
-        for (const QString& f : files)
-            h.addData(f.toUtf8() + readFile(f));
-        return h.result();
     }
 };
 
