@@ -45,6 +45,19 @@ QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind)
            yearWord(kirokuboVersion, kirokuboKind);
 }
 
+QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind)
+{
+    static const char* kinds[] = {"乗用", "貨物", "事業用", "二輪", "トレーラー"};
+    if (kind < 0 || kind > 4)
+        return {};
+    const QString year = kirokuboVersion == 3   ? QStringLiteral("(2018)")
+                         : kirokuboVersion == 4 ? QStringLiteral("(2021)")
+                                                : QStringLiteral("(2007)");
+    const QString region = kirokuboKind == 15 ? QStringLiteral("(大阪)") : QString();
+    return QStringLiteral("NewItm(%1)").arg(QString::fromUtf8(kinds[kind])) + region + year +
+           QStringLiteral(".tbl");
+}
+
 QString itemListPath(const QString& folder, const QString& fileName)
 {
     const QString exact = cfgpath::join(folder, fileName);
