@@ -124,7 +124,7 @@ void checkRows(const RecordBookContext& ctx, MarkTables& t)
     }
 }
 
-QString convertOne(const RecordBookContext& ctx, const QString& mark, BookCodeSet set, MarkForm form)
+QString convertOne(const QString& mark, BookCodeSet set, MarkForm form)
 {
     return mark.isEmpty() ? mark : print::bookMarkText(mark.at(0), set, form);
 }
@@ -162,21 +162,21 @@ void convert(const RecordBookContext& ctx, MarkTables& t)
             if (st.AcceptVisual == 0)
                 row.mark = acceptOnly(ctx, row.mark, st.MarkInputLimit == 1);
             else if (st.AcceptVisual == 1 && st.MarkInputLimit == 1)
-                row.mark = convertOne(ctx, row.mark, BookCodeSet::Full, form);
+                row.mark = convertOne(row.mark, BookCodeSet::Full, form);
             else if (st.AcceptVisual == 1)
-                row.mark = convertOne(ctx, row.mark, BookCodeSet::Accept,
+                row.mark = convertOne(row.mark, BookCodeSet::Accept,
                                       form == MarkForm::Word ? MarkForm::AcceptWord : MarkForm::Mark);
         } else if (sel.middle && !sel.accept) {
             const BookCodeSet set = st.AcceptVisual == 0 ? BookCodeSet::MaintI : BookCodeSet::MaintII;
-            row.mark = convertOne(ctx, row.mark, set, form);
+            row.mark = convertOne(row.mark, set, form);
             if ((st.HhcType == 5 || st.HhcType == 6) && row.cls == 0)
                 row.mark = QStringLiteral(" ");
             if (sk && !row2.mark.isEmpty())
-                row2.mark = convertOne(ctx, row2.mark, set, form);
+                row2.mark = convertOne(row2.mark, set, form);
         } else if (sel.accept && sel.middle) {
-            row.mark = convertOne(ctx, row.mark, BookCodeSet::Full, form);
+            row.mark = convertOne(row.mark, BookCodeSet::Full, form);
             if (sk && !row2.mark.isEmpty())
-                row2.mark = convertOne(ctx, row2.mark, BookCodeSet::Full, form);
+                row2.mark = convertOne(row2.mark, BookCodeSet::Full, form);
         }
     }
 }

@@ -80,6 +80,19 @@ protected:
         return true;
     }
 
+    static double itemX(const QString& item)
+    {
+        double x = 0, y = 0;
+        itemPlace(item, x, y);
+        return x;
+    }
+    // The right end of what was printed at an item; -1 when nothing was.
+    double rightEnd(const QString& item) const
+    {
+        const QVector<Printed> p = at(item);
+        return p.isEmpty() ? -1 : p.first().right;
+    }
+
     // Every text op whose top lies at the item's y and whose left end, right end or centre lies at its x.
     QVector<Printed> at(const QString& item) const
     {
@@ -100,7 +113,7 @@ protected:
                 p.color = op.style.color;
                 const bool onX = qAbs(p.left - x) < 0.05 || qAbs(p.right - x) < 0.05 ||
                                  qAbs((p.left + p.right) / 2 - x) < 0.05;
-                if (qAbs(p.top - y) < 0.6 && (onX || p.glyph && qAbs(p.left - x) < 3))
+                if (qAbs(p.top - y) < 0.6 && (onX || (p.glyph && qAbs(p.left - x) < 3)))
                     out.append(p);
             }
         return out;

@@ -4,6 +4,7 @@
 
 #include "book_fixture.h"
 #include "platform/codepage/codepage.h"
+#include "print/print_text.h"
 #include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
 #include "recordbook/other_checks.h"
@@ -13,6 +14,7 @@
 using namespace lm;
 using namespace lm::recordbook;
 using lm::test::BookFixture;
+using lm::test::Printed;
 
 namespace
 {
@@ -122,15 +124,26 @@ TEST_F(BookMarks, DismantledCodesPrintAsTheirGlyphAndTheRingedOnesInAMagentaRing
     EXPECT_EQ(t.marks[1].mark, QString(QChar(0xE6DC)));
     EXPECT_EQ(t.marks[1].cls, 2);
     Print_OtherChecks(ctx, t);
-    // The first item: the glyph drawn as its outline, no ring; the second: a magenta ring and レ inside.
-    const QVector<Printed> first = at(t.marks[0].item);
-    ASSERT_FALSE(first.isEmpty());
-    EXPECT_TRUE(first.first().glyph);
-    const QVector<Printed> second = at(t.marks[1].item);
+    // Marks are drawn around their item's place (a ring a little larger, its mark inside): take the ops
+    // within 1.2 mm of it.
+    const auto near = [&](const QString& item) {
+        double x = 0, y = 0;
+        itemPlace(item, x, y);
+        QVector<printer::PrintOp> ops;
+        for (const printer::PrintOp& op : rec.pages().first())
+            if (qAbs(op.x1 - x) < 1.2 && qAbs(op.y1 - y) < 1.2)
+                ops.append(op);
+        return ops;
+    };
+    // The first item: the glyph drawn as its outline, no ring.
+    const QVector<printer::PrintOp> first = near(t.marks[0].item);
+    ASSERT_EQ(first.size(), 1);
+    EXPECT_EQ(first.first().kind, printer::PrintOp::Path);
+    // The second: a magenta ring with レ inside.
     bool ring = false, tick = false;
-    for (const Printed& p : second) {
-        ring = ring || (p.text == QStringLiteral("○") && p.color == QColor(255, 0, 255));
-        tick = tick || p.text == QStringLiteral("レ") || p.glyph;
+    for (const printer::PrintOp& op : near(t.marks[1].item)) {
+        ring = ring || (op.text == QStringLiteral("○") && op.style.color == QColor(255, 0, 255));
+        tick = tick || op.text == QStringLiteral("レ");
     }
     EXPECT_TRUE(ring);
     EXPECT_TRUE(tick);

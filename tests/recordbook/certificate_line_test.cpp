@@ -9,6 +9,7 @@
 using namespace lm;
 using namespace lm::recordbook;
 using lm::test::BookFixture;
+using lm::test::Printed;
 
 namespace
 {

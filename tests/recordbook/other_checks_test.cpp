@@ -11,6 +11,7 @@
 using namespace lm;
 using namespace lm::recordbook;
 using lm::test::BookFixture;
+using lm::test::Printed;
 
 namespace
 {
@@ -64,7 +65,6 @@ TEST_F(OtherChecks, AFollowUpServiceItemPrintsItsMarkAtTheSkItem)
         {"acceptance box ticked keeps the item's own mark", 4, true, u"Ｎ", true},
     };
     // A small layout: the first item of the passenger list and its follow-up item.
-    QVector<print::ItemListLine> list;
     ctx.sharyo.検査 = 3;
     ctx.controls.SSCheck0[4] = true;
     ctx.kensa.入検目視 = QStringLiteral("ﾚ");

@@ -12,6 +12,7 @@ using namespace lm;
 using namespace lm::recordbook;
 using lm::test::BookFixture;
 using lm::test::PdfWord;
+using lm::test::Printed;
 
 namespace
 {
@@ -19,7 +20,8 @@ namespace
 class Proof : public BookFixture
 {
 protected:
-    // The words whose left end lies at the item (within 0.5 mm) and whose box holds the item's y.
+    // The words of the item's line: top within a millimetre of the item's y, starting at its x or up to
+    // 40 mm right of it (a plate prints as several words).
     QString wordsAt(const QVector<PdfWord>& words, const QString& item) const
     {
         double x = 0, y = 0;
@@ -27,8 +29,8 @@ protected:
             return QStringLiteral("<no item>");
         QString out;
         for (const PdfWord& w : words)
-            if (qAbs(lm::test::ptToMm(w.xMin) - x) < 0.5 && lm::test::ptToMm(w.yMin) < y + 2.5 &&
-                lm::test::ptToMm(w.yMax) > y - 0.5)
+            if (lm::test::ptToMm(w.xMin) > x - 0.5 && lm::test::ptToMm(w.xMin) < x + 40 &&
+                qAbs(lm::test::ptToMm(w.yMin) - y) < 1.0)
                 out += w.text;
         return out;
     }

@@ -11,6 +11,7 @@
 using namespace lm;
 using namespace lm::recordbook;
 using lm::test::BookFixture;
+using lm::test::Printed;
 
 namespace
 {
@@ -24,18 +25,6 @@ protected:
         open(bookName(layout));
         MarkTables t = Marks_Prepare(ctx);
         Print_Nuke1(ctx, t);
-    }
-    // The right end of what was printed at an item, and the item's x.
-    double rightEnd(const QString& item) const
-    {
-        const QVector<lm::test::Printed> p = at(item);
-        return p.isEmpty() ? -1 : p.first().right;
-    }
-    static double itemX(const QString& item)
-    {
-        double x = 0, y = 0;
-        itemPlace(item, x, y);
-        return x;
     }
 };
 
