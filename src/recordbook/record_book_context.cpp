@@ -250,8 +250,12 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
 
     // The screen's fields as it fills them for the job.
     BookControls& c = ctx.controls;
+    // The mark columns of the visual checks the job has: the acceptance marks once entered, the
+    // maintenance results once entered.
+    const auto steps = uint32_t(ctx.index.進捗状況1);
     c.SSCheck0[0] = true;
-    c.SSCheck0[3] = true;
+    c.SSCheck0[3] = (steps & 0x20u) != 0;
+    c.SSCheck0[4] = (steps & 0x80u) != 0;
     c.imDate1[0].value = ctx.kensa.点検日.date().year() > 1900 ? ctx.kensa.点検日.date() : today;
     c.imDate1[1].value = ctx.sharyo.車検満了日.date().year() > 1900 ? ctx.sharyo.車検満了日.date() : QDate();
     c.imDate1[2].value = ctx.kensa.整備日.date().year() > 1900 ? ctx.kensa.整備日.date() : today;

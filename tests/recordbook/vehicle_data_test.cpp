@@ -103,10 +103,11 @@ TEST_F(VehicleData, FuelPrintsACircleTheElectricWordOrTheStrikeAndTheFullWidthNa
 
     rec.abortDoc();
     ctx.carModel.・燃料種類 = 5;
-    ctx.FuelName = QStringLiteral("ｶﾞｿﾘﾝ");
+    ctx.FuelName = QStringLiteral("ﾒﾀﾉｰﾙ");
     printOn(0);
     EXPECT_EQ(textAt(QStringLiteral("燃料(該当なし1)")), QString(14, u'-'));
     EXPECT_EQ(textAt(QStringLiteral("燃料(該当なし2)")), QString(14, u'-'));
+    EXPECT_EQ(textAt(QStringLiteral("燃料(ﾒﾀﾉｰﾙ)")), QStringLiteral("メタノール"));
 }
 
 TEST_F(VehicleData, ModelSplitsAtItsDashAndBracketedCapacityGoesFirstWithTheCheckColumnAt0)

@@ -17,6 +17,7 @@
 #include "recordbook/book_run.h"
 #include "settings/paths.h"
 #include "settings/settings_load.h"
+#include "store/job_db.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QRegularExpression>
@@ -46,6 +47,7 @@ int jobProof(const QString& layout, const QString& job, const QStringList& switc
     input.programDir = QCoreApplication::applicationDirPath();
     if (lm::settings::Path_Set(input) != lm::settings::PathSetResult::Ok)
         return 1;
+    lm::storeState().DataBaseDir = QDir::cleanPath(lm::settings::paths().DataBaseDir);
     lm::settings::loadSettingsBeforeDatabaseCheck();
     lm::settings::loadSettingsAfterDatabaseCheck();
     lm::print::installLayoutHooks();
@@ -58,6 +60,7 @@ int jobProof(const QString& layout, const QString& job, const QStringList& switc
     try {
         const lm::recordbook::RecordBookContext ctx = lm::recordbook::Context_LoadJob(
             carId, lm::recordbook::BookSettings_FromLoaded(), lm::env::now().date());
+        lm::AllDB_Close();
         if (!lm::recordbook::RecordBook_Proof(ctx, layout, pdf, error)) {
             std::fprintf(stderr, "%s\n", qPrintable(error));
             return 1;
