@@ -5,6 +5,7 @@
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
+#include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
@@ -146,6 +147,20 @@ int main(int argc, char** argv)
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::recordbook::Print_Nuke(ctx);
     const QVector<lm::printer::PrintOp> texts = recorder.texts();
+    if (qEnvironmentVariableIsSet("LM_BENCH_DETAIL")) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 10; ++i)
+            (void)lm::recordbook::Marks_Prepare(ctx);
+        const double prepare = double(t.nsecsElapsed()) / 1e7;
+        t.restart();
+        for (int i = 0; i < 10; ++i) {
+            recorder.startDoc();
+            lm::recordbook::Print_Nuke(ctx);
+        }
+        std::fprintf(stderr, "tables %.2f ms, section on the recorder %.2f ms\n", prepare,
+                     double(t.nsecsElapsed()) / 1e7);
+    }
     lm::print::printState().reset();
 
     sectionRun(ctx, tmp.filePath(QStringLiteral("warm-sections.pdf")));

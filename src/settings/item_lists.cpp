@@ -54,7 +54,8 @@ QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind)
                          : kirokuboVersion == 4 ? QStringLiteral("(2021)")
                                                 : QStringLiteral("(2007)");
     const QString region = kirokuboKind == 15 ? QStringLiteral("(大阪)") : QString();
-    return QStringLiteral("NewItm(%1)").arg(QString::fromUtf8(kinds[kind])) + region + year +
+    // Spelled as the shipped lists are, so the common case finds its file without a folder listing.
+    return QStringLiteral("NewITM(%1)").arg(QString::fromUtf8(kinds[kind])) + region + year +
            QStringLiteral(".tbl");
 }
 

@@ -20,7 +20,7 @@ QString itemListName(int use, int kirokuboVersion, int kirokuboKind);
 QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind);
 
 // The list a record book's mark column prints from, by record-book kind (0 乗用, 1 貨物, 2 事業用, 3 二輪,
-// 4 トレーラー), edition and layout: "NewItm(貨物)(2018).tbl", the (大阪) list on layout 15, and the 2007
+// 4 トレーラー), edition and layout: "NewITM(貨物)(2018).tbl", the (大阪) list on layout 15, and the 2007
 // list for every edition other than 3 and 4 (so an old edition's marks still print against an item list).
 // Empty for a kind outside 0 to 4. Found through itemListPath, without regard to letter case.
 QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind);

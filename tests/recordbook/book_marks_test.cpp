@@ -181,13 +181,13 @@ TEST_F(BookRefusal, AMissingItemListOrTooManyRowsIsRefusedBeforeAnyDocumentOpens
     for (int i = 0; i < 201 - 2 - 5; ++i)
         lines << QStringLiteral("点検項目%1,99").arg(i + 1);
     ctx.dataDir = tmp.path();
-    lm::test::writeFile(tmp.filePath(QStringLiteral("NewITM(乗用)(2021).tbl")),
+    lm::test::writeFile(tmp.filePath(QStringLiteral("NewItm(乗用)(2021).tbl")),
                         cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     const QString tooMany = RecordBook_Check(ctx);
-    EXPECT_TRUE(tooMany.contains(QStringLiteral("NewITM(乗用)(2021).tbl"))) << tooMany.toStdString();
+    EXPECT_TRUE(tooMany.contains(QStringLiteral("NewItm(乗用)(2021).tbl"))) << tooMany.toStdString();
     ctx.sharyo.記録簿 = 1; // no list of goods vehicles in the folder
     const QString missing = RecordBook_Check(ctx);
-    EXPECT_TRUE(missing.contains(QStringLiteral("NewItm(貨物)(2021).tbl"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("NewITM(貨物)(2021).tbl"))) << missing.toStdString();
 
     // The proof stops at the check: no document is opened, nothing is written.
     QString pdf = tmp.filePath(QStringLiteral("proof.pdf")), error;
