@@ -218,7 +218,7 @@ void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables)
     Print_OtherChecks(ctx, tables);
     if (ctx.sharyo.検査 == 4 || !ctx.controls.SSCheck0[0])
         return;
-    Nuke1_Specification(ctx);
+    Nuke1_WeightsAndBody(ctx);
     Nuke1_Fuel(ctx);
     Nuke1_FuelTanksOrOther(ctx);
     if (ctx.sharyo.検査 == 3) {

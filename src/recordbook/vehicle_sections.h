@@ -18,7 +18,7 @@ void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables);
 
 // Blocks of the general section, in print order.
 void Nuke1_Identity(const RecordBookContext& ctx);
-void Nuke1_Specification(const RecordBookContext& ctx);
+void Nuke1_WeightsAndBody(const RecordBookContext& ctx);
 void Nuke1_Fuel(const RecordBookContext& ctx);
 void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx);
 void Nuke1_Dates(const RecordBookContext& ctx);

@@ -199,6 +199,47 @@ TEST_F(VehicleData, Layout1SplitsTheChassisNumberOnTwoLeftAlignedLinesAndPrintsA
     EXPECT_EQ(textAt(QStringLiteral("依頼事項9")), QString());
 }
 
+struct RequesterCase {
+    const char* name;
+    const char16_t *client, *clientAddress;
+    const char16_t *nameLine, *addressLine;
+};
+
+TEST_F(VehicleData, TheRequesterPrintsTheSameAsUserTextWhereNameOrAddressEqualsTheUsers)
+{
+    ctx.kokyaku.使用者 = QStringLiteral("佐藤 花子");
+    ctx.kokyaku.使用者住所 = QStringLiteral("東京都足立区千住3-10");
+    ctx.settings.NameAddressLower = 1;
+    ctx.settings.ClientSame = 1;
+    ctx.settings.ClientSameText = QStringLiteral("同上");
+    const RequesterCase cases[] = {
+        {"both equal", u"佐藤 花子", u"東京都足立区千住3-10", u"同上", u""},
+        {"name equal", u"佐藤 花子", u"東京都北区王子1-1", u"同上", u"東京都北区王子1-1"},
+        {"address equal", u"佐藤 一郎", u"東京都足立区千住3-10", u"佐藤 一郎", u"同上"},
+        {"both differ", u"佐藤 一郎", u"東京都北区王子1-1", u"佐藤 一郎", u"東京都北区王子1-1"},
+    };
+    for (const RequesterCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        rec.abortDoc();
+        ctx.kokyaku.依頼者 = QString::fromUtf16(c.client);
+        ctx.kokyaku.依頼者住所 = QString::fromUtf16(c.clientAddress);
+        printOn(0);
+        EXPECT_EQ(textAt(QStringLiteral("依頼者氏名1")), QString::fromUtf16(c.nameLine));
+        EXPECT_EQ(textAt(QStringLiteral("依頼者住所1")), QString::fromUtf16(c.addressLine));
+    }
+}
+
+TEST_F(VehicleData, WithoutRequestLinesTheKindsTextsPrintWithTheirLeadingBlanks)
+{
+    ctx.settings.RequestLines[0] = {QStringLiteral("  点検整備一式"), QString(),
+                                    QStringLiteral("オイル交換")};
+    printOn(0);
+    EXPECT_EQ(textAt(QStringLiteral("依頼欄1")), QStringLiteral("  点検整備一式"));
+    EXPECT_EQ(textAt(QStringLiteral("依頼欄2")), QString());
+    EXPECT_EQ(textAt(QStringLiteral("依頼欄3")), QStringLiteral("オイル交換"));
+    EXPECT_FALSE(print::printState().PrtKeepBlanks);
+}
+
 class EraDates : public BookFixture
 {
 };

@@ -1,4 +1,4 @@
-// The general vehicle-data section's specification items: axle and vehicle weights, class, use,
+// The general vehicle-data section's certificate entries: axle and vehicle weights, class, use,
 // private/business, body shape, car name, model, the value pairs, engine type, dimensions, displacement.
 // Sums are 64-bit: the stored 16-bit values never overflow them.
 
@@ -369,7 +369,7 @@ QString pairText(const BookSettings& s, qint64 value, bool first)
     return FormatPattern(first ? 3 : 4, double(value));
 }
 
-void Nuke1_Specification(const RecordBookContext& ctx)
+void Nuke1_WeightsAndBody(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     if (s.WeightBlack == 1)
