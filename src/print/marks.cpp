@@ -170,6 +170,48 @@ QString markTableOf(const QString& codes, MarkForm form)
     return out;
 }
 
+bool bookSetHas(BookCodeSet set, QChar code, MarkForm form)
+{
+    static const QString kMaintI = QStringLiteral("a_b$cAdTeCfLg qp:ohijklmnsuvwxyzSUVWXYZ");
+    static const QString kMaintII = QStringLiteral("abcdefgrqpohijklmnsuvwxyzSUVWXYZ");
+    switch (set) {
+    case BookCodeSet::Full:
+        return !markOfCode(code, true).isEmpty();
+    case BookCodeSet::Accept:
+        return kAcceptCodes.contains(code);
+    case BookCodeSet::MaintI:
+        return kMaintI.contains(code) && !(code == u' ' && form == MarkForm::Mark);
+    case BookCodeSet::MaintII:
+        return kMaintII.contains(code);
+    }
+    return false;
+}
+
+QString bookMarkText(QChar code, BookCodeSet set, MarkForm form)
+{
+    if (!bookSetHas(set, code, form))
+        return QStringLiteral(" ");
+    switch (form) {
+    case MarkForm::Mark:
+        return markOfCode(code, true);
+    case MarkForm::Word:
+        return wordOfCode(code, true);
+    case MarkForm::AcceptWord:
+        return acceptWordOfCode(code);
+    }
+    return QStringLiteral(" ");
+}
+
+int bookMarkClass(QChar code)
+{
+    static const QString kClasses[3] = {QStringLiteral("ﾚ_$ATCL& /:hijklmn"),
+                                        QStringLiteral("abcdefgrqposuvwxyz"), QStringLiteral("SUVWXYZ")};
+    for (int c = 0; c < 3; ++c)
+        if (kClasses[c].contains(code))
+            return c;
+    return -1;
+}
+
 MarkState markStateOf(const QString& shown)
 {
     const QString m = vb::TrimAll(vb::StrConv(shown, vb::vbWide));

@@ -49,6 +49,19 @@ QString acceptWordOfCode(QChar code);
 enum class MarkForm { Mark, Word, AcceptWord };
 QString markTableOf(const QString& codes, MarkForm form);
 
+// ---- Marks of the record book ------------------------------------------------------------------------
+
+// The code sets a record book converts its marks with; a code outside the set prints as one half-width
+// blank. MaintI leaves the blank code out when it prints marks.
+enum class BookCodeSet { Full, Accept, MaintI, MaintII };
+// Whether a code belongs to a set (the form matters only for MaintI's blank).
+bool bookSetHas(BookCodeSet set, QChar code, MarkForm form);
+// The printed text of one code under a set and a form: the mark, the two-character word or the
+// one-character acceptance word; " " for a code outside the set.
+QString bookMarkText(QChar code, BookCodeSet set, MarkForm form);
+// The class of a stored code: 0 acceptance, 1 maintenance, 2 dismantled (printed in a ring); -1 none.
+int bookMarkClass(QChar code);
+
 // The state of an item by its shown mark (converted to full width and trimmed): still to do (empty,
 // "○", "分解", "分"), good or left out ("レ", "良好", "Ｐ", "省略", "／", "良", "省"), or work done.
 enum class MarkState { ToDo, Good, Done };

@@ -24,6 +24,12 @@ QString styleItemListName(int category, int kirokuboVersion, int kirokuboKind);
 // "NewITM1(新)"; empty for any other category.
 QString itemMarkListName(int category, int kirokuboKind);
 
+// The list a record book's mark column prints from, by record-book kind (0 乗用, 1 貨物, 2 事業用, 3 二輪,
+// 4 トレーラー), edition and layout: "NewITM(貨物)(2018).tbl", the (大阪) list on layout 15, and the 2007
+// list for every edition other than 3 and 4 (so an old edition's marks still print against an item list).
+// Empty for a kind outside 0 to 4. Found through itemListPath, without regard to letter case.
+QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind);
+
 // The path of a list file in a folder: the file of that name when it exists, else the one whose name
 // differs only in letter case, else the name as given (so a missing list is reported under its name).
 // `fileName` carries its extension (".tbl").

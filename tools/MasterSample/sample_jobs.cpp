@@ -197,6 +197,14 @@ void passedInspection(ShashuRec& model, KensaRec& k)
     // Side slip, main and parking brake, speedometer, exhaust and headlamps passed; main beam.
     const uint32_t safety = 0x1 | 0x4 | 0x10 | 0x100 | 0x400 | 0x1000;
     k.判定[1] = int32_t(safety | (safety << 16) | 0x40000000u);
+    // The maintenance results of the 2021 passenger list (82 main items and 8 severe-condition ones):
+    // good throughout, the tyres adjusted, the fuel filter replaced and the exhaust pipe cleaned.
+    QString results(90, u'a');
+    results[14] = u'd';
+    results[48] = u'b';
+    results[60] = u'f';
+    k.整備結果 = results;
+    k.OBD診断整備結果 = QStringLiteral("a");
     // Measuring keys: no fog lamp, needle steady, exhaust noise and horn by ear, no speed lamp; all good.
     k.測定キー = 0x1 | 0x4 | 0x10 | 0x40 | 0x1000;
     k.合否 = 0x1 | 0x4 | 0x10 | 0x40 | 0x1000;

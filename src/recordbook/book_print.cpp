@@ -1,0 +1,113 @@
+#include "recordbook/book_print.h"
+
+#include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "print/layout_file.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+
+namespace lm::recordbook
+{
+
+qint32 bookRed()
+{
+    return print::kMagenta;
+}
+
+void clip(const QString& item, const QString& text, int align)
+{
+    print::Print_ItemClip(item, text, 0, align, 0, 0, false, -1);
+}
+
+void right(const QString& item, const QString& text)
+{
+    print::Print_ItemText(item, text, print::AlignRight, 0, 0, false);
+}
+
+bool hasItem(const QString& item)
+{
+    int i = 0;
+    return print::Layout_FindItem(item, i);
+}
+
+QString naText(const BookSettings& s)
+{
+    return s.NaUnified == 0 ? QStringLiteral("------") : s.NaText;
+}
+
+QString naLine(const BookSettings& s, int n)
+{
+    const QString c = s.NaUnified == 0 ? QStringLiteral("-") : s.NaText.left(1);
+    return c.isEmpty() ? QString() : c.repeated(n);
+}
+
+QString chars(const QString& text, int from, int to)
+{
+    if (from > text.size() || to < from)
+        return {};
+    return text.mid(from - 1, to - from + 1);
+}
+
+int tripleBlankAt(const QString& text)
+{
+    const auto blank = [&](qsizetype i) { return text.at(i) == u' ' || text.at(i) == QChar(0x3000); };
+    for (qsizetype i = 0; i + 2 < text.size(); ++i)
+        if (blank(i) && blank(i + 1) && blank(i + 2))
+            return int(i + 1);
+    return 0;
+}
+
+QString dateFamilySuffix(const BookSettings& s, const QString& prefix)
+{
+    if (s.EraPrint == 1 && s.EraPrintMode == 0 &&
+        hasItem(prefix + QStringLiteral("(年)(元号)(アルファベット)")))
+        return QStringLiteral("(元号)(アルファベット)");
+    if (s.EraPrint == 1 && s.EraPrintMode == 1 && hasItem(prefix + QStringLiteral("(年)(元号)(漢字)")))
+        return QStringLiteral("(元号)(漢字)");
+    return {};
+}
+
+namespace
+{
+
+struct DateParts {
+    QString year, month, day;
+};
+DateParts partsOf(const QDate& date)
+{
+    return {Wareki_Format(date, QStringLiteral("e")), QString::number(date.month()),
+            QString::number(date.day())};
+}
+
+} // namespace
+
+void Print_DateParts(const BookSettings& s, const QString& prefix, const QDate& date)
+{
+    const QString f = dateFamilySuffix(s, prefix);
+    const DateParts p = partsOf(date);
+    const auto fmt = [](const QString& v) { return FormatPattern(0, v.toDouble()); };
+    right(prefix + QStringLiteral("(年)") + f, fmt(p.year));
+    right(prefix + QStringLiteral("(月)") + f, fmt(p.month));
+    right(prefix + QStringLiteral("(日)") + f, fmt(p.day));
+}
+
+void Print_DatePartsClip(const BookSettings& s, const QString& prefix, const QDate& date)
+{
+    const QString f = dateFamilySuffix(s, prefix);
+    const DateParts p = partsOf(date);
+    clip(prefix + QStringLiteral("(年)") + f, p.year, print::AlignCenter);
+    clip(prefix + QStringLiteral("(月)") + f, p.month, print::AlignCenter);
+    clip(prefix + QStringLiteral("(日)") + f, p.day, print::AlignCenter);
+}
+
+void printEraItem(const BookSettings& s, const QString& prefix, const QDate& date)
+{
+    if (s.EraPrint != 1)
+        return;
+    const QString era = eraPrintText(date, s.EraPrintMode);
+    clip(prefix + (s.EraPrintMode == 0 ? QStringLiteral("(元号)(アルファベット)")
+                                       : QStringLiteral("(元号)(漢字)")),
+         era, print::AlignRight);
+}
+
+} // namespace lm::recordbook

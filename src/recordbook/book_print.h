@@ -1,0 +1,43 @@
+#pragma once
+// The small print steps every record-book section shares: the two item prints (clip and right), the
+// not-applicable text, red and default colours, and the era date parts at layout items.
+
+#include "recordbook/record_book_context.h"
+
+#include <QDate>
+#include <QString>
+
+namespace lm::recordbook
+{
+
+// The red of the record book (magenta, as the pre-printed forms expect).
+qint32 bookRed();
+
+// Clip print: the text at the item, left (0), right (1) or centred (2) on its x position, not cut.
+void clip(const QString& item, const QString& text, int align = 0);
+// Right print: the text ends at the item's x position.
+void right(const QString& item, const QString& text);
+// Whether the loaded layout has an item.
+bool hasItem(const QString& item);
+
+// The not-applicable text of a whole value ("------" or the configured text), and a strike line of n
+// copies of its first character.
+QString naText(const BookSettings& s);
+QString naLine(const BookSettings& s, int n);
+
+// Characters `from` (1-based) to `to` of a text; empty past its end.
+QString chars(const QString& text, int from, int to);
+// The position (1-based) of the first run of three blanks (half- or full-width in any mix); 0 when none.
+int tripleBlankAt(const QString& text);
+
+// The era year, month and day of a date at the items prefix + (年)/(月)/(日) of the family the settings
+// and the loaded layout choose: right prints (Print_DateParts) or centred clip prints (…Clip).
+void Print_DateParts(const BookSettings& s, const QString& prefix, const QDate& date);
+void Print_DatePartsClip(const BookSettings& s, const QString& prefix, const QDate& date);
+// The suffix family for a prefix: "(年)(元号)(アルファベット)"-style letter, kanji or plain.
+QString dateFamilySuffix(const BookSettings& s, const QString& prefix);
+// The era text of a date at prefix + "(元号)(アルファベット)" or "(元号)(漢字)", right-aligned, when the
+// era is printed.
+void printEraItem(const BookSettings& s, const QString& prefix, const QDate& date);
+
+} // namespace lm::recordbook

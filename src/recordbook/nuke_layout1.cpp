@@ -1,0 +1,271 @@
+// The vehicle-data section of layout 1: the certificate items with a second block at the centre items,
+// weights always in the weight colour, trailer axle items, fixed address slices and at most 8 requests.
+
+#include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "platform/vb/vb.h"
+#include "print/layout_file.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "recordbook/book_print.h"
+#include "recordbook/other_checks.h"
+#include "recordbook/vehicle_sections.h"
+
+namespace lm::recordbook
+{
+
+namespace
+{
+
+// An address (or name) on two lines: split at its run of three blanks, else in fixed slices.
+void twoSlices(const QString& text, int len, const QString& first, const QString& second)
+{
+    if (const int p = tripleBlankAt(text); p > 0) {
+        clip(first, Text_SqueezeBlanks(text.left(p - 1)));
+        clip(second, Text_SqueezeBlanks(text.right(text.size() - p - 1)));
+        return;
+    }
+    const QString sq = Text_SqueezeBlanks(text);
+    clip(first, chars(sq, 1, len));
+    clip(second, chars(sq, len + 1, 2 * len));
+}
+
+void firstHalf(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    const KokyakuRec& k = ctx.kokyaku;
+    if (!ctx.CurChukoShinki || s.UsedNewPrint == 1) {
+        clip(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(s.NameAddressUpper == 0 ? k.使用者 : k.依頼者));
+        twoSlices(s.NameAddressUpper == 0 ? k.使用者住所 : k.依頼者住所, 18, QStringLiteral("使用者住所1"),
+                  QStringLiteral("使用者住所2"));
+    }
+    clip(QStringLiteral("車両登録番号"), !ctx.CurChukoShinki       ? ctx.RegNoText
+                                         : s.UsedNewPlateLine != 0 ? naLine(s, 21)
+                                                                   : QString());
+    const QString v = ctx.sharyo.車台番号;
+    if (const int dash = int(v.indexOf(u'-')) + 1; dash > 0) {
+        clip(QStringLiteral("車台番号1"), v.left(dash - 1).trimmed());
+        clip(QStringLiteral("車台番号2"), v.mid(dash - 1).trimmed());
+    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
+        clip(QStringLiteral("車台番号1"), v);
+    } else {
+        clip(QStringLiteral("車台番号1"), chars(v, 1, 12));
+        clip(QStringLiteral("車台番号2"), chars(v, 13, 20));
+    }
+    clip(QStringLiteral("車名(中央)"), ctx.CarNameText.left(15));
+    clip(QStringLiteral("型式(中央)"), ctx.carModel.型式.left(15));
+    clip(QStringLiteral("原動機型式(中央)"),
+         ctx.BodyShapeClass == 1 ? naText(s) : ctx.carModel.原動機型式.left(8));
+    const QDate first = ctx.sharyo.初度登録.date();
+    if (ctx.sharyo.初度登録.isValid() && first.year() > 1900) {
+        const int year = Wareki_Format(first, QStringLiteral("e")).toInt();
+        if (year > 0)
+            right(QStringLiteral("初度登録(中央)"), FormatPattern(0, year));
+    }
+}
+
+void weights(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    const CarModelRec& m = ctx.carModel;
+    const bool trailer = ctx.BodyShapeClass == 1;
+    print::Print_SetColor(bookRed());
+    const qint64 w[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
+    const qint64 extra[4] = {ctx.FrontAxleExtraKg, 0, 0, 0};
+    const QString items[4] = {trailer ? QStringLiteral("前々軸重(ﾄﾚｰﾗ)") : QStringLiteral("前々軸重"),
+                              trailer ? QStringLiteral("前後軸重(ﾄﾚｰﾗ)") : QStringLiteral("前後軸重"),
+                              QStringLiteral("後前軸重"), QStringLiteral("後々軸重")};
+    const QString units[2] = {QStringLiteral("前々軸重(Kg)"), QStringLiteral("前後軸重(Kg)")};
+    for (int a = 0; a < 4; ++a) {
+        QString text = w[a] == 0 ? naText(s) : FormatPattern(0, double(w[a] + extra[a]));
+        if (m.軸重不明[size_t(a)] == 1)
+            text.clear();
+        right(items[a], text);
+        if (a < 2 && trailer && (text.isEmpty() || w[a] > 0))
+            clip(units[a], QStringLiteral("kg"));
+    }
+    right(QStringLiteral("車両重量A"), FormatPattern(0, double(qint64(m.車両重量) + ctx.VehicleExtraKg)));
+    print::Print_SetColor();
+}
+
+void optionsAndNames(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    clip(QStringLiteral("種別(") + ctx.KindName + QStringLiteral(")"), QStringLiteral("○"));
+    if (ctx.UseName == QStringLiteral("2輪"))
+        clip(QStringLiteral("用途"), naText(s));
+    else
+        clip(QStringLiteral("用途(") + ctx.UseName + QStringLiteral(")"), QStringLiteral("○"));
+    if (ctx.sharyo.自事 == 0 || ctx.sharyo.自事 == 1)
+        clip(ctx.sharyo.自事 == 0 ? QStringLiteral("自/事(自)") : QStringLiteral("自/事(事)"),
+             QStringLiteral("○"));
+    const int kind = ctx.sharyo.記録簿;
+    if (kind == 0 || kind == 1)
+        clip(QStringLiteral("車体形状(") + ctx.BodyShapeName + QStringLiteral(")"), QStringLiteral("○"));
+    else if (kind == 2)
+        printTwoLines(ctx.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+                      QStringLiteral("車体形状2_2"));
+    printTwoLines(ctx.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+                  QStringLiteral("車名2_2"));
+    printModelLines(ctx.carModel.型式, 8);
+}
+
+void capacityAndWeights(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    const CarModelRec& m = ctx.carModel;
+    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
+    if (ctx.BodyShapeClass == 1)
+        right(QStringLiteral("乗車定員1"), naText(s));
+    else if (!m.定員文字.isEmpty())
+        clip(QStringLiteral("乗車定員文字"), m.定員文字);
+    else if (seconds)
+        printPair(s, QStringLiteral("乗車定員"), m.定員1, m.定員2);
+    else
+        right(QStringLiteral("乗車定員1"), pairText(s, m.定員1, true));
+    if (seconds && !(s.UserVariantA && m.積載量2 == 0)) {
+        if (ctx.MaxLoadOneLine)
+            right(QStringLiteral("最大積載量1"), naText(s));
+        else
+            printPair(s, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
+    } else {
+        right(QStringLiteral("最大積載量1"), pairText(s, m.積載量1, true));
+    }
+    right(QStringLiteral("車両重量B"), FormatPattern(3, m.車両重量));
+    if (seconds)
+        printPair(s, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
+    else
+        right(QStringLiteral("車両総重量1"), pairText(s, m.総重量1, true));
+}
+
+void fuel(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    const int kind = ctx.sharyo.記録簿;
+    const int f = ctx.carModel.・燃料種類;
+    const QString n = ctx.FuelName;
+    const auto strike = [&] {
+        clip(QStringLiteral("燃料(該当なし1)"), naLine(s, 15));
+        clip(QStringLiteral("燃料(該当なし2)"), naLine(s, 15));
+    };
+    if (ctx.BodyShapeClass == 1) {
+        strike();
+    } else if (kind == 3 || kind == 4) {
+        return;
+    } else if ((kind == 0 && f >= 0 && f <= 4) || ((kind == 1 || kind == 2) && f >= 0 && f <= 3)) {
+        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), QStringLiteral("○"));
+        if (ctx.carModel.排気量kw == 1)
+            clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+    } else if (f == 7 || f == 8) {
+        clip(QStringLiteral("燃料(") + QString(n).remove(QStringLiteral("･電気")) + QStringLiteral(")"),
+             QStringLiteral("○"));
+        clip(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+    } else {
+        strike();
+        clip(QStringLiteral("燃料(") + n + QStringLiteral(")"), vb::StrConv(n, vb::vbWide));
+    }
+}
+
+void engineAndFuel(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    if (ctx.BodyShapeClass == 1)
+        clip(QStringLiteral("原動機型式1"), naText(s));
+    else
+        printTwoLines(ctx.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
+    printDimensions(ctx);
+    printDisplacement(ctx);
+    fuel(ctx);
+    if (s.OtherColumn == 1)
+        clip(QStringLiteral("その他"), naText(s));
+    if ((ctx.sharyo.記録簿 == 0 || ctx.sharyo.記録簿 == 1) && ctx.sharyo.検査 == 3)
+        clip(QStringLiteral("サクレム"), s.SacremText);
+}
+
+void datesAndCentre(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    const KokyakuRec& k = ctx.kokyaku;
+    if (k.受付日[0].isValid() && k.受付日[0].date().year() > 1900) {
+        const QDate d = k.受付日[0].date();
+        printEraItem(s, QStringLiteral("受付"), d);
+        Print_DateParts(s, QStringLiteral("受付"), d);
+    }
+    const QDate first = ctx.sharyo.初度登録.date();
+    if (ctx.sharyo.初度登録.isValid() && first.year() > 1900) {
+        printEraItem(s, QStringLiteral("初度登録"), first);
+        const int year = Wareki_Format(first, QStringLiteral("e")).toInt();
+        if (year > 0)
+            right(QStringLiteral("初度登録(年)") + dateFamilySuffix(s, QStringLiteral("初度登録")),
+                  FormatPattern(0, year));
+    }
+    twoSlices(s.NameAddressLower == 0 ? k.使用者 : k.依頼者, 23, QStringLiteral("依頼者氏名1"),
+              QStringLiteral("依頼者氏名2"));
+    twoSlices(s.NameAddressLower == 0 ? k.使用者住所 : k.依頼者住所, 23, QStringLiteral("依頼者住所1"),
+              QStringLiteral("依頼者住所2"));
+    clip(QStringLiteral("車両登録番号(中央)"), ctx.CurChukoShinki ? QString(24, u'-') : ctx.RegNoText);
+    clip(QStringLiteral("車台番号(中央)"), ctx.sharyo.車台番号.left(18));
+    const QString raw = ctx.sharyo.型式指定.trimmed();
+    bool numeric = false;
+    const double v = raw.toDouble(&numeric);
+    const QString d = numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+    if (!d.startsWith(u'9')) {
+        clip(QStringLiteral("型式指定(中央)"), d);
+        clip(QStringLiteral("類別区分(中央)"), ctx.sharyo.類別区分);
+    }
+}
+
+void requests(const RecordBookContext& ctx)
+{
+    if (ctx.settings.RequestRed == 1)
+        print::Print_SetColor(bookRed());
+    int n = 0;
+    for (int i = 0; i < LineCount && n < 8; ++i) {
+        const QString& text = ctx.sagyo.指示名[size_t(i)];
+        const QString item = QStringLiteral("依頼事項%1").arg(n + 1);
+        int index = 0;
+        if (text.isEmpty() || ctx.sagyo.区分[size_t(i)] != QStringLiteral("C") ||
+            !print::Layout_FindItem(item, index))
+            continue;
+        print::Print_FitFontSize(item, text, print::loadedLayout().LayoutSize[index], 50, print::AlignLeft);
+        ++n;
+    }
+    if (ctx.settings.RequestRed == 1)
+        print::Print_SetColor();
+}
+
+void expiry(const RecordBookContext& ctx)
+{
+    if (ctx.CurChukoShinki)
+        return;
+    const DateField& f = ctx.controls.imDate1[1];
+    clip(QStringLiteral("有効期間満了日"),
+         f.holdsDate()
+             ? ctx.ExpiryCaption + QStringLiteral(" ") + ImDate_Format(f.value, QStringLiteral("e年m月d日"))
+             : ctx.ExpiryCaption + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
+                   QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日"));
+}
+
+} // namespace
+
+void Print_Nuke2(const RecordBookContext& ctx, MarkTables& tables)
+{
+    print::Print_DrawStyle(0);
+    print::Print_SetColor();
+    const bool vehicle = ctx.controls.SSCheck0[0];
+    if (vehicle)
+        firstHalf(ctx);
+    Print_OtherChecks(ctx, tables);
+    if (!vehicle)
+        return;
+    weights(ctx);
+    optionsAndNames(ctx);
+    capacityAndWeights(ctx);
+    engineAndFuel(ctx);
+    datesAndCentre(ctx);
+    requests(ctx);
+    expiry(ctx);
+}
+
+} // namespace lm::recordbook

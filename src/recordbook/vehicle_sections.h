@@ -1,0 +1,46 @@
+#pragma once
+// The vehicle-data sections of the record book and their dispatch by layout: each section prints the
+// certificate's entries, the customer and the workplace dates at the items of the loaded layout, and the
+// mark block of the other-checks module.
+
+#include "recordbook/book_marks.h"
+#include "recordbook/record_book_context.h"
+
+namespace lm::recordbook
+{
+
+// The vehicle-data section of the job on the loaded layout: prepares the mark tables and prints the
+// section of the layout. Throws RecordBookError (or a run-time error) when a section cannot be printed.
+void Print_Nuke(const RecordBookContext& ctx);
+
+// The section of the general layouts (every layout but 1, 5 and 12).
+void Print_Nuke1(const RecordBookContext& ctx, MarkTables& tables);
+
+// Blocks of the general section, in print order.
+void Nuke1_Identity(const RecordBookContext& ctx);
+void Nuke1_WeightsAndBody(const RecordBookContext& ctx);
+void Nuke1_Fuel(const RecordBookContext& ctx);
+void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx);
+void Nuke1_Dates(const RecordBookContext& ctx);
+
+// Items shared by the general section and layout 1's own.
+void printPair(const BookSettings& s, const QString& stem, qint64 first, qint64 second);
+void printDimensions(const RecordBookContext& ctx);
+void printDisplacement(const RecordBookContext& ctx);
+// The model on one line at 型式1, or split at its dash (or after `len` characters) over 型式2_1 / 2_2.
+void printModelLines(const QString& model, int len);
+// A text whose characters `len`+1 to `last` overflow to a second line: `one` alone, or `first` and
+// `second`.
+void printTwoLines(const QString& text, int len, int last, const QString& one, const QString& first,
+                   const QString& second);
+
+// The sections of layout 1, layout 5 and layout 12.
+void Print_Nuke2(const RecordBookContext& ctx, MarkTables& tables);
+void Print_Nuke3(const RecordBookContext& ctx, MarkTables& tables);
+void Print_Nuke4(const RecordBookContext& ctx, MarkTables& tables);
+
+// The text of a value pair member: first value " 5 ", second and third "(2)"; the not-applicable text
+// (bracketed for the second and third) for 0.
+QString pairText(const BookSettings& s, qint64 value, bool first);
+
+} // namespace lm::recordbook
