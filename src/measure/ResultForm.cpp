@@ -88,10 +88,17 @@ std::function<QString()>& ResultForm::boardCarIdDisp()
     return hook;
 }
 
-ChoiceAsk& ResultForm::choiceAsk()
+std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, const QString& title,
+                                            int preselect)
 {
-    static ChoiceAsk ask;
-    return ask;
+    // The list opens a little left of the label and below it, in twips of the screen.
+    const QPoint form = frameGeometry().topLeft();
+    const QPoint at = Label1_[size_t(label)]->pos();
+    const int left = (form.x() + at.x()) * kTw - 1530;
+    const int top = form.y() * kTw + 2190 + at.y() * kTw;
+    if (!CodeField_Select(left, top, title, kind, preselect, nullptr))
+        return std::nullopt;
+    return Choice{codeSelection().SelName, codeSelection().SelText2};
 }
 
 ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
@@ -385,11 +392,10 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
         ImNumber1_->show();
         ImNumber1_->raise();
         ImNumber1_->setFocus();
-    } else if (start == EditStart::Choice && choiceAsk()) {
+    } else if (start == EditStart::Choice) {
         const ResultItem& item = s_.items[size_t(index)];
         const QString tag = s_.view.Label1[size_t(index)].tag;
-        if (const auto c =
-                choiceAsk()(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
+        if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
             Result_CommitChoice(s_, index, *c, mes(), opt);
             bind();
         }
@@ -402,8 +408,12 @@ void ResultForm::ImNumber1_Enter()
         return;
     const QVariant value = ImNumber1_->Value();
     const std::optional<QVariant> typed = value.isNull() ? std::nullopt : std::optional<QVariant>(value);
-    const QVariant back =
-        Result_CommitNumber(s_, EditLabelIndex, typed, choiceAsk(), mes(), ResultOptions_Current());
+    const QVariant back = Result_CommitNumber(
+        s_, EditLabelIndex, typed,
+        [this](int label, const QString& kind, const QString& title, int preselect) {
+            return askChoice(label, kind, title, preselect);
+        },
+        mes(), ResultOptions_Current());
     ImNumber1_->setValue(back);
     ImNumber1_->hide();
     ImNumber1_->setValue(0);

@@ -68,8 +68,6 @@ public:
     // The board's text of the selected vehicle (class number first for some vehicles); set by the main
     // window.
     static std::function<QString()>& boardCarIdDisp();
-    // The code-list choice of a direction; the program opens the code list, tests answer themselves.
-    static ChoiceAsk& choiceAsk();
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -81,6 +79,8 @@ private:
     void bind();
     void placeLabels();
     void closeScreen();
+    // The code list of a direction or sign, opened below the label: the chosen name and code text.
+    std::optional<Choice> askChoice(int label, const QString& kind, const QString& title, int preselect);
 
     ResultState s_;
     QString hint_;

@@ -33,36 +33,36 @@ struct Rule {
     int valueChars;
 };
 
-// Vehicle data of the general layouts: identity, model, dimensions and weights, fuel, dates, requester and
-// remarks.
+// Vehicle data: identity, model, dimensions and weights, fuel, dates, requester and remarks. Layouts 1, 5
+// and 12 print the vehicle data by routines of their own, some of them under these names.
 const Rule kVehicleGeneral[] = {
     {u"目視記号説明(／とＰ)", kGeneralData, kAllUses, 22},
     {u"受付店舗", kGeneralData, kAllUses, 30},
-    {u"型式類別", kGeneralData, kAllUses, 10},
-    {u"型式類別(タイトル付)", kGeneralData, kAllUses, 20},
+    {u"型式類別", kAllKinds, kAllUses, 10},
+    {u"型式類別(タイトル付)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 20},
     {u"型式指定(北)", bit(15), kAllUses, 5},
     {u"類別区分(北)", bit(15), kAllUses, 4},
-    {u"型式指定", bit(18), kAllUses, 5},
-    {u"類別区分", bit(18), kAllUses, 4},
-    {u"オーダーNO", kGeneralData, kAllUses, 12},
-    {u"使用者氏名", kGeneralData, kAllUses, 50},
-    {u"使用者氏名1", kGeneralData, kAllUses, 50},
+    {u"型式指定", bit(5) | bit(18), kAllUses, 5},
+    {u"類別区分", bit(5) | bit(18), kAllUses, 4},
+    {u"オーダーNO", kAllKinds, kAllUses, 12},
+    {u"使用者氏名", kAllKinds & ~bit(5), kAllUses, 50},
+    {u"使用者氏名1", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 50},
     {u"使用者氏名2", kGeneralData, kAllUses, 50},
     {u"点検種別(車検)", bit(0) | bit(3), kAllUses, 10},
     {u"点検種別(定点)", bit(0) | bit(3), kAllUses, 10},
-    {u"使用者住所", kGeneralData, kAllUses, 50},
-    {u"使用者住所1", kGeneralData, kAllUses, 50},
-    {u"使用者住所2", kGeneralData, kAllUses, 50},
-    {u"車両登録番号", kGeneralData, kAllUses, 21},
-    {u"車両登録番号A", kGeneralData, kAllUses, 21},
-    {u"車台番号", kGeneralData, kAllUses, 20},
-    {u"車台番号1", kGeneralData, kAllUses, 12},
-    {u"車台番号2", kGeneralData, kAllUses, 0},
+    {u"使用者住所", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 50},
+    {u"使用者住所1", kAllKinds, kAllUses, 50},
+    {u"使用者住所2", kAllKinds & ~bit(5), kAllUses, 50},
+    {u"車両登録番号", kAllKinds, kAllUses, 21},
+    {u"車両登録番号A", kAllKinds & ~bit(12), kAllUses, 21},
+    {u"車台番号", kAllKinds & ~bit(1), kAllUses, 20},
+    {u"車台番号1", kAllKinds & ~bit(5), kAllUses, 12},
+    {u"車台番号2", kAllKinds & ~bit(5), kAllUses, 0},
     {u"車台番号A1", kGeneralData, kAllUses, 12},
     {u"車台番号A2", kGeneralData, kAllUses, 0},
-    {u"車名と型式", kGeneralData, kAllUses, 30},
-    {u"初度登録(年のみ)", kGeneralData, kAllUses, 6},
-    {u"初度登録(年月)", kGeneralData, kAllUses, 10},
+    {u"車名と型式", kAllKinds & ~bit(12), kAllUses, 30},
+    {u"初度登録(年のみ)", kAllKinds & ~(bit(1) | bit(5)), kAllUses, 6},
+    {u"初度登録(年月)", kAllKinds & ~bit(1), kAllUses, 10},
     {u"次回点検(元号)(アルファベット)", kGeneralData, kAllUses, 0},
     {u"次回点検(元号)(漢字)", kGeneralData, kAllUses, 0},
     {u"次回点検(=)", kGeneralData, kAllUses, 3},
@@ -71,31 +71,31 @@ const Rule kVehicleGeneral[] = {
     {u"次回点検(日)", kGeneralData, kAllUses, 2},
     {u"メターリング・バルブの状態(＝)", kGeneralData, use(1), 2},
     {u"ブローバイ・ガス還元装置の配管の損傷(＝)", kGeneralData, use(1), 2},
-    {u"前々軸重", kGeneralData, kAllUses, 0},
-    {u"前々軸重(Kg)", kGeneralData, kAllUses, 2},
-    {u"前後軸重", kGeneralData, kAllUses, 0},
-    {u"前後軸重(Kg)", kGeneralData, kAllUses, 2},
-    {u"後前軸重", kGeneralData, kAllUses, 0},
-    {u"後々軸重", kGeneralData, kAllUses, 0},
-    {u"車両重量A", kGeneralData, kAllUses, 0},
-    {u"種別(普通)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"種別(小型)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"種別(軽)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"前々軸重", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"前々軸重(Kg)", kAllKinds & ~bit(12), kAllUses, 2},
+    {u"前後軸重", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"前後軸重(Kg)", kAllKinds & ~bit(12), kAllUses, 2},
+    {u"後前軸重", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"後々軸重", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"車両重量A", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"種別(普通)", kAllKinds & ~(bit(2) | bit(12)), kAllUses, 2},
+    {u"種別(小型)", kAllKinds & ~(bit(2) | bit(12)), kAllUses, 2},
+    {u"種別(軽)", kAllKinds & ~(bit(2) | bit(12)), kAllUses, 2},
     {u"種別(大特)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"種別", bit(10) | bit(14), kAllUses, 4},
+    {u"種別", bit(5) | bit(10) | bit(14), kAllUses, 4},
     {u"種別(北)", bit(2), kAllUses, 4},
-    {u"用途", kGeneralData, kAllUses, 8},
+    {u"用途", kAllKinds & ~bit(12), kAllUses, 8},
     {u"用途(乗用)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
     {u"用途(貨物)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
     {u"用途(特種)", bit(2) | bit(7) | bit(10) | bit(14) | bit(16), kAllUses, 2},
     {u"用途(乗合)", bit(2) | bit(7) | bit(10) | bit(14), kAllUses, 2},
     {u"用途(幼児専用)", bit(2) | bit(7), kAllUses, 2},
-    {u"自/事(自)", kGeneralData, kAllUses, 2},
-    {u"自/事(事)", kGeneralData, kAllUses, 2},
+    {u"自/事(自)", kAllKinds & ~bit(12), kAllUses, 2},
+    {u"自/事(事)", kAllKinds & ~bit(12), kAllUses, 2},
     {u"自/事(北)", bit(2), kAllUses, 6},
-    {u"車体形状1", kGeneralData, kAllUses, 20},
-    {u"車体形状2_1", kGeneralData, kAllUses, 20},
-    {u"車体形状2_2", kGeneralData, kAllUses, 20},
+    {u"車体形状1", kAllKinds & ~bit(12), kAllUses, 20},
+    {u"車体形状2_1", kAllKinds & ~bit(12), kAllUses, 20},
+    {u"車体形状2_2", kAllKinds & ~bit(12), kAllUses, 20},
     {u"車体形状", bit(2) | bit(14), kAllUses, 20},
     {u"車体形状(箱型)", bit(2) | bit(7) | bit(16), kAllUses, 2},
     {u"車体形状(ｽﾃｰｼｮﾝﾜｺﾞﾝ)", bit(2) | bit(7) | bit(16), kAllUses, 2},
@@ -103,61 +103,61 @@ const Rule kVehicleGeneral[] = {
     {u"車体形状(ｷｬﾌﾞｵｰﾊﾞ)", bit(2) | bit(7) | bit(16), kAllUses, 2},
     {u"車体形状(ﾀﾞﾝﾌﾟ)", bit(2), kAllUses, 2},
     {u"車体形状(幌型)", bit(16), kAllUses, 2},
-    {u"車名1", kGeneralData, kAllUses, 16},
-    {u"車名2_1", kGeneralData, kAllUses, 16},
-    {u"車名2_2", kGeneralData, kAllUses, 24},
+    {u"車名1", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"車名2_1", kAllKinds & ~bit(12), kAllUses, 16},
+    {u"車名2_2", kAllKinds & ~bit(12), kAllUses, 24},
     {u"車名", bit(14), kAllUses, 20},
     {u"型式", kGeneralData, kAllUses, 20},
-    {u"型式1", kGeneralData, kAllUses, 12},
-    {u"型式2_1", kGeneralData, kAllUses, 12},
-    {u"型式2_2", kGeneralData, kAllUses, 12},
-    {u"乗車定員1", kGeneralData, kAllUses, 0},
+    {u"型式1", kAllKinds & ~bit(12), kAllUses, 12},
+    {u"型式2_1", kAllKinds & ~bit(12), kAllUses, 12},
+    {u"型式2_2", kAllKinds & ~bit(12), kAllUses, 12},
+    {u"乗車定員1", kAllKinds & ~bit(12), kAllUses, 0},
     {u"乗車定員1(トラクター)", kGeneralData, kAllUses, 0},
     {u"乗車定員2(トラクター)", kGeneralData, kAllUses, 0},
     {u"乗車定員3(トラクター)", kGeneralData, kAllUses, 0},
-    {u"乗車定員文字", kGeneralData, kAllUses, 0},
-    {u"乗車定員2_1", kGeneralData, kAllUses, 0},
-    {u"乗車定員2_2", kGeneralData, kAllUses, 0},
-    {u"最大積載量1", kGeneralData, kAllUses, 0},
+    {u"乗車定員文字", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"乗車定員2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"乗車定員2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"最大積載量1", kAllKinds & ~bit(12), kAllUses, 0},
     {u"最大積載量1(トラクター)", kGeneralData, kAllUses, 0},
     {u"最大積載量2(トラクター)", kGeneralData, kAllUses, 0},
     {u"最大積載量3(トラクター)", kGeneralData, kAllUses, 0},
-    {u"最大積載量2_1", kGeneralData, kAllUses, 0},
-    {u"最大積載量2_2", kGeneralData, kAllUses, 0},
-    {u"車両重量B", kGeneralData, kAllUses, 0},
+    {u"最大積載量2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"最大積載量2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"車両重量B", kAllKinds & ~bit(12), kAllUses, 0},
     {u"車両重量1(トラクター)", kGeneralData, kAllUses, 0},
     {u"車両重量2(トラクター)", kGeneralData, kAllUses, 0},
-    {u"車両総重量1", kGeneralData, kAllUses, 0},
+    {u"車両総重量1", kAllKinds & ~bit(12), kAllUses, 0},
     {u"車両総重量1(トラクター)", kGeneralData, kAllUses, 0},
     {u"車両総重量2(トラクター)", kGeneralData, kAllUses, 0},
     {u"車両総重量3(トラクター)", kGeneralData, kAllUses, 0},
-    {u"車両総重量2_1", kGeneralData, kAllUses, 0},
-    {u"車両総重量2_2", kGeneralData, kAllUses, 0},
-    {u"原動機型式1", kGeneralData, kAllUses, 12},
-    {u"原動機型式2_1", kGeneralData, kAllUses, 12},
-    {u"原動機型式2_2", kGeneralData, kAllUses, 12},
-    {u"長さ", kGeneralData, kAllUses, 0},
-    {u"幅", kGeneralData, kAllUses, 0},
-    {u"高さ", kGeneralData, kAllUses, 0},
-    {u"長さ2_1", kGeneralData, kAllUses, 0},
-    {u"幅2_1", kGeneralData, kAllUses, 0},
-    {u"高さ2_1", kGeneralData, kAllUses, 0},
-    {u"長さ2_2", kGeneralData, kAllUses, 0},
-    {u"幅2_2", kGeneralData, kAllUses, 0},
-    {u"高さ2_2", kGeneralData, kAllUses, 0},
-    {u"総排気量", kGeneralData, kAllUses, 8},
-    {u"総排気量(kw)", kGeneralData, kAllUses, 2},
-    {u"総排気量(l)", kGeneralData, kAllUses, 2},
+    {u"車両総重量2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"車両総重量2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"原動機型式1", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 12},
+    {u"原動機型式2_1", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 12},
+    {u"原動機型式2_2", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 12},
+    {u"長さ", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"幅", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"高さ", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"長さ2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"幅2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"高さ2_1", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"長さ2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"幅2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"高さ2_2", kAllKinds & ~bit(12), kAllUses, 0},
+    {u"総排気量", kAllKinds & ~bit(12), kAllUses, 8},
+    {u"総排気量(kw)", kAllKinds & ~bit(12), kAllUses, 2},
+    {u"総排気量(l)", kAllKinds & ~bit(12), kAllUses, 2},
     // Fuel.
-    {u"燃料(ガソリン)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"燃料(軽油)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"燃料(LPG)", kGeneralData & ~bit(2), kAllUses, 2},
+    {u"燃料(ガソリン)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
+    {u"燃料(軽油)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
+    {u"燃料(LPG)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 2},
     {u"燃料(CNG)", kGeneralData & ~bit(2), kAllUses, 2},
     {u"燃料(その他)", kGeneralData & ~bit(2), kAllUses, 2},
-    {u"燃料(電気)", kGeneralData & ~bit(2), kAllUses, 4},
+    {u"燃料(電気)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 4},
     {u"燃料(ﾒﾀﾉｰﾙ)", kGeneralData & ~bit(2), kAllUses, 10},
-    {u"燃料(該当なし1)", kGeneralData & ~bit(2), kAllUses, 19},
-    {u"燃料(該当なし2)", (kGeneralData & ~bit(2)) & ~bit(15), kAllUses, 19},
+    {u"燃料(該当なし1)", kAllKinds & ~(bit(2) | bit(5) | bit(12)), kAllUses, 19},
+    {u"燃料(該当なし2)", kAllKinds & ~(bit(2) | bit(5) | bit(12) | bit(15)), kAllUses, 19},
     {u"燃料(北)", bit(2), kAllUses, 12},
     {u"燃料タンク", kGeneralData, kAllUses, 10},
     {u"燃料タンク個数", kGeneralData, kAllUses, 0},
@@ -172,24 +172,29 @@ const Rule kVehicleGeneral[] = {
     {u"その他(任意文字)3行1", kGeneralData, kAllUses, 20},
     {u"その他(任意文字)3行2", kGeneralData, kAllUses, 20},
     {u"その他(任意文字)3行3", kGeneralData, kAllUses, 20},
-    {u"その他", kGeneralData, kAllUses, 6},
-    {u"サクレム", kGeneralData, kAllUses, 10},
+    {u"その他", kAllKinds & ~bit(12), kAllUses, 6},
+    {u"サクレム", kAllKinds & ~bit(12), kAllUses, 10},
     {u"サクレム○", kGeneralData, kAllUses, 2},
     // Dates, requester, expiry, check persons.
-    {u"完成予定(月)", kGeneralData, kAllUses, 0},
-    {u"完成予定(日)", kGeneralData, kAllUses, 0},
-    {u"完成予定(時)", kGeneralData, kAllUses, 0},
-    {u"依頼者氏名1", kGeneralData, kAllUses, 60},
-    {u"依頼者氏名2", kGeneralData, kAllUses, 60},
-    {u"依頼者住所1", kGeneralData, kAllUses, 60},
-    {u"依頼者住所2", kGeneralData, kAllUses, 60},
+    {u"完成予定(月)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
+    {u"完成予定(日)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
+    {u"完成予定(時)", kAllKinds & ~(bit(1) | bit(12)), kAllUses, 0},
+    {u"依頼者氏名1", kAllKinds & ~bit(12), kAllUses, 60},
+    {u"依頼者氏名2", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 60},
+    {u"依頼者住所1", kAllKinds & ~bit(12), kAllUses, 60},
+    {u"依頼者住所2", kAllKinds & ~(bit(5) | bit(12)), kAllUses, 60},
     {u"依頼者住所3", kGeneralData, kAllUses, 60},
     {u"依頼者住所4", kGeneralData, kAllUses, 60},
-    {u"有効期間満了日", kGeneralData, kAllUses, 40},
+    {u"有効期間満了日", kAllKinds & ~bit(12), kAllUses, 40},
     {u"有効期間満了日(備考)", kGeneralData, kAllUses, 40},
     {u"点検者", kGeneralData, kAllUses, 10},
     {u"点検者1", kGeneralData, kAllUses, 10},
     {u"作業者", kGeneralData, kAllUses, 10},
+    // The customer-body variant: garage, office number and the inspection words.
+    {u"車庫名", kGeneralData, kAllUses, 30},
+    {u"管理番号", kGeneralData, kAllUses, 16},
+    {u"定期点検", kGeneralData, kAllUses, 14},
+    {u"車検一式", kGeneralData, kAllUses, 16},
 };
 
 // Vehicle data of layout 1.
@@ -223,93 +228,6 @@ const Rule kVehicleLayout5[] = {
     {u"自/事", bit(5), kAllUses, 6},
 };
 
-// Vehicle data that layouts 1, 5 and 12 print under the general names.
-const Rule kVehicleOwnShared[] = {
-    {u"オーダーNO", bit(1) | bit(5) | bit(12), kAllUses, 12},
-    {u"使用者住所1", bit(1) | bit(5) | bit(12), kAllUses, 50},
-    {u"使用者住所2", bit(1) | bit(12), kAllUses, 50},
-    {u"使用者氏名", bit(1) | bit(12), kAllUses, 50},
-    {u"使用者氏名1", bit(5), kAllUses, 50},
-    {u"使用者住所", bit(1), kAllUses, 50},
-    {u"型式類別", bit(1) | bit(5) | bit(12), kAllUses, 10},
-    {u"車両登録番号", bit(1) | bit(5) | bit(12), kAllUses, 21},
-    {u"車台番号", bit(5) | bit(12), kAllUses, 20},
-    {u"車台番号1", bit(1) | bit(12), kAllUses, 12},
-    {u"車台番号2", bit(1) | bit(12), kAllUses, 0},
-    {u"初度登録(年のみ)", bit(12), kAllUses, 6},
-    {u"初度登録(年月)", bit(5) | bit(12), kAllUses, 10},
-    {u"車両登録番号A", bit(1) | bit(5), kAllUses, 21},
-    {u"車名と型式", bit(1) | bit(5), kAllUses, 30},
-    {u"型式類別(タイトル付)", bit(5), kAllUses, 20},
-    {u"型式指定", bit(5), kAllUses, 5},
-    {u"類別区分", bit(5), kAllUses, 4},
-    {u"前々軸重", bit(1) | bit(5), kAllUses, 0},
-    {u"前々軸重(Kg)", bit(1) | bit(5), kAllUses, 2},
-    {u"前後軸重", bit(1) | bit(5), kAllUses, 0},
-    {u"前後軸重(Kg)", bit(1) | bit(5), kAllUses, 2},
-    {u"後前軸重", bit(1) | bit(5), kAllUses, 0},
-    {u"後々軸重", bit(1) | bit(5), kAllUses, 0},
-    {u"車両重量A", bit(1) | bit(5), kAllUses, 0},
-    {u"車両重量B", bit(1) | bit(5), kAllUses, 0},
-    {u"種別(普通)", bit(1) | bit(5), kAllUses, 2},
-    {u"種別(小型)", bit(1) | bit(5), kAllUses, 2},
-    {u"種別(軽)", bit(1) | bit(5), kAllUses, 2},
-    {u"種別", bit(5), kAllUses, 4},
-    {u"用途", bit(1) | bit(5), kAllUses, 8},
-    {u"自/事(自)", bit(1) | bit(5), kAllUses, 2},
-    {u"自/事(事)", bit(1) | bit(5), kAllUses, 2},
-    {u"車体形状1", bit(1) | bit(5), kAllUses, 20},
-    {u"車体形状2_1", bit(1) | bit(5), kAllUses, 20},
-    {u"車体形状2_2", bit(1) | bit(5), kAllUses, 20},
-    {u"車名1", bit(1) | bit(5), kAllUses, 16},
-    {u"車名2_1", bit(1) | bit(5), kAllUses, 16},
-    {u"車名2_2", bit(1) | bit(5), kAllUses, 24},
-    {u"型式1", bit(1) | bit(5), kAllUses, 12},
-    {u"型式2_1", bit(1) | bit(5), kAllUses, 12},
-    {u"型式2_2", bit(1) | bit(5), kAllUses, 12},
-    {u"乗車定員1", bit(1) | bit(5), kAllUses, 0},
-    {u"乗車定員文字", bit(1) | bit(5), kAllUses, 0},
-    {u"乗車定員2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"乗車定員2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"最大積載量1", bit(1) | bit(5), kAllUses, 0},
-    {u"最大積載量2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"最大積載量2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"車両総重量1", bit(1) | bit(5), kAllUses, 0},
-    {u"車両総重量2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"車両総重量2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"原動機型式1", bit(1), kAllUses, 12},
-    {u"原動機型式2_1", bit(1), kAllUses, 12},
-    {u"原動機型式2_2", bit(1), kAllUses, 12},
-    {u"長さ", bit(1) | bit(5), kAllUses, 0},
-    {u"幅", bit(1) | bit(5), kAllUses, 0},
-    {u"高さ", bit(1) | bit(5), kAllUses, 0},
-    {u"長さ2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"幅2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"高さ2_1", bit(1) | bit(5), kAllUses, 0},
-    {u"長さ2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"幅2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"高さ2_2", bit(1) | bit(5), kAllUses, 0},
-    {u"総排気量", bit(1) | bit(5), kAllUses, 8},
-    {u"総排気量(kw)", bit(1) | bit(5), kAllUses, 2},
-    {u"総排気量(l)", bit(1) | bit(5), kAllUses, 2},
-    {u"燃料(ガソリン)", bit(1), kAllUses, 2},
-    {u"燃料(軽油)", bit(1), kAllUses, 2},
-    {u"燃料(LPG)", bit(1), kAllUses, 2},
-    {u"燃料(電気)", bit(1), kAllUses, 4},
-    {u"燃料(該当なし1)", bit(1), kAllUses, 19},
-    {u"燃料(該当なし2)", bit(1), kAllUses, 19},
-    {u"サクレム", bit(1) | bit(5), kAllUses, 10},
-    {u"その他", bit(1) | bit(5), kAllUses, 6},
-    {u"依頼者氏名1", bit(1) | bit(5), kAllUses, 60},
-    {u"依頼者氏名2", bit(1), kAllUses, 60},
-    {u"依頼者住所1", bit(1) | bit(5), kAllUses, 60},
-    {u"依頼者住所2", bit(1), kAllUses, 60},
-    {u"有効期間満了日", bit(1) | bit(5), kAllUses, 40},
-    {u"完成予定(月)", bit(5), kAllUses, 0},
-    {u"完成予定(日)", bit(5), kAllUses, 0},
-    {u"完成予定(時)", bit(5), kAllUses, 0},
-};
-
 // Marks, other checks, advice, signatures and the certificate-number line: every record book.
 const Rule kMarks[] = {
     {u"整備主任者", kAllKinds, kAllUses, 16},
@@ -320,15 +238,6 @@ const Rule kMarks[] = {
     {u"会社名3", kAllKinds, kAllUses, 40},
     {u"会社名4", kAllKinds, kAllUses, 40},
     {u"会社名5", kAllKinds, kAllUses, 40},
-    {u"特殊な構造点検(1)項目名", kAllKinds, kAllUses, 30},
-    {u"特殊な構造点検(1)記号", kAllKinds, kAllUses, 2},
-    {u"特殊な構造点検(2)項目名", kAllKinds, kAllUses, 30},
-    {u"特殊な構造点検(2)記号", kAllKinds, kAllUses, 2},
-    {u"特殊な構造点検(3)項目名", kAllKinds, use(1), 30},
-    {u"特殊な構造点検(3)記号", kAllKinds, use(1), 2},
-    {u"アドバイス(1)項目名", kAllKinds, kAllUses, 36},
-    {u"アドバイス(2)項目名", kAllKinds, kAllUses, 36},
-    {u"アドバイス(3)項目名", kAllKinds, kAllUses, 36},
     {u"アドバイス(1)項目名ﾄﾚｰﾗｰ", kAllKinds, use(4), 36},
     {u"増し締め実施済○", kAllKinds, kAllUses, 2},
     {u"増し締め未実施○", kAllKinds, kAllUses, 2},
@@ -622,18 +531,34 @@ int requestLines(int kind)
     }
 }
 
-int otherCheckLines(int kind, int version)
+// The other-check lines of a book: per use class on layouts 11 and 14, seven for trailers, else five
+// from the 2021 edition on and three before it. As many advice lines follow them.
+int otherCheckLines(int kind, int u, int version)
+{
+    static constexpr int kLayout11[5] = {6, 4, 9, 30, 7};
+    static constexpr int kLayout14[5] = {19, 24, 22, 30, 19};
+    if (kind == 11)
+        return kLayout11[u];
+    if (kind == 14)
+        return kLayout14[u];
+    if (u == 4)
+        return 7;
+    return version >= 4 ? 5 : 3;
+}
+
+// Layouts 11 and 14 have neither special-structure checks nor advice lines; goods vehicles check a
+// third special structure from the 2021 edition on.
+int specialCheckLines(int kind, int u, int version)
 {
     if (kind == 11 || kind == 14)
-        return 30;
-    return version >= 4 ? 5 : 3;
+        return 0;
+    return u == 1 && version >= 4 ? 3 : 2;
 }
 
 void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
 {
     const LayoutDoc d = LayoutDoc::VehicleData;
     addRules(out, kVehicleGeneral, d, kind, u);
-    addRules(out, kVehicleOwnShared, d, kind, u);
     addRules(out, kVehicleLayout1, d, kind, u);
     addRules(out, kVehicleLayout5, d, kind, u);
     if (kind == 12) {
@@ -662,10 +587,18 @@ void addMarks(QVector<LayoutItemName>& out, int kind, int u, int version)
     addRules(out, kMarks, d, kind, u);
     addDateFamilies(out, QStringLiteral("整備日"), d, true);
     addDateFamilies(out, QStringLiteral("点検日"), d, true);
-    for (int i = 1; i <= otherCheckLines(kind, version); ++i) {
+    for (int i = 1; i <= specialCheckLines(kind, u, version); ++i) {
+        add(out, QStringLiteral("特殊な構造点検(%1)項目名").arg(i), d, 30);
+        add(out, QStringLiteral("特殊な構造点検(%1)記号").arg(i), d, 2);
+    }
+    const int others = otherCheckLines(kind, u, version);
+    for (int i = 1; i <= others; ++i) {
         add(out, QStringLiteral("その他点検(%1)項目名").arg(i), d, 30);
         add(out, QStringLiteral("その他点検(%1)記号").arg(i), d, 2);
     }
+    if (kind != 11 && kind != 14)
+        for (int i = 1; i <= others; ++i)
+            add(out, QStringLiteral("アドバイス(%1)項目名").arg(i), d, 36);
 }
 
 void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
@@ -841,6 +774,22 @@ QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
     addRules(out, kPeriodicSheet, LayoutDoc::PeriodicSheet, 0, u);
     addMarks(out, 0, u, version);
     addPartsColumn(out, 0, u);
+    return out;
+}
+
+QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
+{
+    QVector<LayoutItemName> out;
+    if (kind < 0 || kind > 21 || u < 0 || u > 4)
+        return out;
+    // The plain, (関東) and (大阪) files are also the sheets of their own.
+    if (kind == 0 || kind == 7 || kind == 15)
+        out = periodicSheetItemNames(u, version);
+    // With the record book set for periodic inspections, the edition's vehicle data, marks and parts
+    // column print here; a periodic inspection has no completion section.
+    addVehicleData(out, kind, u);
+    addMarks(out, kind, u, version);
+    addPartsColumn(out, kind, u);
     return out;
 }
 

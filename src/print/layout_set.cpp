@@ -132,7 +132,7 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
     case ShippedType::Book:
         return recordBookItemNames(l.kind, l.use, l.version);
     case ShippedType::Periodic:
-        return periodicSheetItemNames(l.use, l.version);
+        return periodicFileItemNames(l.kind, l.use, l.version);
     case ShippedType::Slip:
         return partsSlipItemNames(false);
     case ShippedType::SlipA4:
@@ -205,6 +205,8 @@ double itemWidth(const LayoutItemName& n, double size)
 }
 
 // Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
+// Only the fixed rectangles can be in the way: a column starts right of every earlier column and an item
+// below every earlier item of its column.
 bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, const QSizeF& paper,
           double size, QVector<Placed>& out)
 {
@@ -233,7 +235,6 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
                     break;
                 }
             if (clear) {
-                taken.append(r);
                 out.append({layoutLine(n.name, fmt(size), fmt(x), fmt(y)), r});
                 columnWidth = qMax(columnWidth, w);
                 y += h;

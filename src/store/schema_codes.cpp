@@ -105,11 +105,13 @@ QString wideTableNumber(int number)
 const QStringList& codeKinds()
 {
     static const QStringList kinds{
-        QStringLiteral("種別"),       QStringLiteral("用途"),       QStringLiteral("自事"),
-        QStringLiteral("燃料種類"),   QStringLiteral("検査"),       QStringLiteral("記録簿"),
-        QStringLiteral("記録簿2007"), QStringLiteral("記録簿2018"), QStringLiteral("記録簿2021"),
-        QStringLiteral("前照灯数"),   QStringLiteral("速度検出"),   QStringLiteral("速度検出２"),
-        QStringLiteral("駐車位置"),   QStringLiteral("軸操舵"),     QStringLiteral("分離")};
+        QStringLiteral("種別"), QStringLiteral("用途"), QStringLiteral("自事"), QStringLiteral("燃料種類"),
+        QStringLiteral("検査"), QStringLiteral("記録簿"), QStringLiteral("記録簿2007"),
+        QStringLiteral("記録簿2018"), QStringLiteral("記録簿2021"), QStringLiteral("前照灯数"),
+        QStringLiteral("速度検出"), QStringLiteral("速度検出２"), QStringLiteral("駐車位置"),
+        QStringLiteral("軸操舵"), QStringLiteral("分離"),
+        // The directions and signs that the result review screen offers for a corrected value.
+        QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ")};
     return kinds;
 }
 

@@ -5,6 +5,7 @@
 #include "controls/ImNumber.h"
 #include "measure_fixture.h"
 #include "store/index_table.h"
+#include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -35,7 +36,6 @@ protected:
     void TearDown() override
     {
         ResultForm::boardCarIdDisp() = {};
-        ResultForm::choiceAsk() = {};
         MeasureTest::TearDown();
     }
     // The job: completion results with every item passed but the rear axle, on the board.
@@ -205,6 +205,41 @@ TEST_F(ResultFormDebugTest, BrakeForceBeyondTheColumnIsCorrectedAndRegistered)
     EXPECT_EQ(k.BT右[1][3], 10);
     EXPECT_EQ(uint32_t(k.判定[1]) & 0xC, 0x8u);
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & 0xF0000000u, 0x80000000u);
+    delete form;
+}
+
+// A sign is chosen from its code list, opened with the item's title, its entries and the current code;
+// the speedometer is judged again with the new sign. A cancelled list changes nothing.
+TEST_F(ResultFormDebugTest, SignChosenFromTheCodeListJudgesTheSpeedometerAgain)
+{
+    addJob(0x40000000u);
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    ScriptedCodeLists lists;
+    form->Label1_DblClick(41, Qt::ControlModifier | Qt::ShiftModifier);
+    form->ImNumber1()->setValue(5);
+    enter(*form);
+    ASSERT_EQ(form->Label1(41)->text(), QStringLiteral("5.0"));
+    ASSERT_EQ(form->Label1(40)->text(), QStringLiteral("＋"));
+    EXPECT_TRUE(form->Label1(41)->styleSheet().contains(QStringLiteral("color:#008000")));
+
+    lists.cancel(QStringLiteral("＋－"));
+    form->Label1_DblClick(40, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(form->Label1(40)->text(), QStringLiteral("＋"));
+
+    lists.choose(QStringLiteral("＋－"), QStringLiteral("－"));
+    form->Label1_DblClick(40, Qt::ControlModifier | Qt::ShiftModifier);
+    lists.expectAllUsed();
+    ASSERT_EQ(lists.opened.size(), 2);
+    const CodeListOpening& list = lists.opened.last();
+    EXPECT_EQ(list.caption, QStringLiteral("速度計の誤差"));
+    QStringList names;
+    for (const CodeEntry& e : list.entries)
+        names << e.name;
+    EXPECT_EQ(names, (QStringList{QStringLiteral("＋"), QStringLiteral("－")}));
+    EXPECT_EQ(form->Label1(40)->text(), QStringLiteral("－"));
+    // -5.0 km/h is beyond the -4.4 the safety standard allows: white on red.
+    EXPECT_TRUE(form->Label1(41)->styleSheet().contains(QStringLiteral("color:#ffffff")));
     delete form;
 }
 

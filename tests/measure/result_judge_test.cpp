@@ -5,6 +5,8 @@
 
 #include "measure_fixture.h"
 
+#include <QDir>
+
 namespace lm::test
 {
 namespace
@@ -35,6 +37,58 @@ protected:
     ResultOptions opt;
     SharyoRec vehicle;
 };
+
+// The pictures of a stage: the sheet by style and body kind, the smoke picture of the four-wheel sheet
+// by the opacity meter. A missing one is named with its full path and nothing is shown.
+TEST_F(ResultJudgeTest, PicturesOfTheSheetAndTheSmokeReadingsAreCheckedBeforeShowing)
+{
+    const QString dir = settings::paths().BmpDir;
+    const struct {
+        uint8_t style;
+        int bodyKind, meter;
+        QStringList present;
+        const char16_t* layout; // empty when a picture is missing
+        const char16_t* smokeOrMissing;
+    } cases[] = {
+        {0,
+         0,
+         0,
+         {QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")},
+         u"計測結果4輪",
+         u"黒煙3回.gif"},
+        {0,
+         0,
+         1,
+         {QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif"), QStringLiteral("オパシ3回.gif")},
+         u"計測結果4輪",
+         u"オパシ3回.gif"},
+        {0, 0, 1, {QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")}, u"", u"オパシ3回.gif"},
+        {0, 0, 0, {QStringLiteral("計測結果4輪.gif")}, u"", u"黒煙3回.gif"},
+        {3, 0, 1, {QStringLiteral("計測結果2輪.gif")}, u"計測結果2輪", u""},
+        {0, 1, 0, {QStringLiteral("計測結果4輪.gif")}, u"", u"計測結果トレーラー.gif"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.present.join(u',').toStdString() + " meter " + std::to_string(c.meter));
+        QDir(dir).removeRecursively();
+        QDir().mkpath(dir);
+        pictures(c.present);
+        prompter.asked.clear();
+        uint8_t style = c.style;
+        LayoutChoice choice;
+        const bool shown = Result_SetLayout(style, c.bodyKind, c.meter, choice);
+        const QString layout = QString::fromUtf16(c.layout), other = QString::fromUtf16(c.smokeOrMissing);
+        EXPECT_EQ(shown, !layout.isEmpty());
+        if (shown) {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+            EXPECT_EQ(choice.layoutName, layout);
+            EXPECT_EQ(choice.smokeFile, other.isEmpty() ? QString() : dir + u'/' + other);
+        } else {
+            ASSERT_EQ(prompter.asked.size(), 1);
+            EXPECT_TRUE(
+                prompter.last().text.endsWith(QStringLiteral("\r\nファイル名 = ") + dir + u'/' + other));
+        }
+    }
+}
 
 TEST_F(ResultJudgeTest, TrailerShowsItsOwnSectionsOnly)
 {

@@ -83,6 +83,71 @@ TEST_F(LayoutLintTest, MissingDuplicateAndUnloadableItemsAreReported)
         << problems[0].toStdString();
 }
 
+// A periodic file of an edition takes the record book's vehicle data, marks and parts column when the
+// record book serves periodic inspections; the plain, (関東) and (大阪) files are sheets of their own as
+// well. No completion section prints on any of them.
+TEST_F(LayoutLintTest, PeriodicFilesHoldTheNamesOfEveryPrintThatReachesThem)
+{
+    const struct {
+        const char16_t* file;
+        const char16_t* removed; // reported when removed
+        bool sheet;              // holds the sheet's own names
+    } kCases[] = {
+        {u"記録簿(乗用)(中部)点検(2021)", u"型式類別", false},
+        {u"記録簿(貨物)(関東)その他の点検(2018)", u"氏名2行1", true},
+        {u"記録簿(トレーラー)点検(2007)", u"車庫名", true},
+        {u"記録簿(事業用)(大阪)点検(2021)", u"部品名(3)抹消", true},
+    };
+    for (const auto& c : kCases) {
+        const QString file = QString::fromUtf16(c.file), removed = QString::fromUtf16(c.removed);
+        SCOPED_TRACE(file.toStdString());
+        const ShippedLayout* layout = shippedLayout(file);
+        ASSERT_NE(layout, nullptr);
+        QStringList names;
+        for (const LayoutItemName& n : requiredItemNames(*layout, QString()))
+            names << n.name;
+        EXPECT_TRUE(names.contains(QStringLiteral("車両登録番号")));
+        EXPECT_TRUE(names.contains(QStringLiteral("その他点検(1)記号")));
+        EXPECT_EQ(names.contains(QStringLiteral("氏名1行")), c.sheet);
+        EXPECT_FALSE(names.contains(QStringLiteral("前々軸制動力(右)")));
+        copyEdited(file + QStringLiteral(".txt"), [&removed](QStringList& lines) {
+            lines.removeIf([&removed](const QString& l) {
+                return l.section(QLatin1Char(','), 0, 0).trimmed() == removed;
+            });
+        });
+        const QStringList problems = LayoutLint_Layout(tmp.path(), *layout);
+        ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+        EXPECT_TRUE(mentions(problems, file, QStringLiteral("lacks ") + removed));
+    }
+}
+
+// The marks of a book follow its edition: goods vehicles check a third special structure from 2021 on,
+// trailers have seven other checks, layouts 11 and 14 their own counts and no advice lines.
+TEST_F(LayoutLintTest, MarkLinesFollowTheEditionAndTheLayout)
+{
+    auto has = [](int kind, int use, int version, const QString& name) {
+        for (const LayoutItemName& n : recordBookItemNames(kind, use, version))
+            if (n.name == name)
+                return true;
+        return false;
+    };
+    const struct {
+        int kind, use, version;
+        const char16_t* name;
+        bool held;
+    } kCases[] = {
+        {0, 1, 4, u"特殊な構造点検(3)記号", true},  {0, 1, 3, u"特殊な構造点検(3)記号", false},
+        {0, 0, 4, u"特殊な構造点検(3)記号", false}, {11, 1, 4, u"特殊な構造点検(1)記号", false},
+        {0, 0, 4, u"その他点検(5)記号", true},      {0, 0, 3, u"その他点検(4)記号", false},
+        {0, 4, 2, u"その他点検(7)記号", true},      {0, 4, 2, u"アドバイス(7)項目名", true},
+        {11, 2, 4, u"その他点検(9)記号", true},     {11, 2, 4, u"その他点検(10)記号", false},
+        {14, 1, 3, u"その他点検(24)記号", true},    {14, 1, 3, u"アドバイス(1)項目名", false},
+    };
+    for (const auto& c : kCases)
+        EXPECT_EQ(has(c.kind, c.use, c.version, QString::fromUtf16(c.name)), c.held)
+            << c.kind << "/" << c.use << "/" << c.version << " " << QString::fromUtf16(c.name).toStdString();
+}
+
 TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
 {
     const struct {

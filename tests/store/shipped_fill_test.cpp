@@ -90,6 +90,54 @@ TEST_F(ShippedFolderTest, AnOlderMasterGainsItsColumnsAndKeepsItsRows)
     db->close();
 }
 
+// A code database made before the result screen's direction lists existed gains them, filled, while
+// the code lists it had keep the shop's own entries.
+TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOwnEntries)
+{
+    const QString folder = path(QStringLiteral("db"));
+    const QString codes = folder + QStringLiteral("/各種コード.mdb");
+    QVector<schema::Table> older;
+    for (const schema::Table& t : schema::codeTables())
+        if (t.name == QStringLiteral("種別"))
+            older << t;
+    ASSERT_EQ(older.size(), 1);
+    schema::Schema_CreateDatabase(codes, older);
+    {
+        auto db = dao::Database::open(codes);
+        db->execute(
+            QStringLiteral("INSERT INTO 種別 (コード, 名称, 番号, 優先度) VALUES (7, '店の種別', 0, 1)"));
+        db->close();
+    }
+    const ToolRun mend = runTool(QStringLiteral("DbMend"), folder);
+    ASSERT_EQ(mend.exitCode, 0) << mend.out.toStdString();
+    auto db = dao::Database::open(codes, true);
+    auto own = db->openQuery(QStringLiteral("SELECT 名称 FROM 種別"));
+    ASSERT_FALSE(own.eof());
+    EXPECT_EQ(own.value(0).toString(), QStringLiteral("店の種別"));
+    own.moveNext();
+    EXPECT_TRUE(own.eof());
+    const std::pair<const char16_t*, QStringList> lists[] = {
+        {u"上下", {QStringLiteral("上"), QStringLiteral("下")}},
+        {u"左右", {QStringLiteral("左"), QStringLiteral("右")}},
+        {u"＋－", {QStringLiteral("＋"), QStringLiteral("－")}},
+        {u"ＩＮＯＵＴ", {QStringLiteral("ＩＮ"), QStringLiteral("ＯＵＴ")}}};
+    for (const auto& [kind, names] : lists) {
+        SCOPED_TRACE(QString::fromUtf16(kind).toStdString());
+        const CodeTableDecl* decl = CodeTable_Find(QString::fromUtf16(kind));
+        ASSERT_NE(decl, nullptr);
+        EXPECT_EQ(decl->database, QStringLiteral("各種コード.mdb"));
+        auto rs =
+            db->openQuery(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                              .arg(dao::detail::quoteIdent(decl->nameColumn), db->qualified(decl->table),
+                                   dao::detail::quoteIdent(decl->priorityColumn)));
+        QStringList got;
+        for (; !rs.eof(); rs.moveNext())
+            got << rs.value(0).toString();
+        EXPECT_EQ(got, names);
+    }
+    db->close();
+}
+
 // What the code-list service reads: each declared kind names a database, table and columns that
 // exist, and the entries the intake relies on are found by name and by code.
 TEST_F(ShippedFolderTest, EveryCodeKindResolvesToItsDeclaredTableAndColumns)
