@@ -110,4 +110,28 @@ void printEraItem(const BookSettings& s, const QString& prefix, const QDate& dat
          era, print::AlignRight);
 }
 
+void Print_AxleWeights(const RecordBookContext& ctx, qint64 frontExtraKg)
+{
+    const BookSettings& s = ctx.settings;
+    const CarModelRec& m = ctx.carModel;
+    const bool trailer = ctx.BodyShapeClass == 1;
+    print::Print_SetColor(bookRed());
+    const qint64 w[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
+    const qint64 extra[4] = {frontExtraKg, 0, 0, 0};
+    const QString items[4] = {trailer ? QStringLiteral("前々軸重(ﾄﾚｰﾗ)") : QStringLiteral("前々軸重"),
+                              trailer ? QStringLiteral("前後軸重(ﾄﾚｰﾗ)") : QStringLiteral("前後軸重"),
+                              QStringLiteral("後前軸重"), QStringLiteral("後々軸重")};
+    const QString units[2] = {QStringLiteral("前々軸重(Kg)"), QStringLiteral("前後軸重(Kg)")};
+    for (int a = 0; a < 4; ++a) {
+        QString text = w[a] == 0 ? naText(s) : FormatPattern(0, double(w[a] + extra[a]));
+        if (m.軸重不明[size_t(a)] == 1)
+            text.clear();
+        right(items[a], text);
+        if (a < 2 && trailer && (text.isEmpty() || w[a] > 0))
+            clip(units[a], QStringLiteral("kg"));
+    }
+    right(QStringLiteral("車両重量A"), FormatPattern(0, double(qint64(m.車両重量) + ctx.VehicleExtraKg)));
+    print::Print_SetColor();
+}
+
 } // namespace lm::recordbook

@@ -20,6 +20,10 @@ void right(const QString& item, const QString& text);
 // Whether the loaded layout has an item.
 bool hasItem(const QString& item);
 
+// The axle weights of layouts 1 and 5 in red: each axle with the front axle's extra weight added, the
+// not-applicable text for an axle of 0, nothing for an unknown axle, a trailer's kg units; then 車両重量A.
+void Print_AxleWeights(const RecordBookContext& ctx, qint64 frontExtraKg);
+
 // The not-applicable text of a whole value ("------" or the configured text), and a strike line of n
 // copies of its first character.
 QString naText(const BookSettings& s);
