@@ -1,3 +1,48 @@
+# Precompiled headers are built twice for the whole tree, not once per target: once for the libraries and
+# tools and once for the test programs (which differ in their conversion macros and optimisation). Every
+# other target reuses one of the two. A reused header is valid only where the compiler sees the same flags
+# and the same definitions of the macros it holds, so each owner is given every Qt module's definition that
+# any of its users has.
+set(LM_PCH_HEADERS <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector> <QtCore/QDateTime> <QtCore/QFile>
+    <QtCore/QDir> <QtCore/QVariant> <QtCore/QHash> <QtCore/QStringList> <vector> <string> <functional>
+    <memory> <map>)
+set(LM_PCH_QT Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::SerialPort Qt6::Network Qt6::PrintSupport)
+
+# Test sources build with light optimisation and line tables only: most of their cost is compiling
+# GoogleTest's macros, and they run briefly. Libraries, tools and benchmarks keep the build type's flags.
+function(lm_use_test_flags target)
+    if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
+        target_compile_options(${target} PRIVATE -O1 -g1)
+    endif()
+endfunction()
+
+function(lm_pch_stub out)
+    set(stub ${CMAKE_BINARY_DIR}/lm_pch_stub.cpp)
+    if(NOT EXISTS ${stub})
+        file(WRITE ${stub} "// Owner of a shared precompiled header; compiles nothing else.\n")
+    endif()
+    set(${out} ${stub} PARENT_SCOPE)
+endfunction()
+
+function(lm_add_pch_owners)
+    lm_pch_stub(stub)
+    add_library(lm_pch_lib OBJECT ${stub})
+    target_link_libraries(lm_pch_lib PRIVATE ${LM_PCH_QT})
+    target_compile_definitions(lm_pch_lib PRIVATE QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII)
+    target_precompile_headers(lm_pch_lib PRIVATE ${LM_PCH_HEADERS})
+endfunction()
+
+# The tests' owner lies in the tests' folder: Qt's test module defines the folder a target is built in
+# (QT_TESTCASE_BUILDDIR), so owner and users must share it.
+function(lm_add_test_pch_owner)
+    lm_pch_stub(stub)
+    add_library(lm_pch_test OBJECT ${stub})
+    target_link_libraries(lm_pch_test PRIVATE ${LM_PCH_QT} Qt6::Test GTest::gtest GTest::gmock)
+    lm_use_test_flags(lm_pch_test)
+    target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+        ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+endfunction()
+
 # lm_add_library(<name> DIRS <folders...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
 # One static library from every .cpp/.h directly inside the given folders (not their subfolders).
 # LINKS are part of the library's interface; PRIVATE_LINKS are used by its sources only.
@@ -26,8 +71,12 @@ function(lm_add_library name)
     if(ARG_PRIVATE_LINKS)
         target_link_libraries(${name} PRIVATE ${ARG_PRIVATE_LINKS})
     endif()
-    target_precompile_headers(${name} PRIVATE <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector>
-        <QtCore/QDateTime> <QtCore/QFile> <QtCore/QDir> <vector> <string> <functional> <memory>)
+    if(name MATCHES "^lm_test_")
+        lm_use_test_flags(${name})
+        target_precompile_headers(${name} REUSE_FROM lm_pch_test)
+    else()
+        target_precompile_headers(${name} REUSE_FROM lm_pch_lib)
+    endif()
 endfunction()
 
 # lm_add_test(<name> DIRS <folders...> LINKS <targets...> SUPPORT <test support targets...> [LOCK <resource>])
@@ -46,8 +95,10 @@ function(lm_add_test name)
     endif()
     add_executable(${name} ${sources})
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
-    # Every test source sees the same value printers (one inconsistent source would win at link time).
-    target_precompile_headers(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+    # Every test source sees the same value printers (one inconsistent source would win at link time):
+    # they are part of the tests' shared precompiled header.
+    lm_use_test_flags(${name})
+    target_precompile_headers(${name} REUSE_FROM lm_pch_test)
     set(lock)
     if(ARG_LOCK)
         set(lock RESOURCE_LOCK ${ARG_LOCK})
