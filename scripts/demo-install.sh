@@ -12,7 +12,8 @@ for tool in DbMend DbTidy MediaEject; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
-if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
+# The shipped data folder as the build wrote it (item lists, settings files, pictures and layouts).
+cp -rn "$build/data/." "$root/data/"
 # Every job and master database the program needs, checked as at a first start (the check records
 # its version and result, so the first start asks nothing); existing data is left as it is.
 "$root/program/DbMend" "/r[$root/db]" "/K=1" >/dev/null

@@ -45,9 +45,7 @@ protected:
             ASSERT_TRUE(QFile::copy(tools + name + u'/' + name, path(QStringLiteral("program/")) + name))
                 << tool;
         }
-        const QDir shipped(shippedDataDir());
-        for (const QString& name : shipped.entryList(QDir::Files))
-            QFile::copy(shipped.filePath(name), dataFile(name));
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
         // The shop's inspection line is linked through its shared folders (no serial port to open).
         writeIniKey(QStringLiteral("動作条件"), QStringLiteral("検査ライン接続方式"), QStringLiteral("1"));
         // A new installation: the database folder is empty until the check fills it.

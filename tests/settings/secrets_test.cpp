@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QUuid>
+#include <cstdio>
+#include <cstdlib>
 
 namespace lm::test
 {
@@ -29,6 +31,7 @@ protected:
         SettingsTest::TearDown();
     }
     QStringList used;
+    void readMailPasswordWithoutAKeychain();
 };
 
 TEST_F(SecretsTest, MailPasswordMovesIntoTheKeychainAndLeavesTheFile)
@@ -81,10 +84,10 @@ void captureLog(QtMsgType, const QMessageLogContext&, const QString& text)
 }
 
 // Without a keychain service the file keeps the value, and one warning says so; the value itself is
-// never logged.
-TEST_F(SecretsTest, WithoutAKeychainTheValueStaysAndOneWarningIsLogged)
+// never logged. The body runs in a fresh process of this test program (GoogleTest re-executes it), so
+// the missing session bus and the keychain's one-time warning touch no other test in the same process.
+void SecretsTest::readMailPasswordWithoutAKeychain()
 {
-    // This test runs in a process of its own: no session bus from here on.
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/bus");
     QStringList log;
     capturedLog = &log;
@@ -104,6 +107,18 @@ TEST_F(SecretsTest, WithoutAKeychainTheValueStaysAndOneWarningIsLogged)
     for (const QString& line : log)
         EXPECT_FALSE(line.contains(QStringLiteral("s3cret")));
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(SecretsTest, WithoutAKeychainTheValueStaysAndOneWarningIsLogged)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            readMailPasswordWithoutAKeychain();
+            std::fflush(nullptr);
+            std::_Exit(::testing::Test::HasFailure() ? 1 : 0);
+        },
+        ::testing::ExitedWithCode(0), "");
 }
 
 } // namespace

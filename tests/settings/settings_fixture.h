@@ -18,6 +18,7 @@
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "support/scripted_prompter.h"
+#include "support/shipped_data.h"
 #include "support/test_env.h"
 
 #include <QDir>
@@ -80,9 +81,6 @@ protected:
             n += r.title == QStringLiteral("設定ファイル読込");
         return n;
     }
-    // The shipped data folder of the source tree.
-    static QString shippedDataDir() { return QStringLiteral(LM_SOURCE_DIR "/data/data"); }
-
     ScriptedPrompter prompter;
 };
 

@@ -19,6 +19,7 @@
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
 #include "support/lists/scripted_code_lists.h"
+#include "support/shipped_data.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,11 +51,7 @@ protected:
         settings::paths().DataDir = path(QStringLiteral("data"));
         settings::paths().PosDir = path(QStringLiteral("data"));
         settings::paths().BmpDir = path(QStringLiteral("data"));
-        QDir().mkpath(settings::paths().DataDir);
-        for (const QString& name : QDir(QStringLiteral(LM_SHIPPED_DATA_DIR))
-                                       .entryList({QStringLiteral("*.gif"), QStringLiteral("*.txt")}))
-            QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name,
-                        settings::paths().DataDir + u'/' + name);
+        ShippedData_InstallScreens(settings::paths().DataDir);
         // Drop-down switches on, as a new installation has them.
         for (const char16_t* key : {u"文字DropDown", u"数値DropDown", u"日付DropDown"})
             settings::sysIni().key.I[sysKeyIndex(QString::fromUtf16(key))] = 1;

@@ -5,6 +5,7 @@
 #include "lmstool/ItemPopup.h"
 #include "print/marks.h"
 #include "sheet_fixture.h"
+#include "support/shipped_data.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -25,10 +26,7 @@ protected:
     void SetUp() override
     {
         SheetTest::SetUp();
-        for (const QString& name : QDir(QStringLiteral(LM_SHIPPED_DATA_DIR))
-                                       .entryList({QStringLiteral("*.gif"), QStringLiteral("*.txt")}))
-            QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name,
-                        settings::paths().DataDir + u'/' + name);
+        ShippedData_InstallScreens(settings::paths().DataDir);
         screenHooks().menuEnable = [this](bool enabled, bool&, bool) { menus.append(enabled); };
     }
     void TearDown() override
