@@ -47,18 +47,21 @@ bool hasPattern(const QString& pattern)
 
 // One axle of the page: its item stem and its car-model values.
 struct Axle {
-    int index;      // 0-3
-    QString stem;   // 前々軸, 前後軸, 後前軸, 後々軸
-    qint64 stored;  // the axle weight as the car model holds it
-    bool unknown;   // weight not given
-    bool rear;      // rear rows carry the ratio over the axle weight
-    QString item(const QString& end) const { return stem + QStringLiteral("制動力(") + end + QStringLiteral(")"); }
+    int index;     // 0-3
+    QString stem;  // 前々軸, 前後軸, 後前軸, 後々軸
+    qint64 stored; // the axle weight as the car model holds it
+    bool unknown;  // weight not given
+    bool rear;     // rear rows carry the ratio over the axle weight
+    QString item(const QString& end) const
+    {
+        return stem + QStringLiteral("制動力(") + end + QStringLiteral(")");
+    }
 };
 
 Axle axleOf(const CompletionPage& p, int a)
 {
-    static const QString stems[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"), QStringLiteral("後前軸"),
-                                     QStringLiteral("後々軸")};
+    static const QString stems[4] = {QStringLiteral("前々軸"), QStringLiteral("前後軸"),
+                                     QStringLiteral("後前軸"), QStringLiteral("後々軸")};
     const CarModelRec& m = p.ctx.carModel;
     const qint64 w[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     return {a, stems[a], w[a], m.軸重不明[size_t(a)] != 0, a >= 2};
@@ -217,7 +220,8 @@ void Kake_BrakeTotals(const CompletionPage& p)
     bool locked = false;
     for (size_t i = 0; i < 8; ++i)
         locked = locked || p.ctx.controls.SSCheck1[i];
-    if (p.trailer() && (c.TrailerSumPrint == 0 || (c.TrailerSumPrint == 1 && c.TrailerSumPrintLocked == 1 && locked))) {
+    if (p.trailer() &&
+        (c.TrailerSumPrint == 0 || (c.TrailerSumPrint == 1 && c.TrailerSumPrintLocked == 1 && locked))) {
         if (p.is19()) {
             strikeField(QStringLiteral("制動力(計)欄"));
             strikeField(QStringLiteral("制動力(計％)欄"));

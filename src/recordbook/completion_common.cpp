@@ -49,7 +49,8 @@ namespace
 
 qint32 ratioWeight(qint64 w)
 {
-    return qint32(std::clamp<qint64>(w, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
+    return qint32(
+        std::clamp<qint64>(w, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max()));
 }
 
 // The unit texts of a general layout (or of layout 5, which takes the row of the unlisted layouts).
@@ -90,7 +91,8 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx)
     const measure::RatioOptions opt = measure::RatioOptions::of(mes);
     BrakePageValues v;
     v.stdTable = measure::BrakeStd_Get(unit, mes);
-    const qint64 weights[4] = {qint64(m.前前軸重) + ctx.DriverWeightFront(), m.前後軸重, m.後前軸重, m.後後軸重};
+    const qint64 weights[4] = {qint64(m.前前軸重) + ctx.DriverWeightFront(), m.前後軸重, m.後前軸重,
+                               m.後後軸重};
     const qint64 stored[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
     const float scale = unit == 1 ? 10.0f : 1.0f;
     for (size_t i = 0; i < 4; ++i) {
@@ -123,7 +125,8 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx)
         for (size_t i = 2; i < 6; ++i)
             v.unitLabels[i].clear();
     } else {
-        v.unitLabels = unitLabelsOf(family == CompletionFamily::Layout5 ? 0 : ctx.settings.KirokuboKind, unit);
+        v.unitLabels =
+            unitLabelsOf(family == CompletionFamily::Layout5 ? 0 : ctx.settings.KirokuboKind, unit);
     }
     v.lockStd = unit == 0 ? 50.0f : unit == 1 ? 4.9f : 0.0f;
     return v;

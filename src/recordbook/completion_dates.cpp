@@ -70,15 +70,17 @@ void bracketCopy(const CompletionPage& p, int copy, const QDate& date)
                               eraPrintText(date, s.EraPrintMode), 0, print::AlignRight, 0, 0, false, -1);
     QString suffix;
     const QString letter = QStringLiteral("(元号)(アルファベット)"), kanji = QStringLiteral("(元号)(漢字)");
-    if (s.EraPrint == 1 && s.EraPrintMode == 0 && print::findPrintItem(QStringLiteral("検査年月日(年)") + n + letter))
+    if (s.EraPrint == 1 && s.EraPrintMode == 0 &&
+        print::findPrintItem(QStringLiteral("検査年月日(年)") + n + letter))
         suffix = letter;
     else if (s.EraPrint == 1 && s.EraPrintMode == 1 &&
              print::findPrintItem(QStringLiteral("検査年月日(年)") + n + kanji))
         suffix = kanji;
     print::Print_ItemText(QStringLiteral("検査年月日(年)") + n + suffix,
-                          QStringLiteral("(") + ImDate_Format(date, QStringLiteral("ggge年")), print::AlignRight,
-                          1.75f, 0, false);
-    valueAt(QStringLiteral("検査年月日(月)") + n + suffix, QString::number(date.month()) + QStringLiteral("月"));
+                          QStringLiteral("(") + ImDate_Format(date, QStringLiteral("ggge年")),
+                          print::AlignRight, 1.75f, 0, false);
+    valueAt(QStringLiteral("検査年月日(月)") + n + suffix,
+            QString::number(date.month()) + QStringLiteral("月"));
     valueAt(QStringLiteral("検査年月日(日)") + n + suffix,
             QString::number(date.day()) + QStringLiteral("日)"));
 }

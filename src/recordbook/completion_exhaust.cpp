@@ -176,10 +176,11 @@ void opacityStandardLine(const CompletionPage& p)
     if (kind < 0 || kind > 5)
         return;
     const auto& table = p.mes().OpacityStd[0];
-    labelAt(QStringLiteral("オパシ基準値"),
-            QStringLiteral("スクリーニング値=") + vb::Format(table[0][size_t(kind)], QStringLiteral("#0.00")) +
-                QStringLiteral("m-1以下  閾値=") + vb::Format(table[1][size_t(kind)], QStringLiteral("#0.00")) +
-                QStringLiteral("m-1以下"));
+    labelAt(QStringLiteral("オパシ基準値"), QStringLiteral("スクリーニング値=") +
+                                                vb::Format(table[0][size_t(kind)], QStringLiteral("#0.00")) +
+                                                QStringLiteral("m-1以下  閾値=") +
+                                                vb::Format(table[1][size_t(kind)], QStringLiteral("#0.00")) +
+                                                QStringLiteral("m-1以下"));
 }
 
 void opacity(const CompletionPage& p, const Exhaust& e)
@@ -226,9 +227,9 @@ void opacity(const CompletionPage& p, const Exhaust& e)
         if (p.family == CompletionFamily::General && p.kind() == 21)
             labelAt(QStringLiteral("オパシ(タイトル)"), kRing);
         if (p.is5())
-            labelAt(QStringLiteral("オパシ(タイトル)"), QStringLiteral("オパシ1回目") + QString(11, u' ') +
-                                                            QStringLiteral("オパシ2回目") + QString(11, u' ') +
-                                                            QStringLiteral("オパシ3回目"));
+            labelAt(QStringLiteral("オパシ(タイトル)"),
+                    QStringLiteral("オパシ1回目") + QString(11, u' ') + QStringLiteral("オパシ2回目") +
+                        QString(11, u' ') + QStringLiteral("オパシ3回目"));
         for (int n = 0; n < 3; ++n) {
             const QString item = QStringLiteral("オパシ") + QString::number(n + 1) + QStringLiteral("回目");
             if (blank(r[n])) {
@@ -256,8 +257,8 @@ void smokeBlock(const CompletionPage& p, const Exhaust& e, float value, const st
         labelAt(QStringLiteral("黒煙(タイトル)"), kRing);
     if (p.is5())
         labelAt(QStringLiteral("黒煙(タイトル)"), QStringLiteral("黒煙1回目") + QString(15, u' ') +
-                                                       QStringLiteral("黒煙2回目") + QString(15, u' ') +
-                                                       QStringLiteral("黒煙3回目"));
+                                                      QStringLiteral("黒煙2回目") + QString(15, u' ') +
+                                                      QStringLiteral("黒煙3回目"));
     for (int n = 0; n < 3; ++n) {
         const QString item = kSmoke + QString::number(n + 1) + QStringLiteral("回目");
         valueAt(item, FormatPattern(int16_t(e.smokeReadingFormat), readings[size_t(n)]));

@@ -94,9 +94,9 @@ void methodMarks(const CompletionPage& p, int beam)
 void trailerLamps(const CompletionPage& p)
 {
     if (p.is19()) {
-        for (const char* f : {"右主灯(取付高さ)欄", "左主灯(取付高さ)欄", "右主灯光軸(上下)欄", "左主灯光軸(上下)欄",
-                              "右主灯光軸(左右)欄", "左主灯光軸(左右)欄", "右主灯光度欄", "左主灯光度欄",
-                              "右副灯光度欄", "左副灯光度欄"})
+        for (const char* f : {"右主灯(取付高さ)欄", "左主灯(取付高さ)欄", "右主灯光軸(上下)欄",
+                              "左主灯光軸(上下)欄", "右主灯光軸(左右)欄", "左主灯光軸(左右)欄",
+                              "右主灯光度欄", "左主灯光度欄", "右副灯光度欄", "左副灯光度欄"})
             strikeField(QString::fromUtf8(f));
         return;
     }

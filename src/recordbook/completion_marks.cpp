@@ -45,7 +45,8 @@ const QHash<QChar, CompletionMark>& completionMarkMap()
                                        QStringLiteral("kwW"), QStringLiteral("lxX"), QStringLiteral("myY"),
                                        QStringLiteral("nzZ")};
         for (int n = 0; n < 7; ++n)
-            add(dismantled[n], QString(QChar(char16_t(print::kFirstMarkGlyph + 1 + n))), QStringLiteral("分"));
+            add(dismantled[n], QString(QChar(char16_t(print::kFirstMarkGlyph + 1 + n))),
+                QStringLiteral("分"));
         return m;
     }();
     return map;
@@ -54,16 +55,15 @@ const QHash<QChar, CompletionMark>& completionMarkMap()
 void lockMarks(const CompletionPage& p)
 {
     const int cat = p.ctx.VehicleCategory();
-    const bool rightAligned =
-        p.is5() ? cat == 2 : (p.family == CompletionFamily::General && p.kind() == 4);
+    const bool rightAligned = p.is5() ? cat == 2 : (p.family == CompletionFamily::General && p.kind() == 4);
     for (int i = 0; i < 10; ++i) {
         if (!p.ctx.controls.SSCheck1[size_t(i)])
             continue;
         const QString item = QStringLiteral("ブレーキロック") +
                              (i < 8 && p.c().AxleLockPrint != 0 ? QStringLiteral("軸") : QString()) +
                              QString::number(i + 1);
-        print::Print_ItemClip(item, p.c().LockText, 0, rightAligned ? print::AlignRight : print::AlignLeft, 0, 0,
-                              false, -1);
+        print::Print_ItemClip(item, p.c().LockText, 0, rightAligned ? print::AlignRight : print::AlignLeft, 0,
+                              0, false, -1);
     }
 }
 
@@ -193,8 +193,8 @@ void Kake_RunningTest(const CompletionPage& p)
                 target->setFontName(face);
         }
     } else if (lockLayout && p.trailer() && p.c().AxleLockPrint == 1 && anyLock) {
-        static const QString axles[4] = {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"),
-                                         QStringLiteral("後後")};
+        static const QString axles[4] = {QStringLiteral("前前"), QStringLiteral("前後"),
+                                         QStringLiteral("後前"), QStringLiteral("後後")};
         int n = 0;
         for (int a = 0; a < 4; ++a)
             if (c.SSCheck1[size_t(2 * a)])

@@ -186,7 +186,9 @@ void sideSlip(const CompletionPage& p)
     switch (p.ctx.carModel.・軸操舵) {
     case 0:
         if (cat != 0 && isGeneral(p, {9})) {
-            const QString word = s1 > 0 ? QStringLiteral("Ｉ ") : s1 < 0 ? QStringLiteral("Ｏ ") : QStringLiteral("   ");
+            const QString word = s1 > 0   ? QStringLiteral("Ｉ ")
+                                 : s1 < 0 ? QStringLiteral("Ｏ ")
+                                          : QStringLiteral("   ");
             valueAt(first, one(std::abs(s1)) + word);
             valueAt(second, na);
             return;

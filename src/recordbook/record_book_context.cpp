@@ -285,9 +285,13 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
         fail(r);
     HokenRec hoken;
     hoken.車両ID = carIdDisp;
+    QDate completed = ctx.kensa.完成検査日.date().year() > 1900 ? ctx.kensa.完成検査日.date() : QDate();
     if (const DbResult r = Hoken_Access(ModeRead, hoken, msg, QString(), std::nullopt, 0); r == DbOk) {
         ctx.HokenKeiChuKo = hoken.継中構区分;
         ctx.MarkIssued = hoken.標章 == 1;
+        // The insurance record's completion date stands in when the inspection record has none.
+        if (!completed.isValid() && hoken.完成検査日.date().year() > 1900)
+            completed = hoken.完成検査日.date();
     }
     ctx.CurChukoShinki = carIdDisp.contains(QStringLiteral("中古新規"));
     ctx.RegNoText = RegNo_Text(carIdDisp, carIdDisp);
@@ -309,6 +313,7 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     c.imDate1[0].value = ctx.kensa.点検日.date().year() > 1900 ? ctx.kensa.点検日.date() : today;
     c.imDate1[1].value = ctx.sharyo.車検満了日.date().year() > 1900 ? ctx.sharyo.車検満了日.date() : QDate();
     c.imDate1[2].value = ctx.kensa.整備日.date().year() > 1900 ? ctx.kensa.整備日.date() : today;
+    c.imDate1[3].value = completed;
     c.imDate1[4].value = ctx.sharyo.次回点検.date().year() > 1900 ? ctx.sharyo.次回点検.date() : QDate();
     c.ImNumber1[0].value = ctx.sharyo.走行距離[0];
     c.ImNumber1[2].value = ctx.sharyo.燃料タンク数;

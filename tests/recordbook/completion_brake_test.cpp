@@ -23,13 +23,14 @@ protected:
     static QStringList axleItems(const QString& stem, bool rear)
     {
         QStringList out;
-        for (const char* e : {"右", "左", "差", "差%", "右単位", "差単位", "左単位", "差%単位", "右単位K", "差単位K",
-                              "左単位K", "差%単位K", "右単位N", "差単位N", "左単位N", "差%単位N"})
+        for (const char* e : {"右", "左", "差", "差%", "右単位", "差単位", "左単位", "差%単位", "右単位K",
+                              "差単位K", "左単位K", "差%単位K", "右単位N", "差単位N", "左単位N", "差%単位N"})
             out << item(stem, QString::fromUtf8(e));
         if (rear)
             for (const char* e : {"軸重%", "軸重%単位", "軸重%単位K", "軸重%単位N"})
                 out << item(stem, QString::fromUtf8(e));
-        out << QStringLiteral("軸重不明(") + stem + QStringLiteral(")") << QStringLiteral("ﾛｯｸ確認(") + stem + QStringLiteral(")")
+        out << QStringLiteral("軸重不明(") + stem + QStringLiteral(")")
+            << QStringLiteral("ﾛｯｸ確認(") + stem + QStringLiteral(")")
             << QStringLiteral("8%以下(") + stem + QStringLiteral(")") << stem + QStringLiteral("重");
         return out;
     }
@@ -90,11 +91,16 @@ TEST_F(CompletionBrake, UnitTextsFollowTheLayoutAndTheUnit)
         int layout, unit;
         const char16_t* labels[6];
     } cases[] = {
-        {2, 0, {u"kg", u"%", u"", u"＝", u"", u"＝"}},      {6, 0, {u"kg", u"%", u"", u"＝", u"", u"＝＝"}},
-        {7, 0, {u"kg", u"%", u"○", u"", u"○", u""}},        {3, 0, {u"kg", u"%", u"○", u"＝", u"○", u"＝"}},
-        {6, 1, {u"N", u"N/kg", u"＝", u"", u"＝", u""}},     {18, 1, {u"N", u"N/kg", u"", u"○", u"", u"○"}},
-        {0, 1, {u"N", u"N/kg", u"＝", u"○", u"＝", u"○"}},   {5, 1, {u"N", u"N/kg", u"＝", u"○", u"＝", u"○"}},
-        {19, 0, {u"kg", u"%", u"", u"", u"", u""}},         {19, 1, {u"N", u"N/kg", u"", u"", u"", u""}},
+        {2, 0, {u"kg", u"%", u"", u"＝", u"", u"＝"}},
+        {6, 0, {u"kg", u"%", u"", u"＝", u"", u"＝＝"}},
+        {7, 0, {u"kg", u"%", u"○", u"", u"○", u""}},
+        {3, 0, {u"kg", u"%", u"○", u"＝", u"○", u"＝"}},
+        {6, 1, {u"N", u"N/kg", u"＝", u"", u"＝", u""}},
+        {18, 1, {u"N", u"N/kg", u"", u"○", u"", u"○"}},
+        {0, 1, {u"N", u"N/kg", u"＝", u"○", u"＝", u"○"}},
+        {5, 1, {u"N", u"N/kg", u"＝", u"○", u"＝", u"○"}},
+        {19, 0, {u"kg", u"%", u"", u"", u"", u""}},
+        {19, 1, {u"N", u"N/kg", u"", u"", u"", u""}},
         {3, 2, {u"", u"", u"", u"", u"", u""}},
     };
     for (const Case& c : cases) {
@@ -198,7 +204,8 @@ TEST_F(CompletionBrake, AnAbsentAxlePrintsTheNotApplicableTextAtExactlyItsFiveIt
              QStringList{QStringLiteral("制動力(計)"), QStringLiteral("制動力(手動)")});
     run();
     QStringList dashed;
-    for (const QString& it : axleItems(QStringLiteral("前々軸"), false) + axleItems(QStringLiteral("前後軸"), false))
+    for (const QString& it :
+         axleItems(QStringLiteral("前々軸"), false) + axleItems(QStringLiteral("前後軸"), false))
         if (textAt(it) == QStringLiteral("------"))
             dashed << it;
     EXPECT_EQ(dashed, (QStringList{item("前々軸", "右"), item("前々軸", "左"), item("前々軸", "差"),
@@ -223,7 +230,10 @@ TEST_F(CompletionBrake, RatiosTakeTheirPatternByUnitAndDecimals)
         int unit, decimals;
         float ratio;
         const char* text;
-    } cases[] = {{1, 0, 0.25f, "0.25"}, {1, 1, 0.25f, "0.250"}, {1, 2, 0.25f, "0.250"}, {0, 0, 7.0f, "7.0"},
+    } cases[] = {{1, 0, 0.25f, "0.25"},
+                 {1, 1, 0.25f, "0.250"},
+                 {1, 2, 0.25f, "0.250"},
+                 {0, 0, 7.0f, "7.0"},
                  {0, 1, 12.25f, "12.3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -249,8 +259,10 @@ TEST_F(CompletionBrake, ATrailersTotalGivesWayToTheNotApplicableTextByItsSetting
         int sumPrint, lockedRule, box;
         bool na;
     } cases[] = {
-        {"printed, rule on, no box", 1, 1, -1, false}, {"printed, rule on, wheel box", 1, 1, 3, true},
-        {"parking box alone does not count", 1, 1, 8, false}, {"setting 2 skips the lock test", 2, 1, 3, false},
+        {"printed, rule on, no box", 1, 1, -1, false},
+        {"printed, rule on, wheel box", 1, 1, 3, true},
+        {"parking box alone does not count", 1, 1, 8, false},
+        {"setting 2 skips the lock test", 2, 1, 3, false},
         {"setting 0", 0, 0, -1, true},
     };
     layoutOf({QStringLiteral("制動力(計)"), QStringLiteral("制動力(計%)"), QStringLiteral("制動力(計単位)")});
@@ -262,8 +274,10 @@ TEST_F(CompletionBrake, ATrailersTotalGivesWayToTheNotApplicableTextByItsSetting
         if (c.box >= 0)
             ctx.controls.SSCheck1[size_t(c.box)] = true;
         rerun();
-        EXPECT_EQ(textAt(QStringLiteral("制動力(計)")), c.na ? QStringLiteral("------") : QStringLiteral("1100"));
-        EXPECT_EQ(textAt(QStringLiteral("制動力(計%)")), c.na ? QStringLiteral("------") : QStringLiteral("100.0"));
+        EXPECT_EQ(textAt(QStringLiteral("制動力(計)")),
+                  c.na ? QStringLiteral("------") : QStringLiteral("1100"));
+        EXPECT_EQ(textAt(QStringLiteral("制動力(計%)")),
+                  c.na ? QStringLiteral("------") : QStringLiteral("100.0"));
         EXPECT_EQ(textAt(QStringLiteral("制動力(計単位)")), c.na ? QString() : QStringLiteral("kg"));
     }
 }
@@ -275,8 +289,8 @@ TEST_F(CompletionBrake, ALowTrailerTotalMarksItsLowAxlesAsAllWheelLock)
     ctx.completion.TrailerSumNg = 1;
     setAxle(0, 100, 100, 0); // 200 / 600: 33.3 %
     setAxle(2, 200, 100, 0); // 300 / 500: 60 %
-    layoutOf({QStringLiteral("前々軸全車輪ﾛｯｸ"), QStringLiteral("後前軸全車輪ﾛｯｸ"), QStringLiteral("ローラー湿潤"),
-              QStringLiteral("前々軸ローラー湿潤")});
+    layoutOf({QStringLiteral("前々軸全車輪ﾛｯｸ"), QStringLiteral("後前軸全車輪ﾛｯｸ"),
+              QStringLiteral("ローラー湿潤"), QStringLiteral("前々軸ローラー湿潤")});
     ctx.kensa.BT総和判定種別 = 1;
     run();
     EXPECT_EQ(textAt(QStringLiteral("前々軸全車輪ﾛｯｸ")), QStringLiteral("前々軸全車輪ﾛｯｸ"));
@@ -334,7 +348,8 @@ TEST_F(CompletionBrake, TheSeparateBrakeFrameOfATrailerDrawsOnlyLinesWithBothEnd
     for (int n = 1; n <= 10; ++n)
         items << QStringLiteral("分離ﾌﾞﾚｰｷ枠") + QString::number(n);
     items << QStringLiteral("分離ﾌﾞﾚｰｷ") << QStringLiteral("制動力") << QStringLiteral("分離ﾌﾞﾚｰｷ(Kg)")
-          << QStringLiteral("分離ﾌﾞﾚｰｷ(%)") << QStringLiteral("分離ﾌﾞﾚｰｷ(Kg単位)") << QStringLiteral("全輪ﾛｯｸ");
+          << QStringLiteral("分離ﾌﾞﾚｰｷ(%)") << QStringLiteral("分離ﾌﾞﾚｰｷ(Kg単位)")
+          << QStringLiteral("全輪ﾛｯｸ");
     layoutOf(items);
     run();
     EXPECT_EQ(opsOf(printer::PrintOp::Box).size(), 1);
@@ -371,7 +386,7 @@ TEST_F(CompletionBrake, Layout19StrikesAnAbsentAxlesFieldsAndLabelsAKgRecordInKg
     const QVector<QLineF> drawn = lines();
     ASSERT_EQ(drawn.size(), 1);
     EXPECT_TRUE(sameLine(drawn.first(), itemLine(QStringLiteral("前々軸制動力欄(斜線1)"),
-                                                  QStringLiteral("前々軸制動力欄(斜線2)"))));
+                                                 QStringLiteral("前々軸制動力欄(斜線2)"))));
     EXPECT_FALSE(allTexts().contains(QStringLiteral("------")));
 
     // An axle of unknown weight in kg: kg labels and the % limit text.
@@ -402,8 +417,8 @@ TEST_F(CompletionBrake, Layout5ChoosesTheNMarksByTheRecordBookCategory)
     ctx.kensa.ブレーキ単位 = 1;
     setAxle(0, 250, 240, 10);
     layoutOf(axleItems(QStringLiteral("前々軸"), false));
-    const QStringList nItems = {item("前々軸", "右単位N"), item("前々軸", "差単位N"), item("前々軸", "左単位N"),
-                                item("前々軸", "差%単位N")};
+    const QStringList nItems = {item("前々軸", "右単位N"), item("前々軸", "差単位N"),
+                                item("前々軸", "左単位N"), item("前々軸", "差%単位N")};
     struct Case {
         int category;
         const char16_t* marks[4];

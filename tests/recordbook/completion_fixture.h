@@ -20,7 +20,7 @@ protected:
     {
         BookFixture::SetUp();
         settings::paths().PosDir = tmp.path(); // the tests' own layouts; the proof uses the shipped ones
-        settings::mesIni().BrakeUnit = 0; // no shift of the limit items unless a test asks for it
+        settings::mesIni().BrakeUnit = 0;      // no shift of the limit items unless a test asks for it
         ctx.completion = recordbook::CompletionSettings{};
         settings::MesIniSettings& mes = ctx.completion.mes;
         mes.BrakeUnit = 0;
@@ -51,7 +51,8 @@ protected:
     void judge(int group, int code) { Verdict_Set(ctx.kensa.判定[1], group, code, code); }
     void setCode(int k, int code)
     {
-        ctx.kensa.測定キー = int32_t((uint32_t(ctx.kensa.測定キー) & ~(3u << (2 * k))) | (uint32_t(code) << (2 * k)));
+        ctx.kensa.測定キー =
+            int32_t((uint32_t(ctx.kensa.測定キー) & ~(3u << (2 * k))) | (uint32_t(code) << (2 * k)));
     }
 
     // A layout holding the items, item i at x 100 mm and y 10 + 4 i mm; loaded, with a preview open.
@@ -59,16 +60,14 @@ protected:
     {
         QString text;
         for (qsizetype i = 0; i < items.size(); ++i)
-            text += items[i] + QStringLiteral(",10,100,") + QString::number(10 + 4 * i) + QStringLiteral("\r\n");
+            text +=
+                items[i] + QStringLiteral(",10,100,") + QString::number(10 + 4 * i) + QStringLiteral("\r\n");
         writeLayout(name, text);
         rec.abortDoc();
         open(name);
     }
     // Prints the completion part on a fresh page of the same layout.
-    void run()
-    {
-        recordbook::Print_Kake(ctx);
-    }
+    void run() { recordbook::Print_Kake(ctx); }
     void rerun()
     {
         rec.abortDoc();

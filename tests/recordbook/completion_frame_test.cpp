@@ -81,7 +81,8 @@ TEST_F(CompletionFrame, TheBracketedInspectionDateStandsBesideTheMaintenanceDate
     QStringList items;
     for (const char* n : {"1", "2"})
         for (const char* part : {"年", "月", "日"})
-            items << QStringLiteral("検査年月日(") + QString::fromUtf8(part) + QStringLiteral(")") + QString::fromUtf8(n);
+            items << QStringLiteral("検査年月日(") + QString::fromUtf8(part) + QStringLiteral(")") +
+                         QString::fromUtf8(n);
     items << QStringLiteral("検査年月日(年)");
     layoutOf(items);
     run();

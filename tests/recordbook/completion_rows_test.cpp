@@ -23,12 +23,14 @@ protected:
     static QStringList lampItems()
     {
         QStringList out;
-        for (const char* name : {"取付高さ(右)", "取付高さ(左)", "光軸(右－上下)", "光軸(左－上下)", "光軸(右－上下)(上)",
-                "光軸(左－上下)(上)", "光軸(右－左右)", "光軸(左－左右)", "光軸(右－左右)(左)",
-                "光軸(右－左右)(右)", "光軸(左－左右)(左)", "光軸(左－左右)(右)", "光度(右－主灯)",
-                "光度(左－主灯)", "光度(右－副灯)", "光度(左－副灯)", "Ｈ測定方法", "Ｈ測定方法(走行灯)",
-                "Ｈ測定方法(すれ違い灯)", "補助前照灯", "補助前照灯(ﾃｽﾀ)", "補助前照灯(視認)",
-                "右副灯光度欄(斜線1)", "右副灯光度欄(斜線2)", "左副灯光度欄(斜線1)", "左副灯光度欄(斜線2)"})
+        for (const char* name :
+             {"取付高さ(右)",        "取付高さ(左)",       "光軸(右－上下)",         "光軸(左－上下)",
+              "光軸(右－上下)(上)",  "光軸(左－上下)(上)", "光軸(右－左右)",         "光軸(左－左右)",
+              "光軸(右－左右)(左)",  "光軸(右－左右)(右)", "光軸(左－左右)(左)",     "光軸(左－左右)(右)",
+              "光度(右－主灯)",      "光度(左－主灯)",     "光度(右－副灯)",         "光度(左－副灯)",
+              "Ｈ測定方法",          "Ｈ測定方法(走行灯)", "Ｈ測定方法(すれ違い灯)", "補助前照灯",
+              "補助前照灯(ﾃｽﾀ)",     "補助前照灯(視認)",   "右副灯光度欄(斜線1)",    "右副灯光度欄(斜線2)",
+              "左副灯光度欄(斜線1)", "左副灯光度欄(斜線2)"})
             out << QString::fromUtf8(name);
         return out;
     }
@@ -53,7 +55,8 @@ TEST_F(CompletionRows, HeadlampAimPrintsAbsoluteValuesWithMarksForUpwardAndSidew
     EXPECT_EQ(textAt(QStringLiteral("光軸(左－左右)")), QStringLiteral("1.5"));
     EXPECT_EQ(textAt(QStringLiteral("光軸(左－左右)(右)")), QStringLiteral("○"));
     EXPECT_TRUE(textAt(QStringLiteral("光軸(左－左右)(左)")).isEmpty());
-    EXPECT_TRUE(textAt(QStringLiteral("光軸(右－左右)(左)") + textAt(QStringLiteral("光軸(右－左右)(右)"))).isEmpty());
+    EXPECT_TRUE(textAt(QStringLiteral("光軸(右－左右)(左)") + textAt(QStringLiteral("光軸(右－左右)(右)")))
+                    .isEmpty());
     EXPECT_EQ(textAt(QStringLiteral("光度(右－主灯)")), QStringLiteral("180"));
     EXPECT_EQ(textAt(QStringLiteral("光度(左－主灯)")), QStringLiteral("175"));
     EXPECT_EQ(textAt(QStringLiteral("Ｈ測定方法(走行灯)")), QStringLiteral("○"));
@@ -136,7 +139,8 @@ TEST_F(CompletionRows, AMeasuredAuxiliaryHeadlampPrintsHundredsOnSomeLayouts)
 TEST_F(CompletionRows, TheSpeedometerErrorRoundsHalfToEvenAndMarksItsSign)
 {
     judge(VgSpeedometer, 1);
-    layoutOf({QStringLiteral("速度計の誤差"), QStringLiteral("速度計の誤差(＋)"), QStringLiteral("速度計の誤差(－)")});
+    layoutOf({QStringLiteral("速度計の誤差"), QStringLiteral("速度計の誤差(＋)"),
+              QStringLiteral("速度計の誤差(－)")});
     const struct {
         float actual;
         const char* text;
@@ -161,8 +165,9 @@ TEST_F(CompletionRows, SideSlipOnTwoAxlesTakesTheDirectionWordsOrCirclesOfTheLay
     judge(VgSideSlip, 1);
     ctx.carModel.・軸操舵 = 1;
     ctx.kensa.SST[1] = {-3.2f, 1.0f};
-    layoutOf({QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"),
-              QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)")});
+    layoutOf({QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)"),
+              QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)"),
+              QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)")});
     const struct {
         int layout;
         const char* first;
@@ -188,8 +193,9 @@ TEST_F(CompletionRows, SideSlipOnTwoAxlesTakesTheDirectionWordsOrCirclesOfTheLay
 TEST_F(CompletionRows, HornAndNoiseFollowTheirCodesAndTheSoundFormat)
 {
     layoutOf({QStringLiteral("警音器"), QStringLiteral("警音器(文字)"), QStringLiteral("警音器(ﾃｽﾀ)"),
-              QStringLiteral("警音器(聴感)"), QStringLiteral("定常走行騒音"), QStringLiteral("定常騒音(斜線1)"),
-              QStringLiteral("定常騒音(斜線2)"), QStringLiteral("排気騒音"), QStringLiteral("排気騒音(ﾃｽﾀ)")});
+              QStringLiteral("警音器(聴感)"), QStringLiteral("定常走行騒音"),
+              QStringLiteral("定常騒音(斜線1)"), QStringLiteral("定常騒音(斜線2)"),
+              QStringLiteral("排気騒音"), QStringLiteral("排気騒音(ﾃｽﾀ)")});
     setCode(3, 2);
     ctx.kensa.警音器 = 105.4f;
     const struct {
@@ -263,8 +269,8 @@ TEST_F(CompletionRows, OpacityReadingsAndTheStandardLineOfTheOpacityKind)
     ctx.completion.InspectorPrint = 1;
     ctx.controls.Combo1[1] = QStringLiteral("山田");
     layoutOf({QStringLiteral("黒煙"), QStringLiteral("オパシ1回目"), QStringLiteral("オパシ2回目"),
-              QStringLiteral("オパシ3回目"), QStringLiteral("オパシ1回目単位"), QStringLiteral("オパシ基準値"),
-              QStringLiteral("ＣＯ"), QStringLiteral("検査員")});
+              QStringLiteral("オパシ3回目"), QStringLiteral("オパシ1回目単位"),
+              QStringLiteral("オパシ基準値"), QStringLiteral("ＣＯ"), QStringLiteral("検査員")});
     run();
     EXPECT_EQ(textAt(QStringLiteral("黒煙")), QStringLiteral("0.52"));
     EXPECT_EQ(textAt(QStringLiteral("オパシ1回目")), QStringLiteral("0.450"));
@@ -272,7 +278,8 @@ TEST_F(CompletionRows, OpacityReadingsAndTheStandardLineOfTheOpacityKind)
     EXPECT_EQ(textAt(QStringLiteral("オパシ3回目")), QStringLiteral("------"));
     EXPECT_EQ(textAt(QStringLiteral("オパシ1回目単位")), QStringLiteral("○"));
     EXPECT_EQ(textAt(QStringLiteral("ＣＯ")), QStringLiteral("------"));
-    EXPECT_EQ(textAt(QStringLiteral("オパシ基準値")), QStringLiteral("スクリーニング値=2.76m-1以下  閾値=2.20m-1以下"));
+    EXPECT_EQ(textAt(QStringLiteral("オパシ基準値")),
+              QStringLiteral("スクリーニング値=2.76m-1以下  閾値=2.20m-1以下"));
     // A kind outside the table: no line, and the page goes on to its inspector.
     ctx.shashu.オパシ車種 = 7;
     rerun();
@@ -294,7 +301,8 @@ TEST_F(CompletionRows, ADumpTrucksLoadBedRatioPrintsItsFormulaFrame)
     EXPECT_EQ(textAt(QStringLiteral("荷台容積比(記号4)")), QStringLiteral("≧"));
     EXPECT_EQ(textAt(QStringLiteral("荷台容積比(基準値)")), QStringLiteral("1.3"));
     ASSERT_EQ(lines().size(), 1);
-    EXPECT_TRUE(sameLine(lines().first(), itemLine(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"))));
+    EXPECT_TRUE(
+        sameLine(lines().first(), itemLine(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"))));
     ctx.carModel.・種別 = 0;
     ctx.carModel.積載量1 = 99999;
     rerun();
