@@ -1,12 +1,14 @@
-// Prints the vehicle data and marks of a 126-item 事業用 record book to PDF through the record-book
-// sections and, with the same texts at the same places, with bare QPainter calls; prints both times and
-// their ratio against the goal. Runs interleaved and repeated; the median of each counts.
+// Prints a whole 事業用 record book to PDF (the vehicle data and 126 marks, and the completion part of a
+// four-axle vehicle) through the record-book sections and, with the same texts and lines at the same
+// places, with bare QPainter calls; prints both times and their ratio against the goal. Runs paired
+// rounds; the median of the rounds' ratios counts, with its spread.
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
+#include "recordbook/completion_run.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -24,7 +26,7 @@ namespace
 {
 
 constexpr double kGoal = 1.5;
-constexpr int kRounds = 7;
+constexpr int kRounds = 15;
 const QString kLayout = QStringLiteral("記録簿(事業用)(2021)");
 
 lm::recordbook::RecordBookContext jobContext(const QString& dataDir)
@@ -63,6 +65,34 @@ lm::recordbook::RecordBookContext jobContext(const QString& dataDir)
     const QString codes = QStringLiteral("ﾚ_$ATCL&/");
     for (int i = 0; i < 132; ++i)
         ctx.kensa.入検目視 += codes.at(i % codes.size());
+    // The completion part: a judged four-axle brake page, headlamps, speedometer, marks and inspector.
+    ctx.controls.SSCheck0[5] = true;
+    ctx.carModel.前後軸重 = 900;
+    ctx.carModel.後前軸重 = 1100;
+    for (int group : {lm::VgSideSlip, lm::VgMainBrake, lm::VgParkingBrake, lm::VgSpeedometer, lm::VgExhaust,
+                      lm::VgHeadlamp})
+        lm::Verdict_Set(ctx.kensa.判定[1], group, 1, 1);
+    lm::Verdict_SetBeam(ctx.kensa.判定[1], 1);
+    for (size_t a = 0; a < 4; ++a) {
+        ctx.kensa.BT右[1][a] = int16_t(600 - 50 * int(a));
+        ctx.kensa.BT左[1][a] = int16_t(580 - 50 * int(a));
+        ctx.kensa.BT差[1][a] = 20;
+    }
+    ctx.kensa.BT駐車[1] = 900;
+    ctx.kensa.HLT光度[1] = {0, 180, 175, 0};
+    ctx.kensa.HLT上下[1] = {0, -6.0f, -4.5f, 0};
+    ctx.kensa.HLT左右[1] = {0, 5.0f, -3.0f, 0};
+    ctx.kensa.SMT[1] = 38.5f;
+    ctx.kensa.測定キー = 0x0A5A;
+    ctx.kensa.警音器 = 105.4f;
+    ctx.carModel.右灯高さ = 70;
+    ctx.carModel.左灯高さ = 70;
+    ctx.carModel.・エンジン = 3;
+    ctx.index.進捗状況1 = 0x40;
+    ctx.kensa.完検目視 = QStringLiteral("ﾚﾚﾚ_ﾚﾚﾚﾚ/ﾚﾚﾚﾚﾚﾚﾚﾚﾚﾚﾚﾚﾚﾚ");
+    ctx.completion.InspectorPrint = 1;
+    ctx.controls.Combo1[1] = QStringLiteral("検査 太郎");
+    ctx.settings.PadTiming = 3;
     return ctx;
 }
 
@@ -81,6 +111,7 @@ double sectionRun(const lm::recordbook::RecordBookContext& ctx, const QString& p
     QElapsedTimer t;
     t.start();
     lm::recordbook::Print_Nuke(ctx);
+    lm::recordbook::Print_Kake(ctx);
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "section document failed\n");
     return double(t.nsecsElapsed()) / 1e6;
@@ -100,6 +131,11 @@ double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
     const double dpmm = printer.logicalDpiX() / 25.4;
     QFont font(QStringLiteral("IPAGothic"));
     for (const lm::printer::PrintOp& op : texts) {
+        if (op.kind == lm::printer::PrintOp::Line) {
+            p.setPen(op.style.color);
+            p.drawLine(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm));
+            continue;
+        }
         font.setPointSizeF(op.style.fontSize);
         p.setFont(font);
         p.setPen(op.style.color);
@@ -146,7 +182,12 @@ int main(int argc, char** argv)
     lm::print::usePreviewTarget(recorder);
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::recordbook::Print_Nuke(ctx);
-    const QVector<lm::printer::PrintOp> texts = recorder.texts();
+    lm::recordbook::Print_Kake(ctx);
+    QVector<lm::printer::PrintOp> texts = recorder.texts();
+    for (const lm::printer::PrintPage& page : recorder.pages())
+        for (const lm::printer::PrintOp& op : page)
+            if (op.kind == lm::printer::PrintOp::Line)
+                texts.append(op);
     if (qEnvironmentVariableIsSet("LM_BENCH_DETAIL")) {
         QElapsedTimer t;
         t.start();
@@ -165,15 +206,19 @@ int main(int argc, char** argv)
 
     sectionRun(ctx, tmp.filePath(QStringLiteral("warm-sections.pdf")));
     rawRun(texts, tmp.filePath(QStringLiteral("warm-raw.pdf")));
-    QVector<double> sections, raw;
+    QVector<double> sections, raw, ratios;
     for (int i = 0; i < kRounds; ++i) {
         sections.append(sectionRun(ctx, tmp.filePath(QStringLiteral("sections%1.pdf").arg(i))));
         raw.append(rawRun(texts, tmp.filePath(QStringLiteral("raw%1.pdf").arg(i))));
+        ratios.append(sections.last() / raw.last());
     }
-    const double ratio = median(sections) / median(raw);
+    const double ratio = median(ratios);
+    QVector<double> sorted = ratios;
+    std::sort(sorted.begin(), sorted.end());
     std::printf(
-        "recordbook_bench: 事業用 vehicle data and marks to PDF, %d texts: sections %.2f ms, bare QPainter "
-        "%.2f ms, ratio %.2f (goal <= %.1f) %s\n",
-        int(texts.size()), median(sections), median(raw), ratio, kGoal, ratio <= kGoal ? "OK" : "MISSED");
+        "recordbook_bench: 事業用 whole book to PDF, %d texts and lines: sections %.2f ms, bare QPainter "
+        "%.2f ms, ratio %.2f (min %.2f, quartiles %.2f-%.2f, max %.2f; goal <= %.1f) %s\n",
+        int(texts.size()), median(sections), median(raw), ratio, sorted.first(), sorted[sorted.size() / 4],
+        sorted[3 * sorted.size() / 4], sorted.last(), kGoal, ratio <= kGoal ? "OK" : "MISSED");
     return ratio <= kGoal ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include "print/print_target.h"
 #include "recordbook/book_marks.h"
 #include "recordbook/certificate_line.h"
+#include "recordbook/completion_run.h"
 #include "recordbook/periodic_sheet.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
@@ -40,6 +41,8 @@ bool RecordBook_PrintSection(const RecordBookContext& ctx)
         Print_Nuke(ctx);
         if (ctx.controls.SSCheck0[2])
             Print_HotekiNo(ctx);
+        if (ctx.controls.SSCheck0[5])
+            Print_Kake(ctx);
         return true;
     } catch (const RecordBookError& e) {
         error = e.text();

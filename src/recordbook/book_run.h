@@ -15,7 +15,8 @@ namespace lm::recordbook
 // when the run may start; otherwise the text to show.
 QString RecordBook_Check(const RecordBookContext& ctx);
 
-// Prints the vehicle-data section on the open document with the loaded layout. On a failure the
+// Prints the vehicle-data section on the open document with the loaded layout, then the completion part
+// when its box (data selection 5) is ticked. On a failure the
 // document is dropped (Print_AbortDoc) and the error shown; false then.
 bool RecordBook_PrintSection(const RecordBookContext& ctx);
 

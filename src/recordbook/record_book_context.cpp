@@ -158,6 +158,50 @@ BookSettings BookSettings_FromLoaded()
     return s;
 }
 
+CompletionSettings CompletionSettings_FromLoaded()
+{
+    CompletionSettings c;
+    const auto i = [](const char* key) { return cond1Int(QString::fromUtf8(key)); };
+    const auto t = [](const char* key) { return cond1Text(QString::fromUtf8(key)); };
+    c.InspectionDateOff = i("記録簿検査年月日");
+    c.NeedleStrike = i("指示針振れの斜線");
+    c.AuxVisualText = t("視認文字(補助灯)");
+    c.HearingText = t("聴感文字");
+    c.DieselVisualText = t("視認文字(ディーゼル)");
+    c.LockText = t("ブレーキロック文字");
+    c.ExhaustNoiseTitle = i("近接排気騒音タイトル");
+    c.TwoDiffParkingNg = i("2デフ駐車ブレーキNG");
+    c.TrailerSumNg = i("トレーラー主ブレーキ総和NG");
+    c.TrailerSumPrint = i("トレーラー主ブレーキ総和印字");
+    c.TrailerSeparate = i("トレーラー分離ブレーキ");
+    c.TractorNr = i("トラクターNR装置");
+    c.InspectorPrint = i("検査員氏名印字");
+    c.PassingMain = i("すれ違い主灯");
+    c.PassingMainText = t("すれ違い主灯文字");
+    c.WetRollerText = t("ローラー湿潤時コメント");
+    c.DrivingBeamComment = i("走行灯コメント");
+    c.TrailerTowing = i("トレーラー備考欄の牽引車");
+    c.AxleLockPrint = i("軸単位ブレーキロック印字");
+    c.PassingMainChubu = i("すれ違い主灯(中部仕様)");
+    c.Driving4 = i("走行灯(4灯)");
+    c.Driving2 = i("走行灯(2灯)");
+    c.PassingMain4Text = t("すれ違い主灯文字(4灯)");
+    c.Driving4SubText = t("走行灯副灯文字(4灯)");
+    c.OverScaleText = t("光度値オーバースケール");
+    c.CoZero = i("CO測定値0印字");
+    c.HcZero = i("HC測定値0印字");
+    c.TrailerSumPrintLocked = i("トレーラー主ブレーキ総和印字(非ロック時)");
+    c.BracketDate = i("検査日カッコ併記印字");
+    c.MaintDateColour = i("整備日印字色");
+    c.RunningStrike = i("走行テスト斜線印字");
+    c.UnmeasurableText = t("H測定不可車視認文字");
+    c.TrailerParking = i("トレーラー駐車ブレーキ印字");
+    c.ThresholdLine = i("閾値余白印字");
+    c.InspectorRed = i("検査員氏名赤印字");
+    c.mes = settings::mesIni();
+    return c;
+}
+
 QString RegNo_Text(const QString& carIdDisp, const QString& shownCarIdDisp)
 {
     const QString o = carIdDisp.mid(0, 4).trimmed().remove(QChar(0x3000));
@@ -193,6 +237,10 @@ void Context_DeriveNames(RecordBookContext& ctx)
     plain(CodeList_Name(QStringLiteral("燃料種類"), ctx.carModel.・燃料種類), ctx.FuelName);
     plain(CodeList_Name(QStringLiteral("用途"), ctx.sharyo.用途), ctx.UseName);
     plain(CodeList_Name(QStringLiteral("自事"), ctx.sharyo.自事), ctx.PrivBizName);
+    ctx.DumpBody = ctx.BodyShapeName.contains(QStringLiteral("ﾀﾞﾝﾌﾟ")) ||
+                           ctx.BodyShapeName.contains(QStringLiteral("ダンプ"))
+                       ? 1
+                       : 0;
 }
 
 RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& settings, const QDate& today)
@@ -215,6 +263,7 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     shashu.車両ID = carIdDisp;
     if (const DbResult r = Shashu_Access(ModeRead, shashu, msg); r == DbOk) {
         ShashuRec_Sync(ctx.carModel, shashu);
+        ctx.shashu = shashu;
     } else if (r == DbNotFound) {
         CarModelRec query;
         query.車種コード = ctx.sharyo.車種コード;
@@ -236,9 +285,13 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
         fail(r);
     HokenRec hoken;
     hoken.車両ID = carIdDisp;
+    QDate completed = ctx.kensa.完成検査日.date().year() > 1900 ? ctx.kensa.完成検査日.date() : QDate();
     if (const DbResult r = Hoken_Access(ModeRead, hoken, msg, QString(), std::nullopt, 0); r == DbOk) {
         ctx.HokenKeiChuKo = hoken.継中構区分;
         ctx.MarkIssued = hoken.標章 == 1;
+        // The insurance record's completion date stands in when the inspection record has none.
+        if (!completed.isValid() && hoken.完成検査日.date().year() > 1900)
+            completed = hoken.完成検査日.date();
     }
     ctx.CurChukoShinki = carIdDisp.contains(QStringLiteral("中古新規"));
     ctx.RegNoText = RegNo_Text(carIdDisp, carIdDisp);
@@ -247,6 +300,7 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
                                             : settings.ExpiryMode == 2 ? QStringLiteral("(更新後)")
                                                                        : QString());
     Context_DeriveNames(ctx);
+    ctx.completion = CompletionSettings_FromLoaded();
 
     // The screen's fields as it fills them for the job.
     BookControls& c = ctx.controls;
@@ -259,6 +313,7 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     c.imDate1[0].value = ctx.kensa.点検日.date().year() > 1900 ? ctx.kensa.点検日.date() : today;
     c.imDate1[1].value = ctx.sharyo.車検満了日.date().year() > 1900 ? ctx.sharyo.車検満了日.date() : QDate();
     c.imDate1[2].value = ctx.kensa.整備日.date().year() > 1900 ? ctx.kensa.整備日.date() : today;
+    c.imDate1[3].value = completed;
     c.imDate1[4].value = ctx.sharyo.次回点検.date().year() > 1900 ? ctx.sharyo.次回点検.date() : QDate();
     c.ImNumber1[0].value = ctx.sharyo.走行距離[0];
     c.ImNumber1[2].value = ctx.sharyo.燃料タンク数;
@@ -271,6 +326,13 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     c.SSFrame2Enabled = true;
     c.Combo1[0] = ctx.kensa.整備主任者;
     c.Combo1[1] = ctx.kensa.検査員氏名1;
+    c.Combo1[2] = ctx.kensa.検査員氏名2;
+    c.Combo1[3] = ctx.kensa.検査員氏名3;
+    // The completion part is offered ticked once the job holds a completion result; the wheel-lock
+    // boxes show the locks the inspection recorded.
+    c.SSCheck0[5] = ctx.kensa.判定[1] != 0;
+    for (size_t i = 0; i < 10; ++i)
+        c.SSCheck1[i] = ctx.kensa.ブレーキロック[i] != 0;
     c.SSCheck1_11Enabled = true;
     return ctx;
 }

@@ -3,6 +3,7 @@
 // job's records, the names and weights derived from them, a snapshot of the print screen's controls and
 // the print settings. No section reads a widget or a settings global.
 
+#include "recordbook/completion_settings.h"
 #include "store/car_model_master.h"
 #include "store/index_table.h"
 #include "store/kensa_record.h"
@@ -10,6 +11,7 @@
 #include "store/line_records.h"
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
+#include "store/shashu_table.h"
 
 #include <QDate>
 #include <QString>
@@ -64,6 +66,13 @@ struct BookControls {
     QString imText2;                      // その他 text
     QString imText1_1;                    // requester's telephone
     int SSOption5 = -1;                   // telephone kind: 0 自宅, 1 勤務先, -1 none
+    // Completion part: 0-7 wheel locks (left, right of axles 1-4), 8 parking, 9 separate brake, 10 the
+    // load-bed formula box.
+    std::array<bool, 11> SSCheck1{};
+    bool SSFrame1_17Enabled = false; // NR装置 frame
+    bool SSFrame1_18Enabled = false; // リコール車対策 frame
+    int SSOption3 = -1;              // NR device: 0 有, 1 無, -1 none selected
+    int SSOption4 = -1;              // recall: 0 対策済, 1 非該当, -1 none selected
 };
 
 // The print settings the sections read (PRTINIT.ini [印字条件1] unless noted).
@@ -148,6 +157,7 @@ struct RecordBookContext {
     SagyoRec sagyo;
     KensaRec kensa;
     ServiceRec service;
+    ShashuRec shashu; // the job's own car-model record as read (empty when the job has none)
 
     // Values derived when the job was loaded.
     QString RegNoText;
@@ -160,10 +170,20 @@ struct RecordBookContext {
     int LastIssueNo = 0;
     int HokenKeiChuKo = 0;
     bool MarkIssued = false;
-    bool CurChukoShinki = false; // the vehicle has no plates yet
+    bool CurChukoShinki = false;   // the vehicle has no plates yet
+    int DumpBody = 0;              // 1: the body-shape name holds ﾀﾞﾝﾌﾟ or ダンプ
+    bool EcoMarksImported = false; // the completion marks came from the eco-diagnosis device
+
+    // The vehicle state the completion part tests, each over the one field that holds it.
+    int BodyShapeKind() const { return BodyShapeClass; } // 0 none, 1 trailer, 2 two-wheeled, 3 tractor
+    int DriverWeightFront() const { return FrontAxleExtraKg; }
+    int DriverWeightTotal() const { return VehicleExtraKg; }
+    int VehicleCategory() const { return sharyo.記録簿; } // 0 自家用乗用 … 4 トレーラー, 9 none
+    int BrakeUnit() const { return kensa.ブレーキ単位; }  // 0 kg, 1 N
 
     BookControls controls;
     BookSettings settings;
+    CompletionSettings completion;
     int FormMode = 0;
     QDate today;
     QString dataDir; // where the item lists lie

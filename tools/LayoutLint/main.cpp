@@ -6,8 +6,10 @@
 //                                                  prints every item's name at its place; by default into
 //                                                  the PDF folder of the data folder
 //   LayoutLint --proof <layout> --job <vehicle ID> [/r[<database folder>] /i[<data folder>]]
-//                                                  prints the job's vehicle data and marks on the layout as
-//                                                  a record-book print would, into the data folder's PDF
+//                                                  prints the job's vehicle data and marks (and its
+//                                                  completion part once the job holds a completion
+//                                                  result) on the layout as a record-book print would,
+//                                                  into the data folder's PDF
 //                                                  folder; the job's records and steps stay unchanged
 // Exit code 0 when nothing is reported, 1 with problems, 2 on wrong arguments.
 #include "platform/env/env.h"
