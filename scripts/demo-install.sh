@@ -13,6 +13,8 @@ for tool in DbMend DbTidy MediaEject; do
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
 if [ -d "$src/data/data" ]; then cp -rn "$src/data/data/." "$root/data/"; fi
+# The layouts and pictures the build generates (target lm_gen_data) replace the shipped ones.
+if [ -d "$build/gen-data" ]; then cp -rf "$build/gen-data/." "$root/data/"; rm -f "$root/data/.generated"; fi
 # Every job and master database the program needs, checked as at a first start (the check records
 # its version and result, so the first start asks nothing); existing data is left as it is.
 "$root/program/DbMend" "/r[$root/db]" "/K=1" >/dev/null

@@ -35,7 +35,11 @@ protected:
         p.PrtScale.fill(100);
         p.PrtScalePv.fill(100);
     }
-    static QString shipped(const QString& file) { return QDir(QStringLiteral(LM_DATA_DIR)).filePath(file); }
+    // The generated layouts and pictures, with copies of the item lists, as the build writes them.
+    static QString shipped(const QString& file)
+    {
+        return QDir(QStringLiteral(LM_GEN_DATA_DIR)).filePath(file);
+    }
 };
 
 TEST_F(ShippedLayoutsTest, UpgradeLeavesEveryShippedLayoutAsItIs)
@@ -85,8 +89,14 @@ TEST_F(ShippedLayoutsTest, StyleSelectionFindsEveryShippedStyle)
     // A copy of the shipped folder: the upgrade of a vehicle-inspection book may write to its layout.
     const QString folder = path(QStringLiteral("data"));
     ASSERT_TRUE(QDir().mkpath(folder));
-    for (const QString& f : QDir(QStringLiteral(LM_DATA_DIR)).entryList(QDir::Files))
-        ASSERT_TRUE(QFile::copy(shipped(f), QDir(folder).filePath(f)));
+    // The data folder as installed: the shipped files, then the generated ones over them.
+    for (const QString& source : {QStringLiteral(LM_DATA_DIR), QStringLiteral(LM_GEN_DATA_DIR)}) {
+        const QDir dir(source);
+        for (const QString& f : dir.entryList(QDir::Files)) {
+            QFile::remove(QDir(folder).filePath(f));
+            ASSERT_TRUE(QFile::copy(dir.filePath(f), QDir(folder).filePath(f))) << f.toStdString();
+        }
+    }
     settings::paths().PosDir = folder;
     settings::paths().BmpDir = folder;
     settings::PrtIniSettings& p = settings::prtIni();

@@ -29,7 +29,8 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
-        settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+        // The layouts the build generates; the item lists where they lie in the sources.
+        settings::paths().PosDir = QStringLiteral(LM_GEN_DATA_DIR);
         ctx.dataDir = QStringLiteral(LM_DATA_DIR);
         ctx.settings.KirokuboKind = 0;
         ctx.settings.KirokuboVersion = 4;
