@@ -520,8 +520,8 @@ void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, Layout
 }
 
 // The widest value of a number that ends at its item, by its family: axle and vehicle weights up to
-// eight columns ("32,822kg"), capacity and weight pairs with their bracketed second value, side slips
-// with sign, decimals and direction, the other completion values six.
+// eight columns ("32,822kg"), capacity and weight pairs ten (" 32767 " or "(32767)" with room), side
+// slips with sign, decimals and direction, the other completion values six.
 int rightWidth(const QString& name, LayoutDoc doc)
 {
     if (name.startsWith(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")))
@@ -530,7 +530,7 @@ int rightWidth(const QString& name, LayoutDoc doc)
         return 8;
     for (const char16_t* pair : {u"乗車定員", u"最大積載量", u"車両重量", u"車両総重量"})
         if (name.startsWith(QString::fromUtf16(pair)))
-            return 14;
+            return 10;
     if (name.startsWith(QStringLiteral("完成予定")))
         return 3;
     if (doc == LayoutDoc::Completion)
@@ -570,8 +570,10 @@ const AlignRule kRightText[] = {
 void alignForLayout(QVector<LayoutItemName>& out, int kind)
 {
     for (LayoutItemName& n : out) {
-        if (n.valueChars == 0)
+        if (n.valueChars == 0) {
             n.valueChars = rightWidth(n.name, n.doc);
+            n.align = R;
+        }
         for (const AlignRule& r : kRightText)
             if (n.name == QString::fromUtf16(r.name)) {
                 n.align = r.align;
@@ -704,7 +706,7 @@ void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
     const LayoutDoc d = LayoutDoc::PartsList;
     for (int n = 1; n <= kPartsLines; ++n) {
         add(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
-        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 0);
+        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
         if (kind == 15)
             add(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
     }

@@ -59,11 +59,9 @@ TEST_F(Proof, TheJobsPlateChassisNameAndMarksStandInTheirBoxes)
     for (const PdfWord& w : words) {
         EXPECT_GE(lm::test::ptToMm(w.xMin), 0.0) << w.text.toStdString();
         EXPECT_LE(lm::test::ptToMm(w.xMax), 297.0) << w.text.toStdString();
-        if (w.text == QStringLiteral("-1234567")) {
-            second = true;
-            EXPECT_NEAR(lm::test::ptToMm(w.xMax), x, 0.5);
-            EXPECT_NEAR(lm::test::ptToMm(w.yMin), y, 1.0);
-        }
+        // The same half prints at 車台番号A2 as well, elsewhere on the page.
+        if (w.text == QStringLiteral("-1234567") && qAbs(lm::test::ptToMm(w.yMin) - y) < 1.0)
+            second = qAbs(lm::test::ptToMm(w.xMax) - x) <= 0.5;
     }
     EXPECT_TRUE(second);
     EXPECT_EQ(wordsAt(words, QStringLiteral("使用者氏名")), QStringLiteral("佐藤花子"));
