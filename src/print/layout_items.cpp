@@ -19,18 +19,29 @@ constexpr Kinds kAllKinds = (Kinds(1) << 22) - 1;
 constexpr Kinds kGeneralData = kAllKinds & ~(bit(1) | bit(5) | bit(12));
 constexpr Kinds kGeneralCompletion = kAllKinds & ~(bit(5) | bit(19));
 constexpr Kinds kFrameCompletion = bit(5) | bit(19);
+// Layouts 0, 3 and 7 to 13, whose pre-printed chassis box ends at the second half's item.
+constexpr Kinds kChassisRight =
+    bit(0) | bit(3) | bit(7) | bit(8) | bit(9) | bit(10) | bit(11) | bit(12) | bit(13);
 
+constexpr Kinds kNotLayout19 = kAllKinds & ~bit(19);
 constexpr quint8 kAllUses = 0x1F;
 constexpr quint8 use(int u)
 {
     return quint8(1u << u);
 }
 
+constexpr ItemAlign L = ItemAlign::Left;
+constexpr ItemAlign R = ItemAlign::Right;
+constexpr ItemAlign C = ItemAlign::Centre;
+
+// A name, the layouts and use classes it applies to, and its widest value. A widest value of 0 marks a
+// number that ends at its item; its width follows from its family (see `rightWidth`).
 struct Rule {
     const char16_t* name;
     Kinds kinds;
     quint8 uses;
     int valueChars;
+    ItemAlign align = L;
 };
 
 // Vehicle data: identity, model, dimensions and weights, fuel, dates, requester and remarks. Layouts 1, 5
@@ -57,18 +68,13 @@ const Rule kVehicleGeneral[] = {
     {u"車両登録番号A", kAllKinds & ~bit(12), kAllUses, 21},
     {u"車台番号", kAllKinds & ~bit(1), kAllUses, 20},
     {u"車台番号1", kAllKinds & ~bit(5), kAllUses, 12},
-    {u"車台番号2", kAllKinds & ~bit(5), kAllUses, 0},
+    {u"車台番号2", kAllKinds & ~bit(5), kAllUses, 20},
     {u"車台番号A1", kGeneralData, kAllUses, 12},
-    {u"車台番号A2", kGeneralData, kAllUses, 0},
+    {u"車台番号A2", kGeneralData, kAllUses, 20},
     {u"車名と型式", kAllKinds & ~bit(12), kAllUses, 30},
     {u"初度登録(年のみ)", kAllKinds & ~(bit(1) | bit(5)), kAllUses, 6},
     {u"初度登録(年月)", kAllKinds & ~bit(1), kAllUses, 10},
-    {u"次回点検(元号)(アルファベット)", kGeneralData, kAllUses, 0},
-    {u"次回点検(元号)(漢字)", kGeneralData, kAllUses, 0},
     {u"次回点検(=)", kGeneralData, kAllUses, 3},
-    {u"次回点検(年)", kGeneralData, kAllUses, 2},
-    {u"次回点検(月)", kGeneralData, kAllUses, 2},
-    {u"次回点検(日)", kGeneralData, kAllUses, 2},
     {u"メターリング・バルブの状態(＝)", kGeneralData, use(1), 2},
     {u"ブローバイ・ガス還元装置の配管の損傷(＝)", kGeneralData, use(1), 2},
     {u"前々軸重", kAllKinds & ~bit(12), kAllUses, 0},
@@ -252,120 +258,126 @@ const Rule kMarks[] = {
     {u"最終検査申請日", kAllKinds, kAllUses, 24},
 };
 
-// The completion section of every layout but 5 and 19, names that are no family.
+// The completion section, names that are no family. Layouts 5 and 19 print most of them too; they have
+// no cut-off marks, no needle centre and no trailer axle weights in that section, and layout 19 neither
+// the CO/HC/GSM box nor the brake-unit marks.
 const Rule kCompletionGeneral[] = {
-    {u"ブレーキ単位(kg)", kGeneralCompletion, kAllUses, 2},
-    {u"ブレーキ単位(N)", kGeneralCompletion, kAllUses, 2},
-    {u"ローラー湿潤", kGeneralCompletion, kAllUses, 10},
-    {u"制動力(計)", kGeneralCompletion, kAllUses, 0},
-    {u"制動力(計単位)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(計単位K)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(計単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(計%)", kGeneralCompletion, kAllUses, 0},
-    {u"制動力(計%単位)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(計%単位K)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(計%単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"前々軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
-    {u"前後軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
-    {u"後前軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
-    {u"後々軸全車輪ﾛｯｸ", kGeneralCompletion, use(4), 16},
+    {u"ブレーキ単位(kg)", kNotLayout19, kAllUses, 2},
+    {u"ブレーキ単位(N)", kNotLayout19, kAllUses, 2},
+    {u"ローラー湿潤", kAllKinds, kAllUses, 10},
+    {u"制動力(計)", kAllKinds, kAllUses, 0},
+    {u"制動力(計単位)", kAllKinds, kAllUses, 4},
+    {u"制動力(計単位K)", kAllKinds, kAllUses, 4},
+    {u"制動力(計単位N)", kAllKinds, kAllUses, 4},
+    {u"制動力(計%)", kAllKinds, kAllUses, 0},
+    {u"制動力(計%単位)", kAllKinds, kAllUses, 4},
+    {u"制動力(計%単位K)", kAllKinds, kAllUses, 4},
+    {u"制動力(計%単位N)", kAllKinds, kAllUses, 4},
+    {u"前々軸全車輪ﾛｯｸ", kAllKinds, use(4), 16},
+    {u"前後軸全車輪ﾛｯｸ", kAllKinds, use(4), 16},
+    {u"後前軸全車輪ﾛｯｸ", kAllKinds, use(4), 16},
+    {u"後々軸全車輪ﾛｯｸ", kAllKinds, use(4), 16},
     {u"前々軸重(ﾄﾚｰﾗ)", kGeneralCompletion, use(4), 0},
     {u"前後軸重(ﾄﾚｰﾗ)", kGeneralCompletion, use(4), 0},
-    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", kGeneralCompletion, kAllUses & ~use(3), 24},
-    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2", kGeneralCompletion, kAllUses & ~use(3), 24},
-    {u"2ﾃﾞﾌ車(良)", kGeneralCompletion, kAllUses & ~use(3), 2},
-    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kGeneralCompletion, kAllUses & ~use(3), 2},
-    {u"分離制動力", kGeneralCompletion, kAllUses, 0},
-    {u"分離制動力(%)", kGeneralCompletion, kAllUses, 0},
-    {u"分離制動力(%単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"分離制動力(単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"分離ﾌﾞﾚｰｷ", kGeneralCompletion, kAllUses, 0},
-    {u"分離ﾌﾞﾚｰｷ(%)", kGeneralCompletion, kAllUses, 0},
-    {u"分離ﾌﾞﾚｰｷ(%単位)", kGeneralCompletion, kAllUses, 4},
-    {u"分離ﾌﾞﾚｰｷ(Kg)", kGeneralCompletion, kAllUses, 0},
-    {u"分離ﾌﾞﾚｰｷ(Kg単位)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動)", kGeneralCompletion, kAllUses, 0},
-    {u"制動力(手動単位)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動単位K)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動%)", kGeneralCompletion, kAllUses, 0},
-    {u"制動力(手動%単位)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動%単位K)", kGeneralCompletion, kAllUses, 4},
-    {u"制動力(手動%単位N)", kGeneralCompletion, kAllUses, 4},
-    {u"手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認", kGeneralCompletion, kAllUses, 20},
-    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右主灯）", kGeneralCompletion, kAllUses, 4},
-    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左主灯）", kGeneralCompletion, kAllUses, 4},
-    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右副灯）", kGeneralCompletion, kAllUses, 4},
-    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左副灯）", kGeneralCompletion, kAllUses, 4},
+    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ1", kAllKinds, kAllUses & ~use(3), 24},
+    {u"2ﾃﾞﾌ車(手動%)ｺﾒﾝﾄ2", kAllKinds, kAllUses & ~use(3), 24},
+    {u"2ﾃﾞﾌ車(良)", kAllKinds, kAllUses & ~use(3), 2},
+    {u"2ﾃﾞﾌ車(走行ﾃｽﾄ)", kAllKinds, kAllUses & ~use(3), 2},
+    {u"分離制動力", kAllKinds, kAllUses, 0},
+    {u"分離制動力(%)", kAllKinds, kAllUses, 0},
+    {u"分離制動力(%単位N)", kAllKinds, kAllUses, 4},
+    {u"分離制動力(単位N)", kAllKinds, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ", kAllKinds, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(%)", kAllKinds, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(%単位)", kAllKinds, kAllUses, 4},
+    {u"分離ﾌﾞﾚｰｷ(Kg)", kAllKinds, kAllUses, 0},
+    {u"分離ﾌﾞﾚｰｷ(Kg単位)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動)", kAllKinds, kAllUses, 0},
+    {u"制動力(手動単位)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動単位K)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動単位N)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動%)", kAllKinds, kAllUses, 0},
+    {u"制動力(手動%単位)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動%単位K)", kAllKinds, kAllUses, 4},
+    {u"制動力(手動%単位N)", kAllKinds, kAllUses, 4},
+    {u"手動ﾌﾞﾚｰｷ走行ﾃｽﾄﾛｯｸ確認", kAllKinds, kAllUses, 20},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右主灯）", kAllKinds, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左主灯）", kAllKinds, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右副灯）", kAllKinds, kAllUses, 4},
+    {u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（左副灯）", kAllKinds, kAllUses, 4},
     {u"カットオフ有(右)", kGeneralCompletion, kAllUses, 2},
     {u"カットオフ有(左)", kGeneralCompletion, kAllUses, 2},
     {u"カットオフ無(右)", kGeneralCompletion, kAllUses, 2},
     {u"カットオフ無(左)", kGeneralCompletion, kAllUses, 2},
-    {u"光軸(右－上下)(上)", kGeneralCompletion, kAllUses, 0},
-    {u"光軸(左－上下)(上)", kGeneralCompletion, kAllUses, 0},
-    {u"光軸(右－左右)(右)", kGeneralCompletion, kAllUses, 0},
-    {u"光軸(右－左右)(左)", kGeneralCompletion, kAllUses, 0},
-    {u"光軸(左－左右)(右)", kGeneralCompletion, kAllUses, 0},
-    {u"光軸(左－左右)(左)", kGeneralCompletion, kAllUses, 0},
-    {u"補助前照灯(文字)", kGeneralCompletion, kAllUses, 10},
-    {u"補助前照灯(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
+    {u"光軸(右－上下)(上)", kAllKinds, kAllUses, 0},
+    {u"光軸(左－上下)(上)", kAllKinds, kAllUses, 0},
+    {u"光軸(右－左右)(右)", kAllKinds, kAllUses, 0},
+    {u"光軸(右－左右)(左)", kAllKinds, kAllUses, 0},
+    {u"光軸(左－左右)(右)", kAllKinds, kAllUses, 0},
+    {u"光軸(左－左右)(左)", kAllKinds, kAllUses, 0},
+    {u"補助前照灯(文字)", kAllKinds, kAllUses, 10},
+    {u"補助前照灯(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
     {u"指示針の振れ(中央)", kGeneralCompletion, kAllUses, 6},
-    {u"表示灯の誤差(＋)", kGeneralCompletion, kAllUses, 2},
-    {u"表示灯の誤差(－)", kGeneralCompletion, kAllUses, 2},
-    {u"速度表示灯の誤差", kGeneralCompletion, kAllUses, 0},
-    {u"速度計の誤差", kGeneralCompletion, kAllUses, 0},
-    {u"速度計の誤差(＋)", kGeneralCompletion, kAllUses, 2},
-    {u"速度計の誤差(－)", kGeneralCompletion, kAllUses, 2},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", kGeneralCompletion, kAllUses, 0},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", kGeneralCompletion, kAllUses, 0},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)", kGeneralCompletion, kAllUses, 0},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(IN)", kGeneralCompletion, kAllUses, 2},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)", kGeneralCompletion, kAllUses, 2},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)", kGeneralCompletion, kAllUses, 2},
-    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)", kGeneralCompletion, kAllUses, 2},
-    {u"ﾀｲﾔの振れ(良)", kGeneralCompletion, kAllUses, 2},
-    {u"ﾀｲﾔの振れ(否)", kGeneralCompletion, kAllUses, 2},
-    {u"定常走行騒音(文字)", kGeneralCompletion, kAllUses, 10},
-    {u"定常騒音(聴感)", kGeneralCompletion, kAllUses, 2},
-    {u"定常騒音(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
-    {u"排気騒音(文字)", kGeneralCompletion, kAllUses, 10},
-    {u"排気騒音(聴感)", kGeneralCompletion, kAllUses, 2},
-    {u"排気騒音(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
-    {u"排気騒音ﾀｲﾄﾙ", kGeneralCompletion, kAllUses, 10},
-    {u"警音器(文字)", kGeneralCompletion, kAllUses, 10},
-    {u"警音器(聴感)", kGeneralCompletion, kAllUses, 2},
-    {u"警音器(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
-    {u"荷台容積比", kGeneralCompletion, use(1) | use(2), 20},
-    {u"荷台容積比(基準値)", kGeneralCompletion, use(1) | use(2), 6},
-    {u"荷台容積比(積載量)", kGeneralCompletion, use(1) | use(2), 6},
-    {u"荷台容積比(記号1)", kGeneralCompletion, use(1) | use(2), 2},
-    {u"荷台容積比(記号2)", kGeneralCompletion, use(1) | use(2), 2},
-    {u"荷台容積比(記号3)", kGeneralCompletion, use(1) | use(2), 2},
-    {u"荷台容積比(記号4)", kGeneralCompletion, use(1) | use(2), 2},
-    {u"荷台容積比1", kGeneralCompletion, use(1) | use(2), 8},
-    {u"荷台容積比2", kGeneralCompletion, use(1) | use(2), 8},
-    {u"CO", kGeneralCompletion, kAllUses, 6},
-    {u"HC", kGeneralCompletion, kAllUses, 6},
-    {u"GSM", kGeneralCompletion, kAllUses, 6},
-    {u"ＣＯ", kGeneralCompletion, kAllUses, 8},
-    {u"ＨＣ", kGeneralCompletion, kAllUses, 8},
-    {u"オパシ(単位)", kGeneralCompletion, kAllUses, 4},
-    {u"オパシ備考欄", kGeneralCompletion, kAllUses, 30},
-    {u"オパシ単位備考欄1", kGeneralCompletion, kAllUses, 10},
-    {u"オパシ単位備考欄2", kGeneralCompletion, kAllUses, 10},
-    {u"ディーゼル排ガス単位(%)", kGeneralCompletion, kAllUses, 2},
-    {u"ディーゼル排ガス単位(m-1)", kGeneralCompletion, kAllUses, 2},
-    {u"黒煙(単位)", kGeneralCompletion, kAllUses, 4},
-    {u"黒煙(文字)", kGeneralCompletion, kAllUses, 10},
-    {u"黒煙(視認)", kGeneralCompletion, kAllUses, 2},
-    {u"黒煙(ﾃｽﾀ)", kGeneralCompletion, kAllUses, 2},
-    {u"ｴﾝｼﾞﾝ種類(2)", kGeneralCompletion, kAllUses, 2},
-    {u"ｴﾝｼﾞﾝ種類(4)", kGeneralCompletion, kAllUses, 2},
-    {u"ｴﾝｼﾞﾝ種類(特)", kGeneralCompletion, kAllUses, 2},
-    {u"走行テスト斜線1", kGeneralCompletion, kAllUses, 2},
-    {u"走行テスト斜線2", kGeneralCompletion, kAllUses, 2},
-    {u"検査員", kGeneralCompletion, kAllUses, 16},
-    {u"手書き記入", kGeneralCompletion, kAllUses, 10},
+    {u"表示灯の誤差(＋)", kAllKinds, kAllUses, 2},
+    {u"表示灯の誤差(－)", kAllKinds, kAllUses, 2},
+    {u"速度表示灯の誤差", kAllKinds, kAllUses, 0},
+    {u"速度計の誤差", kAllKinds, kAllUses, 0},
+    {u"速度計の誤差(＋)", kAllKinds, kAllUses, 2},
+    {u"速度計の誤差(－)", kAllKinds, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", kAllKinds, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1/2軸)", kAllKinds, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(2/2軸)", kAllKinds, kAllUses, 0},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(IN)", kAllKinds, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)", kAllKinds, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(IN)", kAllKinds, kAllUses, 2},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ2(OUT)", kAllKinds, kAllUses, 2},
+    {u"ﾀｲﾔの振れ(良)", kAllKinds, kAllUses, 2},
+    {u"ﾀｲﾔの振れ(否)", kAllKinds, kAllUses, 2},
+    {u"定常走行騒音(文字)", kAllKinds, kAllUses, 10},
+    {u"定常騒音(聴感)", kAllKinds, kAllUses, 2},
+    {u"定常騒音(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
+    {u"排気騒音(文字)", kAllKinds, kAllUses, 10},
+    {u"排気騒音(聴感)", kAllKinds, kAllUses, 2},
+    {u"排気騒音(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
+    {u"排気騒音ﾀｲﾄﾙ", kAllKinds, kAllUses, 10},
+    {u"警音器(文字)", kAllKinds, kAllUses, 10},
+    {u"警音器(聴感)", kAllKinds, kAllUses, 2},
+    {u"警音器(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
+    {u"荷台容積比", kAllKinds, use(1) | use(2), 20},
+    {u"荷台容積比(基準値)", kAllKinds, use(1) | use(2), 6},
+    {u"荷台容積比(積載量)", kAllKinds, use(1) | use(2), 6},
+    {u"荷台容積比(記号1)", kAllKinds, use(1) | use(2), 2},
+    {u"荷台容積比(記号2)", kAllKinds, use(1) | use(2), 2},
+    {u"荷台容積比(記号3)", kAllKinds, use(1) | use(2), 2},
+    {u"荷台容積比(記号4)", kAllKinds, use(1) | use(2), 2},
+    {u"荷台容積比1", kAllKinds, use(1) | use(2), 8},
+    {u"荷台容積比2", kAllKinds, use(1) | use(2), 8},
+    {u"CO", kNotLayout19, kAllUses, 6},
+    {u"HC", kNotLayout19, kAllUses, 6},
+    {u"GSM", kNotLayout19, kAllUses, 6},
+    {u"ＣＯ", kAllKinds, kAllUses, 8},
+    {u"ＨＣ", kAllKinds, kAllUses, 8},
+    {u"オパシ(単位)", kAllKinds, kAllUses, 4},
+    {u"オパシ備考欄", kAllKinds, kAllUses, 30},
+    {u"オパシ単位備考欄1", kAllKinds, kAllUses, 10},
+    {u"オパシ単位備考欄2", kAllKinds, kAllUses, 10},
+    {u"ディーゼル排ガス単位(%)", kAllKinds, kAllUses, 2},
+    {u"ディーゼル排ガス単位(m-1)", kAllKinds, kAllUses, 2},
+    {u"黒煙(単位)", kAllKinds, kAllUses, 4},
+    {u"黒煙(文字)", kAllKinds, kAllUses, 10},
+    {u"黒煙(視認)", kAllKinds, kAllUses, 2},
+    {u"黒煙(ﾃｽﾀ)", kAllKinds, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(2)", kAllKinds, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(4)", kAllKinds, kAllUses, 2},
+    {u"ｴﾝｼﾞﾝ種類(特)", kAllKinds, kAllUses, 2},
+    {u"走行テスト斜線1", kAllKinds, kAllUses, 2},
+    {u"走行テスト斜線2", kAllKinds, kAllUses, 2},
+    {u"検査員", kAllKinds, kAllUses, 16},
+    {u"手書き記入", kAllKinds, kAllUses, 10},
+    // The separate-brake frame's labels and the towing-vehicle remark of a trailer.
+    {u"制動力", kAllKinds, kAllUses, 6},
+    {u"全輪ﾛｯｸ", kAllKinds, kAllUses, 8},
+    {u"牽引車", kAllKinds, use(4), 6},
 };
 
 // Names the completion section prints on every layout, with the frame layouts 5 and 19.
@@ -454,29 +466,29 @@ const Rule kPeriodicSheet[] = {
     {u"車名", kAllKinds, kAllUses, 20},
     {u"型式", kAllKinds, kAllUses, 17},
     {u"型式(縮小)", kAllKinds, kAllUses, 20},
-    {u"原動機型式1行", kAllKinds, kAllUses, 9},
-    {u"原動機型式2行1", kAllKinds, kAllUses, 9},
-    {u"原動機型式2行2", kAllKinds, kAllUses, 9},
+    {u"原動機型式1行", kAllKinds, kAllUses, 9, C},
+    {u"原動機型式2行1", kAllKinds, kAllUses, 9, C},
+    {u"原動機型式2行2", kAllKinds, kAllUses, 9, R},
     {u"車両登録番号", kAllKinds, kAllUses, 21},
     {u"車両登録番号1行", kAllKinds, kAllUses, 21},
     {u"車両登録番号2行1", kAllKinds, kAllUses, 12},
-    {u"車両登録番号2行2", kAllKinds, kAllUses, 12},
+    {u"車両登録番号2行2", kAllKinds, kAllUses, 12, R},
     {u"車台番号1行", kAllKinds, kAllUses, 15},
     {u"車台番号2行1", kAllKinds, kAllUses, 15},
-    {u"車台番号2行2", kAllKinds, kAllUses, 15},
-    {u"初度登録(年月)", kAllKinds, kAllUses, 14},
-    {u"初度登録(年月)(元号)(アルファベット)", kAllKinds, kAllUses, 14},
-    {u"初度登録(年月)(元号)(漢字)", kAllKinds, kAllUses, 14},
-    {u"初度登録(元号)(アルファベット)", kAllKinds, kAllUses, 2},
-    {u"初度登録(元号)(漢字)", kAllKinds, kAllUses, 4},
+    {u"車台番号2行2", kAllKinds, kAllUses, 15, R},
+    {u"初度登録(年月)", kAllKinds, kAllUses, 14, C},
+    {u"初度登録(年月)(元号)(アルファベット)", kAllKinds, kAllUses, 14, C},
+    {u"初度登録(年月)(元号)(漢字)", kAllKinds, kAllUses, 14, C},
+    {u"初度登録(元号)(アルファベット)", kAllKinds, kAllUses, 4, R},
+    {u"初度登録(元号)(漢字)", kAllKinds, kAllUses, 4, R},
 };
 
-void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars = 0)
+void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars = 0, ItemAlign align = L)
 {
     for (const LayoutItemName& n : out)
         if (n.name == name)
             return;
-    out.append({name, doc, chars});
+    out.append({name, doc, chars, align});
 }
 
 template <size_t N>
@@ -484,27 +496,105 @@ void addRules(QVector<LayoutItemName>& out, const Rule (&rules)[N], LayoutDoc do
 {
     for (const Rule& r : rules)
         if ((r.kinds & bit(kind)) && (r.uses & use(u)))
-            add(out, QString::fromUtf16(r.name), doc, r.valueChars);
+            add(out, QString::fromUtf16(r.name), doc, r.valueChars, r.valueChars == 0 ? R : r.align);
 }
 
 // A date printed as era year, month and day: the era items, the letter and kanji families and the plain
-// items. `day` false for dates without a day item. The registration date's day item of the kanji family
-// follows its family's pattern.
-void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, LayoutDoc doc, bool day)
+// items. `day` false for dates without a day item. The era name ends at its item; the numbers end at
+// theirs, or stand centred on them (`parts`) where the print clips them into narrow boxes.
+void addDateFamilies(QVector<LayoutItemName>& out, const QString& prefix, LayoutDoc doc, bool day,
+                     ItemAlign parts = R)
 {
     static const QString kEras[2] = {QStringLiteral("(元号)(アルファベット)"),
                                      QStringLiteral("(元号)(漢字)")};
     for (const QString& era : kEras)
-        add(out, prefix + era, doc, 4);
-    QStringList parts = {QStringLiteral("(年)"), QStringLiteral("(月)")};
+        add(out, prefix + era, doc, 4, R);
+    QStringList fields = {QStringLiteral("(年)"), QStringLiteral("(月)")};
     if (day)
-        parts.append(QStringLiteral("(日)"));
+        fields.append(QStringLiteral("(日)"));
     for (const QString& era : kEras)
-        for (const QString& p : parts)
-            add(out, prefix + p + era, doc, 0);
-    for (const QString& p : parts)
-        add(out, prefix + p, doc, 0);
+        for (const QString& f : fields)
+            add(out, prefix + f + era, doc, 3, parts);
+    for (const QString& f : fields)
+        add(out, prefix + f, doc, 3, parts);
 }
+
+// The widest value of a number that ends at its item, by its family: axle and vehicle weights up to
+// eight columns ("32,822kg"), capacity and weight pairs ten (" 32767 " or "(32767)" with room), side
+// slips with sign, decimals and direction, the other completion values six.
+int rightWidth(const QString& name, LayoutDoc doc)
+{
+    if (name.startsWith(QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")))
+        return 10;
+    if (name.contains(QStringLiteral("軸重")) || name == QStringLiteral("車両重量A"))
+        return 8;
+    for (const char16_t* pair : {u"乗車定員", u"最大積載量", u"車両重量", u"車両総重量"})
+        if (name.startsWith(QString::fromUtf16(pair)))
+            return 10;
+    if (name.startsWith(QStringLiteral("完成予定")))
+        return 3;
+    if (doc == LayoutDoc::Completion)
+        return 6;
+    return 8;
+}
+
+// Names whose alignment or widest value differs on some layouts from the table's: the print code chooses
+// the alignment by the layout number.
+struct AlignRule {
+    const char16_t* name;
+    Kinds kinds;
+    ItemAlign align;
+    int valueChars;
+};
+const AlignRule kLayoutAlign[] = {
+    {u"車台番号2", kChassisRight, R, 20},
+    {u"車台番号A2", kChassisRight, R, 20},
+    {u"車台番号", bit(15) | bit(18), C, 20},
+    {u"車体形状", bit(14), C, 20},
+    {u"車名", bit(14), C, 20},
+    {u"型式", bit(14), C, 20},
+    {u"燃料(ﾒﾀﾉｰﾙ)", bit(10) | bit(11) | bit(14), C, 10},
+    {u"型式指定", bit(5), R, 5},
+    {u"類別区分", bit(5), R, 4},
+    {u"整備主任者", bit(14) | bit(15), C, 16},
+};
+// Names that end at their item on every layout although their value is text.
+const AlignRule kRightText[] = {
+    {u"車庫名", kAllKinds, R, 30},
+    {u"乗車定員文字", kAllKinds, R, 8},
+    {u"初度登録(中央)", kAllKinds, R, 6},
+    {u"走行距離", kAllKinds, R, 10},
+};
+
+// Gives every name of a record book of layout `kind` its alignment and widest value.
+void alignForLayout(QVector<LayoutItemName>& out, int kind)
+{
+    for (LayoutItemName& n : out) {
+        if (n.valueChars == 0) {
+            n.valueChars = rightWidth(n.name, n.doc);
+            n.align = R;
+        }
+        for (const AlignRule& r : kRightText)
+            if (n.name == QString::fromUtf16(r.name)) {
+                n.align = r.align;
+                n.valueChars = r.valueChars;
+            }
+        for (const AlignRule& r : kLayoutAlign)
+            if (n.name == QString::fromUtf16(r.name) && (r.kinds & bit(kind))) {
+                n.align = r.align;
+                n.valueChars = r.valueChars;
+            }
+    }
+}
+
+// Appends the names of `more` that `out` does not hold yet, keeping the first one's alignment.
+void merge(QVector<LayoutItemName>& out, const QVector<LayoutItemName>& more)
+{
+    for (const LayoutItemName& n : more)
+        add(out, n.name, n.doc, n.valueChars, n.align);
+}
+
+const char16_t* const kAxleNames[4] = {u"前前", u"前後", u"後前", u"後後"};
 
 // Layout 12 has a vehicle-data routine of its own with era items of the first registration.
 void addLayout12(QVector<LayoutItemName>& out)
@@ -514,6 +604,9 @@ void addLayout12(QVector<LayoutItemName>& out)
         add(out, f + QStringLiteral("(元号)(漢字)"), LayoutDoc::VehicleData, 10);
     }
 }
+
+// Lines of the layout-15 advice box: the wheel-nut notice and three lines of advice.
+constexpr int kLayout15AdviceLines = 4;
 
 int requestLines(int kind)
 {
@@ -572,6 +665,9 @@ void addVehicleData(QVector<LayoutItemName>& out, int kind, int u)
     if (kind == 5)
         return;
     addDateFamilies(out, QStringLiteral("有効年月日"), d, true);
+    // The next inspection date is clipped centred into the narrow boxes of the general layouts.
+    if (kGeneralData & bit(kind))
+        addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
     for (int i = 1; i <= requestLines(kind); ++i)
         add(out, QStringLiteral("依頼事項%1").arg(i), d, 50);
     if (kind != 1)
@@ -599,6 +695,10 @@ void addMarks(QVector<LayoutItemName>& out, int kind, int u, int version)
     if (kind != 11 && kind != 14)
         for (int i = 1; i <= others; ++i)
             add(out, QStringLiteral("アドバイス(%1)項目名").arg(i), d, 36);
+    // Layout 15 prints the wheel-nut notice and the advice text a line an item.
+    if (kind == 15)
+        for (int i = 1; i <= kLayout15AdviceLines; ++i)
+            add(out, QStringLiteral("メンテナンスに関するアドバイス%1").arg(i), d, 44);
 }
 
 void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
@@ -606,7 +706,7 @@ void addPartsColumn(QVector<LayoutItemName>& out, int kind, int u)
     const LayoutDoc d = LayoutDoc::PartsList;
     for (int n = 1; n <= kPartsLines; ++n) {
         add(out, QStringLiteral("部品名(%1)").arg(n), d, 30);
-        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 0);
+        add(out, QStringLiteral("部品数量(%1)").arg(n), d, 6);
         if (kind == 15)
             add(out, QStringLiteral("部品名(%1)抹消").arg(n), d, 21);
     }
@@ -679,14 +779,63 @@ void addFrameRows(QVector<LayoutItemName>& out, int u)
     }
 }
 
-// Struck fields F of the completion section: F + "(斜線1)" and F + "(斜線2)".
-void addStrikes(QVector<LayoutItemName>& out)
+// Struck fields F of the completion section: F + "(斜線1)" and F + "(斜線2)". Layout 19 strikes its
+// empty headlamp, speedometer, side-slip and noise fields through instead of printing dashes.
+void addStrikes(QVector<LayoutItemName>& out, int kind)
 {
-    for (const QString& f :
-         {QStringLiteral("右主灯光度欄"), QStringLiteral("左主灯光度欄"), QStringLiteral("右副灯光度欄"),
-          QStringLiteral("左副灯光度欄"), QStringLiteral("指示針の振れ"), QStringLiteral("定常騒音")}) {
+    QStringList fields = {QStringLiteral("右主灯光度欄"), QStringLiteral("左主灯光度欄"),
+                          QStringLiteral("右副灯光度欄"), QStringLiteral("左副灯光度欄"),
+                          QStringLiteral("指示針の振れ"), QStringLiteral("定常騒音")};
+    if (kind == 19)
+        fields << QStringLiteral("右主灯(取付高さ)欄") << QStringLiteral("左主灯(取付高さ)欄")
+               << QStringLiteral("右主灯光軸(上下)欄") << QStringLiteral("左主灯光軸(上下)欄")
+               << QStringLiteral("右主灯光軸(左右)欄") << QStringLiteral("左主灯光軸(左右)欄")
+               << QStringLiteral("補助前照灯") << QStringLiteral("速度計の誤差")
+               << QStringLiteral("速度表示灯の誤差") << QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ")
+               << QStringLiteral("警音器") << QStringLiteral("排気騒音");
+    for (const QString& f : fields) {
         add(out, f + QStringLiteral("(斜線1)"), LayoutDoc::Completion, 2);
         add(out, f + QStringLiteral("(斜線2)"), LayoutDoc::Completion, 2);
+    }
+}
+
+// The inspection date and its two bracketed copies, each in the three families.
+void addInspectionDates(QVector<LayoutItemName>& out)
+{
+    const LayoutDoc d = LayoutDoc::Completion;
+    addDateFamilies(out, QStringLiteral("検査年月日"), d, true);
+    for (int n = 1; n <= 2; ++n) {
+        add(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4, R);
+        add(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4, R);
+        for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
+            const QString f = QStringLiteral("検査年月日") + p + QString::number(n);
+            add(out, f, d, 3, R);
+            add(out, f + QStringLiteral("(元号)(アルファベット)"), d, 3, R);
+            add(out, f + QStringLiteral("(元号)(漢字)"), d, 3, R);
+        }
+    }
+}
+
+// Tread and lining values of each wheel, inner and outer tyre of a double-tyre axle; on layout 14 the
+// headings that take the "○" of an axle's side with the smaller value.
+void addTyres(QVector<LayoutItemName>& out, int kind, int u)
+{
+    const LayoutDoc d = LayoutDoc::Completion;
+    for (int a = 0; a < 4; ++a) {
+        if (u == 3 && a >= 2)
+            continue;
+        const QString axle = QString::fromUtf16(kAxleNames[a]);
+        for (const QString& side : {QStringLiteral("左"), QStringLiteral("右")}) {
+            const QString p = QLatin1Char('(') + axle + side + QLatin1Char(')');
+            add(out, QStringLiteral("ﾀｲﾔ") + p, d, 6, R);
+            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), d, 6, R);
+            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), d, 6, R);
+            add(out, QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, d, 6, R);
+        }
+        if (kind == 14 && u != 3)
+            for (WheelHeading h : {WheelHeading::Tread, WheelHeading::Lining})
+                for (bool right : {false, true})
+                    add(out, wheelHeadingItem(h, a, right), d, 2);
     }
 }
 
@@ -698,29 +847,15 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
     if (frame) {
         addRules(out, kCompletionFrame, d, kind, u);
         addFrameRows(out, u);
-    } else {
-        addRules(out, kCompletionGeneral, d, kind, u);
-        addAxleRows(out, u);
     }
-    addStrikes(out);
-    addDateFamilies(out, QStringLiteral("検査年月日"), d, true);
-    for (int n = 1; n <= 2; ++n) {
-        add(out, QStringLiteral("検査年月日%1(元号)(アルファベット)").arg(n), d, 4);
-        add(out, QStringLiteral("検査年月日%1(元号)(漢字)").arg(n), d, 4);
-        for (const QString& p : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")}) {
-            add(out, QStringLiteral("検査年月日") + p + QString::number(n), d, 0);
-            add(out,
-                QStringLiteral("検査年月日") + p + QString::number(n) +
-                    QStringLiteral("(元号)(アルファベット)"),
-                d, 0);
-            add(out, QStringLiteral("検査年月日") + p + QString::number(n) + QStringLiteral("(元号)(漢字)"),
-                d, 0);
-        }
-    }
+    addRules(out, kCompletionGeneral, d, kind, u);
+    addAxleRows(out, u);
+    addStrikes(out, kind);
+    addInspectionDates(out);
     for (int i = 1; i <= 3; ++i) {
-        add(out, QStringLiteral("黒煙%1回目").arg(i), d, 0);
+        add(out, QStringLiteral("黒煙%1回目").arg(i), d, 0, R);
         add(out, QStringLiteral("黒煙%1回目単位").arg(i), d, 4);
-        add(out, QStringLiteral("オパシ%1回目").arg(i), d, 0);
+        add(out, QStringLiteral("オパシ%1回目").arg(i), d, 0, R);
         add(out, QStringLiteral("オパシ%1回目単位").arg(i), d, 4);
     }
     for (int i = 1; i <= 23; ++i)
@@ -731,25 +866,12 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
         add(out, QStringLiteral("ブレーキロック軸%1").arg(i), d, 2);
     for (int i = 1; i <= 6; ++i)
         add(out, QStringLiteral("ﾄﾗｸﾀ枠%1").arg(i), d, 2);
-    if (!frame)
-        for (int i = 1; i <= 10; ++i)
-            add(out, QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), d, 2);
+    for (int i = 1; i <= 10; ++i)
+        add(out, QStringLiteral("分離ﾌﾞﾚｰｷ枠%1").arg(i), d, 2);
     for (int n = 3; n <= 7; ++n)
         for (int k = 1; k <= n; ++k)
             add(out, QStringLiteral("走行テスト%1-%2").arg(n).arg(k), d, 20);
-    // Tread and lining values of each wheel, inner and outer tyre of a double-tyre axle.
-    for (const QString& axle :
-         {QStringLiteral("前前"), QStringLiteral("前後"), QStringLiteral("後前"), QStringLiteral("後後")}) {
-        if (u == 3 && axle.startsWith(QStringLiteral("後")))
-            continue;
-        for (const QString& side : {QStringLiteral("左"), QStringLiteral("右")}) {
-            const QString p = QLatin1Char('(') + axle + side + QLatin1Char(')');
-            add(out, QStringLiteral("ﾀｲﾔ") + p, d, 6);
-            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("内"), d, 6);
-            add(out, QStringLiteral("ﾀｲﾔ") + p + QStringLiteral("外"), d, 6);
-            add(out, QStringLiteral("ﾗｲﾆﾝｸﾞ") + p, d, 6);
-        }
-    }
+    addTyres(out, kind, u);
 }
 
 } // namespace
@@ -763,7 +885,34 @@ QVector<LayoutItemName> recordBookItemNames(int kind, int u, int version)
     addMarks(out, kind, u, version);
     addCompletion(out, kind, u);
     addPartsColumn(out, kind, u);
+    alignForLayout(out, kind);
     return out;
+}
+
+ItemAlign layoutAlign(int kind, const QString& name, ItemAlign tableAlign)
+{
+    for (const AlignRule& r : kLayoutAlign)
+        if (name == QString::fromUtf16(r.name) && kind >= 0 && kind <= 21 && (r.kinds & bit(kind)))
+            return r.align;
+    return tableAlign;
+}
+
+QString serviceMarkItem(const QString& listItem)
+{
+    return listItem + QStringLiteral("(SK)");
+}
+
+bool printsServiceMarks(int use)
+{
+    return use == 0 || use == 1;
+}
+
+QString wheelHeadingItem(WheelHeading heading, int axle, bool rightSide)
+{
+    const QString stem = heading == WheelHeading::Tread ? QStringLiteral("タイヤの残り溝")
+                                                        : QStringLiteral("ライニング、パッドの残厚");
+    return stem + QLatin1Char('(') + QString::fromUtf16(kAxleNames[qBound(0, axle, 3)]) +
+           (rightSide ? QStringLiteral("輪左右右)") : QStringLiteral("輪左右左)"));
 }
 
 QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
@@ -772,8 +921,11 @@ QVector<LayoutItemName> periodicSheetItemNames(int u, int version)
     if (u < 0 || u > 4)
         return out;
     addRules(out, kPeriodicSheet, LayoutDoc::PeriodicSheet, 0, u);
-    addMarks(out, 0, u, version);
-    addPartsColumn(out, 0, u);
+    QVector<LayoutItemName> book;
+    addMarks(book, 0, u, version);
+    addPartsColumn(book, 0, u);
+    alignForLayout(book, 0);
+    merge(out, book);
     return out;
 }
 
@@ -787,9 +939,12 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
         out = periodicSheetItemNames(u, version);
     // With the record book set for periodic inspections, the edition's vehicle data, marks and parts
     // column print here; a periodic inspection has no completion section.
-    addVehicleData(out, kind, u);
-    addMarks(out, kind, u, version);
-    addPartsColumn(out, kind, u);
+    QVector<LayoutItemName> book;
+    addVehicleData(book, kind, u);
+    addMarks(book, kind, u, version);
+    addPartsColumn(book, kind, u);
+    alignForLayout(book, kind);
+    merge(out, book);
     return out;
 }
 

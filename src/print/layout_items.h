@@ -20,11 +20,15 @@ enum class LayoutDoc {
     PartsSlipA4,   // 部品票(白紙A4横)
 };
 
+// How a value stands at its item's X: starting there, ending there, or centred on it.
+enum class ItemAlign { Left, Right, Centre };
+
 // One name of the table: the documents' own names, or the first name of a built family.
 struct LayoutItemName {
     QString name;
     LayoutDoc doc = LayoutDoc::VehicleData;
-    int valueChars = 0; // widest value the print puts there, in half-width columns; 0: a mark or short value
+    int valueChars = 0; // widest value the print puts there, in half-width columns
+    ItemAlign align = ItemAlign::Left;
 };
 
 // The names a record book of layout `kind` (0 to 21), use class `use` (0 乗用 … 4 トレーラー) and
@@ -43,6 +47,21 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int use, int version);
 QVector<LayoutItemName> partsSlipItemNames(bool blankA4);
 // The fifteen field names of the blank-A4 parts slip, in their order.
 QStringList partsSlipA4Fields();
+// The alignment of `name` on a record book of layout `kind`, where the print aligns it otherwise than
+// the table's own alignment `tableAlign` says (for example the second half of a split chassis number
+// ends at its item only on the layouts whose pre-printed box ends there).
+ItemAlign layoutAlign(int kind, const QString& name, ItemAlign tableAlign);
+
+// The item where a follow-up service mark of an item-list line prints (passenger and goods books,
+// lines numbered 0 to 23).
+QString serviceMarkItem(const QString& listItem);
+// Whether the books of use class `use` print follow-up service marks.
+bool printsServiceMarks(int use);
+// The headings of layout 14 that take the "○" of the side with the smaller tread or lining, for axle
+// 0 (前前) to 3 (後後) and the left or right side.
+enum class WheelHeading { Tread, Lining };
+QString wheelHeadingItem(WheelHeading heading, int axle, bool rightSide);
+
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;
 // The number of parts lines of the slips.

@@ -199,9 +199,40 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
     return out;
 }
 
+// The width an item takes: its name or its widest value, whichever is wider.
+double contentWidth(const LayoutItemName& n, double size)
+{
+    return qMax(layoutTextWidth(n.name, size), layoutTextWidth(qMax(2, n.valueChars), size));
+}
+
+// The width an item takes in the flow: its content and a millimetre to the next item.
 double itemWidth(const LayoutItemName& n, double size)
 {
-    return qMax(layoutTextWidth(n.name, size), layoutTextWidth(qMax(2, n.valueChars), size)) + 1.0;
+    return contentWidth(n, size) + 1.0;
+}
+
+// The X an item's line gives for a box starting at `left`: the value starts there, ends at the box's
+// right end or stands centred in it.
+double itemX(const LayoutItemName& n, double left, double size)
+{
+    if (n.align == ItemAlign::Right)
+        return left + contentWidth(n, size);
+    if (n.align == ItemAlign::Centre)
+        return left + contentWidth(n, size) / 2;
+    return left;
+}
+
+// The follow-up service-mark items of a passenger or goods book: one for each main line of its list
+// numbered 0 to 23.
+QStringList serviceMarkItems(const ShippedLayout& l, const QVector<ItemListLine>& lines)
+{
+    QStringList items;
+    if (l.type != ShippedType::Book || !printsServiceMarks(l.use))
+        return items;
+    for (const ItemListLine& line : lines)
+        if (line.number >= 0 && line.number <= 23)
+            items.append(serviceMarkItem(line.name));
+    return items;
 }
 
 // Flows the names in columns over the paper around the fixed rectangles; false when they do not fit.
@@ -235,7 +266,7 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
                     break;
                 }
             if (clear) {
-                out.append({layoutLine(n.name, fmt(size), fmt(x), fmt(y)), r});
+                out.append({layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), r});
                 columnWidth = qMax(columnWidth, w);
                 y += h;
                 break;
@@ -297,10 +328,32 @@ QVector<LayoutItemName> requiredItemNames(const ShippedLayout& layout, const QSt
         QVector<LayoutItemName> withList;
         for (const ItemListLine& line : lines)
             withList.append({line.name, LayoutDoc::Marks, 2});
+        for (const QString& sk : serviceMarkItems(layout, lines))
+            withList.append({sk, LayoutDoc::Marks, 2});
         withList += names;
         names = withList;
     }
     return names;
+}
+
+QHash<QString, LayoutItemName> layoutItemTable(const ShippedLayout& layout, const QString& listFolder)
+{
+    QHash<QString, LayoutItemName> table;
+    for (const LayoutItemName& n : requiredItemNames(layout, listFolder))
+        if (!table.contains(n.name))
+            table.insert(n.name, n);
+    return table;
+}
+
+QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
+{
+    const double w = contentWidth(item, sizePt);
+    double left = x;
+    if (item.align == ItemAlign::Right)
+        left = x - w;
+    else if (item.align == ItemAlign::Centre)
+        left = x - w / 2;
+    return QRectF(left, y, w, lineHeight(sizePt));
 }
 
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
@@ -387,19 +440,27 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         else
             first.insert(name, i);
     }
-    QHash<QString, int> valueChars;
+    QHash<QString, LayoutItemName> table;
     for (const LayoutItemName& n : tableNames(layout)) {
-        valueChars.insert(n.name, n.valueChars);
+        table.insert(n.name, n);
         if (!first.contains(n.name))
             problems.append(file + QStringLiteral(": lacks ") + n.name);
     }
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         const double size = l.LayoutSize[i];
-        const double w = layoutTextWidth(qMax(2, valueChars.value(name, 2)), size);
-        if (l.LayoutX[i] < 0 || l.LayoutY[i] < 0 || l.LayoutX[i] + w > layout.paper.width() ||
-            l.LayoutY[i] + lineHeight(size) > layout.paper.height())
+        // An item of no table name (an item-list line) holds a mark.
+        const LayoutItemName item = table.value(name, LayoutItemName{name, LayoutDoc::Marks, 2});
+        // The widest value without the name: the name is not printed.
+        LayoutItemName value = item;
+        value.name.clear();
+        const QRectF box = valueBox(value, l.LayoutX[i], l.LayoutY[i], size);
+        if (l.LayoutX[i] < 0 || l.LayoutY[i] < 0 || box.right() > layout.paper.width() + 0.05 ||
+            box.bottom() > layout.paper.height())
             problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" lies outside the paper"));
+        else if (box.left() < -0.05)
+            problems.append(file + QStringLiteral(": ") + name +
+                            QStringLiteral(" runs past the left paper edge with its widest value"));
     }
     return problems;
 }
@@ -461,10 +522,14 @@ QStringList LayoutLint_ItemList(const QString& folder, const QString& listName)
         } catch (const LayoutError&) {
             continue; // the layout's own check reports it
         }
-        for (const ItemListLine& line : lines) {
+        QStringList names;
+        for (const ItemListLine& line : lines)
+            names.append(line.name);
+        names += serviceMarkItems(*l, lines);
+        for (const QString& name : names) {
             int index = 0;
-            if (!Layout_FindItem(line.name, index))
-                problems.append(file + QStringLiteral(": ") + line.name + QStringLiteral(" is no item of ") +
+            if (!Layout_FindItem(name, index))
+                problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" is no item of ") +
                                 l->name);
         }
     }
@@ -515,12 +580,20 @@ bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QS
         return false;
     }
     const double dotsPerMm = 720 / 25.4;
+    const QHash<QString, LayoutItemName> table =
+        shipped ? layoutItemTable(*shipped, QString()) : QHash<QString, LayoutItemName>();
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
+        // The name stands where the value prints: from X, ending at X or centred on X.
+        const ItemAlign align = table.value(name).align;
+        const double x = l.LayoutX[i];
+        double room = paper.width() - x - 0.5;
+        if (align == ItemAlign::Right)
+            room = x - 0.5;
+        else if (align == ItemAlign::Centre)
+            room = 2 * (qMin(x, paper.width() - x) - 0.5);
         QFont font(QStringLiteral("IPAexGothic"));
         double size = qMax(1.0f, l.LayoutSize[i]);
-        const double room = paper.width() - l.LayoutX[i] - 0.5;
-        font.setPointSizeF(size);
         for (;;) {
             font.setPointSizeF(size);
             const QFontMetricsF m(font, &pdf);
@@ -530,7 +603,9 @@ bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QS
         }
         p.setFont(font);
         const QFontMetricsF m(font, &pdf);
-        p.drawText(QPointF(l.LayoutX[i] * dotsPerMm, l.LayoutY[i] * dotsPerMm + m.ascent()), name);
+        const double w = m.horizontalAdvance(name) / dotsPerMm;
+        const double left = align == ItemAlign::Right ? x - w : align == ItemAlign::Centre ? x - w / 2 : x;
+        p.drawText(QPointF(left * dotsPerMm, l.LayoutY[i] * dotsPerMm + m.ascent()), name);
     }
     p.end();
     return true;

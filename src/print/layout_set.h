@@ -9,6 +9,8 @@
 #include "print/layout_items.h"
 
 #include <QByteArray>
+#include <QHash>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -39,6 +41,14 @@ const ShippedLayout* shippedLayout(const QString& name);
 // The names the layout must hold: the table's names for its document and layout number, then (when
 // `listFolder` is given) the lines of its item list.
 QVector<LayoutItemName> requiredItemNames(const ShippedLayout& layout, const QString& listFolder);
+
+// The table's names of the layout, each with its alignment and widest value, by name; with
+// `listFolder`, the lines of its item list too (marks, left-aligned).
+QHash<QString, LayoutItemName> layoutItemTable(const ShippedLayout& layout, const QString& listFolder);
+
+// Where an item's value prints, in millimetres: a box as wide as its widest value or its name, whichever
+// is wider, starting at X, ending at X or centred on X as the item is aligned.
+QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt);
 
 // The bytes of a layout file (CP932, CR LF), from the item lists in `listFolder`. Empty, with `error` set,
 // when the list cannot be read or the items do not fit the paper.

@@ -92,10 +92,7 @@ void receptionAndRegistration(const RecordBookContext& ctx)
         right(prefix + QStringLiteral("(年)") + f,
               FormatPattern(0, Wareki_Format(d, QStringLiteral("e")).toInt()));
         right(prefix + QStringLiteral("(月)") + f, FormatPattern(0, d.month()));
-        // The kanji family's day item carries its own spelling.
-        right(f == QStringLiteral("(元号)(漢字)") ? QStringLiteral("登録年月日(日(元号)(漢字))")
-                                                  : prefix + QStringLiteral("(日)") + f,
-              FormatPattern(0, d.day()));
+        right(prefix + QStringLiteral("(日)") + f, FormatPattern(0, d.day()));
     }
 }
 

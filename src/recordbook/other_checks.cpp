@@ -3,6 +3,7 @@
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
 #include "print/layout_file.h"
+#include "print/layout_items.h"
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -83,7 +84,7 @@ void followUpMarks(const RecordBookContext& ctx, MarkRow& row, const MarkRow& ro
     print::Print_SetColor();
     const int value = ctx.service.処理区分[size_t(row.number)];
     QString text;
-    const QString item = row.item + QStringLiteral("(SK)");
+    const QString item = print::serviceMarkItem(row.item);
     if (value == 1 || value == 7) {
         text = row2.mark;
         print::Print_Marks(item, text, false);

@@ -1,6 +1,7 @@
 #include "recordbook/tyre_lining.h"
 
 #include "base/text_helpers.h"
+#include "print/layout_items.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
@@ -90,16 +91,15 @@ Smallest smallestOf(const QVector<double>& candidates)
 }
 
 // The axle value of layout 14 with its ring at the heading of the smaller side.
-void axleValue(const RecordBookContext& ctx, const QString& heading, const QString& item,
+void axleValue(const RecordBookContext& ctx, print::WheelHeading heading, int axle, const QString& item,
                const QVector<double>& candidates)
 {
     const Smallest s = smallestOf(candidates);
     QString v = s.value > 0 ? FormatPattern(1, s.value) : QString();
     if (s.value == 99.9)
         v = newText(ctx);
-    const QString leftHeading = heading;
-    QString rightHeading = heading;
-    rightHeading.replace(heading.lastIndexOf(QStringLiteral("左)")), 2, QStringLiteral("右)"));
+    const QString leftHeading = print::wheelHeadingItem(heading, axle, false);
+    const QString rightHeading = print::wheelHeadingItem(heading, axle, true);
     if (v != newText(ctx) && !s.allEqual) {
         if (!v.isEmpty())
             clip(s.right ? rightHeading : leftHeading, QStringLiteral("○"));
@@ -108,11 +108,6 @@ void axleValue(const RecordBookContext& ctx, const QString& heading, const QStri
         clip(rightHeading, QStringLiteral("○"));
     }
     right(item, v);
-}
-
-QString headingFor(const QString& stem, int axle)
-{
-    return stem + QStringLiteral("(") + QString::fromUtf16(kAxles[axle]) + QStringLiteral("輪左右左)");
 }
 
 double candidate(float value, uint8_t isNew)
@@ -162,7 +157,7 @@ void Print_TyreTread(const RecordBookContext& ctx)
             if (twin)
                 c << candidate(k.タイヤ溝[size_t(w + 8)], k.タイヤ新品[size_t(w + 8)])
                   << candidate(k.タイヤ溝[size_t(w + 9)], k.タイヤ新品[size_t(w + 9)]);
-            axleValue(ctx, headingFor(QStringLiteral("タイヤの残り溝"), axle), item, c);
+            axleValue(ctx, print::WheelHeading::Tread, axle, item, c);
         } else {
             const QString inner = valueText(ctx, start, k.タイヤ溝[size_t(w)], k.タイヤ新品[size_t(w)] == 1);
             const QString outer =
@@ -200,7 +195,7 @@ void Print_Lining(const RecordBookContext& ctx)
         liningColour(ctx, !start.isEmpty());
         const QString item = QStringLiteral("ﾗｲﾆﾝｸﾞ") + pos;
         if (perAxle)
-            axleValue(ctx, headingFor(QStringLiteral("ライニング、パッドの残厚"), w / 2), item,
+            axleValue(ctx, print::WheelHeading::Lining, w / 2, item,
                       {candidate(k.パッド残り[size_t(w)], k.パッド新品[size_t(w)]),
                        candidate(k.パッド残り[size_t(w + 1)], k.パッド新品[size_t(w + 1)])});
         else

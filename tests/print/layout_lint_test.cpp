@@ -1,5 +1,7 @@
-// The shipped layout set and its check: the shipped data pass, the faults the check exists for are
-// reported, the set regenerates byte for byte, and the proof sheet puts every name where its layout says.
+// The shipped layout set and its check: the set the build generates passes, the faults the check exists
+// for are reported, the set regenerates byte for byte, and the proof sheet puts every name where its
+// layout says.
+#include "print/item_list_file.h"
 #include "print/layout_set.h"
 #include "print_fixture.h"
 #include "support/pdf_text.h"
@@ -17,9 +19,12 @@ namespace
 
 using namespace print;
 
+// The generated set: layouts, pictures and copies of the item lists, as the build writes them.
+const QString kGenerated = QStringLiteral(LM_DATA_DIR);
+
 QString shipped(const QString& file)
 {
-    return QDir(QStringLiteral(LM_DATA_DIR)).filePath(file);
+    return QDir(kGenerated).filePath(file);
 }
 
 class LayoutLintTest : public PrintFixture
@@ -43,7 +48,7 @@ protected:
 
 TEST_F(LayoutLintTest, ShippedDataReportsNothing)
 {
-    const QStringList problems = LayoutLint_All(QStringLiteral(LM_DATA_DIR));
+    const QStringList problems = LayoutLint_All(kGenerated);
     EXPECT_TRUE(problems.isEmpty()) << problems.mid(0, 20).join(QLatin1Char('\n')).toStdString();
 }
 
@@ -81,6 +86,157 @@ TEST_F(LayoutLintTest, MissingDuplicateAndUnloadableItemsAreReported)
     ASSERT_EQ(problems.size(), 1);
     EXPECT_TRUE(mentions(problems, book, QStringLiteral("車名1 lies outside the paper")))
         << problems[0].toStdString();
+
+    // A value that ends at its item, placed so near the left edge that its widest value runs off.
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) {
+        lines.removeIf([](const QString& l) { return l.startsWith(QStringLiteral("前々軸重 ")); });
+        lines.insert(lines.size() - 1, QStringLiteral("前々軸重                ,10,    5.0,   30.0"));
+    });
+    problems = LayoutLint_Layout(tmp.path(), *layout);
+    ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(mentions(problems, book,
+                         QStringLiteral("前々軸重 runs past the left paper edge with its widest value")))
+        << problems[0].toStdString();
+}
+
+// Names that only some layouts print are required exactly there, with the alignment the print gives
+// them there.
+TEST_F(LayoutLintTest, LayoutSpecificItemsAreRequiredWhereTheyPrint)
+{
+    auto find = [](int kind, int use, int version, const QString& name, LayoutItemName& out) {
+        for (const LayoutItemName& n : recordBookItemNames(kind, use, version))
+            if (n.name == name) {
+                out = n;
+                return true;
+            }
+        return false;
+    };
+    const struct {
+        int kind, use, version;
+        const char16_t* name;
+        bool held;
+    } kCases[] = {
+        // The frame layouts print the general completion rows, units, remarks and the separate brake.
+        {19, 2, 3, u"分離ﾌﾞﾚｰｷ枠1", true},
+        {19, 4, 3, u"分離ﾌﾞﾚｰｷ枠10", true},
+        {5, 4, 4, u"制動力", true},
+        {5, 4, 4, u"全輪ﾛｯｸ", true},
+        {5, 4, 4, u"牽引車", true},
+        {19, 4, 2, u"牽引車", true},
+        {0, 0, 4, u"牽引車", false},
+        {0, 4, 4, u"牽引車", true},
+        {5, 0, 4, u"前々軸制動力(軸重%)", true},
+        {19, 0, 4, u"軸重不明(後々軸)", true},
+        {19, 0, 4, u"ﾛｯｸ確認(前々軸)", true},
+        {5, 0, 4, u"前々軸制動力(右単位K)", true},
+        {5, 4, 4, u"前々軸ローラー湿潤", true},
+        {19, 0, 4, u"HLTｵｰﾊﾞｰｽｹｰﾙ判定（右主灯）", true},
+        {5, 0, 4, u"速度計の誤差(＋)", true},
+        {19, 0, 4, u"ｻｲﾄﾞｽﾘｯﾌﾟ(OUT)", true},
+        {5, 0, 4, u"警音器(ﾃｽﾀ)", true},
+        {5, 0, 4, u"黒煙(文字)", true},
+        {19, 0, 4, u"検査員", true},
+        {5, 1, 4, u"荷台容積比", true},
+        {19, 0, 4, u"備考欄1", true},
+        // What the frame layouts never print.
+        {5, 0, 4, u"カットオフ有(右)", false},
+        {19, 0, 4, u"指示針の振れ(中央)", false},
+        {19, 0, 4, u"CO", false},
+        {5, 0, 4, u"CO", true},
+        {19, 0, 4, u"ブレーキ単位(kg)", false},
+        // Layout 19 strikes its empty fields through.
+        {19, 0, 4, u"速度計の誤差(斜線1)", true},
+        {19, 0, 4, u"右主灯(取付高さ)欄(斜線2)", true},
+        {19, 0, 4, u"排気騒音(斜線1)", true},
+        {5, 0, 4, u"速度計の誤差(斜線1)", false},
+        // Layout 14 rings the side with the smaller tread or lining at its headings.
+        {14, 0, 4, u"タイヤの残り溝(前前輪左右左)", true},
+        {14, 1, 3, u"ライニング、パッドの残厚(後後輪左右右)", true},
+        {14, 3, 4, u"タイヤの残り溝(前前輪左右左)", false},
+        {0, 0, 4, u"タイヤの残り溝(前前輪左右左)", false},
+        // Layout 15's advice box and the registration date of 15 and 18 in its corrected spelling.
+        {15, 0, 4, u"メンテナンスに関するアドバイス1", true},
+        {0, 0, 4, u"メンテナンスに関するアドバイス1", false},
+        {15, 0, 4, u"登録年月日(日)(元号)(漢字)", true},
+        {18, 2, 3, u"登録年月日(日)(元号)(漢字)", true},
+        {15, 0, 4, u"登録年月日(日(元号)(漢字))", false},
+        // The next inspection date in the letter- and kanji-era families on the general layouts.
+        {0, 0, 4, u"次回点検(年)(元号)(アルファベット)", true},
+        {7, 2, 2, u"次回点検(日)(元号)(漢字)", true},
+        {1, 0, 4, u"次回点検(年)", false},
+        {12, 0, 4, u"次回点検(年)(元号)(アルファベット)", false},
+    };
+    for (const auto& c : kCases) {
+        LayoutItemName n;
+        EXPECT_EQ(find(c.kind, c.use, c.version, QString::fromUtf16(c.name), n), c.held)
+            << c.kind << "/" << c.use << "/" << c.version << " " << QString::fromUtf16(c.name).toStdString();
+    }
+
+    const struct {
+        int kind;
+        const char16_t* name;
+        ItemAlign align;
+        int atLeast; // columns of the widest value
+    } kAligned[] = {
+        {0, u"車台番号2", ItemAlign::Right, 20},      {2, u"車台番号2", ItemAlign::Left, 20},
+        {12, u"車台番号2", ItemAlign::Right, 20},     {15, u"車台番号", ItemAlign::Centre, 20},
+        {0, u"前々軸重", ItemAlign::Right, 8},        {0, u"走行距離", ItemAlign::Right, 7},
+        {0, u"次回点検(年)", ItemAlign::Centre, 2},   {0, u"有効年月日(年)", ItemAlign::Right, 2},
+        {0, u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", ItemAlign::Right, 10}, {5, u"前々軸制動力(右)", ItemAlign::Right, 6},
+        {14, u"型式", ItemAlign::Centre, 20},         {0, u"型式", ItemAlign::Left, 20},
+        {0, u"ﾀｲﾔ(後前左)内", ItemAlign::Right, 6},   {0, u"使用者氏名1", ItemAlign::Left, 50},
+    };
+    for (const auto& c : kAligned) {
+        const QString name = QString::fromUtf16(c.name);
+        SCOPED_TRACE(name.toStdString() + " on layout " + std::to_string(c.kind));
+        LayoutItemName n;
+        ASSERT_TRUE(find(c.kind, 0, 4, name, n));
+        EXPECT_EQ(n.align, c.align);
+        EXPECT_EQ(layoutAlign(c.kind, name, n.align), c.align);
+        EXPECT_GE(n.valueChars, c.atLeast);
+    }
+}
+
+// A passenger or goods book holds a follow-up service-mark item for each list line numbered 0 to 23;
+// the check of the item list reports one that is missing.
+TEST_F(LayoutLintTest, ServiceMarkItemsFollowTheListsMainLines)
+{
+    const struct {
+        const char16_t* book;
+        bool marks;
+    } kCases[] = {{u"記録簿(乗用)(2021)", true},
+                  {u"記録簿(貨物)(様式19)(2018)", true},
+                  {u"記録簿(事業用)(2021)", false},
+                  {u"記録簿(トレーラー)(2007)", false}};
+    for (const auto& c : kCases) {
+        const QString book = QString::fromUtf16(c.book);
+        SCOPED_TRACE(book.toStdString());
+        const ShippedLayout* layout = shippedLayout(book);
+        ASSERT_NE(layout, nullptr);
+        QVector<ItemListLine> lines;
+        ASSERT_TRUE(ItemList_Read(shipped(layout->listName + QStringLiteral(".tbl")), lines));
+        const QHash<QString, LayoutItemName> table = layoutItemTable(*layout, kGenerated);
+        int numbered = 0;
+        for (const ItemListLine& line : lines) {
+            const bool main = line.number >= 0 && line.number <= 23;
+            numbered += main;
+            EXPECT_EQ(table.contains(serviceMarkItem(line.name)), c.marks && main) << line.name.toStdString();
+        }
+        EXPECT_GT(numbered, 0);
+    }
+
+    // Removed from the passenger book, the first line's service-mark item is reported by the list check.
+    const QString book = QStringLiteral("記録簿(乗用)(2021)"), list = QStringLiteral("NewITM(乗用)(2021)");
+    writeFile(path(list + QStringLiteral(".tbl")), readFile(shipped(list + QStringLiteral(".tbl"))));
+    QVector<ItemListLine> lines;
+    ASSERT_TRUE(ItemList_Read(shipped(list + QStringLiteral(".tbl")), lines));
+    const QString sk = serviceMarkItem(lines.first().name);
+    copyEdited(book + QStringLiteral(".txt"), [&sk](QStringList& l) {
+        l.removeIf([&sk](const QString& x) { return x.section(QLatin1Char(','), 0, 0).trimmed() == sk; });
+    });
+    const QStringList problems = LayoutLint_ItemList(tmp.path(), list);
+    EXPECT_TRUE(mentions(problems, list, sk + QStringLiteral(" is no item of ") + book))
+        << problems.join(QLatin1Char('\n')).toStdString();
 }
 
 // A periodic file of an edition takes the record book's vehicle data, marks and parts column when the
@@ -165,7 +321,7 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
                       .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)
                       .size(),
                   c.lines);
-        EXPECT_TRUE(LayoutLint_ItemList(QStringLiteral(LM_DATA_DIR), list).isEmpty());
+        EXPECT_TRUE(LayoutLint_ItemList(kGenerated, list).isEmpty());
     }
 
     const QString list = QStringLiteral("NewITM(乗用)(2021)");
@@ -211,6 +367,7 @@ TEST_F(LayoutLintTest, ItemListsAreHeldToTheirFormatAndTheirLayouts)
 TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
 {
     const QString out = path(QStringLiteral("set"));
+    // Written from the item lists where they lie in the sources, into an empty folder.
     const QStringList problems = LayoutSet_WriteAll(out, QStringLiteral(LM_DATA_DIR));
     ASSERT_TRUE(problems.isEmpty()) << problems.join(QLatin1Char('\n')).toStdString();
     // The pictures, drawn by four processes sharing the set.
@@ -246,8 +403,7 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
         SCOPED_TRACE(layoutName.toStdString());
         const QString pdf = path(QStringLiteral("proof.pdf"));
         QString error;
-        ASSERT_TRUE(LayoutLint_Proof(QStringLiteral(LM_DATA_DIR), layoutName, pdf, error))
-            << error.toStdString();
+        ASSERT_TRUE(LayoutLint_Proof(kGenerated, layoutName, pdf, error)) << error.toStdString();
         QVector<PdfWord> words;
         ASSERT_TRUE(pdfWords(pdf, words));
         const ShippedLayout* shippedLayout_ = shippedLayout(layoutName);
@@ -256,22 +412,36 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
         ASSERT_GT(l.LayoutCount, 10);
         for (const PdfWord& w : words)
             EXPECT_LE(ptToMm(w.xMax), shippedLayout_->paper.width() + 0.01) << w.text.toStdString();
+        // Each name stands where its value prints: from X, ending at X or centred on X.
+        const QHash<QString, LayoutItemName> table = layoutItemTable(*shippedLayout_, QString());
+        int ending = 0, centred = 0;
         for (int i = 1; i <= l.LayoutCount; ++i) {
-            const QString first = l.LayoutName[i]
-                                      .trimmed()
-                                      .section(QLatin1Char(' '), 0, 0)
-                                      .normalized(QString::NormalizationForm_KC);
+            const QString name = l.LayoutName[i].trimmed();
+            const QString first =
+                name.section(QLatin1Char(' '), 0, 0).normalized(QString::NormalizationForm_KC);
+            const ItemAlign align = table.value(name).align;
+            ending += align == ItemAlign::Right;
+            centred += align == ItemAlign::Centre;
             bool found = false;
-            for (const PdfWord& w : words)
+            for (const PdfWord& w : words) {
                 // The text extraction gives some kanji as their radical forms, so the text is compared by
                 // its length where its characters differ.
-                if ((first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()) &&
-                    qAbs(ptToMm(w.xMin) - l.LayoutX[i]) <= 0.5 &&
-                    qAbs(ptToMm(w.yMin) - l.LayoutY[i]) <= 0.5) {
+                if (!(first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()))
+                    continue;
+                const double anchor = align == ItemAlign::Right    ? ptToMm(w.xMax)
+                                      : align == ItemAlign::Centre ? (ptToMm(w.xMin) + ptToMm(w.xMax)) / 2
+                                                                   : ptToMm(w.xMin);
+                if (qAbs(anchor - l.LayoutX[i]) <= 0.5 && qAbs(ptToMm(w.yMin) - l.LayoutY[i]) <= 0.5) {
                     found = true;
                     break;
                 }
+            }
             EXPECT_TRUE(found) << l.LayoutName[i].toStdString();
+        }
+        // A book holds values that end at their items and values centred on them.
+        if (shippedLayout_->type == ShippedType::Book) {
+            EXPECT_GT(ending, 0);
+            EXPECT_GT(centred, 0);
         }
     }
 }

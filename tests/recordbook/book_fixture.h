@@ -29,6 +29,7 @@ protected:
     void SetUp() override
     {
         PrintFixture::SetUp();
+        // The shipped data folder as the build writes it: layouts and item lists.
         settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
         ctx.dataDir = QStringLiteral(LM_DATA_DIR);
         ctx.settings.KirokuboKind = 0;

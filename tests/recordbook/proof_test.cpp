@@ -52,6 +52,18 @@ TEST_F(Proof, TheJobsPlateChassisNameAndMarksStandInTheirBoxes)
     ASSERT_TRUE(lm::test::pdfWords(pdf, words));
     EXPECT_EQ(wordsAt(words, QStringLiteral("車両登録番号")), QStringLiteral("足立330た5678"));
     EXPECT_EQ(wordsAt(words, QStringLiteral("車台番号1")), QStringLiteral("GK3"));
+    // The second half of the chassis number ends at its item on the general layout, on the paper.
+    double x = 0, y = 0;
+    ASSERT_TRUE(itemPlace(QStringLiteral("車台番号2"), x, y));
+    bool second = false;
+    for (const PdfWord& w : words) {
+        EXPECT_GE(lm::test::ptToMm(w.xMin), 0.0) << w.text.toStdString();
+        EXPECT_LE(lm::test::ptToMm(w.xMax), 297.0) << w.text.toStdString();
+        // The same half prints at 車台番号A2 as well, elsewhere on the page.
+        if (w.text == QStringLiteral("-1234567") && qAbs(lm::test::ptToMm(w.yMin) - y) < 1.0)
+            second = qAbs(lm::test::ptToMm(w.xMax) - x) <= 0.5;
+    }
+    EXPECT_TRUE(second);
     EXPECT_EQ(wordsAt(words, QStringLiteral("使用者氏名")), QStringLiteral("佐藤花子"));
     // The first two items of the list carry the marks レ and ×.
     QVector<print::ItemListLine> list;

@@ -1,7 +1,8 @@
 // Draws the picture of a record-book style from its layout, so that the places on the picture and the
 // places the print uses agree:
 //   KirokuPicture <layout folder> <layout name> <picture file .gif> [width mm] [height mm]
-// Each item shows as a light box with its name where its value prints.
+// Each item shows as a light box with its name where its value prints: from its place, ending there or
+// centred on it, as the item-name table aligns the item.
 // The same for a screen that lays its fields on a picture, from its position table (sizes in twips):
 //   KirokuPicture --screen <table .tsv> <area letter> <picture file .gif> <width> <height>
 // and the screens' button pictures, all into one folder:
@@ -36,7 +37,8 @@ namespace
 
 constexpr double kPxPerMm = 3.0;
 
-QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightMm, const QString& title)
+QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightMm, const QString& title,
+                const QHash<QString, lm::print::LayoutItemName>& table = {})
 {
     QImage image(int(widthMm * kPxPerMm), int(heightMm * kPxPerMm), QImage::Format_RGB32);
     image.fill(Qt::white);
@@ -50,15 +52,33 @@ QImage drawForm(const lm::print::LoadedLayout& l, double widthMm, double heightM
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const double h = qMax(2.0, l.LayoutSize[i] * 25.4 / 72);
         const QString name = l.LayoutName[i].trimmed();
-        // The box frames the name as the layout generator measures it, so neighbouring boxes do not overlap.
-        const double w = qMax(8.0, lm::print::layoutTextWidth(name, l.LayoutSize[i]));
-        const QRectF box(l.LayoutX[i] * kPxPerMm, l.LayoutY[i] * kPxPerMm, w * kPxPerMm, h * kPxPerMm);
+        // The box frames the place where the value prints, as wide as the generator measured the item
+        // (its name or its widest value), so that neighbouring boxes do not overlap.
+        const lm::print::LayoutItemName item = table.value(name, lm::print::LayoutItemName{name});
+        QRectF mm = lm::print::valueBox(item, l.LayoutX[i], l.LayoutY[i], l.LayoutSize[i]);
+        mm.setHeight(h);
+        if (mm.width() < 8) {
+            const double grow = 8 - mm.width();
+            if (item.align == lm::print::ItemAlign::Right)
+                mm.setLeft(mm.left() - grow);
+            else if (item.align == lm::print::ItemAlign::Centre)
+                mm.adjust(-grow / 2, 0, grow / 2, 0);
+            else
+                mm.setRight(mm.right() + grow);
+        }
+        const QRectF box(mm.left() * kPxPerMm, mm.top() * kPxPerMm, mm.width() * kPxPerMm, h * kPxPerMm);
         p.setPen(QPen(QColor(200, 200, 200), 1));
         p.drawRect(box);
         font.setPixelSize(qMax(5, int(h * 0.85 * kPxPerMm)));
         p.setFont(font);
         p.setPen(QColor(128, 128, 128));
-        p.drawText(box.adjusted(1, 0, 200, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+        const Qt::Alignment align = item.align == lm::print::ItemAlign::Right    ? Qt::AlignRight
+                                    : item.align == lm::print::ItemAlign::Centre ? Qt::AlignHCenter
+                                                                                 : Qt::AlignLeft;
+        if (align == Qt::AlignLeft)
+            p.drawText(box.adjusted(1, 0, 200, 0), Qt::AlignLeft | Qt::AlignVCenter, name);
+        else
+            p.drawText(box.adjusted(1, 0, -1, 0), align | Qt::AlignVCenter, name);
     }
     return image;
 }
@@ -131,9 +151,10 @@ int writeRecordPictures(const QString& folder, const QString& layoutFolder, int 
             std::fprintf(stderr, "%s\n", e.what());
             return 1;
         }
+        const QHash<QString, lm::print::LayoutItemName> table = lm::print::layoutItemTable(layout, QString());
         for (const QString& picture : layout.pictures) {
-            const QImage image =
-                drawForm(lm::print::loadedLayout(), layout.paper.width(), layout.paper.height(), picture);
+            const QImage image = drawForm(lm::print::loadedLayout(), layout.paper.width(),
+                                          layout.paper.height(), picture, table);
             const QString file = QDir(folder).filePath(picture + QStringLiteral(".gif"));
             if (!writeGif(image, file)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(file));
