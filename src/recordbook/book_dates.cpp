@@ -58,7 +58,8 @@ std::array<QDate, 5> Dates_Initial(const InitialDateInputs& in, const QDate& tod
     d[1] = in.expiryMode == 2 ? in.hokenExpiry : in.sharyoExpiry;
     const QDate completion = in.kensaCompletion.isValid() ? in.kensaCompletion : in.hokenCompletion;
     // A completion date two weeks old or more (or none) is taken as today's.
-    d[3] = in.workDateInspect != 0 || !completion.isValid() || completion.daysTo(today) >= 15 ? today : completion;
+    d[3] = in.workDateInspect != 0 || !completion.isValid() || completion.daysTo(today) >= 15 ? today
+                                                                                              : completion;
     const QDate base = in.nextBase != 0 ? completion : in.sharyoExpiry;
     const QDate next = nextFrom(base.isValid() ? base : today, in.bookKind, today);
     d[4] = !in.sharyoNext.isValid() || in.sharyoNext <= today ? next : in.sharyoNext;

@@ -90,7 +90,8 @@ bool Book_IsRecordBook(int k, const SheetKinds& kinds)
 
 int Book_PaperIndex(int k, const SheetKinds& kinds, int layout)
 {
-    if (k == 4 && (kinds.sheetKind == 7 || kinds.sheetKind == 15 || layout == 0 || layout == 3 || layout == 7))
+    if (k == 4 &&
+        (kinds.sheetKind == 7 || kinds.sheetKind == 15 || layout == 0 || layout == 3 || layout == 7))
         return 1;
     return 0;
 }
@@ -104,7 +105,8 @@ UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener)
 {
     UnloadRoute r;
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
-    const bool fromSheet = tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");
+    const bool fromSheet =
+        tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");
     const bool allInOne = m == 3 || (m >= 9 && m <= 12);
     if (returnToOpener) {
         // Back to the opener, which stays open and keeps the menus off.

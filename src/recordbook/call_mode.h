@@ -40,11 +40,11 @@ bool PartsSlip_Offered(int formMode, int inspectKind, const SheetKinds& kinds);
 // What closing the screen does with the screen that opened it.
 enum class OpenerAction { None, Restore, Unload };
 struct UnloadRoute {
-    QString opener;             // "SeibiForm", "SokkeyForm", "DoitForm" or empty
+    QString opener; // "SeibiForm", "SokkeyForm", "DoitForm" or empty
     OpenerAction action = OpenerAction::None;
-    int formMode = 0;           // FormMode afterwards
-    bool menusBack = true;      // the main window's menus come back
-    bool focusTab = false;      // the maintenance sheet's current tab gets the focus
+    int formMode = 0;      // FormMode afterwards
+    bool menusBack = true; // the main window's menus come back
+    bool focusTab = false; // the maintenance sheet's current tab gets the focus
 };
 // formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed.
 UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener);

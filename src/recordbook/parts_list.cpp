@@ -174,7 +174,8 @@ void Print_Parts1(PartsList& list, const PartsColumn& c)
         }
         if (hasItem(item)) {
             print::Print_SetColor();
-            if (!name.contains(note) && !list.row(i + 1).name.trimmed().isEmpty() && c.limit > 0 && n == c.limit) {
+            if (!name.contains(note) && !list.row(i + 1).name.trimmed().isEmpty() && c.limit > 0 &&
+                n == c.limit) {
                 list.overflow = true;
                 name = note;
                 quantity.clear();

@@ -41,9 +41,9 @@ PartsList PartsList_Build(const BuhinRec& parts, int limit);
 
 // What the book's parts column needs besides the list.
 struct PartsColumn {
-    int layout = 0;           // KirokuboKind
-    int bookKind = 0;         // 記録簿
-    int inspectKind = 0;      // 検査
+    int layout = 0;      // KirokuboKind
+    int bookKind = 0;    // 記録簿
+    int inspectKind = 0; // 検査
     SheetKinds kinds;
     int limit = 0;            // PartsLineLimit of the book kind
     int otherCheckLines = 0;  // other-check lines before the parts on this page

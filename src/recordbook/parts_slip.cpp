@@ -118,7 +118,8 @@ void blankA4Head(const SlipHead& h)
 {
     print::Print_DrawStyle(0);
     print::Print_SetColor();
-    print::Print_ItemClip(QStringLiteral("項目名(タイトル)"), QStringLiteral("交 換 部 品 票"), 0, 2, 0, 0, true);
+    print::Print_ItemClip(QStringLiteral("項目名(タイトル)"), QStringLiteral("交 換 部 品 票"), 0, 2, 0, 0,
+                          true);
     for (const QString& field : print::partsSlipA4Fields()) {
         const auto pair = [&field](const QString& a, const QString& b, bool box) {
             const QString first = a + field + QStringLiteral(")");
@@ -159,8 +160,8 @@ void blankA4Head(const SlipHead& h)
     clip(QStringLiteral("車台番号"), h.chassis, 2);
     int i = 0;
     if (print::Layout_FindItem(QStringLiteral("お客様住所"), i))
-        print::Print_FitFontSize(QStringLiteral("お客様住所"), h.address.trimmed(), print::loadedLayout().LayoutSize[i],
-                                 145, 2);
+        print::Print_FitFontSize(QStringLiteral("お客様住所"), h.address.trimmed(),
+                                 print::loadedLayout().LayoutSize[i], 145, 2);
 }
 
 } // namespace
@@ -168,27 +169,29 @@ void blankA4Head(const SlipHead& h)
 bool Print_PartsSlip(const PartsList& list, int startRow, const SlipHead& head)
 {
     print::Layout_Load(QStringLiteral("部品票"), false);
-    printSheets(list, startRow, [&head] { preprintedHead(head); },
-                [](int k, const PartsRow& r) {
-                    clip(numbered(QStringLiteral("部品名"), k), r.name, 0);
-                    clip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0);
-                });
+    printSheets(
+        list, startRow, [&head] { preprintedHead(head); },
+        [](int k, const PartsRow& r) {
+            clip(numbered(QStringLiteral("部品名"), k), r.name, 0);
+            clip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0);
+        });
     return print::Print_EndDoc();
 }
 
 bool Print_PartsSlipA4(const PartsList& list, int startRow, const SlipHead& head)
 {
     print::Layout_Load(QStringLiteral("部品票(白紙A4横)"), false);
-    printSheets(list, startRow, [&head] { blankA4Head(head); },
-                [](int k, const PartsRow& r) {
-                    const QString item = numbered(QStringLiteral("部品名"), k);
-                    int i = 0;
-                    if (!print::Layout_FindItem(item, i))
-                        return;
-                    print::Print_FitFontSize(item, vb::StrConv(r.name.trimmed(), vb::vbWide),
-                                             print::loadedLayout().LayoutSize[i], 106, 0);
-                    print::Print_ItemClip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0, 1, 0, 0, false);
-                });
+    printSheets(
+        list, startRow, [&head] { blankA4Head(head); },
+        [](int k, const PartsRow& r) {
+            const QString item = numbered(QStringLiteral("部品名"), k);
+            int i = 0;
+            if (!print::Layout_FindItem(item, i))
+                return;
+            print::Print_FitFontSize(item, vb::StrConv(r.name.trimmed(), vb::vbWide),
+                                     print::loadedLayout().LayoutSize[i], 106, 0);
+            print::Print_ItemClip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0, 1, 0, 0, false);
+        });
     return print::Print_EndDoc();
 }
 

@@ -25,8 +25,8 @@ struct SlipHead {
     QDate reception; // 最終受付日
     QString user;
     QString address;
-    QDate maintenance; // 整備日
-    QString chief;     // 整備主任者
+    QDate maintenance;       // 整備日
+    QString chief;           // 整備主任者
     bool maintSaved = false; // 進捗状況1 0x80: the maintenance results were saved
 };
 

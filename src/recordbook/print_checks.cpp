@@ -65,7 +65,8 @@ bool PrintChecks_Run(const PrintCheckInputs& in, bool print)
                                 QStringLiteral("変更できます。"),
                             QStringLiteral("点検時走行距離変更"));
     }
-    if (in.mileageInspEnabled && in.mileageInsp > 0 && in.mileageInsp < in.PrevInspMileage && !in.odoReplaced &&
+    if (in.mileageInspEnabled && in.mileageInsp > 0 && in.mileageInsp < in.PrevInspMileage &&
+        !in.odoReplaced &&
         ask(QStringLiteral("今回の検査時走行距離が前回より少ないですが") + kCrLf +
                 QStringLiteral("登録処理を中止して入力処理へ戻りますか？"),
             kMileageTitle, 4) == Yes)
@@ -73,8 +74,8 @@ bool PrintChecks_Run(const PrintCheckInputs& in, bool print)
     if (print && in.blankMarkCheck == 1 && in.HhcType != 0) {
         const QString section = BlankMarks_Section(in);
         if (!section.isEmpty() &&
-            ask(QStringLiteral("記号を入力していない") + section + QStringLiteral("の目視欄があります！") + kCrLf +
-                    QStringLiteral("このまま印字処理を続けますか？"),
+            ask(QStringLiteral("記号を入力していない") + section + QStringLiteral("の目視欄があります！") +
+                    kCrLf + QStringLiteral("このまま印字処理を続けますか？"),
                 CallMode_Title(in.formMode), YesNoNoDefault) != Yes)
             return false;
     }
@@ -90,8 +91,9 @@ bool PrintChecks_Inspector(const PrintCheckInputs& in)
         return true;
     if (in.inspectionHistory != 0 && in.eCertificate != 2)
         return true;
-    QString text = in.inspectionHistory == 0 ? QStringLiteral("検査歴と共に検査員名も保存するよう改良しました｡")
-                                             : QStringLiteral("電子保適証サービスの利用に検査員名が必要です。");
+    QString text = in.inspectionHistory == 0
+                       ? QStringLiteral("検査歴と共に検査員名も保存するよう改良しました｡")
+                       : QStringLiteral("電子保適証サービスの利用に検査員名が必要です。");
     text += kCrLf + QStringLiteral("自動車検査員の氏名は必ず入力･選択して下さい｡");
     if (in.inspectorPrint == 0)
         text += kCrLf + QStringLiteral("記録簿へは印字しないので手書き記入して下さい｡");
@@ -160,8 +162,9 @@ SlipChoice PartsSlip_Choice(int slipSetting, bool overflow, int limit, int other
 
 bool PartsSlip_Prompt(const QString& word)
 {
-    return Msg_Exclamation(QStringLiteral("交換部品票に[") + word + QStringLiteral("の交換部品]を印字します｡") +
-                               kCrLf + QStringLiteral("プリンターに交換部品票をセットして下さい｡") + kCrLf +
+    return Msg_Exclamation(QStringLiteral("交換部品票に[") + word +
+                               QStringLiteral("の交換部品]を印字します｡") + kCrLf +
+                               QStringLiteral("プリンターに交換部品票をセットして下さい｡") + kCrLf +
                                QStringLiteral("プリンターの印刷可のランプを点灯させて下さい｡") + kCrLf +
                                QStringLiteral("準備ができたら[OK]を選択して下さい｡") + kCrLf,
                            QStringLiteral("交換部品票印字"), 1) == 1;

@@ -24,7 +24,7 @@ struct PrintCheckInputs {
     int blankMarkCheck = 0; // SYSINIT [動作条件] 目視記号空欄チェック
     bool mileageCheckEnabled = false, mileageInspEnabled = false;
     int32_t mileageCheck = 0, mileageInsp = 0;
-    QString mileageInspText;      // as the field shows it
+    QString mileageInspText;        // as the field shows it
     int32_t storedVisitMileage = 0; // 走行距離 of the visit as stored
     int32_t PrevMileage = 0, PrevInspMileage = 0;
     bool odoReplaced = false;

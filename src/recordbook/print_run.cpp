@@ -91,8 +91,8 @@ RunResult Print_Run(const RunInputs& in, const BookSections& sections, QString* 
         text = QString::fromUtf8(e.what());
     }
     print::Print_AbortDoc();
-    const QString shown = QStringLiteral("記録簿の印字中にエラーが発生しました｡") + QStringLiteral("\r\n") + text +
-                          QStringLiteral("\r\n") + QStringLiteral("印字を中止しました｡");
+    const QString shown = QStringLiteral("記録簿の印字中にエラーが発生しました｡") + QStringLiteral("\r\n") +
+                          text + QStringLiteral("\r\n") + QStringLiteral("印字を中止しました｡");
     Msg_Critical(shown, QStringLiteral("記録簿印字"));
     if (error)
         *error = text;

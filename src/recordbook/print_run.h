@@ -29,7 +29,7 @@ struct RunInputs {
     int inspectKind = 0;         // 検査
     SheetKinds kinds;
     bool firmStyleChosen = false;
-    bool numberFillOn = false;      // [印字条件2] 記録簿限定保適横線印字
+    bool numberFillOn = false;       // [印字条件2] 記録簿限定保適横線印字
     std::array<float, 54> offsets{}; // KirokuboPos, or KirokuboPosPv for a preview
 };
 

@@ -2,10 +2,10 @@
 
 #include "base/messages.h"
 #include "print/kiroku_entries.h"
-#include "store/shashu_table.h"
 #include "print/layout_file.h"
 #include "recordbook/record_book_context.h"
 #include "settings/mesinit_settings.h"
+#include "store/shashu_table.h"
 
 #include <QFileInfo>
 
@@ -36,7 +36,8 @@ bool dealerLink(const SelectionInputs& in)
 // The wheel-nut advice: ticked for a heavy vehicle, available only on the books that print it.
 void wheelNuts(SelectionState& s, const SelectionInputs& in, bool ticked)
 {
-    const bool heavy = std::any_of(in.grossWeights.begin(), in.grossWeights.end(), [](int w) { return w >= 8000; });
+    const bool heavy =
+        std::any_of(in.grossWeights.begin(), in.grossWeights.end(), [](int w) { return w >= 8000; });
     s.nutAdvice = heavy && ticked;
     s.nutFrame = ticked && in.bookKind != 0;
     if (!s.nutFrame)
@@ -46,7 +47,8 @@ void wheelNuts(SelectionState& s, const SelectionInputs& in, bool ticked)
 // One axle's lock panel and tyre boxes.
 void axleLocks(SelectionState& s, const SelectionInputs& in, int axle, bool switchOn)
 {
-    if (!((switchOn || in.BodyShapeClass == 1) && (in.axleWeights[size_t(axle)] > 0 || in.axleUnknown[size_t(axle)] == 1)))
+    if (!((switchOn || in.BodyShapeClass == 1) &&
+          (in.axleWeights[size_t(axle)] > 0 || in.axleUnknown[size_t(axle)] == 1)))
         return;
     s.lockPanel[size_t(axle)] = true;
     if (in.BodyShapeClass == 2) {
@@ -140,7 +142,8 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     in.bookKind = ctx.sharyo.記録簿;
     in.inspectKind = ctx.sharyo.検査;
     in.grossWeights = {ctx.carModel.総重量1, ctx.carModel.総重量2, ctx.carModel.総重量3};
-    in.axleWeights = {ctx.carModel.前前軸重, ctx.carModel.前後軸重, ctx.carModel.後前軸重, ctx.carModel.後後軸重};
+    in.axleWeights = {ctx.carModel.前前軸重, ctx.carModel.前後軸重, ctx.carModel.後前軸重,
+                      ctx.carModel.後後軸重};
     for (size_t i = 0; i < 4; ++i)
         in.axleUnknown[i] = ctx.carModel.軸重不明[i];
     in.vehicleWeight = ctx.carModel.車両重量;
@@ -169,7 +172,8 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     in.nextBase = PrtCond1Int(QStringLiteral("次回点検時期起算日"));
     in.dumpRatio = PrtCond1Int(QStringLiteral("ダンプ荷台容積比"));
     in.fuelToOther = PrtCond1Int(QStringLiteral("燃料タンク印字対象車はその他欄へ印字"));
-    if (const QString t = PrtCond1Text(QStringLiteral("燃料タンク印字対象車はその他欄へ印字(任意文字)")); !t.isEmpty())
+    if (const QString t = PrtCond1Text(QStringLiteral("燃料タンク印字対象車はその他欄へ印字(任意文字)"));
+        !t.isEmpty())
         in.fuelToOtherText = t;
     in.dateOrderCheck = PrtCond1Int(QStringLiteral("点検日と整備日と検査日の前後関係チェック"));
     in.twoWheelBrake = settings::mesIni(0).TwoWheelRoller;
@@ -338,8 +342,7 @@ void completionRule(SelectionState& s, uint32_t steps1)
 void WorkDates_Check(SelectionState& s, const SelectionInputs& in)
 {
     const uint32_t st = in.steps1;
-    const bool certificate =
-        (in.issueNoPrint == 1 || in.lastApplicationPrint == 1) && has(st, 0x1000000);
+    const bool certificate = (in.issueNoPrint == 1 || in.lastApplicationPrint == 1) && has(st, 0x1000000);
     auto& en = s.boxEnabled;
     const CallGroup g = CallMode_Group(s.formMode);
     switch (g) {
@@ -356,9 +359,10 @@ void WorkDates_Check(SelectionState& s, const SelectionInputs& in)
         s.box[1] = true;
         break;
     case CallGroup::AllInOne:
-        en = {true, has(st, 0x10), certificate, has(st, 0x20), has(st, 0x80), has(st, 0x40000000u | 0x80000000u)};
+        en = {true,          has(st, 0x10), certificate,
+              has(st, 0x20), has(st, 0x80), has(st, 0x40000000u | 0x80000000u)};
         if (dealerLink(in)) {
-            s.box = {!has(st, 0x10000), !has(st, 0x100000), !has(st, 0x1000000),
+            s.box = {!has(st, 0x10000), !has(st, 0x100000),        !has(st, 0x1000000),
                      !has(st, 0x20000), !has(in.steps2, 0x400000), !has(st, 0x40000)};
             bool any = false;
             for (size_t i = 0; i < 6; ++i)

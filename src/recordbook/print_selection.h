@@ -32,24 +32,24 @@ struct SelectionInputs {
     int IsDump = 0;
     bool fuelTankVehicle = false; // the layout has a fuel-tank item and the vehicle needs it
 
-    int layout = 0;               // 記録簿の種類
-    int expiryMode = 0;           // 検査証有効期間
-    int mileageTiming = 1;        // 走行距離の印字タイミング
-    int inspectDateOff = 1;       // 記録簿検査年月日
-    int maintDateOff = 1;         // 記録簿整備年月日
-    int checkDateOff = 1;         // 記録簿点検年月日
-    int orderNoUnlinked = 0;      // 他社システム未接続オーダー№
-    int nextBase = 0;             // 次回点検時期起算日
-    int dumpRatio = 0;            // ダンプ荷台容積比
-    int fuelToOther = 0;          // 燃料タンク印字対象車はその他欄へ印字
+    int layout = 0;          // 記録簿の種類
+    int expiryMode = 0;      // 検査証有効期間
+    int mileageTiming = 1;   // 走行距離の印字タイミング
+    int inspectDateOff = 1;  // 記録簿検査年月日
+    int maintDateOff = 1;    // 記録簿整備年月日
+    int checkDateOff = 1;    // 記録簿点検年月日
+    int orderNoUnlinked = 0; // 他社システム未接続オーダー№
+    int nextBase = 0;        // 次回点検時期起算日
+    int dumpRatio = 0;       // ダンプ荷台容積比
+    int fuelToOther = 0;     // 燃料タンク印字対象車はその他欄へ印字
     QString fuelToOtherText = QStringLiteral("別紙参照");
     int issueNoPrint = 1;         // [印字条件2] 記録簿保適交付№印字
     int lastApplicationPrint = 0; // [印字条件2] 記録簿最終検査申請日
     int jointPrint = 0;           // 点検簿項目同一性同時印字
     SheetKinds kinds;
-    int dateOrderCheck = 1;       // 点検日と整備日と検査日の前後関係チェック
+    int dateOrderCheck = 1; // 点検日と整備日と検査日の前後関係チェック
     int HhcType = 0;
-    int twoWheelBrake = 1;        // MESINIT [ﾌﾞﾚｰｷ] 二輪ﾌﾞﾚｰｷ
+    int twoWheelBrake = 1; // MESINIT [ﾌﾞﾚｰｷ] 二輪ﾌﾞﾚｰｷ
     bool lockFront = false, lockRear = false, lockParking = false, lockSeparation = false; // BTロック*.ini
 
     bool hasPhoneItem = false;  // 依頼者電話*
@@ -68,13 +68,14 @@ struct SelectionState {
     std::array<bool, 6> boxEnabled{};
 
     bool orderNo = false;
-    std::array<bool, 5> dateEnabled{}; // 0 受入点検日, 1 有効期間満了日, 2 整備完了日, 3 完成検査日, 4 次回点検時期
-    std::array<QDate, 5> dates;        // null when empty
-    bool chief = false;                // 整備主任者
-    bool inspectors = false;           // 検査員氏名 (and the mileage at the inspection)
-    bool mileageCheck = false;         // ImNumber1(0)
-    bool mileageInsp = false;          // ImNumber1(1)
-    bool mileageFrame = false;         // the frame and the odometer box
+    std::array<bool, 5>
+        dateEnabled{}; // 0 受入点検日, 1 有効期間満了日, 2 整備完了日, 3 完成検査日, 4 次回点検時期
+    std::array<QDate, 5> dates; // null when empty
+    bool chief = false;         // 整備主任者
+    bool inspectors = false;    // 検査員氏名 (and the mileage at the inspection)
+    bool mileageCheck = false;  // ImNumber1(0)
+    bool mileageInsp = false;   // ImNumber1(1)
+    bool mileageFrame = false;  // the frame and the odometer box
 
     bool brakeFrame = false;
     std::array<bool, 6> lockPanel{};

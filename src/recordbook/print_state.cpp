@@ -63,7 +63,8 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
         // The verdict bits are re-judged from the lock boxes on a copy of the index row.
         IndexRec judged = job.index;
         const uint32_t before = uint32_t(judged.進捗状況1);
-        measure::Brake_JudgeStore(judged, r.kensa, r.carModel, verdicts, 1, c.lockBoxes, c.BodyShapeClass, mes, opt);
+        measure::Brake_JudgeStore(judged, r.kensa, r.carModel, verdicts, 1, c.lockBoxes, c.BodyShapeClass,
+                                  mes, opt);
         const uint32_t after = uint32_t(judged.進捗状況1);
         const uint32_t verdictBits = p1::CompPassed | p1::CompFailed;
         if ((before & verdictBits) != (after & verdictBits)) {

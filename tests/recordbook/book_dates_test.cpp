@@ -37,7 +37,8 @@ TEST_F(DatesTest, NextInspectionFromTheExpiryLeft)
         int kind;
         QDate next;
     };
-    const Case cases[] = {{1, QDate(2025, 7, 31)}, {2, QDate(2025, 4, 30)}, {0, QDate(2026, 1, 31)}, {9, QDate()}};
+    const Case cases[] = {
+        {1, QDate(2025, 7, 31)}, {2, QDate(2025, 4, 30)}, {0, QDate(2026, 1, 31)}, {9, QDate()}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
         s.dates[1] = QDate(2025, 1, 31);

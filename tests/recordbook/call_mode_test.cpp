@@ -73,8 +73,8 @@ TEST(CallModeTest, BookKindPaperAndSlipFollowTheInspectionKind)
         int paper;
     };
     const Case cases[] = {
-        {0, 7, 7, 0, true, 0},   {3, 99, 99, 5, true, 0},   {4, 99, 99, 2, true, 0}, {4, 99, 99, 7, true, 1},
-        {4, 7, 99, 2, false, 1}, {4, 15, 99, 2, false, 1},  {4, 0, 99, 2, false, 0}, {5, 99, 99, 0, true, 0},
+        {0, 7, 7, 0, true, 0},   {3, 99, 99, 5, true, 0},  {4, 99, 99, 2, true, 0},  {4, 99, 99, 7, true, 1},
+        {4, 7, 99, 2, false, 1}, {4, 15, 99, 2, false, 1}, {4, 0, 99, 2, false, 0},  {5, 99, 99, 0, true, 0},
         {5, 99, 1, 0, false, 0}, {1, 99, 99, 0, false, 0}, {2, 99, 99, 3, false, 0},
     };
     for (const Case& c : cases) {
@@ -134,11 +134,11 @@ TEST(CallModeTest, PlateTextFromTheDisplayForm)
     EXPECT_EQ(RegNo_Text(adachi, adachi), QStringLiteral("足立 330 た 5678"));
     // Shown in another form (class first).
     EXPECT_EQ(RegNo_Text(adachi, QStringLiteral("x")), QStringLiteral("330 足立 た 5678"));
-    const QString shortClass = CarID_Make(QStringLiteral("品川"), QStringLiteral("5"), QStringLiteral("あ"),
-                                          QStringLiteral("12"));
+    const QString shortClass =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("5"), QStringLiteral("あ"), QStringLiteral("12"));
     EXPECT_EQ(RegNo_Text(shortClass, shortClass), QStringLiteral("品川 5 あ 12"));
-    const QString noKana = CarID_Make(QStringLiteral("練馬"), QStringLiteral("500"), QString(),
-                                      QStringLiteral("1"));
+    const QString noKana =
+        CarID_Make(QStringLiteral("練馬"), QStringLiteral("500"), QString(), QStringLiteral("1"));
     EXPECT_EQ(RegNo_Text(noKana, noKana), QStringLiteral("練馬 500 1"));
 }
 

@@ -19,8 +19,8 @@ protected:
 
     static QString line(const QString& item, double x, double y)
     {
-        return item + QStringLiteral(",9.0,") + QString::number(x, 'f', 1) + u',' + QString::number(y, 'f', 1) +
-               QStringLiteral("\r\n");
+        return item + QStringLiteral(",9.0,") + QString::number(x, 'f', 1) + u',' +
+               QString::number(y, 'f', 1) + QStringLiteral("\r\n");
     }
 
     // A parts column of `lines` lines; with erase items on every line when asked, and strike lines 1-4.

@@ -16,12 +16,12 @@ protected:
     void writeSlip(int lines)
     {
         QString text;
-        const QStringList head = {QStringLiteral("車両登録番号"),  QStringLiteral("初度登録(年)"),
-                                  QStringLiteral("初度登録(月)"),  QStringLiteral("入庫年月日(年)"),
+        const QStringList head = {QStringLiteral("車両登録番号"),   QStringLiteral("初度登録(年)"),
+                                  QStringLiteral("初度登録(月)"),   QStringLiteral("入庫年月日(年)"),
                                   QStringLiteral("入庫年月日(月)"), QStringLiteral("入庫年月日(日)"),
-                                  QStringLiteral("型式"),          QStringLiteral("車名"),
-                                  QStringLiteral("使用者氏名1"),   QStringLiteral("使用者氏名2"),
-                                  QStringLiteral("使用者住所1"),   QStringLiteral("使用者住所2"),
+                                  QStringLiteral("型式"),           QStringLiteral("車名"),
+                                  QStringLiteral("使用者氏名1"),    QStringLiteral("使用者氏名2"),
+                                  QStringLiteral("使用者住所1"),    QStringLiteral("使用者住所2"),
                                   QStringLiteral("使用者住所3")};
         for (int i = 0; i < head.size(); ++i)
             text += line(head[i], 150, 10 + 5 * i);
@@ -34,7 +34,8 @@ protected:
     void writeSlipA4(int lines)
     {
         QString text = line(QStringLiteral("項目名(タイトル)"), 150, 5);
-        text += line(QStringLiteral("外枠1(登録番号)"), 140, 8) + line(QStringLiteral("外枠2(登録番号)"), 200, 12);
+        text += line(QStringLiteral("外枠1(登録番号)"), 140, 8) +
+                line(QStringLiteral("外枠2(登録番号)"), 200, 12);
         text += line(QStringLiteral("項目名(部品名L)"), 30, 9) + line(QStringLiteral("登録番号"), 170, 10);
         text += line(QStringLiteral("初度登録"), 170, 15) + line(QStringLiteral("整備日"), 170, 20);
         text += line(QStringLiteral("整備者"), 170, 25);

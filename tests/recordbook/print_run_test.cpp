@@ -1,9 +1,9 @@
 // One print run: the order of the section groups, the page offsets each group prints at, a failing
 // section dropping the document, and the end of the document.
 
+#include "print/print_fixture.h"
 #include "recordbook/print_run.h"
 #include "recordbook/record_book_context.h"
-#include "print/print_fixture.h"
 #include "support/qstring_printer.h"
 
 namespace lm::recordbook
@@ -59,7 +59,8 @@ TEST_F(PrintRunTest, BlocksOfTheBookKinds)
         {2, 3, "vehicle 20/21", "parts 24/25"},
         {3, 0, "vehicle 40/41", "parts 44/45"},
         {4, 0, "vehicle 30/31", "parts 34/35"},
-        // A periodic inspection on the record book: vehicle data at the periodic entries, parts on the book's.
+        // A periodic inspection on the record book: vehicle data at the periodic entries, parts on the
+        // book's.
         {0, 4, "vehicle 6/7", "parts 4/5"},
     };
     for (const Case& c : cases) {

@@ -70,10 +70,7 @@ protected:
         AllDB_Close();
         return r;
     }
-    uint32_t steps1()
-    {
-        return uint32_t(read().index.進捗状況1);
-    }
+    uint32_t steps1() { return uint32_t(read().index.進捗状況1); }
     PrintStateFill fill(const PrintStateInputs& c)
     {
         measure::BrakeVerdicts v{};
