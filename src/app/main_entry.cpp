@@ -14,6 +14,7 @@
 #include "measure/ResultForm.h"
 #include "platform/env/prompter.h"
 #include "print/marks.h"
+#include "recordbook/KirokuboNewForm.h"
 
 namespace lm::app
 {
@@ -35,6 +36,7 @@ int runProgram(int argc, char** argv)
     seibi::registerRecordSheetScreens();
     line::Line_RegisterScreens();
     measure::Measure_RegisterScreens();
+    recordbook::registerRecordBookScreens();
     int code = 0;
     {
         LmMDIForm window;

@@ -55,6 +55,26 @@ int sysKey(const QString& key)
     return i < 0 || i >= s.key.I.size() ? 0 : s.key.I[i];
 }
 
+} // namespace
+
+int PrtCond1Int(const QString& key)
+{
+    return cond1Int(key);
+}
+
+QString PrtCond1Text(const QString& key)
+{
+    return cond1Text(key);
+}
+
+int PrtCond2Int(const QString& key, int fallback)
+{
+    return cond2Int(key, fallback);
+}
+
+namespace
+{
+
 [[noreturn]] void fail(DbResult r)
 {
     throw RecordBookError(QStringLiteral("記録簿のデータを読み込めません｡(") + QString::number(int(r)) +
@@ -243,12 +263,8 @@ void Context_DeriveNames(RecordBookContext& ctx)
                        : 0;
 }
 
-RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& settings, const QDate& today)
+bool Context_ReadJob(const QString& carIdDisp, RecordBookContext& ctx)
 {
-    RecordBookContext ctx;
-    ctx.settings = settings;
-    ctx.today = today;
-    ctx.dataDir = settings::paths().DataDir;
     int msg = 0;
     ctx.index.車両ID = carIdDisp;
     if (const DbResult r = Index_Access(ModeRead, ctx.index, msg); r != DbOk)
@@ -259,11 +275,15 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     ctx.sharyo.車両ID = carIdDisp;
     if (const DbResult r = Sharyo_Access(ModeRead, ctx.sharyo, msg); r != DbOk)
         fail(r);
+    // A vehicle without a record-book style stops here: nothing after its vehicle record is read.
+    if (ctx.sharyo.記録簿 == 9)
+        return false;
     ShashuRec shashu;
     shashu.車両ID = carIdDisp;
     if (const DbResult r = Shashu_Access(ModeRead, shashu, msg); r == DbOk) {
         ShashuRec_Sync(ctx.carModel, shashu);
         ctx.shashu = shashu;
+        ctx.shashuRow = ctx.carModel;
     } else if (r == DbNotFound) {
         CarModelRec query;
         query.車種コード = ctx.sharyo.車種コード;
@@ -285,22 +305,33 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
         fail(r);
     HokenRec hoken;
     hoken.車両ID = carIdDisp;
-    QDate completed = ctx.kensa.完成検査日.date().year() > 1900 ? ctx.kensa.完成検査日.date() : QDate();
     if (const DbResult r = Hoken_Access(ModeRead, hoken, msg, QString(), std::nullopt, 0); r == DbOk) {
         ctx.HokenKeiChuKo = hoken.継中構区分;
         ctx.MarkIssued = hoken.標章 == 1;
-        // The insurance record's completion date stands in when the inspection record has none.
-        if (!completed.isValid() && hoken.完成検査日.date().year() > 1900)
-            completed = hoken.完成検査日.date();
+        ctx.hoken = hoken;
     }
     ctx.CurChukoShinki = carIdDisp.contains(QStringLiteral("中古新規"));
     ctx.RegNoText = RegNo_Text(carIdDisp, carIdDisp);
     ctx.ExpiryCaption =
-        QStringLiteral("有効期間満了日") + (settings.ExpiryMode == 1   ? QStringLiteral("(更新前)")
-                                            : settings.ExpiryMode == 2 ? QStringLiteral("(更新後)")
-                                                                       : QString());
+        QStringLiteral("有効期間満了日") + (ctx.settings.ExpiryMode == 1   ? QStringLiteral("(更新前)")
+                                            : ctx.settings.ExpiryMode == 2 ? QStringLiteral("(更新後)")
+                                                                           : QString());
     Context_DeriveNames(ctx);
     ctx.completion = CompletionSettings_FromLoaded();
+    return true;
+}
+
+RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& settings, const QDate& today)
+{
+    RecordBookContext ctx;
+    ctx.settings = settings;
+    ctx.today = today;
+    ctx.dataDir = settings::paths().DataDir;
+    Context_ReadJob(carIdDisp, ctx);
+    // The insurance record's completion date stands in when the inspection record has none.
+    QDate completed = ctx.kensa.完成検査日.date().year() > 1900 ? ctx.kensa.完成検査日.date() : QDate();
+    if (!completed.isValid() && ctx.hoken.完成検査日.date().year() > 1900)
+        completed = ctx.hoken.完成検査日.date();
 
     // The screen's fields as it fills them for the job.
     BookControls& c = ctx.controls;

@@ -5,6 +5,7 @@
 
 #include "recordbook/completion_settings.h"
 #include "store/car_model_master.h"
+#include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/kensa_record.h"
 #include "store/kokyaku_table.h"
@@ -145,6 +146,11 @@ struct BookSettings {
     int JurisdictionBureau = 0; // SYSINIT.ini: the transport bureau (4 中部)
 };
 
+// A PRTINIT.ini [印字条件1] value by key (0 or empty when the key is unknown), and a [印字条件2] number.
+int PrtCond1Int(const QString& key);
+QString PrtCond1Text(const QString& key);
+int PrtCond2Int(const QString& key, int fallback);
+
 // Reads the settings the sections use from the loaded PRTINIT.ini and SYSINIT.ini.
 BookSettings BookSettings_FromLoaded();
 
@@ -157,7 +163,9 @@ struct RecordBookContext {
     SagyoRec sagyo;
     KensaRec kensa;
     ServiceRec service;
-    ShashuRec shashu; // the job's own car-model record as read (empty when the job has none)
+    ShashuRec shashu;      // the job's own car-model record as read (empty when the job has none)
+    HokenRec hoken;        // the insurance record (empty when the vehicle has none)
+    CarModelRec shashuRow; // the job's own car-model row (empty when the master filled the model)
 
     // Values derived when the job was loaded.
     QString RegNoText;
@@ -196,6 +204,11 @@ QString RegNo_Text(const QString& carIdDisp, const QString& shownCarIdDisp);
 // The names and weight allowances derived from the code lists: body shape (name, class, allowances), car
 // name, class, fuel, use and private/business. Each lookup that finds nothing leaves its value as it is.
 void Context_DeriveNames(RecordBookContext& ctx);
+
+// Reads the job's records of the current visit and derives the names; false, with nothing read after
+// the vehicle record, for a vehicle without a record-book style (kind 9). Throws RecordBookError when a
+// record cannot be read.
+bool Context_ReadJob(const QString& carIdDisp, RecordBookContext& ctx);
 
 // The job's records read from the store (visit slot of its index row) and the derived values; the
 // controls as the print screen would show them for a vehicle-data and acceptance print. Throws

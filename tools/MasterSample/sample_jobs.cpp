@@ -36,6 +36,18 @@ struct SampleJob {
     int16_t length, width, height; // cm
 };
 
+// The replaced parts of the demo job that holds more of them than its record book has rows for, so
+// that the book prints its note and the parts slip the remaining parts.
+const QString kBookOverflowCar = QStringLiteral("足立　　 330 た 5678");
+const struct {
+    const char16_t* name;
+    float quantity;
+} kOverflowParts[] = {
+    {u"ｴﾝｼﾞﾝｵｲﾙ", 3.5f},    {u"ｵｲﾙﾌｨﾙﾀｰ", 1}, {u"ｴｱｴﾚﾒﾝﾄ", 1},    {u"ﾜｲﾊﾟｰﾌﾞﾚｰﾄﾞ", 2},  {u"ﾌﾞﾚｰｷﾌﾙｰﾄﾞ", 0.5f},
+    {u"ﾌﾛﾝﾄﾌﾞﾚｰｷﾊﾟｯﾄﾞ", 1}, {u"LLC", 2.5f},   {u"ｽﾊﾟｰｸﾌﾟﾗｸﾞ", 4}, {u"ﾊﾞｯﾃﾘｰ", 1},       {u"ﾌｧﾝﾍﾞﾙﾄ", 1},
+    {u"ｴｱｺﾝﾌｨﾙﾀｰ", 1},      {u"ﾀｲﾔﾊﾞﾙﾌﾞ", 4}, {u"ﾜｲﾊﾟｰｺﾞﾑ", 2},   {u"ﾌﾞﾚｰｷｶｯﾌﾟｷｯﾄ", 1},
+};
+
 // From a job just taken in to one that passed its completion inspection and got its certificate. The
 // shop and receptionist are those of the sample lists; every code is one its list holds.
 const SampleJob kJobs[] = {
@@ -88,7 +100,7 @@ const SampleJob kJobs[] = {
      169,
      198},
     {u"足立　　 330 た 5678",
-     0x1 | 0x2 | 0x8 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000,
+     0x1 | 0x2 | 0x8 | 0x10 | 0x80000 | 0x40 | 0x80 | 0x100 | 0x40000000 | 0x40000 | 0x200000,
      0x1,
      1,
      u"佐藤 花子",
@@ -292,6 +304,16 @@ bool SampleJobs_Fill(const QString& folder)
         BuhinRec parts;
         parts.車両ID = car;
         parts.入庫回数 = 1;
+        if (car == kBookOverflowCar) {
+            size_t line = 0;
+            for (const auto& part : kOverflowParts) {
+                parts.区分[line] = QStringLiteral("A");
+                parts.コード[line] = QStringLiteral("P%1").arg(line + 1, 3, 10, QLatin1Char('0'));
+                parts.部品名[line] = QString::fromUtf16(part.name);
+                parts.数量[line] = part.quantity;
+                ++line;
+            }
+        }
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
             Kensa_Access(ModeWrite, visit, msg) != DbOk || Sagyo_Access(ModeWrite, work, msg) != DbOk ||

@@ -1,0 +1,743 @@
+#include "recordbook/KirokuboNewForm.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/Preview.h"
+#include "lmstool/link_programs.h"
+#include "measure/preprint_check.h"
+#include "measure/result_view.h"
+#include "platform/env/env.h"
+#include "platform/ini/ini_file.h"
+#include "print/print_target.h"
+#include "recordbook/book_dates.h"
+#include "recordbook/photo_button.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "vehicle/reg_no_fill.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaObject>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::recordbook
+{
+
+namespace
+{
+
+const char* const kBoxCaptions[6] = {"車検証記載事項と事業場情報",   "交換部品の名称および数量",
+                                     "保安基準適合証交付番号など",   "受入検査結果(目視記号その他)",
+                                     "中間検査結果(目視記号その他)", "完成検査結果(目視記号を含む)"};
+const char* const kPanelCaptions[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
+                                       " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
+const char* const kButtonCaptions[7] = {
+    " 印字", " 中断", "記録簿印刷プレビュー", "一括モード", "依頼事項等", "初期値として登録", "写真印刷"};
+
+QString u8(const char* text)
+{
+    return QString::fromUtf8(text);
+}
+
+// Enabled controls show the window colour, disabled ones the button face.
+void setOn(QWidget* w, bool enabled)
+{
+    w->setEnabled(enabled);
+}
+
+QGroupBox* frame(const QString& caption)
+{
+    auto* box = new QGroupBox(caption);
+    new QHBoxLayout(box);
+    return box;
+}
+
+int32_t numberOf(const ImNumber* n)
+{
+    return int32_t(n->Value().toDouble());
+}
+
+QDate dateOf(const ImDate* d)
+{
+    return d->Value().toDate();
+}
+
+// The screen that opened this one, in the same work area.
+QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
+{
+    QMdiArea* area = nullptr;
+    for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
+        area = qobject_cast<QMdiArea*>(w);
+    if (!area)
+        return nullptr;
+    for (QMdiSubWindow* sub : area->subWindowList())
+        if (sub->widget() && sub->widget()->objectName() == name)
+            return sub;
+    return nullptr;
+}
+
+} // namespace
+
+KirokuboNewForm::KirokuboNewForm() : Screen(QStringLiteral("KirokuboNewForm"))
+{
+    setWindowTitle(QStringLiteral("記録簿印字"));
+    build();
+}
+
+KirokuboNewForm::~KirokuboNewForm() = default;
+
+void KirokuboNewForm::build()
+{
+    auto* grid = new QGridLayout(this);
+    auto* plate = frame(QStringLiteral("【 車両登録番号 】"));
+    SSPanel1_ = new QLabel;
+    SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
+    plate->layout()->addWidget(SSPanel1_);
+    grid->addWidget(plate, 0, 0);
+    SSFrame1_[1] = frame(QStringLiteral("【 受注番号 】"));
+    for (int i = 0; i < 2; ++i)
+        imText1_[size_t(i)] = new QLineEdit;
+    SSFrame1_[1]->layout()->addWidget(imText1_[0]);
+    SSFrame1_[1]->hide();
+    grid->addWidget(SSFrame1_[1], 0, 1);
+
+    auto* selection = new QGroupBox(QStringLiteral("印字データ選択"));
+    auto* sg = new QGridLayout(selection);
+    for (int i = 0; i < 6; ++i) {
+        SSCheck0_[size_t(i)] = new QCheckBox(u8(kBoxCaptions[i]));
+        SSCheck0_[size_t(i)]->setObjectName(QStringLiteral("SSCheck0_%1").arg(i));
+        sg->addWidget(SSCheck0_[size_t(i)], i % 3, i / 3);
+        connect(SSCheck0_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck0_Click(i); });
+    }
+    grid->addWidget(selection, 1, 0, 1, 3);
+
+    const int dateFrames[5] = {5, 6, 9, 10, 3};
+    const char* const dateCaptions[5] = {"受入点検日", "有効期間満了日", "整備完了日", "完成検査日",
+                                         "次回点検時期"};
+    auto* dates = new QHBoxLayout;
+    for (int i = 0; i < 5; ++i) {
+        QGroupBox* f = frame(u8(dateCaptions[i]));
+        SSFrame1_[size_t(dateFrames[i])] = f;
+        imDate1_[size_t(i)] = new ImDate;
+        imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
+        imDate1_[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        f->layout()->addWidget(imDate1_[size_t(i)]);
+        dates->addWidget(f);
+        connect(imDate1_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { imDate1_LostFocus(i); });
+    }
+    grid->addLayout(dates, 2, 0, 1, 3);
+
+    SSFrame1_[7] = frame(QStringLiteral("整備主任者"));
+    SSFrame1_[11] = frame(QStringLiteral("検査員氏名"));
+    for (int i = 0; i < 4; ++i) {
+        Combo1_[size_t(i)] = new QComboBox;
+        Combo1_[size_t(i)]->setEditable(true);
+        Combo1_[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
+        if (i > 0)
+            connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this, [this, i] { Combo1_Click(i); });
+    }
+    Combo1_[1]->setToolTip(QStringLiteral("印字しない場合でも必ず入力して下さい！"));
+    Combo1_[2]->setToolTip(QStringLiteral("検査員が複数の場合は入力して下さい！"));
+    Combo1_[3]->setToolTip(QStringLiteral("検査員が複数の場合は入力して下さい！"));
+    grid->addWidget(SSFrame1_[7], 3, 0);
+    grid->addWidget(SSFrame1_[11], 3, 1, 1, 2);
+
+    SSFrame1_[12] = frame(QStringLiteral("【走行距離（点検時/検査時）】"));
+    SSFrame1_[19] = frame(QStringLiteral("燃料タンク"));
+    for (int i = 0; i < 5; ++i) {
+        ImNumber1_[size_t(i)] = new ImNumber;
+        ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1_[size_t(i)]->setRange(0, i < 2 ? 9999999 : 999);
+        (i < 2 ? SSFrame1_[12] : SSFrame1_[19])->layout()->addWidget(ImNumber1_[size_t(i)]);
+        connect(ImNumber1_[size_t(i)], &ImNumber::Change, this, [this, i] { ImNumber1_Change(i); });
+    }
+    SSCheck3_ = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"));
+    connect(SSCheck3_, &QCheckBox::clicked, this, [this] {
+        // The user cannot change it: only the mileages set it.
+        if (!odoUpdating_) {
+            const QSignalBlocker b(SSCheck3_);
+            SSCheck3_->setChecked(SSCheck3_->property("tag").toBool());
+        }
+    });
+    SSFrame1_[12]->layout()->addWidget(SSCheck3_);
+    grid->addWidget(SSFrame1_[12], 4, 0);
+
+    for (int i = 0; i < 13; ++i) {
+        SSCheck1_[size_t(i)] = new QCheckBox(
+            i < 8 ? (i % 2 == 0 ? QStringLiteral("左タイヤ") : QStringLiteral("右タイヤ")) : QString());
+        SSCheck1_[size_t(i)]->setObjectName(QStringLiteral("SSCheck1_%1").arg(i));
+        connect(SSCheck1_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
+    }
+    SSCheck1_[8]->setText(QStringLiteral("駐車"));
+    SSCheck1_[9]->setText(QStringLiteral("分離"));
+    SSCheck1_[10]->setText(QStringLiteral("計算式を印字する"));
+    SSCheck1_[11]->setText(QStringLiteral("アドバイスを印字する"));
+    SSCheck1_[12]->setText(QStringLiteral("1個だけ"));
+    SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
+    SSCommand1_[5] = new QPushButton(u8(kButtonCaptions[5]));
+    SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
+    grid->addWidget(SSFrame1_[19], 4, 1, 1, 2);
+
+    SSFrame1_[13] = new QGroupBox(QStringLiteral("ブレーキ計測結果"));
+    auto* bg = new QGridLayout(SSFrame1_[13]);
+    for (int p = 0; p < 6; ++p) {
+        SSPanel2_[size_t(p)] = new QPushButton(u8(kPanelCaptions[p]));
+        SSPanel2_[size_t(p)]->setObjectName(QStringLiteral("SSPanel2_%1").arg(p));
+        SSPanel2_[size_t(p)]->setFlat(true);
+        bg->addWidget(SSPanel2_[size_t(p)], 0, p);
+        connect(SSPanel2_[size_t(p)], &QPushButton::clicked, this, [this, p] { SSPanel2_Click(p); });
+        if (p < 4) {
+            bg->addWidget(SSCheck1_[size_t(2 * p)], 1, p);
+            bg->addWidget(SSCheck1_[size_t(2 * p + 1)], 2, p);
+        } else {
+            bg->addWidget(SSCheck1_[size_t(p + 4)], 1, p);
+        }
+    }
+    grid->addWidget(SSFrame1_[13], 5, 0, 1, 3);
+
+    SSFrame1_[14] = frame(QStringLiteral("ダンプ荷台容積比"));
+    SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
+    SSFrame1_[16] = frame(QStringLiteral("ホイールナット/ボルト増し締め"));
+    SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
+    SSFrame1_[15] = frame(QStringLiteral("依頼者電話"));
+    SSFrame1_[15]->layout()->addWidget(imText1_[1]);
+    SSFrame1_[17] = frame(QStringLiteral("NR装置"));
+    SSFrame1_[18] = frame(QStringLiteral("リコール車対策"));
+    const auto options = [](std::array<QRadioButton*, 2>& pair, QGroupBox* f, const char* a, const char* b) {
+        pair = {new QRadioButton(u8(a)), new QRadioButton(u8(b))};
+        for (QRadioButton* r : pair) {
+            r->setToolTip(QStringLiteral("ダブルクリックするとマークを外せます"));
+            f->layout()->addWidget(r);
+        }
+    };
+    options(SSOption5_, SSFrame1_[15], "自宅", "勤務先");
+    options(SSOption3_, SSFrame1_[17], "有", "無");
+    options(SSOption4_, SSFrame1_[18], "対策済", "非該当");
+    auto* extras = new QHBoxLayout;
+    for (int f : {14, 16, 15, 17, 18})
+        extras->addWidget(SSFrame1_[size_t(f)]);
+    grid->addLayout(extras, 6, 0, 1, 3);
+
+    SSFrame2_ = frame(QStringLiteral("その他"));
+    imText2_ = new QLineEdit;
+    imText2_->setObjectName(QStringLiteral("imText2"));
+    imText2_->setMaxLength(30);
+    SSFrame2_->layout()->addWidget(imText2_);
+    grid->addWidget(SSFrame2_, 7, 0, 1, 3);
+
+    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 7; ++i) {
+        if (!SSCommand1_[size_t(i)])
+            SSCommand1_[size_t(i)] = new QPushButton(u8(kButtonCaptions[i]));
+        SSCommand1_[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
+        if (i != 5)
+            buttons->addWidget(SSCommand1_[size_t(i)]);
+        connect(SSCommand1_[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    SSCommand1_[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
+    SSCommand1_[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
+    grid->addLayout(buttons, 8, 0, 1, 3);
+}
+
+void KirokuboNewForm::Form_Load()
+{
+    loading_ = true;
+    const int mode = runState().FormMode[0];
+    tag_ = QString::number(mode);
+    SSCommand1_[3]->setProperty("tag", tag_);
+    s_.sel.formMode = mode;
+    setWindowTitle(Kirokubo_WindowCaption(mode, settings::prtIni().KirokuboKind()));
+    SSCommand1_[3]->setEnabled(false);
+    SSCommand1_[6]->setVisible(PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode,
+                                                   linkProgState().PhotoPictureDir,
+                                                   RegNo_FillBlank(runState().CurCarId), env::now()));
+    preview_ = std::make_unique<Preview>();
+    connect(preview_.get(), &Preview::PrevBtnClick, this, &KirokuboNewForm::Preview_PrevBtnClick);
+}
+
+void KirokuboNewForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    QTimer::singleShot(0, this, [this] {
+        if (isVisible())
+            Form_Activate();
+    });
+}
+
+void KirokuboNewForm::Form_Activate()
+{
+    if (activated_) {
+        AllDB_Close();
+        return;
+    }
+    activated_ = true;
+    const QString carId = runState().CurCarId;
+    SSPanel1_->setText(carId);
+    if (!Kirokubo_OpenJob(carId, s_.sel.formMode, env::today(), s_.job)) {
+        closeScreen();
+        return;
+    }
+    const RecordBookContext& c = s_.job.ctx;
+    s_.in = SelectionInputs_From(c, settings::paths().ProgramDir);
+    s_.sel.dates = s_.job.dates;
+    s_.sel.otherText = c.sharyo.記録簿その他;
+    s_.sel.loading = true;
+    showJob();
+    WorkDates_Check(s_.sel, s_.in);
+    Dates_LeaveExpiry(s_.sel, dateInputs(), env::today());
+    const int m = s_.sel.formMode;
+    const bool completion = m == 1 || m == 3 || (m >= 8 && m <= 12);
+    if (completion && s_.sel.box[5] && s_.sel.boxEnabled[5]) {
+        CarModelRec model = c.carModel;
+        if (measure::Measure_PrePrintCheck(c.index, s_.job.ctx.kensa, model, c.shashuRow, s_.job.ctx.sharyo,
+                                           QStringLiteral("記録簿の検査結果欄"), QStringLiteral("記録簿"),
+                                           settings::mesIni(0), measure::ResultOptions_Current()) == 7) {
+            closeScreen();
+            return;
+        }
+    }
+    s_.sel.loading = false;
+    loading_ = false;
+    showSelection();
+    SSCommand1_[0]->setFocus();
+    AllDB_Close();
+}
+
+void KirokuboNewForm::showJob()
+{
+    const RecordBookContext& c = s_.job.ctx;
+    const QSignalBlocker block(this);
+    for (int i = 0; i < 4; ++i) {
+        const QSignalBlocker b(Combo1_[size_t(i)]);
+        Combo1_[size_t(i)]->clear();
+        Combo1_[size_t(i)]->addItems(s_.job.names[size_t(i)].items);
+        Combo1_[size_t(i)]->setCurrentIndex(s_.job.names[size_t(i)].selected);
+        if (s_.job.names[size_t(i)].selected < 0)
+            Combo1_[size_t(i)]->setEditText(QString());
+    }
+    const int k = c.index.入庫回数;
+    const QSignalBlocker b0(ImNumber1_[0]), b1(ImNumber1_[1]), b2(ImNumber1_[2]);
+    ImNumber1_[0]->setValue(c.sharyo.走行距離[0]);
+    ImNumber1_[1]->setValue(k >= 1 && k <= 5 ? c.sharyo.検査時走行距離[size_t(k)] : 0);
+    ImNumber1_[2]->setValue(c.sharyo.燃料タンク数);
+    ImNumber1_[3]->setValue(c.sharyo.タンク容量1);
+    ImNumber1_[4]->setValue(c.sharyo.タンク容量2);
+    SSCheck1_[12]->setChecked(c.sharyo.燃料タンク数 == 1);
+    const bool odo = k >= 1 && k <= 5 && c.sharyo.ODOメーター交換[size_t(k)] != 0;
+    SSCheck3_->setProperty("tag", odo);
+    SSCheck3_->setChecked(odo);
+    imText1_[0]->setText(c.index.受注番号);
+    imText1_[1]->setText(c.kokyaku.依頼者電話);
+    const int m = s_.sel.formMode;
+    if (m == 1 || m == 3 || (m >= 8 && m <= 12))
+        for (int row = 0; row < 10; ++row)
+            SSCheck1_[size_t(row)]->setChecked(c.kensa.ブレーキロック[size_t(row)] != 0);
+}
+
+void KirokuboNewForm::showSelection()
+{
+    const SelectionState& s = s_.sel;
+    for (int i = 0; i < 6; ++i) {
+        const QSignalBlocker b(SSCheck0_[size_t(i)]);
+        SSCheck0_[size_t(i)]->setChecked(s.box[size_t(i)]);
+        SSCheck0_[size_t(i)]->setEnabled(s.boxEnabled[size_t(i)]);
+    }
+    const int dateFrames[5] = {5, 6, 9, 10, 3};
+    for (int i = 0; i < 5; ++i) {
+        setOn(SSFrame1_[size_t(dateFrames[i])], s.dateEnabled[size_t(i)]);
+        const QSignalBlocker b(imDate1_[size_t(i)]);
+        imDate1_[size_t(i)]->setValue(s.dates[size_t(i)].isValid() ? QVariant(s.dates[size_t(i)])
+                                                                   : QVariant());
+    }
+    setOn(imText1_[0], s.orderNo && s_.in.orderNoUnlinked == 1);
+    setOn(SSFrame1_[7], s.chief);
+    setOn(SSFrame1_[11], s.inspectors);
+    setOn(ImNumber1_[0], s.mileageCheck);
+    setOn(ImNumber1_[1], s.mileageInsp);
+    setOn(SSFrame1_[12], s.mileageFrame);
+    setOn(SSFrame1_[13], s.brakeFrame);
+    for (int p = 0; p < 6; ++p)
+        setOn(SSPanel2_[size_t(p)], s.lockPanel[size_t(p)]);
+    for (int b = 0; b < 10; ++b)
+        setOn(SSCheck1_[size_t(b)], s.lockBox[size_t(b)]);
+    setOn(SSFrame1_[14], s.dumpFrame);
+    SSCheck1_[10]->setChecked(s.dumpFormula);
+    setOn(SSFrame1_[15], s.phone);
+    setOn(SSFrame1_[16], s.nutFrame);
+    SSCheck1_[11]->setChecked(s.nutAdvice);
+    setOn(SSFrame1_[17], s.nr);
+    setOn(SSFrame1_[18], s.recall);
+    setOn(SSFrame1_[19], s.fuel);
+    setOn(SSFrame2_, s.other);
+    if (imText2_->text() != s.otherText)
+        imText2_->setText(s.otherText);
+    setOn(SSCommand1_[0], s.printButtons);
+    setOn(SSCommand1_[2], s.printButtons);
+    setOn(SSCommand1_[3], s.modeButton);
+    setOn(SSCommand1_[4], s.requestsButton);
+}
+
+void KirokuboNewForm::readScreen()
+{
+    SelectionState& sel = s_.sel;
+    for (int i = 0; i < 5; ++i)
+        sel.dates[size_t(i)] = dateOf(imDate1_[size_t(i)]);
+    sel.otherText = imText2_->text();
+    PrintStateInputs& v = s_.values;
+    v.box = sel.box;
+    v.dateEnabled = sel.dateEnabled;
+    v.dates = sel.dates;
+    v.chiefEnabled = sel.chief;
+    v.chief = Combo1_[0]->currentText();
+    for (int i = 0; i < 3; ++i)
+        v.inspectors[size_t(i)] = Combo1_[size_t(i + 1)]->currentText();
+    v.mileageCheckEnabled = sel.mileageCheck;
+    v.mileageInspEnabled = sel.mileageInsp;
+    v.mileageCheck = numberOf(ImNumber1_[0]);
+    v.mileageInsp = numberOf(ImNumber1_[1]);
+    v.odoReplaced = SSCheck3_->isChecked();
+    v.fuelEnabled = sel.fuel;
+    v.tankCount = numberOf(ImNumber1_[2]);
+    v.capacity1 = numberOf(ImNumber1_[3]);
+    v.capacity2 = numberOf(ImNumber1_[4]);
+    v.otherEnabled = sel.other;
+    v.otherText = sel.otherText;
+    v.orderNoEnabled = sel.orderNo && s_.in.orderNoUnlinked == 1;
+    v.orderNo = imText1_[0]->text();
+    for (int b = 0; b < 10; ++b)
+        v.lockBoxes[size_t(b)] = SSCheck1_[size_t(b)]->isChecked() ? 1 : 0;
+    v.expiryMode = s_.in.expiryMode;
+    v.BodyShapeClass = s_.in.BodyShapeClass;
+
+    const RecordBookContext& c = s_.job.ctx;
+    PrintCheckInputs& k = s_.checks;
+    k.formMode = sel.formMode;
+    k.box = sel.box;
+    k.boxEnabled = sel.boxEnabled;
+    k.steps1 = uint32_t(c.index.進捗状況1);
+    k.steps2 = uint32_t(c.index.進捗状況2);
+    k.HhcType = s_.in.HhcType;
+    const settings::SysIniSettings& sys = settings::sysIni();
+    const qsizetype blank = sys.SysIniKey.indexOf(QStringLiteral("目視記号空欄チェック"));
+    k.blankMarkCheck = blank >= 0 && blank < sys.key.I.size() ? sys.key.I[blank] : 0;
+    const qsizetype hist = sys.SysIniKey.indexOf(QStringLiteral("F検査"));
+    k.inspectionHistory = hist >= 0 && hist < sys.key.I.size() ? sys.key.I[hist] : 0;
+    k.mileageCheckEnabled = sel.mileageCheck;
+    k.mileageInspEnabled = sel.mileageInsp;
+    k.mileageCheck = v.mileageCheck;
+    k.mileageInsp = v.mileageInsp;
+    k.mileageInspText = ImNumber1_[1]->text();
+    const int visit = c.index.入庫回数;
+    k.storedVisitMileage = visit >= 1 && visit <= 5 ? c.sharyo.走行距離[size_t(visit)] : 0;
+    k.PrevMileage = s_.job.PrevMileage;
+    k.PrevInspMileage = s_.job.PrevInspMileage;
+    k.odoReplaced = v.odoReplaced;
+    k.firstInspector = v.inspectors[0];
+    k.inspectorFrame = sel.inspectors;
+    k.inspectorPrint = PrtCond1Int(QStringLiteral("検査員氏名印字"));
+    k.recordBook = Book_IsRecordBook(c.sharyo.検査, s_.in.kinds);
+    k.inspectKind = c.sharyo.検査;
+    k.bookKind = c.sharyo.記録簿;
+    k.layout = s_.in.layout;
+    k.kinds = s_.in.kinds;
+    k.padTiming = c.settings.PadTiming;
+
+    BookControls& bc = s_.controls;
+    bc.SSCheck0 = sel.box;
+    bc.SSCheck1_11 = SSCheck1_[11]->isChecked();
+    bc.SSCheck1_11Enabled = sel.nutFrame;
+    bc.SSCheck1_12 = SSCheck1_[12]->isChecked();
+    bc.SSCheck3 = v.odoReplaced;
+    for (int i = 0; i < 4; ++i) {
+        bc.Combo1[size_t(i)] = Combo1_[size_t(i)]->currentText();
+        bc.Combo1Enabled[size_t(i)] = i == 0 ? sel.chief : sel.inspectors;
+    }
+    bc.Combo1List1 = s_.job.names[1].items;
+    for (int i = 0; i < 5; ++i)
+        bc.imDate1[size_t(i)] = DateField{sel.dateEnabled[size_t(i)], sel.dates[size_t(i)]};
+    for (int i = 0; i < 5; ++i)
+        bc.ImNumber1[size_t(i)] =
+            NumberField{ImNumber1_[size_t(i)]->isEnabled(), ImNumber1_[size_t(i)]->Value().toDouble(),
+                        ImNumber1_[size_t(i)]->text()};
+    bc.imText1_0 = imText1_[0]->text();
+    bc.SSFrame1_1Visible = SSFrame1_[1]->isVisible();
+    bc.SSFrame1_19Enabled = sel.fuel;
+    bc.SSFrame2Enabled = sel.other;
+    bc.imText2 = sel.otherText;
+    bc.imText1_1 = imText1_[1]->text();
+    bc.SSOption5 = SSOption5_[0]->isChecked() ? 0 : SSOption5_[1]->isChecked() ? 1 : -1;
+}
+
+void KirokuboNewForm::SSCheck0_Click(int index)
+{
+    if (loading_)
+        return;
+    readScreen();
+    recordbook::SSCheck0_Click(s_.sel, s_.in, index, SSCheck0_[size_t(index)]->isChecked());
+    showSelection();
+}
+
+DateInputs KirokuboNewForm::dateInputs() const
+{
+    const RecordBookContext& c = s_.job.ctx;
+    return {fieldDate(c.sharyo.車検満了日), c.sharyo.記録簿,
+            PrtCond1Int(QStringLiteral("更新前検査証有効期間超過チェック")), s_.in.nextBase,
+            s_.in.expiryMode};
+}
+
+void KirokuboNewForm::imDate1_LostFocus(int index)
+{
+    if (loading_)
+        return;
+    readScreen();
+    const DateInputs din = dateInputs();
+    bool keep = true;
+    if (index == 1)
+        keep = Dates_LeaveExpiry(s_.sel, din, env::today());
+    else if (index == 3)
+        Dates_LeaveCompletion(s_.sel, din, env::today());
+    showSelection();
+    if (!keep)
+        imDate1_[1]->setFocus();
+}
+
+void KirokuboNewForm::ImNumber1_Change(int index)
+{
+    if (loading_ || odoUpdating_)
+        return;
+    const uint32_t steps = uint32_t(s_.job.ctx.index.進捗状況1);
+    if (index == 0 || index == 1) {
+        odoUpdating_ = true;
+        const int32_t check = numberOf(ImNumber1_[0]);
+        if (index == 0 && (steps & (0x1000000u | 0x400000u)) == 0 && check != numberOf(ImNumber1_[1]))
+            ImNumber1_[1]->setValue(check);
+        const int32_t insp = numberOf(ImNumber1_[1]);
+        const bool odo = index == 0 ? (s_.job.PrevMileage > check || check > insp) : check > insp;
+        SSCheck3_->setChecked(odo);
+        SSCheck3_->setProperty("tag", odo);
+        odoUpdating_ = false;
+    } else if (index == 2) {
+        SSCheck1_[12]->setChecked(numberOf(ImNumber1_[2]) == 1);
+    }
+}
+
+void KirokuboNewForm::SSCheck1_Click(int index)
+{
+    if (index < 8 && index % 2 == 0 && PrtCond1Int(QStringLiteral("軸単位ブレーキロック印字")) == 1)
+        SSCheck1_[size_t(index + 1)]->setChecked(SSCheck1_[size_t(index)]->isChecked());
+    if (index != 12 || loading_)
+        return;
+    const bool one = SSCheck1_[12]->isChecked();
+    if (one)
+        ImNumber1_[4]->setValue(0);
+    ImNumber1_[4]->setEnabled(!one);
+    ImNumber1_[2]->setValue(one ? 1 : s_.job.TankCountLoaded != 0 ? 2 : 0);
+}
+
+void KirokuboNewForm::SSPanel2_Click(int index)
+{
+    if (index >= 4) {
+        QCheckBox* box = SSCheck1_[size_t(index + 4)];
+        box->setChecked(!box->isChecked());
+        return;
+    }
+    QCheckBox* l = SSCheck1_[size_t(2 * index)];
+    QCheckBox* r = SSCheck1_[size_t(2 * index + 1)];
+    if (l->isEnabled() && r->isEnabled()) {
+        if (l->isChecked() == r->isChecked()) {
+            l->setChecked(!l->isChecked());
+            r->setChecked(!r->isChecked());
+        }
+    } else if (l->isEnabled()) {
+        l->setChecked(!l->isChecked());
+    } else if (r->isEnabled()) {
+        r->setChecked(!r->isChecked());
+    }
+}
+
+void KirokuboNewForm::Combo1_Click(int index)
+{
+    if (loading_)
+        return;
+    QComboBox* self = Combo1_[size_t(index)];
+    QString name = self->currentText();
+    name.remove(QStringLiteral("手書き記入"));
+    const QString previous = self->property("tag").toString();
+    if (!name.isEmpty())
+        for (int i = 1; i <= 3; ++i)
+            if (i != index && !Combo1_[size_t(i)]->currentText().isEmpty() &&
+                Combo1_[size_t(i)]->currentText() == name) {
+                const QSignalBlocker b(self);
+                self->setEditText(previous);
+                return;
+            }
+    self->setProperty("tag", self->currentText());
+}
+
+void KirokuboNewForm::switchMode()
+{
+    QPushButton* b = SSCommand1_[3];
+    if (b->text() != QStringLiteral("一括モード")) {
+        b->setText(QStringLiteral("一括モード"));
+        s_.sel.formMode = tag_.toInt();
+        s_.sel.box.fill(false);
+        WorkDates_Check(s_.sel, s_.in);
+    } else {
+        const QString caption = CallMode_ButtonCaption(tag_.toInt());
+        if (!caption.isEmpty())
+            b->setText(caption);
+        s_.sel.formMode = 3;
+        s_.sel.box.fill(false);
+        WorkDates_Check(s_.sel, s_.in);
+        for (int i = 0; i < 6; ++i)
+            if (s_.sel.boxEnabled[size_t(i)] && !s_.sel.box[size_t(i)])
+                recordbook::SSCheck0_Click(s_.sel, s_.in, i, true);
+    }
+    runState().FormMode[0] = s_.sel.formMode;
+    showSelection();
+    SSCommand1_[0]->setFocus();
+}
+
+void KirokuboNewForm::SSCommand1_Click(int index)
+{
+    readScreen();
+    // The photo program's vehicle file receives the plate and the inspectors before a print.
+    if (SSCommand1_[6]->isVisible() && (index == 0 || index == 2 || index == 6)) {
+        QString names = Combo1_[1]->currentText();
+        for (int i = 2; i <= 3; ++i)
+            if (!Combo1_[size_t(i)]->currentText().isEmpty())
+                names += u',' + Combo1_[size_t(i)]->currentText();
+        PhotoVehicle v;
+        v.検査員 = names;
+        LinkProg_Photo(4, s_.job.ctx.index.車両ID, v, false);
+    }
+    switch (index) {
+    case 0:
+        if (PrintCommand_Print(s_) == CommandEnd::Close)
+            closeScreen();
+        break;
+    case 1:
+        closeScreen();
+        break;
+    case 2: {
+        preview_->Cls();
+        int vpos = 0;
+        if (PrintCommand_Preview(s_, *preview_, vpos) == CommandEnd::Close) {
+            closeScreen();
+            break;
+        }
+        preview_->PreviewType = 1;
+        preview_->setFormWidth(14080);
+        preview_->setFormHeight(10400);
+        preview_->setZoom(80);
+        preview_->setPreviewVpos(vpos);
+        preview_->show();
+        preview_->raise();
+        break;
+    }
+    case 3:
+        switchMode();
+        break;
+    case 4:
+        if (s_.in.HhcType != 5 && s_.in.HhcType != 6 && (s_.in.steps1 & 0x10000u) != 0 &&
+            Msg_Question(QStringLiteral("既に記録簿(照合欄など)へ車検証記載事項が印字されています｡\r\n"
+                                        "依頼事項は編集できますが記録簿へ反映させる必要があるならば\r\n"
+                                        "新しい記録簿へ印字し直さなければなりません｡\r\n"
+                                        "このまま処理を続行して依頼事項の確認･編集へ移行しますか？"),
+                         QStringLiteral("依頼事項の確認と編集")) != 6)
+            break;
+        runState().InputMode[0] = 4;
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+            sub->showMinimized();
+        Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
+        break;
+    case 5: {
+        if (Msg_Question(QStringLiteral("次回から表示されている個数や容量を初期値としますか？"),
+                         QStringLiteral("燃料タンク関係データ初期値")) != 6)
+            break;
+        const QString ini = cfgpath::join(settings::paths().DataDir, settings::prtinit::kFileName);
+        const QString sec = settings::prtinit::kCond1;
+        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク数"),
+                                       QString::number(numberOf(ImNumber1_[2])), ini);
+        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク容量1"),
+                                       QString::number(numberOf(ImNumber1_[3])), ini);
+        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク容量2"),
+                                       QString::number(numberOf(ImNumber1_[4])), ini);
+        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク1個"),
+                                       SSCheck1_[12]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
+                                       ini);
+        break;
+    }
+    case 6:
+        LinkProg_Photo(2, s_.job.ctx.index.車両ID, PhotoVehicle{}, true);
+        break;
+    default:
+        break;
+    }
+}
+
+void KirokuboNewForm::Preview_PrevBtnClick(int button)
+{
+    preview_->Close();
+    if (button == 3)
+        SSCommand1_Click(0);
+}
+
+void KirokuboNewForm::closeScreen()
+{
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->close();
+    else
+        close();
+}
+
+void KirokuboNewForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    hide();
+    if (preview_)
+        preview_->Close();
+    const UnloadRoute route = Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener);
+    runState().FormMode[0] = route.formMode;
+    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : openerWindow(this, route.opener);
+    if (!opener)
+        return;
+    if (route.action == OpenerAction::Unload) {
+        opener->close();
+        return;
+    }
+    opener->showNormal();
+    if (route.focusTab && opener->widget())
+        QMetaObject::invokeMethod(opener->widget(), "TabFocus");
+    if (!route.menusBack)
+        QTimer::singleShot(0, opener, [] {
+            bool unused = false;
+            Menu_Enable(false, unused, false);
+        });
+}
+
+void registerRecordBookScreens()
+{
+    Screen_Register(QStringLiteral("KirokuboNewForm"), [] { return new KirokuboNewForm; });
+}
+
+} // namespace lm::recordbook

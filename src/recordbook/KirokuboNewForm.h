@@ -1,0 +1,106 @@
+#pragma once
+// The record-book print screen "記録簿印字": one job, the sections to print, the dates, names, mileages,
+// brake locks, fuel tanks and その他 remark the book needs, and the print, preview and mode buttons. The
+// rules live in the recordbook modules; this class builds the controls, forwards their events and shows
+// the state back.
+
+#include "lmstool/screen.h"
+#include "recordbook/book_dates.h"
+#include "recordbook/print_command.h"
+
+#include <array>
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+namespace lm
+{
+class ImDate;
+class ImNumber;
+class Preview;
+} // namespace lm
+
+namespace lm::recordbook
+{
+
+class KirokuboNewForm : public Screen
+{
+    Q_OBJECT
+public:
+    KirokuboNewForm();
+    ~KirokuboNewForm() override;
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void SSCommand1_Click(int index);
+    void SSCheck0_Click(int index);
+    void SSCheck1_Click(int index);
+    void SSPanel2_Click(int index);
+    void imDate1_LostFocus(int index);
+    void ImNumber1_Change(int index);
+    void Combo1_Click(int index);
+    void Preview_PrevBtnClick(int button);
+
+    QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
+    QCheckBox* SSCheck0(int i) const { return SSCheck0_[size_t(i)]; }
+    QCheckBox* SSCheck1(int i) const { return SSCheck1_[size_t(i)]; }
+    QCheckBox* SSCheck3() const { return SSCheck3_; }
+    QPushButton* SSPanel2(int i) const { return SSPanel2_[size_t(i)]; }
+    ImDate* imDate1(int i) const { return imDate1_[size_t(i)]; }
+    ImNumber* ImNumber1(int i) const { return ImNumber1_[size_t(i)]; }
+    QComboBox* Combo1(int i) const { return Combo1_[size_t(i)]; }
+    QLineEdit* imText2() const { return imText2_; }
+    QLineEdit* imText1(int i) const { return imText1_[size_t(i)]; }
+    QLabel* SSPanel1() const { return SSPanel1_; }
+    Preview* preview() const { return preview_.get(); }
+    const BookScreen& state() const { return s_; }
+    // The first activation has read the job and set the screen up.
+    bool ready() const { return activated_ && !loading_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    void showJob();
+    void showSelection();
+    void readScreen();
+    void closeScreen();
+    void switchMode();
+    DateInputs dateInputs() const;
+
+    BookScreen s_;
+    QString tag_;
+    bool loading_ = true;
+    bool activated_ = false;
+    bool odoUpdating_ = false;
+    std::unique_ptr<Preview> preview_;
+
+    QLabel* SSPanel1_ = nullptr;
+    std::array<QGroupBox*, 20> SSFrame1_{};
+    QGroupBox* SSFrame2_ = nullptr;
+    std::array<QPushButton*, 7> SSCommand1_{};
+    std::array<QCheckBox*, 6> SSCheck0_{};
+    std::array<QCheckBox*, 13> SSCheck1_{};
+    QCheckBox* SSCheck3_ = nullptr;
+    std::array<QPushButton*, 6> SSPanel2_{};
+    std::array<ImDate*, 5> imDate1_{};
+    std::array<ImNumber*, 5> ImNumber1_{};
+    std::array<QComboBox*, 4> Combo1_{};
+    std::array<QLineEdit*, 2> imText1_{};
+    QLineEdit* imText2_ = nullptr;
+    std::array<QRadioButton*, 2> SSOption3_{}, SSOption4_{}, SSOption5_{};
+};
+
+// Registers the screen under its form name.
+void registerRecordBookScreens();
+
+} // namespace lm::recordbook

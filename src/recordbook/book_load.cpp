@@ -1,0 +1,186 @@
+#include "recordbook/book_load.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "measure/preprint_check.h"
+#include "measure/result_view.h"
+#include "platform/dao/dao.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "recordbook/book_dates.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/sagyo_buhin_table.h"
+
+namespace lm::recordbook
+{
+
+NameList NameList_Build(const QStringList& names, const QString& stored, bool handWritten, bool showStored)
+{
+    NameList list;
+    if (handWritten)
+        list.items << QStringLiteral("手書き記入");
+    int marked = -1;
+    for (const QString& name : names) {
+        if (marked < 0 && !stored.trimmed().isEmpty() && name.trimmed() == stored.trimmed())
+            marked = int(list.items.size());
+        list.items << name;
+    }
+    if (!stored.isEmpty() && marked < 0) {
+        marked = int(list.items.size());
+        list.items << stored;
+    }
+    if (showStored)
+        list.selected = marked;
+    return list;
+}
+
+QStringList NameList_Read(const QString& dbDir, const QString& table)
+{
+    const QString file = QStringLiteral("各種マスター");
+    const QString path = cfgpath::join(dbDir, file + QStringLiteral(".mdb"));
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(path, true);
+    } catch (const dao::DaoError&) {
+        throw DbError(DbNotOpened, file, table);
+    }
+    QStringList names;
+    try {
+        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly);
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(QStringLiteral("名称")).toString();
+    } catch (const dao::DaoError& e) {
+        const int n = e.number();
+        throw DbError(n == 3008 || n == 3027 || n == 3262 ? DbLocked : DbTableError, file, table);
+    }
+    return names;
+}
+
+namespace
+{
+
+bool completionOrAll(int m)
+{
+    return m == 1 || m == 3 || (m >= 8 && m <= 12);
+}
+
+[[noreturn]] void fail(DbResult r, const QString& table)
+{
+    throw DbError(r, QStringLiteral("記録簿印字"), table);
+}
+
+void readParts(BookJob& job, const QString& carId)
+{
+    RecordBookContext& c = job.ctx;
+    const BookSettings& st = c.settings;
+    job.buhin.車両ID = carId;
+    job.buhin.入庫回数 = uint8_t(c.index.入庫回数);
+    int msg = 0;
+    const DbResult r = Buhin_Access(ModeRead, job.buhin, msg);
+    if (r != DbOk && r != DbNotFound)
+        fail(r, QStringLiteral("F部品"));
+    job.limits = PartsLineLimit_For(st.KirokuboKind, st.KirokuboVersion, c.sharyo.検査,
+                                    {st.SheetKind, st.OtherSheetKind});
+    if (r == DbOk)
+        job.parts = PartsList_Build(job.buhin, job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))]);
+}
+
+void fillDates(BookJob& job, const QDate& today)
+{
+    const RecordBookContext& c = job.ctx;
+    InitialDateInputs in;
+    in.kensaCheck = fieldDate(c.kensa.点検日);
+    in.kensaMaint = fieldDate(c.kensa.整備日);
+    in.kensaCompletion = fieldDate(c.kensa.完成検査日);
+    in.hokenCompletion = fieldDate(c.hoken.完成検査日);
+    in.hokenExpiry = fieldDate(c.hoken.車検満了日);
+    in.sharyoExpiry = fieldDate(c.sharyo.車検満了日);
+    in.sharyoNext = fieldDate(c.sharyo.次回点検);
+    in.bookKind = c.sharyo.記録簿;
+    in.HhcType = c.settings.HhcType;
+    in.workDateCheck = PrtCond1Int(QStringLiteral("作業日(点検)"));
+    in.workDateMaint = PrtCond1Int(QStringLiteral("作業日(整備)"));
+    in.workDateInspect = PrtCond1Int(QStringLiteral("作業日(検査)"));
+    in.expiryMode = c.settings.ExpiryMode;
+    in.nextBase = PrtCond1Int(QStringLiteral("次回点検時期起算日"));
+    job.dates = Dates_Initial(in, today);
+}
+
+void fillNames(BookJob& job)
+{
+    const RecordBookContext& c = job.ctx;
+    const QString dir = settings::paths().DataBaseDir;
+    const settings::SysIniSettings& sys = settings::sysIni();
+    const qsizetype key = sys.SysIniKey.indexOf(QStringLiteral("F検査"));
+    const bool history = key >= 0 && key < sys.key.I.size() && sys.key.I[key] == 1;
+    const auto steps = uint32_t(c.index.進捗状況1);
+    const QStringList chiefs = NameList_Read(dir, QStringLiteral("M整備主任者"));
+    job.names[0] = NameList_Build(chiefs, c.kensa.整備主任者, true, (steps & 0x20000u) != 0);
+    const QStringList inspectors = NameList_Read(dir, QStringLiteral("M検査員"));
+    const QString stored[3] = {c.kensa.検査員氏名1, c.kensa.検査員氏名2, c.kensa.検査員氏名3};
+    for (int i = 0; i < 3; ++i)
+        job.names[size_t(i + 1)] = NameList_Build(inspectors, stored[i], history, (steps & 0x40000u) != 0);
+}
+
+void fillMileages(BookJob& job)
+{
+    const SharyoRec& v = job.ctx.sharyo;
+    const int k = job.ctx.index.入庫回数;
+    job.TankCountLoaded = v.燃料タンク数;
+    if (k >= 2 && k <= 5) {
+        job.PrevMileage = v.走行距離[size_t(k - 1)];
+        job.PrevInspMileage = v.検査時走行距離[size_t(k - 1)];
+    }
+}
+
+} // namespace
+
+bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job)
+{
+    RecordBookContext& c = job.ctx;
+    c.settings = BookSettings_FromLoaded();
+    c.today = today;
+    c.dataDir = settings::paths().DataDir;
+    c.FormMode = formMode;
+    try {
+        if (!Context_ReadJob(carId, c)) {
+            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡") +
+                             QStringLiteral("\r\n") +
+                             QStringLiteral("同一性を開いて様式を指定するか､手書きして下さい｡"),
+                         QStringLiteral("記録簿完検印字"));
+            return false;
+        }
+        if (!print::KirokuStyle_Check(c.sharyo.記録簿, c.kensa))
+            return false;
+        readParts(job, carId);
+        fillDates(job, today);
+        fillMileages(job);
+        fillNames(job);
+    } catch (const RecordBookError& e) {
+        Msg_Critical(e.text(), QStringLiteral("記録簿印字"));
+        AllDB_Close();
+        return false;
+    } catch (const DbError& e) {
+        Err_Raise(DbResult(e.number()), e.source(), e.description());
+        DbError_Report(QStringLiteral("記録簿印字"));
+        AllDB_Close();
+        return false;
+    }
+    const measure::ResultOptions opt = measure::ResultOptions_Current();
+    if (completionOrAll(formMode))
+        for (int row = 0; row < 10; ++row)
+            measure::Brake_Judge(c.kensa, c.carModel, 1, row, job.verdicts, nullptr, settings::mesIni(0),
+                                 opt);
+    int periodic = 0;
+    if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, job.layoutName, job.pictureName,
+                                   nullptr, false))
+        return false;
+    job.styleNo = periodic;
+    return true;
+}
+
+} // namespace lm::recordbook

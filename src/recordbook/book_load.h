@@ -1,0 +1,51 @@
+#pragma once
+// Opening a job on the record-book screen: every record of the visit, the refusal of a vehicle without
+// a record-book style, the parts to print, the dates the fields start with, the chief-mechanic and
+// inspector lists from the masters, the brake verdicts and the record-book style.
+
+#include "measure/brake_judgement.h"
+#include "recordbook/parts_list.h"
+#include "recordbook/record_book_context.h"
+#include "store/line_records.h"
+
+#include <QDate>
+#include <QStringList>
+#include <array>
+
+namespace lm::recordbook
+{
+
+// A name list of the screen: its entries and the entry shown (-1: none).
+struct NameList {
+    QStringList items;
+    int selected = -1;
+    QString text() const { return selected >= 0 ? items.value(selected) : QString(); }
+};
+
+// The list from the master's names: "手書き記入" first when asked, the names in table order, the stored
+// name added at the end when no row holds it; the stored entry is shown only when `showStored`.
+NameList NameList_Build(const QStringList& names, const QString& stored, bool handWritten, bool showStored);
+// The 名称 of every row of a table of 各種マスター.mdb in the database folder. Throws DbError (1 when the
+// file cannot be opened, 9 when it is locked, 2 for any other fault of the table).
+QStringList NameList_Read(const QString& dbDir, const QString& table);
+
+// The job as the screen holds it.
+struct BookJob {
+    RecordBookContext ctx;
+    BuhinRec buhin;
+    PartsList parts;
+    std::array<int, 5> limits{};
+    std::array<QDate, 5> dates;
+    int TankCountLoaded = 0;
+    int32_t PrevMileage = 0, PrevInspMileage = 0;
+    int styleNo = 0;
+    QString layoutName, pictureName;
+    std::array<NameList, 4> names; // 0 chief mechanic, 1 to 3 inspectors
+    measure::BrakeVerdicts verdicts{};
+};
+
+// Reads the job into `job` for a screen of the call mode. False when the screen must close (the reason
+// has been shown). The chosen style's layout is loaded.
+bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job);
+
+} // namespace lm::recordbook

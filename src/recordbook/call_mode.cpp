@@ -1,0 +1,141 @@
+#include "recordbook/call_mode.h"
+
+namespace lm::recordbook
+{
+
+CallGroup CallMode_Group(int m)
+{
+    switch (m) {
+    case 0:
+    case 5:
+    case 6:
+    case 7:
+        return CallGroup::Acceptance;
+    case 1:
+    case 8:
+        return CallGroup::Completion;
+    case 2:
+    case 4:
+        return CallGroup::Parts;
+    case 3:
+    case 9:
+    case 10:
+    case 11:
+    case 12:
+        return CallGroup::AllInOne;
+    default:
+        return CallGroup::None;
+    }
+}
+
+namespace
+{
+
+// One text per group, in the order of CallGroup; empty for none.
+QString byGroup(int m, const char* acc, const char* comp, const char* parts, const char* all)
+{
+    switch (CallMode_Group(m)) {
+    case CallGroup::Acceptance:
+        return QString::fromUtf8(acc);
+    case CallGroup::Completion:
+        return QString::fromUtf8(comp);
+    case CallGroup::Parts:
+        return QString::fromUtf8(parts);
+    case CallGroup::AllInOne:
+        return QString::fromUtf8(all);
+    case CallGroup::None:
+        break;
+    }
+    return {};
+}
+
+} // namespace
+
+QString CallMode_Caption(int m)
+{
+    return byGroup(m, "記録簿（入検）印字", "記録簿（完検）印字", "記録簿（部品）印字", "記録簿（一括）印字");
+}
+
+QString CallMode_Title(int m)
+{
+    return byGroup(m, "入検印字確認", "完検印字確認", "部品印字確認", "一括印字確認");
+}
+
+QString CallMode_ButtonCaption(int tag)
+{
+    // The acceptance openers other than the menu keep their own caption.
+    if (tag == 5 || tag == 6 || tag == 7)
+        return {};
+    return byGroup(tag, "入検モード", "完検モード", "部品モード", "一括モード");
+}
+
+QString Layout_Caption(int layout)
+{
+    if (layout == 0)
+        return QStringLiteral("全国標準");
+    if (layout >= 1 && layout <= 18)
+        return QStringLiteral("様式") + QString::number(layout);
+    return QStringLiteral("様式不明");
+}
+
+QString Kirokubo_WindowCaption(int formMode, int layout)
+{
+    return CallMode_Caption(formMode) + QStringLiteral(" ： ") + Layout_Caption(layout);
+}
+
+bool Book_IsRecordBook(int k, const SheetKinds& kinds)
+{
+    return k == 0 || k == 3 || (k == 4 && kinds.sheetKind == 99) || (k == 5 && kinds.otherSheetKind == 99);
+}
+
+int Book_PaperIndex(int k, const SheetKinds& kinds, int layout)
+{
+    if (k == 4 &&
+        (kinds.sheetKind == 7 || kinds.sheetKind == 15 || layout == 0 || layout == 3 || layout == 7))
+        return 1;
+    return 0;
+}
+
+bool PartsSlip_Offered(int formMode, int k, const SheetKinds& kinds)
+{
+    return formMode != 0 || (k == 4 && kinds.sheetKind != 99) || (k == 5 && kinds.otherSheetKind != 99);
+}
+
+UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener)
+{
+    UnloadRoute r;
+    const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
+    const bool fromSheet =
+        tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");
+    const bool allInOne = m == 3 || (m >= 9 && m <= 12);
+    if (returnToOpener) {
+        // Back to the opener, which stays open and keeps the menus off.
+        if (allInOne && fromKeys)
+            return {QStringLiteral("SokkeyForm"), OpenerAction::Restore, 0, false, false};
+        if (allInOne && fromSheet)
+            return {QStringLiteral("SeibiForm"), OpenerAction::Restore, m, false, true};
+        if (m == 4 || m == 6 || m == 7)
+            return {QStringLiteral("SeibiForm"), OpenerAction::Restore, m, false, true};
+        if (m == 5)
+            return {QStringLiteral("DoitForm"), OpenerAction::Restore, 0, false, false};
+        if (m == 8)
+            return {QStringLiteral("SokkeyForm"), OpenerAction::Restore, 0, false, false};
+        return r;
+    }
+    // A completed print closes the opener as well.
+    if (allInOne && fromKeys)
+        r.opener = QStringLiteral("SokkeyForm");
+    else if (allInOne && fromSheet)
+        r.opener = QStringLiteral("SeibiForm");
+    else if (m == 4 || m == 6 || m == 7)
+        r.opener = QStringLiteral("SeibiForm");
+    else if (m == 5)
+        r.opener = QStringLiteral("DoitForm");
+    else if (m == 8)
+        r.opener = QStringLiteral("SokkeyForm");
+    if (!r.opener.isEmpty())
+        r.action = OpenerAction::Unload;
+    return r;
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,198 @@
+#include "recordbook/parts_slip.h"
+
+#include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "platform/vb/vb.h"
+#include "print/layout_file.h"
+#include "print/layout_items.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+
+#include <functional>
+
+namespace lm::recordbook
+{
+
+namespace
+{
+
+bool hasItem(const QString& name)
+{
+    int i = 0;
+    return print::Layout_FindItem(name, i);
+}
+
+QString numbered(const QString& stem, int n)
+{
+    return stem + QStringLiteral("(") + QString::number(n) + QStringLiteral(")");
+}
+
+void clip(const QString& item, const QString& text, int align)
+{
+    print::Print_ItemClip(item, text, 0, align, 0, 0, false);
+}
+
+// How many parts lines one sheet of the loaded slip layout holds.
+int linesPerSheet()
+{
+    int n = 0;
+    while (hasItem(numbered(QStringLiteral("部品名"), n + 1)))
+        ++n;
+    return n;
+}
+
+// The parts from startRow on, without note rows, each sheet after the first on a new page with its head
+// again. Lines count from 1 on every sheet.
+void printSheets(const PartsList& list, int startRow, const std::function<void()>& head,
+                 const std::function<void(int line, const PartsRow&)>& line)
+{
+    QVector<PartsRow> rows;
+    for (int i = qMax(0, startRow); i < list.rows.size(); ++i)
+        if (list.rows[i].name != partsNote())
+            rows.append(list.rows[i]);
+    const int perSheet = linesPerSheet();
+    head();
+    if (perSheet == 0)
+        return;
+    for (int i = 0; i < rows.size(); ++i) {
+        if (i > 0 && i % perSheet == 0) {
+            print::Print_NewPage();
+            head();
+        }
+        line(i % perSheet + 1, rows[i]);
+    }
+}
+
+int eraYear(const QDate& d)
+{
+    return int(vb::Val(Wareki_Format(d, QStringLiteral("e"))));
+}
+
+void numberAt(const QString& item, const QString& value)
+{
+    if (vb::Val(value) > 0)
+        print::Print_ItemText(item, FormatPattern(0, vb::Val(value)), 1, 0, 0, false);
+}
+
+void preprintedHead(const SlipHead& h)
+{
+    print::Print_DrawStyle(0);
+    print::Print_SetColor();
+    if (!h.noPlates)
+        clip(QStringLiteral("車両登録番号"), h.RegNoText, 0);
+    if (h.firstRegistration.isValid()) {
+        numberAt(QStringLiteral("初度登録(年)"), Wareki_Format(h.firstRegistration, QStringLiteral("e")));
+        if (!h.firstRegMonthInvalid)
+            numberAt(QStringLiteral("初度登録(月)"), QString::number(h.firstRegistration.month()));
+    }
+    if (h.reception.isValid()) {
+        numberAt(QStringLiteral("入庫年月日(年)"), Wareki_Format(h.reception, QStringLiteral("e")));
+        numberAt(QStringLiteral("入庫年月日(月)"), QString::number(h.reception.month()));
+        numberAt(QStringLiteral("入庫年月日(日)"), QString::number(h.reception.day()));
+    }
+    clip(QStringLiteral("型式"), h.model, 0);
+    clip(QStringLiteral("車名"), h.CarNameText, 0);
+    clip(QStringLiteral("使用者氏名1"), h.user.mid(0, 21), 0);
+    clip(QStringLiteral("使用者氏名2"), h.user.mid(21, 21), 0);
+    clip(QStringLiteral("原動機の型式"), h.engine, 0);
+    clip(QStringLiteral("車台番号"), h.chassis, 0);
+    for (int p = 0; p < 3; ++p)
+        clip(QStringLiteral("使用者住所") + QString::number(p + 1), h.address.mid(21 * p, 21), 0);
+}
+
+// "平成20年" and, where they apply, "3月" and "5日".
+QString eraDateText(const QDate& d, bool month, bool day)
+{
+    if (!d.isValid() || eraYear(d) <= 0)
+        return {};
+    QString t = ImDate_Format(d, QStringLiteral("ggge年"));
+    if (month) {
+        t += ImDate_Format(d, QStringLiteral("m月"));
+        if (day)
+            t += ImDate_Format(d, QStringLiteral("d日"));
+    }
+    return t;
+}
+
+void blankA4Head(const SlipHead& h)
+{
+    print::Print_DrawStyle(0);
+    print::Print_SetColor();
+    print::Print_ItemClip(QStringLiteral("項目名(タイトル)"), QStringLiteral("交 換 部 品 票"), 0, 2, 0, 0,
+                          true);
+    for (const QString& field : print::partsSlipA4Fields()) {
+        const auto pair = [&field](const QString& a, const QString& b, bool box) {
+            const QString first = a + field + QStringLiteral(")");
+            const QString second = b + field + QStringLiteral(")");
+            if (!hasItem(first) || !hasItem(second))
+                return;
+            float x1 = 0, y1 = 0, x2 = 0, y2 = 0, size = 0;
+            print::Layout_ItemPos(first, x1, y1, size);
+            print::Layout_ItemPos(second, x2, y2, size);
+            if (box)
+                print::Print_Box(x1, y1, x2, y2, false);
+            else
+                print::Print_Line(x1, y1, x2, y2, false);
+        };
+        pair(QStringLiteral("外枠1("), QStringLiteral("外枠2("), true);
+        pair(QStringLiteral("横線1("), QStringLiteral("横線2("), false);
+        QString label = field;
+        label.remove(u'L').remove(u'R');
+        clip(QStringLiteral("項目名(") + field + QStringLiteral(")"), label, 2);
+    }
+    if (!h.noPlates)
+        clip(QStringLiteral("登録番号"), h.RegNoText, 2);
+    if (h.firstRegistration.isValid() && eraYear(h.firstRegistration) > 0) {
+        QString t = ImDate_Format(h.firstRegistration, QStringLiteral("ggge年"));
+        if (!h.firstRegMonthInvalid)
+            t += ImDate_Format(h.firstRegistration, QStringLiteral("m月"));
+        clip(QStringLiteral("初度登録"), t, 2);
+    }
+    clip(QStringLiteral("入庫日"), eraDateText(h.reception, true, true), 2);
+    if (h.maintSaved) {
+        clip(QStringLiteral("整備日"), eraDateText(h.maintenance, true, true), 2);
+        clip(QStringLiteral("整備者"), h.chief, 2);
+    }
+    clip(QStringLiteral("車名"), h.CarNameText, 2);
+    clip(QStringLiteral("型式"), h.model, 2);
+    clip(QStringLiteral("お客様名"), h.user, 2);
+    clip(QStringLiteral("エンジン"), h.engine, 2);
+    clip(QStringLiteral("車台番号"), h.chassis, 2);
+    int i = 0;
+    if (print::Layout_FindItem(QStringLiteral("お客様住所"), i))
+        print::Print_FitFontSize(QStringLiteral("お客様住所"), h.address.trimmed(),
+                                 print::loadedLayout().LayoutSize[i], 145, 2);
+}
+
+} // namespace
+
+bool Print_PartsSlip(const PartsList& list, int startRow, const SlipHead& head)
+{
+    print::Layout_Load(QStringLiteral("部品票"), false);
+    printSheets(
+        list, startRow, [&head] { preprintedHead(head); },
+        [](int k, const PartsRow& r) {
+            clip(numbered(QStringLiteral("部品名"), k), r.name, 0);
+            clip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0);
+        });
+    return print::Print_EndDoc();
+}
+
+bool Print_PartsSlipA4(const PartsList& list, int startRow, const SlipHead& head)
+{
+    print::Layout_Load(QStringLiteral("部品票(白紙A4横)"), false);
+    printSheets(
+        list, startRow, [&head] { blankA4Head(head); },
+        [](int k, const PartsRow& r) {
+            const QString item = numbered(QStringLiteral("部品名"), k);
+            int i = 0;
+            if (!print::Layout_FindItem(item, i))
+                return;
+            print::Print_FitFontSize(item, vb::StrConv(r.name.trimmed(), vb::vbWide),
+                                     print::loadedLayout().LayoutSize[i], 106, 0);
+            print::Print_ItemClip(numbered(QStringLiteral("部品数量"), k), r.quantity, 0, 1, 0, 0, false);
+        });
+    return print::Print_EndDoc();
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,34 @@
+#include "recordbook/photo_button.h"
+
+#include "base/config_paths.h"
+
+#include <QDir>
+
+namespace lm::recordbook
+{
+
+bool isPlainName(const QString& name)
+{
+    if (name.trimmed().isEmpty() || name.contains(QStringLiteral("..")))
+        return false;
+    for (const QChar c : name)
+        if (c == u'/' || c == u'\\' || c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u':' ||
+            c.category() == QChar::Other_Control)
+            return false;
+    return true;
+}
+
+bool PhotoButton_Visible(int vehiclePhoto, int m, const QString& pictureDir, const QString& plateName,
+                         const QDateTime& now)
+{
+    if (vehiclePhoto != 1 || !(m == 1 || m == 3 || (m >= 8 && m <= 12)) || pictureDir.isEmpty())
+        return false;
+    // The first two characters of the date as text: the century of the pictures' names.
+    const QString prefix = now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).left(2);
+    if (!isPlainName(plateName) || !isPlainName(prefix))
+        return false;
+    const QDir dir(cfgpath::join(cfgpath::toLocal(pictureDir), plateName));
+    return !dir.entryList({prefix + QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,258 @@
+#include "recordbook/print_command.h"
+
+#include "base/messages.h"
+#include "measure/result_view.h"
+#include "platform/printer/print_device.h"
+#include "print/hoteki_issue.h"
+#include "print/kiroku_style.h"
+#include "print/print_target.h"
+#include "recordbook/book_dates.h"
+#include "recordbook/book_run.h"
+#include "recordbook/certificate_line.h"
+#include "recordbook/completion_run.h"
+#include "recordbook/parts_slip.h"
+#include "recordbook/print_state_store.h"
+#include "recordbook/vehicle_sections.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "store/job_db.h"
+
+namespace lm::recordbook
+{
+
+RecordBookContext Book_Context(const BookScreen& s)
+{
+    RecordBookContext ctx = s.job.ctx;
+    ctx.controls = s.controls;
+    ctx.FormMode = s.sel.formMode;
+    return ctx;
+}
+
+namespace
+{
+
+PartsColumn partsColumn(const BookScreen& s, const RecordBookContext& ctx, int otherLines)
+{
+    PartsColumn c;
+    c.layout = ctx.settings.KirokuboKind;
+    c.bookKind = ctx.sharyo.記録簿;
+    c.inspectKind = ctx.sharyo.検査;
+    c.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
+    c.limit = s.job.limits[size_t(qBound(0, int(c.bookKind), 4))];
+    c.otherCheckLines = otherLines;
+    c.strikeLines = PrtCond1Int(QStringLiteral("乗用部品1～4抹消線印字")) == 1;
+    return c;
+}
+
+RunInputs runInputs(const BookScreen& s, bool preview)
+{
+    const RecordBookContext& c = s.job.ctx;
+    RunInputs in;
+    in.boxes = s.sel.box;
+    in.bookKind = c.sharyo.記録簿;
+    in.inspectKind = c.sharyo.検査;
+    in.kinds = {c.settings.SheetKind, c.settings.OtherSheetKind};
+    in.firmStyleChosen = print::printState().FirmBookChosen;
+    in.numberFillOn = PrtCond2Int(QStringLiteral("記録簿限定保適横線印字"), 0) == 1;
+    const settings::PrtIniSettings& p = settings::prtIni();
+    in.offsets = preview ? p.KirokuboPosPv : p.KirokuboPos;
+    return in;
+}
+
+SlipHead slipHead(const RecordBookContext& c)
+{
+    SlipHead h;
+    h.RegNoText = c.RegNoText;
+    h.noPlates = c.CurChukoShinki;
+    h.CarNameText = c.CarNameText;
+    h.model = c.carModel.型式;
+    h.engine = c.carModel.原動機型式;
+    h.chassis = c.sharyo.車台番号;
+    const auto date = [](const QDateTime& d) { return d.date().year() > 1900 ? d.date() : QDate(); };
+    h.firstRegistration = date(c.sharyo.初度登録);
+    h.firstRegMonthInvalid = c.sharyo.初度登録月無効 != 0;
+    h.reception = date(c.kokyaku.受付日[0]);
+    h.user = c.kokyaku.使用者;
+    h.address = c.kokyaku.使用者住所;
+    h.maintenance = date(c.kensa.整備日);
+    h.chief = c.kensa.整備主任者;
+    h.maintSaved = (uint32_t(c.index.進捗状況1) & 0x80u) != 0;
+    return h;
+}
+
+// The parts slip after the book, when the mode and the settings offer one.
+CommandEnd partsSlip(BookScreen& s, int otherLines)
+{
+    const RecordBookContext& c = s.job.ctx;
+    if (!PartsSlip_Offered(s.sel.formMode, c.sharyo.検査, {c.settings.SheetKind, c.settings.OtherSheetKind}))
+        return CommandEnd::Stay;
+    const int limit = s.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
+    const SlipChoice choice = PartsSlip_Choice(PrtCond1Int(QStringLiteral("交換部品票印字")),
+                                               s.job.parts.overflow, limit, otherLines);
+    if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word))
+        return CommandEnd::Stay;
+    const settings::PrtIniSettings& p = settings::prtIni();
+    print::usePrinterTarget();
+    if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
+        return CommandEnd::Close;
+    const bool a4 = PrtCond1Int(QStringLiteral("交換部品票白紙A4横")) != 0;
+    const bool ok = a4 ? Print_PartsSlipA4(s.job.parts, choice.startRow, slipHead(c))
+                       : Print_PartsSlip(s.job.parts, choice.startRow, slipHead(c));
+    if (!ok)
+        Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
+                        QStringLiteral("交換部品票印字"));
+    return CommandEnd::Stay;
+}
+
+int paperIndex(const BookScreen& s)
+{
+    const RecordBookContext& c = s.job.ctx;
+    return Book_PaperIndex(c.sharyo.検査, {c.settings.SheetKind, c.settings.OtherSheetKind},
+                           c.settings.KirokuboKind);
+}
+
+bool selectStyle(BookScreen& s)
+{
+    const RecordBookContext& c = s.job.ctx;
+    int periodic = 0;
+    if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, s.job.layoutName,
+                                   s.job.pictureName, nullptr, false))
+        return false;
+    s.job.styleNo = periodic;
+    return true;
+}
+
+// Stores the values, draws the document and marks it printed once delivered. False when the screen
+// must close (a failed save other than a lock).
+enum class BookPrinted { Printed, Stopped, Close };
+BookPrinted printBook(BookScreen& s, int& otherLines)
+{
+    measure::BrakeVerdicts verdicts = s.job.verdicts;
+    PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
+    const PrintStateFill fill =
+        PrintState_Fill(job, s.values, settings::mesIni(0), measure::ResultOptions_Current(), verdicts);
+    const QString carId = s.job.ctx.index.車両ID;
+    const DbResult saved = PrintState_SaveValues(fill, carId);
+    AllDB_Close();
+    if (saved == DbLocked)
+        return BookPrinted::Stopped;
+    if (saved != DbOk)
+        return BookPrinted::Close;
+    // The screen takes the records only now that they are stored.
+    s.job.ctx.sharyo = fill.records.sharyo;
+    s.job.ctx.kensa = fill.records.kensa;
+    s.job.ctx.hoken = fill.records.hoken;
+    s.job.ctx.index.受注番号 = fill.records.index.受注番号;
+    s.job.ctx.index.進捗状況1 = int32_t(fill.valueBits.apply1(uint32_t(s.job.ctx.index.進捗状況1)));
+    s.job.verdicts = verdicts;
+
+    print::usePrinterTarget();
+    if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
+        return BookPrinted::Close;
+    const RecordBookContext ctx = Book_Context(s);
+    QString error;
+    const BookSections sections = BookSections_For(s, ctx);
+    const RunResult r = Print_Run(runInputs(s, false), sections, &error);
+    otherLines = 0;
+    if (r == RunResult::Failed)
+        return BookPrinted::Stopped;
+    if (r == RunResult::NotDelivered) {
+        Msg_Exclamation(QStringLiteral("記録簿をプリンターへ送れませんでした｡") + QStringLiteral("\r\n") +
+                            QStringLiteral("印字済みにはしません｡"),
+                        QStringLiteral("記録簿印字"));
+        return BookPrinted::Stopped;
+    }
+    TallyValues tally{fieldDate(s.job.ctx.sharyo.車検満了日), fieldDate(s.job.ctx.hoken.完成検査日),
+                      s.job.ctx.sharyo.旧ナンバープレート};
+    const DbResult marked =
+        PrintState_Mark(carId, fill.printed, settings::paths().JuryoTallyOn ? &tally : nullptr);
+    AllDB_Close();
+    if (marked != DbOk) {
+        Msg_Exclamation(QStringLiteral("記録簿は印字しましたが印字済みの記録ができませんでした｡") +
+                            QStringLiteral("\r\n") + QStringLiteral("もう一度印字し直して下さい｡"),
+                        QStringLiteral("記録簿印字"));
+        return BookPrinted::Printed;
+    }
+    s.job.ctx.index.進捗状況1 = int32_t(fill.printed.apply1(uint32_t(s.job.ctx.index.進捗状況1)));
+    s.job.ctx.index.進捗状況2 = int32_t(fill.printed.apply2(uint32_t(s.job.ctx.index.進捗状況2)));
+    return BookPrinted::Printed;
+}
+
+} // namespace
+
+BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx)
+{
+    BookSections t;
+    t.vehicle = [&ctx] { Print_Nuke(ctx); };
+    t.completion = [&ctx] { Print_Kake(ctx); };
+    t.certificateLine = [&ctx] { Print_HotekiNo(ctx); };
+    t.numberFill = [&ctx] { print::Hoteki_PrintNumberFill(ctx.sharyo.記録簿); };
+    t.parts = [&s, &ctx] {
+        PartsColumn c = partsColumn(s, ctx, 0);
+        Print_Parts1(s.job.parts, c);
+    };
+    return t;
+}
+
+CommandEnd PrintCommand_Print(BookScreen& s)
+{
+    if (!PrintChecks_Run(s.checks, true) || !PrintChecks_Inspector(s.checks))
+        return CommandEnd::Stay;
+    const QString title = CallMode_Title(s.sel.formMode);
+    s.MaxLoadAsked = false;
+    if (!selectStyle(s)) {
+        s.ReturnToOpener = false;
+        return CommandEnd::Close;
+    }
+    const RecordBookContext& c = s.job.ctx;
+    const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, s.job.parts.overflow,
+                                                       partsNote(), s.sel.box[1], false);
+    int otherLines = 0;
+    if (Msg_Exclamation(confirm, title, 1) == 1) {
+        HandWritten_Notice(s.checks);
+        const QString refused = RecordBook_Check(Book_Context(s));
+        if (!refused.isEmpty()) {
+            Msg_Critical(refused, QStringLiteral("記録簿印字"));
+            return CommandEnd::Stay;
+        }
+        switch (printBook(s, otherLines)) {
+        case BookPrinted::Close:
+            return CommandEnd::Close;
+        case BookPrinted::Stopped:
+            return CommandEnd::Stay;
+        case BookPrinted::Printed:
+            break;
+        }
+    }
+    if (partsSlip(s, otherLines) == CommandEnd::Close)
+        return CommandEnd::Close;
+    s.ReturnToOpener = false;
+    return CommandEnd::Close;
+}
+
+CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos)
+{
+    if (!PrintChecks_Run(s.checks, false))
+        return CommandEnd::Stay;
+    s.MaxLoadAsked = true;
+    if (!selectStyle(s))
+        return CommandEnd::Stay;
+    const RecordBookContext& c = s.job.ctx;
+    vpos = Preview_Vpos(c.settings.KirokuboKind, s.sel.formMode, c.sharyo.検査);
+    print::usePreviewTarget(preview);
+    if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
+        return CommandEnd::Close;
+    const RecordBookContext ctx = Book_Context(s);
+    const QString refused = RecordBook_Check(ctx);
+    if (!refused.isEmpty()) {
+        print::Print_AbortDoc();
+        Msg_Critical(refused, QStringLiteral("記録簿印字"));
+        return CommandEnd::Stay;
+    }
+    const BookSections sections = BookSections_For(s, ctx);
+    Print_Run(runInputs(s, true), sections);
+    return CommandEnd::Stay;
+}
+
+} // namespace lm::recordbook

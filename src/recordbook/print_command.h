@@ -1,0 +1,46 @@
+#pragma once
+// The print and preview commands of the record-book screen, joining the pieces: the checks and
+// questions, the style and the confirmation, the values committed, the document drawn through the
+// section table, the printed bits committed once the document was delivered, and the parts slip.
+
+#include "recordbook/book_load.h"
+#include "recordbook/print_checks.h"
+#include "recordbook/print_run.h"
+#include "recordbook/print_selection.h"
+#include "recordbook/print_state.h"
+
+namespace lm::printer
+{
+class PrintDevice;
+}
+
+namespace lm::recordbook
+{
+
+// The screen's state as the commands use it; the screen snapshots its controls into it first.
+struct BookScreen {
+    BookJob job;
+    SelectionState sel;
+    SelectionInputs in;
+    PrintStateInputs values; // the screen's values
+    PrintCheckInputs checks; // the screen's values the checks read
+    BookControls controls;   // the controls as the sections print them
+    bool ReturnToOpener = true;
+    bool MaxLoadAsked = false;
+};
+
+// The section table of the job: the vehicle data, the completion part, the certificate-number line and
+// the parts column.
+BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx);
+
+// The context the sections read: the job with the screen's controls.
+RecordBookContext Book_Context(const BookScreen& s);
+
+enum class CommandEnd { Stay, Close };
+
+// The print command (button 0).
+CommandEnd PrintCommand_Print(BookScreen& s);
+// The preview command (button 2) on the given preview target.
+CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, int& vpos);
+
+} // namespace lm::recordbook

@@ -1,0 +1,118 @@
+#include "recordbook/print_state_store.h"
+
+#include "platform/dao/dao.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/juryo_tally.h"
+#include "store/kensa_access.h"
+
+namespace lm::recordbook
+{
+
+namespace
+{
+
+struct WriteFailed {
+    DbResult result;
+};
+
+void check(DbResult r)
+{
+    if (r != DbOk)
+        throw WriteFailed{r};
+}
+
+QDateTime stored(const QDate& d)
+{
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : dao::zeroDate();
+}
+
+// Runs the writes in one transaction; a failure rolls back and gives its result.
+template <typename Body> DbResult inTransaction(Body&& body)
+{
+    try {
+        dao::Transaction t = DaoWs().beginTrans();
+        body();
+        t.commit();
+        return DbOk;
+    } catch (const WriteFailed& e) {
+        return e.result;
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, QStringLiteral("DaoWs"));
+        DbError_Report(QStringLiteral("記録簿印字"));
+        return Frame_ResultOf(e);
+    }
+}
+
+// The job's index row as stored now.
+IndexRec readIndex(const QString& carId)
+{
+    IndexRec idx;
+    idx.車両ID = carId;
+    int msg = 1;
+    check(Index_Access(ModeRead, idx, msg));
+    return idx;
+}
+
+void writeIndex(IndexRec& idx)
+{
+    int msg = 1;
+    check(Index_Access(ModeWrite, idx, msg));
+}
+
+} // namespace
+
+DbResult PrintState_SaveValues(const PrintStateFill& f, const QString& carId)
+{
+    return inTransaction([&] {
+        IndexRec idx = readIndex(carId);
+        int msg = 1;
+        if (f.writeSharyo) {
+            SharyoRec v = f.records.sharyo;
+            v.車両ID = carId;
+            check(Sharyo_Access(ModeWrite, v, msg));
+        }
+        if (f.writeKensa) {
+            KensaRec k = f.records.kensa;
+            k.車両ID = carId;
+            k.VisitSlot = idx.入庫回数;
+            check(Kensa_Access(ModeWrite, k, msg));
+        }
+        if (f.writeHoken) {
+            HokenRec h = f.records.hoken;
+            h.車両ID = carId;
+            check(Hoken_Access(ModeWrite, h, msg));
+        }
+        idx.受注番号 = f.records.index.受注番号;
+        idx.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(idx.進捗状況1)));
+        idx.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(idx.進捗状況2)));
+        writeIndex(idx);
+    });
+}
+
+DbResult PrintState_Mark(const QString& carId, const StepBits& bits, const TallyValues* tally)
+{
+    return inTransaction([&] {
+        if (tally) {
+            JuryoShukeiRec row;
+            row.車両ID = carId;
+            int quiet = 1;
+            const DbResult r = JuryoShukei_Access(ModeRead, row, quiet, QString(), 0);
+            if (r != DbOk && r != DbNotFound)
+                throw WriteFailed{r};
+            row.車両ID = carId;
+            row.車検満了日 = stored(tally->expiry);
+            row.完成検査日 = stored(tally->completion);
+            row.旧ナンバープレート = tally->oldPlate;
+            int msg = 1;
+            check(JuryoShukei_Access(ModeWrite, row, msg, QString()));
+        }
+        IndexRec idx = readIndex(carId);
+        idx.進捗状況1 = int32_t(bits.apply1(uint32_t(idx.進捗状況1)));
+        idx.進捗状況2 = int32_t(bits.apply2(uint32_t(idx.進捗状況2)));
+        writeIndex(idx);
+    });
+}
+
+} // namespace lm::recordbook
