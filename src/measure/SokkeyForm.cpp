@@ -1284,14 +1284,15 @@ void SokkeyForm::keepTimings()
 
 void SokkeyForm::timingCheck(bool tyre)
 {
-    if (s_.set.PadPrintTiming != 3)
+    // The opening stores the timings it shows before anything is compared.
+    const int first = tyre ? 0 : 2;
+    if (s_.set.PadPrintTiming != 3 || !SSOption1_[size_t(first)]->property("tag").isValid())
         return;
     readScreen();
     const SokkeyScreen& c = s_.screen;
     const bool changed = tyre ? TyreTiming_Changed(s_.kensa, c.tread, c.treadNew)
                               : PadTiming_Changed(s_.kensa, c.pad, c.padNew);
     // Values changed on this screen were taken during the maintenance.
-    const int first = tyre ? 0 : 2;
     for (int i = first; i < first + 2; ++i)
         SSOption1_[size_t(i)]->setChecked(changed ? i == first + 1
                                                   : SSOption1_[size_t(i)]->property("tag").toBool());

@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "measure/ResultForm.h"
 #include "measure/SokkeyForm.h"
+#include "measure/gauge_link.h"
 #include "print/eco_import.h"
 #include "settings/sysinit_keys.h"
 #include "sokkey_fixture.h"
@@ -88,7 +89,7 @@ protected:
         ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
         AllDB_Close();
     }
-    static void click(LvChoice* c, int item = 0) { QTest::mouseClick(c->button(item), Qt::LeftButton); }
+    static void click(LvChoice* c, int item = 0) { c->button(item)->click(); }
     QPointer<SokkeyForm> form_;
 };
 
@@ -294,7 +295,18 @@ TEST_F(SokkeyFormTest, LocksRecordedPerAxleShowOneBoxThatTicksBothTyres)
     for (const char* name : {"BTロック前輪.ini", "BTロック後輪.ini"})
         writeFile(settings::paths().ProgramDir + QString::fromUtf8(name), QByteArray());
     setPrt1(QStringLiteral("軸単位ブレーキロック印字"), 1);
+    // The line's completion result: the front axle brakes enough, the rear one does not.
+    changeKensa([](KensaRec& k) {
+        k.BT右[1][0] = 250;
+        k.BT左[1][0] = 240;
+        k.BT右[1][3] = 10;
+        k.BT左[1][3] = 10;
+    });
     SokkeyForm* form = open();
+    EXPECT_TRUE(form->SSPanel4(0)->styleSheet().contains(QStringLiteral("#00ff00")))
+        << form->SSPanel4(0)->styleSheet().toStdString();
+    EXPECT_TRUE(form->SSPanel4(3)->styleSheet().contains(QStringLiteral("background-color: #ff0000")))
+        << form->SSPanel4(3)->styleSheet().toStdString();
     ASSERT_TRUE(form->iCheck3(0)->isEnabled()) << "the front axle can be locked";
     for (int r : {1, 3, 5, 7})
         EXPECT_TRUE(form->iCheck3(r)->isHidden()) << r;
@@ -318,6 +330,9 @@ TEST_F(SokkeyFormTest, DoubleTyresAndChangedValuesSwitchCaptionsAndTimings)
     addJob(p1::Registered | p1::AcceptVisual, QString(23, u'ﾚ'), QString(23, u'ﾚ'), 1);
     settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] = 3;
     SokkeyForm* form = open();
+    const bool tread0 = form->SSOption1(0)->isChecked(), tread1 = form->SSOption1(1)->isChecked();
+    const bool pad2 = form->SSOption1(2)->isChecked();
+    ASSERT_NE(tread0, tread1) << "one timing of the stored record is shown";
     // Axle 3 (後々) exists; a goods vehicle may have double tyres there.
     ASSERT_TRUE(form->iCheck2(27)->isEnabled());
     EXPECT_EQ(form->Label1(25)->text(), QStringLiteral("左"));
@@ -335,9 +350,8 @@ TEST_F(SokkeyFormTest, DoubleTyresAndChangedValuesSwitchCaptionsAndTimings)
     EXPECT_FALSE(form->ImNumber1(32)->isEnabled());
     EXPECT_DOUBLE_EQ(form->ImNumber1(32)->Value().toDouble(), 4.5) << "the outer value stays";
 
-    // Tread and pads were not measured yet: a typed value was taken during the maintenance.
-    const bool tread0 = form->SSOption1(0)->isChecked(), tread1 = form->SSOption1(1)->isChecked();
-    const bool pad2 = form->SSOption1(2)->isChecked();
+    EXPECT_TRUE(form->SSOption1(1)->isChecked()) << "an outer tread typed on this screen";
+    // Back to the stored values: the stored timing again.
     form->ImNumber1(32)->setValue(0);
     EXPECT_EQ(form->SSOption1(0)->isChecked(), tread0) << "back to the stored values";
     form->ImNumber1(7)->setValue(5.5);
@@ -467,6 +481,53 @@ TEST_F(SokkeyFormTest, TheVehiclePanelShowsTheBoardsDisplayForm)
     SokkeyForm* form = open();
     ResultForm::boardCarIdDisp() = {};
     EXPECT_EQ(form->SSPanel1(0)->text(), QStringLiteral("330 足立　　 た 5678"));
+}
+
+TEST_F(SokkeyFormTest, TheGaugeLinkStartsOnlyWhenItIsActive)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    EXPECT_FALSE(TrasasActive()) << "no link installed";
+    EXPECT_FALSE(Trasas_Connect(true)) << "not connected";
+    SokkeyForm* form = open();
+    EXPECT_TRUE(form->Picture1(3)->isHidden());
+    EXPECT_TRUE(form->Picture1(4)->isHidden());
+    delete form_;
+
+    // A link installed by the outside-links side: asked, connected, three indicator slots bound.
+    bool asked = false;
+    int disconnects = 0;
+    QList<int> boundSlots;
+    gaugeLinkHooks().active = [] { return true; };
+    gaugeLinkHooks().connect = [&](bool ask) {
+        asked = ask;
+        return true;
+    };
+    gaugeLinkHooks().setControl = [&](int slot, QWidget* indicator, QWidget*) {
+        if (indicator)
+            boundSlots << slot;
+    };
+    gaugeLinkHooks().disconnect = [&] { ++disconnects; };
+    form = open();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(form->Picture1(3)->isHidden());
+    EXPECT_FALSE(form->Picture1(4)->isHidden());
+    EXPECT_EQ(boundSlots, (QList<int>{0, 1, 2}));
+    int cancel = 0;
+    form->Form_Unload(cancel);
+    EXPECT_EQ(disconnects, 1);
+    gaugeLinkHooks() = {};
+}
+
+TEST_F(SokkeyFormTest, ATrailerHasNoMileageNorOdometerBox)
+{
+    addJob(p1::Registered | p1::AcceptVisual, QString(23, u'ﾚ'), QString(23, u'ﾚ'), 4);
+    changeModel([](ShashuRec& m) { m.形状コード = 40; });
+    SokkeyForm* form = open();
+    ASSERT_EQ(form->state().BodyKind, 1);
+    EXPECT_FALSE(form->imNumber2()->isEnabled());
+    EXPECT_FALSE(form->SSCheck1()->isEnabled());
+    EXPECT_EQ(form->Label1(45)->text(), QStringLiteral("この車両には前照灯がありません"));
+    EXPECT_FALSE(form->SSTab1()->isTabVisible(2)) << "no noise class for a trailer";
 }
 
 } // namespace
