@@ -194,6 +194,12 @@ void SokkeyForm::buildItems(QWidget* tab)
         c->setContents(QString::fromUtf8(kItems[i].choices));
         c->setGeometry(6, 18, 248, 30);
         connect(c, &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
+        if (i == 3) {
+            // The horn's weighting captions are the longest; a smaller face keeps them whole.
+            QFont f = c->font();
+            f.setPointSizeF(f.pointSizeF() * 0.85);
+            c->setFont(f);
+        }
         LvChoice1_[size_t(i)] = c;
         if (i == 7)
             continue;
@@ -271,6 +277,7 @@ void SokkeyForm::buildTyres(QWidget* tab)
                 iCheck2_[size_t(index)] = c;
             }
             for (int field : {7 + k, 26 + k, 15 + k}) {
+                ImNumber1_[size_t(field)]->setRange(0, 99.9); // a thickness is never negative
                 ImNumber1_[size_t(field)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(field));
                 ImNumber1_[size_t(field)]->installEventFilter(this);
                 connect(ImNumber1_[size_t(field)], &ImNumber::Change, this,

@@ -363,6 +363,15 @@ TEST_F(SokkeyFormTest, DoubleTyresAndChangedValuesSwitchCaptionsAndTimings)
     EXPECT_EQ(form->SSOption1(1)->isChecked(), tread1);
     click(form->iCheck2(8));
     EXPECT_TRUE(form->SSOption1(3)->isChecked()) << "a new pad ticked";
+
+    // Typed thicknesses below zero or above the field's maximum are refused.
+    ImNumber* pad = form->ImNumber1(15);
+    for (const char* typed : {"-2", "150", "abc"}) {
+        pad->setText(QString());
+        QTest::keyClicks(pad, QString::fromUtf8(typed));
+        QTest::keyClick(pad, Qt::Key_Return);
+        EXPECT_DOUBLE_EQ(pad->Value().toDouble(), 0.0) << typed;
+    }
     EXPECT_FALSE(form->SSOption1(2)->isChecked());
 }
 
