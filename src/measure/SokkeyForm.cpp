@@ -6,10 +6,14 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "measure/ResultForm.h"
+#include "measure/gauge_link.h"
+#include "measure/smoke_average.h"
 #include "measure/sokkey_open.h"
 #include "measure/sokkey_panel.h"
 #include "measure/sokkey_register.h"
 #include "platform/env/env.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
 #include "print/screen_picture.h"
@@ -20,9 +24,11 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 
+#include <QAbstractButton>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
@@ -39,6 +45,7 @@ namespace lm::measure
 namespace
 {
 constexpr int kTw = print::kTwipsPerPixel;
+constexpr uint32_t kButtonFace = 0xF0F0F0;
 const QString kTitle = QStringLiteral("測定キー");
 
 const settings::MesIniSettings& mes()
@@ -88,6 +95,13 @@ QVector<print::ScreenPlace> markPlaces(QChar area)
     return out;
 }
 
+// The text a number field shows for its value ("" for no value).
+QString shownText(const ImNumber* n)
+{
+    const QVariant v = n->Value();
+    return v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
+}
+
 ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue)
 {
     auto* n = new ImNumber(parent);
@@ -116,8 +130,17 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
         SSPanel1_[size_t(i)]->setAlignment(Qt::AlignCenter);
     }
     SSPanel2_ = new QLabel(QStringLiteral("インフォメーション"), this);
-    SSPanel2_->setGeometry(484, 14, 500, 36);
+    SSPanel2_->setGeometry(524, 14, 460, 36);
     SSPanel2_->setFrameShape(QFrame::Panel);
+    // 0 注意 and 2 情報 beside the information panel; 3-6 the gauge link's picture and indicators.
+    for (int i : {0, 2, 3, 4, 5, 6}) {
+        auto* pic = new QLabel(this);
+        pic->setObjectName(QStringLiteral("Picture1_%1").arg(i));
+        pic->setGeometry(i == 0 ? 484 : i == 2 ? 8 : 300 + 24 * i, i == 2 ? 648 : 14, 36, 36);
+        pic->setScaledContents(true);
+        pic->setVisible(i < 3);
+        Picture1s_[size_t(i)] = pic;
+    }
     SSTab1_ = new QTabWidget(this);
     SSTab1_->setObjectName(QStringLiteral("SSTab1"));
     SSTab1_->setGeometry(8, 60, 984, 580);
@@ -152,6 +175,7 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
         if (*pictures[i] != 0 && QFile::exists(file))
             b->setIcon(QIcon(file));
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        b->installEventFilter(this);
         SSCommand1_[size_t(i)] = b;
     }
 }
@@ -170,6 +194,12 @@ void SokkeyForm::buildItems(QWidget* tab)
         c->setContents(QString::fromUtf8(kItems[i].choices));
         c->setGeometry(6, 18, 248, 30);
         connect(c, &LvChoice::Change, this, [this, i] { LvChoice1_Change(i); });
+        if (i == 3) {
+            // The horn's weighting captions are the longest; a smaller face keeps them whole.
+            QFont f = c->font();
+            f.setPointSizeF(f.pointSizeF() * 0.85);
+            c->setFont(f);
+        }
         LvChoice1_[size_t(i)] = c;
         if (i == 7)
             continue;
@@ -186,6 +216,8 @@ void SokkeyForm::buildItems(QWidget* tab)
     for (int r = 0; r < 3; ++r) {
         auto* n = number(SSFrame1_[7], QRect(132, 52 + 23 * r, 90, 21), QStringLiteral("##0.0"), 999.9);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(23 + r));
+        n->setCaption(QStringLiteral("％"));
+        n->installEventFilter(this);
         connect(n, &ImNumber::Change, this, [this] {
             if (!filling_)
                 Keys_Judge();
@@ -196,50 +228,67 @@ void SokkeyForm::buildItems(QWidget* tab)
     LvCheck1_[3]->setContents(QStringLiteral("1;検査対象外"));
     LvCheck1_[3]->setGeometry(120, 56, 130, 24);
     connect(LvCheck1_[3], &LvChoice::Change, this, [this] { LvCheck1_Change(3); });
+    if (QAbstractButton* b = LvCheck1_[3]->button(0))
+        b->installEventFilter(this);
+    Label1_[44] = new QLabel(QStringLiteral("(アイドリングストップ)"), SSFrame1_[4]);
+    Label1_[44]->setGeometry(120, 82, 136, 20);
 }
 
 void SokkeyForm::buildTyres(QWidget* tab)
 {
     auto* tread = new QGroupBox(QStringLiteral("【 タイヤの残溝 】"), tab);
-    tread->setGeometry(550, 4, 420, 150);
+    tread->setGeometry(550, 4, 420, 192);
     SSFrame1_[10] = tread;
     auto* pads = new QGroupBox(QStringLiteral("【 パッド/ライニングの残厚 】"), tab);
-    pads->setGeometry(550, 158, 420, 130);
+    pads->setGeometry(550, 198, 420, 140);
     SSFrame1_[15] = pads;
+    auto caption = [](QWidget* parent, const QString& text, int x, int y) {
+        auto* l = new QLabel(text, parent);
+        l->setGeometry(x, y, 44, 16);
+        l->setAlignment(Qt::AlignCenter);
+        return l;
+    };
     for (int a = 0; a < 4; ++a) {
         auto* t = new QGroupBox(QString::fromUtf8(kAxles[a]), tread);
-        t->setGeometry(6 + 102 * a, 18, 98, 126);
+        t->setGeometry(6 + 102 * a, 18, 98, 168);
         SSFrame1_[size_t(11 + a)] = t;
         auto* p = new QGroupBox(QString::fromUtf8(kAxles[a]), pads);
-        p->setGeometry(6 + 102 * a, 18, 98, 76);
+        p->setGeometry(6 + 102 * a, 18, 98, 84);
         SSFrame1_[size_t(16 + a)] = p;
         for (int side = 0; side < 2; ++side) {
             const int k = 2 * a + side;
-            ImNumber1_[size_t(7 + k)] =
-                number(t, QRect(4 + 46 * side, 18, 44, 22), QStringLiteral("#0.0"), 99.9);
-            ImNumber1_[size_t(26 + k)] =
-                number(t, QRect(4 + 46 * side, 66, 44, 22), QStringLiteral("#0.0"), 99.9);
-            ImNumber1_[size_t(15 + k)] =
-                number(p, QRect(4 + 46 * side, 18, 44, 22), QStringLiteral("#0.0"), 99.9);
+            const int x = 4 + 46 * side;
+            const QString name = side == 0 ? QStringLiteral("左") : QStringLiteral("右");
+            Label1_[size_t(19 + k)] = caption(t, name, x, 16);
+            Label1_[size_t(36 + k)] = caption(t, name, x, 82);
+            Label1_[size_t(27 + k)] = caption(p, name, x, 16);
+            ImNumber1_[size_t(7 + k)] = number(t, QRect(x, 32, 44, 22), QStringLiteral("#0.0"), 99.9);
+            ImNumber1_[size_t(26 + k)] = number(t, QRect(x, 98, 44, 22), QStringLiteral("#0.0"), 99.9);
+            ImNumber1_[size_t(15 + k)] = number(p, QRect(x, 32, 44, 22), QStringLiteral("#0.0"), 99.9);
             for (auto [index, parent, top] :
-                 {std::tuple{k, t, 42}, std::tuple{16 + k, t, 90}, std::tuple{8 + k, p, 42}}) {
+                 {std::tuple{k, t, 56}, std::tuple{16 + k, t, 122}, std::tuple{8 + k, p, 56}}) {
                 auto* c = new LvChoice(parent);
                 c->setContents(QStringLiteral("1;新品"));
-                c->setGeometry(4 + 46 * side, top, 46, 22);
+                c->setGeometry(x, top, 46, 22);
+                connect(c, &LvChoice::Change, this, [this, index = index] {
+                    if (!filling_)
+                        timingCheck(index < 8 || index >= 16);
+                });
                 iCheck2_[size_t(index)] = c;
+            }
+            for (int field : {7 + k, 26 + k, 15 + k}) {
+                ImNumber1_[size_t(field)]->setRange(0, 99.9); // a thickness is never negative
+                ImNumber1_[size_t(field)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(field));
+                ImNumber1_[size_t(field)]->installEventFilter(this);
+                connect(ImNumber1_[size_t(field)], &ImNumber::Change, this,
+                        [this, tyre = field < 15 || field >= 26] { timingCheck(tyre); });
             }
         }
         auto* w = new LvChoice(t);
         w->setContents(QStringLiteral("1;W"));
         w->setToolTip(QStringLiteral("この軸がWタイヤの場合はチェックマークを付けて下さい"));
-        w->setGeometry(4, 108, 40, 18);
-        connect(w, &LvChoice::Change, this, [this, a] {
-            const bool twin = iCheck2_[size_t(24 + a)]->Value() == QStringLiteral("1");
-            for (int side = 0; side < 2; ++side) {
-                ImNumber1_[size_t(26 + 2 * a + side)]->setEnabled(twin);
-                iCheck2_[size_t(16 + 2 * a + side)]->setEnabled(twin);
-            }
-        });
+        w->setGeometry(4, 146, 40, 18);
+        connect(w, &LvChoice::Change, this, [this, a] { iCheck2_Change(24 + a); });
         iCheck2_[size_t(24 + a)] = w;
     }
     const char* timing[4] = {"点検時", "整備時", "点検時", "整備時"};
@@ -247,10 +296,15 @@ void SokkeyForm::buildTyres(QWidget* tab)
         auto* o = new QRadioButton(QString::fromUtf8(timing[i]), i < 2 ? tread : pads);
         o->setGeometry(420 - 150 + 70 * (i % 2) - 4, 0, 68, 18);
         o->setAutoExclusive(false);
+        o->setFocusPolicy(Qt::NoFocus); // the keyboard passes over the input timings
+        connect(o, &QRadioButton::clicked, this, [this, i] {
+            // The two timings of a kind exclude each other.
+            SSOption1_[size_t(i ^ 1)]->setChecked(!SSOption1_[size_t(i)]->isChecked());
+        });
         SSOption1_[size_t(i)] = o;
     }
     auto* kind = new QGroupBox(pads);
-    kind->setGeometry(6, 96, 408, 30);
+    kind->setGeometry(6, 104, 408, 30);
     SSFrame1_[21] = kind;
     const char* kinds[3] = {"1;全輪ディスク", "1;全輪ドラム", "1;併用"};
     for (int i = 0; i < 3; ++i) {
@@ -258,13 +312,17 @@ void SokkeyForm::buildTyres(QWidget* tab)
         LvCheck1_[size_t(i)]->setContents(QString::fromUtf8(kinds[i]));
         LvCheck1_[size_t(i)]->setGeometry(6 + 130 * i, 4, 126, 22);
         connect(LvCheck1_[size_t(i)], &LvChoice::Change, this, [this, i] { LvCheck1_Change(i); });
+        if (QAbstractButton* b = LvCheck1_[size_t(i)]->button(0))
+            b->installEventFilter(this);
     }
-    auto* locks = new QGroupBox(QStringLiteral("【ブレーキ】"), tab);
-    locks->setGeometry(550, 292, 420, 110);
+    auto* locks = new QGroupBox(tab);
+    locks->setGeometry(550, 340, 420, 104);
+    Label1_[35] = new QLabel(QStringLiteral("【ブレーキ】"), locks);
+    Label1_[35]->setGeometry(6, 0, 120, 16);
     SSFrame1_[22] = locks;
     for (int i = 0; i < 6; ++i) {
         auto* p = new QPushButton(QString::fromUtf8(kLockPanels[i]), locks);
-        p->setGeometry(6 + 136 * (i % 3), 18 + 44 * (i / 3), 90, 22);
+        p->setGeometry(6 + 136 * (i % 3), 22 + 40 * (i / 3), 90, 22);
         connect(p, &QPushButton::clicked, this, [this, i] { SSPanel4_Click(i); });
         SSPanel4_[size_t(i)] = p;
     }
@@ -277,10 +335,13 @@ void SokkeyForm::buildTyres(QWidget* tab)
         c->setToolTip(r < 8 ? (r % 2 == 0 ? QStringLiteral("左タイヤ") : QStringLiteral("右タイヤ"))
                             : QString());
         c->setEnabled(false);
+        connect(c, &LvChoice::Change, this, [this, r] { iCheck3_Change(r); });
         iCheck3_[size_t(r)] = c;
     }
     auto* lamps = new QGroupBox(QStringLiteral("【 前照灯 】"), tab);
-    lamps->setGeometry(550, 406, 420, 60);
+    lamps->setGeometry(550, 448, 420, 80);
+    Label1_[45] = new QLabel(lamps);
+    Label1_[45]->setGeometry(10, 48, 400, 22);
     SSFrame1_[23] = lamps;
     for (int i = 4; i < 6; ++i) {
         auto* o = new QRadioButton(i == 4 ? QStringLiteral("2灯式") : QStringLiteral("4灯式"), lamps);
@@ -299,6 +360,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
     auto* frame = new QGroupBox(QStringLiteral("【 完成検査目視項目 】"), tab);
     frame->setGeometry(4, 4, 960, 540);
     Picture1_ = new QLabel(frame);
+    Picture1s_[1] = Picture1_;
     Picture1_->setGeometry(8, 20, 8850 / kTw, 4800 / kTw);
     for (int i = 0; i < 46; ++i) {
         auto* l = new QLabel(Picture1_);
@@ -315,6 +377,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
         b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
         b->setGeometry(620, 20 + 36 * i, i == 4 ? 130 : 60, 30);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+        b->installEventFilter(this);
         SSCommand2_[size_t(i)] = b;
     }
     for (int i = 0; i < 2; ++i) {
@@ -373,13 +436,8 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
     connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
     ImText4_ = new QPlainTextEdit(speedo);
     ImText4_->setGeometry(12, 58, 446, 230);
-    connect(ImText4_, &QPlainTextEdit::textChanged, this, [this] {
-        if (ImText4_->toPlainText().isEmpty()) {
-            const QString text = ResultOptions_Current().PrtRoadTestText;
-            if (!text.isEmpty())
-                ImText4_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-        }
-    });
+    ImText4_->installEventFilter(this);
+    connect(ImText4_, &QPlainTextEdit::textChanged, this, [this] { ImText4_Change(); });
     auto* lamps = new QGroupBox(QStringLiteral("【 ヘッドライト測定不可車両 】"), tab);
     lamps->setGeometry(480, 4, 470, 140);
     iCheck4_ = new LvChoice(lamps);
@@ -413,6 +471,8 @@ void SokkeyForm::Form_Load()
     const QString picture =
         s_.set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
     Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, picture)));
+    Picture1s_[0]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("注意.gif"))));
+    Picture1s_[2]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("情報.gif"))));
     const QVector<print::ScreenPlace> places = markPlaces(s_.set.KirokuboVersion != 0 ? u'N' : u'O');
     for (const print::ScreenPlace& p : places)
         if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
@@ -450,8 +510,11 @@ void SokkeyForm::Form_Activate()
     filling_ = true;
     runState().WorkAbort = false;
     try {
-        SokkeyOpenContext ctx{env::today(), 1, {}};
-        Sokkey_Load(s_, s_.carId, mes(), ctx);
+        SokkeyOpenContext ctx{env::today(), s_.set.TwoWheelBrake, s_.set.WorkDateToday};
+        if (!Sokkey_Load(s_, s_.carId, mes(), ctx)) {
+            closeScreen();
+            return;
+        }
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(kTitle);
@@ -460,7 +523,9 @@ void SokkeyForm::Form_Activate()
         return;
     }
     const auto& sys = settings::sysIni();
-    SSPanel1_[0]->setText(s_.carId);
+    // The board's display form of the vehicle ID, as the result screen shows it.
+    const auto& board = ResultForm::boardCarIdDisp();
+    SSPanel1_[0]->setText(board ? board() : s_.carId);
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
     SSPanel1_[1]->setText(s_.index.受注番号);
@@ -469,26 +534,98 @@ void SokkeyForm::Form_Activate()
     if (!results)
         SSCommand1_[2]->setVisible(false);
     SSTab1_->setTabVisible(1, s_.sharyo.記録簿 != 3 && (s_.openedFlags1 & print::prog1::AcceptVisual) != 0);
+    if (!askSmoke())
+        return;
     showState();
+    askDateOrder();
     filling_ = false;
     SSTab1_Click(SSTab1_->currentIndex());
+    showTips();
+    startGaugeLink();
+    AllDB_Close();
+}
+
+bool SokkeyForm::askSmoke()
+{
+    const SmokeOpening smoke = Sokkey_SmokeOpening(s_, mes());
+    SSFrame1_[7]->setToolTip(smoke.tip);
+    LvChoice1_[5]->setEnabled(!smoke.locked);
+    if (!smoke.ask)
+        return true;
+    const int answer = Msg_Custom(smoke.prompt, smoke.title, IconQuestion, 4, std::nullopt, true,
+                                  QStringLiteral("処理続行:処理中止:"));
+    if (answer != AnsNo)
+        return true;
+    AllDB_Close();
+    closeScreen();
+    return false;
+}
+
+void SokkeyForm::askDateOrder()
+{
+    auto date = [](ImDate* d) {
+        const QVariant v = d->Value();
+        return v.isNull() ? std::optional<QDate>() : std::optional<QDate>(v.toDate());
+    };
+    if (!DateOrder_Doubtful(date(imDate1_[0]), date(imDate1_[1]), SSTab1_->isTabVisible(1),
+                            s_.set.DateOrderCheck))
+        return;
+    int buttons = 4;
+    const bool same =
+        Msg_Question(QStringLiteral("整備日が検査日より後です｡\r\n整備日を検査日と同じ日にしますか？"),
+                     QStringLiteral("整備日と検査日の整合性確認"), buttons) == AnsYes;
+    imDate1_[0]->setValue(same ? imDate1_[1]->Value() : QVariant());
+}
+
+void SokkeyForm::startGaugeLink()
+{
+    Trasas_BindControls(this);
+    if (!TrasasActive())
+        return;
+    SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kTw, SSPanel2_->height());
+    Picture1s_[3]->show();
+    if (!Trasas_Connect(true))
+        return;
+    for (int i : {4, 5, 6})
+        Picture1s_[size_t(i)]->show();
+    paint(Picture1s_[4], 0x00FF00);
+    Trasas_SetControl(0, Picture1s_[5], nullptr);
+    Trasas_SetControl(1, Picture1s_[6], nullptr);
+    Trasas_SetControl(2, Picture1s_[4], nullptr);
 }
 
 void SokkeyForm::showState()
 {
     const SokkeyScreen& c = s_.screen;
     const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
-    const bool noiseTenths = mes().SoundFormat != 0;
-    for (int i = 2; i <= 4; ++i) {
-        ImNumber1_[size_t(i)]->setDisplayFormat(noiseTenths ? QStringLiteral("##0.0")
-                                                            : QStringLiteral("##0"));
-        ImNumber1_[size_t(i)]->setRange(-999.9, noiseTenths ? 999.9 : 999);
-    }
+    auto format = [this](int field, bool tenths, double whole) {
+        ImNumber* n = ImNumber1_[size_t(field)];
+        n->setDisplayFormat(tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
+        n->setRange(-(whole + 0.9), tenths ? whole + 0.9 : whole);
+    };
+    for (int i = 2; i <= 4; ++i)
+        format(i, mes().SoundFormat != 0, 999);
+    // The relative regulation's exhaust limit is a whole number.
+    if (Noise_IsRelative(s_.model.騒音規制年度))
+        format(2, false, 999);
     if (plan.opacity) {
         SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
         ImNumber1_[5]->setDisplayFormat(QStringLiteral("0.00"));
+        ImNumber1_[5]->setRange(0, 9.99);
+        for (int r : {5, 23, 24, 25}) {
+            if (r != 5) {
+                ImNumber1_[size_t(r)]->setDisplayFormat(QStringLiteral("#.###"));
+                ImNumber1_[size_t(r)]->setRange(0, 9.999);
+            }
+            ImNumber1_[size_t(r)]->setCaption(QStringLiteral("m-1"));
+            QFont f = ImNumber1_[size_t(r)]->captionLabel()->font();
+            f.setPointSize(10);
+            ImNumber1_[size_t(r)]->captionLabel()->setFont(f);
+        }
+    } else {
+        format(5, mes().SmokeAverageDisplay != 1, 999);
         for (int r = 23; r <= 25; ++r)
-            ImNumber1_[size_t(r)]->setDisplayFormat(QStringLiteral("#.###"));
+            format(r, mes().SmokeUnit != 0, 999);
     }
     if (plan.runningExempt)
         LvChoice1_[4]->setContents(QStringLiteral("256;聴感良好\n512;数値入力\n768;検査対象外"));
@@ -501,8 +638,11 @@ void SokkeyForm::showState()
         LvChoice1_Change(i);
     }
     LvCheck1_[3]->setValue(plan.item[2].exemptIdling ? QStringLiteral("1") : QStringLiteral("0"));
+    // An opacity reading not taken stays empty, so that it does not count as entered.
     for (int r = 0; r < 3; ++r)
-        ImNumber1_[size_t(23 + r)]->setValue(c.reading[size_t(r)]);
+        ImNumber1_[size_t(23 + r)]->setValue(plan.opacity && c.smokeText[size_t(r + 1)].trimmed().isEmpty()
+                                                 ? QVariant()
+                                                 : QVariant(c.reading[size_t(r)]));
     for (int a = 0; a < 4; ++a) {
         SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
         SSFrame1_[size_t(16 + a)]->setEnabled(c.padFrame[size_t(a)]);
@@ -550,6 +690,22 @@ void SokkeyForm::showState()
     ImNumber4_[1]->setValue(c.leftHeight);
     ImNumber4_[2]->setValue(c.rightHeight);
     SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
+    if (s_.BodyKind == 1) {
+        // A trailer has no odometer of its own.
+        imNumber2_->setEnabled(false);
+        paint(imNumber2_, kButtonFace);
+        SSCheck1_->setEnabled(false);
+    }
+    if (plan.needleFixed) {
+        LvChoice1_[1]->setValue(QStringLiteral("4"));
+        LvChoice1_[1]->setEnabled(false);
+        SSFrame1_[3]->setEnabled(false);
+    }
+    for (int a = 0; a < 4; ++a)
+        iCheck2_Change(24 + a);
+    keepTimings();
+    showLocks();
+    showLampSystem();
     // The mark buttons show the mark symbol, or its word when the record book prints words.
     const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
     const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
@@ -635,8 +791,35 @@ void SokkeyForm::LvChoice1_Change(int g)
         return;
     }
     field->setVisible(shown);
-    if (shown && !filling_)
+    if (g == 2 || g == 3)
+        showTips();
+    if (!shown)
+        return;
+    if (!filling_)
         Keys_Judge();
+    if (g == 5 && (mes().SmokeAllVehicles == 1 || Smoke_LineDone(s_))) {
+        // The line supplies these values: the fields stay closed.
+        if (Smoke_MeterSuits(s_, mes()))
+            for (int f : {5, 23, 24, 25})
+                ImNumber1_[size_t(f)]->setEnabled(false);
+        return;
+    }
+    if (!filling_)
+        ImNumber1_[size_t(g == 5 ? 23 : g)]->setFocus();
+}
+
+void SokkeyForm::showTips()
+{
+    KeysStdInput in{s_.model, s_.kensa, s_.NoiseYearTab, s_.NoiseClassNo, -1, 0, {}};
+    const QString exhaust = LvChoice1_[2]->Value();
+    in.group2Value = exhaust.isEmpty() ? -1 : exhaust.toInt();
+    in.group3Value = LvChoice1_[3]->Value().toInt();
+    for (int f = 0; f < 7; ++f)
+        in.formats[size_t(f)] = ImNumber1_[size_t(f)]->DisplayFormat();
+    const auto tips = Keys_StdText(in, mes());
+    for (int f = 0; f < 26; ++f)
+        if (tips[size_t(f)] && ImNumber1_[size_t(f)])
+            ImNumber1_[size_t(f)]->setToolTip(*tips[size_t(f)]);
 }
 
 void SokkeyForm::Keys_Judge()
@@ -661,7 +844,7 @@ void SokkeyForm::Keys_Judge()
         ImNumber1_[5]->setValue(r.value[5]);
         if (r.readingsClosedFrom != 0)
             for (int f = r.readingsClosedFrom; f <= 25; ++f) {
-                ImNumber1_[size_t(f)]->setValue(0);
+                ImNumber1_[size_t(f)]->setValue(QVariant()); // not entered
                 ImNumber1_[size_t(f)]->setEnabled(false);
             }
     }
@@ -689,16 +872,23 @@ void SokkeyForm::SSTab1_Click(int previous)
     case 0:
         SSPanel2_->setText(QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません"));
         SSPanel2_->show();
+        if (QAbstractButton* b = LvChoice1_[LvChoice1_[0]->isEnabled() ? 0 : 7]->button(0))
+            b->setFocus();
         break;
     case 1:
         SSPanel2_->hide();
+        imDate1_[s_.set.HhcType == 0 ? 1 : 0]->setFocus();
         break;
-    case 2:
+    case 2: {
+        // A light car whose month is not known is shown by its year.
+        const bool yearOnly = s_.model.・種別 == 2 && s_.sharyo.初度登録月無効 == 1;
         SSPanel2_->setText(QStringLiteral("      ") +
-                           vb::FormatDate(s_.sharyo.初度登録.date(), QStringLiteral("ggge年m月")) +
+                           vb::FormatDate(s_.sharyo.初度登録.date(),
+                                          yearOnly ? QStringLiteral("ggge年") : QStringLiteral("ggge年m月")) +
                            QStringLiteral("式です｡適用規制を指定して下さい｡"));
         SSPanel2_->show();
         break;
+    }
     default:
         break;
     }
@@ -865,14 +1055,28 @@ void SokkeyForm::ImNumber4_Change()
 
 void SokkeyForm::ImNumber1_LostFocus(int index)
 {
+    if (index >= 2 && index <= 4)
+        noiseDecimal(index);
+    // Black smoke: the result is the average of the readings.
+    if (index >= 23 && index <= 25 && s_.kensa.オパシ計測 != 1) {
+        std::array<float, 3> r{};
+        for (int i = 0; i < 3; ++i)
+            r[size_t(i)] = float(vb::Val(shownText(ImNumber1_[size_t(23 + i)])));
+        ImNumber1_[5]->setValue(vb::Val(DS_Average(r[0], r[1], r[2], mes())));
+    }
+    if (index <= 6 || (index >= 23 && index <= 25))
+        Keys_Judge();
+}
+
+void SokkeyForm::noiseDecimal(int index)
+{
     // A value averaged from two whole readings ends in .0 or .5; an empty field asks nothing.
-    if (mes().SoundFormat != 1 || index < 2 || index > 4)
+    if (mes().SoundFormat != 1)
         return;
     if (index == 2 && Noise_IsRelative(s_.model.騒音規制年度))
         return;
     ImNumber* n = ImNumber1_[size_t(index)];
-    const QVariant v = n->Value();
-    const QString shown = v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
+    const QString shown = shownText(n);
     if (!NoiseDecimal_Doubtful(shown))
         return;
     const char* titles[3] = {"排気騒音の計測値", "警音器の計測値", "定常走行騒音の計測値"};
@@ -882,13 +1086,28 @@ void SokkeyForm::ImNumber1_LostFocus(int index)
                            "『はい』を選ぶと０に､『いいえ』を選ぶと５になります｡どちらか選んで下さい｡"),
             QString::fromUtf8(titles[index - 2])) == 6;
     n->setValue(NoiseDecimal_Fixed(shown, yes));
-    Keys_Judge();
 }
 
 bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut)
-        for (int i = 2; i <= 4; ++i)
+    // The focused command button shows cyan and gets its colour back when the focus leaves.
+    const bool command = std::find(SSCommand1_.begin(), SSCommand1_.end(), watched) != SSCommand1_.end() ||
+                         std::find(SSCommand2_.begin(), SSCommand2_.end(), watched) != SSCommand2_.end();
+    if (command && event->type() == QEvent::FocusIn) {
+        auto* b = static_cast<QWidget*>(watched);
+        b->setProperty("savedStyle", b->styleSheet());
+        paint(b, kJudgeCyan);
+    } else if (command && event->type() == QEvent::FocusOut) {
+        auto* b = static_cast<QWidget*>(watched);
+        b->setStyleSheet(b->property("savedStyle").toString());
+    }
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterKey(watched))
+            return true;
+    }
+    if (event->type() == QEvent::FocusOut && !filling_)
+        for (int i : {0, 1, 2, 3, 4, 5, 6, 23, 24, 25})
             if (watched == ImNumber1_[size_t(i)])
                 ImNumber1_LostFocus(i);
     // A quick second click arrives as a double click; each one moves the mark on.
@@ -905,11 +1124,14 @@ void SokkeyForm::readScreen()
 {
     SokkeyScreen& c = s_.screen;
     for (int i = 0; i < 8; ++i)
-        c.choice[size_t(i)] = LvChoice1_[size_t(i)]->isEnabled() ? LvChoice1_[size_t(i)]->Value().toInt() : 0;
+        c.choice[size_t(i)] = SSFrame1_[size_t(i + 2)]->isEnabled() || (i == 1 && s_.set.NeedleSlash == 1)
+                                  ? LvChoice1_[size_t(i)]->Value().toInt()
+                                  : 0;
     for (int i = 0; i < 7; ++i)
         c.value[size_t(i)] = ImNumber1_[size_t(i)]->Value().toDouble();
-    c.smokeText = {ImNumber1_[5]->text(), ImNumber1_[23]->text(), ImNumber1_[24]->text(),
-                   ImNumber1_[25]->text()};
+    // Judged from the values: a field raises its change before it shows the new text.
+    c.smokeText = {shownText(ImNumber1_[5]), shownText(ImNumber1_[23]), shownText(ImNumber1_[24]),
+                   shownText(ImNumber1_[25])};
     for (int r = 0; r < 3; ++r)
         c.reading[size_t(r)] = ImNumber1_[size_t(23 + r)]->Value().toDouble();
     c.smokeVisible = SSFrame1_[7]->isEnabled() && !ImNumber1_[5]->isHidden();
@@ -991,8 +1213,150 @@ void SokkeyForm::SSCommand1_Click(int index)
 void SokkeyForm::Form_Unload(int& cancel)
 {
     (void)cancel;
+    if (TrasasActive())
+        Trasas_Disconnect();
     runState().FormMode[0] = 0;
     hide();
+}
+
+void SokkeyForm::iCheck2_Change(int index)
+{
+    // A double-tyre axle: the first row holds the inner tyres, the second row the outer ones.
+    if (index < 24 || index > 27)
+        return;
+    const int a = index - 24;
+    const bool twin = iCheck2_[size_t(index)]->Value() == QStringLiteral("1");
+    const bool axle = SSFrame1_[size_t(11 + a)]->isEnabled();
+    for (int side = 0; side < 2; ++side) {
+        const QString name = side == 0 ? QStringLiteral("左") : QStringLiteral("右");
+        ImNumber* outer = ImNumber1_[size_t(26 + 2 * a + side)];
+        outer->setEnabled(twin);
+        paint(outer, twin && axle ? kJudgeWhite : kButtonFace);
+        Label1_[size_t(19 + 2 * a + side)]->setText(name + (twin ? QStringLiteral("内") : QString()));
+        Label1_[size_t(36 + 2 * a + side)]->setText(name + (twin ? QStringLiteral("外") : QString()));
+        Label1_[size_t(36 + 2 * a + side)]->setEnabled(twin);
+        iCheck2_[size_t(16 + 2 * a + side)]->setEnabled(twin);
+    }
+}
+
+void SokkeyForm::iCheck3_Change(int index)
+{
+    // Locks recorded per axle: the right tyre follows the left one.
+    if (s_.set.AxleLockPrint == 1 && index < 8 && index % 2 == 0)
+        iCheck3_[size_t(index + 1)]->setValue(iCheck3_[size_t(index)]->Value());
+}
+
+void SokkeyForm::showLocks()
+{
+    if ((s_.openedFlags1 & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0 &&
+        Brake_BodyKind(s_.model)) {
+        BrakePanels panels{};
+        const ResultOptions opt = ResultOptions_Current();
+        for (int r = 0; r < 10; ++r)
+            Brake_Judge(s_.kensa, s_.model, 1, r, s_.brakeVerdicts, &panels, mes(), opt);
+        for (int p = 0; p < 6; ++p) {
+            const BrakePanel& c = panels[size_t(p)];
+            if (c.back)
+                paint(SSPanel4_[size_t(p)], *c.back, c.fore.value_or(kJudgeBlack));
+        }
+    }
+    bool any = false;
+    for (LvChoice* c : iCheck3_)
+        any = any || c->isEnabled();
+    Label1_[35]->setEnabled(any);
+    if (s_.set.AxleLockPrint != 1)
+        return;
+    // One box per axle: the left box stands where the right one was.
+    for (int r = 0; r < 8; r += 2) {
+        iCheck3_[size_t(r)]->move(iCheck3_[size_t(r + 1)]->pos());
+        iCheck3_[size_t(r + 1)]->hide();
+    }
+}
+
+void SokkeyForm::showLampSystem()
+{
+    const LampSystem lamp =
+        Sokkey_LampSystem(s_.BodyKind, s_.set.LowBeamLampCount, s_.openedFlags1, s_.kensa.判定[1]);
+    Label1_[45]->setText(lamp.text);
+    for (QWidget* w : {static_cast<QWidget*>(SSFrame1_[23]), static_cast<QWidget*>(Label1_[45]),
+                       static_cast<QWidget*>(SSOption1_[4]), static_cast<QWidget*>(SSOption1_[5])})
+        w->setEnabled(lamp.enabled);
+}
+
+void SokkeyForm::keepTimings()
+{
+    for (int i = 0; i < 4; ++i)
+        SSOption1_[size_t(i)]->setProperty("tag", SSOption1_[size_t(i)]->isChecked());
+}
+
+void SokkeyForm::timingCheck(bool tyre)
+{
+    // The opening stores the timings it shows before anything is compared.
+    const int first = tyre ? 0 : 2;
+    if (s_.set.PadPrintTiming != 3 || !SSOption1_[size_t(first)]->property("tag").isValid())
+        return;
+    readScreen();
+    const SokkeyScreen& c = s_.screen;
+    const bool changed = tyre ? TyreTiming_Changed(s_.kensa, c.tread, c.treadNew)
+                              : PadTiming_Changed(s_.kensa, c.pad, c.padNew);
+    // Values changed on this screen were taken during the maintenance.
+    for (int i = first; i < first + 2; ++i)
+        SSOption1_[size_t(i)]->setChecked(changed ? i == first + 1
+                                                  : SSOption1_[size_t(i)]->property("tag").toBool());
+}
+
+void SokkeyForm::ImText4_Change()
+{
+    if (ImText4_->toPlainText().isEmpty()) {
+        const QString text = ResultOptions_Current().PrtRoadTestText;
+        if (!text.isEmpty()) {
+            ImText4_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            return;
+        }
+    }
+    QFont f = ImText4_->font();
+    const int size = ImText4_->toPlainText().split(u'\n').size() > 7 ? 11 : 12;
+    if (f.pointSize() != size) {
+        f.setPointSize(size);
+        ImText4_->setFont(f);
+    }
+}
+
+bool SokkeyForm::enterKey(QObject* watched)
+{
+    // The road test fits seven lines of the record book; an eighth is allowed with a warning.
+    if (watched == ImText4_) {
+        if (ImText4_->toPlainText().split(u'\n').size() >= 7) {
+            Msg_Exclamation(QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
+                                           "8行目以降も入力できますが、印字できるのは7行目までです。"),
+                            QStringLiteral("走行テスト行数オーバー！"));
+            ImText4_->setFocus();
+        }
+        return false;
+    }
+    for (int i = 0; i < 4; ++i) {
+        if (!LvCheck1_[size_t(i)] || watched != LvCheck1_[size_t(i)]->button(0))
+            continue;
+        switch (i) {
+        case 0:
+        case 1:
+            if (QAbstractButton* next = LvCheck1_[size_t(i + 1)]->button(0))
+                next->setFocus();
+            break;
+        case 2:
+            if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
+                SSTab1_->setCurrentIndex(1);
+            else
+                SSCommand1_[0]->setFocus();
+            break;
+        default:
+            if (QAbstractButton* b = LvChoice1_[3]->button(0))
+                b->setFocus();
+            break;
+        }
+        return true;
+    }
+    return false;
 }
 
 void SokkeyForm::closeScreen()

@@ -52,6 +52,9 @@ public:
     void LvCheck1_Change(int index);
     void ImNumber4_Change();
     void SSCommand1_Click(int index);
+    void iCheck2_Change(int index);
+    void iCheck3_Change(int index);
+    void ImText4_Change();
 
     QTabWidget* SSTab1() const { return SSTab1_; }
     QTabBar* SSTab2() const { return SSTab2_; }
@@ -66,6 +69,15 @@ public:
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QPushButton* SSCommand2(int i) const { return SSCommand2_[size_t(i)]; }
     QGroupBox* SSFrame1(int i) const { return SSFrame1_[size_t(i)]; }
+    QLabel* Label1(int i) const { return Label1_[size_t(i)]; }
+    LvChoice* LvCheck1(int i) const { return LvCheck1_[size_t(i)]; }
+    LvChoice* iCheck2(int i) const { return iCheck2_[size_t(i)]; }
+    QRadioButton* SSOption1(int i) const { return SSOption1_[size_t(i)]; }
+    ImDate* imDate1(int i) const { return imDate1_[size_t(i)]; }
+    QPlainTextEdit* ImText4() const { return ImText4_; }
+    QPushButton* SSPanel4(int i) const { return SSPanel4_[size_t(i)]; }
+    QLabel* SSPanel1(int i) const { return SSPanel1_[size_t(i)]; }
+    QLabel* Picture1(int i) const { return Picture1s_[size_t(i)]; }
     const SokkeyState& state() const { return s_; }
 
 protected:
@@ -83,6 +95,16 @@ private:
     void showMarks();
     void closeScreen();
     bool markSelected(int i) const;
+    bool askSmoke();
+    void askDateOrder();
+    void showLocks();
+    void showLampSystem();
+    void startGaugeLink();
+    void timingCheck(bool tyre);
+    void keepTimings();
+    bool enterKey(QObject* watched);
+    void showTips();
+    void noiseDecimal(int index);
 
     SokkeyState s_;
     bool firstActivate_ = true;
@@ -105,6 +127,8 @@ private:
     std::array<QLabel*, 46> Label2_{};
     QLabel* Label2Hint_ = nullptr;
     QLabel* Picture1_ = nullptr;
+    std::array<QLabel*, 7> Picture1s_{}; // 0 注意, 1 the record-book picture, 2 情報, 3-6 the gauge link
+    std::array<QLabel*, 46> Label1_{};
     std::array<ImDate*, 2> imDate1_{};
     ImNumber* imNumber2_ = nullptr;
     QCheckBox* SSCheck1_ = nullptr;

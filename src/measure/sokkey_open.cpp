@@ -1,11 +1,14 @@
 #include "measure/sokkey_open.h"
 
+#include "base/run_state.h"
 #include "lmstool/code_list.h"
 #include "measure/job_model.h"
 #include "measure/sokkey_panel.h"
 #include "platform/vb/vb.h"
+#include "print/eco_import.h"
 #include "print/item_marks.h"
 #include "print/kiroku_entries.h"
+#include "print/kiroku_style.h"
 #include "print/marks.h"
 #include "settings/paths.h"
 #include "store/db_error.h"
@@ -74,7 +77,7 @@ void fillScreen(SokkeyState& s, const settings::MesIniSettings& mes, const Sokke
     const KensaRec& k = s.kensa;
     const KeysPlan plan = Sokkey_KeysPlan(s, mes);
     for (size_t i = 0; i < kKeyItems; ++i) {
-        c.choice[i] = plan.item[i].enabled ? plan.item[i].choice : 0;
+        c.choice[i] = plan.item[i].enabled || (i == 1 && plan.needleFixed) ? plan.item[i].choice : 0;
         if (i < 7)
             c.value[i] = plan.item[i].value;
     }
@@ -135,6 +138,9 @@ void fillScreen(SokkeyState& s, const settings::MesIniSettings& mes, const Sokke
 
 bool Sokkey_KeysNew(const SokkeyState& s)
 {
+    // Imported entries count as registered keys unless every imported mark is blank.
+    if (!s.ImportedMarks.isEmpty())
+        return s.ImportedMarks == QString(Marks_Count(s.set.KirokuboVersion), u' ');
     return (s.openedFlags1 & p1::MeasureKeys) == 0;
 }
 
@@ -164,8 +170,7 @@ KeysPlan Sokkey_KeysPlan(const SokkeyState& s, const settings::MesIniSettings& m
     p.diesel = isDiesel(m.・エンジン);
     p.opacity = k.オパシ計測 == 1;
     const int device = mes.SmokeTester;
-    const bool lineDone =
-        (uint32_t(k.判定[1]) & 0xC00u) != 0 || (s.openedFlags1 & (p1::CompPassed | p1::CompFailed)) != 0;
+    const bool lineDone = Smoke_LineDone(s);
     if (trailer) {
         for (int i : {0, 1, 2, 3, 5, 6})
             p.item[size_t(i)].enabled = false;
@@ -268,7 +273,92 @@ KeysPlan Sokkey_KeysPlan(const SokkeyState& s, const settings::MesIniSettings& m
     }
     if (p.item[2].exemptIdling)
         p.item[2].choice = 0;
+    if (s.set.NeedleSlash == 1) {
+        p.needleFixed = true;
+        p.item[1].enabled = false;
+        p.item[1].choice = 4;
+    }
     return p;
+}
+
+bool Smoke_LineDone(const SokkeyState& s)
+{
+    return (uint32_t(s.kensa.判定[1]) & 0xC00u) != 0 ||
+           (s.openedFlags1 & (p1::CompPassed | p1::CompFailed)) != 0;
+}
+
+bool Smoke_MeterSuits(const SokkeyState& s, const settings::MesIniSettings& mes)
+{
+    const int device = mes.SmokeTester;
+    return s.kensa.オパシ計測 == 1 ? device == 2 || device == 3 : device == 1 || device == 3;
+}
+
+SmokeOpening Sokkey_SmokeOpening(const SokkeyState& s, const settings::MesIniSettings& mes)
+{
+    SmokeOpening o;
+    const KensaRec& k = s.kensa;
+    if (s.BodyKind == 1 || !isDiesel(s.model.・エンジン))
+        return o;
+    const bool opacity = k.オパシ計測 == 1;
+    if (!Smoke_MeterSuits(s, mes)) {
+        o.tip = opacity ? QStringLiteral("計測結果を入力できます｡ オパシメーターは接続されていません｡")
+                        : QStringLiteral("計測結果を入力できます｡ 黒煙テスターは接続されていません｡");
+        return o;
+    }
+    if (mes.SmokeAllVehicles != 0) {
+        o.locked = true;
+        o.tip = QStringLiteral("必ず検査ラインで計測する設定になっているため入力できません｡");
+        return o;
+    }
+    const QString crlf = QStringLiteral("\r\n");
+    const QString w = opacity ? QStringLiteral("検査結果(計測値)を入力できますが")
+                              : QStringLiteral("検査結果(視認良好または計測値)を入力できますが");
+    const bool reserved = (uint32_t(s.index.汎用フラグ1) & 0x10u) != 0;
+    const bool lineDone = Smoke_LineDone(s);
+    QString body;
+    if (reserved) {
+        o.tip = QStringLiteral("検査ラインへ予約済みです｡ 受信する計測結果で上書されます｡");
+        body = w + crlf + QStringLiteral("検査ラインから受信する計測結果で上書されます｡");
+    } else if (lineDone) {
+        o.tip = QStringLiteral("検査ラインで計測済みです｡ 計測値は修正できません｡");
+        body = QStringLiteral("計測が済んでいるので計測値は修正できません｡");
+    } else {
+        o.tip = QStringLiteral("計測結果を入力できますが計測した場合その結果で上書きされます｡");
+        body = w + crlf + QStringLiteral("検査ラインで計測した場合その結果で上書されます｡");
+    }
+    o.ask = true;
+    o.title =
+        opacity ? QStringLiteral("粒子状物質計測結果の入力確認") : QStringLiteral("黒煙計測結果の入力確認");
+    o.prompt = (opacity ? QStringLiteral("処理しようとしている車両は粒子状物質計測車両です｡")
+                        : QStringLiteral("処理しようとしている車両はディーゼル車です｡")) +
+               crlf + body + crlf + QStringLiteral("このまま測定キー入力処理を続行しますか？");
+    return o;
+}
+
+LampSystem Sokkey_LampSystem(int bodyKind, int lowBeamLampCount, uint32_t flags1, int32_t verdicts)
+{
+    if (bodyKind == 1)
+        return {QStringLiteral("この車両には前照灯がありません"), false};
+    const bool measured = lowBeamLampCount == 2 && (flags1 & 0xF0000000u) != 0;
+    if (measured) {
+        switch (uint32_t(verdicts) & 0xC0000000u) {
+        case 0x80000000u:
+            return {QStringLiteral("すれ違い灯(カット有)モードで検査済み"), true};
+        case 0xC0000000u:
+            return {QStringLiteral("すれ違い灯(カット無)モードで検査済み"), true};
+        default:
+            return {QStringLiteral("走行灯モードで検査済み"), false};
+        }
+    }
+    if (lowBeamLampCount == 2)
+        return {QStringLiteral("検査結果受信後に再確認が必要！"), false};
+    return {QStringLiteral("灯数は装備入力で変更できます"), false};
+}
+
+bool DateOrder_Doubtful(const std::optional<QDate>& maintenance, const std::optional<QDate>& inspection,
+                        bool visualTabShown, int dateOrderCheck)
+{
+    return visualTabShown && dateOrderCheck == 1 && maintenance && inspection && *maintenance > *inspection;
 }
 
 std::array<bool, 10> Sokkey_LockPlan(const SokkeyState& s, const std::array<bool, 4>& switches,
@@ -306,7 +396,41 @@ std::array<bool, 4> Sokkey_LockSwitches()
     return out;
 }
 
-void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
+namespace
+{
+// The older family's service row, read so that 登録 writes it back whole.
+void readOlderService(SokkeyState& s)
+{
+    if (s.set.VintraMode != 1)
+        return;
+    int msg = 0;
+    if (s.set.SindanLimit != 0) {
+        s.service7y0 = Service7y0Rec{};
+        s.service7y0.車両ID = s.carId;
+        read(SKR_ServiceRec(ModeRead, s.service7y0, msg), true);
+    } else {
+        s.aftMente = AftMenteRec{};
+        s.aftMente.車両ID = s.carId;
+        read(AftMente_ServiceRec(ModeRead, s.aftMente, msg), true);
+    }
+}
+
+// The eco-diagnosis device's entries, offered when the screen is opened from the menu.
+void importEco(SokkeyState& s)
+{
+    s.ImportedMarks.clear();
+    if (runState().FormMode[0] != 0 || s.set.EcoCsvOut == 0)
+        return;
+    QString marks;
+    if (print::EcoDiag_ImportCsv(true, s.index, s.kensa, marks) != 0)
+        return;
+    const int count = Marks_Count(s.set.KirokuboVersion);
+    s.ImportedMarks = Marks_Normalize(marks, count);
+    s.kensa.完検目視 = s.ImportedMarks;
+}
+} // namespace
+
+bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
                  const SokkeyOpenContext& ctx)
 {
     s.carId = carId;
@@ -325,21 +449,25 @@ void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     s.hoken = HokenRec{};
     s.hoken.車両ID = carId;
     read(Hoken_Access(ModeRead, s.hoken, msg), true);
-    std::optional<SetRec> pattern;
+    SetRec pattern;
     if (!customer.目視パターン.isEmpty()) {
-        SetRec set;
-        set.テーブル名 = customer.目視パターン;
-        const DbResult r = SetMaster_Access(ModeRead, set, msg);
-        read(r, true);
-        if (r == DbOk)
-            pattern = set;
+        pattern.テーブル名 = customer.目視パターン;
+        read(SetMaster_Access(ModeRead, pattern, msg), true);
     }
+    readOlderService(s);
     s.sharyo = SharyoRec{};
     s.sharyo.車両ID = carId;
     read(Sharyo_Access(ModeRead, s.sharyo, msg), false);
     s.model = CarModelRec{};
     if (!Job_CarModel(carId, s.sharyo, s.model, &s.shashu))
         CarModelRec_Copy(s.master, s.model);
+    // A record book whose style cannot be found closes the screen (the check has said why).
+    if (!print::KirokuStyle_Check(s.sharyo.記録簿, s.kensa) ||
+        !print::KirokuStyle_Check2(s.sharyo.記録簿, pattern)) {
+        AllDB_Close();
+        return false;
+    }
+    importEco(s);
     const int slot = s.index.入庫回数;
     s.PrevMileage = slot > 1 && slot <= 5 ? s.sharyo.検査時走行距離[size_t(slot - 1)] : 0;
     s.BodyKind = BodyKind_Lookup(s.model.形状コード).value_or(0);
@@ -348,7 +476,7 @@ void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     s.NoiseYearCaption =
         s.NoiseYearTab < mes.NoiseYearLabel.size() ? mes.NoiseYearLabel[s.NoiseYearTab] : QString();
     const int count = Marks_Count(s.set.KirokuboVersion);
-    s.Marks = Marks_Normalize(completionMarks(s, pattern ? &*pattern : nullptr, count), count);
+    s.Marks = Marks_Normalize(completionMarks(s, &pattern, count), count);
     int kind = 0;
     if (!Sokkey_KeysNew(s) || s.set.HhcType != 0)
         kind = BrakeKind_FromMarks(
@@ -361,6 +489,7 @@ void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSet
     fillScreen(s, mes, ctx);
     s.SpeedoVerdict =
         Speedo_Judge(s.screen.speedoError, s.sharyo.速度判定種別, s.set.OwnCriteriaJudge, mes).verdict;
+    return true;
 }
 
 } // namespace lm::measure

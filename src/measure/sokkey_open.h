@@ -18,9 +18,11 @@ struct SokkeyOpenContext {
     std::array<int, 3> WorkDateToday{}; // [1] maintenance date, [2] inspection date always today
 };
 
-// Reads the records (index, customer's set pattern, inspection row of the visit, insurance, vehicle, car
-// model) and works out the state's values. Raises DbError for a failed read.
-void Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
+// Reads the records (index, customer's set pattern, inspection row of the visit, insurance, the older
+// family's service row, vehicle, car model), fits the mark strings to the record book's style, offers the
+// eco-diagnosis import and works out the state's values. Raises DbError for a failed read; false when the
+// record book's style is refused (the screen closes).
+bool Sokkey_Load(SokkeyState& s, const QString& carId, const settings::MesIniSettings& mes,
                  const SokkeyOpenContext& ctx);
 
 // True when the job's keys were never registered (the items start from their defaults).
@@ -35,6 +37,7 @@ struct KeyItemPlan {
 };
 struct KeysPlan {
     std::array<KeyItemPlan, kKeyItems> item{};
+    bool needleFixed = false;   // the needle item stays at 振れ無し and cannot be changed
     bool runningExempt = false; // a trailer's running noise offers 768 検査対象外
     bool electric = false;
     bool diesel = false;
@@ -47,6 +50,32 @@ struct KeysPlan {
 bool CarModel_IsElectric(const QString& displacement);
 
 KeysPlan Sokkey_KeysPlan(const SokkeyState& s, const settings::MesIniSettings& mes);
+
+// Smoke or opacity measured on the line: its verdict stands, or the completion result is in.
+bool Smoke_LineDone(const SokkeyState& s);
+// The line's smoke meter suits the vehicle (black smoke 1 or 3, opacity 2 or 3).
+bool Smoke_MeterSuits(const SokkeyState& s, const settings::MesIniSettings& mes);
+
+// The smoke item on opening: its frame's tip, whether its choice is locked (always measured on the line)
+// and the question asked before the screen goes on (処理中止 closes it).
+struct SmokeOpening {
+    QString tip;
+    bool locked = false;
+    bool ask = false;
+    QString title, prompt;
+};
+SmokeOpening Sokkey_SmokeOpening(const SokkeyState& s, const settings::MesIniSettings& mes);
+
+// The lamp-system line of the headlamp frame and whether the 2灯式/4灯式 options can be changed.
+struct LampSystem {
+    QString text;
+    bool enabled = false;
+};
+LampSystem Sokkey_LampSystem(int bodyKind, int lowBeamLampCount, uint32_t flags1, int32_t verdicts);
+
+// True when the maintenance date lies after the inspection date and the check asks about it.
+bool DateOrder_Doubtful(const std::optional<QDate>& maintenance, const std::optional<QDate>& inspection,
+                        bool visualTabShown, int dateOrderCheck);
 
 // Axle i (0-3) has tread and pad fields when its weight or 軸重不明 flag is set.
 std::array<bool, 4> Sokkey_Axles(const CarModelRec& model);

@@ -29,6 +29,13 @@ struct SokkeySettings {
     int KirokuboVersion = 0;
     int OwnCriteriaJudge = 0;
     int EcoCsvOut = 0;
+    int NeedleSlash = 0;    // the needle item is fixed at 振れ無し
+    int AxleLockPrint = 0;  // one brake-lock box per axle
+    int PadPrintTiming = 0; // 3: the tread and pad input timings can be chosen
+    int DateOrderCheck = 0;
+    std::array<int, 3> WorkDateToday{}; // [1] maintenance date, [2] inspection date always today
+    int TwoWheelBrake = 1;
+    int LowBeamLampCount = 0;
 
     static SokkeySettings current();
 };

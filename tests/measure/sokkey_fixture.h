@@ -7,6 +7,7 @@
 #include "measure/sokkey_state.h"
 #include "measure_fixture.h"
 #include "print/marks.h"
+#include "settings/prtinit_keys.h"
 #include "store/hoken_table.h"
 #include "store/kokyaku_table.h"
 
@@ -61,6 +62,14 @@ protected:
         r.整備結果 = result;
         ASSERT_EQ(Kensa_Access(ModeWrite, r, msg), DbOk);
         AllDB_Close();
+    }
+
+    // A [印字条件1] setting by its key name.
+    static void setPrt1(const QString& key, int value)
+    {
+        const qsizetype i = settings::prtinit::kPrtIniKey1List.split(u':').indexOf(key);
+        ASSERT_GE(i, 0) << key.toStdString();
+        settings::prtIni().cond1.I[i] = value;
     }
 
     measure::SokkeyState opened()

@@ -86,7 +86,11 @@ TEST_F(SokkeyRegister, DrumBrakesWriteTheSlashAtThePadItemOfBothStrings)
     // パッド is item 9, ライニング item 10 of the private passenger car's list.
     EXPECT_EQ(k.入検目視.mid(8, 2), QStringLiteral("/ "));
     EXPECT_EQ(k.整備結果.mid(8, 2), QStringLiteral("/ "));
-    EXPECT_EQ(k.入検目視.size(), 23);
+    // The opening fitted the strings to the record book's length; the other marks are kept.
+    for (const QString& marks : {k.入検目視, k.整備結果}) {
+        EXPECT_EQ(marks.left(8), QString(8, u'ﾚ'));
+        EXPECT_EQ(marks.mid(10, 13), QString(13, u'ﾚ'));
+    }
 }
 
 TEST_F(SokkeyRegister, ALockedDatabaseKeepsEverythingAndARepeatSavesOnce)

@@ -1,0 +1,31 @@
+#pragma once
+// The tread and pad gauge link as the measuring-key screen sees it. The link itself lives with the
+// outside links; it installs its functions here when it starts. Without them the link is not active and
+// a connection answers "not connected", so the screen works with typed values only.
+
+#include <functional>
+
+class QWidget;
+
+namespace lm::measure
+{
+
+struct GaugeLinkHooks {
+    std::function<void(QWidget* form)> bindControls;
+    std::function<bool(bool ask)> connect; // true once connected
+    // Slot 0 tread, 1 pad or lining, 2 link status: its indicator and the field the values go to.
+    std::function<void(int slot, QWidget* indicator, QWidget* target)> setControl;
+    std::function<void()> disconnect;
+    std::function<bool()> active;
+};
+GaugeLinkHooks& gaugeLinkHooks();
+
+void Trasas_BindControls(QWidget* form);
+// True when the link is connected; false ("not connected") without a link.
+bool Trasas_Connect(bool ask);
+void Trasas_SetControl(int slot, QWidget* indicator, QWidget* target);
+void Trasas_Disconnect();
+// The link was started with the program.
+bool TrasasActive();
+
+} // namespace lm::measure
