@@ -314,6 +314,7 @@ bool LmMDIForm::loadForm(const QString& formName)
     QMdiSubWindow* w = mdi_->addSubWindow(screen);
     w->setAttribute(Qt::WA_DeleteOnClose);
     screen->load();
+    screen->fitWindow();
     w->show();
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();

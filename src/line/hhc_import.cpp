@@ -447,9 +447,8 @@ void Hhc_RecvFilesRun()
     const QString dir = settings::paths().HhcTempDir;
     if (dir.isEmpty())
         return;
-    const QStringList files =
-        QDir(dir).entryList({QStringLiteral("H*.bin")}, QDir::Files | QDir::CaseSensitive, QDir::Name) +
-        QDir(dir).entryList({QStringLiteral("H*.BIN")}, QDir::Files | QDir::CaseSensitive, QDir::Name);
+    // The terminals write ".bin", ".BIN" or any other case: the names compare without regard to case.
+    const QStringList files = QDir(dir).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name);
     const int hhcType = settings::sysIni().HhcType();
     for (const QString& f : files)
         Hhc_ImportFile(dir + u'/' + f, hhcType);

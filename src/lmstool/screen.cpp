@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QHash>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -31,6 +32,15 @@ bool Screen::queryClose()
         return false;
     Menu_Enable(true, showGuidePanel, keepBoard);
     return true;
+}
+
+void Screen::fitWindow()
+{
+    if (QLayout* l = layout())
+        l->activate();
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
+    window->resize(window->size().expandedTo(window->sizeHint()));
 }
 
 ScreenHooks& screenHooks()
@@ -103,6 +113,7 @@ Screen* Screen_OpenBeside(QWidget* from, const QString& formName)
     if (area)
         area->addSubWindow(screen)->setAttribute(Qt::WA_DeleteOnClose);
     screen->load();
+    screen->fitWindow();
     screen->show();
     return screen;
 }

@@ -27,6 +27,9 @@ public:
     void load();
     // Runs Form_Unload; when the screen may close, enables the menus again and returns true.
     bool queryClose();
+    // Grows the screen's window (its MDI window when it has one) to what its items need once they are
+    // filled, so that no caption or choice is cut; a window already large enough keeps its size.
+    void fitWindow();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -149,5 +149,24 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     EXPECT_TRUE(uint32_t(indexOf(CarA).進捗状況1) & 0x20);
 }
 
+TEST_F(HhcImport, ReceivedFilesAreFoundWhateverTheCaseOfTheirEnding)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.mileage = 52000;
+    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+    b1.replace(47, 8, "20261201");
+    b1.replace(55, 3, cp932::encode(QStringLiteral("ﾚﾚ$")));
+    QByteArray b2 = Hhc_FrameInit();
+    b2.replace(1, 8, "00000000");
+    const QString name = HhcRecvFile_Name(b1);
+    ASSERT_TRUE(name.endsWith(QStringLiteral(".bin")));
+    const QString file = settings::paths().HhcTempDir + u'/' + name.chopped(4) + QStringLiteral(".Bin");
+    writeFile(file, b1 + b2);
+    Hhc_RecvFilesRun();
+    EXPECT_FALSE(QFile::exists(file)) << "the file was taken and imported";
+    EXPECT_TRUE(kensaOf(CarA).入検目視.startsWith(QStringLiteral("ﾚﾚ$")));
+}
+
 } // namespace
 } // namespace lm::test

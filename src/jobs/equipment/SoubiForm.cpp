@@ -11,6 +11,7 @@
 #include "settings/paths.h"
 
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
@@ -21,10 +22,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace lm::jobs
 {
@@ -37,28 +40,10 @@ namespace
 const char* const kCodeCaptions[6] = {"前照灯数",           "速度検出輪",   "駐車ブレーキ位置",
                                       "サイドスリップ軸数", "排気ガス規制", "分離ブレーキ有無"};
 const int kCodeConfirm[6] = {0, 1, 2, 3, 5, 6};
-
-QString codeKind(const SoubiState& s, int index)
-{
-    switch (index) {
-    case FLamps:
-        return QStringLiteral("前照灯数");
-    case FSpeed:
-        return s.speedKind;
-    case FParking:
-        return QStringLiteral("駐車位置");
-    case FAxles:
-        return QStringLiteral("軸操舵");
-    case FExhaust:
-        if (!s.diesel())
-            return QStringLiteral("エンジン");
-        if (s.exhaustOpt[1])
-            return QStringLiteral("オパシメーター");
-        return s.exhaustOpt[0] ? QStringLiteral("エンジン") : QString();
-    default:
-        return QStringLiteral("分離");
-    }
-}
+// The focus colour, and the plain colour of an entry field without the focus.
+const QColor kFocusColour(0x00, 0xFF, 0xFF);
+const QColor kPlainColour(0xFF, 0xFF, 0xFF);
+constexpr int kTwips = 15;
 
 QGroupBox* frame(const QString& caption, QWidget* inner)
 {
@@ -79,8 +64,8 @@ SoubiForm::SoubiForm(QWidget* parent) : Screen(QStringLiteral("SoubiForm"), pare
 void SoubiForm::build()
 {
     auto* grid = new QGridLayout(this);
-    SSFrame1[0] = frame(QStringLiteral("【 車両登録番号 】"), Label1[2] = new QLabel);
-    SSFrame1[1] = frame(QStringLiteral("【 受注番号 】"), new QLabel);
+    SSFrame1[0] = frame(QStringLiteral("【 車両登録番号 】"), SSPanel1[0] = new QLabel);
+    SSFrame1[1] = frame(QStringLiteral("【 受注番号 】"), SSPanel1[1] = new QLabel);
     grid->addWidget(SSFrame1[0], 0, 0, 1, 2);
     grid->addWidget(SSFrame1[1], 0, 2, 1, 2);
     for (int i = 0; i < 6; ++i) {
@@ -88,10 +73,11 @@ void SoubiForm::build()
         imText1[size_t(i)]->setReadOnly(true);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         imText1[size_t(i)]->installEventFilter(this);
-        SSFrame1[size_t(i + 3)] = frame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)]);
     }
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
+        SSFrame1[size_t(i + 3)] = frame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)]);
         grid->addWidget(SSFrame1[size_t(i + 3)], 1, i);
+    }
     LvCheck1[1] = new QCheckBox(QStringLiteral("四輪操舵(4WS)車はチェックマークを付けて登録して下さい｡"));
     LvCheck1[1]->setVisible(false);
     auto* exhaust = new QWidget;
@@ -120,9 +106,11 @@ void SoubiForm::build()
         connect(n, &QDoubleSpinBox::valueChanged, this, [this, i](double v) { numberChanged(i, v); });
         n->installEventFilter(this);
     }
+    // Frame 11 is the set pattern's: the wheelbase and the mileage sit in frames 12 and 13.
+    const int numFrames[4] = {9, 10, 12, 13};
     for (int i = 0; i < 4; ++i) {
-        SSFrame1[size_t(9 + i)] = frame(QString::fromUtf8(numCaptions[i]), ImNumber1[size_t(i)]);
-        grid->addWidget(SSFrame1[size_t(9 + i)], 3, i);
+        SSFrame1[size_t(numFrames[i])] = frame(QString::fromUtf8(numCaptions[i]), ImNumber1[size_t(i)]);
+        grid->addWidget(SSFrame1[size_t(numFrames[i])], 3, i);
     }
     auto* speedo = new QWidget;
     auto* sl = new QHBoxLayout(speedo);
@@ -144,9 +132,9 @@ void SoubiForm::build()
         c->addItems({QStringLiteral("-----"), QStringLiteral("イン"), QStringLiteral("アウト")});
         xl->addWidget(c, r, 1);
         xl->addWidget(ImNumber1[size_t(4 + 2 * r)], r, 2);
-        xl->addWidget(new QLabel(QStringLiteral("±")), r, 3);
+        xl->addWidget(Label1[size_t(1 + r)] = new QLabel(QStringLiteral("±")), r, 3);
         xl->addWidget(ImNumber1[size_t(5 + 2 * r)], r, 4);
-        xl->addWidget(new QLabel(QStringLiteral("mm/m")), r, 5);
+        xl->addWidget(sstUnits_[size_t(r)] = new QLabel(QStringLiteral("mm/m")), r, 5);
         connect(c, &QComboBox::activated, this, [this, r](int pos) {
             s_.Confirmed[size_t(r == 0 ? 9 : 12)] = true;
             Soubi_SstDirection(s_, r, pos);
@@ -154,15 +142,16 @@ void SoubiForm::build()
         });
     }
     SSFrame1[16] = frame(QStringLiteral("サイドスリップ特例 (上：保安 / 下：社内)"), sst);
-    grid->addWidget(SSFrame1[16], 5, 0, 1, 3);
+    grid->addWidget(SSFrame1[16], 5, 0, 1, 4);
     auto* checks = new QWidget;
     auto* cl = new QVBoxLayout(checks);
     cl->addWidget(LvCheck1[0] = new QCheckBox(QStringLiteral("走行テストなど")));
     SSFrame1[17] = frame(QStringLiteral("走行テストなど車検機を使わない検査項目"), checks);
     LvCheck1[2] = new QCheckBox(QStringLiteral("測定不可"));
     SSFrame1[18] = frame(QStringLiteral("ヘッドライトテスターにて測定不可"), LvCheck1[2]);
-    grid->addWidget(SSFrame1[17], 5, 3);
-    grid->addWidget(SSFrame1[18], 6, 3);
+    // The two check items have long captions: they share a row of their own.
+    grid->addWidget(SSFrame1[17], 6, 0, 1, 2);
+    grid->addWidget(SSFrame1[18], 6, 2, 1, 2);
     auto* bar = new QHBoxLayout;
     const char* captions[4] = {" 登録", " 送信", " 中断", "ﾊﾟﾀｰﾝ"};
     const char* pictures[4] = {"登録.gif", "通信.gif", "中断.gif", "検索.gif"};
@@ -171,6 +160,7 @@ void SoubiForm::build()
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setIcon(QIcon(QPixmap(Picture_Path(settings::paths().BmpDir, QString::fromUtf8(pictures[i])))));
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        b->installEventFilter(this);
         bar->addWidget(b);
     }
     grid->addLayout(bar, 7, 0, 1, 4);
@@ -204,6 +194,10 @@ void SoubiForm::build()
         s_.speedoLine = Soubi_SpeedoLabel(s_);
         showState();
     });
+    for (QComboBox* c : CSComboBox1)
+        c->installEventFilter(this);
+    for (QRadioButton* o : SSOption1)
+        o->installEventFilter(this);
     connect(LvCheck1[0], &QCheckBox::toggled, this, [this](bool on) { s_.runTest = on; });
     connect(LvCheck1[2], &QCheckBox::toggled, this, [this](bool on) { s_.hUnmeasurable = on; });
 }
@@ -267,12 +261,16 @@ void SoubiForm::showState()
 {
     filling_ = true;
     const SoubiState& s = s_;
-    Label1[2]->setText(s.SbCarId);
+    SSPanel1[0]->setText(s.SbCarId);
+    SSPanel1[1]->setText(s.index.受注番号);
+    SSFrame1[1]->setTitle(QStringLiteral("【 ") + s.set.OrderNoTitleLong + QStringLiteral(" 】"));
+    SSFrame1[1]->setVisible(s.set.OrderNoDigits != 0);
     for (int i = 0; i < 6; ++i) {
         imText1[size_t(i)]->setText(s.code[size_t(i)].text);
         imText1[size_t(i)]->setProperty("codeText", s.code[size_t(i)].tag);
         imText1[size_t(i)]->setEnabled(s.code[size_t(i)].enabled);
         imText1[size_t(i)]->setToolTip(s.code[size_t(i)].hint);
+        SSFrame1[size_t(i + 3)]->setToolTip(s.code[size_t(i)].hint);
         SSFrame1[size_t(i + 3)]->setEnabled(s.code[size_t(i)].frameEnabled);
     }
     Label1[3]->setText(s.exhaustLabel);
@@ -291,11 +289,13 @@ void SoubiForm::showState()
     SSFrame1[9]->setEnabled(s.numEnabled[NRight]);
     SSFrame1[10]->setEnabled(s.numEnabled[NLeft]);
     SSFrame1[12]->setVisible(s.wheelbaseVisible);
+    SSFrame1[13]->setEnabled(s.numEnabled[NMileage]);
     CSComboBox1[1]->setCurrentIndex(s.speedoCode);
     CSComboBox1[1]->setEnabled(s.speedoEnabled && s.set.SpeedoNew == 1);
     SSFrame1[14]->setTitle(s.speedoCaption);
     Label1[0]->setText(s.speedoLine);
     Label1[0]->setEnabled(s.speedoEnabled);
+    SSFrame1[14]->setEnabled(s.speedoEnabled);
     CSComboBox1[0]->clear();
     for (const QString& c : s.patternCodes)
         CSComboBox1[0]->addItem(Soubi_PatternShown(c), c);
@@ -307,11 +307,14 @@ void SoubiForm::showState()
     for (int r = 0; r < 2; ++r) {
         CSComboBox1[size_t(2 + r)]->setCurrentIndex(s.sstDir[size_t(r)]);
         CSComboBox1[size_t(2 + r)]->setEnabled(s.sstRowsEnabled);
+        Label1[size_t(1 + r)]->setEnabled(s.sstRowsEnabled);
+        sstUnits_[size_t(r)]->setEnabled(s.sstRowsEnabled);
     }
     LvCheck1[0]->setChecked(s.runTest);
     LvCheck1[0]->setEnabled(s.runTestEnabled);
     LvCheck1[2]->setChecked(s.hUnmeasurable);
     LvCheck1[2]->setEnabled(s.hUnmeasurableEnabled);
+    SSFrame1[18]->setEnabled(s.hUnmeasurableEnabled);
     const int h = s.set.HhcType;
     const bool section = !s.KindName.isEmpty();
     SSCommand1[1]->setVisible(h == 5 || ((h == 1 || h == 3 || h == 4) && section));
@@ -323,44 +326,148 @@ void SoubiForm::showState()
 
 bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
 {
-    for (int i = 0; i < 6; ++i) {
-        if (watched != imText1[size_t(i)])
-            continue;
-        if (event->type() == QEvent::FocusIn) {
-            s_.Confirmed[size_t(kCodeConfirm[i])] = true;
-            const QString t = imText1[size_t(i)]->text();
-            if (t.isEmpty() || t == QStringLiteral("該当なし"))
-                QTimer::singleShot(0, this, [this, i] { codeSelect(i); });
-        } else if (event->type() == QEvent::MouseButtonPress) {
-            s_.Confirmed[size_t(kCodeConfirm[i])] = true;
-            QTimer::singleShot(0, this, [this, i] { codeSelect(i); });
-        } else if (event->type() == QEvent::KeyPress &&
-                   static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down) {
-            codeSelect(i);
-            return true;
-        }
-    }
+    for (int i = 0; i < 6; ++i)
+        if (watched == imText1[size_t(i)])
+            return codeFieldEvent(i, event) || Screen::eventFilter(watched, event);
+    if (comboOrOptionEvent(watched, event))
+        return true;
     if (watched == ImNumber1[NLeft] && event->type() == QEvent::FocusOut && !closed_) {
         Soubi_LeftHeightLeft(s_);
         showState();
     }
-    for (int i = 4; i < 8; ++i)
+    for (int i = 0; i < 8; ++i)
         if (watched == ImNumber1[size_t(i)] && event->type() == QEvent::FocusIn) {
+            highlight(ImNumber1[size_t(i)]);
             static const int flags[4] = {10, 11, 13, 14};
-            s_.Confirmed[size_t(flags[i - 4])] = true;
+            if (i >= 4)
+                s_.Confirmed[size_t(flags[i - 4])] = true;
         }
+    for (QPushButton* b : SSCommand1)
+        if (watched == b && event->type() == QEvent::FocusIn)
+            highlight(b);
     return Screen::eventFilter(watched, event);
+}
+
+bool SoubiForm::codeFieldEvent(int i, QEvent* event)
+{
+    QLineEdit* f = imText1[size_t(i)];
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        // A field reached by the mouse is handled by the press, which opens its list once.
+        if (static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason)
+            return false;
+        highlight(f);
+        const QString t = f->text();
+        if (t.isEmpty() || t == QStringLiteral("該当なし"))
+            codeSelectLater(i);
+        s_.Confirmed[size_t(kCodeConfirm[i])] = true;
+        return false;
+    }
+    case QEvent::MouseButtonPress:
+        highlight(f);
+        codeSelectLater(i);
+        f->setFocus(Qt::MouseFocusReason);
+        s_.Confirmed[size_t(kCodeConfirm[i])] = true;
+        return false;
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() != Qt::Key_Down)
+            return false;
+        codeSelect(i);
+        return true;
+    case QEvent::FocusOut:
+        // The headlamp, wheel, axle and exhaust fields clear their own colour on leaving.
+        if (i == FLamps || i == FSpeed || i == FAxles || i == FExhaust)
+            paint(f, s_.ShapeKind == 1 ? palette().color(QPalette::Button) : kPlainColour);
+        return false;
+    default:
+        return false;
+    }
+}
+
+bool SoubiForm::comboOrOptionEvent(QObject* watched, QEvent* event)
+{
+    const auto combo = std::find(CSComboBox1.begin(), CSComboBox1.end(), watched);
+    const auto option = std::find(SSOption1.begin(), SSOption1.end(), watched);
+    if (combo == CSComboBox1.end() && option == SSOption1.end())
+        return false;
+    if (event->type() == QEvent::KeyPress) {
+        // Enter moves on as Tab does.
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            return false;
+        focusNextChild();
+        return true;
+    }
+    if (event->type() != QEvent::FocusIn || closed_)
+        return false;
+    if (option != SSOption1.end()) {
+        s_.Confirmed[option - SSOption1.begin() < 2 ? 4 : 8] = true;
+        return false;
+    }
+    const int index = int(combo - CSComboBox1.begin());
+    QComboBox* c = *combo;
+    highlight(c);
+    if (index == 2 || index == 3) {
+        s_.Confirmed[index == 2 ? 9 : 12] = true;
+        return false;
+    }
+    if (index == 1)
+        s_.Confirmed[7] = true;
+    // An empty combo takes its first entry when it is reached.
+    if (c->currentText().isEmpty() && c->count() > 0) {
+        c->setCurrentIndex(0);
+        Q_EMIT c->activated(0);
+    }
+    return false;
+}
+
+void SoubiForm::paint(QWidget* w, const QColor& colour)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, colour);
+    p.setColor(QPalette::Button, colour);
+    w->setPalette(p);
+}
+
+void SoubiForm::highlight(QWidget* focused)
+{
+    // Every enabled field, combo and button back to its plain colour, then the focused one painted.
+    for (QPushButton* b : SSCommand1)
+        if (b->isEnabled())
+            b->setPalette(QPalette());
+    for (QComboBox* c : CSComboBox1)
+        if (c->isEnabled())
+            paint(c, kPlainColour);
+    for (QDoubleSpinBox* n : ImNumber1)
+        if (n->isEnabled())
+            paint(n, kPlainColour);
+    for (int i = 0; i < 5; ++i)
+        if (imText1[size_t(i)]->isEnabled())
+            paint(imText1[size_t(i)], kPlainColour);
+    paint(focused, kFocusColour);
+}
+
+void SoubiForm::codeSelectLater(int index)
+{
+    if (selectPending_)
+        return;
+    selectPending_ = true;
+    QTimer::singleShot(0, this, [this, index] {
+        selectPending_ = false;
+        codeSelect(index);
+    });
 }
 
 void SoubiForm::codeSelect(int index)
 {
-    const QString kind = codeKind(s_, index);
+    const QString kind = Soubi_CodeListKind(s_, index);
     if (kind.isEmpty() || closed_ || !imText1[size_t(index)]->isEnabled())
         return;
-    QLineEdit* f = imText1[size_t(index)];
-    const QPoint at = f->mapToGlobal(QPoint(0, f->height()));
-    if (CodeField_Select(at.x() * 15, at.y() * 15, QString::fromUtf8(kCodeCaptions[index]), kind,
-                         s_.code[size_t(index)].code(), f))
+    // The list opens just below the item's frame, a little in from its left edge.
+    QGroupBox* box = SSFrame1[size_t(index + 3)];
+    const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
+    if (CodeField_Select(at.x() * kTwips + 300, at.y() * kTwips, Soubi_CodeListCaption(s_, index), kind,
+                         s_.code[size_t(index)].code(), imText1[size_t(index)], Soubi_CodeListFilters(s_)))
         codeChosen(index);
 }
 

@@ -10,6 +10,7 @@
 #include <array>
 
 class QCheckBox;
+class QColor;
 class QComboBox;
 class QDoubleSpinBox;
 class QGroupBox;
@@ -42,6 +43,7 @@ public:
     std::array<QPushButton*, 4> SSCommand1{};
     std::array<QLabel*, 4> Label1{};
     std::array<QGroupBox*, 19> SSFrame1{};
+    std::array<QLabel*, 2> SSPanel1{}; // registration number, order number
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,14 +52,21 @@ private:
     void build();
     void showState();
     void codeSelect(int index);
+    void codeSelectLater(int index);
     void codeChosen(int index);
     void numberChanged(int index, double value);
     void focusTarget(int focus);
     void unloadForm();
+    bool codeFieldEvent(int index, QEvent* event);
+    bool comboOrOptionEvent(QObject* watched, QEvent* event);
+    void highlight(QWidget* focused);
+    void paint(QWidget* w, const QColor& colour);
 
     soubi::SoubiState s_;
     bool filling_ = false;
     bool closed_ = false;
+    bool selectPending_ = false;        // a code list is about to open: one list per click or entry
+    std::array<QLabel*, 2> sstUnits_{}; // the "mm/m" after each side-slip row's tolerance
 };
 
 void registerEquipmentScreens();

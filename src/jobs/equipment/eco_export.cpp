@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "lmstool/code_list.h"
 #include "platform/codepage/codepage.h"
+#include "platform/vb/vb.h"
 #include "store/wheelbase_master.h"
 #include "vehicle/vehicle_id.h"
 
@@ -101,7 +102,7 @@ std::optional<QString> Soubi_EcoLine(const SoubiState& s, QString& reason)
         date(s.sharyo.車検満了日, ymd),
         text(*carName),
         number(m.車名コード),
-        text(QStringLiteral("%1").arg(s.sharyo.型式指定.toInt(), 5, 10, QChar(u'0')) + s.sharyo.類別区分),
+        text(vb::Format(QVariant(s.sharyo.型式指定), QStringLiteral("00000")) + s.sharyo.類別区分),
         text(m.型式),
         text(*shape),
         number(m.形状コード),

@@ -110,6 +110,8 @@ SoubiSettings SoubiSettings::current()
     s.AutoPattern = prtCond1(QStringLiteral("セットパターン自動選択"), 0);
     s.SevereAuto = prtCond1(QStringLiteral("シビアコンディション自動反映"), 1);
     s.EcoCsvOut = sys.EcoCsvOut();
+    s.OrderNoTitleLong = sys.OrderNoTitleLong();
+    s.OrderNoDigits = sys.OrderNoDigits();
     s.NoLineLink = sys.NoLineLink;
     s.relation = intake::DoitExhaustRelation();
     s.DataDir = settings::paths().DataDir;
@@ -198,6 +200,49 @@ bool Soubi_SetCode(CodeField& f, const QString& kind, int code)
             return true;
         }
     return false;
+}
+
+QString Soubi_CodeListKind(const SoubiState& s, int field)
+{
+    switch (field) {
+    case FLamps:
+        return QStringLiteral("前照灯数");
+    case FSpeed:
+        return s.speedKind;
+    case FParking:
+        return QStringLiteral("駐車位置");
+    case FAxles:
+        return QStringLiteral("軸操舵");
+    case FExhaust:
+        if (!s.diesel() || s.exhaustOpt[0])
+            return QStringLiteral("エンジン");
+        return s.exhaustOpt[1] ? QStringLiteral("オパシメーター") : QString();
+    default:
+        return QStringLiteral("分離");
+    }
+}
+
+QString Soubi_CodeListCaption(const SoubiState& s, int field)
+{
+    static const char16_t* const kCaptions[6] = {u"前照灯数",    u"速度検出", u"駐車ﾌﾞﾚｰｷ",
+                                                 u"ｻｲﾄﾞｽﾘｯﾌﾟ軸", u"",         u"分離ﾌﾞﾚｰｷ"};
+    if (field == FExhaust)
+        return s.diesel() ? QStringLiteral("ﾃﾞｨｰｾﾞﾙ規制") : QStringLiteral("排気ｶﾞｽ規制");
+    return field >= 0 && field < 6 ? QString::fromUtf16(kCaptions[field]) : QString();
+}
+
+QVector<QVariant> Soubi_CodeListFilters(const SoubiState& s)
+{
+    const CarModelRec& m = s.model;
+    const int16_t weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};
+    QVector<QVariant> f;
+    for (int a = 0; a < 4; ++a)
+        f << (weights[a] == 0 && m.軸重不明[size_t(a)] == 1 ? 1 : int(weights[a]));
+    // The fuel as the loader formatted it; an empty or unreadable text reads as 9, no fuel.
+    bool ok = false;
+    const int fuel = s.FuelText.trimmed().toInt(&ok);
+    f << (ok && fuel >= 0 && fuel <= 255 ? fuel : 9) << QVariant() << s.ShapeKind;
+    return f;
 }
 
 // ---- loading --------------------------------------------------------------------------------------------
@@ -328,7 +373,9 @@ void fillNumbers(SoubiState& s)
 {
     s.num[NRight] = s.model.右灯高さ;
     s.num[NLeft] = s.model.左灯高さ;
-    if (s.set.BrakeTesters == 1 && s.ShapeKind != 1) {
+    // The wheelbase follows the brake testers alone: a trailer's stored value is read as any other, so
+    // that the save does not write 0 over it.
+    if (s.set.BrakeTesters == 1) {
         int16_t w = int16_t(s.num[NWheelbase]);
         QString type = s.model.型式;
         const QString name = CodeList_Name(QStringLiteral("車名"), s.model.車名コード).value_or(QString());
@@ -352,6 +399,8 @@ bool Soubi_LoadFields(SoubiState& s)
         s.fourWsEnabled = false;
     try {
         loadRecords(s);
+        // The screen's own hint of the headlamp count; a two-wheeler's class replaces it.
+        s.code[FLamps].hint = QStringLiteral("上向き時に4灯全てが点灯する車両のみ4灯式を指定して下さい！");
         // The body class; an unknown shape is an ordinary vehicle whose fuel and headlamp flag still load.
         const std::optional<int> kind = BodyKind_Lookup(s.model.形状コード);
         if (kind) {

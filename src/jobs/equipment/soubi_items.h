@@ -26,6 +26,13 @@ bool Soubi_MarkLengths(int kiroku, int version, int layout, std::array<int, 4>& 
 // Puts the entry of `code` of a code-list kind into a field (tag and name); false when the list has none.
 bool Soubi_SetCode(CodeField& f, const QString& kind, int code);
 
+// The code list a code field opens: its kind (empty when none opens: a diesel without a measuring
+// choice), its caption, and the vehicle values it receives (the four axles, front-front to rear-rear,
+// each its weight or 1 for an axle known without one; the fuel kind; an unused place; the body class).
+QString Soubi_CodeListKind(const SoubiState& s, int field);
+QString Soubi_CodeListCaption(const SoubiState& s, int field);
+QVector<QVariant> Soubi_CodeListFilters(const SoubiState& s);
+
 // Reads the job's records and fills every item. False after a reported database error.
 bool Soubi_LoadFields(SoubiState& s);
 

@@ -45,6 +45,8 @@ struct SoubiSettings {
     int AutoPattern = 0;                      // セットパターン自動選択
     int SevereAuto = 1;                       // シビアコンディション自動反映
     int EcoCsvOut = 0;
+    QString OrderNoTitleLong; // caption of the order-number item
+    int OrderNoDigits = 0;    // 0: the shop uses no order numbers and the item is hidden
     bool NoLineLink = false;  // no inspection line is linked: the handheld terminal takes the reservation
     ExhaustRelation relation; // the fuels each exhaust regulation allows
     QString DataDir, DataBaseDir, CsvDataDir, BmpDir;

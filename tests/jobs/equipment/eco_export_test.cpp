@@ -60,6 +60,28 @@ TEST_F(EcoExport, OneLineOfFiftyEightFields)
     EXPECT_EQ(f[57], QStringLiteral("0")) << "no wheelbase";
 }
 
+TEST_F(EcoExport, OnlyANumericTypeDesignationIsPaddedToFiveDigits)
+{
+    struct Case {
+        QString designation, category, field;
+    };
+    const Case cases[] = {
+        {QStringLiteral("123"), QStringLiteral("0045"), QStringLiteral("001230045")},
+        {QStringLiteral("12345"), QStringLiteral("0001"), QStringLiteral("123450001")},
+        {QStringLiteral("A12"), QStringLiteral("0001"), QStringLiteral("A120001")},
+        {QString(), QStringLiteral("0001"), QStringLiteral("0001")},
+    };
+    for (const Case& c : cases) {
+        SoubiState s = opened();
+        s.sharyo.型式指定 = c.designation;
+        s.sharyo.類別区分 = c.category;
+        ASSERT_TRUE(Soubi_EcoExport(s));
+        const QStringList f = cp932::decode(readFile(file()).chopped(2)).split(u',');
+        ASSERT_EQ(f.size(), 58);
+        EXPECT_EQ(f[26], c.field) << c.designation.toStdString();
+    }
+}
+
 TEST_F(EcoExport, AnUnknownCarNameWritesNoFile)
 {
     SoubiState s = opened();

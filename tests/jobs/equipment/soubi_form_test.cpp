@@ -4,6 +4,8 @@
 // what one register stores.
 #include "equipment_fixture.h"
 #include "jobs/equipment/SoubiForm.h"
+#include "settings/sysinit_keys.h"
+#include "support/lists/scripted_code_lists.h"
 #include "support/store_files.h"
 
 #include <QApplication>
@@ -11,10 +13,15 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 
 namespace lm::test
 {
@@ -135,6 +142,199 @@ TEST_F(SoubiFormTest, ARegisterRefusedByAHeldDatabaseKeepsTheScreenAndTheRepeatS
         EXPECT_FALSE(form.isVisible());
     }
     EXPECT_EQ(storedRows(dbDir), refusedThenRepeated) << "a refused register repeated stores what one stores";
+}
+
+// A form in the window of the test, shown and active, so that focus moves as a clerk moves it.
+class ActiveForm
+{
+public:
+    ActiveForm()
+    {
+        // Loaded before it is shown, as the main window opens it.
+        form.load();
+        form.show();
+        form.activateWindow();
+        active = QTest::qWaitForWindowActive(&form);
+    }
+    jobs::SoubiForm form;
+    bool active = false;
+};
+
+// Runs the events already queued (a list opened after a click or an entry), without waiting for time.
+void runQueued()
+{
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+}
+
+TEST_F(SoubiFormTest, TheNumberItemsSitInTheirOwnFramesAndTheWheelbaseFollowsTheBrakeTesters)
+{
+    for (const int testers : {0, 1}) {
+        mesInit(QStringLiteral("[ﾌﾞﾚｰｷ]\n本体使用台数=%1\n").arg(testers));
+        jobs::SoubiForm form;
+        form.load();
+        EXPECT_EQ(form.SSFrame1[11]->title(), QStringLiteral("セットパターン"));
+        EXPECT_EQ(form.SSFrame1[12]->title(), QStringLiteral("ホイールベース"));
+        EXPECT_EQ(form.SSFrame1[13]->title(), QStringLiteral("点検時走行距離"));
+        EXPECT_TRUE(form.SSFrame1[13]->isVisibleTo(&form))
+            << "the mileage is always shown; testers " << testers;
+        EXPECT_EQ(form.SSFrame1[12]->isVisibleTo(&form), testers == 1) << testers;
+        EXPECT_TRUE(form.ImNumber1[3]->isVisibleTo(&form));
+        EXPECT_EQ(form.ImNumber1[3]->value(), 42000);
+    }
+}
+
+TEST_F(SoubiFormTest, TheHintsTheOrderNumberAndTheGreyedSideSlipLabels)
+{
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 受注番号 = ?"),
+         {QStringLiteral("A-0012")});
+    settings::sysIni().key.S[settings::sysinit::kOrderTitleLong] = QStringLiteral("作業番号");
+    settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 6;
+    {
+        jobs::SoubiForm form;
+        form.load();
+        const QString fourLamps =
+            QStringLiteral("上向き時に4灯全てが点灯する車両のみ4灯式を指定して下さい！");
+        EXPECT_EQ(form.imText1[0]->toolTip(), fourLamps);
+        EXPECT_EQ(form.SSFrame1[3]->toolTip(), fourLamps);
+        const QString wheel = QStringLiteral("フルタイム4WDで『該当無し』を指定すれば計測を省略します！");
+        EXPECT_EQ(form.imText1[1]->toolTip(), wheel);
+        EXPECT_EQ(form.SSFrame1[4]->toolTip(), wheel);
+        EXPECT_EQ(form.SSPanel1[1]->text(), QStringLiteral("A-0012"));
+        EXPECT_EQ(form.SSFrame1[1]->title(), QStringLiteral("【 作業番号 】"));
+        EXPECT_TRUE(form.SSFrame1[1]->isVisibleTo(&form));
+
+        form.SSOption1[2]->click();
+        EXPECT_FALSE(form.Label1[1]->isEnabled()) << "the statutory row's ± greys with its row";
+        EXPECT_FALSE(form.Label1[2]->isEnabled());
+        EXPECT_FALSE(form.CSComboBox1[2]->isEnabled());
+        form.SSOption1[3]->click();
+        EXPECT_TRUE(form.Label1[1]->isEnabled());
+        EXPECT_TRUE(form.Label1[2]->isEnabled());
+        EXPECT_TRUE(form.ImNumber1[5]->isEnabled());
+    }
+    settings::sysIni().key.I[settings::sysinit::kOrderDigits] = 0;
+    jobs::SoubiForm form;
+    form.load();
+    EXPECT_FALSE(form.SSFrame1[1]->isVisibleTo(&form)) << "no order numbers: the item is hidden";
+}
+
+TEST_F(SoubiFormTest, AVehicleNotSubjectToInspectionHasItsMileageSpeedometerAndLampCheckFramesOff)
+{
+    editModel([](ShashuRec& m) { m.形状コード = ShapeTrailer; });
+    jobs::SoubiForm form;
+    form.load();
+    EXPECT_FALSE(form.SSFrame1[13]->isEnabled()) << "点検時走行距離";
+    EXPECT_FALSE(form.ImNumber1[3]->isEnabled());
+    EXPECT_FALSE(form.SSFrame1[14]->isEnabled()) << "速度計誤差判定";
+    EXPECT_FALSE(form.SSFrame1[18]->isEnabled()) << "ヘッドライトテスターにて測定不可";
+    EXPECT_FALSE(form.LvCheck1[2]->isEnabled());
+    EXPECT_TRUE(form.Label1[0]->text().endsWith(QStringLiteral("この車両は検査対象外です！")));
+}
+
+TEST_F(SoubiFormTest, EachCodeFieldOpensItsOwnListBelowItsFrameOncePerClick)
+{
+    ScriptedCodeLists lists;
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    lists.opened.clear();
+    struct Case {
+        int field;
+        QString kind, caption;
+    };
+    // The fixture's car has a rear-front axle and burns petrol; its ordinary body leaves 分離 off.
+    const Case cases[] = {
+        {0, QStringLiteral("前照灯数"), QStringLiteral("前照灯数")},
+        {1, QStringLiteral("速度検出２"), QStringLiteral("速度検出")},
+        {2, QStringLiteral("駐車位置"), QStringLiteral("駐車ﾌﾞﾚｰｷ")},
+        {3, QStringLiteral("軸操舵"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ軸")},
+        {4, QStringLiteral("エンジン"), QStringLiteral("排気ｶﾞｽ規制")},
+    };
+    for (const Case& c : cases) {
+        QLineEdit* f = form.imText1[size_t(c.field)];
+        ASSERT_TRUE(f->isEnabled()) << c.field;
+        lists.cancel(c.kind);
+        const qsizetype before = lists.opened.size();
+        QTest::mouseClick(f, Qt::LeftButton);
+        runQueued();
+        ASSERT_EQ(lists.opened.size(), before + 1) << "one list per click: field " << c.field;
+        const CodeListOpening& o = lists.opened.last();
+        EXPECT_EQ(o.kind, c.kind);
+        EXPECT_EQ(o.caption, c.caption);
+        EXPECT_EQ(o.currentCode.toInt(), form.state().code[size_t(c.field)].code()) << c.field;
+    }
+    lists.expectAllUsed();
+}
+
+TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
+{
+    ScriptedCodeLists lists;
+    addPattern(QStringLiteral("P車検"), 0, QString(82, u'ﾚ'), {QStringLiteral("E001")}, {});
+    settings::sysIni().key.I[settings::sysinit::kHhcType] = 2;
+    mesInit(QStringLiteral("[ｽﾋﾟｰﾄﾞﾒｰﾀｰ]\n速度計誤差新基準対応=1\n"));
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    ASSERT_TRUE(form.SSFrame1[11]->isVisibleTo(&form));
+    ASSERT_GT(form.CSComboBox1[0]->count(), 0);
+    ASSERT_TRUE(form.CSComboBox1[0]->currentText().isEmpty()) << "no pattern stored for the job";
+
+    form.CSComboBox1[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form.CSComboBox1[0]->currentIndex(), 0) << "the empty combo takes its first entry";
+    EXPECT_FALSE(form.state().patternCode().isEmpty());
+    EXPECT_EQ(form.state().patternCode(), form.CSComboBox1[0]->itemData(0).toString());
+
+    auto& confirmed = form.state().Confirmed;
+    EXPECT_FALSE(confirmed[7]);
+    form.CSComboBox1[1]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(confirmed[7]) << "速度計誤差判定";
+    EXPECT_EQ(form.CSComboBox1[1]->palette().color(QPalette::Base), QColor(0x00, 0xFF, 0xFF));
+    EXPECT_EQ(form.CSComboBox1[0]->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF))
+        << "only the field with the focus is painted";
+    QTest::keyClick(form.CSComboBox1[1], Qt::Key_Return);
+    EXPECT_FALSE(form.CSComboBox1[1]->hasFocus()) << "Enter moves on";
+
+    form.SSOption1[3]->click(); // allowed: the rows open and their six flags wait for a visit
+    EXPECT_FALSE(confirmed[9]);
+    EXPECT_FALSE(confirmed[12]);
+    confirmed[8] = false;
+    form.SSOption1[3]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(confirmed[8]) << "the side-slip options";
+    QTest::keyClick(form.SSOption1[3], Qt::Key_Return);
+    EXPECT_FALSE(form.SSOption1[3]->hasFocus()) << "Enter on an option moves on";
+    form.CSComboBox1[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(confirmed[9]) << "statutory direction";
+    form.CSComboBox1[3]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(confirmed[12]) << "in-house direction";
+    form.ImNumber1[3]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form.ImNumber1[3]->palette().color(QPalette::Base), QColor(0x00, 0xFF, 0xFF));
+    EXPECT_EQ(form.CSComboBox1[3]->palette().color(QPalette::Base), QColor(0xFF, 0xFF, 0xFF));
+    runQueued();
+}
+
+TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
+{
+    QMdiArea area;
+    area.resize(1500, 1000);
+    auto* form = new jobs::SoubiForm;
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->resize(300, 200);
+    area.show();
+    form->load();
+    form->fitWindow();
+    runQueued();
+    for (QGroupBox* box : form->findChildren<QGroupBox*>())
+        if (box->isVisible())
+            EXPECT_GE(box->width(), box->minimumSizeHint().width()) << box->title().toStdString();
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
+        if (b->isVisible() && !qobject_cast<QPushButton*>(b))
+            EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    const QSize fitted = sub->size();
+    form->fitWindow();
+    EXPECT_EQ(sub->size(), fitted) << "a window large enough keeps its size";
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 // The equipment items as the screen opens them and the field rules that follow entries: body classes,
 // the exhaust-gas criteria and measuring choice, the side-slip special case and the pending items.
 #include "equipment_fixture.h"
+#include "jobs/equipment/soubi_save.h"
+#include "store/wheelbase_master.h"
 
 namespace lm::test
 {
@@ -246,6 +248,71 @@ TEST_F(SoubiItems, TheSideSlipQuestionShowsTheCriterionForAnUnlistedMaker)
     EXPECT_FALSE(Soubi_SideSlipCriteria(s));
     s.ShapeKind = 2;
     EXPECT_TRUE(Soubi_SideSlipText(s).isEmpty());
+}
+
+TEST_F(SoubiItems, ATrailersWheelbaseIsReadSoThatTheSaveKeepsIt)
+{
+    mesInit(QStringLiteral("[ﾌﾞﾚｰｷ]\n本体使用台数=1\n"));
+    editModel([](ShashuRec& m) {
+        m.形状コード = ShapeTrailer;
+        m.車名コード = CarNameOther;
+        m.型式 = QStringLiteral("AB-TR100");
+    });
+    QString type = QStringLiteral("AB-TR100");
+    int16_t stored = 4150;
+    Wheelbase_Lookup(type, QStringLiteral("ルメスタ"), stored, 1);
+    AllDB_Close();
+    SoubiState s = opened();
+    ASSERT_EQ(s.ShapeKind, 1);
+    EXPECT_EQ(s.num[NWheelbase], 4150);
+    EXPECT_FALSE(s.wheelbaseVisible) << "the trailer does not show it";
+    confirmAll(s);
+    ASSERT_EQ(Soubi_Save(s, false, 0), SaveResult::Saved);
+    type = QStringLiteral("AB-TR100");
+    int16_t after = 0;
+    Wheelbase_Lookup(type, QStringLiteral("ルメスタ"), after, 0);
+    AllDB_Close();
+    EXPECT_EQ(after, 4150) << "the register keeps the stored wheelbase";
+}
+
+TEST_F(SoubiItems, TheCodeListsGetTheirCaptionsKindsAndTheVehiclesValues)
+{
+    editModel([](ShashuRec& m) {
+        m.前前軸重 = 700;
+        m.前後軸重 = 0;
+        m.軸重不明[1] = 1; // an axle known without a weight
+        m.後前軸重 = 0;
+        m.後後軸重 = 650;
+        m.・燃料種類 = 1;
+    });
+    SoubiState s = opened();
+    const QVector<QVariant> f = Soubi_CodeListFilters(s);
+    ASSERT_EQ(f.size(), 7);
+    EXPECT_EQ(f[0].toInt(), 700);
+    EXPECT_EQ(f[1].toInt(), 1);
+    EXPECT_EQ(f[2].toInt(), 0);
+    EXPECT_EQ(f[3].toInt(), 650);
+    EXPECT_EQ(f[4].toInt(), 1) << "diesel";
+    EXPECT_FALSE(f[5].isValid());
+    EXPECT_EQ(f[6].toInt(), s.ShapeKind);
+    EXPECT_EQ(Soubi_CodeListKind(s, FSpeed), QStringLiteral("速度検出")) << "no rear-front axle";
+    EXPECT_EQ(Soubi_CodeListCaption(s, FExhaust), QStringLiteral("ﾃﾞｨｰｾﾞﾙ規制"));
+    struct Case {
+        bool smoke, opacity;
+        QString kind;
+    };
+    for (const Case c :
+         {Case{true, false, QStringLiteral("エンジン")}, Case{false, true, QStringLiteral("オパシメーター")},
+          Case{false, false, QString()}}) {
+        s.exhaustOpt = {c.smoke, c.opacity};
+        EXPECT_EQ(Soubi_CodeListKind(s, FExhaust), c.kind) << c.smoke << c.opacity;
+    }
+    s.FuelText.clear();
+    EXPECT_EQ(Soubi_CodeListFilters(s)[4].toInt(), 9) << "an unread fuel is none";
+    s.model.・燃料種類 = 0;
+    EXPECT_EQ(Soubi_CodeListCaption(s, FExhaust), QStringLiteral("排気ｶﾞｽ規制"));
+    EXPECT_EQ(Soubi_CodeListKind(s, FExhaust), QStringLiteral("エンジン"));
+    EXPECT_EQ(Soubi_CodeListCaption(s, FSeparate), QStringLiteral("分離ﾌﾞﾚｰｷ"));
 }
 
 } // namespace
