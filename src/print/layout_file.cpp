@@ -1,4 +1,5 @@
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -11,6 +12,7 @@
 #include <QFileDevice>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -157,19 +159,56 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
     l.LayoutOpt7[index] = fields[6];
 }
 
+LayoutItemIndex& Layout_ItemIndex()
+{
+    static LayoutItemIndex index;
+    index.refresh();
+    return index;
+}
+
+void LayoutItemIndex::refresh()
+{
+    // Holding a copy of the loaded names, the index sees every change of them: a list that was edited or
+    // replaced no longer shares its data with the copy.
+    const LoadedLayout& l = loadedLayout();
+    if (names_.isSharedWith(l.LayoutName) && count_ == l.LayoutCount)
+        return;
+    names_ = l.LayoutName;
+    count_ = l.LayoutCount;
+    exact_.clear();
+    containing_.clear();
+    const int last = std::min(count_, int(names_.size()) - 1);
+    for (int i = last; i >= 1; --i)
+        exact_.insert(names_[i].trimmed(), i); // from the end, so the first item of a name stays
+}
+
+int LayoutItemIndex::exact(const QString& name) const
+{
+    return exact_.value(name, 0);
+}
+
+int LayoutItemIndex::containing(const QString& part)
+{
+    if (const auto it = containing_.constFind(part); it != containing_.constEnd())
+        return *it;
+    int found = 0;
+    const int last = std::min(count_, int(names_.size()) - 1);
+    for (int i = 1; i <= last && found == 0; ++i)
+        if (names_[i].contains(part))
+            found = i;
+    containing_.insert(part, found);
+    return found;
+}
+
 bool Layout_FindItem(const QString& name, int& index)
 {
-    const LoadedLayout& l = loadedLayout();
-    const bool wildcard = name.contains(QLatin1Char('*'));
-    const QString bare = QString(name).remove(QLatin1Char('*'));
-    for (int i = 1; i <= l.LayoutCount; ++i) {
-        const bool hit = wildcard ? l.LayoutName[i].contains(bare) : l.LayoutName[i].trimmed() == name;
-        if (hit) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
+    LayoutItemIndex& items = Layout_ItemIndex();
+    const int i = name.contains(QLatin1Char('*')) ? items.containing(QString(name).remove(QLatin1Char('*')))
+                                                  : items.exact(name);
+    if (i == 0)
+        return false;
+    index = i;
+    return true;
 }
 
 void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size)
