@@ -24,6 +24,9 @@ namespace
 
 constexpr int kMaxFields = 8;
 
+// Counts the changes of the loaded names (loads and parsed lines), for the item index.
+quint64 namesGeneration = 0;
+
 // A number field: blanks around it allowed, decimal point ".", nothing else.
 float numberField(const QString& field, const QString& what)
 {
@@ -118,6 +121,7 @@ void Layout_Load(const QString& layoutName, bool scaleFlag)
     const QStringList lines = readLayoutLines(layoutFilePath(layoutName));
     LoadedLayout& l = loadedLayout();
     const int n = int(lines.size());
+    ++namesGeneration;
     l.layoutName = layoutName;
     l.LayoutCount = n;
     l.LayoutLines = QStringList(n + 1);
@@ -145,6 +149,7 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
         fields.append(QString());
     LoadedLayout& l = loadedLayout();
     l.LayoutName[index] = fields[0];
+    ++namesGeneration;
     l.LayoutSize[index] = numberField(fields[1], QStringLiteral("size"));
     l.LayoutX[index] = numberField(fields[2], QStringLiteral("X")) * (scaleFlag ? l.LayoutScale : 1.0f);
     l.LayoutY[index] = numberField(fields[3], QStringLiteral("Y")) * (scaleFlag ? l.LayoutScaleY : 1.0f);
@@ -168,18 +173,21 @@ LayoutItemIndex& Layout_ItemIndex()
 
 void LayoutItemIndex::refresh()
 {
-    // Holding a copy of the loaded names, the index sees every change of them: a list that was edited or
-    // replaced no longer shares its data with the copy.
+    // Names change only through a load, a parsed line or a reset (which empties the list); the index
+    // holds no reference to the list, so reading it never makes the layout copy its names.
     const LoadedLayout& l = loadedLayout();
-    if (names_.isSharedWith(l.LayoutName) && count_ == l.LayoutCount)
+    if (generation_ == namesGeneration && data_ == l.LayoutName.constData() && size_ == l.LayoutName.size() &&
+        count_ == l.LayoutCount)
         return;
-    names_ = l.LayoutName;
+    generation_ = namesGeneration;
+    data_ = l.LayoutName.constData();
+    size_ = l.LayoutName.size();
     count_ = l.LayoutCount;
     exact_.clear();
     containing_.clear();
-    const int last = std::min(count_, int(names_.size()) - 1);
+    const int last = std::min(count_, int(size_) - 1);
     for (int i = last; i >= 1; --i)
-        exact_.insert(names_[i].trimmed(), i); // from the end, so the first item of a name stays
+        exact_.insert(l.LayoutName[i].trimmed(), i); // from the end, so the first item of a name stays
 }
 
 int LayoutItemIndex::exact(const QString& name) const
@@ -191,10 +199,11 @@ int LayoutItemIndex::containing(const QString& part)
 {
     if (const auto it = containing_.constFind(part); it != containing_.constEnd())
         return *it;
+    const LoadedLayout& l = loadedLayout();
     int found = 0;
-    const int last = std::min(count_, int(names_.size()) - 1);
+    const int last = std::min(count_, int(size_) - 1);
     for (int i = 1; i <= last && found == 0; ++i)
-        if (names_[i].contains(part))
+        if (l.LayoutName[i].contains(part))
             found = i;
     containing_.insert(part, found);
     return found;

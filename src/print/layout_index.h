@@ -9,7 +9,7 @@
 namespace lm::print
 {
 
-// Built once from the loaded names and rebuilt when they change (a load, an edit of the names, a reset).
+// Built once from the loaded names and rebuilt when they change (a load, a parsed line, a reset).
 // Items are numbered as in LoadedLayout; 0 is "none".
 class LayoutItemIndex
 {
@@ -22,7 +22,10 @@ public:
 private:
     friend LayoutItemIndex& Layout_ItemIndex();
     void refresh();
-    QStringList names_; // the names it was built from, shared with the layout while they are unchanged
+    // What the index was built from: the loads and line parses so far, and the loaded list itself.
+    quint64 generation_ = ~quint64(0);
+    const QString* data_ = nullptr;
+    qsizetype size_ = -1;
     int count_ = 0;
     QHash<QString, int> exact_;
     QHash<QString, int> containing_; // filled as parts are asked for

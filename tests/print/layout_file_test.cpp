@@ -85,8 +85,8 @@ TEST_F(LayoutFileTest, LookupsFollowEveryChangeOfTheLoadedNames)
     EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
     EXPECT_EQ(index, 1);
 
-    // Names changed in place, fewer items counted, and the layout reset.
-    l.LayoutName[1] = QStringLiteral("車検証番号  ");
+    // A line parsed again under another name, fewer items counted, and the layout reset.
+    print::Layout_ParseLine(QStringLiteral("台帳"), QStringLiteral("車検証番号  , 9, 1, 1,"), 1, false);
     EXPECT_EQ(print::findPrintItem(QStringLiteral("車検証番号")), 1);
     EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
     l.LayoutCount = 2;
