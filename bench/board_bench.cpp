@@ -1,7 +1,8 @@
 // The board's row load (Grid_Load of 250 jobs, display word 0x121, every job with a completion result so
 // that the vehicle, car-model, customer and inspection reads all run) against a plain QSqlQuery program
-// that reads the same rows with prepared statements. Both sides run in turns, repeated; the program prints
-// the cost per load and the ratio with its goal (<= 1.5). Not a test: run it through scripts/bench.sh.
+// that reads the same rows with prepared statements, in paired rounds (bench/paired_rounds.h); goal <= 1.5.
+// Not a test: run it through scripts/bench.sh.
+#include "paired_rounds.h"
 
 #include "jobs/board/board_grid.h"
 #include "platform/env/prompter.h"
@@ -15,7 +16,6 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -109,14 +109,6 @@ int referenceLoad(const QString& indexFile)
     return rows;
 }
 
-template <class F> qint64 timed(F f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed();
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -130,21 +122,23 @@ int main(int argc, char** argv)
     jobs::BoardSettings settings;
     settings.marks.HhcType = 1;
     const jobs::GridLoadInput input{0, 0, 0x121};
-    const int rounds = quick ? 5 : 30;
-    qint64 ours = 0, ref = 0;
     int ourRows = 0, refRows = 0;
-    for (int r = 0; r < rounds; ++r) {
+    const lm::bench::Side ours = [&](int) {
         jobs::BoardTable table;
-        ours += timed([&] { jobs::Grid_Load(table, input, settings); });
+        const double ms = lm::bench::timedMs([&] { jobs::Grid_Load(table, input, settings); });
         ourRows = table.rowCount;
-        ref += timed([&] { refRows = referenceLoad(JobDb_Path(dbname::Index)); });
-    }
-    if (ourRows != kJobs || refRows != kJobs)
+        return ms;
+    };
+    const lm::bench::Side ref = [&](int) {
+        return lm::bench::timedMs([&] { refRows = referenceLoad(JobDb_Path(dbname::Index)); });
+    };
+    const lm::bench::PairedResult r =
+        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), quick ? 10 : 20), ours, ref);
+    if (ourRows != kJobs || refRows != kJobs) {
         std::fprintf(stderr, "rows loaded: board %d, reference %d (expected %d)\n", ourRows, refRows, kJobs);
-    const double ourMs = double(ours) / rounds / 1e6, refMs = double(ref) / rounds / 1e6;
-    const double ratio = ourMs / refMs;
-    std::printf(
-        "board load of %d jobs (0x121): Grid_Load %.2f ms, QSqlQuery %.2f ms, ratio %.2f (goal <= 1.5) %s\n",
-        kJobs, ourMs, refMs, ratio, ratio <= 1.5 ? "OK" : "OVER");
+        return 1;
+    }
+    lm::bench::printResult(QStringLiteral("board load, %1 jobs (0x121)").arg(kJobs), r, 1.5,
+                           QStringLiteral("Grid_Load"), QStringLiteral("QSqlQuery"));
     return 0;
 }

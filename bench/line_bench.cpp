@@ -1,8 +1,9 @@
 // The board's line poll (Line_FileWatch, every board tick) on two networked line folders that hold 40
 // files each and nothing ready to take in (the first file is still being written), against a raw listing
-// of the same two folders that looks at the first file's size. Warm-up, then rounds in which both sides
-// run in turns; the program prints the median of the per-round ratios, their spread and the goal (<= 1.5).
-// Not a test: run it through scripts/bench.sh.
+// of the same two folders that looks at the first file's size, in paired rounds (bench/paired_rounds.h);
+// goal <= 1.5. Not a test: run it through scripts/bench.sh.
+
+#include "paired_rounds.h"
 
 #include "line/line_files.h"
 #include "line/line_state.h"
@@ -14,12 +15,9 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
-#include <vector>
 
 using namespace lm;
 
@@ -80,31 +78,22 @@ int main(int argc, char** argv)
     settings::paths().LineRecvDir = tmp.filePath(QStringLiteral("検査受信"));
 
     int sink = 0;
-    for (int i = 0; i < 50; ++i) // warm-up of both sides
-        sink += line::Line_FileWatch() + rawPoll(folders);
-    std::vector<double> ratios, ours, raws;
-    for (int round = 0; round < kRounds; ++round) {
-        QElapsedTimer t;
-        t.start();
-        for (int i = 0; i < kPolls; ++i)
-            sink += line::Line_FileWatch();
-        const double a = double(t.nsecsElapsed()) / kPolls;
-        t.restart();
-        for (int i = 0; i < kPolls; ++i)
-            sink += rawPoll(folders);
-        const double b = double(t.nsecsElapsed()) / kPolls;
-        ours.push_back(a);
-        raws.push_back(b);
-        ratios.push_back(a / b);
-    }
-    std::vector<double> sorted = ratios;
-    std::sort(sorted.begin(), sorted.end());
-    const double median = sorted[sorted.size() / 2];
-    std::sort(ours.begin(), ours.end());
-    std::sort(raws.begin(), raws.end());
-    std::printf("line poll, 2 folders x %d files, idle: ours %.1f us, raw listing %.1f us (medians)\n",
-                kFiles, ours[ours.size() / 2] / 1000, raws[raws.size() / 2] / 1000);
-    std::printf("ratio median %.2f (spread %.2f-%.2f over %d rounds), goal <= 1.5 %s\n", median,
-                sorted.front(), sorted.back(), kRounds, median <= 1.5 ? "ok" : "MISSED");
+    const lm::bench::Side ours = [&](int) {
+        return lm::bench::timedMs([&] {
+            for (int i = 0; i < kPolls; ++i)
+                sink += line::Line_FileWatch();
+        });
+    };
+    const lm::bench::Side raw = [&](int) {
+        return lm::bench::timedMs([&] {
+            for (int i = 0; i < kPolls; ++i)
+                sink += rawPoll(folders);
+        });
+    };
+    const lm::bench::PairedResult r =
+        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), ours, raw);
+    lm::bench::printResult(
+        QStringLiteral("line poll, 2 folders x %1 files, idle, %2 polls").arg(kFiles).arg(kPolls), r, 1.5,
+        QStringLiteral("Line_FileWatch"), QStringLiteral("raw listing"));
     return sink < 0 ? 1 : 0;
 }

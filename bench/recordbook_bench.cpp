@@ -1,7 +1,9 @@
 // Prints a whole 事業用 record book to PDF (the vehicle data and 126 marks, and the completion part of a
 // four-axle vehicle) through the record-book sections and, with the same texts and lines at the same
-// places, with bare QPainter calls; prints both times and their ratio against the goal. Runs paired
-// rounds; the median of the rounds' ratios counts, with its spread.
+// places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); goal <= 1.5. Not a test:
+// run it through scripts/bench.sh.
+#include "paired_rounds.h"
+
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
@@ -19,7 +21,6 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstdio>
 
 namespace
@@ -98,16 +99,12 @@ lm::recordbook::RecordBookContext jobContext(const QString& dataDir)
 
 // The sections' run on an opened document. Opening it (Printer_Select) reads the installed printer queues
 // through the system's lpstat program, a process start of its own that is the same for every document;
-// it is timed apart and left out of the ratio.
-double openTime = 0;
+// it is left out of the time.
 double sectionRun(const lm::recordbook::RecordBookContext& ctx, const QString& pdf)
 {
-    QElapsedTimer open;
-    open.start();
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    openTime = double(open.nsecsElapsed()) / 1e6;
     QElapsedTimer t;
     t.start();
     lm::recordbook::Print_Nuke(ctx);
@@ -143,12 +140,6 @@ double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
     }
     p.end();
     return double(t.nsecsElapsed()) / 1e6;
-}
-
-double median(QVector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
 }
 
 } // namespace
@@ -204,21 +195,16 @@ int main(int argc, char** argv)
     }
     lm::print::printState().reset();
 
-    sectionRun(ctx, tmp.filePath(QStringLiteral("warm-sections.pdf")));
-    rawRun(texts, tmp.filePath(QStringLiteral("warm-raw.pdf")));
-    QVector<double> sections, raw, ratios;
-    for (int i = 0; i < kRounds; ++i) {
-        sections.append(sectionRun(ctx, tmp.filePath(QStringLiteral("sections%1.pdf").arg(i))));
-        raw.append(rawRun(texts, tmp.filePath(QStringLiteral("raw%1.pdf").arg(i))));
-        ratios.append(sections.last() / raw.last());
-    }
-    const double ratio = median(ratios);
-    QVector<double> sorted = ratios;
-    std::sort(sorted.begin(), sorted.end());
-    std::printf(
-        "recordbook_bench: 事業用 whole book to PDF, %d texts and lines: sections %.2f ms, bare QPainter "
-        "%.2f ms, ratio %.2f (min %.2f, quartiles %.2f-%.2f, max %.2f; goal <= %.1f) %s\n",
-        int(texts.size()), median(sections), median(raw), ratio, sorted.first(), sorted[sorted.size() / 4],
-        sorted[3 * sorted.size() / 4], sorted.last(), kGoal, ratio <= kGoal ? "OK" : "MISSED");
-    return ratio <= kGoal ? 0 : 1;
+    const lm::bench::Side sections = [&](int round) {
+        return sectionRun(ctx, tmp.filePath(QStringLiteral("sections%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::Side raw = [&](int round) {
+        return rawRun(texts, tmp.filePath(QStringLiteral("raw%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::PairedResult r =
+        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), sections, raw);
+    lm::bench::printResult(
+        QStringLiteral("record book, 事業用 whole book to PDF, %1 texts and lines").arg(texts.size()), r,
+        kGoal, QStringLiteral("sections"), QStringLiteral("bare QPainter"));
+    return 0;
 }

@@ -1,8 +1,11 @@
 // The store's accessors against the raw SQLite C API on the same schema and pragmas: per vehicle one
-// transaction writing its index, customer, vehicle and inspection rows, and a read of the four rows by key.
-// Both sides run in turns of 100 vehicles on folders of their own, first with few vehicles, then with a
-// history of 10,000; the program prints the cost per vehicle and the ratios with their goals (read <= 1.5x,
-// write <= 1.2x). Not a test: run it through scripts/bench.sh.
+// transaction writing its index, customer, vehicle and inspection rows (a save), a read of the four rows
+// by key, and the whole board index read as the board reads it. Both sides work on folders of their own
+// in paired rounds (bench/paired_rounds.h): saves of 100 new vehicles a round, first over vehicles
+// 101-1,100, then with a history of 2,000 (or "--history N"); reads of the last 100 saved; the whole
+// index 20 times a round. Goals: saves <= 1.2, reads <= 1.5, whole index read <= 1.5.
+// Not a test: run it through scripts/bench.sh.
+#include "paired_rounds.h"
 
 #include "platform/dao/dao.h"
 #include "store/index_table.h"
@@ -15,7 +18,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -101,7 +103,7 @@ struct RawTable {
 
 struct Raw {
     sqlite3* db = nullptr;
-    sqlite3_stmt *begin = nullptr, *commit = nullptr, *removeIndex = nullptr;
+    sqlite3_stmt *begin = nullptr, *commit = nullptr, *removeIndex = nullptr, *wholeIndex = nullptr;
     std::vector<RawTable> tables;
 
     void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
@@ -164,6 +166,7 @@ struct Raw {
         begin = prepare(QStringLiteral("BEGIN IMMEDIATE"));
         removeIndex = prepare(QStringLiteral("DELETE FROM idx.\"Fインデックス\" WHERE \"車両ID\" = ?"));
         commit = prepare(QStringLiteral("COMMIT"));
+        wholeIndex = prepare(QStringLiteral("SELECT * FROM idx.\"Fインデックス\" ORDER BY \"車両ID\""));
     }
     void run(sqlite3_stmt* s)
     {
@@ -208,51 +211,102 @@ struct Raw {
             sqlite3_reset(t.select);
         }
     }
-};
-
-struct Totals {
-    qint64 accWrite = 0, accRead = 0, rawWrite = 0, rawRead = 0;
-};
-
-template <class F> qint64 timed(F f)
-{
-    QElapsedTimer t;
-    t.start();
-    f();
-    return t.nsecsElapsed();
-}
-
-// Vehicles [from, to) on both sides, in turns of 100.
-void round(Raw& raw, int from, int to, Totals& totals)
-{
-    for (int start = from; start < to; start += 100) {
-        const int end = std::min(to, start + 100);
-        totals.accWrite += timed([&] {
-            for (int n = start; n < end; ++n)
-                accessorWrite(n);
-        });
-        totals.rawWrite += timed([&] {
-            for (int n = start; n < end; ++n)
-                raw.write(n);
-        });
-        totals.accRead += timed([&] {
-            for (int n = start; n < end; ++n)
-                accessorRead(n);
-        });
-        totals.rawRead += timed([&] {
-            for (int n = start; n < end; ++n)
-                raw.read(n);
-        });
+    int readIndex()
+    {
+        int rows = 0;
+        while (sqlite3_step(wholeIndex) == SQLITE_ROW) {
+            for (int i = 0; i < sqlite3_column_count(wholeIndex); ++i)
+                sqlite3_column_text(wholeIndex, i);
+            ++rows;
+        }
+        sqlite3_reset(wholeIndex);
+        return rows;
     }
+};
+
+// The whole board index as the board reads it: one query typed by the table, every value by name.
+int accessorIndexRead()
+{
+    int msg = 0, rows = 0;
+    if (IndexDB_Open(msg) != 0) {
+        std::fprintf(stderr, "index not opened\n");
+        return 0;
+    }
+    {
+        dao::Database& db = *storeState().IndexDb;
+        const QString table = QStringLiteral("Fインデックス");
+        dao::Recordset rs = db.openQuery(
+            QStringLiteral("SELECT * FROM %1 ORDER BY \"車両ID\"").arg(db.qualified(table)), {}, table);
+        QStringList names;
+        for (int i = 0; i < rs.fieldCount(); ++i)
+            names << rs.fieldName(i);
+        for (; !rs.eof(); rs.moveNext()) {
+            for (const QString& name : names)
+                rs.value(name);
+            ++rows;
+        }
+    }
+    AllDB_Close();
+    return rows;
 }
 
-void report(const char* label, const Totals& t, int vehicles)
+constexpr int kPerRound = 100;
+constexpr int kIndexReads = 20;
+
+// Saves and reads of vehicles from `first` on: vehicles first..first+99 warm up, each round takes the next
+// 100. Then the whole index, kIndexReads times a round.
+void measure(const QString& label, Raw& raw, int first, int rounds)
 {
-    auto us = [&](qint64 ns) { return double(ns) / 1000.0 / vehicles; };
-    std::printf("%-28s write %8.1f us vs raw %8.1f us: %5.2fx (goal <= 1.2x)\n", label, us(t.accWrite),
-                us(t.rawWrite), double(t.accWrite) / double(t.rawWrite));
-    std::printf("%-28s read  %8.1f us vs raw %8.1f us: %5.2fx (goal <= 1.5x)\n", label, us(t.accRead),
-                us(t.rawRead), double(t.accRead) / double(t.rawRead));
+    const auto vehicles = [&](int round, auto f) {
+        const int from = first + (round + 1) * kPerRound;
+        return lm::bench::timedMs([&] {
+            for (int n = from; n < from + kPerRound; ++n)
+                f(n);
+        });
+    };
+    const lm::bench::PairedResult saves = lm::bench::pairedRounds(
+        rounds, [&](int r) { return vehicles(r, accessorWrite); },
+        [&](int r) { return vehicles(r, [&](int n) { raw.write(n); }); });
+    lm::bench::printResult(QStringLiteral("saves, %1, 100 vehicles a round").arg(label), saves, 1.2,
+                           QStringLiteral("accessors"), QStringLiteral("raw C API"));
+    // Reads of the vehicles the last round saved: they are on the board (it keeps the last 250).
+    const int lastRound = rounds - 1;
+    const lm::bench::PairedResult reads = lm::bench::pairedRounds(
+        rounds, [&](int) { return vehicles(lastRound, accessorRead); },
+        [&](int) { return vehicles(lastRound, [&](int n) { raw.read(n); }); });
+    lm::bench::printResult(QStringLiteral("reads, %1, the last 100 saved a round").arg(label), reads, 1.5,
+                           QStringLiteral("accessors"), QStringLiteral("raw C API"));
+    int ourRows = 0, rawRows = 0;
+    const lm::bench::PairedResult index = lm::bench::pairedRounds(
+        rounds,
+        [&](int) {
+            return lm::bench::timedMs([&] {
+                for (int i = 0; i < kIndexReads; ++i)
+                    ourRows = accessorIndexRead();
+            });
+        },
+        [&](int) {
+            return lm::bench::timedMs([&] {
+                for (int i = 0; i < kIndexReads; ++i)
+                    rawRows = raw.readIndex();
+            });
+        });
+    if (ourRows != rawRows)
+        std::fprintf(stderr, "index rows: accessors %d, raw %d\n", ourRows, rawRows);
+    lm::bench::printResult(QStringLiteral("whole index read, %1, %2 rows, %3 reads a round")
+                               .arg(label)
+                               .arg(ourRows)
+                               .arg(kIndexReads),
+                           index, 1.5, QStringLiteral("query"), QStringLiteral("raw C API"));
+}
+
+// Vehicles [from, to) on both sides, untimed: the history the next figures are taken with.
+void fill(Raw& raw, int from, int to)
+{
+    for (int n = from; n < to; ++n) {
+        accessorWrite(n);
+        raw.write(n);
+    }
 }
 
 } // namespace
@@ -260,8 +314,10 @@ void report(const char* label, const Totals& t, int vehicles)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const bool quick = app.arguments().contains(QStringLiteral("--quick"));
-    const int history = quick ? 2000 : 10000;
+    const QStringList args = app.arguments();
+    const int historyAt = int(args.indexOf(QStringLiteral("--history")));
+    const int history = historyAt >= 0 && historyAt + 1 < args.size() ? args[historyAt + 1].toInt() : 2000;
+    const int rounds = lm::bench::roundsArgument(args, lm::bench::kMinRounds);
     QTemporaryDir accDir, rawDir;
     schema::Schema_CreateMissing(accDir.path());
     schema::Schema_CreateMissing(rawDir.path());
@@ -270,28 +326,24 @@ int main(int argc, char** argv)
     Raw raw;
     raw.open(rawDir.path());
 
-    if (app.arguments().contains(QStringLiteral("--reads-only"))) {
-        // For a profiler: reads alone, many times over a small board.
-        Totals setup;
-        round(raw, 1, 201, setup);
+    if (args.contains(QStringLiteral("--reads-only"))) {
+        // For a profiler: reads alone, many times over a small board, and whole index reads.
+        fill(raw, 1, 251);
         for (int i = 0; i < 100; ++i)
             for (int n = 1; n <= 200; ++n)
                 accessorRead(n);
+        for (int i = 0; i < 20; ++i)
+            accessorIndexRead();
         storeState().reset();
         return 0;
     }
-    Totals first;
-    round(raw, 1, 1001, first);
-    report("1,000 vehicles", first, 1000);
-
-    // The history grows to `history` vehicles on both sides; then the next 1,000 are measured again.
-    Totals fill;
-    round(raw, 1001, history - 1000 + 1, fill);
-    Totals last;
-    round(raw, history - 1000 + 1, history + 1, last);
-    report(quick ? "next 1,000 (history 2,000)" : "next 1,000 (history 10,000)", last, 1000);
-    std::printf("cost per vehicle from the first to the last 1,000 (flat = 1.0): write %.2f, read %.2f\n",
-                double(last.accWrite) / double(first.accWrite), double(last.accRead) / double(first.accRead));
+    // Vehicles 1-100 warm up, the rounds take the next ones.
+    const int firstEnd = 1 + (rounds + 1) * kPerRound; // one past the last vehicle of the first figures
+    measure(QStringLiteral("vehicles 101-%1").arg(firstEnd - 1), raw, 1, rounds);
+    // The history grows to `history` vehicles on both sides; then the next ones are measured again.
+    const int stored = std::max(history, firstEnd - 1);
+    fill(raw, firstEnd, stored + 1);
+    measure(QStringLiteral("history of %1").arg(stored), raw, stored + 1, rounds);
     storeState().reset();
     sqlite3_close_v2(raw.db);
     return 0;

@@ -19,15 +19,12 @@
 namespace lm::app
 {
 
-int runProgram(int argc, char** argv)
+void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
 {
-    // An error that leaves an event handler is reported and the program goes on.
-    GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
     // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
     print::MarkGlyphFont_Load();
-    WidgetPrompter prompter;
     setPrompter(&prompter);
     masters::registerScreens();
     jobs::registerBoardScreens();
@@ -37,6 +34,14 @@ int runProgram(int argc, char** argv)
     line::Line_RegisterScreens();
     measure::Measure_RegisterScreens();
     recordbook::registerRecordBookScreens();
+}
+
+int runProgram(int argc, char** argv)
+{
+    // An error that leaves an event handler is reported and the program goes on.
+    GuardedApplication app(argc, argv);
+    WidgetPrompter prompter;
+    Program_Prepare(app, prompter);
     int code = 0;
     {
         LmMDIForm window;

@@ -1,4 +1,5 @@
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 
 #include "print/print_target.h"
 #include "print/print_text.h"
@@ -11,6 +12,7 @@
 #include <QFileDevice>
 #include <QLockFile>
 #include <QSaveFile>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -21,6 +23,9 @@ namespace
 {
 
 constexpr int kMaxFields = 8;
+
+// Counts the changes of the loaded names (loads and parsed lines), for the item index.
+quint64 namesGeneration = 0;
 
 // A number field: blanks around it allowed, decimal point ".", nothing else.
 float numberField(const QString& field, const QString& what)
@@ -116,6 +121,7 @@ void Layout_Load(const QString& layoutName, bool scaleFlag)
     const QStringList lines = readLayoutLines(layoutFilePath(layoutName));
     LoadedLayout& l = loadedLayout();
     const int n = int(lines.size());
+    ++namesGeneration;
     l.layoutName = layoutName;
     l.LayoutCount = n;
     l.LayoutLines = QStringList(n + 1);
@@ -143,6 +149,7 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
         fields.append(QString());
     LoadedLayout& l = loadedLayout();
     l.LayoutName[index] = fields[0];
+    ++namesGeneration;
     l.LayoutSize[index] = numberField(fields[1], QStringLiteral("size"));
     l.LayoutX[index] = numberField(fields[2], QStringLiteral("X")) * (scaleFlag ? l.LayoutScale : 1.0f);
     l.LayoutY[index] = numberField(fields[3], QStringLiteral("Y")) * (scaleFlag ? l.LayoutScaleY : 1.0f);
@@ -157,19 +164,60 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
     l.LayoutOpt7[index] = fields[6];
 }
 
+LayoutItemIndex& Layout_ItemIndex()
+{
+    static LayoutItemIndex index;
+    index.refresh();
+    return index;
+}
+
+void LayoutItemIndex::refresh()
+{
+    // Names change only through a load, a parsed line or a reset (which empties the list); the index
+    // holds no reference to the list, so reading it never makes the layout copy its names.
+    const LoadedLayout& l = loadedLayout();
+    if (generation_ == namesGeneration && data_ == l.LayoutName.constData() && size_ == l.LayoutName.size() &&
+        count_ == l.LayoutCount)
+        return;
+    generation_ = namesGeneration;
+    data_ = l.LayoutName.constData();
+    size_ = l.LayoutName.size();
+    count_ = l.LayoutCount;
+    exact_.clear();
+    containing_.clear();
+    const int last = std::min(count_, int(size_) - 1);
+    for (int i = last; i >= 1; --i)
+        exact_.insert(l.LayoutName[i].trimmed(), i); // from the end, so the first item of a name stays
+}
+
+int LayoutItemIndex::exact(const QString& name) const
+{
+    return exact_.value(name, 0);
+}
+
+int LayoutItemIndex::containing(const QString& part)
+{
+    if (const auto it = containing_.constFind(part); it != containing_.constEnd())
+        return *it;
+    const LoadedLayout& l = loadedLayout();
+    int found = 0;
+    const int last = std::min(count_, int(size_) - 1);
+    for (int i = 1; i <= last && found == 0; ++i)
+        if (l.LayoutName[i].contains(part))
+            found = i;
+    containing_.insert(part, found);
+    return found;
+}
+
 bool Layout_FindItem(const QString& name, int& index)
 {
-    const LoadedLayout& l = loadedLayout();
-    const bool wildcard = name.contains(QLatin1Char('*'));
-    const QString bare = QString(name).remove(QLatin1Char('*'));
-    for (int i = 1; i <= l.LayoutCount; ++i) {
-        const bool hit = wildcard ? l.LayoutName[i].contains(bare) : l.LayoutName[i].trimmed() == name;
-        if (hit) {
-            index = i;
-            return true;
-        }
-    }
-    return false;
+    LayoutItemIndex& items = Layout_ItemIndex();
+    const int i = name.contains(QLatin1Char('*')) ? items.containing(QString(name).remove(QLatin1Char('*')))
+                                                  : items.exact(name);
+    if (i == 0)
+        return false;
+    index = i;
+    return true;
 }
 
 void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size)

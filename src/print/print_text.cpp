@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "platform/env/prompter.h"
 #include "print/layout_file.h"
+#include "print/layout_index.h"
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "settings/mesinit_settings.h"
@@ -91,12 +92,7 @@ QString glyphsAsRings(QString text)
 
 int findPrintItem(const QString& itemName)
 {
-    const LoadedLayout& l = loadedLayout();
-    const QString name = itemName.trimmed();
-    for (int i = 1; i <= l.LayoutCount; ++i)
-        if (l.LayoutName[i].trimmed() == name)
-            return i;
-    return 0;
+    return Layout_ItemIndex().exact(itemName.trimmed());
 }
 
 double textWidthMm(const QString& text)

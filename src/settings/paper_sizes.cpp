@@ -154,19 +154,22 @@ bool parsePaperEntry(const QString& text, PaperSizeRec& rec)
     return true;
 }
 
-void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
-                        LoadReport& report)
+namespace
 {
-    QString file = index == 15 && isFirmRegister(prtIni().cond2.S[prtinit::c2::kRegisterLayout])
-                       ? QString()
-                       : inHouseFile();
-    const bool inHouse = !file.isEmpty();
-    if (!inHouse)
+
+// One entry, with the in-house file found for the printer in use ("" when none).
+void paperEntrySet(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
+                   const QString& inHouse, LoadReport& report)
+{
+    const bool firmRegister = index == 15 && isFirmRegister(prtIni().cond2.S[prtinit::c2::kRegisterLayout]);
+    QString file = firmRegister ? QString() : inHouse;
+    const bool fromInHouse = !file.isEmpty();
+    if (!fromInHouse)
         file = cfgpath::join(paths().DataDir, kFileName);
     const QString section = preview ? kPaperPreview : kPaper;
     const QString& docKey = prtIni().PaperDocKey[index];
     QString text = defaultEntry;
-    if (useDefaults == 0 || inHouse)
+    if (useDefaults == 0 || fromInHouse)
         text = IniReader(file, report).text(section, docKey, defaultEntry);
     PaperSizeRec rec;
     if (!parsePaperEntry(text, rec)) {
@@ -176,6 +179,14 @@ void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int
     rec.DocName = docKey;
     rec.Hidden = hidden;
     (preview ? paperSizeTblPv() : paperSizeTbl())[index] = rec;
+}
+
+} // namespace
+
+void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
+                        LoadReport& report)
+{
+    paperEntrySet(index, defaultEntry, hidden, useDefaults, preview, inHouseFile(), report);
 }
 
 void PaperSize_Set(int useDefaults, bool preview, LoadReport& report)
@@ -188,12 +199,14 @@ void PaperSize_Set(int useDefaults, bool preview, LoadReport& report)
         p.cond1.I[prtinit::c1::kPartsSlipPrint] == 0 || p.cond1.I[prtinit::c1::kPartsHandwritten] == 1;
     if (!nt && p.cond1.I[prtinit::c1::kPartsSlipBlankA4] != 0)
         hidden3 = false; // on other systems only the B5 default is hidden
+    // The data folder is listed once for the whole table, not once for each of its entries.
+    const QString inHouse = inHouseFile();
     for (int i = 0; i < kPaperDocCount; ++i)
-        PaperSizeEntry_Set(i, defaultPaperEntry(i, preview),
-                           i == 2   ? hidden2
-                           : i == 3 ? hidden3
-                                    : false,
-                           useDefaults, preview, report);
+        paperEntrySet(i, defaultPaperEntry(i, preview),
+                      i == 2   ? hidden2
+                      : i == 3 ? hidden3
+                               : false,
+                      useDefaults, preview, inHouse, report);
 }
 
 } // namespace lm::settings

@@ -4,8 +4,10 @@
 #include "support/test_env.h"
 
 #include <QFileInfo>
+#include <QMetaType>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 
 using namespace lm;
 using namespace lm::dao;
@@ -601,6 +603,109 @@ TEST_F(DaoTest, RowsReadWhenVisitedAndARowGoneMeanwhileReadsAsDeleted)
     EXPECT_EQ(errorOf([&] { rs.value(0); }), ErrRecordDeleted);
     rs.moveNext();
     EXPECT_EQ(rs.value(0).toString(), QStringLiteral("ID009"));
+}
+
+TEST_F(DaoTest, CountAndEndsFollowAddsDeletesAndRowsGoneMeanwhile)
+{
+    const QString file = makeDb("a.mdb");
+    auto db = Database::open(file);
+    for (const char* id : {"A", "B", "C"})
+        addRow(*db, QString::fromUtf8(id));
+    Recordset rs = db->openRecordset(QStringLiteral("T"), 0, {}, QStringLiteral("車両ID"));
+    ASSERT_EQ(rs.recordCount(), 3); // the keys are read, no values yet
+    auto other = Database::open(file);
+    other->execute(QStringLiteral("DELETE FROM T WHERE \"車両ID\" = 'B'"));
+    other->close();
+
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("A")); // reads A, B (gone) and C
+    EXPECT_EQ(rs.recordCount(), 2) << "a row gone meanwhile no longer counts";
+    rs.moveNext();
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("C"));
+    rs.remove();
+    EXPECT_EQ(rs.recordCount(), 1);
+    EXPECT_FALSE(rs.eof()) << "the deleted row stays current until the next move";
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof());
+    EXPECT_FALSE(rs.bof()) << "A is still there";
+
+    rs.moveFirst();
+    rs.remove();
+    EXPECT_EQ(rs.recordCount(), 0);
+    EXPECT_FALSE(rs.eof() || rs.bof());
+    rs.moveNext();
+    EXPECT_TRUE(rs.eof() && rs.bof()) << "nothing is left";
+
+    rs.addNew();
+    rs.setValue(QStringLiteral("車両ID"), QStringLiteral("D"));
+    rs.update();
+    EXPECT_EQ(rs.recordCount(), 1);
+    rs.moveFirst();
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("D"));
+    EXPECT_FALSE(rs.eof() || rs.bof());
+}
+
+TEST_F(DaoTest, WholeTableReadTestsItsEndOnEveryRow)
+{
+    // The usual loop over a set: its end tested before each row, through a table and through a query.
+    auto db = Database::open(makeDb("a.mdb"));
+    {
+        auto tr = db->beginTrans();
+        for (int i = 0; i < 300; ++i)
+            addRow(*db, QStringLiteral("ID%1").arg(i, 3, 10, QLatin1Char('0')));
+        tr.commit();
+    }
+    QStringList viaTable, viaQuery;
+    for (Recordset rs = db->openRecordset(QStringLiteral("T"), dbReadOnly, {}, QStringLiteral("車両ID"));
+         !rs.eof(); rs.moveNext())
+        viaTable << rs.value(0).toString();
+    for (Recordset rs = db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM %1 ORDER BY \"車両ID\" DESC")
+                                          .arg(db->qualified(QStringLiteral("T"))));
+         !rs.eof(); rs.moveNext())
+        viaQuery << rs.value(0).toString();
+    ASSERT_EQ(viaTable.size(), 300);
+    EXPECT_EQ(viaTable.first(), QStringLiteral("ID000"));
+    EXPECT_EQ(viaTable.last(), QStringLiteral("ID299"));
+    std::reverse(viaQuery.begin(), viaQuery.end());
+    EXPECT_EQ(viaQuery, viaTable);
+}
+
+TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)
+{
+    auto db = Database::open(makeDb("a.mdb"));
+    {
+        Recordset rs = db->openRecordset(QStringLiteral("T"));
+        rs.addNew();
+        rs.setValue(QStringLiteral("車両ID"), QStringLiteral("X"));
+        rs.setValue(QStringLiteral("受付日1"), QDateTime(QDate(2024, 6, 3), QTime(9, 30)));
+        rs.setValue(QStringLiteral("回数"), 7);
+        rs.setValue(QStringLiteral("済"), true);
+        rs.update();
+    }
+    // Columns in another order, one under a full-width spelling of its name, one that is no column of the
+    // table, and a name given twice.
+    Recordset q = db->openQuery(
+        QStringLiteral("SELECT \"済\", \"受付日1\" AS \"受付日１\", 5 AS \"件数\", \"回数\", \"車両ID\", "
+                       "'second' AS \"車両ID\" FROM %1")
+            .arg(db->qualified(QStringLiteral("T"))),
+        {}, QStringLiteral("T"));
+    ASSERT_EQ(q.fieldCount(), 6);
+    EXPECT_EQ(q.fieldType(0), ColumnType::Boolean);
+    EXPECT_EQ(q.value(0), QVariant(true));
+    EXPECT_EQ(q.fieldType(1), ColumnType::Date) << "typed through its folded name";
+    EXPECT_EQ(q.value(1), QVariant(QDateTime(QDate(2024, 6, 3), QTime(9, 30))));
+    EXPECT_EQ(q.value(QStringLiteral("受付日1")), q.value(1));
+    EXPECT_EQ(q.value(QStringLiteral("件数")).toInt(), 5);
+    EXPECT_EQ(q.value(QStringLiteral("回数")), QVariant(7));
+    EXPECT_EQ(q.value(QStringLiteral("回数")).typeId(), QMetaType::Int);
+    EXPECT_EQ(q.value(QStringLiteral("車両ＩＤ")), QVariant(QStringLiteral("X")))
+        << "the first column of a name";
+    EXPECT_EQ(q.ordinalOf(QStringLiteral("無い列")), -1);
+    EXPECT_EQ(errorOf([&] { q.value(QStringLiteral("無い列")); }), ErrItemNotFound);
+
+    Recordset untyped =
+        db->openQuery(QStringLiteral("SELECT \"受付日1\" FROM %1").arg(db->qualified(QStringLiteral("T"))));
+    EXPECT_EQ(untyped.value(QStringLiteral("受付日１")), QVariant(QStringLiteral("2024-06-03 09:30:00")))
+        << "without the table the stored text comes back";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "print/layout_file.h"
+#include "print/print_text.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -56,6 +57,44 @@ TEST_F(LayoutFileTest, LoadsItemsAndFindsThemByName)
     EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
     EXPECT_EQ(index, 2);
     EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("定常騒音＊"), index));
+}
+
+TEST_F(LayoutFileTest, LookupsFollowEveryChangeOfTheLoadedNames)
+{
+    writeLayout(QStringLiteral("記録簿"), kSample);
+    print::Layout_Load(QStringLiteral("記録簿"), false);
+    int index = 0;
+    // Exact, padded and wildcard lookups of the first layout (the wildcard's answer is kept for reuse).
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("使用者氏名1行"), index));
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(print::findPrintItem(QStringLiteral(" 使用者氏名1行 ")), 3);
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("*(斜線1)*"), index));
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("*(斜線1)*")), 0) << "the print calls take no wildcard";
+
+    // Another layout: a name given twice answers with its first item, the first layout's names are gone.
+    writeLayout(QStringLiteral("台帳"), QStringLiteral("定常騒音(斜線2)    , 9, 1, 1\r\n"
+                                                       "氏名               ,10, 2, 2\r\n"
+                                                       "氏名               ,12, 3, 3\r\n"
+                                                       "近接排気騒音(斜線1), 9, 4, 4\r\n"));
+    print::Layout_Load(QStringLiteral("台帳"), false);
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("氏名")), 2);
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("使用者氏名1行")), 0);
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("*(斜線1)*"), index));
+    EXPECT_EQ(index, 4) << "the wildcard is answered from the layout now loaded";
+    EXPECT_TRUE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
+    EXPECT_EQ(index, 1);
+
+    // A line parsed again under another name, fewer items counted, and the layout reset.
+    print::Layout_ParseLine(QStringLiteral("台帳"), QStringLiteral("車検証番号  , 9, 1, 1,"), 1, false);
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("車検証番号")), 1);
+    EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("定常騒音*"), index));
+    l.LayoutCount = 2;
+    EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("*(斜線1)*"), index));
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("氏名")), 2);
+    l.reset();
+    EXPECT_EQ(print::findPrintItem(QStringLiteral("氏名")), 0);
+    EXPECT_FALSE(print::Layout_FindItem(QStringLiteral("*"), index));
 }
 
 TEST_F(LayoutFileTest, FieldFiveIsARealOnlyOnTheCertificateAndDiagnosisLayouts)

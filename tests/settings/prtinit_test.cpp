@@ -253,6 +253,39 @@ TEST_F(PrtIniTest, InHouseFileServesItsPrinterEvenWithDefaults)
     EXPECT_EQ(settings::paperSizeTblPv()[25].FormName, QStringLiteral("B5"));
 }
 
+TEST_F(PrtIniTest, InHouseFileServesEveryDocumentOfBothTablesButAFirmsRegister)
+{
+    // The first, the last and the register's entry in both sections of each file; the settings file's
+    // own entries differ, so each entry shows where it came from.
+    const QString entries = QStringLiteral("指定整備記録簿=0:%1:1:101:201:\n保適交付簿台帳=0:%1:1:102:202:\n"
+                                           "保安基準適合標章(電子)=0:%1:1:103:203:\n");
+    const auto both = [&](const QString& form) {
+        return QStringLiteral("[用紙サイズ]\n") + entries.arg(form) +
+               QStringLiteral("[用紙サイズ(プレビュー用)]\n") + entries.arg(form + QStringLiteral("PV"));
+    };
+    writeIni(dataFile(QStringLiteral("社内LASER.ini")), both(QStringLiteral("社内")));
+    writeIni(dataFile(QStringLiteral("社内INK.ini")), both(QStringLiteral("他機")));
+    settings::sysIni().PrinterName = QStringLiteral("LASER-5000 PRO");
+    load(both(QStringLiteral("設定")) + QStringLiteral("[印字条件2]\n台帳POS名=台帳(ミドリ自工)\n"));
+
+    for (const int i : {0, 28}) {
+        EXPECT_EQ(settings::paperSizeTbl()[i].FormName, QStringLiteral("社内")) << i;
+        EXPECT_EQ(settings::paperSizeTblPv()[i].FormName, QStringLiteral("社内PV")) << i;
+    }
+    EXPECT_FLOAT_EQ(settings::paperSizeTbl()[28].Width, 103.0f);
+    EXPECT_EQ(settings::paperSizeTbl()[15].FormName, QStringLiteral("設定"))
+        << "a firm's register keeps its own paper";
+    EXPECT_EQ(settings::paperSizeTblPv()[15].FormName, QStringLiteral("A3"))
+        << "the preview of a firm's register takes its default";
+
+    // Another printer: no in-house file applies, the settings file serves printing, defaults the preview.
+    settings::sysIni().PrinterName = QStringLiteral("Printer-X");
+    load(both(QStringLiteral("設定")));
+    EXPECT_EQ(settings::paperSizeTbl()[0].FormName, QStringLiteral("設定"));
+    EXPECT_EQ(settings::paperSizeTbl()[15].FormName, QStringLiteral("設定"));
+    EXPECT_EQ(settings::paperSizeTblPv()[0].FormName, QStringLiteral("A3"));
+}
+
 TEST_F(PrtIniTest, WideDirectMailPaperChoosesTwoColumnLayouts)
 {
     load(QStringLiteral("[用紙サイズ]\nダイレクトメール=0:DM:1:151:143.9:\n"));

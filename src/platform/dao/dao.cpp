@@ -172,31 +172,46 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
 Recordset Database::openQuery(const QString& sql, const QVariantList& params, const QString& typesFrom)
 {
     Connection& c = d->connection();
-    QVector<detail::FieldInfo> known;
+    Connection::TableInfo types;
     if (!typesFrom.isEmpty())
-        known = c.table(d->alias, typesFrom).fields;
+        types = c.table(d->alias, typesFrom);
     Query q = c.query(sql, params);
     Recordset rs;
     rs.d->conn = d->conn;
     rs.d->schema = d->alias;
+    // Each result column takes the type of the table's column of its name, found through the table's
+    // names (as spelt and folded); the set finds its own columns by name the same way.
     for (int i = 0; i < q.columnCount(); ++i) {
         detail::FieldInfo f;
         f.name = q.columnName(i);
         f.norm = normalizedName(f.name);
-        for (const auto& k : known)
-            if (k.norm == f.norm)
-                f = k;
+        if (!typesFrom.isEmpty()) {
+            auto it = types.ordinals.constFind(f.name);
+            if (it == types.ordinals.constEnd())
+                it = types.ordinals.constFind(f.norm);
+            if (it != types.ordinals.constEnd())
+                f = types.fields.at(*it);
+        }
         rs.d->fields.push_back(f);
     }
+    // The first column of a name answers for it, a name as spelt before a folded one, as a search
+    // through the columns in that order would.
+    const int columns = int(rs.d->fields.size());
+    for (int i = columns - 1; i >= 0; --i)
+        rs.d->ordinals.insert(rs.d->fields[i].norm, i);
+    for (int i = columns - 1; i >= 0; --i)
+        rs.d->ordinals.insert(rs.d->fields[i].name, i);
     // A query's rows are read at once (values converted when read), so no statement stays open.
+    QVector<Recordset::Impl::Row> rows;
     while (q.next()) {
         Recordset::Impl::Row row;
         row.values.resize(rs.d->fields.size());
         for (int i = 0; i < rs.d->fields.size(); ++i)
             row.values[i] = q.value(i);
-        rs.d->rows.push_back(row);
+        rows.push_back(std::move(row));
     }
     q.finish();
+    rs.d->setRows(std::move(rows));
     rs.d->keysLoaded = true;
     rs.d->pos = rs.d->rows.isEmpty() ? -1 : 0;
     rs.d->open = true;

@@ -145,13 +145,34 @@ QString Recordset::Impl::columnList() const
     return cols.join(QStringLiteral(", "));
 }
 
+void Recordset::Impl::setRows(QVector<Row> fresh)
+{
+    rows = std::move(fresh);
+    liveRows = 0;
+    for (const Row& r : rows)
+        liveRows += r.deleted ? 0 : 1;
+}
+
+void Recordset::Impl::appendRow(Row row)
+{
+    liveRows += row.deleted ? 0 : 1;
+    rows.push_back(std::move(row));
+}
+
+void Recordset::Impl::markDeleted(int index) const
+{
+    if (!rows[index].deleted)
+        --liveRows;
+    rows[index].deleted = true;
+}
+
 void Recordset::Impl::ensureKeys()
 {
     if (keysLoaded || table.isEmpty())
         return;
     const bool hadPartial = partial && pos >= 0 && pos < rows.size();
     const Row found = hadPartial ? rows[pos] : Row{};
-    rows.clear();
+    QVector<Row> keys;
     // A set opened for a key is small: its rows come with their values in the same statement.
     const bool withValues = !baseWhere.isEmpty();
     Query q = conn->query(QStringLiteral("SELECT rowid%1 FROM %2.%3")
@@ -166,9 +187,10 @@ void Recordset::Impl::ensureKeys()
             for (int i = 0; i < fields.size(); ++i)
                 row.values[i] = q.value(i + 1);
         }
-        rows.push_back(row);
+        keys.push_back(row);
     }
     q.finish();
+    setRows(std::move(keys));
     keysLoaded = true;
     partial = false;
     pos = rows.isEmpty() ? -1 : 0;
@@ -176,6 +198,8 @@ void Recordset::Impl::ensureKeys()
         for (int i = 0; i < rows.size(); ++i) {
             if (rows[i].rowid == found.rowid) {
                 rows[i] = found;
+                if (found.deleted)
+                    --liveRows;
                 pos = i;
                 break;
             }
@@ -233,7 +257,7 @@ void Recordset::Impl::load(int index) const
     // A row that another user deleted meanwhile reads as deleted.
     for (auto it = at.cbegin(); it != at.cend(); ++it)
         if (rows[it.value()].values.isEmpty())
-            rows[it.value()].deleted = true;
+            markDeleted(it.value());
     if (rows[index].deleted)
         throw DaoError(ErrRecordDeleted, QStringLiteral("レコードは削除されています。"));
 }
@@ -335,10 +359,7 @@ void Recordset::close()
 int Recordset::recordCount() const
 {
     d->ensureKeys();
-    int n = 0;
-    for (const auto& r : d->rows)
-        n += r.deleted ? 0 : 1;
-    return n;
+    return d->liveRows;
 }
 
 bool Recordset::bof() const
@@ -346,7 +367,7 @@ bool Recordset::bof() const
     if (d->partial)
         return false;
     d->ensureKeys();
-    return d->pos < 0 || (recordCount() == 0 && !d->onDeletedCurrent());
+    return d->pos < 0 || (d->liveRows == 0 && !d->onDeletedCurrent());
 }
 
 bool Recordset::eof() const
@@ -354,7 +375,7 @@ bool Recordset::eof() const
     if (d->partial)
         return false;
     d->ensureKeys();
-    return d->pos >= d->rows.size() || (recordCount() == 0 && !d->onDeletedCurrent());
+    return d->pos >= d->rows.size() || (d->liveRows == 0 && !d->onDeletedCurrent());
 }
 
 void Recordset::moveFirst()
@@ -432,7 +453,7 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
     for (int i = 0; i < fields.size(); ++i)
         row.values[i] = q.value(i + 1);
     q.finish();
-    rows = {row};
+    setRows({row});
     partial = true;
     pos = 0;
     edit = EditMode::None;
@@ -596,7 +617,7 @@ void Recordset::update()
         d->conn->exec(sql, values);
         if (d->keysLoaded) {
             // The new row joins the set at its end; its values are read when it is visited.
-            d->rows.push_back(Impl::Row{d->conn->lastInsertRowid(), {}, false});
+            d->appendRow(Impl::Row{d->conn->lastInsertRowid(), {}, false});
             if (d->pos >= d->rows.size() - 1)
                 d->pos = d->rows.size(); // an empty set stays at its end until a move
         }
@@ -640,7 +661,7 @@ void Recordset::remove()
     if (changed == 0)
         throw DaoError(ErrDataChanged,
                        QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
-    d->rows[d->pos].deleted = true;
+    d->markDeleted(d->pos);
     d->edit = Impl::EditMode::None;
     d->releaseWriteLock();
 }

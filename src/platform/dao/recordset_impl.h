@@ -29,7 +29,7 @@ struct Recordset::Impl {
     QVector<detail::FieldInfo> fields;
     QStringList keyColumns;       // a table's first unique key: an edit finds its row by these values as read
     QString selectList;           // the quoted column names, as a SELECT lists them
-    QHash<QString, int> ordinals; // a table's columns by name and folded name (empty for a query)
+    QHash<QString, int> ordinals; // the columns by name and by folded name
 
     // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
     // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
@@ -41,6 +41,12 @@ struct Recordset::Impl {
     bool partial = false; // rows holds only the row a search found; its place in the set is not known yet
 
     mutable QVector<Row> rows;
+    // Rows not deleted, kept as rows change so that the end and start tests need no count of the rows: a
+    // loop that tests them on every row stays linear in the set's size.
+    mutable int liveRows = 0;
+    void setRows(QVector<Row> fresh);
+    void appendRow(Row row);
+    void markDeleted(int index) const;
     // A deleted row stays the current one until the next move, so BOF and EOF keep their state until then.
     bool onDeletedCurrent() const { return pos >= 0 && pos < rows.size() && rows[pos].deleted; }
     int pos = -1; // -1 before the first row, rows.size() after the last

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QPen>
@@ -39,9 +40,19 @@ const QImage& measuringDevice()
     return image;
 }
 
-QFontMetricsF metricsFor(const TextStyle& style)
+// Built once per font (face, size, weight): every measured text of a document asks for its font's metrics,
+// and building them resolves the font again. Kept per thread, as fonts are.
+const QFontMetricsF& metricsFor(const TextStyle& style)
 {
-    return QFontMetricsF(fontFor(style), &measuringDevice());
+    constexpr int kMaxFonts = 256; // far more than a document uses; a bound against unbounded growth
+    thread_local QHash<QString, QFontMetricsF> metrics;
+    const QString key = style.fontName + QChar(0x1f) + QString::number(style.fontSize, 'g', 17) +
+                        (style.bold ? QLatin1Char('b') : QLatin1Char('r'));
+    if (const auto it = metrics.constFind(key); it != metrics.constEnd())
+        return *it;
+    if (metrics.size() >= kMaxFonts)
+        metrics.clear();
+    return *metrics.insert(key, QFontMetricsF(fontFor(style), &measuringDevice()));
 }
 
 double toMm(double devicePixels)
@@ -109,7 +120,10 @@ PaperSpec paperFor(int code, const QString& formName, int orientation, double wi
     return p;
 }
 
-QString printFontFamily(const QString& faceName)
+namespace
+{
+
+QString familyOfFace(const QString& faceName)
 {
     QString key = faceName.normalized(QString::NormalizationForm_KC);
     key.remove(QLatin1Char(' '));
@@ -122,6 +136,20 @@ QString printFontFamily(const QString& faceName)
     if (key == QStringLiteral("MSPゴシック"))
         return QStringLiteral("IPAPGothic");
     return QStringLiteral("IPAexGothic");
+}
+
+} // namespace
+
+QString printFontFamily(const QString& faceName)
+{
+    // Folded once per face name: every printed and measured text asks for its family.
+    thread_local QHash<QString, QString> families;
+    if (const auto it = families.constFind(faceName); it != families.constEnd())
+        return *it;
+    const QString family = familyOfFace(faceName);
+    if (families.size() < 256)
+        families.insert(faceName, family);
+    return family;
 }
 
 double measureTextWidth(const TextStyle& style, const QString& text)

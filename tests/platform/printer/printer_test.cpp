@@ -53,6 +53,34 @@ TEST(PrinterFonts, DocumentFacesMapToInstalledFonts)
     EXPECT_EQ(printer::printFontFamily(QStringLiteral("OCR丸ｺﾞｼｯｸP改")), QStringLiteral("OCR B"));
 }
 
+TEST(PrinterFonts, EachFontIsMeasuredAsItselfWhateverWasMeasuredBefore)
+{
+    const auto style = [](const QString& face, double size) {
+        printer::TextStyle s;
+        s.fontName = face;
+        s.fontSize = size;
+        return s;
+    };
+    const QString narrow = QStringLiteral("iiiiiiii");
+    const QString gothic = QStringLiteral("ＭＳ ゴシック");
+    const double g10 = printer::measureTextWidth(style(gothic, 10), narrow);
+    const double g20 = printer::measureTextWidth(style(gothic, 20), narrow);
+    const double p10 = printer::measureTextWidth(style(QStringLiteral("ＭＳ Ｐゴシック"), 10), narrow);
+    ASSERT_GT(g10, 0);
+    EXPECT_NEAR(g20, 2 * g10, 0.05 * g10) << "twice the size, twice the width";
+    EXPECT_LT(p10, 0.8 * g10) << "the proportional face is its own font";
+    EXPECT_NEAR(printer::measureTextHeight(style(gothic, 20), narrow),
+                2 * printer::measureTextHeight(style(gothic, 10), narrow), 0.5);
+    // Another spelling of a face is the same font; asked again, each font measures as it did the first time.
+    EXPECT_DOUBLE_EQ(printer::measureTextWidth(style(QStringLiteral("MS ｺﾞｼｯｸ"), 10), narrow), g10);
+    EXPECT_DOUBLE_EQ(printer::measureTextWidth(style(QStringLiteral("ＭＳ　Ｐゴシック"), 10), narrow), p10);
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_DOUBLE_EQ(printer::measureTextWidth(style(gothic, 10), narrow), g10);
+        EXPECT_DOUBLE_EQ(printer::measureTextWidth(style(QStringLiteral("MS ゴシック"), 10), narrow), g10);
+        EXPECT_DOUBLE_EQ(printer::measureTextWidth(style(gothic, 20), narrow), g20);
+    }
+}
+
 TEST(PrinterDevices, PdfWriterIsOfferedBesideThePrinters)
 {
     EXPECT_TRUE(printer::availablePrinterNames().contains(printer::pdfWriterName()));

@@ -1,0 +1,37 @@
+#pragma once
+// The loaded layout's items by name, for the lookups of every print routine (Layout_FindItem and the
+// print calls that address an item by name).
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+
+namespace lm::print
+{
+
+// Built once from the loaded names and rebuilt when they change (a load, a parsed line, a reset).
+// Items are numbered as in LoadedLayout; 0 is "none".
+class LayoutItemIndex
+{
+public:
+    // The first item whose trimmed stored name equals `name`.
+    int exact(const QString& name) const;
+    // The first item whose stored name (padding included) contains `part`.
+    int containing(const QString& part);
+
+private:
+    friend LayoutItemIndex& Layout_ItemIndex();
+    void refresh();
+    // What the index was built from: the loads and line parses so far, and the loaded list itself.
+    quint64 generation_ = ~quint64(0);
+    const QString* data_ = nullptr;
+    qsizetype size_ = -1;
+    int count_ = 0;
+    QHash<QString, int> exact_;
+    QHash<QString, int> containing_; // filled as parts are asked for
+};
+
+// The index of the loaded layout, brought up to date with its names.
+LayoutItemIndex& Layout_ItemIndex();
+
+} // namespace lm::print
