@@ -1,31 +1,34 @@
 #include "jobs/board/button_focus.h"
 
-#include <QAbstractButton>
+#include <QApplication>
 #include <QEvent>
+#include <QWidget>
 
 namespace lm::jobs
 {
 
-void ButtonFocusColour::watch(QAbstractButton* button)
+void ButtonFocusColour::watch(QWidget* control)
 {
-    button->installEventFilter(this);
+    control->installEventFilter(this);
 }
 
 bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() != QEvent::FocusIn && event->type() != QEvent::FocusOut)
         return false;
-    auto* button = qobject_cast<QAbstractButton*>(watched);
-    if (!button)
+    auto* control = qobject_cast<QWidget*>(watched);
+    if (!control)
         return false;
-    QPalette p = button->palette();
+    QPalette p = control->palette();
     if (event->type() == QEvent::FocusIn) {
-        SavedButtonColor = p.color(QPalette::Button);
-        p.setColor(QPalette::Button, focusColour());
-    } else if (SavedButtonColor.isValid()) {
-        p.setColor(QPalette::Button, SavedButtonColor);
+        SavedButtonColor = p.color(role_);
+        p.setColor(role_, focusColour());
+    } else {
+        // A control that loses the focus before any took it gets the plain colour of its kind.
+        p.setColor(role_, SavedButtonColor.isValid() ? SavedButtonColor
+                                                     : QApplication::palette(control).color(role_));
     }
-    button->setPalette(p);
+    control->setPalette(p);
     return false;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
-// Buttons that show which of them holds the focus: the button taking the focus remembers its back
+// Controls that show which of them holds the focus: the control taking the focus remembers its back
 // colour and turns cyan; losing the focus, it gets the remembered colour back. One remembered colour
-// serves all the buttons of a screen, since only one of them holds the focus at a time.
+// serves all the controls watched by one object, since only one of them holds the focus at a time.
+// Buttons change their face; entry fields, watched with the base role, the colour behind their text.
 
 #include <QColor>
 #include <QObject>
+#include <QPalette>
 
-class QAbstractButton;
+class QWidget;
 
 namespace lm::jobs
 {
@@ -15,15 +17,19 @@ class ButtonFocusColour : public QObject
 {
     Q_OBJECT
 public:
-    explicit ButtonFocusColour(QObject* parent) : QObject(parent) {}
-    void watch(QAbstractButton* button);
-    // The back colour of the focused button (0xFFFF00 as the system writes it: blue, green, red).
+    explicit ButtonFocusColour(QObject* parent, QPalette::ColorRole role = QPalette::Button)
+        : QObject(parent), role_(role)
+    {
+    }
+    void watch(QWidget* control);
+    // The back colour of the focused control (0xFFFF00 as the system writes it: blue, green, red).
     static QColor focusColour() { return QColor(0, 255, 255); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    QPalette::ColorRole role_;
     QColor SavedButtonColor;
 };
 

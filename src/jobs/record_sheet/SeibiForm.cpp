@@ -139,6 +139,7 @@ void SeibiForm::firstActivation()
     SSFrame1[1]->setTitle(QStringLiteral("【 ") + s.set.OrderNoTitleLong + QStringLiteral(" 】"));
     SSFrame1[1]->setVisible(s.set.OrderNoDigits != 0);
     buildTabs();
+    watchFocusColours();
     placeItems();
     showModeLayout();
     setUpPopup();
@@ -335,8 +336,8 @@ void SeibiForm::SSTab1_Click()
     const int tab = SSTab1->currentIndex();
     const bool picture = tab == 0 || tab == 1;
     if (x_.s.set.KirokuboKind == 15) {
-        for (QWidget* w : std::initializer_list<QWidget*>{ImText4[0], ImText4[1], imDate1[0], imDate1[1],
-                                                          ImNumber1[2], SSCheck3})
+        for (QWidget* w : std::initializer_list<QWidget*>{ImText4Frame[0], ImText4Frame[1], imDate1[0],
+                                                          imDate1[1], ImNumber1[2], SSCheck3})
             w->setVisible(tab == 1);
     }
     if (popup)
@@ -485,16 +486,19 @@ void SeibiForm::runListCommand(int index)
         SSTab1->setEnabled(true);
         SSCommand1[0]->setEnabled(true);
         SSCommand2->setEnabled(was[3]);
-        SSCommand1[2]->setEnabled(x_.s.inputMode == ModeSiji || x_.s.inputMode == ModeBuhin);
+        // 作業指示 and 交換部品 print again; the other modes keep the print button as it was, so that a
+        // typed entry cannot leave it off for the rest of the session.
+        const bool printMode = x_.s.inputMode == ModeSiji || x_.s.inputMode == ModeBuhin;
+        SSCommand1[2]->setEnabled(printMode || was[2]);
         return FreeEntryAnswer{a.ok, a.code, a.name, a.qty};
     };
-    const ListFocus focus = seibi::SSCommand3_Click(s, index, *x_.work, *x_.parts, dialogs);
+    const ListOutcome out = seibi::SSCommand3_Click(s, index, *x_.work, *x_.parts, dialogs);
     showLists();
     showMasters();
     showLabels();
-    if ((index == 2 || index == 3 || index == 5))
-        SSCommand1[2]->setEnabled(!s.buhinRows.isEmpty() || !SSCommand1[2]->isVisible());
-    switch (focus) {
+    if (out.ranToEnd && (index == 2 || index == 3 || index == 5))
+        SSCommand1[2]->setEnabled(!s.buhinRows.isEmpty());
+    switch (out.focus) {
     case ListFocus::WorkList:
         TDBGrid1[0]->setFocus();
         break;

@@ -14,6 +14,7 @@
 
 class QCheckBox;
 class QFrame;
+class QPlainTextEdit;
 class QGroupBox;
 class QPushButton;
 class QRadioButton;
@@ -101,7 +102,9 @@ public:
     QGroupBox* SSFrame2_10 = nullptr;
     std::array<std::array<ItemLabelWidget*, kItemSlots>, kLabelArrays> labels{};
     std::array<std::array<ImText*, kItemSlots>, kBoxArrays> boxes{};
-    std::array<ImText*, 2> ImText4{};
+    // Layout 15: the special structures and the advice as free texts of several lines.
+    std::array<QPlainTextEdit*, 2> ImText4{};
+    std::array<QGroupBox*, 2> ImText4Frame{};
     std::array<ImDate*, 3> imDate1{};
     std::array<ImNumber*, 31> ImNumber1{};
     QCheckBox* SSCheck3 = nullptr;
@@ -126,6 +129,7 @@ private:
     QWidget* buildSevereTab();
     QWidget* buildListTab(int k);
     QWidget* buildTyreTab();
+    void watchFocusColours();
     void firstActivation();
     void unloadForm();
     void placeInMainWindow();
@@ -146,6 +150,7 @@ private:
     void nameBoxEvent(BoxArray array, int index, QEvent* event);
     void openNameList(BoxArray array, int index);
     void gridKey(QTableView* grid, QKeyEvent* event);
+    void listFocusColour(QTableView* list, bool focused);
     void gridDrop(QTableView* from, QTableView* to);
     void runListCommand(int index);
     void printHandOver();

@@ -11,6 +11,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "jobs/board/button_focus.h"
 #include "jobs/record_sheet/free_names.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -27,6 +28,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -58,6 +60,19 @@ QPushButton* button(const QString& caption, const QString& name, QWidget* parent
 }
 
 const char* const kArrayNames[kBoxArrays] = {"", "imText2", "ImText3", "imText10"};
+
+// The free texts keep their line breaks as CR LF; the edit boxes work with LF.
+QString withCrLf(const QString& shown)
+{
+    QString text = shown;
+    return text.replace(u'\n', QStringLiteral("\r\n"));
+}
+
+QString withLf(const QString& stored)
+{
+    QString text = stored;
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
 
 } // namespace
 
@@ -193,14 +208,23 @@ QWidget* SeibiForm::buildSevereTab()
     SSCheck3->setObjectName(QStringLiteral("SSCheck3"));
     form->addWidget(SSCheck3, 5, 0, 1, 2);
     connect(SSCheck3, &QCheckBox::clicked, this, [this] { takeField(SSCheck3); });
+    // Layout 15 writes the two columns as free texts, titled as the record book titles them.
+    const QString freeTitles[2] = {QStringLiteral("【 特殊な構造および装置の点検項目 】"),
+                                   QStringLiteral("【 メンテナンスに関するアドバイス 】")};
     for (int i = 0; i < 2; ++i) {
-        ImText4[size_t(i)] = new ImText(page);
+        ImText4Frame[size_t(i)] = new QGroupBox(freeTitles[i], page);
+        ImText4Frame[size_t(i)]->setGeometry(720, 280 + 180 * i, 380, 170);
+        ImText4Frame[size_t(i)]->setVisible(s.set.KirokuboKind == 15);
+        ImText4[size_t(i)] = new QPlainTextEdit(ImText4Frame[size_t(i)]);
         ImText4[size_t(i)]->setObjectName(QStringLiteral("ImText4_%1").arg(i));
-        ImText4[size_t(i)]->setGeometry(720, 290 + 100 * i, 380, 80);
-        ImText4[size_t(i)]->setVisible(s.set.KirokuboKind == 15);
-        connect(ImText4[size_t(i)], &ImText::Change, this, [this, i] { takeField(ImText4[size_t(i)]); });
+        ImText4[size_t(i)]->setTabChangesFocus(true);
+        (new QVBoxLayout(ImText4Frame[size_t(i)]))->addWidget(ImText4[size_t(i)]);
+        connect(ImText4[size_t(i)], &QPlainTextEdit::textChanged, this,
+                [this, i] { takeField(ImText4[size_t(i)]); });
     }
-    page->setMinimumSize(1120, 640);
+    // The page reaches down to the other-items frame, so that its last rows can be scrolled to.
+    const int pageHeight = x_.otherTab.used ? std::max(640, pixels(x_.otherTab.frame).bottom() + 16) : 640;
+    page->setMinimumSize(1120, pageHeight);
     auto* scroll = new QScrollArea;
     scroll->setWidget(page);
     return scroll;
@@ -567,8 +591,8 @@ void SeibiForm::showFields()
         SSFrame1[size_t(n)]->setEnabled(f.SSFrame1Enabled[size_t(n)]);
     SSFrame1[2]->setTitle(f.tyreFrameCaption);
     for (int i = 0; i < 2; ++i)
-        if (ImText4[size_t(i)]->text() != f.ImText4[size_t(i)])
-            ImText4[size_t(i)]->setText(f.ImText4[size_t(i)]);
+        if (withCrLf(ImText4[size_t(i)]->toPlainText()) != f.ImText4[size_t(i)])
+            ImText4[size_t(i)]->setPlainText(withLf(f.ImText4[size_t(i)]));
     mirroring_ = was;
 }
 
@@ -603,7 +627,7 @@ void SeibiForm::takeField(QObject* control)
         OdometerCheck_Clicked(s);
     for (int i = 0; i < 2; ++i) {
         if (control == ImText4[size_t(i)]) {
-            f.ImText4[size_t(i)] = ImText4[size_t(i)]->text();
+            f.ImText4[size_t(i)] = withCrLf(ImText4[size_t(i)]->toPlainText());
             if (!s.FormLoading)
                 s.DataChanged = true;
         }
@@ -617,10 +641,60 @@ void SeibiForm::takeField(QObject* control)
     showFields();
 }
 
+void SeibiForm::watchFocusColours()
+{
+    // Command buttons turn cyan while they hold the focus.
+    auto* buttons = new jobs::ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1)
+        buttons->watch(b);
+    buttons->watch(SSCommand2);
+    for (QPushButton* b : SSCommand3)
+        buttons->watch(b);
+    for (QPushButton* b : SSCommand6)
+        buttons->watch(b);
+    for (QPushButton* b : SSCommand5)
+        buttons->watch(b);
+    // The search-box buttons first show whether their box is open; watched by the sheet last, so that
+    // this colour is the one the button gets back.
+    SSCommand5[0]->installEventFilter(this);
+    SSCommand5[2]->installEventFilter(this);
+    // Tread and pad values turn cyan (the two mileages keep their colour), as do the search boxes.
+    auto* numbers = new jobs::ButtonFocusColour(this, QPalette::Base);
+    for (int n = 0; n < int(ImNumber1.size()); ++n)
+        if (ImNumber1[size_t(n)] && n != 2 && n != 3)
+            numbers->watch(ImNumber1[size_t(n)]);
+    auto* searches = new jobs::ButtonFocusColour(this, QPalette::Base);
+    for (ImText* box : imText1)
+        searches->watch(box);
+}
+
+// The lists show in their columns whether they hold the focus.
+void SeibiForm::listFocusColour(QTableView* list, bool focused)
+{
+    QPalette p = list->palette();
+    p.setColor(QPalette::Base, focused ? QColor(192, 255, 255) : QColor(224, 224, 224));
+    list->setPalette(p);
+}
+
 bool SeibiForm::eventFilter(QObject* watched, QEvent* event)
 {
     if (!setUp_)
         return Screen::eventFilter(watched, event);
+    const bool focusIn = event->type() == QEvent::FocusIn;
+    if (focusIn || event->type() == QEvent::FocusOut) {
+        for (QTableView* list : {TDBGrid1[0], TDBGrid1[1], TDBGrid2[0], TDBGrid2[1]})
+            if (watched == list)
+                listFocusColour(list, focusIn);
+        for (int k = 0; k < 2; ++k)
+            if (focusIn && watched == SSCommand5[size_t(2 * k)]) {
+                QPushButton* b = SSCommand5[size_t(2 * k)];
+                QPalette p = b->palette();
+                p.setColor(QPalette::Button, x_.s.searchBoxOpen[size_t(k)]
+                                                 ? QApplication::palette(b).color(QPalette::Button)
+                                                 : QColor(255, 128, 128));
+                b->setPalette(p);
+            }
+    }
     for (int a = 1; a < kBoxArrays; ++a)
         for (int p = 0; p < kItemSlots; ++p)
             if (boxes[size_t(a)][size_t(p)] == watched) {

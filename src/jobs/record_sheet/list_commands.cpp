@@ -152,54 +152,55 @@ void linkMarksOff(SheetState& s, const QString& code)
 }
 
 // Index 1: add the work master's current row.
-ListFocus addWork(SheetState& s, MasterList& work)
+ListOutcome addWork(SheetState& s, MasterList& work)
 {
     const QString kind = WorkKind_Word(s);
     if (s.sagyoRows.size() >= kListRows) {
         Msg_Critical(QStringLiteral("これ以上は") + kind + QStringLiteral("を追加できません｡"),
                      kind + QStringLiteral("追加"));
-        return ListFocus::WorkMaster;
+        return {ListFocus::WorkMaster, false};
     }
     if (work.rows().isEmpty() || work.current() < 0)
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     const MasterRow row = work.rows()[work.current()];
     const QString code = ListCode_Pad(row.code);
     if (sagyoDuplicate(s, row.name)) {
         Msg_Exclamation(kind + QStringLiteral("名 [") + row.name +
                             QStringLiteral("] は既に登録されています｡"),
                         kind + QStringLiteral("追加 "));
-        return ListFocus::WorkMaster;
+        return {ListFocus::WorkMaster, true};
     }
     const bool request = chooserText(work).contains(QStringLiteral("依頼事項"));
     appendSagyo(s, code, row.name, request ? QStringLiteral("依頼") : QStringLiteral("今回"));
     work.promote(code);
     s.SijiListChanged = true;
     researchIfOpen(s, work, 0);
-    return ListFocus::Unchanged;
+    return {};
 }
 
-// The part-add step of indexes 3 and 5; qty < -0.5 asks the quantity.
-void addPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs, float givenQty)
+// The part-add step of indexes 3 and 5; qty < -0.5 asks the quantity. False when the master shows no row.
+bool addPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs, float givenQty)
 {
     if (parts.rows().isEmpty() || parts.current() < 0)
-        return;
+        return false;
     const MasterRow row = parts.rows()[parts.current()];
     const QString code = ListCode_Pad(row.code);
     if (buhinDuplicate(s, row.name)) {
         Msg_Exclamation(QStringLiteral("部品名 [") + row.name + QStringLiteral("] は既に登録されています｡"),
                         QStringLiteral("交換部品追加 "));
-        return;
+        return true;
     }
     float qty = givenQty;
     if (givenQty < -0.5f)
         qty = dialogs.quantity ? dialogs.quantity(row.name.trimmed()) : -1;
     if (qty < -0.5f)
-        return;
+        return true;
     BuhinRow_Append(s, code, row.name, qty, QStringLiteral("A"));
     s.buhinCurrent = int(s.buhinRows.size()) - 1;
     parts.promote(code);
     linkMarksOn(s, parts, code);
     researchIfOpen(s, parts, 1);
+    return true;
 }
 
 FreeEntryRequest workRequest(const SheetState& s)
@@ -233,13 +234,13 @@ FreeEntryRequest partRequest(const SheetState& s)
 }
 
 // Index 4: a typed work entry.
-ListFocus typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
+ListOutcome typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
 {
     const QString kind = WorkKind_Word(s);
     if (s.sagyoRows.size() >= kListRows) {
         Msg_Exclamation(QStringLiteral("これ以上は") + kind + QStringLiteral("を追加できません｡"),
                         kind + QStringLiteral("追加"));
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     }
     const int remembered = work.chosen();
     FreeEntryRequest request = workRequest(s);
@@ -261,15 +262,15 @@ ListFocus typedWork(SheetState& s, MasterList& work, const ListDialogs& dialogs)
             addWork(s, work);
         closeLookUp(s, work, 0);
     }
-    return ListFocus::WorkMaster;
+    return {ListFocus::WorkMaster, true};
 }
 
 // Index 5: a typed part.
-ListFocus typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs)
+ListOutcome typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs)
 {
     if (s.buhinRows.size() >= kListRows) {
         Msg_Critical(QStringLiteral("これ以上は部品を追加できません｡"), QStringLiteral("交換部品追加"));
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     }
     const int remembered = parts.chosen();
     FreeEntryRequest request = partRequest(s);
@@ -293,22 +294,22 @@ ListFocus typedPart(SheetState& s, MasterList& parts, const ListDialogs& dialogs
             addPart(s, parts, dialogs, qty);
         closeLookUp(s, parts, 1);
     }
-    return ListFocus::PartsMaster;
+    return {ListFocus::PartsMaster, true};
 }
 
 // Index 0: delete the current work row.
-ListFocus deleteWork(SheetState& s)
+ListOutcome deleteWork(SheetState& s)
 {
     if (s.sagyoRows.isEmpty())
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     const int i = ListRow_Index(s, 0, 0);
     if (i == kNoRow)
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     if (s.inputMode == ModeIrai && s.sagyoRows[i].treat != QStringLiteral("依頼")) {
         Msg_Exclamation(QStringLiteral("依頼事項データ限定モードなので") + kCrLf +
                             QStringLiteral("依頼事項以外は削除できません！"),
                         QStringLiteral("作業指示データ削除"));
-        return ListFocus::WorkList;
+        return {ListFocus::WorkList, true};
     }
     const bool last = i == s.sagyoRows.size() - 1;
     SagyoRow_Remove(s, i);
@@ -317,17 +318,17 @@ ListFocus deleteWork(SheetState& s)
     else if (s.sagyoRows.isEmpty())
         s.sagyoCurrent = -1;
     s.SijiListChanged = true;
-    return ListFocus::Unchanged;
+    return {};
 }
 
 // Index 2: delete the current parts row.
-ListFocus deletePart(SheetState& s)
+ListOutcome deletePart(SheetState& s)
 {
     if (s.buhinRows.isEmpty())
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     const int i = ListRow_Index(s, 1, 0);
     if (i == kNoRow)
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     const QString code = s.buhinRows[i].code;
     if (i < FixedPartsRows(s)) {
         s.buhinRows[i].qty = 0;
@@ -340,7 +341,7 @@ ListFocus deletePart(SheetState& s)
             s.buhinCurrent = -1;
     }
     linkMarksOff(s, code);
-    return ListFocus::Unchanged;
+    return {};
 }
 
 } // namespace
@@ -350,8 +351,8 @@ QString WorkKind_Word(const SheetState& s)
     return s.inputMode == ModeSiji ? QStringLiteral("作業指示") : QStringLiteral("依頼事項");
 }
 
-ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
-                           const ListDialogs& dialogs)
+ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                             const ListDialogs& dialogs)
 {
     if (!s.FormLoading)
         s.DataChanged = true;
@@ -365,16 +366,15 @@ ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterLis
     case 3:
         if (s.buhinRows.size() >= kListRows) {
             Msg_Critical(QStringLiteral("これ以上は部品を追加できません｡"), QStringLiteral("交換部品追加"));
-            return ListFocus::PartsMaster;
+            return {ListFocus::PartsMaster, false};
         }
-        addPart(s, parts, dialogs, -1);
-        return ListFocus::PartsMaster;
+        return {ListFocus::PartsMaster, addPart(s, parts, dialogs, -1)};
     case 4:
         return typedWork(s, work, dialogs);
     case 5:
         return typedPart(s, parts, dialogs);
     default:
-        return ListFocus::Unchanged;
+        return {ListFocus::Unchanged, false};
     }
 }
 

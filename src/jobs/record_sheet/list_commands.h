@@ -39,10 +39,18 @@ struct ListDialogs {
 // Where the focus goes after a command.
 enum class ListFocus { Unchanged, WorkList, WorkMaster, PartsMaster };
 
+// What a command leaves for the screen: where the focus goes, and whether the command ran to its end
+// (false after a limit refusal, on an empty list or with an empty master). Only a parts command that ran
+// to its end sets the print button by the parts count.
+struct ListOutcome {
+    ListFocus focus = ListFocus::Unchanged;
+    bool ranToEnd = true;
+};
+
 // The command of SSCommand3(index): 0 delete work, 1 add work from the master, 2 delete parts, 3 add
 // parts from the master, 4 typed work, 5 typed part.
-ListFocus SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
-                           const ListDialogs& dialogs);
+ListOutcome SSCommand3_Click(SheetState& s, int index, MasterList& work, MasterList& parts,
+                             const ListDialogs& dialogs);
 
 // The kind word of the work commands: 作業指示 in 作業指示, 依頼事項 in every other mode.
 QString WorkKind_Word(const SheetState& s);

@@ -40,7 +40,7 @@ struct OtherItemsTab {
     QString obdPicture;        // the OBD-only picture loaded into Picture2, or empty
 };
 // Design sizes of the tab's rows (twips).
-inline constexpr int kOtherRowHeight = 300;
+inline constexpr int kOtherRowHeight = 270;
 inline constexpr int kOtherLabelWidth = 520;
 OtherItemsTab OtherItems_Setup(SheetState& s);
 

@@ -1,16 +1,24 @@
 // The record sheet driven through its widgets offscreen: opening in each mode, the refusals that close it,
 // a mark picked through the item popup, registration and the print hand-over to a screen not built yet.
+#include "../../lmstool/dialog_watch.h"
 #include "controls/ImNumber.h"
+#include "controls/ImText.h"
 #include "jobs/record_sheet/SeibiForm.h"
+#include "jobs/record_sheet/master_list.h"
+#include "lmstool/FreeEntryDialog.h"
 #include "lmstool/ItemPopup.h"
+#include "lmstool/ValueInputDialog.h"
 #include "print/marks.h"
 #include "sheet_fixture.h"
 #include "support/shipped_data.h"
 
 #include <QApplication>
+#include <QGroupBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 
 namespace lm::test
@@ -177,6 +185,190 @@ TEST_F(SeibiFormTest, ATreadTypedAndLeftWithTabKeepsTheTypedValue)
     QTest::keyClick(right, Qt::Key_Tab);
     EXPECT_EQ(right->text(), QStringLiteral("6.0"));
     EXPECT_EQ(form->state().f.ImNumber1[8], 6.0);
+}
+
+TEST_F(SeibiFormTest, PrintFollowsThePartsCountOnlyAfterACompletedPartsCommand)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeBuhin);
+    ASSERT_TRUE(form->setUp());
+    QPushButton* print = form->SSCommand1[2];
+    ASSERT_TRUE(form->state().buhinRows.isEmpty());
+    ASSERT_FALSE(form->sheet().parts->rows().isEmpty()) << "the parts master shows a table";
+
+    // A delete on the empty list ends at once: the print button is not touched.
+    print->setEnabled(true);
+    QTest::mouseClick(form->SSCommand3[2], Qt::LeftButton);
+    EXPECT_TRUE(print->isEnabled());
+
+    // An add that ran to its end: one part, print on.
+    print->setEnabled(false);
+    DialogWatch<ValueInputDialog> quantity([](ValueInputDialog* d) {
+        d->numberField()->setValue(2.0);
+        d->accept();
+    });
+    QTest::mouseClick(form->SSCommand3[3], Qt::LeftButton);
+    ASSERT_EQ(form->state().buhinRows.size(), 1);
+    EXPECT_EQ(quantity.shown, 1);
+    EXPECT_TRUE(print->isEnabled());
+
+    // The limit refusal leaves the button as it was, though the list has rows.
+    SheetState& s = form->state();
+    while (s.buhinRows.size() < kListRows)
+        s.buhinRows.append({int(s.buhinRows.size()) + 1, QStringLiteral("X"),
+                            QStringLiteral("部品%1").arg(s.buhinRows.size()), 1.0f, QStringLiteral("A"),
+                            QString()});
+    print->setEnabled(false);
+    QTest::mouseClick(form->SSCommand3[3], Qt::LeftButton);
+    EXPECT_EQ(messages().last(), QStringLiteral("交換部品追加|これ以上は部品を追加できません｡"));
+    EXPECT_FALSE(print->isEnabled());
+
+    // A master with no table chosen shows no rows: the add ends there too.
+    s.buhinRows.resize(1);
+    s.buhinCurrent = 0;
+    form->sheet().parts->choose(-1);
+    print->setEnabled(false);
+    QTest::mouseClick(form->SSCommand3[3], Qt::LeftButton);
+    EXPECT_EQ(s.buhinRows.size(), 1);
+    EXPECT_FALSE(print->isEnabled());
+
+    // Deleting the last part runs to its end: print off.
+    print->setEnabled(true);
+    QTest::mouseClick(form->SSCommand3[2], Qt::LeftButton);
+    EXPECT_TRUE(s.buhinRows.isEmpty());
+    EXPECT_FALSE(print->isEnabled());
+}
+
+TEST_F(SeibiFormTest, ATypedEntryDialogLeavesTheButtonsAsTheyWere)
+{
+    setPrt(QStringLiteral("作業指示手書記入"), 0);
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeSeibi);
+    ASSERT_TRUE(form->setUp());
+    ASSERT_TRUE(form->SSTab1->isTabVisible(2)) << "the work list is offered in 整備結果";
+    form->SSTab1->setCurrentIndex(2);
+    QPushButton* print = form->SSCommand1[2];
+    const int table = form->sheet().work->chosen();
+    ASSERT_GE(table, 0);
+    for (bool printOn : {true, false}) {
+        print->setEnabled(printOn);
+        std::array<bool, 4> during{true, true, true, true};
+        DialogWatch<FreeEntryDialog> watch([&](FreeEntryDialog* d) {
+            during = {form->SSTab1->isEnabled(), form->SSCommand1[0]->isEnabled(), print->isEnabled(),
+                      form->SSCommand2->isEnabled()};
+            d->reject();
+        });
+        QTest::mouseClick(form->SSCommand3[4], Qt::LeftButton);
+        ASSERT_EQ(watch.shown, 1);
+        for (bool on : during)
+            EXPECT_FALSE(on) << "the tabs, 登録, 印字 and 作業指示枠 wait for the dialog";
+        EXPECT_TRUE(form->SSTab1->isEnabled());
+        EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+        EXPECT_EQ(print->isEnabled(), printOn) << "印字 keeps its state in 整備結果";
+        EXPECT_EQ(form->sheet().work->chosen(), table) << "the work master's table is chosen again";
+    }
+}
+
+TEST_F(SeibiFormTest, Layout15FreeTextsTakeSeveralLinesAndDropOneClosingBreak)
+{
+    edition(2, 15);
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeMokushi);
+    ASSERT_TRUE(form->setUp());
+    form->show();
+    form->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    QPlainTextEdit* special = form->ImText4[0];
+    QPlainTextEdit* advice = form->ImText4[1];
+    ASSERT_TRUE(special->isVisible() && advice->isVisible()) << "shown on tab 1 of layout 15";
+    EXPECT_EQ(form->ImText4Frame[0]->title(), QStringLiteral("【 特殊な構造および装置の点検項目 】"));
+    EXPECT_EQ(form->ImText4Frame[1]->title(), QStringLiteral("【 メンテナンスに関するアドバイス 】"));
+    special->setFocus();
+    QTest::keyClicks(special, QStringLiteral("AIR SUS"));
+    QTest::keyClick(special, Qt::Key_Return);
+    QTest::keyClicks(special, QStringLiteral("LIFT"));
+    QTest::keyClick(special, Qt::Key_Return);
+    QTest::keyClick(special, Qt::Key_Return);
+    advice->setFocus();
+    QTest::keyClicks(advice, QStringLiteral("BRAKE 2"));
+    QTest::keyClick(advice, Qt::Key_Return);
+    EXPECT_TRUE(form->state().DataChanged);
+    EXPECT_EQ(form->state().f.ImText4[0], QStringLiteral("AIR SUS\r\nLIFT\r\n\r\n"));
+
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    QApplication::processEvents();
+    ASSERT_TRUE(form.isNull()) << "登録 closes the sheet";
+    const KensaRec stored = storedKensa();
+    EXPECT_EQ(stored.特殊点検名[0], QStringLiteral("AIR SUS\r\nLIFT\r\n")) << "one closing break dropped";
+    EXPECT_EQ(stored.アドバイス[0], QStringLiteral("BRAKE 2"));
+
+    open(ModeMokushi);
+    ASSERT_TRUE(form->setUp());
+    EXPECT_EQ(form->ImText4[0]->toPlainText(), QStringLiteral("AIR SUS\nLIFT\n"));
+    EXPECT_EQ(form->ImText4[1]->toPlainText(), QStringLiteral("BRAKE 2"));
+    EXPECT_FALSE(form->state().DataChanged) << "reading the texts back changes nothing";
+}
+
+TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    open(ModeSiji);
+    ASSERT_TRUE(form->setUp());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    QApplication::processEvents();
+    const QColor cyan(0, 255, 255), listOn(192, 255, 255), listOff(224, 224, 224), lightRed(255, 128, 128);
+    const auto face = [](QWidget* w) { return w->palette().color(QPalette::Button); };
+    const auto base = [](QWidget* w) { return w->palette().color(QPalette::Base); };
+
+    form->SSTab1->setCurrentIndex(2);
+    QApplication::processEvents();
+    QPushButton* add = form->SSCommand3[1];
+    const QColor addFace = face(add);
+    add->setFocus();
+    ASSERT_TRUE(add->hasFocus());
+    EXPECT_EQ(face(add), cyan);
+
+    QTableView* master = form->TDBGrid2[0];
+    QTableView* list = form->TDBGrid1[0];
+    master->setFocus();
+    EXPECT_EQ(face(add), addFace) << "the button gets its colour back";
+    EXPECT_EQ(base(master), listOn);
+    list->setFocus();
+    EXPECT_EQ(base(master), listOff);
+    EXPECT_EQ(base(list), listOn);
+
+    // The search-box button: light red while its box is closed, the button face once it is open.
+    QPushButton* searchBox = form->SSCommand5[0];
+    searchBox->setFocus();
+    EXPECT_EQ(face(searchBox), cyan);
+    list->setFocus();
+    EXPECT_EQ(face(searchBox), lightRed);
+    QTest::mouseClick(searchBox, Qt::LeftButton);
+    ImText* search = form->imText1[0];
+    ASSERT_TRUE(form->state().searchBoxOpen[0]) << "the click opened the box";
+    ASSERT_TRUE(search->hasFocus());
+    EXPECT_EQ(base(search), cyan) << "the search text box turns cyan";
+    EXPECT_EQ(face(searchBox), lightRed) << "it was closed when the button took the focus";
+    searchBox->setFocus();
+    EXPECT_EQ(face(searchBox), cyan);
+    EXPECT_EQ(base(search), base(form->imText1[1])) << "the search box gets its colour back";
+    list->setFocus();
+    EXPECT_EQ(face(searchBox), QApplication::palette(searchBox).color(QPalette::Button));
+
+    // Tread values turn cyan while focused.
+    form->SSTab1->setCurrentIndex(4);
+    QApplication::processEvents();
+    ImNumber* tread = form->ImNumber1[7];
+    ASSERT_TRUE(tread->isEnabled());
+    const QColor treadBase = QApplication::palette(tread).color(QPalette::Base); // the window colour
+    tread->setFocus();
+    EXPECT_EQ(base(tread), cyan);
+    form->ImNumber1[8]->setFocus();
+    ASSERT_TRUE(form->ImNumber1[8]->hasFocus());
+    EXPECT_EQ(base(tread), treadBase) << "the tread gets its colour back";
+    EXPECT_EQ(base(form->ImNumber1[8]), cyan);
 }
 
 } // namespace

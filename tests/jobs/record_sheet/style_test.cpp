@@ -1,5 +1,6 @@
 // The record-book style of the sheet: names, item groups, frame sizes, the file check and the items
 // placed from the position files and the fixed tables.
+#include "jobs/record_sheet/sheet_open.h"
 #include "jobs/record_sheet/style_choice.h"
 #include "jobs/record_sheet/style_items.h"
 #include "sheet_fixture.h"
@@ -312,6 +313,67 @@ TEST_F(StyleItems, AnIncompletePositionFileIsAnError)
               "270,300,100,100\r\n270,300\r\n");
     EXPECT_THROW(StyleItems_Build(s), DbError);
 }
+
+// The other-items tab of layouts 11 and 14: every row of every category lies inside its frame, so that
+// the last rows can be reached; the columns of layout 14 split the rows and start at the same top.
+struct OtherTabCase {
+    int layout, category, version;
+    int rows, columns;
+};
+
+class OtherItemsTabTest : public SheetTest, public ::testing::WithParamInterface<OtherTabCase>
+{
+};
+
+TEST_P(OtherItemsTabTest, EveryRowLiesInsideTheFrame)
+{
+    const OtherTabCase c = GetParam();
+    SheetState s;
+    s.set = sheetSettings();
+    s.sharyo.記録簿 = uint8_t(c.category);
+    s.set.KirokuboVersion = c.version;
+    s.set.KirokuboKind = c.layout;
+    ASSERT_TRUE(Style_Choose(s).ok);
+    Style_Adjust(s, true);
+    const OtherItemsTab tab = OtherItems_Setup(s);
+    ASSERT_TRUE(tab.used);
+    ASSERT_EQ(s.groupCount[4], c.rows);
+    EXPECT_EQ(s.otherColumns, c.columns);
+    const QRect inside(0, 0, tab.frame.width(), tab.frame.height());
+    int lastTop = -1;
+    for (int n = 0; n < c.rows; ++n) {
+        const ItemLabel& mark = s.label(LabelArray::Label10, 180 + n);
+        const ItemBox& name = s.box(BoxArray::imText10, 180 + n);
+        ASSERT_TRUE(mark.loaded && name.loaded) << n;
+        EXPECT_TRUE(inside.contains(mark.place)) << "mark of row " << n << " at " << mark.place.top();
+        EXPECT_TRUE(inside.contains(name.place)) << "name of row " << n << " at " << name.place.top();
+        EXPECT_EQ(mark.place.top(), name.place.top()) << n;
+        EXPECT_FALSE(mark.place.intersects(name.place)) << "the mark beside its name, row " << n;
+        if (n > 0 && mark.place.top() > lastTop) {
+            EXPECT_EQ(mark.place.top() - lastTop, mark.place.height() - 15)
+                << "rows share an edge, row " << n;
+        }
+        lastTop = mark.place.top();
+    }
+    if (c.layout == 14 && c.columns == 2) {
+        const int h = c.rows / 2;
+        EXPECT_EQ(s.label(LabelArray::Label10, 180 + h).place.top(), 150) << "the right column starts on top";
+        EXPECT_GT(s.label(LabelArray::Label10, 180 + h).place.left(),
+                  s.box(BoxArray::imText10, 180 + h - 1).place.right());
+    }
+}
+
+const OtherTabCase kOtherTabs[] = {
+    {11, 0, 2, 6, 1},  {11, 1, 2, 4, 2},  {11, 2, 4, 9, 2},  {11, 3, 4, 30, 2}, {11, 4, 4, 7, 1},
+    {14, 0, 2, 19, 1}, {14, 1, 2, 24, 2}, {14, 2, 2, 22, 2}, {14, 3, 2, 30, 2}, {14, 4, 4, 19, 1},
+};
+
+INSTANTIATE_TEST_SUITE_P(Layouts, OtherItemsTabTest, ::testing::ValuesIn(kOtherTabs),
+                         [](const ::testing::TestParamInfo<OtherTabCase>& info) {
+                             return "Layout" + std::to_string(info.param.layout) + "Category" +
+                                    std::to_string(info.param.category) + "Edition" +
+                                    std::to_string(info.param.version);
+                         });
 
 } // namespace
 } // namespace lm::test
