@@ -88,6 +88,8 @@ protected:
         BuhinRec b;
         b.車両ID = test::CarA;
         b.入庫回数 = 1;
+        // The visit's parts rows first: the first write of a new visit on the board starts it empty.
+        ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
         for (size_t i = 0; i < 14; ++i) {
             b.区分[i] = QStringLiteral("A");
             b.コード[i] = QStringLiteral("P%1").arg(i + 1, 3, 10, QLatin1Char('0'));

@@ -102,6 +102,21 @@ TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
     }
 }
 
+// The job whose book overflows holds its replaced parts on the board, first to last: a new visit's
+// first parts write starts it empty, so the parts must not be lost with it.
+TEST_F(DemoJobs, TheOverflowJobKeepsItsReplacedParts)
+{
+    QString stored;
+    for (int n = 1; n <= 4; ++n)
+        for (const QVariantMap& row : rows(QStringLiteral("F部品%1").arg(n)))
+            if (row.value(QStringLiteral("車両ID")).toString().contains(QStringLiteral("足立")))
+                for (const QVariant& v : row)
+                    stored += v.toString() + u'|';
+    for (const QString& name :
+         {QStringLiteral("ｴﾝｼﾞﾝｵｲﾙ"), QStringLiteral("ﾊﾞｯﾃﾘｰ"), QStringLiteral("ﾌﾞﾚｰｷｶｯﾌﾟｷｯﾄ")})
+        EXPECT_TRUE(stored.contains(name)) << name.toStdString() << " in " << stored.toStdString();
+}
+
 TEST_F(DemoJobs, EveryCustomerAddressIsInTheSamplePostalTable)
 {
     QFile table(sourceDataDir(QStringLiteral("samples")) + QStringLiteral("/郵便番号.tsv"));

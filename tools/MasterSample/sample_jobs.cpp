@@ -48,6 +48,24 @@ const struct {
     {u"ｴｱｺﾝﾌｨﾙﾀｰ", 1},      {u"ﾀｲﾔﾊﾞﾙﾌﾞ", 4}, {u"ﾜｲﾊﾟｰｺﾞﾑ", 2},   {u"ﾌﾞﾚｰｷｶｯﾌﾟｷｯﾄ", 1},
 };
 
+// The replaced parts of the overflow job, written as the record sheet adds them to a visit that already
+// has its (empty) parts rows: the first write of a new visit on the board starts it with empty lines.
+bool writeOverflowParts(const QString& car, BuhinRec& parts)
+{
+    if (car != kBookOverflowCar)
+        return true;
+    size_t line = 0;
+    for (const auto& part : kOverflowParts) {
+        parts.区分[line] = QStringLiteral("A");
+        parts.コード[line] = QStringLiteral("P%1").arg(line + 1, 3, 10, QLatin1Char('0'));
+        parts.部品名[line] = QString::fromUtf16(part.name);
+        parts.数量[line] = part.quantity;
+        ++line;
+    }
+    int msg = 0;
+    return Buhin_Access(ModeWrite, parts, msg) == DbOk;
+}
+
 // From a job just taken in to one that passed its completion inspection and got its certificate. The
 // shop and receptionist are those of the sample lists; every code is one its list holds.
 const SampleJob kJobs[] = {
@@ -304,20 +322,10 @@ bool SampleJobs_Fill(const QString& folder)
         BuhinRec parts;
         parts.車両ID = car;
         parts.入庫回数 = 1;
-        if (car == kBookOverflowCar) {
-            size_t line = 0;
-            for (const auto& part : kOverflowParts) {
-                parts.区分[line] = QStringLiteral("A");
-                parts.コード[line] = QStringLiteral("P%1").arg(line + 1, 3, 10, QLatin1Char('0'));
-                parts.部品名[line] = QString::fromUtf16(part.name);
-                parts.数量[line] = part.quantity;
-                ++line;
-            }
-        }
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
             Kensa_Access(ModeWrite, visit, msg) != DbOk || Sagyo_Access(ModeWrite, work, msg) != DbOk ||
-            Buhin_Access(ModeWrite, parts, msg) != DbOk) {
+            Buhin_Access(ModeWrite, parts, msg) != DbOk || !writeOverflowParts(car, parts)) {
             tr.rollback();
             AllDB_Close();
             return false;
