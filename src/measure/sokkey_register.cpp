@@ -12,6 +12,7 @@
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
 #include "store/master_paths.h"
+#include "store/write_check.h"
 
 #include <cmath>
 
@@ -27,16 +28,6 @@ namespace
 const QString kTitle = QStringLiteral("測定キー");
 constexpr uint32_t kExhaustFields = 0xC00u | 0xC000000u;
 constexpr uint32_t kSpeedoFields = 0x300u | 0x3000000u;
-
-struct WriteFailed {
-    DbResult result;
-};
-
-void check(DbResult r)
-{
-    if (r != DbOk)
-        throw WriteFailed{r};
-}
 
 QDateTime dayOf(const std::optional<QDate>& d)
 {
@@ -303,7 +294,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         int quiet = 0;
         // The step bits start from the row as stored now, so bits other screens set survive.
         index.車両ID = s.carId;
-        check(Index_Access(ModeRead, index, quiet));
+        Write_Check(Index_Access(ModeRead, index, quiet));
         uint32_t f1 = uint32_t(index.進捗状況1);
         uint32_t f2 = uint32_t(index.進捗状況2);
         Sokkey_StepBits(f1, f2, s.Marks, r.kensa.合否);
@@ -325,36 +316,36 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         Sokkey_RoadTest(s, r.kensa, f1, f2);
         index.進捗状況1 = int32_t(f1);
         index.進捗状況2 = int32_t(f2);
-        check(Index_Access(ModeWrite, index, quiet));
+        Write_Check(Index_Access(ModeWrite, index, quiet));
         r.kensa.車両ID = s.carId;
         r.kensa.VisitSlot = index.入庫回数;
-        check(Kensa_Access(ModeWrite, r.kensa, quiet));
+        Write_Check(Kensa_Access(ModeWrite, r.kensa, quiet));
         r.hoken.車両ID = s.carId;
-        check(Hoken_Access(ModeWrite, r.hoken, quiet));
+        Write_Check(Hoken_Access(ModeWrite, r.hoken, quiet));
         r.sharyo.車両ID = s.carId;
-        check(Sharyo_Access(ModeWrite, r.sharyo, quiet));
+        Write_Check(Sharyo_Access(ModeWrite, r.sharyo, quiet));
         if (s.screen.noiseTabEnabled && s.NoiseClassNo != 0) {
             r.model.騒音規制年度 = s.NoiseYearCaption;
             r.model.騒音判定基準 = uint8_t(s.NoiseClassNo);
         }
         shashu.車両ID = s.carId;
         ShashuRec_Sync(r.model, shashu, true);
-        check(Shashu_Access(ModeWrite, shashu, quiet));
+        Write_Check(Shashu_Access(ModeWrite, shashu, quiet));
         if (s.set.VintraMode == 1) {
             int report = -1;
             if (s.set.SindanLimit != 0) {
                 r.service7y0.車両ID = s.carId;
-                check(SKR_ServiceRec(ModeWrite, r.service7y0, report));
+                Write_Check(SKR_ServiceRec(ModeWrite, r.service7y0, report));
             } else {
                 r.aftMente.車両ID = s.carId;
-                check(AftMente_ServiceRec(ModeWrite, r.aftMente, report));
+                Write_Check(AftMente_ServiceRec(ModeWrite, r.aftMente, report));
             }
         }
         if (s.set.JuryoTallyOn) {
             juryo.旧ナンバープレート = r.sharyo.旧ナンバープレート;
             if (!juryo.完成検査日.isValid() || juryo.完成検査日 == dao::zeroDate())
                 juryo.完成検査日 = QDateTime(env::today(), QTime(0, 0));
-            check(JuryoShukei_Access(ModeWrite, juryo, quiet, QString()));
+            Write_Check(JuryoShukei_Access(ModeWrite, juryo, quiet, QString()));
         }
         t.commit();
     } catch (const WriteFailed& e) {

@@ -4,6 +4,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/book_print.h"
 
 namespace lm::recordbook
 {
@@ -129,12 +130,6 @@ float PartsNameWidth(const PartsColumn& c)
 
 namespace
 {
-
-bool hasItem(const QString& name)
-{
-    int i = 0;
-    return print::Layout_FindItem(name, i);
-}
 
 // Prints a text shrunk to the width at the item, with the item's own font size (which stays lowered).
 void fit(const QString& item, const QString& text, float width)

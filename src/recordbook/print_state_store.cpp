@@ -6,22 +6,13 @@
 #include "store/job_db.h"
 #include "store/juryo_tally.h"
 #include "store/kensa_access.h"
+#include "store/write_check.h"
 
 namespace lm::recordbook
 {
 
 namespace
 {
-
-struct WriteFailed {
-    DbResult result;
-};
-
-void check(DbResult r)
-{
-    if (r != DbOk)
-        throw WriteFailed{r};
-}
 
 QDateTime stored(const QDate& d)
 {
@@ -51,14 +42,14 @@ IndexRec readIndex(const QString& carId)
     IndexRec idx;
     idx.車両ID = carId;
     int msg = 1;
-    check(Index_Access(ModeRead, idx, msg));
+    Write_Check(Index_Access(ModeRead, idx, msg));
     return idx;
 }
 
 void writeIndex(IndexRec& idx)
 {
     int msg = 1;
-    check(Index_Access(ModeWrite, idx, msg));
+    Write_Check(Index_Access(ModeWrite, idx, msg));
 }
 
 } // namespace
@@ -71,18 +62,18 @@ DbResult PrintState_SaveValues(const PrintStateFill& f, const QString& carId)
         if (f.writeSharyo) {
             SharyoRec v = f.records.sharyo;
             v.車両ID = carId;
-            check(Sharyo_Access(ModeWrite, v, msg));
+            Write_Check(Sharyo_Access(ModeWrite, v, msg));
         }
         if (f.writeKensa) {
             KensaRec k = f.records.kensa;
             k.車両ID = carId;
             k.VisitSlot = idx.入庫回数;
-            check(Kensa_Access(ModeWrite, k, msg));
+            Write_Check(Kensa_Access(ModeWrite, k, msg));
         }
         if (f.writeHoken) {
             HokenRec h = f.records.hoken;
             h.車両ID = carId;
-            check(Hoken_Access(ModeWrite, h, msg));
+            Write_Check(Hoken_Access(ModeWrite, h, msg));
         }
         idx.受注番号 = f.records.index.受注番号;
         idx.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(idx.進捗状況1)));
@@ -106,7 +97,7 @@ DbResult PrintState_Mark(const QString& carId, const StepBits& bits, const Tally
             row.完成検査日 = stored(tally->completion);
             row.旧ナンバープレート = tally->oldPlate;
             int msg = 1;
-            check(JuryoShukei_Access(ModeWrite, row, msg, QString()));
+            Write_Check(JuryoShukei_Access(ModeWrite, row, msg, QString()));
         }
         IndexRec idx = readIndex(carId);
         idx.進捗状況1 = int32_t(bits.apply1(uint32_t(idx.進捗状況1)));

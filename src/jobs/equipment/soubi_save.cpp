@@ -12,6 +12,7 @@
 #include "store/job_db.h"
 #include "store/kensa_access.h"
 #include "store/wheelbase_master.h"
+#include "store/write_check.h"
 #include "vehicle/period_rules.h"
 
 #include <optional>
@@ -23,17 +24,6 @@ namespace p1 = print::prog1;
 
 namespace
 {
-
-// A write whose result is not 0 ends the transaction; the result is carried to the report.
-struct WriteFailed {
-    DbResult result;
-};
-
-void check(DbResult r)
-{
-    if (r != DbOk)
-        throw WriteFailed{r};
-}
 
 bool opacityChosen(const SoubiState& s)
 {
@@ -156,7 +146,7 @@ SaveResult sendMark(SoubiState& s)
     if (const std::optional<SaveResult> failed = guardedWrite([&] {
             dao::Transaction t = DaoWs().beginTrans();
             int quiet = 0;
-            check(Index_Access(ModeWrite, index, quiet));
+            Write_Check(Index_Access(ModeWrite, index, quiet));
             t.commit();
         }))
         return *failed;
@@ -325,40 +315,40 @@ SaveResult Soubi_Save(SoubiState& s, bool sendMarkOnly, int button)
             int quiet = 0;
             // The index row as stored now: only this save's bits change.
             index.車両ID = s.SbCarId;
-            check(Index_Access(ModeRead, index, quiet));
+            Write_Check(Index_Access(ModeRead, index, quiet));
             const uint32_t f1 = (uint32_t(index.進捗状況1) & ~s.dropBits1) | s.addBits1 | p1::Equipment;
             const uint32_t f2 = (uint32_t(index.進捗状況2) & ~s.dropBits2) | s.addBits2;
             index.進捗状況1 = int32_t(f1);
             index.進捗状況2 = int32_t(f2);
-            check(Index_Access(ModeWrite, index, quiet));
+            Write_Check(Index_Access(ModeWrite, index, quiet));
             kokyaku.車両ID = s.SbCarId;
             if (!s.patternCode().isEmpty())
                 kokyaku.目視パターン = s.patternCode();
-            check(Kokyaku_Access(ModeWrite, kokyaku, quiet));
+            Write_Check(Kokyaku_Access(ModeWrite, kokyaku, quiet));
             sharyo.車両ID = s.SbCarId;
             fillSharyo(s, sharyo);
-            check(Sharyo_Access(ModeWrite, sharyo, quiet));
+            Write_Check(Sharyo_Access(ModeWrite, sharyo, quiet));
             Soubi_FillModel(s, model);
             shashu.車両ID = s.SbCarId;
             ShashuRec_Sync(model, shashu, true);
-            check(Shashu_Access(ModeWrite, shashu, quiet));
+            Write_Check(Shashu_Access(ModeWrite, shashu, quiet));
             severe = severeCheck(s, sharyo);
             kensa.車両ID = s.SbCarId;
             kensa.VisitSlot = s.index.入庫回数;
             Soubi_FillKensa(s, kensa, severe);
-            check(Kensa_Access(ModeWrite, kensa, quiet));
+            Write_Check(Kensa_Access(ModeWrite, kensa, quiet));
             if (lines.parts) {
                 buhin.車両ID = s.SbCarId;
                 buhin.入庫回数 = s.index.入庫回数;
                 Soubi_FillBuhin(s.setPattern, buhin);
-                check(Buhin_Access(ModeWrite, buhin, quiet));
+                Write_Check(Buhin_Access(ModeWrite, buhin, quiet));
             }
             if (lines.work) {
                 sagyo.車両ID = s.SbCarId;
                 sagyo.入庫回数 = s.index.入庫回数;
                 if (!Soubi_FillSagyo(s.setPattern, sagyo, lines.append))
                     throw WriteFailed{DbTableError};
-                check(Sagyo_Access(ModeWrite, sagyo, quiet));
+                Write_Check(Sagyo_Access(ModeWrite, sagyo, quiet));
             }
             if (s.set.BrakeTesters == 1) {
                 if (const auto name = CodeList_Name(QStringLiteral("車名"), model.車名コード)) {
