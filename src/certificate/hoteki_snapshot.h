@@ -1,0 +1,218 @@
+#pragma once
+// The conformity-certificate screen as plain values: every field by its control name and index, the
+// choices and approvals as state, the order of the three insurance rows, and the screen's working state
+// (the job records, the issue-number state, the certificate kind and the flags of the load and the issue
+// flow). HotekiForm copies its widgets into a snapshot and back; the load, the entry rules, the checks,
+// the store and the prints work on the snapshot alone, so they run without widgets.
+
+#include "store/car_model_master.h"
+#include "store/daicho_table.h"
+#include "store/hoken_table.h"
+#include "store/hoteki_table.h"
+#include "store/index_table.h"
+#include "store/juryo_tally.h"
+#include "store/kensa_record.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
+#include "store/shashu_table.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <cstdint>
+
+namespace lm::certificate
+{
+
+// Flags are Integers with True -1, as everywhere in the job logic.
+constexpr int kTrue = -1;
+
+// Application kinds (区分, F保険 継中構区分): 1-4 only for a vehicle without plates, 0, 5, 6 only for a
+// plated one.
+enum AppKindValue : int {
+    kKeizoku = 0,         // 継続検査
+    kShinkiShoryaku = 1,  // 新規検査（現車提示省略）
+    kShinkiMochikomi = 2, // 新規検査（現車持ち込み）
+    kYobiShoryaku = 3,    // 予備検査（現車提示省略）
+    kYobiMochikomi = 4,   // 予備検査（現車持ち込み）
+    kGentei = 5,          // 限定保安基準適合証
+    kKozoHenko = 6,       // 構造変更検査
+};
+
+// A text field: its text, its Tag (the use field keeps the use code at its start) and its states.
+struct TextField {
+    QString Text;
+    QString Tag;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A number field: Empty is the control's empty state (no value typed).
+struct NumberField {
+    int32_t Value = 0;
+    bool Empty = true;
+    QString Tag;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A date field: a null QDate is no date (the control's empty state or the date 0).
+struct DateField {
+    QDate Value;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A check box: value 1 ticked, 0 clear.
+struct CheckField {
+    int Value = 0;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A list: the chosen position (-1 none) and its text.
+struct ComboField {
+    int ListIndex = -1;
+    QString Text;
+    QStringList Items;
+    bool Enabled = true;
+};
+
+// An approval panel (検査員確認①-③, 交付者確認): approved or not, and the person's ID.
+struct Approval {
+    bool Approved = false;
+    QString PersonId;
+    bool Enabled = true;
+    bool Visible = true;
+};
+
+// A button of SSCommand1 (0 登録, 1 中断, 2 印字, 3 台帳印字, 4 preview, 5 テスト印字, 6 編集, 7 送信).
+struct ButtonState {
+    QString Caption;
+    QString Tag;
+    QString ToolTip;
+    bool Visible = true;
+    bool Enabled = true;
+};
+
+// One insurance row as it sits on its panel (SSPanel1 6, 7, 8).
+struct InsuranceRow {
+    QString CertNo;       // 証書番号
+    QString Insurer;      // 保険会社 (the list's text)
+    QString Holder;       // 契約者名
+    QString PaperOrE;     // LvChoice2: "1" 電子, "2" 紙, empty none
+    bool PaperOrEMarked = false; // marked red by the required-data check
+};
+
+// The values of the fields (by the screen's control names and indices).
+struct HotekiFields {
+    // imText1: 0 model, 1 chassis number, 2 user name, 3 user address, 4 use (Tag begins with the code),
+    // 5-10 the insurance rows (kept in `Ins` below, by panel), 11 and 12 the requester's name and address.
+    std::array<TextField, 13> imText1;
+    TextField ImText5;                      // 乗車定員 as typed (a number or a capacity formula)
+    bool CapacityWide = false;              // ImText5 shows a formula (the wide box)
+    std::array<NumberField, 10> ImNumber1;  // 0 番号, 2/7 定員2/3, 3/4/8 積載量1-3, 5/6/9 総重量1-3
+    std::array<NumberField, 2> imNumber2;   // 0 inspection mileage, 1 printed mileage (multiple of 100)
+    // imDate1: 0 適合証交付日, 1 検査日, 2/3 保険期間 from/to, 4 現車検満了, 5 新車検満了, 6 現保険満了,
+    // 7 最終申請日, 8 標章交付日.
+    std::array<DateField, 9> imDate1;
+    QDate ImDate2;                          // planned application date of the planned-date panel
+    bool PlannedDatePanelVisible = false;
+    // SSCheck1: 0 有効期間の残日数を自動算出, 1 有効期間の残日数が15日未満, 2 保安基準適合標章を交付する,
+    // 3 自重計の枠を印字する.
+    std::array<CheckField, 4> SSCheck1;
+    CheckField SSCheck2;                    // ODOメーター交換
+    CheckField SSCheck3;                    // 車検有効期間短縮 または 車検切れ
+    std::array<CheckField, 2> SSCheck4;     // 0 電子, 1 自重計技術基準適合確認
+    int SSOption1 = -1;                     // 0 OSS申請, 1 窓口申請, -1 neither
+    bool SSOption1Marked = false;           // marked red by the required-data check
+    // CSComboBox1: 0 区分 (application kind), 1-3 insurers (mirrored in `Ins`), 4 車種区分 (code = position).
+    std::array<ComboField, 5> CSComboBox1;
+    ComboField CSComboBox2;                 // issuer (交付者)
+    QString LvChoice1;                      // mileage unit: "1" km, "2" mile, empty none
+    bool LvChoice1Enabled = true;
+    std::array<InsuranceRow, 3> Ins;        // by panel: Ins[0] is SSPanel1(6) ... Ins[2] is SSPanel1(8)
+    std::array<int, 3> InsRowPanel{6, 7, 8}; // the panel in each place 1-3 (consumers take place order)
+    std::array<Approval, 4> SSPanel4;       // 0-2 検査員確認①-③, 3 交付者確認
+    QString CarIdDisp;                      // SSPanel1(0)
+    QString OrderNo;                        // SSPanel1(1)
+    bool OrderNoVisible = true;
+    QString KindLetter;                     // SSPanel1(2): "中", "予", "構" or empty
+    QString DesignationNo;                  // SSPanel1(3) 指定番号
+    std::array<QString, 5> WorkshopLines;   // Label3(0)-(4)
+    std::array<int, 2> HoGenChosen{0, 0};   // places 1, 2: 0 保 chosen, 1 限 chosen
+    QString InspectorsText;                 // Label1(12)
+    std::array<ButtonState, 8> SSCommand1;
+    bool TransmitFrameEnabled = true;       // SSFrame2
+    bool EntryFrameEnabled = true;          // SSFrame1(1)
+    QString Caption;                        // the form caption
+};
+
+// The screen's working state: the job records, the issue-number state and the flags the rules share.
+struct HotekiState {
+    QString HtkCarId; // vehicle ID of the screen (CurCarId at load)
+    QString EditCarId;
+    int CurChukoShinki = 0; // the vehicle has no plates
+
+    IndexRec HtkIndex;
+    KokyakuRec HtkKokyaku;
+    SharyoRec HtkSharyo;
+    KensaRec HtkKensa;
+    HokenRec HtkHoken;
+    DaichoRec HtkDaicho;
+    ShashuRec HtkShashu;
+    CarModelRec HtkCarModel;    // the car-model values the screen shows
+    CarModelRec LookupCarModel; // read only when the job has no F車種 row
+    HotekiRec HtkHoteki;
+    JuryoShukeiRec HtkJuryo;    // read and written by the store alone
+    bool ShashuFound = false;
+
+    // Issue number.
+    int32_t IssueNo = 0;
+    int32_t MinIssueNo = 0;
+    int IssueNoNew = 0;   // True: the number is still to be registered in F台帳
+    int IssuePending = 0; // True: printing adds the certificate to the monthly results
+
+    int AppKind = 0;  // application kind 0-6
+    int CertKind = 0; // certificate kind 0-6, the group of the print switches
+    int BodyShapeNo = 0;
+    bool IsDumpTruck = false;
+    int32_t PrevInspMileage = 0;
+    QDate StickerExpiry; // inspection date + 14 days
+    std::array<int, 7> AutoRemainByKind{};
+    std::array<int, 7> Under15ByKind{};
+    std::array<int, 7> StickerByKind{};
+    std::array<std::array<QString, 3>, 3> InspectorTable; // names (full width), then approval data
+    std::array<QString, 9> InspectorInfo; // names 0-2, login IDs 3-5, passwords 6-8
+    QString DelTmpDir;
+    QString OpenedUserName, OpenedUserAddress, OpenedRequesterName, OpenedRequesterAddress;
+    std::array<QString, 3> OpenedHolderName;
+    bool InsuranceStartDerived = false;
+
+    // Flags of the load, the handlers and the issue flow.
+    bool FirstActivate = true;
+    int WorkAbort = 0;
+    int AbortHeld = 0;
+    int DateFieldActive = 0;
+    int BtnMouseDown = 0;
+    int OpenRegister = 0;  // open the issue register on unload
+    int DeferredPrint = 0; // 北海道: a print waits for the register print
+    int StoreDone = 0;
+    int CountUpAsked = 0;
+    int StickerPrinted = 0;
+    int EditMode = 0; // 編集 pressed on a locked electronic certificate
+
+    // What the rules ask of the screen: the field that is to take the focus ("imDate1(2)", ...; empty:
+    // none) and whether the screen is to close.
+    QString FocusRequest;
+    bool CloseRequest = false;
+};
+
+// What the screen hands to the rules and takes back.
+struct HotekiSnapshot {
+    HotekiFields f;
+    HotekiState s;
+};
+
+} // namespace lm::certificate
