@@ -196,9 +196,9 @@ struct HotekiState {
     int AbortHeld = 0;
     int DateFieldActive = 0;
     int BtnMouseDown = 0;
-    int OpenRegister = 0;  // open the issue register on unload
-    int DeferredPrint = 0; // 北海道: a print waits for the register print
-    int StoreDone = 0;
+    int RegisterOnUnload = 0;   // 台帳印字 closed the screen: the issue register opens in its place
+    int MinimizeToRegister = 0; // 北海道: a stored certificate waits for the register print
+    int RegisterShown = 0;      // 北海道: the register was opened from the minimised screen
     int CountUpAsked = 0;
     int StickerPrinted = 0;
     int EditMode = 0; // 編集 pressed on a locked electronic certificate
