@@ -50,7 +50,10 @@ TEST_F(ClearableOptionTest, ADoubleClickLeavesNeitherOptionChosen)
 TEST_F(ClearableOptionTest, ADoubleClickOnTheOtherOptionClearsTheChoiceItMade)
 {
     QTest::mouseClick(pair[0], Qt::LeftButton);
-    // The double-click's first click chooses the option, the double-click clears it.
+    // A double-click as the system delivers it: its first click chooses the option, the double-click
+    // clears it again.
+    QTest::mouseClick(pair[1], Qt::LeftButton);
+    ASSERT_TRUE(pair[1]->isChecked());
     QTest::mouseDClick(pair[1], Qt::LeftButton);
     EXPECT_FALSE(pair[1]->isChecked());
     EXPECT_FALSE(pair[0]->isChecked());
