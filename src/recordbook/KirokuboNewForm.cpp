@@ -21,7 +21,9 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/sagyo_buhin_table.h"
 #include "vehicle/reg_no_fill.h"
 
 #include <QApplication>
@@ -340,6 +342,8 @@ void KirokuboNewForm::showEvent(QShowEvent* event)
 void KirokuboNewForm::Form_Activate()
 {
     if (activated_) {
+        if (runState().InputMode[0] == 4)
+            rereadAfterSheet();
         AllDB_Close();
         return;
     }
@@ -387,6 +391,24 @@ void KirokuboNewForm::Form_Activate()
     showSelection();
     SSCommand1_[0]->setFocus();
     AllDB_Close();
+}
+
+// Back from the maintenance sheet's requests: the index row and the work lines may have changed there.
+void KirokuboNewForm::rereadAfterSheet()
+{
+    runState().InputMode[0] = 0;
+    RecordBookContext& c = s_.job.ctx;
+    int msg = -1;
+    IndexRec index = c.index;
+    if (Index_Access(ModeRead, index, msg) != DbOk)
+        return;
+    c.index = index;
+    SagyoRec sagyo;
+    sagyo.車両ID = index.車両ID;
+    sagyo.入庫回数 = decltype(sagyo.入庫回数)(index.入庫回数);
+    const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
+    if (r == DbOk || r == DbNotFound)
+        c.sagyo = sagyo;
 }
 
 void KirokuboNewForm::showJob()
@@ -780,6 +802,10 @@ void KirokuboNewForm::SSCommand1_Click(int index)
                                         "このまま処理を続行して依頼事項の確認･編集へ移行しますか？"),
                          QStringLiteral("依頼事項の確認と編集")) != 6)
             break;
+        // A sheet this screen was opened from makes way for the one that edits the requests.
+        if (tag_ == QStringLiteral("10"))
+            if (QMdiSubWindow* sheet = openerWindow(this, QStringLiteral("SeibiForm")))
+                sheet->close();
         runState().InputMode[0] = 4;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->showMinimized();
@@ -800,6 +826,18 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク1個"),
                                        SSCheck1_[12]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                                        ini);
+        // The settings in memory take the values at once, as read back from the file.
+        settings::PrtIniSettings& p = settings::prtIni();
+        const std::pair<const char*, int> defaults[4] = {
+            {"燃料タンク数", 2}, {"燃料タンク容量1", 0}, {"燃料タンク容量2", 0}, {"燃料タンク1個", 0}};
+        for (const auto& [key, fallback] : defaults) {
+            const qsizetype i = p.PrtIniKey1.indexOf(u8(key));
+            if (i >= 0 && i < p.cond1.I.size()) {
+                p.cond1.I[i] = ini::GetPrivateProfileInt(sec, u8(key), fallback, ini);
+                if (i < p.cond1.S.size())
+                    p.cond1.S[i].clear();
+            }
+        }
         break;
     }
     case 6:

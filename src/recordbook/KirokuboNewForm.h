@@ -78,6 +78,7 @@ protected:
 private:
     void build();
     void showJob();
+    void rereadAfterSheet();
     void showSelection();
     void readScreen();
     void closeScreen();

@@ -4,6 +4,7 @@
 // the name lists of the masters.
 
 #include "controls/ImNumber.h"
+#include "platform/ini/ini_file.h"
 #include "recordbook/book_load.h"
 #include "recordbook/kirokubo_form_fixture.h"
 #include "settings/sysinit_keys.h"
@@ -38,9 +39,9 @@ TEST_F(KirokuboHandlersTest, TheScreenFitsTheMainWindow)
         if (!w->isVisibleTo(form) || w->parentWidget() == nullptr)
             continue;
         const QRect r(w->mapTo(area->viewport(), QPoint(0, 0)), w->size());
-        EXPECT_TRUE(inside.contains(r)) << w->objectName().toStdString() << " "
-                                        << w->metaObject()->className() << " at " << r.x() << "," << r.y()
-                                        << " " << r.width() << "x" << r.height();
+        EXPECT_TRUE(inside.contains(r))
+            << w->objectName().toStdString() << " " << w->metaObject()->className() << " at " << r.x() << ","
+            << r.y() << " " << r.width() << "x" << r.height();
         ++checked;
     }
     EXPECT_GT(checked, 60);
@@ -128,6 +129,31 @@ TEST_F(KirokuboHandlersTest, OneTankOnlyClearsTheSecondCapacity)
     EXPECT_FALSE(form->SSCheck1(12)->isChecked());
 }
 
+TEST_F(KirokuboHandlersTest, TankValuesBecomeTheDefaultsInTheFileAndAtOnce)
+{
+    addJob(0, 0x1 | 0x10);
+    KirokuboNewForm* form = open(0);
+    ASSERT_NE(form, nullptr);
+    form->ImNumber1(2)->setValue(2);
+    form->ImNumber1(3)->setValue(60);
+    form->ImNumber1(4)->setValue(45);
+    prompter.answer(7);
+    form->SSCommand1_Click(5);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("次回から表示されている個数や容量を初期値としますか？"));
+    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量1")), 0) << "No keeps the defaults";
+    prompter.answer(6);
+    form->SSCommand1_Click(5);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("燃料タンク関係データ初期値"));
+    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク数")), 2);
+    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量1")), 60);
+    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量2")), 45);
+    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク1個")), 0);
+    const QString file = settings::paths().DataDir + QStringLiteral("/PRTINIT.ini");
+    EXPECT_EQ(
+        ini::GetPrivateProfileInt(QStringLiteral("印字条件1"), QStringLiteral("燃料タンク容量2"), 0, file),
+        45);
+}
+
 TEST_F(KirokuboHandlersTest, AnInspectorStandsInOneListOnly)
 {
     addJob(0, 0x1 | 0x10 | 0x20);
@@ -207,9 +233,9 @@ TEST_F(KirokuboHandlersTest, ThePartsPrintLeavesTheRemainingPartsOnASlip)
     EXPECT_TRUE(form->SSCheck0(1)->isChecked());
     prompter.defaultAnswer = 1;
     form->SSCommand1(0)->click();
-    const auto slip = std::find_if(prompter.asked.cbegin(), prompter.asked.cend(), [](const MessageRequest& r) {
-        return r.title == QStringLiteral("交換部品票印字");
-    });
+    const auto slip =
+        std::find_if(prompter.asked.cbegin(), prompter.asked.cend(),
+                     [](const MessageRequest& r) { return r.title == QStringLiteral("交換部品票印字"); });
     ASSERT_NE(slip, prompter.asked.cend());
     EXPECT_TRUE(slip->text.startsWith(QStringLiteral("交換部品票に[残りの交換部品]を印字します｡")));
     const QStringList files = pdfs();
@@ -273,7 +299,8 @@ TEST_F(KirokuboHandlersTest, NameListsComeFromTheMastersWithTheStoredName)
     const QString masters = QStringLiteral("各種マスター");
     int code = 1;
     for (const char* name : {"佐藤 次郎", "鈴木 一郎"})
-        exec(masters, QStringLiteral("M検査員"), QStringLiteral("INSERT INTO %T (コード, 名称, 優先度) VALUES (?, ?, 9)"),
+        exec(masters, QStringLiteral("M検査員"),
+             QStringLiteral("INSERT INTO %T (コード, 名称, 優先度) VALUES (?, ?, 9)"),
              {code++, QString::fromUtf8(name)});
     const QStringList names = NameList_Read(dbDir, QStringLiteral("M検査員"));
     EXPECT_EQ(names, QStringList({QStringLiteral("佐藤 次郎"), QStringLiteral("鈴木 一郎")}));

@@ -83,7 +83,8 @@ TEST_F(PrintChecksTest, MileagesBelowThePreviousVisitAsk)
     in.mileageInsp = 40000;
     prompter.answer(Yes);
     EXPECT_FALSE(PrintChecks_Run(in, true));
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("今回の検査時走行距離が前回より少ないですが")));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("今回の検査時走行距離が前回より少ないですが")));
     prompter.asked.clear();
     in.odoReplaced = true;
     EXPECT_TRUE(PrintChecks_Run(in, true));
@@ -100,9 +101,10 @@ TEST_F(PrintChecksTest, ChangedCheckMileageAfterTheCertificateIsANotice)
     in.storedVisitMileage = 60000;
     EXPECT_TRUE(PrintChecks_Run(in, true));
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("点検時の走行距離が変更されました。\r\n検査時の走行距離は60,000kmのままです。\r\n"
-                             "検査時の走行距離は測定キーや保適印字で\r\n変更できます。"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("点検時の走行距離が変更されました。\r\n検査時の走行距離は60,000kmのままです。\r\n"
+                       "検査時の走行距離は測定キーや保適印字で\r\n変更できます。"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("点検時走行距離変更"));
     // Unchanged against the stored visit: no notice.
     prompter.asked.clear();
@@ -127,8 +129,9 @@ TEST_F(PrintChecksTest, BlankMarksLookOnlyAtTheFirstTickedSection)
     EXPECT_EQ(BlankMarks_Section(in), QStringLiteral("完成検査"));
     prompter.answer(No);
     EXPECT_FALSE(PrintChecks_Run(in, true));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("記号を入力していない完成検査の目視欄があります！\r\nこのまま印字処理を続けますか？"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("記号を入力していない完成検査の目視欄があります！\r\nこのまま印字処理を続けますか？"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("一括印字確認")) << "the call mode's title";
     // The preview does not ask; nor does a shop whose marks are written by hand.
     prompter.asked.clear();
@@ -183,8 +186,9 @@ TEST_F(PrintChecksTest, ItemsTheBookLeavesToTheHand)
     in.box = {true, false, false, true, false, false};
     in.layout = 7;
     in.bookKind = 4;
-    EXPECT_EQ(HandWritten_Items(in), QStringList({QStringLiteral("｢エア･ブレーキの空気圧の上がり具合｣"),
-                                                  QStringLiteral("｢エア･ブレーキのブレーキ･バルブからの排気音｣")}));
+    EXPECT_EQ(HandWritten_Items(in),
+              QStringList({QStringLiteral("｢エア･ブレーキの空気圧の上がり具合｣"),
+                           QStringLiteral("｢エア･ブレーキのブレーキ･バルブからの排気音｣")}));
     in.layout = 14;
     in.bookKind = 1;
     EXPECT_EQ(HandWritten_Items(in).size(), 2);
@@ -201,8 +205,9 @@ TEST_F(PrintChecksTest, ItemsTheBookLeavesToTheHand)
     in.box = {false, false, false, true, false, false};
     HandWritten_Notice(in);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("次の点検項目は印字しません。必ず手書き記入して下さい。\r\n"
-                                                   "後中軸の｢タイヤ溝の深さ｣欄\r\n後中軸の｢パッド･ライニングの厚さ｣欄"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("次の点検項目は印字しません。必ず手書き記入して下さい。\r\n"
+                             "後中軸の｢タイヤ溝の深さ｣欄\r\n後中軸の｢パッド･ライニングの厚さ｣欄"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿の印字に関する注意事項"));
 }
 
