@@ -57,7 +57,7 @@ TEST_F(IssueLayoutTest, AnOldLayoutBecomesTheGoldenFileInOneRewrite)
 TEST_F(IssueLayoutTest, ACompleteLayoutStaysByteIdentical)
 {
     const QByteArray before = readFile(layoutFile());
-    QStringList lines = QString::fromUtf8(golden("issue_layout_golden.txt")).split(QStringLiteral("\r\n"));
+    QStringList lines = cp932::decode(golden("issue_layout_golden.txt")).split(QStringLiteral("\r\n"));
     lines.removeLast();
     EXPECT_FALSE(HotekiLayout_Upgrade(lines));
     Hoteki_UpgradeLayout(snap);
@@ -71,8 +71,11 @@ TEST_F(IssueLayoutTest, MileageCorrectionsAndTheContractorSide)
                                    QStringLiteral("5.0"), ini);
     setReal(QStringLiteral("保適距離補正左右"), 5.0);
     setReal(QStringLiteral("保適距離補正上下"), 2.0);
-    writeFile(layoutFile(), cp932::encode(QStringLiteral("走行距離(新様式),11,176,107.5\r\n"
-                                                         "契約者名(上)1行,11,200.0,81.75,25.0\r\n")));
+    // The upgraded form with the upper contractor item at the right edge.
+    const QString contractor = QStringLiteral("契約者名(上)1行         ,11, ");
+    QString text = cp932::decode(golden("issue_layout_golden.txt"));
+    text.replace(contractor + QStringLiteral("177.00"), contractor + QStringLiteral("200.00"));
+    writeFile(layoutFile(), cp932::encode(text));
     Hoteki_UpgradeLayout(snap);
     EXPECT_EQ(real(QStringLiteral("保適距離補正左右")), 0.0);
     EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("印字条件2"), QStringLiteral("保適距離補正左右"),
@@ -83,9 +86,8 @@ TEST_F(IssueLayoutTest, MileageCorrectionsAndTheContractorSide)
     EXPECT_FLOAT_EQ(itemY(QStringLiteral("走行距離(新様式)")), 107.5f);
     EXPECT_FALSE(snap.s.ContractorRight);
 
-    QByteArray text = readFile(layoutFile());
-    text.replace("200.0,81.75", "200.5,81.75");
-    writeFile(layoutFile(), text);
+    text.replace(contractor + QStringLiteral("200.00"), contractor + QStringLiteral("200.50"));
+    writeFile(layoutFile(), cp932::encode(text));
     Hoteki_UpgradeLayout(snap);
     EXPECT_TRUE(snap.s.ContractorRight);
 }
