@@ -174,6 +174,7 @@ struct HotekiFields {
     std::array<bool, 5> ListDropped{};                            // CSComboBox1(0)-(4) shows its list
     bool AbortIsCancel = true;       // 中断 is the Esc button (not while the planned-date panel is up)
     bool IssuerListApproved = false; // CSComboBox2 shows an approved issuer
+    QString SSCheck2Tag;             // ODOメーター交換 as the mileage rule set it ("1" / "0")
 };
 
 // The screen's working state: the job records, the issue-number state and the flags the rules share.

@@ -50,6 +50,10 @@ int InsRow_Place(const HotekiFields& f, int panel);
 void InsChoice_GotFocus(HotekiSnapshot& h, int row);
 void InsChoice_LostFocus(HotekiFields& f, int row);
 
+// The text of imText1(index); the insurance rows (5-10) keep theirs in `Ins` by data row.
+QString& FieldText(HotekiFields& f, int index);
+const QString& FieldText(const HotekiFields& f, int index);
+
 // Entering ImText5 or an imText1 field trims its text; leaving an imText1 field converts it.
 void ImText5_GotFocus(HotekiFields& f);
 void Text_GotFocus(HotekiFields& f, int index);

@@ -25,8 +25,9 @@ void FinalDate_WeekendCheck(HotekiSnapshot& h, const HotekiSettings& cfg, const 
 // The weekday name of `date` ("日曜日" ...) into `name`; true for Saturday and Sunday.
 bool Weekday_Get(const QDate& date, QString& name);
 
-// OK of the planned-date panel (SSCommand3).
+// OK of the planned-date panel (SSCommand3); the first form takes the settings as loaded now.
 void PlanOk_Click(HotekiSnapshot& h);
+void PlanOk_Click(HotekiSnapshot& h, const HotekiSettings& cfg);
 // The explanation texts of SSCommand4(index), titled with the button's caption.
 void HelpButton_Click(int index, const QString& caption, const HotekiSettings& cfg);
 QString HelpButton_Text(int index, const HotekiSettings& cfg);

@@ -76,6 +76,9 @@ void PlanPanel_Toggle(HotekiSnapshot& h, const QString& target);
 // Enables or disables what must not be used while the planned-date panel is up.
 void Controls_Enable(HotekiFields& f, bool enabled);
 
+// Sets SSCheck1(index) from a rule; a changed value raises the box's click rule.
+void CheckBox_Set(HotekiSnapshot& h, const HotekiSettings& cfg, int index, int value);
+
 // Click rules of the check boxes and options.
 void KindCheck_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index); // SSCheck1(index)
 void ShortenedCheck_Click(HotekiSnapshot& h, const HotekiSettings& cfg);       // SSCheck3

@@ -7,6 +7,7 @@
 #include "certificate/hoteki_snapshot.h"
 
 #include <QString>
+#include <array>
 
 namespace lm::certificate
 {
@@ -24,6 +25,7 @@ struct NameListRequest {
     int xOffset = 0;
     int yOffset = 0;
     bool fixedY = false;
+    std::array<QString, 13> texts; // imText1(0)-(12) as the list opened (the sources of codes 2-6)
 };
 
 // The list of imText1(index) as it opens (open false for the fields without a list).
