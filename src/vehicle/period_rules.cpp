@@ -148,7 +148,7 @@ QDate Tenken_NextDate(const QDate& lastInspection, int recordBookKind, const QDa
 
 QDate Months_Add(const QDate& date, int months)
 {
-    if (!date.isValid())
+    if (!date.isValid() || isNoDate(date))
         return date;
     const QDate moved = date.addMonths(months); // Qt keeps the day or takes the month's last one
     if (date.day() == date.daysInMonth())
