@@ -105,6 +105,28 @@ TEST_F(KindState, FieldsFollowTheKindsPrintSwitches)
     EXPECT_TRUE(h.f.KindLetter.isEmpty());
 }
 
+TEST_F(KindState, VehicleWithoutOdometerKeepsItsMileageClosed)
+{
+    cfg.EHotekiOperation = 2;
+    cfg.EHotekiDefault = 1;
+    setFlag(kKeizoku, kColMileage, 0);
+    h.s.BodyShapeNo = kBodyWithoutOdometer;
+    pick(0); // electronic: the pass would open the mileage for a vehicle that has one
+    ASSERT_EQ(h.f.SSCheck4[0].Value, 1);
+    EXPECT_FALSE(h.f.imNumber2[0].Enabled);
+    EXPECT_FALSE(h.f.imNumber2[1].Enabled);
+    EXPECT_FALSE(h.f.LvChoice1Enabled);
+    EXPECT_FALSE(h.f.SSCheck2.Enabled);
+    h.f.CSComboBox1[4].ListIndex = 8;
+    VehicleClass_Select(h, cfg);
+    EXPECT_FALSE(h.f.imNumber2[0].Enabled);
+
+    h.s.BodyShapeNo = 0;
+    pick(0);
+    EXPECT_TRUE(h.f.imNumber2[0].Enabled);
+    EXPECT_TRUE(h.f.LvChoice1Enabled);
+}
+
 TEST_F(KindState, CapacityFormulaWidensTheBox)
 {
     h.f.ImText5.Text = QStringLiteral("2+3");

@@ -190,7 +190,7 @@ void VehicleClass_Select(HotekiSnapshot& h, const HotekiSettings& cfg)
         return;
     const int code = h.f.CSComboBox1[4].ListIndex;
     // Large special vehicles and the others class print no mileage.
-    const bool open = code != 7 && code != 10;
+    const bool open = code != 7 && code != 10 && HasOdometer(h.s);
     h.f.imNumber2[0].Enabled = h.f.imNumber2[1].Enabled = open;
     h.f.Label1Enabled[47] = h.f.Label1Enabled[48] = open;
 }

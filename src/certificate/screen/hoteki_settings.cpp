@@ -9,29 +9,25 @@ namespace lm::certificate
 
 namespace
 {
-int keyIndex(const QString& list, const QString& name)
+int keyIndex(const QString& list, const char* name)
 {
-    return int(list.split(u':').indexOf(name));
+    return int(list.split(u':').indexOf(QString::fromUtf8(name)));
 }
 int cond2(const char* name)
 {
-    const int i = keyIndex(settings::prtinit::kPrtIniKey2List, QString::fromUtf8(name));
-    return settings::prtIni().cond2.I.value(i);
+    return settings::prtIni().cond2.I.value(keyIndex(settings::prtinit::kPrtIniKey2List, name));
 }
 QString cond2Text(const char* name)
 {
-    const int i = keyIndex(settings::prtinit::kPrtIniKey2List, QString::fromUtf8(name));
-    return settings::prtIni().cond2.S.value(i);
+    return settings::prtIni().cond2.S.value(keyIndex(settings::prtinit::kPrtIniKey2List, name));
 }
 int cond4(const char* name)
 {
-    const int i = keyIndex(settings::prtinit::kPrtIniKey4List, QString::fromUtf8(name));
-    return settings::prtIni().cond4.I.value(i);
+    return settings::prtIni().cond4.I.value(keyIndex(settings::prtinit::kPrtIniKey4List, name));
 }
 int sysKey(const char* name)
 {
-    const int i = keyIndex(settings::sysinit::kSysIniKeyList, QString::fromUtf8(name));
-    return settings::sysIni().key.I.value(i);
+    return settings::sysIni().key.I.value(keyIndex(settings::sysinit::kSysIniKeyList, name));
 }
 } // namespace
 

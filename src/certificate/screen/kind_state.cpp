@@ -55,6 +55,48 @@ void capacityOpen(HotekiFields& f)
     labels(f, {18, 19, 20}, true);
 }
 
+// Opens or closes the boxes of a part that is a plain group of fields with their caption labels.
+void openPart(HotekiFields& f, int column, bool open)
+{
+    switch (column) {
+    case kColChassis:
+        setOpen(f.imText1[1], open);
+        labels(f, {14}, open);
+        break;
+    case kColUse:
+        setOpen(f.imText1[4], open);
+        labels(f, {24}, open);
+        break;
+    case kColLoad:
+        setOpen(f.ImNumber1[3], open);
+        setOpen(f.ImNumber1[4], open);
+        labels(f, {21, 22, 23}, open);
+        break;
+    case kColWeight:
+        setOpen(f.ImNumber1[5], open);
+        setOpen(f.ImNumber1[6], open);
+        labels(f, {25, 26, 27}, open);
+        break;
+    case kColInsurance:
+        setOpen(f.imDate1[2], open);
+        setOpen(f.imDate1[3], open);
+        labels(f, {28, 29, 30}, open);
+        break;
+    case kColFinalDate:
+        f.SSCheck1[0].Enabled = f.SSCheck1[1].Enabled = open;
+        break;
+    case kColMileage:
+        setOpen(f.imNumber2[0], open);
+        setOpen(f.imNumber2[1], open);
+        labels(f, {47, 48}, open);
+        break;
+    default:
+        break;
+    }
+}
+const int kPlainParts[] = {kColChassis,   kColUse,       kColLoad,   kColWeight,
+                           kColInsurance, kColFinalDate, kColMileage};
+
 // The 保/限 indicators of the title or the phrase.
 void indicators(HotekiFields& f, std::array<bool, 2>& panels, int place, bool on, int kind)
 {
@@ -96,8 +138,8 @@ void columnStates(HotekiSnapshot& h, const HotekiSettings& cfg)
     labels(f, {5, 6}, on(kColWorkshop));
     f.SSPanel1Enabled[0] = on(kColPlate);
     labels(f, {13}, on(kColPlate));
-    setOpen(f.imText1[1], on(kColChassis));
-    labels(f, {14}, on(kColChassis));
+    for (int column : kPlainParts)
+        openPart(f, column, on(column) && (column != kColMileage || HasOdometer(h.s)));
 
     const bool userBlocked = noPlates(h.s) && cfg.UsedNewUserPrint != 1;
     setOpen(f.imText1[2], on(kColUserName) && !userBlocked);
@@ -112,20 +154,8 @@ void columnStates(HotekiSnapshot& h, const HotekiSettings& cfg)
         f.ImNumber1[2].Enabled = false;
         labels(f, {18, 19, 20}, false);
     }
-    setOpen(f.imText1[4], on(kColUse));
-    labels(f, {24}, on(kColUse));
-    setOpen(f.ImNumber1[3], on(kColLoad));
-    setOpen(f.ImNumber1[4], on(kColLoad));
-    labels(f, {21, 22, 23}, on(kColLoad));
-    setOpen(f.ImNumber1[5], on(kColWeight));
-    setOpen(f.ImNumber1[6], on(kColWeight));
-    labels(f, {25, 26, 27}, on(kColWeight));
-    setOpen(f.imDate1[2], on(kColInsurance));
-    setOpen(f.imDate1[3], on(kColInsurance));
-    labels(f, {28, 29, 30}, on(kColInsurance));
     f.SSPanel1Enabled[3] = on(kColDesignation);
     labels(f, {31}, on(kColDesignation));
-    f.SSCheck1[0].Enabled = f.SSCheck1[1].Enabled = on(kColFinalDate);
     insuranceRowsOpen(f, on(kColPolicies));
 
     f.SSPanel1Enabled[2] = on(kColKindLetter);
@@ -134,10 +164,6 @@ void columnStates(HotekiSnapshot& h, const HotekiSettings& cfg)
                    : k == kYobiMochikomi   ? QStringLiteral("予")
                    : k == kKozoHenko       ? QStringLiteral("構")
                                            : QString();
-
-    setOpen(f.imNumber2[0], on(kColMileage));
-    setOpen(f.imNumber2[1], on(kColMileage));
-    labels(f, {47, 48}, on(kColMileage));
 
     f.Label1Enabled[15] = f.imText1[2].Enabled || f.imText1[3].Enabled;
 }
@@ -218,6 +244,11 @@ void PrtFlags_Reload(HotekiState& s, const HotekiSettings& cfg)
     s.DistanceUnitCircle = cfg.DistanceUnitCircle;
 }
 
+bool HasOdometer(const HotekiState& s)
+{
+    return s.BodyShapeNo != kBodyWithoutOdometer;
+}
+
 int AppKind_FromItem(int itemIndex, bool noPlatesVehicle)
 {
     if (noPlatesVehicle)
@@ -269,7 +300,7 @@ void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
     columnStates(h, cfg);
 
     // 4. The distance unit.
-    const bool unit = s.DistanceUnitCircle == 1;
+    const bool unit = s.DistanceUnitCircle == 1 && HasOdometer(s);
     f.LvChoice1Enabled = unit;
     if (!unit)
         f.LvChoice1.clear();
@@ -311,11 +342,6 @@ void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg)
         setOpen(f.imDate1[0], true);
         labels(f, {4}, true);
     }
-    if (missing(kColChassis)) {
-        mark(kColChassis);
-        setOpen(f.imText1[1], true);
-        labels(f, {14}, true);
-    }
     if (!f.Label1Enabled[46]) {
         setOpen(f.imDate1[8], true);
         labels(f, {46}, true);
@@ -336,32 +362,11 @@ void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg)
         mark(kColCapacity);
         capacityOpen(f);
     }
-    if (missing(kColUse)) {
-        mark(kColUse);
-        setOpen(f.imText1[4], true);
-        labels(f, {24}, true);
-    }
-    if (missing(kColLoad)) {
-        mark(kColLoad);
-        setOpen(f.ImNumber1[3], true);
-        setOpen(f.ImNumber1[4], true);
-        labels(f, {21, 22, 23}, true);
-    }
-    if (missing(kColWeight)) {
-        mark(kColWeight);
-        setOpen(f.ImNumber1[5], true);
-        setOpen(f.ImNumber1[6], true);
-        labels(f, {25, 26, 27}, true);
-    }
-    if (missing(kColInsurance)) {
-        mark(kColInsurance);
-        setOpen(f.imDate1[2], true);
-        setOpen(f.imDate1[3], true);
-        labels(f, {28, 29, 30}, true);
-    }
-    if (missing(kColFinalDate)) {
-        mark(kColFinalDate);
-        f.SSCheck1[0].Enabled = f.SSCheck1[1].Enabled = true;
+    for (int column : kPlainParts) {
+        if (missing(column)) {
+            mark(column);
+            openPart(f, column, column != kColMileage || HasOdometer(s));
+        }
     }
     if (!missing(kColPolicies)) {
         // The request carries no policy holders.
@@ -379,17 +384,13 @@ void EHoteki_FieldsEnable(HotekiSnapshot& h, const HotekiSettings& cfg)
         for (int p = 6; p <= 8; ++p)
             f.SSPanel1Enabled[p] = true;
     }
-    if (missing(kColMileage)) {
-        mark(kColMileage);
-        labels(f, {47, 48}, true);
-        setOpen(f.imNumber2[0], true);
-        setOpen(f.imNumber2[1], true);
-    }
     if (s.DistanceUnitCircle == 0) {
         s.DistanceUnitCircle = 1;
-        f.LvChoice1Enabled = true;
-        f.LvChoice1 = QStringLiteral("1");
-        f.SSCheck2.Enabled = true;
+        if (HasOdometer(s)) {
+            f.LvChoice1Enabled = true;
+            f.LvChoice1 = QStringLiteral("1");
+            f.SSCheck2.Enabled = true;
+        }
     }
     for (int i : {0, 11, 12})
         setOpen(f.imText1[i], false);

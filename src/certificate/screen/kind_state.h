@@ -47,6 +47,11 @@ void KindPrtFlag_Mark(HotekiState& s, int kind, int column);
 // once).
 void PrtFlags_Reload(HotekiState& s, const HotekiSettings& cfg);
 
+// The body-shape number of a vehicle without odometer: its mileage boxes, unit and odometer exchange
+// stay closed whatever the kind prints.
+constexpr int kBodyWithoutOdometer = 1;
+bool HasOdometer(const HotekiState& s);
+
 // The application kind of a 区分 item: a plated vehicle 0 継続, 1 限定 (5), 2 構造変更 (6); a vehicle
 // without plates 0-3 the 新規/予備 kinds 1-4. -1 for an item outside the list.
 int AppKind_FromItem(int itemIndex, bool noPlates);

@@ -113,27 +113,23 @@ NameListRequest NameList_Prepare(const HotekiSnapshot& h, int index)
         r.fixedY = true;
         return r;
     }
-    switch (index) {
-    case 2:
-        r.title = QStringLiteral("使用者の氏名");
-        r.xOffset = 2400;
-        break;
-    case 3:
-        r.title = QStringLiteral("使用者の住所");
-        r.xOffset = 2400;
-        break;
-    case 11:
-        r.title = QStringLiteral("整備依頼者の氏名");
-        r.xOffset = 9360;
-        break;
-    case 12:
-        r.title = QStringLiteral("整備依頼者の住所");
-        r.xOffset = 9360;
-        break;
-    default: // a policy holder, titled with the place its row stands in now
-        r.title = QStringLiteral("契約者氏名(%1段目)").arg(InsRow_Place(f, holderRow(index) + 5));
-        r.xOffset = 9720;
-        break;
+    // The user's and the requester's fields by title and list position; a policy holder's list is titled
+    // with the place its row stands in now.
+    static const struct {
+        int index;
+        const char* title;
+        int x;
+    } fixedLists[] = {{2, "使用者の氏名", 2400},
+                      {3, "使用者の住所", 2400},
+                      {11, "整備依頼者の氏名", 9360},
+                      {12, "整備依頼者の住所", 9360}};
+    r.title = QStringLiteral("契約者氏名(%1段目)").arg(InsRow_Place(f, holderRow(index) + 5));
+    r.xOffset = 9720;
+    for (const auto& l : fixedLists) {
+        if (l.index == index) {
+            r.title = QString::fromUtf8(l.title);
+            r.xOffset = l.x;
+        }
     }
     const bool name = r.title.contains(QStringLiteral("氏名"));
     r.kind = name ? kNameKind : kAddressKind;
