@@ -4,7 +4,12 @@
 // count row and the insurance-months code.
 #include "certificate/screen/entry_rules.h"
 
+#include "platform/dao/dao.h"
 #include "rules_fixture.h"
+#include "store/job_db.h"
+#include "store/schema_masters.h"
+
+#include <QDir>
 
 namespace lm::test
 {
@@ -306,6 +311,59 @@ TEST_F(EntryRules, LeavingAnInputDateRecalculatesTheFinalDate)
     Date_LostFocus(h, cfg, 7);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("入力した 2025/01/04 は 土曜日 です！"));
+}
+
+TEST_F(EntryRules, ChosenInsurerLeadsTheListNextTime)
+{
+    storeState().reset();
+    const QString dbDir = path(QStringLiteral("db"));
+    QDir().mkpath(dbDir);
+    storeState().DataBaseDir = dbDir;
+    const QString file = dbDir + QStringLiteral("/各種マスター.mdb");
+    for (const auto& decl : schema::masterDatabases())
+        if (decl.file == QStringLiteral("各種マスター.mdb"))
+            schema::Schema_CreateDatabase(file, decl.tables);
+    auto order = [&] {
+        auto db = dao::Database::open(file);
+        QStringList names;
+        auto rs = db->openQuery(QStringLiteral("SELECT 損保会社名 FROM M損保 ORDER BY 優先度"));
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(0).toString();
+        rs.close();
+        db->close();
+        return names;
+    };
+    {
+        auto db = dao::Database::open(file);
+        int priority = 0;
+        for (const char* name : {"損保1", "損保2", "損保3"})
+            db->execute(QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES (?, ?)"),
+                        {QString::fromUtf8(name), ++priority});
+        db->close();
+    }
+
+    // Nothing while the list is still open or the screen is being filled.
+    h.f.ListDropped[3] = true;
+    CSComboBox1_Click(h, cfg, 3);
+    h.f.ListDropped[3] = false;
+    h.s.FirstActivate = true;
+    CSComboBox1_Click(h, cfg, 3);
+    EXPECT_EQ(order(),
+              (QStringList{QStringLiteral("損保1"), QStringLiteral("損保2"), QStringLiteral("損保3")}));
+
+    h.s.FirstActivate = false;
+    CSComboBox1_Click(h, cfg, 3);
+    EXPECT_EQ(order(),
+              (QStringList{QStringLiteral("損保3"), QStringLiteral("損保1"), QStringLiteral("損保2")}));
+
+    // An insurer the master does not hold changes nothing and says nothing.
+    h.f.Ins[1].Insurer = QStringLiteral("無い損保");
+    CSComboBox1_Click(h, cfg, 2);
+    EXPECT_EQ(order(),
+              (QStringList{QStringLiteral("損保3"), QStringLiteral("損保1"), QStringLiteral("損保2")}));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    AllDB_Close();
+    storeState().reset();
 }
 
 TEST_F(EntryRules, ListEntryDropsAnEmptyList)
