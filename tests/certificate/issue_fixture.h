@@ -1,7 +1,7 @@
 #pragma once
 // The certificate's issue side on real job databases: a job on the board, the screen's snapshot of a
-// 継続 certificate numbered 123 with a sticker, the monthly count in a folder of the test, a small 保適
-// layout that already holds every upgrade group, the PDF writer as the printer and the scripted prompter.
+// 継続 certificate numbered 123 with a sticker, the monthly count in a folder of the test, the shipped 保適
+// layout, the PDF writer as the printer and the scripted prompter.
 
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/issue/issue_flow.h"
@@ -39,6 +39,7 @@ protected:
         prt.PrtIniKey2 = settings::prtinit::kPrtIniKey2List.split(u':', Qt::SkipEmptyParts);
         prt.cond2 = settings::SectionValues(69);
         setCond2(QStringLiteral("記録簿保適交付№印字"), 1);
+        prt.HotekiPrtFlag.fill(1); // every kind prints every field
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = 4;
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
         settings::sysIni().PrinterName = printer::pdfWriterName();
@@ -49,24 +50,11 @@ protected:
         print::loadedLayout().reset();
         print::printState().reset();
         print::usePrinterTarget();
-        writeFile(print::layoutFilePath(QStringLiteral("保適")), cp932::encode(completeLayout()));
+        // The shipped certificate layout, as the build writes it.
+        QFile::copy(shippedLayout(), print::layoutFilePath(QStringLiteral("保適")));
         putOnBoard(CarA, 1);
         fillSnapshot();
         hooks = certificate::IssueHooks_Default();
-        hooks.askMaxLoad = {};
-        hooks.printCertificate = [](certificate::HotekiSnapshot& s) {
-            // The certificate's number item as the paper print places it.
-            print::Print_ItemClip(
-                QStringLiteral("交付番号"),
-                recordbook::issueNumberText(s.f.ImNumber1[0].Value, settings::sysIni().JurisdictionBureau()),
-                0, print::AlignLeft, 0, 0, false);
-            return print::Print_EndDoc();
-        };
-        hooks.printSticker = [](certificate::HotekiSnapshot&) {
-            print::Print_ItemClip(QStringLiteral("標章満了日(日)"), QStringLiteral("20"), 0, print::AlignLeft,
-                                  0, 0, false);
-            return print::Print_EndDoc();
-        };
     }
     void TearDown() override
     {
@@ -74,15 +62,7 @@ protected:
         MeasureTest::TearDown();
     }
 
-    static QString completeLayout()
-    {
-        QString text = QStringLiteral("交付番号,12,30,20\r\n");
-        for (const char* item :
-             {"走行距離単位(mile)", "契約者名(下)3行3", "走行距離00消去", "限取消線2",
-              "車両総重量3(トラクター)", "斜線2(契約者3行目)", "標章満了日(日)", "走行距離(新様式)"})
-            text += QString::fromUtf8(item) + QStringLiteral(",10,100,100\r\n");
-        return text;
-    }
+    static QString shippedLayout() { return QStringLiteral(LM_DATA_DIR "/保適.txt"); }
 
     void setCond2(const QString& key, int value)
     {
@@ -110,7 +90,10 @@ protected:
         s.IssuePending = kTrue;
         s.CertKind = kKeizoku;
         f.ImNumber1[0].Value = 123;
-        f.ImNumber1[0].Empty = false;
+        for (NumberField& n : f.ImNumber1)
+            n.Empty = false;
+        for (NumberField& n : f.imNumber2)
+            n.Empty = false;
         f.imText1[0].Text = QStringLiteral("ABC-DE1");
         f.imText1[1].Text = QStringLiteral("DE1-123456");
         f.imText1[2].Text = QStringLiteral("佐藤 花子");

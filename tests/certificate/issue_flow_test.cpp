@@ -31,8 +31,25 @@ protected:
         EXPECT_TRUE(pdfWords(files[0], words));
         QString text;
         for (const PdfWord& w : words)
-            text += w.text + u' ';
+            text += w.text +
+                    QStringLiteral("@%1,%2 ").arg(ptToMm(w.xMin), 0, 'f', 1).arg(ptToMm(w.yMin), 0, 'f', 1);
         return text;
+    }
+    // Whether the certificate PDF holds `text` at the layout item (its left or right end, its top).
+    bool printedAt(const QString& text, const QString& item)
+    {
+        const QStringList files = pdfs(QStringLiteral("保安基準適合証_"));
+        int i = 0;
+        print::Layout_Load(QStringLiteral("保適"), false);
+        QVector<PdfWord> words;
+        if (files.size() != 1 || !print::Layout_FindItem(item, i) || !pdfWords(files[0], words))
+            return false;
+        const double x = print::loadedLayout().LayoutX[i], y = print::loadedLayout().LayoutY[i];
+        for (const PdfWord& w : words)
+            if (w.text == text && qAbs(ptToMm(w.yMin) - y) <= 1.2 &&
+                (qAbs(ptToMm(w.xMin) - x) <= 0.8 || qAbs(ptToMm(w.xMax) - x) <= 0.8))
+                return true;
+        return false;
     }
     bool shown(const QString& text) const
     {
@@ -47,7 +64,7 @@ TEST_F(IssueFlowTest, APrintStoresPrintsMarksAndCounts)
 {
     click(2);
     EXPECT_TRUE(shown(QStringLiteral("保安基準適合証「交付No.１２３」を印字します｡")));
-    EXPECT_TRUE(pdfText().contains(QStringLiteral("123")));
+    EXPECT_TRUE(printedAt(QStringLiteral("123"), QStringLiteral("交付番号"))) << pdfText().toStdString();
     EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarA, 1));
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & (print::prog1::CertIssued | print::prog1::CertEntered),
               print::prog1::CertIssued | print::prog1::CertEntered);
@@ -88,7 +105,7 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
 
     Deferred_TimerFired(snap, hooks);
     EXPECT_EQ(stores, 1);
-    EXPECT_TRUE(pdfText().contains(QStringLiteral("00123")));
+    EXPECT_TRUE(printedAt(QStringLiteral("00123"), QStringLiteral("交付番号"))) << pdfText().toStdString();
     EXPECT_EQ(monthCount(0, 0), 1);
     EXPECT_NE(uint32_t(storedIndex().進捗状況1) & print::prog1::CertIssued, 0u);
     EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("SSCommand1(1)"));
@@ -226,7 +243,7 @@ TEST_F(IssueFlowTest, OtherButtons)
 
 TEST_F(IssueFlowTest, TheInsuranceQuestionComesForAGapAboveAFilledRow)
 {
-    settings::prtIni().HotekiPrtFlag[size_t(kKeizoku * 21 + 17)] = 1;
+    snap.s.PrtFlags[size_t(kKeizoku * 21 + 17)] = 1;
     hooks.printCertificate = [](HotekiSnapshot&) { return false; }; // stop after the questions
     struct Case {
         bool rows[3];
@@ -246,7 +263,7 @@ TEST_F(IssueFlowTest, TheInsuranceQuestionComesForAGapAboveAFilledRow)
             asked |= r.title == QStringLiteral("保険欄の印字方法");
         EXPECT_EQ(asked, c.asked) << c.rows[0] << c.rows[1] << c.rows[2];
     }
-    settings::prtIni().HotekiPrtFlag[size_t(kKeizoku * 21 + 17)] = 0;
+    snap.s.PrtFlags[size_t(kKeizoku * 21 + 17)] = 0;
     prompter.asked.clear();
     click(5);
     for (const MessageRequest& r : prompter.asked)

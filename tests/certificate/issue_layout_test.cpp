@@ -54,9 +54,11 @@ TEST_F(IssueLayoutTest, AnOldLayoutBecomesTheGoldenFileInOneRewrite)
     EXPECT_EQ(QDir(settings::paths().PosDir).entryList(QDir::Files), QStringList{QStringLiteral("保適.txt")});
 }
 
-TEST_F(IssueLayoutTest, ACompleteLayoutStaysByteIdentical)
+TEST_F(IssueLayoutTest, TheShippedAndAnUpgradedLayoutStayByteIdentical)
 {
-    const QByteArray before = readFile(layoutFile());
+    const QByteArray before = readFile(shippedLayout());
+    ASSERT_FALSE(before.isEmpty());
+    ASSERT_EQ(readFile(layoutFile()), before);
     QStringList lines = cp932::decode(golden("issue_layout_golden.txt")).split(QStringLiteral("\r\n"));
     lines.removeLast();
     EXPECT_FALSE(HotekiLayout_Upgrade(lines));

@@ -6,6 +6,7 @@
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/print/print_settings.h"
 #include "platform/printer/printer_output.h"
+#include "print/layout_items.h"
 #include "print/print_fixture.h"
 #include "support/pdf_text.h"
 

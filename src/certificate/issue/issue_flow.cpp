@@ -1,12 +1,15 @@
 #include "certificate/issue/issue_flow.h"
 
 #include "base/messages.h"
-#include "platform/env/prompter.h"
 #include "base/run_state.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/issue/number_items.h"
+#include "certificate/print/paper_certificate.h"
+#include "certificate/print/sticker_print.h"
+#include "certificate/screen/date_checks.h"
 #include "jobs/intake/record_values.h"
+#include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "print/marks.h"
@@ -97,7 +100,7 @@ QString fontSetting()
 void askInsurancePackUp(HotekiSnapshot& snap)
 {
     snap.s.InsPackUp = 0;
-    const auto& flags = settings::prtIni().HotekiPrtFlag;
+    const auto& flags = snap.s.PrtFlags; // the screen's own copy of the kind's print switches
     const size_t key = size_t(snap.s.CertKind * 21 + 17);
     if (key >= flags.size() || flags[key] != 1)
         return;
@@ -457,7 +460,18 @@ bool Electronic_NotBuilt(HotekiSnapshot&)
 IssueHooks IssueHooks_Default()
 {
     IssueHooks h;
+    h.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
+        return Hoteki_CheckDates(snap, caption);
+    };
+    h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
+        return Hoteki_CheckMileage(snap, caption);
+    };
     h.store = Hoteki_StoreIssued;
+    h.printCertificate = [](HotekiSnapshot& snap) {
+        const HotekiState& s = snap.s;
+        return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0});
+    };
+    h.printSticker = [](HotekiSnapshot& snap) { return Hoteki_PrintSticker(snap); };
     h.upgradeLayout = Hoteki_UpgradeLayout;
     h.askMaxLoad = [](HotekiSnapshot& snap) {
         const HotekiFields& f = snap.f;

@@ -107,7 +107,7 @@ bool progressRow(HotekiSnapshot& snap)
             SetSteps(idx.進捗状況2, prog2::ECertInspector);
         else
             ClearSteps(idx.進捗状況2, prog2::ECertInspector);
-        if (approved(f.SSPanel4[3])) {
+        if ((f.IssuerListApproved && f.CSComboBox2.Enabled) || approved(f.SSPanel4[3])) {
             SetSteps(idx.進捗状況2, prog2::ECertIssuer);
             request = f.SSCommand1[0].Enabled;
         } else {
