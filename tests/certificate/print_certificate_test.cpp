@@ -90,7 +90,8 @@ TEST_F(PrintCertificateTest, DisabledMileagePrintsNoValueButTheUnitCircle)
     EXPECT_EQ(textAt(QStringLiteral("走行距離単位(㎞)")), QString());
 }
 
-// Capacity, load and weight: which items take which lines.
+// Capacity, load and weight: which items take which lines. The capacity keeps the blanks of its
+// pattern (it ends at its item); load and weight start at theirs and print trimmed.
 TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
 {
     struct Case {
@@ -112,7 +113,7 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          0,
          1,
          false,
-         {{u"乗車定員", u" 5 "}, {u"最大積載量", u" 350 "}, {u"車両総重量", u" 1500 "}, {u"乗車定員1", u""}}},
+         {{u"乗車定員", u" 5 "}, {u"最大積載量", u"350"}, {u"車両総重量", u"1500"}, {u"乗車定員1", u""}}},
         {"bracket second",
          0,
          "5",
@@ -125,9 +126,9 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          false,
          {{u"乗車定員1", u" 5 "},
           {u"乗車定員2", u"(2)"},
-          {u"最大積載量1", u" 350 "},
+          {u"最大積載量1", u"350"},
           {u"最大積載量2", u"(------)"},
-          {u"車両総重量1", u" 1500 "},
+          {u"車両総重量1", u"1500"},
           {u"車両総重量2", u"(1600)"},
           {u"乗車定員", u""}}},
         {"bracket first",
@@ -143,7 +144,7 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          {{u"乗車定員1", u"(2)"},
           {u"乗車定員2", u" 5 "},
           {u"車両総重量1", u"(1600)"},
-          {u"車両総重量2", u" 1500 "}}},
+          {u"車両総重量2", u"1500"}}},
         {"load on one dash",
          0,
          "5",
