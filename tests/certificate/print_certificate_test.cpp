@@ -358,5 +358,44 @@ TEST_F(PrintCertificateTest, TwoCallsOnTheSameLayoutDrawTheSamePage)
     }
 }
 
+// Every value the full page prints stands at an item of the shipped layout: no name the print
+// addresses is missing from it.
+TEST_F(PrintCertificateTest, EveryPrintedTextStandsAtAnItemOfTheShippedLayout)
+{
+    set.EraPrint = 1;
+    set.MileageUnitCircle = 1;
+    set.HoCancel1 = set.GenCancel1 = set.HoCancel2 = set.GenCancel2 = 1;
+    set.Company = {QStringLiteral("足立自動車"), QStringLiteral("東京都足立区"), QStringLiteral("1"),
+                   QStringLiteral("2"), QStringLiteral("3")};
+    set.CertifyNo = QStringLiteral("12-34567");
+    set.LastApplicationMagenta = 1;
+    set.TargetVehicleText = QStringLiteral("普通自動車");
+    snap.f.SSCheck1[1].Value = snap.f.SSCheck1[3].Value = 1;
+    snap.f.imDate1[7].Value = QDate(2024, 6, 20);
+    snap.f.KindLetter = QStringLiteral("予");
+    snap.f.ImNumber1[2].Value = 2;
+    snap.f.Ins[1] = {
+        QStringLiteral("X"), QStringLiteral("あいおいニッセイ"), QString(30, QChar(0x4F4F)), {}, false};
+    snap.f.Ins[2] = {QStringLiteral("Y"), QStringLiteral("損保"), QStringLiteral("山田太郎"), {}, false};
+    startPreview();
+    ASSERT_TRUE(Hoteki_PrintCertificate(snap, flags, set));
+    const print::LoadedLayout& l = print::loadedLayout();
+    int texts = 0;
+    for (const printer::PrintOp& op : ops(printer::PrintOp::Text)) {
+        const double left = op.x1, right = op.x1 + printer::measureTextWidth(op.style, op.text);
+        bool atItem = false;
+        for (int i = 1; i <= l.LayoutCount && !atItem; ++i) {
+            const double x = l.LayoutX[i], y = l.LayoutY[i];
+            // The target-vehicle text is centred in its box, right of its item.
+            const double centre = (left + right) / 2 - 36.5;
+            atItem = qAbs(op.y1 - y) < 0.05 &&
+                     (qAbs(left - x) < 0.05 || qAbs(right - x) < 0.05 || qAbs(centre - x) < 0.05);
+        }
+        EXPECT_TRUE(atItem) << op.text.toStdString();
+        ++texts;
+    }
+    EXPECT_GT(texts, 40);
+}
+
 } // namespace
 } // namespace lm::test
