@@ -39,7 +39,8 @@ protected:
         prt.PrtIniKey2 = settings::prtinit::kPrtIniKey2List.split(u':', Qt::SkipEmptyParts);
         prt.cond2 = settings::SectionValues(69);
         setCond2(QStringLiteral("記録簿保適交付№印字"), 1);
-        prt.HotekiPrtFlag.fill(1); // every kind prints every field
+        prt.HotekiPrtFlag.fill(1);           // every kind prints every field
+        snap.s.PrtFlags = prt.HotekiPrtFlag; // the screen's own copy, as its opening takes it
         settings::sysIni().key.I[settings::sysinit::kKankatsu] = 4;
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
         settings::sysIni().PrinterName = printer::pdfWriterName();

@@ -80,6 +80,16 @@ TEST_F(IssueFlowTest, APrintStoresPrintsMarksAndCounts)
     EXPECT_EQ(snap.s.StickerPrinted, kTrue);
 }
 
+// The electronic pass changes the print switches of this screen only; the page follows the screen's copy,
+// not the settings every screen shares.
+TEST_F(IssueFlowTest, ThePageFollowsTheScreensOwnPrintSwitches)
+{
+    snap.s.PrtFlags[size_t(snap.s.CertKind * 21 + 2)] = 0; // 交付番号 off on this screen
+    click(2);
+    EXPECT_FALSE(printedAt(QStringLiteral("123"), QStringLiteral("交付番号"))) << pdfText().toStdString();
+    EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarA, 1));
+}
+
 TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
 {
     settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;

@@ -469,9 +469,12 @@ IssueHooks IssueHooks_Default()
     h.store = Hoteki_StoreIssued;
     h.printCertificate = [](HotekiSnapshot& snap) {
         const HotekiState& s = snap.s;
-        return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0});
+        return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0},
+                                       HotekiPrintSettings_ForScreen(s));
     };
-    h.printSticker = [](HotekiSnapshot& snap) { return Hoteki_PrintSticker(snap); };
+    h.printSticker = [](HotekiSnapshot& snap) {
+        return Hoteki_PrintSticker(snap, HotekiPrintSettings_ForScreen(snap.s));
+    };
     h.upgradeLayout = Hoteki_UpgradeLayout;
     h.askMaxLoad = [](HotekiSnapshot& snap) {
         const HotekiFields& f = snap.f;

@@ -1,5 +1,7 @@
 #include "certificate/print/print_settings.h"
 
+#include "certificate/hoteki_snapshot.h"
+
 #include "settings/ini_reader.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -64,6 +66,14 @@ HotekiPrintSettings HotekiPrintSettings_FromLoaded()
     s.StickerInspectionDate = cond2Int(QStringLiteral("標章へ検査日印字"));
     s.StickerExpiryPrint = cond2Int(QStringLiteral("標章有効期間満了日印字"));
     return s;
+}
+
+HotekiPrintSettings HotekiPrintSettings_ForScreen(const HotekiState& s)
+{
+    HotekiPrintSettings set = HotekiPrintSettings_FromLoaded();
+    set.PrtSet = s.PrtFlags;
+    set.MileageUnitCircle = s.DistanceUnitCircle;
+    return set;
 }
 
 } // namespace lm::certificate

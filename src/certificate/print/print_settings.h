@@ -42,6 +42,10 @@ struct HotekiPrintSettings {
     bool fieldOn(int certKind, int f) const;
 };
 HotekiPrintSettings HotekiPrintSettings_FromLoaded();
+struct HotekiState;
+// The loaded settings with the screen's own print switches and mileage-unit circle, which the electronic
+// pass may have changed for this screen only.
+HotekiPrintSettings HotekiPrintSettings_ForScreen(const HotekiState& s);
 
 // The issue flow's choices that the certificate page follows.
 struct HotekiPrintFlags {
