@@ -73,11 +73,6 @@ QDate dateOf(const ImDate* d)
     return v.isNull() ? QDate() : v.toDate();
 }
 
-QString number(int32_t v)
-{
-    return QString::number(v);
-}
-
 } // namespace
 
 HotekiForm::Links& HotekiForm::links()
@@ -93,12 +88,17 @@ HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
     Timer1.setSingleShot(false);
     connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
     LockTimer.setInterval(60 * 1000);
-    connect(&LockTimer, &QTimer::timeout, this, [] {
-        PrintLock_Refresh(settings::paths().DataBaseDir, runState().TerminalName);
-    });
+    connect(&LockTimer, &QTimer::timeout, this,
+            [] { PrintLock_Refresh(settings::paths().DataBaseDir, runState().TerminalName); });
 }
 
-HotekiForm::~HotekiForm() = default;
+HotekiForm::~HotekiForm()
+{
+    // The controls lose the focus while they are taken down: no rule runs on a screen that is going.
+    closed_ = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        disconnect(w, nullptr, this, nullptr);
+}
 
 // ---- building -------------------------------------------------------------------------------------------
 
@@ -156,8 +156,10 @@ QWidget* HotekiForm::buildTitleRow()
     order->addWidget(Label2);
     order->addWidget(SSPanel1[1]);
     h->addWidget(SSFrame1[0]);
-    SSCommand4[0] = named(new QPushButton(QStringLiteral("交付番号を減らす手順")), QStringLiteral("SSCommand4"), 0);
-    SSCommand4[1] = named(new QPushButton(QStringLiteral("交付番号を増やす手順")), QStringLiteral("SSCommand4"), 1);
+    SSCommand4[0] =
+        named(new QPushButton(QStringLiteral("交付番号を減らす手順")), QStringLiteral("SSCommand4"), 0);
+    SSCommand4[1] =
+        named(new QPushButton(QStringLiteral("交付番号を増やす手順")), QStringLiteral("SSCommand4"), 1);
     h->addWidget(SSCommand4[0]);
     h->addWidget(SSCommand4[1]);
     return row;
@@ -200,7 +202,8 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     numberRow->addStretch();
     g->addLayout(numberRow, r++, 0, 1, 4);
     auto* shop = new QVBoxLayout;
-    shop->addWidget(new QLabel(QStringLiteral("指定自動車整備事業所の氏名 又は名称 / 事業所の名称 及び所在地")));
+    shop->addWidget(
+        new QLabel(QStringLiteral("指定自動車整備事業所の氏名 又は名称 / 事業所の名称 及び所在地")));
     for (int i = 0; i < 5; ++i)
         shop->addWidget(Label3[size_t(i)] = named(new QLabel, QStringLiteral("Label3"), i));
     auto* designation = new QHBoxLayout;
@@ -223,7 +226,8 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     g->addWidget(imText1[2], r++, 1, 1, 3);
     g->addWidget(caption(QStringLiteral("使用者 住所")), r, 0);
     g->addWidget(imText1[3], r++, 1, 1, 3);
-    const auto triple = [&](const QString& label, QWidget* first, int second, int small, const QString& unit) {
+    const auto triple = [&](const QString& label, QWidget* first, int second, int small,
+                            const QString& unit) {
         g->addWidget(caption(label), r, 0);
         auto* h = new QHBoxLayout;
         h->addWidget(first);
@@ -256,7 +260,8 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     CSComboBox1[4] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 4);
     g->addWidget(caption(QStringLiteral("車種区分")), q, c);
     g->addWidget(CSComboBox1[4], q++, c + 1);
-    const char* const dateCaptions[5] = {"現車検満了", "新車検満了", "現保険満了", "最終申請日", "標章交付日"};
+    const char* const dateCaptions[5] = {"現車検満了", "新車検満了", "現保険満了", "最終申請日",
+                                         "標章交付日"};
     for (int i = 0; i < 5; ++i) {
         g->addWidget(caption(QString::fromUtf8(dateCaptions[i])), q, c);
         g->addWidget(imDate1[size_t(4 + i)], q++, c + 1);
@@ -264,7 +269,8 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     const char* const checks[4] = {"有効期間の残日数を自動算出", "有効期間の残日数が15日未満",
                                    "保安基準適合標章を交付する", "自重計の枠を印字する"};
     for (int i = 0; i < 4; ++i) {
-        SSCheck1[size_t(i)] = named(new QCheckBox(QString::fromUtf8(checks[i])), QStringLiteral("SSCheck1"), i);
+        SSCheck1[size_t(i)] =
+            named(new QCheckBox(QString::fromUtf8(checks[i])), QStringLiteral("SSCheck1"), i);
         g->addWidget(SSCheck1[size_t(i)], q++, c, 1, 2);
     }
     auto* mileage = new QHBoxLayout;
@@ -305,13 +311,15 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         h->addWidget(LvChoice2[size_t(1 + n)]);
         for (int b = 0; b < 3; ++b) {
             const char* const text[3] = {"↑", "↓", "消去"};
-            auto* button = named(new QPushButton(QString::fromUtf8(text[b])), QStringLiteral("SSCommand2"), n * 3 + b);
+            auto* button =
+                named(new QPushButton(QString::fromUtf8(text[b])), QStringLiteral("SSCommand2"), n * 3 + b);
             SSCommand2[size_t(n * 3 + b)] = button;
             h->addWidget(button);
         }
         g->addWidget(box, rows + n, 0, 1, 6);
     }
-    Label1_12 = named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
+    Label1_12 =
+        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
     g->addWidget(Label1_12, rows + 3, 0, 1, 6);
     return SSFrame1[1];
 }
@@ -321,14 +329,16 @@ QGroupBox* HotekiForm::buildElectronicFrame()
     SSFrame2 = named(new QGroupBox, QStringLiteral("SSFrame2"));
     auto* h = new QHBoxLayout(SSFrame2);
     SSCheck4[0] = named(new QCheckBox(QStringLiteral("電子")), QStringLiteral("SSCheck4"), 0);
-    SSCheck4[1] = named(new QCheckBox(QStringLiteral("自重計技術基準適合確認")), QStringLiteral("SSCheck4"), 1);
+    SSCheck4[1] =
+        named(new QCheckBox(QStringLiteral("自重計技術基準適合確認")), QStringLiteral("SSCheck4"), 1);
     SSOption1[0] = named(new QRadioButton(QStringLiteral("OSS申請")), QStringLiteral("SSOption1"), 0);
     SSOption1[1] = named(new QRadioButton(QStringLiteral("窓口申請")), QStringLiteral("SSOption1"), 1);
     for (QWidget* w : std::initializer_list<QWidget*>{SSCheck4[0], SSCheck4[1], SSOption1[0], SSOption1[1]})
         h->addWidget(w);
     const char* const approvals[4] = {"検査員確認①", "検査員確認②", "検査員確認③", "交付者確認"};
     for (int i = 0; i < 4; ++i) {
-        SSPanel4[size_t(i)] = named(new QPushButton(QString::fromUtf8(approvals[i])), QStringLiteral("SSPanel4"), i);
+        SSPanel4[size_t(i)] =
+            named(new QPushButton(QString::fromUtf8(approvals[i])), QStringLiteral("SSPanel4"), i);
         h->addWidget(SSPanel4[size_t(i)]);
     }
     CSComboBox2 = named(new CSComboBox, QStringLiteral("CSComboBox2"));
@@ -343,11 +353,13 @@ QWidget* HotekiForm::buildButtons()
     auto* row = new QWidget;
     auto* h = new QHBoxLayout(row);
     h->setContentsMargins(0, 0, 0, 0);
-    SSCheck3 = named(new QCheckBox(QStringLiteral("車検有効期間短縮 または 車検切れ")), QStringLiteral("SSCheck3"));
+    SSCheck3 =
+        named(new QCheckBox(QStringLiteral("車検有効期間短縮 または 車検切れ")), QStringLiteral("SSCheck3"));
     h->addWidget(SSCheck3);
     h->addStretch();
     for (int i = 0; i < 8; ++i) {
-        auto* b = named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
+        auto* b =
+            named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
         SSCommand1[size_t(i)] = b;
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });

@@ -96,7 +96,7 @@ public:
     QCheckBox* SSCheck3 = nullptr;
     std::array<QCheckBox*, 2> SSCheck4{};
     std::array<QRadioButton*, 2> SSOption1{};
-    std::array<QLabel*, 9> SSPanel1{}; // 0 plate, 1 order number, 2 kind letter, 3 designation number
+    std::array<QLabel*, 9> SSPanel1{};        // 0 plate, 1 order number, 2 kind letter, 3 designation number
     std::array<QGroupBox*, 9> SSPanel1Rows{}; // 5 requester, 6-8 insurance rows
     std::array<QLabel*, 2> SSPanel2{}, SSPanel3{};
     std::array<QPushButton*, 4> SSPanel4{};

@@ -149,7 +149,8 @@ TEST_F(ScreenCloseTest, AfterAPrintTheJobMayLeaveTheBoard)
     close();
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("データ削除確認"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("進捗画面から ") + test::CarA + QStringLiteral(" を削除しますか？"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("進捗画面から ") + test::CarA + QStringLiteral(" を削除しますか？"));
     EXPECT_EQ(deletes, 0);
     prompter.answer(AnsYes);
     close();

@@ -6,14 +6,16 @@
 
 #include "certificate/HotekiForm.h"
 #include "certificate/screen/print_lock.h"
+#include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "controls/CSComboBox.h"
 #include "lmstool/screen.h"
 #include "settings/ehoteki_settings.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileInfo>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
@@ -29,6 +31,7 @@ protected:
     {
         ScreenTest::SetUp();
         settings::eHotekiIni().reset();
+        settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
         registerCertificateScreens();
         HotekiForm::links() = {};
         HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
@@ -91,6 +94,7 @@ TEST_F(ScreenFormTest, IssueNumberBelowTheLastIsSetBack)
 {
     addRegisterRow(41, QDate(2024, 5, 1));
     open();
+    ASSERT_EQ(form->state().IssueNo, 42) << messages().join(u'\n').toStdString();
     ASSERT_EQ(form->ImNumber1[0]->Value().toInt(), 42);
     form->ImNumber1[0]->setValue(41);
     form->ImNumber1_LostFocus(0);

@@ -26,6 +26,8 @@ TEST(IssueNumberFiscalYear, FromItsStartDay)
         {QDate(2027, 3, 31), 4, 1, QDate(2026, 4, 1), QDate(2027, 3, 31)},
         {QDate(2026, 7, 15), 1, 1, QDate(2026, 1, 1), QDate(2026, 12, 31)},
         {QDate(2024, 2, 29), 3, 1, QDate(2023, 3, 1), QDate(2024, 2, 29)},
+        // Settings never written (0/0): the day before the first of the year, as the date routines count.
+        {QDate(2024, 5, 1), 0, 0, QDate(2023, 11, 30), QDate(2024, 11, 29)},
     };
     for (const Case& c : cases) {
         const FiscalYear fy = FiscalYear_Of(c.date, c.month, c.day);
@@ -45,7 +47,7 @@ TEST(IssueNumberFiscalYear, ResetDueAcrossTheYearsStart)
     EXPECT_TRUE(IssueNo_ResetDue(row(57, QDate(2026, 3, 31)), false, QDate(2026, 4, 1), 4, 1));
     EXPECT_FALSE(IssueNo_ResetDue(row(57, QDate(2026, 4, 1)), false, QDate(2027, 3, 31), 4, 1));
     EXPECT_TRUE(IssueNo_ResetDue(row(57, QDate(2025, 12, 31)), false, QDate(2026, 1, 1), 1, 1));
-    EXPECT_FALSE(IssueNo_ResetDue(row(0, QDate()), false, QDate(2026, 4, 1), 4, 1)); // empty register
+    EXPECT_FALSE(IssueNo_ResetDue(row(0, QDate()), false, QDate(2026, 4, 1), 4, 1));  // empty register
     EXPECT_FALSE(IssueNo_ResetDue(row(57, QDate()), false, QDate(2026, 4, 1), 4, 1)); // no issue date
     // Electronic numbers carry their calendar year.
     EXPECT_TRUE(IssueNo_ResetDue(row(25800012, QDate(2025, 12, 20)), true, QDate(2026, 1, 5), 1, 1));

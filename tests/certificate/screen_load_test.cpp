@@ -26,10 +26,9 @@ TEST(ScreenDerive, KindClassFromKindUseAndBodyShape)
         int shubetsu, use, shape, expected;
     };
     const Case cases[] = {
-        {0, 1, 0, 0},  {0, 0, 0, 2}, {0, 0, 2, 9},  {0, 3, 0, 3}, {1, 1, 0, 4},  {1, 0, 0, 5},
-        {1, 0, 2, 9},  {1, 3, 0, 6}, {1, 6, 0, 9},  {0, 6, 0, 10}, {2, 0, 0, 8}, {2, 6, 0, 8},
-        {3, 1, 0, 7},  {0, 2, 0, 1}, {1, 2, 0, 1},  {2, 2, 0, 1}, {3, 2, 0, 1},  {4, 0, 0, 10},
-        {0, 4, 0, 10},
+        {0, 1, 0, 0}, {0, 0, 0, 2}, {0, 0, 2, 9},  {0, 3, 0, 3},  {1, 1, 0, 4},  {1, 0, 0, 5}, {1, 0, 2, 9},
+        {1, 3, 0, 6}, {1, 6, 0, 9}, {0, 6, 0, 10}, {2, 0, 0, 8},  {2, 6, 0, 8},  {3, 1, 0, 7}, {0, 2, 0, 1},
+        {1, 2, 0, 1}, {2, 2, 0, 1}, {3, 2, 0, 1},  {4, 0, 0, 10}, {0, 4, 0, 10},
     };
     for (const Case& c : cases)
         EXPECT_EQ(KindClass_Derive(c.shubetsu, c.use, c.shape), c.expected)
@@ -39,8 +38,8 @@ TEST(ScreenDerive, KindClassFromKindUseAndBodyShape)
 TEST(ScreenDerive, InspectionDateKeepsOneMonthBoundary)
 {
     const QDate today(2024, 6, 3);
-    EXPECT_EQ(InspectionDate_Initial(QDate(2024, 5, 1), today), QDate(2024, 5, 1)); // one boundary
-    EXPECT_EQ(InspectionDate_Initial(QDate(2024, 4, 30), today), today);          // two boundaries
+    EXPECT_EQ(InspectionDate_Initial(QDate(2024, 5, 1), today), QDate(2024, 5, 1));   // one boundary
+    EXPECT_EQ(InspectionDate_Initial(QDate(2024, 4, 30), today), today);              // two boundaries
     EXPECT_EQ(InspectionDate_Initial(QDate(2024, 6, 20), today), QDate(2024, 6, 20)); // after today
     EXPECT_EQ(InspectionDate_Initial(QDate(), today), today);
     EXPECT_EQ(InspectionDate_Initial(QDate(1899, 12, 30), today), today);
@@ -103,8 +102,9 @@ TEST_F(ScreenLoadTest, InspectionDateMonthBoundaries)
     struct Case {
         QDate stored, expected;
     };
-    for (const Case& c : {Case{QDate(2024, 5, 20), QDate(2024, 5, 20)}, Case{QDate(2024, 4, 20), QDate(2024, 6, 3)},
-                          Case{QDate(2024, 6, 10), QDate(2024, 6, 10)}}) {
+    for (const Case& c :
+         {Case{QDate(2024, 5, 20), QDate(2024, 5, 20)}, Case{QDate(2024, 4, 20), QDate(2024, 6, 3)},
+          Case{QDate(2024, 6, 10), QDate(2024, 6, 10)}}) {
         HokenRec h;
         h.完成検査日 = QDateTime(c.stored, QTime());
         writeInsurance(h);
@@ -158,8 +158,9 @@ TEST_F(ScreenLoadTest, InsuranceStartDerivedWithItsQuestion)
         ASSERT_EQ(load(), LoadEnd::Filled);
         EXPECT_EQ(f().imDate1[2].Value, c.start);
         EXPECT_TRUE(s().InsuranceStartDerived);
-        EXPECT_EQ(messages(), QStringList{QStringLiteral("保安基準適合証印字|保険期間の始期を自動算出しました。"
-                                                         "日付は正しいですか？")});
+        EXPECT_EQ(messages(),
+                  QStringList{QStringLiteral("保安基準適合証印字|保険期間の始期を自動算出しました。"
+                                             "日付は正しいですか？")});
     }
     // No: the focus goes to the insurance start.
     prompter.answer(AnsNo);
@@ -265,7 +266,9 @@ TEST_F(ScreenLoadTest, RulesRunInOrderAndTheMeasureCheckCanClose)
 {
     addJob();
     QStringList ran;
-    hooks.Mileage_Leave = [&](HotekiSnapshot& sn) { ran << QStringLiteral("距離計") + (sn.s.FirstActivate ? u'*' : u' '); };
+    hooks.Mileage_Leave = [&](HotekiSnapshot& sn) {
+        ran << QStringLiteral("距離計") + (sn.s.FirstActivate ? u'*' : u' ');
+    };
     hooks.KindClass_Select = [&](HotekiSnapshot& sn) {
         ran << QStringLiteral("車種区分") + (sn.s.FirstActivate ? u'*' : u' ');
     };
@@ -307,7 +310,8 @@ TEST_F(ScreenLoadTest, UnreadableInsurerMasterIsReportedAndCloses)
     EXPECT_EQ(load(), LoadEnd::Closed);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証印字"));
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("各種ﾏｽﾀｰ"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("各種ﾏｽﾀｰ")))
+        << prompter.last().text.toStdString();
 }
 
 TEST_F(ScreenLoadTest, ThreeTierDisplayForATractor)

@@ -34,7 +34,8 @@ AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiScreenSettings& set, 
     const HotekiScreenSettings now = hooks.Settings_Reload ? hooks.Settings_Reload() : set;
     if (snap.f.SSCommand1[2].Caption == QStringLiteral("再印字") && now.DeleteAfterPrint == 1) {
         int buttons = 256;
-        if (Msg_Question(QStringLiteral("進捗画面から ") + snap.s.EditCarId + QStringLiteral(" を削除しますか？"),
+        if (Msg_Question(QStringLiteral("進捗画面から ") + snap.s.EditCarId +
+                             QStringLiteral(" を削除しますか？"),
                          QStringLiteral("データ削除確認"), buttons) == AnsYes &&
             hooks.Delete_Job)
             hooks.Delete_Job();

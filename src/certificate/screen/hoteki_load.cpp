@@ -19,10 +19,10 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kIssued = 0x1000000;        // 進捗状況1: certificate issued
-constexpr int32_t kRegistered = 0x4000000;    // 進捗状況1: certificate data registered
+constexpr int32_t kIssued = 0x1000000;          // 進捗状況1: certificate issued
+constexpr int32_t kRegistered = 0x4000000;      // 進捗状況1: certificate data registered
 constexpr int32_t kInsuranceApplied = 0x800000; // 進捗状況1: insurance application printed
-constexpr int32_t kEJibaiImported = 0x200;    // 進捗状況2: the e-JIBAI return was imported
+constexpr int32_t kEJibaiImported = 0x200;      // 進捗状況2: the e-JIBAI return was imported
 
 QDate dateOf(const QDateTime& d)
 {
@@ -200,7 +200,8 @@ void showBodyShape(HotekiSnapshot& snap, const HotekiScreenSettings& set)
         s.IsDumpTruck = vb::StrConv(entry->name, vb::vbWide).contains(QStringLiteral("ダンプ"));
     }
     if (set.WeighBoxSetting == 1)
-        f.SSCheck1[3].Value = WeighBox_Ticked(s.IsDumpTruck, s.HtkCarModel.総重量1, s.HtkCarModel.総重量2) ? 1 : 0;
+        f.SSCheck1[3].Value =
+            WeighBox_Ticked(s.IsDumpTruck, s.HtkCarModel.総重量1, s.HtkCarModel.総重量2) ? 1 : 0;
     else
         f.SSCheck1[3].Enabled = false;
 }
@@ -266,8 +267,8 @@ void newKind(HotekiSnapshot& snap, const HotekiScreenSettings& set, const Hoteki
         if (noPlates) {
             f.imDate1[2].Value = f.imDate1[6].Value;
         } else if (!hasDate(f.imDate1[2]) && hasDate(f.imDate1[6])) {
-            const int years = InsuranceStart_Years(s.HtkSharyo.記録簿, dateOf(s.HtkSharyo.初度登録),
-                                                   f.imDate1[4].Value);
+            const int years =
+                InsuranceStart_Years(s.HtkSharyo.記録簿, dateOf(s.HtkSharyo.初度登録), f.imDate1[4].Value);
             f.imDate1[2].Value = f.imDate1[6].Value.addYears(-years);
             s.InsuranceStartDerived = true;
         }
@@ -301,7 +302,8 @@ void readInsurance(HotekiSnapshot& snap, const HotekiScreenSettings& set, const 
     if (set.InsuranceEndShown == 1 || (s.HtkIndex.進捗状況1 & kRegistered) != 0)
         f.imDate1[3].Value = dateOf(h.保険期間至);
     const QDate sticker = dateOf(h.標章発行日);
-    f.imDate1[8].Value = isNoDate(sticker) ? today : (sticker != f.imDate1[0].Value ? f.imDate1[0].Value : sticker);
+    f.imDate1[8].Value =
+        isNoDate(sticker) ? today : (sticker != f.imDate1[0].Value ? f.imDate1[0].Value : sticker);
     if (set.StickerDateIsInspection == 1)
         f.imDate1[8].Value = f.imDate1[1].Value;
     f.imDate1[7].Value = dateOf(h.最終申請日);
@@ -335,7 +337,8 @@ void readInspection(HotekiSnapshot& snap)
     s.HtkKensa.VisitSlot = s.HtkIndex.入庫回数;
     int show = 0;
     require(Kensa_Access(ModeRead, s.HtkKensa, show));
-    const std::array<QString, 3> names{s.HtkKensa.検査員氏名1, s.HtkKensa.検査員氏名2, s.HtkKensa.検査員氏名3};
+    const std::array<QString, 3> names{s.HtkKensa.検査員氏名1, s.HtkKensa.検査員氏名2,
+                                       s.HtkKensa.検査員氏名3};
     QString line;
     for (size_t n = 0; n < 3; ++n) {
         s.InspectorInfo[n] = vb::StrConv(names[n], vb::vbWide);
@@ -395,7 +398,8 @@ void keepOpenedTexts(HotekiSnapshot& snap)
 void showThreeTier(HotekiSnapshot& snap)
 {
     const ShashuRec& own = snap.s.HtkShashu;
-    const bool threeTier = own.定員3 + own.積載量3 + own.車両重量2 + own.総重量3 > 0 && snap.s.BodyShapeNo == 3;
+    const bool threeTier =
+        own.定員3 + own.積載量3 + own.車両重量2 + own.総重量3 > 0 && snap.s.BodyShapeNo == 3;
     snap.f.ThreeTier = threeTier;
     for (int i = 7; i <= 9; ++i)
         snap.f.ImNumber1[size_t(i)].Visible = threeTier;
@@ -448,8 +452,8 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiScreenSettings& set, const Hoteki
     keepOpenedTexts(snap);
     if (s.InsuranceStartDerived) {
         int buttons = 0;
-        if (Msg_Question(QStringLiteral("保険期間の始期を自動算出しました。日付は正しいですか？"), kHotekiTitle,
-                         buttons) == AnsNo)
+        if (Msg_Question(QStringLiteral("保険期間の始期を自動算出しました。日付は正しいですか？"),
+                         kHotekiTitle, buttons) == AnsNo)
             s.FocusRequest = QStringLiteral("imDate1(2)");
         else
             run(hooks.Focus_FirstMissing, snap);
@@ -521,8 +525,8 @@ int InsuranceStart_Years(int recordBookKind, const QDate& firstRegistration, con
     case 3: {
         if (isNoDate(firstRegistration) || isNoDate(currentExpiry))
             return 2;
-        const int64_t months = vb::DateDiff(QStringLiteral("m"), vb::toSerial(firstRegistration),
-                                            vb::toSerial(currentExpiry));
+        const int64_t months =
+            vb::DateDiff(QStringLiteral("m"), vb::toSerial(firstRegistration), vb::toSerial(currentExpiry));
         return months == 35 || months == 36 ? 3 : 2;
     }
     default:

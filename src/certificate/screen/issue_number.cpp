@@ -14,7 +14,7 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int32_t kIssued = 0x1000000;   // 進捗状況1: certificate issued
+constexpr int32_t kIssued = 0x1000000;    // 進捗状況1: certificate issued
 constexpr int32_t kElectronic = 0x800000; // 進捗状況2: stored as an electronic certificate
 
 // The highest number of a range of the register (FromStart: electronic numbers; LastYear: last year's
@@ -38,10 +38,11 @@ QDate startIn(int year, int startMonth, int startDay)
 
 FiscalYear FiscalYear_Of(const QDate& date, int startMonth, int startDay)
 {
-    QDate first = startIn(date.year(), startMonth, startDay);
-    if (first > date)
-        first = startIn(date.year() - 1, startMonth, startDay);
-    return {first, startIn(first.year() + 1, startMonth, startDay).addDays(-1)};
+    // The year the start day is counted from (a start day such as 0/0 runs into the year before).
+    int year = date.year();
+    if (startIn(year, startMonth, startDay) > date)
+        --year;
+    return {startIn(year, startMonth, startDay), startIn(year + 1, startMonth, startDay).addDays(-1)};
 }
 
 bool IssueNo_ResetDue(const DaichoRec& last, bool electronic, const QDate& today, int startMonth,
@@ -72,7 +73,8 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiScreenSettings& set)
     s.HtkDaicho = highest(electronic, true, false);
     if (IssueNo_ResetDue(s.HtkDaicho, electronic, today, set.FiscalStartMonth, set.FiscalStartDay)) {
         if (print::Hoteki_ResetNumber(kTrue) == 0) {
-            Msg_Exclamation(QStringLiteral("交付番号をリセットしなかったため処理を中断します。"), kHotekiTitle);
+            Msg_Exclamation(QStringLiteral("交付番号をリセットしなかったため処理を中断します。"),
+                            kHotekiTitle);
             return false;
         }
     }
@@ -90,7 +92,8 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiScreenSettings& set)
     } else if ((s.HtkIndex.進捗状況2 & kElectronic) != 0) {
         f.CSComboBox1[0].Enabled = false;
         f.ImNumber1[0].Value = s.HtkHoteki.交付番号 > 0 ? s.HtkHoteki.交付番号 : s.HtkDaicho.交付番号 + 1;
-        s.IssuePending = (s.HtkIndex.進捗状況1 & kIssued) != 0 || (s.HtkIndex.進捗状況2 & 0x2000000) != 0 ? 0 : kTrue;
+        s.IssuePending =
+            (s.HtkIndex.進捗状況1 & kIssued) != 0 || (s.HtkIndex.進捗状況2 & 0x2000000) != 0 ? 0 : kTrue;
     } else if ((s.HtkIndex.進捗状況1 & kIssued) != 0) {
         Msg_Exclamation(QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"
                                        "これから印字しても交付実績には加算されません｡\r\n"

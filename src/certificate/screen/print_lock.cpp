@@ -37,7 +37,8 @@ QString PrintLock_Path(const QString& dbDir)
     return dbDir + QStringLiteral("/HotekiPrtOn.ini");
 }
 
-PrintLockHolder PrintLock_Holder(const QString& dbDir, const QString& terminal, const PrintLockOptions& options)
+PrintLockHolder PrintLock_Holder(const QString& dbDir, const QString& terminal,
+                                 const PrintLockOptions& options)
 {
     const QString path = PrintLock_Path(dbDir);
     const auto name = readHolder(path);

@@ -33,7 +33,8 @@ HotekiScreenSettings HotekiScreenSettings_Current()
     s.DeleteAfterPrint = c2("保適後データ削除");
     s.PrintGuard = c2("保適印字同時実行ガード");
     for (int kind = 0; kind < 7; ++kind)
-        s.AppDateFlag[size_t(kind)] = p.HotekiPrtFlag[size_t(kind * settings::prtinit::kHotekiFieldCount + 16)];
+        s.AppDateFlag[size_t(kind)] =
+            p.HotekiPrtFlag[size_t(kind * settings::prtinit::kHotekiFieldCount + 16)];
     s.EJibaiLink = p.cond4Int(QStringLiteral("eJIBAI連携"));
     s.JurisdictionBureau = sys.JurisdictionBureau();
     s.OrderNoTitleShort = sys.OrderNoTitleShort();
