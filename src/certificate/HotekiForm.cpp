@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "certificate/screen/issue_number.h"
+#include "certificate/screen/entry_rules.h"
 #include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
@@ -593,7 +593,7 @@ void HotekiForm::Form_Load()
 {
     Form_LockDropDowns(this);
     settings::eHotekiIni_Read();
-    set_ = HotekiScreenSettings_Current();
+    set_ = HotekiSettings_Load();
     HotekiState& s = snap_.s;
     // The electronic request files set aside while the screen is open.
     s.DelTmpDir = set_.WaitUploadDir.isEmpty() ? QString() : set_.WaitUploadDir + QStringLiteral("DelTmp/");
@@ -669,7 +669,7 @@ void HotekiForm::Form_Unload(int& cancel)
     HotekiCloseHooks hooks;
     hooks.Settings_Reload = links().Settings_Reload ? links().Settings_Reload : [] {
         settings::PrtIni_Read();
-        return HotekiScreenSettings_Current();
+        return HotekiSettings_Load();
     };
     hooks.Delete_Job = links().Delete_Job ? links().Delete_Job : [] {
         jobs::Delete_Job(true, false, jobs::BoardSettings::fromLoaded());
@@ -759,7 +759,7 @@ void HotekiForm::ImNumber1_LostFocus(int index)
     if (index != 0 || closed_)
         return;
     HotekiSnapshot snap = snapshot();
-    IssueNo_Leave(snap, set_);
+    IssueNo_LostFocus(snap, set_);
     take(snap);
 }
 

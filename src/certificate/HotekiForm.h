@@ -9,7 +9,7 @@
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/screen/hoteki_close.h"
 #include "certificate/screen/hoteki_load.h"
-#include "certificate/screen/screen_settings.h"
+#include "certificate/screen/hoteki_settings.h"
 #include "lmstool/screen.h"
 
 #include <QTimer>
@@ -62,7 +62,7 @@ public:
         std::function<void(QWidget* from)> Register_Open;
         std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
         // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).
-        std::function<HotekiScreenSettings()> Settings_Reload;
+        std::function<HotekiSettings()> Settings_Reload;
         HotekiLoadHooks loadHooks = HotekiLoadHooks_Program();
     };
     static Links& links();
@@ -74,7 +74,7 @@ public:
     HotekiSnapshot snapshot() const;
     void take(const HotekiSnapshot& snap);
     HotekiState& state() { return snap_.s; }
-    const HotekiScreenSettings& settings() const { return set_; }
+    const HotekiSettings& settings() const { return set_; }
     // The first activation has filled the screen.
     bool filled() const { return !snap_.s.FirstActivate; }
     Preview* preview() const { return preview_.get(); }
@@ -128,7 +128,7 @@ private:
     void openRegister(QWidget* from);
 
     HotekiSnapshot snap_;
-    HotekiScreenSettings set_;
+    HotekiSettings set_;
     std::unique_ptr<Preview> preview_;
     bool closed_ = false;
     AfterClose afterClose_ = AfterClose::MenusBack;

@@ -41,6 +41,18 @@ enum AppKindValue : int {
     kKozoHenko = 6,       // 構造変更検査
 };
 
+// An array of N copies of one value (for the enabled states that start true).
+template <std::size_t N> constexpr std::array<bool, N> filledArray(bool value)
+{
+    std::array<bool, N> a{};
+    a.fill(value);
+    return a;
+}
+
+// The colours the date checks give a date box: the plain entry colour, a finding (red, white text) or
+// a final-application date on a weekend (yellow, red text).
+enum DateMark : int { kDateMarkNone = 0, kDateMarkFinding = 1, kDateMarkWeekend = 2 };
+
 // A text field: its text, its Tag (the use field keeps the use code at its start) and its states.
 struct TextField {
     QString Text;
@@ -149,12 +161,26 @@ struct HotekiFields {
     bool EntryFrameEnabled = true;    // SSFrame1(1)
     QString Caption;                  // the form caption
 
-    // Filled by the screen's load: the order-number caption (Label2), the stored ODO-exchange value the
-    // ODO rule compares with (SSCheck2's Tag), the issue number's display format ("#00000" in the 北海道
-    // edition, else empty) and the three-tier capacity display (the small boxes 7-9 shown above the
-    // lower boxes 2, 4, 6).
+    // States the kind, entry and check rules set beside the fields': caption labels, panels and buttons
+    // enabled or greyed, the marks of the date checks, the lists dropped down and the planned-date
+    // panel's Esc role.
+    std::array<bool, 54> Label1Enabled = filledArray<54>(true); // Label1(0)-(53)
+    bool WorkshopLinesEnabled = true;                           // Label3(0)-(4)
+    std::array<bool, 9> SSPanel1Enabled = filledArray<9>(true); // 0 plate, 2 kind mark, 3 指定番号, 6-8 rows
+    std::array<bool, 2> SSPanel2Enabled{true, true};            // 保 / 限 indicators of the title
+    std::array<bool, 2> SSPanel3Enabled{true, true};            // 保 / 限 indicators of the phrase
+    std::array<bool, 9> SSCommand2Enabled = filledArray<9>(true); // insurance-row buttons
+    std::array<bool, 3> SSCommand4Enabled{true, true, true};      // the help buttons
+    std::array<int, 9> imDate1Mark{};                             // DateMark of each date box
+    std::array<bool, 5> ListDropped{};                            // CSComboBox1(0)-(4) shows its list
+    bool AbortIsCancel = true;       // 中断 is the Esc button (not while the planned-date panel is up)
+    bool IssuerListApproved = false; // CSComboBox2 shows an approved issuer
+    QString SSCheck2Tag;             // ODOメーター交換 as the mileage rule set it ("1" / "0")
+
+    // Filled by the screen's load: the order-number caption (Label2), the issue number's display format
+    // ("#00000" in the 北海道 edition, else empty) and the three-tier capacity display (the small boxes
+    // 7-9 shown above the lower boxes 2, 4, 6).
     QString OrderNoTitle;
-    QString SSCheck2Tag;
     QString IssueNoFormat;
     bool ThreeTier = false;
 };
@@ -217,6 +243,19 @@ struct HotekiState {
     // none) and whether the screen is to close.
     QString FocusRequest;
     bool CloseRequest = false;
+
+    // The entry rules' own state: the screen's copy of the per-kind print switches (kind × 21 + column)
+    // and of 走行距離単位○, which the electronic pass marks without touching the loaded settings (a
+    // reload from the settings undoes the marks); the mileage rule setting ODOメーター交換; keystrokes
+    // the widget sends to the focused control after the focus request ("{TAB}", "{ENTER}",
+    // "{RIGHT 2}", or the month and day of the insurance start); a list to drop down ("CSComboBox1(2)");
+    // a beep.
+    std::array<int, 147> PrtFlags{};
+    int DistanceUnitCircle = 0;
+    bool OdoAutoSet = false;
+    QString KeysRequest;
+    QString DropDownRequest;
+    bool BeepRequest = false;
 
     // Filled by the screen's load: the issuers of the electronic certificate (name, login ID, password),
     // whether the electronic certificate may be chosen on this opening, and the number proposal's answer

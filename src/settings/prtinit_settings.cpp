@@ -562,24 +562,6 @@ QString PrtIniSettings::cond1Text(const QString& key) const
     return i >= 0 && i < cond1.S.size() ? cond1.S[i] : QString();
 }
 
-int PrtIniSettings::cond2Int(const QString& key) const
-{
-    const qsizetype i = kPrtIniKey2List.split(u':').indexOf(key);
-    return i >= 0 && i < cond2.I.size() ? cond2.I[i] : 0;
-}
-
-QString PrtIniSettings::cond2Text(const QString& key) const
-{
-    const qsizetype i = kPrtIniKey2List.split(u':').indexOf(key);
-    return i >= 0 && i < cond2.S.size() ? cond2.S[i] : QString();
-}
-
-int PrtIniSettings::cond4Int(const QString& key) const
-{
-    const qsizetype i = kPrtIniKey4List.split(u':').indexOf(key);
-    return i >= 0 && i < cond4.I.size() ? cond4.I[i] : 0;
-}
-
 void PrtIni_Read()
 {
     LoadReport report;

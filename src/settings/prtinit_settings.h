@@ -70,10 +70,6 @@ struct PrtIniSettings {
     // A [印字条件1] value by its key name (0 or "" for a name the section does not have).
     int cond1Int(const QString& key) const;
     QString cond1Text(const QString& key) const;
-    // The same for [印字条件2] and [印字条件4].
-    int cond2Int(const QString& key) const;
-    QString cond2Text(const QString& key) const;
-    int cond4Int(const QString& key) const;
 
     void reset() { *this = PrtIniSettings{}; }
 };

@@ -146,6 +146,16 @@ QDate Tenken_NextDate(const QDate& lastInspection, int recordBookKind, const QDa
     return next;
 }
 
+QDate Months_Add(const QDate& date, int months)
+{
+    if (!date.isValid() || isNoDate(date))
+        return date;
+    const QDate moved = date.addMonths(months); // Qt keeps the day or takes the month's last one
+    if (date.day() == date.daysInMonth())
+        return QDate(moved.year(), moved.month(), moved.daysInMonth());
+    return moved;
+}
+
 QDate Inspection_ValidFromToday(int recordBookKind, int shubetsuCode, const QDate& today)
 {
     const QDate d = Manryo_NextDate(today, recordBookKind, shubetsuCode);

@@ -50,6 +50,10 @@ QDate Tenken_NextDate(const QDate& lastInspection, int recordBookKind, const QDa
 // Expiry of a certificate issued on `today`.
 QDate Inspection_ValidFromToday(int recordBookKind, int shubetsuCode, const QDate& today);
 
+// The date `months` calendar months on (back when negative), keeping the day of the month; a day the
+// target month lacks, or a date on the last day of its month, gives the target month's last day.
+QDate Months_Add(const QDate& date, int months);
+
 // What the severe-condition check reads of the job records.
 struct MileageHistory {
     int visit = 1;                     // 入庫回数, 1..6

@@ -117,7 +117,7 @@ protected:
 
     SharyoRec vehicle;
     ShashuRec model;
-    certificate::HotekiScreenSettings set;
+    certificate::HotekiSettings set;
     certificate::HotekiLoadHooks hooks;
     certificate::HotekiSnapshot snap;
 };

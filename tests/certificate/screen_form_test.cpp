@@ -35,7 +35,7 @@ protected:
         registerCertificateScreens();
         HotekiForm::links() = {};
         HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
-        HotekiForm::links().Settings_Reload = [] { return HotekiScreenSettings_Current(); };
+        HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };
         addJob();
     }
     void TearDown() override

@@ -1,9 +1,10 @@
 // The issue number the certificate screen proposes on opening, on a real issue register: the fiscal
 // year and the numbering reset, the proposal, the counting of an already printed certificate, and the
-// number field's leave check.
+// number field's leave check on the proposed number.
 
 #include "screen_fixture.h"
 
+#include "certificate/screen/entry_rules.h"
 #include "certificate/screen/issue_number.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -142,7 +143,7 @@ TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
     ASSERT_EQ(s().MinIssueNo, 124);
 
     snap.f.ImNumber1[0].Value = 123;
-    EXPECT_FALSE(IssueNo_Leave(snap, set));
+    IssueNo_LostFocus(snap, set);
     EXPECT_EQ(f().ImNumber1[0].Value, 124);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("最終交付番号より小さくは出来ません｡"));
@@ -150,7 +151,7 @@ TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
     EXPECT_EQ(s().FocusRequest, QStringLiteral("ImNumber1(0)"));
 
     snap.f.ImNumber1[0].Value = 0;
-    EXPECT_FALSE(IssueNo_Leave(snap, set));
+    IssueNo_LostFocus(snap, set);
     EXPECT_EQ(prompter.last().text, QStringLiteral("交付番号は必ず入力して下さい｡"));
     EXPECT_EQ(f().ImNumber1[0].Value, 124);
 
@@ -158,13 +159,13 @@ TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
     snap.f.SSCommand1[2].Tag = QStringLiteral("再印字");
     snap.f.ImNumber1[0].Tag = QStringLiteral("130");
     snap.f.ImNumber1[0].Value = 130;
-    EXPECT_TRUE(IssueNo_Leave(snap, set));
+    IssueNo_LostFocus(snap, set);
     EXPECT_EQ(s().IssueNo, 130);
     EXPECT_EQ(f().SSCommand1[2].Caption, QStringLiteral("再印字"));
     EXPECT_FALSE(f().SSCommand1[0].Visible);
     EXPECT_TRUE(f().SSCommand1[3].Visible);
     snap.f.ImNumber1[0].Value = 124; // equal to the smallest: accepted
-    EXPECT_TRUE(IssueNo_Leave(snap, set));
+    IssueNo_LostFocus(snap, set);
     EXPECT_EQ(f().SSCommand1[2].Caption, QStringLiteral("印字"));
     EXPECT_TRUE(f().SSCommand1[0].Visible);
     EXPECT_FALSE(f().SSCommand1[3].Visible);
@@ -173,7 +174,7 @@ TEST_F(ScreenIssueNumberTest, NumberBelowTheLastIsSetBack)
     prompter.asked.clear();
     snap.s.FirstActivate = true;
     snap.f.ImNumber1[0].Value = 1;
-    EXPECT_FALSE(IssueNo_Leave(snap, set));
+    IssueNo_LostFocus(snap, set);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 

@@ -171,7 +171,7 @@ TEST_F(ScreenLoadTest, InsuranceStartDerivedWithItsQuestion)
 TEST_F(ScreenLoadTest, UseTwoIsABusAndDumpTrucksTickTheWeighingBox)
 {
     addJob();
-    set.WeighBoxSetting = 1;
+    set.WeighMeterFrame = 1;
     vehicle.用途 = 2;
     writeVehicle();
     model.形状コード = 21; // ダンプ
@@ -189,7 +189,7 @@ TEST_F(ScreenLoadTest, UseTwoIsABusAndDumpTrucksTickTheWeighingBox)
         EXPECT_EQ(f().CSComboBox1[4].ListIndex, 1); // 普通乗合
         EXPECT_EQ(f().CSComboBox1[4].Text, QStringLiteral("1;普通乗合"));
     }
-    set.WeighBoxSetting = 0;
+    set.WeighMeterFrame = 0;
     ASSERT_EQ(load(), LoadEnd::Filled);
     EXPECT_EQ(f().SSCheck1[3].Value, 0);
     EXPECT_FALSE(f().SSCheck1[3].Enabled);
@@ -222,7 +222,7 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
     h.証明書番号2 = QStringLiteral("NO-2");
     h.保険会社名2 = QStringLiteral("さくら共済");
     writeInsurance(h);
-    set.InsuranceEndShown = 0;
+    set.InsuranceEndAuto = 0;
     ASSERT_EQ(load(), LoadEnd::Filled);
     EXPECT_EQ(s().AppKind, 5);
     EXPECT_EQ(f().CSComboBox1[0].ListIndex, 1); // 限定保安基準適合証
@@ -269,7 +269,7 @@ TEST_F(ScreenLoadTest, RulesRunInOrderAndTheMeasureCheckCanClose)
     hooks.Mileage_Leave = [&](HotekiSnapshot& sn) {
         ran << QStringLiteral("距離計") + (sn.s.FirstActivate ? u'*' : u' ');
     };
-    hooks.KindClass_Select = [&](HotekiSnapshot& sn) {
+    hooks.KindClass_Select = [&](HotekiSnapshot& sn, const HotekiSettings&) {
         ran << QStringLiteral("車種区分") + (sn.s.FirstActivate ? u'*' : u' ');
     };
     hooks.Focus_FirstMissing = [&](HotekiSnapshot&) { ran << QStringLiteral("focus"); };

@@ -66,6 +66,17 @@ TEST(CertificateValidity, FromTodayEndsTheDayBefore)
     EXPECT_TRUE(isNoDate(Inspection_ValidFromToday(9, 0, d(2024, 5, 10))));
 }
 
+TEST(MonthArithmetic, KeepsTheDayOrTakesTheMonthEnd)
+{
+    EXPECT_EQ(Months_Add(d(2024, 1, 31), 1), d(2024, 2, 29));
+    EXPECT_EQ(Months_Add(d(2024, 4, 30), 1), d(2024, 5, 31)); // a month end stays a month end
+    EXPECT_EQ(Months_Add(d(2023, 2, 28), 12), d(2024, 2, 29));
+    EXPECT_EQ(Months_Add(d(2024, 2, 29), 12), d(2025, 2, 28));
+    EXPECT_EQ(Months_Add(d(2023, 5, 10), 37), d(2026, 6, 10));
+    EXPECT_EQ(Months_Add(d(2024, 3, 31), -1), d(2024, 2, 29));
+    EXPECT_TRUE(isNoDate(Months_Add(noDate(), 12)));
+}
+
 TEST(PeriodicInspection, StepsToTodayOrLater)
 {
     EXPECT_EQ(Tenken_NextDate(d(2020, 5, 10), RecordBookPrivatePassenger, d(2024, 3, 1)), d(2024, 5, 10));

@@ -27,11 +27,11 @@ void removeWorkFolder(const QString& dir)
 
 } // namespace
 
-AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiCloseHooks& hooks,
+AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiCloseHooks& hooks,
                          const QString& dbDir, const QString& terminal)
 {
     removeWorkFolder(snap.s.DelTmpDir);
-    const HotekiScreenSettings now = hooks.Settings_Reload ? hooks.Settings_Reload() : set;
+    const HotekiSettings now = hooks.Settings_Reload ? hooks.Settings_Reload() : set;
     if (snap.f.SSCommand1[2].Caption == QStringLiteral("再印字") && now.DeleteAfterPrint == 1) {
         int buttons = 256;
         if (Msg_Question(QStringLiteral("進捗画面から ") + snap.s.EditCarId +
@@ -54,7 +54,7 @@ bool Hoteki_KeyDown(const HotekiSnapshot& snap, int keyCode)
     return keyCode == 27 && snap.f.PlannedDatePanelVisible;
 }
 
-ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiScreenSettings& set, bool minimized)
+ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized)
 {
     HotekiState& s = snap.s;
     if (!set.hokkaido() || s.MinimizeToRegister == 0)

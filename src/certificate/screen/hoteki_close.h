@@ -5,7 +5,7 @@
 // print between storing and printing a certificate, driven by the window being minimised and restored.
 
 #include "certificate/hoteki_snapshot.h"
-#include "certificate/screen/screen_settings.h"
+#include "certificate/screen/hoteki_settings.h"
 
 #include <functional>
 
@@ -14,7 +14,7 @@ namespace lm::certificate
 
 struct HotekiCloseHooks {
     // PRTINIT.ini read again; the settings as they are then (unset: the settings passed in).
-    std::function<HotekiScreenSettings()> Settings_Reload;
+    std::function<HotekiSettings()> Settings_Reload;
     // The board's Delete_Job(-1, 0) for the screen's vehicle.
     std::function<void()> Delete_Job;
 };
@@ -26,7 +26,7 @@ enum class AfterClose {
 };
 
 // Form_Unload as plain steps; `dbDir` and `terminal` name the print lock to release.
-AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiCloseHooks& hooks,
+AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiCloseHooks& hooks,
                          const QString& dbDir, const QString& terminal);
 
 // Form_KeyDown: Esc while the planned-date panel is shown closes it (true: the key was used).
@@ -38,6 +38,6 @@ enum class ResizeAction {
     OpenRegister,    // FormMode 1 is set: open the issue register
     StartPrintTimer, // Timer1 on with 500 ms: its tick runs the print button
 };
-ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiScreenSettings& set, bool minimized);
+ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized);
 
 } // namespace lm::certificate

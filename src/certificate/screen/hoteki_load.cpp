@@ -2,7 +2,11 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/screen/date_checks.h"
+#include "certificate/screen/entry_rules.h"
+#include "certificate/screen/final_date.h"
 #include "certificate/screen/issue_number.h"
+#include "certificate/screen/kind_state.h"
 #include "lmstool/code_list.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -72,14 +76,15 @@ void require(DbResult result, bool notFoundAccepted = false)
     throw DbError::fromResult(result, storeState().AccDbName, storeState().AccTblName);
 }
 
-int perKind(const std::array<int, 7>& values, int kind)
+// The kind's 申請日 switch in the screen's copy of the print switches.
+int appDateFlag(const HotekiSnapshot& snap, int kind)
 {
-    return kind >= 0 && kind < 7 ? values[size_t(kind)] : 0;
+    return KindPrtFlag(snap.s, kind, kColFinalDate);
 }
 
 // ---- the steps of the filling -----------------------------------------------------------------------------
 
-void readIndex(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+void readIndex(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     IndexRec& idx = snap.s.HtkIndex;
@@ -92,7 +97,7 @@ void readIndex(HotekiSnapshot& snap, const HotekiScreenSettings& set)
     f.OrderNoVisible = set.OrderNoDigits != 0;
 }
 
-void readCustomer(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+void readCustomer(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     KokyakuRec& k = snap.s.HtkKokyaku;
@@ -186,7 +191,7 @@ void showCapacity(HotekiSnapshot& snap)
 }
 
 // The body shape's number in the shape list and whether it is a dump truck; the weighing-box check box.
-void showBodyShape(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+void showBodyShape(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -199,14 +204,14 @@ void showBodyShape(HotekiSnapshot& snap, const HotekiScreenSettings& set)
         CodeText_Cut(kind, entry->codeText, CodeList_WorkCodeDigits(), code, s.BodyShapeNo);
         s.IsDumpTruck = vb::StrConv(entry->name, vb::vbWide).contains(QStringLiteral("ダンプ"));
     }
-    if (set.WeighBoxSetting == 1)
+    if (set.WeighMeterFrame == 1)
         f.SSCheck1[3].Value =
             WeighBox_Ticked(s.IsDumpTruck, s.HtkCarModel.総重量1, s.HtkCarModel.総重量2) ? 1 : 0;
     else
         f.SSCheck1[3].Enabled = false;
 }
 
-void showMileageControls(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+void showMileageControls(HotekiSnapshot& snap)
 {
     HotekiFields& f = snap.f;
     if (snap.s.BodyShapeNo == 1) {
@@ -218,19 +223,19 @@ void showMileageControls(HotekiSnapshot& snap, const HotekiScreenSettings& set)
         return;
     }
     f.LvChoice1 = QStringLiteral("1");
-    f.LvChoice1Enabled = set.MileageUnitChoice != 0;
+    f.LvChoice1Enabled = snap.s.DistanceUnitCircle != 0;
 }
 
 // "有効期間の残日数を自動算出" follows the kind's 申請日 switch.
-void presetAutoRemain(HotekiSnapshot& snap, const HotekiScreenSettings& set, int kind)
+void presetAutoRemain(HotekiSnapshot& snap, int kind)
 {
-    const int value = perKind(set.AppDateFlag, kind) == 1 ? 1 : 0;
+    const int value = appDateFlag(snap, kind) == 1 ? 1 : 0;
     snap.f.SSCheck1[0].Value = value;
     if (kind >= 0 && kind < 7)
         snap.s.AutoRemainByKind[size_t(kind)] = value;
 }
 
-void storedKind(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+void storedKind(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -243,8 +248,8 @@ void storedKind(HotekiSnapshot& snap, const HotekiScreenSettings& set)
     f.imDate1[2].Value = dateOf(h.保険期間自);
     f.imText1[11].Text = vb::Trim(h.整備依頼者名);
     f.imText1[12].Text = h.整備依頼者住所;
-    presetAutoRemain(snap, set, s.AppKind);
-    if (perKind(set.AppDateFlag, s.AppKind) == 1) {
+    presetAutoRemain(snap, s.AppKind);
+    if (appDateFlag(snap, s.AppKind) == 1) {
         f.SSCheck1[1].Value = h.残日数;
         if (s.AppKind < 7)
             s.Under15ByKind[size_t(s.AppKind)] = h.残日数;
@@ -254,7 +259,7 @@ void storedKind(HotekiSnapshot& snap, const HotekiScreenSettings& set)
         s.StickerByKind[size_t(s.AppKind)] = h.標章;
 }
 
-void newKind(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiLoadHooks& hooks)
+void newKind(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -274,16 +279,16 @@ void newKind(HotekiSnapshot& snap, const HotekiScreenSettings& set, const Hoteki
         }
     } else if ((s.HtkKokyaku.進捗状況1 & 0x5800000) != 0 || (s.HtkKokyaku.進捗状況2 & kEJibaiImported) != 0) {
         f.imDate1[2].Value = dateOf(s.HtkHoken.保険期間自);
-        if (set.InsuranceEndShown == 1 || (idx.進捗状況1 & kRegistered) != 0)
+        if (set.InsuranceEndAuto == 1 || (idx.進捗状況1 & kRegistered) != 0)
             run(hooks.InsuranceEnd_Set, snap);
     }
-    presetAutoRemain(snap, set, 0);
+    presetAutoRemain(snap, 0);
     f.SSCheck1[2].Value = noPlates ? 0 : (set.StickerPrint == 1 ? 1 : 0);
     s.StickerByKind[0] = f.SSCheck1[2].Value;
 }
 
 // F保険: dates, insurance rows and the application kind. A job without a row keeps the fields as they are.
-void readInsurance(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiLoadHooks& hooks)
+void readInsurance(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -299,7 +304,7 @@ void readInsurance(HotekiSnapshot& snap, const HotekiScreenSettings& set, const 
     f.imDate1[1].Value = InspectionDate_Initial(dateOf(h.完成検査日), today);
     if (set.IssueDateIsInspection == 1)
         f.imDate1[0].Value = f.imDate1[1].Value;
-    if (set.InsuranceEndShown == 1 || (s.HtkIndex.進捗状況1 & kRegistered) != 0)
+    if (set.InsuranceEndAuto == 1 || (s.HtkIndex.進捗状況1 & kRegistered) != 0)
         f.imDate1[3].Value = dateOf(h.保険期間至);
     const QDate sticker = dateOf(h.標章発行日);
     f.imDate1[8].Value =
@@ -413,7 +418,7 @@ LoadEnd closeScreen(HotekiSnapshot& snap)
 }
 
 // Steps from the job's index row to the end; a DbError leaves them.
-LoadEnd fill(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiLoadHooks& hooks)
+LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -424,21 +429,22 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiScreenSettings& set, const Hoteki
     showCapacity(snap);
     showBodyShape(snap, set);
     selectItem(f.CSComboBox1[4], KindClass_Derive(s.HtkCarModel.・種別, s.HtkSharyo.用途, s.BodyShapeNo));
-    showMileageControls(snap, set);
+    showMileageControls(snap);
     readInsurance(snap, set, hooks);
     readInspection(snap);
-    if (set.Operation == 2 && vb::Trim(f.InspectorsText).isEmpty() && closes(hooks.Inspector_Warn, snap))
+    if (set.EHotekiOperation == 2 && vb::Trim(f.InspectorsText).isEmpty() &&
+        closes(hooks.Inspector_Warn, snap))
         return closeScreen(snap);
     if (set.TestPrint == 0 && hooks.Measure_Check && hooks.Measure_Check(snap) == 7)
         return closeScreen(snap);
     f.SSCommand1[3].Visible = false;
     f.SSCommand1[7].Visible = set.OssLinkKind > 0;
     readCertificate(snap);
-    if (set.Operation == 2 && closes(hooks.Permissions_Check, snap))
+    if (set.EHotekiOperation == 2 && closes(hooks.Permissions_Check, snap))
         return closeScreen(snap);
     showCertificate(snap, hooks);
     // The electronic certificate is offered only where its steps say so; until then it stays off.
-    const bool approvals = set.Operation == 2 && hooks.Approvals_Restore;
+    const bool approvals = set.EHotekiOperation == 2 && hooks.Approvals_Restore;
     if (!approvals || hooks.Approvals_Restore(snap) != StepAnswer::Done) {
         s.ElectronicAllowed = false;
         f.SSCheck4[0].Value = 0;
@@ -463,10 +469,12 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiScreenSettings& set, const Hoteki
     f.InsRowPanel = {6, 7, 8};
     showThreeTier(snap);
     s.FirstActivate = false;
-    run(hooks.KindClass_Select, snap);
-    if (f.SSCheck1[0].Value == 1)
-        run(set.FinalDateMethod != 0 ? hooks.FinalDate_CalcByPlan : hooks.FinalDate_Calc, snap);
-    if (perKind(set.AppDateFlag, s.AppKind) == 1 && set.Under15Preset == 1)
+    if (hooks.KindClass_Select)
+        hooks.KindClass_Select(snap, set);
+    const auto& finalDate = set.FinalDateMethod != 0 ? hooks.FinalDate_CalcByPlan : hooks.FinalDate_Calc;
+    if (f.SSCheck1[0].Value == 1 && finalDate)
+        finalDate(snap, set);
+    if (appDateFlag(snap, s.AppKind) == 1 && set.Under15Preset == 1)
         f.SSCheck1[1].Value = 1;
     AllDB_Close();
     return LoadEnd::Filled;
@@ -605,6 +613,18 @@ HotekiLoadHooks HotekiLoadHooks_Program()
                                               kHotekiTitle, QStringLiteral("適合証"), settings::mesIni(0),
                                               measure::ResultOptions_Current());
     };
+    hooks.Mileage_Leave = [](HotekiSnapshot& snap) { Mileage_LostFocus(snap.f); };
+    hooks.LvChoice2_Leave = [](HotekiSnapshot& snap, int row) { InsChoice_LostFocus(snap.f, row); };
+    hooks.KindClass_Select = [](HotekiSnapshot& snap, const HotekiSettings& set) {
+        VehicleClass_Select(snap, set);
+    };
+    hooks.Odo_Click = [](HotekiSnapshot& snap, int) { OdoCheck_Click(snap); };
+    hooks.Focus_FirstMissing = [](HotekiSnapshot& snap) { Focus_FirstMissing(snap); };
+    hooks.InsuranceEnd_Set = [](HotekiSnapshot& snap) { InsuranceEnd_Set(snap); };
+    hooks.FinalDate_Calc = [](HotekiSnapshot& snap, const HotekiSettings& set) { FinalDate_Calc(snap, set); };
+    hooks.FinalDate_CalcByPlan = [](HotekiSnapshot& snap, const HotekiSettings& set) {
+        FinalDate_CalcByPlan(snap, set);
+    };
     const auto notBuilt = [](HotekiSnapshot&) { return StepAnswer::NotBuilt; };
     hooks.EJibai_Import = notBuilt;
     hooks.Inspector_Warn = notBuilt;
@@ -614,7 +634,7 @@ HotekiLoadHooks HotekiLoadHooks_Program()
     return hooks;
 }
 
-void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiScreenSettings& set, const QStringList& insurers)
+void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const QStringList& insurers)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -632,6 +652,7 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiScreenSettings& set, c
     s.StickerByKind = {};
     s.CloseRequest = false;
     s.FocusRequest.clear();
+    PrtFlags_Reload(s, set);
     f.CSComboBox1[0].Items = AppKind_Items(s.CurChukoShinki != 0);
     f.CSComboBox1[4].Items = KindClass_Items();
     f.CarIdDisp = s.EditCarId;
@@ -648,7 +669,7 @@ void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiScreenSettings& set, c
         f.CSComboBox1[size_t(n)].Items = insurers + QStringList{QString()};
 }
 
-LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiLoadHooks& hooks)
+LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks)
 {
     if (set.EJibaiLink != 0 && closes(hooks.EJibai_Import, snap))
         return closeScreen(snap);

@@ -6,7 +6,7 @@
 // certificate's steps are reached through hooks, so the filling runs on the snapshot alone.
 
 #include "certificate/hoteki_snapshot.h"
-#include "certificate/screen/screen_settings.h"
+#include "certificate/screen/hoteki_settings.h"
 
 #include <QDate>
 #include <QStringList>
@@ -57,12 +57,12 @@ struct HotekiLoadHooks {
     // Entry rules of the screen (unset: the rule does nothing).
     std::function<void(HotekiSnapshot&)> Mileage_Leave;            // leaving 距離計
     std::function<void(HotekiSnapshot&, int row)> LvChoice2_Leave; // leaving a paper/electronic choice
-    std::function<void(HotekiSnapshot&)> KindClass_Select;         // selecting 車種区分
-    std::function<void(HotekiSnapshot&, int value)> Odo_Click;     // clicking ODOメーター交換
+    std::function<void(HotekiSnapshot&, const HotekiSettings&)> KindClass_Select; // selecting 車種区分
+    std::function<void(HotekiSnapshot&, int value)> Odo_Click; // clicking ODOメーター交換
     std::function<void(HotekiSnapshot&)> Focus_FirstMissing;
     std::function<void(HotekiSnapshot&)> InsuranceEnd_Set;
-    std::function<void(HotekiSnapshot&)> FinalDate_Calc;
-    std::function<void(HotekiSnapshot&)> FinalDate_CalcByPlan;
+    std::function<void(HotekiSnapshot&, const HotekiSettings&)> FinalDate_Calc;
+    std::function<void(HotekiSnapshot&, const HotekiSettings&)> FinalDate_CalcByPlan;
     // The measurement check before a certificate (7: the screen closes).
     std::function<int(HotekiSnapshot&)> Measure_Check;
     // The e-JIBAI return import, run first when the link is on.
@@ -76,13 +76,14 @@ struct HotekiLoadHooks {
 };
 
 // The hooks of the program: the screen's entry rules and the measurement check; the electronic steps
-// answer NotBuilt.
+// (the e-JIBAI import, the permissions, the approvals and the 電子 box) answer NotBuilt, so the
+// certificate stays a paper one as with 運用 1.
 HotekiLoadHooks HotekiLoadHooks_Program();
 
 // The part of the opening before any record is read: the kind items, the plate, designation number and
 // workshop lines, the issue date (today), the requester's address field, the issue-number format and the
 // insurer lists. Sets the state's flags back to their opening values.
-void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiScreenSettings& set, const QStringList& insurers);
+void HotekiLoad_Prepare(HotekiSnapshot& snap, const HotekiSettings& set, const QStringList& insurers);
 
 enum class LoadEnd { Filled, Closed };
 
@@ -90,6 +91,6 @@ enum class LoadEnd { Filled, Closed };
 // reported (DbError_Report, title "保安基準適合証印字") and the screen closes; so does a refused
 // measurement check, a refused question of the electronic steps or a refused issue-number reset.
 // Closed also sets CloseRequest. Every shared database is closed at the end.
-LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiScreenSettings& set, const HotekiLoadHooks& hooks);
+LoadEnd Hoteki_Load(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHooks& hooks);
 
 } // namespace lm::certificate

@@ -64,7 +64,7 @@ bool IssueNo_ResetDue(const DaichoRec& last, bool electronic, const QDate& today
     return !FiscalYear_Of(issued, startMonth, startDay).contains(today);
 }
 
-bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiScreenSettings& set)
+bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
@@ -103,41 +103,6 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiScreenSettings& set)
     } else {
         s.IssuePending = kTrue;
     }
-    return true;
-}
-
-bool IssueNo_Leave(HotekiSnapshot& snap, const HotekiScreenSettings& set)
-{
-    HotekiFields& f = snap.f;
-    HotekiState& s = snap.s;
-    if (!f.EntryFrameEnabled)
-        return true;
-    NumberField& number = f.ImNumber1[0];
-    const int32_t value = number.Empty ? 0 : number.Value;
-    QString refusal;
-    if (value == 0)
-        refusal = QStringLiteral("交付番号は必ず入力して下さい｡");
-    else if (value < s.MinIssueNo)
-        refusal = QStringLiteral("最終交付番号より小さくは出来ません｡");
-    if (!refusal.isEmpty()) {
-        number.Value = s.MinIssueNo;
-        number.Empty = false;
-        if (!s.FirstActivate) {
-            Msg_Critical(refusal, QStringLiteral("適合証交付番号エラー！"));
-            s.FocusRequest = QStringLiteral("ImNumber1(0)");
-        }
-        return false;
-    }
-    s.IssueNo = value;
-    ButtonState& print = f.SSCommand1[2];
-    if (set.TestPrint == 0 && set.TestPrintButtonAlways == 0) {
-        // The number printed last since the screen opened: printing it again is a reprint.
-        const bool reprint = !number.Tag.isEmpty() && number.Tag.toLongLong() == value;
-        print.Caption = reprint ? print.Tag : QStringLiteral("印字");
-        f.SSCommand1[0].Visible = !reprint;
-    }
-    f.SSCommand1[3].Visible = print.Caption != QStringLiteral("印字");
-    s.IssueNoNew = kTrue;
     return true;
 }
 

@@ -1,11 +1,10 @@
 #pragma once
 // The issue number (交付番号) the certificate screen proposes on opening: the numbering reset when a new
 // fiscal year has begun since the last issue, the proposal from the issue register or from the
-// certificate's own number, whether printing adds the certificate to the monthly results, and the
-// number field's leave check.
+// certificate's own number, and whether printing adds the certificate to the monthly results.
 
 #include "certificate/hoteki_snapshot.h"
-#include "certificate/screen/screen_settings.h"
+#include "certificate/screen/hoteki_settings.h"
 
 #include <QDate>
 
@@ -32,11 +31,6 @@ bool IssueNo_ResetDue(const DaichoRec& last, bool electronic, const QDate& today
 // reads the highest number of the range and sets IssueNo, MinIssueNo, IssueNoNew, 番号 and HtkDaicho;
 // then IssuePending and the counting message. False when the screen is to close (the reset refused).
 // Throws DbError when the register cannot be read.
-bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiScreenSettings& set);
-
-// Leaving 番号: 0 or a number below MinIssueNo is set back to MinIssueNo with its message (none while
-// the screen is being filled; the focus goes back to 番号); an accepted number becomes IssueNo and sets
-// the print button's caption. False when the number was set back.
-bool IssueNo_Leave(HotekiSnapshot& snap, const HotekiScreenSettings& set);
+bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set);
 
 } // namespace lm::certificate
