@@ -82,16 +82,26 @@ int appDateFlag(const HotekiSnapshot& snap, int kind)
     return KindPrtFlag(snap.s, kind, kColFinalDate);
 }
 
+// Reads the job's row of one record (mode 0, no messages of the accessor's own) into a cleared record; a
+// result the opening does not accept is raised.
+template <class Rec, class Access>
+DbResult readRow(Rec& rec, const QString& carId, Access access, bool notFoundAccepted = false)
+{
+    rec = Rec{};
+    rec.車両ID = carId;
+    int show = 0;
+    const DbResult r = access(ModeRead, rec, show);
+    require(r, notFoundAccepted);
+    return r;
+}
+
 // ---- the steps of the filling -----------------------------------------------------------------------------
 
 void readIndex(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     IndexRec& idx = snap.s.HtkIndex;
-    idx = IndexRec{};
-    idx.車両ID = snap.s.EditCarId;
-    int show = 0;
-    require(Index_Access(ModeRead, idx, show));
+    readRow(idx, snap.s.EditCarId, [](int m, IndexRec& r, int& show) { return Index_Access(m, r, show); });
     f.OrderNo = idx.受注番号;
     f.OrderNoTitle = set.OrderNoTitleShort;
     f.OrderNoVisible = set.OrderNoDigits != 0;
@@ -101,10 +111,7 @@ void readCustomer(HotekiSnapshot& snap, const HotekiSettings& set)
 {
     HotekiFields& f = snap.f;
     KokyakuRec& k = snap.s.HtkKokyaku;
-    k = KokyakuRec{};
-    k.車両ID = snap.s.EditCarId;
-    int show = 0;
-    require(Kokyaku_Access(ModeRead, k, show));
+    readRow(k, snap.s.EditCarId, [](int m, KokyakuRec& r, int& show) { return Kokyaku_Access(m, r, show); });
     f.imText1[2].Text = k.使用者;
     f.imText1[3].Text = k.使用者住所;
     if (set.RequesterSource == 0) {
@@ -121,10 +128,7 @@ void readVehicle(HotekiSnapshot& snap, const HotekiLoadHooks& hooks)
 {
     HotekiFields& f = snap.f;
     SharyoRec& v = snap.s.HtkSharyo;
-    v = SharyoRec{};
-    v.車両ID = snap.s.EditCarId;
-    int show = 0;
-    require(Sharyo_Access(ModeRead, v, show));
+    readRow(v, snap.s.EditCarId, [](int m, SharyoRec& r, int& show) { return Sharyo_Access(m, r, show); });
     f.imText1[1].Text = v.車台番号;
     f.imDate1[4].Value = dateOf(v.車検満了日);
     // The use's name and its code text, as the code list holds them.
@@ -293,12 +297,8 @@ void readInsurance(HotekiSnapshot& snap, const HotekiSettings& set, const Hoteki
     HotekiFields& f = snap.f;
     HotekiState& s = snap.s;
     HokenRec& h = s.HtkHoken;
-    h = HokenRec{};
-    h.車両ID = s.EditCarId;
-    int show = 0;
-    const DbResult r = Hoken_Access(ModeRead, h, show);
-    require(r, true);
-    if (r == DbNotFound)
+    const auto access = [](int m, HokenRec& r, int& show) { return Hoken_Access(m, r, show); };
+    if (readRow(h, s.EditCarId, access, true) == DbNotFound)
         return;
     const QDate today = env::today();
     f.imDate1[1].Value = InspectionDate_Initial(dateOf(h.完成検査日), today);
@@ -359,10 +359,8 @@ void readInspection(HotekiSnapshot& snap)
 void readCertificate(HotekiSnapshot& snap)
 {
     HotekiState& s = snap.s;
-    s.HtkHoteki = HotekiRec{};
-    s.HtkHoteki.車両ID = s.EditCarId;
-    int show = 0;
-    require(Hoteki_Access(ModeRead, s.HtkHoteki, show), true);
+    readRow(s.HtkHoteki, s.EditCarId, [](int m, HotekiRec& r, int& show) { return Hoteki_Access(m, r, show); },
+            true);
 }
 
 // Application route, weighing check, the insurance rows' paper or electronic choices and the unit.
