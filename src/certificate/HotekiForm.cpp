@@ -722,7 +722,8 @@ void HotekiForm::Form_Resize()
         openRegister(this);
         break;
     case ResizeAction::StartPrintTimer:
-        Timer1.setInterval(500);
+        setEnabled(true);
+        Timer1.setInterval(kDeferredPrintDelayMs);
         Timer1.start();
         break;
     case ResizeAction::None:
@@ -733,25 +734,40 @@ void HotekiForm::Form_Resize()
 void HotekiForm::Timer1_Timer()
 {
     Timer1.stop();
-    SSCommand1_Click(2);
+    if (closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    Deferred_TimerFired(snap, hooks);
+    applyIssueRequests(snap);
 }
 
 void HotekiForm::SSCommand1_Click(int index)
 {
     if (closed_)
         return;
-    if (links().IssueFlow_Click) {
-        links().IssueFlow_Click(*this, index);
-        return;
-    }
-    // Without the issue flow built in, 中断 closes the screen and the other commands say so.
-    if (index == 1) {
+    HotekiSnapshot snap = snapshot();
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    IssueFlow_Click(snap, index, hooks);
+    applyIssueRequests(snap);
+}
+
+// What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and
+// wait for the register print.
+void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap)
+{
+    const bool close = snap.s.CloseRequest;
+    const bool minimise = snap.s.MinimizeRequest;
+    take(snap);
+    if (close) {
         closeScreen();
-        return;
+    } else if (minimise) {
+        QWidget* window = parentWidget() ? parentWidget() : this;
+        window->showMinimized();
+        setEnabled(false);
     }
-    Msg_Exclamation(QStringLiteral("「") + SSCommand1[size_t(index)]->text() +
-                        QStringLiteral("」はこのバージョンに組み込まれていません｡"),
-                    windowTitle());
 }
 
 void HotekiForm::ImNumber1_LostFocus(int index)

@@ -7,6 +7,7 @@
 // the result back.
 
 #include "certificate/hoteki_snapshot.h"
+#include "certificate/issue/issue_flow.h"
 #include "certificate/screen/hoteki_close.h"
 #include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/hoteki_settings.h"
@@ -54,10 +55,10 @@ public:
     void ImNumber1_LostFocus(int index);
     void Timer1_Timer();
 
-    // What the screen's commands lead to outside its own modules. The issue flow (登録, 印字, テスト印字,
-    // 台帳印字, preview, 編集, 送信; 中断 closes) and the issue register come from their own modules.
+    // What the screen's commands lead to outside its own modules: the issue flow's hooks (the store, the
+    // prints, the checks; the preview is the screen's own), the issue register and the board.
     struct Links {
-        std::function<void(HotekiForm&, int index)> IssueFlow_Click;
+        IssueHooks issueHooks = IssueHooks_Default();
         // Opens the issue register (FormMode 1 set) beside `from`; unset: the registry's DaichoForm.
         std::function<void(QWidget* from)> Register_Open;
         std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
@@ -126,6 +127,7 @@ private:
     QWidget* buildButtons();
     void closeScreen();
     void openRegister(QWidget* from);
+    void applyIssueRequests(const HotekiSnapshot& snap);
 
     HotekiSnapshot snap_;
     HotekiSettings set_;

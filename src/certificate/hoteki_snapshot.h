@@ -266,6 +266,19 @@ struct HotekiState {
     // 北海道: 1 while the issue register opened from the minimised screen is open (a second resize while
     // minimised opens no second register; the restore after it starts the waiting print once).
     int RegisterHandOver = 0;
+
+    // The issue side: what a print run keeps between its steps, and what it asks of the screen.
+    int MaxLoadBracket = 0;       // the max-load answer, kept for the certificate print
+    int MaxLoadAsked = 0;         // the preview asked it: the next print does not ask again
+    int InsPackUp = 0;            // print the insurance rows packed upward
+    bool ContractorRight = false; // the upper contractor item lies at the form's right edge
+    // A number the store registered waits for the print to add it to the monthly count (the count is
+    // committed with the issued mark, never before the certificate was printed).
+    int CountPending = 0;
+    int CountRow = 0;     // the vehicle-class row of the monthly count
+    int CountSticker = 0; // 1: a sticker is counted with it
+    DaichoRec CountDaicho;
+    bool MinimizeRequest = false; // 北海道: minimise and disable the screen for the register print
 };
 
 // What the screen hands to the rules and takes back.

@@ -262,6 +262,23 @@ void Layout_Save(const QString& layoutName)
     rewriteLayout(layoutName, {});
 }
 
+bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringList& lines)>& upgrade)
+{
+    const QString path = layoutFilePath(layoutName);
+    LayoutLock lock(path);
+    QStringList lines = readLayoutLines(path);
+    if (!upgrade(lines))
+        return false;
+    QByteArray bytes;
+    for (const QString& line : lines)
+        bytes += cp932::encode(line) + "\r\n";
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser);
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+        throw LayoutError(QStringLiteral("cannot rewrite %1").arg(path).toStdString());
+    return true;
+}
+
 void installLayoutHooks()
 {
     installPrinterHooks(); // the settings loader also asks the printer layer for the default printer

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <stdexcept>
 
 namespace lm::print
@@ -59,6 +60,11 @@ void Layout_ItemValues(const QString& itemName, int& size, float& x, float& y);
 bool Layout_AddItems(const QString& layoutName, const QString& itemName, const QStringList& lines);
 // Writes the loaded lines back to the layout file and reloads it scaled.
 void Layout_Save(const QString& layoutName);
+// Brings the layout file up to date in one pass under the layout's lock: `upgrade` gets the file's lines
+// as they are now (without line ends) and changes them; when it answers true the new lines replace the
+// file at once (a temporary file renamed into place, no copy left beside it). Returns whether the file
+// was rewritten. The loaded layout is not touched.
+bool Layout_Rewrite(const QString& layoutName, const std::function<bool(QStringList& lines)>& upgrade);
 
 // Lets the settings loader add missing items to layout files (it sits below this layer). Called once at
 // start-up and by tests that need it.

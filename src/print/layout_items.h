@@ -18,6 +18,8 @@ enum class LayoutDoc {
     PeriodicSheet, // statutory periodic-inspection sheet
     PartsSlip,     // 部品票
     PartsSlipA4,   // 部品票(白紙A4横)
+    Certificate,   // 保適: the paper conformity certificate and its sticker
+    ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -61,6 +63,23 @@ bool printsServiceMarks(int use);
 // 0 (前前) to 3 (後後) and the left or right side.
 enum class WheelHeading { Tread, Lining };
 QString wheelHeadingItem(WheelHeading heading, int axle, bool rightSide);
+
+// The names the paper certificate and the sticker print (layout 保適), in the order of the layout.
+QVector<LayoutItemName> certificateItemNames();
+// The suffix of the certificate's insurance row 1 to 3: "(上)", "(中)", "(下)".
+QString certificateRowSuffix(int row);
+// The fields N whose strike line runs from "斜線1(N)" to "斜線2(N)".
+QStringList certificateStrikeNames();
+// The names the electronic certificate's copy page prints (layout 保適(電子)), with `ruleLines` rule lines
+// (適合証-線00 ...) in each of its two parts.
+QVector<LayoutItemName> eCertificateItemNames(int ruleLines);
+// The labels the copy page prints: item (after "項目名-"), text and alignment.
+struct ECertificateLabel {
+    QString item;
+    QString text;
+    ItemAlign align;
+};
+const QVector<ECertificateLabel>& eCertificateLabels();
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

@@ -1,11 +1,13 @@
 #include "print/layout_set.h"
 
 #include "platform/codepage/codepage.h"
+#include "print/certificate_layouts.h"
 #include "print/item_list_file.h"
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
 #include "settings/item_lists.h"
+#include "settings/paper_sizes.h"
 #include "settings/paths.h"
 
 #include <QDir>
@@ -68,6 +70,14 @@ QStringList bookPictures(int kind, int use, int version, const QString& layoutNa
     return {layoutName};
 }
 
+// The size of a row of the paper table as shipped.
+QSizeF paperOfRow(int row)
+{
+    settings::PaperSizeRec rec;
+    settings::parsePaperEntry(settings::defaultPaperEntry(row, false), rec);
+    return QSizeF(rec.Width, rec.Height);
+}
+
 QVector<ShippedLayout> buildSet()
 {
     QVector<ShippedLayout> set;
@@ -118,6 +128,16 @@ QVector<ShippedLayout> buildSet()
     slip.paper = kPeriodicPaper;
     slip.pictures = {slip.name};
     set.append(slip);
+    // The certificate layouts lie on the papers the certificate prints choose: 14 and 28.
+    ShippedLayout certificate;
+    certificate.type = ShippedType::Certificate;
+    certificate.name = QStringLiteral("保適");
+    certificate.paper = paperOfRow(14);
+    set.append(certificate);
+    certificate.type = ShippedType::ECertificate;
+    certificate.name = QStringLiteral("保適(電子)");
+    certificate.paper = paperOfRow(28);
+    set.append(certificate);
     return set;
 }
 
@@ -137,6 +157,10 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return partsSlipItemNames(false);
     case ShippedType::SlipA4:
         return partsSlipItemNames(true);
+    case ShippedType::Certificate:
+        return certificateItemNames();
+    case ShippedType::ECertificate:
+        return eCertificateItemNames(kECertificateRuleLines);
     }
     return {};
 }
@@ -288,6 +312,14 @@ QString markUnmeasured(const QString& line)
 
 } // namespace
 
+bool isCertificateLineItem(const QString& name)
+{
+    if (name.endsWith(u'○') || name.endsWith(u'使'))
+        return false;
+    return name.startsWith(QStringLiteral("使用者氏名")) || name.startsWith(QStringLiteral("使用者住所")) ||
+           name.startsWith(QStringLiteral("契約者名"));
+}
+
 double layoutTextWidth(const QString& text, double sizePt)
 {
     double em = 0;
@@ -356,8 +388,27 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
     return QRectF(left, y, w, lineHeight(sizePt));
 }
 
+// The certificate layouts: the lines of their table, each required name placed.
+QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
+{
+    QStringList lines =
+        layout.type == ShippedType::Certificate ? certificateLayoutLines() : eCertificateLayoutLines();
+    QSet<QString> placed;
+    for (const QString& line : lines)
+        placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
+    for (const LayoutItemName& n : tableNames(layout))
+        if (!placed.contains(n.name)) {
+            error = layout.name + QStringLiteral(": no place for ") + n.name;
+            return {};
+        }
+    lines[0] = markUnmeasured(lines[0]);
+    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
+    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
+        return certificateLayout(layout, error);
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
         QVector<ItemListLine> lines;
@@ -454,7 +505,13 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         // The widest value without the name: the name is not printed.
         LayoutItemName value = item;
         value.name.clear();
-        const QRectF box = valueBox(value, l.LayoutX[i], l.LayoutY[i], size);
+        QRectF box = valueBox(value, l.LayoutX[i], l.LayoutY[i], size);
+        if (layout.type == ShippedType::Certificate && isCertificateLineItem(name)) {
+            // A line item's text is fitted into its width: without one its family cannot print.
+            if (l.LayoutOpt5Sng[i] <= 0)
+                problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" has no width"));
+            box.setWidth(qMax(box.width(), double(l.LayoutOpt5Sng[i])));
+        }
         if (l.LayoutX[i] < 0 || l.LayoutY[i] < 0 || box.right() > layout.paper.width() + 0.05 ||
             box.bottom() > layout.paper.height())
             problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" lies outside the paper"));

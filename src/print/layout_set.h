@@ -5,7 +5,8 @@
 //
 // Places are not measured against the pre-printed forms: items flow in columns over the paper, around
 // the items that the record-book upgrade puts at fixed places, at the largest font size that lets every
-// item fit. The first line of each file says so in its text field.
+// item fit; the certificate layouts take their places from a table of their own. The first line of each
+// file says so in its text field.
 #include "print/layout_items.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@
 namespace lm::print
 {
 
-enum class ShippedType { Book, Periodic, Slip, SlipA4 };
+enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate };
 
 struct ShippedLayout {
     QString name; // layout name, without ".txt"
@@ -66,6 +67,9 @@ QStringList LayoutLint_All(const QString& folder);
 // name too wide for the rest of the paper is narrowed to fit). False with `error` set on failure.
 bool LayoutLint_Proof(const QString& folder, const QString& layoutName, const QString& pdfPath,
                       QString& error);
+
+// Whether an item of the certificate layout 保適 is a line item, which carries its width in its fifth value.
+bool isCertificateLineItem(const QString& name);
 
 // The estimated width in millimetres of a text at a font size: full-width characters one em, half-width
 // ones a little more than half.

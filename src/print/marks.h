@@ -169,6 +169,9 @@ inline constexpr uint32_t ECertInspector = 0x1000000;
 inline constexpr uint32_t ECertIssuer = 0x2000000;
 inline constexpr uint32_t ECertUpload = 0x4000000;
 inline constexpr uint32_t StickerUnconfirmed = 0x8000000;
+// The same bit as the certificate screen sets it: issued as an electronic certificate (the board then asks
+// whether its sticker was handed over).
+inline constexpr uint32_t ECertIssued = StickerUnconfirmed;
 inline constexpr uint32_t ECertError = 0x10000000;
 } // namespace prog2
 

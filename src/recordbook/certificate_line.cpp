@@ -16,29 +16,43 @@ QString issueNumberText(int issueNo, int bureau)
     return vb::StrConv(digits, vb::vbWide);
 }
 
-void Print_HotekiNo(const RecordBookContext& ctx)
+void Print_CertificateColumn(const CertificateColumn& c)
 {
-    const BookSettings& s = ctx.settings;
     print::Print_DrawStyle(0);
-    if (s.IssueNoColour != 0)
+    if (c.colour)
         print::Print_SetColor(bookRed());
     else
         print::Print_SetColor();
-    if (s.IssueNoPrint == 1 && ctx.LastIssueNo > 0) {
-        const bool limited = ctx.HokenKeiChuKo == 5;
-        const QString item =
-            limited ? QStringLiteral("保安基準適合証№(限定)") : QStringLiteral("保安基準適合証№");
-        clip(item, issueNumberText(ctx.LastIssueNo, s.JurisdictionBureau));
-        clip(ctx.MarkIssued ? QStringLiteral("標章交付(有)") : QStringLiteral("標章交付(無)"),
+    if (c.number) {
+        clip(c.limited ? QStringLiteral("保安基準適合証№(限定)") : QStringLiteral("保安基準適合証№"),
+             c.numberText);
+        clip(c.markIssued ? QStringLiteral("標章交付(有)") : QStringLiteral("標章交付(無)"),
              QStringLiteral("○"));
-        if (!limited)
-            print::Hoteki_PrintNumberFill(ctx.sharyo.記録簿);
+        if (!c.limited)
+            print::Hoteki_PrintNumberFill(c.bookUse);
+    } else if (c.fillAlone) {
+        print::Hoteki_PrintNumberFill(c.bookUse);
     }
+    if (c.finalDate.isValid())
+        clip(QStringLiteral("最終検査申請日"),
+             ImDate_Format(c.finalDate, QStringLiteral("最終検査申請日 ggge年m月d日")));
+    print::Print_SetColor();
+}
+
+void Print_HotekiNo(const RecordBookContext& ctx)
+{
+    const BookSettings& s = ctx.settings;
+    CertificateColumn c;
+    c.number = s.IssueNoPrint == 1 && ctx.LastIssueNo > 0;
+    c.numberText = issueNumberText(ctx.LastIssueNo, s.JurisdictionBureau);
+    c.limited = ctx.HokenKeiChuKo == 5;
+    c.markIssued = ctx.MarkIssued;
+    c.bookUse = ctx.sharyo.記録簿;
     const QDateTime applied = ctx.kensa.最終検査申請日;
     if (s.LastApplicationPrint == 1 && applied.isValid() && applied.date().year() > 1900)
-        clip(QStringLiteral("最終検査申請日"),
-             ImDate_Format(applied.date(), QStringLiteral("最終検査申請日 ggge年m月d日")));
-    print::Print_SetColor();
+        c.finalDate = applied.date();
+    c.colour = s.IssueNoColour != 0;
+    Print_CertificateColumn(c);
 }
 
 } // namespace lm::recordbook

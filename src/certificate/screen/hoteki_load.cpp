@@ -359,8 +359,9 @@ void readInspection(HotekiSnapshot& snap)
 void readCertificate(HotekiSnapshot& snap)
 {
     HotekiState& s = snap.s;
-    readRow(s.HtkHoteki, s.EditCarId, [](int m, HotekiRec& r, int& show) { return Hoteki_Access(m, r, show); },
-            true);
+    readRow(
+        s.HtkHoteki, s.EditCarId, [](int m, HotekiRec& r, int& show) { return Hoteki_Access(m, r, show); },
+        true);
 }
 
 // Application route, weighing check, the insurance rows' paper or electronic choices and the unit.

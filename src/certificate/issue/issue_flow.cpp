@@ -1,0 +1,559 @@
+#include "certificate/issue/issue_flow.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "certificate/issue/issue_store.h"
+#include "certificate/issue/layout_upgrade.h"
+#include "certificate/issue/number_items.h"
+#include "certificate/print/paper_certificate.h"
+#include "certificate/print/sticker_print.h"
+#include "certificate/screen/date_checks.h"
+#include "jobs/intake/record_values.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_style.h"
+#include "print/marks.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "recordbook/call_mode.h"
+#include "recordbook/certificate_line.h"
+#include "recordbook/print_run.h"
+#include "recordbook/record_book_context.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace lm::certificate
+{
+
+namespace
+{
+
+const QString kNewLine = QStringLiteral("\r\n");
+const QString kPrintTitle = QStringLiteral("保安基準適合証印字確認");
+const QString kReprint = QStringLiteral("再印字");
+constexpr int kCertificatePaper = 14;
+
+enum Button : int {
+    Register = 0,
+    Abandon = 1,
+    Print = 2,
+    RegisterPrint = 3,
+    PreviewButton = 4,
+    TestPrint = 5,
+    Edit = 6,
+    Send = 7
+};
+
+int& testPrintSetting()
+{
+    return settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrint];
+}
+
+bool hokkaido()
+{
+    return settings::sysIni().JurisdictionBureau() == 0;
+}
+
+bool electronic(const HotekiSnapshot& snap)
+{
+    return snap.f.SSCheck4[0].Value == 1;
+}
+
+bool yes(const QString& text, const QString& title, int buttons)
+{
+    return Msg_Question(text, title, buttons) == AnsYes;
+}
+
+bool run(const std::function<bool(HotekiSnapshot&, const QString&)>& check, HotekiSnapshot& snap,
+         const QString& caption)
+{
+    return !check || check(snap, caption);
+}
+
+bool run(const std::function<bool(HotekiSnapshot&)>& hook, HotekiSnapshot& snap)
+{
+    return !hook || hook(snap);
+}
+
+bool checksPass(HotekiSnapshot& snap, IssueHooks& hooks, const QString& caption)
+{
+    return run(hooks.checkDates, snap, caption) && run(hooks.checkMileage, snap, caption);
+}
+
+// The number as the confirmations and the record book show it, in full-width digits.
+QString numberText(const HotekiSnapshot& snap)
+{
+    return recordbook::issueNumberText(snap.f.ImNumber1[0].Value, settings::sysIni().JurisdictionBureau());
+}
+
+QString fontSetting()
+{
+    return settings::prtIni().cond2.S[settings::prtinit::c2::kCertificateFont];
+}
+
+// The insurance rows are packed upward on request when an empty row lies above a filled one.
+void askInsurancePackUp(HotekiSnapshot& snap)
+{
+    snap.s.InsPackUp = 0;
+    const auto& flags = snap.s.PrtFlags; // the screen's own copy of the kind's print switches
+    const size_t key = size_t(snap.s.CertKind * 21 + 17);
+    if (key >= flags.size() || flags[key] != 1)
+        return;
+    bool filled[3];
+    for (int place = 0; place < 3; ++place) {
+        const InsuranceRow& r = snap.f.Ins[size_t(qBound(0, snap.f.InsRowPanel[size_t(place)] - 6, 2))];
+        filled[place] = !(r.CertNo.trimmed() + r.Insurer.trimmed() + r.Holder.trimmed()).isEmpty();
+    }
+    if ((!filled[0] && (filled[1] || filled[2])) || (!filled[1] && filled[2]))
+        snap.s.InsPackUp = yes(QStringLiteral("空っぽの保険欄があります｡") + kNewLine +
+                                   QStringLiteral("上へ詰めて印字しますか？"),
+                               QStringLiteral("保険欄の印字方法"), 4)
+                               ? kTrue
+                               : 0;
+}
+
+void askMaxLoad(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    snap.s.MaxLoadBracket = hooks.askMaxLoad && hooks.askMaxLoad(snap) ? kTrue : 0;
+}
+
+// A re-print asks once per run whether the certificate takes the next number. False: the screen closes.
+bool countUp(HotekiSnapshot& snap)
+{
+    HotekiFields& f = snap.f;
+    HotekiState& s = snap.s;
+    if (f.SSCommand1[Print].Caption != kReprint || s.CountUpAsked != 0)
+        return true;
+    if (electronic(snap)) {
+        s.IssueNoNew = 0;
+    } else {
+        const QString next = vb::StrConv(QString::number(s.IssueNo + 1), vb::vbWide);
+        if (yes(QStringLiteral("間違って再印字を選んだ場合は「いいえ」をクリックして下さい｡") + kNewLine +
+                    QStringLiteral("これから印字する適合証の交付番号を ") + next +
+                    QStringLiteral(" にしますか？"),
+                QStringLiteral("交付番号カウントアップ確認"), 256)) {
+            s.IssueNo = s.MinIssueNo = s.IssueNo + 1;
+            f.ImNumber1[0].Value = s.IssueNo;
+            f.ImNumber1[0].Empty = false;
+            f.SSCommand1[Register].Visible = true;
+            f.SSCommand1[RegisterPrint].Visible = false;
+            s.IssueNoNew = kTrue;
+            s.RegisterShown = 0;
+        } else {
+            if (yes(QStringLiteral("処理を中断して作業進捗画面へ戻りますか？"),
+                    QStringLiteral("保安基準適合証印字処理続行確認"), 256)) {
+                s.CloseRequest = true;
+                return false;
+            }
+            s.IssueNoNew = 0;
+        }
+    }
+    s.CountUpAsked = kTrue;
+    return true;
+}
+
+bool confirmTestPrint(const HotekiSnapshot& snap)
+{
+    const QString title = QStringLiteral("【重要") +
+                          (electronic(snap) ? QStringLiteral("電子") : QStringLiteral("紙")) +
+                          QStringLiteral("】") + QStringLiteral("適合証と標章のテスト印字確認");
+    return yes(QStringLiteral("テスト印字ボタンを選択しました！") + kNewLine +
+                   QStringLiteral("本物の適合証や標章を印字できますが") + kNewLine +
+                   QStringLiteral("印字した事にはなりません！") + kNewLine +
+                   QStringLiteral("テスト印字処理を続行しますか？"),
+               title, 256);
+}
+
+bool confirmFinalDate(HotekiSnapshot& snap)
+{
+    const DateField& d = snap.f.imDate1[7];
+    if (!d.Enabled || d.Value.isValid())
+        return true;
+    if (yes(QStringLiteral("最終検査申請日が入力されていません！") + kNewLine +
+                QStringLiteral("「ＯＫ」をクリックすると強制的に印字を実行します｡") + kNewLine +
+                QStringLiteral("強制的に適合証を印字してよろしいですか？"),
+            kPrintTitle, 256))
+        return true;
+    snap.s.FocusRequest = QStringLiteral("imDate1(7)");
+    return false;
+}
+
+bool confirmPrint(const HotekiSnapshot& snap, bool test)
+{
+    const QString n = numberText(snap);
+    QString text = test ? QStringLiteral("保安基準適合証（No.") + n + QStringLiteral("）") +
+                              QStringLiteral("のテスト印字を行います｡") + kNewLine +
+                              QStringLiteral("交付番号は加算されず印字済みにもなりません｡")
+                        : QStringLiteral("保安基準適合証「交付No.") + n + QStringLiteral("」を印字します｡");
+    text += kNewLine + QStringLiteral("プリンターに適合証をセットし印字可状態にして下さい｡");
+    return Msg_Exclamation(text, test ? QStringLiteral("保安基準適合証テスト印字確認") : kPrintTitle, 1) ==
+           AnsOk;
+}
+
+void storeRefused()
+{
+    Msg_Exclamation(QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
+}
+
+enum class Printed { No, Yes };
+
+// The paper certificate: stored first (outside 北海道 mode, where the store ran before the register
+// print), then drawn on the printer or the PDF writer, then marked issued with the monthly count.
+Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
+{
+    const settings::PrtIniSettings& p = settings::prtIni();
+    if (hooks.upgradeLayout)
+        hooks.upgradeLayout(snap);
+    print::usePrinterTarget();
+    if (!print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合証"), p.FormPos[13],
+                               p.FormPos[12], fontSetting()))
+        return Printed::No;
+    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
+    // In 北海道 mode the data was stored before the register print; a store that failed there is
+    // repeated here, so no certificate is printed without its data.
+    if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.store(snap, index)) {
+        print::Print_AbortDoc();
+        storeRefused();
+        return Printed::No;
+    }
+    if (index == Print)
+        snap.f.SSCommand1[TestPrint].Visible = false;
+    if (!hooks.printCertificate) {
+        print::Print_AbortDoc();
+        Msg_Exclamation(QStringLiteral("保安基準適合証の印字はこの版に組み込まれていません｡"), kPrintTitle,
+                        0);
+        return Printed::No;
+    }
+    if (!hooks.printCertificate(snap)) {
+        Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
+                            QStringLiteral("印字済みにはしません｡"),
+                        kPrintTitle, 0);
+        return Printed::No;
+    }
+    if (test)
+        return Printed::Yes;
+    if (Hoteki_MarkIssued(snap) != MarkResult::Marked) {
+        Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
+                            kNewLine + QStringLiteral("交付実績にも加算していません｡"),
+                        kPrintTitle, 0);
+        return Printed::No;
+    }
+    return Printed::Yes;
+}
+
+void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
+{
+    if (snap.f.SSCheck1[2].Value != 1 || !hooks.printSticker)
+        return;
+    const QString title =
+        test ? QStringLiteral("保安基準適合標章テスト印字確認") : QStringLiteral("保安基準適合標章印字確認");
+    const QString text = (test ? QStringLiteral("保安基準適合標章のテスト印字を行います｡")
+                               : QStringLiteral("保安基準適合標章を印字します｡")) +
+                         kNewLine + QStringLiteral("プリンターに適合標章をセットし印字可状態にして下さい｡");
+    if (Msg_Exclamation(text, title, 1) != AnsOk)
+        return;
+    const settings::PrtIniSettings& p = settings::prtIni();
+    print::usePrinterTarget();
+    if (!print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合標章"), p.FormPos[39],
+                               p.FormPos[38]))
+        return;
+    if (hooks.printSticker(snap))
+        snap.s.StickerPrinted = kTrue;
+}
+
+// The certificate column of the record book, offered once the book's completion section is printed.
+void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    using recordbook::PrtCond2Int;
+    const HotekiState& s = snap.s;
+    const bool offered = PrtCond2Int(QStringLiteral("記録簿保適交付№印字"), 1) == 1 ||
+                         PrtCond2Int(QStringLiteral("記録簿最終検査申請日"), 0) == 1;
+    const QString title = QStringLiteral("記録簿適合証欄印字");
+    if (offered && intake::HasStep(s.HtkIndex.進捗状況1, print::prog1::BookCompletion) &&
+        yes(QStringLiteral("指定整備記録簿の適合証欄へ交付№等を印字しますか？"), title, 4)) {
+        const int book = s.HtkSharyo.記録簿, inspect = s.HtkSharyo.検査;
+        int periodic = 0;
+        QString layout, picture;
+        if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, nullptr, false) &&
+            Msg_Exclamation(print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true), title,
+                            1) == AnsOk) {
+            const settings::PrtIniSettings& p = settings::prtIni();
+            const int b = recordbook::OffsetBlock(book);
+            const bool firm = print::printState().FirmBookChosen;
+            const float x = p.KirokuboPos[size_t(firm ? 53 : b + 3)];
+            const float y = p.KirokuboPos[size_t(firm ? 52 : b + 2)];
+            const recordbook::BookSettings bs = recordbook::BookSettings_FromLoaded();
+            const int paper =
+                recordbook::Book_PaperIndex(inspect, {bs.SheetKind, bs.OtherSheetKind}, bs.KirokuboKind);
+            print::usePrinterTarget();
+            if (print::Printer_Select(paper, picture, x, y) && hooks.printNumberItems)
+                hooks.printNumberItems(snap, QString::number(snap.f.ImNumber1[0].Value));
+        }
+    }
+    runState().FormMode[0] = 0;
+}
+
+// The end of a print: a real one registers and counts no more, and the buttons are set for the next
+// step.
+void endOfPrint(HotekiSnapshot& snap, int index, bool test)
+{
+    HotekiFields& f = snap.f;
+    HotekiState& s = snap.s;
+    s.CountUpAsked = 0;
+    if (!test) {
+        s.IssueNoNew = 0;
+        s.IssuePending = 0;
+    }
+    if (electronic(snap))
+        return;
+    if (!test) {
+        f.SSCommand1[Print].Caption = kReprint;
+        f.SSCommand1[Print].Tag = kReprint;
+        f.SSCommand1[Register].Visible = false;
+    }
+    if (hokkaido()) {
+        s.FocusRequest = QStringLiteral("SSCommand1(1)");
+    } else if (test) {
+        s.FocusRequest = QStringLiteral("SSCommand1(%1)").arg(index);
+    } else {
+        f.SSCommand1[RegisterPrint].Visible = true;
+        s.FocusRequest = QStringLiteral("SSCommand1(3)");
+    }
+}
+
+void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
+{
+    HotekiState& s = snap.s;
+    const QString caption = snap.f.SSCommand1[size_t(index)].Caption;
+    if (electronic(snap) && !run(hooks.checkRequestChars, snap))
+        return;
+    if (!checksPass(snap, hooks, caption))
+        return;
+    snap.f.SSCheck4[0].Enabled = false;
+    if (index == TestPrint)
+        testPrintSetting() = 1;
+    const bool test = testPrintSetting() != 0;
+    if (test) {
+        if (!confirmTestPrint(snap))
+            return;
+    } else {
+        if (!countUp(snap))
+            return;
+        // 北海道: the data is stored and the register printed first; the screen's timer presses again.
+        if (!electronic(snap) && hokkaido() && s.RegisterShown == 0 && hooks.store(snap, index)) {
+            s.MinimizeToRegister = 1;
+            s.MinimizeRequest = true;
+            return;
+        }
+        if (!confirmFinalDate(snap))
+            return;
+    }
+    if (s.MaxLoadAsked == 0)
+        askMaxLoad(snap, hooks);
+    s.MaxLoadAsked = 0;
+    askInsurancePackUp(snap);
+    if (!run(hooks.confirmApprovals, snap) || !confirmPrint(snap, test))
+        return;
+    if (electronic(snap)) {
+        run(hooks.printElectronic, snap);
+        return;
+    }
+    if (printPaper(snap, index, hooks, test) != Printed::Yes)
+        return;
+    printSticker(snap, hooks, test);
+    printBookColumn(snap, hooks);
+    endOfPrint(snap, index, test);
+}
+
+void pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    if (electronic(snap)) {
+        if (!run(hooks.checkRequestChars, snap))
+            return;
+        if (snap.f.SSPanel4[3].Approved && !run(hooks.checkRequestData, snap))
+            return;
+    } else if (hokkaido() && snap.s.RegisterShown == 0 && !checksPass(snap, hooks, QStringLiteral("登録"))) {
+        return;
+    }
+    if (hooks.store(snap, Register))
+        snap.s.CloseRequest = true;
+}
+
+// The request files the screen set aside go back to the upload folder, the picture with them.
+void pressAbandon(HotekiSnapshot& snap)
+{
+    const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
+    if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
+        const QDir held(snap.s.DelTmpDir);
+        for (const QString& name :
+             held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
+            const QString target = QDir(waitDir).filePath(name);
+            QFile::remove(target);
+            QFile::rename(held.filePath(name), target);
+        }
+    }
+    snap.s.CloseRequest = true;
+}
+
+void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    askMaxLoad(snap, hooks);
+    snap.s.MaxLoadAsked = kTrue;
+    askInsurancePackUp(snap);
+    if (electronic(snap)) {
+        run(hooks.printElectronic, snap);
+        return;
+    }
+    printer::PrintDevice* preview = hooks.preview ? hooks.preview() : nullptr;
+    if (!preview)
+        return;
+    if (hooks.upgradeLayout)
+        hooks.upgradeLayout(snap);
+    print::usePreviewTarget(*preview);
+    if (print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合証"), -0.5f, -4.5f,
+                              fontSetting()) &&
+        hooks.printCertificate)
+        hooks.printCertificate(snap);
+}
+
+void pressSend(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    const QString title = QStringLiteral("電子保適連携アプリ");
+    if (settings::eHotekiIni().OssPath.isEmpty()) {
+        Msg_Info(QStringLiteral("連携パスが設定されていません。") + kNewLine +
+                     QStringLiteral("設定の確認をして下さい。"),
+                 title, 0);
+        return;
+    }
+    if (electronic(snap) && !run(hooks.checkRequestChars, snap))
+        return;
+    if (!checksPass(snap, hooks, QStringLiteral("送信")))
+        return;
+    if (hooks.store(snap, Send) &&
+        yes(QStringLiteral("外部システムへ保適データを送信します。") + kNewLine +
+                QStringLiteral("送信しても宜しいですか？"),
+            QStringLiteral("送信確認"), 256) &&
+        hooks.sendOss)
+        hooks.sendOss(snap);
+    snap.s.CloseRequest = true;
+}
+
+void notBuiltMessage()
+{
+    Msg_Exclamation(QStringLiteral("電子保適証の処理はこの版に組み込まれていません｡"),
+                    QStringLiteral("電子保適"), 0);
+}
+
+} // namespace
+
+bool Electronic_NotBuilt(HotekiSnapshot&)
+{
+    notBuiltMessage();
+    return false;
+}
+
+IssueHooks IssueHooks_Default()
+{
+    IssueHooks h;
+    h.checkDates = [](HotekiSnapshot& snap, const QString& caption) {
+        return Hoteki_CheckDates(snap, caption);
+    };
+    h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
+        return Hoteki_CheckMileage(snap, caption);
+    };
+    h.store = Hoteki_StoreIssued;
+    h.printCertificate = [](HotekiSnapshot& snap) {
+        const HotekiState& s = snap.s;
+        return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0});
+    };
+    h.printSticker = [](HotekiSnapshot& snap) { return Hoteki_PrintSticker(snap); };
+    h.upgradeLayout = Hoteki_UpgradeLayout;
+    h.askMaxLoad = [](HotekiSnapshot& snap) {
+        const HotekiFields& f = snap.f;
+        return print::MaxLoad_AskBracket(snap.s.HtkSharyo.用途, f.ImNumber1[2].Value, f.ImNumber1[7].Value,
+                                         f.ImNumber1[3].Value, f.ImNumber1[4].Value, f.ImNumber1[8].Value);
+    };
+    h.printNumberItems = [](HotekiSnapshot& snap, const QString& text) {
+        return Hoteki_PrintNumberItems(snap, text);
+    };
+    h.checkRequestChars = Electronic_NotBuilt;
+    h.checkRequestData = Electronic_NotBuilt;
+    h.printElectronic = Electronic_NotBuilt;
+    h.sendOss = [](HotekiSnapshot&) { notBuiltMessage(); };
+    h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
+    return h;
+}
+
+void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
+{
+    HotekiState& s = snap.s;
+    s.CloseRequest = false;
+    s.MinimizeRequest = false;
+    s.FocusRequest.clear();
+    if (!hooks.store)
+        hooks.store = Hoteki_StoreIssued;
+    // A test print switches the mode on for its own press only.
+    const int testPrint = testPrintSetting();
+    try {
+        switch (index) {
+        case Register:
+            pressRegister(snap, hooks);
+            break;
+        case Abandon:
+            pressAbandon(snap);
+            break;
+        case Print:
+        case TestPrint:
+            pressPrint(snap, index, hooks);
+            break;
+        case RegisterPrint:
+            s.RegisterOnUnload = 1;
+            s.CloseRequest = true;
+            break;
+        case PreviewButton:
+            pressPreview(snap, hooks);
+            break;
+        case Edit:
+            if (hooks.editMode)
+                hooks.editMode(snap);
+            break;
+        case Send:
+            pressSend(snap, hooks);
+            break;
+        default:
+            break;
+        }
+    } catch (const std::exception& e) {
+        // A failure the accessors did not report (a layout file, the month file): the document is dropped.
+        print::Print_AbortDoc();
+        Msg_Critical(QString::fromUtf8(e.what()), kPrintTitle, 0);
+    }
+    testPrintSetting() = testPrint;
+    AllDB_Close();
+}
+
+DeferredStep Deferred_Resized(HotekiSnapshot& snap, bool minimised)
+{
+    HotekiState& s = snap.s;
+    if (!hokkaido() || s.MinimizeToRegister == 0)
+        return DeferredStep::None;
+    if (minimised) {
+        s.RegisterShown = kTrue;
+        runState().FormMode[0] = 1;
+        return DeferredStep::OpenRegister;
+    }
+    s.MinimizeToRegister = 0;
+    return DeferredStep::StartTimer;
+}
+
+void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks)
+{
+    IssueFlow_Click(snap, Print, hooks);
+}
+
+} // namespace lm::certificate

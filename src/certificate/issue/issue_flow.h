@@ -1,0 +1,71 @@
+#pragma once
+// The certificate screen's command buttons (SSCommand1: 0 登録, 1 中断, 2 印字, 3 台帳印字, 4 preview,
+// 5 テスト印字, 6 編集, 7 送信) as one flow over the screen's snapshot: the checks and questions, the store,
+// the print job on the printer or the PDF writer, the issued mark with the monthly count, the sticker and
+// the record book's certificate column. The screen forwards its click here and applies what the snapshot
+// asks of it afterwards (close, focus, minimise for the register print). The 北海道 deferred print is a
+// small state machine whose steps the screen calls from its window events and its timer.
+
+#include "certificate/hoteki_snapshot.h"
+
+#include <functional>
+
+namespace lm::printer
+{
+class PrintDevice;
+}
+
+namespace lm::certificate
+{
+
+// What the flow calls of the entry side, the prints and the screen. The entry side's checks pass when
+// not filled in; the prints end their own document and answer whether it reached the printer or the PDF.
+struct IssueHooks {
+    std::function<bool(HotekiSnapshot&, const QString& caption)> checkDates;   // Hoteki_CheckDates
+    std::function<bool(HotekiSnapshot&, const QString& caption)> checkMileage; // Hoteki_CheckMileage
+    std::function<bool(HotekiSnapshot&)> confirmApprovals;                     // Hoteki_ConfirmApprovals
+    std::function<bool(HotekiSnapshot&, int index)> store;                     // Hoteki_StoreIssued
+    std::function<void(HotekiSnapshot&)> upgradeLayout;                        // Hoteki_UpgradeLayout
+    std::function<bool(HotekiSnapshot&)> printCertificate;                     // Hoteki_PrintCertificate
+    std::function<bool(HotekiSnapshot&)> printSticker;                         // Hoteki_PrintSticker
+    std::function<bool(HotekiSnapshot&)> askMaxLoad;                           // MaxLoad_AskBracket
+    // The record book's certificate column on the open record-book document (Hoteki_PrintNumberItems).
+    std::function<bool(HotekiSnapshot&, const QString& numberText)> printNumberItems;
+    // The screen's preview, the target of button 4 (none: the preview is not offered).
+    std::function<printer::PrintDevice*()> preview;
+    // The electronic certificate (request file, approvals, copy print, one-stop-service send). Until it
+    // is built these answer "not built yet" and refuse.
+    std::function<bool(HotekiSnapshot&)> checkRequestChars;
+    std::function<bool(HotekiSnapshot&)> checkRequestData;
+    std::function<bool(HotekiSnapshot&)> printElectronic;
+    std::function<void(HotekiSnapshot&)> sendOss;
+    std::function<void(HotekiSnapshot&)> editMode;
+};
+
+// The hooks of this program: the store, the layout upgrade, the max-load question, the record-book column
+// and the electronic refusals; the entry side's checks and the certificate and sticker prints are filled
+// in by the screen.
+IssueHooks IssueHooks_Default();
+
+// The electronic certificate is not built yet: the message and false.
+bool Electronic_NotBuilt(HotekiSnapshot& snap);
+
+// The press of button `index`. Afterwards the snapshot says what the screen is to do: CloseRequest,
+// FocusRequest ("SSCommand1(3)", "imDate1(7)" ...), MinimizeRequest (北海道: minimise, then disable).
+void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
+
+// 北海道 mode's deferred print, driven by the screen's window events.
+enum class DeferredStep {
+    None,         // nothing to do
+    OpenRegister, // open DaichoForm (FormMode 1 is set) while the screen stays minimised
+    StartTimer,   // start the timer: after kDeferredPrintDelayMs, call Deferred_TimerFired
+};
+inline constexpr int kDeferredPrintDelayMs = 500;
+// The screen was minimised (minimised true) or restored while a stored certificate waits for the
+// register print.
+DeferredStep Deferred_Resized(HotekiSnapshot& snap, bool minimised);
+// The timer's tick: the print button is pressed again; the data stored before the register print is not
+// stored a second time.
+void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks);
+
+} // namespace lm::certificate

@@ -1,0 +1,425 @@
+#include "certificate/issue/issue_store.h"
+
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "jobs/intake/record_values.h"
+#include "platform/vb/vb.h"
+#include "print/hoteki_issue.h"
+#include "print/marks.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/write_check.h"
+#include "vehicle/capacity.h"
+
+#include <optional>
+
+namespace lm::certificate
+{
+
+using intake::ClearSteps;
+using intake::HasStep;
+using intake::SetSteps;
+using intake::StoredDate;
+
+namespace
+{
+
+constexpr int kOtherClass = 10; // "10;その他"
+
+// Every accessor call of the store shows its own message on failure.
+int showMsg()
+{
+    return kTrue;
+}
+
+// The vehicle's visit slot (1 to 5) of the job row as read; any other value fails the store.
+int visitSlot(const IndexRec& idx)
+{
+    const int slot = idx.入庫回数;
+    if (slot < 1 || slot > 5)
+        throw WriteFailed{DbTableError};
+    return slot;
+}
+
+// The final application date where it is stored only while the remaining days are under 15.
+QDateTime conditionalFinalDate(const HotekiFields& f)
+{
+    return f.imDate1[7].Value.isValid() && f.SSCheck1[1].Value == 1 ? StoredDate(f.imDate1[7].Value)
+                                                                    : dao::zeroDate();
+}
+
+bool approved(const Approval& a)
+{
+    return a.Approved && a.Enabled;
+}
+
+bool electronic(const HotekiFields& f)
+{
+    return f.SSCheck4[0].Value == 1;
+}
+
+// The insurance row in place 1-3 (the panels may have been moved).
+const InsuranceRow& insuranceAt(const HotekiFields& f, int place)
+{
+    const int panel = f.InsRowPanel[size_t(place)];
+    return f.Ins[size_t(qBound(0, panel - 6, 2))];
+}
+
+// A paper-or-electronic choice as stored: its value, -1 for none.
+int16_t choiceValue(const QString& choice)
+{
+    return choice.isEmpty() ? int16_t(-1) : int16_t(vb::Val(choice));
+}
+
+// The progress row of the job, re-read inside the transaction so that the bits other screens set stay;
+// only the certificate's own bits change. Returns whether the request flag is up (an electronic
+// certificate whose issuer approved it and that can still be stored).
+bool progressRow(HotekiSnapshot& snap)
+{
+    HotekiFields& f = snap.f;
+    HotekiState& s = snap.s;
+    IndexRec& idx = s.HtkIndex;
+    idx.車両ID = s.HtkCarId;
+    int msg = showMsg();
+    Write_Check(Index_Access(ModeRead, idx, msg));
+    idx.車両ID = s.HtkCarId;
+    SetSteps(idx.進捗状況1, print::prog1::CertEntered);
+    bool request = false;
+    using namespace print;
+    if (electronic(f)) {
+        if (s.EditMode != 0 && f.SSCommand1[6].Visible) {
+            ClearSteps(idx.進捗状況1, prog1::CertIssued);
+            ClearSteps(idx.進捗状況2, prog2::ECertUpload);
+        }
+        SetSteps(idx.進捗状況2, prog2::ECert);
+        bool allInspectors = true;
+        for (int i = 0; i < 3; ++i) {
+            const Approval& p = f.SSPanel4[size_t(i)];
+            if (p.Enabled && !p.Approved) {
+                allInspectors = false;
+                break;
+            }
+        }
+        if (allInspectors)
+            SetSteps(idx.進捗状況2, prog2::ECertInspector);
+        else
+            ClearSteps(idx.進捗状況2, prog2::ECertInspector);
+        if ((f.IssuerListApproved && f.CSComboBox2.Enabled) || approved(f.SSPanel4[3])) {
+            SetSteps(idx.進捗状況2, prog2::ECertIssuer);
+            request = f.SSCommand1[0].Enabled;
+        } else {
+            ClearSteps(idx.進捗状況2, prog2::ECertIssuer);
+        }
+    } else {
+        ClearSteps(idx.進捗状況2,
+                   prog2::ECert | prog2::ECertInspector | prog2::ECertIssuer | prog2::ECertIssued);
+    }
+    Write_Check(Index_Access(ModeWrite, idx, msg));
+    return request;
+}
+
+void customerRow(HotekiSnapshot& snap)
+{
+    KokyakuRec& k = snap.s.HtkKokyaku;
+    k.車両ID = snap.s.HtkCarId;
+    k.使用者 = snap.f.imText1[2].Text;
+    k.使用者住所 = snap.f.imText1[3].Text;
+    int msg = showMsg();
+    Write_Check(Kokyaku_Access(ModeWrite, k, msg));
+}
+
+void carModelRow(HotekiSnapshot& snap)
+{
+    const HotekiFields& f = snap.f;
+    ShashuRec& m = snap.s.HtkShashu;
+    m.車両ID = snap.s.HtkCarId;
+    m.型式 = f.imText1[0].Text;
+    const CapacityResult capacity = Capacity_Evaluate(f.ImText5.Text);
+    m.定員1 = int16_t(capacity.value);
+    if (Text_HasAnyChar(f.ImText5.Text, QStringLiteral("/+."))) {
+        m.定員2 = 0;
+        m.定員文字 = f.ImText5.Text;
+    } else {
+        m.定員2 = int16_t(f.ImNumber1[2].Value);
+        m.定員文字.clear();
+    }
+    m.積載量1 = f.ImNumber1[3].Value;
+    m.積載量2 = f.ImNumber1[4].Value;
+    m.総重量1 = f.ImNumber1[5].Value;
+    m.総重量2 = f.ImNumber1[6].Value;
+    m.定員3 = int16_t(f.ImNumber1[7].Value);
+    m.積載量3 = f.ImNumber1[8].Value;
+    m.総重量3 = f.ImNumber1[9].Value;
+    int msg = showMsg();
+    Write_Check(Shashu_Access(ModeWrite, m, msg));
+}
+
+void vehicleRow(HotekiSnapshot& snap, int slot)
+{
+    const HotekiFields& f = snap.f;
+    SharyoRec& v = snap.s.HtkSharyo;
+    v.車両ID = snap.s.HtkCarId;
+    v.車台番号 = f.imText1[1].Text;
+    v.用途 = uint8_t(vb::Val(f.imText1[4].Tag.left(5)));
+    v.車検満了日 = StoredDate(f.imDate1[4].Value);
+    v.適合証交付番号 = f.ImNumber1[0].Value;
+    v.適合証交付日 = StoredDate(f.imDate1[0].Value);
+    v.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
+    v.標章交付日 = StoredDate(f.imDate1[8].Value);
+    v.検査時走行距離[size_t(slot)] = f.imNumber2[0].Value;
+    v.最終検査申請日 = conditionalFinalDate(f);
+    v.ODOメーター交換[size_t(slot)] = f.SSCheck2.Value != 0 ? 1 : 0;
+    v.電子保適 = uint8_t(f.SSCheck4[0].Value);
+    int msg = showMsg();
+    Write_Check(Sharyo_Access(ModeWrite, v, msg));
+}
+
+void insuranceRow(HotekiSnapshot& snap, int countRow)
+{
+    const HotekiFields& f = snap.f;
+    HokenRec& h = snap.s.HtkHoken;
+    h.車両ID = snap.s.HtkCarId;
+    h.継中構区分 = uint8_t(snap.s.CertKind);
+    h.車種 = int16_t(countRow);
+    h.残日数 = uint8_t(f.SSCheck1[1].Value);
+    h.標章 = uint8_t(f.SSCheck1[2].Value);
+    h.車台番号 = f.imText1[1].Text;
+    h.整備依頼者名 = f.imText1[11].Text;
+    h.整備依頼者住所 = f.imText1[12].Text;
+    h.完成検査日 = StoredDate(f.imDate1[1].Value);
+    h.保険期間自 = StoredDate(f.imDate1[2].Value);
+    h.保険期間至 = StoredDate(f.imDate1[3].Value);
+    h.車検満了日 = StoredDate(f.imDate1[5].Value);
+    h.保険期間自控 = StoredDate(f.imDate1[6].Value);
+    h.最終申請日 = StoredDate(f.imDate1[7].Value);
+    h.標章発行日 = StoredDate(f.imDate1[8].Value);
+    QString* certNo[3] = {&h.証明書番号1, &h.証明書番号2, &h.証明書番号3};
+    QString* insurer[3] = {&h.保険会社名1, &h.保険会社名2, &h.保険会社名3};
+    QString* holder[3] = {&h.保険契約者1, &h.保険契約者2, &h.保険契約者3};
+    for (int n = 0; n < 3; ++n) {
+        const InsuranceRow& row = insuranceAt(f, n);
+        *certNo[n] = row.CertNo;
+        *insurer[n] = row.Insurer;
+        *holder[n] = row.Holder;
+    }
+    h.検査時走行距離 = f.imNumber2[0].Value;
+    const QDate to = f.imDate1[3].Value, from = f.imDate1[6].Value;
+    if (to.isValid() && from.isValid() && f.imDate1[6].Enabled) {
+        const int months = (to.year() * 12 + to.month()) - (from.year() * 12 + from.month());
+        h.保険月数 = uint8_t(Store_InsuranceMonthsCode(months));
+    }
+    if (settings::sysIni().JurisdictionBureau() == 0)
+        h.種別 = snap.s.HtkCarModel.・種別;
+    int msg = showMsg();
+    Write_Check(Hoken_Access(ModeWrite, h, msg));
+}
+
+void certificateRow(HotekiSnapshot& snap)
+{
+    const HotekiFields& f = snap.f;
+    const IndexRec& idx = snap.s.HtkIndex;
+    HotekiRec& r = snap.s.HtkHoteki;
+    r.車両ID = snap.s.HtkCarId;
+    // The number is the certificate's once it counts as issued: an electronic one by its issuer's
+    // approval, a paper one by an earlier print's mark.
+    const bool issued = electronic(f) ? HasStep(idx.進捗状況2, print::prog2::ECertIssuer)
+                                      : HasStep(idx.進捗状況1, print::prog1::CertIssued);
+    r.交付番号 = issued ? f.ImNumber1[0].Value : 0;
+    r.適合証交付日 = StoredDate(f.imDate1[0].Value);
+    r.申請種別 = f.SSOption1 == 0 ? 1 : f.SSOption1 == 1 ? 2 : 0;
+    r.交付者ID = f.SSPanel4[3].PersonId;
+    r.検査員ID1 = f.SSPanel4[0].PersonId;
+    r.検査員ID2 = f.SSPanel4[1].PersonId;
+    r.検査員ID3 = f.SSPanel4[2].PersonId;
+    r.検査員ID4.clear();
+    r.検査員ID5.clear();
+    const QDateTime completion = snap.s.HtkHoken.完成検査日;
+    r.検査日1 = r.検査員ID1.isEmpty() ? dao::zeroDate() : completion;
+    r.検査日2 = r.検査員ID2.isEmpty() ? dao::zeroDate() : completion;
+    r.検査日3 = r.検査員ID3.isEmpty() ? dao::zeroDate() : completion;
+    r.検査日4 = dao::zeroDate();
+    r.検査日5 = dao::zeroDate();
+    r.自賠責紙電子1 = choiceValue(insuranceAt(f, 0).PaperOrE);
+    r.自賠責紙電子2 = choiceValue(insuranceAt(f, 1).PaperOrE);
+    r.自賠責紙電子3 = choiceValue(insuranceAt(f, 2).PaperOrE);
+    r.距離計表示 = int16_t(f.imNumber2[1].Value / 100);
+    // Stored as the unit's position (0 km, 1 mile) times 2; the request file adds the exchange flag.
+    r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-1) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
+    r.自重計確認 = uint8_t(f.SSCheck4[1].Value);
+    r.備考.clear();
+    int msg = showMsg();
+    Write_Check(Hoteki_Access(ModeWrite, r, msg));
+}
+
+// The register row of the number and the visit's inspection row; the number waits for the print to
+// be counted.
+void registerNumber(HotekiSnapshot& snap, int slot, int countRow)
+{
+    const HotekiFields& f = snap.f;
+    HotekiState& s = snap.s;
+    DaichoRec& d = s.HtkDaicho;
+    d.交付番号 = f.ImNumber1[0].Value;
+    d.車両ID = s.HtkCarId;
+    d.適合証交付日 = StoredDate(f.imDate1[0].Value);
+    int msg = showMsg();
+    Write_Check(Daicho_Access(ModeWrite, d, msg));
+    KensaRec& k = s.HtkKensa;
+    k.車両ID = s.HtkCarId;
+    k.VisitSlot = uint8_t(slot);
+    k.適合証交付番号 = f.ImNumber1[0].Value;
+    k.適合証交付日 = StoredDate(f.imDate1[0].Value);
+    k.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
+    k.標章交付日 = StoredDate(f.imDate1[8].Value);
+    k.最終検査申請日 = conditionalFinalDate(f);
+    Write_Check(Kensa_Access(ModeWrite, k, msg));
+    if (s.IssuePending != 0) {
+        s.CountPending = kTrue;
+        s.CountRow = countRow;
+        s.CountSticker = f.SSCheck1[2].Enabled ? f.SSCheck1[2].Value : 0;
+        s.CountDaicho = d;
+    }
+}
+
+// The weight-tax tally row from the stored vehicle and insurance rows; a vehicle without one gets it.
+void tallyRow(HotekiSnapshot& snap)
+{
+    HotekiState& s = snap.s;
+    JuryoShukeiRec& j = s.HtkJuryo;
+    j.車両ID = s.HtkCarId;
+    int quiet = showMsg();
+    const DbResult read = JuryoShukei_Access(ModeRead, j, quiet, QString(), 0);
+    if (read == DbNotFound) {
+        JuryoShukeiRec_Clear(j);
+    } else {
+        Write_Check(read);
+    }
+    j.車両ID = s.HtkCarId;
+    j.車検満了日 = s.HtkSharyo.車検満了日;
+    j.完成検査日 = s.HtkHoken.完成検査日;
+    j.最終申請日 = s.HtkSharyo.最終検査申請日;
+    j.旧ナンバープレート = s.HtkSharyo.旧ナンバープレート;
+    int msg = showMsg();
+    Write_Check(JuryoShukei_Access(ModeWrite, j, msg, QString()));
+}
+
+// Runs `body` in one workspace transaction: false (rolled back) when a write failed or the engine
+// refused; the accessor or the engine report has been shown.
+template <typename Body> bool inTransaction(Body&& body)
+{
+    try {
+        dao::Transaction t = DaoWs().beginTrans();
+        body();
+        t.commit();
+        return true;
+    } catch (const WriteFailed&) {
+        return false;
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, QStringLiteral("DaoWs"));
+        DbError_Report(QStringLiteral("保安基準適合証データ登録"));
+        return false;
+    } catch (const print::HotekiFileError& e) {
+        Msg_Critical(QString::fromUtf8(e.what()), QStringLiteral("保安基準適合証データ登録"));
+        return false;
+    }
+}
+
+} // namespace
+
+int Store_CountRow(int vehicleClassIndex, int carModelKind)
+{
+    if (vehicleClassIndex >= 0 && vehicleClassIndex < kOtherClass)
+        return vehicleClassIndex;
+    switch (carModelKind) {
+    case 0:
+        return 10;
+    case 1:
+        return 11;
+    case 2:
+        return 8;
+    case 3:
+        return 7;
+    default:
+        return 12;
+    }
+}
+
+int Store_InsuranceMonthsCode(int months)
+{
+    switch (months) {
+    case 1:
+        return 0;
+    case 12:
+        return 1;
+    case 13:
+        return 2;
+    case 24:
+        return 3;
+    case 25:
+        return 4;
+    case 36:
+        return 5;
+    case 37:
+        return 6;
+    default:
+        return 7;
+    }
+}
+
+bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index)
+{
+    // The save works on a copy: the screen takes the stored records only after the commit, so a refused
+    // save leaves it as it was and can be repeated.
+    HotekiSnapshot snap = screen;
+    const int countRow = Store_CountRow(snap.f.CSComboBox1[4].ListIndex, snap.s.HtkCarModel.・種別);
+    const bool stored = inTransaction([&] {
+        const bool request = progressRow(snap);
+        const int slot = visitSlot(snap.s.HtkIndex);
+        customerRow(snap);
+        carModelRow(snap);
+        vehicleRow(snap, slot);
+        insuranceRow(snap, countRow);
+        certificateRow(snap);
+        if ((index == 2 && snap.s.IssueNoNew != 0) || request)
+            registerNumber(snap, slot, countRow);
+        if (settings::paths().JuryoTallyOn)
+            tallyRow(snap);
+    });
+    AllDB_Close();
+    if (stored)
+        screen.s = snap.s;
+    return stored;
+}
+
+MarkResult Hoteki_MarkIssued(HotekiSnapshot& screen)
+{
+    HotekiState& s = screen.s;
+    bool counted = false;
+    IndexRec idx = s.HtkIndex;
+    const bool marked = inTransaction([&] {
+        idx.車両ID = s.HtkCarId;
+        int msg = showMsg();
+        Write_Check(Index_Access(ModeRead, idx, msg));
+        SetSteps(idx.進捗状況1, print::prog1::CertIssued);
+        Write_Check(Index_Access(ModeWrite, idx, msg));
+        // The count is a file outside the transaction: it is added last, just before the commit, and
+        // taken back if the commit fails, so the two never disagree.
+        if (s.CountPending != 0) {
+            print::Hoteki_RegisterIssued(s.CountRow, s.CountSticker, s.CertKind, s.CountDaicho);
+            counted = true;
+        }
+    });
+    AllDB_Close();
+    if (!marked) {
+        if (counted)
+            print::Daicho_RegisterIssued(s.CountRow, s.CountSticker, s.CertKind, s.CountDaicho);
+        return MarkResult::Failed;
+    }
+    s.HtkIndex = idx;
+    s.CountPending = 0;
+    return MarkResult::Marked;
+}
+
+} // namespace lm::certificate

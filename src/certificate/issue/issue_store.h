@@ -1,0 +1,39 @@
+#pragma once
+// Storing an issued conformity certificate: the screen's values into the job records (progress, customer,
+// car model, vehicle, insurance and certificate rows), the issue register, the visit's inspection row and
+// the weight-tax tally, in one workspace transaction on a copy of the screen's records; and, after the
+// certificate was printed, the issued mark with the monthly issue count in a commit of their own.
+
+#include "certificate/hoteki_snapshot.h"
+
+#include <QDateTime>
+
+namespace lm::certificate
+{
+
+// The row of the monthly issue count: the vehicle-class list's entry 0-9, or for "10;その他" (and no
+// choice) the car model's kind (0 → 10, 1 → 11, 2 → 8, 3 → 7, any other → 12).
+int Store_CountRow(int vehicleClassIndex, int carModelKind);
+
+// 保険月数 of a period of `months` calendar months (1 → 0, 12 → 1, 13 → 2, 24 → 3, 25 → 4, 36 → 5,
+// 37 → 6, any other → 7).
+int Store_InsuranceMonthsCode(int months);
+
+// Stores what the screen shows for the pressed button (0 登録, 2 印字, 7 送信). True when committed; the
+// screen's records then become the stored ones. A refused or failing write rolls everything back, leaves
+// the screen's records as they were and answers false (the accessor has shown its message), so the save
+// can simply be repeated. The register step (F台帳, F検査) runs for a new number printed (index 2) and
+// notes the number for the monthly count, which the print adds with the issued mark.
+bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index);
+
+enum class MarkResult {
+    Marked, // the issued bit (and the monthly count of a pending number) committed
+    Failed, // nothing changed: the job is not marked and the month file is as it was
+};
+
+// After the certificate reached the printer or the PDF: sets 進捗状況1 0x1000000 on the job's row as
+// stored now and adds a pending number to the monthly count, committed together. When the commit fails
+// the count is taken back, so the month file and the row stay as they were.
+MarkResult Hoteki_MarkIssued(HotekiSnapshot& screen);
+
+} // namespace lm::certificate

@@ -1,0 +1,208 @@
+#include "certificate/print/certificate_lines.h"
+
+#include "base/text_helpers.h"
+#include "certificate/print/paper_certificate.h"
+#include "print/layout_file.h"
+#include "print/layout_items.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+
+#include <QRegularExpression>
+
+namespace lm::certificate
+{
+
+using namespace print;
+
+namespace
+{
+
+// A line item of the loaded layout: its width (fifth value) and font size; absent when the layout lacks
+// it.
+struct LineItem {
+    QString name;
+    bool present = false;
+    float width = 0;
+    float size = 0;
+};
+
+LineItem lineItem(const QString& name)
+{
+    LineItem item;
+    item.name = name;
+    const int i = findPrintItem(name);
+    if (i == 0)
+        return item;
+    const LoadedLayout& l = loadedLayout();
+    item.present = true;
+    item.width = l.LayoutOpt5Sng.value(i);
+    item.size = l.LayoutSize.value(i);
+    return item;
+}
+
+// An item the text can be fitted into: present, with a width.
+bool fits(const LineItem& item)
+{
+    return item.present && item.width > 0;
+}
+
+// The head of the text that fits the item; the rest goes to `rest`.
+QString fitInto(const QString& text, const LineItem& item, QString& rest)
+{
+    return Text_FitWidth(text, item.width, rest, item.size);
+}
+
+bool blank(const QString& text)
+{
+    return text.trimmed().isEmpty();
+}
+
+void printAt(const QString& item, const QString& text, float width = 0)
+{
+    Print_ItemClip(item, text, width, AlignLeft, 0, 0, false);
+}
+
+// The certificate number, insurer and contractor of one insurance row, printed as row n.
+void insuranceRow(int n, const QString& certNo, const QString& insurer, const QString& contractor,
+                  const QString& userName, const HotekiPrintFlags& flags, const HotekiPrintSettings& set)
+{
+    const QString suffix = certificateRowSuffix(n);
+    // Certificate number: 20 characters over one or two lines, split where the font leaves room.
+    const QString c = QStringLiteral("証書番号") + suffix;
+    const QString p = (certNo + QString(20, u' ')).left(20);
+    const int first = set.CertificateFont == set.PrintFont ? 11 : 16;
+    if (blank(p.mid(first)))
+        printAt(c + QStringLiteral("1行"), p.left(first));
+    else {
+        printAt(c + QStringLiteral("2行1"), p.left(first));
+        printAt(c + QStringLiteral("2行2"), p.mid(first));
+    }
+    // Insurer: four characters a line, at most two lines; whole on one line when the contractor's place
+    // holds it.
+    const QString i = QStringLiteral("保険会社") + suffix;
+    if (flags.ContractorRight) {
+        printAt(i + QStringLiteral("1行"), insurer);
+        return;
+    }
+    const QString q = (insurer + QString(8, u' ')).left(8);
+    if (blank(q.mid(4)))
+        printAt(i + QStringLiteral("1行"), q.left(4));
+    else {
+        printAt(i + QStringLiteral("2行1"), q.left(4));
+        printAt(i + QStringLiteral("2行2"), q.mid(4));
+    }
+    // Contractor: the user is marked with a circled "使" in place of the name.
+    const QString b = QStringLiteral("契約者名") + suffix;
+    if (!contractor.isEmpty() && contractor == userName) {
+        const LineItem circle = lineItem(b + QStringLiteral("1行○"));
+        if (circle.present) {
+            float x = 0, y = 0, r = 0;
+            Layout_ItemPos(circle.name, x, y, r);
+            Print_Circle(x, y, r, 0.5f, 2, false);
+        }
+        printAt(b + QStringLiteral("1行使"), QStringLiteral("使"));
+        return;
+    }
+    Hoteki_PrintFittedLines(contractor, b);
+}
+
+} // namespace
+
+void Hoteki_PrintUserName(const QString& name)
+{
+    static const QRegularExpression breakRun(QStringLiteral("[ \u3000]{3}"));
+    const QRegularExpressionMatch m = breakRun.match(name);
+    if (m.hasMatch()) {
+        printAt(QStringLiteral("使用者氏名2行1"), Text_SqueezeBlanks(name.left(m.capturedStart())));
+        printAt(QStringLiteral("使用者氏名2行2"), Text_SqueezeBlanks(name.mid(m.capturedEnd())));
+        return;
+    }
+    const QString text = Text_SqueezeBlanks(name);
+    const LineItem one = lineItem(QStringLiteral("使用者氏名1行"));
+    // Without the one-line item the split follows the first of the two lines.
+    const LineItem measure = fits(one) ? one : lineItem(QStringLiteral("使用者氏名2行1"));
+    if (!fits(measure))
+        return;
+    QString rest;
+    const QString head = fitInto(text, measure, rest);
+    if (fits(one) && blank(rest)) {
+        printAt(one.name, text);
+        return;
+    }
+    printAt(QStringLiteral("使用者氏名2行1"), head);
+    printAt(QStringLiteral("使用者氏名2行2"), rest);
+}
+
+void Hoteki_PrintFittedLines(const QString& text, const QString& stem)
+{
+    if (text.isEmpty())
+        return;
+    QString rest1, rest2;
+    const LineItem one = lineItem(stem + QStringLiteral("1行"));
+    if (fits(one)) {
+        fitInto(text, one, rest1);
+        if (blank(rest1)) {
+            printAt(one.name, text);
+            return;
+        }
+    }
+    const LineItem two1 = lineItem(stem + QStringLiteral("2行1")),
+                   two2 = lineItem(stem + QStringLiteral("2行2"));
+    if (fits(two1) && fits(two2)) {
+        fitInto(text, two1, rest1);
+        fitInto(rest1, two2, rest2);
+        if (blank(rest2)) {
+            printAt(two1.name, text, two1.width);
+            printAt(two2.name, rest1, two2.width);
+            return;
+        }
+    }
+    const LineItem three1 = lineItem(stem + QStringLiteral("3行1")),
+                   three2 = lineItem(stem + QStringLiteral("3行2")),
+                   three3 = lineItem(stem + QStringLiteral("3行3"));
+    if (!fits(three1) || !fits(three2))
+        return;
+    fitInto(text, three1, rest1);
+    fitInto(rest1, three2, rest2);
+    const LineItem shrunk1 = lineItem(stem + QStringLiteral("2行1縮")),
+                   shrunk2 = lineItem(stem + QStringLiteral("2行2縮"));
+    if (blank(rest2) && shrunk1.present && shrunk2.present) {
+        printAt(shrunk1.name, text, three1.width);
+        printAt(shrunk2.name, rest1, three2.width);
+        return;
+    }
+    if (!three3.present)
+        return;
+    printAt(three1.name, text, three1.width);
+    printAt(three2.name, rest1, three2.width);
+    // What does not fit the third line is not printed; a third line without a width of its own (as the
+    // layout upgrade adds it) is as wide as the first.
+    printAt(three3.name, rest2, three3.width > 0 ? three3.width : three1.width);
+}
+
+void Hoteki_PrintInsuranceRows(const HotekiSnapshot& snap, const HotekiPrintFlags& flags,
+                               const HotekiPrintSettings& set)
+{
+    const QString userName = snap.f.imText1[2].Text.trimmed();
+    int n = 1;
+    for (int place = 0; place < 3; ++place) {
+        const int panel = snap.f.InsRowPanel[size_t(place)];
+        if (panel < 6 || panel > 8)
+            continue;
+        const InsuranceRow& row = snap.f.Ins[size_t(panel - 6)];
+        const QString c = row.CertNo.trimmed(), i = row.Insurer.trimmed(), k = row.Holder.trimmed();
+        const bool empty = c.isEmpty() && i.isEmpty() && k.isEmpty();
+        if (empty && flags.InsPackUp)
+            continue;
+        if (empty)
+            Hoteki_StrikeItem(QStringLiteral("保険%1行目").arg(n), set);
+        else
+            insuranceRow(n, c, i, k, userName, flags, set);
+        ++n;
+    }
+    if (flags.InsPackUp)
+        for (int m = n; m <= 3; ++m)
+            Hoteki_StrikeItem(QStringLiteral("保険%1行目").arg(m), set);
+}
+
+} // namespace lm::certificate

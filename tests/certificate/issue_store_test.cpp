@@ -1,0 +1,172 @@
+// The certificate store on real job databases: what each record receives from the screen, the register
+// step and the monthly count that waits for the print, a failing tally write and a refused save that
+// change nothing, and the issued mark committed with the count.
+
+#include "certificate/issue/issue_store.h"
+#include "issue_fixture.h"
+#include "print/marks.h"
+#include "store/hoken_table.h"
+#include "store/shashu_table.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace certificate;
+
+class IssueStoreTest : public IssueTest
+{
+protected:
+    HokenRec storedInsurance()
+    {
+        HokenRec h;
+        h.車両ID = CarA;
+        int m = 0;
+        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
+        AllDB_Close();
+        return h;
+    }
+    ShashuRec storedCarModel()
+    {
+        ShashuRec r;
+        r.車両ID = CarA;
+        int m = 0;
+        EXPECT_EQ(Shashu_Access(ModeRead, r, m), DbOk);
+        AllDB_Close();
+        return r;
+    }
+};
+
+TEST_F(IssueStoreTest, CountRowByVehicleClassAndCarModelKind)
+{
+    struct Case {
+        int listIndex, kind, row;
+    };
+    const Case cases[] = {{0, 3, 0},  {9, 0, 9},  {10, 0, 10}, {10, 1, 11},
+                          {10, 2, 8}, {10, 3, 7}, {10, 4, 12}, {-1, 2, 8}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Store_CountRow(c.listIndex, c.kind), c.row) << c.listIndex << "/" << c.kind;
+}
+
+TEST_F(IssueStoreTest, InsuranceMonthsCodes)
+{
+    const std::pair<int, int> cases[] = {{1, 0},  {12, 1}, {13, 2}, {24, 3}, {25, 4},
+                                         {36, 5}, {37, 6}, {6, 7},  {0, 7}};
+    for (const auto& [months, code] : cases)
+        EXPECT_EQ(Store_InsuranceMonthsCode(months), code) << months;
+}
+
+TEST_F(IssueStoreTest, APrintStoresTheScreenAndRegistersTheNumberButCountsNothingYet)
+{
+    snap.f.ImText5.Text = QStringLiteral("2+3");
+    const QByteArray month = monthFile();
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+
+    const IndexRec idx = storedIndex();
+    EXPECT_EQ(uint32_t(idx.進捗状況1) & print::prog1::CertEntered, print::prog1::CertEntered);
+    EXPECT_EQ(uint32_t(idx.進捗状況1) & print::prog1::CertIssued, 0u);
+    const DaichoRec reg = registerRow(123);
+    EXPECT_EQ(reg.車両ID, RegNo_Convert(CarA, 1));
+    EXPECT_EQ(reg.適合証交付日.date(), QDate(2024, 6, 3));
+    // Not issued before this print: the certificate row keeps number 0.
+    EXPECT_EQ(storedCertificate().交付番号, 0);
+    EXPECT_EQ(storedCertificate().距離計表示, 523);
+    EXPECT_EQ(storedCertificate().距離計単位, 0);
+    const HokenRec h = storedInsurance();
+    EXPECT_EQ(h.車種, 0);
+    EXPECT_EQ(h.保険月数, 4); // 2024-06 to 2026-07: 25 months
+    EXPECT_EQ(h.証明書番号1, QStringLiteral("A123"));
+    EXPECT_EQ(h.最終申請日.date(), QDate(2024, 6, 15));
+    const ShashuRec m = storedCarModel();
+    EXPECT_EQ(m.定員1, 5);
+    EXPECT_EQ(m.定員2, 0);
+    EXPECT_EQ(m.定員文字, QStringLiteral("2+3"));
+    // The monthly count waits for the print; the screen took the stored records.
+    EXPECT_EQ(monthFile(), month);
+    EXPECT_EQ(snap.s.CountPending, kTrue);
+    EXPECT_EQ(snap.s.CountRow, 0);
+    EXPECT_EQ(uint32_t(snap.s.HtkIndex.進捗状況1) & print::prog1::CertEntered, print::prog1::CertEntered);
+}
+
+TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)
+{
+    // 登録 stores the data without registering the number.
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
+    EXPECT_TRUE(registerRow(123).車両ID.isEmpty());
+    EXPECT_EQ(snap.s.CountPending, 0);
+    // A number already counted is registered but not counted again.
+    snap.s.IssuePending = 0;
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
+    EXPECT_EQ(snap.s.CountPending, 0);
+}
+
+TEST_F(IssueStoreTest, AFailingTallyWriteChangesNoTableAndNoCount)
+{
+    failTallyWrites();
+    const QString rows = storedRows(dbDir);
+    const QByteArray month = monthFile();
+    const HotekiSnapshot before = snap;
+    EXPECT_FALSE(Hoteki_StoreIssued(snap, 2));
+    EXPECT_EQ(storedRows(dbDir), rows);
+    EXPECT_EQ(monthFile(), month);
+    EXPECT_EQ(snap.s.HtkIndex.進捗状況1, before.s.HtkIndex.進捗状況1);
+    EXPECT_EQ(snap.s.CountPending, 0);
+}
+
+TEST_F(IssueStoreTest, ARefusedSaveRepeatedStoresWhatOneSaveStores)
+{
+    const StoreFiles start = StoreFiles::take(dbDir);
+    const HotekiSnapshot fresh = snap;
+    {
+        WriteLock lock(dbFile(dbname::Kakushu));
+        EXPECT_FALSE(Hoteki_StoreIssued(snap, 2));
+        EXPECT_FALSE(Hoteki_StoreIssued(snap, 2));
+    }
+    EXPECT_EQ(snap.s.CountPending, 0);
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    const QString afterRetry = storedRows(dbDir);
+
+    start.restore();
+    HotekiSnapshot once = fresh;
+    ASSERT_TRUE(Hoteki_StoreIssued(once, 2));
+    EXPECT_EQ(storedRows(dbDir), afterRetry);
+    EXPECT_EQ(once.s.HtkIndex.進捗状況1, snap.s.HtkIndex.進捗状況1);
+}
+
+TEST_F(IssueStoreTest, TheMarkCommitsTheIssuedBitWithTheCount)
+{
+    snap.s.CertKind = kGentei;
+    snap.f.CSComboBox1[4].ListIndex = 3;
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    // Another screen sets a bit of its own meanwhile; the mark keeps it.
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = 進捗状況1 | 128 WHERE 車両ID = ?"),
+         {RegNo_Convert(CarA, 1)});
+    ASSERT_EQ(Hoteki_MarkIssued(snap), MarkResult::Marked);
+    EXPECT_EQ(uint32_t(storedIndex().進捗状況1),
+              print::prog1::CertEntered | print::prog1::CertIssued | print::prog1::MaintResults);
+    EXPECT_EQ(monthCount(3, 4), 1); // 限定
+    EXPECT_EQ(monthCount(3, 3), 1); // the sticker
+    EXPECT_EQ(monthCount(3, 0), 0);
+    // Marking again counts nothing more.
+    ASSERT_EQ(Hoteki_MarkIssued(snap), MarkResult::Marked);
+    EXPECT_EQ(monthCount(3, 4), 1);
+}
+
+TEST_F(IssueStoreTest, AMarkThatCannotCommitLeavesTheRowAndTheMonthFile)
+{
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    const QByteArray month = monthFile();
+    {
+        WriteLock lock(dbFile(dbname::Index));
+        EXPECT_EQ(Hoteki_MarkIssued(snap), MarkResult::Failed);
+    }
+    EXPECT_EQ(monthFile(), month);
+    EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & print::prog1::CertIssued, 0u);
+    EXPECT_EQ(snap.s.CountPending, kTrue); // a later print still counts it
+}
+
+} // namespace
+} // namespace lm::test
