@@ -87,7 +87,8 @@ void insuranceRow(Lines& l, int row)
     l.add(c + QStringLiteral("3行3"), 8, 177.00, 84.46 + dy, kContractorWidth);
 }
 
-// Capacity, load and weight: the single value, the two-line pair and the tractor's three values.
+// Capacity, load and weight: the single value, the two-line pair and the tractor's three values. The
+// capacity ends at its items; load and weight start at theirs (the tractor's values end at theirs).
 void weights(Lines& l)
 {
     l.add(QStringLiteral("乗車定員"), 11, 62.0, 106.5);
@@ -97,16 +98,16 @@ void weights(Lines& l)
     l.add(QStringLiteral("乗車定員1(トラクター)"), 7, 50, 107);
     l.add(QStringLiteral("乗車定員2(トラクター)"), 7, 60, 109);
     l.add(QStringLiteral("乗車定員3(トラクター)"), 7, 60, 105.5);
-    l.add(QStringLiteral("最大積載量"), 11, 110.0, 106.5);
-    l.add(QStringLiteral("最大積載量1"), 9, 110.0, 105.2);
-    l.add(QStringLiteral("最大積載量2"), 9, 110.0, 108.6);
+    l.add(QStringLiteral("最大積載量"), 11, 93.0, 106.5);
+    l.add(QStringLiteral("最大積載量1"), 9, 93.0, 105.2);
+    l.add(QStringLiteral("最大積載量2"), 9, 93.0, 108.6);
     l.add(QStringLiteral("最大積載量1(トラクター)"), 7, 98.5, 107);
     l.add(QStringLiteral("最大積載量2(トラクター)"), 7, 109.5, 109);
     l.add(QStringLiteral("最大積載量3(トラクター)"), 7, 109.5, 105.5);
     l.add(QStringLiteral("用途"), 11, 45.0, 115.0);
-    l.add(QStringLiteral("車両総重量"), 11, 110.0, 115.0);
-    l.add(QStringLiteral("車両総重量1"), 9, 110.0, 113.7);
-    l.add(QStringLiteral("車両総重量2"), 9, 110.0, 117.1);
+    l.add(QStringLiteral("車両総重量"), 11, 93.0, 115.0);
+    l.add(QStringLiteral("車両総重量1"), 9, 93.0, 113.7);
+    l.add(QStringLiteral("車両総重量2"), 9, 93.0, 117.1);
     l.add(QStringLiteral("車両総重量1(トラクター)"), 7, 98.5, 115.5);
     l.add(QStringLiteral("車両総重量2(トラクター)"), 7, 109.5, 117.5);
     l.add(QStringLiteral("車両総重量3(トラクター)"), 7, 109.5, 114);

@@ -100,12 +100,14 @@ QVector<LayoutItemName> certificateItemNames()
         add(out, QStringLiteral("契約者名") + s + QStringLiteral("1行○"), d, 2, C);
         add(out, QStringLiteral("契約者名") + s + QStringLiteral("1行使"), d, 2);
     }
-    // Capacity, load and weight: single, two-line and tractor values, all ending at their items.
+    // Capacity, load and weight: single, two-line and tractor values; the capacity and the tractor's
+    // values end at their items, load and weight start there.
     for (const QString& stem :
          {QStringLiteral("乗車定員"), QStringLiteral("最大積載量"), QStringLiteral("車両総重量")}) {
-        add(out, stem, d, 9, R);
-        add(out, stem + QStringLiteral("1"), d, 9, R);
-        add(out, stem + QStringLiteral("2"), d, 9, R);
+        const ItemAlign a = stem == QStringLiteral("乗車定員") ? R : L;
+        add(out, stem, d, 9, a);
+        add(out, stem + QStringLiteral("1"), d, 9, a);
+        add(out, stem + QStringLiteral("2"), d, 9, a);
         for (int n = 1; n <= 3; ++n)
             add(out, stem + QStringLiteral("%1(トラクター)").arg(n), d, 9, R);
     }

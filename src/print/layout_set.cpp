@@ -125,7 +125,7 @@ QVector<ShippedLayout> buildSet()
     set.append(slip);
     slip.type = ShippedType::SlipA4;
     slip.name = QStringLiteral("部品票(白紙A4横)");
-    slip.paper = kPeriodicPaper;
+    slip.paper = kLandscapeA4;
     slip.pictures = {slip.name};
     set.append(slip);
     // The certificate layouts lie on the papers the certificate prints choose: 14 and 28.
@@ -189,10 +189,69 @@ QRectF fixedRect(const QString& line)
                   layoutTextWidth(f.value(0).trimmed(), size), lineHeight(size));
 }
 
+// The blank A4 slip is printed on plain paper and draws its own form from its items, so its layout is
+// the form's design: a title, three rows of three fields and a row of two (each a box with its label
+// left of a rule and the value centred right of it), then two columns of parts and quantities.
+QVector<Placed> slipA4Lines()
+{
+    constexpr double kLeft = 10, kRight = 287, kLabel = 25, kRow = 10, kTop = 22, kText = 3;
+    QVector<Placed> out;
+    auto put = [&out](const QString& name, double size, double x, double y) {
+        const QString line = layoutLine(name, fmt(size), fmt(x), fmt(y));
+        out.append({line, fixedRect(line)});
+    };
+    // A field's box from `x0` to `x1` on row `row`, or a column box of the parts table.
+    auto field = [&](const QString& f, double x0, double x1, double y0, double y1, bool column) {
+        put(QStringLiteral("外枠1(") + f + QLatin1Char(')'), 9, x0, y0);
+        put(QStringLiteral("外枠2(") + f + QLatin1Char(')'), 9, x1, y1);
+        if (column) {
+            put(QStringLiteral("横線1(") + f + QLatin1Char(')'), 9, x0, y0 + kRow);
+            put(QStringLiteral("横線2(") + f + QLatin1Char(')'), 9, x1, y0 + kRow);
+            put(QStringLiteral("項目名(") + f + QLatin1Char(')'), 10, (x0 + x1) / 2, y0 + kText);
+            return;
+        }
+        put(QStringLiteral("横線1(") + f + QLatin1Char(')'), 9, x0 + kLabel, y0);
+        put(QStringLiteral("横線2(") + f + QLatin1Char(')'), 9, x0 + kLabel, y1);
+        put(QStringLiteral("項目名(") + f + QLatin1Char(')'), 10, x0 + kLabel / 2, y0 + kText);
+        put(f, 10, (x0 + kLabel + x1) / 2, y0 + kText);
+    };
+    put(QStringLiteral("項目名(タイトル)"), 16, (kLeft + kRight) / 2, 10);
+    const QString rows[3][3] = {
+        {QStringLiteral("登録番号"), QStringLiteral("車名"), QStringLiteral("型式")},
+        {QStringLiteral("初度登録"), QStringLiteral("エンジン"), QStringLiteral("車台番号")},
+        {QStringLiteral("入庫日"), QStringLiteral("整備日"), QStringLiteral("整備者")}};
+    const double cuts[4] = {kLeft, 110, 210, kRight};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c)
+            field(rows[r][c], cuts[c], cuts[c + 1], kTop + r * kRow, kTop + (r + 1) * kRow, false);
+    const double y3 = kTop + 3 * kRow;
+    field(QStringLiteral("お客様名"), kLeft, 110, y3, y3 + kRow, false);
+    field(QStringLiteral("お客様住所"), 110, kRight, y3, y3 + kRow, false);
+    // The parts table: a heading row and ten lines of 12 mm in each column.
+    constexpr double kTableTop = 68, kLine = 12;
+    constexpr int kPerColumn = kSlipLines / 2;
+    const double bottom = kTableTop + kRow + kPerColumn * kLine;
+    const double columns[2][3] = {{kLeft, 116, 143}, {150, 256, kRight}};
+    for (int c = 0; c < 2; ++c) {
+        const QString side = c == 0 ? QStringLiteral("L") : QStringLiteral("R");
+        field(QStringLiteral("部品名") + side, columns[c][0], columns[c][1], kTableTop, bottom, true);
+        field(QStringLiteral("数量") + side, columns[c][1], columns[c][2], kTableTop, bottom, true);
+        for (int k = 1; k <= kPerColumn; ++k) {
+            const int n = c * kPerColumn + k;
+            const double y = kTableTop + kRow + (k - 1) * kLine + 4;
+            put(QStringLiteral("部品名(%1)").arg(n), 10, columns[c][0] + 2, y);
+            put(QStringLiteral("部品数量(%1)").arg(n), 10, columns[c][2] - 2, y);
+        }
+    }
+    return out;
+}
+
 // The lines that the upgrade would add or correct, so that it finds the layout complete.
 QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>& names)
 {
     QVector<Placed> out;
+    if (l.type == ShippedType::SlipA4)
+        return slipA4Lines();
     if (!l.upgraded)
         return out;
     QSet<QString> seen;

@@ -3,6 +3,7 @@
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/ClearableOption.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
@@ -14,26 +15,33 @@
 #include "print/print_target.h"
 #include "recordbook/book_dates.h"
 #include "recordbook/photo_button.h"
+#include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
+#include "store/index_table.h"
 #include "store/job_db.h"
+#include "store/sagyo_buhin_table.h"
 #include "vehicle/reg_no_fill.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMetaObject>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalBlocker>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -80,12 +88,19 @@ QDate dateOf(const ImDate* d)
     return d->Value().toDate();
 }
 
-// The screen that opened this one, in the same work area.
-QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
+// The work area the screen stands in.
+QMdiArea* workArea(QWidget* from)
 {
     QMdiArea* area = nullptr;
     for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
         area = qobject_cast<QMdiArea*>(w);
+    return area;
+}
+
+// The screen that opened this one, in the same work area.
+QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
+{
+    QMdiArea* area = workArea(from);
     if (!area)
         return nullptr;
     for (QMdiSubWindow* sub : area->subWindowList())
@@ -106,18 +121,24 @@ KirokuboNewForm::~KirokuboNewForm() = default;
 
 void KirokuboNewForm::build()
 {
+    // Two columns under the plate, so that the screen fits the 1024-pixel main window: the sections,
+    // dates and names on the left, the brake locks, fuel tanks, options and その他 on the right.
     auto* grid = new QGridLayout(this);
+    auto* left = new QVBoxLayout;
+    auto* right = new QVBoxLayout;
+    auto* head = new QHBoxLayout;
     auto* plate = frame(QStringLiteral("【 車両登録番号 】"));
     SSPanel1_ = new QLabel;
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     plate->layout()->addWidget(SSPanel1_);
-    grid->addWidget(plate, 0, 0);
+    head->addWidget(plate);
     SSFrame1_[1] = frame(QStringLiteral("【 受注番号 】"));
     for (int i = 0; i < 2; ++i)
         imText1_[size_t(i)] = new QLineEdit;
     SSFrame1_[1]->layout()->addWidget(imText1_[0]);
     SSFrame1_[1]->hide();
-    grid->addWidget(SSFrame1_[1], 0, 1);
+    head->addWidget(SSFrame1_[1]);
+    left->addLayout(head);
 
     auto* selection = new QGroupBox(QStringLiteral("印字データ選択"));
     auto* sg = new QGridLayout(selection);
@@ -127,12 +148,14 @@ void KirokuboNewForm::build()
         sg->addWidget(SSCheck0_[size_t(i)], i % 3, i / 3);
         connect(SSCheck0_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck0_Click(i); });
     }
-    grid->addWidget(selection, 1, 0, 1, 3);
+    left->addWidget(selection);
 
+    // The work dates in their order on the first line, the certificate's dates below.
     const int dateFrames[5] = {5, 6, 9, 10, 3};
     const char* const dateCaptions[5] = {"受入点検日", "有効期間満了日", "整備完了日", "完成検査日",
                                          "次回点検時期"};
-    auto* dates = new QHBoxLayout;
+    const int dateCells[5][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 1}};
+    auto* dates = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
         QGroupBox* f = frame(u8(dateCaptions[i]));
         SSFrame1_[size_t(dateFrames[i])] = f;
@@ -140,10 +163,10 @@ void KirokuboNewForm::build()
         imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
         imDate1_[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
         f->layout()->addWidget(imDate1_[size_t(i)]);
-        dates->addWidget(f);
+        dates->addWidget(f, dateCells[i][0], dateCells[i][1]);
         connect(imDate1_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { imDate1_LostFocus(i); });
     }
-    grid->addLayout(dates, 2, 0, 1, 3);
+    left->addLayout(dates);
 
     SSFrame1_[7] = frame(QStringLiteral("整備主任者"));
     SSFrame1_[11] = frame(QStringLiteral("検査員氏名"));
@@ -151,6 +174,10 @@ void KirokuboNewForm::build()
         Combo1_[size_t(i)] = new QComboBox;
         Combo1_[size_t(i)]->setEditable(true);
         Combo1_[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
+        Combo1_[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Combo1_[size_t(i)]->setMinimumContentsLength(8);
+        Combo1_[size_t(i)]->installEventFilter(this);
+        Combo1_[size_t(i)]->lineEdit()->installEventFilter(this);
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
         if (i > 0)
             connect(Combo1_[size_t(i)], &QComboBox::currentTextChanged, this, [this, i] { Combo1_Click(i); });
@@ -158,8 +185,8 @@ void KirokuboNewForm::build()
     Combo1_[1]->setToolTip(QStringLiteral("印字しない場合でも必ず入力して下さい！"));
     Combo1_[2]->setToolTip(QStringLiteral("検査員が複数の場合は入力して下さい！"));
     Combo1_[3]->setToolTip(QStringLiteral("検査員が複数の場合は入力して下さい！"));
-    grid->addWidget(SSFrame1_[7], 3, 0);
-    grid->addWidget(SSFrame1_[11], 3, 1, 1, 2);
+    left->addWidget(SSFrame1_[7]);
+    left->addWidget(SSFrame1_[11]);
 
     SSFrame1_[12] = frame(QStringLiteral("【走行距離（点検時/検査時）】"));
     SSFrame1_[19] = frame(QStringLiteral("燃料タンク"));
@@ -167,19 +194,19 @@ void KirokuboNewForm::build()
         ImNumber1_[size_t(i)] = new ImNumber;
         ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1_[size_t(i)]->setRange(0, i < 2 ? 9999999 : 999);
+        // As wide as its largest value: mileages to 9,999,999 km, tanks and litres to 999.
+        const QFontMetrics fm(ImNumber1_[size_t(i)]->font());
+        ImNumber1_[size_t(i)]->setMaximumWidth(
+            fm.horizontalAdvance(i < 2 ? QStringLiteral("9,999,999 ") : QStringLiteral("9999 ")) + 16);
         (i < 2 ? SSFrame1_[12] : SSFrame1_[19])->layout()->addWidget(ImNumber1_[size_t(i)]);
         connect(ImNumber1_[size_t(i)], &ImNumber::Change, this, [this, i] { ImNumber1_Change(i); });
     }
     SSCheck3_ = new QCheckBox(QStringLiteral("整備時にオドメーターを交換"));
-    connect(SSCheck3_, &QCheckBox::clicked, this, [this] {
-        // The user cannot change it: only the mileages set it.
-        if (!odoUpdating_) {
-            const QSignalBlocker b(SSCheck3_);
-            SSCheck3_->setChecked(SSCheck3_->property("tag").toBool());
-        }
-    });
+    SSCheck3_->setObjectName(QStringLiteral("SSCheck3"));
+    connect(SSCheck3_, &QCheckBox::clicked, this, [this] { SSCheck3_Click(); });
     SSFrame1_[12]->layout()->addWidget(SSCheck3_);
-    grid->addWidget(SSFrame1_[12], 4, 0);
+    left->addWidget(SSFrame1_[12]);
+    left->addStretch(1);
 
     for (int i = 0; i < 13; ++i) {
         SSCheck1_[size_t(i)] = new QCheckBox(
@@ -192,27 +219,31 @@ void KirokuboNewForm::build()
     SSCheck1_[10]->setText(QStringLiteral("計算式を印字する"));
     SSCheck1_[11]->setText(QStringLiteral("アドバイスを印字する"));
     SSCheck1_[12]->setText(QStringLiteral("1個だけ"));
-    SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
-    SSCommand1_[5] = new QPushButton(u8(kButtonCaptions[5]));
-    SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
-    grid->addWidget(SSFrame1_[19], 4, 1, 1, 2);
 
+    // The four axles side by side with their tyres below; the parking and separation brakes under them.
     SSFrame1_[13] = new QGroupBox(QStringLiteral("ブレーキ計測結果"));
     auto* bg = new QGridLayout(SSFrame1_[13]);
     for (int p = 0; p < 6; ++p) {
         SSPanel2_[size_t(p)] = new QPushButton(u8(kPanelCaptions[p]));
         SSPanel2_[size_t(p)]->setObjectName(QStringLiteral("SSPanel2_%1").arg(p));
         SSPanel2_[size_t(p)]->setFlat(true);
-        bg->addWidget(SSPanel2_[size_t(p)], 0, p);
         connect(SSPanel2_[size_t(p)], &QPushButton::clicked, this, [this, p] { SSPanel2_Click(p); });
         if (p < 4) {
+            bg->addWidget(SSPanel2_[size_t(p)], 0, p);
             bg->addWidget(SSCheck1_[size_t(2 * p)], 1, p);
             bg->addWidget(SSCheck1_[size_t(2 * p + 1)], 2, p);
         } else {
-            bg->addWidget(SSCheck1_[size_t(p + 4)], 1, p);
+            const int column = 2 * (p - 4);
+            bg->addWidget(SSPanel2_[size_t(p)], 3, column);
+            bg->addWidget(SSCheck1_[size_t(p + 4)], 3, column + 1);
         }
     }
-    grid->addWidget(SSFrame1_[13], 5, 0, 1, 3);
+    right->addWidget(SSFrame1_[13]);
+
+    SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
+    SSCommand1_[5] = new QPushButton(u8(kButtonCaptions[5]));
+    SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
+    right->addWidget(SSFrame1_[19]);
 
     SSFrame1_[14] = frame(QStringLiteral("ダンプ荷台容積比"));
     SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
@@ -222,28 +253,34 @@ void KirokuboNewForm::build()
     SSFrame1_[15]->layout()->addWidget(imText1_[1]);
     SSFrame1_[17] = frame(QStringLiteral("NR装置"));
     SSFrame1_[18] = frame(QStringLiteral("リコール車対策"));
-    const auto options = [](std::array<QRadioButton*, 2>& pair, QGroupBox* f, const char* a, const char* b) {
-        pair = {new QRadioButton(u8(a)), new QRadioButton(u8(b))};
-        for (QRadioButton* r : pair) {
-            r->setToolTip(QStringLiteral("ダブルクリックするとマークを外せます"));
+    const auto options = [](std::array<ClearableOption*, 2>& pair, QGroupBox* f, const char* a,
+                            const char* b) {
+        pair = {new ClearableOption(u8(a)), new ClearableOption(u8(b))};
+        for (ClearableOption* r : pair)
             f->layout()->addWidget(r);
-        }
     };
     options(SSOption5_, SSFrame1_[15], "自宅", "勤務先");
     options(SSOption3_, SSFrame1_[17], "有", "無");
     options(SSOption4_, SSFrame1_[18], "対策済", "非該当");
-    auto* extras = new QHBoxLayout;
-    for (int f : {14, 16, 15, 17, 18})
-        extras->addWidget(SSFrame1_[size_t(f)]);
-    grid->addLayout(extras, 6, 0, 1, 3);
+    auto* extras = new QGridLayout;
+    extras->addWidget(SSFrame1_[14], 0, 0);
+    extras->addWidget(SSFrame1_[16], 0, 1);
+    extras->addWidget(SSFrame1_[15], 1, 0, 1, 2);
+    extras->addWidget(SSFrame1_[17], 2, 0);
+    extras->addWidget(SSFrame1_[18], 2, 1);
+    right->addLayout(extras);
 
     SSFrame2_ = frame(QStringLiteral("その他"));
     imText2_ = new QLineEdit;
     imText2_->setObjectName(QStringLiteral("imText2"));
     imText2_->setMaxLength(30);
+    imText2_->installEventFilter(this);
     SSFrame2_->layout()->addWidget(imText2_);
-    grid->addWidget(SSFrame2_, 7, 0, 1, 3);
+    right->addWidget(SSFrame2_);
+    right->addStretch(1);
 
+    grid->addLayout(left, 0, 0);
+    grid->addLayout(right, 0, 1);
     auto* buttons = new QHBoxLayout;
     for (int i = 0; i < 7; ++i) {
         if (!SSCommand1_[size_t(i)])
@@ -255,7 +292,7 @@ void KirokuboNewForm::build()
     }
     SSCommand1_[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
     SSCommand1_[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
-    grid->addLayout(buttons, 8, 0, 1, 3);
+    grid->addLayout(buttons, 1, 0, 1, 2);
 }
 
 void KirokuboNewForm::Form_Load()
@@ -265,8 +302,27 @@ void KirokuboNewForm::Form_Load()
     tag_ = QString::number(mode);
     SSCommand1_[3]->setProperty("tag", tag_);
     s_.sel.formMode = mode;
-    setWindowTitle(Kirokubo_WindowCaption(mode, settings::prtIni().KirokuboKind()));
+    const int layout = settings::prtIni().KirokuboKind();
+    setWindowTitle(Kirokubo_WindowCaption(mode, layout));
     SSCommand1_[3]->setEnabled(false);
+    const char* const pictures[3] = {"印刷.gif", "中断.gif", "印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
+    for (int i = 0; i < 3; ++i) {
+        const QString file = cfgpath::join(settings::paths().BmpDir, u8(pictures[i]));
+        if (QFileInfo::exists(file))
+            SSCommand1_[size_t(i)]->setIcon(QIcon(file));
+    }
+    // The expiry date names the certificate it is taken from.
+    const int expiry = PrtCond1Int(QStringLiteral("検査証有効期間"));
+    const QString renewal = expiry == 1   ? QStringLiteral("(更新前)")
+                            : expiry == 2 ? QStringLiteral("(更新後)")
+                                          : QString();
+    SSFrame1_[6]->setTitle(renewal.isEmpty() ? QStringLiteral("有効期間満了日")
+                                             : QStringLiteral("有効期間満了") + renewal);
+    // Layouts 15 and 18 print the next inspection to the day, the others to the month.
+    const bool toTheDay = layout == 15 || layout == 18;
+    imDate1_[4]->setDisplayFormat(toTheDay ? QStringLiteral("ggg ee年mm月dd日")
+                                           : QStringLiteral("ggg ee年mm月"));
+    imDate1_[4]->setFormat(imDate1_[4]->DisplayFormat());
     SSCommand1_[6]->setVisible(PhotoButton_Visible(settings::sysIni().VehiclePhoto, mode,
                                                    linkProgState().PhotoPictureDir,
                                                    RegNo_FillBlank(runState().CurCarId), env::now()));
@@ -286,12 +342,22 @@ void KirokuboNewForm::showEvent(QShowEvent* event)
 void KirokuboNewForm::Form_Activate()
 {
     if (activated_) {
+        if (runState().InputMode[0] == 4)
+            rereadAfterSheet();
         AllDB_Close();
         return;
     }
     activated_ = true;
     const QString carId = runState().CurCarId;
     SSPanel1_->setText(carId);
+    // The order number, when the shop uses one or enters it for a system that is not linked.
+    const settings::SysIniSettings& sys = settings::sysIni();
+    if (sys.OrderNoDigits() != 0 || PrtCond1Int(QStringLiteral("他社システム未接続オーダー№")) == 1) {
+        SSFrame1_[1]->setTitle(sys.OrderNoDigits() == 1
+                                   ? QStringLiteral("【 受注番号(保存不可) 】")
+                                   : QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
+        SSFrame1_[1]->show();
+    }
     if (!Kirokubo_OpenJob(carId, s_.sel.formMode, env::today(), s_.job)) {
         closeScreen();
         return;
@@ -315,11 +381,34 @@ void KirokuboNewForm::Form_Activate()
             return;
         }
     }
+    // The completion screens may switch to the all-in-one mode, except with a dealer link and on the
+    // layouts 5 and 12, which print the completion part with their vehicle data.
+    const int layout = s_.in.layout;
+    if (completion && s_.in.HhcType != 5 && s_.in.HhcType != 6 && layout != 5 && layout != 12)
+        s_.sel.modeButton = true;
     s_.sel.loading = false;
     loading_ = false;
     showSelection();
     SSCommand1_[0]->setFocus();
     AllDB_Close();
+}
+
+// Back from the maintenance sheet's requests: the index row and the work lines may have changed there.
+void KirokuboNewForm::rereadAfterSheet()
+{
+    runState().InputMode[0] = 0;
+    RecordBookContext& c = s_.job.ctx;
+    int msg = -1;
+    IndexRec index = c.index;
+    if (Index_Access(ModeRead, index, msg) != DbOk)
+        return;
+    c.index = index;
+    SagyoRec sagyo;
+    sagyo.車両ID = index.車両ID;
+    sagyo.入庫回数 = decltype(sagyo.入庫回数)(index.入庫回数);
+    const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
+    if (r == DbOk || r == DbNotFound)
+        c.sagyo = sagyo;
 }
 
 void KirokuboNewForm::showJob()
@@ -333,6 +422,7 @@ void KirokuboNewForm::showJob()
         Combo1_[size_t(i)]->setCurrentIndex(s_.job.names[size_t(i)].selected);
         if (s_.job.names[size_t(i)].selected < 0)
             Combo1_[size_t(i)]->setEditText(QString());
+        Combo1_GotFocus(i);
     }
     const int k = c.index.入庫回数;
     const QSignalBlocker b0(ImNumber1_[0]), b1(ImNumber1_[1]), b2(ImNumber1_[2]);
@@ -441,6 +531,7 @@ void KirokuboNewForm::readScreen()
     k.blankMarkCheck = blank >= 0 && blank < sys.key.I.size() ? sys.key.I[blank] : 0;
     const qsizetype hist = sys.SysIniKey.indexOf(QStringLiteral("F検査"));
     k.inspectionHistory = hist >= 0 && hist < sys.key.I.size() ? sys.key.I[hist] : 0;
+    k.eCertificate = settings::eHotekiIni().Operation;
     k.mileageCheckEnabled = sel.mileageCheck;
     k.mileageInspEnabled = sel.mileageInsp;
     k.mileageCheck = v.mileageCheck;
@@ -574,6 +665,53 @@ void KirokuboNewForm::SSPanel2_Click(int index)
     }
 }
 
+void KirokuboNewForm::SSCheck3_Click()
+{
+    // The user cannot change it: only the mileages set it.
+    if (!odoUpdating_) {
+        const QSignalBlocker b(SSCheck3_);
+        SSCheck3_->setChecked(SSCheck3_->property("tag").toBool());
+    }
+}
+
+bool KirokuboNewForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imText2_ && event->type() == QEvent::FocusIn)
+        imText2_GotFocus();
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* c = Combo1_[size_t(i)];
+        if (!c || (watched != c && watched != c->lineEdit()))
+            continue;
+        if (event->type() == QEvent::FocusIn) {
+            Combo1_GotFocus(i);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_F2) {
+                c->setEditText(QString());
+                return true;
+            }
+            if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+                focusNextChild();
+                return true;
+            }
+        }
+        break;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void KirokuboNewForm::Combo1_GotFocus(int index)
+{
+    Combo1_[size_t(index)]->setProperty("tag", Combo1_[size_t(index)]->currentText());
+}
+
+void KirokuboNewForm::imText2_GotFocus()
+{
+    // The ten dashes the book prints for an empty line are not a remark to edit.
+    if (imText2_->text() == QString(10, QChar(0xFF0D)))
+        imText2_->clear();
+}
+
 void KirokuboNewForm::Combo1_Click(int index)
 {
     if (loading_)
@@ -590,7 +728,6 @@ void KirokuboNewForm::Combo1_Click(int index)
                 self->setEditText(previous);
                 return;
             }
-    self->setProperty("tag", self->currentText());
 }
 
 void KirokuboNewForm::switchMode()
@@ -665,6 +802,10 @@ void KirokuboNewForm::SSCommand1_Click(int index)
                                         "このまま処理を続行して依頼事項の確認･編集へ移行しますか？"),
                          QStringLiteral("依頼事項の確認と編集")) != 6)
             break;
+        // A sheet this screen was opened from makes way for the one that edits the requests.
+        if (tag_ == QStringLiteral("10"))
+            if (QMdiSubWindow* sheet = openerWindow(this, QStringLiteral("SeibiForm")))
+                sheet->close();
         runState().InputMode[0] = 4;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
             sub->showMinimized();
@@ -685,6 +826,18 @@ void KirokuboNewForm::SSCommand1_Click(int index)
         ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク1個"),
                                        SSCheck1_[12]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
                                        ini);
+        // The settings in memory take the values at once, as read back from the file.
+        settings::PrtIniSettings& p = settings::prtIni();
+        const std::pair<const char*, int> defaults[4] = {
+            {"燃料タンク数", 2}, {"燃料タンク容量1", 0}, {"燃料タンク容量2", 0}, {"燃料タンク1個", 0}};
+        for (const auto& [key, fallback] : defaults) {
+            const qsizetype i = p.PrtIniKey1.indexOf(u8(key));
+            if (i >= 0 && i < p.cond1.I.size()) {
+                p.cond1.I[i] = ini::GetPrivateProfileInt(sec, u8(key), fallback, ini);
+                if (i < p.cond1.S.size())
+                    p.cond1.S[i].clear();
+            }
+        }
         break;
     }
     case 6:
@@ -716,8 +869,20 @@ void KirokuboNewForm::Form_Unload(int& cancel)
     hide();
     if (preview_)
         preview_->Close();
-    const UnloadRoute route = Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener);
+    const UnloadRoute route =
+        Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;
+    if (route.action == OpenerAction::Load) {
+        // The measurement-key screen opens once this one has gone, and keeps the menus off.
+        QMdiArea* area = workArea(this);
+        QWidget* anchor = area ? area->viewport() : nullptr;
+        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
+            bool unused = false;
+            Menu_Enable(false, unused, false);
+            Screen_OpenBeside(anchor, name);
+        });
+        return;
+    }
     QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : openerWindow(this, route.opener);
     if (!opener)
         return;

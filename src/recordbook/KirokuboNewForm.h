@@ -17,10 +17,10 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 namespace lm
 {
+class ClearableOption;
 class ImDate;
 class ImNumber;
 class Preview;
@@ -43,10 +43,13 @@ public:
     void SSCommand1_Click(int index);
     void SSCheck0_Click(int index);
     void SSCheck1_Click(int index);
+    void SSCheck3_Click();
     void SSPanel2_Click(int index);
     void imDate1_LostFocus(int index);
     void ImNumber1_Change(int index);
+    void Combo1_GotFocus(int index);
     void Combo1_Click(int index);
+    void imText2_GotFocus();
     void Preview_PrevBtnClick(int button);
 
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
@@ -60,6 +63,9 @@ public:
     QLineEdit* imText2() const { return imText2_; }
     QLineEdit* imText1(int i) const { return imText1_[size_t(i)]; }
     QLabel* SSPanel1() const { return SSPanel1_; }
+    ClearableOption* SSOption3(int i) const { return SSOption3_[size_t(i)]; }
+    ClearableOption* SSOption4(int i) const { return SSOption4_[size_t(i)]; }
+    ClearableOption* SSOption5(int i) const { return SSOption5_[size_t(i)]; }
     Preview* preview() const { return preview_.get(); }
     const BookScreen& state() const { return s_; }
     // The first activation has read the job and set the screen up.
@@ -67,10 +73,12 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     void showJob();
+    void rereadAfterSheet();
     void showSelection();
     void readScreen();
     void closeScreen();
@@ -97,7 +105,7 @@ private:
     std::array<QComboBox*, 4> Combo1_{};
     std::array<QLineEdit*, 2> imText1_{};
     QLineEdit* imText2_ = nullptr;
-    std::array<QRadioButton*, 2> SSOption3_{}, SSOption4_{}, SSOption5_{};
+    std::array<ClearableOption*, 2> SSOption3_{}, SSOption4_{}, SSOption5_{};
 };
 
 // Registers the screen under its form name.

@@ -5,6 +5,7 @@
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "platform/dao/dao.h"
+#include "print/eco_import.h"
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "recordbook/book_dates.h"
@@ -139,6 +140,32 @@ void fillMileages(BookJob& job)
 
 } // namespace
 
+bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink)
+{
+    job.EcoMarks.clear();
+    job.ctx.EcoMarksImported = false;
+    job.OpenMeasureKeys = false;
+    if ((formMode != 1 && formMode != 8) || !ecoLink)
+        return true;
+    QString marks;
+    switch (print::EcoDiag_ImportCsv(false, job.ctx.index, job.ctx.kensa, marks)) {
+    case 6:
+        job.OpenMeasureKeys = true;
+        return false;
+    case 7:
+        return false;
+    case 0:
+        job.EcoMarks = marks;
+        if ((uint32_t(job.ctx.index.進捗状況1) & 0x20u) != 0) {
+            job.ctx.EcoMarksImported = true;
+            job.ctx.kensa.完検目視 = marks;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
 bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, BookJob& job)
 {
     RecordBookContext& c = job.ctx;
@@ -155,6 +182,8 @@ bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, Bo
             return false;
         }
         if (!print::KirokuStyle_Check(c.sharyo.記録簿, c.kensa))
+            return false;
+        if (!Kirokubo_ImportEco(job, formMode, settings::sysIni().EcoCsvOut() != 0))
             return false;
         readParts(job, carId);
         fillDates(job, today);

@@ -42,7 +42,15 @@ struct BookJob {
     QString layoutName, pictureName;
     std::array<NameList, 4> names; // 0 chief mechanic, 1 to 3 inspectors
     measure::BrakeVerdicts verdicts{};
+    QString EcoMarks;             // completion marks from the eco-diagnosis import
+    bool OpenMeasureKeys = false; // the import asked for the measurement-key screen
 };
+
+// The eco-diagnosis device's hand-entry data, offered in the completion modes 1 and 8 when the link is
+// on (`ecoLink`). False when the screen must close: the user chose the measurement-key screen
+// (`OpenMeasureKeys`) or to enter the keys by hand. Imported marks become the completion marks of a job
+// whose acceptance inspection is done.
+bool Kirokubo_ImportEco(BookJob& job, int formMode, bool ecoLink);
 
 // Reads the job into `job` for a screen of the call mode. False when the screen must close (the reason
 // has been shown). The chosen style's layout is loaded.

@@ -101,9 +101,11 @@ bool PartsSlip_Offered(int formMode, int k, const SheetKinds& kinds)
     return formMode != 0 || (k == 4 && kinds.sheetKind != 99) || (k == 5 && kinds.otherSheetKind != 99);
 }
 
-UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener)
+UnloadRoute Unload_Route(int m, const QString& tag, bool returnToOpener, bool openMeasureKeys)
 {
     UnloadRoute r;
+    if (openMeasureKeys && m == 1)
+        return {QStringLiteral("SokkeyForm"), OpenerAction::Load, 1, false, false};
     const bool fromKeys = tag == QStringLiteral("8") || tag == QStringLiteral("9");
     const bool fromSheet =
         tag == QStringLiteral("10") || tag == QStringLiteral("11") || tag == QStringLiteral("12");

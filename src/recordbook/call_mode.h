@@ -38,7 +38,7 @@ int Book_PaperIndex(int inspectKind, const SheetKinds& kinds, int layout);
 bool PartsSlip_Offered(int formMode, int inspectKind, const SheetKinds& kinds);
 
 // What closing the screen does with the screen that opened it.
-enum class OpenerAction { None, Restore, Unload };
+enum class OpenerAction { None, Restore, Unload, Load };
 struct UnloadRoute {
     QString opener; // "SeibiForm", "SokkeyForm", "DoitForm" or empty
     OpenerAction action = OpenerAction::None;
@@ -46,7 +46,9 @@ struct UnloadRoute {
     bool menusBack = true; // the main window's menus come back
     bool focusTab = false; // the maintenance sheet's current tab gets the focus
 };
-// formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed.
-UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener);
+// formMode: the mode at closing; tag: the mode kept at load; returnToOpener: no print run completed;
+// openMeasureKeys: the eco-diagnosis import asked for the measurement-key screen, which a completion
+// screen then loads (FormMode stays 1, the menus stay off for it).
+UnloadRoute Unload_Route(int formMode, const QString& tag, bool returnToOpener, bool openMeasureKeys = false);
 
 } // namespace lm::recordbook

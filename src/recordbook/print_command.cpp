@@ -3,10 +3,13 @@
 #include "base/messages.h"
 #include "measure/result_view.h"
 #include "platform/printer/print_device.h"
+#include "print/eco_import.h"
 #include "print/hoteki_issue.h"
 #include "print/kiroku_style.h"
 #include "print/print_target.h"
+#include "print/print_text.h"
 #include "recordbook/book_dates.h"
+#include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_run.h"
@@ -82,14 +85,14 @@ SlipHead slipHead(const RecordBookContext& c)
 }
 
 // The parts slip after the book, when the mode and the settings offer one.
-CommandEnd partsSlip(BookScreen& s, int otherLines)
+CommandEnd partsSlip(BookScreen& s)
 {
     const RecordBookContext& c = s.job.ctx;
     if (!PartsSlip_Offered(s.sel.formMode, c.sharyo.検査, {c.settings.SheetKind, c.settings.OtherSheetKind}))
         return CommandEnd::Stay;
     const int limit = s.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
     const SlipChoice choice = PartsSlip_Choice(PrtCond1Int(QStringLiteral("交換部品票印字")),
-                                               s.job.parts.overflow, limit, otherLines);
+                                               s.job.parts.overflow, limit, s.OtherCheckLines);
     if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word))
         return CommandEnd::Stay;
     const settings::PrtIniSettings& p = settings::prtIni();
@@ -103,6 +106,14 @@ CommandEnd partsSlip(BookScreen& s, int otherLines)
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));
     return CommandEnd::Stay;
+}
+
+// Whether a zero maximum load prints as one plain value (the question is asked once per print).
+void askMaxLoad(BookScreen& s)
+{
+    RecordBookContext& c = s.job.ctx;
+    c.MaxLoadOneLine = print::MaxLoad_AskBracket(c.sharyo.用途, c.carModel.定員2, c.carModel.定員3,
+                                                 c.carModel.積載量1, c.carModel.積載量2, c.carModel.積載量3);
 }
 
 int paperIndex(const BookScreen& s)
@@ -126,7 +137,7 @@ bool selectStyle(BookScreen& s)
 // Stores the values, draws the document and marks it printed once delivered. False when the screen
 // must close (a failed save other than a lock).
 enum class BookPrinted { Printed, Stopped, Close };
-BookPrinted printBook(BookScreen& s, int& otherLines)
+BookPrinted printBook(BookScreen& s)
 {
     measure::BrakeVerdicts verdicts = s.job.verdicts;
     PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
@@ -146,6 +157,9 @@ BookPrinted printBook(BookScreen& s, int& otherLines)
     s.job.ctx.index.受注番号 = fill.records.index.受注番号;
     s.job.ctx.index.進捗状況1 = int32_t(fill.valueBits.apply1(uint32_t(s.job.ctx.index.進捗状況1)));
     s.job.verdicts = verdicts;
+    // The imported marks are stored now: the device's file of the vehicle has served.
+    if (!s.job.EcoMarks.isEmpty())
+        print::EcoDiag_CsvDelete();
 
     print::usePrinterTarget();
     if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
@@ -154,7 +168,6 @@ BookPrinted printBook(BookScreen& s, int& otherLines)
     QString error;
     const BookSections sections = BookSections_For(s, ctx);
     const RunResult r = Print_Run(runInputs(s, false), sections, &error);
-    otherLines = 0;
     if (r == RunResult::Failed)
         return BookPrinted::Stopped;
     if (r == RunResult::NotDelivered) {
@@ -189,7 +202,9 @@ BookSections BookSections_For(BookScreen& s, const RecordBookContext& ctx)
     t.certificateLine = [&ctx] { Print_HotekiNo(ctx); };
     t.numberFill = [&ctx] { print::Hoteki_PrintNumberFill(ctx.sharyo.記録簿); };
     t.parts = [&s, &ctx] {
-        PartsColumn c = partsColumn(s, ctx, 0);
+        // The parts lines start after the other-check lines the page prints.
+        s.OtherCheckLines = Marks_Prepare(ctx).OtherCheckLines;
+        PartsColumn c = partsColumn(s, ctx, s.OtherCheckLines);
         Print_Parts1(s.job.parts, c);
     };
     return t;
@@ -200,6 +215,8 @@ CommandEnd PrintCommand_Print(BookScreen& s)
     if (!PrintChecks_Run(s.checks, true) || !PrintChecks_Inspector(s.checks))
         return CommandEnd::Stay;
     const QString title = CallMode_Title(s.sel.formMode);
+    if (s.sel.box[0] && !s.MaxLoadAsked)
+        askMaxLoad(s);
     s.MaxLoadAsked = false;
     if (!selectStyle(s)) {
         s.ReturnToOpener = false;
@@ -208,7 +225,6 @@ CommandEnd PrintCommand_Print(BookScreen& s)
     const RecordBookContext& c = s.job.ctx;
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, s.job.parts.overflow,
                                                        partsNote(), s.sel.box[1], false);
-    int otherLines = 0;
     if (Msg_Exclamation(confirm, title, 1) == 1) {
         HandWritten_Notice(s.checks);
         const QString refused = RecordBook_Check(Book_Context(s));
@@ -216,7 +232,7 @@ CommandEnd PrintCommand_Print(BookScreen& s)
             Msg_Critical(refused, QStringLiteral("記録簿印字"));
             return CommandEnd::Stay;
         }
-        switch (printBook(s, otherLines)) {
+        switch (printBook(s)) {
         case BookPrinted::Close:
             return CommandEnd::Close;
         case BookPrinted::Stopped:
@@ -225,7 +241,7 @@ CommandEnd PrintCommand_Print(BookScreen& s)
             break;
         }
     }
-    if (partsSlip(s, otherLines) == CommandEnd::Close)
+    if (partsSlip(s) == CommandEnd::Close)
         return CommandEnd::Close;
     s.ReturnToOpener = false;
     return CommandEnd::Close;
@@ -235,6 +251,8 @@ CommandEnd PrintCommand_Preview(BookScreen& s, printer::PrintDevice& preview, in
 {
     if (!PrintChecks_Run(s.checks, false))
         return CommandEnd::Stay;
+    if (s.sel.box[0])
+        askMaxLoad(s);
     s.MaxLoadAsked = true;
     if (!selectStyle(s))
         return CommandEnd::Stay;

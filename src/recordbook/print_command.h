@@ -27,6 +27,7 @@ struct BookScreen {
     BookControls controls;   // the controls as the sections print them
     bool ReturnToOpener = true;
     bool MaxLoadAsked = false;
+    int OtherCheckLines = 0; // other-check lines before the parts on the last page printed
 };
 
 // The section table of the job: the vehicle data, the completion part, the certificate-number line and

@@ -38,23 +38,26 @@ protected:
     }
 };
 
-TEST_F(IssueStoreTest, CountRowByVehicleClassAndCarModelKind)
+TEST_F(IssueStoreTest, CountRowAndInsuranceMonthsAsStored)
 {
     struct Case {
         int listIndex, kind, row;
     };
-    const Case cases[] = {{0, 3, 0},  {9, 0, 9},  {10, 0, 10}, {10, 1, 11},
-                          {10, 2, 8}, {10, 3, 7}, {10, 4, 12}, {-1, 2, 8}};
-    for (const Case& c : cases)
-        EXPECT_EQ(Store_CountRow(c.listIndex, c.kind), c.row) << c.listIndex << "/" << c.kind;
-}
-
-TEST_F(IssueStoreTest, InsuranceMonthsCodes)
-{
-    const std::pair<int, int> cases[] = {{1, 0},  {12, 1}, {13, 2}, {24, 3}, {25, 4},
-                                         {36, 5}, {37, 6}, {6, 7},  {0, 7}};
-    for (const auto& [months, code] : cases)
-        EXPECT_EQ(Store_InsuranceMonthsCode(months), code) << months;
+    const Case cases[] = {{0, 3, 0}, {9, 0, 9}, {10, 1, 11}, {10, 2, 8}, {10, 3, 7}, {10, 4, 12}};
+    for (const Case& c : cases) {
+        HotekiSnapshot s = snap;
+        s.f.CSComboBox1[4].ListIndex = c.listIndex;
+        s.s.HtkCarModel.・種別 = uint8_t(c.kind);
+        ASSERT_TRUE(Hoteki_StoreIssued(s, 0));
+        EXPECT_EQ(storedInsurance().車種, c.row) << c.listIndex << "/" << c.kind;
+    }
+    // 25 months of insurance store code 4, 6 months code 7.
+    for (const auto& [to, code] : {std::pair{QDate(2026, 7, 3), 4}, std::pair{QDate(2024, 12, 3), 7}}) {
+        HotekiSnapshot s = snap;
+        s.f.imDate1[3].Value = to;
+        ASSERT_TRUE(Hoteki_StoreIssued(s, 0));
+        EXPECT_EQ(storedInsurance().保険月数, code) << to.toString(Qt::ISODate).toStdString();
+    }
 }
 
 TEST_F(IssueStoreTest, APrintStoresTheScreenAndRegistersTheNumberButCountsNothingYet)

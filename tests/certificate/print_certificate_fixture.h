@@ -99,8 +99,9 @@ protected:
         double x = 0, y = 0;
         if (!itemPlace(item, x, y))
             return QStringLiteral("<no item>");
-        if (words.isEmpty())
+        if (words.isEmpty()) {
             EXPECT_TRUE(pdfWords(pdf, words)) << pdf.toStdString();
+        }
         QVector<PdfWord> row;
         for (const PdfWord& w : words)
             if (qAbs(ptToMm(w.yMin) - y) <= 1.2)
@@ -137,7 +138,7 @@ protected:
             if (op.kind != printer::PrintOp::Text)
                 continue;
             const double right = op.x1 + printer::measureTextWidth(op.style, op.text);
-            if (qAbs(op.y1 - y) < 0.6 && (qAbs(op.x1 - x) < 0.05 || qAbs(right - x) < 0.05))
+            if (qAbs(op.y1 - y) < 0.05 && (qAbs(op.x1 - x) < 0.05 || qAbs(right - x) < 0.05))
                 out.append(op);
         }
         return out;

@@ -90,7 +90,8 @@ TEST_F(PrintCertificateTest, DisabledMileagePrintsNoValueButTheUnitCircle)
     EXPECT_EQ(textAt(QStringLiteral("走行距離単位(㎞)")), QString());
 }
 
-// Capacity, load and weight: which items take which lines.
+// Capacity, load and weight: which items take which lines. The capacity keeps the blanks of its
+// pattern (it ends at its item); load and weight start at theirs and print trimmed.
 TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
 {
     struct Case {
@@ -112,7 +113,7 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          0,
          1,
          false,
-         {{u"乗車定員", u" 5 "}, {u"最大積載量", u" 350 "}, {u"車両総重量", u" 1500 "}, {u"乗車定員1", u""}}},
+         {{u"乗車定員", u" 5 "}, {u"最大積載量", u"350"}, {u"車両総重量", u"1500"}, {u"乗車定員1", u""}}},
         {"bracket second",
          0,
          "5",
@@ -125,9 +126,9 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          false,
          {{u"乗車定員1", u" 5 "},
           {u"乗車定員2", u"(2)"},
-          {u"最大積載量1", u" 350 "},
+          {u"最大積載量1", u"350"},
           {u"最大積載量2", u"(------)"},
-          {u"車両総重量1", u" 1500 "},
+          {u"車両総重量1", u"1500"},
           {u"車両総重量2", u"(1600)"},
           {u"乗車定員", u""}}},
         {"bracket first",
@@ -143,7 +144,7 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
          {{u"乗車定員1", u"(2)"},
           {u"乗車定員2", u" 5 "},
           {u"車両総重量1", u"(1600)"},
-          {u"車両総重量2", u" 1500 "}}},
+          {u"車両総重量2", u"1500"}}},
         {"load on one dash",
          0,
          "5",
@@ -355,6 +356,45 @@ TEST_F(PrintCertificateTest, TwoCallsOnTheSameLayoutDrawTheSamePage)
         EXPECT_EQ(first[k].y1, second[k].y1);
         EXPECT_EQ(first[k].style.fontSize, second[k].style.fontSize);
     }
+}
+
+// Every value the full page prints stands at an item of the shipped layout: no name the print
+// addresses is missing from it.
+TEST_F(PrintCertificateTest, EveryPrintedTextStandsAtAnItemOfTheShippedLayout)
+{
+    set.EraPrint = 1;
+    set.MileageUnitCircle = 1;
+    set.HoCancel1 = set.GenCancel1 = set.HoCancel2 = set.GenCancel2 = 1;
+    set.Company = {QStringLiteral("足立自動車"), QStringLiteral("東京都足立区"), QStringLiteral("1"),
+                   QStringLiteral("2"), QStringLiteral("3")};
+    set.CertifyNo = QStringLiteral("12-34567");
+    set.LastApplicationMagenta = 1;
+    set.TargetVehicleText = QStringLiteral("普通自動車");
+    snap.f.SSCheck1[1].Value = snap.f.SSCheck1[3].Value = 1;
+    snap.f.imDate1[7].Value = QDate(2024, 6, 20);
+    snap.f.KindLetter = QStringLiteral("予");
+    snap.f.ImNumber1[2].Value = 2;
+    snap.f.Ins[1] = {
+        QStringLiteral("X"), QStringLiteral("あいおいニッセイ"), QString(30, QChar(0x4F4F)), {}, false};
+    snap.f.Ins[2] = {QStringLiteral("Y"), QStringLiteral("損保"), QStringLiteral("山田太郎"), {}, false};
+    startPreview();
+    ASSERT_TRUE(Hoteki_PrintCertificate(snap, flags, set));
+    const print::LoadedLayout& l = print::loadedLayout();
+    int texts = 0;
+    for (const printer::PrintOp& op : ops(printer::PrintOp::Text)) {
+        const double left = op.x1, right = op.x1 + printer::measureTextWidth(op.style, op.text);
+        bool atItem = false;
+        for (int i = 1; i <= l.LayoutCount && !atItem; ++i) {
+            const double x = l.LayoutX[i], y = l.LayoutY[i];
+            // The target-vehicle text is centred in its box, right of its item.
+            const double centre = (left + right) / 2 - 36.5;
+            atItem = qAbs(op.y1 - y) < 0.05 &&
+                     (qAbs(left - x) < 0.05 || qAbs(right - x) < 0.05 || qAbs(centre - x) < 0.05);
+        }
+        EXPECT_TRUE(atItem) << op.text.toStdString();
+        ++texts;
+    }
+    EXPECT_GT(texts, 40);
 }
 
 } // namespace

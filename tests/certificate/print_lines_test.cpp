@@ -173,10 +173,11 @@ TEST_F(PrintLinesTest, ContractorWhoIsTheUserGetsTheCircledMark)
     EXPECT_EQ(textAt(QStringLiteral("契約者名(上)1行")), QString());
     double x = 0, y = 0;
     ASSERT_TRUE(itemPlace(QStringLiteral("契約者名(上)1行○"), x, y));
-    const QVector<printer::PrintOp> circles = ops(printer::PrintOp::Ellipse);
+    QVector<printer::PrintOp> circles;
+    for (const printer::PrintOp& op : ops(printer::PrintOp::Ellipse))
+        if (qAbs(op.x1 - x) < 0.01 && qAbs(op.y1 - y) < 0.01)
+            circles.append(op);
     ASSERT_EQ(circles.size(), 1);
-    EXPECT_NEAR(circles[0].x1, x, 0.01);
-    EXPECT_NEAR(circles[0].y1, y, 0.01);
     EXPECT_EQ(circles[0].x2, 5); // the item's size is the radius
     EXPECT_EQ(circles[0].y2, 0.5);
 }

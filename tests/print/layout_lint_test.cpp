@@ -199,6 +199,49 @@ TEST_F(LayoutLintTest, LayoutSpecificItemsAreRequiredWhereTheyPrint)
 
 // A passenger or goods book holds a follow-up service-mark item for each list line numbered 0 to 23;
 // the check of the item list reports one that is missing.
+// The blank A4 slip draws its form from its items: every field's box lies on the page and overlaps no
+// other, its label and value stand inside it, and every part line sits inside its column.
+TEST_F(LayoutLintTest, TheBlankA4SlipIsAFormOfSeparateBoxes)
+{
+    QHash<QString, QPointF> at;
+    for (const QString& line : cp932::decode(readFile(shipped(QStringLiteral("部品票(白紙A4横).txt"))))
+                                   .split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        const QStringList f = line.split(QLatin1Char(','));
+        at.insert(f[0].trimmed(), QPointF(f[2].toDouble(), f[3].toDouble()));
+    }
+    const QRectF page(0, 0, 297, 210);
+    QVector<QPair<QString, QRectF>> boxes;
+    for (const QString& f : partsSlipA4Fields()) {
+        SCOPED_TRACE(f.toStdString());
+        const QString a = QStringLiteral("外枠1(") + f + QLatin1Char(')');
+        const QString b = QStringLiteral("外枠2(") + f + QLatin1Char(')');
+        ASSERT_TRUE(at.contains(a) && at.contains(b));
+        const QRectF box = QRectF(at[a], at[b]).normalized();
+        EXPECT_TRUE(page.contains(box));
+        EXPECT_GT(box.width(), 10);
+        EXPECT_GE(box.height(), 10);
+        for (const QString& inner : {QStringLiteral("項目名(") + f + QLatin1Char(')'),
+                                     QStringLiteral("横線1(") + f + QLatin1Char(')'),
+                                     QStringLiteral("横線2(") + f + QLatin1Char(')')})
+            EXPECT_TRUE(box.adjusted(-0.01, -0.01, 0.01, 0.01).contains(at.value(inner, QPointF(-1, -1))))
+                << inner.toStdString();
+        if (at.contains(f))
+            EXPECT_TRUE(box.contains(at[f]));
+        for (const auto& [other, r] : boxes)
+            EXPECT_FALSE(r.intersected(box).width() > 0.01 && r.intersected(box).height() > 0.01)
+                << other.toStdString();
+        boxes.append({f, box});
+    }
+    const QRectF left = QRectF(at[QStringLiteral("外枠1(部品名L)")], at[QStringLiteral("外枠2(数量L)")]);
+    const QRectF right = QRectF(at[QStringLiteral("外枠1(部品名R)")], at[QStringLiteral("外枠2(数量R)")]);
+    for (int k = 1; k <= kSlipLines; ++k) {
+        const QPointF name = at.value(QStringLiteral("部品名(%1)").arg(k), QPointF(-1, -1));
+        const QPointF quantity = at.value(QStringLiteral("部品数量(%1)").arg(k), QPointF(-1, -1));
+        EXPECT_TRUE(left.contains(name) || right.contains(name)) << k;
+        EXPECT_TRUE(left.contains(quantity) || right.contains(quantity)) << k;
+    }
+}
+
 TEST_F(LayoutLintTest, ServiceMarkItemsFollowTheListsMainLines)
 {
     const struct {

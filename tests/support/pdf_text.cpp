@@ -20,7 +20,7 @@ bool pdfWords(const QString& pdfPath, QVector<PdfWord>& words)
     const QString html = QString::fromUtf8(p.readAllStandardOutput());
     static const QRegularExpression kPage(QStringLiteral("<page "));
     static const QRegularExpression kWord(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
+        R"re(<word xMin="(-?[\d.]+)" yMin="(-?[\d.]+)" xMax="(-?[\d.]+)" yMax="(-?[\d.]+)">([^<]*)</word>)re"));
     const QStringList pages = html.split(kPage);
     for (int pi = 1; pi < pages.size(); ++pi) {
         auto it = kWord.globalMatch(pages[pi]);

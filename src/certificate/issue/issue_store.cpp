@@ -1,5 +1,7 @@
 #include "certificate/issue/issue_store.h"
 
+#include "certificate/screen/entry_rules.h"
+
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "jobs/intake/record_values.h"
@@ -26,8 +28,6 @@ using intake::StoredDate;
 
 namespace
 {
-
-constexpr int kOtherClass = 10; // "10;その他"
 
 // Every accessor call of the store shows its own message on failure.
 int showMsg()
@@ -206,11 +206,7 @@ void insuranceRow(HotekiSnapshot& snap, int countRow)
         *holder[n] = row.Holder;
     }
     h.検査時走行距離 = f.imNumber2[0].Value;
-    const QDate to = f.imDate1[3].Value, from = f.imDate1[6].Value;
-    if (to.isValid() && from.isValid() && f.imDate1[6].Enabled) {
-        const int months = (to.year() * 12 + to.month()) - (from.year() * 12 + from.month());
-        h.保険月数 = uint8_t(Store_InsuranceMonthsCode(months));
-    }
+    h.保険月数 = uint8_t(InsuranceMonths_Code(f, h.保険月数));
     if (settings::sysIni().JurisdictionBureau() == 0)
         h.種別 = snap.s.HtkCarModel.・種別;
     int msg = showMsg();
@@ -328,52 +324,12 @@ template <typename Body> bool inTransaction(Body&& body)
 
 } // namespace
 
-int Store_CountRow(int vehicleClassIndex, int carModelKind)
-{
-    if (vehicleClassIndex >= 0 && vehicleClassIndex < kOtherClass)
-        return vehicleClassIndex;
-    switch (carModelKind) {
-    case 0:
-        return 10;
-    case 1:
-        return 11;
-    case 2:
-        return 8;
-    case 3:
-        return 7;
-    default:
-        return 12;
-    }
-}
-
-int Store_InsuranceMonthsCode(int months)
-{
-    switch (months) {
-    case 1:
-        return 0;
-    case 12:
-        return 1;
-    case 13:
-        return 2;
-    case 24:
-        return 3;
-    case 25:
-        return 4;
-    case 36:
-        return 5;
-    case 37:
-        return 6;
-    default:
-        return 7;
-    }
-}
-
 bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index)
 {
     // The save works on a copy: the screen takes the stored records only after the commit, so a refused
     // save leaves it as it was and can be repeated.
     HotekiSnapshot snap = screen;
-    const int countRow = Store_CountRow(snap.f.CSComboBox1[4].ListIndex, snap.s.HtkCarModel.・種別);
+    const int countRow = CountRow_Get(snap);
     const bool stored = inTransaction([&] {
         const bool request = progressRow(snap);
         const int slot = visitSlot(snap.s.HtkIndex);

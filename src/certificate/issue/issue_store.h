@@ -11,14 +11,6 @@
 namespace lm::certificate
 {
 
-// The row of the monthly issue count: the vehicle-class list's entry 0-9, or for "10;その他" (and no
-// choice) the car model's kind (0 → 10, 1 → 11, 2 → 8, 3 → 7, any other → 12).
-int Store_CountRow(int vehicleClassIndex, int carModelKind);
-
-// 保険月数 of a period of `months` calendar months (1 → 0, 12 → 1, 13 → 2, 24 → 3, 25 → 4, 36 → 5,
-// 37 → 6, any other → 7).
-int Store_InsuranceMonthsCode(int months);
-
 // Stores what the screen shows for the pressed button (0 登録, 2 印字, 7 送信). True when committed; the
 // screen's records then become the stored ones. A refused or failing write rolls everything back, leaves
 // the screen's records as they were and answers false (the accessor has shown its message), so the save

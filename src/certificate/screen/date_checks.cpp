@@ -233,7 +233,7 @@ bool Dates_Check(HotekiSnapshot& h, const HotekiSettings& cfg, const QString& te
     if (cfg.DateCheck == 0)
         return true;
     const DateFindings found = Dates_Find(f);
-    const bool printing = text == QLatin1String("印字") || text == QLatin1String("再印字");
+    const bool printing = text == QStringLiteral("印字") || text == QStringLiteral("再印字");
     if (found.messages.isEmpty() || (!printing && f.SSCheck4[0].Value != 1))
         return true;
 
@@ -256,7 +256,7 @@ bool Dates_Check(HotekiSnapshot& h, const HotekiSettings& cfg, const QString& te
             Msg_Exclamation(list + QStringLiteral("このまま") + text + QStringLiteral("処理を続けますか？"),
                             title, kYesNoDefaultNo) == kYes;
         const bool periodAsked = f.imDate1[kInsFrom].Enabled && f.imDate1[kInsTo].Enabled &&
-                                 f.SSCommand1[2].Caption == QLatin1String("印字") &&
+                                 f.SSCommand1[2].Caption == QStringLiteral("印字") &&
                                  cfg.InsurancePeriodQuestion == 1 &&
                                  !(cfg.JurisdictionBureau == 0 && h.s.RegisterShown != 0);
         int buttons = 256;

@@ -1,0 +1,164 @@
+#pragma once
+// The record-book print screen on real job databases, the shipped layouts and a PDF writer: a job with
+// fourteen replaced parts, the screen opened in a work area as the menus open it (beside an opener when
+// one is named), and the stored steps and PDFs read back.
+
+#include "base/run_state.h"
+#include "measure/measure_fixture.h"
+#include "platform/printer/printer_output.h"
+#include "print/layout_file.h"
+#include "print/print_target.h"
+#include "recordbook/KirokuboNewForm.h"
+#include "settings/ini_reader.h"
+#include "settings/prtinit_keys.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/kokyaku_table.h"
+#include "store/sagyo_buhin_table.h"
+#include "support/pdf_text.h"
+#include "support/store_files.h"
+
+#include <QCoreApplication>
+#include <QDirIterator>
+#include <QFile>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+
+namespace lm::recordbook
+{
+
+class KirokuboFormTest : public test::MeasureTest
+{
+protected:
+    void SetUp() override
+    {
+        MeasureTest::SetUp();
+        auto& p = settings::paths();
+        p.PosDir = QStringLiteral(LM_DATA_DIR);
+        QFile::copy(QStringLiteral(LM_DATA_DIR "/NewITM(乗用)(2021).tbl"),
+                    p.DataDir + QStringLiteral("/NewITM(乗用)(2021).tbl"));
+        settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboKind] = 0;
+        settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 4;
+        // The key names the settings are looked up by, as the loader sets them.
+        settings::prtIni().PrtIniKey1 = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
+        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        print::printState().reset();
+        print::usePrinterTarget();
+        registerRecordBookScreens();
+    }
+    void TearDown() override
+    {
+        delete area;
+        Screen_Unregister(QStringLiteral("KirokuboNewForm"));
+        print::printState().reset();
+        MeasureTest::TearDown();
+    }
+
+    void addJob(int kind, uint32_t steps1, int parts = 14)
+    {
+        putOnBoard(test::CarA, 1);
+        exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+             {int32_t(steps1)});
+        dao::Transaction t = DaoWs().beginTrans();
+        int msg = 0;
+        KokyakuRec k;
+        k.車両ID = test::CarA;
+        k.使用者 = QStringLiteral("佐藤 花子");
+        ASSERT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
+        SharyoRec v;
+        v.車両ID = test::CarA;
+        v.記録簿 = uint8_t(kind);
+        v.車台番号 = QStringLiteral("GK3-1234567");
+        v.走行距離 = {52000, 52000, 0, 0, 0, 0};
+        v.検査時走行距離 = {0, 52000, 0, 0, 0, 0};
+        ASSERT_EQ(Sharyo_Access(ModeWrite, v, msg), DbOk);
+        ShashuRec m;
+        static_cast<CarModelRec&>(m) = model;
+        m.車両ID = test::CarA;
+        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
+        KensaRec r;
+        Kensa_Clear(r, KensaSettings::current());
+        r.車両ID = test::CarA;
+        r.VisitSlot = 1;
+        r.点検日 = QDateTime(QDate(2024, 5, 28), QTime(0, 0));
+        ASSERT_EQ(Kensa_Access(ModeWrite, r, msg), DbOk);
+        BuhinRec b;
+        b.車両ID = test::CarA;
+        b.入庫回数 = 1;
+        // The visit's parts rows first: the first write of a new visit on the board starts it empty.
+        ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
+        for (size_t i = 0; i < size_t(parts); ++i) {
+            b.区分[i] = QStringLiteral("A");
+            b.コード[i] = QStringLiteral("P%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+            b.部品名[i] = QStringLiteral("ﾊﾟｰﾂ%1").arg(i + 1);
+            b.数量[i] = 1;
+        }
+        ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
+        t.commit();
+        AllDB_Close();
+    }
+
+    // Opens the screen in a work area as the menus do, beside an opener when one is named.
+    KirokuboNewForm* open(int mode, const QString& opener = QString(), QSize areaSize = QSize(1400, 900))
+    {
+        runState().CurCarId = test::CarA;
+        runState().FormMode[0] = mode;
+        delete area;
+        area = new QMdiArea;
+        area->resize(areaSize);
+        area->show();
+        if (!opener.isEmpty()) {
+            auto* stub = new QWidget;
+            stub->setObjectName(opener);
+            openerWindow = area->addSubWindow(stub);
+            openerWindow->showMinimized();
+        }
+        auto* form = static_cast<KirokuboNewForm*>(Screen_Create(QStringLiteral("KirokuboNewForm")));
+        formWindow = area->addSubWindow(form);
+        formWindow->setAttribute(Qt::WA_DeleteOnClose);
+        form->load();
+        form->fitWindow();
+        formWindow->show();
+        watched = form;
+        // Bounded wait for the first activation (or the screen closing itself).
+        for (int i = 0; i < 200 && watched && !form->ready(); ++i)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        return watched ? form : nullptr;
+    }
+    uint32_t storedSteps()
+    {
+        IndexRec idx;
+        idx.車両ID = test::CarA;
+        int m = 0;
+        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
+        AllDB_Close();
+        return uint32_t(idx.進捗状況1);
+    }
+    QStringList pdfs() const
+    {
+        QStringList out;
+        for (QDirIterator it(settings::paths().DataDir + QStringLiteral("/PDF"), {QStringLiteral("*.pdf")});
+             it.hasNext();)
+            out << it.next();
+        out.sort();
+        return out;
+    }
+
+    // Sets a [印字条件1] value by its key name.
+    static void cond1(const char* key, int value)
+    {
+        settings::PrtIniSettings& p = settings::prtIni();
+        const qsizetype i = p.PrtIniKey1.indexOf(QString::fromUtf8(key));
+        ASSERT_GE(i, 0) << key;
+        p.cond1.I[i] = value;
+    }
+    CarModelRec model = test::ordinaryCar(); // the job's car model
+    QMdiArea* area = nullptr;
+    QMdiSubWindow* openerWindow = nullptr;
+    QMdiSubWindow* formWindow = nullptr;
+    QPointer<QWidget> watched;
+};
+
+} // namespace lm::recordbook
