@@ -4,6 +4,7 @@
 
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
+#include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
@@ -34,6 +35,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     line::Line_RegisterScreens();
     measure::Measure_RegisterScreens();
     recordbook::registerRecordBookScreens();
+    certificate::registerCertificateScreens();
 }
 
 int runProgram(int argc, char** argv)

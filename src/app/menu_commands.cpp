@@ -1,5 +1,7 @@
 #include "app/menu_commands.h"
 
+#include "certificate/screen/print_lock.h"
+
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
 #include "app/remote_support.h"
@@ -315,8 +317,23 @@ void EJibaiMenu_Run(MenuHost& host)
 
 QString HotekiLock_Path()
 {
-    return settings::paths().DataBaseDir + QStringLiteral("/HotekiPrtOn.ini");
+    return certificate::PrintLock_Path(settings::paths().DataBaseDir);
 }
+
+namespace
+{
+
+// Another terminal's certificate printing stops the command (with the guard on).
+bool hotekiHeldByOther(const certificate::PrintLockHolder& holder)
+{
+    if (!holder.heldByOther || cond2(QStringLiteral("保適印字同時実行ガード")) != 1)
+        return false;
+    Msg_Info(QStringLiteral("端末【") + holder.name + QStringLiteral("】が保適印字処理中です｡"),
+             QStringLiteral("保安基準適合証印字"));
+    return true;
+}
+
+} // namespace
 
 void Hoteki_Run(MenuHost& host)
 {
@@ -325,34 +342,23 @@ void Hoteki_Run(MenuHost& host)
         return;
     if (PeriodicalInspectionMsg(QStringLiteral("保安基準適合証印字")) == AnsNo)
         return;
-    const QString lock = HotekiLock_Path();
-    if (cond2(QStringLiteral("保適印字同時実行ガード")) == 1 && QFile::exists(lock)) {
-        QFile f(lock);
-        QString holder;
-        if (f.open(QIODevice::ReadOnly)) {
-            holder = cp932::decode(f.readLine()).trimmed();
-            holder = holder.section(u',', 0, 0).trimmed();
-            if (holder.size() >= 2 && holder.startsWith(u'"') && holder.endsWith(u'"'))
-                holder = holder.mid(1, holder.size() - 2);
-        }
-        if (holder != runState().TerminalName) {
-            Msg_Info(QStringLiteral("端末【") + holder + QStringLiteral("】が保適印字処理中です｡"),
-                     QStringLiteral("保安基準適合証印字"));
-            return;
-        }
-    }
+    const QString dbDir = settings::paths().DataBaseDir;
+    const QString terminal = runState().TerminalName;
+    if (hotekiHeldByOther(certificate::PrintLock_Holder(dbDir, terminal)))
+        return;
     runState().FormMode[0] = 0;
     const bool needCompletion = cond2(QStringLiteral("保適完検印字確認")) != 0;
     if (!MenuPre_StepChk(host, needCompletion ? 0x40000 : 0x1, 0,
                          needCompletion ? QStringLiteral("完検印字") : QStringLiteral("同一性入力")))
         return;
+    // The marker is taken in one exclusive step: of two terminals opening at once only one holds it.
+    QString holder;
+    if (certificate::PrintLock_Take(dbDir, terminal, holder) == certificate::PrintLockTake::HeldByOther &&
+        hotekiHeldByOther({true, holder}))
+        return;
     host.hourglass();
     if (host.board())
         host.setBoardWindowState(1);
-    QFile f(lock);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        f.write(cp932::encode(u'"' + runState().TerminalName + QStringLiteral("\"\r\n")));
-    f.close();
     host.loadForm(screen);
 }
 

@@ -21,6 +21,7 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace lm::certificate
 {
@@ -175,6 +176,13 @@ struct HotekiFields {
     bool AbortIsCancel = true;       // 中断 is the Esc button (not while the planned-date panel is up)
     bool IssuerListApproved = false; // CSComboBox2 shows an approved issuer
     QString SSCheck2Tag;             // ODOメーター交換 as the mileage rule set it ("1" / "0")
+
+    // Filled by the screen's load: the order-number caption (Label2), the issue number's display format
+    // ("#00000" in the 北海道 edition, else empty) and the three-tier capacity display (the small boxes
+    // 7-9 shown above the lower boxes 2, 4, 6).
+    QString OrderNoTitle;
+    QString IssueNoFormat;
+    bool ThreeTier = false;
 };
 
 // The screen's working state: the job records, the issue-number state and the flags the rules share.
@@ -248,6 +256,16 @@ struct HotekiState {
     QString KeysRequest;
     QString DropDownRequest;
     bool BeepRequest = false;
+
+    // Filled by the screen's load: the issuers of the electronic certificate (name, login ID, password),
+    // whether the electronic certificate may be chosen on this opening, and the number proposal's answer
+    // that the highest register number was read.
+    std::vector<std::array<QString, 3>> IssuerInfo;
+    bool ElectronicAllowed = false;
+    int32_t HighestIssueNo = 0;
+    // 北海道: 1 while the issue register opened from the minimised screen is open (a second resize while
+    // minimised opens no second register; the restore after it starts the waiting print once).
+    int RegisterHandOver = 0;
 
     // The issue side: what a print run keeps between its steps, and what it asks of the screen.
     int MaxLoadBracket = 0;       // the max-load answer, kept for the certificate print

@@ -181,7 +181,7 @@ QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority)
     return entries;
 }
 
-std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
+std::optional<CodeEntry> CodeList_Entry(const QString& kind, const QVariant& code)
 {
     const QString wanted = code.toString().trimmed();
     for (const CodeEntry& e : CodeList_Entries(kind, true)) {
@@ -189,9 +189,15 @@ std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
         int n = 0;
         CodeText_Cut(kind, e.codeText, CodeList_WorkCodeDigits(), c, n);
         if (c.toString() == wanted)
-            return e.name;
+            return e;
     }
     return std::nullopt;
+}
+
+std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code)
+{
+    const auto entry = CodeList_Entry(kind, code);
+    return entry ? std::optional<QString>(entry->name) : std::nullopt;
 }
 
 std::optional<int> BodyKind_Lookup(int shapeCode)

@@ -36,6 +36,8 @@ int CodeList_WorkCodeDigits();
 // Every entry of a kind in list order (by priority unless noPriority); empty for an unknown kind or
 // a missing table.
 QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority = false);
+// The entry of a code of a kind, without any dialog or message; nothing when not found.
+std::optional<CodeEntry> CodeList_Entry(const QString& kind, const QVariant& code);
 // The name of a code of a kind, without any dialog or message; nothing when not found.
 std::optional<QString> CodeList_Name(const QString& kind, const QVariant& code);
 // The class of a body shape (M車体形状.種類: 0 none, 1 trailer, 2 two-wheeler, 3 second row), without

@@ -263,6 +263,29 @@ void drawComm(QPainter& p)
     p.drawPolygon(QPolygon({QPoint(11, 14), QPoint(3, 21), QPoint(11, 28)}));
 }
 
+// The certificate screen's edit button: a pencil over a sheet.
+void drawEdit(QPainter& p)
+{
+    sheet(p, QRect(3, 2, 19, 26));
+    p.setPen(Qt::NoPen);
+    p.setBrush(kBlue);
+    p.drawPolygon(QPolygon({QPoint(26, 6), QPoint(30, 10), QPoint(16, 24), QPoint(12, 20)}));
+    p.setBrush(kBlack);
+    p.drawPolygon(QPolygon({QPoint(12, 20), QPoint(16, 24), QPoint(10, 26)}));
+}
+
+// The same button while editing ("取消"): a sheet with an arrow turning back.
+void drawUndo(QPainter& p)
+{
+    sheet(p, QRect(3, 2, 19, 26));
+    p.setPen(QPen(kRed, 3, Qt::SolidLine, Qt::SquareCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRect(12, 12, 16, 14), 90 * 16, -200 * 16);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kRed);
+    p.drawPolygon(QPolygon({QPoint(20, 7), QPoint(20, 17), QPoint(13, 12)}));
+}
+
 using Drawer = void (*)(QPainter&);
 const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"登録.gif", drawRegister},    {u"削除.gif", drawDelete}, {u"検索.gif", drawSearch},
@@ -271,6 +294,7 @@ const std::pair<const char16_t*, Drawer> kPictures[] = {
     {u"終了.gif", drawEnd},         {u"中断.gif", drawAbort},  {u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", drawPreview},
     {u"情報.gif", drawInfoPanel},   {u"QR.gif", drawQr},       {u"Scanner2.gif", drawFlatbed},
     {u"注意.gif", drawCaution},     {u"通信.gif", drawComm},   {u"Lumesta.gif", drawProgram},
+    {u"編集.gif", drawEdit},        {u"取消.gif", drawUndo},
 };
 
 } // namespace

@@ -111,7 +111,9 @@ const QStringList& codeKinds()
         QStringLiteral("速度検出"), QStringLiteral("速度検出２"), QStringLiteral("駐車位置"),
         QStringLiteral("軸操舵"), QStringLiteral("分離"),
         // The directions and signs that the result review screen offers for a corrected value.
-        QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ")};
+        QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ"),
+        // Where the conformity certificate's names and addresses are taken from (nine and six sources).
+        QStringLiteral("保適氏名"), QStringLiteral("保適住所")};
     return kinds;
 }
 

@@ -124,7 +124,7 @@ TEST(ScreenTables, PicturesHoldTheirPlacesWithoutOverlap)
 
 TEST(ScreenTables, ButtonPicturesOfTheNewScreens)
 {
-    for (const char* name : {"注意.gif", "通信.gif"}) {
+    for (const char* name : {"注意.gif", "通信.gif", "編集.gif", "取消.gif"}) {
         EXPECT_TRUE(ButtonPicture_Names().contains(QString::fromUtf8(name)));
         const QImage shipped(QDir(QStringLiteral(LM_DATA_DIR)).filePath(QString::fromUtf8(name)));
         EXPECT_EQ(shipped.size(), QSize(kButtonPictureSize, kButtonPictureSize)) << name;

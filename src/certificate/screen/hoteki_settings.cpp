@@ -62,6 +62,17 @@ HotekiSettings HotekiSettings_Load()
     c.JurisdictionBureau = settings::sysIni().JurisdictionBureau();
     c.EHotekiOperation = settings::eHotekiIni().Operation;
     c.EHotekiDefault = settings::eHotekiIni().DefaultElectronic;
+    for (int i = 0; i < 5; ++i)
+        c.Company[size_t(i)] = prt.HotekiCompany.value(i);
+    c.FiscalStartMonth = cond2("年間集計開始月");
+    c.FiscalStartDay = cond2("年間集計開始日");
+    c.DeleteAfterPrint = cond2("保適後データ削除");
+    c.PrintGuard = cond2("保適印字同時実行ガード");
+    c.OrderNoTitleShort = settings::sysIni().OrderNoTitleShort();
+    c.OrderNoDigits = settings::sysIni().OrderNoDigits();
+    c.OssLinkKind = settings::eHotekiIni().OssLinkKind;
+    c.PrintAfterConfirm = settings::eHotekiIni().PrintAfterConfirm;
+    c.WaitUploadDir = settings::eHotekiIni().EHotekiWaitUploadDir;
     return c;
 }
 

@@ -47,6 +47,22 @@ struct HotekiSettings {
     // eHoteki.ini [電子保適].
     int EHotekiOperation = 1; // 運用: 2 the electronic certificate is used
     int EHotekiDefault = 0;   // デフォルト: 1 a new certificate starts as electronic
+
+    // What the screen's opening and closing read besides: the workshop lines, the fiscal year of the
+    // issue numbering, the job deletion after a print, the print lock's guard, the order number, the
+    // outside link, printing after the issuer's approval and the electronic request folder.
+    std::array<QString, 5> Company; // 保適会社名0-4
+    int FiscalStartMonth = 1;       // 年間集計開始月
+    int FiscalStartDay = 1;         // 年間集計開始日
+    int DeleteAfterPrint = 0;       // 保適後データ削除
+    int PrintGuard = 1;             // 保適印字同時実行ガード
+    QString OrderNoTitleShort;      // SYSINIT.ini 受注No.ﾀｲﾄﾙ(SHORT)
+    int OrderNoDigits = 0;          // SYSINIT.ini 受注No.桁数
+    int OssLinkKind = 0;            // eHoteki.ini 外部接続種類(保適)
+    int PrintAfterConfirm = 1;      // eHoteki.ini 交付者確認後印字
+    QString WaitUploadDir;          // the request folder followed by "WaitUpload/"
+
+    bool hokkaido() const { return JurisdictionBureau == 0; }
 };
 
 // The settings as loaded now.

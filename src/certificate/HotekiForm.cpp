@@ -1,0 +1,818 @@
+#include "certificate/HotekiForm.h"
+
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "certificate/screen/entry_rules.h"
+#include "certificate/screen/print_lock.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "controls/Preview.h"
+#include "jobs/board/board_settings.h"
+#include "jobs/board/job_delete.h"
+#include "lmstool/form_dropdowns.h"
+#include "lmstool/screen_close.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <initializer_list>
+
+namespace lm::certificate
+{
+namespace
+{
+
+const char* const kButtonCaptions[8] = {"登録", "中断", "印字", "台帳印字", "", "テスト印字", "編集", "送信"};
+
+// Pixels of a field of `chars` full-width characters (the screen keeps within the main window).
+constexpr int kCharWidth = 14;
+
+QLabel* caption(const QString& text)
+{
+    auto* l = new QLabel(text);
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return l;
+}
+
+QLabel* panel(const QString& name)
+{
+    auto* l = new QLabel;
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
+template <class W> W* named(W* w, const QString& name, int index = -1)
+{
+    w->setObjectName(index < 0 ? name : QStringLiteral("%1_%2").arg(name).arg(index));
+    return w;
+}
+
+QDate dateOf(const ImDate* d)
+{
+    const QVariant v = d->Value();
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+} // namespace
+
+HotekiForm::Links& HotekiForm::links()
+{
+    static Links l;
+    return l;
+}
+
+HotekiForm::HotekiForm() : Screen(QStringLiteral("HotekiForm"))
+{
+    setWindowTitle(QStringLiteral("保安基準適合証"));
+    build();
+    Timer1.setSingleShot(false);
+    connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+    LockTimer.setInterval(60 * 1000);
+    connect(&LockTimer, &QTimer::timeout, this,
+            [] { PrintLock_Refresh(settings::paths().DataBaseDir, runState().TerminalName); });
+}
+
+HotekiForm::~HotekiForm()
+{
+    // The controls lose the focus while they are taken down: no rule runs on a screen that is going.
+    closed_ = true;
+    for (QWidget* w : findChildren<QWidget*>())
+        disconnect(w, nullptr, this, nullptr);
+}
+
+// ---- building -------------------------------------------------------------------------------------------
+
+void HotekiForm::build()
+{
+    auto* top = new QVBoxLayout(this);
+    top->setSpacing(4);
+    top->addWidget(buildTitleRow());
+    top->addWidget(buildCertificateFrame());
+    top->addWidget(buildElectronicFrame());
+    top->addWidget(buildButtons());
+    // The planned-date panel, shown by the final-application date rules.
+    Picture2 = named(new QWidget, QStringLiteral("Picture2"));
+    auto* plan = new QHBoxLayout(Picture2);
+    plan->addWidget(new QLabel(QStringLiteral("適合証の申請予定日を入力し、最後にOKをクリックして下さい。")));
+    ImDate2 = named(new ImDate, QStringLiteral("ImDate2"));
+    plan->addWidget(ImDate2);
+    SSCommand3 = named(new QPushButton(QStringLiteral("OK")), QStringLiteral("SSCommand3"));
+    plan->addWidget(SSCommand3);
+    Picture2->hide();
+    top->addWidget(Picture2);
+    ImDate10 = named(new ImDate, QStringLiteral("ImDate10"));
+    ImDate10->hide();
+    top->addWidget(ImDate10);
+    setMaximumWidth(1000);
+}
+
+QWidget* HotekiForm::buildTitleRow()
+{
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    h->addWidget(new QLabel(QStringLiteral("区分")));
+    CSComboBox1[0] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 0);
+    CSComboBox1[0]->setMinimumWidth(13 * kCharWidth);
+    h->addWidget(CSComboBox1[0]);
+    for (int i = 0; i < 2; ++i) {
+        SSPanel2[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel2"), i);
+        SSPanel2[size_t(i)]->setText(i == 0 ? QStringLiteral("保") : QStringLiteral("限"));
+        SSPanel3[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel3"), i);
+        SSPanel3[size_t(i)]->hide();
+    }
+    h->addWidget(SSPanel2[0]);
+    Label1[1] = new QLabel(QStringLiteral("保 安 基 準 適 合 証（控）"));
+    h->addWidget(Label1[1]);
+    h->addWidget(SSPanel2[1]);
+    Label1[2] = new QLabel(QStringLiteral("限定保安基準適合証（控）"));
+    h->addWidget(Label1[2]);
+    h->addStretch();
+    SSFrame1[0] = named(new QGroupBox, QStringLiteral("SSFrame1"), 0);
+    auto* order = new QHBoxLayout(SSFrame1[0]);
+    Label2 = named(new QLabel, QStringLiteral("Label2"));
+    SSPanel1[1] = panel(QStringLiteral("SSPanel1_1"));
+    SSPanel1[1]->setMinimumWidth(8 * kCharWidth);
+    order->addWidget(Label2);
+    order->addWidget(SSPanel1[1]);
+    h->addWidget(SSFrame1[0]);
+    SSCommand4[0] =
+        named(new QPushButton(QStringLiteral("交付番号を減らす手順")), QStringLiteral("SSCommand4"), 0);
+    SSCommand4[1] =
+        named(new QPushButton(QStringLiteral("交付番号を増やす手順")), QStringLiteral("SSCommand4"), 1);
+    h->addWidget(SSCommand4[0]);
+    h->addWidget(SSCommand4[1]);
+    return row;
+}
+
+QGroupBox* HotekiForm::buildCertificateFrame()
+{
+    SSFrame1[1] = named(new QGroupBox, QStringLiteral("SSFrame1"), 1);
+    auto* g = new QGridLayout(SSFrame1[1]);
+    g->setHorizontalSpacing(4);
+    g->setVerticalSpacing(2);
+    for (int i = 0; i < 13; ++i)
+        imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
+    for (int i = 0; i < 10; ++i) {
+        ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
+        ImNumber1[size_t(i)]->setRange(0, i == 0 ? 99999999 : 999999);
+        ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
+    }
+    for (int i = 0; i < 9; ++i) {
+        imDate1[size_t(i)] = named(new ImDate, QStringLiteral("imDate1"), i);
+        imDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        imDate1[size_t(i)]->setMaximumWidth(10 * kCharWidth);
+    }
+    for (int i = 0; i < 2; ++i) {
+        imNumber2[size_t(i)] = named(new ImNumber, QStringLiteral("imNumber2"), i);
+        imNumber2[size_t(i)]->setRange(0, 9999999);
+        imNumber2[size_t(i)]->setMaximumWidth(7 * kCharWidth);
+    }
+    imNumber2[0]->setToolTip(QStringLiteral("検査時の走行距離を入力して下さい｡"));
+    imNumber2[1]->setToolTip(QStringLiteral("この値を印字します｡必要に応じて訂正して下さい｡"));
+    ImText5 = named(new ImText, QStringLiteral("ImText5"));
+
+    // Left: the certificate as it prints.
+    int r = 0;
+    auto* numberRow = new QHBoxLayout;
+    numberRow->addWidget(new QLabel(QStringLiteral("番号")));
+    numberRow->addWidget(ImNumber1[0]);
+    numberRow->addWidget(imDate1[0]);
+    numberRow->addWidget(new QLabel(QStringLiteral("交付")));
+    numberRow->addStretch();
+    g->addLayout(numberRow, r++, 0, 1, 4);
+    auto* shop = new QVBoxLayout;
+    shop->addWidget(
+        new QLabel(QStringLiteral("指定自動車整備事業所の氏名 又は名称 / 事業所の名称 及び所在地")));
+    for (int i = 0; i < 5; ++i)
+        shop->addWidget(Label3[size_t(i)] = named(new QLabel, QStringLiteral("Label3"), i));
+    auto* designation = new QHBoxLayout;
+    designation->addWidget(new QLabel(QStringLiteral("指  定  番  号")));
+    designation->addWidget(SSPanel1[3] = panel(QStringLiteral("SSPanel1_3")));
+    shop->addLayout(designation);
+    g->addLayout(shop, r++, 0, 1, 4);
+    g->addWidget(caption(QStringLiteral("検査日の年月日")), r, 0);
+    g->addWidget(imDate1[1], r++, 1);
+    g->addWidget(caption(QStringLiteral("自動車登録番号又は車両番号")), r, 0);
+    auto* plate = new QHBoxLayout;
+    plate->addWidget(SSPanel1[0] = panel(QStringLiteral("SSPanel1_0")));
+    plate->addWidget(SSPanel1[2] = panel(QStringLiteral("SSPanel1_2")));
+    g->addLayout(plate, r++, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("車台番号")), r, 0);
+    g->addWidget(imText1[1], r++, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("車両型式")), r, 0);
+    g->addWidget(imText1[0], r++, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("使用者 氏名又は名称")), r, 0);
+    g->addWidget(imText1[2], r++, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("使用者 住所")), r, 0);
+    g->addWidget(imText1[3], r++, 1, 1, 3);
+    const auto triple = [&](const QString& label, QWidget* first, int second, int small,
+                            const QString& unit) {
+        g->addWidget(caption(label), r, 0);
+        auto* h = new QHBoxLayout;
+        h->addWidget(first);
+        h->addWidget(new QLabel(QStringLiteral("(")));
+        auto* lower = new QVBoxLayout;
+        lower->addWidget(ImNumber1[size_t(small)]);
+        lower->addWidget(ImNumber1[size_t(second)]);
+        h->addLayout(lower);
+        h->addWidget(new QLabel(unit));
+        h->addStretch();
+        g->addLayout(h, r++, 1, 1, 3);
+    };
+    triple(QStringLiteral("乗車定員"), ImText5, 2, 7, QStringLiteral(")人"));
+    triple(QStringLiteral("最大積載量"), ImNumber1[3], 4, 8, QStringLiteral(")kg"));
+    triple(QStringLiteral("車両総重量"), ImNumber1[5], 6, 9, QStringLiteral(")kg"));
+    g->addWidget(caption(QStringLiteral("用途")), r, 0);
+    g->addWidget(imText1[4], r++, 1, 1, 3);
+    g->addWidget(caption(QStringLiteral("保険期間")), r, 0);
+    auto* period = new QHBoxLayout;
+    period->addWidget(imDate1[2]);
+    period->addWidget(new QLabel(QStringLiteral("から")));
+    period->addWidget(imDate1[3]);
+    period->addWidget(new QLabel(QStringLiteral("まで")));
+    period->addStretch();
+    g->addLayout(period, r++, 1, 1, 3);
+
+    // Right: what the certificate procedure needs beside it.
+    int q = 0;
+    const int c = 4;
+    CSComboBox1[4] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 4);
+    g->addWidget(caption(QStringLiteral("車種区分")), q, c);
+    g->addWidget(CSComboBox1[4], q++, c + 1);
+    const char* const dateCaptions[5] = {"現車検満了", "新車検満了", "現保険満了", "最終申請日",
+                                         "標章交付日"};
+    for (int i = 0; i < 5; ++i) {
+        g->addWidget(caption(QString::fromUtf8(dateCaptions[i])), q, c);
+        g->addWidget(imDate1[size_t(4 + i)], q++, c + 1);
+    }
+    const char* const checks[4] = {"有効期間の残日数を自動算出", "有効期間の残日数が15日未満",
+                                   "保安基準適合標章を交付する", "自重計の枠を印字する"};
+    for (int i = 0; i < 4; ++i) {
+        SSCheck1[size_t(i)] =
+            named(new QCheckBox(QString::fromUtf8(checks[i])), QStringLiteral("SSCheck1"), i);
+        g->addWidget(SSCheck1[size_t(i)], q++, c, 1, 2);
+    }
+    auto* mileage = new QHBoxLayout;
+    mileage->addWidget(new QLabel(QStringLiteral("距離計")));
+    mileage->addWidget(imNumber2[0]);
+    mileage->addWidget(new QLabel(QStringLiteral("適合証")));
+    mileage->addWidget(imNumber2[1]);
+    LvChoice1 = named(new LvChoice, QStringLiteral("LvChoice1"));
+    LvChoice1->setContents(QStringLiteral("1;㎞\r\n2;mile"));
+    mileage->addWidget(LvChoice1);
+    g->addLayout(mileage, q++, c, 1, 2);
+    SSCheck2 = named(new QCheckBox(QStringLiteral("ODOメーター交換")), QStringLiteral("SSCheck2"));
+    g->addWidget(SSCheck2, q++, c, 1, 2);
+    SSPanel1Rows[5] = named(new QGroupBox(QStringLiteral("整備依頼者")), QStringLiteral("SSPanel1"), 5);
+    auto* requester = new QVBoxLayout(SSPanel1Rows[5]);
+    requester->addWidget(imText1[11]);
+    requester->addWidget(imText1[12]);
+    g->addWidget(SSPanel1Rows[5], q++, c, 1, 2);
+
+    // The three insurance rows across the frame.
+    const int rows = std::max(r, q);
+    const char* const marks[3] = {"①", "②", "③"};
+    for (int n = 0; n < 3; ++n) {
+        auto* box = named(new QGroupBox(QString::fromUtf8(marks[n])), QStringLiteral("SSPanel1"), 6 + n);
+        SSPanel1Rows[size_t(6 + n)] = box;
+        auto* h = new QHBoxLayout(box);
+        h->setContentsMargins(4, 2, 4, 2);
+        h->addWidget(new QLabel(QStringLiteral("証書番号")));
+        h->addWidget(imText1[size_t(5 + 2 * n)]);
+        h->addWidget(new QLabel(QStringLiteral("保険会社")));
+        CSComboBox1[size_t(1 + n)] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 1 + n);
+        CSComboBox1[size_t(1 + n)]->setMinimumWidth(10 * kCharWidth);
+        h->addWidget(CSComboBox1[size_t(1 + n)]);
+        h->addWidget(new QLabel(QStringLiteral("契約者名")));
+        h->addWidget(imText1[size_t(6 + 2 * n)]);
+        LvChoice2[size_t(1 + n)] = named(new LvChoice, QStringLiteral("LvChoice2"), 1 + n);
+        LvChoice2[size_t(1 + n)]->setContents(QStringLiteral("1;電子\r\n2;紙"));
+        h->addWidget(LvChoice2[size_t(1 + n)]);
+        for (int b = 0; b < 3; ++b) {
+            const char* const text[3] = {"↑", "↓", "消去"};
+            auto* button =
+                named(new QPushButton(QString::fromUtf8(text[b])), QStringLiteral("SSCommand2"), n * 3 + b);
+            SSCommand2[size_t(n * 3 + b)] = button;
+            h->addWidget(button);
+        }
+        g->addWidget(box, rows + n, 0, 1, 6);
+    }
+    Label1_12 =
+        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
+    g->addWidget(Label1_12, rows + 3, 0, 1, 6);
+    return SSFrame1[1];
+}
+
+QGroupBox* HotekiForm::buildElectronicFrame()
+{
+    SSFrame2 = named(new QGroupBox, QStringLiteral("SSFrame2"));
+    auto* h = new QHBoxLayout(SSFrame2);
+    SSCheck4[0] = named(new QCheckBox(QStringLiteral("電子")), QStringLiteral("SSCheck4"), 0);
+    SSCheck4[1] =
+        named(new QCheckBox(QStringLiteral("自重計技術基準適合確認")), QStringLiteral("SSCheck4"), 1);
+    SSOption1[0] = named(new QRadioButton(QStringLiteral("OSS申請")), QStringLiteral("SSOption1"), 0);
+    SSOption1[1] = named(new QRadioButton(QStringLiteral("窓口申請")), QStringLiteral("SSOption1"), 1);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSCheck4[0], SSCheck4[1], SSOption1[0], SSOption1[1]})
+        h->addWidget(w);
+    const char* const approvals[4] = {"検査員確認①", "検査員確認②", "検査員確認③", "交付者確認"};
+    for (int i = 0; i < 4; ++i) {
+        SSPanel4[size_t(i)] =
+            named(new QPushButton(QString::fromUtf8(approvals[i])), QStringLiteral("SSPanel4"), i);
+        h->addWidget(SSPanel4[size_t(i)]);
+    }
+    CSComboBox2 = named(new CSComboBox, QStringLiteral("CSComboBox2"));
+    CSComboBox2->hide();
+    h->addWidget(CSComboBox2);
+    h->addStretch();
+    return SSFrame2;
+}
+
+QWidget* HotekiForm::buildButtons()
+{
+    auto* row = new QWidget;
+    auto* h = new QHBoxLayout(row);
+    h->setContentsMargins(0, 0, 0, 0);
+    SSCheck3 =
+        named(new QCheckBox(QStringLiteral("車検有効期間短縮 または 車検切れ")), QStringLiteral("SSCheck3"));
+    h->addWidget(SSCheck3);
+    h->addStretch();
+    for (int i = 0; i < 8; ++i) {
+        auto* b =
+            named(new QPushButton(QString::fromUtf8(kButtonCaptions[i])), QStringLiteral("SSCommand1"), i);
+        SSCommand1[size_t(i)] = b;
+        h->addWidget(b);
+        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    SSCommand1[4]->setToolTip(QStringLiteral("保安基準適合証の印刷プレビュー"));
+    SSCommand1[7]->setToolTip(QStringLiteral("外部システムへ送信します。"));
+    connect(ImNumber1[0], &QLineEdit::editingFinished, this, [this] { ImNumber1_LostFocus(0); });
+    return row;
+}
+
+// ---- the snapshot ---------------------------------------------------------------------------------------
+
+HotekiFields HotekiForm::fieldsOf() const
+{
+    HotekiFields f = snap_.f; // values the screen keeps beside its controls
+    const auto text = [](TextField& t, const ImText* w) {
+        t.Text = w->Text();
+        t.Tag = w->Tag();
+        t.Enabled = w->isEnabled();
+        t.Visible = !w->isHidden();
+    };
+    for (size_t i = 0; i < 13; ++i)
+        text(f.imText1[i], imText1[i]);
+    text(f.ImText5, ImText5);
+    for (size_t i = 0; i < 10; ++i) {
+        NumberField& n = f.ImNumber1[i];
+        const QVariant v = ImNumber1[i]->Value();
+        n.Empty = v.isNull();
+        n.Value = n.Empty ? 0 : int32_t(v.toDouble());
+        n.Tag = ImNumber1[i]->property("tag").toString();
+        n.Enabled = ImNumber1[i]->isEnabled();
+        n.Visible = !ImNumber1[i]->isHidden();
+    }
+    for (size_t i = 0; i < 2; ++i) {
+        const QVariant v = imNumber2[i]->Value();
+        f.imNumber2[i].Empty = v.isNull();
+        f.imNumber2[i].Value = v.isNull() ? 0 : int32_t(v.toDouble());
+        f.imNumber2[i].Tag = imNumber2[i]->property("tag").toString();
+        f.imNumber2[i].Enabled = imNumber2[i]->isEnabled();
+    }
+    for (size_t i = 0; i < 9; ++i) {
+        f.imDate1[i].Value = dateOf(imDate1[i]);
+        f.imDate1[i].Enabled = imDate1[i]->isEnabled();
+        f.imDate1[i].Visible = !imDate1[i]->isHidden();
+    }
+    f.ImDate2 = dateOf(ImDate2);
+    f.PlannedDatePanelVisible = !Picture2->isHidden();
+    const auto check = [](CheckField& c, const QCheckBox* w) {
+        c.Value = w->isChecked() ? 1 : 0;
+        c.Enabled = w->isEnabled();
+        c.Visible = !w->isHidden();
+    };
+    for (size_t i = 0; i < 4; ++i)
+        check(f.SSCheck1[i], SSCheck1[i]);
+    check(f.SSCheck2, SSCheck2);
+    check(f.SSCheck3, SSCheck3);
+    for (size_t i = 0; i < 2; ++i)
+        check(f.SSCheck4[i], SSCheck4[i]);
+    f.SSOption1 = SSOption1[0]->isChecked() ? 0 : (SSOption1[1]->isChecked() ? 1 : -1);
+    const auto combo = [](ComboField& c, const CSComboBox* w) {
+        c.ListIndex = w->currentIndex();
+        c.Text = w->Text();
+        c.Items.clear();
+        for (int i = 0; i < w->count(); ++i)
+            c.Items << w->itemText(i);
+        c.Enabled = w->isEnabled();
+    };
+    for (size_t i = 0; i < 5; ++i)
+        combo(f.CSComboBox1[i], CSComboBox1[i]);
+    combo(f.CSComboBox2, CSComboBox2);
+    f.LvChoice1 = LvChoice1->Value();
+    f.LvChoice1Enabled = LvChoice1->isEnabled();
+    for (size_t n = 0; n < 3; ++n) {
+        f.Ins[n].CertNo = imText1[5 + 2 * n]->Text();
+        f.Ins[n].Holder = imText1[6 + 2 * n]->Text();
+        f.Ins[n].Insurer = CSComboBox1[1 + n]->Text();
+        f.Ins[n].PaperOrE = LvChoice2[1 + n]->Value();
+    }
+    for (size_t i = 0; i < 4; ++i) {
+        f.SSPanel4[i].PersonId = SSPanel4[i]->property("tag").toString();
+        f.SSPanel4[i].Enabled = SSPanel4[i]->isEnabled();
+        f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
+    }
+    f.CarIdDisp = SSPanel1[0]->text();
+    f.OrderNo = SSPanel1[1]->text();
+    f.OrderNoVisible = !SSFrame1[0]->isHidden();
+    f.KindLetter = SSPanel1[2]->text();
+    f.DesignationNo = SSPanel1[3]->text();
+    for (size_t i = 0; i < 5; ++i)
+        f.WorkshopLines[i] = Label3[i]->text();
+    f.InspectorsText = Label1_12->text();
+    f.OrderNoTitle = Label2->text();
+    for (size_t i = 0; i < 8; ++i) {
+        ButtonState& b = f.SSCommand1[i];
+        b.Caption = SSCommand1[i]->text();
+        b.Tag = SSCommand1[i]->property("tag").toString();
+        b.ToolTip = SSCommand1[i]->toolTip();
+        b.Visible = !SSCommand1[i]->isHidden();
+        b.Enabled = SSCommand1[i]->isEnabled();
+    }
+    f.EntryFrameEnabled = SSFrame1[1]->isEnabled();
+    f.TransmitFrameEnabled = SSFrame2->isEnabled();
+    f.Caption = windowTitle();
+    return f;
+}
+
+void HotekiForm::setFields(const HotekiFields& f)
+{
+    snap_.f = f;
+    const auto text = [](ImText* w, const TextField& t) {
+        w->setText(t.Text);
+        w->setTag(t.Tag);
+        w->setEnabled(t.Enabled);
+        w->setVisible(t.Visible);
+    };
+    for (size_t i = 0; i < 13; ++i)
+        text(imText1[i], f.imText1[i]);
+    // The insurance rows are kept by panel.
+    for (size_t n = 0; n < 3; ++n) {
+        imText1[5 + 2 * n]->setText(f.Ins[n].CertNo);
+        imText1[6 + 2 * n]->setText(f.Ins[n].Holder);
+        LvChoice2[1 + n]->setValue(f.Ins[n].PaperOrE);
+    }
+    text(ImText5, f.ImText5);
+    ImText5->setFixedWidth(f.CapacityWide ? 1650 / 15 : 570 / 15);
+    for (size_t i = 0; i < 10; ++i) {
+        const NumberField& n = f.ImNumber1[i];
+        ImNumber1[i]->setValue(n.Empty ? QVariant() : QVariant(n.Value));
+        ImNumber1[i]->setProperty("tag", n.Tag);
+        ImNumber1[i]->setEnabled(n.Enabled);
+        ImNumber1[i]->setVisible(n.Visible);
+    }
+    ImNumber1[0]->setDisplayFormat(f.IssueNoFormat.isEmpty() ? QStringLiteral("#######0") : f.IssueNoFormat);
+    for (size_t i = 0; i < 2; ++i) {
+        imNumber2[i]->setValue(f.imNumber2[i].Empty ? QVariant() : QVariant(f.imNumber2[i].Value));
+        imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
+        imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
+    }
+    for (size_t i = 0; i < 9; ++i) {
+        imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
+        imDate1[i]->setEnabled(f.imDate1[i].Enabled);
+        imDate1[i]->setVisible(f.imDate1[i].Visible);
+    }
+    ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
+    Picture2->setVisible(f.PlannedDatePanelVisible);
+    const auto check = [](QCheckBox* w, const CheckField& c) {
+        w->setChecked(c.Value == 1);
+        w->setEnabled(c.Enabled);
+        w->setVisible(c.Visible);
+    };
+    for (size_t i = 0; i < 4; ++i)
+        check(SSCheck1[i], f.SSCheck1[i]);
+    check(SSCheck2, f.SSCheck2);
+    check(SSCheck3, f.SSCheck3);
+    for (size_t i = 0; i < 2; ++i)
+        check(SSCheck4[i], f.SSCheck4[i]);
+    SSOption1[0]->setAutoExclusive(false);
+    SSOption1[1]->setAutoExclusive(false);
+    SSOption1[0]->setChecked(f.SSOption1 == 0);
+    SSOption1[1]->setChecked(f.SSOption1 == 1);
+    SSOption1[0]->setAutoExclusive(true);
+    SSOption1[1]->setAutoExclusive(true);
+    const auto combo = [](CSComboBox* w, const ComboField& c) {
+        QStringList items;
+        for (int i = 0; i < w->count(); ++i)
+            items << w->itemText(i);
+        if (items != c.Items) {
+            w->clear();
+            w->addItems(c.Items);
+        }
+        w->setCurrentIndex(c.ListIndex);
+        if (c.ListIndex < 0 && !c.Text.isEmpty())
+            w->setText(c.Text);
+        w->setEnabled(c.Enabled);
+    };
+    for (size_t i = 0; i < 5; ++i)
+        combo(CSComboBox1[i], f.CSComboBox1[i]);
+    combo(CSComboBox2, f.CSComboBox2);
+    LvChoice1->setValue(f.LvChoice1);
+    LvChoice1->setEnabled(f.LvChoice1Enabled);
+    for (size_t i = 0; i < 4; ++i) {
+        SSPanel4[i]->setProperty("tag", f.SSPanel4[i].PersonId);
+        SSPanel4[i]->setEnabled(f.SSPanel4[i].Enabled);
+        SSPanel4[i]->setVisible(f.SSPanel4[i].Visible);
+    }
+    SSPanel1[0]->setText(f.CarIdDisp);
+    SSPanel1[1]->setText(f.OrderNo);
+    SSFrame1[0]->setVisible(f.OrderNoVisible);
+    SSPanel1[2]->setText(f.KindLetter);
+    SSPanel1[3]->setText(f.DesignationNo);
+    for (size_t i = 0; i < 5; ++i)
+        Label3[i]->setText(f.WorkshopLines[i]);
+    Label1_12->setText(f.InspectorsText);
+    Label2->setText(f.OrderNoTitle);
+    for (size_t i = 0; i < 8; ++i) {
+        const ButtonState& b = f.SSCommand1[i];
+        SSCommand1[i]->setText(b.Caption);
+        SSCommand1[i]->setProperty("tag", b.Tag);
+        SSCommand1[i]->setToolTip(b.ToolTip);
+        SSCommand1[i]->setVisible(b.Visible);
+        SSCommand1[i]->setEnabled(b.Enabled);
+    }
+    SSFrame1[1]->setEnabled(f.EntryFrameEnabled);
+    SSFrame2->setEnabled(f.TransmitFrameEnabled);
+    if (!f.Caption.isEmpty())
+        setWindowTitle(f.Caption);
+}
+
+HotekiSnapshot HotekiForm::snapshot() const
+{
+    HotekiSnapshot s = snap_;
+    s.f = fieldsOf();
+    return s;
+}
+
+void HotekiForm::take(const HotekiSnapshot& snap)
+{
+    snap_.s = snap.s;
+    setFields(snap.f);
+    if (!snap_.s.FocusRequest.isEmpty()) {
+        const QString name = QString(snap_.s.FocusRequest).replace(u'(', u'_').remove(u')');
+        if (auto* w = findChild<QWidget*>(name))
+            w->setFocus();
+        snap_.s.FocusRequest.clear();
+    }
+}
+
+// ---- events ---------------------------------------------------------------------------------------------
+
+void HotekiForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    settings::eHotekiIni_Read();
+    set_ = HotekiSettings_Load();
+    HotekiState& s = snap_.s;
+    // The electronic request files set aside while the screen is open.
+    s.DelTmpDir = set_.WaitUploadDir.isEmpty() ? QString() : set_.WaitUploadDir + QStringLiteral("DelTmp/");
+    if (!s.DelTmpDir.isEmpty() && !QDir(s.DelTmpDir).exists()) {
+        try {
+            Dir_CreatePath(s.DelTmpDir);
+        } catch (const std::exception&) {
+            s.DelTmpDir.clear(); // a folder that cannot be made holds nothing to clean up
+        }
+    }
+    // Centred in the main window, at its top.
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QWidget* area = frame->parentWidget())
+            frame->move(std::max(0, (area->width() - frame->width()) / 2), 0);
+    const QString bmp = settings::paths().BmpDir;
+    const auto picture = [&bmp](QPushButton* b, const QString& file) {
+        b->setIcon(QIcon(QPixmap(Picture_Path(bmp, file))));
+    };
+    picture(SSCommand1[1], QStringLiteral("中断.gif"));
+    picture(SSCommand1[0], QStringLiteral("登録.gif"));
+    for (int i : {2, 3, 5})
+        picture(SSCommand1[size_t(i)], QStringLiteral("印刷.gif"));
+    picture(SSCommand1[4], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+    picture(SSCommand1[6], QStringLiteral("編集.gif"));
+    preview_ = std::make_unique<Preview>();
+    QString title = QStringLiteral("保安基準適合証");
+    if (set_.hokkaido())
+        title += QStringLiteral("(北海道版)");
+    if (set_.TestPrint != 0) {
+        SSCommand1[0]->hide();
+        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます｡"));
+        SSCommand1[2]->setText(SSCommand1[2]->text() + QStringLiteral("テスト"));
+        SSCommand1[5]->hide();
+        title += QStringLiteral("(テスト印字モード)");
+    } else {
+        SSCommand1[0]->show();
+        SSCommand1[2]->setToolTip(QStringLiteral("保安基準適合証の印字を行ないます｡"));
+        SSCommand1[5]->setVisible(set_.TestPrintButtonAlways == 1);
+    }
+    setWindowTitle(title);
+    s.EditCarId = runState().CurCarId;
+    s.HtkCarId = s.EditCarId;
+    s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;
+    s.FirstActivate = true;
+    snap_.f = fieldsOf();
+    if (QWidget* frame = parentWidget())
+        frame->installEventFilter(this);
+    LockTimer.start();
+    show();
+    QTimer::singleShot(0, this, [this] {
+        if (!closed_)
+            Form_Activate();
+    });
+}
+
+void HotekiForm::Form_Activate()
+{
+    if (!snap_.s.FirstActivate || closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    Hoteki_Load(snap, set_, links().loadHooks);
+    take(snap);
+    if (snap_.s.CloseRequest)
+        closeScreen();
+}
+
+void HotekiForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    Timer1.stop();
+    LockTimer.stop();
+    HotekiSnapshot snap = snapshot();
+    HotekiCloseHooks hooks;
+    hooks.Settings_Reload = links().Settings_Reload ? links().Settings_Reload : [] {
+        settings::PrtIni_Read();
+        return HotekiSettings_Load();
+    };
+    hooks.Delete_Job = links().Delete_Job ? links().Delete_Job : [] {
+        jobs::Delete_Job(true, false, jobs::BoardSettings::fromLoaded());
+    };
+    afterClose_ = Hoteki_Unload(snap, set_, hooks, settings::paths().DataBaseDir, runState().TerminalName);
+    snap_.s = snap.s;
+    hide();
+    if (preview_)
+        preview_->Close();
+    LvChoice1->Release();
+    // The menus come back with the board, unless the issue register takes the screen's place: it opens
+    // once this screen has gone, and disables them again.
+    showGuidePanel = true;
+    keepBoard = false;
+    if (afterClose_ == AfterClose::RegisterOpens) {
+        // From the work area, which stays when this screen has gone.
+        auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+        auto* area = frame ? frame->mdiArea() : nullptr;
+        if (area) {
+            const auto open = links().Register_Open;
+            QTimer::singleShot(0, area, [area, open] {
+                if (open)
+                    open(area->viewport());
+                else
+                    Screen_OpenBeside(area->viewport(), QStringLiteral("DaichoForm"));
+            });
+        }
+    }
+}
+
+bool HotekiForm::Form_KeyDown(int keyCode)
+{
+    if (!Hoteki_KeyDown(snap_, keyCode))
+        return false;
+    // The planned-date panel closes; the focus goes back to 現保険満了.
+    Picture2->hide();
+    snap_.f.PlannedDatePanelVisible = false;
+    if (imDate1[6]->isEnabled())
+        imDate1[6]->setFocus();
+    return true;
+}
+
+void HotekiForm::Form_Resize()
+{
+    const QWidget* window = parentWidget() ? parentWidget() : this;
+    if (closed_)
+        return;
+    switch (Hoteki_Resize(snap_, set_, window->isMinimized())) {
+    case ResizeAction::OpenRegister:
+        openRegister(this);
+        break;
+    case ResizeAction::StartPrintTimer:
+        setEnabled(true);
+        Timer1.setInterval(kDeferredPrintDelayMs);
+        Timer1.start();
+        break;
+    case ResizeAction::None:
+        break;
+    }
+}
+
+void HotekiForm::Timer1_Timer()
+{
+    Timer1.stop();
+    if (closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    Deferred_TimerFired(snap, hooks);
+    applyIssueRequests(snap);
+}
+
+void HotekiForm::SSCommand1_Click(int index)
+{
+    if (closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    IssueFlow_Click(snap, index, hooks);
+    applyIssueRequests(snap);
+}
+
+// What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and
+// wait for the register print.
+void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap)
+{
+    const bool close = snap.s.CloseRequest;
+    const bool minimise = snap.s.MinimizeRequest;
+    take(snap);
+    if (close) {
+        closeScreen();
+    } else if (minimise) {
+        QWidget* window = parentWidget() ? parentWidget() : this;
+        window->showMinimized();
+        setEnabled(false);
+    }
+}
+
+void HotekiForm::ImNumber1_LostFocus(int index)
+{
+    if (index != 0 || closed_)
+        return;
+    HotekiSnapshot snap = snapshot();
+    IssueNo_LostFocus(snap, set_);
+    take(snap);
+}
+
+void HotekiForm::keyPressEvent(QKeyEvent* event)
+{
+    if (Form_KeyDown(event->key() == Qt::Key_Escape ? 27 : event->key()))
+        return;
+    Screen::keyPressEvent(event);
+}
+
+bool HotekiForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // The screen's window is its work-area frame: minimising and restoring happen there.
+    if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
+        QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    return Screen::eventFilter(watched, event);
+}
+
+void HotekiForm::openRegister(QWidget* from)
+{
+    if (links().Register_Open)
+        links().Register_Open(from);
+    else
+        Screen_OpenBeside(from, QStringLiteral("DaichoForm"));
+}
+
+void HotekiForm::closeScreen()
+{
+    if (closed_)
+        return;
+    closed_ = true;
+    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+}
+
+void registerCertificateScreens()
+{
+    Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
+}
+
+} // namespace lm::certificate

@@ -1,0 +1,142 @@
+#pragma once
+// The conformity-certificate screen "保安基準適合証": the certificate as it will print (issue number and
+// date, workshop lines, inspection date, vehicle, user, capacity, load, weight, use, insurance period),
+// the values the certificate procedure needs beside it (vehicle class, expiries, final-application date,
+// sticker date, three insurance rows, mileage) and the electronic frame. The class builds the controls,
+// copies them into the screen's snapshot, calls the plain functions of the certificate modules and copies
+// the result back.
+
+#include "certificate/hoteki_snapshot.h"
+#include "certificate/issue/issue_flow.h"
+#include "certificate/screen/hoteki_close.h"
+#include "certificate/screen/hoteki_load.h"
+#include "certificate/screen/hoteki_settings.h"
+#include "lmstool/screen.h"
+
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace lm
+{
+class ImText;
+class ImDate;
+class ImNumber;
+class LvChoice;
+class CSComboBox;
+class Preview;
+} // namespace lm
+
+namespace lm::certificate
+{
+
+class HotekiForm : public Screen
+{
+    Q_OBJECT
+public:
+    HotekiForm();
+    ~HotekiForm() override;
+
+    void Form_Load() override;
+    void Form_Activate();
+    void Form_Unload(int& cancel) override;
+    // Esc of the planned-date panel; true when the key was used.
+    bool Form_KeyDown(int keyCode);
+    void Form_Resize();
+
+    void SSCommand1_Click(int index);
+    void ImNumber1_LostFocus(int index);
+    void Timer1_Timer();
+
+    // What the screen's commands lead to outside its own modules: the issue flow's hooks (the store, the
+    // prints, the checks; the preview is the screen's own), the issue register and the board.
+    struct Links {
+        IssueHooks issueHooks = IssueHooks_Default();
+        // Opens the issue register (FormMode 1 set) beside `from`; unset: the registry's DaichoForm.
+        std::function<void(QWidget* from)> Register_Open;
+        std::function<void()> Delete_Job; // the board's Delete_Job(-1, 0)
+        // PRTINIT.ini read again on closing, and the settings then (unset: PrtIni_Read).
+        std::function<HotekiSettings()> Settings_Reload;
+        HotekiLoadHooks loadHooks = HotekiLoadHooks_Program();
+    };
+    static Links& links();
+
+    // The screen's values: the fields copied from the controls (and back: every control is assigned).
+    HotekiFields fieldsOf() const;
+    void setFields(const HotekiFields& f);
+    // The snapshot with the fields as the controls hold them now; take() puts a changed one back.
+    HotekiSnapshot snapshot() const;
+    void take(const HotekiSnapshot& snap);
+    HotekiState& state() { return snap_.s; }
+    const HotekiSettings& settings() const { return set_; }
+    // The first activation has filled the screen.
+    bool filled() const { return !snap_.s.FirstActivate; }
+    Preview* preview() const { return preview_.get(); }
+
+    // Controls, by the names and indexes of the screen.
+    std::array<ImText*, 13> imText1{};
+    ImText* ImText5 = nullptr;
+    std::array<ImNumber*, 10> ImNumber1{};
+    std::array<ImNumber*, 2> imNumber2{};
+    std::array<ImDate*, 9> imDate1{};
+    ImDate* ImDate2 = nullptr;
+    ImDate* ImDate10 = nullptr;
+    std::array<CSComboBox*, 5> CSComboBox1{};
+    CSComboBox* CSComboBox2 = nullptr;
+    LvChoice* LvChoice1 = nullptr;
+    std::array<LvChoice*, 4> LvChoice2{}; // 1-3
+    std::array<QCheckBox*, 4> SSCheck1{};
+    QCheckBox* SSCheck2 = nullptr;
+    QCheckBox* SSCheck3 = nullptr;
+    std::array<QCheckBox*, 2> SSCheck4{};
+    std::array<QRadioButton*, 2> SSOption1{};
+    std::array<QLabel*, 9> SSPanel1{};        // 0 plate, 1 order number, 2 kind letter, 3 designation number
+    std::array<QGroupBox*, 9> SSPanel1Rows{}; // 5 requester, 6-8 insurance rows
+    std::array<QLabel*, 2> SSPanel2{}, SSPanel3{};
+    std::array<QPushButton*, 4> SSPanel4{};
+    std::array<QLabel*, 5> Label3{};
+    std::array<QLabel*, 3> Label1{}; // 1, 2 the certificate captions (index 0 unused)
+    QLabel* Label1_12 = nullptr;     // inspectors of the visit
+    QLabel* Label2 = nullptr;        // order-number caption
+    std::array<QGroupBox*, 2> SSFrame1{};
+    QGroupBox* SSFrame2 = nullptr;
+    QWidget* Picture2 = nullptr;
+    std::array<QPushButton*, 8> SSCommand1{};
+    std::array<QPushButton*, 9> SSCommand2{}; // ↑ ↓ 消去 of rows 1-3
+    QPushButton* SSCommand3 = nullptr;
+    std::array<QPushButton*, 2> SSCommand4{};
+    QTimer Timer1;
+    QTimer LockTimer; // renews the print lock while the screen is open
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildTitleRow();
+    QGroupBox* buildCertificateFrame();
+    QGroupBox* buildElectronicFrame();
+    QWidget* buildButtons();
+    void closeScreen();
+    void openRegister(QWidget* from);
+    void applyIssueRequests(const HotekiSnapshot& snap);
+
+    HotekiSnapshot snap_;
+    HotekiSettings set_;
+    std::unique_ptr<Preview> preview_;
+    bool closed_ = false;
+    AfterClose afterClose_ = AfterClose::MenusBack;
+};
+
+// Registers the screen under its form name.
+void registerCertificateScreens();
+
+} // namespace lm::certificate

@@ -1,0 +1,77 @@
+#include "certificate/screen/hoteki_close.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "certificate/screen/print_lock.h"
+#include "platform/env/prompter.h"
+
+#include <QDir>
+
+namespace lm::certificate
+{
+namespace
+{
+
+// The request files set aside while the screen was open, and their folder; failures are ignored.
+void removeWorkFolder(const QString& dir)
+{
+    if (dir.isEmpty())
+        return;
+    QDir d(dir);
+    if (!d.exists())
+        return;
+    for (const QString& name : d.entryList(QDir::Files | QDir::Hidden | QDir::System))
+        d.remove(name);
+    QDir().rmdir(dir);
+}
+
+} // namespace
+
+AfterClose Hoteki_Unload(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiCloseHooks& hooks,
+                         const QString& dbDir, const QString& terminal)
+{
+    removeWorkFolder(snap.s.DelTmpDir);
+    const HotekiSettings now = hooks.Settings_Reload ? hooks.Settings_Reload() : set;
+    if (snap.f.SSCommand1[2].Caption == QStringLiteral("再印字") && now.DeleteAfterPrint == 1) {
+        int buttons = 256;
+        if (Msg_Question(QStringLiteral("進捗画面から ") + snap.s.EditCarId +
+                             QStringLiteral(" を削除しますか？"),
+                         QStringLiteral("データ削除確認"), buttons) == AnsYes &&
+            hooks.Delete_Job)
+            hooks.Delete_Job();
+    }
+    // Only this terminal's marker: another terminal that opened meanwhile (guard off) keeps its own.
+    PrintLock_Release(dbDir, terminal);
+    if (!now.hokkaido() && snap.s.RegisterOnUnload == 1) {
+        runState().FormMode[0] = 1;
+        return AfterClose::RegisterOpens;
+    }
+    return AfterClose::MenusBack;
+}
+
+bool Hoteki_KeyDown(const HotekiSnapshot& snap, int keyCode)
+{
+    return keyCode == 27 && snap.f.PlannedDatePanelVisible;
+}
+
+ResizeAction Hoteki_Resize(HotekiSnapshot& snap, const HotekiSettings& set, bool minimized)
+{
+    HotekiState& s = snap.s;
+    if (!set.hokkaido() || s.MinimizeToRegister == 0)
+        return ResizeAction::None;
+    if (minimized) {
+        if (s.RegisterHandOver != 0)
+            return ResizeAction::None; // the register is open already
+        s.RegisterHandOver = 1;
+        s.RegisterShown = kTrue;
+        runState().FormMode[0] = 1;
+        return ResizeAction::OpenRegister;
+    }
+    if (s.RegisterHandOver == 0)
+        return ResizeAction::None; // restored before the register opened: nothing is printed yet
+    s.RegisterHandOver = 0;
+    s.MinimizeToRegister = 0;
+    return ResizeAction::StartPrintTimer;
+}
+
+} // namespace lm::certificate

@@ -1,0 +1,133 @@
+// The certificate screen driven through its widgets offscreen: opened by its registered name for the
+// board's job, filled on its first activation, the issue number's leave check, and the print lock
+// released on closing. The window keeps within the main window's width.
+
+#include "screen_fixture.h"
+
+#include "certificate/HotekiForm.h"
+#include "certificate/screen/print_lock.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "lmstool/screen.h"
+#include "settings/ehoteki_settings.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+
+namespace lm::certificate
+{
+namespace
+{
+
+class ScreenFormTest : public test::ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        settings::eHotekiIni().reset();
+        settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
+        registerCertificateScreens();
+        HotekiForm::links() = {};
+        HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
+        HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };
+        addJob();
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form.data();
+        HotekiForm::links() = {};
+        ScreenTest::TearDown();
+    }
+    // Opens the screen as the menu command does: the lock taken, then the screen by its name.
+    void open()
+    {
+        QString holder;
+        ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
+        form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+        ASSERT_TRUE(form);
+        form->load();
+        for (int i = 0; i < 5 && !form->filled(); ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(form->filled());
+    }
+    QPointer<HotekiForm> form;
+};
+
+TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("保安基準適合証"));
+    EXPECT_EQ(form->SSPanel1[0]->text(), test::CarA);
+    EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(form->ImNumber1[0]->Value().toInt(), 1);
+    EXPECT_EQ(form->CSComboBox1[4]->Text(), QStringLiteral("2;普通乗用"));
+    EXPECT_EQ(form->CSComboBox1[1]->count(), 4); // three sample insurers and the empty item
+    EXPECT_FALSE(form->SSCheck4[0]->isEnabled());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    // The snapshot holds what the controls show.
+    const HotekiSnapshot snap = form->snapshot();
+    EXPECT_EQ(snap.f.imText1[1].Text, QStringLiteral("ABC-1234567"));
+    EXPECT_EQ(snap.s.IssueNo, 1);
+    // Within the 1024-pixel main window.
+    form->adjustSize();
+    EXPECT_LE(form->sizeHint().width(), 1024);
+}
+
+TEST_F(ScreenFormTest, TestPrintModeCaptionAndButtons)
+{
+    settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrint] = 1;
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("保安基準適合証(テスト印字モード)"));
+    EXPECT_TRUE(form->SSCommand1[0]->isHidden());
+    EXPECT_TRUE(form->SSCommand1[5]->isHidden());
+    EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("印字テスト"));
+}
+
+TEST_F(ScreenFormTest, IssueNumberBelowTheLastIsSetBack)
+{
+    addRegisterRow(41, QDate(2024, 5, 1));
+    open();
+    ASSERT_EQ(form->state().IssueNo, 42) << messages().join(u'\n').toStdString();
+    ASSERT_EQ(form->ImNumber1[0]->Value().toInt(), 42);
+    form->ImNumber1[0]->setValue(41);
+    form->ImNumber1_LostFocus(0);
+    EXPECT_EQ(form->ImNumber1[0]->Value().toInt(), 42);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("最終交付番号より小さくは出来ません｡"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
+}
+
+TEST_F(ScreenFormTest, ClosingReleasesThePrintLock)
+{
+    open();
+    EXPECT_EQ(test::readFile(PrintLock_Path(dbDir)), "\"PC01\"\r\n");
+    form->SSCommand1_Click(1); // 中断
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(QFileInfo::exists(PrintLock_Path(dbDir)));
+}
+
+TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)
+{
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
+    QString holder;
+    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
+    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+    ASSERT_TRUE(form);
+    form->load();
+    for (int i = 0; i < 5 && form && !form->isHidden(); ++i)
+        QApplication::processEvents();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("作業を中断します｡")));
+    EXPECT_FALSE(QFileInfo::exists(PrintLock_Path(dbDir)));
+}
+
+} // namespace
+} // namespace lm::certificate
