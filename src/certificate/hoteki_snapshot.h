@@ -98,10 +98,10 @@ struct ButtonState {
 
 // One insurance row as it sits on its panel (SSPanel1 6, 7, 8).
 struct InsuranceRow {
-    QString CertNo;       // 証書番号
-    QString Insurer;      // 保険会社 (the list's text)
-    QString Holder;       // 契約者名
-    QString PaperOrE;     // LvChoice2: "1" 電子, "2" 紙, empty none
+    QString CertNo;              // 証書番号
+    QString Insurer;             // 保険会社 (the list's text)
+    QString Holder;              // 契約者名
+    QString PaperOrE;            // LvChoice2: "1" 電子, "2" 紙, empty none
     bool PaperOrEMarked = false; // marked red by the required-data check
 };
 
@@ -110,43 +110,43 @@ struct HotekiFields {
     // imText1: 0 model, 1 chassis number, 2 user name, 3 user address, 4 use (Tag begins with the code),
     // 5-10 the insurance rows (kept in `Ins` below, by panel), 11 and 12 the requester's name and address.
     std::array<TextField, 13> imText1;
-    TextField ImText5;                      // 乗車定員 as typed (a number or a capacity formula)
-    bool CapacityWide = false;              // ImText5 shows a formula (the wide box)
-    std::array<NumberField, 10> ImNumber1;  // 0 番号, 2/7 定員2/3, 3/4/8 積載量1-3, 5/6/9 総重量1-3
-    std::array<NumberField, 2> imNumber2;   // 0 inspection mileage, 1 printed mileage (multiple of 100)
+    TextField ImText5;                     // 乗車定員 as typed (a number or a capacity formula)
+    bool CapacityWide = false;             // ImText5 shows a formula (the wide box)
+    std::array<NumberField, 10> ImNumber1; // 0 番号, 2/7 定員2/3, 3/4/8 積載量1-3, 5/6/9 総重量1-3
+    std::array<NumberField, 2> imNumber2;  // 0 inspection mileage, 1 printed mileage (multiple of 100)
     // imDate1: 0 適合証交付日, 1 検査日, 2/3 保険期間 from/to, 4 現車検満了, 5 新車検満了, 6 現保険満了,
     // 7 最終申請日, 8 標章交付日.
     std::array<DateField, 9> imDate1;
-    QDate ImDate2;                          // planned application date of the planned-date panel
+    QDate ImDate2; // planned application date of the planned-date panel
     bool PlannedDatePanelVisible = false;
     // SSCheck1: 0 有効期間の残日数を自動算出, 1 有効期間の残日数が15日未満, 2 保安基準適合標章を交付する,
     // 3 自重計の枠を印字する.
     std::array<CheckField, 4> SSCheck1;
-    CheckField SSCheck2;                    // ODOメーター交換
-    CheckField SSCheck3;                    // 車検有効期間短縮 または 車検切れ
-    std::array<CheckField, 2> SSCheck4;     // 0 電子, 1 自重計技術基準適合確認
-    int SSOption1 = -1;                     // 0 OSS申請, 1 窓口申請, -1 neither
-    bool SSOption1Marked = false;           // marked red by the required-data check
+    CheckField SSCheck2;                // ODOメーター交換
+    CheckField SSCheck3;                // 車検有効期間短縮 または 車検切れ
+    std::array<CheckField, 2> SSCheck4; // 0 電子, 1 自重計技術基準適合確認
+    int SSOption1 = -1;                 // 0 OSS申請, 1 窓口申請, -1 neither
+    bool SSOption1Marked = false;       // marked red by the required-data check
     // CSComboBox1: 0 区分 (application kind), 1-3 insurers (mirrored in `Ins`), 4 車種区分 (code = position).
     std::array<ComboField, 5> CSComboBox1;
-    ComboField CSComboBox2;                 // issuer (交付者)
-    QString LvChoice1;                      // mileage unit: "1" km, "2" mile, empty none
+    ComboField CSComboBox2; // issuer (交付者)
+    QString LvChoice1;      // mileage unit: "1" km, "2" mile, empty none
     bool LvChoice1Enabled = true;
-    std::array<InsuranceRow, 3> Ins;        // by panel: Ins[0] is SSPanel1(6) ... Ins[2] is SSPanel1(8)
+    std::array<InsuranceRow, 3> Ins;         // by panel: Ins[0] is SSPanel1(6) ... Ins[2] is SSPanel1(8)
     std::array<int, 3> InsRowPanel{6, 7, 8}; // the panel in each place 1-3 (consumers take place order)
-    std::array<Approval, 4> SSPanel4;       // 0-2 検査員確認①-③, 3 交付者確認
-    QString CarIdDisp;                      // SSPanel1(0)
-    QString OrderNo;                        // SSPanel1(1)
+    std::array<Approval, 4> SSPanel4;        // 0-2 検査員確認①-③, 3 交付者確認
+    QString CarIdDisp;                       // SSPanel1(0)
+    QString OrderNo;                         // SSPanel1(1)
     bool OrderNoVisible = true;
-    QString KindLetter;                     // SSPanel1(2): "中", "予", "構" or empty
-    QString DesignationNo;                  // SSPanel1(3) 指定番号
-    std::array<QString, 5> WorkshopLines;   // Label3(0)-(4)
-    std::array<int, 2> HoGenChosen{0, 0};   // places 1, 2: 0 保 chosen, 1 限 chosen
-    QString InspectorsText;                 // Label1(12)
+    QString KindLetter;                   // SSPanel1(2): "中", "予", "構" or empty
+    QString DesignationNo;                // SSPanel1(3) 指定番号
+    std::array<QString, 5> WorkshopLines; // Label3(0)-(4)
+    std::array<int, 2> HoGenChosen{0, 0}; // places 1, 2: 0 保 chosen, 1 限 chosen
+    QString InspectorsText;               // Label1(12)
     std::array<ButtonState, 8> SSCommand1;
-    bool TransmitFrameEnabled = true;       // SSFrame2
-    bool EntryFrameEnabled = true;          // SSFrame1(1)
-    QString Caption;                        // the form caption
+    bool TransmitFrameEnabled = true; // SSFrame2
+    bool EntryFrameEnabled = true;    // SSFrame1(1)
+    QString Caption;                  // the form caption
 };
 
 // The screen's working state: the job records, the issue-number state and the flags the rules share.
@@ -165,7 +165,7 @@ struct HotekiState {
     CarModelRec HtkCarModel;    // the car-model values the screen shows
     CarModelRec LookupCarModel; // read only when the job has no F車種 row
     HotekiRec HtkHoteki;
-    JuryoShukeiRec HtkJuryo;    // read and written by the store alone
+    JuryoShukeiRec HtkJuryo; // read and written by the store alone
     bool ShashuFound = false;
 
     // Issue number.
@@ -184,7 +184,7 @@ struct HotekiState {
     std::array<int, 7> Under15ByKind{};
     std::array<int, 7> StickerByKind{};
     std::array<std::array<QString, 3>, 3> InspectorTable; // names (full width), then approval data
-    std::array<QString, 9> InspectorInfo; // names 0-2, login IDs 3-5, passwords 6-8
+    std::array<QString, 9> InspectorInfo;                 // names 0-2, login IDs 3-5, passwords 6-8
     QString DelTmpDir;
     QString OpenedUserName, OpenedUserAddress, OpenedRequesterName, OpenedRequesterAddress;
     std::array<QString, 3> OpenedHolderName;
