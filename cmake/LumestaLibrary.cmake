@@ -8,8 +8,8 @@ set(LM_PCH_HEADERS <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector> <QtCore
     <memory> <map>)
 set(LM_PCH_QT Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::SerialPort Qt6::Network Qt6::PrintSupport)
 
-# Test sources build with light optimisation and line tables only: most of their cost is compiling
-# GoogleTest's macros, and they run briefly. Libraries, tools and benchmarks keep the build type's flags.
+# Test sources build with light optimisation: most of their cost is compiling GoogleTest's macros, and they
+# run briefly. Libraries, tools and benchmarks keep the build type's optimisation.
 function(lm_use_test_flags target)
     if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
         target_compile_options(${target} PRIVATE -O1 -g1)

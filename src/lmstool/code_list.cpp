@@ -114,7 +114,8 @@ void runList(CodeListDialog& d, int positioned)
     }
     const std::optional<CodeEntry> taken =
         answerer()({d.Kind, positioned == 1 ? d.Caption : QString(), d.CurrentCode,
-                    CodeList_Entries(d.Kind, d.NoPriority != 0)});
+                    CodeList_Entries(d.Kind, d.NoPriority != 0), positioned == 1 ? d.Left : 0,
+                    positioned == 1 ? d.Top : 0});
     d.Chosen = taken.has_value();
     if (taken) {
         d.CodeText = taken->codeText;

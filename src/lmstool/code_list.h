@@ -68,6 +68,9 @@ struct CodeListOpening {
     QString caption;
     QString currentCode;
     QVector<CodeEntry> entries;
+    // Where a positioned list opens, in twips of the screen (0, 0 for a list the dialog places itself).
+    int left = 0;
+    int top = 0;
 };
 // Answers the code lists in place of the dialog (unattended runs): the entry taken, or nothing for a
 // cancelled list. An empty answerer brings the dialog back.

@@ -847,6 +847,8 @@ void addCompletion(QVector<LayoutItemName>& out, int kind, int u)
     if (frame) {
         addRules(out, kCompletionFrame, d, kind, u);
         addFrameRows(out, u);
+        // The frame layouts have no vehicle-data next inspection: the completion part prints it.
+        addDateFamilies(out, QStringLiteral("次回点検"), d, true, C);
     }
     addRules(out, kCompletionGeneral, d, kind, u);
     addAxleRows(out, u);

@@ -34,6 +34,21 @@ protected:
         }
         return out;
     }
+
+    // The words standing centred on the item's x, on its line.
+    QString wordsCentredAt(const QVector<PdfWord>& words, const QString& item) const
+    {
+        double x = 0, y = 0;
+        if (!itemPlace(item, x, y))
+            return QStringLiteral("<no item>");
+        QString out;
+        for (const PdfWord& w : words) {
+            const double centre = lm::test::ptToMm((w.xMin + w.xMax) / 2);
+            if (qAbs(centre - x) < 0.8 && qAbs(lm::test::ptToMm(w.yMin) - y) < 1.0)
+                out += w.text;
+        }
+        return out;
+    }
 };
 
 TEST_F(CompletionProof, TheRunPrintsBrakeValuesHeadlampRowsAndMarksInTheirBoxes)
@@ -67,6 +82,32 @@ TEST_F(CompletionProof, TheRunPrintsBrakeValuesHeadlampRowsAndMarksInTheirBoxes)
     EXPECT_EQ(wordsAt(words, QStringLiteral("取付高さ(右)"), true), QStringLiteral("70.0"));
     EXPECT_EQ(wordsAt(words, QStringLiteral("新完検目視(1)"), false), QStringLiteral("レ"));
     EXPECT_EQ(wordsAt(words, QStringLiteral("新完検目視(2)"), false), QStringLiteral("レ"));
+}
+
+// The frame layouts 5 and 19 carry no next-inspection date in their vehicle data: the completion part prints
+// it, so every shipped frame book must hold its items.
+TEST_F(CompletionProof, TheShippedFrameBooksHoldTheNextInspectionDateTheCompletionPartPrints)
+{
+    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+    ctx.controls.SSCheck0[5] = true;
+    ctx.controls.imDate1[4].enabled = true;
+    ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
+    ctx.index.進捗状況1 = 0x40;
+    ctx.FormMode = 1;
+    for (int layout : {5, 19})
+        for (const QString use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
+                                  QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
+            const QString book = QStringLiteral("記録簿(%1)(様式%2)(2021)").arg(use).arg(layout);
+            SCOPED_TRACE(book.toStdString());
+            ctx.settings.KirokuboKind = layout;
+            QString pdf = tmp.filePath(QStringLiteral("PDF/frame%1.pdf").arg(layout)), error;
+            ASSERT_TRUE(RecordBook_Proof(ctx, book, pdf, error)) << error.toStdString();
+            QVector<PdfWord> words;
+            ASSERT_TRUE(lm::test::pdfWords(pdf, words));
+            EXPECT_EQ(wordsCentredAt(words, QStringLiteral("次回点検(年)")), QStringLiteral("7"));
+            EXPECT_EQ(wordsCentredAt(words, QStringLiteral("次回点検(月)")), QStringLiteral("4"));
+            EXPECT_EQ(wordsCentredAt(words, QStringLiteral("次回点検(日)")), QStringLiteral("1"));
+        }
 }
 
 } // namespace

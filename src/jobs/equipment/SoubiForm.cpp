@@ -117,7 +117,11 @@ void SoubiForm::build()
     sl->addWidget(CSComboBox1[1] = new QComboBox);
     CSComboBox1[1]->addItems(
         {QStringLiteral("平成18年12月31日以前の生産車"), QStringLiteral("平成19年01月01日以降の生産車")});
+    // The production-date choice keeps its whole text; the standard's label takes what is left.
+    CSComboBox1[1]->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    CSComboBox1[1]->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     sl->addWidget(Label1[0] = new QLabel);
+    sl->setStretchFactor(Label1[0], 1);
     SSFrame1[14] = frame(QStringLiteral("速度計誤差判定"), speedo);
     grid->addWidget(SSFrame1[14], 4, 0, 1, 2);
     CSComboBox1[0] = new QComboBox;

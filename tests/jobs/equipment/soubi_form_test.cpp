@@ -264,6 +264,11 @@ TEST_F(SoubiFormTest, EachCodeFieldOpensItsOwnListBelowItsFrameOncePerClick)
         EXPECT_EQ(o.kind, c.kind);
         EXPECT_EQ(o.caption, c.caption);
         EXPECT_EQ(o.currentCode.toInt(), form.state().code[size_t(c.field)].code()) << c.field;
+        // Below the item's frame, a little in from its left edge.
+        QGroupBox* box = form.SSFrame1[size_t(c.field + 3)];
+        const QPoint corner = box->mapToGlobal(QPoint(0, box->height()));
+        EXPECT_EQ(o.left, corner.x() * 15 + 300) << c.field;
+        EXPECT_EQ(o.top, corner.y() * 15) << c.field;
     }
     lists.expectAllUsed();
 }
@@ -332,6 +337,12 @@ TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisible() && !qobject_cast<QPushButton*>(b))
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    // A list with a fixed set of long choices shows the longest whole.
+    QComboBox* production = form->CSComboBox1[1];
+    QFontMetrics fm(production->font());
+    for (int i = 0; i < production->count(); ++i)
+        EXPECT_GT(production->width(), fm.horizontalAdvance(production->itemText(i)))
+            << production->itemText(i).toStdString();
     const QSize fitted = sub->size();
     form->fitWindow();
     EXPECT_EQ(sub->size(), fitted) << "a window large enough keeps its size";
