@@ -105,7 +105,8 @@ HotekiForm::~HotekiForm()
 void HotekiForm::build()
 {
     auto* top = new QVBoxLayout(this);
-    top->setSpacing(4);
+    top->setSpacing(2);
+    top->setContentsMargins(6, 4, 6, 4);
     top->addWidget(buildTitleRow());
     top->addWidget(buildCertificateFrame());
     top->addWidget(buildElectronicFrame());
@@ -150,6 +151,7 @@ QWidget* HotekiForm::buildTitleRow()
     h->addStretch();
     SSFrame1[0] = named(new QGroupBox, QStringLiteral("SSFrame1"), 0);
     auto* order = new QHBoxLayout(SSFrame1[0]);
+    order->setContentsMargins(4, 1, 4, 1);
     Label2 = named(new QLabel, QStringLiteral("Label2"));
     SSPanel1[1] = panel(QStringLiteral("SSPanel1_1"));
     SSPanel1[1]->setMinimumWidth(8 * kCharWidth);
@@ -169,8 +171,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
 {
     SSFrame1[1] = named(new QGroupBox, QStringLiteral("SSFrame1"), 1);
     auto* g = new QGridLayout(SSFrame1[1]);
+    g->setContentsMargins(6, 4, 6, 4);
     g->setHorizontalSpacing(4);
-    g->setVerticalSpacing(2);
+    g->setVerticalSpacing(1);
     for (int i = 0; i < 13; ++i)
         imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
     for (int i = 0; i < 10; ++i) {
@@ -294,10 +297,13 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     const int rows = std::max(r, q);
     const char* const marks[3] = {"①", "②", "③"};
     for (int n = 0; n < 3; ++n) {
-        auto* box = named(new QGroupBox(QString::fromUtf8(marks[n])), QStringLiteral("SSPanel1"), 6 + n);
+        // The row's number stands at its start rather than in a title, which keeps the screen within
+        // the main window's height.
+        auto* box = named(new QGroupBox, QStringLiteral("SSPanel1"), 6 + n);
         SSPanel1Rows[size_t(6 + n)] = box;
         auto* h = new QHBoxLayout(box);
-        h->setContentsMargins(4, 2, 4, 2);
+        h->setContentsMargins(4, 1, 4, 1);
+        h->addWidget(new QLabel(QString::fromUtf8(marks[n])));
         h->addWidget(new QLabel(QStringLiteral("証書番号")));
         h->addWidget(imText1[size_t(5 + 2 * n)]);
         h->addWidget(new QLabel(QStringLiteral("保険会社")));
@@ -318,9 +324,6 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         }
         g->addWidget(box, rows + n, 0, 1, 6);
     }
-    Label1_12 =
-        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
-    g->addWidget(Label1_12, rows + 3, 0, 1, 6);
     return SSFrame1[1];
 }
 
@@ -328,6 +331,7 @@ QGroupBox* HotekiForm::buildElectronicFrame()
 {
     SSFrame2 = named(new QGroupBox, QStringLiteral("SSFrame2"));
     auto* h = new QHBoxLayout(SSFrame2);
+    h->setContentsMargins(6, 2, 6, 2);
     SSCheck4[0] = named(new QCheckBox(QStringLiteral("電子")), QStringLiteral("SSCheck4"), 0);
     SSCheck4[1] =
         named(new QCheckBox(QStringLiteral("自重計技術基準適合確認")), QStringLiteral("SSCheck4"), 1);
@@ -345,6 +349,10 @@ QGroupBox* HotekiForm::buildElectronicFrame()
     CSComboBox2->hide();
     h->addWidget(CSComboBox2);
     h->addStretch();
+    // The visit's inspectors, beside the approvals they give.
+    Label1_12 =
+        named(new QLabel(QStringLiteral("完検印字時に入力した検査員名")), QStringLiteral("Label1_12"));
+    h->addWidget(Label1_12);
     return SSFrame2;
 }
 

@@ -75,9 +75,11 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     const HotekiSnapshot snap = form->snapshot();
     EXPECT_EQ(snap.f.imText1[1].Text, QStringLiteral("ABC-1234567"));
     EXPECT_EQ(snap.s.IssueNo, 1);
-    // Within the 1024-pixel main window.
+    // Within the main window's work area (1024 by 700 pixels, less the window's title bar), buttons
+    // included.
     form->adjustSize();
     EXPECT_LE(form->sizeHint().width(), 1024);
+    EXPECT_LE(form->sizeHint().height(), 665);
 }
 
 TEST_F(ScreenFormTest, TestPrintModeCaptionAndButtons)
