@@ -4,6 +4,8 @@
 
 #include "base/run_state.h"
 #include "certificate/issue/issue_store.h"
+#include "certificate/screen/hoteki_close.h"
+#include "certificate/screen/hoteki_settings.h"
 #include "issue_fixture.h"
 #include "print/marks.h"
 #include "support/pdf_text.h"
@@ -106,12 +108,13 @@ TEST_F(IssueFlowTest, HokkaidoPrintsTheFiveDigitNumberAfterTheRegisterPrint)
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
 
     runState().FormMode[0] = 0;
-    EXPECT_EQ(Deferred_Resized(snap, true), DeferredStep::OpenRegister);
+    const HotekiSettings set = HotekiSettings_Load();
+    EXPECT_EQ(Hoteki_Resize(snap, set, true), ResizeAction::OpenRegister);
     EXPECT_EQ(runState().FormMode[0], 1); // DaichoForm opens in its register mode
     runState().FormMode[0] = 0;           // ... and hands back when it closes
-    EXPECT_EQ(Deferred_Resized(snap, false), DeferredStep::StartTimer);
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::StartPrintTimer);
     EXPECT_EQ(kDeferredPrintDelayMs, 500);
-    EXPECT_EQ(Deferred_Resized(snap, false), DeferredStep::None); // one timer only
+    EXPECT_EQ(Hoteki_Resize(snap, set, false), ResizeAction::None); // one timer only
 
     Deferred_TimerFired(snap, hooks);
     EXPECT_EQ(stores, 1);

@@ -540,20 +540,6 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     AllDB_Close();
 }
 
-DeferredStep Deferred_Resized(HotekiSnapshot& snap, bool minimised)
-{
-    HotekiState& s = snap.s;
-    if (!hokkaido() || s.MinimizeToRegister == 0)
-        return DeferredStep::None;
-    if (minimised) {
-        s.RegisterShown = kTrue;
-        runState().FormMode[0] = 1;
-        return DeferredStep::OpenRegister;
-    }
-    s.MinimizeToRegister = 0;
-    return DeferredStep::StartTimer;
-}
-
 void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     IssueFlow_Click(snap, Print, hooks);

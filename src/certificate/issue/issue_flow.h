@@ -54,16 +54,9 @@ bool Electronic_NotBuilt(HotekiSnapshot& snap);
 // FocusRequest ("SSCommand1(3)", "imDate1(7)" ...), MinimizeRequest (北海道: minimise, then disable).
 void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks);
 
-// 北海道 mode's deferred print, driven by the screen's window events.
-enum class DeferredStep {
-    None,         // nothing to do
-    OpenRegister, // open DaichoForm (FormMode 1 is set) while the screen stays minimised
-    StartTimer,   // start the timer: after kDeferredPrintDelayMs, call Deferred_TimerFired
-};
+// 北海道 mode's deferred print: the screen's resize rule (Hoteki_Resize) opens the register and starts the
+// timer; after kDeferredPrintDelayMs its tick calls Deferred_TimerFired.
 inline constexpr int kDeferredPrintDelayMs = 500;
-// The screen was minimised (minimised true) or restored while a stored certificate waits for the
-// register print.
-DeferredStep Deferred_Resized(HotekiSnapshot& snap, bool minimised);
 // The timer's tick: the print button is pressed again; the data stored before the register print is not
 // stored a second time.
 void Deferred_TimerFired(HotekiSnapshot& snap, IssueHooks& hooks);
