@@ -438,6 +438,8 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
         return closeScreen(snap);
     f.SSCommand1[3].Visible = false;
     f.SSCommand1[7].Visible = set.OssLinkKind > 0;
+    // 編集 belongs to an electronic certificate opened locked; the electronic state shows it.
+    f.SSCommand1[6].Visible = false;
     readCertificate(snap);
     if (set.EHotekiOperation == 2 && closes(hooks.Permissions_Check, snap))
         return closeScreen(snap);
