@@ -53,14 +53,25 @@ void ImDate::storeValue(const std::optional<QDate>& date)
     Q_EMIT Change();
 }
 
+// The typed text's date. Digits without an era letter that are no western date (typed over a whole
+// date, which removes the letter an empty field starts with) are read in the default era.
+QVariant ImDate::typedDate() const
+{
+    const QVariant date = ImDate_ParseEra(text());
+    const QString t = vb::TrimAll(vb::StrConv(text(), vb::vbNarrow));
+    if (dateFromValue(date) || t.isEmpty() || !t[0].isDigit())
+        return date;
+    return ImDate_ParseEra(QStringLiteral("R") + t);
+}
+
 void ImDate::commitText()
 {
-    storeValue(dateFromValue(ImDate_ParseEra(text())));
+    storeValue(dateFromValue(typedDate()));
 }
 
 bool ImDate::typedNoDate() const
 {
-    if (dateFromValue(ImDate_ParseEra(text())))
+    if (dateFromValue(typedDate()))
         return false;
     // The era letter of an empty field, separators and blanks alone are no typing.
     QString typed = vb::TrimAll(vb::StrConv(text(), vb::vbNarrow));

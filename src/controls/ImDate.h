@@ -53,6 +53,7 @@ protected:
 private:
     void storeValue(const std::optional<QDate>& date);
     void commitText();
+    QVariant typedDate() const;
     // Typed text that reads as no date (more than the era letter the field starts with).
     bool typedNoDate() const;
     void render();

@@ -103,6 +103,22 @@ TEST_F(ImDateTest, EmptyFieldStartsInReiwaAndTypedTextBecomesTheValue)
     EXPECT_EQ(date->Text(), QStringLiteral("令和06年06月03日"));
 }
 
+TEST_F(ImDateTest, DigitsTypedOverTheWholeDateStartANewDateInTheDefaultEra)
+{
+    date->setValue(QDate(2027, 1, 8));
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("090120"));
+    leaveDate();
+    EXPECT_EQ(date->Value(), QVariant(QDate(2027, 1, 20)));
+    // An era letter typed over the whole date is the user's own.
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("H31.04.30"));
+    leaveDate();
+    EXPECT_EQ(date->Value(), QVariant(QDate(2019, 4, 30)));
+}
+
 TEST_F(ImDateTest, KanaKeysTypeEraLettersAndDigits)
 {
     focusDate();
