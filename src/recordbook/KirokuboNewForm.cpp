@@ -7,6 +7,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "controls/button_focus.h"
 #include "lmstool/link_programs.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
@@ -290,6 +291,10 @@ void KirokuboNewForm::build()
             buttons->addWidget(SSCommand1_[size_t(i)]);
         connect(SSCommand1_[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
+    // The command button holding the focus shows it in cyan.
+    auto* focusColour = new ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1_)
+        focusColour->watch(b);
     SSCommand1_[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
     SSCommand1_[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
     grid->addLayout(buttons, 1, 0, 1, 2);

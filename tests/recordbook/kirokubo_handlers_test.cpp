@@ -4,6 +4,7 @@
 // the name lists of the masters.
 
 #include "controls/ImNumber.h"
+#include "controls/button_focus.h"
 #include "platform/ini/ini_file.h"
 #include "recordbook/book_load.h"
 #include "recordbook/kirokubo_form_fixture.h"
@@ -49,6 +50,21 @@ TEST_F(KirokuboHandlersTest, TheScreenFitsTheMainWindow)
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisibleTo(form))
             EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+}
+
+TEST_F(KirokuboHandlersTest, TheCommandButtonHoldingTheFocusTurnsCyan)
+{
+    addJob(0, 0x1 | 0x10 | 0x20);
+    KirokuboNewForm* form = open(3);
+    ASSERT_NE(form, nullptr);
+    QPushButton* print = form->SSCommand1(0);
+    const QColor plain = print->palette().color(QPalette::Button);
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(print, &in);
+    EXPECT_EQ(print->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(print, &out);
+    EXPECT_EQ(print->palette().color(QPalette::Button), plain);
 }
 
 TEST_F(KirokuboHandlersTest, MileagesSetTheOdometerBoxWhichTheUserCannotChange)

@@ -11,7 +11,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "jobs/board/button_focus.h"
+#include "controls/button_focus.h"
 #include "jobs/record_sheet/free_names.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -644,7 +644,7 @@ void SeibiForm::takeField(QObject* control)
 void SeibiForm::watchFocusColours()
 {
     // Command buttons turn cyan while they hold the focus.
-    auto* buttons = new jobs::ButtonFocusColour(this);
+    auto* buttons = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         buttons->watch(b);
     buttons->watch(SSCommand2);
@@ -659,11 +659,11 @@ void SeibiForm::watchFocusColours()
     SSCommand5[0]->installEventFilter(this);
     SSCommand5[2]->installEventFilter(this);
     // Tread and pad values turn cyan (the two mileages keep their colour), as do the search boxes.
-    auto* numbers = new jobs::ButtonFocusColour(this, QPalette::Base);
+    auto* numbers = new ButtonFocusColour(this, QPalette::Base);
     for (int n = 0; n < int(ImNumber1.size()); ++n)
         if (ImNumber1[size_t(n)] && n != 2 && n != 3)
             numbers->watch(ImNumber1[size_t(n)]);
-    auto* searches = new jobs::ButtonFocusColour(this, QPalette::Base);
+    auto* searches = new ButtonFocusColour(this, QPalette::Base);
     for (ImText* box : imText1)
         searches->watch(box);
 }

@@ -1,10 +1,10 @@
-#include "jobs/board/button_focus.h"
+#include "controls/button_focus.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QWidget>
 
-namespace lm::jobs
+namespace lm
 {
 
 void ButtonFocusColour::watch(QWidget* control)
@@ -32,4 +32,4 @@ bool ButtonFocusColour::eventFilter(QObject* watched, QEvent* event)
     return false;
 }
 
-} // namespace lm::jobs
+} // namespace lm

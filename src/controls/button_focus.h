@@ -10,7 +10,7 @@
 
 class QWidget;
 
-namespace lm::jobs
+namespace lm
 {
 
 class ButtonFocusColour : public QObject
@@ -33,4 +33,4 @@ private:
     QColor SavedButtonColor;
 };
 
-} // namespace lm::jobs
+} // namespace lm
