@@ -1,17 +1,41 @@
 // A program for tests of starting and stopping outside programs.
 //   lm_fake_program exit <code> [<seconds>]   waits the seconds, then exits with the code
 //   lm_fake_program touch <file> [<seconds>]  writes its arguments into the file, then waits
+//   lm_fake_program <anything else ...>       records its arguments, one a line, into "<its own path>.args"
+//                                             (written to a temporary name first, then renamed)
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
 
+namespace
+{
+
+int record(int argc, char** argv)
+{
+    const std::string target = std::string(argv[0]) + ".args";
+    const std::string temp = target + ".part";
+    {
+        std::ofstream out(temp);
+        for (int i = 1; i < argc; ++i)
+            out << argv[i] << "\n";
+    }
+    return std::rename(temp.c_str(), target.c_str()) == 0 ? 0 : 1;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
-    if (argc < 3)
+    if (argc < 2)
         return 64;
     const std::string cmd = argv[1];
+    if (cmd != "exit" && cmd != "touch")
+        return record(argc, argv);
+    if (argc < 3)
+        return 64;
     const double seconds = argc > 3 ? std::atof(argv[3]) : 0.0;
     if (cmd == "touch") {
         std::ofstream out(argv[2]);
