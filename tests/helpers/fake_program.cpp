@@ -3,29 +3,13 @@
 //   lm_fake_program touch <file> [<seconds>]  writes its arguments into the file, then waits
 //   lm_fake_program <anything else ...>       records its arguments, one a line, into "<its own path>.args"
 //                                             (written to a temporary name first, then renamed)
+#include "record_args.h"
+
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <string>
 #include <thread>
-
-namespace
-{
-
-int record(int argc, char** argv)
-{
-    const std::string target = std::string(argv[0]) + ".args";
-    const std::string temp = target + ".part";
-    {
-        std::ofstream out(temp);
-        for (int i = 1; i < argc; ++i)
-            out << argv[i] << "\n";
-    }
-    return std::rename(temp.c_str(), target.c_str()) == 0 ? 0 : 1;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -33,7 +17,7 @@ int main(int argc, char** argv)
         return 64;
     const std::string cmd = argv[1];
     if (cmd != "exit" && cmd != "touch")
-        return record(argc, argv);
+        return recordArguments(argc, argv);
     if (argc < 3)
         return 64;
     const double seconds = argc > 3 ? std::atof(argv[3]) : 0.0;
