@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/ejibai_return.h"
 #include "certificate/screen/date_checks.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
@@ -627,7 +628,10 @@ HotekiLoadHooks HotekiLoadHooks_Program()
         FinalDate_CalcByPlan(snap, set);
     };
     const auto notBuilt = [](HotekiSnapshot&) { return StepAnswer::NotBuilt; };
-    hooks.EJibai_Import = notBuilt;
+    hooks.EJibai_Import = [](HotekiSnapshot& snap) {
+        EJibaiReturn_Import(snap.s.EditCarId);
+        return StepAnswer::Done;
+    };
     hooks.Inspector_Warn = notBuilt;
     hooks.Permissions_Check = notBuilt;
     hooks.Approvals_Restore = notBuilt;
