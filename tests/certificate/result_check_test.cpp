@@ -211,7 +211,7 @@ TEST_F(ResultCheckTest, ARefusedApplyRepeatedStoresWhatOneApplyStores)
     resultFile(QStringLiteral("3_001.csv"), {row(kNumberA, "R001")});
     const test::StoreFiles start = test::StoreFiles::take(dbDir);
     {
-        WriteLock lock(dbFile(dbname::Kakushu));
+        WriteLock lock(dbFile(dbname::Index));
         for (int n = 0; n < 2; ++n) {
             ResultCheck_Open(st, folders);
             EXPECT_TRUE(st.closeRequest);

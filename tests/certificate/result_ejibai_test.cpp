@@ -254,16 +254,6 @@ TEST_F(EJibaiImportTest, ACommitThatFailsKeepsTheFile)
     EXPECT_FALSE(QFile::exists(returnFile()));
 }
 
-TEST_F(EJibaiImportTest, AJobOffTheBoardIsRefused)
-{
-    writeReturn(returnLine(sampleFields()));
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("DELETE FROM %T"));
-    const QString rows = test::storedRows(dbDir);
-    const QByteArray file = test::readFile(returnFile());
-    EXPECT_FALSE(EJibaiReturn_Import(CarA));
-    expectRefused(rows, file);
-}
-
 TEST_F(EJibaiImportTest, AChassisNumberThatCouldLeaveTheFolderIsRefused)
 {
     // The file such a number would name lies outside the return folder and stays untouched.

@@ -104,10 +104,10 @@ void Result_Apply(const QString& carIdDisp, const QString& resultText)
         }
         h.車両ID = carIdDisp;
         uint32_t steps2 = uint32_t(idx.進捗状況2);
-        if (resultText == QLatin1String("正常")) {
+        if (resultText == u"正常") {
             h.申請結果 = 1;
             steps2 &= ~print::prog2::ECertError;
-        } else if (resultText == QLatin1String("エラー")) {
+        } else if (resultText == u"エラー") {
             h.申請結果 = 2;
             steps2 |= print::prog2::ECertError;
         } else {
