@@ -4,7 +4,7 @@
 // commit that fails, which keep the file and change nothing; the certificate screen's opening shows
 // the imported values.
 
-#include "screen_fixture.h"
+#include "result_fixture.h"
 
 #include "certificate/electronic/ejibai_return.h"
 #include "platform/codepage/codepage.h"
@@ -137,15 +137,14 @@ TEST(EJibaiReturnLine, OnlyChassisNumbersOfTheFileAlphabetNameAFile)
         EXPECT_FALSE(EJibaiReturn_Path(QStringLiteral("/r/"), QString::fromUtf8(bad))) << bad;
 }
 
-class EJibaiImportTest : public test::ScreenTest
+class EJibaiImportTest : public test::ResultTest
 {
 protected:
     void SetUp() override
     {
-        ScreenTest::SetUp();
+        ResultTest::SetUp();
         settings::paths().eJibaiReturnDir = path(QStringLiteral("eJibaiReturn/"));
         QDir().mkpath(settings::paths().eJibaiReturnDir);
-        addJob();
         HokenRec h;
         h.証明書番号1 = QStringLiteral("NO-1");
         h.保険会社名1 = QStringLiteral("さくら共済");
@@ -161,24 +160,6 @@ protected:
     void writeReturn(const QString& line)
     {
         test::writeFile(returnFile(), cp932::encode(line + QStringLiteral("\r\nsecond,line\r\n")));
-    }
-    HokenRec storedInsurance()
-    {
-        HokenRec h;
-        h.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
-        AllDB_Close();
-        return h;
-    }
-    IndexRec storedIndex()
-    {
-        IndexRec idx;
-        idx.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
-        AllDB_Close();
-        return idx;
     }
     // The refusal: the message, nothing stored, the file as it was.
     void expectRefused(const QString& rowsBefore, const QByteArray& fileBefore)

@@ -1,8 +1,7 @@
 #pragma once
-// Result-check tests: the certificate screen's job of CarA on the board with its issue number in the
-// register, the service's folders in the temporary folder, result files written as the service
-// writes them (CP932, CR LF), and the stored result and upload-error bit read back through the
-// accessors.
+// Result-check and e-JIBAI tests: the certificate screen's job of CarA on the board with its issue
+// number in the register, the service's folders in the temporary folder, result files written as the
+// service writes them (CP932, CR LF), and the job's rows read back through the accessors.
 
 #include "screen_fixture.h"
 
@@ -86,14 +85,24 @@ protected:
         AllDB_Close();
         return h.申請結果;
     }
-    uint32_t storedSteps2()
+    IndexRec storedIndex()
     {
         IndexRec idx;
         idx.車両ID = CarA;
         int m = 0;
         EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
         AllDB_Close();
-        return uint32_t(idx.進捗状況2);
+        return idx;
+    }
+    uint32_t storedSteps2() { return uint32_t(storedIndex().進捗状況2); }
+    HokenRec storedInsurance()
+    {
+        HokenRec h;
+        h.車両ID = CarA;
+        int m = 0;
+        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
+        AllDB_Close();
+        return h;
     }
 
     // Every file under the service's folders, with its bytes, to show what a run moved or left.

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "certificate/screen/hoteki_load.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
@@ -10,7 +11,6 @@
 #include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
-#include "store/master_paths.h"
 #include "store/sharyo_table.h"
 
 #include <QDir>
@@ -181,24 +181,13 @@ std::optional<QString> Insurer_NameOfCode(const QString& code)
 {
     if (code.isEmpty())
         return std::nullopt;
-    const QString source = QStringLiteral("各種ﾏｽﾀｰ");
-    const QString table = QStringLiteral("M損保");
-    MasterOpen how;
-    how.path = Master_FilePath(QStringLiteral("各種マスター.mdb"));
-    how.dbName = source;
-    how.readOnly = true;
-    how.reportAbandonedWait = true;
     std::optional<QString> name;
-    int quiet = 0;
-    const DbResult r = Master_Run(how, table, quiet, [&](dao::Database& db, MasterCall&) {
+    Insurers_Run([&](dao::Database& db, const QString& table) {
         dao::Recordset rs =
             db.openRecordset(table, dao::dbReadOnly, {{QStringLiteral("損保会社コード"), code}});
         if (!rs.eof())
             name = rs.value(QStringLiteral("損保会社名")).toString();
-        return DbOk;
     });
-    if (r != DbOk)
-        throw DbError::fromResult(r, source, table);
     return name;
 }
 
