@@ -46,12 +46,6 @@ void clearShown(ResultCheckState& st)
     st.caption = kResultHeaderDesign;
 }
 
-// A database error while a file was shown or applied: reported once, and the screen is to close.
-void stopOnDbError()
-{
-    DbError_Report(kResultApplyTitle);
-}
-
 } // namespace
 
 QStringList ResultCheckState::entries() const
@@ -153,8 +147,10 @@ void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply)
                 Result_Apply(carId, st.rows.last()[3]);
         }
     } catch (const DbError& e) {
+        // Reported once; nothing more is applied and the screen closes. The rows committed before stay,
+        // and the file stays in the result folder to be applied again at a later check.
         e.raise();
-        stopOnDbError();
+        DbError_Report(kResultApplyTitle);
         st.applyStopped = true;
         st.closeRequest = true;
         return;
