@@ -9,6 +9,7 @@
 #include "certificate/print/sticker_print.h"
 #include "certificate/screen/date_checks.h"
 #include "jobs/intake/record_values.h"
+#include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
@@ -200,6 +201,24 @@ void storeRefused()
     Msg_Exclamation(QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
 }
 
+void notDelivered()
+{
+    Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
+                        QStringLiteral("印字済みにはしません｡"),
+                    kPrintTitle, 0);
+}
+
+// A real print that reached the printer or the PDF is marked issued, with its monthly count.
+bool markPrinted(HotekiSnapshot& snap, bool test)
+{
+    if (test || Hoteki_MarkIssued(snap) == MarkResult::Marked)
+        return true;
+    Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
+                        kNewLine + QStringLiteral("交付実績にも加算していません｡"),
+                    kPrintTitle, 0);
+    return false;
+}
+
 enum class Printed { No, Yes };
 
 // The paper certificate: stored first (outside 北海道 mode, where the store ran before the register
@@ -230,20 +249,39 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
         return Printed::No;
     }
     if (!hooks.printCertificate(snap)) {
-        Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
-                            QStringLiteral("印字済みにはしません｡"),
-                        kPrintTitle, 0);
+        notDelivered();
         return Printed::No;
     }
-    if (test)
-        return Printed::Yes;
-    if (Hoteki_MarkIssued(snap) != MarkResult::Marked) {
-        Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
-                            kNewLine + QStringLiteral("交付実績にも加算していません｡"),
-                        kPrintTitle, 0);
+    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
+}
+
+// The electronic certificate: stored first, then its page (the certificate and its copy) drawn on the
+// printer or the PDF writer, then marked issued.
+Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
+{
+    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
+    if (!test) {
+        if (!hooks.store(snap, index)) {
+            line::CommPopup_Hide();
+            storeRefused();
+            return Printed::No;
+        }
+        snap.f.SSCheck4[0].Enabled = false;
+    }
+    if (!hooks.printElectronic) {
+        Electronic_NotBuilt(snap);
         return Printed::No;
     }
-    return Printed::Yes;
+    const ECopyPrinted page = hooks.printElectronic(snap, nullptr);
+    if (page == ECopyPrinted::NoPrinter)
+        return Printed::No;
+    if (index == Print)
+        snap.f.SSCommand1[TestPrint].Visible = false;
+    if (page != ECopyPrinted::Delivered) {
+        notDelivered();
+        return Printed::No;
+    }
+    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
 }
 
 void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
@@ -326,6 +364,22 @@ void endOfPrint(HotekiSnapshot& snap, int index, bool test)
     }
 }
 
+// The request files the screen set aside go back to the upload folder, the picture with them.
+void pressAbandon(HotekiSnapshot& snap)
+{
+    const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
+    if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
+        const QDir held(snap.s.DelTmpDir);
+        for (const QString& name :
+             held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
+            const QString target = QDir(waitDir).filePath(name);
+            QFile::remove(target);
+            QFile::rename(held.filePath(name), target);
+        }
+    }
+    snap.s.CloseRequest = true;
+}
+
 void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
     HotekiState& s = snap.s;
@@ -360,7 +414,12 @@ void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     if (!run(hooks.confirmApprovals, snap) || !confirmPrint(snap, test))
         return;
     if (electronic(snap)) {
-        run(hooks.printElectronic, snap);
+        if (printElectronic(snap, index, hooks, test) != Printed::Yes)
+            return;
+        printBookColumn(snap, hooks);
+        endOfPrint(snap, index, test);
+        // The screen's work is done: the request files it set aside go back and it closes.
+        pressAbandon(snap);
         return;
     }
     if (printPaper(snap, index, hooks, test) != Printed::Yes)
@@ -384,34 +443,21 @@ void pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
         snap.s.CloseRequest = true;
 }
 
-// The request files the screen set aside go back to the upload folder, the picture with them.
-void pressAbandon(HotekiSnapshot& snap)
-{
-    const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
-    if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
-        const QDir held(snap.s.DelTmpDir);
-        for (const QString& name :
-             held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
-            const QString target = QDir(waitDir).filePath(name);
-            QFile::remove(target);
-            QFile::rename(held.filePath(name), target);
-        }
-    }
-    snap.s.CloseRequest = true;
-}
-
 void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
 {
     askMaxLoad(snap, hooks);
     snap.s.MaxLoadAsked = kTrue;
     askInsurancePackUp(snap);
-    if (electronic(snap)) {
-        run(hooks.printElectronic, snap);
-        return;
-    }
     printer::PrintDevice* preview = hooks.preview ? hooks.preview() : nullptr;
     if (!preview)
         return;
+    if (electronic(snap)) {
+        if (hooks.printElectronic)
+            hooks.printElectronic(snap, preview);
+        else
+            Electronic_NotBuilt(snap);
+        return;
+    }
     if (hooks.upgradeLayout)
         hooks.upgradeLayout(snap);
     print::usePreviewTarget(*preview);
@@ -486,7 +532,9 @@ IssueHooks IssueHooks_Default()
     };
     h.checkRequestChars = Electronic_NotBuilt;
     h.checkRequestData = Electronic_NotBuilt;
-    h.printElectronic = Electronic_NotBuilt;
+    h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
+        return ECopy_PrintPage(snap, preview);
+    };
     h.sendOss = [](HotekiSnapshot&) { notBuiltMessage(); };
     h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
     return h;
