@@ -364,21 +364,7 @@ void endOfPrint(HotekiSnapshot& snap, int index, bool test)
     }
 }
 
-// The request files the screen set aside go back to the upload folder, the picture with them.
-void pressAbandon(HotekiSnapshot& snap)
-{
-    const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
-    if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
-        const QDir held(snap.s.DelTmpDir);
-        for (const QString& name :
-             held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
-            const QString target = QDir(waitDir).filePath(name);
-            QFile::remove(target);
-            QFile::rename(held.filePath(name), target);
-        }
-    }
-    snap.s.CloseRequest = true;
-}
+void pressAbandon(HotekiSnapshot& snap);
 
 void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
@@ -441,6 +427,22 @@ void pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
     }
     if (hooks.store(snap, Register))
         snap.s.CloseRequest = true;
+}
+
+// The request files the screen set aside go back to the upload folder, the picture with them.
+void pressAbandon(HotekiSnapshot& snap)
+{
+    const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
+    if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
+        const QDir held(snap.s.DelTmpDir);
+        for (const QString& name :
+             held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
+            const QString target = QDir(waitDir).filePath(name);
+            QFile::remove(target);
+            QFile::rename(held.filePath(name), target);
+        }
+    }
+    snap.s.CloseRequest = true;
 }
 
 void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
