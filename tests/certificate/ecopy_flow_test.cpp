@@ -83,6 +83,7 @@ TEST_F(ECopyFlowTest, PrintStoresDrawsBothPartsMarksAndCloses)
     EXPECT_EQ(monthCount(0, 0), 1);
     EXPECT_EQ(snap.f.ImNumber1[0].Tag, QStringLiteral("123"));
     EXPECT_FALSE(snap.f.SSCheck4[0].Enabled);
+    EXPECT_TRUE(snap.f.EntryFrameEnabled); // a certificate being entered keeps its entry group open
     EXPECT_FALSE(snap.f.SSCommand1[5].Visible);
     EXPECT_EQ(snap.s.IssueNoNew, 0);
     EXPECT_EQ(snap.s.IssuePending, 0);
