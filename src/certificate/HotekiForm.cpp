@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/print/preview_buttons.h"
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/print_lock.h"
@@ -72,6 +73,13 @@ QDate dateOf(const ImDate* d)
 {
     const QVariant v = d->Value();
     return v.isNull() ? QDate() : v.toDate();
+}
+
+// A control's own Enabled property, whatever the state of the group around it: a locked certificate
+// disables its entry group, not each field, and the fields keep their own state for when it opens again.
+bool ownEnabled(const QWidget* w)
+{
+    return !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
 } // namespace
@@ -387,7 +395,7 @@ HotekiFields HotekiForm::fieldsOf() const
     const auto text = [](TextField& t, const ImText* w) {
         t.Text = w->Text();
         t.Tag = w->Tag();
-        t.Enabled = w->isEnabled();
+        t.Enabled = ownEnabled(w);
         t.Visible = !w->isHidden();
     };
     for (size_t i = 0; i < 13; ++i)
@@ -399,7 +407,7 @@ HotekiFields HotekiForm::fieldsOf() const
         n.Empty = v.isNull();
         n.Value = n.Empty ? 0 : int32_t(v.toDouble());
         n.Tag = ImNumber1[i]->property("tag").toString();
-        n.Enabled = ImNumber1[i]->isEnabled();
+        n.Enabled = ownEnabled(ImNumber1[i]);
         n.Visible = !ImNumber1[i]->isHidden();
     }
     for (size_t i = 0; i < 2; ++i) {
@@ -407,18 +415,18 @@ HotekiFields HotekiForm::fieldsOf() const
         f.imNumber2[i].Empty = v.isNull();
         f.imNumber2[i].Value = v.isNull() ? 0 : int32_t(v.toDouble());
         f.imNumber2[i].Tag = imNumber2[i]->property("tag").toString();
-        f.imNumber2[i].Enabled = imNumber2[i]->isEnabled();
+        f.imNumber2[i].Enabled = ownEnabled(imNumber2[i]);
     }
     for (size_t i = 0; i < 9; ++i) {
         f.imDate1[i].Value = dateOf(imDate1[i]);
-        f.imDate1[i].Enabled = imDate1[i]->isEnabled();
+        f.imDate1[i].Enabled = ownEnabled(imDate1[i]);
         f.imDate1[i].Visible = !imDate1[i]->isHidden();
     }
     f.ImDate2 = dateOf(ImDate2);
     f.PlannedDatePanelVisible = !Picture2->isHidden();
     const auto check = [](CheckField& c, const QCheckBox* w) {
         c.Value = w->isChecked() ? 1 : 0;
-        c.Enabled = w->isEnabled();
+        c.Enabled = ownEnabled(w);
         c.Visible = !w->isHidden();
     };
     for (size_t i = 0; i < 4; ++i)
@@ -434,13 +442,13 @@ HotekiFields HotekiForm::fieldsOf() const
         c.Items.clear();
         for (int i = 0; i < w->count(); ++i)
             c.Items << w->itemText(i);
-        c.Enabled = w->isEnabled();
+        c.Enabled = ownEnabled(w);
     };
     for (size_t i = 0; i < 5; ++i)
         combo(f.CSComboBox1[i], CSComboBox1[i]);
     combo(f.CSComboBox2, CSComboBox2);
     f.LvChoice1 = LvChoice1->Value();
-    f.LvChoice1Enabled = LvChoice1->isEnabled();
+    f.LvChoice1Enabled = ownEnabled(LvChoice1);
     for (size_t n = 0; n < 3; ++n) {
         f.Ins[n].CertNo = imText1[5 + 2 * n]->Text();
         f.Ins[n].Holder = imText1[6 + 2 * n]->Text();
@@ -449,7 +457,7 @@ HotekiFields HotekiForm::fieldsOf() const
     }
     for (size_t i = 0; i < 4; ++i) {
         f.SSPanel4[i].PersonId = SSPanel4[i]->property("tag").toString();
-        f.SSPanel4[i].Enabled = SSPanel4[i]->isEnabled();
+        f.SSPanel4[i].Enabled = ownEnabled(SSPanel4[i]);
         f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
     }
     f.CarIdDisp = SSPanel1[0]->text();
@@ -467,10 +475,10 @@ HotekiFields HotekiForm::fieldsOf() const
         b.Tag = SSCommand1[i]->property("tag").toString();
         b.ToolTip = SSCommand1[i]->toolTip();
         b.Visible = !SSCommand1[i]->isHidden();
-        b.Enabled = SSCommand1[i]->isEnabled();
+        b.Enabled = ownEnabled(SSCommand1[i]);
     }
-    f.EntryFrameEnabled = SSFrame1[1]->isEnabled();
-    f.TransmitFrameEnabled = SSFrame2->isEnabled();
+    f.EntryFrameEnabled = ownEnabled(SSFrame1[1]);
+    f.TransmitFrameEnabled = ownEnabled(SSFrame2);
     f.Caption = windowTitle();
     return f;
 }
@@ -628,6 +636,7 @@ void HotekiForm::Form_Load()
     picture(SSCommand1[4], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     picture(SSCommand1[6], QStringLiteral("編集.gif"));
     preview_ = std::make_unique<Preview>();
+    connect(preview_.get(), &Preview::PrevBtnClick, this, &HotekiForm::Preview_PrevBtnClick);
     QString title = QStringLiteral("保安基準適合証");
     if (set_.hokkaido())
         title += QStringLiteral("(北海道版)");
@@ -746,8 +755,7 @@ void HotekiForm::Timer1_Timer()
     if (closed_)
         return;
     HotekiSnapshot snap = snapshot();
-    IssueHooks hooks = links().issueHooks;
-    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    IssueHooks hooks = issueHooks();
     Deferred_TimerFired(snap, hooks);
     applyIssueRequests(snap);
 }
@@ -757,10 +765,34 @@ void HotekiForm::SSCommand1_Click(int index)
     if (closed_)
         return;
     HotekiSnapshot snap = snapshot();
-    IssueHooks hooks = links().issueHooks;
-    hooks.preview = [this]() -> printer::PrintDevice* { return preview_.get(); };
+    IssueHooks hooks = issueHooks();
     IssueFlow_Click(snap, index, hooks);
     applyIssueRequests(snap);
+}
+
+// The issue flow's hooks with the screen's preview, opened as every certificate preview opens.
+IssueHooks HotekiForm::issueHooks()
+{
+    IssueHooks hooks = links().issueHooks;
+    hooks.preview = [this]() -> printer::PrintDevice* {
+        if (preview_)
+            Preview_Prepare(*preview_, 0);
+        return preview_.get();
+    };
+    return hooks;
+}
+
+void HotekiForm::Preview_PrevBtnClick(int BtnNo)
+{
+    if (closed_ || !preview_)
+        return;
+    const IssueHooks& issue = links().issueHooks;
+    PreviewButtonHooks hooks;
+    hooks.printCertificate = issue.printCertificate;
+    hooks.printSticker = issue.printSticker;
+    hooks.loadCertificateLayout = issue.upgradeLayout;
+    hooks.print = [this] { SSCommand1_Click(2); };
+    certificate::Preview_PrevBtnClick(snapshot(), BtnNo, *preview_, hooks);
 }
 
 // What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and

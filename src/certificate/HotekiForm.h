@@ -54,6 +54,8 @@ public:
     void SSCommand1_Click(int index);
     void ImNumber1_LostFocus(int index);
     void Timer1_Timer();
+    // A button of the preview window: the other sheet, print, or close.
+    void Preview_PrevBtnClick(int BtnNo);
 
     // What the screen's commands lead to outside its own modules: the issue flow's hooks (the store, the
     // prints, the checks; the preview is the screen's own), the issue register and the board.
@@ -128,6 +130,7 @@ private:
     void closeScreen();
     void openRegister(QWidget* from);
     void applyIssueRequests(const HotekiSnapshot& snap);
+    IssueHooks issueHooks();
 
     HotekiSnapshot snap_;
     HotekiSettings set_;

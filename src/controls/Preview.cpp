@@ -1,11 +1,13 @@
 #include "controls/Preview.h"
 
+#include <QAbstractScrollArea>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QImage>
 #include <QPainter>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace lm
@@ -120,6 +122,9 @@ bool Preview::endDoc()
     view_->updatePreview();
     view_->setZoomFactor(zoom_ / 100.0);
     show();
+    // The view opens at PreviewVpos (twips of the page at 100 %).
+    if (auto* scroll = view_->findChild<QAbstractScrollArea*>())
+        scroll->verticalScrollBar()->setValue(vpos_ * zoom_ / 100 / kTwipsPerPixel);
     return true;
 }
 

@@ -29,7 +29,9 @@ public:
     void setFormHeight(int twips);
     void setZoom(int percent);
     int zoom() const { return zoom_; }
+    // The view's vertical position at the next EndDoc, twips from the page's top.
     void setPreviewVpos(int pos) { vpos_ = pos; }
+    int PreviewVpos() const { return vpos_; }
 
     // Paper (mm)
     void setPaperName(const QString& name);

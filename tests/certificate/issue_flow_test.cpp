@@ -246,11 +246,11 @@ TEST_F(IssueFlowTest, OtherButtons)
     EXPECT_NE(databases(), before);
     EXPECT_TRUE(registerRow(123).車両ID.isEmpty());
 
-    // The electronic certificate is not built yet: it refuses.
+    // An electronic certificate without its approvals prints nothing.
     snap.f.SSCheck4[0].Value = 1;
     prompter.asked.clear();
     click(2);
-    EXPECT_TRUE(shown(QStringLiteral("電子保適証の処理はこの版に組み込まれていません｡")));
+    EXPECT_FALSE(shown(QStringLiteral("電子保適証の処理はこの版に組み込まれていません｡")));
     EXPECT_TRUE(pdfs().isEmpty());
 }
 

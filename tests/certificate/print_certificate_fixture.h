@@ -99,14 +99,7 @@ protected:
         double x = 0, y = 0;
         if (!itemPlace(item, x, y))
             return QStringLiteral("<no item>");
-        if (words.isEmpty()) {
-            EXPECT_TRUE(pdfWords(pdf, words)) << pdf.toStdString();
-        }
-        QVector<PdfWord> row;
-        for (const PdfWord& w : words)
-            if (qAbs(ptToMm(w.yMin) - y) <= 1.2)
-                row.append(w);
-        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        const QVector<PdfWord> row = pdfRow(y);
         if (align == print::ItemAlign::Right) {
             for (const PdfWord& w : row)
                 if (qAbs(ptToMm(w.xMax) - x) <= 0.8)
@@ -124,6 +117,24 @@ protected:
             }
         }
         return found.join(QLatin1Char(' '));
+    }
+
+    // The words of the written PDF on the line at y mm, left to right; a text drawn twice at one place
+    // reads once.
+    QVector<PdfWord> pdfRow(double y)
+    {
+        if (words.isEmpty()) {
+            EXPECT_TRUE(pdfWords(pdf, words)) << pdf.toStdString();
+        }
+        QVector<PdfWord> row;
+        for (const PdfWord& w : words)
+            if (qAbs(ptToMm(w.yMin) - y) <= 1.2 &&
+                std::none_of(row.begin(), row.end(), [&w](const PdfWord& r) {
+                    return r.text == w.text && qAbs(r.xMin - w.xMin) < 0.3 && qAbs(r.yMin - w.yMin) < 0.3;
+                }))
+                row.append(w);
+        std::sort(row.begin(), row.end(), [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        return row;
     }
 
     // The text ops of the recorded page whose top lies at the item's Y and whose left or right end lies at

@@ -2,7 +2,7 @@
 // board's job, filled on its first activation, the issue number's leave check, and the print lock
 // released on closing. The window keeps within the main window's width.
 
-#include "screen_fixture.h"
+#include "screen_form_fixture.h"
 
 #include "certificate/HotekiForm.h"
 #include "certificate/screen/print_lock.h"
@@ -24,41 +24,7 @@ namespace lm::certificate
 namespace
 {
 
-class ScreenFormTest : public test::ScreenTest
-{
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        settings::eHotekiIni().reset();
-        settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
-        registerCertificateScreens();
-        HotekiForm::links() = {};
-        HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
-        HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };
-        addJob();
-    }
-    void TearDown() override
-    {
-        if (form)
-            delete form.data();
-        HotekiForm::links() = {};
-        ScreenTest::TearDown();
-    }
-    // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open()
-    {
-        QString holder;
-        ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-        form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-        ASSERT_TRUE(form);
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
-        ASSERT_TRUE(form->filled());
-    }
-    QPointer<HotekiForm> form;
-};
+using ScreenFormTest = test::ScreenFormFixture;
 
 TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
 {

@@ -11,6 +11,7 @@
 #include "certificate/print/sticker_print.h"
 #include "certificate/screen/date_checks.h"
 #include "jobs/intake/record_values.h"
+#include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
@@ -34,6 +35,12 @@ namespace lm::certificate
 
 namespace
 {
+
+// The picture the store leaves beside an electronic request.
+bool storePicture(HotekiSnapshot& snap, const QString& pngPath)
+{
+    return Hoteki_SaveECopyPicture(snap, pngPath);
+}
 
 const QString kNewLine = QStringLiteral("\r\n");
 const QString kPrintTitle = QStringLiteral("保安基準適合証印字確認");
@@ -202,6 +209,24 @@ void storeRefused()
     Msg_Exclamation(QStringLiteral("データを登録できませんでした｡"), kPrintTitle, 0);
 }
 
+void notDelivered()
+{
+    Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
+                        QStringLiteral("印字済みにはしません｡"),
+                    kPrintTitle, 0);
+}
+
+// A real print that reached the printer or the PDF is marked issued, with its monthly count.
+bool markPrinted(HotekiSnapshot& snap, bool test)
+{
+    if (test || Hoteki_MarkIssued(snap) == MarkResult::Marked)
+        return true;
+    Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
+                        kNewLine + QStringLiteral("交付実績にも加算していません｡"),
+                    kPrintTitle, 0);
+    return false;
+}
+
 enum class Printed { No, Yes };
 
 // The paper certificate: stored first (outside 北海道 mode, where the store ran before the register
@@ -232,20 +257,39 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
         return Printed::No;
     }
     if (!hooks.printCertificate(snap)) {
-        Msg_Exclamation(QStringLiteral("保安基準適合証をプリンターへ送れませんでした｡") + kNewLine +
-                            QStringLiteral("印字済みにはしません｡"),
-                        kPrintTitle, 0);
+        notDelivered();
         return Printed::No;
     }
-    if (test)
-        return Printed::Yes;
-    if (Hoteki_MarkIssued(snap) != MarkResult::Marked) {
-        Msg_Exclamation(QStringLiteral("保安基準適合証は印字しましたが印字済みの記録ができませんでした｡") +
-                            kNewLine + QStringLiteral("交付実績にも加算していません｡"),
-                        kPrintTitle, 0);
+    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
+}
+
+// The electronic certificate: stored first, then its page (the certificate and its copy) drawn on the
+// printer or the PDF writer, then marked issued.
+Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
+{
+    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
+    if (!test) {
+        if (!hooks.store(snap, index)) {
+            line::CommPopup_Hide();
+            storeRefused();
+            return Printed::No;
+        }
+        snap.f.SSCheck4[0].Enabled = false;
+    }
+    if (!hooks.printElectronic) {
+        Electronic_NotBuilt(snap);
         return Printed::No;
     }
-    return Printed::Yes;
+    const ECopyPrinted page = hooks.printElectronic(snap, nullptr);
+    if (page == ECopyPrinted::NoPrinter)
+        return Printed::No;
+    if (index == Print)
+        snap.f.SSCommand1[TestPrint].Visible = false;
+    if (page != ECopyPrinted::Delivered) {
+        notDelivered();
+        return Printed::No;
+    }
+    return markPrinted(snap, test) ? Printed::Yes : Printed::No;
 }
 
 void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
@@ -328,6 +372,8 @@ void endOfPrint(HotekiSnapshot& snap, int index, bool test)
     }
 }
 
+void pressAbandon(HotekiSnapshot& snap);
+
 void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
 {
     HotekiState& s = snap.s;
@@ -362,7 +408,12 @@ void pressPrint(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     if (!run(hooks.confirmApprovals, snap) || !confirmPrint(snap, test))
         return;
     if (electronic(snap)) {
-        run(hooks.printElectronic, snap);
+        if (printElectronic(snap, index, hooks, test) != Printed::Yes)
+            return;
+        printBookColumn(snap, hooks);
+        endOfPrint(snap, index, test);
+        // The screen's work is done: the request files it set aside go back and it closes.
+        pressAbandon(snap);
         return;
     }
     if (printPaper(snap, index, hooks, test) != Printed::Yes)
@@ -407,13 +458,16 @@ void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)
     askMaxLoad(snap, hooks);
     snap.s.MaxLoadAsked = kTrue;
     askInsurancePackUp(snap);
-    if (electronic(snap)) {
-        run(hooks.printElectronic, snap);
-        return;
-    }
     printer::PrintDevice* preview = hooks.preview ? hooks.preview() : nullptr;
     if (!preview)
         return;
+    if (electronic(snap)) {
+        if (hooks.printElectronic)
+            hooks.printElectronic(snap, preview);
+        else
+            Electronic_NotBuilt(snap);
+        return;
+    }
     if (hooks.upgradeLayout)
         hooks.upgradeLayout(snap);
     print::usePreviewTarget(*preview);
@@ -468,7 +522,7 @@ IssueHooks IssueHooks_Default()
     h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckMileage(snap, caption);
     };
-    h.store = [](HotekiSnapshot& snap, int index) { return Hoteki_StoreIssued(snap, index); };
+    h.store = [](HotekiSnapshot& snap, int index) { return Hoteki_StoreIssued(snap, index, storePicture); };
     h.printCertificate = [](HotekiSnapshot& snap) {
         const HotekiState& s = snap.s;
         return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0},
@@ -488,7 +542,9 @@ IssueHooks IssueHooks_Default()
     };
     h.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
     h.checkRequestData = Electronic_NotBuilt;
-    h.printElectronic = Electronic_NotBuilt;
+    h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
+        return ECopy_PrintPage(snap, preview);
+    };
     h.sendOss = [](HotekiSnapshot& snap) { Oss_FileWrite(snap); };
     h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
     return h;
@@ -501,7 +557,7 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     s.MinimizeRequest = false;
     s.FocusRequest.clear();
     if (!hooks.store)
-        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i); };
+        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i, storePicture); };
     // A test print switches the mode on for its own press only.
     const int testPrint = testPrintSetting();
     try {

@@ -7,6 +7,7 @@
 // small state machine whose steps the screen calls from its window events and its timer.
 
 #include "certificate/hoteki_snapshot.h"
+#include "certificate/print/ecopy_print.h"
 
 #include <functional>
 
@@ -37,7 +38,9 @@ struct IssueHooks {
     // is built these answer "not built yet" and refuse.
     std::function<bool(HotekiSnapshot&)> checkRequestChars;
     std::function<bool(HotekiSnapshot&)> checkRequestData;
-    std::function<bool(HotekiSnapshot&)> printElectronic;
+    // The electronic certificate's page (the certificate and its copy) on the printer, or on the preview
+    // when one is given (ECopy_PrintPage).
+    std::function<ECopyPrinted(HotekiSnapshot&, printer::PrintDevice* preview)> printElectronic;
     std::function<void(HotekiSnapshot&)> sendOss;
     std::function<void(HotekiSnapshot&)> editMode;
 };

@@ -389,6 +389,8 @@ MarkResult Hoteki_MarkIssued(HotekiSnapshot& screen)
         int msg = showMsg();
         Write_Check(Index_Access(ModeRead, idx, msg));
         SetSteps(idx.進捗状況1, print::prog1::CertIssued);
+        if (screen.f.SSCheck4[0].Value == 1)
+            SetSteps(idx.進捗状況2, print::prog2::ECertIssued);
         Write_Check(Index_Access(ModeWrite, idx, msg));
         // The count is a file outside the transaction: it is added last, just before the commit, and
         // taken back if the commit fails, so the two never disagree.

@@ -32,9 +32,10 @@ enum class MarkResult {
     Failed, // nothing changed: the job is not marked and the month file is as it was
 };
 
-// After the certificate reached the printer or the PDF: sets 進捗状況1 0x1000000 on the job's row as
-// stored now and adds a pending number to the monthly count, committed together. When the commit fails
-// the count is taken back, so the month file and the row stay as they were.
+// After the certificate reached the printer or the PDF: sets 進捗状況1 0x1000000 (and for an electronic
+// certificate 進捗状況2 0x8000000) on the job's row as stored now and adds a pending number to the monthly
+// count, committed together. When the commit fails the count is taken back, so the month file and the row
+// stay as they were.
 MarkResult Hoteki_MarkIssued(HotekiSnapshot& screen);
 
 } // namespace lm::certificate

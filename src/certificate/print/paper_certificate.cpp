@@ -79,13 +79,6 @@ void circleAt(const QString& item, float aspect, float lineWidth)
         Print_Circle(x, y, r, aspect, lineWidth, false);
 }
 
-void lineBetween(const QString& from, const QString& to)
-{
-    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
-    if (place(from, x1, y1, s) && place(to, x2, y2, s))
-        Print_Line(x1, y1, x2, y2, false);
-}
-
 void boxBetween(const QString& topLeft, const QString& bottomRight)
 {
     float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
@@ -96,13 +89,8 @@ void boxBetween(const QString& topLeft, const QString& bottomRight)
 // A dated item D from a date field: the era text beside it when asked, then the date parts.
 void datedItem(const QString& item, const DateField& field, const HotekiPrintSettings& set)
 {
-    if (!field.Value.isValid())
-        return;
-    if (set.EraPrint == 1)
-        Print_ItemClip(item + (set.EraMode == 0 ? QStringLiteral("(元号)(アルファベット)")
-                                                : QStringLiteral("(元号)(漢字)")),
-                       eraPrintText(field.Value, set.EraMode), 0, AlignRight, 0, 0, false);
-    Hoteki_PrintDateParts(item, field.Value, set);
+    if (field.Value.isValid())
+        Hoteki_PrintDatedItem(item, field.Value, set);
 }
 
 // 保/限 of place 1 or 2: the circle around the chosen word and the cancel run over the other one.
@@ -122,20 +110,12 @@ void hoGen(int place, int chosen, int hoCancel, int genCancel)
     }
 }
 
-void companyLines(const HotekiPrintSettings& set)
-{
-    printState().PrtKeepBlanks = set.CompanyLeadingBlanks == 1;
-    for (int n = 0; n < 5; ++n)
-        at(QStringLiteral("事業者名%1").arg(n + 1), set.Company.value(n));
-    printState().PrtKeepBlanks = false;
-}
-
 // The weight-meter technical-standard certificate drawn on the same sheet.
 void weightMeterBlock()
 {
     boxBetween(QStringLiteral("自重計枠1"), QStringLiteral("自重計枠2"));
-    lineBetween(QStringLiteral("自重計枠3"), QStringLiteral("自重計枠4"));
-    lineBetween(QStringLiteral("自重計枠5"), QStringLiteral("自重計枠6"));
+    Hoteki_LineBetween(QStringLiteral("自重計枠3"), QStringLiteral("自重計枠4"));
+    Hoteki_LineBetween(QStringLiteral("自重計枠5"), QStringLiteral("自重計枠6"));
     at(QStringLiteral("自重計適合証"), QStringLiteral("自 重 計 技 術 基 準 適 合 証"));
     at(QStringLiteral("自重計有効期限"), QStringLiteral("有効期限 平成    年    月    日"));
     at(QStringLiteral("検査員印1"), QStringLiteral("検査員"));
@@ -379,12 +359,48 @@ QString weightLine(int32_t value, bool bracketed, const QString& dash)
 void Hoteki_StrikeItem(const QString& itemName, const HotekiPrintSettings& set)
 {
     if (set.StrikeUnused == 1)
-        lineBetween(QStringLiteral("斜線1(") + itemName + QLatin1Char(')'),
-                    QStringLiteral("斜線2(") + itemName + QLatin1Char(')'));
+        Hoteki_LineBetween(QStringLiteral("斜線1(") + itemName + QLatin1Char(')'),
+                           QStringLiteral("斜線2(") + itemName + QLatin1Char(')'));
+}
+
+void Hoteki_LineBetween(const QString& from, const QString& to)
+{
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, s = 0;
+    if (place(from, x1, y1, s) && place(to, x2, y2, s))
+        Print_Line(x1, y1, x2, y2, false);
+}
+
+void Hoteki_SetTargetFont(const QString& name)
+{
+    printer::PrintDevice* t = printState().PrtTarget;
+    if (!t)
+        return;
+    t->setFontName(name);
+    t->setFontSize(30);
+    t->setFontSize(10);
+}
+
+void Hoteki_PrintCompanyLines(const HotekiPrintSettings& set, const QString& prefix, bool firstBold)
+{
+    printState().PrtKeepBlanks = set.CompanyLeadingBlanks == 1;
+    for (int n = 0; n < 5; ++n)
+        Print_ItemClip(prefix + QStringLiteral("事業者名%1").arg(n + 1), set.Company.value(n), 0, AlignLeft,
+                       0, 0, firstBold && n == 0);
+    printState().PrtKeepBlanks = false;
+}
+
+void Hoteki_PrintDatedItem(const QString& itemName, const QDate& value, const HotekiPrintSettings& set,
+                           bool bold, bool twoDigits)
+{
+    if (set.EraPrint == 1)
+        Print_ItemClip(itemName + (set.EraMode == 0 ? QStringLiteral("(元号)(アルファベット)")
+                                                    : QStringLiteral("(元号)(漢字)")),
+                       eraPrintText(value, set.EraMode), 0, AlignRight, 0, 0, false);
+    Hoteki_PrintDateParts(itemName, value, set, bold, twoDigits);
 }
 
 void Hoteki_PrintDateParts(const QString& itemName, const QDate& value, const HotekiPrintSettings& set,
-                           bool bold)
+                           bool bold, bool twoDigits)
 {
     const QString letter = QStringLiteral("(元号)(アルファベット)"), name = QStringLiteral("(元号)(漢字)");
     QString family;
@@ -392,11 +408,14 @@ void Hoteki_PrintDateParts(const QString& itemName, const QDate& value, const Ho
         family = letter;
     else if (set.EraPrint == 1 && set.EraMode == 1 && hasItem(itemName + QStringLiteral("(年)") + name))
         family = name;
-    Print_ItemText(itemName + QStringLiteral("(年)") + family, Wareki_Format(value, QStringLiteral("e")),
-                   AlignRight, 0, 0, bold);
-    Print_ItemText(itemName + QStringLiteral("(月)") + family, QString::number(value.month()), AlignRight, 0,
-                   0, bold);
-    Print_ItemText(itemName + QStringLiteral("(日)") + family, QString::number(value.day()), AlignRight, 0, 0,
+    const auto part = [&](const QString& pattern) {
+        return Wareki_Format(value, twoDigits ? pattern + pattern : pattern);
+    };
+    Print_ItemText(itemName + QStringLiteral("(年)") + family, part(QStringLiteral("e")), AlignRight, 0, 0,
+                   bold);
+    Print_ItemText(itemName + QStringLiteral("(月)") + family, part(QStringLiteral("m")), AlignRight, 0, 0,
+                   bold);
+    Print_ItemText(itemName + QStringLiteral("(日)") + family, part(QStringLiteral("d")), AlignRight, 0, 0,
                    bold);
 }
 
@@ -419,7 +438,7 @@ bool Hoteki_PrintCertificate(const HotekiSnapshot& snap, const HotekiPrintFlags&
     if (on(kDesignationNo))
         at(QStringLiteral("指定番号"), vb::StrConv(set.CertifyNo, vb::vbNarrow));
     if (on(kCompany))
-        companyLines(set);
+        Hoteki_PrintCompanyLines(set);
     if (f.SSCheck1[3].Value == 1)
         weightMeterBlock();
     if (on(kHoGen2))

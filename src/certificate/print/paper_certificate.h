@@ -23,9 +23,22 @@ bool Hoteki_PrintCertificate(const HotekiSnapshot& snap, const HotekiPrintFlags&
 // for it.
 void Hoteki_StrikeItem(const QString& itemName, const HotekiPrintSettings& set);
 // The era year, month and day of a date at the three items named after itemName (the era-letter or
-// era-name family when the settings and the layout have it, else the plain one), ending at the items.
+// era-name family when the settings and the layout have it, else the plain one), ending at the items;
+// with twoDigits each part has two digits (05), else no leading zero (5).
 void Hoteki_PrintDateParts(const QString& itemName, const QDate& value, const HotekiPrintSettings& set,
-                           bool bold = false);
+                           bool bold = false, bool twoDigits = false);
+// A dated item: the era (letter or name) ending at itemName + "(元号)(…)" when the settings print it, then
+// the date parts.
+void Hoteki_PrintDatedItem(const QString& itemName, const QDate& value, const HotekiPrintSettings& set,
+                           bool bold = false, bool twoDigits = false);
+// The five business-name lines at prefix + "事業者名1" to "事業者名5", their leading blanks kept when the
+// settings ask for it; the first line bold when asked.
+void Hoteki_PrintCompanyLines(const HotekiPrintSettings& set, const QString& prefix = QString(),
+                              bool firstBold = false);
+// A line between two layout items, when the layout has both.
+void Hoteki_LineBetween(const QString& from, const QString& to);
+// The font of the print target: its name, then the sizes 30 and 10 (each item print sets its own size).
+void Hoteki_SetTargetFont(const QString& name);
 
 // Values as the certificate prints them.
 // The issue number: "#00000" in 北海道 (bureau 0), "######" elsewhere.

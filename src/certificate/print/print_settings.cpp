@@ -65,6 +65,7 @@ HotekiPrintSettings HotekiPrintSettings_FromLoaded()
     s.MonoPrint = sys.MonoPrint();
     s.StickerInspectionDate = cond2Int(QStringLiteral("標章へ検査日印字"));
     s.StickerExpiryPrint = cond2Int(QStringLiteral("標章有効期間満了日印字"));
+    s.WorkshopCode = p.cond2.S.value(settings::prtinit::c2::kWorkshopCode);
     return s;
 }
 

@@ -37,6 +37,9 @@ struct HotekiPrintSettings {
     int MonoPrint = 0;             // SYSINIT.ini
     int StickerInspectionDate = 1; // 標章へ検査日印字
     int StickerExpiryPrint = 0;    // 標章有効期間満了日印字
+    // 整備工場コード as the settings keep it: eight characters from its second ("NN-NNNNN"), or
+    // "  -     " when the key is empty.
+    QString WorkshopCode = QStringLiteral("  -     ");
 
     // Whether field f (0-20) of the certificate kind prints.
     bool fieldOn(int certKind, int f) const;

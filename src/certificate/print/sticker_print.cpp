@@ -1,6 +1,5 @@
 #include "certificate/print/sticker_print.h"
 
-#include "base/era_dates.h"
 #include "certificate/print/paper_certificate.h"
 #include "line/line_state.h"
 #include "print/print_target.h"
@@ -11,42 +10,21 @@ namespace lm::certificate
 
 using namespace print;
 
-namespace
-{
-
-// The font of the target: its name, then the sizes 30 and 10 (each item print sets its own size).
-void setFont(const QString& name)
-{
-    printer::PrintDevice* t = printState().PrtTarget;
-    if (!t)
-        return;
-    t->setFontName(name);
-    t->setFontSize(30);
-    t->setFontSize(10);
-}
-
-} // namespace
-
 bool Hoteki_PrintSticker(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
 {
     const QDate inspection = snap.f.imDate1[1].Value;
     const QString stem = QStringLiteral("標章交付日");
-    if (set.StickerInspectionDate == 1 && inspection.isValid()) {
-        if (set.EraPrint == 1)
-            Print_ItemClip(stem + (set.EraMode == 0 ? QStringLiteral("(元号)(アルファベット)")
-                                                    : QStringLiteral("(元号)(漢字)")),
-                           eraPrintText(inspection, set.EraMode), 0, AlignRight, 0, 0, false);
-        Hoteki_PrintDateParts(stem, inspection, set, true);
-    }
+    if (set.StickerInspectionDate == 1 && inspection.isValid())
+        Hoteki_PrintDatedItem(stem, inspection, set, true);
     if (set.StickerExpiryPrint == 1 && snap.s.StickerExpiry.isValid()) {
-        setFont(QStringLiteral("ＭＳ ゴシック"));
+        Hoteki_SetTargetFont(QStringLiteral("ＭＳ ゴシック"));
         if (set.MonoPrint == 0)
             Print_SetColor(kMagenta);
         Print_ItemText(QStringLiteral("標章満了日(月)"), QString::number(snap.s.StickerExpiry.month()),
                        AlignRight, 0, 0, true);
         Print_ItemText(QStringLiteral("標章満了日(日)"), QString::number(snap.s.StickerExpiry.day()),
                        AlignRight, 0, 0, true);
-        setFont(set.CertificateFont.isEmpty() ? set.PrintFont : set.CertificateFont);
+        Hoteki_SetTargetFont(set.CertificateFont.isEmpty() ? set.PrintFont : set.CertificateFont);
         if (set.MonoPrint == 0)
             Print_SetColor();
     }

@@ -1,0 +1,356 @@
+#include "certificate/print/ecopy_print.h"
+
+#include "base/era_dates.h"
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "certificate/print/paper_certificate.h"
+#include "certificate/print/preview_buttons.h"
+#include "controls/Preview.h"
+#include "line/line_state.h"
+#include "platform/vb/vb.h"
+#include "print/layout_file.h"
+#include "print/layout_items.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "settings/prtinit_settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <filesystem>
+#include <memory>
+
+namespace lm::certificate
+{
+
+using namespace print;
+
+namespace
+{
+
+const QString kMincho = QStringLiteral("ＭＳ 明朝");
+const QString kDateFormat = QStringLiteral("gggee年mm月dd日");
+
+// "Print V at I": the whole value, not bold, at the item's size; nothing for an empty value or a missing
+// item.
+void at(const QString& item, const QString& value, int align = AlignLeft)
+{
+    Print_ItemClip(item, value, 0, align, 0, 0, false);
+}
+
+int alignOf(ItemAlign a)
+{
+    return a == ItemAlign::Right ? AlignRight : a == ItemAlign::Centre ? AlignCenter : AlignLeft;
+}
+
+// The text a number field shows: its value in the display format, nothing while it is empty.
+QString shownText(const NumberField& n, const QString& format = QStringLiteral("####0"))
+{
+    return n.Empty ? QString() : vb::Format(double(n.Value), format);
+}
+
+QString dateText(const DateField& d, const QString& format = kDateFormat)
+{
+    return d.Value.isValid() ? Wareki_Format(d.Value, format) : QString();
+}
+
+// A name or address as the page prints it: blank runs cut to one blank, then full width.
+QString wideText(const QString& text)
+{
+    return vb::StrConv(Text_SqueezeBlanks(text), vb::vbWide);
+}
+
+// The sticker's issue date (the inspection date), its validity and its registration number.
+void sticker(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
+{
+    const DateField& inspection = snap.f.imDate1[1];
+    if (inspection.Value.isValid())
+        Hoteki_PrintDatedItem(QStringLiteral("標章交付"), inspection.Value, set, false, true);
+    // The validity's large month and day in the gothic face; everything else in mincho.
+    Hoteki_SetTargetFont(QStringLiteral("ＭＳ ゴシック"));
+    const QDate expiry = snap.s.StickerExpiry;
+    if (expiry.isValid()) {
+        Print_ItemText(QStringLiteral("標章有効期限(月)"), QString::number(expiry.month()), AlignRight, 0, 0,
+                       false);
+        Print_ItemText(QStringLiteral("標章有効期限(日)"), QString::number(expiry.day()), AlignRight, 0, 0,
+                       false);
+    }
+    Hoteki_SetTargetFont(kMincho);
+    at(QStringLiteral("標章車両登録番号"), eCopyStickerRegistrationNo(snap.f.CarIdDisp));
+}
+
+void ruleLines(const QString& p)
+{
+    for (int n = 0; n <= 50; ++n) {
+        const QString rule = p + QStringLiteral("適合証-線%1").arg(n, 2, 10, QLatin1Char('0'));
+        Hoteki_LineBetween(rule + QStringLiteral("始点"), rule + QStringLiteral("終点"));
+    }
+}
+
+void labels(const QString& p)
+{
+    for (const ECertificateLabel& label : eCertificateLabels())
+        at(p + QStringLiteral("項目名-") + label.item, label.text, alignOf(label.align));
+}
+
+void atAll(const QString& p, const ItemTexts& items)
+{
+    for (const auto& [item, text] : items)
+        at(p + item, text);
+}
+
+// The previewed page as a PNG: written beside the target under a name of its own, then renamed over it,
+// so the upload never takes half a picture.
+bool savePicture(const Preview& preview, const QString& pngPath)
+{
+    const QFileInfo target(pngPath);
+    QTemporaryFile part(target.absolutePath() + QStringLiteral("/.XXXXXX.png"));
+    part.setAutoRemove(true);
+    if (!part.open())
+        return false;
+    part.close();
+    if (!preview.SavePicture(part.fileName()))
+        return false;
+    std::error_code error;
+    std::filesystem::rename(part.fileName().toStdString(), target.absoluteFilePath().toStdString(), error);
+    if (error)
+        return false;
+    part.setAutoRemove(false); // renamed: nothing is left to remove
+    return true;
+}
+
+} // namespace
+
+QString eCopyTitle()
+{
+    return QStringLiteral("電子保適証･標章");
+}
+
+QString eCopyPrefix()
+{
+    return QStringLiteral("控-");
+}
+
+ItemTexts eCopyUserName(const QString& name)
+{
+    const QString n = wideText(name);
+    if (n.size() >= 1 && n.size() <= 30)
+        return {{QStringLiteral("使用者氏名30文字以下"), n}};
+    return {{QStringLiteral("使用者氏名31文字以上1行目"), n.mid(0, 30)},
+            {QStringLiteral("使用者氏名31文字以上2行目"), n.mid(30, 30)}};
+}
+
+ItemTexts eCopyUserAddress(const QString& address)
+{
+    const QString a = wideText(address);
+    const qsizetype l = a.size();
+    const auto lines = [&a](const QString& family, int count, int width) {
+        ItemTexts out;
+        for (int i = 0; i < count; ++i)
+            out.append({QStringLiteral("使用者住所") + family + QStringLiteral("%1行目").arg(i + 1),
+                        a.mid(i * width, width)});
+        return out;
+    };
+    if (l >= 1 && l <= 30)
+        return {{QStringLiteral("使用者住所30文字以下"), a}};
+    if (l >= 31 && l <= 60)
+        return lines(QStringLiteral("60文字以下"), 2, 30);
+    if (l >= 61 && l <= 90)
+        return lines(QStringLiteral("90文字以下"), 3, 30);
+    return lines(QStringLiteral("91文字以上"), 3, 34);
+}
+
+ItemTexts eCopyInsuranceRows(const HotekiFields& f, bool packUp)
+{
+    ItemTexts out;
+    int m = 1;
+    for (const int panel : f.InsRowPanel) {
+        if (panel < 6 || panel > 8)
+            continue;
+        const InsuranceRow& row = f.Ins[size_t(panel - 6)];
+        const QString c = row.CertNo.trimmed(), s = row.Insurer.trimmed();
+        const bool filled = !c.isEmpty() || !s.isEmpty();
+        if (filled && m <= 3) {
+            out.append({QStringLiteral("証書番号") + certificateRowSuffix(m), c});
+            out.append({QStringLiteral("保険会社") + certificateRowSuffix(m), s});
+        }
+        if (filled || !packUp)
+            ++m;
+    }
+    return out;
+}
+
+QString eCopyCapacity(const HotekiSnapshot& snap)
+{
+    const QString unit = QStringLiteral(" 人");
+    if (snap.s.BodyShapeNo == 1)
+        return QStringLiteral("―") + unit;
+    const QString typed = snap.f.ImText5.Text;
+    const NumberField& second = snap.f.ImNumber1[2];
+    if (Text_HasAnyChar(typed, QStringLiteral("/+.")) || second.Value == 0)
+        return typed + unit;
+    return typed + QLatin1Char('[') + shownText(second) + QLatin1Char(']') + unit;
+}
+
+QString eCopyWeight(const NumberField& first, const NumberField& second)
+{
+    QString value;
+    if (qint64(first.Value) + second.Value == 0)
+        value = QStringLiteral("－");
+    else if (second.Value > 0)
+        value = shownText(first) + QLatin1Char('[') + shownText(second) + QLatin1Char(']');
+    else
+        value = shownText(first);
+    return value + QStringLiteral(" ㎏");
+}
+
+QString eCopyOdometer(const HotekiFields& f)
+{
+    const NumberField& reading = f.imNumber2[1];
+    // The field's own state: a locked certificate shows it inside a disabled group, and it still prints.
+    const QString o = !reading.Enabled ? QStringLiteral("－")
+                      : reading.Empty  ? QString()
+                                       : QString::number(reading.Value);
+    QString unit;
+    if (vb::IsNumeric(o)) {
+        if (f.LvChoice1 == QStringLiteral("1"))
+            unit = QStringLiteral("km");
+        else if (f.LvChoice1 == QStringLiteral("2"))
+            unit = QStringLiteral("mile");
+    }
+    return o + QStringLiteral("\u3000\u3000") + unit.leftJustified(4, u' ');
+}
+
+QString eCopyDesignationNo(const QString& workshopCode)
+{
+    return workshopCode.mid(0, 2) + QStringLiteral("\u3000\u3000－\u3000\u3000\u3000") +
+           workshopCode.mid(3, 5);
+}
+
+QString eCopyRegistrationNo(const QString& carIdDisp)
+{
+    return wideText(carIdDisp);
+}
+
+QString eCopyStickerRegistrationNo(const QString& carIdDisp)
+{
+    return wideText(carIdDisp).replace(u'\u3000', u' ');
+}
+
+void Hoteki_PrintECopy(const HotekiSnapshot& snap, const QString& p, const HotekiPrintSettings& set)
+{
+    const HotekiFields& f = snap.f;
+    sticker(snap, set);
+    ruleLines(p);
+    labels(p);
+    at(p + QStringLiteral("交付番号"),
+       QStringLiteral("番号\u3000") + shownText(f.ImNumber1[0], f.IssueNoFormat.isEmpty()
+                                                                    ? QStringLiteral("#######0")
+                                                                    : f.IssueNoFormat));
+    at(p + QStringLiteral("交付日"), dateText(f.imDate1[0], kDateFormat + QStringLiteral("\u3000交付")),
+       AlignRight);
+    Hoteki_PrintCompanyLines(set, p, true);
+    at(p + QStringLiteral("検査日"), dateText(f.imDate1[1]));
+    for (int n = 1; n <= 3; ++n)
+        at(p + QStringLiteral("検査員%1").arg(n), snap.s.InspectorTable[size_t(n - 1)][0]);
+    if (snap.s.CurChukoShinki == 0)
+        at(p + QStringLiteral("車両登録番号"), eCopyRegistrationNo(f.CarIdDisp));
+    at(p + QStringLiteral("車台番号"), Text_KeepAlnum(f.imText1[1].Text));
+    atAll(p, eCopyUserName(f.imText1[2].Text));
+    atAll(p, eCopyUserAddress(f.imText1[3].Text));
+    at(p + QStringLiteral("定員"), eCopyCapacity(snap), AlignRight);
+    at(p + QStringLiteral("積載量"), eCopyWeight(f.ImNumber1[3], f.ImNumber1[4]), AlignRight);
+    at(p + QStringLiteral("用途"), f.imText1[4].Text);
+    at(p + QStringLiteral("総重量"), eCopyWeight(f.ImNumber1[5], f.ImNumber1[6]), AlignRight);
+    if (f.imDate1[2].Value.isValid() && f.imDate1[3].Value.isValid())
+        at(p + QStringLiteral("保険期間"),
+           dateText(f.imDate1[2]) + QStringLiteral("\u3000から\u3000") + dateText(f.imDate1[3]) +
+               QStringLiteral("\u3000まで"),
+           AlignCenter);
+    at(p + QStringLiteral("指定番号"), eCopyDesignationNo(set.WorkshopCode), AlignCenter);
+    // The final-application date ends 2 mm right of its item.
+    if (f.SSCheck1[1].Value == 1 && f.imDate1[7].Value.isValid())
+        Print_ItemText(p + QStringLiteral("最終検査申請日"), dateText(f.imDate1[7]), AlignRight, 2.0f, 0,
+                       false);
+    atAll(p, eCopyInsuranceRows(f, snap.s.InsPackUp != 0));
+    at(p + QStringLiteral("走行距離"), eCopyOdometer(f), AlignCenter);
+    at(p + QStringLiteral("自重計適合証"),
+       f.SSCheck4[1].Value == 1 ? QStringLiteral("有") : QStringLiteral("無"), AlignCenter);
+}
+
+void ECopy_LoadLayout()
+{
+    Layout_Load(QStringLiteral("保適(電子)"), false);
+}
+
+bool ECopy_Begin(float offsetX, float offsetY)
+{
+    return Printer_Select(kECopyPaper, eCopyTitle(), offsetX, offsetY, kMincho);
+}
+
+void ECopy_DrawBoth(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
+{
+    Hoteki_PrintECopy(snap, QString(), set);
+    Hoteki_PrintECopy(snap, eCopyPrefix(), set);
+}
+
+bool ECopy_End()
+{
+    const bool delivered = Print_EndDoc();
+    line::CommPopup_Hide();
+    return delivered;
+}
+
+ECopyPrinted ECopy_PrintPage(const HotekiSnapshot& snap, printer::PrintDevice* preview)
+{
+    ECopy_LoadLayout();
+    const settings::PrtIniSettings& p = settings::prtIni();
+    if (preview)
+        usePreviewTarget(*preview);
+    else
+        usePrinterTarget();
+    const bool begun = preview ? ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY)
+                               : ECopy_Begin(p.FormPos[39], p.FormPos[38]);
+    if (!begun)
+        return ECopyPrinted::NoPrinter;
+    ECopy_DrawBoth(snap, HotekiPrintSettings_ForScreen(snap.s));
+    return ECopy_End() ? ECopyPrinted::Delivered : ECopyPrinted::NotDelivered;
+}
+
+bool Hoteki_SaveECopyPicture(HotekiSnapshot& snap, const QString& pngPath, Preview* preview)
+{
+    std::unique_ptr<Preview> own;
+    if (!preview) {
+        own = std::make_unique<Preview>();
+        own->setAttribute(Qt::WA_DontShowOnScreen);
+        preview = own.get();
+    }
+    const PrintState before = printState();
+    bool saved = false;
+    try {
+        ECopy_LoadLayout();
+        usePreviewTarget(*preview);
+        Preview_Prepare(*preview, 0);
+        snap.s.InsPackUp = kTrue;
+        if (ECopy_Begin(kECopyPreviewOfsX, kECopyPreviewOfsY)) {
+            ECopy_DrawBoth(snap, HotekiPrintSettings_ForScreen(snap.s));
+            ECopy_End();
+            saved = savePicture(*preview, pngPath);
+            if (!saved)
+                Msg_Critical(QStringLiteral("電子保適証の画像を保存できませんでした｡") +
+                                 QStringLiteral("\r\n") + QDir::toNativeSeparators(pngPath),
+                             eCopyTitle(), 0);
+        }
+    } catch (const std::exception& e) {
+        Print_AbortDoc();
+        Msg_Critical(QString::fromUtf8(e.what()), eCopyTitle(), 0);
+    }
+    // A preview of its own goes with this call: no print may be left drawing on it.
+    if (own) {
+        printState().PrtTarget = before.PrtTarget;
+        printState().PrtPreview = before.PrtPreview;
+    }
+    return saved;
+}
+
+} // namespace lm::certificate
