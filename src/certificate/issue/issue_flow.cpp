@@ -2,12 +2,15 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/electronic_state.h"
+#include "certificate/electronic/required_check.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/issue/number_items.h"
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
 #include "certificate/screen/date_checks.h"
+#include "certificate/screen/hoteki_settings.h"
 #include "jobs/intake/record_values.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -485,10 +488,13 @@ IssueHooks IssueHooks_Default()
         return Hoteki_PrintNumberItems(snap, text);
     };
     h.checkRequestChars = Electronic_NotBuilt;
-    h.checkRequestData = Electronic_NotBuilt;
+    h.checkRequestData = [](HotekiSnapshot& snap) { return EHoteki_RequiredCheck(snap.f); };
+    h.confirmApprovals = [](HotekiSnapshot& snap) {
+        return Approval_AskPending(snap, HotekiSettings_Load());
+    };
     h.printElectronic = Electronic_NotBuilt;
     h.sendOss = [](HotekiSnapshot&) { notBuiltMessage(); };
-    h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
+    h.editMode = [](HotekiSnapshot& snap) { EditMode_Click(snap, HotekiSettings_Load()); };
     return h;
 }
 

@@ -33,8 +33,8 @@ struct IssueHooks {
     std::function<bool(HotekiSnapshot&, const QString& numberText)> printNumberItems;
     // The screen's preview, the target of button 4 (none: the preview is not offered).
     std::function<printer::PrintDevice*()> preview;
-    // The electronic certificate (request file, approvals, copy print, one-stop-service send). Until it
-    // is built these answer "not built yet" and refuse.
+    // The electronic certificate (request file, required data, pending approvals, copy print,
+    // one-stop-service send, edit mode). A step not built yet answers "not built" and refuses.
     std::function<bool(HotekiSnapshot&)> checkRequestChars;
     std::function<bool(HotekiSnapshot&)> checkRequestData;
     std::function<bool(HotekiSnapshot&)> printElectronic;

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/electronic_state.h"
 #include "certificate/screen/date_checks.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
@@ -628,10 +629,7 @@ HotekiLoadHooks HotekiLoadHooks_Program()
     };
     const auto notBuilt = [](HotekiSnapshot&) { return StepAnswer::NotBuilt; };
     hooks.EJibai_Import = notBuilt;
-    hooks.Inspector_Warn = notBuilt;
-    hooks.Permissions_Check = notBuilt;
-    hooks.Approvals_Restore = notBuilt;
-    hooks.StoredElectronic_Show = notBuilt;
+    ElectronicLoadHooks_Fill(hooks);
     return hooks;
 }
 
