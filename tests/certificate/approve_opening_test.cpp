@@ -108,7 +108,12 @@ TEST_F(ApproveOpening, MissingPermissionAsksWhetherToGoOnWithPaper)
         {"same name twice: the first place only",
          [&] { inspectorsOfTheVisit(QStringLiteral("検査一郎"), QStringLiteral("検査一郎")); },
          QStringLiteral("『検査一郎』に検査員権限がありません！"), QStringLiteral("検査員権限エラー！")},
-        {"no inspector permitted", [&] { persons.Inspector[0] = 0; },
+        // Only a visit without inspectors (warned of first) comes this far without an inspector person.
+        {"no inspector permitted",
+         [&] {
+             persons.Inspector[0] = 0;
+             inspectorsOfTheVisit(QString(), QString());
+         },
          QStringLiteral("検査員または検査員権限が登録されていません！"), kHotekiTitle},
         {"no issuer permitted", [&] { persons.Issuer[1] = 0; },
          QStringLiteral("交付者または交付者権限が登録されていません！"), kHotekiTitle},
@@ -118,11 +123,12 @@ TEST_F(ApproveOpening, MissingPermissionAsksWhetherToGoOnWithPaper)
         c.arrange();
         for (const int answer : {AnsNo, AnsYes}) {
             prompter.asked.clear();
-            prompter.answer(answer);
+            prompter.defaultAnswer = answer;
             const LoadEnd end = load();
             ASSERT_FALSE(prompter.asked.isEmpty()) << c.what;
-            EXPECT_EQ(prompter.asked[0].text, c.text + tail) << c.what;
-            EXPECT_EQ(prompter.asked[0].title, c.title) << c.what;
+            const MessageRequest& question = prompter.asked.back();
+            EXPECT_EQ(question.text, c.text + tail) << c.what;
+            EXPECT_EQ(question.title, c.title) << c.what;
             if (answer == AnsNo) {
                 EXPECT_EQ(end, LoadEnd::Closed) << c.what;
             } else {
@@ -254,6 +260,9 @@ TEST_F(ApproveOpening, PasswordFromTheKeychainApproves)
 
     snap.f.SSOption1 = 0;
     snap.f.imNumber2[0] = {42000, false};
+    // The job has no insurance data: its date findings are asked about and passed.
+    set.DateCheck = 0;
+    prompter.defaultAnswer = AnsYes;
     std::vector<IdPasswordRequest> asked;
     Approval_Dialog() = [&](const IdPasswordRequest& r) {
         asked.push_back(r);
