@@ -79,16 +79,18 @@ IdPasswordApproval::IdPasswordApproval(const IdPasswordRequest& request, QWidget
     }
 }
 
-IdPasswordApproval::~IdPasswordApproval()
+IdPasswordApproval::~IdPasswordApproval() = default;
+
+void IdPasswordApproval::done(int r)
 {
-    // The typed password does not outlive the dialog in its field.
+    // The typed password does not outlive the dialog in its field, however it is closed.
     password_->clear();
+    QDialog::done(r);
 }
 
 void IdPasswordApproval::confirm()
 {
     result_ = IdPassword_Check(request_, id_->text().trimmed(), password_->text());
-    password_->clear();
     accept();
 }
 

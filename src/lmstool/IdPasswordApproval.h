@@ -57,6 +57,8 @@ public:
     // Shows the dialog modally and answers.
     static IdPasswordResult run(const IdPasswordRequest& request, QWidget* parent = nullptr);
 
+    void done(int r) override;
+
 private:
     void confirm();
 
