@@ -3,19 +3,17 @@
 // electronic, the panels show their colours, a click on a panel asks the ID/password dialog, and
 // unticking 電子 withdraws the approvals.
 #include "screen_fixture.h"
+#include "screen_open.h"
 
 #include "certificate/HotekiForm.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/screen/kind_state.h"
-#include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
-#include "lmstool/screen.h"
 #include "platform/codepage/codepage.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/secrets.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -80,14 +78,7 @@ protected:
     }
     void open()
     {
-        QString holder;
-        ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-        form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-        ASSERT_TRUE(form);
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
-        ASSERT_TRUE(form->filled());
+        ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form));
         // The request's choices and the mileage, as the user gives them before approving.
         form->SSOption1[0]->setChecked(true);
         form->imNumber2[0]->setValue(42000);

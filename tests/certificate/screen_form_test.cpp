@@ -3,6 +3,7 @@
 // released on closing. The window keeps within the main window's width.
 
 #include "screen_fixture.h"
+#include "screen_open.h"
 
 #include "certificate/HotekiForm.h"
 #include "certificate/screen/print_lock.h"
@@ -46,17 +47,7 @@ protected:
         ScreenTest::TearDown();
     }
     // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open()
-    {
-        QString holder;
-        ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-        form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-        ASSERT_TRUE(form);
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
-        ASSERT_TRUE(form->filled());
-    }
+    void open() { ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form)); }
     QPointer<HotekiForm> form;
 };
 

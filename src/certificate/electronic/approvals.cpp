@@ -99,30 +99,40 @@ void moveOne(const QString& waitDir, const QString& heldDir, const QString& name
     }
 }
 
+// A panel or the list keeps its colour as two flags: approved (cyan) or pending (orange); neither is the
+// button face of a control not in use.
+ApprovalColour colourOf(bool approved, bool pending)
+{
+    return approved ? ApprovalColour::Approved
+                    : (pending ? ApprovalColour::Pending : ApprovalColour::NotInUse);
+}
+
+void paint(bool& approved, bool& pending, ApprovalColour colour)
+{
+    approved = colour == ApprovalColour::Approved;
+    pending = colour == ApprovalColour::Pending;
+}
+
 } // namespace
 
 ApprovalColour Approval_Colour(const Approval& a)
 {
-    return a.Approved ? ApprovalColour::Approved
-                      : (a.Pending ? ApprovalColour::Pending : ApprovalColour::NotInUse);
+    return colourOf(a.Approved, a.Pending);
 }
 
 void Approval_Paint(Approval& a, ApprovalColour colour)
 {
-    a.Approved = colour == ApprovalColour::Approved;
-    a.Pending = colour == ApprovalColour::Pending;
+    paint(a.Approved, a.Pending, colour);
 }
 
 ApprovalColour IssuerList_Colour(const HotekiFields& f)
 {
-    return f.IssuerListApproved ? ApprovalColour::Approved
-                                : (f.IssuerListPending ? ApprovalColour::Pending : ApprovalColour::NotInUse);
+    return colourOf(f.IssuerListApproved, f.IssuerListPending);
 }
 
 void IssuerList_Paint(HotekiFields& f, ApprovalColour colour)
 {
-    f.IssuerListApproved = colour == ApprovalColour::Approved;
-    f.IssuerListPending = colour == ApprovalColour::Pending;
+    paint(f.IssuerListApproved, f.IssuerListPending, colour);
 }
 
 ApprovalDialog& Approval_Dialog()

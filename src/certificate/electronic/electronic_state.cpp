@@ -95,8 +95,15 @@ bool startsElectronic(const HotekiSnapshot& snap, const HotekiSettings& set)
     return set.EHotekiOperation == 2 && (idx.進捗状況2 & kStoredElectronic) != 0;
 }
 
-void setEditCaption(ButtonState& b, bool editing)
+// Editing opens the frames and 登録 and closes 印字 and the preview; the button says how to leave.
+void setEditing(HotekiFields& f, bool editing)
 {
+    f.EntryFrameEnabled = editing;
+    f.TransmitFrameEnabled = editing;
+    f.SSCommand1[0].Enabled = editing;
+    f.SSCommand1[2].Enabled = !editing;
+    f.SSCommand1[4].Enabled = !editing;
+    ButtonState& b = f.SSCommand1[kEdit];
     b.Caption = editing ? QStringLiteral("取消") : QStringLiteral("編集");
     b.ToolTip = editing ? QStringLiteral("編集不可モードへ切り替えます。")
                         : QStringLiteral("編集可能モードへ切り替えます。");
@@ -117,11 +124,7 @@ void enterEditMode(HotekiSnapshot& snap, const HotekiSettings& set)
                                    "処理結果がエラーになる可能性があります。"});
     }
     Msg_Info(text, kModeTitle, 0);
-    f.EntryFrameEnabled = true;
-    f.TransmitFrameEnabled = true;
-    f.SSCommand1[0].Enabled = true;
-    f.SSCommand1[2].Enabled = false;
-    f.SSCommand1[4].Enabled = false;
+    setEditing(f, true);
     for (Approval& a : f.SSPanel4)
         if (Approval_Colour(a) == ApprovalColour::Approved)
             Approval_Paint(a, ApprovalColour::Pending);
@@ -131,7 +134,6 @@ void enterEditMode(HotekiSnapshot& snap, const HotekiSettings& set)
         IssuerList_Paint(f, ApprovalColour::Pending);
     if (IssuerList_Colour(f) == ApprovalColour::Pending)
         f.CSComboBox2.Enabled = false;
-    setEditCaption(f.SSCommand1[kEdit], true);
     s.EditMode = 1;
 }
 
@@ -144,17 +146,12 @@ void leaveEditMode(HotekiSnapshot& snap)
                             "モードを切り替えますか？"}),
                      kModeTitle, buttons) != AnsYes)
         return;
-    f.EntryFrameEnabled = false;
-    f.TransmitFrameEnabled = false;
-    f.SSCommand1[0].Enabled = false;
-    f.SSCommand1[2].Enabled = true;
-    f.SSCommand1[4].Enabled = true;
+    setEditing(f, false);
     for (Approval& a : f.SSPanel4)
         if (Approval_Colour(a) == ApprovalColour::Pending)
             Approval_Paint(a, ApprovalColour::Approved);
     if (IssuerList_Colour(f) == ApprovalColour::Pending)
         IssuerList_Paint(f, ApprovalColour::Approved);
-    setEditCaption(f.SSCommand1[kEdit], false);
     s.IssueNo = s.HtkHoteki.交付番号;
     s.MinIssueNo = s.IssueNo;
     f.ImNumber1[0].Value = s.IssueNo;
