@@ -8,6 +8,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
+#include <algorithm>
+
 namespace lm
 {
 
@@ -41,6 +43,16 @@ void Screen::fitWindow()
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
     window->resize(window->size().expandedTo(window->sizeHint()));
+}
+
+void Screen::placeInArea(int topShare)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!sub || !sub->mdiArea() || sub->isMinimized() || sub->isMaximized() || topShare <= 0)
+        return;
+    const QSize area = sub->mdiArea()->viewport()->size();
+    sub->move(std::max(0, (area.width() - sub->width()) / 2),
+              std::max(0, (area.height() - sub->height()) / topShare));
 }
 
 ScreenHooks& screenHooks()

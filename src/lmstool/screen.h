@@ -30,6 +30,10 @@ public:
     // Grows the screen's window (its MDI window when it has one) to what its items need once they are
     // filled, so that no caption or choice is cut; a window already large enough keeps its size.
     void fitWindow();
+    // Places the screen's MDI window in the main window's work area: centred across, and down by the
+    // given share of the height left over (3: a third; 10: a tenth). A minimised or maximised window,
+    // or a screen outside the main window, stays where it is.
+    void placeInArea(int topShare);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "measure/ResultForm.h"
+#include "measure/brake_panel_paint.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
 #include "measure/sokkey_open.h"
@@ -1254,11 +1255,8 @@ void SokkeyForm::showLocks()
         const ResultOptions opt = ResultOptions_Current();
         for (int r = 0; r < 10; ++r)
             Brake_Judge(s_.kensa, s_.model, 1, r, s_.brakeVerdicts, &panels, mes(), opt);
-        for (int p = 0; p < 6; ++p) {
-            const BrakePanel& c = panels[size_t(p)];
-            if (c.back)
-                paint(SSPanel4_[size_t(p)], *c.back, c.fore.value_or(kJudgeBlack));
-        }
+        for (int p = 0; p < 6; ++p)
+            BrakePanel_Paint(SSPanel4_[size_t(p)], panels[size_t(p)]);
     }
     bool any = false;
     for (LvChoice* c : iCheck3_)

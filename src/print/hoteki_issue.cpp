@@ -1,6 +1,7 @@
 #include "print/hoteki_issue.h"
 
 #include "base/messages.h"
+#include "base/share_markers.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
@@ -187,12 +188,12 @@ QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& perio
     const QString path = QDir(folder).filePath(
         QStringLiteral("保適実績(") + start.toString(QStringLiteral("yy年MM月")) + QStringLiteral(").dat"));
     if (!QFile::exists(path)) {
-        // Only the workstation that creates the file writes its empty record.
-        QFile f(path);
-        if (f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-            f.close();
-            HotekiJisseki_Create(path, vb::toSerial(start));
-        }
+        // The file appears with its empty record whole, or not at all when another workstation made it
+        // first: a file seen empty would let that workstation's first counts be overwritten.
+        HotekiJissekiRecord fresh;
+        fresh.PeriodStart = vb::toSerial(start);
+        if (ShareMarker_Create(path, fresh.toBytes()) == MarkerCreate::Failed)
+            throw HotekiFileError("cannot create " + path.toStdString());
     }
     periodStart = vb::toSerial(start);
     periodEnd = vb::toSerial(end);

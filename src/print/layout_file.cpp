@@ -192,7 +192,16 @@ void LayoutItemIndex::refresh()
 
 int LayoutItemIndex::exact(const QString& name) const
 {
-    return exact_.value(name, 0);
+    const int found = exact_.value(name, 0);
+    if (const LayoutLookupWatch& watch = Layout_LookupWatch())
+        watch(name, found != 0);
+    return found;
+}
+
+LayoutLookupWatch& Layout_LookupWatch()
+{
+    static LayoutLookupWatch watch;
+    return watch;
 }
 
 int LayoutItemIndex::containing(const QString& part)

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace lm::print
 {
 
@@ -33,5 +35,10 @@ private:
 
 // The index of the loaded layout, brought up to date with its names.
 LayoutItemIndex& Layout_ItemIndex();
+
+// Watches the lookups by whole name of the print routines: the name asked for and whether the loaded
+// layout holds it. Unset in the program; a check of the shipped layouts records what they lack.
+using LayoutLookupWatch = std::function<void(const QString& name, bool found)>;
+LayoutLookupWatch& Layout_LookupWatch();
 
 } // namespace lm::print

@@ -9,6 +9,7 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "lmstool/link_programs.h"
+#include "measure/brake_panel_paint.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "platform/env/env.h"
@@ -346,6 +347,8 @@ void KirokuboNewForm::showEvent(QShowEvent* event)
 
 void KirokuboNewForm::Form_Activate()
 {
+    // Centred across the main window, a third of the spare height down; again at every activation.
+    placeInArea(3);
     if (activated_) {
         if (runState().InputMode[0] == 4)
             rereadAfterSheet();
@@ -446,6 +449,8 @@ void KirokuboNewForm::showJob()
     if (m == 1 || m == 3 || (m >= 8 && m <= 12))
         for (int row = 0; row < 10; ++row)
             SSCheck1_[size_t(row)]->setChecked(c.kensa.ブレーキロック[size_t(row)] != 0);
+    for (int p = 0; p < 6; ++p)
+        measure::BrakePanel_Paint(SSPanel2_[size_t(p)], s_.job.lockColours[size_t(p)]);
 }
 
 void KirokuboNewForm::showSelection()

@@ -200,10 +200,19 @@ bool Kirokubo_OpenJob(const QString& carId, int formMode, const QDate& today, Bo
         return false;
     }
     const measure::ResultOptions opt = measure::ResultOptions_Current();
-    if (completionOrAll(formMode))
-        for (int row = 0; row < 10; ++row)
-            measure::Brake_Judge(c.kensa, c.carModel, 1, row, job.verdicts, nullptr, settings::mesIni(0),
+    if (completionOrAll(formMode)) {
+        // The verdicts the print starts from weigh the stored locks; the panels show each row's own
+        // measurement, so their colours come from a judgement of their own. An unknown body shape is
+        // told once, not once per row.
+        measure::BrakeVerdicts shown{};
+        for (int row = 0; row < 10; ++row) {
+            if (!measure::Brake_Judge(c.kensa, c.carModel, 1, row, job.verdicts, nullptr, settings::mesIni(0),
+                                      opt))
+                break;
+            measure::Brake_Judge(c.kensa, c.carModel, 1, row, shown, &job.lockColours, settings::mesIni(0),
                                  opt);
+        }
+    }
     int periodic = 0;
     if (!print::Kiroku_SelectStyle(c.sharyo.記録簿, c.sharyo.検査, periodic, job.layoutName, job.pictureName,
                                    nullptr, false))

@@ -42,8 +42,9 @@ struct BookJob {
     QString layoutName, pictureName;
     std::array<NameList, 4> names; // 0 chief mechanic, 1 to 3 inspectors
     measure::BrakeVerdicts verdicts{};
-    QString EcoMarks;             // completion marks from the eco-diagnosis import
-    bool OpenMeasureKeys = false; // the import asked for the measurement-key screen
+    measure::BrakePanels lockColours{}; // the judged colours of the six lock panels
+    QString EcoMarks;                   // completion marks from the eco-diagnosis import
+    bool OpenMeasureKeys = false;       // the import asked for the measurement-key screen
 };
 
 // The eco-diagnosis device's hand-entry data, offered in the completion modes 1 and 8 when the link is

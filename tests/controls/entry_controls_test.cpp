@@ -165,6 +165,23 @@ TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
     EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
 }
 
+// Letters typed among digits are dropped; the digits stay, whatever stood in the field before.
+TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999999);
+    n->setDisplayFormat(QStringLiteral("######0"));
+    for (const QVariant& before : {QVariant(), QVariant(52000.0)}) {
+        n->setValue(before);
+        focus(n);
+        n->selectAll();
+        QTest::keyClicks(n, QStringLiteral("abc12x"));
+        leave();
+        EXPECT_EQ(n->Value(), QVariant(12.0)) << before.toString().toStdString();
+        EXPECT_EQ(n->text(), QStringLiteral("12"));
+    }
+}
+
 TEST_F(EntryControlsTest, ImNumberCalculatorOpensOnSpaceAndClosesOnEsc)
 {
     auto* n = add<ImNumber>();

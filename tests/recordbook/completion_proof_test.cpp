@@ -3,10 +3,12 @@
 // back with pdftotext.
 
 #include "completion_fixture.h"
+#include "print/layout_index.h"
 #include "recordbook/book_run.h"
 #include "support/pdf_text.h"
 
 #include <QFileInfo>
+#include <QSet>
 #include <gtest/gtest.h>
 
 using namespace lm;
@@ -108,6 +110,68 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldTheNextInspectionDateTheCompleti
             EXPECT_EQ(wordsCentredAt(words, QStringLiteral("次回点検(月)")), QStringLiteral("4"));
             EXPECT_EQ(wordsCentredAt(words, QStringLiteral("次回点検(日)")), QStringLiteral("1"));
         }
+}
+
+// Every item the completion part of a frame book addresses is in each shipped frame book, but for the
+// probes the print makes to learn which variant a book carries: the Hokkaido identity boxes and the
+// headlamp method written as a word (the frame books ring it instead).
+TEST_F(CompletionProof, TheShippedFrameBooksHoldEveryItemTheCompletionPartPrints)
+{
+    const QSet<QString> probes = {QStringLiteral("型式指定(北)"), QStringLiteral("類別区分(北)"),
+                                  QStringLiteral("Ｈ測定方法")};
+    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+    ctx.controls.SSCheck0[5] = true;
+    ctx.controls.imDate1[4].enabled = true;
+    ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
+    ctx.index.進捗状況1 = 0x40;
+    ctx.FormMode = 1;
+    ctx.KindName = QStringLiteral("小型");
+    ctx.FuelName = QStringLiteral("ガソリン");
+    ctx.kensa.完検目視 = QStringLiteral("ﾚﾚﾚﾚ");
+    judge(VgMainBrake, 1);
+    judge(VgParkingBrake, 1);
+    judge(VgHeadlamp, 1);
+    Verdict_SetBeam(ctx.kensa.判定[1], 1);
+    ctx.kensa.BT駐車[1] = 350;
+    ctx.kensa.HLT光度[1] = {0, 180, 175, 0};
+    ctx.kensa.HLT上下[1][1] = -6.0f;
+    ctx.kensa.SMT[1] = 38.5f;
+    ctx.kensa.CO[1] = 0.1f;
+    ctx.kensa.HC[1] = 20;
+    QSet<QString> missing;
+    bool motorcycle = false;
+    print::Layout_LookupWatch() = [&](const QString& name, bool found) {
+        // The "not applicable" marks of the rear axles a motorcycle lacks have no row in its book.
+        const bool absentAxle = motorcycle && (name.startsWith(QStringLiteral("後前軸")) ||
+                                               name.startsWith(QStringLiteral("後々軸")));
+        if (!found && !probes.contains(name) && !absentAxle)
+            missing.insert(name);
+    };
+    for (int layout : {5, 19})
+        for (const QString use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
+                                  QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
+            const QString book = QStringLiteral("記録簿(%1)(様式%2)(2021)").arg(use).arg(layout);
+            SCOPED_TRACE(book.toStdString());
+            ctx.settings.KirokuboKind = layout;
+            // A motorcycle brakes on its first two axles, the others on a front and a rear axle.
+            motorcycle = use == QStringLiteral("二輪");
+            const size_t rear = motorcycle ? 1 : 2;
+            ctx.carModel.前後軸重 = motorcycle ? 100 : 0;
+            ctx.carModel.後前軸重 = motorcycle ? 0 : 500;
+            ctx.kensa.BT右[1] = {};
+            ctx.kensa.BT左[1] = {};
+            ctx.kensa.BT右[1][0] = 250;
+            ctx.kensa.BT左[1][0] = 240;
+            ctx.kensa.BT右[1][rear] = 150;
+            ctx.kensa.BT左[1][rear] = 140;
+            QString pdf = tmp.filePath(QStringLiteral("PDF/all%1.pdf").arg(layout)), error;
+            missing.clear();
+            EXPECT_TRUE(RecordBook_Proof(ctx, book, pdf, error)) << error.toStdString();
+            QStringList lacking(missing.begin(), missing.end());
+            lacking.sort();
+            EXPECT_TRUE(lacking.isEmpty()) << lacking.join(QStringLiteral(" | ")).toStdString();
+        }
+    print::Layout_LookupWatch() = nullptr;
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
 #include "platform/ini/ini_file.h"
 #include "recordbook/book_load.h"
 #include "recordbook/kirokubo_form_fixture.h"
@@ -47,9 +48,58 @@ TEST_F(KirokuboHandlersTest, TheScreenFitsTheMainWindow)
     }
     EXPECT_GT(checked, 60);
     // Every caption shows whole.
-    for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
-        if (b->isVisibleTo(form))
+    for (QAbstractButton* b : form->findChildren<QAbstractButton*>()) {
+        if (b->isVisibleTo(form)) {
             EXPECT_GE(b->width(), b->minimumSizeHint().width()) << b->text().toStdString();
+        }
+    }
+}
+
+TEST_F(KirokuboHandlersTest, TheScreenStandsCentredAThirdDownAndReturnsThereWhenActivatedAgain)
+{
+    addJob(0, 0x1 | 0x10 | 0x20);
+    KirokuboNewForm* form = open(3);
+    ASSERT_NE(form, nullptr);
+    const QSize spare = area->viewport()->size() - formWindow->size();
+    ASSERT_GT(spare.height(), 0);
+    const QPoint placed(spare.width() / 2, spare.height() / 3);
+    EXPECT_EQ(formWindow->pos(), placed);
+    formWindow->move(0, 0);
+    form->Form_Activate();
+    EXPECT_EQ(formWindow->pos(), placed);
+    // A minimised screen is left where it is.
+    formWindow->showMinimized();
+    const QPoint minimised = formWindow->pos();
+    form->Form_Activate();
+    EXPECT_EQ(formWindow->pos(), minimised);
+}
+
+// The lock panels show the completion brake judgement of their axle or brake: passed green, failed red.
+TEST_F(KirokuboHandlersTest, LockPanelsShowTheCompletionBrakeJudgement)
+{
+    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
+    {
+        KensaRec k;
+        k.車両ID = test::CarA;
+        k.VisitSlot = 1;
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
+        k.BT左[1][0] = k.BT右[1][0] = 300; // front axle of 800 kg: 75 %
+        k.BT左[1][3] = k.BT右[1][3] = 20;  // rear axle of 600 kg: 7 %
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+        t.commit();
+        AllDB_Close();
+    }
+    prompter.defaultAnswer = 6;
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    const QString passed = vbColor(0x00FF00).name();
+    const QString failed = vbColor(0x0000FF).name();
+    EXPECT_TRUE(form->SSPanel2(0)->styleSheet().contains(passed))
+        << form->SSPanel2(0)->styleSheet().toStdString();
+    EXPECT_TRUE(form->SSPanel2(3)->styleSheet().contains(failed))
+        << form->SSPanel2(3)->styleSheet().toStdString();
 }
 
 TEST_F(KirokuboHandlersTest, TheCommandButtonHoldingTheFocusTurnsCyan)

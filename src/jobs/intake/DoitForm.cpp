@@ -400,10 +400,7 @@ void DoitForm::Form_Load()
     // 1. The menus are off (the screen base did that); the drop-down buttons the site switches off.
     Form_LockDropDowns(this);
     // 2. Centred in the main window, a tenth from its top.
-    if (QWidget* area = parentWidget() ? parentWidget()->parentWidget() : nullptr) {
-        const QSize outer = area->size();
-        parentWidget()->move((outer.width() - width()) / 2, (outer.height() - height()) / 10);
-    }
+    placeInArea(10);
     // 3. Pictures of the buttons and the help panel.
     setPicture(SSCommand1[0], QStringLiteral("登録.gif"));
     setPicture(SSCommand1[1], QStringLiteral("中断.gif"));
