@@ -179,6 +179,8 @@ struct HotekiFields {
     std::array<bool, 5> ListDropped{};                            // CSComboBox1(0)-(4) shows its list
     bool AbortIsCancel = true;       // 中断 is the Esc button (not while the planned-date panel is up)
     bool IssuerListApproved = false; // CSComboBox2 shows an approved issuer
+    QString SSCheck2Tag;             // ODOメーター交換 as the mileage rule set it ("1" / "0")
+
     // The issuer list of the electronic approvals: orange while an issuer is to be chosen, shown in the
     // place of 交付者確認 when the issuer approves on another computer; the login ID of each item (the
     // first item "交付者確認" carries none).
@@ -187,7 +189,6 @@ struct HotekiFields {
     QStringList IssuerListIds;
     bool ChannelEnabled = true;                           // SSOption1 OSS申請 / 窓口申請
     std::array<bool, 3> InsKindEnabled{true, true, true}; // LvChoice2(1)-(3), by panel
-    QString SSCheck2Tag; // ODOメーター交換 as the mileage rule set it ("1" / "0")
 
     // Filled by the screen's load: the order-number caption (Label2), the issue number's display format
     // ("#00000" in the 北海道 edition, else empty) and the three-tier capacity display (the small boxes
