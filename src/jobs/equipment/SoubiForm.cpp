@@ -235,15 +235,56 @@ void SoubiForm::Form_Load()
                 return;
             }
         } else {
-            QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
+            // The send starts by itself; when the screen is still open afterwards (the send failed),
+            // it carries on as for entry.
+            QTimer::singleShot(0, this, [this] {
+                SSCommand1_Click(1);
+                if (!closed_)
+                    focusFirst();
+            });
             return;
         }
     }
     (void)h;
+    focusFirst();
+}
+
+void SoubiForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    // Centred across the main window, a quarter of the spare height down, once it has its size.
+    QTimer::singleShot(0, this, [this] { placeInArea(4); });
+}
+
+void SoubiForm::focusFirst()
+{
     if (hasBits(s_.index.進捗状況1, 0x2))
         SSCommand1[0]->setFocus();
     else
         imText1[size_t(s_.ShapeKind == 1 ? FParking : FLamps)]->setFocus();
+}
+
+void SoubiForm::reloadPatterns()
+{
+    if (closed_ || s_.set.HhcType == 0 || s_.set.HhcType == 5 || s_.set.HhcType == 6)
+        return;
+    // The set master may have added, renamed or removed patterns: the list is read again and keeps
+    // its place where it can.
+    const int pos = s_.patternPos;
+    s_.patternCodes.clear();
+    s_.patternPos = -1;
+    if (!Soubi_LoadSetPatterns(s_, s_.kokyaku.目視パターン)) {
+        unloadForm();
+        return;
+    }
+    if (!s_.patternCodes.isEmpty()) {
+        s_.patternPos = pos >= 0 && pos < s_.patternCodes.size() ? pos : int(s_.patternCodes.size()) - 1;
+        if (!Soubi_PatternChosen(s_)) {
+            unloadForm();
+            return;
+        }
+    }
+    showState();
 }
 
 void SoubiForm::Form_Unload(int& cancel)
@@ -516,6 +557,10 @@ void SoubiForm::focusTarget(int focus)
         CSComboBox1[1]->setFocus();
     else if (focus == 108)
         SSOption1[s_.sstAllowed ? 3 : 2]->setFocus();
+    else if (focus == 109 || focus == 112)
+        CSComboBox1[focus == 109 ? 2 : 3]->setFocus();
+    else if (focus >= 110 && focus <= 114)
+        ImNumber1[size_t(focus == 110 ? 4 : focus == 111 ? 5 : focus - 107)]->setFocus();
     else if (focus == 200)
         SSCommand1[0]->setFocus();
     else if (focus == 201)
@@ -532,6 +577,8 @@ void SoubiForm::SSCommand1_Click(int index)
     }
     if (index == 3) {
         if (Screen* set = Screen_Create(QStringLiteral("SetMstForm"))) {
+            set->setAttribute(Qt::WA_DeleteOnClose);
+            connect(set, &QObject::destroyed, this, [this] { reloadPatterns(); });
             set->show();
         } else {
             Msg_Exclamation(QStringLiteral("ｾｯﾄﾏｽﾀｰはこのバージョンに組み込まれていません｡"),
@@ -544,10 +591,6 @@ void SoubiForm::SSCommand1_Click(int index)
     const bool resend = SSCommand1[1]->text() == QStringLiteral("再送信");
     const PressOutcome o = Soubi_Press(s_, index, resend);
     if (o.close) {
-        unloadForm();
-        return;
-    }
-    if (s_.FormMode == 1 && index == 1 && o.focus == 200 && !s_.PatternMissing) {
         unloadForm();
         return;
     }

@@ -47,6 +47,7 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
@@ -56,6 +57,10 @@ private:
     void codeChosen(int index);
     void numberChanged(int index, double value);
     void focusTarget(int focus);
+    // The first field to work on: the register button once the equipment was entered, else the first item.
+    void focusFirst();
+    // The set-pattern list read again when the screen comes back from the set master.
+    void reloadPatterns();
     void unloadForm();
     bool codeFieldEvent(int index, QEvent* event);
     bool comboOrOptionEvent(QObject* watched, QEvent* event);

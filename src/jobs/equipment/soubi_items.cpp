@@ -633,11 +633,12 @@ Pending Soubi_PendingItems(const SoubiState& s)
         int focus;
     };
     const auto frameOn = [&](int f) { return s.code[size_t(f)].frameEnabled; };
-    const bool sstPending = [&] {
+    // The side-slip special case: its first unconfirmed control takes the focus (100 + its flag).
+    const int sstFocus = [&] {
         for (int i = 8; i <= 14; ++i)
             if (!s.Confirmed[size_t(i)])
-                return true;
-        return false;
+                return 100 + i;
+        return -1;
     }();
     const Item items[] = {
         {QStringLiteral("『走行用前照灯の数』"), frameOn(FLamps) && !s.Confirmed[0], FLamps},
@@ -650,7 +651,7 @@ Pending Soubi_PendingItems(const SoubiState& s)
         {QStringLiteral("『分離ブレーキ有無』"), frameOn(FSeparate) && !s.Confirmed[6], FSeparate},
         {QStringLiteral("『速度計誤差判定』"), s.speedoEnabled && !s.Confirmed[7] && s.set.SpeedoNew == 1,
          107},
-        {QStringLiteral("『サイドスリップ特例基準』"), s.sstFrameEnabled && sstPending, 108},
+        {QStringLiteral("『サイドスリップ特例基準』"), s.sstFrameEnabled && sstFocus >= 0, sstFocus},
     };
     Pending p;
     for (const Item& i : items)

@@ -9,6 +9,8 @@
 #include "line/line_state.h"
 #include "print/marks.h"
 #include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
 
 namespace lm::soubi
 {
@@ -102,7 +104,12 @@ bool patternMarks(SoubiState& s)
                             QStringLiteral("ｾｯﾄﾊﾟﾀｰﾝ変更確認"), 4) != 6)
             return false;
         s.ApplyPattern = true;
-        s.dropBits1 |= p1::EquipmentSent | p1::AcceptVisual | p1::CompletionVisual | p1::MaintResults;
+        // Cleared at once in the job as the press sees it, so the register step below treats the
+        // acceptance inspection as not done; the save clears them in the stored row.
+        const uint32_t cleared =
+            p1::EquipmentSent | p1::AcceptVisual | p1::CompletionVisual | p1::MaintResults;
+        s.dropBits1 |= cleared;
+        s.index.進捗状況1 = int32_t(uint32_t(s.index.進捗状況1) & ~cleared);
         return true;
     }
     s.ApplyPattern = !code.isEmpty();
@@ -163,7 +170,8 @@ bool transfer(SoubiState& s)
     const int h = s.set.HhcType;
     auto& ls = line::lineState();
     ls.CommBusy = true;
-    line::CommPopup_Show(2, QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
+    line::CommPopup_Show(ls.ComPortNo[1],
+                         QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
                          QStringLiteral("HHC"));
     bool ok = false;
     if (h == 5) {
@@ -193,8 +201,15 @@ PressOutcome send(SoubiState& s, bool resend)
     if (h != 5) {
         if (Msg_Exclamation(preparation(h, resend), Soubi_DeviceName(h) + QStringLiteral("送信準備手順"),
                             1) != 1) {
+            // Cancelled: the send screen closes as cancelled unless a pattern is still to be chosen;
+            // the entry screen stays as it is.
             PressOutcome o;
-            o.focus = FocusRegister;
+            if (s.FormMode == 1 && !s.PatternMissing) {
+                o.close = true;
+                o.sendResult = 2;
+            } else if (s.FormMode == 1) {
+                o.focus = FocusRegister;
+            }
             return o;
         }
         if (h == 1 && sendHooks().Comm_StatusChk && !sendHooks().Comm_StatusChk())
@@ -212,9 +227,10 @@ PressOutcome send(SoubiState& s, bool resend)
                              QStringLiteral("に対して検査予約します。"),
                          Soubi_DeviceName(h) + QStringLiteral("送信準備手順"), buttons) == 6 &&
             sendHooks().MeasReserve_Completion) {
-            line::CommPopup_Show(
-                2, QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) + QStringLiteral("に送信中！"),
-                QStringLiteral("HHC"));
+            line::CommPopup_Show(line::lineState().ComPortNo[1],
+                                 QStringLiteral("ﾃﾞｰﾀを") + Soubi_DeviceName(h) +
+                                     QStringLiteral("に送信中！"),
+                                 QStringLiteral("HHC"));
             sendHooks().MeasReserve_Completion();
             line::CommPopup_Hide();
         }
@@ -262,6 +278,16 @@ PressOutcome Soubi_Press(SoubiState& s, int index, bool resend)
         return {};
     if (firstRegister && !Soubi_SideSlipCriteria(s))
         return {false, 108, 0};
+    // The job as it stands now: another screen or the line may have changed its steps since the
+    // screen opened, and the decisions below go by them.
+    IndexRec job = s.index;
+    job.車両ID = s.SbCarId;
+    int msg = -1;
+    const DbResult read = Index_Access(ModeRead, job, msg);
+    AllDB_Close();
+    if (read != DbOk)
+        return {read != DbLocked, -1, 0};
+    s.index = job;
     if (!patternMarks(s))
         return {};
     const int h = s.set.HhcType;
