@@ -3,9 +3,11 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/approvals.h"
 #include "certificate/print/preview_buttons.h"
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
+#include "certificate/screen/kind_state.h"
 #include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
@@ -354,9 +356,16 @@ QGroupBox* HotekiForm::buildElectronicFrame()
             named(new QPushButton(QString::fromUtf8(approvals[i])), QStringLiteral("SSPanel4"), i);
         h->addWidget(SSPanel4[size_t(i)]);
     }
+    SSPanel4[3]->setToolTip(QStringLiteral("事業場管理責任者または代務者"));
     CSComboBox2 = named(new CSComboBox, QStringLiteral("CSComboBox2"));
     CSComboBox2->hide();
     h->addWidget(CSComboBox2);
+    for (int i = 0; i < 2; ++i)
+        connect(SSCheck4[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck4_Click(i); });
+    for (int i = 0; i < 4; ++i)
+        connect(SSPanel4[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel4_Click(i); });
+    connect(CSComboBox2, &QComboBox::activated, this, [this] { CSComboBox2_Click(); });
+    connect(CSComboBox2, &QComboBox::highlighted, this, [this] { CSComboBox2_Change(); });
     h->addStretch();
     // The visit's inspectors, beside the approvals they give.
     Label1_12 =
@@ -460,6 +469,11 @@ HotekiFields HotekiForm::fieldsOf() const
         f.SSPanel4[i].Enabled = ownEnabled(SSPanel4[i]);
         f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
     }
+    f.ChannelEnabled = SSOption1[0]->isEnabled();
+    for (size_t n = 0; n < 3; ++n)
+        f.InsKindEnabled[n] = LvChoice2[1 + n]->isEnabled();
+    for (size_t i = 0; i < 2; ++i)
+        f.SSCommand4Enabled[i] = SSCommand4[i]->isEnabled();
     f.CarIdDisp = SSPanel1[0]->text();
     f.OrderNo = SSPanel1[1]->text();
     f.OrderNoVisible = !SSFrame1[0]->isHidden();
@@ -557,11 +571,13 @@ void HotekiForm::setFields(const HotekiFields& f)
     combo(CSComboBox2, f.CSComboBox2);
     LvChoice1->setValue(f.LvChoice1);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
-    for (size_t i = 0; i < 4; ++i) {
-        SSPanel4[i]->setProperty("tag", f.SSPanel4[i].PersonId);
-        SSPanel4[i]->setEnabled(f.SSPanel4[i].Enabled);
-        SSPanel4[i]->setVisible(f.SSPanel4[i].Visible);
+    paintApprovals(f);
+    for (size_t i = 0; i < 2; ++i) {
+        SSOption1[i]->setEnabled(f.ChannelEnabled);
+        SSCommand4[i]->setEnabled(f.SSCommand4Enabled[i]);
     }
+    for (size_t n = 0; n < 3; ++n)
+        LvChoice2[1 + n]->setEnabled(f.InsKindEnabled[n]);
     SSPanel1[0]->setText(f.CarIdDisp);
     SSPanel1[1]->setText(f.OrderNo);
     SSFrame1[0]->setVisible(f.OrderNoVisible);
@@ -581,6 +597,13 @@ void HotekiForm::setFields(const HotekiFields& f)
     }
     SSFrame1[1]->setEnabled(f.EntryFrameEnabled);
     SSFrame2->setEnabled(f.TransmitFrameEnabled);
+    // 編集 shows its picture, 取消 in edit mode.
+    const bool editing = f.SSCommand1[6].Caption == QStringLiteral("取消");
+    if (SSCommand1[6]->property("editing").toBool() != editing) {
+        SSCommand1[6]->setProperty("editing", editing);
+        SSCommand1[6]->setIcon(QIcon(QPixmap(Picture_Path(
+            settings::paths().BmpDir, editing ? QStringLiteral("取消.gif") : QStringLiteral("編集.gif")))));
+    }
     if (!f.Caption.isEmpty())
         setWindowTitle(f.Caption);
 }
@@ -609,6 +632,10 @@ void HotekiForm::take(const HotekiSnapshot& snap)
 void HotekiForm::Form_Load()
 {
     Form_LockDropDowns(this);
+    // A rule that sets 電子 runs its click rule with the settings as loaded.
+    kindStateHooks().SSCheck4_Click = [](HotekiSnapshot& snap, int value) {
+        ElectronicCheck_Run(snap, HotekiSettings_Load(), 0, value);
+    };
     settings::eHotekiIni_Read();
     set_ = HotekiSettings_Load();
     HotekiState& s = snap_.s;
@@ -809,6 +836,63 @@ void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap)
         window->showMinimized();
         setEnabled(false);
     }
+}
+
+void HotekiForm::runRule(const std::function<void(HotekiSnapshot&)>& rule)
+{
+    if (closed_ || snap_.s.FirstActivate)
+        return;
+    HotekiSnapshot snap = snapshot();
+    rule(snap);
+    take(snap);
+}
+
+void HotekiForm::SSCheck4_Click(int index)
+{
+    runRule([this, index](HotekiSnapshot& snap) {
+        ElectronicCheck_Run(snap, set_, index, snap.f.SSCheck4[size_t(index)].Value);
+    });
+}
+
+void HotekiForm::SSPanel4_Click(int index)
+{
+    runRule([this, index](HotekiSnapshot& snap) { ApprovalPanel_Click(snap, set_, index); });
+}
+
+void HotekiForm::CSComboBox2_Click()
+{
+    runRule([this](HotekiSnapshot& snap) { IssuerList_Select(snap, set_); });
+}
+
+void HotekiForm::CSComboBox2_Change()
+{
+    runRule([](HotekiSnapshot& snap) { IssuerList_Change(snap); });
+}
+
+// The approval panels and the issuer list: pending orange, approved cyan, not in use the button face.
+void HotekiForm::paintApprovals(const HotekiFields& f)
+{
+    const auto colour = [](ApprovalColour c) {
+        switch (c) {
+        case ApprovalColour::Pending:
+            return QStringLiteral("background-color: #ff8000;");
+        case ApprovalColour::Approved:
+            return QStringLiteral("background-color: #00ffff;");
+        case ApprovalColour::NotInUse:
+            break;
+        }
+        return QString();
+    };
+    for (size_t i = 0; i < 4; ++i) {
+        SSPanel4[i]->setProperty("tag", f.SSPanel4[i].PersonId);
+        SSPanel4[i]->setEnabled(f.SSPanel4[i].Enabled);
+        SSPanel4[i]->setVisible(f.SSPanel4[i].Visible);
+        SSPanel4[i]->setStyleSheet(colour(Approval_Colour(f.SSPanel4[i])));
+        if (!f.SSPanel4[i].ToolTip.isEmpty())
+            SSPanel4[i]->setToolTip(f.SSPanel4[i].ToolTip);
+    }
+    CSComboBox2->setVisible(f.IssuerListVisible);
+    CSComboBox2->setStyleSheet(colour(IssuerList_Colour(f)));
 }
 
 void HotekiForm::ImNumber1_LostFocus(int index)

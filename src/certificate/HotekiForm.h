@@ -53,6 +53,11 @@ public:
 
     void SSCommand1_Click(int index);
     void ImNumber1_LostFocus(int index);
+    // The electronic certificate: the 電子 box, the approval panels and the issuer list.
+    void SSCheck4_Click(int index);
+    void SSPanel4_Click(int index);
+    void CSComboBox2_Click();
+    void CSComboBox2_Change();
     void Timer1_Timer();
     // A button of the preview window: the other sheet, print, or close.
     void Preview_PrevBtnClick(int BtnNo);
@@ -131,6 +136,10 @@ private:
     void openRegister(QWidget* from);
     void applyIssueRequests(const HotekiSnapshot& snap);
     IssueHooks issueHooks();
+    // Runs a rule of the screen on its snapshot and shows the result (nothing while the screen is being
+    // filled or is closing).
+    void runRule(const std::function<void(HotekiSnapshot&)>& rule);
+    void paintApprovals(const HotekiFields& f);
 
     HotekiSnapshot snap_;
     HotekiSettings set_;

@@ -98,6 +98,10 @@ struct Approval {
     QString PersonId;
     bool Enabled = true;
     bool Visible = true;
+    // Electronic approvals: an approval still to be given shows orange (Pending); neither Pending nor
+    // Approved is a panel not in use (button face). The tooltip names the inspector of the panel.
+    bool Pending = false;
+    QString ToolTip;
 };
 
 // A button of SSCommand1 (0 登録, 1 中断, 2 印字, 3 台帳印字, 4 preview, 5 テスト印字, 6 編集, 7 送信).
@@ -176,6 +180,15 @@ struct HotekiFields {
     bool AbortIsCancel = true;       // 中断 is the Esc button (not while the planned-date panel is up)
     bool IssuerListApproved = false; // CSComboBox2 shows an approved issuer
     QString SSCheck2Tag;             // ODOメーター交換 as the mileage rule set it ("1" / "0")
+
+    // The issuer list of the electronic approvals: orange while an issuer is to be chosen, shown in the
+    // place of 交付者確認 when the issuer approves on another computer; the login ID of each item (the
+    // first item "交付者確認" carries none).
+    bool IssuerListPending = false;
+    bool IssuerListVisible = false;
+    QStringList IssuerListIds;
+    bool ChannelEnabled = true;                           // SSOption1 OSS申請 / 窓口申請
+    std::array<bool, 3> InsKindEnabled{true, true, true}; // LvChoice2(1)-(3), by panel
 
     // Filled by the screen's load: the order-number caption (Label2), the issue number's display format
     // ("#00000" in the 北海道 edition, else empty) and the three-tier capacity display (the small boxes

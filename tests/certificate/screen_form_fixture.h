@@ -4,13 +4,11 @@
 // opened as the menu command opens it, with the print lock taken first.
 
 #include "screen_fixture.h"
+#include "screen_open.h"
 
 #include "certificate/HotekiForm.h"
-#include "certificate/screen/print_lock.h"
-#include "lmstool/screen.h"
 #include "settings/ehoteki_settings.h"
 
-#include <QApplication>
 #include <QPointer>
 
 namespace lm::test
@@ -40,18 +38,7 @@ protected:
         ScreenTest::TearDown();
     }
     // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open()
-    {
-        QString holder;
-        ASSERT_EQ(certificate::PrintLock_Take(dbDir, runState().TerminalName, holder),
-                  certificate::PrintLockTake::Taken);
-        form = qobject_cast<certificate::HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-        ASSERT_TRUE(form);
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
-        ASSERT_TRUE(form->filled());
-    }
+    void open() { ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form)); }
     QPointer<certificate::HotekiForm> form;
 };
 

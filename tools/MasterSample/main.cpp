@@ -1,11 +1,13 @@
 // MasterSample: `MasterSample "/r[<database folder>]"` creates the missing masters of that folder and
 // fills the SAMPLE rows (addresses, conversions, the shop's own masters, car models, work and parts
-// tables) into their empty tables, and puts a few sample jobs on an empty board, for a demo installation. It
+// tables) into their empty tables, puts a few sample jobs on an empty board and registers two sample
+// approvers of the electronic certificate, for a demo installation. It
 // is never run on a real installation, which receives the full reference masters. Exit code 0 when done, 1 on
 // a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
 #include "sample_jobs.h"
+#include "settings/ehoteki_samples.h"
 #include "store/master_samples.h"
 #include "store/shipped_data.h"
 
@@ -37,6 +39,10 @@ int main(int argc, char** argv)
             err << "MasterSample: sample jobs\n";
             return 1;
         }
+        // The persons who approve the demo's electronic certificates; without a keychain the demo
+        // issues paper certificates only.
+        if (lm::settings::EHotekiSamples_Fill(folder) == lm::settings::SamplePersons::NoKeychain)
+            err << "MasterSample: no keychain, the sample approvers are not registered\n";
     } catch (const lm::dao::DaoError& e) {
         err << "MasterSample: " << e.number() << " " << e.description() << "\n";
         return 1;

@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
+#include "settings/ehoteki_samples.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
@@ -314,8 +315,10 @@ bool SampleJobs_Fill(const QString& folder)
         Kensa_Clear(visit, KensaSettings::current());
         visit.車両ID = car;
         visit.VisitSlot = 1;
-        if ((j.steps1 & 0xC0000000u) != 0 && (j.steps1 & 0x1000000u) == 0)
+        if ((j.steps1 & 0xC0000000u) != 0 && (j.steps1 & 0x1000000u) == 0) {
             passedInspection(model, visit);
+            visit.検査員氏名1 = settings::ehoteki_samples::kInspectorName; // the sample approver
+        }
         SagyoRec work;
         work.車両ID = car;
         work.入庫回数 = 1;

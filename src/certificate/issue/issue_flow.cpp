@@ -3,13 +3,16 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "certificate/electronic/char_check.h"
+#include "certificate/electronic/electronic_state.h"
 #include "certificate/electronic/oss_link.h"
+#include "certificate/electronic/required_check.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/issue/number_items.h"
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/sticker_print.h"
 #include "certificate/screen/date_checks.h"
+#include "certificate/screen/hoteki_settings.h"
 #include "jobs/intake/record_values.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
@@ -541,12 +544,15 @@ IssueHooks IssueHooks_Default()
         return Hoteki_PrintNumberItems(snap, text);
     };
     h.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
-    h.checkRequestData = Electronic_NotBuilt;
+    h.checkRequestData = [](HotekiSnapshot& snap) { return EHoteki_RequiredCheck(snap.f); };
+    h.confirmApprovals = [](HotekiSnapshot& snap) {
+        return Approval_AskPending(snap, HotekiSettings_Load());
+    };
     h.printElectronic = [](HotekiSnapshot& snap, printer::PrintDevice* preview) {
         return ECopy_PrintPage(snap, preview);
     };
     h.sendOss = [](HotekiSnapshot& snap) { Oss_FileWrite(snap); };
-    h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
+    h.editMode = [](HotekiSnapshot& snap) { EditMode_Click(snap, HotekiSettings_Load()); };
     return h;
 }
 

@@ -34,8 +34,8 @@ struct IssueHooks {
     std::function<bool(HotekiSnapshot&, const QString& numberText)> printNumberItems;
     // The screen's preview, the target of button 4 (none: the preview is not offered).
     std::function<printer::PrintDevice*()> preview;
-    // The electronic certificate (request file, approvals, copy print, one-stop-service send). Until it
-    // is built these answer "not built yet" and refuse.
+    // The electronic certificate (request file, required data, pending approvals, copy print,
+    // one-stop-service send, edit mode). A step not built yet answers "not built" and refuses.
     std::function<bool(HotekiSnapshot&)> checkRequestChars;
     std::function<bool(HotekiSnapshot&)> checkRequestData;
     // The electronic certificate's page (the certificate and its copy) on the printer, or on the preview

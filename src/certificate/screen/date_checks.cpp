@@ -132,6 +132,7 @@ void resetIssuerList(HotekiFields& f)
     f.CSComboBox2.ListIndex = 0;
     f.CSComboBox2.Text = f.CSComboBox2.Items.value(0);
     f.IssuerListApproved = false;
+    f.IssuerListPending = true;
 }
 } // namespace
 

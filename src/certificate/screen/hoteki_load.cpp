@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "certificate/electronic/ejibai_return.h"
+#include "certificate/electronic/electronic_state.h"
 #include "certificate/screen/date_checks.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
@@ -639,10 +640,7 @@ HotekiLoadHooks HotekiLoadHooks_Program()
         EJibaiReturn_Import(snap.s.EditCarId);
         return StepAnswer::Done;
     };
-    hooks.Inspector_Warn = notBuilt;
-    hooks.Permissions_Check = notBuilt;
-    hooks.Approvals_Restore = notBuilt;
-    hooks.StoredElectronic_Show = notBuilt;
+    ElectronicLoadHooks_Fill(hooks);
     return hooks;
 }
 

@@ -83,9 +83,9 @@ struct HotekiLoadHooks {
     std::function<StepAnswer(HotekiSnapshot&)> StoredElectronic_Show;
 };
 
-// The hooks of the program: the screen's entry rules, the measurement check and the e-JIBAI return
-// import; the other electronic steps (the permissions, the approvals and the 電子 box) answer NotBuilt, so
-// the certificate stays a paper one as with 運用 1.
+// The hooks of the program: the screen's entry rules, the measurement check, the e-JIBAI return import
+// and the electronic steps (the inspector warning, the permissions, the approvals with the 電子 box and
+// the stored electronic certificate).
 HotekiLoadHooks HotekiLoadHooks_Program();
 
 // The part of the opening before any record is read: the kind items, the plate, designation number and

@@ -62,6 +62,7 @@ HotekiSettings HotekiSettings_Load()
     c.JurisdictionBureau = settings::sysIni().JurisdictionBureau();
     c.EHotekiOperation = settings::eHotekiIni().Operation;
     c.EHotekiDefault = settings::eHotekiIni().DefaultElectronic;
+    c.IssuerOtherPc = settings::eHotekiIni().IssuerOtherPc;
     for (int i = 0; i < 5; ++i)
         c.Company[size_t(i)] = prt.HotekiCompany.value(i);
     c.FiscalStartMonth = cond2("年間集計開始月");

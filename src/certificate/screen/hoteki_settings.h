@@ -47,6 +47,7 @@ struct HotekiSettings {
     // eHoteki.ini [電子保適].
     int EHotekiOperation = 1; // 運用: 2 the electronic certificate is used
     int EHotekiDefault = 0;   // デフォルト: 1 a new certificate starts as electronic
+    int IssuerOtherPc = 0;    // 交付者別PC確認: 1 the issuer is chosen from the issuer list
 
     // What the screen's opening and closing read besides: the workshop lines, the fiscal year of the
     // issue numbering, the job deletion after a print, the print lock's guard, the order number, the

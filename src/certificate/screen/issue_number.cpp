@@ -17,9 +17,14 @@ namespace
 constexpr int32_t kIssued = 0x1000000;    // 進捗状況1: certificate issued
 constexpr int32_t kElectronic = 0x800000; // 進捗状況2: stored as an electronic certificate
 
-// The highest number of a range of the register (FromStart: electronic numbers; LastYear: last year's
-// base; OldNumbers: the paper numbers up to 999999).
-DaichoRec highest(bool electronic, bool lastYear, bool paperRange)
+QDate startIn(int year, int startMonth, int startDay)
+{
+    return vb::dateOf(vb::DateSerial(year, startMonth, startDay));
+}
+
+} // namespace
+
+DaichoRec IssueNo_Highest(bool electronic, bool lastYear, bool paperRange)
 {
     DaichoRec rec;
     int show = 0;
@@ -28,13 +33,6 @@ DaichoRec highest(bool electronic, bool lastYear, bool paperRange)
         throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
     return rec;
 }
-
-QDate startIn(int year, int startMonth, int startDay)
-{
-    return vb::dateOf(vb::DateSerial(year, startMonth, startDay));
-}
-
-} // namespace
 
 FiscalYear FiscalYear_Of(const QDate& date, int startMonth, int startDay)
 {
@@ -70,7 +68,7 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
     HotekiState& s = snap.s;
     const bool electronic = f.SSCheck4[0].Value == 1;
     const QDate today = env::today();
-    s.HtkDaicho = highest(electronic, true, false);
+    s.HtkDaicho = IssueNo_Highest(electronic, true, false);
     if (IssueNo_ResetDue(s.HtkDaicho, electronic, today, set.FiscalStartMonth, set.FiscalStartDay)) {
         if (print::Hoteki_ResetNumber(kTrue) == 0) {
             Msg_Exclamation(QStringLiteral("交付番号をリセットしなかったため処理を中断します。"),
@@ -78,7 +76,7 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
             return false;
         }
     }
-    s.HtkDaicho = highest(electronic, false, !electronic);
+    s.HtkDaicho = IssueNo_Highest(electronic, false, !electronic);
     s.HighestIssueNo = s.HtkDaicho.交付番号;
     s.IssueNo = electronic && s.HtkHoteki.交付番号 != 0 ? s.HtkHoteki.交付番号 : s.HtkDaicho.交付番号 + 1;
     f.ImNumber1[0].Value = s.IssueNo;

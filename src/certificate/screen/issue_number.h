@@ -27,6 +27,11 @@ FiscalYear FiscalYear_Of(const QDate& date, int startMonth, int startDay);
 bool IssueNo_ResetDue(const DaichoRec& last, bool electronic, const QDate& today, int startMonth,
                       int startDay);
 
+// The register row with the highest number of a range: this year's electronic numbers from yy800000 on
+// (yy800000 when there is none), or last year's (lastYear); the numbers below that base; the paper
+// numbers up to 999999 (paperRange; 0 when none). Throws DbError when the register cannot be read.
+DaichoRec IssueNo_Highest(bool electronic, bool lastYear, bool paperRange);
+
 // The proposal on opening (HtkIndex, HtkHoteki and the 電子 box read): asks for the reset when due,
 // reads the highest number of the range and sets IssueNo, MinIssueNo, IssueNoNew, 番号 and HtkDaicho;
 // then IssuePending and the counting message. False when the screen is to close (the reset refused).

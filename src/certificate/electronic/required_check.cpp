@@ -1,0 +1,63 @@
+#include "certificate/electronic/required_check.h"
+
+#include "base/messages.h"
+#include "certificate/electronic/approvals.h"
+
+namespace lm::certificate
+{
+namespace
+{
+
+constexpr int32_t kInspectorsStored = 0x1000000; // 進捗状況2: the inspectors' approvals are stored
+constexpr int32_t kIssuerStored = 0x2000000;     // 進捗状況2: the issuer's approval is stored
+
+bool pendingAndOpen(const Approval& a)
+{
+    return Approval_Colour(a) == ApprovalColour::Pending && a.Enabled;
+}
+
+// Asks the panel's approval when it is pending; false when it is still pending afterwards.
+bool ask(HotekiSnapshot& snap, const HotekiSettings& set, int index)
+{
+    if (!pendingAndOpen(snap.f.SSPanel4[size_t(index)]))
+        return true;
+    ApprovalPanel_Click(snap, set, index);
+    return Approval_Colour(snap.f.SSPanel4[size_t(index)]) != ApprovalColour::Pending;
+}
+
+} // namespace
+
+bool EHoteki_RequiredCheck(HotekiFields& f)
+{
+    bool complete = true;
+    f.SSOption1Marked = f.SSOption1 != 0 && f.SSOption1 != 1;
+    complete = !f.SSOption1Marked;
+    for (size_t n = 0; n < 3; ++n) {
+        InsuranceRow& row = f.Ins[n];
+        if (row.CertNo.isEmpty() && row.Insurer.isEmpty())
+            continue;
+        row.PaperOrEMarked = row.PaperOrE.isEmpty();
+        if (row.PaperOrEMarked)
+            complete = false;
+    }
+    if (!complete)
+        Msg_Exclamation(QStringLiteral("申請に必要な情報が不足しています！"),
+                        QStringLiteral("申請ファイル作成エラー！"), 0);
+    return complete;
+}
+
+bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set)
+{
+    const int32_t steps2 = snap.s.HtkIndex.進捗状況2;
+    if ((steps2 & kInspectorsStored) != 0) {
+        if ((steps2 & kIssuerStored) != 0 || set.IssuerOtherPc != 0)
+            return true;
+        return ask(snap, set, 3);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (!ask(snap, set, i))
+            return false;
+    return true;
+}
+
+} // namespace lm::certificate

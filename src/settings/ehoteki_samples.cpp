@@ -1,0 +1,68 @@
+#include "settings/ehoteki_samples.h"
+
+#include "base/config_paths.h"
+#include "platform/ini/ini_file.h"
+#include "settings/ehoteki_settings.h"
+#include "settings/ini_reader.h"
+#include "settings/secrets.h"
+
+#include <QDir>
+
+namespace lm::settings
+{
+
+using namespace ehoteki_samples;
+
+namespace
+{
+
+struct SamplePerson {
+    const QString& name;
+    const QString& id;
+    const QString& password;
+    bool issuer;
+    bool inspector;
+};
+
+QString numbered(const QString& key, int n)
+{
+    return key + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
+}
+
+} // namespace
+
+SamplePersons EHotekiSamples_Fill(const QString& dbFolder)
+{
+    const QString folder = cfgpath::join(dbFolder, ehoteki::kFolder);
+    const QString file = cfgpath::join(folder, ehoteki::kFileName);
+    const QStringList keys = splitKeys(ehoteki::kKeyList);
+    const QString& section = ehoteki::kSection;
+    for (int n = 1; n <= ehoteki::kPersons; ++n)
+        if (!ini::GetPrivateProfileString(section, numbered(keys[8], n), QString(), file).isEmpty())
+            return SamplePersons::AlreadySet;
+    const SamplePerson persons[2] = {{kInspectorName, kInspectorId, kInspectorPassword, false, true},
+                                     {kIssuerName, kIssuerId, kIssuerPassword, true, false}};
+    for (int n = 1; n <= 2; ++n)
+        if (keychainWrite(ehoteki::kFileName + QLatin1Char('/') + numbered(keys[10], n),
+                          persons[n - 1].password) != KeychainStatus::Ok)
+            return SamplePersons::NoKeychain;
+    if (!QDir().mkpath(folder) ||
+        !ini::WritePrivateProfileString(section, keys[0], QStringLiteral("2"), file))
+        return SamplePersons::NotWritten;
+    for (int n = 1; n <= 2; ++n) {
+        const SamplePerson& p = persons[n - 1];
+        const bool ok =
+            ini::WritePrivateProfileString(section, numbered(keys[8], n), p.name, file) &&
+            ini::WritePrivateProfileString(section, numbered(keys[9], n), p.id, file) &&
+            ini::WritePrivateProfileString(section, numbered(keys[10], n), QStringLiteral(""), file) &&
+            ini::WritePrivateProfileString(section, numbered(keys[11], n),
+                                           p.issuer ? QStringLiteral("1") : QStringLiteral("0"), file) &&
+            ini::WritePrivateProfileString(section, numbered(keys[12], n),
+                                           p.inspector ? QStringLiteral("1") : QStringLiteral("0"), file);
+        if (!ok)
+            return SamplePersons::NotWritten;
+    }
+    return SamplePersons::Written;
+}
+
+} // namespace lm::settings

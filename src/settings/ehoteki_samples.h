@@ -1,0 +1,28 @@
+#pragma once
+// SAMPLE persons of the electronic-certificate service for a demo installation: one inspector (the name
+// the demo jobs carry as their inspector) and one issuer, marked as samples, in eHoteki.ini of the
+// database folder with the electronic operation on. Their passwords go into this workstation's keychain;
+// the file keeps the blank marker only. A real installation registers its own persons.
+
+#include <QString>
+
+namespace lm::settings
+{
+
+namespace ehoteki_samples
+{
+inline const QString kInspectorName = QStringLiteral("見本　検査員");
+inline const QString kInspectorId = QStringLiteral("SMP-KENSA");
+inline const QString kInspectorPassword = QStringLiteral("kensa-demo");
+inline const QString kIssuerName = QStringLiteral("見本　交付者");
+inline const QString kIssuerId = QStringLiteral("SMP-KOFU");
+inline const QString kIssuerPassword = QStringLiteral("kofu-demo");
+} // namespace ehoteki_samples
+
+enum class SamplePersons { Written, AlreadySet, NoKeychain, NotWritten };
+
+// Writes the two sample persons into `dbFolder`/eHoteki/eHoteki.ini unless the file names a person
+// already; their passwords into the keychain (no keychain: the persons are not written).
+SamplePersons EHotekiSamples_Fill(const QString& dbFolder);
+
+} // namespace lm::settings

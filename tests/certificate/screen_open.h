@@ -1,0 +1,29 @@
+#pragma once
+// Opens the certificate screen as the menu command does: the print lock taken, then the screen by its
+// registered name, filled on its first activation.
+
+#include "certificate/HotekiForm.h"
+#include "certificate/screen/print_lock.h"
+#include "lmstool/screen.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+
+inline void openCertificateScreen(const QString& dbDir, QPointer<certificate::HotekiForm>& form)
+{
+    using namespace certificate;
+    QString holder;
+    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
+    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+    ASSERT_TRUE(form);
+    form->load();
+    for (int i = 0; i < 5 && !form->filled(); ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(form->filled());
+}
+
+} // namespace lm::test
