@@ -92,6 +92,29 @@ TEST_F(IssueStoreTest, APrintStoresTheScreenAndRegistersTheNumberButCountsNothin
     EXPECT_EQ(uint32_t(snap.s.HtkIndex.進捗状況1) & print::prog1::CertEntered, print::prog1::CertEntered);
 }
 
+// The insurance rows' paper-or-electronic choices and the mileage unit are stored as the choices'
+// positions (電子 0, 紙 1, none -1; km 0, mile 2, none -2), and read back into the same choices.
+TEST_F(IssueStoreTest, ChoicesAreStoredAsTheirPositions)
+{
+    struct Case {
+        QString rowChoice;
+        int16_t stored;
+        QString unit;
+        int16_t storedUnit;
+    };
+    const Case cases[] = {{QStringLiteral("1"), 0, QStringLiteral("1"), 0},
+                          {QStringLiteral("2"), 1, QStringLiteral("2"), 2},
+                          {QString(), -1, QString(), -2}};
+    for (const Case& c : cases) {
+        snap.f.Ins[0].PaperOrE = c.rowChoice;
+        snap.f.LvChoice1 = c.unit;
+        ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
+        const HotekiRec h = storedCertificate();
+        EXPECT_EQ(h.自賠責紙電子1, c.stored) << c.rowChoice.toStdString();
+        EXPECT_EQ(h.距離計単位, c.storedUnit) << c.unit.toStdString();
+    }
+}
+
 TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)
 {
     // 登録 stores the data without registering the number.

@@ -249,6 +249,24 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
     EXPECT_EQ(s().AppKind, 2);
 }
 
+// The stored choices' positions come back as the screen's choices: 電子 0, 紙 1, none -1; km 0, mile 2.
+TEST_F(ScreenLoadTest, StoredChoicePositionsComeBackAsTheChoices)
+{
+    addJob();
+    setSteps(0x4000000);
+    HotekiRec c;
+    c.自賠責紙電子1 = 0;
+    c.自賠責紙電子2 = 1;
+    c.自賠責紙電子3 = -1;
+    c.距離計単位 = 2;
+    writeCertificate(c);
+    ASSERT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(f().Ins[0].PaperOrE, QStringLiteral("1"));
+    EXPECT_EQ(f().Ins[1].PaperOrE, QStringLiteral("2"));
+    EXPECT_TRUE(f().Ins[2].PaperOrE.isEmpty());
+    EXPECT_EQ(f().LvChoice1, QStringLiteral("2"));
+}
+
 TEST_F(ScreenLoadTest, PreviousVisitMileage)
 {
     addJob(3);

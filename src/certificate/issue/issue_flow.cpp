@@ -328,7 +328,11 @@ void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
         const int book = s.HtkSharyo.記録簿, inspect = s.HtkSharyo.検査;
         int periodic = 0;
         QString layout, picture;
-        if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, nullptr, false) &&
+        // The preview button stands for the screen: a missing picture disables it, and the chain's own
+        // book is offered as at the record-book screen.
+        const print::ButtonHandle previewButton{[&snap] { return snap.f.SSCommand1[4].Visible; },
+                                                [&snap](bool on) { snap.f.SSCommand1[4].Enabled = on; }};
+        if (print::Kiroku_SelectStyle(book, inspect, periodic, layout, picture, &previewButton, true) &&
             Msg_Exclamation(print::Kiroku_PrintConfirm(book, inspect, false, QString(), false, true), title,
                             1) == AnsOk) {
             const settings::PrtIniSettings& p = settings::prtIni();

@@ -70,10 +70,10 @@ const InsuranceRow& insuranceAt(const HotekiFields& f, int place)
     return f.Ins[size_t(qBound(0, panel - 6, 2))];
 }
 
-// A paper-or-electronic choice as stored: its value, -1 for none.
+// A paper-or-electronic choice as stored: its position (0 電子, 1 紙), -1 for none.
 int16_t choiceValue(const QString& choice)
 {
-    return choice.isEmpty() ? int16_t(-1) : int16_t(vb::Val(choice));
+    return choice.isEmpty() ? int16_t(-1) : int16_t(int(vb::Val(choice)) - 1);
 }
 
 // The progress row of the job, re-read inside the transaction so that the bits other screens set stay;
@@ -240,7 +240,7 @@ void fillCertificate(HotekiSnapshot& snap)
     r.自賠責紙電子3 = choiceValue(insuranceAt(f, 2).PaperOrE);
     r.距離計表示 = int16_t(f.imNumber2[1].Value / 100);
     // Stored as the unit's position (0 km, 1 mile) times 2; the request file adds the exchange flag.
-    r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-1) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
+    r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-2) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
     r.自重計確認 = uint8_t(f.SSCheck4[1].Value);
     r.備考.clear();
 }

@@ -379,7 +379,8 @@ void showCertificate(HotekiSnapshot& snap, const HotekiLoadHooks& hooks)
     const std::array<int16_t, 3> paperOrE{c.自賠責紙電子1, c.自賠責紙電子2, c.自賠責紙電子3};
     for (int row = 1; row <= 3; ++row) {
         const int v = paperOrE[size_t(row - 1)];
-        f.Ins[size_t(row - 1)].PaperOrE = v == 1 || v == 2 ? QString::number(v) : QString();
+        // Stored as the choice's position (0 電子, 1 紙, -1 none).
+        f.Ins[size_t(row - 1)].PaperOrE = v == 0 || v == 1 ? QString::number(v + 1) : QString();
         if (hooks.LvChoice2_Leave)
             hooks.LvChoice2_Leave(snap, row);
     }
