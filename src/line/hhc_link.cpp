@@ -1,5 +1,6 @@
 #include "line/hhc_link.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "line/line_files.h"
 #include "line/line_frame.h"
@@ -9,6 +10,7 @@
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
+#include "settings/sysinit_settings.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -74,6 +76,9 @@ bool safeText(const QString& text)
 // Stores the accepted upload as the vehicle's file (replacing an earlier one) and signals it.
 void storeUpload()
 {
+    // A tablet hands over files only; what reaches the port is not kept.
+    if (settings::sysIni().HhcType() == 4)
+        return;
     HhcPortState& s = hp();
     const QString dir = settings::paths().HhcTempDir;
     QDir().mkpath(dir);
@@ -268,6 +273,11 @@ bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
         return Port2_SendWait(frame);
     }
     if (hhcType == 3 || hhcType == 4) {
+        // The file is named after the vehicle: a name that could leave the folder is refused.
+        if (!FileName_Check(HhcSendFile_Name(v.carIdDisp), QStringLiteral("HHC送信"))) {
+            CommPopup_Hide();
+            return false;
+        }
         const QString dir = settings::paths().HhcTempDir;
         QDir().mkpath(dir);
         QSaveFile f(dir + u'/' + HhcSendFile_Name(v.carIdDisp));

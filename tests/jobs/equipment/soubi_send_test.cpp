@@ -168,6 +168,41 @@ TEST_F(SoubiSend, ACancelledPreparationSendsNothingAndSetsNoSentMark)
     EXPECT_EQ(flags1() & (p1::Equipment | p1::EquipmentSent), p1::Equipment) << "saved, not marked sent";
     EXPECT_EQ(shown(kCompletionQuestion), 0);
     EXPECT_EQ(reservations, 0);
+    EXPECT_EQ(o.focus, -1) << "the entry screen keeps its focus";
+
+    // Started from 装備送信: the screen closes as a cancelled send, or stays for the pattern still
+    // to be chosen.
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.text.startsWith(QStringLiteral("①")))
+            prompter.answer(2);
+    };
+    s.FormMode = 1;
+    const PressOutcome sendMode = Soubi_Press(s, 1, false);
+    EXPECT_TRUE(sendMode.close);
+    EXPECT_EQ(sendMode.sendResult, 2);
+    s.PatternMissing = true;
+    const PressOutcome patternMissing = Soubi_Press(s, 1, false);
+    prompter.onAsk = {};
+    EXPECT_FALSE(patternMissing.close);
+    EXPECT_EQ(patternMissing.focus, 200) << "the register button";
+    EXPECT_TRUE(peer.frames().isEmpty());
+}
+
+// The press decides by the job as it is stored now, not as the screen found it: the acceptance
+// inspection done meanwhile by another workstation makes 登録 a plain save that keeps its marks.
+TEST_F(SoubiSend, ThePressGoesByTheJobAsItStandsNow)
+{
+    SoubiState s = opened(2);
+    confirmAll(s);
+    s.num[NMileage] = 123;
+    ASSERT_FALSE(s.patternCode().isEmpty());
+    ASSERT_EQ(flags1() & p1::AcceptVisual, 0u);
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+         {int32_t(flags1() | p1::AcceptVisual)});
+    const PressOutcome o = Soubi_Press(s, 0, false);
+    EXPECT_TRUE(o.close);
+    EXPECT_EQ(flags1() & p1::AcceptVisual, p1::AcceptVisual);
+    EXPECT_EQ(flags1() & p1::EquipmentSent, 0u) << "the type-2 acceptance step did not run again";
 }
 
 } // namespace
