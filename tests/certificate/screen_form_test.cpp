@@ -2,21 +2,15 @@
 // board's job, filled on its first activation, the issue number's leave check, and the print lock
 // released on closing. The window keeps within the main window's width.
 
-#include "screen_fixture.h"
+#include "screen_form_fixture.h"
 
-#include "certificate/HotekiForm.h"
-#include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "lmstool/screen.h"
-#include "settings/ehoteki_settings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace lm::certificate
@@ -24,40 +18,8 @@ namespace lm::certificate
 namespace
 {
 
-class ScreenFormTest : public test::ScreenTest
+class ScreenFormTest : public test::HotekiFormTest
 {
-protected:
-    void SetUp() override
-    {
-        ScreenTest::SetUp();
-        settings::eHotekiIni().reset();
-        settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
-        registerCertificateScreens();
-        HotekiForm::links() = {};
-        HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) { return 6; };
-        HotekiForm::links().Settings_Reload = [] { return HotekiSettings_Load(); };
-        addJob();
-    }
-    void TearDown() override
-    {
-        if (form)
-            delete form.data();
-        HotekiForm::links() = {};
-        ScreenTest::TearDown();
-    }
-    // Opens the screen as the menu command does: the lock taken, then the screen by its name.
-    void open()
-    {
-        QString holder;
-        ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-        form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-        ASSERT_TRUE(form);
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
-        ASSERT_TRUE(form->filled());
-    }
-    QPointer<HotekiForm> form;
 };
 
 TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)

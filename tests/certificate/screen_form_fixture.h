@@ -1,0 +1,80 @@
+#pragma once
+// The certificate screen opened as the menu command opens it, for the board's job of the screen tests:
+// the print lock taken, the screen created by its registered name, loaded and filled on its first
+// activation, its window active so that the focus moves between its controls as the user moves it.
+
+#include "screen_fixture.h"
+
+#include "certificate/HotekiForm.h"
+#include "certificate/screen/print_lock.h"
+#include "lmstool/screen.h"
+#include "settings/ehoteki_settings.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+namespace lm::test
+{
+
+class HotekiFormTest : public ScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ScreenTest::SetUp();
+        settings::eHotekiIni().reset();
+        settings::sysIni().key.I[settings::sysinit::kKankatsu] = -1; // not the 北海道 edition
+        certificate::registerCertificateScreens();
+        certificate::HotekiForm::links() = {};
+        certificate::HotekiForm::links().loadHooks.Measure_Check = [](certificate::HotekiSnapshot&) {
+            return 6;
+        };
+        certificate::HotekiForm::links().Settings_Reload = [] { return certificate::HotekiSettings_Load(); };
+        addJob();
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form.data();
+        certificate::HotekiForm::links() = {};
+        ScreenTest::TearDown();
+    }
+    // Opens the screen as the menu command does: the lock taken, then the screen by its name.
+    void open()
+    {
+        QString holder;
+        ASSERT_EQ(certificate::PrintLock_Take(dbDir, runState().TerminalName, holder),
+                  certificate::PrintLockTake::Taken);
+        form = qobject_cast<certificate::HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+        ASSERT_TRUE(form);
+        form->load();
+        for (int i = 0; i < 5 && !form->filled(); ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(form->filled());
+    }
+    // Opens the screen and makes its window the active one.
+    void openActive()
+    {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        settle();
+    }
+    // Lets the rules that wait for a focus change to complete run (a bounded number of passes).
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // Moves the focus to a control as a click or Tab would, and lets its rules run.
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        settle();
+    }
+    QPointer<certificate::HotekiForm> form;
+};
+
+} // namespace lm::test
