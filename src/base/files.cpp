@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 #include <QTimeZone>
 #include <optional>
@@ -188,6 +189,37 @@ QString Picture_Path(const QString& dir, const QString& name)
         if (entry.compare(bare, Qt::CaseInsensitive) == 0)
             return d.filePath(entry);
     return {};
+}
+
+bool FileName_IsSafe(const QString& name)
+{
+    if (name.isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
+        return false;
+    static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c.unicode() == 0x7F || forbidden.contains(c))
+            return false;
+    return true;
+}
+
+bool FileName_Check(const QString& name, const QString& title)
+{
+    if (FileName_IsSafe(name))
+        return true;
+    Msg_Exclamation(QStringLiteral("\"") + name + QStringLiteral("\"は使えないファイル名です｡"), title);
+    return false;
+}
+
+bool File_SaveWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile out(path);
+    if (!out.open(QIODevice::WriteOnly))
+        return false;
+    if (out.write(bytes) != bytes.size()) {
+        out.cancelWriting();
+        return false;
+    }
+    return out.commit();
 }
 
 } // namespace lm

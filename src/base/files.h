@@ -7,6 +7,7 @@
 // The drive letter of registry Map\MapDrive stands for the share of Map\NetResource ("Z:\db" is
 // "\\SRV\share\db"); other drive letters have no meaning here.
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -51,5 +52,19 @@ bool NetDrive_Map();
 // A picture file of the pictures folder, its name matched in any letter case (the shipped names and the
 // names the screens ask for may differ in case); empty when missing.
 QString Picture_Path(const QString& dir, const QString& name);
+
+// A file name taken from data (a vehicle ID, a chassis number) is safe to use inside a given folder: not
+// empty, not ".", no folder separator ("/" or "\\"), no drive colon, no "..", no wildcard ("*", "?", "<",
+// ">",
+// "|", '"') and no control character. Blanks and full-width characters are allowed.
+bool FileName_IsSafe(const QString& name);
+// FileName_IsSafe, or the exclamation box "<name>" + "は使えないファイル名です｡" with the given title and
+// false.
+bool FileName_Check(const QString& name, const QString& title);
+
+// Writes the whole file through a temporary file in the same folder that is renamed into place, so a
+// reader never sees half a file and an older file stays as it was when the write fails. False on any
+// failure (the temporary file is removed).
+bool File_SaveWhole(const QString& path, const QByteArray& bytes);
 
 } // namespace lm

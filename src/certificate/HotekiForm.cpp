@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
 #include "certificate/screen/print_lock.h"
@@ -926,6 +927,7 @@ void HotekiForm::closeScreen()
 void registerCertificateScreens()
 {
     Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
+    registerResultCheckScreen();
 }
 
 } // namespace lm::certificate

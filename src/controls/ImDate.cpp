@@ -111,6 +111,8 @@ void ImDate::focusOutEvent(QFocusEvent* event)
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }
     QLineEdit::focusOutEvent(event);
+    if (!passing)
+        Q_EMIT LostFocus();
 }
 
 void ImDate::keyPressEvent(QKeyEvent* event)

@@ -44,6 +44,8 @@ public:
 
 Q_SIGNALS:
     void Change();
+    // The field was left (not for a popup or another window taking the focus for a while), edited or not.
+    void LostFocus();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -166,7 +166,7 @@ void KirokuboNewForm::build()
         imDate1_[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
         f->layout()->addWidget(imDate1_[size_t(i)]);
         dates->addWidget(f, dateCells[i][0], dateCells[i][1]);
-        connect(imDate1_[size_t(i)], &QLineEdit::editingFinished, this, [this, i] { imDate1_LostFocus(i); });
+        connect(imDate1_[size_t(i)], &ImDate::LostFocus, this, [this, i] { imDate1_LostFocus(i); });
     }
     left->addLayout(dates);
 
@@ -417,6 +417,8 @@ void KirokuboNewForm::rereadAfterSheet()
     const DbResult r = Sagyo_Access(ModeRead, sagyo, msg);
     if (r == DbOk || r == DbNotFound)
         c.sagyo = sagyo;
+    // The selection rules go by the job's steps as they stand now.
+    s_.in = SelectionInputs_From(c, settings::paths().ProgramDir);
 }
 
 void KirokuboNewForm::showJob()

@@ -27,15 +27,17 @@ bool Dates_LeaveExpiry(SelectionState& s, const DateInputs& in, const QDate& tod
 {
     if (!s.dateEnabled[1] || in.expiryCheck != 1)
         return true;
+    bool kept = true;
     if (s.dates[1].isValid() && in.storedExpiry.isValid() && in.storedExpiry < today) {
         Msg_Exclamation(QStringLiteral("車検満了日が間違っているか既に過ぎています！"),
                         QStringLiteral("車検満了日確認"));
         s.dates[1] = QDate();
-        return false;
+        kept = false;
     }
+    // The next inspection follows the expiry as it now stands, emptied or not.
     if (s.dateEnabled[4] && in.nextBase == 0 && in.expiryMode != 2)
         s.dates[4] = nextFrom(s.dates[1], in.bookKind, today);
-    return true;
+    return kept;
 }
 
 void Dates_LeaveCompletion(SelectionState& s, const DateInputs& in, const QDate& today)

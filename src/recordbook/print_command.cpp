@@ -139,6 +139,10 @@ bool selectStyle(BookScreen& s)
 enum class BookPrinted { Printed, Stopped, Close };
 BookPrinted printBook(BookScreen& s)
 {
+    // The printer first: a cancelled choice changes no record.
+    print::usePrinterTarget();
+    if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
+        return BookPrinted::Close;
     measure::BrakeVerdicts verdicts = s.job.verdicts;
     PrintRecords job{s.job.ctx.index, s.job.ctx.sharyo, s.job.ctx.kensa, s.job.ctx.hoken, s.job.ctx.carModel};
     const PrintStateFill fill =
@@ -146,10 +150,10 @@ BookPrinted printBook(BookScreen& s)
     const QString carId = s.job.ctx.index.車両ID;
     const DbResult saved = PrintState_SaveValues(fill, carId);
     AllDB_Close();
-    if (saved == DbLocked)
-        return BookPrinted::Stopped;
-    if (saved != DbOk)
-        return BookPrinted::Close;
+    if (saved != DbOk) {
+        print::Print_AbortDoc();
+        return saved == DbLocked ? BookPrinted::Stopped : BookPrinted::Close;
+    }
     // The screen takes the records only now that they are stored.
     s.job.ctx.sharyo = fill.records.sharyo;
     s.job.ctx.kensa = fill.records.kensa;
@@ -161,10 +165,11 @@ BookPrinted printBook(BookScreen& s)
     if (!s.job.EcoMarks.isEmpty())
         print::EcoDiag_CsvDelete();
 
-    print::usePrinterTarget();
-    if (!print::Printer_Select(paperIndex(s), s.job.pictureName, 0, 0))
-        return BookPrinted::Close;
-    const RecordBookContext ctx = Book_Context(s);
+    // The page is drawn as the job stands once printed (the completion marks print with the completion
+    // step); the screen takes those steps only when they are stored after delivery.
+    RecordBookContext ctx = Book_Context(s);
+    ctx.index.進捗状況1 = int32_t(fill.printed.apply1(uint32_t(ctx.index.進捗状況1)));
+    ctx.index.進捗状況2 = int32_t(fill.printed.apply2(uint32_t(ctx.index.進捗状況2)));
     QString error;
     const BookSections sections = BookSections_For(s, ctx);
     const RunResult r = Print_Run(runInputs(s, false), sections, &error);

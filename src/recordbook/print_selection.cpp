@@ -141,7 +141,9 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     in.steps2 = uint32_t(ctx.index.進捗状況2);
     in.bookKind = ctx.sharyo.記録簿;
     in.inspectKind = ctx.sharyo.検査;
-    in.grossWeights = {ctx.carModel.総重量1, ctx.carModel.総重量2, ctx.carModel.総重量3};
+    // The wheel-nut advice and the fuel tanks go by the job's own car-model row: a model filled in from
+    // the master alone asks for neither.
+    in.grossWeights = {ctx.shashuRow.総重量1, ctx.shashuRow.総重量2, ctx.shashuRow.総重量3};
     in.axleWeights = {ctx.carModel.前前軸重, ctx.carModel.前後軸重, ctx.carModel.後前軸重,
                       ctx.carModel.後後軸重};
     for (size_t i = 0; i < 4; ++i)
@@ -155,7 +157,7 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
                     ? 1
                     : 0;
     ShashuRec shashu;
-    shashu.総重量1 = ctx.carModel.総重量1;
+    shashu.総重量1 = ctx.shashuRow.総重量1;
     in.fuelTankVehicle = print::Kiroku_FuelTankItem(shashu, ctx.sharyo, true);
     in.layout = st.KirokuboKind;
     in.expiryMode = st.ExpiryMode;

@@ -130,8 +130,10 @@ PrintStateFill PrintState_Fill(const PrintRecords& job, const PrintStateInputs& 
         r.kensa.検査員氏名3 = c.inspectors[2];
         f.writeHoken = f.writeKensa = true;
     }
-    if (c.orderNoEnabled)
+    if (c.orderNoEnabled) {
         r.index.受注番号 = c.orderNo;
+        f.writeOrderNo = true;
+    }
     return f;
 }
 

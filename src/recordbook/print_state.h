@@ -60,8 +60,9 @@ struct StepBits {
 struct PrintStateFill {
     PrintRecords records; // copies holding the screen's values
     bool writeSharyo = false, writeKensa = false, writeHoken = false;
-    StepBits valueBits; // the completion verdict bits the brake re-judgement decided
-    StepBits printed;   // what the document prints
+    bool writeOrderNo = false; // the order number was open for entry; else the stored one stays
+    StepBits valueBits;        // the completion verdict bits the brake re-judgement decided
+    StepBits printed;          // what the document prints
 };
 
 // Copies the screen's values into copies of the records and works out the bits. With the completion box

@@ -75,7 +75,8 @@ DbResult PrintState_SaveValues(const PrintStateFill& f, const QString& carId)
             h.車両ID = carId;
             Write_Check(Hoken_Access(ModeWrite, h, msg));
         }
-        idx.受注番号 = f.records.index.受注番号;
+        if (f.writeOrderNo)
+            idx.受注番号 = f.records.index.受注番号;
         idx.進捗状況1 = int32_t(f.valueBits.apply1(uint32_t(idx.進捗状況1)));
         idx.進捗状況2 = int32_t(f.valueBits.apply2(uint32_t(idx.進捗状況2)));
         writeIndex(idx);

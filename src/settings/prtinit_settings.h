@@ -24,6 +24,14 @@ struct OcrPrintSet {
     int ChassisDigitsOnly = 0;
 };
 
+inline constexpr std::array<float, 22> fullScale()
+{
+    std::array<float, 22> a{};
+    for (float& v : a)
+        v = 100;
+    return a;
+}
+
 struct PrtIniSettings {
     QStringList PrtIniKey1, PrtIniKey2, HotekiPrtKey, PrtIniKey4;
     QStringList KirokuboPosKey, FormPosKey, ScaleKey, PaperDocKey;
@@ -47,7 +55,9 @@ struct PrtIniSettings {
 
     std::array<float, 54> KirokuboPos{}, KirokuboPosPv{};
     std::array<float, 56> FormPos{};
-    std::array<float, 22> PrtScale{}, PrtScalePv{};
+    // Scales in percent; 100 until read, as for a key the file lacks (a zero scale would draw every item
+    // at the page's corner).
+    std::array<float, 22> PrtScale = fullScale(), PrtScalePv = fullScale();
     QString PaperPrinterName, PaperPrinterNamePv;
 
     // Lines of the item list of each use (index 1 乗用, 2 貨物, 3 事業用, 4 トレーラー): the main items, the

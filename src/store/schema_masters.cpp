@@ -77,7 +77,7 @@ QVector<Table> variousMasterTables()
             Table{QStringLiteral("M損保"),
                   QStringLiteral("損保会社"),
                   0,
-                  {col("損保会社名"), col("優先度", T::Integer)},
+                  {col("損保会社名"), col("優先度", T::Integer), col("損保会社コード", T::Text, 10)},
                   {}}};
 }
 
@@ -146,7 +146,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("住所/都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
-        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables()},
+        // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names.
+        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 2},
         {QStringLiteral("各種コード.mdb"), codeTables()},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
         {QStringLiteral("概算見積.mdb"), estimateTables()},
@@ -157,7 +158,7 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
     };
 }
 
-int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables)
+int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables, int version)
 {
     int created = 0;
     if (!QFileInfo::exists(path)) {
@@ -173,6 +174,8 @@ int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables)
     // One database in one transaction: a failure leaves it as it was.
     dao::Transaction t = db->beginTrans();
     created += Schema_CreateTables(*db, tables);
+    if (db->schemaVersion() < version)
+        db->setSchemaVersion(version);
     t.commit();
     db->close();
     return created;
@@ -182,7 +185,7 @@ int Schema_CreateMasters(const QString& folder, const QString& sagyoMstFile, con
 {
     int created = 0;
     for (const MasterDecl& decl : masterDatabases(sagyoMstFile, buhinMstFile))
-        created += Schema_CreateDatabase(folder + u'/' + decl.file, decl.tables);
+        created += Schema_CreateDatabase(folder + u'/' + decl.file, decl.tables, decl.version);
     return created;
 }
 

@@ -11,6 +11,9 @@ namespace lm::schema
 struct MasterDecl {
     QString file; // path inside the database folder ("車種/該当なし.mdb")
     QVector<Table> tables;
+    // The schema step the file's declaration has reached; a file of a lower step gets what was added
+    // since (missing tables and columns) and then records this one.
+    int version = 1;
 };
 
 // The tables of one car-model database (車種/<car name>.mdb).
@@ -23,8 +26,9 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile = QStringLiteral
                                     const QString& buhinMstFile = QStringLiteral("部品マスター.mdb"));
 
 // Creates the file when it is missing and every missing table and column in it; existing rows stay.
+// A file whose recorded schema step is below `version` records `version` in the same transaction.
 // Returns the number of files, tables and columns created. Throws dao::DaoError.
-int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables);
+int Schema_CreateDatabase(const QString& path, const QVector<Table>& tables, int version = 1);
 
 // Creates every missing master of `folder` (see masterDatabases). Throws dao::DaoError.
 int Schema_CreateMasters(const QString& folder,

@@ -1,5 +1,7 @@
 #include "vehicle/vehicle_id.h"
 
+#include "platform/vb/vb.h"
+
 namespace lm
 {
 
@@ -41,6 +43,12 @@ QString RegNo_Convert(const QString& id, int flag)
         return mid(id, 12, 4) + mid(id, 1, 4) + mid(id, 6, 3) + mid(id, 10, 1);
     return mid(id, 5, 4) + QLatin1Char(' ') + mid(id, 9, 3) + QLatin1Char(' ') + mid(id, 12, 1) +
            QLatin1Char(' ') + mid(id, 1, 4);
+}
+
+std::array<QString, 4> CarID_Parts(const QString& carIdDisp)
+{
+    const auto part = [&](int from, int length) { return vb::TrimAll(carIdDisp.mid(from, length)); };
+    return {part(0, 4), part(5, 3), part(9, 1), part(11, 4)};
 }
 
 } // namespace lm

@@ -8,6 +8,7 @@
 // column 車両ID of every job table holds it.
 
 #include <QString>
+#include <array>
 
 namespace lm
 {
@@ -23,5 +24,9 @@ QString CarID_Make(const QString& office, const QString& classNo, const QString&
 // never fails: a short ID gives a short result, characters past position 12 of a stored form (a visit
 // digit) are ignored.
 QString RegNo_Convert(const QString& id, int flag);
+
+// The four parts of a display-form ID (office 1-4, class 6-8, kana 10, serial 12-15), each without the
+// half- and full-width blanks that fill it out.
+std::array<QString, 4> CarID_Parts(const QString& carIdDisp);
 
 } // namespace lm

@@ -158,4 +158,33 @@ TEST_F(NetDriveTest, MappedDriveLetterStandsForItsShare)
     EXPECT_EQ(vbErrorOf([] { Dir_CreatePath(QStringLiteral("Z:\\DB\\")); }), ErrPathNotFound);
 }
 
+TEST_F(FilesTest, NamesFromDataStayInsideTheirFolder)
+{
+    for (const char* name : {"品川　　 500 さ 1234.csv", "ABC-123 45.txt", "中古新規 0001.csv", "a.b.png"})
+        EXPECT_TRUE(FileName_IsSafe(QString::fromUtf8(name))) << name;
+    for (const char* name : {"", ".", "..", "../evil.csv", "..\\evil.csv", "a/b.csv", "a\\b.csv", "C:x.csv",
+                             "*.csv", "a?.csv", "a<b", "a>b", "a|b", "a\"b", "tab\there", "nl\nx", "del\x7f"})
+        EXPECT_FALSE(FileName_IsSafe(QString::fromUtf8(name))) << name;
+
+    lm::test::ScriptedPrompter prompter;
+    EXPECT_FALSE(FileName_Check(QStringLiteral("../x.csv"), QStringLiteral("T")));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("T"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("\"../x.csv\"は使えないファイル名です｡"));
+    EXPECT_TRUE(FileName_Check(QStringLiteral("x.csv"), QStringLiteral("T")));
+    EXPECT_EQ(prompter.asked.size(), 1);
+}
+
+TEST_F(FilesTest, AWholeFileReplacesTheOldOneOrNothingChanges)
+{
+    const QString file = path(QStringLiteral("line.csv"));
+    writeFile(file, "old line\r\n");
+    ASSERT_TRUE(File_SaveWhole(file, "new\r\n"));
+    EXPECT_EQ(lm::test::readFile(file), "new\r\n");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList{QStringLiteral("line.csv")});
+    // A folder that does not exist: false, and nothing is left behind.
+    EXPECT_FALSE(File_SaveWhole(path(QStringLiteral("missing/line.csv")), "x"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("missing"))));
+}
+
 } // namespace

@@ -10,6 +10,7 @@
 #include "print/print_target.h"
 #include "recordbook/KirokuboNewForm.h"
 #include "settings/ini_reader.h"
+#include "settings/paper_sizes.h"
 #include "settings/prtinit_keys.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
@@ -44,6 +45,11 @@ protected:
         settings::prtIni().PrtIniKey1 = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
         settings::sysIni().PrinterName = printer::pdfWriterName();
+        // The papers of the documents as a fresh installation has them.
+        settings::prtIni().PaperDocKey = settings::splitKeys(settings::prtinit::kPaperDocKeyList);
+        settings::LoadReport papers;
+        settings::PaperSize_Set(1, false, papers);
+        settings::PaperSize_Set(1, true, papers);
         print::printState().reset();
         print::usePrinterTarget();
         registerRecordBookScreens();

@@ -2,11 +2,17 @@
 // layouts and a PDF writer: the refusal of a vehicle without a style, the caption and first fields, a
 // print read back from the PDF with the printed bits stored, and the return to the opener.
 
+#include "controls/ImNumber.h"
 #include "controls/Preview.h"
 #include "recordbook/kirokubo_form_fixture.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace lm::recordbook
 {
@@ -53,6 +59,10 @@ TEST_F(KirokuboFormTest, PrintToPdfStoresWhatWasPrinted)
     for (const test::PdfWord& w : words)
         texts << w.text;
     EXPECT_TRUE(texts.contains(QStringLiteral("品川"))) << texts.join(u' ').toStdString();
+    // Each at its item on the page, not gathered at the corner.
+    const auto spread = std::count_if(words.cbegin(), words.cend(),
+                                      [](const test::PdfWord& w) { return w.xMin > 20 && w.yMin > 20; });
+    EXPECT_GT(spread, words.size() / 2);
     EXPECT_TRUE(texts.join(QString()).contains(QStringLiteral("500")));
     EXPECT_TRUE(texts.contains(QStringLiteral("1234")));
     EXPECT_TRUE(texts.contains(QStringLiteral("GK3")));
@@ -67,6 +77,72 @@ TEST_F(KirokuboFormTest, PrintToPdfStoresWhatWasPrinted)
     EXPECT_TRUE(texts.join(QString()).contains(QStringLiteral("その他の部品は別紙参照の事")));
     EXPECT_EQ(storedSteps(), 0x1u | 0x10u | 0x10000u | 0x100000u);
     EXPECT_TRUE(watched.isNull() || !watched->isVisible());
+}
+
+// The first completion print: the completion marks belong to the page although the job is marked as
+// completion-printed only once the page was delivered.
+TEST_F(KirokuboFormTest, TheFirstCompletionPrintCarriesTheCompletionMarks)
+{
+    addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
+    {
+        KensaRec k;
+        k.車両ID = test::CarA;
+        k.VisitSlot = 1;
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
+        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+        t.commit();
+        AllDB_Close();
+    }
+    prompter.defaultAnswer = 6;
+    KirokuboNewForm* form = open(1);
+    ASSERT_NE(form, nullptr);
+    ASSERT_TRUE(form->SSCheck0(5)->isChecked());
+    form->Combo1(1)->setEditText(QStringLiteral("検査 一郎"));
+    prompter.defaultAnswer = 1;
+    form->SSCommand1(0)->click();
+    const QStringList files = pdfs();
+    ASSERT_FALSE(files.isEmpty()) << prompter.last().title.toStdString() << ": "
+                                  << prompter.last().text.toStdString();
+    QVector<test::PdfWord> words;
+    ASSERT_TRUE(test::pdfWords(files[0], words));
+    const qsizetype ticks = std::count_if(
+        words.cbegin(), words.cend(), [](const test::PdfWord& w) { return w.text == QStringLiteral("レ"); });
+    EXPECT_GE(ticks, 3);
+    EXPECT_EQ(storedSteps() & 0x40u, 0x40u);
+}
+
+// A printer that cannot be chosen ends the print before anything is stored.
+TEST_F(KirokuboFormTest, APrinterThatCannotBeChosenStoresNothing)
+{
+    addJob(0, 0x1 | 0x10);
+    // The print system knows one queue, not the one the settings name.
+    const QString tools = tmp.filePath(QStringLiteral("tools"));
+    ASSERT_TRUE(QDir().mkpath(tools));
+    QFile lpstat(tools + QStringLiteral("/lpstat"));
+    ASSERT_TRUE(lpstat.open(QIODevice::WriteOnly));
+    lpstat.write("#!/bin/sh\necho Office\n");
+    lpstat.close();
+    lpstat.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", tools.toLocal8Bit() + ':' + path);
+    const QString printer = settings::sysIni().PrinterName;
+    settings::sysIni().PrinterName = QStringLiteral("Other");
+    KirokuboNewForm* form = open(0);
+    ASSERT_NE(form, nullptr);
+    const QString before = test::storedRows(dbDir);
+    form->ImNumber1(0)->setValue(61000);
+    prompter.defaultAnswer = 1;
+    form->SSCommand1(0)->click();
+    qputenv("PATH", path);
+    settings::sysIni().PrinterName = printer;
+    EXPECT_TRUE(std::any_of(prompter.asked.cbegin(), prompter.asked.cend(), [](const auto& a) {
+        return a.text.startsWith(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡"));
+    }));
+    EXPECT_EQ(test::storedRows(dbDir), before);
+    EXPECT_TRUE(pdfs().isEmpty());
 }
 
 TEST_F(KirokuboFormTest, CancelledPreviewStoresNothing)

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 namespace lm::test
 {
@@ -23,6 +24,20 @@ QString copyFakeProgram(const QString& folder, const QString& name)
         return {};
     QFile::setPermissions(target, QFile::permissions(target) | QFile::ExeOwner | QFile::ReadOwner);
     return target;
+}
+
+std::optional<QStringList> recordedArguments(const QString& programPath, int timeoutMs)
+{
+    const QString file = programPath + QStringLiteral(".args");
+    if (!QTest::qWaitFor([&] { return QFile::exists(file); }, timeoutMs))
+        return std::nullopt;
+    QFile in(file);
+    if (!in.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList args = QString::fromLocal8Bit(in.readAll()).split(u'\n');
+    if (!args.isEmpty() && args.last().isEmpty())
+        args.removeLast();
+    return args;
 }
 
 } // namespace lm::test

@@ -73,5 +73,15 @@ INSTANTIATE_TEST_SUITE_P(
         ConvertCase{"ShortDisplayCutAtEnd", "品川" + W + W + " 30", 1, "品川" + W + W + "30"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST(CarIdParts, DropTheFillBlanksOfEachPart)
+{
+    using Parts = std::array<QString, 4>;
+    EXPECT_EQ(CarID_Parts("品川" + W + W + " 300 あ   12"), (Parts{"品川", "300", "あ", "12"}));
+    EXPECT_EQ(CarID_Parts("袖ヶ浦市 500 さ 1234"), (Parts{"袖ヶ浦市", "500", "さ", "1234"}));
+    // No kana (a full-width blank) and a short ID give empty parts.
+    EXPECT_EQ(CarID_Parts("品川" + W + W + "  30 " + W + "    1"), (Parts{"品川", "30", "", "1"}));
+    EXPECT_EQ(CarID_Parts("品川"), (Parts{"品川", "", "", ""}));
+}
+
 } // namespace
 } // namespace lm

@@ -2,6 +2,8 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/char_check.h"
+#include "certificate/electronic/oss_link.h"
 #include "certificate/issue/issue_store.h"
 #include "certificate/issue/layout_upgrade.h"
 #include "certificate/issue/number_items.h"
@@ -466,7 +468,7 @@ IssueHooks IssueHooks_Default()
     h.checkMileage = [](HotekiSnapshot& snap, const QString& caption) {
         return Hoteki_CheckMileage(snap, caption);
     };
-    h.store = Hoteki_StoreIssued;
+    h.store = [](HotekiSnapshot& snap, int index) { return Hoteki_StoreIssued(snap, index); };
     h.printCertificate = [](HotekiSnapshot& snap) {
         const HotekiState& s = snap.s;
         return Hoteki_PrintCertificate(snap, {s.InsPackUp != 0, s.ContractorRight, s.MaxLoadBracket != 0},
@@ -484,10 +486,10 @@ IssueHooks IssueHooks_Default()
     h.printNumberItems = [](HotekiSnapshot& snap, const QString& text) {
         return Hoteki_PrintNumberItems(snap, text);
     };
-    h.checkRequestChars = Electronic_NotBuilt;
+    h.checkRequestChars = [](HotekiSnapshot& snap) { return EHoteki_CharCheck(snap); };
     h.checkRequestData = Electronic_NotBuilt;
     h.printElectronic = Electronic_NotBuilt;
-    h.sendOss = [](HotekiSnapshot&) { notBuiltMessage(); };
+    h.sendOss = [](HotekiSnapshot& snap) { Oss_FileWrite(snap); };
     h.editMode = [](HotekiSnapshot&) { notBuiltMessage(); };
     return h;
 }
@@ -499,7 +501,7 @@ void IssueFlow_Click(HotekiSnapshot& snap, int index, IssueHooks& hooks)
     s.MinimizeRequest = false;
     s.FocusRequest.clear();
     if (!hooks.store)
-        hooks.store = Hoteki_StoreIssued;
+        hooks.store = [](HotekiSnapshot& snap, int i) { return Hoteki_StoreIssued(snap, i); };
     // A test print switches the mode on for its own press only.
     const int testPrint = testPrintSetting();
     try {

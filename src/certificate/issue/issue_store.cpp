@@ -1,5 +1,6 @@
 #include "certificate/issue/issue_store.h"
 
+#include "certificate/electronic/request_line.h"
 #include "certificate/screen/entry_rules.h"
 
 #include "base/messages.h"
@@ -8,6 +9,7 @@
 #include "platform/vb/vb.h"
 #include "print/hoteki_issue.h"
 #include "print/marks.h"
+#include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -121,17 +123,15 @@ bool progressRow(HotekiSnapshot& snap)
     return request;
 }
 
-void customerRow(HotekiSnapshot& snap)
+void fillCustomer(HotekiSnapshot& snap)
 {
     KokyakuRec& k = snap.s.HtkKokyaku;
     k.車両ID = snap.s.HtkCarId;
     k.使用者 = snap.f.imText1[2].Text;
     k.使用者住所 = snap.f.imText1[3].Text;
-    int msg = showMsg();
-    Write_Check(Kokyaku_Access(ModeWrite, k, msg));
 }
 
-void carModelRow(HotekiSnapshot& snap)
+void fillCarModel(HotekiSnapshot& snap)
 {
     const HotekiFields& f = snap.f;
     ShashuRec& m = snap.s.HtkShashu;
@@ -153,11 +153,10 @@ void carModelRow(HotekiSnapshot& snap)
     m.定員3 = int16_t(f.ImNumber1[7].Value);
     m.積載量3 = f.ImNumber1[8].Value;
     m.総重量3 = f.ImNumber1[9].Value;
-    int msg = showMsg();
-    Write_Check(Shashu_Access(ModeWrite, m, msg));
 }
 
-void vehicleRow(HotekiSnapshot& snap, int slot)
+// Slot 0: the visit is unknown, its mileage and odometer flag are left as they are.
+void fillVehicle(HotekiSnapshot& snap, int slot)
 {
     const HotekiFields& f = snap.f;
     SharyoRec& v = snap.s.HtkSharyo;
@@ -169,15 +168,15 @@ void vehicleRow(HotekiSnapshot& snap, int slot)
     v.適合証交付日 = StoredDate(f.imDate1[0].Value);
     v.標章交付有無 = uint8_t(f.SSCheck1[2].Value);
     v.標章交付日 = StoredDate(f.imDate1[8].Value);
-    v.検査時走行距離[size_t(slot)] = f.imNumber2[0].Value;
+    if (slot != 0) {
+        v.検査時走行距離[size_t(slot)] = f.imNumber2[0].Value;
+        v.ODOメーター交換[size_t(slot)] = f.SSCheck2.Value != 0 ? 1 : 0;
+    }
     v.最終検査申請日 = conditionalFinalDate(f);
-    v.ODOメーター交換[size_t(slot)] = f.SSCheck2.Value != 0 ? 1 : 0;
     v.電子保適 = uint8_t(f.SSCheck4[0].Value);
-    int msg = showMsg();
-    Write_Check(Sharyo_Access(ModeWrite, v, msg));
 }
 
-void insuranceRow(HotekiSnapshot& snap, int countRow)
+void fillInsurance(HotekiSnapshot& snap, int countRow)
 {
     const HotekiFields& f = snap.f;
     HokenRec& h = snap.s.HtkHoken;
@@ -209,11 +208,9 @@ void insuranceRow(HotekiSnapshot& snap, int countRow)
     h.保険月数 = uint8_t(InsuranceMonths_Code(f, h.保険月数));
     if (settings::sysIni().JurisdictionBureau() == 0)
         h.種別 = snap.s.HtkCarModel.・種別;
-    int msg = showMsg();
-    Write_Check(Hoken_Access(ModeWrite, h, msg));
 }
 
-void certificateRow(HotekiSnapshot& snap)
+void fillCertificate(HotekiSnapshot& snap)
 {
     const HotekiFields& f = snap.f;
     const IndexRec& idx = snap.s.HtkIndex;
@@ -246,8 +243,27 @@ void certificateRow(HotekiSnapshot& snap)
     r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-1) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
     r.自重計確認 = uint8_t(f.SSCheck4[1].Value);
     r.備考.clear();
+}
+
+// The customer, car-model, vehicle, insurance and certificate rows from the screen (slot 0: no visit).
+void fillRecords(HotekiSnapshot& snap, int slot, int countRow)
+{
+    fillCustomer(snap);
+    fillCarModel(snap);
+    fillVehicle(snap, slot);
+    fillInsurance(snap, countRow);
+    fillCertificate(snap);
+}
+
+void writeRecords(HotekiSnapshot& snap)
+{
+    HotekiState& s = snap.s;
     int msg = showMsg();
-    Write_Check(Hoteki_Access(ModeWrite, r, msg));
+    Write_Check(Kokyaku_Access(ModeWrite, s.HtkKokyaku, msg));
+    Write_Check(Shashu_Access(ModeWrite, s.HtkShashu, msg));
+    Write_Check(Sharyo_Access(ModeWrite, s.HtkSharyo, msg));
+    Write_Check(Hoken_Access(ModeWrite, s.HtkHoken, msg));
+    Write_Check(Hoteki_Access(ModeWrite, s.HtkHoteki, msg));
 }
 
 // The register row of the number and the visit's inspection row; the number waits for the print to
@@ -324,29 +340,43 @@ template <typename Body> bool inTransaction(Body&& body)
 
 } // namespace
 
-bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index)
+bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
+                        const std::function<bool(HotekiSnapshot&, const QString&)>& picture)
 {
     // The save works on a copy: the screen takes the stored records only after the commit, so a refused
     // save leaves it as it was and can be repeated.
     HotekiSnapshot snap = screen;
     const int countRow = CountRow_Get(snap);
+    bool request = false;
     const bool stored = inTransaction([&] {
-        const bool request = progressRow(snap);
+        request = progressRow(snap);
         const int slot = visitSlot(snap.s.HtkIndex);
-        customerRow(snap);
-        carModelRow(snap);
-        vehicleRow(snap, slot);
-        insuranceRow(snap, countRow);
-        certificateRow(snap);
+        fillRecords(snap, slot, countRow);
+        writeRecords(snap);
         if ((index == 2 && snap.s.IssueNoNew != 0) || request)
             registerNumber(snap, slot, countRow);
         if (settings::paths().JuryoTallyOn)
             tallyRow(snap);
     });
     AllDB_Close();
-    if (stored)
-        screen.s = snap.s;
-    return stored;
+    if (!stored)
+        return false;
+    screen.s = snap.s;
+    // An electronic certificate ready for upload gets its request file (not when the store is the
+    // one-stop-service send's), and, when the issuer approves on another computer, the picture of the
+    // certificate beside it. A failing file is reported; the stored data stay.
+    if (index != 7 && request && EHoteki_CsvWrite(screen) && settings::eHotekiIni().IssuerOtherPc == 1 &&
+        picture)
+        picture(screen, RequestFile_Path(screen.s, QStringLiteral(".png")));
+    return true;
+}
+
+HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen)
+{
+    HotekiSnapshot snap = screen;
+    const int slot = snap.s.HtkIndex.入庫回数;
+    fillRecords(snap, slot >= 1 && slot <= 5 ? slot : 0, CountRow_Get(snap));
+    return snap;
 }
 
 MarkResult Hoteki_MarkIssued(HotekiSnapshot& screen)

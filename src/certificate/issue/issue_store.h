@@ -7,6 +7,7 @@
 #include "certificate/hoteki_snapshot.h"
 
 #include <QDateTime>
+#include <functional>
 
 namespace lm::certificate
 {
@@ -16,7 +17,15 @@ namespace lm::certificate
 // the screen's records as they were and answers false (the accessor has shown its message), so the save
 // can simply be repeated. The register step (F台帳, F検査) runs for a new number printed (index 2) and
 // notes the number for the monthly count, which the print adds with the issued mark.
-bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index);
+// After the commit an electronic certificate whose issuer approved it gets its request file in the
+// wait-upload folder (not for 送信); with 交付者別PC確認 1 `picture` then saves the certificate's picture
+// under the given path beside it. A failing file is reported and the result stays true.
+bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
+                        const std::function<bool(HotekiSnapshot&, const QString&)>& picture = {});
+
+// The job records as the store fills them from what the screen shows, without writing anything (the
+// progress row as loaded): what the request line of a certificate about to be stored is built from.
+HotekiSnapshot Hoteki_RecordsFromScreen(const HotekiSnapshot& screen);
 
 enum class MarkResult {
     Marked, // the issued bit (and the monthly count of a pending number) committed

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/ejibai_return.h"
 #include "certificate/screen/date_checks.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"
@@ -581,7 +582,7 @@ QStringList KindClass_Items()
             QStringLiteral("9;二輪"),     QStringLiteral("10;その他")};
 }
 
-QStringList Insurers_Read()
+void Insurers_Run(const std::function<void(dao::Database&, const QString& table)>& work)
 {
     const QString source = QStringLiteral("各種ﾏｽﾀｰ");
     const QString table = QStringLiteral("M損保");
@@ -590,19 +591,26 @@ QStringList Insurers_Read()
     how.dbName = source;
     how.readOnly = true;
     how.reportAbandonedWait = true;
-    QStringList names;
     int show = 0;
     const DbResult r = Master_Run(how, table, show, [&](dao::Database& db, MasterCall&) {
+        work(db, table);
+        return DbOk;
+    });
+    if (r != DbOk)
+        throw DbError::fromResult(r == DbNotOpened || r == DbLocked ? r : DbTableError, source, table);
+}
+
+QStringList Insurers_Read()
+{
+    QStringList names;
+    Insurers_Run([&](dao::Database& db, const QString& table) {
         dao::Recordset rs = db.openRecordset(table, dao::dbReadOnly, {}, QStringLiteral("優先度"));
         for (; !rs.eof(); rs.moveNext()) {
             const QVariant name = rs.value(QStringLiteral("損保会社名"));
             if (!name.isNull())
                 names << name.toString();
         }
-        return DbOk;
     });
-    if (r != DbOk)
-        throw DbError::fromResult(r == DbNotOpened || r == DbLocked ? r : DbTableError, source, table);
     return names;
 }
 
@@ -628,7 +636,10 @@ HotekiLoadHooks HotekiLoadHooks_Program()
         FinalDate_CalcByPlan(snap, set);
     };
     const auto notBuilt = [](HotekiSnapshot&) { return StepAnswer::NotBuilt; };
-    hooks.EJibai_Import = notBuilt;
+    hooks.EJibai_Import = [](HotekiSnapshot& snap) {
+        EJibaiReturn_Import(snap.s.EditCarId);
+        return StepAnswer::Done;
+    };
     hooks.Inspector_Warn = notBuilt;
     hooks.Permissions_Check = notBuilt;
     hooks.Approvals_Restore = notBuilt;

@@ -12,6 +12,11 @@
 #include <QStringList>
 #include <functional>
 
+namespace lm::dao
+{
+class Database;
+}
+
 namespace lm::certificate
 {
 
@@ -43,8 +48,11 @@ int AppKind_ItemOf(int appKind, bool noPlates);
 // The items of 車種区分 ("0;普通貨物" ... "10;その他").
 QStringList KindClass_Items();
 
-// 損保会社名 of M損保 in 優先度 order (rows without a name left out). Throws DbError (source "各種ﾏｽﾀｰ",
-// description "M損保"): result 1 when 各種マスター.mdb cannot be opened, 9 when the table is locked, else 2.
+// Runs `work` on M損保 of 各種マスター.mdb opened read-only. Throws DbError (source "各種ﾏｽﾀｰ", description
+// "M損保"): result 1 when 各種マスター.mdb cannot be opened, 9 when the table is locked, else 2.
+void Insurers_Run(const std::function<void(dao::Database&, const QString& table)>& work);
+
+// 損保会社名 of M損保 in 優先度 order (rows without a name left out). Throws DbError as Insurers_Run.
 QStringList Insurers_Read();
 
 // ---- the rules and steps the filling runs -----------------------------------------------------------------
@@ -75,9 +83,9 @@ struct HotekiLoadHooks {
     std::function<StepAnswer(HotekiSnapshot&)> StoredElectronic_Show;
 };
 
-// The hooks of the program: the screen's entry rules and the measurement check; the electronic steps
-// (the e-JIBAI import, the permissions, the approvals and the 電子 box) answer NotBuilt, so the
-// certificate stays a paper one as with 運用 1.
+// The hooks of the program: the screen's entry rules, the measurement check and the e-JIBAI return
+// import; the other electronic steps (the permissions, the approvals and the 電子 box) answer NotBuilt, so
+// the certificate stays a paper one as with 運用 1.
 HotekiLoadHooks HotekiLoadHooks_Program();
 
 // The part of the opening before any record is read: the kind items, the plate, designation number and

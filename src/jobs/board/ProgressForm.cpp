@@ -39,7 +39,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMimeData>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -344,16 +343,7 @@ void ProgressForm::Form_Load()
     BoardFirstActivate = true;
     StickerAskArmed = true;
     PwdNoticeShown = false;
-    BoardShared& shared = boardShared();
-    if (!shared.OssCmdLine.isEmpty() && shared.OssPending && settings_.IssuerOtherPc != 1) {
-        QStringList args = QProcess::splitCommand(shared.OssCmdLine);
-        if (!args.isEmpty()) {
-            const QString program = args.takeFirst();
-            QProcess::startDetached(program, args);
-        }
-    }
-    shared.OssPending = false;
-    shared.OssCmdLine.clear();
+    Oss_RunPending(boardShared(), settings_.IssuerOtherPc);
 }
 
 void ProgressForm::showEvent(QShowEvent* event)

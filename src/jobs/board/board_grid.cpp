@@ -17,6 +17,7 @@
 #include "vehicle/period_rules.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QProcess>
 #include <cmath>
 
 namespace lm::jobs
@@ -26,6 +27,16 @@ BoardShared& boardShared()
 {
     static BoardShared s;
     return s;
+}
+
+bool Oss_RunPending(BoardShared& shared, int issuerOtherPc)
+{
+    bool started = false;
+    if (!shared.OssCmdLine.isEmpty() && shared.OssPending && issuerOtherPc != 1)
+        started = QProcess::startDetached(shared.OssCmdLine.Program, {shared.OssCmdLine.Argument});
+    shared.OssPending = false;
+    shared.OssCmdLine.clear();
+    return started;
 }
 
 namespace

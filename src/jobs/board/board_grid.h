@@ -17,12 +17,21 @@ inline constexpr int kBoardMaxRows = 250;
 inline constexpr int kBoardCells = 29;
 using BoardRow = std::array<QVariant, kBoardCells>;
 
+// The one-stop-service hand-off: the program and its one argument (the link file), kept apart so that
+// no blank or quote in a folder name can split or add an argument.
+struct OssCommand {
+    QString Program;
+    QString Argument;
+    bool isEmpty() const { return Program.isEmpty(); }
+    void clear() { *this = OssCommand{}; }
+};
+
 // Values shared between the board and the screens around it (one instance, reset by tests).
 struct BoardShared {
     bool BoardFirstLoad = true;     // until the end of the first load after start-up
     bool StickerConfirmNow = false; // the user confirmed the stickers: the next load clears the bits
     bool IssueTallyPeriodOk = true;
-    QString OssCmdLine; // set by the certificate screen, run at the next load of the board
+    OssCommand OssCmdLine; // set by the certificate screen, run at the next load of the board
     bool OssPending = false;
     bool DoitLinkSkip = false;
     bool SeibiUnsaved = false;
@@ -32,6 +41,11 @@ struct BoardShared {
     void reset() { *this = BoardShared{}; }
 };
 BoardShared& boardShared();
+
+// The board's load runs a pending one-stop-service hand-off (unless the issuer approves on another
+// computer) as the program with its one argument, and empties the slot in every case. True when the
+// program was started.
+bool Oss_RunPending(BoardShared& shared, int issuerOtherPc);
 
 // The rows of the last complete load.
 struct BoardTable {

@@ -1,0 +1,237 @@
+#include "certificate/electronic/ejibai_return.h"
+
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "certificate/screen/hoteki_load.h"
+#include "platform/codepage/codepage.h"
+#include "platform/vb/vb.h"
+#include "print/marks.h"
+#include "settings/paths.h"
+#include "store/db_error.h"
+#include "store/hoken_table.h"
+#include "store/index_table.h"
+#include "store/job_db.h"
+#include "store/sharyo_table.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cmath>
+
+namespace lm::certificate
+{
+
+namespace
+{
+
+constexpr int kFields = 58;
+// Beyond this the length cannot be a period of insurance; it would only overflow the date arithmetic.
+constexpr double kLongestLength = 100000;
+
+// A date written yyyymmdd.
+std::optional<QDateTime> dateOf(const QString& text)
+{
+    if (text.size() != 8)
+        return std::nullopt;
+    for (QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const QDate d(text.left(4).toInt(), text.mid(4, 2).toInt(), text.mid(6, 2).toInt());
+    if (!d.isValid())
+        return std::nullopt;
+    return QDateTime(d, QTime(0, 0));
+}
+
+// The end of the period: the start plus `length` units of the interval code.
+std::optional<QDateTime> periodEnd(const QDateTime& start, const QString& length, const QString& unit)
+{
+    try {
+        const double n = vb::CDbl(length);
+        if (std::fabs(n) > kLongestLength)
+            return std::nullopt;
+        return vb::fromSerial(vb::DateAdd(unit.toLower(), n, vb::toSerial(start)));
+    } catch (const vb::VbError&) {
+        return std::nullopt;
+    }
+}
+
+// The first line of the file; nullopt when it cannot be read or is empty.
+std::optional<QString> firstLine(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray line = f.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    if (line.isEmpty())
+        return std::nullopt;
+    return cp932::decode(line);
+}
+
+struct ImportFailed {
+};
+
+void require(DbResult r, bool notFoundAccepted = false)
+{
+    if (r == DbOk || (notFoundAccepted && r == DbNotFound))
+        return;
+    throw ImportFailed{};
+}
+
+void failed()
+{
+    Msg_Exclamation(QStringLiteral("e-JiBAi戻しデータを取り込めませんでした！"),
+                    QStringLiteral("e-JiBAi連携エラー！"), 0);
+}
+
+// Puts the file back in place when the import did not commit.
+struct SetAside {
+    QString path;
+    QString aside;
+    bool committed = false;
+    ~SetAside()
+    {
+        if (!committed && !aside.isEmpty() && QFileInfo::exists(aside))
+            QFile::rename(aside, path);
+    }
+};
+
+// The insurance record and the index marks of the vehicle in one transaction. The file is set aside
+// under another name before the commit (a file that cannot be taken away fails the import with
+// nothing stored), deleted after it, and put back when the commit fails.
+void store(const QString& carIdDisp, HokenRec& h, const QString& path)
+{
+    dao::Transaction t = DaoWs().beginTrans();
+    int quiet = 0;
+    h.車両ID = carIdDisp;
+    require(Hoken_Access(ModeWrite, h, quiet));
+    IndexRec idx;
+    idx.車両ID = carIdDisp;
+    require(Index_Access(ModeRead, idx, quiet));
+    idx.車両ID = carIdDisp;
+    idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::CertEntered);
+    idx.進捗状況2 = int32_t(uint32_t(idx.進捗状況2) | print::prog2::InsuranceEntered);
+    require(Index_Access(ModeWrite, idx, quiet));
+    SetAside guard{path, QString()};
+    if (QFileInfo::exists(path)) {
+        guard.aside = path + QStringLiteral(".taken");
+        if (QFileInfo::exists(guard.aside) && !QFile::remove(guard.aside))
+            throw ImportFailed{};
+        if (!QFile::rename(path, guard.aside)) {
+            guard.aside.clear();
+            throw ImportFailed{};
+        }
+    }
+    t.commit();
+    guard.committed = true;
+    if (!guard.aside.isEmpty())
+        QFile::remove(guard.aside);
+}
+
+} // namespace
+
+std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line)
+{
+    const QStringList f = QString(line).remove(QLatin1Char('"')).split(QLatin1Char(','));
+    if (f.size() < kFields)
+        return std::nullopt;
+    EJibaiReturn r;
+    const std::optional<QDateTime> start = dateOf(f[9]);
+    if (!start)
+        return std::nullopt;
+    r.start = *start;
+    const std::optional<QDateTime> end = periodEnd(r.start, f[10], f[11]);
+    if (!end)
+        return std::nullopt;
+    r.end = *end;
+    r.insurerCode = f[0];
+    r.newExpiry = dateOf(f[13]);
+    const int kind = int(vb::Val(f[39]));
+    r.newRegistration = kind == 1 || kind == 2;
+    r.holder = (vb::Trim(f[26]) + vb::Trim(f[27])).left(50);
+    r.certificateNo = f[57];
+    return r;
+}
+
+void EJibaiReturn_Fill(HokenRec& h, const EJibaiReturn& r, const std::optional<QString>& insurerName)
+{
+    if (r.newRegistration)
+        h.継中構区分 = 1;
+    if (r.newExpiry)
+        h.車検満了日 = *r.newExpiry;
+    h.保険期間自控 = r.start;
+    h.保険期間至 = r.end;
+    h.証明書番号2 = r.certificateNo;
+    if (insurerName)
+        h.保険会社名2 = *insurerName;
+    h.保険契約者2 = r.holder;
+}
+
+std::optional<QString> EJibaiReturn_Path(const QString& folder, const QString& chassisNo)
+{
+    const QString name = vb::Trim(chassisNo);
+    if (Text_KeepAlnum(name) != name)
+        return std::nullopt;
+    return folder + name + QStringLiteral(".csv");
+}
+
+std::optional<QString> Insurer_NameOfCode(const QString& code)
+{
+    if (code.isEmpty())
+        return std::nullopt;
+    std::optional<QString> name;
+    Insurers_Run([&](dao::Database& db, const QString& table) {
+        dao::Recordset rs =
+            db.openRecordset(table, dao::dbReadOnly, {{QStringLiteral("損保会社コード"), code}});
+        if (!rs.eof())
+            name = rs.value(QStringLiteral("損保会社名")).toString();
+    });
+    return name;
+}
+
+bool EJibaiReturn_Import(const QString& carIdDisp)
+{
+    struct CloseAll {
+        ~CloseAll() { AllDB_Close(); }
+    } closeAll;
+    try {
+        int quiet = 0;
+        SharyoRec v;
+        v.車両ID = carIdDisp;
+        const DbResult vehicle = Sharyo_Access(ModeRead, v, quiet);
+        require(vehicle, true);
+        const QString chassis = vehicle == DbOk ? vb::Trim(v.車台番号) : QString();
+        // A vehicle without a chassis number has no return file.
+        if (chassis.isEmpty())
+            return false;
+        const std::optional<QString> path = EJibaiReturn_Path(settings::paths().eJibaiReturnDir, chassis);
+        if (!path)
+            throw ImportFailed{};
+        if (!QFileInfo(*path).isFile())
+            return false;
+        const std::optional<QString> line = firstLine(*path);
+        if (!line)
+            throw ImportFailed{};
+        const std::optional<EJibaiReturn> ret = EJibaiReturn_Parse(*line);
+        if (!ret)
+            throw ImportFailed{};
+        HokenRec h;
+        h.車両ID = carIdDisp;
+        const DbResult insurance = Hoken_Access(ModeRead, h, quiet);
+        require(insurance, true);
+        if (insurance == DbNotFound)
+            h = HokenRec{};
+        EJibaiReturn_Fill(h, *ret, Insurer_NameOfCode(ret->insurerCode));
+        store(carIdDisp, h, *path);
+        return true;
+    } catch (const ImportFailed&) {
+    } catch (const DbError&) {
+    } catch (const dao::DaoError&) {
+    }
+    failed();
+    return false;
+}
+
+} // namespace lm::certificate
