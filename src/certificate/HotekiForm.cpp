@@ -725,6 +725,10 @@ void HotekiForm::Form_Load()
     snap_.f = fieldsOf();
     if (QWidget* frame = parentWidget())
         frame->installEventFilter(this);
+    // Every activation of the window places it again.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(sub, &QMdiSubWindow::aboutToActivate, this,
+                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
     LockTimer.start();
     show();
     QTimer::singleShot(0, this, [this] {
@@ -892,9 +896,6 @@ bool HotekiForm::eventFilter(QObject* watched, QEvent* event)
     // The screen's window is its work-area frame: minimising and restoring happen there.
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
         QTimer::singleShot(0, this, [this] { Form_Resize(); });
-    // Every activation of the window places it again.
-    if (watched == parentWidget() && event->type() == QEvent::WindowActivate)
-        QTimer::singleShot(0, this, [this] { Form_Activate(); });
     if (auto* w = qobject_cast<QWidget*>(watched); w && w != parentWidget() && controlEvent(w, event))
         return true;
     return Screen::eventFilter(watched, event);

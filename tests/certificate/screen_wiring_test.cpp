@@ -22,6 +22,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 
 namespace lm::certificate
@@ -271,6 +273,12 @@ TEST_F(ScreenWiringTest, KeysListsAndBeepsTheRulesAskFor)
     focus(form->imText1[2]);
     EXPECT_EQ(face(form->SSCommand2[4]), rowFace);
 
+    // The paper or electronic choice of a row without insurer is passed over, left without a choice.
+    QAbstractButton* paper = form->LvChoice2[1]->button(1);
+    focus(paper);
+    EXPECT_NE(focused()->parentWidget(), form->LvChoice2[1]);
+    EXPECT_EQ(form->LvChoice2[1]->Value(), QString());
+
     // Down arrow in 用途 opens the use list; closed without a choice, Enter moves on all the same.
     lists.cancel(QStringLiteral("用途"));
     focus(form->imText1[4]);
@@ -404,6 +412,32 @@ TEST_F(ScreenWiringTest, PlannedDateConfirmedWithOkKeepsTheFinalDate)
     EXPECT_EQ(prompter.last().title, QStringLiteral("最終検査申請日の算出方法説明"));
     EXPECT_TRUE(
         prompter.last().text.startsWith(QStringLiteral("今現在設定されている最終検査申請日の算出方法は")));
+}
+
+TEST_F(ScreenWiringTest, EveryActivationPlacesTheScreenAtTheTopCentre)
+{
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    QString holder;
+    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
+    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+    ASSERT_TRUE(form);
+    QMdiSubWindow* window = area.addSubWindow(form);
+    window->show();
+    form->load();
+    for (int i = 0; i < 5 && !form->filled(); ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(form->filled());
+    QMdiSubWindow* other = area.addSubWindow(new QWidget);
+    other->show();
+    area.setActiveSubWindow(other);
+    settle();
+    window->move(40, 120);
+    area.setActiveSubWindow(window);
+    settle();
+    EXPECT_EQ(window->y(), 0);
+    EXPECT_EQ(window->x(), std::max(0, (area.viewport()->width() - window->width()) / 2));
 }
 
 TEST_F(ScreenWiringTest, DateLeftWhileAbortIsHeldStartsNothing)
