@@ -23,6 +23,8 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QEvent>
@@ -71,6 +73,14 @@ template <class W> W* named(W* w, const QString& name, int index = -1)
     return w;
 }
 
+// A caption label the kind rules enable and grey by its index.
+QLabel* label1(std::array<QLabel*, 54>& labels, int index, const QString& text, bool right = true)
+{
+    QLabel* l = right ? caption(text) : new QLabel(text);
+    labels[size_t(index)] = named(l, QStringLiteral("Label1"), index);
+    return l;
+}
+
 QDate dateOf(const ImDate* d)
 {
     const QVariant v = d->Value();
@@ -82,6 +92,13 @@ QDate dateOf(const ImDate* d)
 bool ownEnabled(const QWidget* w)
 {
     return !w->testAttribute(Qt::WA_ForceDisabled);
+}
+
+void assignNumber(ImNumber* w, const NumberField& n)
+{
+    const QVariant now = w->Value();
+    if (now.isNull() != n.Empty || (!n.Empty && int32_t(now.toDouble()) != n.Value))
+        w->setValue(n.Empty ? QVariant() : QVariant(n.Value));
 }
 
 } // namespace
@@ -116,9 +133,10 @@ HotekiForm::~HotekiForm()
 void HotekiForm::build()
 {
     auto* top = new QVBoxLayout(this);
-    top->setSpacing(2);
+    top->setSpacing(0);
     top->setContentsMargins(6, 4, 6, 4);
     top->addWidget(buildTitleRow());
+    top->addWidget(buildPhraseRow());
     top->addWidget(buildCertificateFrame());
     top->addWidget(buildElectronicFrame());
     top->addWidget(buildButtons());
@@ -136,6 +154,8 @@ void HotekiForm::build()
     ImDate10->hide();
     top->addWidget(ImDate10);
     setMaximumWidth(1000);
+    Label1[12] = Label1_12;
+    wireEvents();
 }
 
 QWidget* HotekiForm::buildTitleRow()
@@ -151,14 +171,12 @@ QWidget* HotekiForm::buildTitleRow()
         SSPanel2[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel2"), i);
         SSPanel2[size_t(i)]->setText(i == 0 ? QStringLiteral("保") : QStringLiteral("限"));
         SSPanel3[size_t(i)] = named(panel(QString()), QStringLiteral("SSPanel3"), i);
-        SSPanel3[size_t(i)]->hide();
+        SSPanel3[size_t(i)]->setText(i == 0 ? QStringLiteral("保") : QStringLiteral("限"));
     }
     h->addWidget(SSPanel2[0]);
-    Label1[1] = new QLabel(QStringLiteral("保 安 基 準 適 合 証（控）"));
-    h->addWidget(Label1[1]);
+    h->addWidget(label1(Label1, 1, QStringLiteral("保 安 基 準 適 合 証（控）"), false));
     h->addWidget(SSPanel2[1]);
-    Label1[2] = new QLabel(QStringLiteral("限定保安基準適合証（控）"));
-    h->addWidget(Label1[2]);
+    h->addWidget(label1(Label1, 2, QStringLiteral("限定保安基準適合証（控）"), false));
     h->addStretch();
     SSFrame1[0] = named(new QGroupBox, QStringLiteral("SSFrame1"), 0);
     auto* order = new QHBoxLayout(SSFrame1[0]);
@@ -173,8 +191,26 @@ QWidget* HotekiForm::buildTitleRow()
         named(new QPushButton(QStringLiteral("交付番号を減らす手順")), QStringLiteral("SSCommand4"), 0);
     SSCommand4[1] =
         named(new QPushButton(QStringLiteral("交付番号を増やす手順")), QStringLiteral("SSCommand4"), 1);
+    SSCommand4[2] = named(new QPushButton(QStringLiteral("最終検査申請日の算出方法説明")),
+                          QStringLiteral("SSCommand4"), 2);
     h->addWidget(SSCommand4[0]);
     h->addWidget(SSCommand4[1]);
+    return row;
+}
+
+// The phrase of the certificate, with the 保 / 限 indicators of its kind.
+QWidget* HotekiForm::buildPhraseRow()
+{
+    auto* row = new QWidget;
+    auto* phrase = new QHBoxLayout(row);
+    phrase->setContentsMargins(0, 0, 0, 0);
+    phrase->addWidget(SSPanel3[0]);
+    phrase->addWidget(label1(Label1, 7, QStringLiteral("次   の   自    動   車"), false));
+    phrase->addWidget(SSPanel3[1]);
+    phrase->addWidget(label1(Label1, 8, QStringLiteral("次の自動車の整備に係る部分"), false));
+    phrase->addWidget(
+        label1(Label1, 9, QStringLiteral("が道路運送車両の保安基準に適合していることを証明する。"), false));
+    phrase->addStretch();
     return row;
 }
 
@@ -212,59 +248,67 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     numberRow->addWidget(new QLabel(QStringLiteral("番号")));
     numberRow->addWidget(ImNumber1[0]);
     numberRow->addWidget(imDate1[0]);
-    numberRow->addWidget(new QLabel(QStringLiteral("交付")));
+    numberRow->addWidget(label1(Label1, 4, QStringLiteral("交付"), false));
     numberRow->addStretch();
     g->addLayout(numberRow, r++, 0, 1, 4);
     auto* shop = new QVBoxLayout;
-    shop->addWidget(
-        new QLabel(QStringLiteral("指定自動車整備事業所の氏名 又は名称 / 事業所の名称 及び所在地")));
+    auto* shopCaptions = new QHBoxLayout;
+    shopCaptions->addWidget(
+        label1(Label1, 5, QStringLiteral("指定自動車整備事業所の氏名 又は名称 /"), false));
+    shopCaptions->addWidget(label1(Label1, 6, QStringLiteral("事業所の名称 及び所在地"), false));
+    shopCaptions->addStretch();
+    shop->addLayout(shopCaptions);
     for (int i = 0; i < 5; ++i)
         shop->addWidget(Label3[size_t(i)] = named(new QLabel, QStringLiteral("Label3"), i));
     auto* designation = new QHBoxLayout;
-    designation->addWidget(new QLabel(QStringLiteral("指  定  番  号")));
+    designation->addWidget(label1(Label1, 31, QStringLiteral("指  定  番  号"), false));
     designation->addWidget(SSPanel1[3] = panel(QStringLiteral("SSPanel1_3")));
     shop->addLayout(designation);
     g->addLayout(shop, r++, 0, 1, 4);
     g->addWidget(caption(QStringLiteral("検査日の年月日")), r, 0);
     g->addWidget(imDate1[1], r++, 1);
-    g->addWidget(caption(QStringLiteral("自動車登録番号又は車両番号")), r, 0);
+    g->addWidget(label1(Label1, 13, QStringLiteral("自動車登録番号又は車両番号")), r, 0);
     auto* plate = new QHBoxLayout;
     plate->addWidget(SSPanel1[0] = panel(QStringLiteral("SSPanel1_0")));
     plate->addWidget(SSPanel1[2] = panel(QStringLiteral("SSPanel1_2")));
     g->addLayout(plate, r++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("車台番号")), r, 0);
+    g->addWidget(label1(Label1, 14, QStringLiteral("車台番号")), r, 0);
     g->addWidget(imText1[1], r++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("車両型式")), r, 0);
+    g->addWidget(label1(Label1, 50, QStringLiteral("車両型式")), r, 0);
     g->addWidget(imText1[0], r++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("使用者 氏名又は名称")), r, 0);
+    auto* user = new QHBoxLayout;
+    user->addStretch();
+    user->addWidget(label1(Label1, 15, QStringLiteral("使用者")));
+    user->addWidget(label1(Label1, 16, QStringLiteral("氏名又は名称")));
+    g->addLayout(user, r, 0);
     g->addWidget(imText1[2], r++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("使用者 住所")), r, 0);
+    g->addWidget(label1(Label1, 17, QStringLiteral("住所")), r, 0);
     g->addWidget(imText1[3], r++, 1, 1, 3);
-    const auto triple = [&](const QString& label, QWidget* first, int second, int small,
+    const auto triple = [&](int labels, const QString& label, QWidget* first, int second, int small,
                             const QString& unit) {
-        g->addWidget(caption(label), r, 0);
+        g->addWidget(label1(Label1, labels, label), r, 0);
         auto* h = new QHBoxLayout;
         h->addWidget(first);
-        h->addWidget(new QLabel(QStringLiteral("(")));
+        h->addWidget(label1(Label1, labels + 1, QStringLiteral("("), false));
         auto* lower = new QVBoxLayout;
         lower->addWidget(ImNumber1[size_t(small)]);
         lower->addWidget(ImNumber1[size_t(second)]);
         h->addLayout(lower);
-        h->addWidget(new QLabel(unit));
+        h->addWidget(label1(Label1, labels + 2, unit, false));
         h->addStretch();
         g->addLayout(h, r++, 1, 1, 3);
     };
-    triple(QStringLiteral("乗車定員"), ImText5, 2, 7, QStringLiteral(")人"));
-    triple(QStringLiteral("最大積載量"), ImNumber1[3], 4, 8, QStringLiteral(")kg"));
-    triple(QStringLiteral("車両総重量"), ImNumber1[5], 6, 9, QStringLiteral(")kg"));
-    g->addWidget(caption(QStringLiteral("用途")), r, 0);
+    triple(18, QStringLiteral("乗車定員"), ImText5, 2, 7, QStringLiteral(")人"));
+    triple(21, QStringLiteral("最大積載量"), ImNumber1[3], 4, 8, QStringLiteral(")kg"));
+    triple(25, QStringLiteral("車両総重量"), ImNumber1[5], 6, 9, QStringLiteral(")kg"));
+    g->addWidget(label1(Label1, 24, QStringLiteral("用途")), r, 0);
     g->addWidget(imText1[4], r++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("保険期間")), r, 0);
+    g->addWidget(label1(Label1, 28, QStringLiteral("保険期間")), r, 0);
     auto* period = new QHBoxLayout;
     period->addWidget(imDate1[2]);
-    period->addWidget(new QLabel(QStringLiteral("から")));
+    period->addWidget(label1(Label1, 29, QStringLiteral("から"), false));
     period->addWidget(imDate1[3]);
-    period->addWidget(new QLabel(QStringLiteral("まで")));
+    period->addWidget(label1(Label1, 30, QStringLiteral("まで"), false));
     period->addStretch();
     g->addLayout(period, r++, 1, 1, 3);
 
@@ -276,8 +320,10 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     g->addWidget(CSComboBox1[4], q++, c + 1);
     const char* const dateCaptions[5] = {"現車検満了", "新車検満了", "現保険満了", "最終申請日",
                                          "標章交付日"};
+    const int dateLabels[5] = {-1, 53, 44, 45, 46};
     for (int i = 0; i < 5; ++i) {
-        g->addWidget(caption(QString::fromUtf8(dateCaptions[i])), q, c);
+        const QString text = QString::fromUtf8(dateCaptions[i]);
+        g->addWidget(dateLabels[i] < 0 ? caption(text) : label1(Label1, dateLabels[i], text), q, c);
         g->addWidget(imDate1[size_t(4 + i)], q++, c + 1);
     }
     const char* const checks[4] = {"有効期間の残日数を自動算出", "有効期間の残日数が15日未満",
@@ -288,9 +334,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         g->addWidget(SSCheck1[size_t(i)], q++, c, 1, 2);
     }
     auto* mileage = new QHBoxLayout;
-    mileage->addWidget(new QLabel(QStringLiteral("距離計")));
+    mileage->addWidget(label1(Label1, 47, QStringLiteral("距離計"), false));
     mileage->addWidget(imNumber2[0]);
-    mileage->addWidget(new QLabel(QStringLiteral("適合証")));
+    mileage->addWidget(label1(Label1, 48, QStringLiteral("適合証"), false));
     mileage->addWidget(imNumber2[1]);
     LvChoice1 = named(new LvChoice, QStringLiteral("LvChoice1"));
     LvChoice1->setContents(QStringLiteral("1;㎞\r\n2;mile"));
@@ -298,43 +344,54 @@ QGroupBox* HotekiForm::buildCertificateFrame()
     g->addLayout(mileage, q++, c, 1, 2);
     SSCheck2 = named(new QCheckBox(QStringLiteral("ODOメーター交換")), QStringLiteral("SSCheck2"));
     g->addWidget(SSCheck2, q++, c, 1, 2);
-    SSPanel1Rows[5] = named(new QGroupBox(QStringLiteral("整備依頼者")), QStringLiteral("SSPanel1"), 5);
-    auto* requester = new QVBoxLayout(SSPanel1Rows[5]);
-    requester->addWidget(imText1[11]);
-    requester->addWidget(imText1[12]);
+    SSPanel1Rows[5] = named(new QGroupBox, QStringLiteral("SSPanel1"), 5);
+    auto* requester = new QHBoxLayout(SSPanel1Rows[5]);
+    requester->setContentsMargins(4, 1, 4, 1);
+    requester->addWidget(label1(Label1, 51, QStringLiteral("整備依頼者"), false));
+    auto* requesterLines = new QVBoxLayout;
+    requesterLines->addWidget(imText1[11]);
+    requesterLines->addWidget(imText1[12]);
+    requester->addLayout(requesterLines);
     g->addWidget(SSPanel1Rows[5], q++, c, 1, 2);
 
-    // The three insurance rows across the frame.
+    // The three insurance rows across the frame: the panels change places, the buttons beside them stay
+    // and act on the row in their place.
     const int rows = std::max(r, q);
-    const char* const marks[3] = {"①", "②", "③"};
+    auto* insurance = new QWidget;
+    insRows_ = new QGridLayout(insurance);
+    insRows_->setContentsMargins(0, 0, 0, 0);
+    insRows_->setVerticalSpacing(1);
     for (int n = 0; n < 3; ++n) {
-        // The row's number stands at its start rather than in a title, which keeps the screen within
+        // The row's place mark stands at its start rather than in a title, which keeps the screen within
         // the main window's height.
         auto* box = named(new QGroupBox, QStringLiteral("SSPanel1"), 6 + n);
         SSPanel1Rows[size_t(6 + n)] = box;
         auto* h = new QHBoxLayout(box);
         h->setContentsMargins(4, 1, 4, 1);
-        h->addWidget(new QLabel(QString::fromUtf8(marks[n])));
-        h->addWidget(new QLabel(QStringLiteral("証書番号")));
+        h->addWidget(label1(Label1, 41 + n, QString(), false));
+        h->addWidget(label1(Label1, 32 + 3 * n, QStringLiteral("証書番号"), false));
         h->addWidget(imText1[size_t(5 + 2 * n)]);
-        h->addWidget(new QLabel(QStringLiteral("保険会社")));
+        h->addWidget(label1(Label1, 33 + 3 * n, QStringLiteral("保険会社"), false));
         CSComboBox1[size_t(1 + n)] = named(new CSComboBox, QStringLiteral("CSComboBox1"), 1 + n);
         CSComboBox1[size_t(1 + n)]->setMinimumWidth(10 * kCharWidth);
         h->addWidget(CSComboBox1[size_t(1 + n)]);
-        h->addWidget(new QLabel(QStringLiteral("契約者名")));
+        h->addWidget(label1(Label1, 34 + 3 * n, QStringLiteral("契約者名"), false));
         h->addWidget(imText1[size_t(6 + 2 * n)]);
         LvChoice2[size_t(1 + n)] = named(new LvChoice, QStringLiteral("LvChoice2"), 1 + n);
         LvChoice2[size_t(1 + n)]->setContents(QStringLiteral("1;電子\r\n2;紙"));
         h->addWidget(LvChoice2[size_t(1 + n)]);
+        insRows_->addWidget(box, n, 0);
+        auto* buttons = new QHBoxLayout;
+        const char* const text[3] = {"消去", "↑", "↓"};
         for (int b = 0; b < 3; ++b) {
-            const char* const text[3] = {"↑", "↓", "消去"};
             auto* button =
                 named(new QPushButton(QString::fromUtf8(text[b])), QStringLiteral("SSCommand2"), n * 3 + b);
             SSCommand2[size_t(n * 3 + b)] = button;
-            h->addWidget(button);
+            buttons->addWidget(button);
         }
-        g->addWidget(box, rows + n, 0, 1, 6);
+        insRows_->addLayout(buttons, n, 1);
     }
+    g->addWidget(insurance, rows, 0, 1, 6);
     return SSFrame1[1];
 }
 
@@ -382,6 +439,8 @@ QWidget* HotekiForm::buildButtons()
     SSCheck3 =
         named(new QCheckBox(QStringLiteral("車検有効期間短縮 または 車検切れ")), QStringLiteral("SSCheck3"));
     h->addWidget(SSCheck3);
+    // How the final-application date is worked out.
+    h->addWidget(SSCommand4[2]);
     h->addStretch();
     for (int i = 0; i < 8; ++i) {
         auto* b =
@@ -392,7 +451,6 @@ QWidget* HotekiForm::buildButtons()
     }
     SSCommand1[4]->setToolTip(QStringLiteral("保安基準適合証の印刷プレビュー"));
     SSCommand1[7]->setToolTip(QStringLiteral("外部システムへ送信します。"));
-    connect(ImNumber1[0], &QLineEdit::editingFinished, this, [this] { ImNumber1_LostFocus(0); });
     return row;
 }
 
@@ -453,8 +511,10 @@ HotekiFields HotekiForm::fieldsOf() const
             c.Items << w->itemText(i);
         c.Enabled = ownEnabled(w);
     };
-    for (size_t i = 0; i < 5; ++i)
+    for (size_t i = 0; i < 5; ++i) {
         combo(f.CSComboBox1[i], CSComboBox1[i]);
+        f.ListDropped[i] = CSComboBox1[i]->view()->isVisible();
+    }
     combo(f.CSComboBox2, CSComboBox2);
     f.LvChoice1 = LvChoice1->Value();
     f.LvChoice1Enabled = ownEnabled(LvChoice1);
@@ -500,8 +560,13 @@ HotekiFields HotekiForm::fieldsOf() const
 void HotekiForm::setFields(const HotekiFields& f)
 {
     snap_.f = f;
+    // The controls take the values without running their rules; a control is assigned only when its value
+    // differs, so that the field being typed in keeps its caret and its text not yet taken.
+    const bool wasApplying = applying_;
+    applying_ = true;
     const auto text = [](ImText* w, const TextField& t) {
-        w->setText(t.Text);
+        if (w->Text() != t.Text)
+            w->setText(t.Text);
         w->setTag(t.Tag);
         w->setEnabled(t.Enabled);
         w->setVisible(t.Visible);
@@ -510,31 +575,39 @@ void HotekiForm::setFields(const HotekiFields& f)
         text(imText1[i], f.imText1[i]);
     // The insurance rows are kept by panel.
     for (size_t n = 0; n < 3; ++n) {
-        imText1[5 + 2 * n]->setText(f.Ins[n].CertNo);
-        imText1[6 + 2 * n]->setText(f.Ins[n].Holder);
+        if (imText1[5 + 2 * n]->Text() != f.Ins[n].CertNo)
+            imText1[5 + 2 * n]->setText(f.Ins[n].CertNo);
+        if (imText1[6 + 2 * n]->Text() != f.Ins[n].Holder)
+            imText1[6 + 2 * n]->setText(f.Ins[n].Holder);
         LvChoice2[1 + n]->setValue(f.Ins[n].PaperOrE);
     }
     text(ImText5, f.ImText5);
     ImText5->setFixedWidth(f.CapacityWide ? 1650 / 15 : 570 / 15);
     for (size_t i = 0; i < 10; ++i) {
         const NumberField& n = f.ImNumber1[i];
-        ImNumber1[i]->setValue(n.Empty ? QVariant() : QVariant(n.Value));
+        assignNumber(ImNumber1[i], n);
         ImNumber1[i]->setProperty("tag", n.Tag);
         ImNumber1[i]->setEnabled(n.Enabled);
         ImNumber1[i]->setVisible(n.Visible);
     }
     ImNumber1[0]->setDisplayFormat(f.IssueNoFormat.isEmpty() ? QStringLiteral("#######0") : f.IssueNoFormat);
     for (size_t i = 0; i < 2; ++i) {
-        imNumber2[i]->setValue(f.imNumber2[i].Empty ? QVariant() : QVariant(f.imNumber2[i].Value));
+        assignNumber(imNumber2[i], f.imNumber2[i]);
         imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
         imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
     }
     for (size_t i = 0; i < 9; ++i) {
-        imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
+        if (dateOf(imDate1[i]) != f.imDate1[i].Value)
+            imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
         imDate1[i]->setEnabled(f.imDate1[i].Enabled);
         imDate1[i]->setVisible(f.imDate1[i].Visible);
     }
-    ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
+    if (dateOf(ImDate2) != f.ImDate2)
+        ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
+    // The panel closing lets go of the focus rather than passing it on: the rule that closes it says
+    // where the focus goes.
+    if (!f.PlannedDatePanelVisible && Picture2->isVisible() && Picture2->isAncestorOf(focusWidget()))
+        focusWidget()->clearFocus();
     Picture2->setVisible(f.PlannedDatePanelVisible);
     const auto check = [](QCheckBox* w, const CheckField& c) {
         w->setChecked(c.Value == 1);
@@ -606,6 +679,8 @@ void HotekiForm::setFields(const HotekiFields& f)
     }
     if (!f.Caption.isEmpty())
         setWindowTitle(f.Caption);
+    applyStates(f);
+    applying_ = wasApplying;
 }
 
 HotekiSnapshot HotekiForm::snapshot() const
@@ -619,12 +694,7 @@ void HotekiForm::take(const HotekiSnapshot& snap)
 {
     snap_.s = snap.s;
     setFields(snap.f);
-    if (!snap_.s.FocusRequest.isEmpty()) {
-        const QString name = QString(snap_.s.FocusRequest).replace(u'(', u'_').remove(u')');
-        if (auto* w = findChild<QWidget*>(name))
-            w->setFocus();
-        snap_.s.FocusRequest.clear();
-    }
+    applyRequests();
 }
 
 // ---- events ---------------------------------------------------------------------------------------------
@@ -648,10 +718,7 @@ void HotekiForm::Form_Load()
             s.DelTmpDir.clear(); // a folder that cannot be made holds nothing to clean up
         }
     }
-    // Centred in the main window, at its top.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        if (QWidget* area = frame->parentWidget())
-            frame->move(std::max(0, (area->width() - frame->width()) / 2), 0);
+    placeAtTop();
     const QString bmp = settings::paths().BmpDir;
     const auto picture = [&bmp](QPushButton* b, const QString& file) {
         b->setIcon(QIcon(QPixmap(Picture_Path(bmp, file))));
@@ -686,6 +753,10 @@ void HotekiForm::Form_Load()
     snap_.f = fieldsOf();
     if (QWidget* frame = parentWidget())
         frame->installEventFilter(this);
+    // Every activation of the window places it again.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        connect(sub, &QMdiSubWindow::aboutToActivate, this,
+                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
     LockTimer.start();
     show();
     QTimer::singleShot(0, this, [this] {
@@ -694,13 +765,31 @@ void HotekiForm::Form_Load()
     });
 }
 
+// Centred in the main window, at its top (a minimised or maximised window stays as it is).
+void HotekiForm::placeAtTop()
+{
+    auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (!frame || frame->isMinimized() || frame->isMaximized())
+        return;
+    if (QWidget* area = frame->parentWidget())
+        frame->move(std::max(0, (area->width() - frame->width()) / 2), 0);
+}
+
 void HotekiForm::Form_Activate()
 {
-    if (!snap_.s.FirstActivate || closed_)
+    if (closed_)
         return;
+    placeAtTop();
+    while (QApplication::overrideCursor())
+        QApplication::restoreOverrideCursor();
+    // The first activation fills the screen; the messages of the load activate it again meanwhile.
+    if (!snap_.s.FirstActivate || loading_)
+        return;
+    loading_ = true;
     HotekiSnapshot snap = snapshot();
     Hoteki_Load(snap, set_, links().loadHooks);
     take(snap);
+    loading_ = false;
     if (snap_.s.CloseRequest)
         closeScreen();
 }
@@ -747,13 +836,10 @@ void HotekiForm::Form_Unload(int& cancel)
 
 bool HotekiForm::Form_KeyDown(int keyCode)
 {
-    if (!Hoteki_KeyDown(snap_, keyCode))
+    if (closed_ || !Hoteki_KeyDown(snapshot(), keyCode))
         return false;
-    // The planned-date panel closes; the focus goes back to 現保険満了.
-    Picture2->hide();
-    snap_.f.PlannedDatePanelVisible = false;
-    if (imDate1[6]->isEnabled())
-        imDate1[6]->setFocus();
+    // The planned-date panel closes, the screen is enabled again and the focus goes back to 現保険満了.
+    runRule([](HotekiSnapshot& snap) { PlanPanel_Toggle(snap, QStringLiteral("imDate1(6)")); });
     return true;
 }
 
@@ -838,15 +924,6 @@ void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap)
     }
 }
 
-void HotekiForm::runRule(const std::function<void(HotekiSnapshot&)>& rule)
-{
-    if (closed_ || snap_.s.FirstActivate)
-        return;
-    HotekiSnapshot snap = snapshot();
-    rule(snap);
-    take(snap);
-}
-
 void HotekiForm::SSCheck4_Click(int index)
 {
     runRule([this, index](HotekiSnapshot& snap) {
@@ -906,7 +983,9 @@ void HotekiForm::ImNumber1_LostFocus(int index)
 
 void HotekiForm::keyPressEvent(QKeyEvent* event)
 {
-    if (Form_KeyDown(event->key() == Qt::Key_Escape ? 27 : event->key()))
+    if (event->key() == Qt::Key_Escape && escapeKey())
+        return;
+    if (Form_KeyDown(event->key()))
         return;
     Screen::keyPressEvent(event);
 }
@@ -916,7 +995,17 @@ bool HotekiForm::eventFilter(QObject* watched, QEvent* event)
     // The screen's window is its work-area frame: minimising and restoring happen there.
     if (watched == parentWidget() && event->type() == QEvent::WindowStateChange)
         QTimer::singleShot(0, this, [this] { Form_Resize(); });
+    if (auto* w = qobject_cast<QWidget*>(watched); w && w != parentWidget() && controlEvent(w, event))
+        return true;
     return Screen::eventFilter(watched, event);
+}
+
+bool HotekiForm::event(QEvent* event)
+{
+    // A screen of its own (outside the main window's work area) is activated itself.
+    if (event->type() == QEvent::WindowActivate && !qobject_cast<QMdiSubWindow*>(parentWidget()))
+        QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    return Screen::event(event);
 }
 
 void HotekiForm::openRegister(QWidget* from)

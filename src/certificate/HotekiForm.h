@@ -19,6 +19,7 @@
 #include <memory>
 
 class QCheckBox;
+class QGridLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -61,6 +62,19 @@ public:
     void Timer1_Timer();
     // A button of the preview window: the other sheet, print, or close.
     void Preview_PrevBtnClick(int BtnNo);
+
+    // The control events of the screen (HotekiForm_events.cpp): each runs its rule over the snapshot
+    // and puts the result back.
+    void CSComboBox1_Click(int index);
+    void KindCheck_Click(int index);
+    void ShortenedCheck_Click();
+    void OdoCheck_Click();
+    void Channel_Click(int index);
+    void InsRow_Click(int index);
+    void PlanOk_Click();
+    void HelpButton_Click(int index);
+    // Opens the selection list of imText1(index) (Down arrow, "0", mouse press).
+    void NameList_Open(int index);
 
     // What the screen's commands lead to outside its own modules: the issue flow's hooks (the store, the
     // prints, the checks; the preview is the screen's own), the issue register and the board.
@@ -109,26 +123,31 @@ public:
     std::array<QLabel*, 2> SSPanel2{}, SSPanel3{};
     std::array<QPushButton*, 4> SSPanel4{};
     std::array<QLabel*, 5> Label3{};
-    std::array<QLabel*, 3> Label1{}; // 1, 2 the certificate captions (index 0 unused)
-    QLabel* Label1_12 = nullptr;     // inspectors of the visit
-    QLabel* Label2 = nullptr;        // order-number caption
+    // Caption labels by their index (null where the screen has none): 1, 2 the certificate titles,
+    // 4 交付, 5-6 workshop, 7-9 the phrase, 12 the inspectors, 13-31 the certificate's captions, 32-43
+    // the insurance rows (41-43 their place marks), 44-48 the procedure's dates and mileage, 50-53.
+    std::array<QLabel*, 54> Label1{};
+    QLabel* Label1_12 = nullptr; // inspectors of the visit (Label1(12))
+    QLabel* Label2 = nullptr;    // order-number caption
     std::array<QGroupBox*, 2> SSFrame1{};
     QGroupBox* SSFrame2 = nullptr;
     QWidget* Picture2 = nullptr;
     std::array<QPushButton*, 8> SSCommand1{};
-    std::array<QPushButton*, 9> SSCommand2{}; // ↑ ↓ 消去 of rows 1-3
+    std::array<QPushButton*, 9> SSCommand2{}; // by place 1-3: 消去, ↑, ↓
     QPushButton* SSCommand3 = nullptr;
-    std::array<QPushButton*, 2> SSCommand4{};
+    std::array<QPushButton*, 3> SSCommand4{}; // help: fewer numbers, more numbers, the final date
     QTimer Timer1;
     QTimer LockTimer; // renews the print lock while the screen is open
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build();
     QWidget* buildTitleRow();
+    QWidget* buildPhraseRow();
     QGroupBox* buildCertificateFrame();
     QGroupBox* buildElectronicFrame();
     QWidget* buildButtons();
@@ -136,10 +155,25 @@ private:
     void openRegister(QWidget* from);
     void applyIssueRequests(const HotekiSnapshot& snap);
     IssueHooks issueHooks();
-    // Runs a rule of the screen on its snapshot and shows the result (nothing while the screen is being
-    // filled or is closing).
-    void runRule(const std::function<void(HotekiSnapshot&)>& rule);
     void paintApprovals(const HotekiFields& f);
+    void placeAtTop();
+
+    // Event wiring and the state -> widgets side (HotekiForm_events.cpp).
+    void wireEvents();
+    bool controlEvent(QWidget* w, QEvent* event);
+    bool escapeKey();
+    void applyStates(const HotekiFields& f);
+    void placeInsuranceRows(const HotekiFields& f);
+    void applyRequests();
+    void sendKeys(const QString& keys);
+    // Runs a rule over the snapshot and puts the result back; `later` defers it until the focus change
+    // under way is complete (the controls have taken what was typed).
+    void runRule(const std::function<void(HotekiSnapshot&)>& rule, bool later = false);
+    QWidget* controlNamed(const QString& name) const;
+
+    QGridLayout* insRows_ = nullptr; // the insurance-row panels by place, their buttons beside
+    bool applying_ = false;          // the controls are being set from the snapshot: no rule runs
+    bool loading_ = false;           // the first activation is filling the screen
 
     HotekiSnapshot snap_;
     HotekiSettings set_;

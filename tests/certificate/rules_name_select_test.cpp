@@ -135,6 +135,12 @@ TEST_F(NameSelect, ClosedListChangesNothing)
     const NameListRequest use = NameList_Prepare(h, 4);
     NameList_Take(h, 4, use, true, 3);
     EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{ENTER}"));
+    // Closed without a choice, the use list moves on as well; the field keeps its text.
+    h.s.KeysRequest.clear();
+    const QString use4 = h.f.imText1[4].Text;
+    NameList_Take(h, 4, use, false, 0);
+    EXPECT_EQ(h.s.KeysRequest, QStringLiteral("{ENTER}"));
+    EXPECT_EQ(h.f.imText1[4].Text, use4);
 }
 
 } // namespace

@@ -1,7 +1,7 @@
 #pragma once
-// The certificate screen itself on the screen tests' job: registered under its name, its outside links
-// reset to the test's (the measurement check passes, the settings reload reads them as they are), and
-// opened as the menu command opens it, with the print lock taken first.
+// The certificate screen opened as the menu command opens it, for the board's job of the screen tests:
+// the print lock taken, the screen created by its registered name, loaded and filled on its first
+// activation, its window active so that the focus moves between its controls as the user moves it.
 
 #include "screen_fixture.h"
 #include "screen_open.h"
@@ -9,7 +9,9 @@
 #include "certificate/HotekiForm.h"
 #include "settings/ehoteki_settings.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QTest>
 
 namespace lm::test
 {
@@ -39,6 +41,27 @@ protected:
     }
     // Opens the screen as the menu command does: the lock taken, then the screen by its name.
     void open() { ASSERT_NO_FATAL_FAILURE(openCertificateScreen(dbDir, form)); }
+    // Opens the screen and makes its window the active one.
+    void openActive()
+    {
+        open();
+        ASSERT_FALSE(HasFatalFailure());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+        settle();
+    }
+    // Lets the rules that wait for a focus change to complete run (a bounded number of passes).
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    // Moves the focus to a control as a click or Tab would, and lets its rules run.
+    void focus(QWidget* w)
+    {
+        w->setFocus(Qt::TabFocusReason);
+        settle();
+    }
     QPointer<certificate::HotekiForm> form;
 };
 

@@ -4,19 +4,13 @@
 
 #include "screen_form_fixture.h"
 
-#include "certificate/HotekiForm.h"
-#include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "lmstool/screen.h"
-#include "settings/ehoteki_settings.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 
 namespace lm::certificate

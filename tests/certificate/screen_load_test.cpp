@@ -225,6 +225,7 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
     set.InsuranceEndAuto = 0;
     ASSERT_EQ(load(), LoadEnd::Filled);
     EXPECT_EQ(s().AppKind, 5);
+    EXPECT_EQ(s().CertKind, 5) << "stored, counted and printed as 限定";
     EXPECT_EQ(f().CSComboBox1[0].ListIndex, 1); // 限定保安基準適合証
     EXPECT_EQ(f().CSComboBox1[4].ListIndex, 10);
     EXPECT_EQ(f().imText1[11].Text, QStringLiteral("依頼花子"));

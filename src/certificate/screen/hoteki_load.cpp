@@ -224,6 +224,7 @@ void showMileageControls(HotekiSnapshot& snap)
         // No odometer: the mileages, the unit and the ODO exchange are closed.
         f.imNumber2[0].Enabled = false;
         f.imNumber2[1].Enabled = false;
+        f.Label1Enabled[47] = f.Label1Enabled[48] = false;
         f.LvChoice1Enabled = false;
         f.SSCheck2.Enabled = false;
         return;
@@ -248,7 +249,7 @@ void storedKind(HotekiSnapshot& snap, const HotekiSettings& set)
     const HokenRec& h = s.HtkHoken;
     const bool noPlates = s.CurChukoShinki != 0;
     selectItem(f.CSComboBox1[0], AppKind_ItemOf(h.継中構区分, noPlates));
-    s.AppKind = h.継中構区分;
+    AppKind_Set(s, h.継中構区分);
     if (set.EJibaiLink == 0)
         selectItem(f.CSComboBox1[4], h.車種 > 9 ? 10 : h.車種);
     f.imDate1[2].Value = dateOf(h.保険期間自);
@@ -271,7 +272,7 @@ void newKind(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
     HotekiState& s = snap.s;
     const bool noPlates = s.CurChukoShinki != 0;
     selectItem(f.CSComboBox1[0], 0);
-    s.AppKind = 0;
+    AppKind_Set(s, kKeizoku);
     const IndexRec& idx = s.HtkIndex;
     if ((idx.進捗状況1 & kInsuranceApplied) != 0 || (idx.進捗状況2 & kEJibaiImported) != 0) {
         // The insurance was applied for (or imported): its start follows from the current expiry.

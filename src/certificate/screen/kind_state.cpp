@@ -249,6 +249,12 @@ bool HasOdometer(const HotekiState& s)
     return s.BodyShapeNo != kBodyWithoutOdometer;
 }
 
+void AppKind_Set(HotekiState& s, int kind)
+{
+    s.AppKind = kind;
+    s.CertKind = kind;
+}
+
 int AppKind_FromItem(int itemIndex, bool noPlatesVehicle)
 {
     if (noPlatesVehicle)
@@ -281,7 +287,7 @@ void KindState_Set(HotekiSnapshot& h, const HotekiSettings& cfg, bool resetMode)
     const int kind = AppKind_FromItem(f.CSComboBox1[0].ListIndex, noPlates(s));
     if (kind < 0)
         return;
-    s.AppKind = kind;
+    AppKind_Set(s, kind);
     f.SSCheck1[2].Enabled = kind == kKeizoku;
 
     // 2. Paper or electronic.

@@ -52,6 +52,9 @@ void PrtFlags_Reload(HotekiState& s, const HotekiSettings& cfg);
 constexpr int kBodyWithoutOdometer = 1;
 bool HasOdometer(const HotekiState& s);
 
+// Sets the application kind and, with it, the certificate kind the store, the count and the print take.
+void AppKind_Set(HotekiState& s, int kind);
+
 // The application kind of a 区分 item: a plated vehicle 0 継続, 1 限定 (5), 2 構造変更 (6); a vehicle
 // without plates 0-3 the 新規/予備 kinds 1-4. -1 for an item outside the list.
 int AppKind_FromItem(int itemIndex, bool noPlates);

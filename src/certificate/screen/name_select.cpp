@@ -139,12 +139,15 @@ NameListRequest NameList_Prepare(const HotekiSnapshot& h, int index)
 
 void NameList_Take(HotekiSnapshot& h, int index, const NameListRequest& request, bool chosen, int selCode)
 {
-    if (!request.open || !chosen)
+    if (!request.open)
         return;
+    // The use list moves on from the field whether a use was chosen or not.
     if (request.kind == kUseKind) {
         h.s.KeysRequest = QStringLiteral("{ENTER}");
         return;
     }
+    if (!chosen)
+        return;
     QString& text = FieldText(h.f, index);
     if (selCode == request.keepCode) {
         text = request.textBefore;

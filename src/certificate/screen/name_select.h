@@ -32,7 +32,7 @@ struct NameListRequest {
 NameListRequest NameList_Prepare(const HotekiSnapshot& h, int index);
 // After the list: `chosen` false (closed without a choice) changes nothing; the keep code puts the
 // text back and the focus into the field; any other code writes the chosen source and sends Enter.
-// For the use list the dialog has written text and Tag already; Enter is sent.
+// For the use list the dialog has written text and Tag already (when chosen); Enter is sent either way.
 void NameList_Take(HotekiSnapshot& h, int index, const NameListRequest& request, bool chosen, int selCode);
 // The change rule: a text that trims to "0" beeps and opens the list (true).
 bool NameList_OnChange(HotekiSnapshot& h, int index);
