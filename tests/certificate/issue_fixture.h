@@ -3,6 +3,8 @@
 // 継続 certificate numbered 123 with a sticker, the monthly count in a folder of the test, the shipped 保適
 // layout, the PDF writer as the printer and the scripted prompter.
 
+#include "stored_records.h"
+
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/issue/issue_flow.h"
 #include "measure/measure_fixture.h"
@@ -147,15 +149,8 @@ protected:
         return print::HotekiJissekiRecord::fromBytes(bytes).count[size_t(row)][size_t(column)];
     }
 
-    IndexRec storedIndex()
-    {
-        IndexRec idx;
-        idx.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
-        AllDB_Close();
-        return idx;
-    }
+    IndexRec storedIndex() { return storedIndexOf(CarA); }
+    HokenRec storedInsurance() { return storedInsuranceOf(CarA); }
     // The register row of a number (its 車両ID empty when there is none).
     DaichoRec registerRow(int number)
     {

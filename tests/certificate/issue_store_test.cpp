@@ -18,15 +18,6 @@ using namespace certificate;
 class IssueStoreTest : public IssueTest
 {
 protected:
-    HokenRec storedInsurance()
-    {
-        HokenRec h;
-        h.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
-        AllDB_Close();
-        return h;
-    }
     ShashuRec storedCarModel()
     {
         ShashuRec r;

@@ -4,6 +4,7 @@
 // service writes them (CP932, CR LF), and the job's rows read back through the accessors.
 
 #include "screen_fixture.h"
+#include "stored_records.h"
 
 #include "certificate/result/result_check.h"
 #include "platform/codepage/codepage.h"
@@ -85,25 +86,9 @@ protected:
         AllDB_Close();
         return h.申請結果;
     }
-    IndexRec storedIndex()
-    {
-        IndexRec idx;
-        idx.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
-        AllDB_Close();
-        return idx;
-    }
+    IndexRec storedIndex() { return storedIndexOf(CarA); }
     uint32_t storedSteps2() { return uint32_t(storedIndex().進捗状況2); }
-    HokenRec storedInsurance()
-    {
-        HokenRec h;
-        h.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
-        AllDB_Close();
-        return h;
-    }
+    HokenRec storedInsurance() { return storedInsuranceOf(CarA); }
 
     // Every file under the service's folders, with its bytes, to show what a run moved or left.
     QStringList tree() const

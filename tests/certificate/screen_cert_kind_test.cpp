@@ -17,15 +17,6 @@ using namespace certificate;
 class ScreenCertKindTest : public IssueTest
 {
 protected:
-    HokenRec storedInsurance()
-    {
-        HokenRec h;
-        h.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
-        AllDB_Close();
-        return h;
-    }
     // The plated vehicle's kinds in 区分, `item` picked by the user.
     void pick(int item)
     {

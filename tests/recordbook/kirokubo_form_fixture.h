@@ -26,6 +26,8 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
+#include <functional>
+
 namespace lm::recordbook
 {
 
@@ -102,6 +104,21 @@ protected:
             b.数量[i] = 1;
         }
         ASSERT_EQ(Buhin_Access(ModeWrite, b, msg), DbOk);
+        t.commit();
+        AllDB_Close();
+    }
+
+    // Changes the stored inspection record of the job's visit.
+    void changeKensa(const std::function<void(KensaRec&)>& change)
+    {
+        KensaRec k;
+        k.車両ID = test::CarA;
+        k.VisitSlot = 1;
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
+        change(k);
+        dao::Transaction t = DaoWs().beginTrans();
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
         t.commit();
         AllDB_Close();
     }

@@ -84,18 +84,7 @@ TEST_F(KirokuboFormTest, PrintToPdfStoresWhatWasPrinted)
 TEST_F(KirokuboFormTest, TheFirstCompletionPrintCarriesTheCompletionMarks)
 {
     addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
-    {
-        KensaRec k;
-        k.車両ID = test::CarA;
-        k.VisitSlot = 1;
-        int msg = 0;
-        ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
-        k.完検目視 = QStringLiteral("ﾚﾚﾚ");
-        dao::Transaction t = DaoWs().beginTrans();
-        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
-        t.commit();
-        AllDB_Close();
-    }
+    changeKensa([](KensaRec& k) { k.完検目視 = QStringLiteral("ﾚﾚﾚ"); });
     prompter.defaultAnswer = 6;
     KirokuboNewForm* form = open(1);
     ASSERT_NE(form, nullptr);

@@ -78,19 +78,10 @@ TEST_F(KirokuboHandlersTest, TheScreenStandsCentredAThirdDownAndReturnsThereWhen
 TEST_F(KirokuboHandlersTest, LockPanelsShowTheCompletionBrakeJudgement)
 {
     addJob(0, 0x1 | 0x10 | 0x20 | 0x40000000);
-    {
-        KensaRec k;
-        k.車両ID = test::CarA;
-        k.VisitSlot = 1;
-        int msg = 0;
-        ASSERT_EQ(Kensa_Access(ModeRead, k, msg), DbOk);
+    changeKensa([](KensaRec& k) {
         k.BT左[1][0] = k.BT右[1][0] = 300; // front axle of 800 kg: 75 %
         k.BT左[1][3] = k.BT右[1][3] = 20;  // rear axle of 600 kg: 7 %
-        dao::Transaction t = DaoWs().beginTrans();
-        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
-        t.commit();
-        AllDB_Close();
-    }
+    });
     prompter.defaultAnswer = 6;
     KirokuboNewForm* form = open(1);
     ASSERT_NE(form, nullptr);
