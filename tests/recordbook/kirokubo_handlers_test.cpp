@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -91,6 +92,9 @@ TEST_F(KirokuboHandlersTest, LockPanelsShowTheCompletionBrakeJudgement)
         << form->SSPanel2(0)->styleSheet().toStdString();
     EXPECT_TRUE(form->SSPanel2(3)->styleSheet().contains(failed))
         << form->SSPanel2(3)->styleSheet().toStdString();
+    // And they show so on the screen (a flat panel draws no background of its own).
+    const QImage shown = form->SSPanel2(0)->grab().toImage();
+    EXPECT_EQ(shown.pixelColor(3, shown.height() / 2).name(), passed);
 }
 
 TEST_F(KirokuboHandlersTest, TheCommandButtonHoldingTheFocusTurnsCyan)
