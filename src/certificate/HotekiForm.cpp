@@ -449,7 +449,12 @@ QWidget* HotekiForm::buildButtons()
         h->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
+    SSCommand1[0]->setToolTip(QStringLiteral("保安基準適合証データを登録します。"));
+    SSCommand1[1]->setToolTip(QStringLiteral("保安基準適合証を中断します。"));
+    SSCommand1[3]->setToolTip(QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
     SSCommand1[4]->setToolTip(QStringLiteral("保安基準適合証の印刷プレビュー"));
+    SSCommand1[5]->setToolTip(QStringLiteral("保安基準適合証のテスト印字を行ないます。"));
+    SSCommand1[6]->setToolTip(QStringLiteral("編集可能モードへ切り替えます。"));
     SSCommand1[7]->setToolTip(QStringLiteral("外部システムへ送信します。"));
     return row;
 }

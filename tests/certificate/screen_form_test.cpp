@@ -4,6 +4,10 @@
 
 #include "screen_form_fixture.h"
 
+#include "controls/button_focus.h"
+
+#include <QPushButton>
+
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
@@ -51,6 +55,22 @@ TEST_F(ScreenFormTest, TestPrintModeCaptionAndButtons)
     EXPECT_TRUE(form->SSCommand1[0]->isHidden());
     EXPECT_TRUE(form->SSCommand1[5]->isHidden());
     EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("印字テスト"));
+}
+
+// The command buttons tell what they do and show the focus in cyan.
+TEST_F(ScreenFormTest, CommandButtonsCarryTheirTipsAndShowTheFocus)
+{
+    open();
+    EXPECT_EQ(form->SSCommand1[0]->toolTip(), QStringLiteral("保安基準適合証データを登録します。"));
+    EXPECT_EQ(form->SSCommand1[1]->toolTip(), QStringLiteral("保安基準適合証を中断します。"));
+    EXPECT_EQ(form->SSCommand1[3]->toolTip(), QStringLiteral("保安基準適合証交付簿印字処理を行ないます。"));
+    QPushButton* store = form->SSCommand1[0];
+    QFocusEvent in(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(store, &in);
+    EXPECT_EQ(store->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
+    QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(store, &out);
+    EXPECT_NE(store->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
 }
 
 TEST_F(ScreenFormTest, IssueNumberBelowTheLastIsSetBack)
