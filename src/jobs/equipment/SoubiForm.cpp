@@ -364,8 +364,12 @@ void SoubiForm::showState()
     const bool section = !s.KindName.isEmpty();
     SSCommand1[1]->setVisible(h == 5 || ((h == 1 || h == 3 || h == 4) && section));
     SSCommand1[3]->setVisible((h == 2 || h == 1 || h == 3 || h == 4) && section);
-    SSCommand1[1]->setText(hasBits(s.index.進捗状況1, 0x4) ? QStringLiteral("再送信")
-                                                           : QStringLiteral(" 送信"));
+    // A vehicle already sent is sent again only on purpose: 再送信 is left out of the Tab order.
+    const bool sent = hasBits(s.index.進捗状況1, 0x4);
+    SSCommand1[1]->setText(sent ? QStringLiteral("再送信") : QStringLiteral(" 送信"));
+    SSCommand1[1]->setFocusPolicy(sent ? Qt::ClickFocus : Qt::StrongFocus);
+    // The set master reads the record-book kind of the vehicle from the pattern list.
+    CSComboBox1[0]->setProperty("tag", QString::number(s.sharyo.記録簿));
     filling_ = false;
 }
 

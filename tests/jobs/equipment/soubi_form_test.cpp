@@ -320,6 +320,24 @@ TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
     runQueued();
 }
 
+// A vehicle already sent offers 再送信 outside the Tab order; the pattern list tells the set master the
+// vehicle's record-book kind.
+TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBookKind)
+{
+    settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
+    jobs::SoubiForm fresh;
+    fresh.load();
+    EXPECT_EQ(fresh.SSCommand1[1]->text(), QStringLiteral(" 送信"));
+    EXPECT_EQ(fresh.SSCommand1[1]->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(fresh.CSComboBox1[0]->property("tag").toString(), QStringLiteral("0"));
+    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ?"),
+         {int32_t(0x1 | 0x2 | 0x4)});
+    jobs::SoubiForm sent;
+    sent.load();
+    EXPECT_EQ(sent.SSCommand1[1]->text(), QStringLiteral("再送信"));
+    EXPECT_EQ(sent.SSCommand1[1]->focusPolicy(), Qt::ClickFocus);
+}
+
 TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
 {
     QMdiArea area;
