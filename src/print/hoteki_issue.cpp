@@ -200,14 +200,6 @@ QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& perio
     return path;
 }
 
-void HotekiJisseki_Create(const QString& path, double periodStart)
-{
-    changeRecord(path, [periodStart](HotekiJissekiRecord& rec) {
-        rec = HotekiJissekiRecord{};
-        rec.PeriodStart = periodStart;
-    });
-}
-
 void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,
                            const DaichoRec& registerRec)
 {

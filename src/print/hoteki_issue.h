@@ -36,8 +36,6 @@ public:
 // Path of the file of the period holding issueDate (reduced to its date in place), created when missing;
 // empty when the date is zero or no date. periodStart/periodEnd get the period's first and last day.
 QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd);
-// Writes record 1 of path with the period start and every count 0.
-void HotekiJisseki_Create(const QString& path, double periodStart);
 // Adds a stored certificate to (or takes it out of) the file of its issue date. Each change reads,
 // changes and writes the record under the file's exclusive lock.
 void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,

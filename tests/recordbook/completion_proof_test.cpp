@@ -51,6 +51,16 @@ protected:
         }
         return out;
     }
+    // A completion page of the shipped books with a next-inspection date: what the frame books print.
+    void frameBookJob()
+    {
+        settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+        ctx.controls.SSCheck0[5] = true;
+        ctx.controls.imDate1[4].enabled = true;
+        ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
+        ctx.index.進捗状況1 = 0x40;
+        ctx.FormMode = 1;
+    }
 };
 
 TEST_F(CompletionProof, TheRunPrintsBrakeValuesHeadlampRowsAndMarksInTheirBoxes)
@@ -90,12 +100,7 @@ TEST_F(CompletionProof, TheRunPrintsBrakeValuesHeadlampRowsAndMarksInTheirBoxes)
 // it, so every shipped frame book must hold its items.
 TEST_F(CompletionProof, TheShippedFrameBooksHoldTheNextInspectionDateTheCompletionPartPrints)
 {
-    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
-    ctx.controls.SSCheck0[5] = true;
-    ctx.controls.imDate1[4].enabled = true;
-    ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
-    ctx.index.進捗状況1 = 0x40;
-    ctx.FormMode = 1;
+    frameBookJob();
     for (int layout : {5, 19})
         for (const QString use : {QStringLiteral("乗用"), QStringLiteral("貨物"), QStringLiteral("事業用"),
                                   QStringLiteral("二輪"), QStringLiteral("トレーラー")}) {
@@ -119,12 +124,7 @@ TEST_F(CompletionProof, TheShippedFrameBooksHoldEveryItemTheCompletionPartPrints
 {
     const QSet<QString> probes = {QStringLiteral("型式指定(北)"), QStringLiteral("類別区分(北)"),
                                   QStringLiteral("Ｈ測定方法")};
-    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
-    ctx.controls.SSCheck0[5] = true;
-    ctx.controls.imDate1[4].enabled = true;
-    ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
-    ctx.index.進捗状況1 = 0x40;
-    ctx.FormMode = 1;
+    frameBookJob();
     ctx.KindName = QStringLiteral("小型");
     ctx.FuelName = QStringLiteral("ガソリン");
     ctx.kensa.完検目視 = QStringLiteral("ﾚﾚﾚﾚ");
