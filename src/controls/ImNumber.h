@@ -44,6 +44,8 @@ public:
 
 Q_SIGNALS:
     void Change();
+    // The focus went elsewhere, after the typed text was taken as the value.
+    void LostFocus();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -157,6 +157,13 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
     buildMarks(pages[1]);
     buildNoise(pages[2]);
     buildRoadTest(pages[3]);
+    // Leaving a field is handled once its typed text is its value.
+    for (int i = 0; i < 34; ++i)
+        if (ImNumber* n = ImNumber1_[size_t(i)])
+            connect(n, &ImNumber::LostFocus, this, [this, i] {
+                if (!filling_)
+                    ImNumber1_LostFocus(i);
+            });
     int previous = 0;
     connect(SSTab1_, &QTabWidget::currentChanged, this, [this, previous](int) mutable {
         const int was = previous;
@@ -204,7 +211,9 @@ void SokkeyForm::buildItems(QWidget* tab)
         LvChoice1_[size_t(i)] = c;
         if (i == 7)
             continue;
-        auto* n = number(f, QRect(6, 56, 100, 24), QStringLiteral("##0"), 9999);
+        // The speed-lamp error is read to a tenth; the other items in whole units.
+        auto* n = number(f, QRect(6, 56, 100, 24), i == 6 ? QStringLiteral("#0.0") : QStringLiteral("##0"),
+                         i == 6 ? 99.9 : 9999);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         n->setCaption(QString::fromUtf8(kItems[i].unit));
         n->installEventFilter(this);
@@ -432,7 +441,8 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
 {
     auto* speedo = new QGroupBox(QStringLiteral("【 スピードメーター 】"), tab);
     speedo->setGeometry(4, 4, 470, 300);
-    ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("##0.0"), 99.9);
+    // The error at an indicated 40 km/h, always with its sign.
+    ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("+#0.0;-#0.0"), 99.9);
     ImNumber4_[0]->setObjectName(QStringLiteral("ImNumber4_0"));
     connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
     ImText4_ = new QPlainTextEdit(speedo);
@@ -541,7 +551,6 @@ void SokkeyForm::Form_Activate()
     askDateOrder();
     filling_ = false;
     SSTab1_Click(SSTab1_->currentIndex());
-    showTips();
     startGaugeLink();
     AllDB_Close();
 }
@@ -639,11 +648,15 @@ void SokkeyForm::showState()
         LvChoice1_Change(i);
     }
     LvCheck1_[3]->setValue(plan.item[2].exemptIdling ? QStringLiteral("1") : QStringLiteral("0"));
-    // An opacity reading not taken stays empty, so that it does not count as entered.
-    for (int r = 0; r < 3; ++r)
-        ImNumber1_[size_t(23 + r)]->setValue(plan.opacity && c.smokeText[size_t(r + 1)].trimmed().isEmpty()
-                                                 ? QVariant()
-                                                 : QVariant(c.reading[size_t(r)]));
+    // An opacity reading not taken stays empty, so that it does not count as entered; one taken shows its
+    // three decimals.
+    for (int r = 0; r < 3; ++r) {
+        const bool taken = !c.smokeText[size_t(r + 1)].trimmed().isEmpty();
+        ImNumber* reading = ImNumber1_[size_t(23 + r)];
+        if (plan.opacity && taken)
+            reading->setDisplayFormat(QStringLiteral("0.000"));
+        reading->setValue(plan.opacity && !taken ? QVariant() : QVariant(c.reading[size_t(r)]));
+    }
     for (int a = 0; a < 4; ++a) {
         SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
         SSFrame1_[size_t(16 + a)]->setEnabled(c.padFrame[size_t(a)]);
@@ -784,6 +797,7 @@ void SokkeyForm::LvChoice1_Change(int g)
         shown = v != 1024 || s_.kensa.オパシ視認[1] == 1;
         for (int r = 23; r <= 25; ++r)
             ImNumber1_[size_t(r)]->setVisible(shown);
+        smokeGroupTip(shown);
         break;
     case 6:
         shown = v != 4096;
@@ -821,6 +835,13 @@ void SokkeyForm::showTips()
     for (int f = 0; f < 26; ++f)
         if (tips[size_t(f)] && ImNumber1_[size_t(f)])
             ImNumber1_[size_t(f)]->setToolTip(*tips[size_t(f)]);
+    smokeGroupTip(!ImNumber1_[5]->isHidden());
+}
+
+void SokkeyForm::smokeGroupTip(bool shown)
+{
+    // The smoke choice shows the limits of the result and of a reading while they can be entered.
+    LvChoice1_[5]->setToolTip(shown ? ImNumber1_[5]->toolTip() + ImNumber1_[23]->toolTip() : QString());
 }
 
 void SokkeyForm::Keys_Judge()
@@ -842,6 +863,9 @@ void SokkeyForm::Keys_Judge()
             paint(n, c->back, c->fore);
     }
     if (s_.kensa.オパシ計測 == 1) {
+        for (int i = 0; i < 3; ++i)
+            if (r.readingFormat[size_t(i)])
+                ImNumber1_[size_t(kFirstReading + i)]->setDisplayFormat(*r.readingFormat[size_t(i)]);
         ImNumber1_[5]->setValue(r.value[5]);
         if (r.readingsClosedFrom != 0)
             for (int f = r.readingsClosedFrom; f <= 25; ++f) {
@@ -855,18 +879,19 @@ void SokkeyForm::Keys_Judge()
 void SokkeyForm::SSTab1_Click(int previous)
 {
     (void)previous;
-    static bool busy = false;
-    if (busy || filling_)
+    if (tabBusy_ || filling_)
         return;
     if (!Noise_IsRelative(s_.model.騒音規制年度) && SSTab1_->currentIndex() != 2 && s_.NoiseClassNo == 0 &&
         s_.BodyKind != 1) {
-        busy = true;
+        tabBusy_ = true;
         SSTab1_->setCurrentIndex(2);
-        busy = false;
+        tabBusy_ = false;
         Msg_Exclamation(QStringLiteral("この車両へ適用する騒音規制値が指定されていません！"),
                         QStringLiteral("騒音規制"));
         return;
     }
+    // A class chosen on the noise tab gives the noise fields their limits.
+    showTips();
     for (int i = 0; i < markCount_; ++i)
         paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
     switch (SSTab1_->currentIndex()) {
@@ -917,17 +942,21 @@ void SokkeyForm::SSCheck3_Click(int p)
     if (classBusy_)
         return;
     classBusy_ = true;
+    // The chosen class's row stands out in cyan, its caption with it.
     for (QLabel* cell : SSPanel3_)
         if (cell)
             paint(cell, print::kColourGood);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 14; ++i) {
+        SSCheck3_[size_t(i)]->setStyleSheet(QString());
         if (i != p)
             SSCheck3_[size_t(i)]->setChecked(false);
+    }
     const bool ticked = SSCheck3_[size_t(p)]->isChecked();
     s_.NoiseClassNo = ticked ? p + 1 : 0;
     if (ticked) {
         for (int k = 0; k < 3; ++k)
             paint(SSPanel3_[size_t(p + 14 * k)], kJudgeCyan);
+        paint(SSCheck3_[size_t(p)], kJudgeCyan);
         Keys_Judge();
     }
     SSCommand1_[0]->setEnabled(ticked);
@@ -1026,10 +1055,9 @@ void SokkeyForm::SSPanel4_Click(int index)
 
 void SokkeyForm::LvCheck1_Change(int index)
 {
-    static bool busy = false;
-    if (busy)
+    if (kindBusy_)
         return;
-    busy = true;
+    kindBusy_ = true;
     if (index == 3) {
         const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
         LvChoice1_[2]->setValue(exempt ? QString() : QStringLiteral("16"));
@@ -1042,7 +1070,7 @@ void SokkeyForm::LvCheck1_Change(int index)
         s_.LiningMark = m.lining;
         SSFrame1_[15]->setTitle(m.caption);
     }
-    busy = false;
+    kindBusy_ = false;
 }
 
 void SokkeyForm::ImNumber4_Change()
@@ -1054,8 +1082,47 @@ void SokkeyForm::ImNumber4_Change()
     paint(ImNumber4_[0], j.colour.back, j.colour.fore);
 }
 
+void SokkeyForm::ImNumber1_GotFocus(int index)
+{
+    ImNumber* n = ImNumber1_[size_t(index)];
+    const bool tread = (index >= 7 && index <= 14) || index >= 26;
+    const bool pad = index >= 15 && index <= 22;
+    // A gauge reading goes into the tread or pad field that has the focus.
+    if ((tread || pad) && TrasasActive()) {
+        Trasas_SetControl(tread ? 0 : 1, Picture1s_[tread ? 5 : 6], n);
+        Trasas_SetControl(tread ? 1 : 0, Picture1s_[tread ? 6 : 5], nullptr);
+    }
+    if (index >= kFirstReading && index <= 25 && s_.kensa.オパシ計測 == 1)
+        restartOpacity(index);
+    n->setProperty("savedStyle", n->styleSheet());
+    paint(n, kJudgeCyan);
+}
+
+void SokkeyForm::restartOpacity(int index)
+{
+    // Going back to an opacity reading starts the sequence again from it: the later readings are
+    // open and empty again, and from the first reading on the result waits as well.
+    const bool was = filling_;
+    filling_ = true;
+    ImNumber1_[size_t(index)]->setDisplayFormat(QStringLiteral("0.000"));
+    for (int f = index + 1; f <= 25; ++f) {
+        ImNumber1_[size_t(f)]->setDisplayFormat(QStringLiteral("#.###"));
+        ImNumber1_[size_t(f)]->setValue(QVariant());
+        ImNumber1_[size_t(f)]->setEnabled(true);
+    }
+    if (index == kFirstReading) {
+        paint(ImNumber1_[5], kJudgeWhite);
+        ImNumber1_[5]->setValue(0);
+    }
+    filling_ = was;
+}
+
 void SokkeyForm::ImNumber1_LostFocus(int index)
 {
+    ImNumber* n = ImNumber1_[size_t(index)];
+    const QVariant saved = n->property("savedStyle");
+    if (saved.isValid())
+        n->setStyleSheet(saved.toString());
     if (index >= 2 && index <= 4)
         noiseDecimal(index);
     // Black smoke: the result is the average of the readings.
@@ -1065,7 +1132,7 @@ void SokkeyForm::ImNumber1_LostFocus(int index)
             r[size_t(i)] = float(vb::Val(shownText(ImNumber1_[size_t(23 + i)])));
         ImNumber1_[5]->setValue(vb::Val(DS_Average(r[0], r[1], r[2], mes())));
     }
-    if (index <= 6 || (index >= 23 && index <= 25))
+    if (index <= 6 || (index >= kFirstReading && index <= 25))
         Keys_Judge();
 }
 
@@ -1107,10 +1174,10 @@ bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterKey(watched))
             return true;
     }
-    if (event->type() == QEvent::FocusOut && !filling_)
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 23, 24, 25})
-            if (watched == ImNumber1_[size_t(i)])
-                ImNumber1_LostFocus(i);
+    if (event->type() == QEvent::FocusIn && !filling_)
+        for (int i = 0; i < 34; ++i)
+            if (ImNumber1_[size_t(i)] && watched == ImNumber1_[size_t(i)])
+                ImNumber1_GotFocus(i);
     // A quick second click arrives as a double click; each one moves the mark on.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 46; ++i)

@@ -40,6 +40,7 @@ public:
 
     void LvChoice1_Change(int index);
     void Keys_Judge();
+    void ImNumber1_GotFocus(int index);
     void ImNumber1_LostFocus(int index);
     void SSTab1_Click(int previous);
     void SSTab2_Click();
@@ -64,6 +65,7 @@ public:
     QLabel* Label2(int i) const { return Label2_[size_t(i)]; }
     QCheckBox* SSCheck1() const { return SSCheck1_; }
     QCheckBox* SSCheck3(int i) const { return SSCheck3_[size_t(i)]; }
+    QLabel* SSPanel3(int i) const { return SSPanel3_[size_t(i)]; }
     LvChoice* iCheck3(int i) const { return iCheck3_[size_t(i)]; }
     ImNumber* imNumber2() const { return imNumber2_; }
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
@@ -104,12 +106,16 @@ private:
     void keepTimings();
     bool enterKey(QObject* watched);
     void showTips();
+    void smokeGroupTip(bool shown);
     void noiseDecimal(int index);
+    void restartOpacity(int index);
 
     SokkeyState s_;
     bool firstActivate_ = true;
     bool filling_ = true;
     bool classBusy_ = false;
+    bool tabBusy_ = false;
+    bool kindBusy_ = false; // the brake-kind boxes set each other
     bool odoAuto_ = false;
     int markCount_ = 23;
     QString frame15Caption_;

@@ -11,7 +11,7 @@
 #include "measure/gauge_link.h"
 #include "print/eco_import.h"
 #include "settings/sysinit_keys.h"
-#include "sokkey_fixture.h"
+#include "sokkey_form_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -36,63 +36,6 @@ namespace
 using namespace measure;
 namespace p1 = print::prog1;
 
-class SokkeyFormTest : public SokkeyTest
-{
-protected:
-    void SetUp() override
-    {
-        SokkeyTest::SetUp();
-        runState().CurCarId = CarA;
-        settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
-        settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 2;
-    }
-    void TearDown() override
-    {
-        delete form_; // a screen that closed itself is already gone
-        SokkeyTest::TearDown();
-    }
-    SokkeyForm* open()
-    {
-        form_ = new SokkeyForm;
-        form_->Form_Load();
-        form_->Form_Activate();
-        return form_;
-    }
-    // A large bus whose model names no noise class, so the user must choose one.
-    void withoutClass()
-    {
-        ShashuRec m;
-        m.車両ID = CarA;
-        int msg = 0;
-        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
-        m.騒音判定基準 = 0;
-        m.定員1 = 11;
-        m.総重量1 = 4000;
-        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
-        AllDB_Close();
-    }
-    void changeModel(const std::function<void(ShashuRec&)>& change)
-    {
-        ShashuRec m;
-        m.車両ID = CarA;
-        int msg = 0;
-        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
-        change(m);
-        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
-        AllDB_Close();
-    }
-    void changeKensa(const std::function<void(KensaRec&)>& change)
-    {
-        KensaRec k = storedKensa();
-        change(k);
-        int msg = 0;
-        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
-        AllDB_Close();
-    }
-    static void click(LvChoice* c, int item = 0) { c->button(item)->click(); }
-    QPointer<SokkeyForm> form_;
-};
-
 TEST_F(SokkeyFormTest, WithoutAClassTheNoiseTabMustBeAnsweredFirst)
 {
     addJob(p1::Registered | p1::AcceptVisual);
@@ -110,8 +53,20 @@ TEST_F(SokkeyFormTest, WithoutAClassTheNoiseTabMustBeAnsweredFirst)
     form->SSCheck3(2)->click();
     EXPECT_TRUE(form->SSCommand1(0)->isEnabled());
     EXPECT_EQ(form->state().NoiseClassNo, 3);
+    // The class's row of limits and its caption stand out.
+    const auto& limits = mes().NoiseLimit[size_t(form->state().NoiseYearTab)][2];
+    for (int k = 0; k < 3; ++k) {
+        EXPECT_EQ(form->SSPanel3(2 + 14 * k)->text(), QStringLiteral("%1  ").arg(limits[size_t(k)])) << k;
+        EXPECT_TRUE(
+            form->SSPanel3(2 + 14 * k)->styleSheet().contains(QStringLiteral("background-color: #00ffff")));
+        EXPECT_TRUE(
+            form->SSPanel3(3 + 14 * k)->styleSheet().contains(QStringLiteral("background-color: #e0e0e0")));
+    }
+    EXPECT_TRUE(form->SSCheck3(2)->styleSheet().contains(QStringLiteral("#00ffff")));
     form->SSCheck3(2)->click();
     EXPECT_FALSE(form->SSCommand1(0)->isEnabled()) << "unticked again";
+    EXPECT_TRUE(form->SSPanel3(2)->styleSheet().contains(QStringLiteral("background-color: #e0e0e0")));
+    EXPECT_TRUE(form->SSCheck3(2)->styleSheet().isEmpty());
 }
 
 TEST_F(SokkeyFormTest, MarkLabelsCycleAndTheOdometerFollowsOnlyTheMileage)
