@@ -27,6 +27,8 @@ public:
     double MaxValue() const { return max_; }
     void setRange(double minValue, double maxValue);
     QString DisplayFormat() const { return displayFormat_; }
+    // At most this many decimals can be typed (-1: any, the default).
+    void setInputDecimals(int decimals);
     void setDisplayFormat(const QString& pattern);
     // Shown while there is no value and the control is not being edited.
     void setNullText(const QString& text);

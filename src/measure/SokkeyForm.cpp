@@ -103,11 +103,23 @@ QString shownText(const ImNumber* n)
     return v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
 }
 
+// A field's format also decides how many decimals can be typed into it.
+void setFormat(ImNumber* n, const QString& format)
+{
+    n->setDisplayFormat(format);
+    const QString first = format.section(u';', 0, 0);
+    const qsizetype dot = first.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = dot + 1; dot >= 0 && i < first.size(); ++i)
+        decimals += first.at(i) == u'0' || first.at(i) == u'#' ? 1 : 0;
+    n->setInputDecimals(decimals);
+}
+
 ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue)
 {
     auto* n = new ImNumber(parent);
     n->setGeometry(r);
-    n->setDisplayFormat(format);
+    setFormat(n, format);
     n->setRange(-maxValue, maxValue);
     return n;
 }
@@ -610,7 +622,7 @@ void SokkeyForm::showState()
     const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
     auto format = [this](int field, bool tenths, double whole) {
         ImNumber* n = ImNumber1_[size_t(field)];
-        n->setDisplayFormat(tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
+        setFormat(n, tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
         n->setRange(-(whole + 0.9), tenths ? whole + 0.9 : whole);
     };
     for (int i = 2; i <= 4; ++i)
@@ -620,11 +632,11 @@ void SokkeyForm::showState()
         format(2, false, 999);
     if (plan.opacity) {
         SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
-        ImNumber1_[5]->setDisplayFormat(QStringLiteral("0.00"));
+        setFormat(ImNumber1_[5], QStringLiteral("0.00"));
         ImNumber1_[5]->setRange(0, 9.99);
         for (int r : {5, 23, 24, 25}) {
             if (r != 5) {
-                ImNumber1_[size_t(r)]->setDisplayFormat(QStringLiteral("#.###"));
+                setFormat(ImNumber1_[size_t(r)], QStringLiteral("#.###"));
                 ImNumber1_[size_t(r)]->setRange(0, 9.999);
             }
             ImNumber1_[size_t(r)]->setCaption(QStringLiteral("m-1"));
@@ -654,13 +666,14 @@ void SokkeyForm::showState()
         const bool taken = !c.smokeText[size_t(r + 1)].trimmed().isEmpty();
         ImNumber* reading = ImNumber1_[size_t(23 + r)];
         if (plan.opacity && taken)
-            reading->setDisplayFormat(QStringLiteral("0.000"));
+            setFormat(reading, QStringLiteral("0.000"));
         reading->setValue(plan.opacity && !taken ? QVariant() : QVariant(c.reading[size_t(r)]));
     }
     for (int a = 0; a < 4; ++a) {
         SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
         SSFrame1_[size_t(16 + a)]->setEnabled(c.padFrame[size_t(a)]);
         iCheck2_[size_t(24 + a)]->setValue(QString::number(c.twin[size_t(a)]));
+        iCheck2_[size_t(24 + a)]->setEnabled(c.twinEnabled[size_t(a)]);
     }
     for (int j = 0; j < 16; ++j) {
         ImNumber* n = ImNumber1_[size_t(j < 8 ? 7 + j : 26 + j - 8)];
@@ -865,7 +878,7 @@ void SokkeyForm::Keys_Judge()
     if (s_.kensa.オパシ計測 == 1) {
         for (int i = 0; i < 3; ++i)
             if (r.readingFormat[size_t(i)])
-                ImNumber1_[size_t(kFirstReading + i)]->setDisplayFormat(*r.readingFormat[size_t(i)]);
+                setFormat(ImNumber1_[size_t(kFirstReading + i)], *r.readingFormat[size_t(i)]);
         ImNumber1_[5]->setValue(r.value[5]);
         if (r.readingsClosedFrom != 0)
             for (int f = r.readingsClosedFrom; f <= 25; ++f) {
@@ -1104,9 +1117,9 @@ void SokkeyForm::restartOpacity(int index)
     // open and empty again, and from the first reading on the result waits as well.
     const bool was = filling_;
     filling_ = true;
-    ImNumber1_[size_t(index)]->setDisplayFormat(QStringLiteral("0.000"));
+    setFormat(ImNumber1_[size_t(index)], QStringLiteral("0.000"));
     for (int f = index + 1; f <= 25; ++f) {
-        ImNumber1_[size_t(f)]->setDisplayFormat(QStringLiteral("#.###"));
+        setFormat(ImNumber1_[size_t(f)], QStringLiteral("#.###"));
         ImNumber1_[size_t(f)]->setValue(QVariant());
         ImNumber1_[size_t(f)]->setEnabled(true);
     }

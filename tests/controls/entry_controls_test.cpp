@@ -182,6 +182,26 @@ TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
     }
 }
 
+// A field limited to some decimals refuses the keys beyond them, as a whole-number field its point.
+TEST_F(EntryControlsTest, ImNumberTakesNoMoreDecimalsThanItAllows)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999);
+    struct Case {
+        int decimals;
+        const char* typed;
+        double value;
+    };
+    for (const Case c : {Case{1, "87.35", 87.3}, Case{0, "12.5", 125}, Case{-1, "1.2345", 1.2345}}) {
+        n->setInputDecimals(c.decimals);
+        focus(n);
+        n->selectAll();
+        QTest::keyClicks(n, QString::fromUtf8(c.typed));
+        leave();
+        EXPECT_DOUBLE_EQ(n->Value().toDouble(), c.value) << c.typed;
+    }
+}
+
 TEST_F(EntryControlsTest, ImNumberCalculatorOpensOnSpaceAndClosesOnEsc)
 {
     auto* n = add<ImNumber>();

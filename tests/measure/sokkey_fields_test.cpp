@@ -109,6 +109,39 @@ TEST_F(SokkeyFieldsTest, NumberFieldsTakeTheirFormatsFromTheSettings)
     }
 }
 
+TEST_F(SokkeyFieldsTest, AHornValueIsJudgedAsTheFieldShowsIt)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    struct Case {
+        int soundFormat;
+        const char* typed;
+        const char* shown;
+        uint32_t verdict; // the horn's pair of 合否
+    };
+    // Averaged decibels end in .0 or .5; whole decibels take no point: "112.1" cannot be typed as such and
+    // 1121 is beyond the field.
+    const Case cases[] = {{1, "112.5", "112.5", 0x80},
+                          {1, "112.0", "112.0", 0x40},
+                          {0, "112.1", "0", 0x80},
+                          {0, "112", "112", 0x40}};
+    for (const Case& c : cases) {
+        delete form_;
+        settings::mesIni(0).SoundFormat = c.soundFormat;
+        SokkeyForm* form = open();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        click(form->LvChoice1(3), 1); // 128 A weighting
+        type(form->ImNumber1(3), QString::fromUtf8(c.typed));
+        EXPECT_EQ(form->ImNumber1(3)->text(), QString::fromUtf8(c.shown)) << c.typed;
+        EXPECT_EQ(uint32_t(form->state().kensa.合否) & 0xC0u, c.verdict) << c.typed;
+        EXPECT_TRUE(form->ImNumber1(3)->styleSheet().contains(
+            c.verdict == 0x80 ? QStringLiteral("background-color: #ff0000; color: #ffffff")
+                              : QStringLiteral("background-color: #00ffff")))
+            << c.typed;
+    }
+}
+
 TEST_F(SokkeyFieldsTest, TheSpeedometerErrorShowsItsSign)
 {
     addJob(p1::Registered | p1::AcceptVisual | p1::MeasureKeys);
@@ -171,6 +204,43 @@ TEST_F(SokkeyFieldsTest, BlackSmokeIsTheAverageOfItsReadingsJudgedAndStored)
     EXPECT_FLOAT_EQ(k.黒煙3回目, 29);
     EXPECT_EQ(MeasureKey_Choice(k.測定キー, 5), 2048);
     EXPECT_EQ(uint32_t(k.合否) & 0xC00u, 0x400u);
+}
+
+TEST_F(SokkeyFieldsTest, GoingBackToAnOpacityReadingStartsTheSequenceAgain)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    changeModel([](ShashuRec& m) {
+        m.・エンジン = 3;
+        m.オパシ車種 = 4; // threshold 0.64
+    });
+    changeKensa([](KensaRec& k) { k.オパシ計測 = 1; });
+    SokkeyForm* form = open();
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    click(form->LvChoice1(5), 1);
+    ImNumber* first = form->ImNumber1(23);
+    ImNumber* second = form->ImNumber1(24);
+    first->setFocus();
+    EXPECT_TRUE(first->styleSheet().contains(QStringLiteral("background-color: #00ffff")))
+        << "the field in hand is highlighted";
+    type(first, QStringLiteral("1.00")); // above the threshold: a second reading is needed
+    EXPECT_EQ(form->state().SmokeVerdict, 0);
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_FALSE(first->styleSheet().contains(QStringLiteral("#00ffff"))) << "its colour is back";
+    type(second, QStringLiteral("0.5"));
+    EXPECT_EQ(form->state().SmokeVerdict, 0x400);
+    EXPECT_EQ(form->ImNumber1(5)->text(), QStringLiteral("0.50"));
+    EXPECT_FALSE(form->ImNumber1(25)->isEnabled()) << "no third reading is needed";
+
+    // Back to the first reading: the later ones are open and empty again, the result waits.
+    first->setFocus();
+    EXPECT_TRUE(second->isEnabled());
+    EXPECT_TRUE(second->text().isEmpty());
+    EXPECT_TRUE(form->ImNumber1(25)->isEnabled());
+    EXPECT_EQ(form->ImNumber1(5)->text(), QStringLiteral("0.00"));
+    EXPECT_EQ(first->DisplayFormat(), QStringLiteral("0.000"));
+    EXPECT_EQ(second->DisplayFormat(), QStringLiteral("#.###"));
 }
 
 TEST_F(SokkeyFieldsTest, SmokeMeasuredOnTheLineClosesTheFields)

@@ -330,6 +330,21 @@ TEST_F(SokkeyFormTest, DoubleTyresAndChangedValuesSwitchCaptionsAndTimings)
     EXPECT_FALSE(form->SSOption1(2)->isChecked());
 }
 
+TEST_F(SokkeyFormTest, APrivateCarsOuterAxlesTakeNoDoubleTyres)
+{
+    addJob(p1::Registered | p1::AcceptVisual); // record book of private passenger cars
+    changeKensa([](KensaRec& k) { k.Wタイヤ = {1, 1, 1, 1}; });
+    SokkeyForm* form = open();
+    for (int w : {24, 27}) {
+        EXPECT_FALSE(form->iCheck2(w)->isEnabled()) << w;
+        EXPECT_EQ(form->iCheck2(w)->Value(), QStringLiteral("0")) << w;
+    }
+    EXPECT_FALSE(form->ImNumber1(26)->isEnabled()) << "no outer tyre to measure";
+    EXPECT_EQ(form->Label1(19)->text(), QStringLiteral("左"));
+    form->SSCommand1(0)->click();
+    EXPECT_EQ(storedKensa().Wタイヤ[0], 0);
+}
+
 TEST_F(SokkeyFormTest, TheRoadTestWarnsAtTheEighthLineAndRefillsWhenEmptied)
 {
     addJob(p1::Registered | p1::AcceptVisual);
