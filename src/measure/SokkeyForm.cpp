@@ -61,8 +61,10 @@ QString colourName(uint32_t bgr)
 
 void paint(QWidget* w, uint32_t back, uint32_t fore = kJudgeBlack)
 {
-    w->setStyleSheet(
-        QStringLiteral("background-color: %1; color: %2;").arg(colourName(back), colourName(fore)));
+    // A tip shown over a judged field keeps the colours of a tip.
+    w->setStyleSheet(QStringLiteral("* { background-color: %1; color: %2; } "
+                                    "QToolTip { background-color: #ffffdc; color: #000000; }")
+                         .arg(colourName(back), colourName(fore)));
 }
 
 // The item frames of the key word: caption, choices, unit.

@@ -185,6 +185,9 @@ TEST_F(SokkeyFieldsTest, BlackSmokeIsTheAverageOfItsReadingsJudgedAndStored)
     EXPECT_TRUE(form->ImNumber1(23)->styleSheet().contains(QStringLiteral("background-color: #ffff00")))
         << "48 passes the safety limit but not the shop's";
     EXPECT_TRUE(form->ImNumber1(24)->styleSheet().contains(QStringLiteral("background-color: #ff0000")));
+    EXPECT_TRUE(form->ImNumber1(5)->styleSheet().contains(
+        QStringLiteral("QToolTip { background-color: #ffffdc; color: #000000; }")))
+        << "the limits' tip is not shown in the verdict's colours";
 
     // 20, 25, 29 average 24.67 → 24: passes both.
     type(form->ImNumber1(23), QStringLiteral("20"));
