@@ -1414,6 +1414,15 @@ bool SokkeyForm::enterKey(QObject* watched)
         }
         return false;
     }
+    // After the last pad field: the brake kind when it is asked, else on to the marks or to 登録.
+    if (watched == ImNumber1_[22]) {
+        QAbstractButton* disc = LvCheck1_[0]->button(0);
+        if (SSFrame1_[21]->isEnabled() && disc)
+            disc->setFocus();
+        else
+            leaveMeasuredItems();
+        return true;
+    }
     for (int i = 0; i < 4; ++i) {
         if (!LvCheck1_[size_t(i)] || watched != LvCheck1_[size_t(i)]->button(0))
             continue;
@@ -1424,10 +1433,7 @@ bool SokkeyForm::enterKey(QObject* watched)
                 next->setFocus();
             break;
         case 2:
-            if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
-                SSTab1_->setCurrentIndex(1);
-            else
-                SSCommand1_[0]->setFocus();
+            leaveMeasuredItems();
             break;
         default:
             if (QAbstractButton* b = LvChoice1_[3]->button(0))
@@ -1437,6 +1443,14 @@ bool SokkeyForm::enterKey(QObject* watched)
         return true;
     }
     return false;
+}
+
+void SokkeyForm::leaveMeasuredItems()
+{
+    if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
+        SSTab1_->setCurrentIndex(1);
+    else
+        SSCommand1_[0]->setFocus();
 }
 
 void SokkeyForm::closeScreen()

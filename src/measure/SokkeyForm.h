@@ -105,6 +105,7 @@ private:
     void timingCheck(bool tyre);
     void keepTimings();
     bool enterKey(QObject* watched);
+    void leaveMeasuredItems();
     void showTips();
     void smokeGroupTip(bool shown);
     void noiseDecimal(int index);

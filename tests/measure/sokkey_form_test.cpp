@@ -403,6 +403,28 @@ TEST_F(SokkeyFormTest, EnterInTheBrakeKindBoxesLeadsToTheVisualTab)
     EXPECT_EQ(form->SSTab1()->currentIndex(), 1);
 }
 
+TEST_F(SokkeyFormTest, EnterInTheLastPadFieldLeadsToTheBrakeKindOrOn)
+{
+    // The older family without a handheld asks the brake kind; otherwise the marks come next.
+    addJob(p1::Registered | p1::AcceptVisual);
+    for (int vintra : {1, 0}) {
+        delete form_;
+        settings::sysIni().key.I[settings::sysinit::kHhcType] = vintra == 1 ? 0 : 1;
+        settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = vintra;
+        SokkeyForm* form = open();
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        form->SSTab1()->setCurrentIndex(0);
+        form->ImNumber1(22)->setFocus();
+        QTest::keyClick(form->ImNumber1(22), Qt::Key_Return);
+        if (vintra == 1)
+            EXPECT_TRUE(form->LvCheck1(0)->button(0)->hasFocus());
+        else
+            EXPECT_EQ(form->SSTab1()->currentIndex(), 1);
+    }
+}
+
 TEST_F(SokkeyFormTest, OpacityTypedOnScreenIsJudgedFromItsValue)
 {
     addJob(p1::Registered | p1::AcceptVisual);
