@@ -226,6 +226,7 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
         commitText();
         QLineEdit::focusOutEvent(event);
         render();
+        Q_EMIT LostFocus();
         return;
     }
     QLineEdit::focusOutEvent(event);
