@@ -239,11 +239,14 @@ TEST_F(SokkeyFormTest, TakingAnOpacityReadingAgainReopensTheLaterOnesAndDropsThe
     SokkeyForm* form = open();
     showActive(form);
     form->LvChoice1(5)->setValue(QStringLiteral("2048"));
+    // Enter on the empty first reading takes it as 0, which passes: no further reading is needed.
     ImNumber* first = form->ImNumber1(23);
-    typeInto(first, QStringLiteral("0.5"));
+    first->setFocus(Qt::TabFocusReason);
     QTest::keyClick(first, Qt::Key_Return);
+    EXPECT_DOUBLE_EQ(first->Value().toDouble(), 0.0);
     ASSERT_EQ(form->state().SmokeVerdict, 0x400);
     ASSERT_FALSE(form->ImNumber1(24)->isEnabled());
+    EXPECT_NE(QApplication::focusWidget(), first) << "Enter moves on";
 
     first->setFocus(Qt::MouseFocusReason);
     for (int r : {24, 25}) {
