@@ -11,6 +11,7 @@
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
 #include "measure/sokkey_open.h"
+#include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
 #include "measure/sokkey_register.h"
 #include "platform/env/env.h"
@@ -54,17 +55,9 @@ const settings::MesIniSettings& mes()
     return settings::MesIni_Fresh(0);
 }
 
-QString colourName(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name();
-}
-
 void paint(QWidget* w, uint32_t back, uint32_t fore = kJudgeBlack)
 {
-    // A tip shown over a judged field keeps the colours of a tip.
-    w->setStyleSheet(QStringLiteral("* { background-color: %1; color: %2; } "
-                                    "QToolTip { background-color: #ffffdc; color: #000000; }")
-                         .arg(colourName(back), colourName(fore)));
+    Sokkey_Paint(w, back, fore);
 }
 
 // The item frames of the key word: caption, choices, unit.
@@ -171,13 +164,6 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
     buildMarks(pages[1]);
     buildNoise(pages[2]);
     buildRoadTest(pages[3]);
-    // Leaving a field is handled once its typed text is its value.
-    for (int i = 0; i < 34; ++i)
-        if (ImNumber* n = ImNumber1_[size_t(i)])
-            connect(n, &ImNumber::LostFocus, this, [this, i] {
-                if (!filling_)
-                    ImNumber1_LostFocus(i);
-            });
     int previous = 0;
     connect(SSTab1_, &QTabWidget::currentChanged, this, [this, previous](int) mutable {
         const int was = previous;
@@ -200,6 +186,8 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
         b->installEventFilter(this);
         SSCommand1_[size_t(i)] = b;
     }
+    buildClassCaptions();
+    connectFields();
 }
 
 void SokkeyForm::buildItems(QWidget* tab)
@@ -321,6 +309,8 @@ void SokkeyForm::buildTyres(QWidget* tab)
         o->setGeometry(420 - 150 + 70 * (i % 2) - 4, 0, 68, 18);
         o->setAutoExclusive(false);
         o->setFocusPolicy(Qt::NoFocus); // the keyboard passes over the input timings
+        o->setToolTip(i % 2 == 0 ? QStringLiteral("赤で印字されます(カラープリンターの場合)")
+                                 : QStringLiteral("黒で印字されます"));
         connect(o, &QRadioButton::clicked, this, [this, i] {
             // The two timings of a kind exclude each other.
             SSOption1_[size_t(i ^ 1)]->setChecked(!SSOption1_[size_t(i)]->isChecked());
@@ -428,6 +418,7 @@ void SokkeyForm::buildNoise(QWidget* tab)
     SSTab2_->setGeometry(8, 8, 940, 28);
     for (int p = 0; p < 10; ++p)
         SSTab2_->addTab(QString());
+    SSTab2_->setToolTip(QStringLiteral("規制年度を切り替える場合はチェックマークを外して下さい｡"));
     connect(SSTab2_, &QTabBar::currentChanged, this, [this] { SSTab2_Click(); });
     const char* heads[3] = {"定常走行騒音", "近接排気騒音", "排気騒音"};
     for (int k = 0; k < 3; ++k) {
@@ -455,8 +446,9 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
 {
     auto* speedo = new QGroupBox(QStringLiteral("【 スピードメーター 】"), tab);
     speedo->setGeometry(4, 4, 470, 300);
-    // The error at an indicated 40 km/h, always with its sign.
     ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("+#0.0;-#0.0"), 99.9);
+    auto* error = new QLabel(QStringLiteral("検査車が40㎞/hを指示した時の誤差"), speedo);
+    error->setGeometry(108, 26, 300, 24);
     ImNumber4_[0]->setObjectName(QStringLiteral("ImNumber4_0"));
     connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
     ImText4_ = new QPlainTextEdit(speedo);
@@ -812,7 +804,8 @@ void SokkeyForm::LvChoice1_Change(int g)
         shown = v != 1024 || s_.kensa.オパシ視認[1] == 1;
         for (int r = 23; r <= 25; ++r)
             ImNumber1_[size_t(r)]->setVisible(shown);
-        smokeGroupTip(shown);
+        field->setVisible(shown);
+        showSmokeGroupTip();
         break;
     case 6:
         shown = v != 4096;
@@ -850,13 +843,7 @@ void SokkeyForm::showTips()
     for (int f = 0; f < 26; ++f)
         if (tips[size_t(f)] && ImNumber1_[size_t(f)])
             ImNumber1_[size_t(f)]->setToolTip(*tips[size_t(f)]);
-    smokeGroupTip(!ImNumber1_[5]->isHidden());
-}
-
-void SokkeyForm::smokeGroupTip(bool shown)
-{
-    // The smoke choice shows the limits of the result and of a reading while they can be entered.
-    LvChoice1_[5]->setToolTip(shown ? ImNumber1_[5]->toolTip() + ImNumber1_[23]->toolTip() : QString());
+    showSmokeGroupTip();
 }
 
 void SokkeyForm::Keys_Judge()
@@ -877,6 +864,7 @@ void SokkeyForm::Keys_Judge()
         if (const auto& c = r.colour[size_t(f)])
             paint(n, c->back, c->fore);
     }
+    showAbsolute(r);
     if (s_.kensa.オパシ計測 == 1) {
         for (int i = 0; i < 3; ++i)
             if (r.readingFormat[size_t(i)])
@@ -905,10 +893,9 @@ void SokkeyForm::SSTab1_Click(int previous)
                         QStringLiteral("騒音規制"));
         return;
     }
-    // A class chosen on the noise tab gives the noise fields their limits.
     showTips();
-    for (int i = 0; i < markCount_; ++i)
-        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    showSmokeGroupTip();
+    MarkColor_Reset();
     switch (SSTab1_->currentIndex()) {
     case 0:
         SSPanel2_->setText(QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません"));
@@ -974,6 +961,8 @@ void SokkeyForm::SSCheck3_Click(int p)
         paint(SSCheck3_[size_t(p)], kJudgeCyan);
         Keys_Judge();
     }
+    paintClassCaptions(p, ticked);
+    showTips();
     SSCommand1_[0]->setEnabled(ticked);
     for (int t = 0; t < 10; ++t) {
         if (t != SSTab2_->currentIndex())
@@ -1075,8 +1064,11 @@ void SokkeyForm::LvCheck1_Change(int index)
     kindBusy_ = true;
     if (index == 3) {
         const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
-        LvChoice1_[2]->setValue(exempt ? QString() : QStringLiteral("16"));
+        // The first item hides the value field before the group is closed with nothing chosen.
+        LvChoice1_[2]->setValue(QStringLiteral("16"));
         LvChoice1_[2]->setEnabled(!exempt);
+        if (exempt)
+            LvChoice1_[2]->setValue(QString());
     } else if (index >= 0 && index < 3) {
         for (int i = 0; i < 3; ++i)
             LvCheck1_[size_t(i)]->setValue(i == index ? QStringLiteral("1") : QStringLiteral("0"));
@@ -1097,47 +1089,11 @@ void SokkeyForm::ImNumber4_Change()
     paint(ImNumber4_[0], j.colour.back, j.colour.fore);
 }
 
-void SokkeyForm::ImNumber1_GotFocus(int index)
-{
-    ImNumber* n = ImNumber1_[size_t(index)];
-    const bool tread = (index >= 7 && index <= 14) || index >= 26;
-    const bool pad = index >= 15 && index <= 22;
-    // A gauge reading goes into the tread or pad field that has the focus.
-    if ((tread || pad) && TrasasActive()) {
-        Trasas_SetControl(tread ? 0 : 1, Picture1s_[tread ? 5 : 6], n);
-        Trasas_SetControl(tread ? 1 : 0, Picture1s_[tread ? 6 : 5], nullptr);
-    }
-    if (index >= kFirstReading && index <= 25 && s_.kensa.オパシ計測 == 1)
-        restartOpacity(index);
-    n->setProperty("savedStyle", n->styleSheet());
-    paint(n, kJudgeCyan);
-}
-
-void SokkeyForm::restartOpacity(int index)
-{
-    // Going back to an opacity reading starts the sequence again from it: the later readings are
-    // open and empty again, and from the first reading on the result waits as well.
-    const bool was = filling_;
-    filling_ = true;
-    setFormat(ImNumber1_[size_t(index)], QStringLiteral("0.000"));
-    for (int f = index + 1; f <= 25; ++f) {
-        setFormat(ImNumber1_[size_t(f)], QStringLiteral("#.###"));
-        ImNumber1_[size_t(f)]->setValue(QVariant());
-        ImNumber1_[size_t(f)]->setEnabled(true);
-    }
-    if (index == kFirstReading) {
-        paint(ImNumber1_[5], kJudgeWhite);
-        ImNumber1_[5]->setValue(0);
-    }
-    filling_ = was;
-}
-
 void SokkeyForm::ImNumber1_LostFocus(int index)
 {
-    ImNumber* n = ImNumber1_[size_t(index)];
-    const QVariant saved = n->property("savedStyle");
-    if (saved.isValid())
-        n->setStyleSheet(saved.toString());
+    ImNumber1_[size_t(index)]->setStyleSheet(SavedBackColor2_);
+    if ((index >= 7 && index <= 22) || index >= 26)
+        return;
     if (index >= 2 && index <= 4)
         noiseDecimal(index);
     // Black smoke: the result is the average of the readings.
@@ -1147,8 +1103,8 @@ void SokkeyForm::ImNumber1_LostFocus(int index)
             r[size_t(i)] = float(vb::Val(shownText(ImNumber1_[size_t(23 + i)])));
         ImNumber1_[5]->setValue(vb::Val(DS_Average(r[0], r[1], r[2], mes())));
     }
-    if (index <= 6 || (index >= kFirstReading && index <= 25))
-        Keys_Judge();
+    Keys_Judge();
+    SavedBackColor2_ = ImNumber1_[size_t(index)]->styleSheet();
 }
 
 void SokkeyForm::noiseDecimal(int index)
@@ -1189,10 +1145,8 @@ bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterKey(watched))
             return true;
     }
-    if (event->type() == QEvent::FocusIn && !filling_)
-        for (int i = 0; i < 34; ++i)
-            if (ImNumber1_[size_t(i)] && watched == ImNumber1_[size_t(i)])
-                ImNumber1_GotFocus(i);
+    if (fieldEvent(watched, event))
+        return true;
     // A quick second click arrives as a double click; each one moves the mark on.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 46; ++i)
@@ -1254,21 +1208,21 @@ void SokkeyForm::readScreen()
     const QVariant error = ImNumber4_[0]->Value();
     c.speedoError = error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
     c.roadTestText = ImText4_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    c.noiseTabEnabled = SSTab1_->isTabEnabled(2) && SSTab1_->isTabVisible(2);
+    c.noiseTabEnabled = SSTab1_->isTabEnabled(2);
 }
 
 void SokkeyForm::SSCommand1_Click(int index)
 {
-    for (int i = 0; i < markCount_; ++i)
-        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    MarkColor_Reset();
     if (index != 0 && index != 2 && index != 3) {
         closeScreen();
         return;
     }
     readScreen();
-    switch (Sokkey_Register(s_, mes(), ResultOptions_Current())) {
+    SokkeyStop stop = SokkeyStop::None;
+    switch (Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop)) {
     case SokkeyRegistered::Stopped:
-        if (s_.kensa.SMT走行テスト識別[1] == 1 && !s_.screen.speedoError) {
+        if (stop == SokkeyStop::Speedo) {
             SSTab1_->setCurrentIndex(3);
             ImNumber4_[0]->setFocus();
         }

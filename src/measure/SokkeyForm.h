@@ -40,7 +40,6 @@ public:
 
     void LvChoice1_Change(int index);
     void Keys_Judge();
-    void ImNumber1_GotFocus(int index);
     void ImNumber1_LostFocus(int index);
     void SSTab1_Click(int previous);
     void SSTab2_Click();
@@ -56,6 +55,16 @@ public:
     void iCheck2_Change(int index);
     void iCheck3_Change(int index);
     void ImText4_Change();
+    // Focus colours, the gauge link's target, the opacity readings taken again, and the Enter key of the
+    // measured-value fields, the option groups, the dates and the mileage.
+    void ImNumber1_GotFocus(int index);
+    void ImNumber1_KeyPress(int index, int keyAscii);
+    void LvChoice1_KeyPress(int index, int keyAscii);
+    void imDate1_GotFocus(int index);
+    void imDate1_KeyPress(int index, int keyAscii);
+    void imNumber2_GotFocus();
+    void imNumber2_LostFocus();
+    void imNumber2_KeyPress(int keyAscii);
 
     QTabWidget* SSTab1() const { return SSTab1_; }
     QTabBar* SSTab2() const { return SSTab2_; }
@@ -72,6 +81,7 @@ public:
     QPushButton* SSCommand2(int i) const { return SSCommand2_[size_t(i)]; }
     QGroupBox* SSFrame1(int i) const { return SSFrame1_[size_t(i)]; }
     QLabel* Label1(int i) const { return Label1_[size_t(i)]; }
+    QLabel* Label3(int i) const { return Label3_[size_t(i)]; }
     LvChoice* LvCheck1(int i) const { return LvCheck1_[size_t(i)]; }
     LvChoice* iCheck2(int i) const { return iCheck2_[size_t(i)]; }
     QRadioButton* SSOption1(int i) const { return SSOption1_[size_t(i)]; }
@@ -107,9 +117,15 @@ private:
     bool enterKey(QObject* watched);
     void leaveMeasuredItems();
     void showTips();
-    void smokeGroupTip(bool shown);
     void noiseDecimal(int index);
-    void restartOpacity(int index);
+    void connectFields();
+    bool fieldEvent(QObject* watched, QEvent* event);
+    void restartReadings(int index);
+    void showSmokeGroupTip();
+    void showAbsolute(const KeysJudgeResult& judged);
+    void buildClassCaptions();
+    void paintClassCaptions(int p, bool ticked);
+    void MarkColor_Reset();
 
     SokkeyState s_;
     bool firstActivate_ = true;
@@ -144,6 +160,8 @@ private:
     std::array<QLabel*, 65> SSPanel3_{};
     std::array<ImNumber*, 3> ImNumber4_{};
     QPlainTextEdit* ImText4_ = nullptr;
+    std::array<QLabel*, 43> Label3_{}; // 29-42: the captions of the noise classes
+    QString SavedBackColor2_;          // style of the focused number field before its highlight
     LvChoice* iCheck4_ = nullptr;
     std::array<QPushButton*, 4> SSCommand1_{};
     std::array<QLabel*, 2> SSPanel1_{};

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -163,6 +164,24 @@ TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
     EXPECT_EQ(n->text(), QStringLiteral("( - )"));
     n->setValue(452);
     EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
+}
+
+// A screen's rules for a field that is left see the value just typed; a message box that takes the
+// focus for a while is no leaving.
+TEST_F(EntryControlsTest, ImNumberReportsLeavingOnceTheTypedValueIsTaken)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 999.9);
+    QList<QVariant> seen;
+    QObject::connect(n, &ImNumber::LostFocus, n, [&] { seen << n->Value(); });
+    focus(n);
+    QTest::keyClicks(n, QStringLiteral("87.3"));
+    leave();
+    EXPECT_EQ(seen, (QList<QVariant>{QVariant(87.3)}));
+    focus(n);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(n, &popup);
+    EXPECT_EQ(seen.size(), 1) << "a popup over the field does not leave it";
 }
 
 // Letters typed among digits are dropped; the digits stay, whatever stood in the field before.
