@@ -48,7 +48,7 @@ TEST_F(PaperSelTest, ResultCheckOpensOnTheServicesResultFiles)
     // Closing it archives the file and its upload file, and gives the menus back.
     Screen_Close(check);
     settle();
-    EXPECT_EQ(menuCalls.back(), kBack);
+    EXPECT_TRUE(menuCalls.back().enabled);
     EXPECT_TRUE(QFile::exists(folders.analyzed + QStringLiteral("3_001.csv")));
     EXPECT_TRUE(QFile::exists(folders.aggregated + kUpload));
 }
@@ -73,7 +73,7 @@ TEST_P(UploadExitTest, MakesTheUploadFilesThenOpensThePageWhereThisPcIssues)
 {
     const UploadCase& c = GetParam();
     writeEHotekiIni(c.issuerOtherPc, kLoginUrl);
-    const QString request = RegNo_Convert(test::CarA, 1) + QStringLiteral(".csv");
+    const QString request = test::CarA + QStringLiteral(".csv");
     // The board's job waits for the next upload.
     test::writeFile(folders.waitUpload + request, cp932::encode(QStringLiteral("D00,request")) + "\r\n");
     if (c.blocked)

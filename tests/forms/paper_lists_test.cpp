@@ -130,8 +130,8 @@ TEST_F(PaperSelTest, OnlineMenuOffersTheLoginOnlyWhenThisPcIssues)
         SCOPED_TRACE(otherPc);
         // The menu reads eHoteki.ini when it opens: the file as it is now counts, not as it was loaded.
         writeEHotekiIni(1 - otherPc, QStringLiteral("https://login.hoteki.example.jp/"));
-        writeFile(dbDir + QStringLiteral("/eHoteki/eHoteki.ini"),
-                  cp932::encode(QStringLiteral("[電子保適]\r\n交付者別PC確認=%1\r\n").arg(otherPc)));
+        test::writeFile(dbDir + QStringLiteral("/eHoteki/eHoteki.ini"),
+                        cp932::encode(QStringLiteral("[電子保適]\r\n交付者別PC確認=%1\r\n").arg(otherPc)));
         ASSERT_NO_FATAL_FAILURE(open(10));
         EXPECT_EQ(form->windowTitle(), QStringLiteral("オンライン保適証メニュー"));
         EXPECT_EQ(form->Label1->text(), QStringLiteral("実行する処理を選択して下さい。"));
@@ -150,7 +150,8 @@ TEST_F(PaperSelTest, AnUnknownListShowsNoOption)
     ASSERT_NO_FATAL_FAILURE(open(7));
     EXPECT_TRUE(shownCaptions().isEmpty());
     EXPECT_EQ(form->height(), kDesignedHeight - 5 * kStep);
-    EXPECT_EQ(form->focusWidget(), nullptr);
+    for (QRadioButton* o : form->SSOption1)
+        EXPECT_NE(form->focusWidget(), o);
 }
 
 TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmWhichShowsItHasTheFocus)

@@ -14,6 +14,8 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QUuid>
 
 namespace lm::test
