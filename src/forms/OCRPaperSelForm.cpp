@@ -72,6 +72,8 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setToolTip(QString::fromUtf16(tips[i]));
         b->setGeometry(pixels(kButtons[size_t(i)]));
+        // Enter presses the focused button (Enter in an option brings the focus to 確定).
+        b->setAutoDefault(true);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         focusColour->watch(b);
         SSCommand1[size_t(i)] = b;

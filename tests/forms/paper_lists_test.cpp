@@ -154,17 +154,18 @@ TEST_F(PaperSelTest, AnUnknownListShowsNoOption)
         EXPECT_NE(form->focusWidget(), o);
 }
 
-TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmWhichShowsItHasTheFocus)
+TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
 {
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     form->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
     QPushButton* confirm = form->SSCommand1[0];
+    QPushButton* stop = form->SSCommand1[1];
     const QColor face = confirm->palette().color(QPalette::Button);
     ASSERT_NE(face, ButtonFocusColour::focusColour());
 
-    form->SSOption1[2]->setFocus();
+    form->SSOption1[2]->click();
     QTest::keyClick(form->SSOption1[2], Qt::Key_Return);
     EXPECT_TRUE(confirm->hasFocus());
     EXPECT_EQ(confirm->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
@@ -172,9 +173,19 @@ TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmWhichShowsItHasTheFocus)
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(form->PaperChoice, 0);
 
-    form->SSCommand1[1]->setFocus();
+    // The button that loses the focus gets its own face back.
+    stop->setFocus();
     EXPECT_EQ(confirm->palette().color(QPalette::Button), face);
-    EXPECT_EQ(form->SSCommand1[1]->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
+    EXPECT_EQ(stop->palette().color(QPalette::Button), ButtonFocusColour::focusColour());
+
+    // Enter on a button presses it, as the clerk expects after Enter brought him there.
+    confirm->setFocus();
+    QTest::keyClick(confirm, Qt::Key_Return);
+    settle();
+    EXPECT_FALSE(form);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("画面『OCRForm1』はこのバージョンに組み込まれていません｡"));
 }
 
 } // namespace
