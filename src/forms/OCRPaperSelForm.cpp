@@ -1,6 +1,5 @@
 #include "forms/OCRPaperSelForm.h"
 
-#include "base/ext_process.h"
 #include "base/files.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
@@ -78,7 +77,6 @@ OCRPaperSelForm::OCRPaperSelForm() : Screen(QStringLiteral("OCRPaperSelForm"))
         focusColour->watch(b);
         SSCommand1[size_t(i)] = b;
     }
-    openUrl = [](const QString& url) { Shell_Open(url, 1); };
 }
 
 void OCRPaperSelForm::Form_Load()
@@ -162,6 +160,9 @@ void OCRPaperSelForm::SSCommand1_Click(int index)
 void OCRPaperSelForm::Form_Unload(int& cancel)
 {
     (void)cancel;
+    // The chooser goes before its choice runs (the upload run's messages stand alone).
+    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        frame->hide();
     hide();
     const PaperExit exit = PaperExit_Plan(formMode_, PaperChoice, selectedOption(), settings_);
     bool pageAllowed = true;

@@ -8,7 +8,6 @@
 #include "lmstool/screen.h"
 
 #include <array>
-#include <functional>
 
 class QGroupBox;
 class QLabel;
@@ -38,7 +37,7 @@ public:
     // The button that closed the chooser: 1 確定, 2 中断, 0 any other way.
     int PaperChoice = 0;
     // Opens the service's page (the desktop's "Open" in the program).
-    std::function<void(const QString&)> openUrl;
+    PageOpener openUrl = ServicePage_OpenOnDesktop;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/web_address.h"
+#include "platform/process/process.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -154,19 +155,28 @@ PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperS
     return exit;
 }
 
-bool ServicePage_Open(const QString& url, const std::function<void(const QString&)>& open)
+bool ServicePage_OpenOnDesktop(const QString& url)
 {
+    return process::openWithDesktop(url);
+}
+
+bool ServicePage_Open(const QString& url, const PageOpener& open)
+{
+    const QString title = QStringLiteral("オンライン保適証ログイン");
+    const QString crLf = QStringLiteral("\r\n");
     if (!Url_IsWeb(url)) {
-        Msg_Exclamation(QStringLiteral("オンライン保適証サービスのアドレスが正しくありません｡") +
-                            QStringLiteral("\r\n") +
+        Msg_Exclamation(QStringLiteral("オンライン保適証サービスのアドレスが正しくありません｡") + crLf +
                             QStringLiteral("eHoteki.iniの[電子保適] URLにhttp://またはhttps://で始まる"
                                            "アドレスを設定して下さい｡"),
-                        QStringLiteral("オンライン保適証ログイン"));
+                        title);
         return false;
     }
-    if (open)
-        open(url.trimmed());
-    return true;
+    if (open && open(url.trimmed()))
+        return true;
+    Msg_Exclamation(QStringLiteral("オンライン保適証のページを開けませんでした｡") + crLf + url.trimmed() +
+                        crLf + QStringLiteral("ブラウザーでこのアドレスを開いて下さい｡"),
+                    title);
+    return false;
 }
 
 } // namespace lm::forms

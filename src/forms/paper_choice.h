@@ -61,9 +61,15 @@ struct PaperExit {
 // option.
 PaperExit PaperExit_Plan(int formMode, int paperChoice, int option, const PaperSettings& settings);
 
+// Hands the service's page to the desktop; false when no program took it.
+using PageOpener = std::function<bool(const QString& url)>;
+// The desktop's "Open".
+bool ServicePage_OpenOnDesktop(const QString& url);
+
 // Opens the service's page through `open` when the address is a web address (http or https); anything
-// else is refused with a message, since the desktop would run or open whatever the setting names.
-// True when the page was handed to `open`.
-bool ServicePage_Open(const QString& url, const std::function<void(const QString&)>& open);
+// else is refused with a message, since the desktop would run or open whatever the setting names. A page
+// the desktop could not open is reported too, so the clerk is not left waiting for a browser.
+// True when the page was opened.
+bool ServicePage_Open(const QString& url, const PageOpener& open);
 
 } // namespace lm::forms

@@ -100,27 +100,46 @@ INSTANTIATE_TEST_SUITE_P(Upload, UploadExitTest,
                              return std::string(info.param.name);
                          });
 
-TEST_F(PaperSelTest, LoginOpensOnlyAWebAddress)
+TEST_F(PaperSelTest, LoginOpensOnlyAWebAddressAndSaysWhenNoBrowserTookIt)
 {
     const struct {
         QString url;
-        bool web;
-    } cases[] = {{kLoginUrl, true},
-                 {QStringLiteral("  http://hoteki.example.jp/login  "), true},
-                 {QStringLiteral("file:///etc/passwd"), false},
-                 {QStringLiteral("C:\\Windows\\notepad.exe"), false}};
+        bool desktop; // the desktop has a program for web pages
+        QStringList handed;
+        QString message; // the first line of the message shown (empty: none)
+    } cases[] = {
+        {kLoginUrl, true, {kLoginUrl}, {}},
+        {QStringLiteral("http://hoteki.example.jp/login"),
+         true,
+         {QStringLiteral("http://hoteki.example.jp/login")},
+         {}},
+        {QStringLiteral("file:///etc/passwd"),
+         true,
+         {},
+         QStringLiteral("オンライン保適証サービスのアドレスが正しくありません｡")},
+        {QStringLiteral("C:\\Windows\\notepad.exe"),
+         true,
+         {},
+         QStringLiteral("オンライン保適証サービスのアドレスが正しくありません｡")},
+        {kLoginUrl, false, {kLoginUrl}, QStringLiteral("オンライン保適証のページを開けませんでした｡")},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url.toStdString());
         writeEHotekiIni(0, c.url);
+        desktopOpens = c.desktop;
         opened.clear();
         prompter.asked.clear();
         menuCalls.clear();
         ASSERT_NO_FATAL_FAILURE(open(10));
         choose(2);
-        EXPECT_EQ(opened, c.web ? QStringList{c.url.trimmed()} : QStringList{});
-        EXPECT_EQ(prompter.asked.size(), c.web ? 0 : 1);
-        if (!c.web)
+        EXPECT_EQ(opened, c.handed);
+        if (c.message.isEmpty()) {
+            EXPECT_TRUE(prompter.asked.isEmpty());
+        } else {
+            ASSERT_EQ(prompter.asked.size(), 1);
             EXPECT_EQ(prompter.last().title, QStringLiteral("オンライン保適証ログイン"));
+            EXPECT_EQ(prompter.last().text.split(QStringLiteral("\r\n")).first(), c.message);
+        }
         EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kBack}));
         EXPECT_EQ(runState().FormMode[0], 0);
     }

@@ -89,7 +89,10 @@ protected:
         runState().FormMode[0] = formMode;
         form = qobject_cast<forms::OCRPaperSelForm*>(Screen_Create(QStringLiteral("OCRPaperSelForm")));
         ASSERT_TRUE(form);
-        form->openUrl = [this](const QString& url) { opened << url; };
+        form->openUrl = [this](const QString& url) {
+            opened << url;
+            return desktopOpens;
+        };
         form->show();
         form->load();
         settle();
@@ -127,7 +130,8 @@ protected:
     }
 
     QPointer<forms::OCRPaperSelForm> form;
-    QStringList opened;
+    QStringList opened;       // the pages handed to the desktop
+    bool desktopOpens = true; // whether the desktop had a program for them
     std::vector<MenuCall> menuCalls;
 };
 
