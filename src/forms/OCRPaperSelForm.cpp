@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 
 namespace lm::forms
 {
@@ -170,13 +171,17 @@ void OCRPaperSelForm::Form_Unload(int& cancel)
         pageAllowed = print::OcrUpload_MakeFiles();
     if (exit.openServicePage && pageAllowed)
         ServicePage_Open(settings_.serviceUrl, openUrl);
-    showGuidePanel = true;
-    keepBoard = false;
     if (exit.restoreMenus) {
+        showGuidePanel = true;
+        keepBoard = false;
         runState().FormMode[0] = 0;
         return;
     }
     // The chosen screen reads FormMode as the opener left it, and disables the menus again when it loads.
+    // Until then the board stays hidden where it is: closed, it would be loaded again (with its notices)
+    // under the screen that is about to open.
+    showGuidePanel = false;
+    keepBoard = true;
     openAfterClose(exit.openForm);
 }
 
@@ -187,10 +192,13 @@ void OCRPaperSelForm::openAfterClose(const QString& formName)
     QPointer<QWidget> anchor = area ? area->viewport() : nullptr;
     QObject* context = anchor ? static_cast<QObject*>(anchor.data()) : qApp;
     QTimer::singleShot(0, context, [anchor, formName] {
-        // A screen this version does not have is reported by the registry; the menus are already back,
-        // and nothing reads the chooser's FormMode any more.
-        if (!Screen_OpenBeside(anchor, formName))
-            runState().FormMode[0] = 0;
+        if (Screen_OpenBeside(anchor, formName))
+            return;
+        // A screen this version does not have is reported by the registry; then the board comes back as
+        // after 中断, and nothing reads the chooser's FormMode any more.
+        runState().FormMode[0] = 0;
+        bool showPanel = true;
+        Menu_Enable(true, showPanel, false);
     });
 }
 

@@ -23,6 +23,8 @@ using PaperSelTest = test::PaperSelTest;
 
 const MenuCall kOff{false, false, false};
 const MenuCall kBack{true, true, false};
+// The chooser has gone and the chosen screen is about to open: the board stays hidden.
+const MenuCall kHandOver{true, false, true};
 const QString kLoginUrl = QStringLiteral("https://login.hoteki.example.jp/");
 
 TEST_F(PaperSelTest, ResultCheckOpensOnTheServicesResultFiles)
@@ -40,7 +42,7 @@ TEST_F(PaperSelTest, ResultCheckOpensOnTheServicesResultFiles)
     EXPECT_EQ(check->TDBGrid1->model()->index(0, 1).data().toString(), test::CarA);
     EXPECT_EQ(storedResult(), 2);
     // The result check holds the menus now; FormMode is left as the board set it.
-    EXPECT_EQ(menuCalls.back(), kOff);
+    EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kOff}));
     EXPECT_EQ(runState().FormMode[0], 10);
     EXPECT_TRUE(opened.isEmpty());
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -174,7 +176,8 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『OCRForm3S』はこのバージョンに組み込まれていません｡"));
-    EXPECT_EQ(menuCalls.back(), kBack);
+    // The board is not loaded again under the message: it comes back once the message is answered.
+    EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
     EXPECT_EQ(runState().FormMode[0], 0);
 }
 
