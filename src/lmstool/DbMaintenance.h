@@ -3,6 +3,7 @@
 // 識別年数 years (one transaction per vehicle; vehicles on the board stay), mode 1 checks each car-model
 // database and records that the rebuild was done in F_SHASHU_MAKE.LOG of the program folder.
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
