@@ -321,7 +321,8 @@ TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
     runQueued();
 }
 
-// The screen in a main window's work area, filled and laid out as the clerk first sees it.
+// The screen opened in a main window's work area as the menu opens it (added, loaded, fitted to its
+// items, then shown), laid out as the clerk first sees it.
 struct ShownScreen {
     QMdiArea area;
     jobs::SoubiForm* form = new jobs::SoubiForm;
@@ -329,10 +330,12 @@ struct ShownScreen {
     ShownScreen()
     {
         area.resize(1500, 1000);
-        sub = area.addSubWindow(form);
         area.show();
+        runQueued();
+        sub = area.addSubWindow(form);
         form->load();
         form->fitWindow();
+        sub->show();
         runQueued();
     }
     // The window made wider than it needs by `extra` pixels.
@@ -442,30 +445,30 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
 
 TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
 {
-    QMdiArea area;
-    area.resize(1500, 1000);
-    auto* form = new jobs::SoubiForm;
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->resize(300, 200);
-    area.show();
-    form->load();
-    form->fitWindow();
-    runQueued();
+    // The speedometer line and the production-date list are filled by the loading, inside a panel of
+    // their frame: the window opened by the menu still shows both whole.
+    ShownScreen shown;
+    jobs::SoubiForm* form = shown.form;
+    ASSERT_FALSE(form->Label1[0]->text().isEmpty());
     for (QGroupBox* box : form->findChildren<QGroupBox*>())
         if (box->isVisible())
             EXPECT_GE(box->width(), box->minimumSizeHint().width()) << box->title().toStdString();
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisible() && !qobject_cast<QPushButton*>(b))
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisible())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
     // A list with a fixed set of long choices shows the longest whole.
     QComboBox* production = form->CSComboBox1[1];
+    EXPECT_GE(production->width(), production->sizeHint().width());
     QFontMetrics fm(production->font());
     for (int i = 0; i < production->count(); ++i)
         EXPECT_GT(production->width(), fm.horizontalAdvance(production->itemText(i)))
             << production->itemText(i).toStdString();
-    const QSize fitted = sub->size();
+    const QSize fitted = shown.sub->size();
     form->fitWindow();
-    EXPECT_EQ(sub->size(), fitted) << "a window large enough keeps its size";
+    EXPECT_EQ(shown.sub->size(), fitted) << "a window large enough keeps its size";
 }
 
 } // namespace
