@@ -16,7 +16,6 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 
-#include <QFile>
 #include <QCheckBox>
 #include <QFile>
 #include <QGridLayout>
