@@ -375,8 +375,10 @@ int main(int argc, char** argv)
         for (int i = 0; i < 100; ++i)
             for (int n = 1; n <= 200; ++n)
                 accessorRead(n);
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20; ++i) {
             accessorIndexRead();
+            raw.readIndexOpening();
+        }
         storeState().reset();
         return 0;
     }
