@@ -38,8 +38,15 @@ bool Screen::queryClose()
 
 void Screen::fitWindow()
 {
-    if (QLayout* l = layout())
+    // Before the window is first shown, a caption filled by the loading inside a nested panel does not
+    // reach the frames around that panel, which keep the size measured while it was empty: every item
+    // forgets its measured size, so the window is measured as it will be shown.
+    for (QWidget* w : findChildren<QWidget*>())
+        w->updateGeometry();
+    if (QLayout* l = layout()) {
+        l->invalidate();
         l->activate();
+    }
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* window = sub ? static_cast<QWidget*>(sub) : this;
     window->resize(window->size().expandedTo(window->sizeHint()));

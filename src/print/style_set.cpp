@@ -235,13 +235,17 @@ QRect pixels(const QRect& twips)
 
 // The name of a mark written in the strip left of its box, in two lines when one does not hold it (after
 // the device word where it has one), elided where two do not either.
-void drawName(QPainter& p, QFont& font, const QRect& box, const QString& name, int leftPx)
+// A box at the picture's left edge has its name on its right, up to the next box of its row.
+void drawName(QPainter& p, QFont& font, const QRect& box, const QString& name, int leftPx, int rightPx)
 {
     if (name.isEmpty())
         return;
-    const QRect strip(leftPx, box.y() - 1, box.x() - 3 - leftPx, box.height() + 3);
+    QRect strip(leftPx, box.y() - 1, box.x() - 3 - leftPx, box.height() + 3);
+    if (strip.width() < 10)
+        strip = QRect(box.right() + 4, box.y() - 1, rightPx - box.right() - 7, box.height() + 3);
     if (strip.width() < 10)
         return;
+    const Qt::Alignment side = strip.x() > box.x() ? Qt::AlignLeft : Qt::AlignRight;
     font.setPixelSize(9);
     QFontMetrics m(font);
     if (m.horizontalAdvance(name) > strip.width()) {
@@ -250,7 +254,7 @@ void drawName(QPainter& p, QFont& font, const QRect& box, const QString& name, i
     }
     p.setFont(font);
     if (m.horizontalAdvance(name) <= strip.width()) {
-        p.drawText(strip, Qt::AlignRight | Qt::AlignVCenter, name);
+        p.drawText(strip, side | Qt::AlignVCenter, name);
         return;
     }
     qsizetype cut = name.indexOf(u' ');
@@ -262,9 +266,9 @@ void drawName(QPainter& p, QFont& font, const QRect& box, const QString& name, i
     const QString first = name.left(cut);
     const QString second = m.elidedText(name.mid(cut).trimmed(), Qt::ElideRight, strip.width());
     const int half = strip.height() / 2;
-    p.drawText(QRect(strip.x(), strip.y(), strip.width(), half), Qt::AlignRight | Qt::AlignVCenter, first);
+    p.drawText(QRect(strip.x(), strip.y(), strip.width(), half), side | Qt::AlignVCenter, first);
     p.drawText(QRect(strip.x(), strip.y() + half, strip.width(), strip.height() - half),
-               Qt::AlignRight | Qt::AlignVCenter, second);
+               side | Qt::AlignVCenter, second);
 }
 
 QImage draw(const StyleDef& d, const QVector<Named>& places)
@@ -286,7 +290,13 @@ QImage draw(const StyleDef& d, const QVector<Named>& places)
         p.drawRect(box);
         p.setPen(Qt::black);
         const int left = n.nameLeft >= 0 ? n.nameLeft : n.rect.x() - 2400;
-        drawName(p, font, box, n.name, qMax(2, left / kTwipsPerPixel + 2));
+        int right = size.width() - 2;
+        for (const Named& o : places) {
+            const QRect other = pixels(o.rect);
+            if (other.x() > box.right() && other.top() <= box.bottom() && other.bottom() >= box.top())
+                right = qMin(right, other.x());
+        }
+        drawName(p, font, box, n.name, qMax(2, left / kTwipsPerPixel + 2), right);
     }
     return image;
 }

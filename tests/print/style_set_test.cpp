@@ -166,6 +166,27 @@ TEST(ShippedStyleSet, MaintenancePictureNamesABoxPerItem)
     EXPECT_EQ(severe.width(), (kSevereFrameDesignWidth - 90) / 15);
 }
 
+// The OBD item of the layout-11 pictures sits at the left edge on the goods and business books: its
+// name is written on its right, so the clerk sees what the box stands for.
+TEST(ShippedStyleSet, ObdOnlyPicturesNameTheirItem)
+{
+    for (int category = 0; category <= 2; ++category) {
+        const QString name = obdOnlyPictureName(category);
+        SCOPED_TRACE(name.toStdString());
+        const QVector<QRect> rects = StyleSet_PictureRects(name);
+        ASSERT_EQ(rects.size(), 1);
+        const QImage image(shipped(name + QStringLiteral(".gif")));
+        ASSERT_FALSE(image.isNull());
+        const QRect px(rects[0].x() / 15, rects[0].y() / 15, rects[0].width() / 15, rects[0].height() / 15);
+        int ink = 0;
+        for (int x = 0; x < image.width(); ++x)
+            for (int y = px.top() + 2; y < px.bottom() - 1; ++y)
+                if (x < px.left() - 1 || x > px.right() + 1)
+                    ink += image.pixel(x, y) != qRgb(255, 255, 255);
+        EXPECT_GT(ink, 30) << "the name beside the box";
+    }
+}
+
 class StyleSetRegeneration : public TestEnv
 {
 };

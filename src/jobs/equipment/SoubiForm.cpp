@@ -44,12 +44,34 @@ const int kCodeConfirm[6] = {0, 1, 2, 3, 5, 6};
 const QColor kFocusColour(0x00, 0xFF, 0xFF);
 const QColor kPlainColour(0xFF, 0xFF, 0xFF);
 constexpr int kTwips = 15;
+// Grid rows of the set pattern and of the two check items below it.
+constexpr int kPatternRow = 4, kRunTestRow = 6;
 
 QGroupBox* frame(const QString& caption, QWidget* inner)
 {
     auto* g = new QGroupBox(caption);
     auto* l = new QVBoxLayout(g);
     l->addWidget(inner);
+    return g;
+}
+
+// A code item's frame: the field keeps the share of the frame's width it has on the drawn form (a
+// 1785-twip field 210 twips in from the left of a 2235-twip frame), however wide the frame grows.
+constexpr int kCodeFieldLeft = 210, kCodeFieldWidth = 1785, kCodeFrameWidth = 2235;
+
+QGroupBox* codeFrame(const QString& caption, QLineEdit* field, QWidget* extra)
+{
+    auto* g = new QGroupBox(caption);
+    auto* l = new QHBoxLayout(g);
+    const QMargins m = l->contentsMargins();
+    l->setContentsMargins(0, m.top(), 0, m.bottom());
+    l->setSpacing(0);
+    l->addStretch(kCodeFieldLeft);
+    field->setMinimumWidth(0);
+    l->addWidget(field, kCodeFieldWidth);
+    if (extra)
+        l->addWidget(extra);
+    l->addStretch(kCodeFrameWidth - kCodeFieldLeft - kCodeFieldWidth);
     return g;
 }
 
@@ -63,7 +85,7 @@ SoubiForm::SoubiForm(QWidget* parent) : Screen(QStringLiteral("SoubiForm"), pare
 
 void SoubiForm::build()
 {
-    auto* grid = new QGridLayout(this);
+    auto* grid = grid_ = new QGridLayout(this);
     SSFrame1[0] = frame(QStringLiteral("【 車両登録番号 】"), SSPanel1[0] = new QLabel);
     SSFrame1[1] = frame(QStringLiteral("【 受注番号 】"), SSPanel1[1] = new QLabel);
     grid->addWidget(SSFrame1[0], 0, 0, 1, 2);
@@ -74,12 +96,17 @@ void SoubiForm::build()
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         imText1[size_t(i)]->installEventFilter(this);
     }
-    for (int i = 0; i < 4; ++i) {
-        SSFrame1[size_t(i + 3)] = frame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)]);
-        grid->addWidget(SSFrame1[size_t(i + 3)], 1, i);
-    }
+    // The four-wheel-steering box belongs to the side-slip axle frame; the screen does not show it.
     LvCheck1[1] = new QCheckBox(QStringLiteral("四輪操舵(4WS)車はチェックマークを付けて登録して下さい｡"));
     LvCheck1[1]->setVisible(false);
+    codeRow_ = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i) {
+        SSFrame1[size_t(i + 3)] = codeFrame(QString::fromUtf8(kCodeCaptions[i]), imText1[size_t(i)],
+                                            i == FAxles ? LvCheck1[1] : nullptr);
+        codeRow_->addWidget(SSFrame1[size_t(i + 3)]);
+    }
+    grid->addLayout(codeRow_, 1, 0, 1, 4);
+    arrangeCodeRow();
     auto* exhaust = new QWidget;
     auto* el = new QHBoxLayout(exhaust);
     el->setContentsMargins(0, 0, 0, 0);
@@ -126,7 +153,7 @@ void SoubiForm::build()
     grid->addWidget(SSFrame1[14], 4, 0, 1, 2);
     CSComboBox1[0] = new QComboBox;
     SSFrame1[11] = frame(QStringLiteral("セットパターン"), CSComboBox1[0]);
-    grid->addWidget(SSFrame1[11], 4, 2, 1, 2);
+    grid->addWidget(SSFrame1[11], kPatternRow, 2, 1, 2);
     auto* sst = new QWidget;
     auto* xl = new QGridLayout(sst);
     xl->addWidget(SSOption1[2] = new QRadioButton(QStringLiteral("認められていない")), 0, 0);
@@ -153,9 +180,10 @@ void SoubiForm::build()
     SSFrame1[17] = frame(QStringLiteral("走行テストなど車検機を使わない検査項目"), checks);
     LvCheck1[2] = new QCheckBox(QStringLiteral("測定不可"));
     SSFrame1[18] = frame(QStringLiteral("ヘッドライトテスターにて測定不可"), LvCheck1[2]);
-    // The two check items have long captions: they share a row of their own.
-    grid->addWidget(SSFrame1[17], 6, 0, 1, 2);
-    grid->addWidget(SSFrame1[18], 6, 2, 1, 2);
+    // The two check items have long captions: they share a row of their own, the road-test item under
+    // the set pattern, whose place it takes where there is no pattern to choose.
+    grid->addWidget(SSFrame1[17], kRunTestRow, 2, 1, 2);
+    grid->addWidget(SSFrame1[18], kRunTestRow, 0, 1, 2);
     auto* bar = new QHBoxLayout;
     const char* captions[4] = {" 登録", " 送信", " 中断", "ﾊﾟﾀｰﾝ"};
     const char* pictures[4] = {"登録.gif", "通信.gif", "中断.gif", "検索.gif"};
@@ -370,7 +398,39 @@ void SoubiForm::showState()
     SSCommand1[1]->setFocusPolicy(sent ? Qt::ClickFocus : Qt::StrongFocus);
     // The set master reads the record-book kind of the vehicle from the pattern list.
     CSComboBox1[0]->setProperty("tag", QString::number(s.sharyo.記録簿));
+    placeRunTestFrame();
+    arrangeCodeRow();
     filling_ = false;
+}
+
+void SoubiForm::arrangeCodeRow()
+{
+    // Without the four-wheel-steering box the four code items share their row evenly: each is as wide
+    // as the widest needs and takes an equal part of the room. A shown box gets the side-slip axle frame
+    // the room of one more item.
+    const bool box = !LvCheck1[1]->isHidden();
+    int least = 0;
+    for (int i = 0; i < 4; ++i)
+        if (!(box && i == FAxles))
+            least = std::max(least, SSFrame1[size_t(i + 3)]->minimumSizeHint().width());
+    for (int i = 0; i < 4; ++i) {
+        QGroupBox* f = SSFrame1[size_t(i + 3)];
+        const bool wide = box && i == FAxles;
+        codeRow_->setStretchFactor(f, wide ? 2 : 1);
+        f->setMinimumWidth(wide ? std::max(2 * least, f->minimumSizeHint().width()) : least);
+    }
+}
+
+void SoubiForm::placeRunTestFrame()
+{
+    const bool up = s_.runTestInPatternPlace;
+    const int row = up ? kPatternRow : kRunTestRow;
+    int at = grid_->indexOf(SSFrame1[17]), r = 0, c = 0, rs = 0, cs = 0;
+    grid_->getItemPosition(at, &r, &c, &rs, &cs);
+    if (r == row)
+        return;
+    grid_->removeWidget(SSFrame1[17]);
+    grid_->addWidget(SSFrame1[17], row, 2, 1, 2);
 }
 
 bool SoubiForm::eventFilter(QObject* watched, QEvent* event)

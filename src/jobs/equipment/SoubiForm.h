@@ -13,7 +13,9 @@ class QCheckBox;
 class QColor;
 class QComboBox;
 class QDoubleSpinBox;
+class QGridLayout;
 class QGroupBox;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -65,6 +67,10 @@ private:
     bool codeFieldEvent(int index, QEvent* event);
     bool comboOrOptionEvent(QObject* watched, QEvent* event);
     void highlight(QWidget* focused);
+    // The four code items of the first row laid out by whether the four-wheel-steering box is shown.
+    void arrangeCodeRow();
+    // The road-test item in its own row, or moved up into the set pattern's place.
+    void placeRunTestFrame();
     void paint(QWidget* w, const QColor& colour);
 
     soubi::SoubiState s_;
@@ -72,6 +78,8 @@ private:
     bool closed_ = false;
     bool selectPending_ = false;        // a code list is about to open: one list per click or entry
     std::array<QLabel*, 2> sstUnits_{}; // the "mm/m" after each side-slip row's tolerance
+    QGridLayout* grid_ = nullptr;
+    QHBoxLayout* codeRow_ = nullptr;
 };
 
 void registerEquipmentScreens();

@@ -49,6 +49,10 @@ bool Soubi_Open(SoubiState& s)
             return false;
     }
     s.patternItemVisible = handheld && h != 0 && !s.KindName.isEmpty() && h <= 4;
+    // Where no pattern is chosen on this screen (no handheld, a dealer system, or a body without
+    // parking-brake and side-slip items), the road-test item moves up into the pattern list's place;
+    // it never covers a pattern list that is shown.
+    s.runTestInPatternPlace = (!handheld || s.ShapeKind == 2) && !s.patternItemVisible;
     if (s.set.SpeedoNew == 1) {
         s.speedoCode = s.sharyo.速度判定種別 == 0 ? 0 : 1;
     } else {

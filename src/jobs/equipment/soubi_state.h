@@ -141,6 +141,7 @@ struct SoubiState {
     int patternPos = -1;      // -1: nothing chosen
     bool PatternReady = false;
     bool patternItemVisible = false;
+    bool runTestInPatternPlace = false; // the road-test item moved up where the pattern list would be
     SetRec setPattern;
     bool setPatternRead = false;
     std::array<QString, 4> AcceptMarks, ResultMarks;

@@ -18,6 +18,7 @@ namespace lm::test
 
 inline constexpr int ShapeBox = 1;      // 箱型, an ordinary body (種類 0)
 inline constexpr int ShapeTrailer = 60; // 種類 1
+inline constexpr int ShapeTwoLamp = 61; // 種類 2: no parking-brake position, no side-slip axles
 inline constexpr int CarNameOther = 77; // a maker the side-slip question asks about
 
 class EquipmentTest : public SheetTest
@@ -34,6 +35,9 @@ protected:
         exec(masters, QStringLiteral("M車体形状"),
              QStringLiteral("INSERT INTO %T (コード, 名称, 優先度, 種類) VALUES (?, 'トレーラ', 9, 1)"),
              {ShapeTrailer});
+        exec(masters, QStringLiteral("M車体形状"),
+             QStringLiteral("INSERT INTO %T (コード, 名称, 優先度, 種類) VALUES (?, 'サイドカー', 9, 2)"),
+             {ShapeTwoLamp});
         exec(masters, QStringLiteral("M車名"),
              QStringLiteral("INSERT INTO %T (コード, 名称, 優先度) VALUES (?, 'ルメスタ', 9)"),
              {CarNameOther});

@@ -15,6 +15,7 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -320,6 +321,110 @@ TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
     runQueued();
 }
 
+// The screen opened in a main window's work area as the menu opens it (added, loaded, fitted to its
+// items, then shown), laid out as the clerk first sees it.
+struct ShownScreen {
+    QMdiArea area;
+    jobs::SoubiForm* form = new jobs::SoubiForm;
+    QMdiSubWindow* sub = nullptr;
+    ShownScreen()
+    {
+        area.resize(1500, 1000);
+        area.show();
+        runQueued();
+        sub = area.addSubWindow(form);
+        form->load();
+        form->fitWindow();
+        sub->show();
+        runQueued();
+    }
+    // The window made wider than it needs by `extra` pixels.
+    void widen(int extra)
+    {
+        sub->resize(sub->sizeHint().width() + extra, sub->height());
+        form->layout()->activate();
+        runQueued();
+    }
+};
+
+TEST_F(SoubiFormTest, TheFourCodeItemsShareTheirRowEvenlyWithTheirFieldsInProportion)
+{
+    ShownScreen shown;
+    jobs::SoubiForm& form = *shown.form;
+    ASSERT_TRUE(form.LvCheck1[1]->isHidden()) << "the four-wheel-steering box is not shown";
+    EXPECT_EQ(form.LvCheck1[1]->parentWidget(), form.SSFrame1[6]) << "it lies in the side-slip axle frame";
+    for (const int extra : {0, 400}) {
+        shown.widen(extra);
+        SCOPED_TRACE(extra);
+        const QRect first = form.SSFrame1[3]->geometry();
+        EXPECT_GT(first.width(), 0);
+        for (int i = 0; i < 4; ++i) {
+            QGroupBox* f = form.SSFrame1[size_t(3 + i)];
+            SCOPED_TRACE(f->title().toStdString());
+            EXPECT_NEAR(f->width(), first.width(), 1) << "an even share of the row";
+            EXPECT_EQ(f->y(), first.y());
+            if (i > 0)
+                EXPECT_GT(f->x(), form.SSFrame1[size_t(2 + i)]->geometry().right());
+            // The field keeps its share of the frame: 1785 of 2235, 210 in from the left.
+            const QRect inner = f->contentsRect();
+            QLineEdit* code = form.imText1[size_t(i)];
+            EXPECT_NEAR(code->width(), inner.width() * 1785.0 / 2235.0, 1.5);
+            EXPECT_NEAR(code->x() - inner.x(), inner.width() * 210.0 / 2235.0, 1.5);
+        }
+        // No room is kept for a fifth item: the row spans what the rows below span.
+        EXPECT_EQ(first.x(), form.SSFrame1[7]->x()) << "排気ガス規制 below the headlamps";
+        EXPECT_EQ(form.SSFrame1[6]->geometry().right(), form.SSFrame1[8]->geometry().right())
+            << "分離ブレーキ有無 below the side-slip axles";
+    }
+}
+
+// Without a set pattern to choose (no handheld, a dealer system, or a body without parking-brake and
+// side-slip items), the road-test item moves up into the pattern list's place; it never covers a
+// pattern list that is shown.
+TEST_F(SoubiFormTest, TheRoadTestItemTakesThePatternListsPlaceWhereThereIsNone)
+{
+    struct Case {
+        int hhcType, book, shape;
+        bool patternShown, movedUp;
+        const char* what;
+    };
+    const Case cases[] = {
+        {0, 0, ShapeBox, false, true, "marks written by hand"},
+        {5, 0, ShapeBox, false, true, "the e-CRB dealer system"},
+        {6, 0, ShapeBox, false, true, "the TECSET dealer system"},
+        {1, 0, ShapeBox, true, false, "a handheld with the passenger-car patterns"},
+        {2, 3, ShapeBox, false, false, "marks on the PC, a record book without patterns"},
+        {1, 3, ShapeTwoLamp, false, true, "a handheld, a two-lamp body"},
+        {1, 0, ShapeTwoLamp, true, false, "a two-lamp body with the passenger-car patterns"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        settings::sysIni().key.I[settings::sysinit::kHhcType] = c.hhcType;
+        for (const QString& db : {dbname::Index, dbname::Kakushu})
+            exec(db, QStringLiteral("F車両"), QStringLiteral("UPDATE %T SET 記録簿 = ?"), {c.book});
+        editModel([&c](ShashuRec& m) { m.形状コード = c.shape; });
+        ShownScreen shown;
+        const jobs::SoubiForm& form = *shown.form;
+        const QRect road = form.SSFrame1[17]->geometry();
+        const QRect speedo = form.SSFrame1[14]->geometry();
+        const QRect sideSlip = form.SSFrame1[16]->geometry();
+        ASSERT_EQ(form.SSFrame1[11]->isVisible(), c.patternShown);
+        EXPECT_TRUE(form.SSFrame1[17]->isVisible());
+        // The right-hand half of the screen, where the pattern list sits.
+        EXPECT_EQ(road.x(), form.SSFrame1[15]->x());
+        if (c.movedUp) {
+            EXPECT_EQ(road.y(), speedo.y()) << "beside the speedometer criterion";
+            EXPECT_LT(road.bottom(), sideSlip.top());
+        } else {
+            EXPECT_GT(road.top(), sideSlip.bottom()) << "below the side-slip special case";
+        }
+        if (c.patternShown)
+            EXPECT_FALSE(road.intersects(form.SSFrame1[11]->geometry()));
+        EXPECT_FALSE(road.intersects(form.SSFrame1[18]->geometry()));
+        EXPECT_TRUE(form.SSFrame1[18]->isVisible());
+    }
+}
+
 // A vehicle already sent offers 再送信 outside the Tab order; the pattern list tells the set master the
 // vehicle's record-book kind.
 TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBookKind)
@@ -340,30 +445,30 @@ TEST_F(SoubiFormTest, ResendIsLeftOutOfTheTabOrderAndThePatternListCarriesTheBoo
 
 TEST_F(SoubiFormTest, TheWindowGrowsToShowEveryTitleAndChoiceWhole)
 {
-    QMdiArea area;
-    area.resize(1500, 1000);
-    auto* form = new jobs::SoubiForm;
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->resize(300, 200);
-    area.show();
-    form->load();
-    form->fitWindow();
-    runQueued();
+    // The speedometer line and the production-date list are filled by the loading, inside a panel of
+    // their frame: the window opened by the menu still shows both whole.
+    ShownScreen shown;
+    jobs::SoubiForm* form = shown.form;
+    ASSERT_FALSE(form->Label1[0]->text().isEmpty());
     for (QGroupBox* box : form->findChildren<QGroupBox*>())
         if (box->isVisible())
             EXPECT_GE(box->width(), box->minimumSizeHint().width()) << box->title().toStdString();
     for (QAbstractButton* b : form->findChildren<QAbstractButton*>())
         if (b->isVisible() && !qobject_cast<QPushButton*>(b))
             EXPECT_GE(b->width(), b->sizeHint().width()) << b->text().toStdString();
+    for (QLabel* l : form->findChildren<QLabel*>())
+        if (l->isVisible())
+            EXPECT_GE(l->width(), l->sizeHint().width()) << l->text().toStdString();
     // A list with a fixed set of long choices shows the longest whole.
     QComboBox* production = form->CSComboBox1[1];
+    EXPECT_GE(production->width(), production->sizeHint().width());
     QFontMetrics fm(production->font());
     for (int i = 0; i < production->count(); ++i)
         EXPECT_GT(production->width(), fm.horizontalAdvance(production->itemText(i)))
             << production->itemText(i).toStdString();
-    const QSize fitted = sub->size();
+    const QSize fitted = shown.sub->size();
     form->fitWindow();
-    EXPECT_EQ(sub->size(), fitted) << "a window large enough keeps its size";
+    EXPECT_EQ(shown.sub->size(), fitted) << "a window large enough keeps its size";
 }
 
 } // namespace
