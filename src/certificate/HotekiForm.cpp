@@ -8,6 +8,7 @@
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
+#include "certificate/screen/name_select.h"
 #include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
@@ -697,9 +698,29 @@ HotekiSnapshot HotekiForm::snapshot() const
 
 void HotekiForm::take(const HotekiSnapshot& snap)
 {
+    take(snap, fieldTexts());
+}
+
+std::array<QString, 13> HotekiForm::fieldTexts() const
+{
+    std::array<QString, 13> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = imText1[i]->Text();
+    return texts;
+}
+
+void HotekiForm::take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
+{
     snap_.s = snap.s;
     setFields(snap.f);
     applyRequests();
+    // A "0" the program puts into a name, address or use field opens its list as a typed one does, once
+    // the screen is filled: the texts the opening puts there open nothing.
+    if (closed_ || loading_ || snap_.s.FirstActivate)
+        return;
+    for (size_t i = 0; i < textsBefore.size(); ++i)
+        if (NameList_HasList(int(i)) && imText1[i]->Text() != textsBefore[i])
+            nameListChanged(int(i));
 }
 
 // ---- events ---------------------------------------------------------------------------------------------
