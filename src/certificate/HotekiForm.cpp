@@ -226,7 +226,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
     for (int i = 0; i < 10; ++i) {
         ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
-        ImNumber1[size_t(i)]->setRange(0, i == 0 ? 99999999 : 999999);
+        // A minus typed is taken, then turned positive by the field's rule rather than refused.
+        const int most = i == 0 ? 99999999 : 999999;
+        ImNumber1[size_t(i)]->setRange(-most, most);
         ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
     }
     for (int i = 0; i < 9; ++i) {

@@ -212,6 +212,13 @@ TEST_F(ScreenWiringTest, FieldsAreConvertedAsTheyAreEnteredAndLeft)
     EXPECT_TRUE(form->ImNumber1[2]->isEnabled());
     EXPECT_EQ(form->ImText5->width(), 570 / 15);
 
+    // A minus typed in a number is dropped, the figure kept.
+    focus(form->ImNumber1[3]);
+    form->ImNumber1[3]->selectAll();
+    QTest::keyClicks(form->ImNumber1[3], QStringLiteral("-50"));
+    tab();
+    EXPECT_EQ(form->ImNumber1[3]->Value().toInt(), 50);
+
     // Mileage: below the intake reading the odometer was exchanged; leaving gives the printed figure.
     ASSERT_TRUE(form->imNumber2[0]->isEnabled());
     focus(form->imNumber2[0]);
