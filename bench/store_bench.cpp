@@ -105,6 +105,7 @@ struct Raw {
     sqlite3* db = nullptr;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *removeIndex = nullptr, *wholeIndex = nullptr;
     std::vector<RawTable> tables;
+    QString folder;
 
     void exec(const char* sql) { sqlite3_exec(db, sql, nullptr, nullptr, nullptr); }
     sqlite3_stmt* prepare(const QString& sql)
@@ -115,8 +116,9 @@ struct Raw {
             std::fprintf(stderr, "raw prepare: %s\n", sqlite3_errmsg(db));
         return s;
     }
-    void open(const QString& folder)
+    void open(const QString& dataFolder)
     {
+        folder = dataFolder;
         sqlite3_open_v2((folder + QStringLiteral("/raw-main.db")).toUtf8().constData(), &db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         sqlite3_busy_timeout(db, 2000);
@@ -222,6 +224,26 @@ struct Raw {
         sqlite3_reset(wholeIndex);
         return rows;
     }
+    // The same read as a program that opens the index file for it and closes it after, as the board does:
+    // the opening parses the file's schema, which the kept-open statement above never pays again.
+    int readIndexOpening()
+    {
+        sqlite3* own = nullptr;
+        const QString file = folder + u'/' + dbname::Index + QStringLiteral(".mdb");
+        int rows = 0;
+        if (sqlite3_open_v2(file.toUtf8().constData(), &own, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+            sqlite3_stmt* s = nullptr;
+            sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
+            while (s && sqlite3_step(s) == SQLITE_ROW) {
+                for (int i = 0; i < sqlite3_column_count(s); ++i)
+                    sqlite3_column_text(s, i);
+                ++rows;
+            }
+            sqlite3_finalize(s);
+        }
+        sqlite3_close_v2(own);
+        return rows;
+    }
 };
 
 // The whole board index as the board reads it: one query typed by the table, every value by name.
@@ -298,6 +320,27 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
                                .arg(ourRows)
                                .arg(kIndexReads),
                            index, 1.5, QStringLiteral("query"), QStringLiteral("raw C API"));
+    // The board opens the index for every read; so does this reference, which leaves only the layer's own
+    // cost in the ratio.
+    const lm::bench::PairedResult opening = lm::bench::pairedRounds(
+        rounds,
+        [&](int) {
+            return lm::bench::timedMs([&] {
+                for (int i = 0; i < kIndexReads; ++i)
+                    ourRows = accessorIndexRead();
+            });
+        },
+        [&](int) {
+            return lm::bench::timedMs([&] {
+                for (int i = 0; i < kIndexReads; ++i)
+                    rawRows = raw.readIndexOpening();
+            });
+        });
+    if (ourRows != rawRows)
+        std::fprintf(stderr, "index rows with opening: accessors %d, raw %d\n", ourRows, rawRows);
+    lm::bench::printResult(
+        QStringLiteral("whole index read with its opening, %1, %2 rows").arg(label).arg(ourRows), opening,
+        1.5, QStringLiteral("query"), QStringLiteral("raw C API, own open"));
 }
 
 // Vehicles [from, to) on both sides, untimed: the history the next figures are taken with.
@@ -332,8 +375,10 @@ int main(int argc, char** argv)
         for (int i = 0; i < 100; ++i)
             for (int n = 1; n <= 200; ++n)
                 accessorRead(n);
-        for (int i = 0; i < 20; ++i)
+        for (int i = 0; i < 20; ++i) {
             accessorIndexRead();
+            raw.readIndexOpening();
+        }
         storeState().reset();
         return 0;
     }

@@ -193,7 +193,8 @@ QString Picture_Path(const QString& dir, const QString& name)
 
 bool FileName_IsSafe(const QString& name)
 {
-    if (name.isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
+    // Blanks alone name no file: the file system drops them and the name falls on the folder itself.
+    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
         return false;
     static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
     for (const QChar c : name)

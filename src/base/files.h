@@ -53,10 +53,10 @@ bool NetDrive_Map();
 // names the screens ask for may differ in case); empty when missing.
 QString Picture_Path(const QString& dir, const QString& name);
 
-// A file name taken from data (a vehicle ID, a chassis number) is safe to use inside a given folder: not
-// empty, not ".", no folder separator ("/" or "\\"), no drive colon, no "..", no wildcard ("*", "?", "<",
-// ">",
-// "|", '"') and no control character. Blanks and full-width characters are allowed.
+// A file or folder name taken from data (a vehicle ID, a chassis number, a plate) is safe to use inside a
+// given folder: not empty nor blanks alone, not ".", no folder separator ("/" or "\\"), no drive colon,
+// no "..", no wildcard ("*", "?", "<", ">", "|", '"') and no control character. Blanks among other
+// characters and full-width characters are allowed.
 bool FileName_IsSafe(const QString& name);
 // FileName_IsSafe, or the exclamation box "<name>" + "は使えないファイル名です｡" with the given title and
 // false.

@@ -16,6 +16,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/form_helpers.h"
 #include "jobs/board/board_settings.h"
 #include "jobs/board/job_delete.h"
 #include "lmstool/form_dropdowns.h"
@@ -537,11 +538,11 @@ HotekiFields HotekiForm::fieldsOf() const
         f.SSPanel4[i].Enabled = ownEnabled(SSPanel4[i]);
         f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
     }
-    f.ChannelEnabled = SSOption1[0]->isEnabled();
+    f.ChannelEnabled = ownEnabled(SSOption1[0]);
     for (size_t n = 0; n < 3; ++n)
-        f.InsKindEnabled[n] = LvChoice2[1 + n]->isEnabled();
+        f.InsKindEnabled[n] = ownEnabled(LvChoice2[1 + n]);
     for (size_t i = 0; i < 2; ++i)
-        f.SSCommand4Enabled[i] = SSCommand4[i]->isEnabled();
+        f.SSCommand4Enabled[i] = ownEnabled(SSCommand4[i]);
     f.CarIdDisp = SSPanel1[0]->text();
     f.OrderNo = SSPanel1[1]->text();
     f.OrderNoVisible = !SSFrame1[0]->isHidden();
@@ -653,6 +654,7 @@ void HotekiForm::setFields(const HotekiFields& f)
     LvChoice1->setValue(f.LvChoice1);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
     paintApprovals(f);
+    paintRequiredMarks(f);
     for (size_t i = 0; i < 2; ++i) {
         SSOption1[i]->setEnabled(f.ChannelEnabled);
         SSCommand4[i]->setEnabled(f.SSCommand4Enabled[i]);
@@ -998,6 +1000,22 @@ void HotekiForm::paintApprovals(const HotekiFields& f)
     }
     CSComboBox2->setVisible(f.IssuerListVisible);
     CSComboBox2->setStyleSheet(colour(IssuerList_Colour(f)));
+}
+
+// The request's choices as the required-data check left them: a missing one red with white text, the
+// others on the button face.
+void HotekiForm::paintRequiredMarks(const HotekiFields& f)
+{
+    constexpr quint32 kMissingBack = 0x0000FF, kMissingFore = 0xFFFFFF;
+    const QPalette& system = QApplication::palette();
+    const auto mark = [&](QWidget* w, bool missing) {
+        Ctl_ForceColors(w, missing ? kMissingBack : vbColorOf(system.color(QPalette::Button)),
+                        missing ? kMissingFore : vbColorOf(system.color(QPalette::WindowText)));
+    };
+    for (QRadioButton* b : SSOption1)
+        mark(b, f.SSOption1Marked);
+    for (size_t n = 0; n < 3; ++n)
+        mark(LvChoice2[1 + n], f.Ins[n].PaperOrEMarked);
 }
 
 void HotekiForm::ImNumber1_LostFocus(int index)

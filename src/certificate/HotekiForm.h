@@ -156,6 +156,7 @@ private:
     void applyIssueRequests(const HotekiSnapshot& snap);
     IssueHooks issueHooks();
     void paintApprovals(const HotekiFields& f);
+    void paintRequiredMarks(const HotekiFields& f);
     void placeAtTop();
 
     // Event wiring and the state -> widgets side (HotekiForm_events.cpp).

@@ -16,8 +16,8 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 
-#include <QFile>
 #include <QCheckBox>
+#include <QFile>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>

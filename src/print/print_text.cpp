@@ -28,12 +28,14 @@ void setText(printer::PrintDevice& t, double size, bool bold)
     t.setBold(bold);
 }
 
-double alignedLeft(double x, double width, int align)
+// Left edge of `text` printed at `x` with the given alignment. Measuring a text shapes it once more, so a
+// left-aligned text (most of a page) is not measured at all.
+double alignedLeft(double x, const QString& text, int align)
 {
     if (align == AlignRight)
-        return x - width;
+        return x - textWidthMm(text);
     if (align == AlignCenter)
-        return x - width / 2;
+        return x - textWidthMm(text) / 2;
     return x;
 }
 
@@ -113,8 +115,9 @@ void outputText(double x, double y, const QString& text)
         const QString run = text.mid(from, i - from);
         if (!run.isEmpty() || (i == text.size() && from == 0))
             t->drawText(x, y, run);
-        x += t->textWidth(run);
         if (i < text.size()) {
+            // The drawn mark and the text after it start where this run ends.
+            x += t->textWidth(run);
             drawGlyph(*t, x, y, text.at(i));
             x += t->textWidth(QStringLiteral("○"));
         }
@@ -129,7 +132,7 @@ void Print_TextAt(int size, float x, float y, const QString& text, bool bold, in
         return;
     setText(*t, size, bold);
     const PrintState& s = printState();
-    outputText(alignedLeft(x + s.PrtOfsX, textWidthMm(text), align), y - s.PrtOfsY, text);
+    outputText(alignedLeft(x + s.PrtOfsX, text, align), y - s.PrtOfsY, text);
 }
 
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold)
@@ -155,7 +158,7 @@ void Print_ItemText(const QString& itemName, const QString& value, int align, fl
     const LoadedLayout& l = loadedLayout();
     const PrintState& s = printState();
     setText(*t, l.LayoutSize[i], bold);
-    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, textWidthMm(value), align);
+    const double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, value, align);
     outputText(x, l.LayoutY[i] + dy - s.PrtOfsY, value);
 }
 
@@ -169,7 +172,7 @@ void Print_ItemClip(const QString& itemName, const QString& value, float width, 
     const LoadedLayout& l = loadedLayout();
     const PrintState& s = printState();
     setText(*t, size == -1 ? l.LayoutSize[i] : size, bold);
-    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, textWidthMm(value), align);
+    double x = alignedLeft(l.LayoutX[i] + dx + s.PrtOfsX, value, align);
     if (isBrakeRatioItem(itemName) && settings::mesIni().BrakeUnit == 1)
         x -= 5;
     QString rest;
@@ -187,7 +190,9 @@ QString Text_FitWidth(const QString& text, float width, QString& rest, float fon
         if (t && fontSize != -1)
             t->setFontSize(fontSize);
         head = text;
-        for (qsizetype n = 1; n <= text.size(); ++n) {
+        // Widths grow with every character: a text that fits whole needs no cutting point.
+        const bool fitsWhole = textWidthMm(text) <= width;
+        for (qsizetype n = 1; !fitsWhole && n <= text.size(); ++n) {
             if (textWidthMm(text.left(n)) > width) {
                 head = text.left(n - 1);
                 rest = text.mid(n - 1);

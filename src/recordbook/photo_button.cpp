@@ -1,22 +1,12 @@
 #include "recordbook/photo_button.h"
 
 #include "base/config_paths.h"
+#include "base/files.h"
 
 #include <QDir>
 
 namespace lm::recordbook
 {
-
-bool isPlainName(const QString& name)
-{
-    if (name.trimmed().isEmpty() || name.contains(QStringLiteral("..")))
-        return false;
-    for (const QChar c : name)
-        if (c == u'/' || c == u'\\' || c == u'*' || c == u'?' || c == u'[' || c == u']' || c == u':' ||
-            c.category() == QChar::Other_Control)
-            return false;
-    return true;
-}
 
 bool PhotoButton_Visible(int vehiclePhoto, int m, const QString& pictureDir, const QString& plateName,
                          const QDateTime& now)
@@ -25,7 +15,7 @@ bool PhotoButton_Visible(int vehiclePhoto, int m, const QString& pictureDir, con
         return false;
     // The first two characters of the date as text: the century of the pictures' names.
     const QString prefix = now.toString(QStringLiteral("yyyy/MM/dd HH:mm:ss")).left(2);
-    if (!isPlainName(plateName) || !isPlainName(prefix))
+    if (!FileName_IsSafe(plateName) || !FileName_IsSafe(prefix))
         return false;
     const QDir dir(cfgpath::join(cfgpath::toLocal(pictureDir), plateName));
     return !dir.entryList({prefix + QStringLiteral("*")}, QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty();

@@ -1,17 +1,13 @@
 #pragma once
 // The photo-print button of the record-book screen: shown only when the vehicle-photo link is on, the
 // call mode prints the completion section and the photo program holds pictures of the vehicle taken
-// this year. The plate and date parts that build the folder and file pattern must be plain names.
+// this year. The plate and date parts that build the folder and file pattern must be safe file names.
 
 #include <QDateTime>
 #include <QString>
 
 namespace lm::recordbook
 {
-
-// Whether a text is safe as one file or folder name built from data (a plate, a date): not empty, no
-// separator, no "..", no wildcard and no control character.
-bool isPlainName(const QString& name);
 
 // pictureDir: the photo program's storage folder; plateName: the plate with its blanks filled.
 bool PhotoButton_Visible(int vehiclePhoto, int formMode, const QString& pictureDir, const QString& plateName,

@@ -162,8 +162,9 @@ TEST_F(FilesTest, NamesFromDataStayInsideTheirFolder)
 {
     for (const char* name : {"品川　　 500 さ 1234.csv", "ABC-123 45.txt", "中古新規 0001.csv", "a.b.png"})
         EXPECT_TRUE(FileName_IsSafe(QString::fromUtf8(name))) << name;
-    for (const char* name : {"", ".", "..", "../evil.csv", "..\\evil.csv", "a/b.csv", "a\\b.csv", "C:x.csv",
-                             "*.csv", "a?.csv", "a<b", "a>b", "a|b", "a\"b", "tab\there", "nl\nx", "del\x7f"})
+    for (const char* name :
+         {"", ".", "..", "../evil.csv", "..\\evil.csv", "a/b.csv", "a\\b.csv", "C:x.csv", "*.csv", "a?.csv",
+          "a<b", "a>b", "a|b", "a\"b", "tab\there", "nl\nx", "del\x7f", "   "})
         EXPECT_FALSE(FileName_IsSafe(QString::fromUtf8(name))) << name;
 
     lm::test::ScriptedPrompter prompter;

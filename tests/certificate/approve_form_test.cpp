@@ -10,10 +10,14 @@
 #include "certificate/screen/kind_state.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
 #include "platform/codepage/codepage.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/secrets.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -154,6 +158,81 @@ TEST_F(ApproveForm, IssuerOnAnotherComputerChoosesFromTheList)
     EXPECT_TRUE(form->CSComboBox2->styleSheet().contains(kCyan));
     EXPECT_EQ(form->SSPanel4[3]->property("tag").toString(), QStringLiteral("M-01"));
     EXPECT_TRUE(form->SSCommand1[2]->isEnabled());
+}
+
+// The required-data check before an approval paints what is missing: the request channel and the
+// paper-or-electronic choice of a filled insurance row turn red with white text, and back to the button
+// face once they are made.
+TEST_F(ApproveForm, MissingRequestChoicesAreShownRedUntilMade)
+{
+    writeEHotekiIni();
+    open();
+    for (QRadioButton* b : form->SSOption1) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+    }
+    form->imText1[5]->setText(QStringLiteral("A-123")); // the row on the first panel
+    form->LvChoice2[1]->setValue(QString());
+    form->imText1[9]->setText(QString()); // the row on the third panel stays empty
+    form->CSComboBox1[3]->setText(QString());
+    form->LvChoice2[3]->setValue(QString());
+    const quint32 face = vbColorOf(QApplication::palette().color(QPalette::Button));
+    const quint32 rowThreeBefore = Ctl_BackColor(form->LvChoice2[3]);
+    const auto fore = [](const QWidget* w) { return vbColorOf(w->palette().color(QPalette::WindowText)); };
+
+    form->SSPanel4[0]->click();
+    EXPECT_TRUE(asked.empty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("申請ファイル作成エラー！"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("申請に必要な情報が不足しています！"));
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->SSOption1[0], form->SSOption1[1], form->LvChoice2[1]}) {
+        EXPECT_EQ(Ctl_BackColor(w), 0x0000FFu) << w->objectName().toStdString();
+        EXPECT_EQ(fore(w), 0xFFFFFFu) << w->objectName().toStdString();
+    }
+    EXPECT_EQ(Ctl_BackColor(form->LvChoice2[3]), rowThreeBefore); // an empty row is passed over
+
+    // Made: the face again, and the approval goes on to the dialog.
+    form->SSOption1[1]->setChecked(true);
+    form->LvChoice2[1]->setValue(QStringLiteral("2"));
+    form->SSPanel4[0]->click();
+    EXPECT_EQ(asked.size(), 1u);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{form->SSOption1[0], form->SSOption1[1], form->LvChoice2[1]}) {
+        EXPECT_EQ(Ctl_BackColor(w), face) << w->objectName().toStdString();
+        EXPECT_NE(fore(w), 0xFFFFFFu) << w->objectName().toStdString();
+    }
+}
+
+// A printed certificate whose upload result is unknown opens locked; 編集 opens it again, and the request
+// channel and the insurance rows' 電子/紙 choices open with it while 電子 stays ticked.
+TEST_F(ApproveForm, EditingAPrintedCertificateOpensTheElectronicChoices)
+{
+    writeEHotekiIni();
+    HotekiRec c;
+    c.交付番号 = 24800004;
+    c.検査員ID1 = QStringLiteral("K-01");
+    c.交付者ID = QStringLiteral("M-01");
+    c.申請結果 = 0;
+    writeCertificate(c);
+    setSteps(0x1000000 | 0x4000000, 0x800000 | 0x1000000 | 0x2000000 | 0x4000000);
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form));
+    ASSERT_TRUE(form->SSCheck4[0]->isChecked());
+    ASSERT_FALSE(form->SSCommand1[0]->isEnabled()); // locked
+    ASSERT_TRUE(form->SSCommand1[6]->isEnabled());
+
+    form->SSCommand1[6]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("モード切り替え確認"));
+    ASSERT_TRUE(form->SSCommand1[0]->isEnabled());
+    EXPECT_TRUE(form->SSCheck4[0]->isChecked());
+    for (QRadioButton* b : form->SSOption1)
+        EXPECT_TRUE(b->isEnabled()) << b->objectName().toStdString();
+    for (size_t n = 1; n <= 3; ++n)
+        EXPECT_TRUE(form->LvChoice2[n]->isEnabled()) << n;
+    // A rule run after the opening keeps them open.
+    form->SSOption1[0]->click();
+    EXPECT_TRUE(form->SSOption1[1]->isEnabled());
+    EXPECT_TRUE(form->LvChoice2[2]->isEnabled());
 }
 
 } // namespace

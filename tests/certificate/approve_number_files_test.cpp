@@ -81,11 +81,30 @@ TEST_F(ApproveHeldFiles, TheWaitingNewerFileStays)
     EXPECT_EQ(in(wait, car + QStringLiteral(".csv")), "(none)");
 }
 
-TEST_F(ApproveHeldFiles, AVehicleIdThatIsNoPlainNameMovesNothing)
+// A vehicle ID that cannot be a file name moves nothing either way, and the clerk is told why the
+// files are neither held back nor released.
+TEST_F(ApproveHeldFiles, AVehicleIdThatIsNoFileNameMovesNothingAndSaysSo)
 {
+    test::ScriptedPrompter prompter;
     put(path(QString()), QStringLiteral("x.csv"), "outside");
-    HeldFiles_Move(wait, held, QStringLiteral("../x"), false);
+    put(wait, QStringLiteral("a?b.csv"), "waiting");
+    struct Case {
+        QString carId;
+        bool electronic;
+    };
+    for (const Case& c : {Case{QStringLiteral("../x"), false}, Case{QStringLiteral("../x"), true},
+                          Case{QStringLiteral("a?b"), false}}) {
+        SCOPED_TRACE(c.carId.toStdString());
+        prompter.asked.clear();
+        HeldFiles_Move(wait, held, c.carId, c.electronic);
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_EQ(prompter.last().title, kHotekiTitle);
+        EXPECT_EQ(prompter.last().text,
+                  QStringLiteral("アップロード用ファイルを移動できませんでした｡\r\n\"") + c.carId +
+                      QStringLiteral(".csv\"は使えないファイル名です｡"));
+    }
     EXPECT_EQ(in(path(QString()), QStringLiteral("x.csv")), "outside");
+    EXPECT_EQ(in(wait, QStringLiteral("a?b.csv")), "waiting");
     EXPECT_EQ(QDir(held).entryList(QDir::Files).size(), 0);
 }
 

@@ -2,6 +2,7 @@
 // step and the monthly count that waits for the print, a failing tally write and a refused save that
 // change nothing, and the issued mark committed with the count.
 
+#include "certificate/electronic/request_line.h"
 #include "certificate/issue/issue_store.h"
 #include "issue_fixture.h"
 #include "print/marks.h"
@@ -104,6 +105,30 @@ TEST_F(IssueStoreTest, ChoicesAreStoredAsTheirPositions)
         EXPECT_EQ(h.自賠責紙電子1, c.stored) << c.rowChoice.toStdString();
         EXPECT_EQ(h.距離計単位, c.storedUnit) << c.unit.toStdString();
     }
+}
+
+// The printed mileage is stored in hundreds, a half going to the even neighbour, and the request line
+// carries the same figure; a figure the column cannot hold fails the store and changes nothing.
+TEST_F(IssueStoreTest, PrintedMileageInHundredsRoundsAHalfToEven)
+{
+    const std::pair<int32_t, int16_t> cases[] = {{170, 2},     {149, 1}, {150, 2},
+                                                 {250, 2},     {350, 4}, {52300, 523},
+                                                 {52351, 524}, {0, 0},   {3276749, 32767}};
+    for (const auto& [km, hundreds] : cases) {
+        snap.f.imNumber2[1].Value = km;
+        snap.f.imNumber2[1].Empty = false;
+        ASSERT_TRUE(Hoteki_StoreIssued(snap, 0)) << km;
+        EXPECT_EQ(storedCertificate().距離計表示, hundreds) << km;
+        EXPECT_EQ(RequestLine_FieldsFromScreen(snap)[47], QString::number(hundreds)) << km;
+    }
+
+    const QString rows = storedRows(dbDir);
+    prompter.asked.clear();
+    snap.f.imNumber2[1].Value = 3276750;
+    EXPECT_FALSE(Hoteki_StoreIssued(snap, 0));
+    EXPECT_EQ(storedRows(dbDir), rows);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
 }
 
 TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)

@@ -271,6 +271,29 @@ TEST_F(RequestLineTest, AFailingRequestIsReportedAndTheDataStayStored)
     EXPECT_EQ(k.使用者, QStringLiteral("鈴木 一郎"));
 }
 
+// The odometer code needs the visit's exchange flag: a visit outside 1-5 has none, so the request is not
+// written (the older file stays) and the failure is reported; the stored data stay stored.
+TEST_F(RequestLineTest, AVisitOutsideOneToFiveWritesNoRequest)
+{
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 0));
+    const QByteArray first = readFile(waiting());
+    ASSERT_FALSE(first.isEmpty());
+    for (const int visit : {0, 6, 255}) {
+        prompter.asked.clear();
+        HotekiSnapshot s = snap;
+        s.s.HtkIndex.入庫回数 = uint8_t(visit);
+        s.s.HtkSharyo.ODOメーター交換.fill(1);
+        EXPECT_FALSE(EHoteki_CsvWrite(s)) << visit;
+        EXPECT_EQ(readFile(waiting()), first) << visit;
+        ASSERT_EQ(prompter.asked.size(), 1) << visit;
+        EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
+        EXPECT_TRUE(
+            prompter.last().text.startsWith(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡")))
+            << prompter.last().text.toStdString();
+        EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("保適データは登録されています｡")));
+    }
+}
+
 TEST_F(RequestLineTest, LineBytesRefuseWhatWouldCorruptTheLine)
 {
     const RequestBytes ok = RequestLine_Bytes({QStringLiteral("D00"), QStringLiteral("①"), QString()});

@@ -1,7 +1,8 @@
 // The result check on real job databases and files: each result written into the certificate row and
 // the upload-error bit, once per file; unknown vehicles and codes; the archive list and its empty
-// folder; exactly the applied files archived; refused files and folders; a database error that stops
-// the applying and is not repeated by the closing.
+// folder; exactly the applied files archived, and a move that fails named; refused files and folders;
+// a register lookup that fails for one row; a database error that stops the applying and is not
+// repeated by the closing.
 
 #include "result_fixture.h"
 
@@ -161,6 +162,56 @@ TEST_F(ResultCheckTest, AFileIdentifierOutsideTheFoldersTouchesNothing)
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_TRUE(prompter.asked[0].text.endsWith(
         QStringLiteral("ファイル識別情報がアップロードファイル名ではありません。")));
+}
+
+// A register row that cannot be read leaves its result row without a vehicle and unapplied; the other
+// rows are shown and applied, the failure is told once, the screen stays open, and the file stays in
+// the result folder for a later check.
+TEST_F(ResultCheckTest, AFailedRegisterLookupLeavesOnlyItsRowUnapplied)
+{
+    constexpr int32_t kUnreadable = 24800002;
+    registerNumber(kUnreadable, CarB);
+    exec(dbname::Kakushu, QStringLiteral("F台帳"),
+         QStringLiteral("UPDATE %T SET 適合証交付日 = 'not a date' WHERE 交付番号 = ?"), {kUnreadable});
+    test::writeFile(folders.upload + kUpload, "upload");
+    resultFile(QStringLiteral("3_001.csv"), {row(kUnreadable, "R001"), row(kNumberA, "R001")});
+    ResultCheck_Open(st, folders);
+
+    ASSERT_EQ(st.rows.size(), 2);
+    EXPECT_EQ(st.rows[0][0], QString::number(kUnreadable));
+    EXPECT_TRUE(st.rows[0][1].isEmpty());
+    EXPECT_EQ(st.rows[1][1], CarA);
+    EXPECT_EQ(storedResult(), 2);
+    EXPECT_EQ(storedSteps2() & ECertError, ECertError);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, kResultApplyTitle);
+    EXPECT_FALSE(st.closeRequest);
+    EXPECT_FALSE(st.applyStopped);
+
+    ResultFiles_Archive(st, folders);
+    EXPECT_TRUE(QFile::exists(folders.result + QStringLiteral("3_001.csv")));
+    EXPECT_TRUE(QFile::exists(folders.upload + kUpload));
+}
+
+// A file that cannot be moved into the archive is named to the clerk (it stays in the result folder and
+// would be applied again at the next check); the other files of the same result are archived.
+TEST_F(ResultCheckTest, AnArchiveMoveThatFailsIsNamed)
+{
+    test::writeFile(folders.upload + kUpload, "upload");
+    resultFile(QStringLiteral("3_001.csv"), {row(kNumberA, "R000")});
+    QDir().mkpath(folders.analyzed + QStringLiteral("3_001.csv/in the way")); // a folder of that name
+    ResultCheck_Open(st, folders);
+    ASSERT_TRUE(prompter.asked.isEmpty());
+
+    ResultFiles_Archive(st, folders);
+    EXPECT_TRUE(QFile::exists(folders.result + QStringLiteral("3_001.csv")));
+    EXPECT_EQ(test::readFile(folders.aggregated + kUpload), "upload");
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("電子保適結果確認"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("3_001.csv")))
+        << prompter.last().text.toStdString();
+    EXPECT_FALSE(prompter.last().text.contains(kUpload));
+    EXPECT_TRUE(st.applied.isEmpty());
 }
 
 TEST_F(ResultCheckTest, ArchiveAndUploadFoldersCannotBeChosen)

@@ -1,8 +1,8 @@
 // The e-JIBAI return import on real job databases and files: the return line's fields and the
 // date-interval codes, the insurance record and index marks written in one transaction with the file
-// deleted after the commit, the refusals (short line, chassis number that cannot name a file) and a
-// commit that fails, which keep the file and change nothing; the certificate screen's opening shows
-// the imported values.
+// deleted after the commit, the refusals (a short line, a commit that fails), which keep the file and
+// change nothing, a chassis number that cannot name a return file, which imports nothing quietly, and
+// the certificate screen's opening with the imported values.
 
 #include "result_fixture.h"
 
@@ -235,18 +235,21 @@ TEST_F(EJibaiImportTest, ACommitThatFailsKeepsTheFile)
     EXPECT_FALSE(QFile::exists(returnFile()));
 }
 
-TEST_F(EJibaiImportTest, AChassisNumberThatCouldLeaveTheFolderIsRefused)
+// No return file can lie under a name the return folder refuses: such a chassis number (one that would
+// leave the folder, or full-width letters and a slash) imports nothing, quietly, at every opening.
+TEST_F(EJibaiImportTest, AChassisNumberThatCannotNameAReturnFileIsQuiet)
 {
     // The file such a number would name lies outside the return folder and stays untouched.
     const QString outside = path(QStringLiteral("evil.csv"));
     test::writeFile(outside, cp932::encode(returnLine(sampleFields())));
-    vehicle.車台番号 = QStringLiteral("../evil");
-    writeVehicle();
-    const QString rows = test::storedRows(dbDir);
-    EXPECT_FALSE(EJibaiReturn_Import(CarA));
-    EXPECT_EQ(messages(),
-              QStringList{QStringLiteral("e-JiBAi連携エラー！|e-JiBAi戻しデータを取り込めませんでした！")});
-    EXPECT_EQ(test::storedRows(dbDir), rows);
+    for (const QString& chassis : {QStringLiteral("../evil"), QStringLiteral("ＡＢＣ-123 4/5")}) {
+        vehicle.車台番号 = chassis;
+        writeVehicle();
+        const QString rows = test::storedRows(dbDir);
+        EXPECT_FALSE(EJibaiReturn_Import(CarA)) << chassis.toStdString();
+        EXPECT_EQ(test::storedRows(dbDir), rows) << chassis.toStdString();
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_TRUE(QFile::exists(outside));
 }
 

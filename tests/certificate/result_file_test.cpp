@@ -141,10 +141,11 @@ TEST_F(ResultArchiveTest, AMissingSourceLeavesAnArchivedFileInPlace)
     test::writeFile(folders.aggregated + QStringLiteral("UP20240603100000.csv"), "upload");
     test::writeFile(folders.result + QStringLiteral("3_002.csv"), "result");
     test::writeFile(folders.analyzed + QStringLiteral("3_002.csv"), "older");
-    EXPECT_TRUE(FileMoves_Run(
-        {{folders.upload + QStringLiteral("UP20240603100000.csv"),
-          folders.aggregated + QStringLiteral("UP20240603100000.csv")},
-         {folders.result + QStringLiteral("3_002.csv"), folders.analyzed + QStringLiteral("3_002.csv")}}));
+    EXPECT_TRUE(FileMoves_Run({{folders.upload + QStringLiteral("UP20240603100000.csv"),
+                                folders.aggregated + QStringLiteral("UP20240603100000.csv")},
+                               {folders.result + QStringLiteral("3_002.csv"),
+                                folders.analyzed + QStringLiteral("3_002.csv")}})
+                    .isEmpty());
     EXPECT_EQ(test::readFile(folders.aggregated + QStringLiteral("UP20240603100000.csv")), "upload");
     // An existing target is replaced when its source is there.
     EXPECT_EQ(test::readFile(folders.analyzed + QStringLiteral("3_002.csv")), "result");

@@ -1,6 +1,7 @@
-// The result-check screen driven through its widgets offscreen: opened by its registered name, the grid
-// over the first file's rows, the header panel, the archive box, the folder choice through 参照, a file it
-// refuses while it stays open, a database error that closes it, and the archiving when 中断 closes it.
+// The result-check screen driven through its widgets offscreen: opened by its registered name and
+// filled once it is shown (placed at its fitted size), the grid over the first file's rows, the header panel,
+// the archive box, the folder choice through 参照, a file it refuses while it stays open, a database error
+// that closes it, and the archiving when 中断 closes it.
 
 #include "result_fixture.h"
 
@@ -13,6 +14,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
@@ -60,6 +63,10 @@ protected:
         ASSERT_TRUE(form);
         form->show();
         form->load();
+        // The list is filled once the screen is on view.
+        for (int i = 0; i < 10 && form && !form->filled(); ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(!form || form->filled());
     }
     // Lets the deferred close run; true when the screen has gone.
     bool closedAfterEvents()
@@ -172,6 +179,38 @@ TEST_F(ResultFormTest, ADatabaseErrorClosesTheScreenWithoutApplyingAgain)
     EXPECT_EQ(prompter.last().title, kResultApplyTitle);
     EXPECT_EQ(storedResult(), -1);
     EXPECT_EQ(tree(), files);
+}
+
+// Opened as the main window opens a screen (loaded, fitted to its items, then shown): the screen is on
+// view before its list is filled, so the message of an empty folder stands over it, and it is centred
+// with the size it was fitted to, a tenth of the spare height down.
+TEST_F(ResultFormTest, ShownBeforeItIsFilledAndPlacedAtItsFittedSize)
+{
+    QMdiArea area;
+    area.resize(1400, 1000);
+    area.show();
+    form = qobject_cast<eHotekiCheckForm*>(Screen_Create(QStringLiteral("eHotekiCheckForm")));
+    ASSERT_TRUE(form);
+    QMdiSubWindow* window = area.addSubWindow(form);
+    window->resize(200, 150);
+    bool shownWhenAsked = false;
+    prompter.onAsk = [&](const MessageRequest&) { shownWhenAsked = form && form->isVisible(); };
+
+    form->load();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    form->fitWindow();
+    window->show();
+    for (int i = 0; i < 10 && prompter.asked.isEmpty(); ++i)
+        QApplication::processEvents();
+    EXPECT_EQ(messages(),
+              QStringList{QStringLiteral("処理結果ファイル無し|処理結果ファイルが存在しません！")});
+    EXPECT_TRUE(shownWhenAsked);
+    EXPECT_TRUE(form->SSCheck1->isChecked());
+    const QSize view = area.viewport()->size();
+    EXPECT_GT(window->width(), 200);
+    EXPECT_EQ(window->x(), std::max(0, (view.width() - window->width()) / 2));
+    EXPECT_EQ(window->y(), std::max(0, (view.height() - window->height()) / 10));
+    prompter.onAsk = nullptr;
 }
 
 } // namespace

@@ -669,6 +669,43 @@ TEST_F(DaoTest, WholeTableReadTestsItsEndOnEveryRow)
     EXPECT_EQ(viaQuery, viaTable);
 }
 
+// A table's description is kept when its file is closed; a column another program added meanwhile must
+// show at the next opening, and a file put back in its place must be read as it is.
+TEST_F(DaoTest, ReopenedFileShowsColumnsAddedWhileItWasClosed)
+{
+    Workspace ws;
+    const QString file = makeDb("a.mdb");
+    auto db = ws.openDatabase(file, "ja");
+    addRow(*db, QStringLiteral("A"));
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T")).fieldCount(), 5);
+    db->close();
+    {
+        OtherUser other(file);
+        ASSERT_TRUE(other.exec(QStringLiteral("ALTER TABLE T ADD COLUMN \"備考\" VARCHAR(20)")));
+        ASSERT_TRUE(other.exec(QStringLiteral("UPDATE T SET \"備考\" = 'memo'")));
+    }
+    db = ws.openDatabase(file, "ja");
+    {
+        Recordset rs = db->openRecordset(QStringLiteral("T"));
+        ASSERT_EQ(rs.fieldCount(), 6);
+        EXPECT_EQ(rs.value(QStringLiteral("備考")), QVariant(QStringLiteral("memo")));
+        rs.edit();
+        rs.setValue(QStringLiteral("備考"), QStringLiteral("changed"));
+        rs.update();
+    }
+    db->close();
+    EXPECT_EQ(scalarOnDisk(file, QStringLiteral("SELECT count(*) FROM T WHERE \"備考\" = 'changed'")), 1);
+
+    // Another file under the same name, without the column.
+    QFile::remove(file);
+    makeDb("a.mdb");
+    db = ws.openDatabase(file, "ja");
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T")).fieldCount(), 5);
+    EXPECT_EQ(errorOf([&] { db->openRecordset(QStringLiteral("T")).value(QStringLiteral("備考")); }),
+              ErrItemNotFound);
+    db->close();
+}
+
 TEST_F(DaoTest, QueryColumnsTakeTheTablesTypesByNameInAnySpelling)
 {
     auto db = Database::open(makeDb("a.mdb"));

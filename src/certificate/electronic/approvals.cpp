@@ -1,5 +1,6 @@
 #include "certificate/electronic/approvals.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "certificate/electronic/required_check.h"
 #include "certificate/screen/date_checks.h"
@@ -7,7 +8,6 @@
 #include "certificate/screen/issue_number.h"
 #include "certificate/screen/kind_state.h"
 #include "platform/env/env.h"
-#include "recordbook/photo_button.h"
 #include "settings/file_moves.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -208,8 +208,17 @@ void ElectronicState_Apply(HotekiSnapshot& snap, const HotekiSettings& set, bool
 
 void HeldFiles_Move(const QString& waitDir, const QString& heldDir, const QString& carId, bool electronic)
 {
-    if (waitDir.isEmpty() || heldDir.isEmpty() || !recordbook::isPlainName(carId))
+    if (waitDir.isEmpty() || heldDir.isEmpty())
         return;
+    // A vehicle ID that cannot be a file name in the folder names no file of ours: nothing is held back
+    // or released, and the clerk hears why.
+    const QString request = carId + QStringLiteral(".csv");
+    if (!FileName_IsSafe(request)) {
+        Msg_Exclamation(QStringLiteral("アップロード用ファイルを移動できませんでした｡\r\n\"") + request +
+                            QStringLiteral("\"は使えないファイル名です｡"),
+                        kHotekiTitle, 0);
+        return;
+    }
     for (const QString& ext : {QStringLiteral(".csv"), QStringLiteral(".png")})
         moveOne(waitDir, heldDir, carId + ext, electronic);
 }

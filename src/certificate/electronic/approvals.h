@@ -60,7 +60,8 @@ bool ElectronicCheck_Run(HotekiSnapshot& snap, const HotekiSettings& set, int in
 void ElectronicState_Apply(HotekiSnapshot& snap, const HotekiSettings& set, bool electronic);
 
 // The request file and the picture of `carId`: unticking holds them back in `heldDir`, ticking releases
-// them into `waitDir`. A file both waiting and held keeps the waiting (newer) one. Throws HeldFileError.
+// them into `waitDir`. A file both waiting and held keeps the waiting (newer) one. A vehicle ID that is no
+// safe file name moves nothing and is reported. Throws HeldFileError.
 void HeldFiles_Move(const QString& waitDir, const QString& heldDir, const QString& carId, bool electronic);
 
 // The issue number after 電子 changed: proposed when 番号 is empty; renewed from the range of the choice

@@ -206,10 +206,10 @@ bool EJibaiReturn_Import(const QString& carIdDisp)
         // A vehicle without a chassis number has no return file.
         if (chassis.isEmpty())
             return false;
+        // No return file can lie under a name the folder refuses (one that would leave it, or letters the
+        // e-JIBAI side never writes): as for any vehicle without a return file, nothing happens.
         const std::optional<QString> path = EJibaiReturn_Path(settings::paths().eJibaiReturnDir, chassis);
-        if (!path)
-            throw ImportFailed{};
-        if (!QFileInfo(*path).isFile())
+        if (!path || !QFileInfo(*path).isFile())
             return false;
         const std::optional<QString> line = firstLine(*path);
         if (!line)

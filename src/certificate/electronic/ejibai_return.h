@@ -48,8 +48,9 @@ std::optional<QString> Insurer_NameOfCode(const QString& code);
 
 // Imports the return file of the vehicle: the insurance record and the index marks (進捗状況1
 // 0x4000000, 進捗状況2 0x200) in one transaction; the file is deleted once that has committed. True when
-// a file was imported; False when there was none or the import failed ("e-JiBAi戻しデータを取り込めません
-// でした！", title "e-JiBAi連携エラー！"), in which case nothing is stored and the file stays.
+// a file was imported; False, quietly, when there was none (also for a chassis number that cannot name
+// one), and False when the import failed ("e-JiBAi戻しデータを取り込めませんでした！", title
+// "e-JiBAi連携エラー！"), in which case nothing is stored and the file stays.
 bool EJibaiReturn_Import(const QString& carIdDisp);
 
 } // namespace lm::certificate

@@ -131,12 +131,19 @@ QStringList insuranceFields(const HotekiFields& f)
     return out;
 }
 
-// Field 49: the odometer exchange of the visit plus the stored unit (0 km, 2 mile).
+// The vehicle row keeps one odometer flag per visit slot 1 to 5.
+bool visitKnown(const HotekiState& s)
+{
+    return s.HtkIndex.入庫回数 >= 1 && s.HtkIndex.入庫回数 <= 5;
+}
+
+// Field 49: the odometer exchange of the visit plus the stored unit (0 km, 2 mile). Without a visit
+// there is no exchange flag to read: the field stays empty and the writer refuses the line.
 QString odometerField(const HotekiState& s)
 {
-    const int slot = s.HtkIndex.入庫回数;
-    const int exchanged = slot >= 1 && slot <= 5 ? s.HtkSharyo.ODOメーター交換[size_t(slot)] : 0;
-    return number(exchanged + s.HtkHoteki.距離計単位);
+    if (!visitKnown(s))
+        return QString();
+    return number(s.HtkSharyo.ODOメーター交換[size_t(s.HtkIndex.入庫回数)] + s.HtkHoteki.距離計単位);
 }
 
 } // namespace
@@ -209,8 +216,15 @@ bool EHoteki_CsvWrite(const HotekiSnapshot& stored)
     if (!FileName_Check(name, kStoreTitle))
         return false;
     const QString path = RequestFile_Path(stored.s, QStringLiteral(".csv"));
-    const RequestBytes line = RequestLine_Bytes(RequestLine_Fields(stored));
     const QString kept = QStringLiteral("\r\n保適データは登録されています｡");
+    if (!visitKnown(stored.s)) {
+        Msg_Critical(QStringLiteral("電子保適の要求ファイルを書き出せませんでした｡\r\n入庫回数(") +
+                         number(stored.s.HtkIndex.入庫回数) +
+                         QStringLiteral(")の入庫が無いため走行距離計の交換を読めません｡") + kept,
+                     kStoreTitle);
+        return false;
+    }
+    const RequestBytes line = RequestLine_Bytes(RequestLine_Fields(stored));
     if (line.refusedField != 0) {
         Msg_Exclamation(QStringLiteral("電子保適の要求ファイルに書けない文字があります(項目") +
                             number(line.refusedField) + QStringLiteral(")｡") + kept,

@@ -17,7 +17,7 @@ inline constexpr int kRequestFieldCount = 51;
 // Fields 1 to 51 from the job records as the store leaves them (the certificate, insurance, customer,
 // car-model and vehicle rows, the visit of the progress row), the application kind, the vehicle ID, the
 // insurance rows of the screen in their on-screen order and the workplace ID of the settings. A date
-// that is not set gives an empty field.
+// that is not set gives an empty field, and so does the odometer code of a visit slot outside 1-5.
 QStringList RequestLine_Fields(const HotekiSnapshot& stored);
 
 // The fields of the certificate on the screen, as the store is about to store them.
@@ -37,7 +37,8 @@ QString RequestFile_Path(const HotekiState& s, const QString& extension);
 
 // Writes the request file of the stored certificate whole (a temporary file renamed into place, so the
 // upload never reads half a line), replacing an older one. A vehicle ID that is no safe file name, a
-// refused field or a failing write is reported and answers false; an older file then stays as it was.
+// refused field, a visit slot outside 1-5 (no odometer flag to write) or a failing write is reported and
+// answers false; an older file then stays as it was.
 bool EHoteki_CsvWrite(const HotekiSnapshot& stored);
 
 } // namespace lm::certificate

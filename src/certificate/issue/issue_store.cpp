@@ -238,7 +238,9 @@ void fillCertificate(HotekiSnapshot& snap)
     r.自賠責紙電子1 = choiceValue(insuranceAt(f, 0).PaperOrE);
     r.自賠責紙電子2 = choiceValue(insuranceAt(f, 1).PaperOrE);
     r.自賠責紙電子3 = choiceValue(insuranceAt(f, 2).PaperOrE);
-    r.距離計表示 = int16_t(f.imNumber2[1].Value / 100);
+    // The printed mileage in hundreds, a half going to the even neighbour (170 km gives 2); a figure
+    // beyond the column fails the store rather than wrapping round.
+    r.距離計表示 = vb::CInt(f.imNumber2[1].Value / 100.0);
     // Stored as the unit's position (0 km, 1 mile) times 2; the request file adds the exchange flag.
     r.距離計単位 = f.LvChoice1.isEmpty() ? int16_t(-2) : int16_t((int(vb::Val(f.LvChoice1)) - 1) * 2);
     r.自重計確認 = uint8_t(f.SSCheck4[1].Value);
@@ -317,8 +319,8 @@ void tallyRow(HotekiSnapshot& snap)
     Write_Check(JuryoShukei_Access(ModeWrite, j, msg, QString()));
 }
 
-// Runs `body` in one workspace transaction: false (rolled back) when a write failed or the engine
-// refused; the accessor or the engine report has been shown.
+// Runs `body` in one workspace transaction: false (rolled back) when a write failed, the engine refused
+// or a value could not be converted; the accessor, the engine or the conversion report has been shown.
 template <typename Body> bool inTransaction(Body&& body)
 {
     try {
@@ -334,6 +336,12 @@ template <typename Body> bool inTransaction(Body&& body)
         return false;
     } catch (const print::HotekiFileError& e) {
         Msg_Critical(QString::fromUtf8(e.what()), QStringLiteral("保安基準適合証データ登録"));
+        return false;
+    } catch (const vb::VbError& e) {
+        Msg_Critical(QStringLiteral("保適データを登録できませんでした｡\r\n実行時エラー '%1': %2")
+                         .arg(e.number())
+                         .arg(QString::fromUtf8(e.what())),
+                     QStringLiteral("保安基準適合証データ登録"));
         return false;
     }
 }

@@ -13,13 +13,11 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace lm::certificate
 {
@@ -144,15 +142,23 @@ void eHotekiCheckForm::build()
 void eHotekiCheckForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    // Centred on the main window, a tenth of the spare height below its top.
-    if (auto* frame = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        if (QWidget* area = frame->parentWidget())
-            frame->move(std::max(0, (area->width() - frame->width()) / 2),
-                        std::max(0, (area->height() - frame->height()) / 10));
     SSCommand1[0]->setIcon(
         QIcon(QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("中断.gif")))));
     folders_ = ResultFolders_Current();
+    // The list is filled once the screen is on view (the main window shows it after loading and fitting
+    // it): a message of the filling stands over the screen, not over an empty main window.
+    QTimer::singleShot(0, this, [this] {
+        if (!closing_)
+            fillOnView();
+    });
+}
+
+void eHotekiCheckForm::fillOnView()
+{
+    // Centred on the main window, a tenth of the spare height below its top, at its fitted size.
+    placeInArea(10);
     ResultCheck_Open(st_, folders_);
+    filled_ = true;
     showState();
 }
 

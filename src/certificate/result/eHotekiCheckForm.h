@@ -40,6 +40,8 @@ public:
     void CSComboBox1_Click(int index);
 
     const ResultCheckState& state() const { return st_; }
+    // The first filling of the list has run (it follows the showing of the screen).
+    bool filled() const { return filled_; }
 
     CSComboBox* CSComboBox1 = nullptr;
     ImText* imText1 = nullptr;
@@ -50,6 +52,8 @@ public:
 
 private:
     void build();
+    // The opening's filling of the list, run once the screen is shown.
+    void fillOnView();
     // Puts the state into the controls (no control event fires) and closes the screen when a database
     // error asked for it.
     void showState();
@@ -58,6 +62,7 @@ private:
     ResultFolders folders_;
     ResultRowsModel* model_ = nullptr;
     bool closing_ = false;
+    bool filled_ = false;
 };
 
 // Registers the screen under its form name.

@@ -40,6 +40,22 @@ bool isApplied(const ResultCheckState& st, const QString& path)
     return false;
 }
 
+// The vehicle of a row's issue number. A register that cannot be read leaves the row without a vehicle,
+// so it is shown but not applied; the failure is told once per file and the other rows go on.
+QString registerCarIdOf(const QString& issueNo, bool& failedBefore)
+{
+    try {
+        return Daicho_CarIdOf(issueNo);
+    } catch (const DbError& e) {
+        if (!failedBefore) {
+            e.raise();
+            DbError_Report(kResultApplyTitle);
+        }
+        failedBefore = true;
+        return QString();
+    }
+}
+
 void clearShown(ResultCheckState& st)
 {
     st.rows.clear();
@@ -138,9 +154,10 @@ void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply)
     // another file meanwhile, must not be overwritten by an older one.
     apply = apply && !st.applyStopped && !isApplied(st, path);
     QStringList carIds;
+    bool lookupFailed = false;
     try {
         for (const ResultRow& row : parsed.file.rows) {
-            const QString carId = Daicho_CarIdOf(row.issueNo);
+            const QString carId = registerCarIdOf(row.issueNo, lookupFailed);
             carIds << carId;
             st.rows << ResultRow_Cells(row, carId);
             if (apply)
@@ -155,7 +172,8 @@ void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply)
         st.closeRequest = true;
         return;
     }
-    if (apply)
+    // A file with a row left out stays in the result folder, so that a later check applies that row.
+    if (apply && !lookupFailed)
         st.applied << AppliedResult{path, parsed.file, carIds};
 }
 
@@ -218,9 +236,17 @@ void ResultFolder_Choose(ResultCheckState& st, const ResultFolders& folders, con
 
 void ResultFiles_Archive(ResultCheckState& st, const ResultFolders& folders)
 {
+    QStringList notMoved;
     for (const AppliedResult& a : st.applied)
-        FileMoves_Run(ResultFile_ArchivePlan(a.path, a.file, a.carIds, folders));
+        for (const QString& file : FileMoves_Run(ResultFile_ArchivePlan(a.path, a.file, a.carIds, folders)))
+            notMoved << QFileInfo(file).fileName();
     st.applied.clear();
+    // A result file left in the result folder is applied again at the next check: the clerk has to know.
+    if (!notMoved.isEmpty())
+        Msg_Exclamation(QStringLiteral("確認済みのファイルを保管先へ移動できませんでした｡\r\n") +
+                            notMoved.join(QStringLiteral("\r\n")) +
+                            QStringLiteral("\r\n他のプログラムが使用していないか確認して下さい｡"),
+                        kResultCheckTitle, 0);
 }
 
 } // namespace lm::certificate

@@ -15,6 +15,8 @@ namespace lm::certificate
 
 // The title of a database error while results are applied.
 inline const QString kResultApplyTitle = QStringLiteral("電子保適アップロード結果反映");
+// The screen's caption, the title of its own messages.
+inline const QString kResultCheckTitle = QStringLiteral("電子保適結果確認");
 
 // A file whose every row went into the jobs in this session: it is archived when the screen closes
 // (or before another folder is chosen), with the vehicle IDs its rows named.
@@ -55,8 +57,10 @@ void ResultList_Fill(ResultCheckState& st, const ResultFolders& folders, bool sh
 void ResultFile_Select(ResultCheckState& st, int index);
 
 // Reads and shows a file; `apply` writes each row's result into the jobs. A file that cannot be
-// shown is refused with a message and nothing of it is applied. A database error is reported (title
-// "電子保適アップロード結果反映"), stops the applying and asks the screen to close.
+// shown is refused with a message and nothing of it is applied. A row whose register lookup fails is
+// shown without a vehicle and not applied (told once per file; the file then stays unarchived). A
+// database error while applying is reported (title "電子保適アップロード結果反映"), stops the applying
+// and asks the screen to close.
 void ResultFile_Show(ResultCheckState& st, const QString& path, bool apply);
 
 // The archive check box: the analyzed folder (on) or the result folder (off), listed with messages.
@@ -68,7 +72,8 @@ void ResultArchived_Click(ResultCheckState& st, const ResultFolders& folders, bo
 void ResultFolder_Choose(ResultCheckState& st, const ResultFolders& folders, const QString& chosen);
 
 // Archives exactly the files applied in this session (their upload file, the file itself and the
-// pictures of their vehicles); nothing is applied again.
+// pictures of their vehicles); nothing is applied again. Files that could not be moved are named in one
+// message.
 void ResultFiles_Archive(ResultCheckState& st, const ResultFolders& folders);
 
 // The vehicle ID (display form) that the issue register holds for an issue number; empty for an empty

@@ -1,10 +1,10 @@
 #include "certificate/result/result_file.h"
 
+#include "base/files.h"
 #include "base/text_helpers.h"
 #include "platform/codepage/codepage.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/file_moves.h"
-#include "store/master_paths.h"
 
 #include <QDir>
 #include <QFile>
@@ -205,7 +205,7 @@ QVector<FileMove> ResultFile_ArchivePlan(const QString& resultPath, const Result
     moves << FileMove{resultPath, QDir(folders.analyzed).filePath(QFileInfo(resultPath).fileName())};
     QSet<QString> seen;
     for (const QString& id : carIds) {
-        if (id.isEmpty() || !MasterName_IsSafe(id) || seen.contains(id))
+        if (!FileName_IsSafe(id) || seen.contains(id))
             continue;
         seen.insert(id);
         const QString picture = id + QStringLiteral(".png");
@@ -214,15 +214,16 @@ QVector<FileMove> ResultFile_ArchivePlan(const QString& resultPath, const Result
     return moves;
 }
 
-bool FileMoves_Run(const QVector<FileMove>& moves)
+QStringList FileMoves_Run(const QVector<FileMove>& moves)
 {
-    bool all = true;
+    QStringList notMoved;
     for (const FileMove& m : moves) {
         if (!QFileInfo::exists(m.from) || QFileInfo(m.from) == QFileInfo(m.to))
             continue;
-        all = settings::moveFileVerified(m.from, m.to, true) && all;
+        if (!settings::moveFileVerified(m.from, m.to, true))
+            notMoved << m.from;
     }
-    return all;
+    return notMoved;
 }
 
 } // namespace lm::certificate

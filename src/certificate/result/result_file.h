@@ -116,7 +116,7 @@ QVector<FileMove> ResultFile_ArchivePlan(const QString& resultPath, const Result
                                          const QStringList& carIds, const ResultFolders& folders);
 
 // Runs the moves: a file that is not there is skipped; a target that exists is replaced only when its
-// source is there. False when an existing file could not be moved (it then stays where it was).
-bool FileMoves_Run(const QVector<FileMove>& moves);
+// source is there. Returns the sources that could not be moved (they stay where they were).
+QStringList FileMoves_Run(const QVector<FileMove>& moves);
 
 } // namespace lm::certificate

@@ -667,7 +667,10 @@ void Connection::detachNow(const QString& alias)
         return; // still in use: stays attached, the next detach tries again
     }
     attached_.erase(alias);
-    fieldCache_.clear();
+    // Entries of the main schema follow no file; every other entry is checked again at its next use.
+    for (auto it = fieldCache_.begin(); it != fieldCache_.end();)
+        it = it->schemaVersion < 0 ? fieldCache_.erase(it) : std::next(it);
+    verifiedTables_.clear();
 }
 
 bool Connection::isAttached(const QString& alias) const
@@ -710,11 +713,22 @@ QStringList Connection::tableNames(const QString& schema)
 
 const Connection::TableInfo& Connection::table(const QString& schema, const QString& tableName)
 {
-    const QString key = schema + QChar(0x1f) + tableName;
+    const auto att = attached_.find(schema);
+    const bool ofFile = att != attached_.end() && !att->second.path.isEmpty();
+    const QString key = (ofFile ? att->second.path : schema) + QChar(0x1f) + tableName;
     auto it = fieldCache_.find(key);
-    if (it != fieldCache_.end())
-        return *it;
+    if (it != fieldCache_.end()) {
+        if (!ofFile || verifiedTables_.contains(key))
+            return *it;
+        if (it->schemaVersion == schemaVersion(schema)) {
+            verifiedTables_.insert(key);
+            return *it;
+        }
+        fieldCache_.erase(it);
+    }
     TableInfo info;
+    if (ofFile)
+        info.schemaVersion = schemaVersion(schema);
     for (const QString& n : tableNames(schema))
         if (normalizedName(n) == normalizedName(tableName))
             info.name = n;
@@ -772,7 +786,15 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
     for (const detail::FieldInfo& f : info.fields)
         quoted << detail::quoteIdent(f.name);
     info.selectList = quoted.join(QStringLiteral(", "));
+    if (ofFile)
+        verifiedTables_.insert(key);
     return *fieldCache_.insert(key, info);
+}
+
+int Connection::schemaVersion(const QString& schema)
+{
+    Query q = query(QStringLiteral("PRAGMA %1.schema_version").arg(detail::quoteIdent(schema)));
+    return q.next() ? int(q.int64(0)) : 0;
 }
 
 } // namespace lm::dao

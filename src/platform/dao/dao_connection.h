@@ -8,6 +8,7 @@
 #include "platform/dao/lock_file.h"
 
 #include <QHash>
+#include <QSet>
 #include <map>
 
 struct sqlite3;
@@ -94,11 +95,16 @@ public:
         QVector<QStringList> uniqueKeys; // columns of each unique index
         QString selectList;              // the quoted column names, as a SELECT lists them
         QHash<QString, int> ordinals;    // position of each column by its name and its folded name
+        int schemaVersion = -1;          // the file's schema version when read; -1 for the main schema
     };
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).
     QStringList tableNames(const QString& schema);
-    void forgetFields() { fieldCache_.clear(); }
+    void forgetFields()
+    {
+        fieldCache_.clear();
+        verifiedTables_.clear();
+    }
 
     static int busyTimeoutMs;
 
@@ -123,7 +129,12 @@ private:
     std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;
     std::map<QString, Attachment> attached_;
+    // Table descriptions by file and table (by schema name for the main schema). A file's entries outlive
+    // its detach, so opening it again costs one schema-version read instead of the column and index lists;
+    // an entry is checked against the file's version once per attachment.
     QHash<QString, TableInfo> fieldCache_;
+    QSet<QString> verifiedTables_;
+    int schemaVersion(const QString& schema);
     QHash<QString, sqlite3_stmt*> idle_;    // prepared statements not in use, by SQL text
     QHash<sqlite3_stmt*, QString> stmtSql_; // the text of every kept statement
 };
