@@ -776,6 +776,10 @@ void HotekiForm::Form_Load()
         SSCommand1[5]->setVisible(set_.TestPrintButtonAlways == 1);
     }
     setWindowTitle(title);
+    // 台帳印字, 編集 and 送信 wait for the opening to show them: as the screen first shows they take no
+    // room, which keeps it within the main window with テスト印字 beside the other buttons.
+    for (int i : {3, 6, 7})
+        SSCommand1[size_t(i)]->hide();
     s.EditCarId = runState().CurCarId;
     s.HtkCarId = s.EditCarId;
     s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;
