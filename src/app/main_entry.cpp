@@ -6,6 +6,7 @@
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
+#include "forms/OCRPaperSelForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
@@ -36,6 +37,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     measure::Measure_RegisterScreens();
     recordbook::registerRecordBookScreens();
     certificate::registerCertificateScreens();
+    forms::registerFormScreens();
 }
 
 int runProgram(int argc, char** argv)

@@ -103,6 +103,16 @@ ImNumber::ImNumber(QWidget* parent) : QLineEdit(parent)
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?[0-9]*\\.?[0-9]*")), this));
 }
 
+void ImNumber::setInputDecimals(int decimals)
+{
+    // The keys that would give more decimals are refused as they are typed.
+    const QString fraction = decimals < 0    ? QStringLiteral("\\.?[0-9]*")
+                             : decimals == 0 ? QString()
+                                             : QStringLiteral("\\.?[0-9]{0,%1}").arg(decimals);
+    if (auto* v = qobject_cast<QRegularExpressionValidator*>(const_cast<QValidator*>(validator())))
+        v->setRegularExpression(QRegularExpression(QStringLiteral("-?[0-9]*") + fraction));
+}
+
 QVariant ImNumber::Value() const
 {
     return value_ ? QVariant(*value_) : QVariant();
@@ -226,6 +236,7 @@ void ImNumber::focusOutEvent(QFocusEvent* event)
         commitText();
         QLineEdit::focusOutEvent(event);
         render();
+        Q_EMIT LostFocus();
         return;
     }
     QLineEdit::focusOutEvent(event);

@@ -2,7 +2,8 @@
 // Number-entry control: a value or nothing, a range (MinValue, MaxValue), a display format ("####0",
 // "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
 // and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
-// outside the range is refused and the value stays. Change fires whenever the value really changes.
+// outside the range is refused and the value stays. Change fires whenever the value really changes;
+// LostFocus fires once the field is left and what was typed has been taken.
 
 #include <QLineEdit>
 #include <QVariant>
@@ -27,6 +28,8 @@ public:
     double MaxValue() const { return max_; }
     void setRange(double minValue, double maxValue);
     QString DisplayFormat() const { return displayFormat_; }
+    // At most this many decimals can be typed (-1: any, the default).
+    void setInputDecimals(int decimals);
     void setDisplayFormat(const QString& pattern);
     // Shown while there is no value and the control is not being edited.
     void setNullText(const QString& text);
@@ -44,6 +47,9 @@ public:
 
 Q_SIGNALS:
     void Change();
+    // The field was left (not for a popup or another window taking the focus for a while), after the
+    // typed text became the value.
+    void LostFocus();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -11,6 +11,7 @@
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
 #include "measure/sokkey_open.h"
+#include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
 #include "measure/sokkey_register.h"
 #include "platform/env/env.h"
@@ -54,15 +55,9 @@ const settings::MesIniSettings& mes()
     return settings::MesIni_Fresh(0);
 }
 
-QString colourName(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)).name();
-}
-
 void paint(QWidget* w, uint32_t back, uint32_t fore = kJudgeBlack)
 {
-    w->setStyleSheet(
-        QStringLiteral("background-color: %1; color: %2;").arg(colourName(back), colourName(fore)));
+    Sokkey_Paint(w, back, fore);
 }
 
 // The item frames of the key word: caption, choices, unit.
@@ -103,11 +98,23 @@ QString shownText(const ImNumber* n)
     return v.isNull() ? QString() : vb::Format(v.toDouble(), n->DisplayFormat());
 }
 
+// A field's format also decides how many decimals can be typed into it.
+void setFormat(ImNumber* n, const QString& format)
+{
+    n->setDisplayFormat(format);
+    const QString first = format.section(u';', 0, 0);
+    const qsizetype dot = first.indexOf(u'.');
+    int decimals = 0;
+    for (qsizetype i = dot + 1; dot >= 0 && i < first.size(); ++i)
+        decimals += first.at(i) == u'0' || first.at(i) == u'#' ? 1 : 0;
+    n->setInputDecimals(decimals);
+}
+
 ImNumber* number(QWidget* parent, const QRect& r, const QString& format, double maxValue)
 {
     auto* n = new ImNumber(parent);
     n->setGeometry(r);
-    n->setDisplayFormat(format);
+    setFormat(n, format);
     n->setRange(-maxValue, maxValue);
     return n;
 }
@@ -179,6 +186,8 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
         b->installEventFilter(this);
         SSCommand1_[size_t(i)] = b;
     }
+    buildClassCaptions();
+    connectFields();
 }
 
 void SokkeyForm::buildItems(QWidget* tab)
@@ -204,7 +213,9 @@ void SokkeyForm::buildItems(QWidget* tab)
         LvChoice1_[size_t(i)] = c;
         if (i == 7)
             continue;
-        auto* n = number(f, QRect(6, 56, 100, 24), QStringLiteral("##0"), 9999);
+        // The speed-lamp error is read to a tenth; the other items in whole units.
+        auto* n = number(f, QRect(6, 56, 100, 24), i == 6 ? QStringLiteral("#0.0") : QStringLiteral("##0"),
+                         i == 6 ? 99.9 : 9999);
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         n->setCaption(QString::fromUtf8(kItems[i].unit));
         n->installEventFilter(this);
@@ -298,6 +309,8 @@ void SokkeyForm::buildTyres(QWidget* tab)
         o->setGeometry(420 - 150 + 70 * (i % 2) - 4, 0, 68, 18);
         o->setAutoExclusive(false);
         o->setFocusPolicy(Qt::NoFocus); // the keyboard passes over the input timings
+        o->setToolTip(i % 2 == 0 ? QStringLiteral("赤で印字されます(カラープリンターの場合)")
+                                 : QStringLiteral("黒で印字されます"));
         connect(o, &QRadioButton::clicked, this, [this, i] {
             // The two timings of a kind exclude each other.
             SSOption1_[size_t(i ^ 1)]->setChecked(!SSOption1_[size_t(i)]->isChecked());
@@ -405,6 +418,7 @@ void SokkeyForm::buildNoise(QWidget* tab)
     SSTab2_->setGeometry(8, 8, 940, 28);
     for (int p = 0; p < 10; ++p)
         SSTab2_->addTab(QString());
+    SSTab2_->setToolTip(QStringLiteral("規制年度を切り替える場合はチェックマークを外して下さい｡"));
     connect(SSTab2_, &QTabBar::currentChanged, this, [this] { SSTab2_Click(); });
     const char* heads[3] = {"定常走行騒音", "近接排気騒音", "排気騒音"};
     for (int k = 0; k < 3; ++k) {
@@ -432,7 +446,9 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
 {
     auto* speedo = new QGroupBox(QStringLiteral("【 スピードメーター 】"), tab);
     speedo->setGeometry(4, 4, 470, 300);
-    ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("##0.0"), 99.9);
+    ImNumber4_[0] = number(speedo, QRect(12, 26, 90, 24), QStringLiteral("+#0.0;-#0.0"), 99.9);
+    auto* error = new QLabel(QStringLiteral("検査車が40㎞/hを指示した時の誤差"), speedo);
+    error->setGeometry(108, 26, 300, 24);
     ImNumber4_[0]->setObjectName(QStringLiteral("ImNumber4_0"));
     connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
     ImText4_ = new QPlainTextEdit(speedo);
@@ -541,7 +557,6 @@ void SokkeyForm::Form_Activate()
     askDateOrder();
     filling_ = false;
     SSTab1_Click(SSTab1_->currentIndex());
-    showTips();
     startGaugeLink();
     AllDB_Close();
 }
@@ -601,7 +616,7 @@ void SokkeyForm::showState()
     const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
     auto format = [this](int field, bool tenths, double whole) {
         ImNumber* n = ImNumber1_[size_t(field)];
-        n->setDisplayFormat(tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
+        setFormat(n, tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
         n->setRange(-(whole + 0.9), tenths ? whole + 0.9 : whole);
     };
     for (int i = 2; i <= 4; ++i)
@@ -611,11 +626,11 @@ void SokkeyForm::showState()
         format(2, false, 999);
     if (plan.opacity) {
         SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
-        ImNumber1_[5]->setDisplayFormat(QStringLiteral("0.00"));
+        setFormat(ImNumber1_[5], QStringLiteral("0.00"));
         ImNumber1_[5]->setRange(0, 9.99);
         for (int r : {5, 23, 24, 25}) {
             if (r != 5) {
-                ImNumber1_[size_t(r)]->setDisplayFormat(QStringLiteral("#.###"));
+                setFormat(ImNumber1_[size_t(r)], QStringLiteral("#.###"));
                 ImNumber1_[size_t(r)]->setRange(0, 9.999);
             }
             ImNumber1_[size_t(r)]->setCaption(QStringLiteral("m-1"));
@@ -639,15 +654,20 @@ void SokkeyForm::showState()
         LvChoice1_Change(i);
     }
     LvCheck1_[3]->setValue(plan.item[2].exemptIdling ? QStringLiteral("1") : QStringLiteral("0"));
-    // An opacity reading not taken stays empty, so that it does not count as entered.
-    for (int r = 0; r < 3; ++r)
-        ImNumber1_[size_t(23 + r)]->setValue(plan.opacity && c.smokeText[size_t(r + 1)].trimmed().isEmpty()
-                                                 ? QVariant()
-                                                 : QVariant(c.reading[size_t(r)]));
+    // An opacity reading not taken stays empty, so that it does not count as entered; one taken shows its
+    // three decimals.
+    for (int r = 0; r < 3; ++r) {
+        const bool taken = !c.smokeText[size_t(r + 1)].trimmed().isEmpty();
+        ImNumber* reading = ImNumber1_[size_t(23 + r)];
+        if (plan.opacity && taken)
+            setFormat(reading, QStringLiteral("0.000"));
+        reading->setValue(plan.opacity && !taken ? QVariant() : QVariant(c.reading[size_t(r)]));
+    }
     for (int a = 0; a < 4; ++a) {
         SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
         SSFrame1_[size_t(16 + a)]->setEnabled(c.padFrame[size_t(a)]);
         iCheck2_[size_t(24 + a)]->setValue(QString::number(c.twin[size_t(a)]));
+        iCheck2_[size_t(24 + a)]->setEnabled(c.twinEnabled[size_t(a)]);
     }
     for (int j = 0; j < 16; ++j) {
         ImNumber* n = ImNumber1_[size_t(j < 8 ? 7 + j : 26 + j - 8)];
@@ -784,6 +804,8 @@ void SokkeyForm::LvChoice1_Change(int g)
         shown = v != 1024 || s_.kensa.オパシ視認[1] == 1;
         for (int r = 23; r <= 25; ++r)
             ImNumber1_[size_t(r)]->setVisible(shown);
+        field->setVisible(shown);
+        showSmokeGroupTip();
         break;
     case 6:
         shown = v != 4096;
@@ -821,6 +843,7 @@ void SokkeyForm::showTips()
     for (int f = 0; f < 26; ++f)
         if (tips[size_t(f)] && ImNumber1_[size_t(f)])
             ImNumber1_[size_t(f)]->setToolTip(*tips[size_t(f)]);
+    showSmokeGroupTip();
 }
 
 void SokkeyForm::Keys_Judge()
@@ -841,7 +864,11 @@ void SokkeyForm::Keys_Judge()
         if (const auto& c = r.colour[size_t(f)])
             paint(n, c->back, c->fore);
     }
+    showAbsolute(r);
     if (s_.kensa.オパシ計測 == 1) {
+        for (int i = 0; i < 3; ++i)
+            if (r.readingFormat[size_t(i)])
+                setFormat(ImNumber1_[size_t(kFirstReading + i)], *r.readingFormat[size_t(i)]);
         ImNumber1_[5]->setValue(r.value[5]);
         if (r.readingsClosedFrom != 0)
             for (int f = r.readingsClosedFrom; f <= 25; ++f) {
@@ -855,20 +882,20 @@ void SokkeyForm::Keys_Judge()
 void SokkeyForm::SSTab1_Click(int previous)
 {
     (void)previous;
-    static bool busy = false;
-    if (busy || filling_)
+    if (tabBusy_ || filling_)
         return;
     if (!Noise_IsRelative(s_.model.騒音規制年度) && SSTab1_->currentIndex() != 2 && s_.NoiseClassNo == 0 &&
         s_.BodyKind != 1) {
-        busy = true;
+        tabBusy_ = true;
         SSTab1_->setCurrentIndex(2);
-        busy = false;
+        tabBusy_ = false;
         Msg_Exclamation(QStringLiteral("この車両へ適用する騒音規制値が指定されていません！"),
                         QStringLiteral("騒音規制"));
         return;
     }
-    for (int i = 0; i < markCount_; ++i)
-        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    showTips();
+    showSmokeGroupTip();
+    MarkColor_Reset();
     switch (SSTab1_->currentIndex()) {
     case 0:
         SSPanel2_->setText(QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません"));
@@ -917,19 +944,25 @@ void SokkeyForm::SSCheck3_Click(int p)
     if (classBusy_)
         return;
     classBusy_ = true;
+    // The chosen class's row stands out in cyan, its caption with it.
     for (QLabel* cell : SSPanel3_)
         if (cell)
             paint(cell, print::kColourGood);
-    for (int i = 0; i < 14; ++i)
+    for (int i = 0; i < 14; ++i) {
+        SSCheck3_[size_t(i)]->setStyleSheet(QString());
         if (i != p)
             SSCheck3_[size_t(i)]->setChecked(false);
+    }
     const bool ticked = SSCheck3_[size_t(p)]->isChecked();
     s_.NoiseClassNo = ticked ? p + 1 : 0;
     if (ticked) {
         for (int k = 0; k < 3; ++k)
             paint(SSPanel3_[size_t(p + 14 * k)], kJudgeCyan);
+        paint(SSCheck3_[size_t(p)], kJudgeCyan);
         Keys_Judge();
     }
+    paintClassCaptions(p, ticked);
+    showTips();
     SSCommand1_[0]->setEnabled(ticked);
     for (int t = 0; t < 10; ++t) {
         if (t != SSTab2_->currentIndex())
@@ -1026,14 +1059,16 @@ void SokkeyForm::SSPanel4_Click(int index)
 
 void SokkeyForm::LvCheck1_Change(int index)
 {
-    static bool busy = false;
-    if (busy)
+    if (kindBusy_)
         return;
-    busy = true;
+    kindBusy_ = true;
     if (index == 3) {
         const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
-        LvChoice1_[2]->setValue(exempt ? QString() : QStringLiteral("16"));
+        // The first item hides the value field before the group is closed with nothing chosen.
+        LvChoice1_[2]->setValue(QStringLiteral("16"));
         LvChoice1_[2]->setEnabled(!exempt);
+        if (exempt)
+            LvChoice1_[2]->setValue(QString());
     } else if (index >= 0 && index < 3) {
         for (int i = 0; i < 3; ++i)
             LvCheck1_[size_t(i)]->setValue(i == index ? QStringLiteral("1") : QStringLiteral("0"));
@@ -1042,7 +1077,7 @@ void SokkeyForm::LvCheck1_Change(int index)
         s_.LiningMark = m.lining;
         SSFrame1_[15]->setTitle(m.caption);
     }
-    busy = false;
+    kindBusy_ = false;
 }
 
 void SokkeyForm::ImNumber4_Change()
@@ -1056,6 +1091,9 @@ void SokkeyForm::ImNumber4_Change()
 
 void SokkeyForm::ImNumber1_LostFocus(int index)
 {
+    ImNumber1_[size_t(index)]->setStyleSheet(SavedBackColor2_);
+    if ((index >= 7 && index <= 22) || index >= 26)
+        return;
     if (index >= 2 && index <= 4)
         noiseDecimal(index);
     // Black smoke: the result is the average of the readings.
@@ -1065,8 +1103,8 @@ void SokkeyForm::ImNumber1_LostFocus(int index)
             r[size_t(i)] = float(vb::Val(shownText(ImNumber1_[size_t(23 + i)])));
         ImNumber1_[5]->setValue(vb::Val(DS_Average(r[0], r[1], r[2], mes())));
     }
-    if (index <= 6 || (index >= 23 && index <= 25))
-        Keys_Judge();
+    Keys_Judge();
+    SavedBackColor2_ = ImNumber1_[size_t(index)]->styleSheet();
 }
 
 void SokkeyForm::noiseDecimal(int index)
@@ -1107,10 +1145,8 @@ bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
         if ((key == Qt::Key_Return || key == Qt::Key_Enter) && enterKey(watched))
             return true;
     }
-    if (event->type() == QEvent::FocusOut && !filling_)
-        for (int i : {0, 1, 2, 3, 4, 5, 6, 23, 24, 25})
-            if (watched == ImNumber1_[size_t(i)])
-                ImNumber1_LostFocus(i);
+    if (fieldEvent(watched, event))
+        return true;
     // A quick second click arrives as a double click; each one moves the mark on.
     if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
         for (int i = 0; i < 46; ++i)
@@ -1172,21 +1208,21 @@ void SokkeyForm::readScreen()
     const QVariant error = ImNumber4_[0]->Value();
     c.speedoError = error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
     c.roadTestText = ImText4_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-    c.noiseTabEnabled = SSTab1_->isTabEnabled(2) && SSTab1_->isTabVisible(2);
+    c.noiseTabEnabled = SSTab1_->isTabEnabled(2);
 }
 
 void SokkeyForm::SSCommand1_Click(int index)
 {
-    for (int i = 0; i < markCount_; ++i)
-        paint(Label2_[size_t(i)], Mark_ResetColour(s_.Marks.at(i), s_.set.HhcType));
+    MarkColor_Reset();
     if (index != 0 && index != 2 && index != 3) {
         closeScreen();
         return;
     }
     readScreen();
-    switch (Sokkey_Register(s_, mes(), ResultOptions_Current())) {
+    SokkeyStop stop = SokkeyStop::None;
+    switch (Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop)) {
     case SokkeyRegistered::Stopped:
-        if (s_.kensa.SMT走行テスト識別[1] == 1 && !s_.screen.speedoError) {
+        if (stop == SokkeyStop::Speedo) {
             SSTab1_->setCurrentIndex(3);
             ImNumber4_[0]->setFocus();
         }
@@ -1332,6 +1368,15 @@ bool SokkeyForm::enterKey(QObject* watched)
         }
         return false;
     }
+    // After the last pad field: the brake kind when it is asked, else on to the marks or to 登録.
+    if (watched == ImNumber1_[22]) {
+        QAbstractButton* disc = LvCheck1_[0]->button(0);
+        if (SSFrame1_[21]->isEnabled() && disc)
+            disc->setFocus();
+        else
+            leaveMeasuredItems();
+        return true;
+    }
     for (int i = 0; i < 4; ++i) {
         if (!LvCheck1_[size_t(i)] || watched != LvCheck1_[size_t(i)]->button(0))
             continue;
@@ -1342,10 +1387,7 @@ bool SokkeyForm::enterKey(QObject* watched)
                 next->setFocus();
             break;
         case 2:
-            if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
-                SSTab1_->setCurrentIndex(1);
-            else
-                SSCommand1_[0]->setFocus();
+            leaveMeasuredItems();
             break;
         default:
             if (QAbstractButton* b = LvChoice1_[3]->button(0))
@@ -1355,6 +1397,14 @@ bool SokkeyForm::enterKey(QObject* watched)
         return true;
     }
     return false;
+}
+
+void SokkeyForm::leaveMeasuredItems()
+{
+    if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
+        SSTab1_->setCurrentIndex(1);
+    else
+        SSCommand1_[0]->setFocus();
 }
 
 void SokkeyForm::closeScreen()

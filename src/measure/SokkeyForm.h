@@ -55,6 +55,16 @@ public:
     void iCheck2_Change(int index);
     void iCheck3_Change(int index);
     void ImText4_Change();
+    // Focus colours, the gauge link's target, the opacity readings taken again, and the Enter key of the
+    // measured-value fields, the option groups, the dates and the mileage.
+    void ImNumber1_GotFocus(int index);
+    void ImNumber1_KeyPress(int index, int keyAscii);
+    void LvChoice1_KeyPress(int index, int keyAscii);
+    void imDate1_GotFocus(int index);
+    void imDate1_KeyPress(int index, int keyAscii);
+    void imNumber2_GotFocus();
+    void imNumber2_LostFocus();
+    void imNumber2_KeyPress(int keyAscii);
 
     QTabWidget* SSTab1() const { return SSTab1_; }
     QTabBar* SSTab2() const { return SSTab2_; }
@@ -64,12 +74,14 @@ public:
     QLabel* Label2(int i) const { return Label2_[size_t(i)]; }
     QCheckBox* SSCheck1() const { return SSCheck1_; }
     QCheckBox* SSCheck3(int i) const { return SSCheck3_[size_t(i)]; }
+    QLabel* SSPanel3(int i) const { return SSPanel3_[size_t(i)]; }
     LvChoice* iCheck3(int i) const { return iCheck3_[size_t(i)]; }
     ImNumber* imNumber2() const { return imNumber2_; }
     QPushButton* SSCommand1(int i) const { return SSCommand1_[size_t(i)]; }
     QPushButton* SSCommand2(int i) const { return SSCommand2_[size_t(i)]; }
     QGroupBox* SSFrame1(int i) const { return SSFrame1_[size_t(i)]; }
     QLabel* Label1(int i) const { return Label1_[size_t(i)]; }
+    QLabel* Label3(int i) const { return Label3_[size_t(i)]; }
     LvChoice* LvCheck1(int i) const { return LvCheck1_[size_t(i)]; }
     LvChoice* iCheck2(int i) const { return iCheck2_[size_t(i)]; }
     QRadioButton* SSOption1(int i) const { return SSOption1_[size_t(i)]; }
@@ -103,13 +115,24 @@ private:
     void timingCheck(bool tyre);
     void keepTimings();
     bool enterKey(QObject* watched);
+    void leaveMeasuredItems();
     void showTips();
     void noiseDecimal(int index);
+    void connectFields();
+    bool fieldEvent(QObject* watched, QEvent* event);
+    void restartReadings(int index);
+    void showSmokeGroupTip();
+    void showAbsolute(const KeysJudgeResult& judged);
+    void buildClassCaptions();
+    void paintClassCaptions(int p, bool ticked);
+    void MarkColor_Reset();
 
     SokkeyState s_;
     bool firstActivate_ = true;
     bool filling_ = true;
     bool classBusy_ = false;
+    bool tabBusy_ = false;
+    bool kindBusy_ = false; // the brake-kind boxes set each other
     bool odoAuto_ = false;
     int markCount_ = 23;
     QString frame15Caption_;
@@ -137,6 +160,8 @@ private:
     std::array<QLabel*, 65> SSPanel3_{};
     std::array<ImNumber*, 3> ImNumber4_{};
     QPlainTextEdit* ImText4_ = nullptr;
+    std::array<QLabel*, 43> Label3_{}; // 29-42: the captions of the noise classes
+    QString SavedBackColor2_;          // style of the focused number field before its highlight
     LvChoice* iCheck4_ = nullptr;
     std::array<QPushButton*, 4> SSCommand1_{};
     std::array<QLabel*, 2> SSPanel1_{};

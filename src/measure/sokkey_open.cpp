@@ -89,8 +89,9 @@ void fillScreen(SokkeyState& s, const settings::MesIniSettings& mes, const Sokke
         std::array<bool, 2> side = {axles[a], axles[a]};
         if (s.BodyKind == 2 && (a == 0 || a == 3))
             side[ctx.TwoWheelBrake == 0 ? 1 : 0] = false;
-        const bool twin = axles[a] && !(s.BodyKind == 2 && (a == 0 || a == 3)) && k.Wタイヤ[a] == 1 &&
-                          !((a == 0 || a == 3) && s.sharyo.記録簿 == 0);
+        // The outer axles of a two-wheeler or of a private passenger car take no double tyres.
+        c.twinEnabled[a] = axles[a] && !((a == 0 || a == 3) && (s.BodyKind == 2 || s.sharyo.記録簿 == 0));
+        const bool twin = c.twinEnabled[a] && k.Wタイヤ[a] == 1;
         c.twin[a] = twin ? 1 : 0;
         c.treadFrame[a] = c.padFrame[a] = axles[a];
         for (size_t sd = 0; sd < 2; ++sd) {

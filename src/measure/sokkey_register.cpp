@@ -272,14 +272,18 @@ void Sokkey_RoadTest(const SokkeyState& s, KensaRec& k, uint32_t& f1, uint32_t& 
 }
 
 SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings& mes,
-                                 const ResultOptions& opt)
+                                 const ResultOptions& opt, SokkeyStop* stop)
 {
-    if (Sokkey_Ask(s, mes) != SokkeyStop::None)
+    const SokkeyStop asked = Sokkey_Ask(s, mes);
+    if (stop)
+        *stop = asked;
+    if (asked != SokkeyStop::None)
         return SokkeyRegistered::Stopped;
     SokkeyRecords r = Sokkey_Fill(s, mes);
     IndexRec index = s.index;
     ShashuRec shashu = s.shashu;
     BrakeVerdicts verdicts = s.brakeVerdicts;
+    bool reported = false; // the older family's accessors report their own failures
     try {
         // Every database the transaction writes is attached before it begins.
         std::vector<JobDb> dbs = {JobDb::Index, JobDb::Kakushu};
@@ -333,6 +337,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         Write_Check(Shashu_Access(ModeWrite, shashu, quiet));
         if (s.set.VintraMode == 1) {
             int report = -1;
+            reported = true;
             if (s.set.SindanLimit != 0) {
                 r.service7y0.車両ID = s.carId;
                 Write_Check(SKR_ServiceRec(ModeWrite, r.service7y0, report));
@@ -340,6 +345,7 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
                 r.aftMente.車両ID = s.carId;
                 Write_Check(AftMente_ServiceRec(ModeWrite, r.aftMente, report));
             }
+            reported = false;
         }
         if (s.set.JuryoTallyOn) {
             juryo.旧ナンバープレート = r.sharyo.旧ナンバープレート;
@@ -350,7 +356,8 @@ SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings&
         t.commit();
     } catch (const WriteFailed& e) {
         Err_Raise(e.result, storeState().AccDbName, storeState().AccTblName);
-        DbError_Report(kTitle);
+        if (!reported)
+            DbError_Report(kTitle);
         AllDB_Close();
         return SokkeyRegistered::Refused;
     } catch (const dao::DaoError& e) {

@@ -44,7 +44,8 @@ enum class SokkeyRegistered {
     Stopped, // a question stopped it; nothing written
     Refused, // a write failed: reported, rolled back, the screen stays open with its entries
 };
+// stop, when given, tells which question stopped it (None when none did).
 SokkeyRegistered Sokkey_Register(SokkeyState& s, const settings::MesIniSettings& mes,
-                                 const ResultOptions& opt);
+                                 const ResultOptions& opt, SokkeyStop* stop = nullptr);
 
 } // namespace lm::measure

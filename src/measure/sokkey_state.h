@@ -53,17 +53,18 @@ struct SokkeyScreen {
     std::array<double, 8> pad{};
     std::array<bool, 8> padEnabled{};
     std::array<int, 8> padNew{};
-    std::array<int, 4> twin{};        // iCheck2(24..27)
-    std::array<bool, 4> treadFrame{}; // SSFrame1(11..14) enabled
-    std::array<bool, 4> padFrame{};   // SSFrame1(16..19) enabled
-    std::array<bool, 4> timing{};     // SSOption1(0..3)
-    std::array<int, 10> locks{};      // iCheck3(0..9)
-    std::optional<QDate> maintDate;   // imDate1(0)
-    std::optional<QDate> inspDate;    // imDate1(1)
-    int32_t mileage = 0;              // imNumber2
-    bool odoReplaced = false;         // SSCheck1
-    int headlampCount = -1;           // SSOption1(4) 0, (5) 1, neither -1
-    int headlampVisual = 0;           // iCheck4(0)
+    std::array<int, 4> twin{};         // iCheck2(24..27)
+    std::array<bool, 4> twinEnabled{}; // the axle may have double tyres
+    std::array<bool, 4> treadFrame{};  // SSFrame1(11..14) enabled
+    std::array<bool, 4> padFrame{};    // SSFrame1(16..19) enabled
+    std::array<bool, 4> timing{};      // SSOption1(0..3)
+    std::array<int, 10> locks{};       // iCheck3(0..9)
+    std::optional<QDate> maintDate;    // imDate1(0)
+    std::optional<QDate> inspDate;     // imDate1(1)
+    int32_t mileage = 0;               // imNumber2
+    bool odoReplaced = false;          // SSCheck1
+    int headlampCount = -1;            // SSOption1(4) 0, (5) 1, neither -1
+    int headlampVisual = 0;            // iCheck4(0)
     double leftHeight = 0, rightHeight = 0;
     std::optional<double> speedoError; // ImNumber4(0), nothing when empty
     QString roadTestText;              // ImText4(0)

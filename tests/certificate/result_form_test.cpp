@@ -110,6 +110,17 @@ TEST_F(ResultFormTest, OpensOnTheFirstFileAndClosingArchivesIt)
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
+TEST_F(ResultFormTest, TheRegistrationNumberIsShownWholeOnOneLine)
+{
+    resultFile(QStringLiteral("3_001.csv"), {row(kNumberA, "R000")});
+    open();
+    ASSERT_EQ(grid()->rowCount(), 1);
+    const QString shown = grid()->index(0, 1).data().toString();
+    ASSERT_EQ(shown, CarA);
+    EXPECT_FALSE(form->TDBGrid1->wordWrap());
+    EXPECT_GE(form->TDBGrid1->columnWidth(1), form->TDBGrid1->fontMetrics().horizontalAdvance(shown));
+}
+
 TEST_F(ResultFormTest, TheArchiveBoxListsTheCheckedFiles)
 {
     resultFile(QStringLiteral("3_001.csv"), {row(kNumberA, "R000")});

@@ -12,6 +12,7 @@
 #include <QAbstractButton>
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTest>
@@ -165,6 +166,24 @@ TEST_F(EntryControlsTest, ImNumberKeepsItsRangeFormatAndCaption)
     EXPECT_EQ(n->text(), QStringLiteral("( 452 )"));
 }
 
+// A screen's rules for a field that is left see the value just typed; a message box that takes the
+// focus for a while is no leaving.
+TEST_F(EntryControlsTest, ImNumberReportsLeavingOnceTheTypedValueIsTaken)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 999.9);
+    QList<QVariant> seen;
+    QObject::connect(n, &ImNumber::LostFocus, n, [&] { seen << n->Value(); });
+    focus(n);
+    QTest::keyClicks(n, QStringLiteral("87.3"));
+    leave();
+    EXPECT_EQ(seen, (QList<QVariant>{QVariant(87.3)}));
+    focus(n);
+    QFocusEvent popup(QEvent::FocusOut, Qt::PopupFocusReason);
+    QApplication::sendEvent(n, &popup);
+    EXPECT_EQ(seen.size(), 1) << "a popup over the field does not leave it";
+}
+
 // Letters typed among digits are dropped; the digits stay, whatever stood in the field before.
 TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
 {
@@ -179,6 +198,26 @@ TEST_F(EntryControlsTest, ImNumberKeepsTheDigitsTypedAmongLetters)
         leave();
         EXPECT_EQ(n->Value(), QVariant(12.0)) << before.toString().toStdString();
         EXPECT_EQ(n->text(), QStringLiteral("12"));
+    }
+}
+
+// A field limited to some decimals refuses the keys beyond them, as a whole-number field its point.
+TEST_F(EntryControlsTest, ImNumberTakesNoMoreDecimalsThanItAllows)
+{
+    auto* n = add<ImNumber>();
+    n->setRange(0, 9999);
+    struct Case {
+        int decimals;
+        const char* typed;
+        double value;
+    };
+    for (const Case c : {Case{1, "87.35", 87.3}, Case{0, "12.5", 125}, Case{-1, "1.2345", 1.2345}}) {
+        n->setInputDecimals(c.decimals);
+        focus(n);
+        n->selectAll();
+        QTest::keyClicks(n, QString::fromUtf8(c.typed));
+        leave();
+        EXPECT_DOUBLE_EQ(n->Value().toDouble(), c.value) << c.typed;
     }
 }
 

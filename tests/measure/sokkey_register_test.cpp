@@ -1,7 +1,8 @@
 // 登録 of the measuring-key screen: the key word, the speed-lamp value and the step bits in one
 // transaction with bits of other workstations kept; the pad and lining marks of a drum-braked car; a
 // locked database that refuses the save, reports it and keeps the screen's entries and the eco file; a
-// car-model master that cannot be written; and the questions that stop a registration.
+// car-model master that cannot be written; an older-family row that cannot be written, reported once;
+// and the questions that stop a registration.
 #include "measure/sokkey_panel.h"
 #include "measure/sokkey_register.h"
 #include "print/eco_import.h"
@@ -125,6 +126,23 @@ TEST_F(SokkeyRegister, ALockedDatabaseKeepsEverythingAndARepeatSavesOnce)
     EXPECT_EQ(storedKensa(), once);
     EXPECT_EQ(flags(1), f1);
     EXPECT_EQ(flags(2), f2);
+}
+
+TEST_F(SokkeyRegister, AnOlderFamilyRowThatCannotBeWrittenIsReportedOnceAndNothingIsStored)
+{
+    settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = 1;
+    addJob(p1::Registered | p1::AcceptVisual);
+    SokkeyState s = opened();
+    ASSERT_EQ(s.set.VintraMode, 1);
+    ASSERT_EQ(s.set.SindanLimit, 0) << "the custom row, F後日整備";
+    keysOfTheIssue(s);
+    exec(dbname::Index, QStringLiteral("F後日整備"), QStringLiteral("DROP TABLE %T"), {});
+    AllDB_Close();
+    const QByteArray before = databases();
+    prompter.asked.clear();
+    EXPECT_EQ(registerNow(s), SokkeyRegistered::Refused);
+    EXPECT_EQ(prompter.asked.size(), 1) << "one message for one failure";
+    EXPECT_EQ(databases(), before);
 }
 
 TEST_F(SokkeyRegister, AMasterThatCannotBeWrittenWarnsAndTheJobStaysSaved)

@@ -4,13 +4,13 @@
 
 #include "base/ext_process.h"
 #include "base/messages.h"
+#include "base/web_address.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "settings/ehoteki_settings.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QUrl>
 
 namespace lm::certificate
 {
@@ -45,10 +45,7 @@ QString RequestChars_Refused(const QStringList& fields)
 
 bool CheckUrl_IsWeb(const QString& url)
 {
-    const QUrl u(url.trimmed(), QUrl::StrictMode);
-    const QString scheme = u.scheme().toLower();
-    return u.isValid() && (scheme == QStringLiteral("http") || scheme == QStringLiteral("https")) &&
-           !u.host().isEmpty();
+    return Url_IsWeb(url);
 }
 
 CharCheckHooks CharCheckHooks_Default()

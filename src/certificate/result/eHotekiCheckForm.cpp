@@ -122,6 +122,8 @@ void eHotekiCheckForm::build()
     TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    // A registration number is read whole on one line, never broken inside.
+    TDBGrid1->setWordWrap(false);
     TDBGrid1->setMinimumSize(720, 300);
     top->addWidget(TDBGrid1, 1);
 
@@ -219,6 +221,7 @@ void eHotekiCheckForm::showState()
     imText1->setText(st_.folder);
     SSPanel1->setText(st_.caption);
     model_->setRows(st_.rows);
+    TDBGrid1->resizeColumnsToContents();
     if (!st_.rows.isEmpty()) {
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
         TDBGrid1->setFocus();

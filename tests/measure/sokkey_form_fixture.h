@@ -1,0 +1,74 @@
+#pragma once
+// The measuring-key screen opened offscreen on the test job: the handheld kind that lets the marks be
+// edited, the 2004 record book, and helpers that change the job's car model and inspection row first.
+
+#include "controls/LvChoice.h"
+#include "measure/SokkeyForm.h"
+#include "settings/sysinit_keys.h"
+#include "sokkey_fixture.h"
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <functional>
+
+namespace lm::test
+{
+
+class SokkeyFormTest : public SokkeyTest
+{
+protected:
+    void SetUp() override
+    {
+        SokkeyTest::SetUp();
+        runState().CurCarId = CarA;
+        settings::sysIni().key.I[settings::sysinit::kHhcType] = 1;
+        settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboVersion] = 2;
+    }
+    void TearDown() override
+    {
+        delete form_; // a screen that closed itself is already gone
+        SokkeyTest::TearDown();
+    }
+    measure::SokkeyForm* open()
+    {
+        form_ = new measure::SokkeyForm;
+        form_->Form_Load();
+        form_->Form_Activate();
+        return form_;
+    }
+    // A large bus whose model names no noise class, so the user must choose one.
+    void withoutClass()
+    {
+        ShashuRec m;
+        m.車両ID = CarA;
+        int msg = 0;
+        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
+        m.騒音判定基準 = 0;
+        m.定員1 = 11;
+        m.総重量1 = 4000;
+        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
+        AllDB_Close();
+    }
+    void changeModel(const std::function<void(ShashuRec&)>& change)
+    {
+        ShashuRec m;
+        m.車両ID = CarA;
+        int msg = 0;
+        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
+        change(m);
+        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
+        AllDB_Close();
+    }
+    void changeKensa(const std::function<void(KensaRec&)>& change)
+    {
+        KensaRec k = storedKensa();
+        change(k);
+        int msg = 0;
+        ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+        AllDB_Close();
+    }
+    static void click(LvChoice* c, int item = 0) { c->button(item)->click(); }
+    QPointer<measure::SokkeyForm> form_;
+};
+
+} // namespace lm::test
