@@ -8,6 +8,7 @@
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
+#include "certificate/screen/name_select.h"
 #include "certificate/screen/print_lock.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
@@ -226,7 +227,9 @@ QGroupBox* HotekiForm::buildCertificateFrame()
         imText1[size_t(i)] = named(new ImText, QStringLiteral("imText1"), i);
     for (int i = 0; i < 10; ++i) {
         ImNumber1[size_t(i)] = named(new ImNumber, QStringLiteral("ImNumber1"), i);
-        ImNumber1[size_t(i)]->setRange(0, i == 0 ? 99999999 : 999999);
+        // A minus typed is taken, then turned positive by the field's rule rather than refused.
+        const int most = i == 0 ? 99999999 : 999999;
+        ImNumber1[size_t(i)]->setRange(-most, most);
         ImNumber1[size_t(i)]->setMaximumWidth(i == 0 ? 8 * kCharWidth : 6 * kCharWidth);
     }
     for (int i = 0; i < 9; ++i) {
@@ -699,9 +702,29 @@ HotekiSnapshot HotekiForm::snapshot() const
 
 void HotekiForm::take(const HotekiSnapshot& snap)
 {
+    take(snap, fieldTexts());
+}
+
+std::array<QString, 13> HotekiForm::fieldTexts() const
+{
+    std::array<QString, 13> texts;
+    for (size_t i = 0; i < texts.size(); ++i)
+        texts[i] = imText1[i]->Text();
+    return texts;
+}
+
+void HotekiForm::take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
+{
     snap_.s = snap.s;
     setFields(snap.f);
     applyRequests();
+    // A "0" the program puts into a name, address or use field opens its list as a typed one does, once
+    // the screen is filled: the texts the opening puts there open nothing.
+    if (closed_ || loading_ || snap_.s.FirstActivate)
+        return;
+    for (size_t i = 0; i < textsBefore.size(); ++i)
+        if (NameList_HasList(int(i)) && imText1[i]->Text() != textsBefore[i])
+            nameListChanged(int(i));
 }
 
 // ---- events ---------------------------------------------------------------------------------------------
@@ -753,6 +776,10 @@ void HotekiForm::Form_Load()
         SSCommand1[5]->setVisible(set_.TestPrintButtonAlways == 1);
     }
     setWindowTitle(title);
+    // 台帳印字, 編集 and 送信 wait for the opening to show them: as the screen first shows they take no
+    // room, which keeps it within the main window with テスト印字 beside the other buttons.
+    for (int i : {3, 6, 7})
+        SSCommand1[size_t(i)]->hide();
     s.EditCarId = runState().CurCarId;
     s.HtkCarId = s.EditCarId;
     s.CurChukoShinki = s.EditCarId.startsWith(QStringLiteral("中古新規")) ? kTrue : 0;

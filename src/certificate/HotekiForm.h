@@ -165,14 +165,21 @@ private:
     bool escapeKey();
     void applyStates(const HotekiFields& f);
     void placeInsuranceRows(const HotekiFields& f);
+    void chainInsuranceRows(const std::array<int, 3>& panels);
     void applyRequests();
     void sendKeys(const QString& keys);
     // Runs a rule over the snapshot and puts the result back; `later` defers it until the focus change
     // under way is complete (the controls have taken what was typed).
     void runRule(const std::function<void(HotekiSnapshot&)>& rule, bool later = false);
+    // The texts of imText1 as the controls show them; take() with the texts before a rule compares them.
+    std::array<QString, 13> fieldTexts() const;
+    void take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);
+    // A list field's text now "0", typed or put there by the program: the beep, then its list.
+    void nameListChanged(int index);
     QWidget* controlNamed(const QString& name) const;
 
     QGridLayout* insRows_ = nullptr; // the insurance-row panels by place, their buttons beside
+    std::array<int, 3> tabPanels_{}; // the row panels by place as the Tab order has them
     bool applying_ = false;          // the controls are being set from the snapshot: no rule runs
     bool loading_ = false;           // the first activation is filling the screen
 

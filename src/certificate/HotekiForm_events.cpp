@@ -107,13 +107,7 @@ void HotekiForm::wireEvents()
 
     for (size_t i = 0; i < imText1.size(); ++i) {
         imText1[i]->installEventFilter(this);
-        connect(imText1[i], &ImText::Change, this, [this, i] {
-            bool open = false;
-            runRule([&open, i](HotekiSnapshot& snap) { open = NameList_OnChange(snap, int(i)); });
-            if (open)
-                QMetaObject::invokeMethod(
-                    this, [this, i] { NameList_Open(int(i)); }, Qt::QueuedConnection);
-        });
+        connect(imText1[i], &ImText::Change, this, [this, i] { nameListChanged(int(i)); });
     }
     ImText5->installEventFilter(this);
     connect(ImText5, &ImText::Change, this,
@@ -130,6 +124,12 @@ void HotekiForm::wireEvents()
         imDate1[i]->installEventFilter(this);
         connect(imDate1[i], &ImDate::Change, this,
                 [this, i] { runRule([i](HotekiSnapshot& snap) { Date_Change(snap, int(i)); }); });
+        // The calendar closing hands the field back as entering it does: its colours, the insurance end
+        // pre-typed with the start's month and day.
+        connect(imDate1[i], &ImDate::CloseUp, this, [this, i] {
+            const HotekiSettings& cfg = set_;
+            runRule([&cfg, i](HotekiSnapshot& snap) { Date_GotFocus(snap, cfg, int(i)); }, true);
+        });
     }
     for (size_t i = 0; i < CSComboBox1.size(); ++i) {
         CSComboBox1[i]->installEventFilter(this);
@@ -325,6 +325,15 @@ void HotekiForm::HelpButton_Click(int index)
         certificate::HelpButton_Click(index, SSCommand4[size_t(index)]->text(), set_);
 }
 
+void HotekiForm::nameListChanged(int index)
+{
+    bool open = false;
+    runRule([&open, index](HotekiSnapshot& snap) { open = NameList_OnChange(snap, index); });
+    if (open)
+        QMetaObject::invokeMethod(
+            this, [this, index] { NameList_Open(index); }, Qt::QueuedConnection);
+}
+
 void HotekiForm::NameList_Open(int index)
 {
     if (closed_ || snap_.s.FirstActivate || index < 0 || index >= int(imText1.size()))
@@ -343,7 +352,8 @@ void HotekiForm::NameList_Open(int index)
     const int selCode = chosen ? codeSelection().SelCode.toInt() : -1;
     snap = snapshot(); // the dialog has written the chosen entry into the field
     NameList_Take(snap, index, request, chosen, selCode);
-    take(snap);
+    // Compared with the texts as the list opened: the text kept (the keep entry) is no new text.
+    take(snap, request.texts);
 }
 
 // ---- state -> widgets -----------------------------------------------------------------------------------
@@ -407,6 +417,34 @@ void HotekiForm::placeInsuranceRows(const HotekiFields& f)
         }
         Label1[size_t(panel + 35)]->setText(QString::fromUtf8(marks[place]));
     }
+    if (f.InsRowPanel != tabPanels_)
+        chainInsuranceRows(f.InsRowPanel);
+}
+
+// Tab goes through the rows as they stand, top to bottom: each row's number, insurer, holder and paper or
+// electronic choice, then the buttons of its place. The chain starts at the rows' own area, so what comes
+// before and after the rows keeps its order.
+void HotekiForm::chainInsuranceRows(const std::array<int, 3>& panels)
+{
+    QWidget* previous = insRows_->parentWidget();
+    const auto next = [&previous](QWidget* w) {
+        QWidget::setTabOrder(previous, w);
+        previous = w;
+    };
+    for (size_t place = 0; place < 3; ++place) {
+        const int panel = panels[place];
+        if (panel < 6 || panel > 8)
+            return;
+        const size_t n = size_t(panel - 6);
+        next(imText1[5 + 2 * n]);
+        next(CSComboBox1[1 + n]);
+        next(imText1[6 + 2 * n]);
+        for (int k = 0; k < LvChoice2[1 + n]->itemCount(); ++k)
+            next(LvChoice2[1 + n]->button(k));
+        for (size_t b = 0; b < 3; ++b)
+            next(SSCommand2[3 * place + b]);
+    }
+    tabPanels_ = panels;
 }
 
 // ---- what the rules ask of the screen -------------------------------------------------------------------

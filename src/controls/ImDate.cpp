@@ -16,6 +16,13 @@ namespace lm
 
 ImDate::ImDate(QWidget* parent) : QLineEdit(parent) {}
 
+// A calendar still open as the field goes reports nothing.
+ImDate::~ImDate()
+{
+    if (calendar_)
+        calendar_->removeEventFilter(this);
+}
+
 QVariant ImDate::Value() const
 {
     return value_.isValid() ? QVariant(value_) : QVariant();
@@ -82,7 +89,8 @@ bool ImDate::typedNoDate() const
 
 void ImDate::render()
 {
-    setText(value_.isValid() ? vb::FormatDate(value_, hasFocus() ? editFormat() : displayFormat_)
+    // In the edit format while the field is being edited, also while its calendar is open.
+    setText(value_.isValid() ? vb::FormatDate(value_, hasFocus() || editing_ ? editFormat() : displayFormat_)
                              : QString());
 }
 
@@ -157,10 +165,10 @@ void ImDate::openDropDown()
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
         auto pick = [this](QDate date) {
-            calendar_->hide();
             setValue(date);
-            setFocus();
+            calendar_->hide();
         };
+        calendar_->installEventFilter(this);
         connect(calendar_, &QCalendarWidget::activated, this, pick);
         connect(calendar_, &QCalendarWidget::clicked, this, pick);
     }
@@ -168,6 +176,23 @@ void ImDate::openDropDown()
     calendar_->move(mapToGlobal(QPoint(0, height())));
     calendar_->show();
     calendar_->setFocus();
+}
+
+bool ImDate::eventFilter(QObject* watched, QEvent* event)
+{
+    // However the calendar goes (a date picked, Esc, a click elsewhere), its closing is reported once,
+    // when it has gone and given the focus back.
+    if (watched == calendar_ && event->type() == QEvent::Hide)
+        QMetaObject::invokeMethod(this, &ImDate::dropDownClosed, Qt::QueuedConnection);
+    return QLineEdit::eventFilter(watched, event);
+}
+
+void ImDate::dropDownClosed()
+{
+    setFocus(Qt::PopupFocusReason);
+    if (text().isEmpty())
+        ImDate_DefaultEra(*this);
+    Q_EMIT CloseUp();
 }
 
 void ImDate_DefaultEra(ImDate& control)

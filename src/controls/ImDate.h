@@ -22,6 +22,7 @@ class ImDate : public QLineEdit
     Q_OBJECT
 public:
     explicit ImDate(QWidget* parent = nullptr);
+    ~ImDate() override;
 
     // QDate, or a null QVariant for no date.
     QVariant Value() const;
@@ -46,11 +47,15 @@ Q_SIGNALS:
     void Change();
     // The field was left (not for a popup or another window taking the focus for a while), edited or not.
     void LostFocus();
+    // The drop-down calendar closed, a date picked or not; the field has the focus again, and an empty
+    // field starts in the 令和 era as on entry.
+    void CloseUp();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void storeValue(const std::optional<QDate>& date);
@@ -60,6 +65,7 @@ private:
     bool typedNoDate() const;
     void render();
     void openDropDown();
+    void dropDownClosed();
     QString editFormat() const { return format_.isEmpty() ? displayFormat_ : format_; }
 
     QDate value_; // invalid: no date

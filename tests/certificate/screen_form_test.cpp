@@ -47,6 +47,16 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     EXPECT_LE(form->sizeHint().height(), 665);
 }
 
+// With テスト印字 always shown the screen opens within the main window: the buttons the opening hides
+// (台帳印字, 編集, 送信) take no room as it first shows.
+TEST_F(ScreenFormTest, OpensWithinTheMainWindowWithTheTestPrintButton)
+{
+    settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrintButtonAlways] = 1;
+    open();
+    ASSERT_FALSE(form->SSCommand1[5]->isHidden());
+    EXPECT_LE(form->width(), 1024);
+}
+
 TEST_F(ScreenFormTest, TestPrintModeCaptionAndButtons)
 {
     settings::prtIni().cond2.I[settings::prtinit::c2::kTestPrint] = 1;

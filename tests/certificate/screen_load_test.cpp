@@ -250,6 +250,34 @@ TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
     EXPECT_EQ(s().AppKind, 2);
 }
 
+// The old insurance expiry, the final date and the sticker date open only while the box that governs
+// each is ticked as the screen opens: a new job with its sticker and without the final date, then a
+// stored one with the final date and without the sticker.
+TEST_F(ScreenLoadTest, DatesTheKindBoxesGovernFollowTheBoxesOnOpening)
+{
+    addJob();
+    writeInsurance(HokenRec{});
+    set.HotekiPrtFlag[16] = 1; // 継続 prints the final-application date: its remaining days are worked out
+    const auto follow = [this](std::array<int, 3> ticked) {
+        for (size_t i = 0; i < 3; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(f().SSCheck1[i].Value, ticked[i]);
+            EXPECT_EQ(f().imDate1[6 + i].Enabled, ticked[i] == 1);
+            EXPECT_EQ(f().Label1Enabled[44 + i], ticked[i] == 1);
+        }
+    };
+    ASSERT_EQ(load(), LoadEnd::Filled);
+    follow({1, 0, 1});
+
+    setSteps(0x4000000);
+    HokenRec stored;
+    stored.残日数 = 1;
+    stored.標章 = 0;
+    writeInsurance(stored);
+    ASSERT_EQ(load(), LoadEnd::Filled);
+    follow({1, 1, 0});
+}
+
 // The stored choices' positions come back as the screen's choices: 電子 0, 紙 1, none -1; km 0, mile 2.
 TEST_F(ScreenLoadTest, StoredChoicePositionsComeBackAsTheChoices)
 {

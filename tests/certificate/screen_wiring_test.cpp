@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -210,6 +211,13 @@ TEST_F(ScreenWiringTest, FieldsAreConvertedAsTheyAreEnteredAndLeft)
     EXPECT_EQ(form->ImText5->Text(), QStringLiteral("0"));
     EXPECT_TRUE(form->ImNumber1[2]->isEnabled());
     EXPECT_EQ(form->ImText5->width(), 570 / 15);
+
+    // A minus typed in a number is dropped, the figure kept.
+    focus(form->ImNumber1[3]);
+    form->ImNumber1[3]->selectAll();
+    QTest::keyClicks(form->ImNumber1[3], QStringLiteral("-50"));
+    tab();
+    EXPECT_EQ(form->ImNumber1[3]->Value().toInt(), 50);
 
     // Mileage: below the intake reading the odometer was exchanged; leaving gives the printed figure.
     ASSERT_TRUE(form->imNumber2[0]->isEnabled());
@@ -455,6 +463,147 @@ TEST_F(ScreenWiringTest, DateLeftWhileAbortIsHeldStartsNothing)
     settle();
     ASSERT_FALSE(form.isNull());
     EXPECT_TRUE(form->Picture2->isHidden());
+}
+
+TEST_F(ScreenWiringTest, CalendarClosingEntersTheDateFieldAgain)
+{
+    openActive();
+    form->imDate1[2]->setValue(QDate(2024, 4, 1));
+    form->imDate1[3]->setValue(QVariant());
+    focus(form->imDate1[3]);
+    ASSERT_EQ(form->imDate1[3]->text(), QStringLiteral("R.04.01"));
+    // The field marked by a date check, then emptied by the user before the calendar opens.
+    HotekiSnapshot marked = form->snapshot();
+    marked.f.imDate1Mark[3] = kDateMarkFinding;
+    form->take(marked);
+    ASSERT_EQ(back(form->imDate1[3]), kRed);
+    form->imDate1[3]->selectAll();
+    key(form->imDate1[3], Qt::Key_Backspace);
+    ASSERT_EQ(form->imDate1[3]->text(), QString());
+
+    // Closed without a date: the field is entered again, its colours and the pre-typed month and day
+    // back, the caret in the year.
+    key(form->imDate1[3], Qt::Key_F4);
+    QCalendarWidget* calendar = form->imDate1[3]->dropDown();
+    ASSERT_TRUE(calendar && calendar->isVisible());
+    key(calendar, Qt::Key_Escape);
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(focused(), form->imDate1[3]);
+    EXPECT_EQ(form->imDate1[3]->text(), QStringLiteral("R.04.01"));
+    EXPECT_EQ(form->imDate1[3]->cursorPosition(), 1);
+    EXPECT_EQ(back(form->imDate1[3]), kEntry);
+
+    // A date picked stays as picked.
+    key(form->imDate1[3], Qt::Key_F4);
+    ASSERT_TRUE(calendar->isVisible());
+    Q_EMIT calendar->clicked(QDate(2026, 4, 1));
+    settle();
+    EXPECT_EQ(form->imDate1[3]->text(), QStringLiteral("R08.04.01"));
+    tab();
+    EXPECT_EQ(form->imDate1[3]->Value().toDate(), QDate(2026, 4, 1));
+}
+
+// "0" opens a name list whoever puts it there once the screen is filled; the texts the opening puts in
+// the fields open nothing, and the text kept by the keep entry is no new text.
+TEST_F(ScreenWiringTest, ZeroPutInByTheProgramOpensTheListButNotOnOpening)
+{
+    KokyakuRec customer;
+    customer.車両ID = test::CarA;
+    customer.使用者 = QStringLiteral("0");
+    customer.依頼者 = QStringLiteral("株式会社依頼");
+    write([&](int& m) { return Kokyaku_Access(ModeWrite, customer, m); });
+    AllDB_Close();
+    test::ScriptedCodeLists lists;
+    openActive();
+    ASSERT_EQ(form->imText1[2]->Text(), QStringLiteral("0"));
+    EXPECT_TRUE(lists.opened.isEmpty());
+    EXPECT_EQ(prompter.beeps, 0);
+
+    // The requester's name takes the customer's user, "0": the beep and its list again, where the
+    // requester of the customer record is taken.
+    lists.chooseCode(QStringLiteral("保適氏名"), QStringLiteral("0"));
+    lists.chooseCode(QStringLiteral("保適氏名"), QStringLiteral("1"));
+    focus(form->imText1[11]);
+    key(form->imText1[11], Qt::Key_Down);
+    settle();
+    ASSERT_EQ(lists.opened.size(), 2);
+    EXPECT_EQ(lists.opened[1].caption, QStringLiteral("整備依頼者の氏名"));
+    EXPECT_EQ(prompter.beeps, 1);
+    EXPECT_EQ(form->imText1[11]->Text(), QStringLiteral("株式会社依頼"));
+
+    // The keep entry on the user's "0" leaves it, with the focus, and opens nothing more.
+    lists.chooseCode(QStringLiteral("保適氏名"), QStringLiteral("8"));
+    focus(form->imText1[2]);
+    key(form->imText1[2], Qt::Key_Down);
+    settle();
+    EXPECT_EQ(lists.opened.size(), 3);
+    EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("0"));
+    EXPECT_EQ(focused(), form->imText1[2]);
+    EXPECT_EQ(prompter.beeps, 1);
+    lists.expectAllUsed();
+}
+
+// Tab goes through the insurance rows as they stand: each row's number, insurer, holder and paper or
+// electronic choice, then the buttons of its place.
+TEST_F(ScreenWiringTest, TabFollowsTheInsuranceRowsInTheirPlaces)
+{
+    openActive();
+    for (int n = 0; n < 3; ++n) {
+        form->imText1[size_t(5 + 2 * n)]->setText(QStringLiteral("NO-%1").arg(n + 1));
+        form->CSComboBox1[size_t(1 + n)]->setCurrentIndex(0);
+        form->imText1[size_t(6 + 2 * n)]->setText(QStringLiteral("契約者%1").arg(n + 1));
+    }
+    // What Tab reaches from the first row's number on: the row controls in order (a choice's items as
+    // the choice), until the focus leaves the rows.
+    const auto rowControl = [this](QWidget* w) -> QWidget* {
+        for (size_t n = 1; n <= 3; ++n)
+            if (w && w->parentWidget() == form->LvChoice2[n])
+                return form->LvChoice2[n];
+        for (size_t i = 5; i <= 10; ++i)
+            if (w == form->imText1[i])
+                return w;
+        for (size_t n = 1; n <= 3; ++n)
+            if (w == form->CSComboBox1[n])
+                return w;
+        for (QPushButton* b : form->SSCommand2)
+            if (w == b)
+                return w;
+        return nullptr;
+    };
+    const auto walk = [&](QWidget* first) {
+        QList<QWidget*> reached;
+        focus(first);
+        for (int step = 0; step < 40 && rowControl(focused()); ++step) {
+            QWidget* control = rowControl(focused());
+            if (reached.isEmpty() || reached.last() != control)
+                reached << control;
+            tab();
+        }
+        return reached;
+    };
+    const auto expected = [this](const std::array<int, 3>& panels) {
+        QList<QWidget*> order;
+        for (size_t place = 0; place < 3; ++place) {
+            const size_t n = size_t(panels[place] - 6);
+            order << form->imText1[5 + 2 * n] << form->CSComboBox1[1 + n] << form->imText1[6 + 2 * n];
+            if (form->LvChoice2[1 + n]->isEnabled())
+                order << form->LvChoice2[1 + n];
+            for (size_t b = 0; b < 3; ++b)
+                order << form->SSCommand2[3 * place + b];
+        }
+        return order;
+    };
+    EXPECT_EQ(walk(form->imText1[5]), expected({6, 7, 8}));
+
+    // ↓ of place 3 brings data row 3 to the top; ↑ of place 2 then swaps the first two places.
+    QTest::mouseClick(form->SSCommand2[8], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(form->snapshot().f.InsRowPanel, (std::array<int, 3>{8, 6, 7}));
+    EXPECT_EQ(walk(form->imText1[9]), expected({8, 6, 7}));
+    QTest::mouseClick(form->SSCommand2[4], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(form->snapshot().f.InsRowPanel, (std::array<int, 3>{6, 8, 7}));
+    EXPECT_EQ(walk(form->imText1[5]), expected({6, 8, 7}));
 }
 
 } // namespace

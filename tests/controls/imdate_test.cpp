@@ -49,6 +49,14 @@ protected:
         QApplication::processEvents();
         ASSERT_TRUE(date->hasFocus());
     }
+    // The window active again once a popup has gone (the offscreen platform leaves that to the test).
+    void backToWindow()
+    {
+        QApplication::processEvents();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QApplication::processEvents();
+    }
     void leaveDate()
     {
         other->setFocus(Qt::TabFocusReason);
@@ -208,6 +216,42 @@ TEST_F(ImDateTest, DropDownPicksADateOnlyWhenEnabled)
     EXPECT_FALSE(calendar->isVisible());
     EXPECT_EQ(change.count(), 1);
     EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 10)));
+}
+
+// However the calendar goes, its closing is reported once, with the field focused again: a date picked
+// is the field's by then (in the edit format), and an emptied field starts in the era as on entry.
+TEST_F(ImDateTest, CalendarClosingIsReportedOnceWithTheFieldBack)
+{
+    focusDate();
+    QTest::keyClick(date, Qt::Key_Backspace);
+    ASSERT_EQ(date->text(), QString());
+    QSignalSpy closeUp(date, &ImDate::CloseUp);
+    QSignalSpy change(date, &ImDate::Change);
+
+    QTest::keyClick(date, Qt::Key_F4);
+    QCalendarWidget* calendar = date->dropDown();
+    ASSERT_NE(calendar, nullptr);
+    ASSERT_TRUE(calendar->isVisible());
+    EXPECT_EQ(closeUp.count(), 0);
+    QTest::keyClick(calendar, Qt::Key_Escape);
+    backToWindow();
+    EXPECT_FALSE(calendar->isVisible());
+    EXPECT_EQ(closeUp.count(), 1);
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), QStringLiteral("R"));
+
+    QTest::keyClick(date, Qt::Key_F4);
+    ASSERT_TRUE(calendar->isVisible());
+    Q_EMIT calendar->clicked(QDate(2024, 6, 10));
+    backToWindow();
+    EXPECT_EQ(closeUp.count(), 2);
+    EXPECT_EQ(change.count(), 1);
+    EXPECT_TRUE(date->hasFocus());
+    EXPECT_EQ(date->text(), QStringLiteral("R06.06.10"));
+    leaveDate();
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 10)));
+    EXPECT_EQ(closeUp.count(), 2) << "leaving the field is no closing";
 }
 
 } // namespace

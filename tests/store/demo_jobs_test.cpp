@@ -117,6 +117,25 @@ TEST_F(DemoJobs, TheOverflowJobKeepsItsReplacedParts)
         EXPECT_TRUE(stored.contains(name)) << name.toStdString() << " in " << stored.toStdString();
 }
 
+// Each job holds the insurance row the intake writes, empty: a new certificate of a plated vehicle,
+// which the certificate screen opens as a 継続 one.
+TEST_F(DemoJobs, EveryJobHasItsEmptyInsuranceRow)
+{
+    const QVector<QVariantMap> board = rows(QStringLiteral("Fインデックス"));
+    const QVector<QVariantMap> insurance = rows(QStringLiteral("F保険"));
+    ASSERT_FALSE(board.isEmpty());
+    ASSERT_EQ(insurance.size(), board.size());
+    QStringList insured;
+    for (const QVariantMap& row : insurance) {
+        insured << row.value(QStringLiteral("車両ID")).toString();
+        EXPECT_EQ(row.value(QStringLiteral("継中構区分")).toInt(), 0);
+        EXPECT_EQ(row.value(QStringLiteral("証明書番号1")).toString(), QString());
+    }
+    for (const QVariantMap& job : board)
+        EXPECT_TRUE(insured.contains(job.value(QStringLiteral("車両ID")).toString()))
+            << job.value(QStringLiteral("車両ID")).toString().toStdString();
+}
+
 TEST_F(DemoJobs, EveryCustomerAddressIsInTheSamplePostalTable)
 {
     QFile table(sourceDataDir(QStringLiteral("samples")) + QStringLiteral("/郵便番号.tsv"));

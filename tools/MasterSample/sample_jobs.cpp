@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "settings/ehoteki_samples.h"
+#include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
 #include "store/kensa_access.h"
@@ -319,6 +320,10 @@ bool SampleJobs_Fill(const QString& folder)
             passedInspection(model, visit);
             visit.検査員氏名1 = settings::ehoteki_samples::kInspectorName; // the sample approver
         }
+        // The intake writes every job its insurance row, empty until the certificate or the insurance
+        // application fills it; without one the certificate screen opens with no kind chosen.
+        HokenRec insurance;
+        insurance.車両ID = car;
         SagyoRec work;
         work.車両ID = car;
         work.入庫回数 = 1;
@@ -327,8 +332,9 @@ bool SampleJobs_Fill(const QString& folder)
         parts.入庫回数 = 1;
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
-            Kensa_Access(ModeWrite, visit, msg) != DbOk || Sagyo_Access(ModeWrite, work, msg) != DbOk ||
-            Buhin_Access(ModeWrite, parts, msg) != DbOk || !writeOverflowParts(car, parts)) {
+            Hoken_Access(ModeWrite, insurance, msg) != DbOk || Kensa_Access(ModeWrite, visit, msg) != DbOk ||
+            Sagyo_Access(ModeWrite, work, msg) != DbOk || Buhin_Access(ModeWrite, parts, msg) != DbOk ||
+            !writeOverflowParts(car, parts)) {
             tr.rollback();
             AllDB_Close();
             return false;

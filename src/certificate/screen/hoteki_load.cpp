@@ -434,6 +434,9 @@ LoadEnd fill(HotekiSnapshot& snap, const HotekiSettings& set, const HotekiLoadHo
     selectItem(f.CSComboBox1[4], KindClass_Derive(s.HtkCarModel.・種別, s.HtkSharyo.用途, s.BodyShapeNo));
     showMileageControls(snap);
     readInsurance(snap, set, hooks);
+    // The dates the per-kind boxes govern are open only while their box is ticked: a final date the
+    // certificate does not print is neither asked for nor checked.
+    KindDates_Follow(f);
     readInspection(snap);
     if (set.EHotekiOperation == 2 && vb::Trim(f.InspectorsText).isEmpty() &&
         closes(hooks.Inspector_Warn, snap))

@@ -170,26 +170,32 @@ void columnStates(HotekiSnapshot& h, const HotekiSettings& cfg)
 
 // What a per-kind box governs: 0 the old insurance expiry (and the final date), 1 the final date,
 // 2 the sticker date, 3 the weigh-meter confirmation. `clearOnOff`: switching 1 off clears the date.
+// The date a per-kind box 0-2 governs (old insurance expiry, final date, sticker date) with its caption,
+// open while the box is ticked.
+void governedDate(HotekiFields& f, int index)
+{
+    const bool on = f.SSCheck1[index].Value == 1;
+    setOpen(f.imDate1[size_t(6 + index)], on);
+    f.Label1Enabled[size_t(44 + index)] = on;
+}
+
 void boxEffects(HotekiSnapshot& h, const HotekiSettings& cfg, int index, bool clearOnOff)
 {
     HotekiFields& f = h.f;
     const bool on = f.SSCheck1[index].Value == 1;
     switch (index) {
     case 0:
-        setOpen(f.imDate1[6], on);
-        f.Label1Enabled[44] = on;
+        governedDate(f, index);
         if (on)
             FinalDate_Recalc(h, cfg);
         break;
     case 1:
         if (!on && clearOnOff)
             f.imDate1[7].Value = QDate();
-        setOpen(f.imDate1[7], on);
-        f.Label1Enabled[45] = on;
+        governedDate(f, index);
         break;
     case 2:
-        setOpen(f.imDate1[8], on);
-        f.Label1Enabled[46] = on;
+        governedDate(f, index);
         break;
     case 3:
         f.SSCheck4[1].Value = f.SSCheck1[3].Value;
@@ -517,6 +523,12 @@ void KindCheck_Click(HotekiSnapshot& h, const HotekiSettings& cfg, int index)
             s.StickerByKind[s.AppKind] = value;
     }
     boxEffects(h, cfg, index, true);
+}
+
+void KindDates_Follow(HotekiFields& f)
+{
+    for (int i = 0; i < 3; ++i)
+        governedDate(f, i);
 }
 
 void CheckBox_Set(HotekiSnapshot& h, const HotekiSettings& cfg, int index, int value)

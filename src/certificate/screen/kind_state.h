@@ -84,6 +84,9 @@ void PlanPanel_Toggle(HotekiSnapshot& h, const QString& target);
 // Enables or disables what must not be used while the planned-date panel is up.
 void Controls_Enable(HotekiFields& f, bool enabled);
 
+// The dates the per-kind boxes govern (old insurance expiry, final date, sticker date) open exactly while
+// their box is ticked, as the opening leaves the boxes.
+void KindDates_Follow(HotekiFields& f);
 // Sets SSCheck1(index) from a rule; a changed value raises the box's click rule.
 void CheckBox_Set(HotekiSnapshot& h, const HotekiSettings& cfg, int index, int value);
 
