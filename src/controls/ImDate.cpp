@@ -7,6 +7,7 @@
 #include "platform/vb/vb.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -164,6 +165,10 @@ void ImDate::openDropDown()
     if (!calendar_) {
         calendar_ = new QCalendarWidget(this);
         calendar_->setWindowFlags(Qt::Popup);
+        // A Japanese wall calendar: 2026年12月, weeks from Sunday, no week numbers.
+        calendar_->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
+        calendar_->setFirstDayOfWeek(Qt::Sunday);
+        calendar_->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         auto pick = [this](QDate date) {
             setValue(date);
             calendar_->hide();

@@ -50,6 +50,7 @@ Preview::Preview(QWidget* parent) : QWidget(parent), printer_(QPrinter::ScreenRe
         else
             setZoom(percent);
     });
+    zoomBox_->setCurrentIndex(zoomBox_->findData(zoom_));
     bar->addWidget(zoomBox_);
     bar->addStretch();
     auto* box = new QVBoxLayout(this);
@@ -78,6 +79,15 @@ void Preview::setZoom(int percent)
 {
     zoom_ = percent;
     view_->setZoomFactor(percent / 100.0);
+    // The list names the zoom in force; a zoom it does not offer is added in its order.
+    int at = zoomBox_->findData(percent);
+    if (at < 0) {
+        at = 0;
+        while (at < zoomBox_->count() - 1 && zoomBox_->itemData(at).toInt() < percent)
+            ++at;
+        zoomBox_->insertItem(at, QStringLiteral("%1%").arg(percent), percent);
+    }
+    zoomBox_->setCurrentIndex(at);
 }
 
 void Preview::setPaperName(const QString& name)

@@ -233,6 +233,10 @@ TEST_F(ImDateTest, CalendarClosingIsReportedOnceWithTheFieldBack)
     ASSERT_NE(calendar, nullptr);
     ASSERT_TRUE(calendar->isVisible());
     EXPECT_EQ(closeUp.count(), 0);
+    // A Japanese calendar: months named in Japanese, weeks from Sunday, no week numbers.
+    EXPECT_EQ(calendar->firstDayOfWeek(), Qt::Sunday);
+    EXPECT_EQ(calendar->verticalHeaderFormat(), QCalendarWidget::NoVerticalHeader);
+    EXPECT_EQ(calendar->locale().monthName(12), QStringLiteral("12月"));
     QTest::keyClick(calendar, Qt::Key_Escape);
     backToWindow();
     EXPECT_FALSE(calendar->isVisible());

@@ -29,6 +29,18 @@ TEST_F(PreviewTest, ButtonsRaiseTheirNumbersAndNeverPrint)
         EXPECT_EQ(spy.at(i).at(0).toInt(), i);
 }
 
+TEST_F(PreviewTest, TheZoomListNamesTheZoomInForce)
+{
+    Preview preview;
+    EXPECT_EQ(preview.zoomBox()->currentText(), QStringLiteral("100%"));
+    preview.setZoom(80);
+    EXPECT_EQ(preview.zoomBox()->currentText(), QStringLiteral("80%"));
+    preview.setZoom(60);
+    EXPECT_EQ(preview.zoomBox()->currentText(), QStringLiteral("60%"));
+    EXPECT_EQ(preview.zoomBox()->itemText(preview.zoomBox()->currentIndex() + 1), QStringLiteral("70%"));
+    EXPECT_EQ(preview.zoomBox()->itemText(preview.zoomBox()->count() - 1), QStringLiteral("全体"));
+}
+
 TEST_F(PreviewTest, EndedDocumentShowsEveryPageOnItsPaper)
 {
     Preview preview;
