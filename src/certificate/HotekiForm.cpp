@@ -821,7 +821,7 @@ void HotekiForm::Form_Activate()
         return;
     loading_ = true;
     HotekiSnapshot snap = snapshot();
-    Hoteki_Load(snap, set_, links().loadHooks);
+    showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
     take(snap);
     loading_ = false;
     if (snap_.s.CloseRequest)
@@ -902,9 +902,10 @@ void HotekiForm::Timer1_Timer()
     if (closed_)
         return;
     HotekiSnapshot snap = snapshot();
+    const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
-    Deferred_TimerFired(snap, hooks);
-    applyIssueRequests(snap);
+    showingValues(snap, [&snap, &hooks] { Deferred_TimerFired(snap, hooks); });
+    applyIssueRequests(snap, textsBefore);
 }
 
 void HotekiForm::SSCommand1_Click(int index)
@@ -912,9 +913,10 @@ void HotekiForm::SSCommand1_Click(int index)
     if (closed_)
         return;
     HotekiSnapshot snap = snapshot();
+    const std::array<QString, 13> textsBefore = fieldTexts();
     IssueHooks hooks = issueHooks();
-    IssueFlow_Click(snap, index, hooks);
-    applyIssueRequests(snap);
+    showingValues(snap, [&snap, index, &hooks] { IssueFlow_Click(snap, index, hooks); });
+    applyIssueRequests(snap, textsBefore);
 }
 
 // The issue flow's hooks with the screen's preview, opened as every certificate preview opens.
@@ -944,11 +946,11 @@ void HotekiForm::Preview_PrevBtnClick(int BtnNo)
 
 // What the issue flow asks of the screen afterwards: its fields back, then close, or (北海道) minimise and
 // wait for the register print.
-void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap)
+void HotekiForm::applyIssueRequests(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore)
 {
     const bool close = snap.s.CloseRequest;
     const bool minimise = snap.s.MinimizeRequest;
-    take(snap);
+    take(snap, textsBefore);
     if (close) {
         closeScreen();
     } else if (minimise) {
@@ -1027,8 +1029,9 @@ void HotekiForm::ImNumber1_LostFocus(int index)
     if (index != 0 || closed_)
         return;
     HotekiSnapshot snap = snapshot();
-    IssueNo_LostFocus(snap, set_);
-    take(snap);
+    const std::array<QString, 13> textsBefore = fieldTexts();
+    showingValues(snap, [this, &snap] { IssueNo_LostFocus(snap, set_); });
+    take(snap, textsBefore);
 }
 
 void HotekiForm::keyPressEvent(QKeyEvent* event)

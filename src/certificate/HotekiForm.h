@@ -153,7 +153,7 @@ private:
     QWidget* buildButtons();
     void closeScreen();
     void openRegister(QWidget* from);
-    void applyIssueRequests(const HotekiSnapshot& snap);
+    void applyIssueRequests(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);
     IssueHooks issueHooks();
     void paintApprovals(const HotekiFields& f);
     void paintRequiredMarks(const HotekiFields& f);
@@ -171,6 +171,10 @@ private:
     // Runs a rule over the snapshot and puts the result back; `later` defers it until the focus change
     // under way is complete (the controls have taken what was typed).
     void runRule(const std::function<void(HotekiSnapshot&)>& rule, bool later = false);
+    // Runs `work` over `snap`, a copy of the screen's values: each message the work shows finds the
+    // controls showing the values as the work has them at that moment (the fields filled so far, the
+    // marks of a check), not as they stood before it began.
+    void showingValues(HotekiSnapshot& snap, const std::function<void()>& work);
     // The texts of imText1 as the controls show them; take() with the texts before a rule compares them.
     std::array<QString, 13> fieldTexts() const;
     void take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);

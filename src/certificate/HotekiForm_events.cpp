@@ -51,6 +51,35 @@ quint32 systemColour(QPalette::ColorRole role)
     return vbColorOf(QApplication::palette().color(role));
 }
 
+// While the screen works on a copy of its values: before each message the values so far go on the
+// controls, then the message is asked as the installed prompter asks it. The installed one is back when
+// the work ends. Within a nested work only the innermost copy is shown.
+class ShowThenAsk : public Prompter
+{
+public:
+    explicit ShowThenAsk(std::function<void()> show) : show_(std::move(show)), previous_(&prompter())
+    {
+        auto* outer = dynamic_cast<ShowThenAsk*>(previous_);
+        asks_ = outer ? outer->asks_ : previous_;
+        setPrompter(this);
+    }
+    ~ShowThenAsk() override { setPrompter(previous_); }
+    ShowThenAsk(const ShowThenAsk&) = delete;
+    ShowThenAsk& operator=(const ShowThenAsk&) = delete;
+
+    int ask(const MessageRequest& request) override
+    {
+        show_();
+        return asks_->ask(request);
+    }
+    void beep(int soundType) override { asks_->beep(soundType); }
+
+private:
+    std::function<void()> show_;
+    Prompter* previous_;
+    Prompter* asks_;
+};
+
 // "imDate1_6" -> ("imDate1", 6); a name without index gives -1.
 std::pair<QString, int> controlOf(const QWidget* w)
 {
@@ -168,8 +197,18 @@ void HotekiForm::runRule(const std::function<void(HotekiSnapshot&)>& rule, bool 
     if (closed_ || applying_ || snap_.s.FirstActivate)
         return;
     HotekiSnapshot snap = snapshot();
-    rule(snap);
-    take(snap);
+    const std::array<QString, 13> textsBefore = fieldTexts();
+    showingValues(snap, [&rule, &snap] { rule(snap); });
+    take(snap, textsBefore);
+}
+
+void HotekiForm::showingValues(HotekiSnapshot& snap, const std::function<void()>& work)
+{
+    const ShowThenAsk shown([this, &snap] {
+        if (!closed_)
+            setFields(snap.f);
+    });
+    work();
 }
 
 // The events of the watched controls; true when the event is used up.
@@ -246,6 +285,11 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
             runRule([&cfg, index](HotekiSnapshot& snap) { Date_GotFocus(snap, cfg, index); }, true);
         else if (focusOut)
             runRule([&cfg, index](HotekiSnapshot& snap) { Date_LostFocus(snap, cfg, index); }, true);
+        else if ((key || type == QEvent::MouseButtonPress) && w->hasFocus() &&
+                 snap_.f.imDate1Mark[size_t(index)] != kDateMarkNone)
+            // Marked by a check run while it held the focus (the print pressed in the preview window):
+            // the click or key that goes on in it enters it again.
+            runRule([index](HotekiSnapshot& snap) { Date_EntryColour(snap.f, index); });
     } else if (name == QLatin1String("CSComboBox1")) {
         if (focusIn)
             runRule([index](HotekiSnapshot& snap) { CSComboBox1_GotFocus(snap, index); }, true);

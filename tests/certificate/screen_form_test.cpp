@@ -8,7 +8,9 @@
 
 #include <QPushButton>
 
+#include "base/messages.h"
 #include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 
@@ -95,6 +97,48 @@ TEST_F(ScreenFormTest, IssueNumberBelowTheLastIsSetBack)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("最終交付番号より小さくは出来ません｡"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
+}
+
+// The opening asks its questions over the fields it has filled so far, not over an empty screen: the
+// measurement check's question (the check here asks one and lets the opening go on) and the notice of
+// an already printed certificate.
+TEST_F(ScreenFormTest, OpeningQuestionsComeOverTheFieldsFilledSoFar)
+{
+    setSteps(0x1000000);
+    HokenRec h;
+    h.保険期間自控 = QDateTime(QDate(2024, 7, 2), QTime());
+    h.証明書番号1 = QStringLiteral("AB-777");
+    writeInsurance(h);
+    HotekiForm::links().loadHooks.Measure_Check = [](HotekiSnapshot&) {
+        Msg_Question(QStringLiteral("前照灯の検査結果を確認して下さい。"),
+                     QStringLiteral("保安基準適合証印字"));
+        return 6;
+    };
+    struct Seen {
+        QString text;
+        QStringList fields;
+    };
+    QList<Seen> seen;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        const auto date = [this](int i) { return form->imDate1[size_t(i)]->Value().toDate(); };
+        seen.append({r.text,
+                     {form->imText1[0]->Text(), form->imText1[1]->Text(), form->imText1[2]->Text(),
+                      form->imText1[3]->Text(), form->imText1[5]->Text(), form->ImText5->Text(),
+                      date(4).toString(Qt::ISODate), date(6).toString(Qt::ISODate),
+                      date(1).isValid() ? QStringLiteral("inspection date") : QString()}});
+    };
+    open();
+    prompter.onAsk = nullptr;
+    const QStringList filled = {QStringLiteral("DBA-XYZ1"),       QStringLiteral("ABC-1234567"),
+                                QStringLiteral("山田太郎"),       QStringLiteral("東京都品川区1-2-3"),
+                                QStringLiteral("AB-777"),         QStringLiteral("5"),
+                                QStringLiteral("2024-07-01"),     QStringLiteral("2024-07-02"),
+                                QStringLiteral("inspection date")};
+    ASSERT_EQ(seen.size(), 2);
+    EXPECT_EQ(seen[0].text, QStringLiteral("前照灯の検査結果を確認して下さい。"));
+    EXPECT_TRUE(seen[1].text.startsWith(QStringLiteral("この車両の適合証は既に印字した事になっています｡")));
+    for (const Seen& s : seen)
+        EXPECT_EQ(s.fields, filled) << s.text.toStdString();
 }
 
 TEST_F(ScreenFormTest, ClosingReleasesThePrintLock)

@@ -465,6 +465,82 @@ TEST_F(ScreenWiringTest, DateLeftWhileAbortIsHeldStartsNothing)
     EXPECT_TRUE(form->Picture2->isHidden());
 }
 
+// A date check colours its findings before its message is shown, and each run starts from the plain
+// colours: a red box entered again takes the entry colour, and after a run without findings the next
+// question of the command stands over plain boxes.
+TEST_F(ScreenWiringTest, DateFindingsAreColouredBeforeTheirMessageAndGoWhenABoxIsEntered)
+{
+    const int guard =
+        int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("ヒューマンエラー防止")));
+    ASSERT_GE(guard, 0);
+    settings::sysIni().key.I[guard] = 1;
+    openActive();
+    if (!form->SSCheck1[0]->isChecked())
+        clickBox(form->SSCheck1[0]);
+    for (int i : {0, 1, 2, 3, 4, 5, 6})
+        ASSERT_TRUE(form->imDate1[size_t(i)]->isEnabled()) << i;
+    const auto set = [this](int i, const QDate& d) { form->imDate1[size_t(i)]->setValue(d); };
+    for (int i : {0, 1, 8})
+        set(i, QDate(2024, 6, 1)); // 標章交付日 whether it is open or not
+    set(2, QDate(2023, 7, 31));
+    set(3, QDate(2026, 7, 31));
+    set(4, QDate(2024, 7, 1));
+    set(5, QDate(2026, 7, 1));
+    set(6, QDate(2024, 7, 1)); // 現保険満了 on the day of 現車検満了
+    if (form->imDate1[7]->isEnabled())
+        set(7, QDate(2024, 6, 10));
+    settle();
+
+    struct Seen {
+        QString title, text;
+        QList<QColor> backs; // 現車検満了, 現保険満了, 適合証交付日
+    };
+    QList<Seen> seen;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        seen.append(
+            {r.title, r.text, {back(form->imDate1[4]), back(form->imDate1[6]), back(form->imDate1[0])}});
+    };
+    prompter.defaultAnswer = 7; // No to any question after the checks
+    QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(seen.size(), 1);
+    EXPECT_EQ(seen[0].title, QStringLiteral("日付データ不正！"));
+    EXPECT_TRUE(seen[0].text.startsWith(QStringLiteral("更新前の保険満了日が更新前の車検満了日と同日です！")))
+        << seen[0].text.toStdString();
+    EXPECT_EQ(seen[0].backs, QList<QColor>({kRed, kRed, kEntry}));
+    EXPECT_EQ(back(form->imDate1[4]), kRed);
+    EXPECT_EQ(back(form->imDate1[6]), kRed);
+
+    // The clerk clicks into the red 現保険満了: it takes the entry colour, 現車検満了 stays red.
+    QTest::mouseClick(form->imDate1[6], Qt::LeftButton);
+    settle();
+    ASSERT_EQ(focused(), form->imDate1[6]);
+    EXPECT_EQ(back(form->imDate1[6]), kEntry);
+    EXPECT_EQ(text(form->imDate1[6]), text(form->imDate1[0]));
+    EXPECT_EQ(back(form->imDate1[4]), kRed);
+
+    // The print pressed from the preview window leaves the focus in 現保険満了: marked red while it
+    // holds the focus, a click into it gives it the entry colour.
+    form->SSCommand1_Click(2);
+    settle();
+    ASSERT_EQ(focused(), form->imDate1[6]);
+    ASSERT_EQ(back(form->imDate1[6]), kRed);
+    QTest::mouseClick(form->imDate1[6], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(back(form->imDate1[6]), kEntry);
+    EXPECT_EQ(back(form->imDate1[4]), kRed);
+
+    // Corrected, the next print passes the date check: its next question stands over plain boxes.
+    set(6, QDate(2024, 7, 2));
+    seen.clear();
+    QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(seen.isEmpty());
+    EXPECT_NE(seen[0].title, QStringLiteral("日付データ不正！"));
+    EXPECT_EQ(seen[0].backs, QList<QColor>({kEntry, kEntry, kEntry})) << seen[0].title.toStdString();
+    prompter.onAsk = nullptr;
+}
+
 TEST_F(ScreenWiringTest, CalendarClosingEntersTheDateFieldAgain)
 {
     openActive();

@@ -344,12 +344,17 @@ void Date_GotFocus(HotekiSnapshot& h, const HotekiSettings& cfg, int index)
     if (index < 0 || index >= int(f.imDate1.size()))
         return;
     h.s.DateFieldActive = kTrue;
-    if (f.imDate1[index].Enabled)
-        f.imDate1Mark[index] = kDateMarkNone;
+    Date_EntryColour(f, index);
     // An empty insurance end takes the month and day of the start; the caret is left in the year.
     if (index == 3 && !dateEntered(f.imDate1[3]) && dateEntered(f.imDate1[2]) && cfg.InsuranceEndAuto == 1)
         h.s.KeysRequest = QStringLiteral("{RIGHT 3}") + f.imDate1[2].Value.toString(QStringLiteral("MMdd")) +
                           QStringLiteral("{HOME}{RIGHT 2}");
+}
+
+void Date_EntryColour(HotekiFields& f, int index)
+{
+    if (index >= 0 && index < int(f.imDate1.size()) && f.imDate1[index].Enabled)
+        f.imDate1Mark[index] = kDateMarkNone;
 }
 
 void Date_Change(HotekiSnapshot& h, int index)

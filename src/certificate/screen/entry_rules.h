@@ -61,6 +61,9 @@ void Text_LostFocus(HotekiFields& f, int index);
 
 // Date fields imDate1(index): entry (also the control's second notification), change and leaving.
 void Date_GotFocus(HotekiSnapshot& h, const HotekiSettings& cfg, int index);
+// The entry colour of an open date field, over the mark a check gave it: on entry, and when the user
+// goes on in a field that was marked while it held the focus.
+void Date_EntryColour(HotekiFields& f, int index);
 void Date_Change(HotekiSnapshot& h, int index);
 void Date_LostFocus(HotekiSnapshot& h, const HotekiSettings& cfg, int index);
 
