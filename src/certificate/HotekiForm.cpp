@@ -1063,10 +1063,16 @@ bool HotekiForm::event(QEvent* event)
 
 void HotekiForm::openRegister(QWidget* from)
 {
-    if (links().Register_Open)
+    if (links().Register_Open) {
         links().Register_Open(from);
-    else
-        Screen_OpenBeside(from, QStringLiteral("DaichoForm"));
+        return;
+    }
+    if (Screen_OpenBeside(from, QStringLiteral("DaichoForm")))
+        return;
+    // Without the register the screen would stay minimised with its print pending: it comes back at once,
+    // and coming back runs the deferred print as the register's closing would.
+    QWidget* window = parentWidget() ? parentWidget() : this;
+    QTimer::singleShot(0, window, [window] { window->showNormal(); });
 }
 
 void HotekiForm::closeScreen()

@@ -7,9 +7,9 @@
 #include "platform/vb/vb.h"
 
 #include <QCalendarWidget>
-#include <QLocale>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QRegularExpression>
 
 namespace lm

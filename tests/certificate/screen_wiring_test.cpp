@@ -422,6 +422,39 @@ TEST_F(ScreenWiringTest, PlannedDateConfirmedWithOkKeepsTheFinalDate)
         prompter.last().text.startsWith(QStringLiteral("今現在設定されている最終検査申請日の算出方法は")));
 }
 
+// In the 北海道 edition the screen is minimised after the store for the issue register; a program without
+// the register screen brings it back at once, and the pending print starts as after the register.
+TEST_F(ScreenWiringTest, HokkaidoPrintGoesOnWhenTheRegisterScreenIsMissing)
+{
+    settings::sysIni().key.I[settings::sysinit::kKankatsu] = 0;
+    QMdiArea area;
+    area.resize(1200, 800);
+    area.show();
+    QString holder;
+    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
+    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
+    ASSERT_TRUE(form);
+    QMdiSubWindow* window = area.addSubWindow(form);
+    window->show();
+    form->load();
+    for (int i = 0; i < 5 && !form->filled(); ++i)
+        QApplication::processEvents();
+    ASSERT_TRUE(form->filled());
+    ASSERT_TRUE(form->settings().hokkaido());
+    prompter.asked.clear();
+
+    form->state().MinimizeToRegister = 1;
+    window->showMinimized();
+    for (int i = 0; i < 20 && !form->Timer1.isActive(); ++i)
+        QApplication::processEvents();
+    ASSERT_FALSE(prompter.asked.empty());
+    EXPECT_EQ(prompter.asked.front().text,
+              QStringLiteral("画面『DaichoForm』はこのバージョンに組み込まれていません｡"));
+    EXPECT_FALSE(window->isMinimized());
+    EXPECT_TRUE(form->Timer1.isActive()) << "the deferred print is started";
+    form->Timer1.stop();
+}
+
 TEST_F(ScreenWiringTest, EveryActivationPlacesTheScreenAtTheTopCentre)
 {
     QMdiArea area;
