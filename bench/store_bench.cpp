@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace lm;
@@ -298,49 +299,33 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
         [&](int) { return vehicles(lastRound, [&](int n) { raw.read(n); }); });
     lm::bench::printResult(QStringLiteral("reads, %1, the last 100 saved a round").arg(label), reads, 1.5,
                            QStringLiteral("accessors"), QStringLiteral("raw C API"));
-    int ourRows = 0, rawRows = 0;
-    const lm::bench::PairedResult index = lm::bench::pairedRounds(
-        rounds,
-        [&](int) {
+    // The whole index, kIndexReads times a round, against a raw read kept open and against one that opens
+    // the index file for its read as the board does (which leaves only the layer's own cost in the ratio).
+    const auto wholeIndex = [&](const QString& what, const std::function<int()>& rawRead,
+                                const QString& rawName) {
+        int ourRows = 0, rawRows = 0;
+        const auto reads = [](int& rows, const std::function<int()>& read) {
             return lm::bench::timedMs([&] {
                 for (int i = 0; i < kIndexReads; ++i)
-                    ourRows = accessorIndexRead();
+                    rows = read();
             });
-        },
-        [&](int) {
-            return lm::bench::timedMs([&] {
-                for (int i = 0; i < kIndexReads; ++i)
-                    rawRows = raw.readIndex();
-            });
-        });
-    if (ourRows != rawRows)
-        std::fprintf(stderr, "index rows: accessors %d, raw %d\n", ourRows, rawRows);
-    lm::bench::printResult(QStringLiteral("whole index read, %1, %2 rows, %3 reads a round")
-                               .arg(label)
-                               .arg(ourRows)
-                               .arg(kIndexReads),
-                           index, 1.5, QStringLiteral("query"), QStringLiteral("raw C API"));
-    // The board opens the index for every read; so does this reference, which leaves only the layer's own
-    // cost in the ratio.
-    const lm::bench::PairedResult opening = lm::bench::pairedRounds(
-        rounds,
-        [&](int) {
-            return lm::bench::timedMs([&] {
-                for (int i = 0; i < kIndexReads; ++i)
-                    ourRows = accessorIndexRead();
-            });
-        },
-        [&](int) {
-            return lm::bench::timedMs([&] {
-                for (int i = 0; i < kIndexReads; ++i)
-                    rawRows = raw.readIndexOpening();
-            });
-        });
-    if (ourRows != rawRows)
-        std::fprintf(stderr, "index rows with opening: accessors %d, raw %d\n", ourRows, rawRows);
-    lm::bench::printResult(
-        QStringLiteral("whole index read with its opening, %1, %2 rows").arg(label).arg(ourRows), opening,
-        1.5, QStringLiteral("query"), QStringLiteral("raw C API, own open"));
+        };
+        const lm::bench::PairedResult r = lm::bench::pairedRounds(
+            rounds, [&](int) { return reads(ourRows, accessorIndexRead); },
+            [&](int) { return reads(rawRows, rawRead); });
+        if (ourRows != rawRows)
+            std::fprintf(stderr, "%s: accessors %d rows, raw %d\n", qPrintable(what), ourRows, rawRows);
+        lm::bench::printResult(QStringLiteral("%1, %2, %3 rows, %4 reads a round")
+                                   .arg(what, label)
+                                   .arg(ourRows)
+                                   .arg(kIndexReads),
+                               r, 1.5, QStringLiteral("query"), rawName);
+    };
+    wholeIndex(
+        QStringLiteral("whole index read"), [&] { return raw.readIndex(); }, QStringLiteral("raw C API"));
+    wholeIndex(
+        QStringLiteral("whole index read with its opening"), [&] { return raw.readIndexOpening(); },
+        QStringLiteral("raw C API, own open"));
 }
 
 // Vehicles [from, to) on both sides, untimed: the history the next figures are taken with.

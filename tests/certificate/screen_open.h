@@ -7,19 +7,25 @@
 #include "lmstool/screen.h"
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <gtest/gtest.h>
 
 namespace lm::test
 {
 
-inline void openCertificateScreen(const QString& dbDir, QPointer<certificate::HotekiForm>& form)
+// With `area` the screen is opened in a window of that work area, shown before it loads.
+inline void openCertificateScreen(const QString& dbDir, QPointer<certificate::HotekiForm>& form,
+                                  QMdiArea* area = nullptr)
 {
     using namespace certificate;
     QString holder;
     ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
     form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
     ASSERT_TRUE(form);
+    if (area)
+        area->addSubWindow(form)->show();
     form->load();
     for (int i = 0; i < 5 && !form->filled(); ++i)
         QApplication::processEvents();

@@ -430,16 +430,8 @@ TEST_F(ScreenWiringTest, HokkaidoPrintGoesOnWhenTheRegisterScreenIsMissing)
     QMdiArea area;
     area.resize(1200, 800);
     area.show();
-    QString holder;
-    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-    ASSERT_TRUE(form);
-    QMdiSubWindow* window = area.addSubWindow(form);
-    window->show();
-    form->load();
-    for (int i = 0; i < 5 && !form->filled(); ++i)
-        QApplication::processEvents();
-    ASSERT_TRUE(form->filled());
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     ASSERT_TRUE(form->settings().hokkaido());
     prompter.asked.clear();
 
@@ -460,16 +452,8 @@ TEST_F(ScreenWiringTest, EveryActivationPlacesTheScreenAtTheTopCentre)
     QMdiArea area;
     area.resize(1200, 800);
     area.show();
-    QString holder;
-    ASSERT_EQ(PrintLock_Take(dbDir, runState().TerminalName, holder), PrintLockTake::Taken);
-    form = qobject_cast<HotekiForm*>(Screen_Create(QStringLiteral("HotekiForm")));
-    ASSERT_TRUE(form);
-    QMdiSubWindow* window = area.addSubWindow(form);
-    window->show();
-    form->load();
-    for (int i = 0; i < 5 && !form->filled(); ++i)
-        QApplication::processEvents();
-    ASSERT_TRUE(form->filled());
+    ASSERT_NO_FATAL_FAILURE(test::openCertificateScreen(dbDir, form, &area));
+    auto* window = qobject_cast<QMdiSubWindow*>(form->parentWidget());
     QMdiSubWindow* other = area.addSubWindow(new QWidget);
     other->show();
     area.setActiveSubWindow(other);

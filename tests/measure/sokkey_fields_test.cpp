@@ -45,9 +45,7 @@ protected:
     }
     static void type(ImNumber* field, const QString& text)
     {
-        field->setFocus();
-        field->selectAll();
-        QTest::keyClicks(field, text);
+        typeInto(field, text);
         QTest::keyClick(field, Qt::Key_Tab);
     }
 };
@@ -128,9 +126,7 @@ TEST_F(SokkeyFieldsTest, AHornValueIsJudgedAsTheFieldShowsIt)
         delete form_;
         settings::mesIni(0).SoundFormat = c.soundFormat;
         SokkeyForm* form = open();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        showActive(form);
         click(form->LvChoice1(3), 1); // 128 A weighting
         type(form->ImNumber1(3), QString::fromUtf8(c.typed));
         EXPECT_EQ(form->ImNumber1(3)->text(), QString::fromUtf8(c.shown)) << c.typed;
@@ -167,9 +163,7 @@ TEST_F(SokkeyFieldsTest, BlackSmokeIsTheAverageOfItsReadingsJudgedAndStored)
     changeModel([](ShashuRec& m) { m.・エンジン = 3; }); // limits of the first smoke row: 50 %
     settings::mesIni(0).SmokeStd[1][0] = 30;             // in-house
     SokkeyForm* form = open();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    showActive(form);
     ASSERT_TRUE(form->SSFrame1(7)->isEnabled());
     click(form->LvChoice1(5), 1); // 2048 数値入力
     ASSERT_FALSE(form->ImNumber1(23)->isHidden());
@@ -212,15 +206,9 @@ TEST_F(SokkeyFieldsTest, BlackSmokeIsTheAverageOfItsReadingsJudgedAndStored)
 TEST_F(SokkeyFieldsTest, GoingBackToAnOpacityReadingStartsTheSequenceAgain)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    changeModel([](ShashuRec& m) {
-        m.・エンジン = 3;
-        m.オパシ車種 = 4; // threshold 0.64
-    });
-    changeKensa([](KensaRec& k) { k.オパシ計測 = 1; });
+    withOpacityMeter();
     SokkeyForm* form = open();
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    showActive(form);
     click(form->LvChoice1(5), 1);
     ImNumber* first = form->ImNumber1(23);
     ImNumber* second = form->ImNumber1(24);
@@ -309,11 +297,7 @@ TEST_F(SokkeyFieldsTest, TipsShowTheLimitsOfTheChosenWayAndClass)
 TEST_F(SokkeyFieldsTest, OpacityTipsNameTheScreeningValueAndTheThreshold)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    changeModel([](ShashuRec& m) {
-        m.・エンジン = 3;
-        m.オパシ車種 = 4;
-    });
-    changeKensa([](KensaRec& k) { k.オパシ計測 = 1; });
+    withOpacityMeter();
     SokkeyForm* form = open();
     EXPECT_EQ(form->ImNumber1(5)->toolTip(),
               QStringLiteral(

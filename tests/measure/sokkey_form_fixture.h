@@ -2,6 +2,7 @@
 // The measuring-key screen opened offscreen on the test job: the handheld kind that lets the marks be
 // edited, the 2004 record book, and helpers that change the job's car model and inspection row first.
 
+#include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "measure/SokkeyForm.h"
 #include "settings/sysinit_keys.h"
@@ -9,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QPointer>
+#include <QTest>
 #include <functional>
 
 namespace lm::test
@@ -39,15 +41,27 @@ protected:
     // A large bus whose model names no noise class, so the user must choose one.
     void withoutClass()
     {
-        ShashuRec m;
-        m.車両ID = CarA;
-        int msg = 0;
-        ASSERT_EQ(Shashu_Access(ModeRead, m, msg), DbOk);
-        m.騒音判定基準 = 0;
-        m.定員1 = 11;
-        m.総重量1 = 4000;
-        ASSERT_EQ(Shashu_Access(ModeWrite, m, msg), DbOk);
-        AllDB_Close();
+        changeModel([](ShashuRec& m) {
+            m.騒音判定基準 = 0;
+            m.定員1 = 11;
+            m.総重量1 = 4000;
+        });
+    }
+    // A diesel whose smoke the line's opacity meter measures, with the screening value 0.64.
+    void withOpacityMeter()
+    {
+        changeModel([](ShashuRec& m) {
+            m.・エンジン = 3;
+            m.オパシ車種 = 4;
+        });
+        changeKensa([](KensaRec& k) { k.オパシ計測 = 1; });
+    }
+    // The form shown and active, so that the focus moves as the clerk's keys move it.
+    static void showActive(measure::SokkeyForm* form)
+    {
+        form->show();
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
     }
     void changeModel(const std::function<void(ShashuRec&)>& change)
     {
@@ -68,6 +82,13 @@ protected:
         AllDB_Close();
     }
     static void click(LvChoice* c, int item = 0) { c->button(item)->click(); }
+    // Typing into a number field that has the focus, replacing what it shows.
+    static void typeInto(ImNumber* field, const QString& text)
+    {
+        field->setFocus(Qt::TabFocusReason);
+        field->selectAll();
+        QTest::keyClicks(field, text);
+    }
     QPointer<measure::SokkeyForm> form_;
 };
 

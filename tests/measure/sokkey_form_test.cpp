@@ -131,22 +131,6 @@ TEST_F(SokkeyFormTest, TheFirstEditionShowsTwentyMarks)
         EXPECT_TRUE(form->Label2(i)->isHidden()) << i;
 }
 
-// The form shown and active, so that the focus moves as the clerk's keys move it.
-void showActive(SokkeyForm* form)
-{
-    form->show();
-    form->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-}
-
-// Typing into a number field that has the focus, replacing what it shows.
-void typeInto(ImNumber* field, const QString& text)
-{
-    field->setFocus(Qt::TabFocusReason);
-    field->selectAll();
-    QTest::keyClicks(field, text);
-}
-
 TEST_F(SokkeyFormTest, AValueTypedAndLeftIsQuestionedAveragedAndJudgedAsTyped)
 {
     addJob(p1::Registered | p1::AcceptVisual);
@@ -186,11 +170,7 @@ TEST_F(SokkeyFormTest, AValueTypedAndLeftIsQuestionedAveragedAndJudgedAsTyped)
 TEST_F(SokkeyFormTest, TakingAnOpacityReadingAgainReopensTheLaterOnesAndDropsTheirVerdict)
 {
     addJob(p1::Registered | p1::AcceptVisual);
-    changeModel([](ShashuRec& m) {
-        m.・エンジン = 3;
-        m.オパシ車種 = 4; // threshold 0.64
-    });
-    changeKensa([](KensaRec& k) { k.オパシ計測 = 1; });
+    withOpacityMeter();
     SokkeyForm* form = open();
     showActive(form);
     form->LvChoice1(5)->setValue(QStringLiteral("2048"));
@@ -685,9 +665,7 @@ TEST_F(SokkeyFormTest, EnterInTheLastPadFieldLeadsToTheBrakeKindOrOn)
         settings::sysIni().key.I[settings::sysinit::kHhcType] = vintra == 1 ? 0 : 1;
         settings::prtIni().cond4.I[settings::prtinit::c4::kVintraMode] = vintra;
         SokkeyForm* form = open();
-        form->show();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+        showActive(form);
         form->SSTab1()->setCurrentIndex(0);
         form->ImNumber1(22)->setFocus();
         QTest::keyClick(form->ImNumber1(22), Qt::Key_Return);
