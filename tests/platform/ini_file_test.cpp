@@ -125,6 +125,22 @@ TEST_F(IniFileTest, LineBreaksInAValueNeverMakeLinesOfTheirOwn)
     EXPECT_EQ(ini::ProfileSectionNames(file()), QStringList{QStringLiteral("S")});
 }
 
+TEST_F(IniFileTest, BatchWriteSetsDeletesAndAppendsInListOrder)
+{
+    writeText(QStringLiteral("; 設定\r\n[A]\r\nx=1\r\ny=2\r\n\r\n[B]\r\nz=3\r\n"));
+    const QList<ini::ProfileKey> keys{{QStringLiteral("A"), QStringLiteral("new1"), QStringLiteral("n")},
+                                      {QStringLiteral("a"), QStringLiteral("X"), QStringLiteral("10")},
+                                      {QStringLiteral("C"), QStringLiteral("c1"), QStringLiteral("値")},
+                                      {QStringLiteral("A"), QStringLiteral("y"), QString()},
+                                      {QStringLiteral("A"), QStringLiteral("new2"), QString("")}};
+    ASSERT_TRUE(ini::WriteProfileKeys(keys, file()));
+    EXPECT_EQ(readFile(file()),
+              cp932::encode(QStringLiteral("; 設定\r\n[A]\r\nx=10\r\nnew1=n\r\nnew2=\r\n\r\n"
+                                           "[B]\r\nz=3\r\n[C]\r\nc1=値\r\n")));
+    EXPECT_EQ(get(QStringLiteral("C"), QStringLiteral("c1")), QStringLiteral("値"));
+    EXPECT_FALSE(ini::WriteProfileKeys(keys, path(QStringLiteral("nofolder/x.ini"))));
+}
+
 TEST_F(IniFileTest, WriteIntoMissingFolderFails)
 {
     EXPECT_FALSE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),

@@ -403,6 +403,17 @@ bool DeleteProfileSection(const QString& section, const QString& file)
     return modifyFile(file, [&](Document& doc) { return removeSection(doc, section); });
 }
 
+bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file)
+{
+    return modifyFile(file, [&](Document& doc) {
+        bool changed = false;
+        for (const ProfileKey& k : keys)
+            changed |=
+                k.value.isNull() ? removeKey(doc, k.section, k.key) : setKey(doc, k.section, k.key, k.value);
+        return changed;
+    });
+}
+
 QStringList ProfileSectionNames(const QString& file)
 {
     QStringList names;

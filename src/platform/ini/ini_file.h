@@ -26,6 +26,19 @@ bool WritePrivateProfileString(const QString& section, const QString& key, const
 bool DeleteProfileKey(const QString& section, const QString& key, const QString& file);
 bool DeleteProfileSection(const QString& section, const QString& file);
 
+// One key of a batch write. A null value deletes the key.
+struct ProfileKey {
+    QString section;
+    QString key;
+    QString value;
+};
+
+// Writes a whole list of keys in one replacement of the file, in list order, under the file's lock:
+// other workstations see every key of the batch or none. A new key goes to the end of its section, a
+// new section to the end of the file. Returns false, with the file as it was, when the file could not
+// be locked, read or written.
+bool WriteProfileKeys(const QList<ProfileKey>& keys, const QString& file);
+
 // Names of the sections of a file, and of the keys of one section, in file order.
 QStringList ProfileSectionNames(const QString& file);
 QStringList ProfileKeyNames(const QString& section, const QString& file);
