@@ -32,8 +32,11 @@ cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
 # It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus.
 mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
+# The SAMPLE labour rate of the service screens and estimates ([ｻｸﾚﾑ] 工賃単価, yen per hour).
 if [ ! -e "$root/data/SYSINIT.ini" ]; then
-    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+elif ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[ｻｸﾚﾑ\]'; then
+    printf '[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
 fi
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"

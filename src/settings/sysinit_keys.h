@@ -20,6 +20,7 @@ inline const QString kLanShare = QStringLiteral("LAN構成ﾃﾞｰﾀﾍﾞｰ�
 inline const QString kEstimate = QStringLiteral("概算見積");
 inline const QString kShikibetsu = QStringLiteral("識別設定");
 inline const QString kHaigas = QStringLiteral("排ｶﾞｽ関連付け");
+inline const QString kService = QStringLiteral("ｻｸﾚﾑ");
 
 // Keys outside the lists.
 inline const QString kZedaOpacityRetired = QStringLiteral("ZEDA(オパシ)廃止");
@@ -67,6 +68,11 @@ enum SysKey : int {
     kOwnCriteriaJudge = 15,
     kBoardEndButton = 19,
     kTyreNew = 25,
+    kTyreLimit = 26,
+    kPadNew = 27,
+    kPadLimit = 28,
+    kLiningNew = 29,
+    kLiningLimit = 30,
     kOrderTitleLong = 21,
     kOrderTitleShort = 22,
     kOrderDigits = 23,
@@ -120,6 +126,9 @@ inline const QString kHaigasOpacityMarks = QStringLiteral("(オパシ識別記�
 inline const QString kHaigasFuels[6] = {QStringLiteral("(ｶﾞｿﾘﾝ)"), QStringLiteral("(軽油)"),
                                         QStringLiteral("(LPG)"),   QStringLiteral("(その他)"),
                                         QStringLiteral("(CNG)"),   QStringLiteral("(ﾒﾀﾉｰﾙ)")};
+
+// [ｻｸﾚﾑ] key (no list): the labour rate of the service screens, yen per hour, read from the file at use.
+inline const QString kLabourRate = QStringLiteral("工賃単価");
 
 // [概算見積] keys (no list).
 inline const QString kTaxDisplay = QStringLiteral("消費税表示方式");

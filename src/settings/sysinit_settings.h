@@ -41,6 +41,11 @@ struct SysIniSettings {
     QString AddressDbList() const { return key.S[sysinit::kAddressDb]; }
     qint32 LegalCount() const { return key.I[sysinit::kLegalCount]; } // 法定件数 (Long)
     float TyreNew() const { return float(key.R[sysinit::kTyreNew]); }
+    float TyreLimit() const { return float(key.R[sysinit::kTyreLimit]); }
+    float PadNew() const { return float(key.R[sysinit::kPadNew]); }
+    float PadLimit() const { return float(key.R[sysinit::kPadLimit]); }
+    float LiningNew() const { return float(key.R[sysinit::kLiningNew]); }
+    float LiningLimit() const { return float(key.R[sysinit::kLiningLimit]); }
 
     QString PrinterName; // ﾌﾟﾘﾝﾀ種別, or the default printer
     QString PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");

@@ -5,7 +5,7 @@
 #include "store/car_model_fields.h"
 #include "store/juryo_tally.h"
 #include "store/schema_codes.h"
-#include "store/service_parts.h"
+#include "store/service_masters.h"
 
 #include <QDir>
 #include <QFile>
@@ -154,7 +154,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
         {sagyoMstFile, workMasterTables()},
         {buhinMstFile, partsMasterTables()},
-        {QStringLiteral("サクレム(M).mdb"), {SkrPartName_TableDecl()}},
+        // Step 2: N部品名 gains 単位, and the name and per-part tables of the service screens join it.
+        {QStringLiteral("サクレム(M).mdb"), ServiceMaster_TableDecls(), 2},
     };
 }
 

@@ -27,6 +27,7 @@ schema::Table SkrPartName_TableDecl()
                          0,
                          {{QStringLiteral("コード"), dao::ColumnType::Integer, 0},
                           {QStringLiteral("名称"), dao::ColumnType::Text, 0},
+                          {QStringLiteral("単位"), dao::ColumnType::Byte, 0},
                           {QStringLiteral("部品コード"), dao::ColumnType::Text, 8}},
                          {{QStringLiteral("コード")}}};
 }
@@ -49,7 +50,7 @@ DbResult SkrPartName_Lookup()
     DbResult result = DbOk;
     try {
         dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kTable) +
-                                          QStringLiteral(" ORDER BY rowid"));
+                                          QStringLiteral(" ORDER BY \"コード\", rowid"));
         int n = 0;
         for (; !rs.eof(); rs.moveNext(), ++n) {
             // The schedule holds 24 items: a longer table cannot be matched to them.

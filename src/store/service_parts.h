@@ -1,6 +1,7 @@
 #pragma once
 // The service parts of the follow-up schedule: code and name of every row of N部品名 in サクレム(M).mdb,
-// in stored order, loaded into one shared table that the work-result screens search for a part code.
+// in `コード` order (the order of the schedule slots), loaded into one shared table that the work-result
+// screens search for a part code.
 
 #include "store/accessor_frame.h"
 #include "store/schema.h"

@@ -136,7 +136,11 @@ TEST(ShippedItemLists, PadsAndLiningsAreFoundByName)
             EXPECT_EQ(found, 1) << list << " " << word.toStdString();
         }
     }
-    EXPECT_EQ(serviceNumberOf(QStringLiteral("制動装置 ブレーキ・パッドの摩耗")), 10);
+    // The wear rows of the schedule: 10 tyres, 11 front pads, 12 rear linings, then the brake hose.
+    EXPECT_EQ(serviceNumberOf(QStringLiteral("走行装置 タイヤの状態")), 10);
+    EXPECT_EQ(serviceNumberOf(QStringLiteral("制動装置 ブレーキ・パッドの摩耗")), 11);
+    EXPECT_EQ(serviceNumberOf(QStringLiteral("制動装置 ブレーキ・ライニングの摩耗")), 12);
+    EXPECT_EQ(serviceNumberOf(QStringLiteral("制動装置 ブレーキ・ホースの損傷")), 13);
     EXPECT_EQ(serviceNumberOf(QStringLiteral("制動装置 点検項目012")), kOtherMainItem);
 }
 

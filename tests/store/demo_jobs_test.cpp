@@ -162,5 +162,28 @@ TEST_F(DemoJobs, EveryCustomerAddressIsInTheSamplePostalTable)
     }
 }
 
+// Each job holds its service schedule row on the board, as the intake writes it: the diagnosis screen
+// refuses a job without one. The sample replacements stand in the slots of N部品名's コード order.
+TEST_F(DemoJobs, EveryJobHasItsServiceScheduleRow)
+{
+    const QVector<QVariantMap> board = rows(QStringLiteral("Fインデックス"));
+    const QVector<QVariantMap> schedules = rows(QStringLiteral("Fサービス4300"));
+    ASSERT_FALSE(board.isEmpty());
+    ASSERT_EQ(schedules.size(), board.size());
+    auto db = dao::Database::open(folder + QStringLiteral("/サクレム(M).mdb"), true);
+    {
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 11"));
+        EXPECT_EQ(rs.value(0).toString(), QStringLiteral("タイヤの状態"));
+    }
+    db->close();
+    for (const QVariantMap& s : schedules) {
+        EXPECT_GT(s.value(QStringLiteral("最終走行距離")).toInt(), 0);
+        // The tyres (slot 11) were replaced, the brake pads (slot 12) not.
+        EXPECT_TRUE(s.value(QStringLiteral("前回交換日11")).toDateTime().isValid());
+        EXPECT_GT(s.value(QStringLiteral("前回交換日11")).toDateTime().date().year(), 1900);
+        EXPECT_LT(s.value(QStringLiteral("前回交換日12")).toDateTime().date().year(), 1900);
+    }
+}
+
 } // namespace
 } // namespace lm::test

@@ -1,4 +1,5 @@
-// The service parts table (N部品名 of サクレム(M).mdb) loaded in stored order, with its limit of 24 rows.
+// The service parts table (N部品名 of サクレム(M).mdb) loaded in コード order (the schedule slots), with its
+// limit of 24 rows.
 #include "master_test_env.h"
 #include "store/service_parts.h"
 
@@ -33,14 +34,14 @@ protected:
     }
 };
 
-TEST_F(ServiceParts, RowsComeInStoredOrderFollowedByTheTerminator)
+TEST_F(ServiceParts, RowsComeInCodeOrderFollowedByTheTerminator)
 {
-    addRows(14);
+    addRows(14); // stored with the codes 30 down to 17
     EXPECT_EQ(SkrPartName_Lookup(), DbOk);
     const SkrPartTable& t = skrPartTbl();
     EXPECT_EQ(t.count, 14);
-    EXPECT_EQ(t.rows[0][0], QStringLiteral("S0000000"));
-    EXPECT_EQ(t.rows[13][1], QStringLiteral("部品13"));
+    EXPECT_EQ(t.rows[0][0], QStringLiteral("S0000013"));
+    EXPECT_EQ(t.rows[13][1], QStringLiteral("部品0"));
     EXPECT_EQ(t.rows[14][0], QStringLiteral("00000000"));
     EXPECT_EQ(t.rows[14][1], QString());
     EXPECT_EQ(storeState().AccDbName, QStringLiteral("サクレム(M)"));

@@ -9,6 +9,7 @@
 #include "store/kensa_access.h"
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
+#include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 
@@ -242,6 +243,27 @@ void passedInspection(ShashuRec& model, KensaRec& k)
     k.合否 = 0x1 | 0x4 | 0x10 | 0x40 | 0x1000;
 }
 
+// The job's service schedule row, as the intake writes every job one: the previous service of a year ago
+// with its mileage, and the last replacements of a few parts by their slot (N部品名 コード: 1 engine oil,
+// 3 air cleaner, 11 tyres). The diagnosis screen refuses a job without the row.
+ServiceRec sampleService(const QString& car, const QDateTime& today, int firstYear)
+{
+    ServiceRec s;
+    s.車両ID = car;
+    const int km = std::max(1, today.date().year() - firstYear) * 9000;
+    s.最終実行日 = QDateTime(today.date().addYears(-1), QTime());
+    s.最終走行距離 = km - 9000 > 0 ? km - 9000 : km / 2;
+    const struct {
+        int slot, monthsAgo, kmAgo;
+    } replaced[] = {{1, 5, 4000}, {3, 26, 24000}, {11, 40, 36000}};
+    for (const auto& r : replaced) {
+        const QDate d = today.date().addMonths(-r.monthsAgo);
+        s.前回交換日[size_t(r.slot - 1)] = QDateTime(QDate(d.year(), d.month(), 1), QTime());
+        s.交換距離[size_t(r.slot - 1)] = std::max(0, s.最終走行距離 - r.kmAgo);
+    }
+    return s;
+}
+
 } // namespace
 
 bool SampleJobs_Fill(const QString& folder)
@@ -330,11 +352,15 @@ bool SampleJobs_Fill(const QString& folder)
         BuhinRec parts;
         parts.車両ID = car;
         parts.入庫回数 = 1;
+        ServiceRec service = sampleService(car, today, j.firstYear);
+        ServiceEstRec estimate;
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
             Hoken_Access(ModeWrite, insurance, msg) != DbOk || Kensa_Access(ModeWrite, visit, msg) != DbOk ||
             Sagyo_Access(ModeWrite, work, msg) != DbOk || Buhin_Access(ModeWrite, parts, msg) != DbOk ||
-            !writeOverflowParts(car, parts)) {
+            !writeOverflowParts(car, parts) ||
+            // After the index row: a job on the board keeps its schedule in Fサービス4300.
+            Service_Access(ModeWrite, service, estimate, msg, QString(), std::nullopt, -1) != DbOk) {
             tr.rollback();
             AllDB_Close();
             return false;
