@@ -19,7 +19,8 @@ QByteArray Ai21Answer_Frame(const std::vector<std::pair<int, QString>>& fields)
 
 QByteArray Ai21Answer_Header(const QString& command, const QString& result, int count)
 {
-    std::vector<std::pair<int, QString>> fields{{1, kAi21AnswerAddress}, {9, Ai21_AnswerCommand(command)}, {15, result}};
+    std::vector<std::pair<int, QString>> fields{
+        {1, kAi21AnswerAddress}, {9, Ai21_AnswerCommand(command)}, {15, result}};
     if (count >= 0)
         fields.push_back({16, QStringLiteral("%1").arg(count, 4, 10, QChar(u'0'))});
     return Ai21Answer_Frame(fields);
@@ -47,8 +48,10 @@ std::array<QByteArray, 4> Ai21Answer_VehicleBlocks(const Ai21VehicleAnswer& v)
                              {88, v.requesterAddress[1]},
                              {128, v.requesterAddress[2]},
                              {168, v.phone}});
-    b[2] = Ai21Answer_Frame({{1, v.user}, {48, v.userAddress[0]}, {88, v.userAddress[1]}, {128, v.userAddress[2]}});
-    b[3] = Ai21Answer_Frame({{9, v.chassisModel}, {16, v.chassisSerial}, {23, v.designation}, {28, v.category}});
+    b[2] = Ai21Answer_Frame(
+        {{1, v.user}, {48, v.userAddress[0]}, {88, v.userAddress[1]}, {128, v.userAddress[2]}});
+    b[3] =
+        Ai21Answer_Frame({{9, v.chassisModel}, {16, v.chassisSerial}, {23, v.designation}, {28, v.category}});
     return b;
 }
 

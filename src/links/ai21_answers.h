@@ -28,10 +28,12 @@ struct Ai21VehicleAnswer {
     QString completion = QStringLiteral("202406051730");
     QString receptionist = QStringLiteral("佐藤"), shop = QStringLiteral("本店");
     QString requester = QStringLiteral("山田太郎"), postCode = QStringLiteral("1234567");
-    std::array<QString, 3> requesterAddress{QStringLiteral("東京都品川区"), QStringLiteral("北品川1-2-3"), QString()};
+    std::array<QString, 3> requesterAddress{QStringLiteral("東京都品川区"), QStringLiteral("北品川1-2-3"),
+                                            QString()};
     QString phone = QStringLiteral("03-1234-5678");
     QString user = QStringLiteral("山田花子");
-    std::array<QString, 3> userAddress{QStringLiteral("東京都品川区"), QStringLiteral("南品川4-5-6"), QString()};
+    std::array<QString, 3> userAddress{QStringLiteral("東京都品川区"), QStringLiteral("南品川4-5-6"),
+                                       QString()};
     QString chassisModel = QStringLiteral("ZRE142"), chassisSerial = QStringLiteral("1234567");
     QString designation = QStringLiteral("12345"), category = QStringLiteral("0001");
 };

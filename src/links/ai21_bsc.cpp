@@ -104,7 +104,8 @@ bool headerGood(const QString& command, const QString& checkStep, bool instructi
 bool listRequest(const QString& command, const QString& key, const QString& what, bool instructions)
 {
     Ai21LinkState& a = ai21();
-    if (!send(Ai21_RequestText(command, key), QStringLiteral("C90/AI21へ") + what + QStringLiteral("ｺﾏﾝﾄﾞ送信")))
+    if (!send(Ai21_RequestText(command, key),
+              QStringLiteral("C90/AI21へ") + what + QStringLiteral("ｺﾏﾝﾄﾞ送信")))
         return false;
     int count = 0;
     bool bad = false;

@@ -26,8 +26,8 @@ inline constexpr int kAi21TcpRecordSize = 355;
 // One 355-byte record: its fixed fields by byte position from 0.
 struct Ai21TcpRecord {
     QByteArray bytes = QByteArray(kAi21TcpRecordSize, ' ');
-    QString flag() const;   // byte 48
-    int sequence() const;   // bytes 49-51, their leading number
+    QString flag() const;    // byte 48
+    int sequence() const;    // bytes 49-51, their leading number
     QByteArray text() const; // bytes 100-354
 };
 

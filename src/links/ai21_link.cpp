@@ -39,7 +39,8 @@ int Ai21_ItemCount(const QByteArray& header)
     return int(vb::Val(fieldOf(header, 16, 4)));
 }
 
-void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count, int textBytes)
+void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count,
+                           int textBytes)
 {
     for (int j = 0; j < 3 && int(list.size()) < count; ++j)
         list.push_back({fieldOf(frame, 15 + 82 * j, 8), fieldOf(frame, 23 + 82 * j, textBytes)});
@@ -73,7 +74,8 @@ QString Ai21_DataErrorText(Ai21Transport t, int code, const QString& value, cons
         case 2:
             return QStringLiteral("トヨタ新ａｉ２１から受信したコマンドが不正です｡") + crlf +
                    QStringLiteral("通信仕様上でのコマンドは ") + wide(expected) + QStringLiteral(" ですが") +
-                   crlf + QStringLiteral("実際に受信したコマンドは ") + wide(value) + QStringLiteral(" でした｡");
+                   crlf + QStringLiteral("実際に受信したコマンドは ") + wide(value) +
+                   QStringLiteral(" でした｡");
         case 3:
             return QStringLiteral("要求した受注番号 ") + key.right(5) +
                    QStringLiteral(" に該当する車両がトヨタ新ａｉ２１に存在しません｡");
@@ -101,7 +103,8 @@ QString Ai21_DataErrorText(Ai21Transport t, int code, const QString& value, cons
     case 4:
         return QStringLiteral("C90/AI21から受信した検索結果(=") + value + QStringLiteral(")が不正です");
     case 5:
-        return QStringLiteral("C90/AI21から規定数を超えて(=") + value + QStringLiteral(")ﾃﾞｰﾀが送信されました");
+        return QStringLiteral("C90/AI21から規定数を超えて(=") + value +
+               QStringLiteral(")ﾃﾞｰﾀが送信されました");
     case 6:
         return QStringLiteral("C90/AI21から通信中断通知を受信しました");
     case 7:

@@ -53,7 +53,8 @@ struct Ai21Store {
 // take a code of 8 bytes and a text of `textBytes` (30 on the line, 60 over TCP) from 15 + 82 j and
 // 23 + 82 j; parts a code of 15, a name of 30 and a quantity of 3 from 15, 30 and 60 + 64 k. A quantity
 // that is no number counts as its leading number and sets *badQuantity.
-void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count, int textBytes);
+void Ai21_TakeInstructions(std::vector<Ai21Instruction>& list, const QByteArray& frame, int count,
+                           int textBytes);
 void Ai21_TakeParts(std::vector<Ai21Part>& list, const QByteArray& frame, int count, bool* badQuantity);
 // The item count of a header (positions 16-19, leading number).
 int Ai21_ItemCount(const QByteArray& header);

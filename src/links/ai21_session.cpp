@@ -3,11 +3,11 @@
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "line/line_state.h"
 #include "links/ai21_exchange.h"
 #include "links/ai21_link.h"
 #include "links/ai21_store.h"
 #include "links/bsc_driver.h"
-#include "line/line_state.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
@@ -30,7 +30,8 @@ bool logFolderReady()
     const QString title = QStringLiteral("ログ保存パス確認");
     const QString folder = cfgpath::withoutTrailingSeparator(Ai21_LogDir());
     if (folder.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("ログ保存パス設定が不正です｡ 正しく指定しない限り通信できません｡"), title);
+        Msg_Exclamation(QStringLiteral("ログ保存パス設定が不正です｡ 正しく指定しない限り通信できません｡"),
+                        title);
         return false;
     }
     if (QFileInfo(folder).isDir())
@@ -43,7 +44,8 @@ bool logFolderReady()
         return false;
     }
     if (cfgpath::makeFolder(folder) != cfgpath::FolderResult::Ok) {
-        Msg_Critical(QStringLiteral("フォルダ作成に失敗しました｡ 正しく指定しない限り通信できません｡"), title);
+        Msg_Critical(QStringLiteral("フォルダ作成に失敗しました｡ 正しく指定しない限り通信できません｡"),
+                     title);
         return false;
     }
     return true;
@@ -66,8 +68,9 @@ bool retryAsked(const QString& title, const QString& hostName)
         return false;
     }
     int buttons = 5; // Retry and Cancel
-    return Msg_Question(message() + QStringLiteral("もう一度") + hostName + QStringLiteral("と通信しますか？"), title,
-                        buttons) == AnsRetry;
+    return Msg_Question(message() + QStringLiteral("もう一度") + hostName +
+                            QStringLiteral("と通信しますか？"),
+                        title, buttons) == AnsRetry;
 }
 
 bool bscAttempt(int mode, const QString& key)
@@ -85,7 +88,8 @@ bool bscAttempt(int mode, const QString& key)
     if (open) {
         a.logOn = mode == Ai21ModeVehicle;
         if (Ai21_VehicleRequest(key) && mode != Ai21ModeVehicle) {
-            const bool listed = mode == Ai21ModeInstructions ? Ai21_InstrRequest(key) : Ai21_PartsRequest(key);
+            const bool listed =
+                mode == Ai21ModeInstructions ? Ai21_InstrRequest(key) : Ai21_PartsRequest(key);
             if (listed)
                 Ai21_DeleteRequest(key);
         }
@@ -150,19 +154,20 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
     if (linkCpu == 28 && !logFolderReady())
         return out;
     const bool bsc = linkCpu == 1;
-    const QString hostName = bsc ? QStringLiteral("トヨタ旧ａｉ２１/Ｃ９０") : QStringLiteral("トヨタ新ａｉ２１");
+    const QString hostName =
+        bsc ? QStringLiteral("トヨタ旧ａｉ２１/Ｃ９０") : QStringLiteral("トヨタ新ａｉ２１");
     Ai21LinkState& a = ai21();
     const bool cancelled = a.hostCancelled, active = a.hostLinkActive;
     a.reset();
     a.hostCancelled = cancelled;
     a.hostLinkActive = active;
-    const QString suffix = mode == Ai21ModeVehicle       ? QStringLiteral("から車両データ受信")
+    const QString suffix = mode == Ai21ModeVehicle        ? QStringLiteral("から車両データ受信")
                            : mode == Ai21ModeInstructions ? QStringLiteral("から指示データ受信")
-                                                      : QStringLiteral("から部品データ受信");
+                                                          : QStringLiteral("から部品データ受信");
     const QString linkTitle = hostName + suffix;
-    const QString modeTitle = mode == Ai21ModeVehicle       ? QStringLiteral("【車両モード】")
+    const QString modeTitle = mode == Ai21ModeVehicle        ? QStringLiteral("【車両モード】")
                               : mode == Ai21ModeInstructions ? QStringLiteral("【整備モード】")
-                                                         : QStringLiteral("【部品モード】");
+                                                             : QStringLiteral("【部品モード】");
     QString key;
     IndexRec job;
     if (mode == Ai21ModeVehicle) {
@@ -193,7 +198,8 @@ Ai21SessionResult Ai21_Session(int mode, const QString& linkOrderNo)
         done = bsc ? bscAttempt(mode, key) : tcpAttempt(mode, key);
         if (done || (bsc && a.hostCancelled))
             break;
-        if (!retryAsked(a.macroError ? QStringLiteral("マクロエラー") : QStringLiteral("データエラー"), hostName))
+        if (!retryAsked(a.macroError ? QStringLiteral("マクロエラー") : QStringLiteral("データエラー"),
+                        hostName))
             break;
     }
     const bool success =

@@ -8,9 +8,9 @@ namespace lm::links
 {
 
 enum Ai21Mode : int {
-    Ai21ModeVehicle = 1,       // vehicle and customer data of an order number (the certificate screen)
-    Ai21ModeInstructions = 8,  // work instructions of the job (the record sheet)
-    Ai21ModeParts = 16,        // replacement parts of the job (the record sheet)
+    Ai21ModeVehicle = 1,      // vehicle and customer data of an order number (the certificate screen)
+    Ai21ModeInstructions = 8, // work instructions of the job (the record sheet)
+    Ai21ModeParts = 16,       // replacement parts of the job (the record sheet)
 };
 
 struct Ai21SessionResult {

@@ -78,7 +78,8 @@ template <typename F> bool transaction(const QString& title, std::initializer_li
     } catch (const DbError& e) {
         error = StoreError{e.number() - ErrBase, e.source(), e.description(), QString()};
     } catch (const dao::DaoError& e) {
-        error = StoreError{Frame_ResultOf(e), storeState().AccDbName, storeState().AccTblName, e.description()};
+        error =
+            StoreError{Frame_ResultOf(e), storeState().AccDbName, storeState().AccTblName, e.description()};
     }
     AllDB_Close();
     if (!error)
@@ -116,14 +117,15 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
         QString::number(qint64(vb::Val(vb::StrConv(t(1, 9, 4), vb::vbNarrow)))).rightJustified(4, u' ');
     const QString kana = vb::StrConv(vb::StrConv(t(1, 16, 1), vb::vbWide), vb::vbHiragana);
     const QString office = (t(1, 17, 8).trimmed() + QStringLiteral("　　　　")).left(4);
-    v.carId = office + u' ' + t(1, 13, 3).leftJustified(3, u' ', true) + u' ' + kana.leftJustified(1, u' ', true) +
-              u' ' + serial;
+    v.carId = office + u' ' + t(1, 13, 3).leftJustified(3, u' ', true) + u' ' +
+              kana.leftJustified(1, u' ', true) + u' ' + serial;
     v.orderNo = t(1, 1, 8);
     v.firstReg = Ai21_Date(t(1, 25, 4), t(1, 29, 2), t(1, 31, 2));
     const QString kiroku = t(1, 33, 1);
-    v.kiroku = (kiroku == QStringLiteral("1") || kiroku == QStringLiteral("2") || kiroku == QStringLiteral("3"))
-                   ? uint8_t(kiroku.toInt() - 1)
-                   : 9;
+    v.kiroku =
+        (kiroku == QStringLiteral("1") || kiroku == QStringLiteral("2") || kiroku == QStringLiteral("3"))
+            ? uint8_t(kiroku.toInt() - 1)
+            : 9;
     v.expiry = Ai21_Date(t(1, 36, 4), t(1, 40, 2), t(1, 42, 2));
     v.mileageText = t(1, 44, 6).trimmed();
     if (numeric(v.mileageText))
@@ -157,8 +159,9 @@ Ai21Vehicle Ai21_VehicleOf(const Ai21Store& s)
 
     v.chassis = t(4, 9, 7).trimmed() + u'-' + t(4, 16, 7).trimmed();
     const auto formatted = [](const QString& text, int width) {
-        return numeric(text) ? QStringLiteral("%1").arg(qint64(vb::CDbl(text.trimmed())), width, 10, QChar(u'0'))
-                             : QString(width, u'0');
+        return numeric(text)
+                   ? QStringLiteral("%1").arg(qint64(vb::CDbl(text.trimmed())), width, 10, QChar(u'0'))
+                   : QString(width, u'0');
     };
     if (numeric(t(4, 23, 5))) {
         v.designation = formatted(t(4, 23, 5), 5);
@@ -219,8 +222,9 @@ bool Ai21_VehicleStore(const Ai21Store& s)
     if (free == 0)
         return false;
     if (free > 250) {
-        Msg_Critical(QStringLiteral("仕掛り台数の上限") + QStringLiteral("250") + QStringLiteral("台に達しています｡") +
-                         kCrlf + QStringLiteral("これ以上の新規登録や呼出登録はできません｡") + kCrlf +
+        Msg_Critical(QStringLiteral("仕掛り台数の上限") + QStringLiteral("250") +
+                         QStringLiteral("台に達しています｡") + kCrlf +
+                         QStringLiteral("これ以上の新規登録や呼出登録はできません｡") + kCrlf +
                          QStringLiteral("進捗画面から不要な車両データを削除して下さい｡"),
                      title);
         return false;
@@ -231,7 +235,8 @@ bool Ai21_VehicleStore(const Ai21Store& s)
     if (!v.completionWarning.isEmpty())
         Msg_Exclamation(v.completionWarning, title);
     if (!v.mileage)
-        Msg_Exclamation(QStringLiteral("走行距離") + v.mileageText + QStringLiteral("は距離として扱えません｡") + kCrlf +
+        Msg_Exclamation(QStringLiteral("走行距離") + v.mileageText +
+                            QStringLiteral("は距離として扱えません｡") + kCrlf +
                             QStringLiteral("ai21側から受信したデータに問題があります｡"),
                         title);
     bool shiftFailed = false;

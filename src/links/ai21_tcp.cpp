@@ -31,7 +31,8 @@ TcpSettings tcpSettings()
     t.host = registry::GetSetting(setting, QStringLiteral("HostName"), QStringLiteral("000.000.000.000"));
     t.port = registry::GetSetting(setting, QStringLiteral("PortNo"), QStringLiteral("12300"));
     bool ok = false;
-    const int seconds = registry::GetSetting(setting, QStringLiteral("TimeOut"), QStringLiteral("110")).trimmed().toInt(&ok);
+    const int seconds =
+        registry::GetSetting(setting, QStringLiteral("TimeOut"), QStringLiteral("110")).trimmed().toInt(&ok);
     // A time-out that is no number (or none) allows the usual 110 seconds per record.
     t.timeOutSeconds = ok && seconds > 0 ? seconds : 110;
     t.logDir = Ai21_LogDir();
@@ -107,9 +108,11 @@ bool listCommand(const QString& cmd, const QString& key, const QString& step, bo
     }
     if (bad)
         Msg_Exclamation(
-            QStringLiteral("トヨタ新ａｉ２１から受信した交換部品データに数値変換できない数量データが含まれていました｡") +
+            QStringLiteral(
+                "トヨタ新ａｉ２１から受信した交換部品データに数値変換できない数量データが含まれていました｡") +
                 QStringLiteral("\r\n") +
-                QStringLiteral("一部または全ての交換部品の数量がトヨタａｉ２１側の入力結果と異なっている可能性があります｡"),
+                QStringLiteral("一部または全ての交換部品の数量がトヨタａｉ２１側の入力結果と異なっている可能"
+                               "性があります｡"),
             QStringLiteral("数量データ変換エラー"), 0);
     return true;
 }
@@ -118,7 +121,8 @@ bool listCommand(const QString& cmd, const QString& key, const QString& step, bo
 
 QString Ai21_LogDir()
 {
-    const QString fallback = cfgpath::join(cfgpath::join(settings::paths().DataDir, QStringLiteral("ai21Log")), QString());
+    const QString fallback =
+        cfgpath::join(cfgpath::join(settings::paths().DataDir, QStringLiteral("ai21Log")), QString());
     const QString configured = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("LogDir"));
     return cfgpath::withTrailingSeparator(configured.isEmpty() ? fallback : cfgpath::toLocal(configured));
 }

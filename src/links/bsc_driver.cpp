@@ -330,8 +330,8 @@ bool Bsc_BoardSetup()
         a.macroError = true;
         return false;
     }
-    const QString machine = settings::paths().PcKind == QStringLiteral("PC-98") ? QStringLiteral("1")
-                                                                                 : QStringLiteral("0");
+    const QString machine =
+        settings::paths().PcKind == QStringLiteral("PC-98") ? QStringLiteral("1") : QStringLiteral("0");
     writeBlock((QStringLiteral("1900") + machine + u'1' + windows + QStringLiteral("1  ")).toLatin1());
     const int r = call();
     if (r != 0)
@@ -365,9 +365,10 @@ bool Bsc_LineOpen()
 bool Bsc_SendText(int length)
 {
     const BscState& b = bscState();
-    const QByteArray block = QByteArray("0703") + QByteArray::number(length).rightJustified(4, '0') +
-                             b.sendBuffer.left(length);
-    return lineOp(QStringLiteral("実行後に通信回線を切断するﾃｷｽﾄの送信において"), block, Op::Line, sendStatus);
+    const QByteArray block =
+        QByteArray("0703") + QByteArray::number(length).rightJustified(4, '0') + b.sendBuffer.left(length);
+    return lineOp(QStringLiteral("実行後に通信回線を切断するﾃｷｽﾄの送信において"), block, Op::Line,
+                  sendStatus);
 }
 
 bool Bsc_ReceiveText()

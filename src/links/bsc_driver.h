@@ -44,8 +44,8 @@ public:
         int length = 255;
     };
     std::deque<Answer> answers;
-    int busyPolls = 0;        // "still running" answers before each status
-    bool hang = false;        // status polls answer "still running" until a cancel
+    int busyPolls = 0;               // "still running" answers before each status
+    bool hang = false;               // status polls answer "still running" until a cancel
     std::map<QString, int> results;  // ctel result by macro code (default 0)
     std::map<QString, int> statuses; // status by macro code (default 0; receives take the answer's)
     QStringList calls;               // macro codes in call order; a cancel poll as "02FF"

@@ -1,7 +1,7 @@
 #include "links/cardeed.h"
 
-#include "base/text_helpers.h"
 #include "base/config_paths.h"
+#include "base/text_helpers.h"
 #include "platform/codepage/codepage.h"
 #include "platform/vb/vb.h"
 #include "vehicle/value_formats.h"
@@ -150,8 +150,8 @@ CarDeedValues CarDeed_Values(const CarDeedRecord& r)
 
     // The order in which the screen's number fields take their values.
     const std::pair<int, std::pair<int, int>> numbers[] = {
-        {1, {87, 3}},   {2, {96, 6}},   {3, {102, 6}},  {4, {108, 6}},  {5, {120, 6}},  {6, {126, 6}},
-        {10, {176, 5}}, {11, {181, 5}}, {12, {186, 5}}, {13, {191, 5}}, {7, {152, 4}},  {14, {156, 4}},
+        {1, {87, 3}},   {2, {96, 6}},   {3, {102, 6}},  {4, {108, 6}},  {5, {120, 6}}, {6, {126, 6}},
+        {10, {176, 5}}, {11, {181, 5}}, {12, {186, 5}}, {13, {191, 5}}, {7, {152, 4}}, {14, {156, 4}},
         {8, {160, 4}},  {15, {164, 4}}, {9, {168, 4}},  {16, {172, 4}}};
     for (const auto& [index, place] : numbers)
         v.numbers.emplace_back(index, r.number(place.first, place.second));

@@ -39,27 +39,27 @@ bool CarDeed_MarkTaken(const QString& file, int recordNo);
 
 // The values of a record in the forms the certificate screen's fields take.
 struct CarDeedValues {
-    QString office;    // four characters, or "中古新規"
-    QString classNo;   // three characters
-    QString kana;      // trimmed
-    QString serial;    // half-width, right-aligned in four places
-    QDate firstReg;    // first registration (day 1); null when no date
+    QString office;  // four characters, or "中古新規"
+    QString classNo; // three characters
+    QString kana;    // trimmed
+    QString serial;  // half-width, right-aligned in four places
+    QDate firstReg;  // first registration (day 1); null when no date
     bool monthUnstated = false;
-    QDate expiry;      // expiry of the certificate
-    QDate issueDate;   // the date the screen proposes the expiry from
-    QString carName;   // trimmed name for the car-name normalisation
-    QString bodyCode;  // trimmed three-character code
-    QString bodyName;  // trimmed name for the body-shape normalisation
+    QDate expiry;        // expiry of the certificate
+    QDate issueDate;     // the date the screen proposes the expiry from
+    QString carName;     // trimmed name for the car-name normalisation
+    QString bodyCode;    // trimmed three-character code
+    QString bodyName;    // trimmed name for the body-shape normalisation
     QString designation; // "00000"
     QString category;    // "0000"
     QString userName, userAddress, ownerName, ownerAddress;
     QString userNameCode, userAddrCode, ownerNameCode, ownerAddrCode; // decimal, "" for none
-    QString jijiCode, youtoCode, kindCode, fuelCode; // the reader's one-character codes
+    QString jijiCode, youtoCode, kindCode, fuelCode;                  // the reader's one-character codes
     QString chassis, model, engine;
     QString capacity; // a number or a formula such as "5+2/1.5"
     // ImNumber1 fields in the order they are set, with their values.
     std::vector<std::pair<int, int>> numbers;
-    QString displacement; // "#0.00"
+    QString displacement;        // "#0.00"
     bool displacementKw = false; // the fuel code "6" shows the rated output in kW
     QString noiseYear;           // text of the noise-regulation year, "" for none
 };

@@ -66,9 +66,11 @@ QrPlan QR_Plan(const QrValues& v, bool supplement, bool productMode, const QrPla
         plan.steps.clear();
         return plan;
     }
-    plan.ask = !v.value(QStringLiteral("型式指定")).isEmpty() || !v.value(QStringLiteral("類別区分")).isEmpty();
+    plan.ask =
+        !v.value(QStringLiteral("型式指定")).isEmpty() || !v.value(QStringLiteral("類別区分")).isEmpty();
 
-    const auto add = [&](QrStep::Kind kind, QrField field, int index, const QString& key, bool onlyEnabled = false) {
+    const auto add = [&](QrStep::Kind kind, QrField field, int index, const QString& key,
+                         bool onlyEnabled = false) {
         const QString value = v.value(key);
         if (value.isEmpty())
             return false;
@@ -81,9 +83,11 @@ QrPlan QR_Plan(const QrValues& v, bool supplement, bool productMode, const QrPla
     };
     add(QrStep::Date, QrField::Date1, 1, QStringLiteral("初度登録年月"));
     if (add(QrStep::Set, QrField::Text1, 13, QStringLiteral("型式指定")))
-        plan.steps.push_back({QrStep::ModelLookup, QrField::Text1, 13, QStringLiteral("型式指定"), QString()});
+        plan.steps.push_back(
+            {QrStep::ModelLookup, QrField::Text1, 13, QStringLiteral("型式指定"), QString()});
     if (add(QrStep::Set, QrField::Text1, 21, QStringLiteral("類別区分")))
-        plan.steps.push_back({QrStep::ModelLookup, QrField::Text1, 21, QStringLiteral("類別区分"), QString()});
+        plan.steps.push_back(
+            {QrStep::ModelLookup, QrField::Text1, 21, QStringLiteral("類別区分"), QString()});
     add(QrStep::Overwrite, QrField::Number1, 10, QStringLiteral("前前軸重"));
     add(QrStep::Overwrite, QrField::Number1, 11, QStringLiteral("前後軸重"), true);
     add(QrStep::Overwrite, QrField::Number1, 12, QStringLiteral("後前軸重"), true);
@@ -93,7 +97,8 @@ QrPlan QR_Plan(const QrValues& v, bool supplement, bool productMode, const QrPla
     add(QrStep::Set, QrField::Text1, 10, QStringLiteral("車台番号"));
     add(QrStep::Overwrite, QrField::Text1, 11, QStringLiteral("原動機型式"));
     add(QrStep::Date, QrField::Date1, 2, QStringLiteral("満了日"));
-    for (const auto& [key, index] : {std::pair{QStringLiteral("使用者氏名"), 17}, {QStringLiteral("使用者住所"), 19}})
+    for (const auto& [key, index] :
+         {std::pair{QStringLiteral("使用者氏名"), 17}, {QStringLiteral("使用者住所"), 19}})
         if (!unstated(v.value(key)))
             add(QrStep::Set, QrField::Text1, index, key);
     if (v.value(QStringLiteral("種別")) == QStringLiteral("軽"))

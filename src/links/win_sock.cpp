@@ -232,22 +232,24 @@ void clsWinSock::logWrite()
     if (logPath_.isEmpty())
         return;
     const QDateTime now = env::now();
-    const QString file = cfgpath::join(logPath_, QStringLiteral("Wsk") + now.toString(QStringLiteral("yyyyMMdd")) +
-                                                     QStringLiteral(".log"));
+    const QString file = cfgpath::join(
+        logPath_, QStringLiteral("Wsk") + now.toString(QStringLiteral("yyyyMMdd")) + QStringLiteral(".log"));
     const QString sec = QStringLiteral("WSKLOG"), key = QStringLiteral("Count");
-    const qint64 count = qint64(vb::Val(ini::GetPrivateProfileString(sec, key, QStringLiteral("0"), file))) + 1;
+    const qint64 count =
+        qint64(vb::Val(ini::GetPrivateProfileString(sec, key, QStringLiteral("0"), file))) + 1;
     ini::WritePrivateProfileString(sec, key, QString::number(count), file);
     const QString crlf = QStringLiteral("\r\n");
-    QString text = crlf + QStringLiteral("[LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0')) + u']' +
-                   crlf + QStringLiteral("API=") + current_.apiName + crlf + QStringLiteral("Date=") +
+    QString text = crlf + QStringLiteral("[LOG") + QStringLiteral("%1").arg(count, 5, 10, QChar(u'0')) +
+                   u']' + crlf + QStringLiteral("API=") + current_.apiName + crlf + QStringLiteral("Date=") +
                    now.toString(QStringLiteral("yyyy-MM-dd")) + crlf + QStringLiteral("Time=") +
                    now.toString(QStringLiteral("hh:mm:ss.zzz")) + crlf + QStringLiteral("Server=") + hostIp_ +
-                   u':' + QString::number(qint64(vb::Val(hostPort_))) + crlf + QStringLiteral("Client=") + localIp_ +
-                   u':' + QString::number(qint64(vb::Val(localPort_))) + crlf;
+                   u':' + QString::number(qint64(vb::Val(hostPort_))) + crlf + QStringLiteral("Client=") +
+                   localIp_ + u':' + QString::number(qint64(vb::Val(localPort_))) + crlf;
     if (seqNo_ != -1)
         text += QStringLiteral("SequenceNo=") + QString::number(seqNo_) + crlf;
     text += QStringLiteral("Message=") +
-            (current_.kind == 0 ? QStringLiteral("正常終了") : current_.errText + u' ' + current_.dllText) + crlf;
+            (current_.kind == 0 ? QStringLiteral("正常終了") : current_.errText + u' ' + current_.dllText) +
+            crlf;
     QFile f(file);
     if (f.open(QIODevice::Append))
         f.write(cp932::encode(text));
@@ -354,7 +356,9 @@ bool clsWinSock::WSK_Send(const QByteArray& bytes)
     }
     // Every byte must leave; a host that takes nothing does not hold the caller longer than TimeOut.
     const bool out = pumpUntil(
-        [this] { return socket_->bytesToWrite() == 0 || socket_->state() != QAbstractSocket::ConnectedState; },
+        [this] {
+            return socket_->bytesToWrite() == 0 || socket_->state() != QAbstractSocket::ConnectedState;
+        },
         waitLimit());
     if (!out || socket_->bytesToWrite() != 0) {
         current_.dllCode = out ? codeOf(socket_->error()) : kTimedOut;
@@ -448,7 +452,8 @@ bool clsWinSock::WSK_BeginRecv()
         return finish(WskEvent);
     }
     QObject::connect(socket_.get(), &QIODevice::readyRead, hWnd_.data(), [this] { deliver(kFdRead); });
-    QObject::connect(socket_.get(), &QAbstractSocket::disconnected, hWnd_.data(), [this] { deliver(kFdClose); });
+    QObject::connect(socket_.get(), &QAbstractSocket::disconnected, hWnd_.data(),
+                     [this] { deliver(kFdClose); });
     isEvent_ = true;
     if (socket_->bytesAvailable() > 0)
         deliver(kFdRead);
@@ -504,8 +509,8 @@ bool clsWinSock::ErrCol_Disp(bool show)
         QString previous;
         for (const ErrColItem& e : errors_) {
             const int p = int(e.dllText.indexOf(u')')) + 1;
-            const QString message = e.errText + u' ' + e.dllText.left(p) + QStringLiteral("\r\n") +
-                                    e.dllText.mid(p).trimmed();
+            const QString message =
+                e.errText + u' ' + e.dllText.left(p) + QStringLiteral("\r\n") + e.dllText.mid(p).trimmed();
             const QString title = vb::StrConv(QStringLiteral("WinSock通信[") + e.apiName + u']', vb::vbWide);
             const QString wide = vb::StrConv(message, vb::vbWide);
             if (wide != previous)

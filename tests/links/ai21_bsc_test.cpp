@@ -42,7 +42,8 @@ TEST_F(BscTest, TheLineOpensWithItsBlocksAndSendsTheRequest)
 {
     settings::paths().PcKind = QStringLiteral("PC-98");
     ASSERT_TRUE(Bsc_BoardSetup());
-    EXPECT_EQ(bscState().buffer.left(10), QByteArray("1900112" "1  "))
+    EXPECT_EQ(bscState().buffer.left(10), QByteArray("1900112"
+                                                     "1  "))
         << "PC-98 flag, Windows code 2 of the NT family";
     ASSERT_TRUE(Bsc_LineOpen());
     ASSERT_GE(board->calls.size(), 21);
@@ -51,7 +52,9 @@ TEST_F(BscTest, TheLineOpensWithItsBlocksAndSendsTheRequest)
     end(5);
     ASSERT_TRUE(Ai21_VehicleRequest(QStringLiteral("98712345")));
     ASSERT_EQ(board->sent.size(), 1);
-    EXPECT_EQ(board->sent[0], QByteArray("N620HC90102000" "12345").leftJustified(255, ' '));
+    EXPECT_EQ(board->sent[0], QByteArray("N620HC90102000"
+                                         "12345")
+                                  .leftJustified(255, ' '));
     EXPECT_EQ(ai21().store.text(1, 1, 8), QStringLiteral("12345678"));
 }
 
@@ -65,10 +68,14 @@ TEST_F(BscTest, VehicleAnswersThatEndEarlyOrRunLongAreDataErrors)
         QString detail;
         bool release;
     } cases[] = {
-        {"ends after two frames (interruption)", 1, 4, 6, QStringLiteral("C90/AI21から通信中断通知を受信しました"), false},
-        {"ends after three frames (disconnect)", 2, 5, 7, QStringLiteral("C90/AI21から回線切断通知を受信しました"), false},
-        {"a sixth frame", 5, 0, 5, QStringLiteral("C90/AI21から規定数を超えて(=5)ﾃﾞｰﾀが送信されました"), true},
-        {"the header alone of a found vehicle", 0, 4, 3, QStringLiteral("C90/AI21に該当する車両ﾃﾞｰﾀがありません"), false},
+        {"ends after two frames (interruption)", 1, 4, 6,
+         QStringLiteral("C90/AI21から通信中断通知を受信しました"), false},
+        {"ends after three frames (disconnect)", 2, 5, 7,
+         QStringLiteral("C90/AI21から回線切断通知を受信しました"), false},
+        {"a sixth frame", 5, 0, 5, QStringLiteral("C90/AI21から規定数を超えて(=5)ﾃﾞｰﾀが送信されました"),
+         true},
+        {"the header alone of a found vehicle", 0, 4, 3,
+         QStringLiteral("C90/AI21に該当する車両ﾃﾞｰﾀがありません"), false},
     };
     for (const auto& c : cases) {
         ai21().reset();
@@ -144,8 +151,8 @@ TEST_F(BscTest, TheInterruptEndsARunningPollSilently)
     EXPECT_TRUE(prompter.asked.isEmpty()) << "an interrupted exchange shows nothing";
     const qsizetype cancelAt = board->calls.indexOf(QStringLiteral("02FF"));
     ASSERT_GE(cancelAt, 0);
-    EXPECT_EQ(board->calls.mid(cancelAt + 1, 4),
-              (QStringList{QStringLiteral("09"), QStringLiteral("02"), QStringLiteral("01"), QStringLiteral("02")}))
+    EXPECT_EQ(board->calls.mid(cancelAt + 1, 4), (QStringList{QStringLiteral("09"), QStringLiteral("02"),
+                                                              QStringLiteral("01"), QStringLiteral("02")}))
         << "the data link is released and the line closed";
     EXPECT_FALSE(board->calls.contains(QStringLiteral("07"))) << "nothing is sent after the interrupt";
 }
@@ -175,8 +182,9 @@ TEST_F(BscTest, ASessionWithAMacroErrorOffersRetryAndStartsAgainFromTheBoard)
     EXPECT_EQ(r.result, 0);
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("マクロエラー"));
-    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("\r\nＢＳＣ通信回線オープン\r\n通信回線のｵｰﾌﾟﾝにおいて\r\n"
-                                                     "2重ｵｰﾌﾟﾝｴﾗｰが発生しました\r\nもう一度トヨタ旧ａｉ２１/Ｃ９０と通信しますか？"));
+    EXPECT_EQ(prompter.asked[0].text,
+              QStringLiteral("\r\nＢＳＣ通信回線オープン\r\n通信回線のｵｰﾌﾟﾝにおいて\r\n"
+                             "2重ｵｰﾌﾟﾝｴﾗｰが発生しました\r\nもう一度トヨタ旧ａｉ２１/Ｃ９０と通信しますか？"));
     EXPECT_EQ(board->calls.count(QStringLiteral("19")), 2) << "each retry sets the board up again";
 }
 

@@ -27,8 +27,10 @@ protected:
     void SetUp() override
     {
         LinksTest::SetUp();
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("HostName"), QStringLiteral("127.0.0.1"));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QString::number(peer.port()));
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("HostName"),
+                              QStringLiteral("127.0.0.1"));
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"),
+                              QString::number(peer.port()));
         registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("2"));
         settings::sysIni().key.I[settings::sysinit::kLinkCpu] = 0;
         settings::sysIni().key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
@@ -42,22 +44,28 @@ protected:
         if (command == kCmdVehicle) {
             if (vehicleAnswer)
                 return vehicleAnswer(request);
-            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq, Ai21Answer_Header(command, QStringLiteral("1")))};
+            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq,
+                                                       Ai21Answer_Header(command, QStringLiteral("1")))};
             const auto blocks = Ai21Answer_VehicleBlocks(vehicle);
             for (int i = 0; i < 4; ++i)
-                out << Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq, blocks[size_t(i)]);
+                out << Ai21Answer_TcpRecord(i == 3 ? QStringLiteral("1") : QStringLiteral("0"), seq,
+                                            blocks[size_t(i)]);
             return out;
         }
         if (command == kCmdInstr) {
-            QList<QByteArray> out{Ai21Answer_TcpRecord(QStringLiteral("0"), seq, Ai21Answer_Header(command, QStringLiteral("1"), int(instructions.size())))};
+            QList<QByteArray> out{Ai21Answer_TcpRecord(
+                QStringLiteral("0"), seq,
+                Ai21Answer_Header(command, QStringLiteral("1"), int(instructions.size())))};
             const auto frames = Ai21Answer_InstructionFrames(instructions);
             for (size_t i = 0; i < frames.size(); ++i)
-                out << Ai21Answer_TcpRecord(i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"), seq, frames[i]);
+                out << Ai21Answer_TcpRecord(
+                    i + 1 == frames.size() ? QStringLiteral("1") : QStringLiteral("0"), seq, frames[i]);
             return out;
         }
         if (command == kCmdDelete && deleteAnswer)
             return deleteAnswer();
-        return {Ai21Answer_TcpRecord(QStringLiteral("1"), seq, Ai21Answer_Header(command, QStringLiteral("1")))};
+        return {
+            Ai21Answer_TcpRecord(QStringLiteral("1"), seq, Ai21Answer_Header(command, QStringLiteral("1")))};
     }
     int fetch() { return Ai21_Session(Ai21ModeVehicle, QStringLiteral("45678")).result; }
 
@@ -74,7 +82,8 @@ TEST_F(Ai21TcpTest, AVehicleFetchStoresANewVisit)
     ASSERT_EQ(fetch(), -1);
     EXPECT_TRUE(prompter.asked.isEmpty());
     ASSERT_EQ(peer.requests.size(), 2) << "the vehicle command, then the delete command";
-    EXPECT_EQ(peer.requests[0].mid(100, 19), QByteArray("N620HC90102000" "45678"));
+    EXPECT_EQ(peer.requests[0].mid(100, 19), QByteArray("N620HC90102000"
+                                                        "45678"));
     EXPECT_EQ(peer.requests[0].mid(48, 4), QByteArray("1  0"));
     EXPECT_EQ(peer.requests[1].mid(100, 14), QByteArray("N620HC9010A000"));
     EXPECT_EQ(peer.requests[1].mid(49, 3), QByteArray("  8")) << "the host's number 7, plus one";
@@ -105,7 +114,8 @@ TEST_F(Ai21TcpTest, AVehicleFetchStoresANewVisit)
 TEST_F(Ai21TcpTest, AFetchKeepsTheBoardRowAndWhatTheAnswerDoesNotCarry)
 {
     addJob(kFetched, 7, 0xFF);
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況2 = 8 WHERE レコード = 7"));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況2 = 8 WHERE レコード = 7"));
     ASSERT_EQ(fetch(), -1);
     const IndexRec idx = indexOf(kFetched);
     EXPECT_EQ(idx.レコード, 7);
@@ -153,7 +163,8 @@ TEST_F(Ai21TcpTest, AFailedStoreLeavesEveryFileAsItWas)
     addJob(kFetched, 3);
     for (const QString& db : {dbname::Index, dbname::Kakushu})
         withDb(db, [](dao::Database& d) {
-            d.execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON F車両 BEGIN SELECT RAISE(ABORT, 'disk'); END"));
+            d.execute(QStringLiteral(
+                "CREATE TRIGGER refuse BEFORE UPDATE ON F車両 BEGIN SELECT RAISE(ABORT, 'disk'); END"));
         });
     const QByteArray before = databases();
     EXPECT_EQ(fetch(), 0);
@@ -182,17 +193,34 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
                  out << Ai21Answer_TcpRecord(QStringLiteral("0"), 1, blocks[size_t(i)]);
              return out;
          },
-         {}, QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"), QStringLiteral("受信バッファーエラー"), true},
-        {"a delete answer with a further block", {},
+         {},
+         QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"),
+         QStringLiteral("受信バッファーエラー"),
+         true},
+        {"a delete answer with a further block",
+         {},
          [] {
-             return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("0"), 1, Ai21Answer_Header(kCmdDelete, QStringLiteral("1")))};
+             return QList<QByteArray>{Ai21Answer_TcpRecord(
+                 QStringLiteral("0"), 1, Ai21Answer_Header(kCmdDelete, QStringLiteral("1")))};
          },
-         QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"), QStringLiteral("受信バッファーエラー"), true},
-        {"a control code", [&](const QByteArray&) { return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("X"), 1, header)}; },
-         {}, QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"), QStringLiteral("制御コードエラー"), true},
+         QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"),
+         QStringLiteral("受信バッファーエラー"),
+         true},
+        {"a control code",
+         [&](const QByteArray&) {
+             return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("X"), 1, header)};
+         },
+         {},
+         QStringLiteral("ＷｉｎＳｏｃｋ通信［（ＮｏｎＡＰＩ）］"),
+         QStringLiteral("制御コードエラー"),
+         true},
         {"the header alone of a found vehicle",
-         [&](const QByteArray&) { return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("1"), 1, header)}; }, {},
-         QStringLiteral("データエラー"), QStringLiteral("要求した受注番号 45678 に該当する車両がトヨタ新ａｉ２１に存在しません｡"),
+         [&](const QByteArray&) {
+             return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("1"), 1, header)};
+         },
+         {},
+         QStringLiteral("データエラー"),
+         QStringLiteral("要求した受注番号 45678 に該当する車両がトヨタ新ａｉ２１に存在しません｡"),
          false},
         {"a wrong area address",
          [&](const QByteArray&) {
@@ -200,7 +228,10 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
              h.replace(0, 8, "HC90XXXX");
              return QList<QByteArray>{Ai21Answer_TcpRecord(QStringLiteral("1"), 1, h)};
          },
-         {}, QStringLiteral("データエラー"), QStringLiteral("区分アドレスが不正です"), true},
+         {},
+         QStringLiteral("データエラー"),
+         QStringLiteral("区分アドレスが不正です"),
+         true},
     };
     for (const auto& c : cases) {
         prompter.asked.clear();
@@ -214,9 +245,11 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
         EXPECT_EQ(databases(), before) << c.name;
         ASSERT_FALSE(prompter.asked.isEmpty()) << c.name;
         EXPECT_EQ(prompter.asked[0].title, c.title) << c.name;
-        EXPECT_TRUE(prompter.asked[0].text.contains(c.text)) << c.name << " " << prompter.asked[0].text.toStdString();
+        EXPECT_TRUE(prompter.asked[0].text.contains(c.text))
+            << c.name << " " << prompter.asked[0].text.toStdString();
         const MessageRequest& last = prompter.last();
-        EXPECT_EQ(last.text.endsWith(QStringLiteral("もう一度トヨタ新ａｉ２１と通信しますか？")), c.retry) << c.name;
+        EXPECT_EQ(last.text.endsWith(QStringLiteral("もう一度トヨタ新ａｉ２１と通信しますか？")), c.retry)
+            << c.name;
         EXPECT_EQ(last.text.endsWith(QStringLiteral("通信処理を終了します")), !c.retry) << c.name;
     }
 }
@@ -224,7 +257,8 @@ TEST_F(Ai21TcpTest, RefusedAnswersEndOrOfferARetry)
 TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
 {
     addJob(kFetched, 2, 0x1 | 0x8);
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
     runState().CurCarId = kFetched;
     {
         // The registration wrote the visit's (empty) work lines.
@@ -243,7 +277,8 @@ TEST_F(Ai21TcpTest, InstructionsReplaceTheLinesAfterTheQuestion)
     EXPECT_TRUE(r.replace);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ai21 から取得した最新指示データの保存確認"));
-    EXPECT_EQ(peer.requests[1].mid(100, 22), QByteArray("N620HC90104000" "12345678"));
+    EXPECT_EQ(peer.requests[1].mid(100, 22), QByteArray("N620HC90104000"
+                                                        "12345678"));
     int msg = 0;
     SagyoRec s;
     s.車両ID = kFetched;

@@ -64,7 +64,9 @@ TEST_F(CarDeedFileTest, ARecordTheFileDoesNotHoldIsNeitherReadNorWritten)
 CarDeedValues valuesOf(const std::function<void(CarDeedRecordWriter&)>& fill)
 {
     CarDeedRecordWriter w;
-    w.text(90, 3, QStringLiteral("000")).text(93, 3, QStringLiteral("000")).text(84, 3, QStringLiteral("000"));
+    w.text(90, 3, QStringLiteral("000"))
+        .text(93, 3, QStringLiteral("000"))
+        .text(84, 3, QStringLiteral("000"));
     fill(w);
     return CarDeed_Values(w.record());
 }
@@ -81,7 +83,10 @@ TEST(CarDeedValues, PlateFieldsTakeTheScreensForms)
     };
     for (const auto& c : cases) {
         const CarDeedValues v = valuesOf([&](CarDeedRecordWriter& w) {
-            w.text(0, 8, c.office).text(13, 4, c.serial).text(8, 3, QStringLiteral("50")).text(11, 2, QStringLiteral("さ"));
+            w.text(0, 8, c.office)
+                .text(13, 4, c.serial)
+                .text(8, 3, QStringLiteral("50"))
+                .text(11, 2, QStringLiteral("さ"));
         });
         EXPECT_EQ(v.office, c.wantOffice);
         EXPECT_EQ(v.serial, c.wantSerial);
@@ -102,15 +107,15 @@ TEST(CarDeedValues, DatesCapacityDisplacementAndNoiseYear)
         QString disp, fuel, wantDisp;
         bool kw;
     } cases[] = {
-        {"year only", QStringLiteral("202000"), QDate(2020, 1, 1), true, QStringLiteral("005"), QStringLiteral("002"),
-         QStringLiteral("000"), QStringLiteral("5+2/1.5"), QStringLiteral("0198"), QStringLiteral("1"),
-         QStringLiteral("1.98"), false},
+        {"year only", QStringLiteral("202000"), QDate(2020, 1, 1), true, QStringLiteral("005"),
+         QStringLiteral("002"), QStringLiteral("000"), QStringLiteral("5+2/1.5"), QStringLiteral("0198"),
+         QStringLiteral("1"), QStringLiteral("1.98"), false},
         {"no date", QStringLiteral("000000"), QDate(), true, QStringLiteral("005"), QStringLiteral("000"),
          QStringLiteral("000"), QStringLiteral("5"), QStringLiteral("0000"), QStringLiteral("6"),
          QStringLiteral("0.00"), true},
-        {"month", QStringLiteral("201807"), QDate(2018, 7, 1), false, QStringLiteral("000"), QStringLiteral("000"),
-         QStringLiteral("004"), QStringLiteral("4"), QStringLiteral("2500"), QStringLiteral("2"),
-         QStringLiteral("25.00"), false},
+        {"month", QStringLiteral("201807"), QDate(2018, 7, 1), false, QStringLiteral("000"),
+         QStringLiteral("000"), QStringLiteral("004"), QStringLiteral("4"), QStringLiteral("2500"),
+         QStringLiteral("2"), QStringLiteral("25.00"), false},
         {"second part only", QStringLiteral("201807"), QDate(2018, 7, 1), false, QStringLiteral("000"),
          QStringLiteral("003"), QStringLiteral("000"), QStringLiteral("3/1.5"), QStringLiteral("0066"),
          QStringLiteral("1"), QStringLiteral("0.66"), false},
@@ -140,7 +145,9 @@ TEST(CarDeedValues, DatesCapacityDisplacementAndNoiseYear)
 TEST(CarDeedValues, NumberFieldsComeInTheScreensOrder)
 {
     const CarDeedValues v = valuesOf([](CarDeedRecordWriter& w) {
-        w.text(108, 6, QStringLiteral("001250")).text(152, 4, QStringLiteral("4595")).text(176, 5, QStringLiteral("00710"));
+        w.text(108, 6, QStringLiteral("001250"))
+            .text(152, 4, QStringLiteral("4595"))
+            .text(176, 5, QStringLiteral("00710"));
     });
     ASSERT_EQ(v.numbers.size(), 16u);
     EXPECT_EQ(v.numbers[3], std::make_pair(4, 1250));
@@ -156,8 +163,8 @@ TEST(CarDeedValues, RequesterPartyAndCodes)
         w.text(291, 80, QStringLiteral("東京都品川区")).text(371, 9, QStringLiteral("000000034"));
         w.text(420, 5, QStringLiteral("00056")).text(505, 9, QStringLiteral("000000078"));
     });
-    const RequesterFill user = CarDeed_Requester(v, RequesterParty::User, true, QStringLiteral("山田"),
-                                                 QStringLiteral("横浜市"));
+    const RequesterFill user =
+        CarDeed_Requester(v, RequesterParty::User, true, QStringLiteral("山田"), QStringLiteral("横浜市"));
     EXPECT_EQ(user.name, QStringLiteral("山田"));
     EXPECT_EQ(user.reqNameCode, QStringLiteral("78")) << "the user's address code, not the name code";
     EXPECT_EQ(user.reqAddrCode, QStringLiteral("78"));
@@ -170,7 +177,8 @@ TEST(CarDeedValues, RequesterPartyAndCodes)
     const RequesterFill blank = CarDeed_Requester(v, RequesterParty::Blank, true, QStringLiteral("山田"), {});
     EXPECT_TRUE(blank.name.isEmpty() && blank.reqNameCode.isEmpty() && blank.reqAddrCode.isEmpty());
     const RequesterFill noCodes = CarDeed_Requester(v, RequesterParty::Owner, false, {}, {});
-    EXPECT_TRUE(noCodes.reqNameCode.isEmpty() && noCodes.userNameCode.isEmpty() && noCodes.userAddrCode.isEmpty());
+    EXPECT_TRUE(noCodes.reqNameCode.isEmpty() && noCodes.userNameCode.isEmpty() &&
+                noCodes.userAddrCode.isEmpty());
 }
 
 } // namespace

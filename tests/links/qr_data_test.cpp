@@ -113,7 +113,8 @@ TEST(QrPlan, UnstatedValuesAndOtherKindsAreIgnored)
 
 TEST(QrPlan, ASupplementReadOfAnotherPlateAppliesNothing)
 {
-    const QrPlate screen{QStringLiteral("品川　　"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234")};
+    const QrPlate screen{QStringLiteral("品川　　"), QStringLiteral("500"), QStringLiteral("さ"),
+                         QStringLiteral("1234")};
     const QrValues other = valuesOf({{QStringLiteral("支局名"), QStringLiteral("品川")},
                                      {QStringLiteral("車両番号"), QStringLiteral("9999")},
                                      {QStringLiteral("車台番号"), QStringLiteral("ZRE-1")}});

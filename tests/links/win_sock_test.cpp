@@ -63,11 +63,13 @@ TEST_F(WinSockTest, AWholeConnectionIsLoggedOneSectionPerCall)
     EXPECT_TRUE(prompter.asked.isEmpty());
 
     const QString log = logText();
-    const QStringList apis{QStringLiteral("WSASTARTUP"), QStringLiteral("SOCKET"), QStringLiteral("CONNECT"),
-                           QStringLiteral("IOCTLSOCKET"), QStringLiteral("SEND"), QStringLiteral("RECV"),
-                           QStringLiteral("SHUTDOWN"), QStringLiteral("CLOSESOCKET"), QStringLiteral("WSACLEANUP")};
+    const QStringList apis{
+        QStringLiteral("WSASTARTUP"),  QStringLiteral("SOCKET"),      QStringLiteral("CONNECT"),
+        QStringLiteral("IOCTLSOCKET"), QStringLiteral("SEND"),        QStringLiteral("RECV"),
+        QStringLiteral("SHUTDOWN"),    QStringLiteral("CLOSESOCKET"), QStringLiteral("WSACLEANUP")};
     for (int i = 0; i < apis.size(); ++i) {
-        const QString section = QStringLiteral("[LOG%1]\r\nAPI=%2\r\n").arg(i + 1, 5, 10, QChar(u'0')).arg(apis[i]);
+        const QString section =
+            QStringLiteral("[LOG%1]\r\nAPI=%2\r\n").arg(i + 1, 5, 10, QChar(u'0')).arg(apis[i]);
         EXPECT_TRUE(log.contains(section)) << section.toStdString();
     }
     EXPECT_TRUE(log.startsWith(QStringLiteral("[WSKLOG]\r\nCount=9\r\n")));
@@ -112,7 +114,8 @@ TEST_F(WinSockTest, FailuresHaveTheirKindsAndJoinTheList)
     EXPECT_FALSE(s.ErrCol_Disp(true));
     ASSERT_EQ(prompter.asked.size(), 2);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("ＷｉｎＳｏｃｋ通信［ＣＯＮＮＥＣＴ］"));
-    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("［サーバー接続エラー］　（ＡＰＩエラーコード８００００４）")));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(
+        QStringLiteral("［サーバー接続エラー］　（ＡＰＩエラーコード８００００４）")));
     EXPECT_TRUE(prompter.asked[1].text.contains(QStringLiteral("Ｓｏｃｋｅｔ未接続エラー")));
 }
 
@@ -144,14 +147,15 @@ TEST_F(WinSockTest, ReceivesWaitBoundedByTheTimeOut)
     peer.last->disconnectFromHost();
     QByteArray more(4, '\0');
     EXPECT_FALSE(s.WSK_Recive1(more));
-    EXPECT_EQ(s.errors().last().kind, WskRecvTimeout) << "a closed peer is a receive that runs out, not 800007";
+    EXPECT_EQ(s.errors().last().kind, WskRecvTimeout)
+        << "a closed peer is a receive that runs out, not 800007";
 }
 
 TEST_F(WinSockTest, TheCleanUpKeepsFourteenDaysAndFilesOfOtherNames)
 {
-    for (const QString& name :
-         {QStringLiteral("Wsk20240520.log"), QStringLiteral("Wsk20240519.log"), QStringLiteral("Wsk20240603.log"),
-          QStringLiteral("Wskold.log"), QStringLiteral("Other20200101.log")})
+    for (const QString& name : {QStringLiteral("Wsk20240520.log"), QStringLiteral("Wsk20240519.log"),
+                                QStringLiteral("Wsk20240603.log"), QStringLiteral("Wskold.log"),
+                                QStringLiteral("Other20200101.log")})
         writeFile(logDir + name, "x");
     clsWinSock s;
     configure(s, 1);
