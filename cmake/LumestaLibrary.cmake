@@ -106,6 +106,9 @@ function(lm_add_test name)
         return()
     endif()
     add_executable(${name} ${sources})
+    # Test sources compile in batches of six: each batch parses the screens' and the store's headers once.
+    # Names at file scope of a test file must therefore differ from those of the other files of its program.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time):
     # they are part of the tests' shared precompiled header.
