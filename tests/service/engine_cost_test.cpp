@@ -12,8 +12,8 @@ TEST(SkrLabour, TheSmallestHundredNotBelowTheTimeAtTheRate)
 {
     const struct {
         int minutes, rate, labour;
-    } cases[] = {{45, 5000, 3800}, {30, 4200, 2100}, {30, 4000, 2000}, {0, 5000, 0}, {1, 6000, 100},
-                 {600, 99999, 1000000}};
+    } cases[] = {{45, 5000, 3800}, {30, 4200, 2100}, {30, 4000, 2000},
+                 {0, 5000, 0},     {1, 6000, 100},   {600, 99999, 1000000}};
     for (const auto& c : cases)
         EXPECT_EQ(Skr_LabourOf(c.minutes, c.rate), c.labour) << c.minutes << " x " << c.rate;
 }

@@ -18,7 +18,8 @@ protected:
     {
         TestEnv::SetUp();
         for (int code = 1; code <= 14; ++code)
-            m.parts.push_back({code, QStringLiteral("部品%1").arg(code), 1, QStringLiteral("S%1").arg(code, 7, 10, QLatin1Char('0'))});
+            m.parts.push_back({code, QStringLiteral("部品%1").arg(code), 1,
+                               QStringLiteral("S%1").arg(code, 7, 10, QLatin1Char('0'))});
         m.conditions = {{1, QStringLiteral("ノーマル")}};
         m.difficulties = {{1, QStringLiteral("標準")}};
         m.classes = {{1, QStringLiteral("普通車")}};
@@ -28,7 +29,8 @@ protected:
     {
         service::Skr_MastersApply(e, m);
         e.work.LabelRow = service::Skr_LabelRows();
-        e.work.StateMark = {QStringLiteral(" "), QStringLiteral("Ａ"), QStringLiteral("Ｂ"), QStringLiteral("Ａ")};
+        e.work.StateMark = {QStringLiteral(" "), QStringLiteral("Ａ"), QStringLiteral("Ｂ"),
+                            QStringLiteral("Ａ")};
         e.condition = 0;
         e.firstRegistration = QDate(2020, 4, 10);
     }

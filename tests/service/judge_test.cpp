@@ -31,14 +31,36 @@ TEST(SkrJudge, ShowReadsTheResultWords)
         {"side slip passes", bits(0, 1) | bits(16, 2), 0, 0, 0, 0, {u"", u"", u"合格", u"", u"", u""}},
         {"in-house caution", bits(0, 1) | bits(16, 2), 0, 1, 0, 0, {u"", u"", u"注意", u"", u"", u""}},
         {"one brake part measured", bits(2, 1), 0, 0, 0, 0, {u"", u"", u"", u"", u"", u""}},
-        {"brakes pass, speedometer fails", brakesPass | bits(8, 2), 0, 0, 0, 0,
+        {"brakes pass, speedometer fails",
+         brakesPass | bits(8, 2),
+         0,
+         0,
+         0,
+         0,
          {u"合格", u"不合格", u"", u"", u"", u""}},
         {"brake caution", brakesPass | bits(20, 2), 0, 1, 0, 0, {u"注意", u"", u"", u"", u"", u""}},
-        {"horn: all three", 0, bits(4, 1) | bits(6, 1) | bits(8, 1), 0, 0, 0, {u"", u"", u"", u"", u"", u"合格"}},
+        {"horn: all three",
+         0,
+         bits(4, 1) | bits(6, 1) | bits(8, 1),
+         0,
+         0,
+         0,
+         {u"", u"", u"", u"", u"", u"合格"}},
         {"horn: one fails", 0, bits(4, 1) | bits(6, 2), 0, 0, 0, {u"", u"", u"", u"", u"", u"不合格"}},
-        {"box shape: brake and horn only", brakesPass | bits(0, 1) | bits(12, 1), bits(8, 2), 0, 1, 0,
+        {"box shape: brake and horn only",
+         brakesPass | bits(0, 1) | bits(12, 1),
+         bits(8, 2),
+         0,
+         1,
+         0,
          {u"", u"", u"", u"", u"", u"不合格"}},
-        {"smoke engine: the smoke result", bits(10, 2), bits(10, 1), 0, 0, 3, {u"", u"", u"", u"", u"合格", u""}},
+        {"smoke engine: the smoke result",
+         bits(10, 2),
+         bits(10, 1),
+         0,
+         0,
+         3,
+         {u"", u"", u"", u"", u"合格", u""}},
     };
     for (const ShowCase& c : cases) {
         KensaRec k;
@@ -53,7 +75,8 @@ TEST(SkrJudge, ShowReadsTheResultWords)
         JudgeLabels labels;
         Skr_Judge_Show(work, k, 1, in, labels);
         for (int i = 0; i < 6; ++i)
-            EXPECT_EQ(labels[size_t(i)].text, QString::fromUtf16(c.texts[size_t(i)])) << c.name << " label " << i;
+            EXPECT_EQ(labels[size_t(i)].text, QString::fromUtf16(c.texts[size_t(i)]))
+                << c.name << " label " << i;
         EXPECT_EQ(work.JudgeText[3], labels[JudgeSpeedometer].text) << "label 1 is entry 3";
         EXPECT_EQ(work.JudgeText[1], labels[JudgeHeadlight].text) << "label 3 is entry 1";
     }

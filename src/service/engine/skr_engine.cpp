@@ -215,15 +215,19 @@ bool Skr_LoadMasters(SkrEngine& e)
     if (r != DbOk && f.table == first)
         return tableError();
     if (m.conditions.isEmpty()) {
-        Msg_Critical(QStringLiteral("運転条件が登録されていないため作業を中断します｡\r運転条件登録後、再度実行してください｡"),
-                     QStringLiteral("運転条件未登録"));
+        Msg_Critical(
+            QStringLiteral(
+                "運転条件が登録されていないため作業を中断します｡\r運転条件登録後、再度実行してください｡"),
+            QStringLiteral("運転条件未登録"));
         return false;
     }
     if (r != DbOk)
         return tableError();
     if (e.partCount() == 0) {
-        Msg_Critical(QStringLiteral("部品名が登録されていないため処理を中断します｡\r部品名登録後、再度実行してください｡"),
-                     QStringLiteral("部品名未登録"));
+        Msg_Critical(
+            QStringLiteral(
+                "部品名が登録されていないため処理を中断します｡\r部品名登録後、再度実行してください｡"),
+            QStringLiteral("部品名未登録"));
         return false;
     }
     return true;
@@ -318,7 +322,8 @@ namespace
 
 // The wear rule of the tyres, pads and linings: the months until the smallest measured value of the
 // row reaches the limit, by the wear since the last replacement (or since the previous visit).
-int wearMonths(const SkrEngine& e, int row, const QVector<int>& inputs, float newValue, float limit, bool tyre)
+int wearMonths(const SkrEngine& e, int row, const QVector<int>& inputs, float newValue, float limit,
+               bool tyre)
 {
     const SkrPartRow& p = e.work.PartRow[row];
     std::optional<KensaRec> previous;
@@ -384,7 +389,7 @@ int Skr_PadMonths(const SkrEngine& e, int row)
     if ((row == kFrontPadRow && frontOut) || (row == kRearPadRow && rearOut) || (frontOut && rearOut))
         return 0;
     // With one axle's brake not applying, every pad value counts for the other.
-    const QVector<int> inputs = frontOut != rearOut ? QVector<int>{4, 5, 6, 7}
+    const QVector<int> inputs = frontOut != rearOut   ? QVector<int>{4, 5, 6, 7}
                                 : row == kFrontPadRow ? QVector<int>{4, 5}
                                                       : QVector<int>{6, 7};
     const bool front = row == kFrontPadRow;
@@ -445,9 +450,9 @@ void Skr_RowPartCost(SkrEngine& e, int row)
         price = vb::Round((1 + double(e.settings.taxRate) / 100) * price);
     e.grid.at(ColPartCost, row) =
         vb::Format(double(float(e.grid.number(ColQty, row))) * price, QStringLiteral("#####0"));
-    e.grid.at(ColAmount, row) = vb::Format(
-        vb::Round(e.grid.number(ColPartCost, row)) + vb::Round(e.grid.number(ColLabour, row)),
-        QStringLiteral("#####0"));
+    e.grid.at(ColAmount, row) =
+        vb::Format(vb::Round(e.grid.number(ColPartCost, row)) + vb::Round(e.grid.number(ColLabour, row)),
+                   QStringLiteral("#####0"));
     Skr_TotalShow(e);
 }
 

@@ -32,15 +32,15 @@ namespace lm::service
 
 // Row states. The engine sets 0, 1, 2 and keeps 6 to 8; the screens set the others.
 enum SkrState : uint8_t {
-    StateNoService = 0,   // nothing due within the horizon (blue bar)
-    StateNow = 1,         // due now
-    StateLater = 2,       // due later (grey bar)
-    StateSwitched = 3,    // moved from later to now by the user
-    StateDone = 4,        // follow-up screen: replaced at the earlier service (済)
+    StateNoService = 0,    // nothing due within the horizon (blue bar)
+    StateNow = 1,          // due now
+    StateLater = 2,        // due later (grey bar)
+    StateSwitched = 3,     // moved from later to now by the user
+    StateDone = 4,         // follow-up screen: replaced at the earlier service (済)
     StateDoneSwitched = 5, // follow-up screen: moved from done to now
-    StateUserFar = 6,     // due date set by the user, at or beyond the horizon (green)
-    StateUserNow = 7,     // due date set by the user, due now
-    StateUserLater = 8,   // due date set by the user, within the horizon
+    StateUserFar = 6,      // due date set by the user, at or beyond the horizon (green)
+    StateUserNow = 7,      // due date set by the user, due now
+    StateUserLater = 8,    // due date set by the user, within the horizon
 };
 
 // Bar colours (0xBBGGRR).
@@ -63,7 +63,7 @@ inline constexpr int kConditionColumns = 10;
 
 // Grid columns.
 enum SkrColumn : int {
-    ColTick = 0,     // 1 the part takes part in the schedule, 0 left out
+    ColTick = 0, // 1 the part takes part in the schedule, 0 left out
     ColDiagnosis = 1,
     ColName = 2,
     ColLastDate = 3, // month text

@@ -22,8 +22,11 @@ struct Fields {
     int own[2];
     int count;
 };
-constexpr Fields kFields[5] = {{{2, 4}, {18, 20}, 2}, {{8, 0}, {24, 0}, 1}, {{0, 0}, {16, 0}, 1},
-                               {{12, 0}, {28, 0}, 1}, {{10, 0}, {26, 0}, 1}};
+constexpr Fields kFields[5] = {{{2, 4}, {18, 20}, 2},
+                               {{8, 0}, {24, 0}, 1},
+                               {{0, 0}, {16, 0}, 1},
+                               {{12, 0}, {28, 0}, 1},
+                               {{10, 0}, {26, 0}, 1}};
 
 int field(uint32_t word, int shift)
 {
@@ -121,7 +124,9 @@ void Skr_Judge_Show(SkrWorkRec& work, const KensaRec& kensa, int stage, const Ju
         texts[JudgeHorn] = v == 1 ? kPass : v == 2 ? kFail : QString();
     } else {
         const int a = field(second, 4), b = field(second, 6), c = field(second, 8);
-        texts[JudgeHorn] = a == 2 || b == 2 || c == 2 ? kFail : a == 1 && b == 1 && c == 1 ? kPass : QString();
+        texts[JudgeHorn] = a == 2 || b == 2 || c == 2   ? kFail
+                           : a == 1 && b == 1 && c == 1 ? kPass
+                                                        : QString();
     }
     for (int i = 0; i < 6; ++i) {
         work.JudgeText[size_t(kTextOf[i])] = texts[size_t(i)];

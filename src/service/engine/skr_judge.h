@@ -12,7 +12,14 @@ namespace lm::service
 {
 
 // Label indexes: 0 ＢＴ, 1 ＳＭＴ, 2 ＳＳＴ, 3 ＨＬＴ, 4 ＧＡＳ, 5 ＨＯＮ.
-enum JudgeLabelIndex : int { JudgeBrake, JudgeSpeedometer, JudgeSideSlip, JudgeHeadlight, JudgeExhaust, JudgeHorn };
+enum JudgeLabelIndex : int {
+    JudgeBrake,
+    JudgeSpeedometer,
+    JudgeSideSlip,
+    JudgeHeadlight,
+    JudgeExhaust,
+    JudgeHorn
+};
 
 // Looks (0xBBGGRR).
 inline constexpr qint32 kJudgeGreen = 65280;
