@@ -1,7 +1,7 @@
 // Saving the service data: the diagnosis screen's final and provisional saves and the follow-up screen's
 // register, in one transaction that a lock leaves without effect and a retry completes once.
-#include "service_fixture.h"
 #include "print/marks.h"
+#include "service_fixture.h"
 #include "support/store_files.h"
 
 namespace lm::test
@@ -142,7 +142,8 @@ TEST_F(SaveTest, OnlyTheDiagnosisBitsOfTheIndexChange)
     job.engine.judgeBit = print::prog1::CompFailed;
     job.engine.stage = 1;
     // Meanwhile another workstation records a step and a pass of the completion inspection.
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ? WHERE 車両ID = ?"),
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ? WHERE 車両ID = ?"),
          QVariantList{qint64(0x4 | print::prog1::CompPassed), RegNo_Convert(CarA, 1)});
     ASSERT_EQ(Skr_DataSave(job, 0), DbOk);
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1), 0x4u | print::prog1::CompFailed);

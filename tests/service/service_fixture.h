@@ -11,8 +11,8 @@
 #include "settings/sysinit_keys.h"
 #include "store/kokyaku_table.h"
 #include "store/sagyo_buhin_table.h"
-#include "store/shipped_data.h"
 #include "store/shashu_table.h"
+#include "store/shipped_data.h"
 
 #include <QFile>
 
@@ -32,9 +32,10 @@ protected:
         writeFile(data + QStringLiteral("/SYSINIT.ini"),
                   cp932::encode(QStringLiteral("[ｻｸﾚﾑ]\r\n工賃単価=6000\r\n")));
         auto& key = settings::sysIni().key;
-        const std::pair<int, double> thick[] = {{settings::sysinit::kTyreNew, 8},  {settings::sysinit::kTyreLimit, 1.6},
-                                                {settings::sysinit::kPadNew, 10},  {settings::sysinit::kPadLimit, 3},
-                                                {settings::sysinit::kLiningNew, 5}, {settings::sysinit::kLiningLimit, 1}};
+        const std::pair<int, double> thick[] = {
+            {settings::sysinit::kTyreNew, 8},   {settings::sysinit::kTyreLimit, 1.6},
+            {settings::sysinit::kPadNew, 10},   {settings::sysinit::kPadLimit, 3},
+            {settings::sysinit::kLiningNew, 5}, {settings::sysinit::kLiningLimit, 1}};
         for (const auto& [k, v] : thick)
             key.R[k] = v;
         settings::sysIni().NoLineLink = true;

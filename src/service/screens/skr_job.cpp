@@ -18,12 +18,12 @@ QVector<BuhinLink> BuhinLinks_Read(const QString& iniPath, const QString& sectio
         if (mark < 0 || mark > 2)
             continue;
         BuhinLink l;
-        l.code = ini::GetPrivateProfileString(section, QStringLiteral("部品コード") + no, QStringLiteral("NotFound"),
-                                              iniPath);
+        l.code = ini::GetPrivateProfileString(section, QStringLiteral("部品コード") + no,
+                                              QStringLiteral("NotFound"), iniPath);
         l.position = ini::GetPrivateProfileInt(section, QStringLiteral("目視番号") + no, 0, iniPath);
         l.mark = kMarks[mark];
-        l.name = ini::GetPrivateProfileString(section, QStringLiteral("部品名") + no, QStringLiteral("NotFound"),
-                                              iniPath);
+        l.name = ini::GetPrivateProfileString(section, QStringLiteral("部品名") + no,
+                                              QStringLiteral("NotFound"), iniPath);
         links.push_back(l);
     }
     return links;

@@ -108,8 +108,8 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
     const QString kmCaption = QStringLiteral("前回走行距離 ：");
     const int slot = job.index.入庫回数;
     const auto kmText = [&] {
-        const int32_t km = job.service.最終走行距離 != 0 ? job.service.最終走行距離
-                                                          : mileageOfSlot(job.vehicle, slot - 1);
+        const int32_t km =
+            job.service.最終走行距離 != 0 ? job.service.最終走行距離 : mileageOfSlot(job.vehicle, slot - 1);
         return kmCaption + u' ' + plainNumber(km) + QStringLiteral("km");
     };
     if (Skr_StoredDate(job.service.最終実行日).isValid()) {
@@ -117,7 +117,8 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
         h.previousKm = kmText();
     } else if (slot != 1 && slot >= 1 && slot <= 5) {
         h.previousDate = dateCaption + u' ' + visitDate(job.customer.受付日[size_t(slot - 1)]);
-        h.previousKm = kmCaption + u' ' + plainNumber(mileageOfSlot(job.vehicle, slot - 1)) + QStringLiteral("km");
+        h.previousKm =
+            kmCaption + u' ' + plainNumber(mileageOfSlot(job.vehicle, slot - 1)) + QStringLiteral("km");
     } else {
         h.previousDate = dateCaption + QStringLiteral(" 初回整備");
         h.previousKm = kmCaption;
@@ -174,7 +175,8 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
         e.visitSlot = job.index.入庫回数;
         e.judgeBit = 0;
         const uint32_t bits = uint32_t(job.index.進捗状況1);
-        e.stage = (bits & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0 || job.noLineLink ? 1 : 0;
+        e.stage =
+            (bits & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0 || job.noLineLink ? 1 : 0;
         job.progress = {job.index.進捗状況1, job.index.進捗状況2};
         job.customer.車両ID = job.carId;
         require(Kokyaku_Access(ModeRead, job.customer, msg));
@@ -229,11 +231,14 @@ bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const Q
     try {
         print::Skr_LoadMarkTable(job.vehicle, job.kensa, marks, items, extras);
     } catch (const DbError&) {
-        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + name + QStringLiteral("]が見つかりません｡\r\n作業を中断します｡"), title);
+        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + name +
+                         QStringLiteral("]が見つかりません｡\r\n作業を中断します｡"),
+                     title);
         return false;
     }
     if (items.size() > kItemLines) {
-        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + name + QStringLiteral("]の項目が%1行を超えています｡\r\n作業を中断します｡").arg(kItemLines),
+        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + name +
+                         QStringLiteral("]の項目が%1行を超えています｡\r\n作業を中断します｡").arg(kItemLines),
                      title);
         return false;
     }
@@ -285,8 +290,8 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
         h.carName = *car;
     h.model = job.model.型式;
     const bool yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
-    h.firstRegistration =
-        ImDate_Format(QVariant(job.vehicle.初度登録), yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
+    h.firstRegistration = ImDate_Format(QVariant(job.vehicle.初度登録),
+                                        yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
     const int32_t stored = job.service.最終走行距離, latest = job.vehicle.走行距離[0];
     const int32_t total = stored != 0 && stored >= latest ? stored : latest;
     h.totalKm = QString::number(total);
@@ -299,7 +304,8 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
     job.mileage = total;
 
     e.totalKm = total;
-    const int months = e.firstRegistration.isValid() ? Skr_MonthsBetween(e.firstRegistration, env::today()) : 0;
+    const int months =
+        e.firstRegistration.isValid() ? Skr_MonthsBetween(e.firstRegistration, env::today()) : 0;
     e.annualKm = months != 0 ? vb::CLng(double(total) / months * 12) : total * 12;
     e.monthlyKm = vb::CLng(double(e.annualKm) / 12);
 
@@ -314,7 +320,10 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
         if (r < 0 || r >= e.partCount() || e.itemMark[size_t(j)] == kNotApplicable)
             continue;
         const uint8_t state = e.work.PartRow[r].State;
-        const int mark = state >= StateUserFar ? 2 : state == StateDone ? 1 : state == StateDoneSwitched ? 3 : state;
+        const int mark = state >= StateUserFar        ? 2
+                         : state == StateDone         ? 1
+                         : state == StateDoneSwitched ? 3
+                                                      : state;
         e.StateMarkText[size_t(j)] = e.work.StateMark[size_t(mark)];
     }
     const size_t pos[4] = {0, 1, 6, 7};

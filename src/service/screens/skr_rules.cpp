@@ -169,7 +169,8 @@ SkrRequest Mileage_LostFocus(SkrJob& job, double value, const QString& tag)
     }
     SkrRequest q;
     if (!Skr_DealerLayout()) {
-        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"), tag + QStringLiteral("入力"));
+        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
+                     tag + QStringLiteral("入力"));
         q.focus = SkrFocus::Mileage;
     }
     return q;
@@ -178,17 +179,21 @@ SkrRequest Mileage_LostFocus(SkrJob& job, double value, const QString& tag)
 void Mileage_RangeMessage(double limit, bool lower, const QString& tag)
 {
     const QString n = vb::Format(limit, QString());
-    const QString first = lower ? QStringLiteral("年間平均走行距離に") + n + QStringLiteral("を下回る値を入力する事は出来ません。")
+    const QString first = lower ? QStringLiteral("年間平均走行距離に") + n +
+                                      QStringLiteral("を下回る値を入力する事は出来ません。")
                                 : QStringLiteral("総走行距離は") + n +
                                       QStringLiteral("kmです。\nこれを超える値を入力する事は出来ません。");
-    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"), tag + QStringLiteral("入力"));
+    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"),
+                 tag + QStringLiteral("入力"));
 }
 
 void Wear_RangeMessage(double limit, bool lower, const QString& tag)
 {
-    const QString first = vb::Format(limit, QString()) + (lower ? QStringLiteral("を下回る値を入力する事は出来ません。")
-                                                                : QStringLiteral("を超える値を入力する事は出来ません。"));
-    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"), tag + QStringLiteral("入力"));
+    const QString first =
+        vb::Format(limit, QString()) + (lower ? QStringLiteral("を下回る値を入力する事は出来ません。")
+                                              : QStringLiteral("を超える値を入力する事は出来ません。"));
+    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"),
+                 tag + QStringLiteral("入力"));
 }
 
 SkrRequest Condition_Chosen(SkrJob& job, int index, int choice)
@@ -231,7 +236,8 @@ SkrRequest Condition_Chosen(SkrJob& job, int index, int choice)
 SkrRequest Tab_Gate(SkrJob& job, SkrGridState& grid)
 {
     const SkrEngine& e = job.engine;
-    const bool open = followUp(job) ? e.totalKm != 0 : (e.condition >= 0 && e.annualKm != 0) || job.noLineLink;
+    const bool open =
+        followUp(job) ? e.totalKm != 0 : (e.condition >= 0 && e.annualKm != 0) || job.noLineLink;
     SkrRequest q;
     if (open) {
         grid.lastColumn = 0;
@@ -284,7 +290,8 @@ SkrRequest Grid_CellChange(SkrJob& job, SkrGridState& grid, int row, int column,
     grid.lastColumn = column;
     grid.lastRow = visibleRow;
     if (!followUp(job) && !job.noLineLink && e.annualKm == 0 && !Skr_DealerLayout()) {
-        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"), QStringLiteral("年間平均走行距離入力"));
+        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
+                     QStringLiteral("年間平均走行距離入力"));
         q.focus = SkrFocus::Mileage;
         return q;
     }
@@ -343,8 +350,8 @@ SkrRequest Grid_CellChange(SkrJob& job, SkrGridState& grid, int row, int column,
     case ColLabour: {
         if (!ticked || e.condition < 0 || e.difficulty < 0)
             return q;
-        const auto v = ask(Grid_InputOf(job, name, QStringLiteral("工賃は？"), e.grid.number(ColLabour, row), false,
-                                        SkrNumberKind::Labour));
+        const auto v = ask(Grid_InputOf(job, name, QStringLiteral("工賃は？"), e.grid.number(ColLabour, row),
+                                        false, SkrNumberKind::Labour));
         if (!v)
             return q;
         e.grid.at(ColLabour, row) = double(float(v->toDouble()));
@@ -356,8 +363,8 @@ SkrRequest Grid_CellChange(SkrJob& job, SkrGridState& grid, int row, int column,
     case ColQty: {
         if (!ticked || e.condition < 0 || e.vehicleClass < 0)
             return q;
-        const auto v = ask(Grid_InputOf(job, name, QStringLiteral("部品数は？"), e.grid.number(ColQty, row), false,
-                                        SkrNumberKind::Count));
+        const auto v = ask(Grid_InputOf(job, name, QStringLiteral("部品数は？"), e.grid.number(ColQty, row),
+                                        false, SkrNumberKind::Count));
         if (!v)
             return q;
         p.Qty = float(v->toDouble());

@@ -24,9 +24,9 @@ struct SkrRequest {
     bool scrollTop = false; // ... and shows its first row
     int currentRow = -1;    // the grid's current cell moves (-1: stays)
     int currentColumn = -1;
-    int tab = -1;           // the tab shown (-1: stays)
-    bool accepted = true;   // the tab gate let the change through
-    int clearCombo = -1;    // a condition list that loses its selection
+    int tab = -1;         // the tab shown (-1: stays)
+    bool accepted = true; // the tab gate let the change through
+    int clearCombo = -1;  // a condition list that loses its selection
 };
 
 // A value the grid asks for: a number in a range and format, or a month.

@@ -53,7 +53,8 @@ bool replacedNow(SkrScreen screen, uint8_t state)
 
 uint8_t storedState(SkrScreen screen, uint8_t state)
 {
-    if (state == StateSwitched || (screen == SkrScreen::FollowUp && (state == StateDone || state == StateDoneSwitched)))
+    if (state == StateSwitched ||
+        (screen == SkrScreen::FollowUp && (state == StateDone || state == StateDoneSwitched)))
         return StateNow;
     return state;
 }
