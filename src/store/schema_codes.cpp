@@ -113,7 +113,9 @@ const QStringList& codeKinds()
         // The directions and signs that the result review screen offers for a corrected value.
         QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ"),
         // Where the conformity certificate's names and addresses are taken from (nine and six sources).
-        QStringLiteral("保適氏名"), QStringLiteral("保適住所")};
+        QStringLiteral("保適氏名"), QStringLiteral("保適住所"),
+        // The work a reservation books and how the vehicle comes in.
+        QStringLiteral("予約検査"), QStringLiteral("入庫方法")};
     return kinds;
 }
 

@@ -148,7 +148,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
         // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names.
         {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 2},
-        {QStringLiteral("各種コード.mdb"), codeTables()},
+        // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
+        {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
         {QStringLiteral("概算見積.mdb"), estimateTables()},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
