@@ -14,7 +14,7 @@ namespace
 
 using namespace reservations;
 
-const QDate Day(2024, 6, 3);
+const QDate CheckInDay(2024, 6, 3);
 
 class CheckIn : public ReservationTest
 {
@@ -55,7 +55,7 @@ TEST_F(CheckIn, AJobRowWithTheVisitCountAndTheArrivalMark)
     for (const auto& c : cases) {
         const QString id = car(++n);
         SCOPED_TRACE(n);
-        book(id, Day, QTime(9, 0));
+        book(id, CheckInDay, QTime(9, 0));
         if (c.hasCustomer)
             customer(id, c.dates, c.gapFirst);
         Reserve_CheckIn(id);
@@ -68,7 +68,7 @@ TEST_F(CheckIn, AJobRowWithTheVisitCountAndTheArrivalMark)
 TEST_F(CheckIn, AVehicleOnTheBoardKeepsItsJob)
 {
     putOnBoard(car(1), 3, 7);
-    book(car(1), Day, QTime(9, 0));
+    book(car(1), CheckInDay, QTime(9, 0));
     Reserve_CheckIn(car(1));
     AllDB_Close();
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(1)), 1);
@@ -78,7 +78,7 @@ TEST_F(CheckIn, AVehicleOnTheBoardKeepsItsJob)
 
 TEST_F(CheckIn, AFailureKeepsNeitherTheJobNorTheMark)
 {
-    book(car(1), Day, QTime(9, 0));
+    book(car(1), CheckInDay, QTime(9, 0));
     // Another workstation holds the reservations: the job row written first goes back with the failure.
     {
         WriteLock other(dbFile(dbname::Kakushu));
@@ -91,8 +91,8 @@ TEST_F(CheckIn, AFailureKeepsNeitherTheJobNorTheMark)
 
 TEST_F(CheckIn, CancelByKey)
 {
-    book(car(1), Day, QTime(9, 0));
-    book(car(2), Day, QTime(9, 0));
+    book(car(1), CheckInDay, QTime(9, 0));
+    book(car(2), CheckInDay, QTime(9, 0));
     EXPECT_TRUE(Reserve_Cancel(car(1)));
     EXPECT_FALSE(Reserve_Cancel(car(1)));
     AllDB_Close();
@@ -106,7 +106,7 @@ TEST_F(CheckIn, AKilledCheckInLeavesBothOrNeither)
 {
     constexpr int kCars = 60;
     for (int n = 1; n <= kCars; ++n)
-        book(car(n), Day, QTime(9, 0));
+        book(car(n), CheckInDay, QTime(9, 0));
     const QString worker = QStringLiteral(LM_RESERVE_WORKER);
     QRandomGenerator random(58);
     for (int round = 0; round < 6; ++round) {

@@ -21,8 +21,8 @@ namespace
 
 using namespace reservations;
 
-const QDate Today(2024, 6, 3);
-const QDate Day(2024, 6, 4);
+const QDate EntryToday(2024, 6, 3);
+const QDate EntryDay(2024, 6, 4);
 
 // The entry screen's rules on the job databases and the shipped and sample masters.
 class Entry : public ReservationTest
@@ -48,12 +48,12 @@ protected:
         settings::shikibetsuIni().reset();
         ReservationTest::TearDown();
     }
-    // A new reservation on Day, its plate and required fields filled.
+    // A new reservation on EntryDay, its plate and required fields filled.
     ReserveEntry newEntry(const QString& number, const QTime& time = QTime(10, 0))
     {
         ReserveEntry e;
         ReserveHandover h;
-        h.ReserveDate = Day;
+        h.ReserveDate = EntryDay;
         h.ReserveTime = time;
         Entry_Open(e, h);
         plate(e, QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), number);
@@ -173,10 +173,10 @@ TEST_F(Entry, ExpiryRollForward)
 {
     // Three years back: two years twice for kind 0, one year three times for kind 2 (today itself is due).
     const QDate threeYearsBack(2021, 6, 3);
-    EXPECT_EQ(Expiry_RollForward(threeYearsBack, 0, Today), QDate(2025, 6, 3));
-    EXPECT_EQ(Expiry_RollForward(threeYearsBack, 2, Today), QDate(2024, 6, 3));
-    EXPECT_EQ(Expiry_RollForward(QDate(2024, 7, 1), 0, Today), QDate(2024, 7, 1));
-    EXPECT_EQ(Expiry_RollForward(QDate(), 0, Today), QDate());
+    EXPECT_EQ(Expiry_RollForward(threeYearsBack, 0, EntryToday), QDate(2025, 6, 3));
+    EXPECT_EQ(Expiry_RollForward(threeYearsBack, 2, EntryToday), QDate(2024, 6, 3));
+    EXPECT_EQ(Expiry_RollForward(QDate(2024, 7, 1), 0, EntryToday), QDate(2024, 7, 1));
+    EXPECT_EQ(Expiry_RollForward(QDate(), 0, EntryToday), QDate());
 }
 
 TEST_F(Entry, TheVehicleLookupFillsAndRefuses)
@@ -201,7 +201,7 @@ TEST_F(Entry, TheVehicleLookupFillsAndRefuses)
     AllDB_Close();
     ReserveEntry e = newEntry(QStringLiteral("7"));
     e.f.imText1[kReqName].Text.clear();
-    ASSERT_TRUE(Vehicle_Prefill(e, Today));
+    ASSERT_TRUE(Vehicle_Prefill(e, EntryToday));
     EXPECT_EQ(e.f.imText1[kReqName].Text, QStringLiteral("鈴木 花子"));
     EXPECT_EQ(e.f.imDate1[kExpiry], QDate(2025, 1, 20));
     EXPECT_EQ(e.f.imText1[kWorkKind].Text, QStringLiteral("ｻｸﾚﾑ"));
@@ -210,17 +210,17 @@ TEST_F(Entry, TheVehicleLookupFillsAndRefuses)
     EXPECT_EQ(e.s.FocusRequest, QStringLiteral("imText1(17)"));
 
     // A vehicle with a pending reservation cannot be booked again; an arrived one may be, after Yes.
-    book(car(8), Day, QTime(9, 0));
-    book(car(9), Day, QTime(9, 0), 1);
+    book(car(8), EntryDay, QTime(9, 0));
+    book(car(9), EntryDay, QTime(9, 0), 1);
     ReserveEntry pending = newEntry(QStringLiteral("8"));
-    EXPECT_FALSE(Vehicle_Prefill(pending, Today));
+    EXPECT_FALSE(Vehicle_Prefill(pending, EntryToday));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("車両登録番号[") + car(8) + QStringLiteral("]は既に予約済みです。\r\n"));
     ReserveEntry arrived = newEntry(QStringLiteral("9"));
     prompter.answer(AnsNo);
-    EXPECT_FALSE(Vehicle_Prefill(arrived, Today));
+    EXPECT_FALSE(Vehicle_Prefill(arrived, EntryToday));
     prompter.answer(AnsYes);
-    EXPECT_TRUE(Vehicle_Prefill(arrived, Today));
+    EXPECT_TRUE(Vehicle_Prefill(arrived, EntryToday));
     EXPECT_EQ(arrived.s.yoyaku.入庫, 1);
 }
 
@@ -229,7 +229,7 @@ TEST_F(Entry, RequiredFieldsInOrder)
     ReserveEntry e;
     ReserveHandover h;
     Entry_Open(e, h);
-    Entry_Register(e, Today);
+    Entry_Register(e, EntryToday);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
     EXPECT_EQ(prompter.last().text, QStringLiteral("[車両登録番号の支局名] が入力されていません。"));
@@ -251,7 +251,7 @@ TEST_F(Entry, RequiredFieldsInOrder)
     for (const auto& c : cases) {
         ReserveEntry x = newEntry(QStringLiteral("1"));
         c.clear(x);
-        Entry_Register(x, Today);
+        Entry_Register(x, EntryToday);
         EXPECT_EQ(prompter.last().text, QStringLiteral("[") + QString::fromUtf8(c.name) +
                                             QStringLiteral("] が入力されていません。"));
         EXPECT_EQ(x.s.FocusRequest, QString::fromUtf8(c.focus));
@@ -260,7 +260,7 @@ TEST_F(Entry, RequiredFieldsInOrder)
     // A vehicle without plates needs no kana.
     ReserveEntry noPlates = newEntry(QStringLiteral("5"));
     plate(noPlates, QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("5"));
-    Entry_Register(noPlates, Today);
+    Entry_Register(noPlates, EntryToday);
     EXPECT_TRUE(noPlates.s.Close);
     EXPECT_EQ(reservations(), 1);
 }
@@ -268,15 +268,15 @@ TEST_F(Entry, RequiredFieldsInOrder)
 TEST_F(Entry, TheWindowAndAFullSlot)
 {
     ReserveEntry early = newEntry(QStringLiteral("1"), QTime(8, 59));
-    Entry_Register(early, Today);
+    Entry_Register(early, EntryToday);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("入力した時間(08時59分)は開始時間(09時00分)～終了時間(17時00分)に\r\n"
                              "該当しないため、予約できません。別の時間帯を入力して下さい。"));
     EXPECT_EQ(early.s.FocusRequest, QStringLiteral("imTime1"));
     for (int n = 1; n <= 5; ++n)
-        book(car(100 + n), Day, QTime(10, 0), n == 1 ? 1 : 0);
+        book(car(100 + n), EntryDay, QTime(10, 0), n == 1 ? 1 : 0);
     ReserveEntry sixth = newEntry(QStringLiteral("1"), QTime(10, 0));
-    Entry_Register(sixth, Today);
+    Entry_Register(sixth, EntryToday);
     EXPECT_EQ(prompter.last().title, QStringLiteral("予約登録"));
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("入力した時間(10時00分)が該当する時間帯には既に 5台 の予約が入っているため、\r\n"
@@ -287,11 +287,11 @@ TEST_F(Entry, TheWindowAndAFullSlot)
     ReserveEntry next = newEntry(QStringLiteral("1"), QTime(10, 30));
     next.f.SSCheck1 = true;
     next.f.ImNumber1 = 45678;
-    Entry_Register(next, Today);
+    Entry_Register(next, EntryToday);
     EXPECT_TRUE(next.s.Close);
     const YoyakuRec r = stored(car(1));
     EXPECT_EQ(r.入庫予定時刻.time(), QTime(10, 30));
-    EXPECT_EQ(r.予約日.date(), Today);
+    EXPECT_EQ(r.予約日.date(), EntryToday);
     EXPECT_EQ(r.代車, 1);
     EXPECT_EQ(r.入庫方法, 1);
     EXPECT_EQ(r.走行距離, 45678);
@@ -302,39 +302,39 @@ TEST_F(Entry, FirstRegistrationStaysPut)
 {
     ReserveEntry e = newEntry(QStringLiteral("1"));
     e.f.imDate1[kFirstReg] = QDate(2016, 4, 1);
-    Entry_Register(e, Today);
+    Entry_Register(e, EntryToday);
     EXPECT_EQ(stored(car(1)).初度登録.date(), QDate(2016, 4, 2));
     // Corrections read the month back and store it as before, however often.
     for (int i = 0; i < 3; ++i) {
         ReserveEntry c = correction(car(1));
         EXPECT_EQ(c.f.imDate1[kFirstReg], QDate(2016, 4, 1));
-        Entry_Register(c, Today);
+        Entry_Register(c, EntryToday);
         ASSERT_TRUE(c.s.Close);
     }
     EXPECT_EQ(stored(car(1)).初度登録.date(), QDate(2016, 4, 2));
     // A mailed reservation holds the date as mailed: it stays in its month.
-    book(car(2), Day, QTime(9, 0));
+    book(car(2), EntryDay, QTime(9, 0));
     exec(dbname::Kakushu, QStringLiteral("F予約"),
          QStringLiteral("UPDATE %T SET 初度登録 = '2016-04-01 00:00:00'"));
     ReserveEntry mailed = correction(car(2));
     EXPECT_EQ(mailed.f.imDate1[kFirstReg], QDate(2016, 4, 1));
     mailed.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
     mailed.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
-    Entry_Register(mailed, Today);
+    Entry_Register(mailed, EntryToday);
     EXPECT_EQ(stored(car(2)).初度登録.date().month(), 4);
 }
 
 TEST_F(Entry, ACorrectionToAnotherVehicle)
 {
-    book(car(1), Day, QTime(9, 0));
-    book(car(2), Day, QTime(9, 0));
-    book(car(3), Day, QTime(9, 0), 1);
+    book(car(1), EntryDay, QTime(9, 0));
+    book(car(2), EntryDay, QTime(9, 0));
+    book(car(3), EntryDay, QTime(9, 0), 1);
     const auto moveTo = [&](const QString& number) {
         ReserveEntry c = correction(car(1));
         c.f.imText1[kWorkKind] = {QStringLiteral("車検"), CodeTag(0)};
         c.f.imText1[kArrival] = {QStringLiteral("持込"), CodeTag(1)};
         c.f.imText1[kNumber].Text = number;
-        Entry_Register(c, Today);
+        Entry_Register(c, EntryToday);
         return c;
     };
     // Onto a vehicle with its own pending reservation: refused, both stay.
@@ -366,7 +366,7 @@ TEST_F(Entry, ACorrectionToAnotherVehicle)
 TEST_F(Entry, TwoWorkstationsForTheLastPlace)
 {
     for (int n = 1; n <= 4; ++n)
-        book(car(100 + n), Day, QTime(10, 0));
+        book(car(100 + n), EntryDay, QTime(10, 0));
     AllDB_Close();
     storeState().reset();
     const QString barrier = path(QStringLiteral("barrier"));

@@ -16,7 +16,7 @@ namespace
 
 using namespace reservations;
 
-const QDate Day(2024, 6, 4);
+const QDate PrintDay(2024, 6, 4);
 
 class ReservePrint : public ReservationTest
 {
@@ -65,7 +65,7 @@ TEST_F(ReservePrint, RowsAndPagesOfThePaper)
 TEST_F(ReservePrint, EachPageBeginsWhereTheLastEnded)
 {
     for (int n = 1; n <= 20; ++n)
-        book(car(n), Day, QTime(9, 0).addSecs(60 * n));
+        book(car(n), PrintDay, QTime(9, 0).addSecs(60 * n));
     ReserveListRun run;
     run.query = ReserveQuery_All();
     run.count = 20;
@@ -103,7 +103,7 @@ TEST_F(ReservePrint, TheCellsOfAReservation)
     ReserveRow r;
     r.車両No =
         CarID_Make(QStringLiteral("品川"), QStringLiteral("580"), QStringLiteral("あ"), QStringLiteral("12"));
-    r.入庫予定日 = QDateTime(Day, QTime(0, 0));
+    r.入庫予定日 = QDateTime(PrintDay, QTime(0, 0));
     r.入庫予定時刻 = QDateTime(QDate(1899, 12, 30), QTime(9, 5));
     r.初度登録 = QDateTime(QDate(2016, 4, 2), QTime(0, 0));
     r.車検満了日 = dao::zeroDate();
@@ -141,7 +141,7 @@ TEST_F(ReservePrint, TheCellsOfAReservation)
 TEST_F(ReservePrint, TheScheduleOnTwoPages)
 {
     ScheduleGrid g;
-    g.day = Day;
+    g.day = PrintDay;
     for (int i = 0; i < 30; ++i) {
         ScheduleRow row;
         row.time = QTime(9, 0).addSecs(60 * 10 * i);

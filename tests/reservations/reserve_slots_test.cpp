@@ -11,7 +11,7 @@ namespace
 
 using namespace reservations;
 
-const QDate Day(2024, 6, 4);
+const QDate SlotDay(2024, 6, 4);
 
 class SlotCount : public ReservationTest
 {
@@ -29,11 +29,11 @@ protected:
 TEST_F(SlotCount, TheSlotOfATime)
 {
     // Two in 09:00-09:30 (one arrived), one at 09:30 in the next slot, one at 16:40, one on another day.
-    book(car(1), Day, QTime(9, 0));
-    book(car(2), Day, QTime(9, 29), 1);
-    book(car(3), Day, QTime(9, 30));
-    book(car(4), Day, QTime(16, 40));
-    book(car(5), Day.addDays(1), QTime(9, 0));
+    book(car(1), SlotDay, QTime(9, 0));
+    book(car(2), SlotDay, QTime(9, 29), 1);
+    book(car(3), SlotDay, QTime(9, 30));
+    book(car(4), SlotDay, QTime(16, 40));
+    book(car(5), SlotDay.addDays(1), QTime(9, 0));
     const struct {
         const char* time;
         int count;
@@ -66,7 +66,7 @@ TEST_F(SlotCount, SlotsOfTheWindow)
 
 TEST_F(SlotCount, ADatabaseFailureIsReportedAndCountsNothing)
 {
-    book(car(1), Day, QTime(9, 0));
+    book(car(1), SlotDay, QTime(9, 0));
     QFile::remove(dbFile(dbname::Kakushu));
     EXPECT_EQ(count(QStringLiteral("09:00")), 0);
     EXPECT_TRUE(runState().WorkAbort);
@@ -143,12 +143,12 @@ protected:
 TEST_F(ScheduleLoad, SlotsContinuationRowsAndTheFinalRow)
 {
     for (int n = 1; n <= 7; ++n)
-        book(car(n), Day, QTime(10, 0), n == 2 ? 1 : 0);
+        book(car(n), SlotDay, QTime(10, 0), n == 2 ? 1 : 0);
     for (int n = 8; n <= 12; ++n)
-        book(car(n), Day, QTime(11, 15));
-    book(car(13), Day, QTime(17, 30));
-    book(car(14), Day, QTime(8, 30));
-    const ScheduleGrid g = load(Day);
+        book(car(n), SlotDay, QTime(11, 15));
+    book(car(13), SlotDay, QTime(17, 30));
+    book(car(14), SlotDay, QTime(8, 30));
+    const ScheduleGrid g = load(SlotDay);
     // 16 slots, one continuation row, the final row.
     ASSERT_EQ(g.rowCount(), 18);
     EXPECT_EQ(g.rows[2].time, QTime(10, 0));
@@ -172,15 +172,15 @@ TEST_F(ScheduleLoad, SlotsContinuationRowsAndTheFinalRow)
 TEST_F(ScheduleLoad, WindowsThatCutNoSlotStillEnd)
 {
     HolidaySettings& s = holidaySettings();
-    EXPECT_EQ(load(Day).rowCount(), 17) << "09:00 to 16:30 and the final row";
+    EXPECT_EQ(load(SlotDay).rowCount(), 17) << "09:00 to 16:30 and the final row";
     s.ReserveInterval = 45;
-    EXPECT_EQ(load(Day).rowCount(), 12);
+    EXPECT_EQ(load(SlotDay).rowCount(), 12);
     s.ReserveInterval = 0;
-    EXPECT_EQ(load(Day).rowCount(), 1);
+    EXPECT_EQ(load(SlotDay).rowCount(), 1);
     s.ReserveInterval = 30;
     s.ReserveStartTime = QStringLiteral("23:00");
     s.ReserveEndTime = QStringLiteral("01:00");
-    EXPECT_EQ(load(Day).rowCount(), 1);
+    EXPECT_EQ(load(SlotDay).rowCount(), 1);
 }
 
 } // namespace
