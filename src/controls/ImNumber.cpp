@@ -206,6 +206,7 @@ void ImNumber::commitText()
     if (!v || !inRange(*v)) {
         // Out of range: refused, the value stays.
         prompter().beep(0);
+        Q_EMIT OutOfRange();
         return;
     }
     storeValue(v);

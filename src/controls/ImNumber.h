@@ -50,6 +50,8 @@ Q_SIGNALS:
     // The field was left (not for a popup or another window taking the focus for a while), after the
     // typed text became the value.
     void LostFocus();
+    // A typed value lay outside the range and was refused.
+    void OutOfRange();
 
 protected:
     void focusInEvent(QFocusEvent* event) override;
