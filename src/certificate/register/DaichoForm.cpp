@@ -2,6 +2,7 @@
 
 #include "base/files.h"
 #include "base/run_state.h"
+#include "certificate/report/HtkReportForm.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
@@ -416,6 +417,7 @@ bool DaichoForm::eventFilter(QObject* watched, QEvent* event)
 void registerRegisterScreens()
 {
     Screen_Register(QStringLiteral("DaichoForm"), [] { return new DaichoForm; });
+    registerReportScreen();
 }
 
 } // namespace lm::certificate
