@@ -206,7 +206,7 @@ void DaichoForm::wire()
         box->installEventFilter(this);
         connect(box, &ImNumber::LostFocus, this,
                 [this, i] { run([i](DaichoSnapshot& s) { Number_LostFocus(s, i); }); });
-        connect(box, &ImNumber::OutOfRange, this, [this, i] {
+        connect(box, &ImNumber::InvalidRange, this, [this, i] {
             // Shown once the focus has settled where the user sent it, then taken back.
             QTimer::singleShot(0, this,
                                [this, i] { run([i](DaichoSnapshot& s) { Number_OutOfRange(s, i); }); });
