@@ -40,6 +40,9 @@ protected:
     // What the menus do when this screen closes (Menu_Enable's two flags).
     bool showGuidePanel = false;
     bool keepBoard = false;
+    // False for a screen opened over another work screen that stays open: the menus are left as that
+    // screen set them, on loading and on closing.
+    bool togglesMenus = true;
 };
 
 // Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the
