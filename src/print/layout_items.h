@@ -20,6 +20,8 @@ enum class LayoutDoc {
     PartsSlipA4,   // 部品票(白紙A4横)
     Certificate,   // 保適: the paper conformity certificate and its sticker
     ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
+    WeightTaxSlip, // 重量税(<region>): the weight-tax payment slip
+    Insurance,     // 自賠責(標準), 自賠責(JA): the compulsory-insurance application
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -80,6 +82,18 @@ struct ECertificateLabel {
     ItemAlign align;
 };
 const QVector<ECertificateLabel>& eCertificateLabels();
+
+// The weight-tax slip layouts, one per regional slip and the light vehicles' slip.
+QStringList weightTaxLayoutNames();
+// The names a weight-tax slip layout prints: the submission date where its paper has it, the user, the
+// vehicle's number, the boxes of years, use, class and inspection kind, the weights, the tax and the four
+// company lines.
+QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName);
+// The three submission-date lines (name padded to 15, font size, X and Y) of a slip layout whose paper
+// has the field, at the places the slip's print adds them; empty for the others.
+QStringList weightTaxSubmissionLines(const QString& layoutName);
+// The names the compulsory-insurance application prints on the standard form or the JA form.
+QVector<LayoutItemName> insuranceItemNames(bool ja);
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;
