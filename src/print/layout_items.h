@@ -22,6 +22,7 @@ enum class LayoutDoc {
     ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
     WeightTaxSlip, // 重量税(<region>): the weight-tax payment slip
     Insurance,     // 自賠責(標準), 自賠責(JA): the compulsory-insurance application
+    Register,      // 台帳(…): a sheet of the conformity-certificate issue register
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -94,6 +95,21 @@ QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName);
 QStringList weightTaxSubmissionLines(const QString& layoutName);
 // The names the compulsory-insurance application prints on the standard form or the JA form.
 QVector<LayoutItemName> insuranceItemNames(bool ja);
+// The shipped issue-register layouts: 台帳(標準) (the standard short-row form), 台帳(様式1) to 台帳(様式7)
+// and 台帳(北海道).
+QStringList registerLayoutNames();
+// The names a register layout holds: its parameter items (支庁情報1 to 3), the row items of its format,
+// the sheet's subtotal, office-name and unclassified items and, for 台帳(様式1), its frame texts and
+// headings.
+QVector<LayoutItemName> registerItemNames(const QString& layoutName);
+// The texts 台帳(様式1) draws with its frame: item and text of each row (at the first row's items) and of
+// the sheet's headings.
+struct RegisterFrameText {
+    QString item;
+    QString text;
+};
+const QVector<RegisterFrameText>& registerFrameRowTexts();
+const QVector<RegisterFrameText>& registerFrameHeadings();
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

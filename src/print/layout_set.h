@@ -20,7 +20,18 @@
 namespace lm::print
 {
 
-enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate, WeightTax, Insurance };
+enum class ShippedType {
+    Book,
+    Periodic,
+    Slip,
+    SlipA4,
+    Certificate,
+    ECertificate,
+    Diagnosis,
+    Register,
+    WeightTax,
+    Insurance
+};
 
 struct ShippedLayout {
     QString name; // layout name, without ".txt"

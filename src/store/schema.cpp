@@ -14,7 +14,8 @@ const QVector<DatabaseDecl>& jobDatabases()
 {
     static const QVector<DatabaseDecl> dbs{
         {QStringLiteral("インデックス"), InIndex, 1},
-        {QStringLiteral("各種データ"), InKakushu, 1},
+        // Step 2: F予約 is searched by its planned arrival day.
+        {QStringLiteral("各種データ"), InKakushu, 2},
         {QStringLiteral("作業データ"), InSagyo, 1},
         {QStringLiteral("部品データ"), InBuhin, 1},
         {QStringLiteral("サクレム(D)"), InService, 1},
@@ -91,11 +92,33 @@ QString createIndexSql(const Table& table, const QString& schemaName, int n)
 
 } // namespace
 
+namespace
+{
+
+QString plainIndexName(const Table& table, int n)
+{
+    return table.name + QStringLiteral("_索引") + QString::number(n);
+}
+
+QString createPlainIndexSql(const Table& table, const QString& schemaName, int n)
+{
+    QStringList cols;
+    for (const QString& c : table.indexes[n - 1])
+        cols << quoteIdent(c);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+        .arg(quoteIdent(schemaName), quoteIdent(plainIndexName(table, n)), quoteIdent(table.name),
+             cols.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 QStringList createIndexSql(const Table& table, const QString& schemaName)
 {
     QStringList sql;
     for (int n = 1; n <= table.uniqueKeys.size(); ++n)
         sql << createIndexSql(table, schemaName, n);
+    for (int n = 1; n <= table.indexes.size(); ++n)
+        sql << createPlainIndexSql(table, schemaName, n);
     return sql;
 }
 
@@ -168,6 +191,22 @@ int mendKeyIndexes(dao::Database& db, const Table& table)
     return mended;
 }
 
+// The plain indexes that a table made by an older version lacks.
+int addMissingIndexes(dao::Database& db, const Table& table)
+{
+    int created = 0;
+    for (int n = 1; n <= table.indexes.size(); ++n) {
+        dao::Recordset rs =
+            db.openQuery(QStringLiteral("SELECT 1 FROM pragma_index_list(?, ?) WHERE name = ?"),
+                         {table.name, db.alias(), plainIndexName(table, n)});
+        if (!rs.eof())
+            continue;
+        db.execute(createPlainIndexSql(table, db.alias(), n));
+        ++created;
+    }
+    return created;
+}
+
 } // namespace
 
 int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
@@ -175,7 +214,8 @@ int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
     int created = 0;
     for (const Table& table : tables) {
         if (db.hasTable(table.name)) {
-            created += addMissingColumns(db, table) + mendKeyIndexes(db, table);
+            created +=
+                addMissingColumns(db, table) + mendKeyIndexes(db, table) + addMissingIndexes(db, table);
             continue;
         }
         db.execute(createTableSql(table, db.alias()));

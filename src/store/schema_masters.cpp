@@ -200,7 +200,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         // gains the four agency codes and the formal name; the weight-tax rate tables join it.
         {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 3},
         {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables()},
-        {QStringLiteral("各種コード.mdb"), codeTables()},
+        // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
+        {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
         {QStringLiteral("概算見積.mdb"), estimateTables()},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
