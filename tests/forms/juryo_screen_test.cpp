@@ -23,8 +23,8 @@ TEST_F(JuryoTest, OpensWithTheComputedTaxAndTheDesignatedOssStamp)
     EXPECT_EQ(s.cls, ClassPassenger);
     EXPECT_EQ(s.fields[1], 1210);
     EXPECT_EQ(s.tax, 24600) << "4,100 yen × 2 years × 3 units";
-    EXPECT_EQ(s.stamps, (QStringList{QStringLiteral("1,100円"), QStringLiteral("1,500円"),
-                                     QStringLiteral("1,800円")}));
+    EXPECT_EQ(s.stamps,
+              (QStringList{QStringLiteral("1,100円"), QStringLiteral("1,500円"), QStringLiteral("1,800円")}));
     EXPECT_EQ(s.stamp, 1);
     EXPECT_EQ(s.name, QStringLiteral("山田太郎"));
 

@@ -58,8 +58,8 @@ TEST(JuryoSlip, SubmissionLinesInTheLayoutFormat)
                            QStringLiteral("提出日(日)         , 12, 106.0,  35.0")}));
     EXPECT_EQ(JuryoSlip_SubmissionLines(QStringLiteral("重量税(九州)")).value(2),
               QStringLiteral("提出日(日)         , 12, 115.0,  29.0"));
-    for (const char* none : {"重量税(北海道)", "重量税(東北)", "重量税(中部自事兼用)", "重量税(中国新規)",
-                             "重量税(四国新規)"})
+    for (const char* none :
+         {"重量税(北海道)", "重量税(東北)", "重量税(中部自事兼用)", "重量税(中国新規)", "重量税(四国新規)"})
         EXPECT_TRUE(JuryoSlip_SubmissionLines(QString::fromUtf8(none)).isEmpty()) << none;
 }
 
@@ -70,8 +70,9 @@ TEST(JuryoSlip, TheAddressSplitsAtThreeBlanksOrAfterTwentyFiveCharacters)
     EXPECT_EQ(JuryoSlip_Address(thirty, true),
               (QVector<SlipText>{{QStringLiteral("使用者住所1"), thirty.left(25)},
                                  {QStringLiteral("使用者住所2"), thirty.mid(25)}}));
-    EXPECT_EQ(JuryoSlip_Address(QStringLiteral("東京都品川区大井　 1-2-3  号"), true),
-              (QVector<SlipText>{{QStringLiteral("使用者住所"), QStringLiteral("東京都品川区大井　1-2-3 号")}}))
+    EXPECT_EQ(
+        JuryoSlip_Address(QStringLiteral("東京都品川区大井　 1-2-3  号"), true),
+        (QVector<SlipText>{{QStringLiteral("使用者住所"), QStringLiteral("東京都品川区大井　1-2-3 号")}}))
         << "two blanks do not part the lines";
     EXPECT_EQ(JuryoSlip_Address(QStringLiteral("東京都品川区 大井　　 1-2-3"), true),
               (QVector<SlipText>{{QStringLiteral("使用者住所1"), QStringLiteral("東京都品川区 大井")},

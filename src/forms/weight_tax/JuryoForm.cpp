@@ -142,7 +142,8 @@ QWidget* JuryoForm::buildFacsimile()
     for (int i = 0; i < 2; ++i) {
         SSPanel3[size_t(i)] = markBox(SSFrame1[1], QStringLiteral("SSPanel3_%1").arg(i));
         connect(SSPanel3[size_t(i)], &QPushButton::clicked, this, [this, i] { SSPanel3_Click(i); });
-        Label1[size_t(10 + i)] = caption(i == 0 ? QStringLiteral("自家用") : QStringLiteral("事業用"), SSFrame1[1]);
+        Label1[size_t(10 + i)] =
+            caption(i == 0 ? QStringLiteral("自家用") : QStringLiteral("事業用"), SSFrame1[1]);
         use->addWidget(SSPanel3[size_t(i)]);
         use->addWidget(Label1[size_t(10 + i)]);
     }
@@ -225,7 +226,8 @@ QWidget* JuryoForm::buildSide()
     CSComboBox1 = new CSComboBox(SSFrame1[2]);
     CSComboBox1->setObjectName(QStringLiteral("CSComboBox1"));
     CSComboBox1->setColumnWidths({0, 24});
-    CSComboBox1->addEntries({QStringLiteral("0;検査自動車用納付書"), QStringLiteral("1;新規検査自動車用納付書")});
+    CSComboBox1->addEntries(
+        {QStringLiteral("0;検査自動車用納付書"), QStringLiteral("1;新規検査自動車用納付書")});
     (new QVBoxLayout(SSFrame1[2]))->addWidget(CSComboBox1);
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Change(); });
     v->addWidget(SSFrame1[2]);
@@ -237,7 +239,8 @@ QWidget* JuryoForm::buildSide()
     auto* rr = new QGridLayout(SSPanel6[1]);
     const char16_t* names[6] = {u"免税", u"75%減税", u"50%減税", u"減税率", u"なし", u"25%減税"};
     for (int i = 0; i < 6; ++i) {
-        SSOption1[size_t(i)] = new QRadioButton(QString::fromUtf16(names[i]), i == 4 ? SSPanel6[0] : SSPanel6[1]);
+        SSOption1[size_t(i)] =
+            new QRadioButton(QString::fromUtf16(names[i]), i == 4 ? SSPanel6[0] : SSPanel6[1]);
         SSOption1[size_t(i)]->setObjectName(QStringLiteral("SSOption1_%1").arg(i));
         connect(SSOption1[size_t(i)], &QRadioButton::clicked, this, [this, i] { SSOption1_Click(i); });
     }
@@ -262,8 +265,8 @@ QWidget* JuryoForm::buildSide()
     CSComboBox2->setObjectName(QStringLiteral("CSComboBox2"));
     (new QVBoxLayout(SSFrame2[0]))->addWidget(CSComboBox2);
     v->addWidget(SSFrame2[0]);
-    const char16_t* options[8] = {u"指定",           u"持込",         u"エコカー", u"エコカー以外",
-                                  u"13年経過車", u"18年経過車", u"OSS申請", u"窓口申請"};
+    const char16_t* options[8] = {u"指定",       u"持込",       u"エコカー", u"エコカー以外",
+                                  u"13年経過車", u"18年経過車", u"OSS申請",  u"窓口申請"};
     SSFrame2[1] = new QGroupBox(QStringLiteral("検査区分"), side);
     SSFrame2[2] = new QGroupBox(QStringLiteral("適用税率"), side);
     SSFrame2[3] = new QGroupBox(QStringLiteral("申請方法"), side);
@@ -289,15 +292,17 @@ QWidget* JuryoForm::buildSide()
     auto* hint = new QHBoxLayout;
     Picture1 = new QLabel(side);
     Picture1->setObjectName(QStringLiteral("Picture1_0"));
-    Label2 = caption(QStringLiteral("任意の税額に変更する場合は自動車区分や有効期間などの条件を先に指定して下さい｡"), side);
+    Label2 = caption(
+        QStringLiteral("任意の税額に変更する場合は自動車区分や有効期間などの条件を先に指定して下さい｡"),
+        side);
     hint->addWidget(Picture1);
     hint->addWidget(Label2, 1);
     v->addLayout(hint);
 
     const char16_t* captions[4] = {u" 印字", u" 中断", u"税額と重量の消去", u"重量税計算ツール"};
-    const char16_t* tips[4] = {u"重量税納付書の印字を行ないます。", u"重量税納付書印字処理を中断します。",
-                               u"税額と重量を消去します｡ 再表示する場合は自動車区分の「レ」をクリックして下さい｡",
-                               u""};
+    const char16_t* tips[4] = {
+        u"重量税納付書の印字を行ないます。", u"重量税納付書印字処理を中断します。",
+        u"税額と重量を消去します｡ 再表示する場合は自動車区分の「レ」をクリックして下さい｡", u""};
     auto* buttons = new QGridLayout;
     auto* focusColour = new ButtonFocusColour(this);
     for (int i = 0; i < 4; ++i) {
@@ -399,8 +404,8 @@ void JuryoForm::Form_Activate()
         closeScreen();
         return;
     }
-    snap_.carIdDisp = snap_.job.vehicle.旧ナンバープレート != 0 ? FixedField_Rearrange(snap_.carId, false)
-                                                              : snap_.carId;
+    snap_.carIdDisp =
+        snap_.job.vehicle.旧ナンバープレート != 0 ? FixedField_Rearrange(snap_.carId, false) : snap_.carId;
     applying_ = true;
     CSComboBox2->clear();
     CSComboBox2->addItems(snap_.stamps);
@@ -442,7 +447,8 @@ void JuryoForm::apply()
         SSPanel5[size_t(i)]->setText(i == s.inspectionKind ? kTick : QString());
     for (int i = 1; i <= 5; ++i) {
         ImNumber1[size_t(i)]->setValue(s.fields[size_t(i)]);
-        const bool own = (i == 1 && s.cls == ClassPassenger) || ((i == 2 || i == 3) && s.cls == ClassSmallTruck) ||
+        const bool own = (i == 1 && s.cls == ClassPassenger) ||
+                         ((i == 2 || i == 3) && s.cls == ClassSmallTruck) ||
                          ((i == 4 || i == 5) && s.cls == ClassOther);
         ImNumber1[size_t(i)]->setEnabled(own);
     }
@@ -470,8 +476,8 @@ void JuryoForm::apply()
 
 void JuryoForm::applyLook()
 {
-    const SlipLook look = Slip_Look(snap_.mode, set_.style, set_.chubuOnePaper, snap_.job.vehicle.自事 == 1,
-                                    snap_.slipKind);
+    const SlipLook look =
+        Slip_Look(snap_.mode, set_.style, set_.chubuOnePaper, snap_.job.vehicle.自事 == 1, snap_.slipKind);
     if (snap_.mode == kModeRegistered) {
         SSPanel2[2]->setVisible(!look.hideThreeYears);
         Label1[8]->setVisible(!look.hideThreeYears);
@@ -487,9 +493,9 @@ void JuryoForm::applyLook()
         Label1[15]->setVisible(!look.hideTwoWheel);
     }
     setColour(SSFrame1[1], look.colour);
-    for (QWidget* w : {static_cast<QWidget*>(imText1[1]), static_cast<QWidget*>(imText1[2]),
-                       static_cast<QWidget*>(SSPanel1[0]), static_cast<QWidget*>(imDate1),
-                       static_cast<QWidget*>(ImText3)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(imText1[1]), static_cast<QWidget*>(imText1[2]),
+          static_cast<QWidget*>(SSPanel1[0]), static_cast<QWidget*>(imDate1), static_cast<QWidget*>(ImText3)})
         setColour(w, look.colour);
     for (QPushButton* b : SSPanel2)
         setColour(b, look.colour);
@@ -621,7 +627,8 @@ void JuryoForm::imText1_Select(int index)
     const QString kind = index == 1 ? QStringLiteral("氏名２") : QStringLiteral("住所２");
     const QString title = index == 1 ? QStringLiteral("使用者の氏名") : QStringLiteral("使用者の住所");
     const QPoint below = field->mapToGlobal(QPoint(0, field->height()));
-    if (CodeField_Select(below.x() * 15, below.y() * 15, title, kind, field->Tag().left(5).trimmed().toInt(), field)) {
+    if (CodeField_Select(below.x() * 15, below.y() * 15, title, kind, field->Tag().left(5).trimmed().toInt(),
+                         field)) {
         const int code = codeSelection().SelCode.toInt();
         const KokyakuRec& c = snap_.job.customer;
         if (code == 0)

@@ -38,10 +38,10 @@ public:
     void Form_Unload(int& cancel) override;
 
     void SSCommand1_Click(int index);
-    void SSPanel2_Click(int index); // years of validity
-    void SSPanel3_Click(int index); // use
-    void SSPanel4_Click(int index); // vehicle class
-    void SSPanel5_Click(int index); // inspection kind
+    void SSPanel2_Click(int index);  // years of validity
+    void SSPanel3_Click(int index);  // use
+    void SSPanel4_Click(int index);  // vehicle class
+    void SSPanel5_Click(int index);  // inspection kind
     void SSOption1_Click(int index); // reductions
     void SSOption2_Click(int index); // place, rate table, application method
     void ImNumber1_Change(int index);

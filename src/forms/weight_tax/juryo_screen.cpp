@@ -159,9 +159,9 @@ JuryoSettings JuryoSettings_Load()
     set.reductionPanel = QFileInfo::exists(paths.ProgramDir + QStringLiteral("重量税減免(延長).ini"));
     set.tallyOn = paths.JuryoTallyOn;
     const QString taxIni = paths.DataDir + QStringLiteral("/TaxInit.ini");
-    set.lightTally = IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("軽自動車集計"), QStringLiteral("0"),
-                                taxIni)
-                         .toInt();
+    set.lightTally =
+        IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("軽自動車集計"), QStringLiteral("0"), taxIni)
+            .toInt();
     set.branch = IniStr_Get(QStringLiteral("基本設定"), QStringLiteral("拠点リスト名"), QString(), taxIni);
     set.slipOffsetY = p.FormPos[8];
     set.slipOffsetX = p.FormPos[9];
@@ -286,8 +286,8 @@ JuryoEnd Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today)
     std::optional<RateTable> table = JuryoTax_DefaultTable(s.ages, today, s.bodyKind);
     if (!table) {
         int yesNo = 0;
-        table = Msg_Question(QStringLiteral("この車両はエコカーですか？"), QStringLiteral("適用税率確認"), yesNo) ==
-                        AnsYes
+        table = Msg_Question(QStringLiteral("この車両はエコカーですか？"), QStringLiteral("適用税率確認"),
+                             yesNo) == AnsYes
                     ? RateTable::Eco
                     : RateTable::NonEco;
     }
@@ -494,8 +494,8 @@ JuryoEnd Juryo_Print(JuryoSnap& s, const JuryoSettings& set, const QDateTime& no
     const bool marked = markPrinted(s, plan, row);
     AllDB_Close();
     if (!marked)
-        Msg_Exclamation(QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡") + kCrLf +
-                            QStringLiteral("もう一度印字し直して下さい｡"),
+        Msg_Exclamation(QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡") +
+                            kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
                         kJuryoTitle);
     return JuryoEnd::Close;
 }

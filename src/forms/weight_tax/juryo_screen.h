@@ -22,17 +22,17 @@ namespace lm::forms
 inline const QString kJuryoTitle = QStringLiteral("重量税納付書印字");
 
 struct JuryoSettings {
-    int style = StyleNotSet;      // 重量税様式(軽以外)
-    bool chubuOnePaper = false;   // 中部重量税用紙
-    bool trailerTaxByHand = false; // トレーラー税額印字
-    bool zeroTaxPrint = false;    // 重量税額0円印字
-    bool usedNewPrint = false;    // [印字条件1] 中古新規印字
-    QStringList company;          // 重量税会社名 0-4
-    QString toolUrl;              // 重量税計算ツールURL
-    bool reductionPanel = false;  // 重量税減免(延長).ini in the program folder
-    bool tallyOn = false;         // JuryoTallyOn
-    int lightTally = 0;           // TaxInit.ini 軽自動車集計
-    QString branch;               // TaxInit.ini 拠点リスト名
+    int style = StyleNotSet;                  // 重量税様式(軽以外)
+    bool chubuOnePaper = false;               // 中部重量税用紙
+    bool trailerTaxByHand = false;            // トレーラー税額印字
+    bool zeroTaxPrint = false;                // 重量税額0円印字
+    bool usedNewPrint = false;                // [印字条件1] 中古新規印字
+    QStringList company;                      // 重量税会社名 0-4
+    QString toolUrl;                          // 重量税計算ツールURL
+    bool reductionPanel = false;              // 重量税減免(延長).ini in the program folder
+    bool tallyOn = false;                     // JuryoTallyOn
+    int lightTally = 0;                       // TaxInit.ini 軽自動車集計
+    QString branch;                           // TaxInit.ini 拠点リスト名
     float slipOffsetX = 0, slipOffsetY = 0;   // 重量軽以外左右, 上下
     float lightOffsetX = 0, lightOffsetY = 0; // 重量軽左右, 上下
 };
@@ -76,7 +76,7 @@ struct JuryoSnap {
     // The stamp (tally link on).
     QStringList stamps;
     int stamp = -1;
-    bool designated = true;    // 検査区分 指定 (else 持込)
+    bool designated = true;     // 検査区分 指定 (else 持込)
     bool counterMethod = false; // the remembered 申請方法: 窓口申請 (else OSS申請)
 };
 

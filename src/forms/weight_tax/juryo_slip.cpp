@@ -2,10 +2,10 @@
 
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
+#include "forms/weight_tax/juryo_tax.h"
 #include "platform/vb/vb.h"
 #include "print/layout_items.h"
 #include "print/print_text.h"
-#include "forms/weight_tax/juryo_tax.h"
 
 #include <QRegularExpression>
 

@@ -32,7 +32,7 @@ inline constexpr int kSlipPaper = 11;      // 重量税納付書
 inline constexpr int kLightSlipPaper = 12; // 重量税納付書(軽新様式)
 
 struct SlipLayout {
-    QString name;       // layout file without ".txt"
+    QString name; // layout file without ".txt"
     int paperIndex = kSlipPaper;
     bool light = false; // the light-vehicle offsets 重量軽左右/上下, else 重量軽以外左右/上下
 };
@@ -57,8 +57,8 @@ QVector<SlipText> JuryoSlip_Address(const QString& address, bool layoutHasLine1)
 struct SlipValues {
     int mode = 0;
     int style = 0;
-    QDate submission;       // invalid: none
-    bool noPlates = false;  // 中古新規
+    QDate submission;          // invalid: none
+    bool noPlates = false;     // 中古新規
     bool usedNewPrint = false; // PRTINIT [印字条件1] 中古新規印字
     QString name, address;
     bool layoutHasLine1 = false; // the loaded layout has "使用者住所1"

@@ -57,7 +57,8 @@ TallyEnd Tally_Decide(const TallyJob& job, TallyPlan& plan, JuryoShukeiRec& stor
         plan.setPrintDate = true;
     } else {
         int yesNo = 4;
-        if (Msg_Question(QStringLiteral("この車両の重量税納付書は印字してあります。") + QStringLiteral("\r\n") +
+        if (Msg_Question(QStringLiteral("この車両の重量税納付書は印字してあります。") +
+                             QStringLiteral("\r\n") +
                              QStringLiteral("印字後に集計用データベースを更新しますか？"),
                          QStringLiteral("集計更新確認"), yesNo) != AnsYes) {
             plan = TallyPlan{};
@@ -120,13 +121,15 @@ QStringList StampList_Load()
 {
     QStringList list;
     const QString table = QStringLiteral("M登録印紙");
-    Master_Read(QStringLiteral("重量税集計"), QStringLiteral("重量税集計"), table,
-                [&](dao::Database& db, MasterCall&) -> DbResult {
-                    auto rs = db.openQuery(QStringLiteral("SELECT 額面 FROM %1 ORDER BY 額面").arg(db.qualified(table)));
-                    for (; !rs.eof(); rs.moveNext())
-                        list << vb::Format(rs.value(0).toDouble(), QStringLiteral("#,###")) + QStringLiteral("円");
-                    return DbOk;
-                });
+    Master_Read(
+        QStringLiteral("重量税集計"), QStringLiteral("重量税集計"), table,
+        [&](dao::Database& db, MasterCall&) -> DbResult {
+            auto rs =
+                db.openQuery(QStringLiteral("SELECT 額面 FROM %1 ORDER BY 額面").arg(db.qualified(table)));
+            for (; !rs.eof(); rs.moveNext())
+                list << vb::Format(rs.value(0).toDouble(), QStringLiteral("#,###")) + QStringLiteral("円");
+            return DbOk;
+        });
     return list;
 }
 

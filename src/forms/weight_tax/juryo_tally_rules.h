@@ -24,10 +24,10 @@ enum class TallyEnd { Go, Stop, Close };
 
 // What the decision needs of the job and the settings.
 struct TallyJob {
-    bool linkOn = false;       // JuryoTallyOn
-    int mode = 0;              // the screen's mode
-    int lightTally = 0;        // TaxInit.ini [基本設定] 軽自動車集計
-    bool slipPrinted = false;  // 進捗状況1 has the weight-tax bit
+    bool linkOn = false;      // JuryoTallyOn
+    int mode = 0;             // the screen's mode
+    int lightTally = 0;       // TaxInit.ini [基本設定] 軽自動車集計
+    bool slipPrinted = false; // 進捗状況1 has the weight-tax bit
     QString carId;
 };
 // Decides before the print confirmation: reads the stored row when a slip was printed before (a locked

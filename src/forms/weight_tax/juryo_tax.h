@@ -47,10 +47,10 @@ struct TaxRates {
 struct TaxInputs {
     int mode = kModeRegistered;
     int cls = ClassPassenger;
-    int32_t weight = 0; // kg, the taxed weight
-    int unit = 500;     // kg
-    int years = 1;      // index 0, 1, 2 for 1, 2, 3 years
-    int use = 0;        // 0 private, 1 business; any other use is taxed 0
+    int32_t weight = 0;  // kg, the taxed weight
+    int unit = 500;      // kg
+    int years = 1;       // index 0, 1, 2 for 1, 2, 3 years
+    int use = 0;         // 0 private, 1 business; any other use is taxed 0
     float reduction = 0; // percent, 0 to 100
 };
 
@@ -58,9 +58,9 @@ struct TaxInputs {
 inline constexpr int kTaxFieldMax = 999999;
 
 struct TaxOutcome {
-    bool filled = false;   // false: above the field's largest value (the message is the caller's)
-    vb::Currency tax;      // before reduction
-    vb::Currency payable;  // after reduction, cut down to whole hundreds when reduced
+    bool filled = false;  // false: above the field's largest value (the message is the caller's)
+    vb::Currency tax;     // before reduction
+    vb::Currency payable; // after reduction, cut down to whole hundreds when reduced
 };
 TaxOutcome JuryoTax_Compute(const TaxInputs& in, const TaxRates& rates);
 // "納付税額が " + the amount + "円 になります｡" + CR LF + "算出条件を入力し直して下さい｡"
