@@ -7,6 +7,7 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
@@ -38,6 +39,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     recordbook::registerRecordBookScreens();
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
+    forms::registerWeightTaxScreen();
 }
 
 int runProgram(int argc, char** argv)

@@ -154,6 +154,22 @@ QVector<ShippedLayout> buildSet()
         reg.paper = paperOfRow(15);
         set.append(reg);
     }
+    // The forms' layouts lie on their papers: the slips 11 (the light vehicles' 12), the application 17.
+    for (const QString& name : weightTaxLayoutNames()) {
+        ShippedLayout slipLayout;
+        slipLayout.type = ShippedType::WeightTax;
+        slipLayout.name = name;
+        slipLayout.paper = paperOfRow(name == QStringLiteral("重量税(軽新用紙)") ? 12 : 11);
+        set.append(slipLayout);
+    }
+    for (int ja = 0; ja <= 1; ++ja) {
+        ShippedLayout application;
+        application.type = ShippedType::Insurance;
+        application.kind = ja;
+        application.name = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        application.paper = paperOfRow(17);
+        set.append(application);
+    }
     return set;
 }
 
@@ -181,6 +197,10 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return diagnosisItemNames();
     case ShippedType::Register:
         return registerItemNames(l.name);
+    case ShippedType::WeightTax:
+        return weightTaxItemNames(l.name);
+    case ShippedType::Insurance:
+        return insuranceItemNames(l.kind == 1);
     }
     return {};
 }
@@ -272,6 +292,12 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
     QVector<Placed> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
+    // The submission date stands where the slip's print would add it.
+    if (l.type == ShippedType::WeightTax) {
+        for (const QString& line : weightTaxSubmissionLines(l.name))
+            out.append({line, fixedRect(line)});
+        return out;
+    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;

@@ -594,6 +594,8 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
         << prompter.last().title.toStdString() << " " << prompter.last().text.toStdString();
     EXPECT_EQ(main->menuBar()->actions().size(), 6);
     EXPECT_EQ(main->windowTitle(), kCaption);
+    // The stamp tally ships with the demo, so the weight-tax tally link is on.
+    EXPECT_TRUE(settings::paths().JuryoTallyOn);
 }
 
 TEST_F(StartUp, ABrokenInstallationIsReportedAndTheWindowStillComesUp)
