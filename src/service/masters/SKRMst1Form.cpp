@@ -67,7 +67,8 @@ void SKRMst1Form::build()
     box->addWidget(SSFrame1_1);
     auto* buttons = new QHBoxLayout;
     const char16_t* captions[] = {u"登録", u"削除", u"", u"表示消去"};
-    const char16_t* tips[] = {u"【マスター内容】を登録します。", u"【マスター内容】に表示されているデータを削除します。", u"",
+    const char16_t* tips[] = {u"【マスター内容】を登録します。",
+                              u"【マスター内容】に表示されているデータを削除します。", u"",
                               u"【マスター内容】の表示をクリアします。"};
     for (int i : {0, 1, 3}) {
         auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
@@ -102,7 +103,7 @@ void SKRMst1Form::build()
     connect(SSCommand2, &QPushButton::clicked, this, [this] { closeScreen(); });
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] { Combo1_Click(); });
     connect(TDBGrid1, &QTableWidget::currentCellChanged, this, [this] { RowColChange(); });
-    resize(680, 560);
+    setMinimumSize(660, 560);
 }
 
 void SKRMst1Form::Form_Load()
@@ -120,6 +121,10 @@ void SKRMst1Form::Form_Load()
 
 void SKRMst1Form::Form_Activate()
 {
+    if (firstFit_) {
+        firstFit_ = false;
+        fitWindow();
+    }
     placeInArea(4);
     if (!firstActivate_ || closed_)
         return;
@@ -147,13 +152,15 @@ void SKRMst1Form::Form_Unload(int& cancel)
 void SKRMst1Form::applyLayout(const MstKind& kind)
 {
     const bool parts = kind.parts();
-    SSFrame1_1->setTitle(parts ? QStringLiteral("【 部品名マスター内容 】") : QStringLiteral("【 ") + kind.entry + QStringLiteral("マスター内容 】"));
+    SSFrame1_1->setTitle(parts ? QStringLiteral("【 部品名マスター内容 】")
+                               : QStringLiteral("【 ") + kind.entry + QStringLiteral("マスター内容 】"));
     Label1[0]->setText(parts ? QStringLiteral("部品番号") : QStringLiteral("番号"));
     Label1[2]->setText(parts ? QStringLiteral("部品名") : kind.entry);
-    for (QWidget* w : {static_cast<QWidget*>(Label1[1]), static_cast<QWidget*>(Combo2), static_cast<QWidget*>(Label1[4]),
-                       static_cast<QWidget*>(imText1[1])})
+    for (QWidget* w : {static_cast<QWidget*>(Label1[1]), static_cast<QWidget*>(Combo2),
+                       static_cast<QWidget*>(Label1[4]), static_cast<QWidget*>(imText1[1])})
         w->setVisible(parts);
-    TDBGrid1->setHorizontalHeaderLabels({QStringLiteral("番号"), parts ? QStringLiteral("部品名") : kind.entry,
+    TDBGrid1->setHorizontalHeaderLabels({QStringLiteral("番号"),
+                                         parts ? QStringLiteral("部品名") : kind.entry,
                                          QStringLiteral("単位"), QStringLiteral("部品コード")});
     TDBGrid1->setColumnHidden(2, !parts);
     TDBGrid1->setColumnHidden(3, !parts);
@@ -223,6 +230,9 @@ void SKRMst1Form::reread(std::optional<int> keepCode)
         if (keepCode && r.code == *keepCode && current < 0)
             current = i;
     }
+    // A fresh list stands on its first row.
+    if (!keepCode && !rows_.isEmpty())
+        current = 0;
     SSPanel1->setText(Mst1_CountText(kind, int(rows_.size())));
     if (current >= 0)
         TDBGrid1->setCurrentCell(current, 0);

@@ -64,6 +64,7 @@ private:
     int listedKind_ = -1;
     bool firstActivate_ = true;
     bool closed_ = false;
+    bool firstFit_ = true;
 };
 
 } // namespace lm::service

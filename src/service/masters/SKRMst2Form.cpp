@@ -92,7 +92,8 @@ QWidget* SKRMst2Form::buildTab(int tab)
         const int i = 2 * tab + j;
         auto* b = new QPushButton(j == 0 ? QStringLiteral("変更") : QStringLiteral(" 消去"), entry);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setToolTip(j == 0 ? QStringLiteral("表示されている部品の設定データを変更します。") : QString::fromUtf16(clearTips[tab]));
+        b->setToolTip(j == 0 ? QStringLiteral("表示されている部品の設定データを変更します。")
+                             : QString::fromUtf16(clearTips[tab]));
         SSCommand1[size_t(i)] = b;
         buttons->addWidget(b);
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
@@ -160,13 +161,16 @@ void SKRMst2Form::build()
         SSTab1->addTab(buildTab(t), QString::fromUtf16(kTabs[t]));
     box->addWidget(SSTab1, 1);
     auto* foot = new QHBoxLayout;
-    auto* note = new QLabel(QStringLiteral("データを変更した場合、必ず｢変更｣ボタンをクリックして下さい。｢変更｣ボタンをクリックする前に"
-                                           "部品を変えたり各種項目の選択を切り替えると変更した内容は失われます。"),
-                            this);
+    auto* note = new QLabel(
+        QStringLiteral(
+            "データを変更した場合、必ず｢変更｣ボタンをクリックして下さい。｢変更｣ボタンをクリックする前に"
+            "部品を変えたり各種項目の選択を切り替えると変更した内容は失われます。"),
+        this);
     note->setWordWrap(true);
     foot->addWidget(note, 1);
     const char16_t* captions[2] = {u" 登録", u" 中断"};
-    const char16_t* tips[2] = {u"サクレム部品別各種情報データを登録します。", u"サクレム部品別各種情報保守を中断します。"};
+    const char16_t* tips[2] = {u"サクレム部品別各種情報データを登録します。",
+                               u"サクレム部品別各種情報保守を中断します。"};
     for (int i = 0; i < 2; ++i) {
         auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
         b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
@@ -177,7 +181,7 @@ void SKRMst2Form::build()
     }
     box->addLayout(foot);
     connect(SSTab1, &QTabWidget::currentChanged, this, &SKRMst2Form::SSTab1_Click);
-    resize(1100, 640);
+    setMinimumSize(1000, 620);
 }
 
 void SKRMst2Form::Form_Load()
@@ -201,6 +205,10 @@ void SKRMst2Form::Form_Unload(int& cancel)
 
 void SKRMst2Form::Form_Activate()
 {
+    if (firstFit_) {
+        firstFit_ = false;
+        fitWindow();
+    }
     placeInArea(4);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
@@ -238,8 +246,9 @@ void SKRMst2Form::fillList(int tab)
         for (int c = 0; c < 12; ++c) {
             const QVariant& v = rows[r][size_t(c)];
             const QString text = c < 2 ? v.toString()
-                                 : v.isValid() ? vb::Format(double(v.toLongLong()), QString::fromUtf16(kFormats[tab]))
-                                               : QString();
+                                 : v.isValid()
+                                     ? vb::Format(double(v.toLongLong()), QString::fromUtf16(kFormats[tab]))
+                                     : QString();
             list->setItem(r, c, new QTableWidgetItem(text));
         }
     if (current >= 0 && current < rows.size())
@@ -260,7 +269,8 @@ void SKRMst2Form::showInputs(int tab, const std::array<double, 20>& values)
 {
     for (int k = 1; k <= 10; ++k)
         for (int which = 0; which < (tab == 0 ? 2 : 1); ++which)
-            ImNumber1[size_t(inputIndex(tab, k, which))]->setValue(values[size_t(tab == 0 ? 2 * (k - 1) + which : k - 1)]);
+            ImNumber1[size_t(inputIndex(tab, k, which))]->setValue(
+                values[size_t(tab == 0 ? 2 * (k - 1) + which : k - 1)]);
 }
 
 std::array<double, 20> SKRMst2Form::inputsOf(int tab) const
@@ -268,7 +278,8 @@ std::array<double, 20> SKRMst2Form::inputsOf(int tab) const
     std::array<double, 20> v{};
     for (int k = 1; k <= 10; ++k)
         for (int which = 0; which < (tab == 0 ? 2 : 1); ++which)
-            v[size_t(tab == 0 ? 2 * (k - 1) + which : k - 1)] = ImNumber1[size_t(inputIndex(tab, k, which))]->Value().toDouble();
+            v[size_t(tab == 0 ? 2 * (k - 1) + which : k - 1)] =
+                ImNumber1[size_t(inputIndex(tab, k, which))]->Value().toDouble();
     return v;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
-// The per-part service information "サクレム部品別各種情報保守": three tabs (交換時期, 部品代金, 作業時間), each
-// with the list of the parts' values per driving condition, vehicle class or difficulty and the inputs of
-// the chosen part with 変更 and 消去; the thicknesses of tyres, pads and linings, the labour rate, 登録 and
-// 中断.
+// The per-part service information "サクレム部品別各種情報保守": three tabs (交換時期, 部品代金, 作業時間),
+// each with the list of the parts' values per driving condition, vehicle class or difficulty and the inputs
+// of the chosen part with 変更 and 消去; the thicknesses of tyres, pads and linings, the labour rate, 登録
+// and 中断.
 
 #include "lmstool/screen.h"
 #include "service/masters/mst2_rules.h"
@@ -62,6 +62,7 @@ private:
     Mst2Data data_;
     bool loadPending_ = true;
     bool closed_ = false;
+    bool firstFit_ = true;
     bool filling_ = false;
 };
 

@@ -17,7 +17,8 @@ namespace
 const QString kRegisterTitle = QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ追加･変更");
 const QString kDeleteTitle = QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ削除");
 const QString kCr = QStringLiteral("\r");
-const QStringList kPartTables = {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")};
+const QStringList kPartTables = {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"),
+                                 QStringLiteral("N部品代")};
 
 QString databasePath()
 {
@@ -46,8 +47,8 @@ std::optional<MstRow> rowOf(dao::Database& db, const MstKind& kind, int code)
 
 int countOf(dao::Database& db, const MstKind& kind)
 {
-    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT Count(*) AS \"Total Cnt\" FROM ") + db.qualified(kind.table),
-                                     {}, kind.table);
+    dao::Recordset rs = db.openQuery(
+        QStringLiteral("SELECT Count(*) AS \"Total Cnt\" FROM ") + db.qualified(kind.table), {}, kind.table);
     return rs.value(0).toInt();
 }
 
@@ -75,10 +76,12 @@ void report(const dao::DaoError& e, const QString& title)
 
 const QVector<MstKind>& Mst1_Kinds()
 {
-    static const QVector<MstKind> kinds = {
-        {QStringLiteral("部品名"), QStringLiteral("N部品名"), 24},   {QStringLiteral("運転条件"), QStringLiteral("N運転条件"), 10},
-        {QStringLiteral("車格"), QStringLiteral("N車格"), 10},       {QStringLiteral("難易度"), QStringLiteral("N難易度"), 10},
-        {QStringLiteral("点検者"), QStringLiteral("N点検者"), 10},   {QStringLiteral("部品単位"), QStringLiteral("N部品単位"), 10}};
+    static const QVector<MstKind> kinds = {{QStringLiteral("部品名"), QStringLiteral("N部品名"), 24},
+                                           {QStringLiteral("運転条件"), QStringLiteral("N運転条件"), 10},
+                                           {QStringLiteral("車格"), QStringLiteral("N車格"), 10},
+                                           {QStringLiteral("難易度"), QStringLiteral("N難易度"), 10},
+                                           {QStringLiteral("点検者"), QStringLiteral("N点検者"), 10},
+                                           {QStringLiteral("部品単位"), QStringLiteral("N部品単位"), 10}};
     return kinds;
 }
 
@@ -92,7 +95,8 @@ std::optional<QVector<MstRow>> Mst1_Rows(const MstKind& kind, const QString& tit
                                                   QStringLiteral(" ORDER BY rowid"),
                                               {}, kind.table);
             for (; !rs.eof(); rs.moveNext()) {
-                MstRow r{rs.value(QStringLiteral("コード")).toInt(), rs.value(QStringLiteral("名称")).toString()};
+                MstRow r{rs.value(QStringLiteral("コード")).toInt(),
+                         rs.value(QStringLiteral("名称")).toString()};
                 if (kind.parts()) {
                     r.unit = rs.value(QStringLiteral("単位")).toInt();
                     r.partCode = rs.value(QStringLiteral("部品コード")).toString();
@@ -178,7 +182,8 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry)
                 return res;
             }
             question = QStringLiteral("に名称を変更するとこれまでのこのコードのデータの") + kCr +
-                       QStringLiteral("名称も全て新しい名称になります。") + kCr + QStringLiteral("本当によろしいですか？");
+                       QStringLiteral("名称も全て新しい名称になります。") + kCr +
+                       QStringLiteral("本当によろしいですか？");
         } else {
             question = QStringLiteral("の部品単位・部品コードを変更してよろしいですか。");
         }
@@ -192,18 +197,23 @@ MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry)
         const bool exists = rowOf(*db, kind, code).has_value();
         if (kind.parts()) {
             if (exists)
-                db->execute(QStringLiteral("UPDATE ") + table +
-                                QStringLiteral(" SET \"名称\" = ?, \"単位\" = ?, \"部品コード\" = ? WHERE \"コード\" = ?"),
-                            {name, entry.unit, entry.partCode, code});
+                db->execute(
+                    QStringLiteral("UPDATE ") + table +
+                        QStringLiteral(
+                            " SET \"名称\" = ?, \"単位\" = ?, \"部品コード\" = ? WHERE \"コード\" = ?"),
+                    {name, entry.unit, entry.partCode, code});
             else
                 db->execute(QStringLiteral("INSERT INTO ") + table +
-                                QStringLiteral(" (\"コード\", \"名称\", \"単位\", \"部品コード\") VALUES (?, ?, ?, ?)"),
+                                QStringLiteral(
+                                    " (\"コード\", \"名称\", \"単位\", \"部品コード\") VALUES (?, ?, ?, ?)"),
                             {code, name, entry.unit, entry.partCode});
         } else if (exists) {
-            db->execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET \"名称\" = ? WHERE \"コード\" = ?"),
+            db->execute(QStringLiteral("UPDATE ") + table +
+                            QStringLiteral(" SET \"名称\" = ? WHERE \"コード\" = ?"),
                         {name, code});
         } else {
-            db->execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
+            db->execute(QStringLiteral("INSERT INTO ") + table +
+                            QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
                         {code, name});
         }
         t.commit();
@@ -233,7 +243,8 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
         const std::optional<MstRow> stored = rowOf(*db, kind, code);
         if (!stored) {
             db->close();
-            Msg_Exclamation(QString::number(code) + QStringLiteral(" は登録されていないため削除出来ません。"), kDeleteTitle);
+            Msg_Exclamation(QString::number(code) + QStringLiteral(" は登録されていないため削除出来ません。"),
+                            kDeleteTitle);
             return res;
         }
         if (kind.parts() && code < 15) {
@@ -242,9 +253,9 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
             res.focus = MstFocus::Number;
             return res;
         }
-        const QString question = kind.parts() ? QStringLiteral("を削除するとこれまでのサクレムでこの部品の") + kCr +
-                                                    QStringLiteral("データは表示されなくなります。") + kCr +
-                                                    QStringLiteral("本当によろしいですか？")
+        const QString question = kind.parts() ? QStringLiteral("を削除するとこれまでのサクレムでこの部品の") +
+                                                    kCr + QStringLiteral("データは表示されなくなります。") +
+                                                    kCr + QStringLiteral("本当によろしいですか？")
                                               : QStringLiteral("を削除してよろしいですか。");
         int buttons = 256; // No is the default
         if (Msg_Question(prompt(code, stored->name, question), kDeleteTitle, buttons) != 6) {
@@ -258,8 +269,9 @@ MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows
                     {code});
         if (kind.parts())
             for (const QString& part : kPartTables)
-                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(part) + QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") +
-                                db->qualified(part) + QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
+                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(part) +
+                                QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + db->qualified(part) +
+                                QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
                             {code});
         t.commit();
         db->close();

@@ -33,7 +33,7 @@ QString sysinitPath()
 // The keys of the pairs in [ﾏｽﾀｰ関係] by their place in the key list.
 int keyIndex(Thickness t, int which)
 {
-    const int first = t == Thickness::Tyre ? settings::sysinit::kTyreNew
+    const int first = t == Thickness::Tyre  ? settings::sysinit::kTyreNew
                       : t == Thickness::Pad ? settings::sysinit::kPadNew
                                             : settings::sysinit::kLiningNew;
     return first + which;
@@ -56,7 +56,8 @@ QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
     for (const Thickness t : pairs)
         for (int which = 0; which < 2; ++which) {
             const int k = keyIndex(t, which);
-            keys << ini::ProfileKey{settings::sysinit::kMasters, keyName(k), singleText(settings::sysIni().key.R[k])};
+            keys << ini::ProfileKey{settings::sysinit::kMasters, keyName(k),
+                                    singleText(settings::sysIni().key.R[k])};
         }
     return keys;
 }
@@ -74,9 +75,10 @@ struct PartTable {
     QString table;
     QStringList stems;
 };
-const PartTable kTables[3] = {{QStringLiteral("N交換時期"), {QStringLiteral("交換期間"), QStringLiteral("交換距離")}},
-                              {QStringLiteral("N部品代"), {QStringLiteral("部品代")}},
-                              {QStringLiteral("N作業時間"), {QStringLiteral("作業時間")}}};
+const PartTable kTables[3] = {
+    {QStringLiteral("N交換時期"), {QStringLiteral("交換期間"), QStringLiteral("交換距離")}},
+    {QStringLiteral("N部品代"), {QStringLiteral("部品代")}},
+    {QStringLiteral("N作業時間"), {QStringLiteral("作業時間")}}};
 
 const QVector<MstCells>& cellsOf(const Mst2Data& d, int table)
 {
@@ -106,10 +108,11 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
             }
         QVariantList update = values;
         update << d.partCodes[i];
-        const int changed = db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
-                                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
-                                           QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
-                                       update);
+        const int changed =
+            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
+                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
+                           QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
+                       update);
         if (changed == 0) {
             QStringList columns{QStringLiteral("\"部品コード\"")};
             for (int s = 0; s < pt.stems.size(); ++s)
@@ -118,8 +121,8 @@ void writeTable(dao::Database& db, const Mst2Data& d, int t)
             QVariantList insert{d.partCodes[i]};
             insert += values;
             db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',') +
-                           QStringLiteral(") VALUES (") + QStringList(insert.size(), QStringLiteral("?")).join(u',') +
-                           u')',
+                           QStringLiteral(") VALUES (") +
+                           QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
                        insert);
         }
     }
@@ -152,14 +155,15 @@ Mst2Load Mst2_Load(Mst2Data& d)
         return Mst2Load::Close;
     }
     if (r != DbOk) {
-        Err_Raise(r == DbLocked ? DbLocked : DbTableError, r == DbLocked ? QStringLiteral("****") : QStringLiteral("ｻｸﾚﾑ(M)"),
-                  f.table);
+        Err_Raise(r == DbLocked ? DbLocked : DbTableError,
+                  r == DbLocked ? QStringLiteral("****") : QStringLiteral("ｻｸﾚﾑ(M)"), f.table);
         DbError_Report(kDbTitle);
         return r == DbLocked ? Mst2Load::Retry : Mst2Load::Close;
     }
     d = Mst2Data{};
     const QVector<ServiceNameRow>* names[3] = {&m.conditions, &m.classes, &m.difficulties};
-    const QString tables[3] = {QStringLiteral("N運転条件"), QStringLiteral("N車格"), QStringLiteral("N難易度")};
+    const QString tables[3] = {QStringLiteral("N運転条件"), QStringLiteral("N車格"),
+                               QStringLiteral("N難易度")};
     for (int t = 0; t < 3; ++t)
         for (const ServiceNameRow& n : *names[t]) {
             if (n.code < 1 || n.code > 10) {
@@ -255,7 +259,8 @@ void Mst2_SetThickness(Thickness t, int which, float value)
 
 bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)
 {
-    const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"), QStringLiteral("作業時間変更")};
+    const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"),
+                               QStringLiteral("作業時間変更")};
     const QString kinds[3] = {QStringLiteral("運転条件"), QStringLiteral("車格"), QStringLiteral("難易度")};
     QVector<MstCells>& rows = tab == 0 ? d.interval : tab == 1 ? d.price : d.workTime;
     if (partCaption.trimmed().isEmpty() || row < 0 || row >= rows.size()) {
@@ -280,7 +285,8 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
         }
         if (inputs[size_t(a)] != 0 || inputs[size_t(b)] != 0)
             Msg_Exclamation(QStringLiteral("No.") + QString::number(k) + QStringLiteral("は") + kinds[tab] +
-                                QStringLiteral("がｾｯﾄされていないため") + kCrLf + QStringLiteral("登録できません。"),
+                                QStringLiteral("がｾｯﾄされていないため") + kCrLf +
+                                QStringLiteral("登録できません。"),
                             titles[tab]);
         inputs[size_t(a)] = inputs[size_t(b)] = 0;
         rows[m][size_t(k + 1)] = qint64(0);
@@ -293,7 +299,8 @@ bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std:
 
 Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
 {
-    if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf + QStringLiteral("よろしいですか。"),
+    if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
+                         QStringLiteral("よろしいですか。"),
                      kTitle) != 6)
         return Mst2Saved::Stay;
     if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
@@ -335,9 +342,10 @@ bool Mst2_Cancel(const Mst2Data& d)
     if (!d.changed)
         return true;
     int buttons = 256;
-    return Msg_Question(QStringLiteral("ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。") + kCrLf +
-                            QStringLiteral("よろしいですか。"),
-                        kTitle, buttons) == 6;
+    return Msg_Question(
+               QStringLiteral("ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。") +
+                   kCrLf + QStringLiteral("よろしいですか。"),
+               kTitle, buttons) == 6;
 }
 
 } // namespace lm::service

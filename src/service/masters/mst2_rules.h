@@ -17,13 +17,16 @@ using MstCells = std::array<QVariant, 12>; // 0 name, 1 label, 2-11 the values o
 struct Mst2Data {
     // The name panels of numbers 1 to 10 of tab t at 10t + k - 1: " " + the name, empty for no row.
     std::array<QString, 30> panels;
-    int partCount = 0;        // rows of N部品名, rows without a name included
-    QVector<int> partCodes;   // the コード of the named parts, in their order
+    int partCount = 0;          // rows of N部品名, rows without a name included
+    QVector<int> partCodes;     // the コード of the named parts, in their order
     QVector<MstCells> interval; // two rows per part: months, km
     QVector<MstCells> price;
     QVector<MstCells> workTime;
     bool changed = false;
-    int rowCount(int tab) const { return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size()); }
+    int rowCount(int tab) const
+    {
+        return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size());
+    }
     const QVector<MstCells>& rows(int tab) const { return tab == 0 ? interval : tab == 1 ? price : workTime; }
 };
 

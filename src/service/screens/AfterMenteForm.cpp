@@ -128,7 +128,8 @@ QWidget* AfterMenteForm::buildHeader()
     g->addWidget(cap(u"Eﾒｰﾙ"), 4, 2);
     g->addWidget(SSPanel1[13], 4, 3, 1, 3);
     SSPanel1[5]->hide();
-    Label6[0] = new QLabel(QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
+    Label6[0] = new QLabel(
+        QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
     Label6[0]->setStyleSheet(QStringLiteral("color: red"));
     g->addWidget(Label6[0], 5, 0, 1, 8);
     return frame;
@@ -275,6 +276,7 @@ void AfterMenteForm::Form_Activate()
     schedule->model->reload();
     conditions->fill(e);
     Combo1[3]->addItems(e.inspectors);
+    Combo1[3]->setCurrentIndex(-1);
     schedule->setMonthScale(true);
     SSTab1->setCurrentIndex(0);
     RunState& rs = runState();
@@ -333,7 +335,8 @@ void AfterMenteForm::imText1_Change(int index)
             return;
         }
     }
-    const QString joined = RegNo_Join({imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text()});
+    const QString joined =
+        RegNo_Join({imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text()});
     if (joined != vehicleId_)
         vehicleId_ = joined;
 }
@@ -341,8 +344,8 @@ void AfterMenteForm::imText1_Change(int index)
 void AfterMenteForm::officePick()
 {
     const QPoint at = mapToGlobal(QPoint(0, 0));
-    if (CodeField_Select(at.x() * 15 + 8520, at.y() * 15 + 1500, QStringLiteral("支局名"), QStringLiteral("支局名"),
-                         imText1[0]->Tag().left(5).toInt(), imText1[0]))
+    if (CodeField_Select(at.x() * 15 + 8520, at.y() * 15 + 1500, QStringLiteral("支局名"),
+                         QStringLiteral("支局名"), imText1[0]->Tag().left(5).toInt(), imText1[0]))
         imText1[1]->setFocus();
 }
 
@@ -436,7 +439,8 @@ void AfterMenteForm::ImNumber1_LostFocus()
     mileageChanged_ = false;
     const double value = ImNumber1->Value().toDouble();
     if (!job_.noLineLink && value == 0) {
-        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"), kMileageTag + QStringLiteral("入力"));
+        Msg_Critical(QStringLiteral("年間の平均走行距離は必ず入力して下さい。"),
+                     kMileageTag + QStringLiteral("入力"));
         ImNumber1->setFocus();
     }
     AfterMente_Averages(job_, value);

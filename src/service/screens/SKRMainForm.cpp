@@ -25,9 +25,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTabWidget>
@@ -124,7 +124,8 @@ QWidget* SKRMainForm::buildHeader()
     g->addWidget(SSPanel1[9], 4, 3);
     g->addWidget(caption(QStringLiteral("年間平均走行距離"), frame), 4, 4);
     g->addWidget(ImNumber1, 4, 5);
-    Label6[0] = new QLabel(QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
+    Label6[0] = new QLabel(
+        QStringLiteral("表示された登録No.にマウスを移動すると前回入庫情報が表示されます。"), frame);
     Label6[0]->setStyleSheet(QStringLiteral("color: red"));
     g->addWidget(Label6[0], 5, 0, 1, 8);
     return frame;
@@ -281,6 +282,7 @@ void SKRMainForm::Form_Activate()
         schedule->model->reload();
         conditions->fill(job_.engine);
         Combo1[3]->addItems(job_.engine.inspectors);
+        Combo1[3]->setCurrentIndex(-1);
         schedule->setMonthScale(true);
         ok = SkrMain_Display(job_, view_, fits);
     }
@@ -292,7 +294,8 @@ void SKRMainForm::Form_Activate()
     }
     showAll();
     // The conditions of a schedule stored before, each chosen as the user would.
-    const StoredConditions c = Skr_StoredConditions(job_, print::prog1::DiagPrinted | print::prog1::DiagEntered);
+    const StoredConditions c =
+        Skr_StoredConditions(job_, print::prog1::DiagPrinted | print::prog1::DiagEntered);
     const int choices[3] = {c.condition, c.difficulty, c.vehicleClass};
     for (int i = 0; i < 3; ++i)
         if (choices[i] >= 0)
@@ -377,7 +380,8 @@ void SKRMainForm::Label3_Click(int index)
     if (!job_.noLineLink)
         return;
     const JudgeInputs in = JudgeInputs_Of(job_.model.・エンジン, job_.model.・分離, job_.bodyShapeNo);
-    Skr_Judge_Show2(index, job_.engine.work, job_.kensa, job_.engine.stage, in, view_.judges, job_.engine.judgeBit);
+    Skr_Judge_Show2(index, job_.engine.work, job_.kensa, job_.engine.stage, in, view_.judges,
+                    job_.engine.judgeBit);
     judges->showJudges(view_.judges, true);
 }
 
@@ -459,7 +463,8 @@ bool SKRMainForm::printSheet()
 
 void SKRMainForm::printAndSave(int button)
 {
-    const QString text = QStringLiteral("愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。");
+    const QString text =
+        QStringLiteral("愛車診断書を印字します。\nﾌﾟﾘﾝﾀに診断書をｾｯﾄし印字可状態にして下さい。");
     if (Msg_Exclamation(text, QStringLiteral("ｻｸﾚﾑ印字確認"), 1) != 1)
         return;
     takeBoxes();

@@ -73,7 +73,8 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
 {
     h.previousDate = QStringLiteral("前回整備日    ：");
     if (Skr_StoredDate(job.service.最終実行日).isValid())
-        h.previousDate += u' ' + ImDate_Format(QVariant(job.service.最終実行日), QStringLiteral("ggge年m月d日"));
+        h.previousDate +=
+            u' ' + ImDate_Format(QVariant(job.service.最終実行日), QStringLiteral("ggge年m月d日"));
     h.previousKm = QStringLiteral("前回走行距離 ： ");
     const int slot = job.engine.visitSlot;
     h.previousKmRed = slot == 0;
@@ -84,8 +85,8 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
         return;
     }
     const int32_t km = job.service.最終走行距離 != 0 ? job.service.最終走行距離
-                       : slot <= 5                  ? job.vehicle.走行距離[size_t(slot)]
-                                                    : 0;
+                       : slot <= 5                   ? job.vehicle.走行距離[size_t(slot)]
+                                                     : 0;
     h.previousKm += QString::number(km) + QStringLiteral("km");
 }
 
@@ -93,8 +94,8 @@ void previousPanel(const SkrJob& job, SkrHeader& h)
 
 QString RegNo_Join(const std::array<QString, 4>& b)
 {
-    const auto cut = [](const QString& s, int n) { return (s + QString(n, u' ')).left(n); };
-    return cut(b[0], 4) + u' ' + cut(b[1], 3) + u' ' + cut(b[2], 1) + u' ' + (QString(4, u' ') + b[3]).right(4);
+    // The vehicle IDs of the records pad the office with full-width blanks: the boxes make the same form.
+    return CarID_Make(b[0].trimmed(), b[1].trimmed(), b[2].trimmed(), b[3].trimmed());
 }
 
 QString Serial_Normalize(const QString& serial)
@@ -109,13 +110,14 @@ QString Serial_Normalize(const QString& serial)
 std::array<QString, 4> Plate_Boxes(const QString& d, const QString& storedId, bool& classFirst)
 {
     classFirst = !storedId.isEmpty() && d != RegNo_Convert(storedId, 0);
-    const QString serial = d.mid(11, 4).trimmed();
+    const auto part = [&d](int from, int n) { return vb::TrimAll(d.mid(from, n)); };
     if (classFirst)
-        return {d.mid(4, 4).trimmed(), d.mid(0, 3).trimmed(), d.mid(9, 1).trimmed(), serial};
-    return {d.mid(0, 4).trimmed(), d.mid(5, 3).trimmed(), d.mid(9, 1).trimmed(), serial};
+        return {part(4, 4), part(0, 3), part(9, 1), part(11, 4)};
+    return {part(0, 4), part(5, 3), part(9, 1), part(11, 4)};
 }
 
-LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits)
+LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,
+                            const std::function<bool(const QString&)>& addressFits)
 {
     SkrEngine& e = job.engine;
     job.screen = SkrScreen::FollowUp;
@@ -137,7 +139,8 @@ LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view, const std::function<bool
         job.customer.車両ID = job.carId;
         const DbResult customer = Kokyaku_Access(ModeRead, job.customer, msg);
         if (customer == DbNotFound) {
-            Msg_Exclamation(QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"), kTitle);
+            Msg_Exclamation(QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"),
+                            kTitle);
             return LookupEnd::NotFound;
         }
         Skr_Require(customer);
@@ -155,7 +158,8 @@ LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view, const std::function<bool
         }
         const uint32_t needed = print::prog1::SkInspection | print::prog1::DiagPrinted;
         if (settings::prtIni().SindanLimit() == 1 && (uint32_t(job.progress[0]) & needed) != needed) {
-            Msg_Critical(QStringLiteral("ｻｸﾚﾑが行われていません。 作業を中断します。"), QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
+            Msg_Critical(QStringLiteral("ｻｸﾚﾑが行われていません。 作業を中断します。"),
+                         QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
             return LookupEnd::Close;
         }
         job.vehicle = SharyoRec{};
@@ -265,7 +269,8 @@ void AfterMente_MileageRange(double limit, bool lower, const QString& tag)
     const QString first = lower ? QStringLiteral("前回入庫時の総走行距離は") + n +
                                       QStringLiteral("kmです。\nこれを下回る値を入力する事は出来ません。")
                                 : n + QStringLiteral("を超える値を入力する事は出来ません。");
-    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"), tag + QStringLiteral("入力"));
+    Msg_Critical(first + u'\n' + tag + QStringLiteral("を正しく入力して下さい。"),
+                 tag + QStringLiteral("入力"));
 }
 
 } // namespace lm::service

@@ -12,7 +12,7 @@ namespace lm::service
 {
 
 // The display-form vehicle ID of the four boxes: office (4), class (3), kana (1), serial right-aligned (4),
-// one blank between them.
+// one blank between them, padded as the records' IDs are.
 QString RegNo_Join(const std::array<QString, 4>& boxes);
 // The serial box as the screen keeps it: "0" empty, leading zeros dropped ("0042" -> "42").
 QString Serial_Normalize(const QString& serial);
@@ -21,14 +21,15 @@ QString Serial_Normalize(const QString& serial);
 std::array<QString, 4> Plate_Boxes(const QString& display, const QString& storedId, bool& classFirst);
 
 enum class LookupEnd {
-    Loaded,    // the vehicle's records are in the job
-    NotFound,  // no customer for the number (its message shown); the screen keeps its content
-    Close,     // the screen closes (its message shown)
-    Cleared,   // a database error (reported): the screen is cleared
+    Loaded,   // the vehicle's records are in the job
+    NotFound, // no customer for the number (its message shown); the screen keeps its content
+    Close,    // the screen closes (its message shown)
+    Cleared,  // a database error (reported): the screen is cleared
 };
 // Reads the vehicle `job.carId` (display form) and its stored schedule into the job (rows, mileage, the
 // averages, the previous-visit panel and the header). The masters are loaded before.
-LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits);
+LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,
+                            const std::function<bool(const QString&)>& addressFits);
 
 // The total mileage entered: the averages from the first registration.
 void AfterMente_Averages(SkrJob& job, double totalKm);

@@ -53,8 +53,9 @@ QLabel* panel(const QString& text, QWidget* parent)
     return l;
 }
 
-const char16_t* kHeadings[GridColumns] = {u"",         u"",       u"部品名", u"前回交換日", u"交換距離", u"交換予定日",
-                                          u"整備スケジュール", u"工賃",   u"時間",   u"部品代",     u"個数",     u"金　額"};
+const char16_t* kHeadings[GridColumns] = {
+    u"",     u"",     u"部品名", u"前回交換日", u"交換距離", u"交換予定日", u"整備スケジュール",
+    u"工賃", u"時間", u"部品代", u"個数",       u"金　額"};
 
 QString headingTip(int column)
 {
@@ -66,13 +67,17 @@ QString headingTip(int column)
     case ColLastKm:
         return QStringLiteral("この列をクリックすると前回交換距離を変更できます。");
     case ColDueDate:
-        return QStringLiteral("この列をクリックすると交換予定日を変更できます。　変更すると整備スケジュールが緑色表示されます。");
+        return QStringLiteral("この列をクリックすると交換予定日を変更できます。　変更すると整備スケジュールが"
+                              "緑色表示されます。");
     case ColLabour:
-        return QStringLiteral("工賃は１００円以下切り上げた値がセットされます。　この列をクリックすると工賃を直接入力できます。");
+        return QStringLiteral("工賃は１００円以下切り上げた値がセットされます。　この列をクリックすると工賃を"
+                              "直接入力できます。");
     case ColQty:
-        return QStringLiteral("この列をクリックすると個数を直接入力できます。　個数が入力されると設定された単価から部品代が自動算出されます。");
+        return QStringLiteral("この列をクリックすると個数を直接入力できます。　個数が入力されると設定された単"
+                              "価から部品代が自動算出されます。");
     case ColBar:
-        return QStringLiteral("白色=不適合  黄色=今回整備  灰色=後日整備  青色=整備不要  緑色=交換予定日変更  を表わします。");
+        return QStringLiteral(
+            "白色=不適合  黄色=今回整備  灰色=後日整備  青色=整備不要  緑色=交換予定日変更  を表わします。");
     default:
         return QString();
     }
@@ -193,7 +198,8 @@ SkrSchedulePanel::SkrSchedulePanel(const SkrJob& job, bool tips, QWidget* parent
     TDBGrid1->setMinimumHeight(17 * kVisibleBars + 26);
     box->addWidget(TDBGrid1, 1);
     auto* foot = new QHBoxLayout;
-    auto* legend = panel(QStringLiteral("白=不適合  黄=今回整備  灰=後日整備  青=整備不要  緑=予定変更"), this);
+    auto* legend =
+        panel(QStringLiteral("白=不適合  黄=今回整備  灰=後日整備  青=整備不要  緑=予定変更"), this);
     legend->setObjectName(QStringLiteral("SSPanel2_25"));
     foot->addWidget(legend, 1);
     foot->addWidget(panel(QStringLiteral("合 計 金 額"), this));
@@ -210,8 +216,10 @@ SkrSchedulePanel::SkrSchedulePanel(const SkrJob& job, bool tips, QWidget* parent
             });
     connect(TDBGrid1, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { Q_EMIT doubleClicked(i.row(), i.column()); });
-    connect(TDBGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this, &SkrSchedulePanel::placeMonthScale);
-    connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this, &SkrSchedulePanel::placeMonthScale);
+    connect(TDBGrid1->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &SkrSchedulePanel::placeMonthScale);
+    connect(TDBGrid1->horizontalHeader(), &QHeaderView::sectionResized, this,
+            &SkrSchedulePanel::placeMonthScale);
 }
 
 void SkrSchedulePanel::placeMonthScale()
@@ -271,7 +279,7 @@ SkrJudgeFrame::SkrJudgeFrame(const QString& caption, QWidget* parent) : QGroupBo
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(1);
     const char16_t* items[] = {u" ブレーキの効き具合", u" スピードメーターの状態", u" 舵取り車輪の横すべり ",
-                               u" ヘッドライトの状態",   u" 排気ガスの状態",         u" 警音器・騒音"};
+                               u" ヘッドライトの状態", u" 排気ガスの状態",         u" 警音器・騒音"};
     for (int col = 0; col < 2; ++col) {
         g->addWidget(new QLabel(QStringLiteral("検査項目"), this), 0, col * 2);
         g->addWidget(new QLabel(QStringLiteral("判定"), this), 0, col * 2 + 1);
@@ -311,7 +319,8 @@ void SkrJudgeFrame::clear()
 
 // -- conditions ---------------------------------------------------------------------------------------
 
-SkrConditionFrame::SkrConditionFrame(QWidget* parent) : QGroupBox(QStringLiteral("【 各種条件設定 】"), parent)
+SkrConditionFrame::SkrConditionFrame(QWidget* parent)
+    : QGroupBox(QStringLiteral("【 各種条件設定 】"), parent)
 {
     auto* g = new QGridLayout(this);
     g->setContentsMargins(4, 2, 4, 2);
@@ -369,8 +378,8 @@ bool SkrConditionFrame::eventFilter(QObject* watched, QEvent* event)
 const std::array<QString, 8>& Wear_Tags()
 {
     static const std::array<QString, 8> tags = {
-        QStringLiteral("前輪の左ﾀｲﾔの残溝"),          QStringLiteral("前輪の右ﾀｲﾔの残溝"),
-        QStringLiteral("後輪の左ﾀｲﾔの残溝"),          QStringLiteral("後輪の右ﾀｲﾔの残溝"),
+        QStringLiteral("前輪の左ﾀｲﾔの残溝"),           QStringLiteral("前輪の右ﾀｲﾔの残溝"),
+        QStringLiteral("後輪の左ﾀｲﾔの残溝"),           QStringLiteral("後輪の右ﾀｲﾔの残溝"),
         QStringLiteral("前輪の左ﾊﾟｯﾄﾞ/ﾗｲﾝｲﾝｸﾞの残厚"), QStringLiteral("前輪の右ﾊﾟｯﾄﾞ/ﾗｲﾝｲﾝｸﾞの残厚"),
         QStringLiteral("後輪の左ﾊﾟｯﾄﾞ/ﾗｲﾝｲﾝｸﾞの残厚"), QStringLiteral("後輪の右ﾊﾟｯﾄﾞ/ﾗｲﾝｲﾝｸﾞの残厚")};
     return tags;
@@ -419,7 +428,8 @@ SkrVisualTab::SkrVisualTab(QWidget* parent) : QWidget(parent)
         g->addWidget(n, 1 + i / 2, 1 + i % 2);
         n->installEventFilter(this);
         connect(n, &ImNumber::LostFocus, this, [this, i] { Q_EMIT wearLeft(i); });
-        connect(n, &ImNumber::InvalidRange, this, [this, i](double typed) { Q_EMIT wearOutOfRange(i, typed); });
+        connect(n, &ImNumber::InvalidRange, this,
+                [this, i](double typed) { Q_EMIT wearOutOfRange(i, typed); });
     }
     for (int r = 0; r < 4; ++r)
         g->addWidget(new QLabel(QString::fromUtf16(rows[r]), wear), 1 + r, 0);
