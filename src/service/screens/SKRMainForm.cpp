@@ -448,7 +448,7 @@ void SKRMainForm::takeBoxes()
     job_.mileage = vb::CLng(vb::Val(SSPanel1[9]->text()));
 }
 
-bool SKRMainForm::printSheet()
+SheetPrinted SKRMainForm::printSheet()
 {
     SkrSheet sheet = SkrSheet_Of(job_, SSPanel1[5]->text(), view_.itemNames, imDate1->Value());
     sheet.carName = SSPanel1[6]->text();
@@ -477,8 +477,11 @@ void SKRMainForm::printAndSave(int button)
         return;
     }
     print::usePrinterTarget();
-    const bool printed = printSheet();
-    if (printed && button == 0) {
+    const SheetPrinted printed = printSheet();
+    if (printed == SheetPrinted::NotDelivered)
+        Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
+                        QStringLiteral("サクレム"));
+    if (printed == SheetPrinted::Printed && button == 0) {
         const DbResult marked = Skr_MarkPrinted(job_.carId);
         AllDB_Close();
         if (marked != DbOk)
@@ -510,9 +513,9 @@ void SKRMainForm::SSCommand1_Click(int index)
         preview_->setFormHeight(10400);
         preview_->setZoom(80);
         print::usePreviewTarget(*preview_);
-        const bool shown = printSheet();
+        const SheetPrinted shown = printSheet();
         print::usePrinterTarget();
-        if (!shown)
+        if (shown != SheetPrinted::Printed)
             closeScreen();
         break;
     }

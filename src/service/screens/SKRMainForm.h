@@ -8,6 +8,7 @@
 
 #include "lmstool/screen.h"
 #include "service/screens/skr_load.h"
+#include "service/screens/skr_sheet.h"
 #include "service/screens/skr_widgets.h"
 
 #include <array>
@@ -82,7 +83,7 @@ private:
     // 確定 (0) and 暫定 (2): ask, save, print, mark, close.
     void printAndSave(int button);
     // The sheet of the job as the screen shows it, printed on the current target.
-    bool printSheet();
+    SheetPrinted printSheet();
     void closeScreen();
 
     SkrJob job_;
