@@ -18,7 +18,8 @@ TEST(FollowUpBoxes, SerialAndJoinedIdAsTheRecordsHoldThem)
     } serials[] = {{u"0042", u"42"}, {u"0", u""}, {u" 0 ", u""}, {u"1234", u"1234"}, {u"", u""}};
     for (const auto& c : serials)
         EXPECT_EQ(Serial_Normalize(QString::fromUtf16(c.typed)), QString::fromUtf16(c.kept));
-    EXPECT_EQ(RegNo_Join({QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("42")}),
+    EXPECT_EQ(RegNo_Join({QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                          QStringLiteral("42")}),
               QStringLiteral("品川　　 500 さ   42"));
     bool classFirst = true;
     const auto boxes = Plate_Boxes(CarA, RegNo_Convert(CarA, 1), classFirst);
@@ -64,7 +65,8 @@ TEST_F(FollowUpTest, TheLookupTakesTheStoredScheduleAndThePreviousVisit)
     // A number that no customer has: the message, the screen keeps what it shows.
     job.carId = CarB;
     EXPECT_EQ(lookup(), LookupEnd::NotFound);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("車両登録番号が間違っているか､該当する車両が登録されていません"));
 }
 
 TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
@@ -88,11 +90,13 @@ TEST_F(FollowUpTest, AVehicleOffTheBoardTakesItsSlotFromTheReceptionDates)
     ASSERT_EQ(lookup(), LookupEnd::Loaded);
     EXPECT_EQ(job.engine.visitSlot, 2);
     EXPECT_EQ(job.engine.stage, 1);
-    EXPECT_EQ(view.header.previousKm, QStringLiteral("前回走行距離 ： 20000km")) << "the vehicle's mileage of the slot";
+    EXPECT_EQ(view.header.previousKm, QStringLiteral("前回走行距離 ： 20000km"))
+        << "the vehicle's mileage of the slot";
     QStringList titles;
     for (const MessageRequest& r : prompter.asked)
         titles << r.title;
-    EXPECT_EQ(titles, (QStringList{QStringLiteral("F検査ｴﾗｰ"), QStringLiteral("F部品ｴﾗｰ"), QStringLiteral("Fｻｰﾋﾞｽｴﾗｰ")}));
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("F検査ｴﾗｰ"), QStringLiteral("F部品ｴﾗｰ"),
+                                   QStringLiteral("Fｻｰﾋﾞｽｴﾗｰ")}));
 
     // No earlier visit at all.
     exec(dbname::Kakushu, QStringLiteral("F顧客"), QStringLiteral("DELETE FROM %T"));
@@ -133,8 +137,10 @@ TEST(FollowUpMileage, BelowTheStoredMileageTheMessageNamesIt)
     setPrompter(nullptr);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("総走行距離入力"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("前回入庫時の総走行距離は36000kmです。\nこれを下回る値を入力する事は出来ません。\n"
-                                                   "総走行距離を正しく入力して下さい。"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("前回入庫時の総走行距離は36000kmです。\nこれを下回る値を入力する事は出来ません。\n"
+                       "総走行距離を正しく入力して下さい。"));
 }
 
 } // namespace

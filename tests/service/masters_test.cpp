@@ -31,7 +31,8 @@ protected:
     }
     int count(const QString& table, const QString& where, const QVariantList& params = {})
     {
-        return value(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, where), params).toInt();
+        return value(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, where), params)
+            .toInt();
     }
     const MstKind& kind(int i) const { return Mst1_Kinds()[i]; }
     MstEntry entry(int number, const QString& name, int unit = -1) const
@@ -44,7 +45,8 @@ protected:
     }
     QString sysinit(const QString& section, const QString& key)
     {
-        return ini::GetPrivateProfileString(section, key, QStringLiteral("-"), settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+        return ini::GetPrivateProfileString(section, key, QStringLiteral("-"),
+                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
     }
 };
 
@@ -52,7 +54,9 @@ TEST_F(MastersTest, ANewNameIsAskedBeforeItIsWrittenAndStoredFullWidth)
 {
     const MstKind& conditions = kind(1);
     int rowsWhileAsked = -1;
-    prompter.onAsk = [&](const MessageRequest&) { rowsWhileAsked = count(QStringLiteral("N運転条件"), QStringLiteral("コード = 4")); };
+    prompter.onAsk = [&](const MessageRequest&) {
+        rowsWhileAsked = count(QStringLiteral("N運転条件"), QStringLiteral("コード = 4"));
+    };
     prompter.answer(7); // No
     EXPECT_FALSE(Mst1_Register(conditions, entry(4, QStringLiteral(" ｵｲﾙ "))).changed);
     EXPECT_EQ(prompter.last().text, QStringLiteral("[ 4 ]-[ オイル　]\r を追加してよろしいですか。"));
@@ -60,7 +64,8 @@ TEST_F(MastersTest, ANewNameIsAskedBeforeItIsWrittenAndStoredFullWidth)
     EXPECT_EQ(count(QStringLiteral("N運転条件"), QStringLiteral("コード = 4")), 0);
     prompter.answer(6);
     EXPECT_TRUE(Mst1_Register(conditions, entry(4, QStringLiteral(" ｵｲﾙ "))).changed);
-    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N運転条件 WHERE コード = 4")).toString(), QStringLiteral("オイル"));
+    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N運転条件 WHERE コード = 4")).toString(),
+              QStringLiteral("オイル"));
 
     // A name another row has, and a kind at its maximum.
     prompter.onAsk = {};
@@ -86,15 +91,18 @@ TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
     prompter.answer(6);
     const QString name = value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 3")).toString();
     EXPECT_TRUE(Mst1_Register(parts, entry(3, name, 5)).changed);
-    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("の部品単位・部品コードを変更してよろしいですか。")));
+    EXPECT_TRUE(
+        prompter.last().text.endsWith(QStringLiteral("の部品単位・部品コードを変更してよろしいですか。")));
     EXPECT_EQ(value(QStringLiteral("SELECT 単位 FROM N部品名 WHERE コード = 3")).toInt(), 5);
 
-    for (const QString& t : {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")})
+    for (const QString& t :
+         {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")})
         ASSERT_EQ(count(t, QStringLiteral("部品コード = 15")), 1) << t.toStdString();
     prompter.answer(6);
     EXPECT_TRUE(Mst1_Delete(parts, entry(15, QString()), 24).changed);
     EXPECT_EQ(count(QStringLiteral("N部品名"), QStringLiteral("コード = 15")), 0);
-    for (const QString& t : {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")}) {
+    for (const QString& t :
+         {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")}) {
         EXPECT_EQ(count(t, QStringLiteral("部品コード = 15")), 0) << t.toStdString();
         EXPECT_EQ(count(t, QStringLiteral("部品コード = 16")), 1) << t.toStdString();
     }

@@ -27,7 +27,8 @@ protected:
     {
         ServiceTest::SetUp();
         settings::paths().PosDir = settings::paths().DataDir;
-        QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"), settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
+        QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
+                    settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
         settings::sysIni().PrinterName = printer::pdfWriterName();
         registerServiceScreens();
         addJob();
@@ -84,9 +85,11 @@ TEST_F(DiagnosisScreenTest, ASheetThatIsNotDeliveredLeavesTheJobUnmarked)
     // The PDF folder cannot be made: the document does not reach its file.
     writeFile(settings::paths().DataDir + QStringLiteral("/PDF"), QByteArray("not a folder"));
     form->SSCommand1_Click(0);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted, 0u);
-    EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3)) << "the values were stored before the print";
+    EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3))
+        << "the values were stored before the print";
 }
 
 TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
