@@ -8,11 +8,12 @@ set(LM_PCH_HEADERS <QtCore/QString> <QtCore/QByteArray> <QtCore/QVector> <QtCore
     <memory> <map>)
 set(LM_PCH_QT Qt6::Core Qt6::Gui Qt6::Widgets Qt6::Sql Qt6::SerialPort Qt6::Network Qt6::PrintSupport)
 
-# Test sources build with light optimisation: most of their cost is compiling GoogleTest's macros, and they
-# run briefly. Libraries, tools and benchmarks keep the build type's optimisation.
+# Test sources build without optimisation: most of their cost is compiling GoogleTest's macros and the
+# screens' headers, and they run briefly over libraries that keep the build type's optimisation (as do
+# tools and benchmarks).
 function(lm_use_test_flags target)
     if(CMAKE_BUILD_TYPE STREQUAL "RelWithDebInfo")
-        target_compile_options(${target} PRIVATE -O1 -g1)
+        target_compile_options(${target} PRIVATE -O0 -g1)
     endif()
 endfunction()
 
@@ -32,15 +33,26 @@ function(lm_add_pch_owners)
     target_precompile_headers(lm_pch_lib PRIVATE ${LM_PCH_HEADERS})
 endfunction()
 
-# The tests' owner lies in the tests' folder: Qt's test module defines the folder a target is built in
-# (QT_TESTCASE_BUILDDIR), so owner and users must share it.
+# The tests' owners lie in the tests' folder: Qt's test module defines the folder a target is built in
+# (QT_TESTCASE_BUILDDIR), so owner and users must share it. Two owners: the data layers' tests take the
+# small header; the screens' tests take one that holds the widgets, QTest and the SQL classes too, which
+# nearly every one of them parses (loading the larger header costs the data layers' tests more than it
+# saves them).
+set(LM_PCH_TEST_HEADERS ${LM_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
+    ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+set(LM_PCH_GUI_TEST_HEADERS <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QLineEdit>
+    <QtWidgets/QPushButton> <QtWidgets/QLabel> <QtWidgets/QCheckBox> <QtWidgets/QComboBox>
+    <QtWidgets/QMdiArea> <QtWidgets/QMdiSubWindow> <QtTest/QTest> <QtTest/QSignalSpy>
+    <QtSql/QSqlDatabase> <QtSql/QSqlQuery>)
 function(lm_add_test_pch_owner)
     lm_pch_stub(stub)
-    add_library(lm_pch_test OBJECT ${stub})
-    target_link_libraries(lm_pch_test PRIVATE ${LM_PCH_QT} Qt6::Test GTest::gtest GTest::gmock)
-    lm_use_test_flags(lm_pch_test)
-    target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_HEADERS} <gtest/gtest.h> <gmock/gmock.h>
-        ${CMAKE_SOURCE_DIR}/tests/support/qstring_printer.h)
+    foreach(owner IN ITEMS lm_pch_test lm_pch_gui_test)
+        add_library(${owner} OBJECT ${stub})
+        target_link_libraries(${owner} PRIVATE ${LM_PCH_QT} Qt6::Test GTest::gtest GTest::gmock)
+        lm_use_test_flags(${owner})
+    endforeach()
+    target_precompile_headers(lm_pch_test PRIVATE ${LM_PCH_TEST_HEADERS})
+    target_precompile_headers(lm_pch_gui_test PRIVATE ${LM_PCH_TEST_HEADERS} ${LM_PCH_GUI_TEST_HEADERS})
 endfunction()
 
 # lm_add_library(<name> DIRS <folders...> LINKS <targets...> [PRIVATE_LINKS <targets...>])
@@ -94,11 +106,18 @@ function(lm_add_test name)
         return()
     endif()
     add_executable(${name} ${sources})
+    # Test sources compile in batches of six: each batch parses the screens' and the store's headers once.
+    # Names at file scope of a test file must therefore differ from those of the other files of its program.
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time):
     # they are part of the tests' shared precompiled header.
     lm_use_test_flags(${name})
-    target_precompile_headers(${name} REUSE_FROM lm_pch_test)
+    if("lm_test_gui_main" IN_LIST ARG_SUPPORT)
+        target_precompile_headers(${name} REUSE_FROM lm_pch_gui_test)
+    else()
+        target_precompile_headers(${name} REUSE_FROM lm_pch_test)
+    endif()
     set(lock)
     if(ARG_LOCK)
         set(lock RESOURCE_LOCK ${ARG_LOCK})

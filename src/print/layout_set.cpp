@@ -7,6 +7,7 @@
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/register_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -145,6 +146,14 @@ QVector<ShippedLayout> buildSet()
     diagnosis.name = QStringLiteral("愛車診断");
     diagnosis.paper = paperOfRow(13);
     set.append(diagnosis);
+    // The issue-register layouts on the paper of the register's print (entry 15), before any scaling.
+    for (const QString& name : registerLayoutNames()) {
+        ShippedLayout reg;
+        reg.type = ShippedType::Register;
+        reg.name = name;
+        reg.paper = paperOfRow(15);
+        set.append(reg);
+    }
     return set;
 }
 
@@ -170,6 +179,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return eCertificateItemNames(kECertificateRuleLines);
     case ShippedType::Diagnosis:
         return diagnosisItemNames();
+    case ShippedType::Register:
+        return registerItemNames(l.name);
     }
     return {};
 }
@@ -473,6 +484,16 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// A register layout: its names at their places.
+QByteArray registerLayout(const ShippedLayout& layout, QString& error)
+{
+    QStringList lines = registerLayoutLines(layout.name, error);
+    if (lines.isEmpty())
+        return {};
+    lines[0] = markUnmeasured(lines[0]);
+    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
     if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
@@ -487,6 +508,8 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
         lines[0] = markUnmeasured(lines[0]);
         return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
     }
+    if (layout.type == ShippedType::Register)
+        return registerLayout(layout, error);
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
         QVector<ItemListLine> lines;

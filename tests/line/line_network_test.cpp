@@ -14,7 +14,7 @@ namespace
 
 using namespace line;
 
-const QString Car = QStringLiteral("品川　　 300 さ 1234");
+const QString NetCar = QStringLiteral("品川　　 300 さ 1234");
 const QString CarNo = QStringLiteral("3001234007");
 
 class LineNetworkTest : public LineTest
@@ -23,8 +23,8 @@ protected:
     void SetUp() override
     {
         LineTest::SetUp();
-        addJob(Car, 7);
-        runState().CurCarId = Car;
+        addJob(NetCar, 7);
+        runState().CurCarId = NetCar;
     }
     bool reserve(bool completion = true) { return MeasReserve_Start(true, completion); }
 };
@@ -40,7 +40,7 @@ TEST_F(LineNetworkTest, CompletionReservationWritesTheThreeFramesAndMarksTheJob)
     EXPECT_EQ(uint8_t(file[510 + 36]), 7); // board row
     EXPECT_EQ(uint8_t(file[510 + 37]), 1); // completion inspection
     EXPECT_TRUE(QFile::exists(oa() + QStringLiteral("SYNC")));
-    const IndexRec rec = indexOf(Car);
+    const IndexRec rec = indexOf(NetCar);
     EXPECT_EQ(uint32_t(rec.進捗状況1) & print::prog1::LineReservations, 0x8000u);
     EXPECT_EQ(uint32_t(rec.進捗状況1) & 0x3u, 0x3u); // the job's other steps stay
     ASSERT_EQ(prompter.asked.size(), 1);
@@ -61,7 +61,7 @@ TEST_F(LineNetworkTest, FullLineFolderRefusesTheReservation)
     EXPECT_TRUE(
         prompter.last().text.startsWith(QStringLiteral("既に40台の車両が検査ライン側へ予約されています｡")));
     EXPECT_FALSE(QFile::exists(oa() + CarNo));
-    EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
 }
 
 TEST_F(LineNetworkTest, RefusedMarksWriteRepeatedEndsAsOneReservation)
@@ -70,13 +70,13 @@ TEST_F(LineNetworkTest, RefusedMarksWriteRepeatedEndsAsOneReservation)
         WriteLock lock(dbFile(dbname::Index));
         EXPECT_FALSE(reserve());
     }
-    EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1), 0x3u);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1), 0x3u);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン計測予約"));
     const QByteArray first = readFile(oa() + CarNo);
     ASSERT_TRUE(reserve());
     EXPECT_EQ(readFile(oa() + CarNo), first);
-    EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1), 0x8003u);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1), 0x8003u);
 }
 
 TEST_F(LineNetworkTest, SecondLineIsBookedWithItsOwnCriteria)
@@ -94,7 +94,7 @@ TEST_F(LineNetworkTest, SecondLineIsBookedWithItsOwnCriteria)
     EXPECT_EQ(LineFrame(file.left(255)).le16(14), 450);
     EXPECT_FALSE(QFile::exists(oa(1) + CarNo));
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][0], 50.0f);
-    EXPECT_EQ(uint32_t(indexOf(Car).進捗状況2) & print::prog2::OnLine2, print::prog2::OnLine2);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況2) & print::prog2::OnLine2, print::prog2::OnLine2);
 }
 
 // A result frame of the completion inspection for row 7: side slip, front brake and headlight passed.
@@ -136,18 +136,18 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     ASSERT_TRUE(reserve());
     // A first result of the visit: neither the inspection record nor the insurance record exists yet.
     KensaRec none;
-    none.車両ID = Car;
+    none.車両ID = NetCar;
     none.VisitSlot = 1;
     int msg = 0;
     ASSERT_EQ(Kensa_Access(4, none, msg), DbOk);
     AllDB_Close();
     const qsizetype before = prompter.asked.size();
-    writeFile(fa() + CarNo, resultFrame(Car, 7));
+    writeFile(fa() + CarNo, resultFrame(NetCar, 7));
     EXPECT_EQ(Line_FileWatch(), 1);
     EXPECT_EQ(prompter.asked.size(), before) << prompter.last().text.toStdString();
     EXPECT_FALSE(QFile::exists(fa() + CarNo));
     EXPECT_FALSE(QFile::exists(oa() + CarNo)); // the line's pending reservation goes with it
-    const KensaRec k = kensaOf(Car);
+    const KensaRec k = kensaOf(NetCar);
     EXPECT_FLOAT_EQ(k.SST[1][0], 2.5f);
     EXPECT_FLOAT_EQ(k.SST[1][1], -1.0f);
     EXPECT_EQ(k.BT左[1][0], 300);
@@ -157,7 +157,7 @@ TEST_F(LineNetworkTest, PolledResultLandsInTheJobWithItsPassMark)
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgMainBrake), 1);
     EXPECT_EQ(Verdict_Safety(k.判定[1], VgHeadlamp), 1);
     EXPECT_EQ(Verdict_Beam(k.判定[1]), 1);
-    const uint32_t f1 = uint32_t(indexOf(Car).進捗状況1);
+    const uint32_t f1 = uint32_t(indexOf(NetCar).進捗状況1);
     EXPECT_EQ(f1 & print::prog1::CompPassed, print::prog1::CompPassed);
     EXPECT_EQ(f1 & print::prog1::LineReservations, 0u);
     const QString log = settings::paths().LineRecvDir;
@@ -180,7 +180,7 @@ TEST_F(LineNetworkTest, NumericClassIsTriedInItsPaddedForms)
 TEST_F(LineNetworkTest, IncompleteFileHoldsTheFolder)
 {
     ASSERT_TRUE(reserve());
-    const QByteArray frame = resultFrame(Car, 7);
+    const QByteArray frame = resultFrame(NetCar, 7);
     writeFile(fa() + CarNo, frame.left(200));
     writeFile(fa() + QStringLiteral("WATCH"), "");
     EXPECT_EQ(Line_FileWatch(), 0);
@@ -192,14 +192,14 @@ TEST_F(LineNetworkTest, IncompleteFileHoldsTheFolder)
 
 TEST_F(LineNetworkTest, UnknownStageIsKeptAsideNotApplied)
 {
-    QByteArray frame = resultFrame(Car, 7);
+    QByteArray frame = resultFrame(NetCar, 7);
     LineFrame f(frame);
     f.set(213, 2);
     f.set(253, 0);
     Bcc_Set(0, f);
     writeFile(fa() + CarNo, f.bytes());
     EXPECT_EQ(Line_FileWatch(), 1);
-    EXPECT_EQ(kensaOf(Car).BT左[1][0], 0);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
     const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
     ASSERT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
 }
@@ -224,7 +224,7 @@ TEST_F(LineNetworkTest, RequestVersionSetsTheBrakeRejudgementSwitch)
 
 TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
 {
-    IndexRec rec = indexOf(Car);
+    IndexRec rec = indexOf(NetCar);
     rec.汎用フラグ1 = 0x10; // numeric smoke of the earlier reservation
     int msg = 0;
     ASSERT_EQ(Index_Access(1, rec, msg), DbOk);
@@ -237,7 +237,7 @@ TEST_F(LineNetworkTest, HeadlightRemeasurementCarriesThisVehiclesCriteria)
     EXPECT_EQ(uint8_t(file[255 + 3]), 9);
     EXPECT_EQ(LineFrame(file.mid(510)).at(39), 1);
     EXPECT_EQ(LineFrame(file.mid(510)).at(40), uint8_t('/'));
-    const IndexRec after = indexOf(Car);
+    const IndexRec after = indexOf(NetCar);
     EXPECT_EQ(uint32_t(after.進捗状況1) & print::prog1::LineReservations, print::prog1::CompSingle);
     EXPECT_EQ(after.汎用フラグ1, 0x20);
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -251,13 +251,13 @@ TEST_F(LineNetworkTest, CancellationClearsTheMarksAndThePendingFile)
     f.set(5, 7);
     f.set(6, 0);
     LineFrame plate;
-    VehicleNo_Put(Car, plate, 1, false);
+    VehicleNo_Put(NetCar, plate, 1, false);
     for (int i = 0; i < 15; ++i)
         f.set(7 + i, plate.at(1 + i));
     f.set(5 + 17, 0xFF);
     writeFile(fa() + QStringLiteral("CANCEL"), f.bytes());
     EXPECT_EQ(Line_FileWatch(), 1);
-    EXPECT_EQ(uint32_t(indexOf(Car).進捗状況1) & print::prog1::LineReservations, 0u);
+    EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況1) & print::prog1::LineReservations, 0u);
     EXPECT_FALSE(QFile::exists(oa() + CarNo));
     EXPECT_FALSE(QFile::exists(fa() + QStringLiteral("CANCEL")));
 }
@@ -281,7 +281,7 @@ protected:
     // A run without a vehicle: run number "12 3" and eleven dots where the plate would be.
     static QByteArray diagnosisFrame(int verdict161)
     {
-        LineFrame f(resultFrame(Car, 7));
+        LineFrame f(resultFrame(NetCar, 7));
         f.setText(229, QByteArray("12 3..........."));
         f.set(161, uint8_t(verdict161));
         return f.bytes();
@@ -297,7 +297,7 @@ TEST_F(AlignmentHandOverTest, DiagnosisRunIsCopiedUnderItsRunNumberAndTouchesNoJ
     EXPECT_TRUE(out.result);
     EXPECT_TRUE(out.consumed);
     EXPECT_EQ(readFile(align(QStringLiteral("MAN1203000"))), diagnosisFrame(2));
-    EXPECT_EQ(kensaOf(Car).BT左[1][0], 0);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -313,7 +313,7 @@ TEST_F(AlignmentHandOverTest, DiagnosisRunWithoutAnAlignmentFolderIsReportedAndK
     EXPECT_EQ(prompter.last().title, QStringLiteral("ラインデータ受信エラー"));
     const QDir failed(settings::paths().LineRecvDir + QStringLiteral("/取込失敗"));
     EXPECT_EQ(failed.entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 1);
-    EXPECT_EQ(kensaOf(Car).BT左[1][0], 0);
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 0);
 }
 
 TEST_F(AlignmentHandOverTest, PassedDiagnosisOnASerialLinkIsCopiedOnlyThere)
@@ -331,19 +331,19 @@ TEST_F(AlignmentHandOverTest, PassedDiagnosisOnASerialLinkIsCopiedOnlyThere)
 TEST_F(AlignmentHandOverTest, SerialResultWithTheDiagnosisCodeIsCopiedUnderTheVehicleAfterSaving)
 {
     setLine(0, 0, 4);
-    LineFrame f(resultFrame(Car, 7));
+    LineFrame f(resultFrame(NetCar, 7));
     f.set(217, 27);
     const QString file = path(QStringLiteral("L007-0.bin"));
     writeFile(file, f.bytes());
     const FrameOutcome out = Line_FrameHandle(f.bytes(), file, QString());
     EXPECT_TRUE(out.result);
-    EXPECT_EQ(kensaOf(Car).BT左[1][0], 300);
-    EXPECT_EQ(readFile(align(Line_VehicleNo(Car, 7))), f.bytes());
+    EXPECT_EQ(kensaOf(NetCar).BT左[1][0], 300);
+    EXPECT_EQ(readFile(align(Line_VehicleNo(NetCar, 7))), f.bytes());
     // Without the code, or on another kind of line computer, nothing is handed over.
-    QFile::remove(align(Line_VehicleNo(Car, 7)));
+    QFile::remove(align(Line_VehicleNo(NetCar, 7)));
     setLine(0, 0, 1);
     Line_FrameHandle(f.bytes(), file, QString());
-    EXPECT_FALSE(QFile::exists(align(Line_VehicleNo(Car, 7))));
+    EXPECT_FALSE(QFile::exists(align(Line_VehicleNo(NetCar, 7))));
 }
 
 } // namespace

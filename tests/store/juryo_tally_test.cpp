@@ -7,7 +7,7 @@ namespace lm::test
 namespace
 {
 
-const QString Car = QStringLiteral("品川　　 500 さ 1234");
+const QString TallyCar = QStringLiteral("品川　　 500 さ 1234");
 const QString CarDb = QStringLiteral("1234品川　　500さ");
 const QString NewCar = QStringLiteral("練馬　　 300 あ    1");
 
@@ -39,7 +39,7 @@ protected:
     static JuryoShukeiRec filled()
     {
         JuryoShukeiRec r;
-        r.車両ID = Car;
+        r.車両ID = TallyCar;
         r.印字日 = QDateTime(QDate(2024, 5, 1), QTime(0, 0));
         r.集計日 = QDateTime(QDate(2024, 5, 2), QTime(0, 0));
         r.提出日 = QDateTime(QDate(2024, 5, 3), QTime(0, 0));
@@ -86,10 +86,10 @@ bool sameMembers(const JuryoShukeiRec& a, const JuryoShukeiRec& b)
 TEST_F(JuryoTallyTest, FreshRecordIsWrittenWithZeroDates)
 {
     JuryoShukeiRec rec; // never cleared
-    rec.車両ID = Car;
+    rec.車両ID = TallyCar;
     ASSERT_EQ(access(ModeWrite, rec), DbOk);
     JuryoShukeiRec back;
-    back.車両ID = Car;
+    back.車両ID = TallyCar;
     ASSERT_EQ(access(ModeRead, back), DbOk);
     EXPECT_EQ(back.印字日, dao::zeroDate());
     EXPECT_EQ(back.最終申請日, dao::zeroDate());
@@ -101,7 +101,7 @@ TEST_F(JuryoTallyTest, MissingRowReadsClearedThenWriteAddsItInStoredForm)
     JuryoShukeiRec rec = filled();
     EXPECT_EQ(access(0, rec, 0), DbNotFound);
     EXPECT_TRUE(prompter.asked.isEmpty());
-    EXPECT_EQ(rec.車両ID, Car);
+    EXPECT_EQ(rec.車両ID, TallyCar);
     EXPECT_EQ(rec.印字日, dao::zeroDate());
     EXPECT_EQ(rec.使用者, QString());
     EXPECT_EQ(rec.重量税額, vb::Currency());
@@ -126,7 +126,7 @@ TEST_F(JuryoTallyTest, EveryMemberRoundTripsAndASecondWriteUpdatesTheOneRow)
     ASSERT_EQ(access(1, write), DbOk);
 
     JuryoShukeiRec back;
-    back.車両ID = Car;
+    back.車両ID = TallyCar;
     ASSERT_EQ(access(0, back), DbOk);
     EXPECT_TRUE(sameMembers(back, second));
     EXPECT_EQ(ids().size(), 1);
@@ -139,7 +139,7 @@ TEST_F(JuryoTallyTest, NullColumnsReadAsClearedValues)
     JuryoShukeiRec rec = filled();
     ASSERT_EQ(access(0, rec), DbOk);
     JuryoShukeiRec cleared;
-    cleared.車両ID = Car;
+    cleared.車両ID = TallyCar;
     JuryoShukeiRec_Clear(cleared);
     EXPECT_TRUE(sameMembers(rec, cleared));
 }
@@ -157,7 +157,7 @@ TEST_F(JuryoTallyTest, RekeyDeleteAndUnhandledModes)
         EXPECT_EQ(access(mode, same, -1), DbNotFound) << mode;
         EXPECT_TRUE(sameMembers(same, rec));
         ASSERT_EQ(prompter.asked.size(), 1);
-        EXPECT_EQ(prompter.last().text, Car + QStringLiteral("が見つかりません｡"));
+        EXPECT_EQ(prompter.last().text, TallyCar + QStringLiteral("が見つかりません｡"));
         EXPECT_EQ(prompter.last().title, QStringLiteral("F重量税集計エラー"));
     }
 

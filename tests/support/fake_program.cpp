@@ -3,7 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QTest>
+#include <QtTest/qtestsystem.h>
 
 namespace lm::test
 {

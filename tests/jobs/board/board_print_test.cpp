@@ -24,7 +24,7 @@ namespace lm::test
 namespace
 {
 
-QString car(int n)
+QString printCar(int n)
 {
     return QStringLiteral("横浜　　 300 に %1").arg(n + 1, 4);
 }
@@ -66,7 +66,7 @@ protected:
                 index->execute(
                     QStringLiteral("INSERT INTO Fインデックス (車両ID, レコード, 入庫回数, 完成予定) "
                                    "VALUES (?, ?, 1, ?)"),
-                    {RegNo_Convert(car(i), 1), i + 1, QStringLiteral("2024-06-05 10:00:00")});
+                    {RegNo_Convert(printCar(i), 1), i + 1, QStringLiteral("2024-06-05 10:00:00")});
             t.commit();
             index->close();
         }
@@ -74,11 +74,11 @@ protected:
         for (int i = 0; i < n; ++i) {
             int msg = 0;
             KokyakuRec customer;
-            customer.車両ID = car(i);
+            customer.車両ID = printCar(i);
             customer.依頼者 = QStringLiteral("依頼者%1").arg(i);
             ASSERT_EQ(Kokyaku_Access(ModeWrite, customer, msg), DbOk);
             SharyoRec vehicle;
-            vehicle.車両ID = car(i);
+            vehicle.車両ID = printCar(i);
             vehicle.車台番号 = QStringLiteral("ABC-%1").arg(i);
             ASSERT_EQ(Sharyo_Access(ModeWrite, vehicle, msg), DbOk);
         }
@@ -170,7 +170,7 @@ TEST_F(ListPrint, BoardListOf21RowsPrintsTwoPagesWithOneQuestion)
     for (int i = 0; i < 21; ++i) {
         t.rows[size_t(i)].fill(QString());
         t.rows[size_t(i)][0] = i + 1;
-        t.rows[size_t(i)][1] = car(i);
+        t.rows[size_t(i)][1] = printCar(i);
         t.rows[size_t(i)][2] = QStringLiteral("乗●");
         t.rows[size_t(i)][28] = 0;
     }
@@ -221,7 +221,7 @@ TEST_F(ListPrint, BoardListPrintsTheCompletionAsDayAndTimeWhateverTheDateColumnS
     for (int i = 0; i < 3; ++i) {
         t.rows[size_t(i)].fill(QString());
         t.rows[size_t(i)][0] = i + 1;
-        t.rows[size_t(i)][1] = car(i);
+        t.rows[size_t(i)][1] = printCar(i);
         t.rows[size_t(i)][18] = QString::fromUtf8(cases[i].cell);
         t.rows[size_t(i)][28] = 0;
     }
@@ -248,7 +248,7 @@ TEST_F(ListPrint, ADatabaseErrorWhilePagingThePreviewClosesTheScreen)
     addVehicles(41, true);
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("INSERT INTO %T (車両ID, レコード, 入庫回数) VALUES (?, 42, 1)"),
-         {RegNo_Convert(car(41), 1)});
+         {RegNo_Convert(printCar(41), 1)});
     jobs::IndexPrtForm f;
     f.Form_Load();
     f.show();

@@ -14,7 +14,7 @@ namespace
 
 using namespace lm::intake;
 
-const QDate Today(2024, 6, 3);
+const QDate ValuesToday(2024, 6, 3);
 
 DoitSnapshot screen()
 {
@@ -92,9 +92,9 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
         QDate expiry;
         QDate expected; // invalid: kept
     } cases[] = {
-        {Today.addDays(60), QDate()},
-        {Today.addDays(30), Today.addDays(30).addYears(2)},
-        {Today.addDays(-1), Inspection_ValidFromToday(0, 0, Today)},
+        {ValuesToday.addDays(60), QDate()},
+        {ValuesToday.addDays(30), ValuesToday.addDays(30).addYears(2)},
+        {ValuesToday.addDays(-1), Inspection_ValidFromToday(0, 0, ValuesToday)},
     };
     for (const Case& c : cases) {
         DoitSnapshot snap = screen();
@@ -102,7 +102,7 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
         snap.f.imDate1[2].Value = c.expiry;
         const QDateTime kept(QDate(2000, 1, 1), QTime(0, 0));
         snap.s.hokenRec.車検満了日 = kept;
-        const QDateTime got = InsuranceExpiry(snap, Today);
+        const QDateTime got = InsuranceExpiry(snap, ValuesToday);
         EXPECT_EQ(got.date(), c.expected.isValid() ? c.expected : kept.date())
             << c.expiry.toString().toStdString();
     }
@@ -115,13 +115,13 @@ TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
     snap.f.LvCheck1[7] = QStringLiteral("1");
     const QString id = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                   QStringLiteral("1234"));
-    RecordValues_Fill(snap, id, Today);
+    RecordValues_Fill(snap, id, ValuesToday);
     EXPECT_EQ(snap.s.sharyoRec.速度判定種別, 1);
     EXPECT_EQ(snap.s.kokyakuRec.車両No, id.mid(5, 4) + id.left(5) + id.mid(9));
     EXPECT_EQ(snap.s.indexRec.進捗状況1 & 0x1, 0x1);
 
     snap.f.imDate1[1].Value = QDate(2006, 12, 31);
-    RecordValues_Fill(snap, id, Today);
+    RecordValues_Fill(snap, id, ValuesToday);
     EXPECT_EQ(snap.s.sharyoRec.速度判定種別, 0);
 }
 
