@@ -18,6 +18,7 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "service/screens/SKRMainForm.h"
 
 namespace lm::app
 {
@@ -40,6 +41,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
+    service::registerServiceScreens();
 }
 
 int runProgram(int argc, char** argv)
