@@ -26,6 +26,9 @@ cp -n "$src/data/samples/BUHIN.ini" "$root/data/"
 cp -n "$src/data/samples/PRTINIT.ini" "$root/data/"
 # SAMPLE postal table of the postal-code lookup, matching the sample addresses; a shop's own table stays.
 cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
+# SAMPLE business calendar and reservation window (Sundays, 2nd and 4th Saturdays, national and company
+# holidays, fiscal year from April); a shop's own file stays.
+cp -n "$src/data/samples/HOLIDAY.ini" "$root/data/"
 # SAMPLE settings of the inspection line; a shop's own file stays.
 cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
