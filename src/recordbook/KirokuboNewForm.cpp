@@ -1,5 +1,7 @@
 #include "recordbook/KirokuboNewForm.h"
 
+#include "recordbook/KirokuboForm.h"
+
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -889,6 +891,7 @@ void KirokuboNewForm::Form_Unload(int& cancel)
 void registerRecordBookScreens()
 {
     Screen_Register(QStringLiteral("KirokuboNewForm"), [] { return new KirokuboNewForm; });
+    Screen_Register(QStringLiteral("KirokuboForm"), [] { return new KirokuboForm; });
 }
 
 } // namespace lm::recordbook
