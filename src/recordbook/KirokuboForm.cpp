@@ -13,6 +13,7 @@
 #include "print/print_target.h"
 #include "recordbook/call_mode.h"
 #include "recordbook/fuel_defaults.h"
+#include "recordbook/screen_return.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -59,25 +60,6 @@ QGroupBox* frame(const QString& caption)
     auto* box = new QGroupBox(caption);
     new QHBoxLayout(box);
     return box;
-}
-
-QMdiArea* workArea(QWidget* from)
-{
-    for (QWidget* w = from ? from->parentWidget() : nullptr; w; w = w->parentWidget())
-        if (auto* area = qobject_cast<QMdiArea*>(w))
-            return area;
-    return nullptr;
-}
-
-QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
-{
-    QMdiArea* area = workArea(from);
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return sub;
-    return nullptr;
 }
 
 // Chooses one option of an exclusive group, or none.
@@ -136,18 +118,18 @@ void KirokuboForm::build()
     head->addWidget(SSFrame1_[1]);
     left->addLayout(head);
 
-    // The acceptance side: dates, the two choices, the expiry and the chief mechanic.
+    // The acceptance side: the two choices, the dates and the chief mechanic, two frames a row.
     SSFrame1_[2] = new QGroupBox(QStringLiteral("【 入検印字 】"));
-    auto* accept = new QVBoxLayout(SSFrame1_[2]);
+    auto* accept = new QGridLayout(SSFrame1_[2]);
     const auto dateFrame = [this](int f, int d, const QString& caption) {
         SSFrame1_[size_t(f)] = frame(caption);
         imDate1_[size_t(d)] = new ImDate;
         imDate1_[size_t(d)]->setObjectName(QStringLiteral("imDate1_%1").arg(d));
         imDate1_[size_t(d)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
+        imDate1_[size_t(d)]->setMaximumWidth(170);
         SSFrame1_[size_t(f)]->layout()->addWidget(imDate1_[size_t(d)]);
         return SSFrame1_[size_t(f)];
     };
-    accept->addWidget(dateFrame(5, 0, QStringLiteral("受入点検日")));
     SSFrame1_[3] = frame(QStringLiteral("印字データ選択"));
     SSFrame1_[4] = frame(QStringLiteral("目視データ選択"));
     const char* const opt1[3] = {"車検証記載事項のみ", "目視データ", "両方"};
@@ -162,28 +144,30 @@ void KirokuboForm::build()
         SSFrame1_[4]->layout()->addWidget(SSOption2_[size_t(i)]);
         connect(SSOption2_[size_t(i)], &QRadioButton::clicked, this, [this, i] { SSOption2_Click(i); });
     }
-    accept->addWidget(SSFrame1_[3]);
-    accept->addWidget(SSFrame1_[4]);
-    accept->addWidget(dateFrame(6, 1, QStringLiteral("有効期間満了日")));
+    accept->addWidget(SSFrame1_[3], 0, 0, 1, 2);
+    accept->addWidget(SSFrame1_[4], 1, 0, 1, 2);
+    accept->addWidget(dateFrame(5, 0, QStringLiteral("受入点検日")), 2, 0);
+    accept->addWidget(dateFrame(6, 1, QStringLiteral("有効期間満了日")), 2, 1);
     SSFrame1_[7] = frame(QStringLiteral("整備主任者"));
     SSFrame1_[11] = frame(QStringLiteral("検査員"));
     for (int i = 0; i < 2; ++i) {
         Combo1_[size_t(i)] = new QComboBox;
         Combo1_[size_t(i)]->setEditable(true);
         Combo1_[size_t(i)]->setObjectName(QStringLiteral("Combo1_%1").arg(i));
-        Combo1_[size_t(i)]->setMinimumContentsLength(8);
+        Combo1_[size_t(i)]->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        Combo1_[size_t(i)]->setMinimumContentsLength(10);
         (i == 0 ? SSFrame1_[7] : SSFrame1_[11])->layout()->addWidget(Combo1_[size_t(i)]);
     }
     Combo1_[1]->setToolTip(QStringLiteral("印字しない場合でも必ず入力して下さい！"));
-    accept->addWidget(SSFrame1_[7]);
+    accept->addWidget(SSFrame1_[7], 3, 0, 1, 2);
     left->addWidget(SSFrame1_[2]);
 
     // The completion side.
     SSFrame1_[8] = new QGroupBox(QStringLiteral("【 完検印字 】"));
-    auto* completion = new QVBoxLayout(SSFrame1_[8]);
-    completion->addWidget(dateFrame(9, 2, QStringLiteral("整備完了日")));
-    completion->addWidget(dateFrame(10, 3, QStringLiteral("完成検査日")));
-    completion->addWidget(SSFrame1_[11]);
+    auto* completion = new QGridLayout(SSFrame1_[8]);
+    completion->addWidget(dateFrame(9, 2, QStringLiteral("整備完了日")), 0, 0);
+    completion->addWidget(dateFrame(10, 3, QStringLiteral("完成検査日")), 0, 1);
+    completion->addWidget(SSFrame1_[11], 1, 0, 1, 2);
     left->addWidget(SSFrame1_[8]);
     for (int i = 0; i < 4; ++i)
         connect(imDate1_[size_t(i)], &ImDate::Change, this, [this] { read(); });
@@ -194,6 +178,7 @@ void KirokuboForm::build()
         ImNumber1_[size_t(i)] = new ImNumber;
         ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1_[size_t(i)]->setRange(0, i < 2 ? 9999999 : 9999);
+        ImNumber1_[size_t(i)]->setMaximumWidth(i < 2 ? 110 : 70);
         (i < 2 ? SSFrame1_[12] : SSFrame1_[19])->layout()->addWidget(ImNumber1_[size_t(i)]);
         connect(ImNumber1_[size_t(i)], &ImNumber::Change, this, [this, i] { ImNumber1_Change(i); });
     }
@@ -246,6 +231,7 @@ void KirokuboForm::build()
     SSFrame1_[16] = frame(QStringLiteral("ホイールボルト増し締め"));
     SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
     SSFrame1_[15] = frame(QStringLiteral("TEL"));
+    imText1_[1]->setMaximumWidth(160);
     SSFrame1_[15]->layout()->addWidget(imText1_[1]);
     for (int i = 0; i < 2; ++i) {
         SSCheck2_[size_t(i)] = new QCheckBox(i == 0 ? QStringLiteral("自宅") : QStringLiteral("勤務先"));
@@ -274,6 +260,7 @@ void KirokuboForm::build()
     imText2_ = new QLineEdit;
     imText2_->setObjectName(QStringLiteral("imText2"));
     imText2_->setMaxLength(30);
+    imText2_->setMaximumWidth(330);
     imText2_->installEventFilter(this);
     SSFrame2_->layout()->addWidget(imText2_);
     right->addWidget(SSFrame2_);
@@ -632,10 +619,7 @@ void KirokuboForm::Preview_PrevBtnClick(int button)
 
 void KirokuboForm::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Screen_CloseWindow(this);
 }
 
 void KirokuboForm::Form_Unload(int& cancel)
@@ -649,31 +633,7 @@ void KirokuboForm::Form_Unload(int& cancel)
     const UnloadRoute route = Unload_Route(fromSheet ? 4 : s_.FormMode, QString::number(s_.Tag),
                                            job_.ReturnToSheet, job_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;
-    if (route.action == OpenerAction::Load) {
-        QMdiArea* area = workArea(this);
-        QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-            Screen_OpenBeside(anchor, name);
-        });
-        return;
-    }
-    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : openerWindow(this, route.opener);
-    if (!opener)
-        return;
-    if (route.action == OpenerAction::Unload) {
-        opener->close();
-        return;
-    }
-    opener->showNormal();
-    if (route.focusTab && opener->widget())
-        QMetaObject::invokeMethod(opener->widget(), "TabFocus");
-    if (!route.menusBack)
-        QTimer::singleShot(0, opener, [] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-        });
+    UnloadRoute_Apply(this, route);
 }
 
 } // namespace lm::recordbook

@@ -19,6 +19,7 @@
 #include "recordbook/book_dates.h"
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/photo_button.h"
+#include "recordbook/screen_return.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
@@ -89,27 +90,6 @@ int32_t numberOf(const ImNumber* n)
 QDate dateOf(const ImDate* d)
 {
     return d->Value().toDate();
-}
-
-// The work area the screen stands in.
-QMdiArea* workArea(QWidget* from)
-{
-    QMdiArea* area = nullptr;
-    for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
-        area = qobject_cast<QMdiArea*>(w);
-    return area;
-}
-
-// The screen that opened this one, in the same work area.
-QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
-{
-    QMdiArea* area = workArea(from);
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return sub;
-    return nullptr;
 }
 
 } // namespace
@@ -817,7 +797,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))
-            if (QMdiSubWindow* sheet = openerWindow(this, QStringLiteral("SeibiForm")))
+            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, QStringLiteral("SeibiForm")))
                 sheet->close();
         runState().InputMode[0] = 4;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -845,10 +825,7 @@ void KirokuboNewForm::Preview_PrevBtnClick(int button)
 
 void KirokuboNewForm::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Screen_CloseWindow(this);
 }
 
 void KirokuboNewForm::Form_Unload(int& cancel)
@@ -860,32 +837,7 @@ void KirokuboNewForm::Form_Unload(int& cancel)
     const UnloadRoute route =
         Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;
-    if (route.action == OpenerAction::Load) {
-        // The measurement-key screen opens once this one has gone, and keeps the menus off.
-        QMdiArea* area = workArea(this);
-        QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-            Screen_OpenBeside(anchor, name);
-        });
-        return;
-    }
-    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : openerWindow(this, route.opener);
-    if (!opener)
-        return;
-    if (route.action == OpenerAction::Unload) {
-        opener->close();
-        return;
-    }
-    opener->showNormal();
-    if (route.focusTab && opener->widget())
-        QMetaObject::invokeMethod(opener->widget(), "TabFocus");
-    if (!route.menusBack)
-        QTimer::singleShot(0, opener, [] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-        });
+    UnloadRoute_Apply(this, route);
 }
 
 void registerRecordBookScreens()

@@ -39,22 +39,7 @@ protected:
     }
     KirokuboForm* openOlder(int mode)
     {
-        runState().CurCarId = test::CarA;
-        runState().FormMode[0] = mode;
-        delete area;
-        area = new QMdiArea;
-        area->resize(1400, 900);
-        area->show();
-        auto* form = static_cast<KirokuboForm*>(Screen_Create(QStringLiteral("KirokuboForm")));
-        formWindow = area->addSubWindow(form);
-        formWindow->setAttribute(Qt::WA_DeleteOnClose);
-        form->load();
-        form->fitWindow();
-        formWindow->show();
-        watched = form;
-        for (int i = 0; i < 200 && watched && !form->ready(); ++i)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        return watched ? form : nullptr;
+        return openScreen<KirokuboForm>(QStringLiteral("KirokuboForm"), mode);
     }
     QStringList pdfTexts(const QString& file)
     {
