@@ -1,16 +1,15 @@
 #include "recordbook/KirokuboForm.h"
 
-#include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ClearableOption.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
-#include "controls/button_focus.h"
 #include "measure/brake_panel_paint.h"
 #include "platform/env/env.h"
 #include "print/print_target.h"
+#include "recordbook/book_widgets.h"
 #include "recordbook/call_mode.h"
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/screen_return.h"
@@ -23,11 +22,9 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -45,21 +42,12 @@ namespace lm::recordbook
 namespace
 {
 
-const char* const kPanelCaptions[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
-                                       " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
 const char* const kButtonCaptions[6] = {" 印字",      " 中断",      "記録簿印刷プレビュー",
                                         "一括モード", "依頼事項等", "初期値として登録"};
 
 QString u8(const char* text)
 {
     return QString::fromUtf8(text);
-}
-
-QGroupBox* frame(const QString& caption)
-{
-    auto* box = new QGroupBox(caption);
-    new QHBoxLayout(box);
-    return box;
 }
 
 // Chooses one option of an exclusive group, or none.
@@ -103,12 +91,12 @@ void KirokuboForm::build()
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     auto* head = new QHBoxLayout;
-    SSFrame1_[0] = frame(QStringLiteral("【 車両登録番号 】"));
+    SSFrame1_[0] = bookFrame(QStringLiteral("【 車両登録番号 】"));
     SSPanel1_ = new QLabel;
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     SSFrame1_[0]->layout()->addWidget(SSPanel1_);
     head->addWidget(SSFrame1_[0]);
-    SSFrame1_[1] = frame(QStringLiteral("【 受注番号 】"));
+    SSFrame1_[1] = bookFrame(QStringLiteral("【 受注番号 】"));
     for (int i = 0; i < 2; ++i) {
         imText1_[size_t(i)] = new QLineEdit;
         imText1_[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
@@ -122,7 +110,7 @@ void KirokuboForm::build()
     SSFrame1_[2] = new QGroupBox(QStringLiteral("【 入検印字 】"));
     auto* accept = new QGridLayout(SSFrame1_[2]);
     const auto dateFrame = [this](int f, int d, const QString& caption) {
-        SSFrame1_[size_t(f)] = frame(caption);
+        SSFrame1_[size_t(f)] = bookFrame(caption);
         imDate1_[size_t(d)] = new ImDate;
         imDate1_[size_t(d)]->setObjectName(QStringLiteral("imDate1_%1").arg(d));
         imDate1_[size_t(d)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
@@ -130,8 +118,8 @@ void KirokuboForm::build()
         SSFrame1_[size_t(f)]->layout()->addWidget(imDate1_[size_t(d)]);
         return SSFrame1_[size_t(f)];
     };
-    SSFrame1_[3] = frame(QStringLiteral("印字データ選択"));
-    SSFrame1_[4] = frame(QStringLiteral("目視データ選択"));
+    SSFrame1_[3] = bookFrame(QStringLiteral("印字データ選択"));
+    SSFrame1_[4] = bookFrame(QStringLiteral("目視データ選択"));
     const char* const opt1[3] = {"車検証記載事項のみ", "目視データ", "両方"};
     const char* const opt2[3] = {"受入目視データのみ", "整備結果データのみ", "両方"};
     for (int i = 0; i < 3; ++i) {
@@ -148,8 +136,8 @@ void KirokuboForm::build()
     accept->addWidget(SSFrame1_[4], 1, 0, 1, 2);
     accept->addWidget(dateFrame(5, 0, QStringLiteral("受入点検日")), 2, 0);
     accept->addWidget(dateFrame(6, 1, QStringLiteral("有効期間満了日")), 2, 1);
-    SSFrame1_[7] = frame(QStringLiteral("整備主任者"));
-    SSFrame1_[11] = frame(QStringLiteral("検査員"));
+    SSFrame1_[7] = bookFrame(QStringLiteral("整備主任者"));
+    SSFrame1_[11] = bookFrame(QStringLiteral("検査員"));
     for (int i = 0; i < 2; ++i) {
         Combo1_[size_t(i)] = new QComboBox;
         Combo1_[size_t(i)]->setEditable(true);
@@ -172,8 +160,8 @@ void KirokuboForm::build()
     for (int i = 0; i < 4; ++i)
         connect(imDate1_[size_t(i)], &ImDate::Change, this, [this] { read(); });
 
-    SSFrame1_[12] = frame(QStringLiteral("【走行距離（点検時/検査時）】"));
-    SSFrame1_[19] = frame(QStringLiteral("燃料タンク"));
+    SSFrame1_[12] = bookFrame(QStringLiteral("【走行距離（点検時/検査時）】"));
+    SSFrame1_[19] = bookFrame(QStringLiteral("燃料タンク"));
     for (int i = 0; i < 5; ++i) {
         ImNumber1_[size_t(i)] = new ImNumber;
         ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
@@ -189,36 +177,13 @@ void KirokuboForm::build()
     left->addWidget(SSFrame1_[12]);
     left->addStretch(1);
 
-    for (int i = 0; i < 13; ++i) {
-        SSCheck1_[size_t(i)] = new QCheckBox(
-            i < 8 ? (i % 2 == 0 ? QStringLiteral("左タイヤ") : QStringLiteral("右タイヤ")) : QString());
-        SSCheck1_[size_t(i)]->setObjectName(QStringLiteral("SSCheck1_%1").arg(i));
-        connect(SSCheck1_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
-    }
-    SSCheck1_[8]->setText(QStringLiteral("駐車ブレーキのロック確認"));
-    SSCheck1_[9]->setText(QStringLiteral("トレーラー分離ブレーキのロック確認"));
-    SSCheck1_[10]->setText(QStringLiteral("計算式を印字する"));
-    SSCheck1_[11]->setText(QStringLiteral("アドバイスを印字する"));
-    SSCheck1_[12]->setText(QStringLiteral("1個"));
+    CheckBoxes_Build(
+        SSCheck1_,
+        {QStringLiteral("駐車ブレーキのロック確認"), QStringLiteral("トレーラー分離ブレーキのロック確認"),
+         QStringLiteral("計算式を印字する"), QStringLiteral("アドバイスを印字する"), QStringLiteral("1個")},
+        this, [this](int i) { SSCheck1_Click(i); });
 
-    SSFrame1_[13] = new QGroupBox(QStringLiteral("ブレーキ計測結果"));
-    SSFrame1_[13]->setToolTip(
-        QStringLiteral("ブレーキ計測においてロックしたタイヤにチェックマークを付けて下さい"));
-    auto* bg = new QGridLayout(SSFrame1_[13]);
-    for (int p = 0; p < 6; ++p) {
-        SSPanel2_[size_t(p)] = new QPushButton(u8(kPanelCaptions[p]));
-        SSPanel2_[size_t(p)]->setObjectName(QStringLiteral("SSPanel2_%1").arg(p));
-        SSPanel2_[size_t(p)]->setFlat(true);
-        connect(SSPanel2_[size_t(p)], &QPushButton::clicked, this, [this, p] { SSPanel2_Click(p); });
-        if (p < 4) {
-            bg->addWidget(SSPanel2_[size_t(p)], 0, p);
-            bg->addWidget(SSCheck1_[size_t(2 * p)], 1, p);
-            bg->addWidget(SSCheck1_[size_t(2 * p + 1)], 2, p);
-        } else {
-            bg->addWidget(SSPanel2_[size_t(p)], p - 1, 0);
-            bg->addWidget(SSCheck1_[size_t(p + 4)], p - 1, 1, 1, 3);
-        }
-    }
+    SSFrame1_[13] = LockFrame_Build(SSPanel2_, SSCheck1_, [this](int p) { SSPanel2_Click(p); });
     right->addWidget(SSFrame1_[13]);
 
     SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
@@ -226,11 +191,11 @@ void KirokuboForm::build()
     SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
     right->addWidget(SSFrame1_[19]);
 
-    SSFrame1_[14] = frame(QStringLiteral("ダンプ荷台容積比"));
+    SSFrame1_[14] = bookFrame(QStringLiteral("ダンプ荷台容積比"));
     SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
-    SSFrame1_[16] = frame(QStringLiteral("ホイールボルト増し締め"));
+    SSFrame1_[16] = bookFrame(QStringLiteral("ホイールボルト増し締め"));
     SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
-    SSFrame1_[15] = frame(QStringLiteral("TEL"));
+    SSFrame1_[15] = bookFrame(QStringLiteral("TEL"));
     imText1_[1]->setMaximumWidth(160);
     SSFrame1_[15]->layout()->addWidget(imText1_[1]);
     for (int i = 0; i < 2; ++i) {
@@ -239,8 +204,8 @@ void KirokuboForm::build()
         SSFrame1_[15]->layout()->addWidget(SSCheck2_[size_t(i)]);
         connect(SSCheck2_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck2_Click(i); });
     }
-    SSFrame1_[17] = frame(QStringLiteral("NR装置"));
-    SSFrame1_[18] = frame(QStringLiteral("リコール"));
+    SSFrame1_[17] = bookFrame(QStringLiteral("NR装置"));
+    SSFrame1_[18] = bookFrame(QStringLiteral("リコール"));
     SSOption3_ = {new ClearableOption(QStringLiteral("有")), new ClearableOption(QStringLiteral("無"))};
     SSOption4_ = {new ClearableOption(QStringLiteral("対策済")),
                   new ClearableOption(QStringLiteral("非該当"))};
@@ -256,32 +221,16 @@ void KirokuboForm::build()
     extras->addWidget(SSFrame1_[18], 2, 1);
     right->addLayout(extras);
 
-    SSFrame2_ = frame(QStringLiteral("その他"));
-    imText2_ = new QLineEdit;
-    imText2_->setObjectName(QStringLiteral("imText2"));
-    imText2_->setMaxLength(30);
+    SSFrame2_ = OtherFrame_Build(imText2_);
     imText2_->setMaximumWidth(330);
     imText2_->installEventFilter(this);
-    SSFrame2_->layout()->addWidget(imText2_);
     right->addWidget(SSFrame2_);
     right->addStretch(1);
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 6; ++i) {
-        if (!SSCommand1_[size_t(i)])
-            SSCommand1_[size_t(i)] = new QPushButton(u8(kButtonCaptions[i]));
-        SSCommand1_[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        if (i != 5)
-            buttons->addWidget(SSCommand1_[size_t(i)]);
-        connect(SSCommand1_[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
-    }
-    auto* focusColour = new ButtonFocusColour(this);
-    for (QPushButton* b : SSCommand1_)
-        focusColour->watch(b);
-    SSCommand1_[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
-    SSCommand1_[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
+    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 6, kButtonCaptions, 5, this,
+                                            [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
 
@@ -294,12 +243,7 @@ void KirokuboForm::Form_Load()
     setWindowTitle(older::OlderWindow_Caption(settings::prtIni().KirokuboKind(), mode));
     // The request button follows the call mode until the screen is set up.
     SSCommand1_[4]->setEnabled(mode == 0 || mode == 3);
-    const char* const pictures[3] = {"印刷.gif", "中断.gif", "印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
-    for (int i = 0; i < 3; ++i) {
-        const QString file = cfgpath::join(settings::paths().BmpDir, u8(pictures[i]));
-        if (QFileInfo::exists(file))
-            SSCommand1_[size_t(i)]->setIcon(QIcon(file));
-    }
+    CommandPictures_Set(SSCommand1_.data());
     const int expiry = PrtCond1Int(QStringLiteral("検査証有効期間"));
     SSFrame1_[6]->setTitle(expiry == 1   ? QStringLiteral("有効期間満了(更新前)")
                            : expiry == 2 ? QStringLiteral("有効期間満了(更新後)")
