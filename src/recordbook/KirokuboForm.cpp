@@ -524,13 +524,7 @@ void KirokuboForm::SSCommand1_Click(int index)
             closeScreen();
             break;
         }
-        preview_->PreviewType = 1;
-        preview_->setFormWidth(14080);
-        preview_->setFormHeight(10400);
-        preview_->setZoom(80);
-        preview_->setPreviewVpos(vpos);
-        preview_->show();
-        preview_->raise();
+        BookPreview_Show(*preview_, vpos);
         break;
     }
     case 3: {

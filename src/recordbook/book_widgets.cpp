@@ -1,6 +1,7 @@
 #include "recordbook/book_widgets.h"
 
 #include "base/config_paths.h"
+#include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "settings/paths.h"
 
@@ -89,6 +90,17 @@ QHBoxLayout* CommandRow_Build(QPushButton** buttons, int count, const char* cons
     buttons[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
     buttons[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
     return row;
+}
+
+void BookPreview_Show(Preview& preview, int vpos)
+{
+    preview.PreviewType = 1;
+    preview.setFormWidth(14080);
+    preview.setFormHeight(10400);
+    preview.setZoom(80);
+    preview.setPreviewVpos(vpos);
+    preview.show();
+    preview.raise();
 }
 
 void CommandPictures_Set(QPushButton** buttons)

@@ -14,6 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QWidget;
 
+namespace lm
+{
+class Preview;
+}
+
 namespace lm::recordbook
 {
 
@@ -38,6 +43,8 @@ QGroupBox* OtherFrame_Build(QLineEdit*& text);
 // connected to `click`, all but the button `inFrame` (built into a frame of its own) in a row.
 QHBoxLayout* CommandRow_Build(QPushButton** buttons, int count, const char* const* captions, int inFrame,
                               QWidget* owner, const std::function<void(int)>& click);
+// Shows a record-book preview: the page 14080 by 10400 twips at 80 %, scrolled to `vpos`.
+void BookPreview_Show(Preview& preview, int vpos);
 // The pictures of 印字, 中断 and the preview from the picture folder, where they exist.
 void CommandPictures_Set(QPushButton** buttons);
 
