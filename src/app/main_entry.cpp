@@ -17,6 +17,7 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "reservations/ReserveMainForm.h"
 
 namespace lm::app
 {
@@ -38,6 +39,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     recordbook::registerRecordBookScreens();
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
+    reservations::registerScreens();
 }
 
 int runProgram(int argc, char** argv)
