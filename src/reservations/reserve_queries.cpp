@@ -12,9 +12,12 @@ namespace
 {
 
 const QString kTable = QStringLiteral("F予約");
+// The columns of a printed block, and the fewer the list shows.
 const QString kColumns = QStringLiteral(
     "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, メモ, 初度登録, 車検満了日, 走行距離, "
     "型式指定, 類別区分, 型式, 受付者, 車名コード, 検査, 入庫方法, 代車, 車両ID");
+const QString kListColumns = QStringLiteral(
+    "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, 入庫方法, 検査, 代車, 車両ID");
 
 struct Where {
     QString text;
@@ -39,13 +42,19 @@ Where whereOf(const ReserveQuery& q)
     return w;
 }
 
-// The day lists by time, every other list by date and time; rows of one time in the order stored.
-QString orderOf(const ReserveQuery& q)
+} // namespace
+
+QString ReserveQuery_OrderOf(const ReserveQuery& q)
 {
+    // The day lists by time, every other list by date and time; rows of one time in the order stored. The
+    // date's index serves the conditions, not the order: reading the rows in index order would fetch every
+    // row of the table one at a time for the lists without a date bound.
     const QString time = QStringLiteral("substr(入庫予定時刻, 12), rowid");
-    return QStringLiteral(" ORDER BY ") +
-           (q.mode == ListMode::Day ? time : QStringLiteral("入庫予定日, ") + time);
+    return q.mode == ListMode::Day ? time : QStringLiteral("+入庫予定日, ") + time;
 }
+
+namespace
+{
 
 QString text(const dao::Recordset& rs, int ordinal, bool* isNull = nullptr)
 {
@@ -86,16 +95,35 @@ ReserveRow rowOf(const dao::Recordset& rs)
     return r;
 }
 
-QVector<ReserveRow> rows(dao::Database& db, const ReserveQuery& q, const QString& tail, QVariantList params)
+ReserveRow listRowOf(const dao::Recordset& rs)
+{
+    ReserveRow r;
+    r.車両No = text(rs, 0);
+    r.入庫予定日 = date(rs, 1);
+    r.入庫予定時刻 = date(rs, 2);
+    r.依頼者 = text(rs, 3, &r.依頼者Null);
+    r.依頼者住所 = text(rs, 4, &r.依頼者住所Null);
+    r.依頼者電話 = text(rs, 5, &r.依頼者電話Null);
+    r.入庫方法 = rs.value(6).toInt();
+    r.検査 = rs.value(7).toInt();
+    r.代車 = rs.value(8).toInt();
+    r.車両ID = text(rs, 9);
+    return r;
+}
+
+QVector<ReserveRow> rows(dao::Database& db, const ReserveQuery& q, bool whole, const QString& tail,
+                         QVariantList params)
 {
     const Where w = whereOf(q);
     params = w.params + params;
-    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM ") +
-                                         db.qualified(kTable) + w.text + orderOf(q) + tail,
+    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT ") + (whole ? kColumns : kListColumns) +
+                                         QStringLiteral(" FROM ") + db.qualified(kTable) + w.text +
+                                         QStringLiteral(" ORDER BY ") + ReserveQuery_OrderOf(q) + tail,
                                      params, kTable);
     QVector<ReserveRow> out;
+    out.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
-        out << rowOf(rs);
+        out << (whole ? rowOf(rs) : listRowOf(rs));
     return out;
 }
 
@@ -193,12 +221,12 @@ int ReserveQuery_Count(dao::Database& db, const ReserveQuery& q)
 
 QVector<ReserveRow> ReserveQuery_Rows(dao::Database& db, const ReserveQuery& q)
 {
-    return rows(db, q, QString(), {});
+    return rows(db, q, false, QString(), {});
 }
 
 QVector<ReserveRow> ReserveQuery_Page(dao::Database& db, const ReserveQuery& q, int first, int count)
 {
-    return rows(db, q, QStringLiteral(" LIMIT ? OFFSET ?"), {count, first});
+    return rows(db, q, true, QStringLiteral(" LIMIT ? OFFSET ?"), {count, first});
 }
 
 QString ArrivalMethod_Word(int code)
