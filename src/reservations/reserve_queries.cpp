@@ -12,12 +12,11 @@ namespace
 {
 
 const QString kTable = QStringLiteral("F予約");
-// The columns of a printed block, and the fewer the list shows.
-const QString kColumns = QStringLiteral(
-    "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, メモ, 初度登録, 車検満了日, 走行距離, "
-    "型式指定, 類別区分, 型式, 受付者, 車名コード, 検査, 入庫方法, 代車, 車両ID");
+// The columns the list shows, and after them those a printed block adds.
 const QString kListColumns = QStringLiteral(
     "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, 入庫方法, 検査, 代車, 車両ID");
+const QString kBlockColumns =
+    QStringLiteral(", メモ, 初度登録, 車検満了日, 走行距離, 型式指定, 類別区分, 型式, 受付者, 車名コード");
 
 struct Where {
     QString text;
@@ -70,32 +69,7 @@ QDateTime date(const dao::Recordset& rs, int ordinal)
     return v.isNull() ? dao::zeroDate() : v.toDateTime();
 }
 
-ReserveRow rowOf(const dao::Recordset& rs)
-{
-    ReserveRow r;
-    r.車両No = text(rs, 0);
-    r.入庫予定日 = date(rs, 1);
-    r.入庫予定時刻 = date(rs, 2);
-    r.依頼者 = text(rs, 3, &r.依頼者Null);
-    r.依頼者住所 = text(rs, 4, &r.依頼者住所Null);
-    r.依頼者電話 = text(rs, 5, &r.依頼者電話Null);
-    r.メモ = text(rs, 6, &r.メモNull);
-    r.初度登録 = date(rs, 7);
-    r.車検満了日 = date(rs, 8);
-    r.走行距離 = rs.value(9).toInt();
-    r.型式指定 = text(rs, 10);
-    r.類別区分 = text(rs, 11);
-    r.型式 = text(rs, 12);
-    r.受付者 = text(rs, 13);
-    r.車名コード = rs.value(14).toInt();
-    r.検査 = rs.value(15).toInt();
-    r.入庫方法 = rs.value(16).toInt();
-    r.代車 = rs.value(17).toInt();
-    r.車両ID = text(rs, 18);
-    return r;
-}
-
-ReserveRow listRowOf(const dao::Recordset& rs)
+ReserveRow rowOf(const dao::Recordset& rs, bool block)
 {
     ReserveRow r;
     r.車両No = text(rs, 0);
@@ -108,6 +82,17 @@ ReserveRow listRowOf(const dao::Recordset& rs)
     r.検査 = rs.value(7).toInt();
     r.代車 = rs.value(8).toInt();
     r.車両ID = text(rs, 9);
+    if (!block)
+        return r;
+    r.メモ = text(rs, 10, &r.メモNull);
+    r.初度登録 = date(rs, 11);
+    r.車検満了日 = date(rs, 12);
+    r.走行距離 = rs.value(13).toInt();
+    r.型式指定 = text(rs, 14);
+    r.類別区分 = text(rs, 15);
+    r.型式 = text(rs, 16);
+    r.受付者 = text(rs, 17);
+    r.車名コード = rs.value(18).toInt();
     return r;
 }
 
@@ -116,14 +101,15 @@ QVector<ReserveRow> rows(dao::Database& db, const ReserveQuery& q, bool whole, c
 {
     const Where w = whereOf(q);
     params = w.params + params;
-    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT ") + (whole ? kColumns : kListColumns) +
-                                         QStringLiteral(" FROM ") + db.qualified(kTable) + w.text +
-                                         QStringLiteral(" ORDER BY ") + ReserveQuery_OrderOf(q) + tail,
-                                     params, kTable);
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT ") + kListColumns + (whole ? kBlockColumns : QString()) +
+                         QStringLiteral(" FROM ") + db.qualified(kTable) + w.text +
+                         QStringLiteral(" ORDER BY ") + ReserveQuery_OrderOf(q) + tail,
+                     params, kTable);
     QVector<ReserveRow> out;
     out.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
-        out << (whole ? rowOf(rs) : listRowOf(rs));
+        out << rowOf(rs, whole);
     return out;
 }
 
