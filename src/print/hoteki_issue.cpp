@@ -3,12 +3,12 @@
 #include "base/messages.h"
 #include "base/share_markers.h"
 #include "platform/env/prompter.h"
-#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+#include "settings/register_position.h"
 #include "store/daicho_table.h"
 #include "store/job_db.h"
 #include "vehicle/vehicle_id.h"
@@ -244,11 +244,9 @@ int Hoteki_ResetNumber(int yearChanged)
         }
         trans.commit();
     }
-    const QString ini = QDir(settings::paths().DataDir).filePath(QStringLiteral("PRTINIT.ini"));
-    ini::WritePrivateProfileString(QStringLiteral("印字条件2"), QStringLiteral("前回印字行"),
-                                   QStringLiteral("0"), ini);
-    ini::WritePrivateProfileString(QStringLiteral("印字条件2"), QStringLiteral("前回印字終了番号"),
-                                   QStringLiteral("0"), ini);
+    // The register's next run starts afresh, on this workstation and on every one sharing the host's
+    // position.
+    settings::RegisterPosition_Write({std::nullopt, 0, 0});
     return -1;
 }
 

@@ -20,6 +20,7 @@ enum class LayoutDoc {
     PartsSlipA4,   // 部品票(白紙A4横)
     Certificate,   // 保適: the paper conformity certificate and its sticker
     ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
+    Register,      // 台帳(…): a sheet of the conformity-certificate issue register
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -80,6 +81,22 @@ struct ECertificateLabel {
     ItemAlign align;
 };
 const QVector<ECertificateLabel>& eCertificateLabels();
+
+// The shipped issue-register layouts: 台帳(標準) (the standard short-row form), 台帳(様式1) to 台帳(様式7)
+// and 台帳(北海道).
+QStringList registerLayoutNames();
+// The names a register layout holds: its parameter items (支庁情報1 to 3), the row items of its format,
+// the sheet's subtotal, office-name and unclassified items and, for 台帳(様式1), its frame texts and
+// headings.
+QVector<LayoutItemName> registerItemNames(const QString& layoutName);
+// The texts 台帳(様式1) draws with its frame: item and text of each row (at the first row's items) and of
+// the sheet's headings.
+struct RegisterFrameText {
+    QString item;
+    QString text;
+};
+const QVector<RegisterFrameText>& registerFrameRowTexts();
+const QVector<RegisterFrameText>& registerFrameHeadings();
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

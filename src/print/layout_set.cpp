@@ -2,10 +2,12 @@
 
 #include "platform/codepage/codepage.h"
 #include "print/certificate_layouts.h"
+#include "print/diagnosis_layout.h"
 #include "print/item_list_file.h"
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/register_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -138,6 +140,20 @@ QVector<ShippedLayout> buildSet()
     certificate.name = QStringLiteral("保適(電子)");
     certificate.paper = paperOfRow(28);
     set.append(certificate);
+    // The car diagnosis sheet on the paper its print chooses (13), with the lines of the service item tables.
+    ShippedLayout diagnosis;
+    diagnosis.type = ShippedType::Diagnosis;
+    diagnosis.name = QStringLiteral("愛車診断");
+    diagnosis.paper = paperOfRow(13);
+    set.append(diagnosis);
+    // The issue-register layouts on the paper of the register's print (entry 15), before any scaling.
+    for (const QString& name : registerLayoutNames()) {
+        ShippedLayout reg;
+        reg.type = ShippedType::Register;
+        reg.name = name;
+        reg.paper = paperOfRow(15);
+        set.append(reg);
+    }
     return set;
 }
 
@@ -161,6 +177,10 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return certificateItemNames();
     case ShippedType::ECertificate:
         return eCertificateItemNames(kECertificateRuleLines);
+    case ShippedType::Diagnosis:
+        return diagnosisItemNames();
+    case ShippedType::Register:
+        return registerItemNames(l.name);
     }
     return {};
 }
@@ -464,10 +484,32 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// A register layout: its names at their places.
+QByteArray registerLayout(const ShippedLayout& layout, QString& error)
+{
+    QStringList lines = registerLayoutLines(layout.name, error);
+    if (lines.isEmpty())
+        return {};
+    lines[0] = markUnmeasured(lines[0]);
+    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
     if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
         return certificateLayout(layout, error);
+    if (layout.type == ShippedType::Diagnosis) {
+        const QStringList visual = diagnosisVisualItems(listFolder);
+        if (visual.isEmpty()) {
+            error = layout.name + QStringLiteral(": the service item tables cannot be read");
+            return {};
+        }
+        QStringList lines = diagnosisLayoutLines(visual);
+        lines[0] = markUnmeasured(lines[0]);
+        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+    if (layout.type == ShippedType::Register)
+        return registerLayout(layout, error);
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
         QVector<ItemListLine> lines;

@@ -20,7 +20,7 @@
 namespace lm::print
 {
 
-enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate };
+enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate, Diagnosis, Register };
 
 struct ShippedLayout {
     QString name; // layout name, without ".txt"

@@ -13,14 +13,13 @@
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "platform/env/env.h"
-#include "platform/ini/ini_file.h"
 #include "print/print_target.h"
 #include "recordbook/book_dates.h"
+#include "recordbook/fuel_defaults.h"
 #include "recordbook/photo_button.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
-#include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/index_table.h"
@@ -823,35 +822,10 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             sub->showMinimized();
         Screen_OpenBeside(this, QStringLiteral("SeibiForm"));
         break;
-    case 5: {
-        if (Msg_Question(QStringLiteral("次回から表示されている個数や容量を初期値としますか？"),
-                         QStringLiteral("燃料タンク関係データ初期値")) != 6)
-            break;
-        const QString ini = cfgpath::join(settings::paths().DataDir, settings::prtinit::kFileName);
-        const QString sec = settings::prtinit::kCond1;
-        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク数"),
-                                       QString::number(numberOf(ImNumber1_[2])), ini);
-        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク容量1"),
-                                       QString::number(numberOf(ImNumber1_[3])), ini);
-        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク容量2"),
-                                       QString::number(numberOf(ImNumber1_[4])), ini);
-        ini::WritePrivateProfileString(sec, QStringLiteral("燃料タンク1個"),
-                                       SSCheck1_[12]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"),
-                                       ini);
-        // The settings in memory take the values at once, as read back from the file.
-        settings::PrtIniSettings& p = settings::prtIni();
-        const std::pair<const char*, int> defaults[4] = {
-            {"燃料タンク数", 2}, {"燃料タンク容量1", 0}, {"燃料タンク容量2", 0}, {"燃料タンク1個", 0}};
-        for (const auto& [key, fallback] : defaults) {
-            const qsizetype i = p.PrtIniKey1.indexOf(u8(key));
-            if (i >= 0 && i < p.cond1.I.size()) {
-                p.cond1.I[i] = ini::GetPrivateProfileInt(sec, u8(key), fallback, ini);
-                if (i < p.cond1.S.size())
-                    p.cond1.S[i].clear();
-            }
-        }
+    case 5:
+        FuelTank_SaveDefaults(numberOf(ImNumber1_[2]), numberOf(ImNumber1_[3]), numberOf(ImNumber1_[4]),
+                              SSCheck1_[12]->isChecked());
         break;
-    }
     case 6:
         LinkProg_Photo(2, s_.job.ctx.index.車両ID, PhotoVehicle{}, true);
         break;

@@ -140,19 +140,21 @@ int addMissingColumns(dao::Database& db, const Table& table)
     return created;
 }
 
-// Whether an existing index compares each text key without regard to case.
-bool keysFoldCase(dao::Database& db, const Table& table, int n)
+// Whether an existing index is the declared one: over the declared key columns in their order, each text
+// key compared without regard to case.
+bool indexAsDeclared(dao::Database& db, const Table& table, int n)
 {
-    dao::Recordset rs =
-        db.openQuery(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1"),
-                     {indexName(table, n), db.alias()});
-    if (rs.eof())
-        return false; // no such index
-    for (; !rs.eof(); rs.moveNext())
-        if (isText(table, rs.value(0).toString()) &&
+    dao::Recordset rs = db.openQuery(
+        QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1 ORDER BY seqno"),
+        {indexName(table, n), db.alias()});
+    QStringList columns;
+    for (; !rs.eof(); rs.moveNext()) {
+        columns << rs.value(0).toString();
+        if (isText(table, columns.last()) &&
             rs.value(1).toString().compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) != 0)
             return false;
-    return true;
+    }
+    return !columns.isEmpty() && columns == table.uniqueKeys[n - 1]; // empty: no such index
 }
 
 // Keys that differ only in letter case, which a unique index without regard to case cannot take.
@@ -167,14 +169,15 @@ bool hasCaseTwins(dao::Database& db, const Table& table, int n)
     return !rs.eof();
 }
 
-// The unique indexes of a table made by an older version (text keys compared as written, or missing)
-// are made again with keys that compare without regard to case, so that a key search is answered by the
-// index. A table holding keys that differ only in case keeps its index as it is, and is named.
+// The unique indexes of a table made by an older version (text keys compared as written, other key
+// columns, or missing) are made again as declared, with keys that compare without regard to case, so
+// that a key search is answered by the index. A table holding keys that the declared index cannot take
+// (differing only in case) keeps its index as it is, and is named.
 int mendKeyIndexes(dao::Database& db, const Table& table)
 {
     int mended = 0;
     for (int n = 1; n <= table.uniqueKeys.size(); ++n) {
-        if (keysFoldCase(db, table, n))
+        if (indexAsDeclared(db, table, n))
             continue;
         if (hasCaseTwins(db, table, n)) {
             qWarning("%s: keys differing only in letter case; index kept", qUtf8Printable(table.name));

@@ -61,9 +61,9 @@ QString declaredType(const Column& column);
 
 // Creates in an open database every missing table of `tables` (with its indexes and description) and
 // every missing column and plain index of the tables it has (columns added at the end); existing rows
-// stay.
-// Unique indexes of an older version, whose text keys compared as written, are made again with keys
-// compared without regard to case. Returns the number of tables, columns and indexes created.
+// stay. Unique indexes of an older version (text keys compared as written, or over other columns) are made
+// again as declared, with keys compared without regard to case. Returns the number of tables, columns
+// and indexes created.
 int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables);
 
 // Creates every missing job database of `folder` and every missing table and column in each; leaves

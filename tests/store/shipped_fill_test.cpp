@@ -104,8 +104,8 @@ TEST_F(ShippedFolderTest, AnOlderMasterGainsItsColumnsAndKeepsItsRows)
     db->close();
 }
 
-// A code database made before the result screen's direction lists existed gains them, filled, while
-// the code lists it had keep the shop's own entries.
+// A code database made before the result screen's direction lists and the forms' name and address
+// lists existed gains them, filled, while the code lists it had keep the shop's own entries.
 TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOwnEntries)
 {
     const QString folder = path(QStringLiteral("db"));
@@ -134,7 +134,10 @@ TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOw
         {u"上下", {QStringLiteral("上"), QStringLiteral("下")}},
         {u"左右", {QStringLiteral("左"), QStringLiteral("右")}},
         {u"＋－", {QStringLiteral("＋"), QStringLiteral("－")}},
-        {u"ＩＮＯＵＴ", {QStringLiteral("ＩＮ"), QStringLiteral("ＯＵＴ")}}};
+        {u"ＩＮＯＵＴ", {QStringLiteral("ＩＮ"), QStringLiteral("ＯＵＴ")}},
+        // Whose name and address a form takes: the user, the requester, or none.
+        {u"氏名２", {QStringLiteral("使用者"), QStringLiteral("依頼者"), QStringLiteral("クリア")}},
+        {u"住所２", {QStringLiteral("使用者"), QStringLiteral("依頼者"), QStringLiteral("クリア")}}};
     for (const auto& [kind, names] : lists) {
         SCOPED_TRACE(QString::fromUtf16(kind).toStdString());
         const CodeTableDecl* decl = CodeTable_Find(QString::fromUtf16(kind));
