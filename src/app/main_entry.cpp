@@ -19,6 +19,7 @@
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
 #include "service/screens/SKRMainForm.h"
+#include "reservations/ReserveMainForm.h"
 
 namespace lm::app
 {
@@ -42,6 +43,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     service::registerServiceScreens();
+    reservations::registerScreens();
 }
 
 int runProgram(int argc, char** argv)
