@@ -18,8 +18,9 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
-#include "service/screens/SKRMainForm.h"
 #include "reservations/ReserveMainForm.h"
+#include "service/screens/SKRMainForm.h"
+#include "setup/MeasIniForm1.h"
 
 namespace lm::app
 {
@@ -44,6 +45,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerWeightTaxScreen();
     service::registerServiceScreens();
     reservations::registerScreens();
+    setup::registerScreens();
 }
 
 int runProgram(int argc, char** argv)
