@@ -5,15 +5,10 @@
 // line's settings are read again from the file.
 
 #include "setup/meas_env.h"
+#include "setup/meas_file.h"
 
 namespace lm::setup
 {
-
-enum class RegisterResult {
-    Refused, // a check refused the values; nothing was written
-    Failed,  // a step could not be done (reported); the screen stays open
-    Done,    // everything written; the screen closes
-};
 
 // The line's settings as the screen's controls give them, in the file's unit: what the registration writes.
 // Empty when a field holds no number (the message names it).

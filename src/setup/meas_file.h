@@ -8,6 +8,13 @@
 namespace lm::setup
 {
 
+// How a registration of a settings screen ended.
+enum class RegisterResult {
+    Refused, // a check refused the values; nothing was written
+    Failed,  // a step could not be done (reported); the screen stays open
+    Done,    // everything written; the screen closes
+};
+
 // The copies of the line's file: the other PC's file over this PC's (ﾗｲﾝCPU 5 and that PC answered at the
 // last settings load), then this PC's into the CSV folder (CSV書出し on). A copy that fails is reported
 // under `title` and ends the copies (false); a copy replaces its target whole or not at all.

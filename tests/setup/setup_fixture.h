@@ -7,7 +7,11 @@
 
 #include "base/run_state.h"
 #include "lmstool/link_programs.h"
+#include "platform/dao/dao.h"
 #include "settings/mesinit_table.h"
+#include "store/job_db.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -29,9 +33,14 @@ protected:
         lm::linkProgState().PollSeconds = 0.01;
         lm::companionWindows() = windows();
         settings::sysIni().LineCpuActive = 4;
+        storeState().reset();
+        storeState().DataBaseDir = path(QStringLiteral("db"));
+        dao::Workspace::setBusyTimeoutMs(100);
     }
     void TearDown() override
     {
+        storeState().reset();
+        dao::Workspace::setBusyTimeoutMs(2000);
         lm::companionWindows() = lm::desktopWindows();
         lm::linkProgState().reset();
         SettingsTest::TearDown();
@@ -84,6 +93,28 @@ protected:
                                        path(QStringLiteral("lmlink/")), setting);
         ini::WritePrivateProfileString(QStringLiteral("連携設定"), QStringLiteral("ZEDALinkFolder"),
                                        path(QStringLiteral("zeda/")), setting);
+    }
+
+    // The code database with the shipped rows (エンジン 0-12, オパシメーター 0-5 and 9), or with empty
+    // tables.
+    QString codeDb(bool shippedRows = true)
+    {
+        const QString dir = path(QStringLiteral("db"));
+        schema::Schema_CreateMasters(dir);
+        if (shippedRows)
+            ShippedData_Fill(dir, ShippedSet::Masters);
+        return dir + QStringLiteral("/各種コード.mdb");
+    }
+    // The 項目名 of a row of a code table, read as another program would.
+    QString codeTitle(const QString& table, const QString& column, int code)
+    {
+        auto db = dao::Database::open(path(QStringLiteral("db/各種コード.mdb")), true);
+        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{column, code}});
+        const QString title =
+            rs.eof() ? QStringLiteral("(none)") : rs.value(QStringLiteral("項目名")).toString();
+        rs.close();
+        db->close();
+        return title;
     }
 
     // Lets deferred events run (focus moves, closings).
