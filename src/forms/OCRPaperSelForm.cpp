@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "forms/ocr/OcrSheetForm.h"
 #include "lmstool/screen_close.h"
 #include "print/ocr_upload.h"
 #include "settings/ehoteki_settings.h"
@@ -205,6 +206,7 @@ void OCRPaperSelForm::openAfterClose(const QString& formName)
 void registerFormScreens()
 {
     Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
+    registerOcrScreens();
 }
 
 } // namespace lm::forms

@@ -20,6 +20,8 @@ enum class LayoutDoc {
     PartsSlipA4,   // 部品票(白紙A4横)
     Certificate,   // 保適: the paper conformity certificate and its sticker
     ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
+    OcrSheet,      // an OCR application sheet for registered vehicles
+    Attorney,      // 委任状 and 申請依頼書
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -80,6 +82,13 @@ struct ECertificateLabel {
     ItemAlign align;
 };
 const QVector<ECertificateLabel>& eCertificateLabels();
+
+// The OCR application sheets and the power of attorney: sheet no. 1 (OCR(1号)), sheet no. 3 (OCR(3号2005)),
+// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request.
+enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney };
+// The names the document's print addresses (the items its screen appends included), in the order of the
+// layout.
+QVector<LayoutItemName> ocrItemNames(OcrDocument document);
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

@@ -6,6 +6,7 @@
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/ocr_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -71,10 +72,10 @@ QStringList bookPictures(int kind, int use, int version, const QString& layoutNa
 }
 
 // The size of a row of the paper table as shipped.
-QSizeF paperOfRow(int row)
+QSizeF paperOfRow(int row, bool preview = false)
 {
     settings::PaperSizeRec rec;
-    settings::parsePaperEntry(settings::defaultPaperEntry(row, false), rec);
+    settings::parsePaperEntry(settings::defaultPaperEntry(row, preview), rec);
     return QSizeF(rec.Width, rec.Height);
 }
 
@@ -138,6 +139,25 @@ QVector<ShippedLayout> buildSet()
     certificate.name = QStringLiteral("保適(電子)");
     certificate.paper = paperOfRow(28);
     set.append(certificate);
+    // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
+    // attorney and the application request on 26 and 27.
+    const struct {
+        const char16_t* name;
+        OcrDocument document;
+        int row;
+    } ocr[] = {{u"OCR(1号)", OcrDocument::Sheet1, 4},
+               {u"OCR(3号2005)", OcrDocument::Sheet3, 5},
+               {u"OCR(専用3号)", OcrDocument::Sheet3S, 6},
+               {u"委任状", OcrDocument::Attorney, 26},
+               {u"申請依頼書", OcrDocument::Attorney, 27}};
+    for (const auto& o : ocr) {
+        ShippedLayout l;
+        l.type = ShippedType::Ocr;
+        l.name = QString::fromUtf16(o.name);
+        l.kind = int(o.document);
+        l.paper = paperOfRow(o.row).boundedTo(paperOfRow(o.row, true));
+        set.append(l);
+    }
     return set;
 }
 
@@ -161,6 +181,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return certificateItemNames();
     case ShippedType::ECertificate:
         return eCertificateItemNames(kECertificateRuleLines);
+    case ShippedType::Ocr:
+        return ocrItemNames(OcrDocument(l.kind));
     }
     return {};
 }
@@ -450,8 +472,9 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
 // The certificate layouts: the lines of their table, each required name placed.
 QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 {
-    QStringList lines =
-        layout.type == ShippedType::Certificate ? certificateLayoutLines() : eCertificateLayoutLines();
+    QStringList lines = layout.type == ShippedType::Certificate    ? certificateLayoutLines()
+                        : layout.type == ShippedType::ECertificate ? eCertificateLayoutLines()
+                                                                   : ocrLayoutLines(OcrDocument(layout.kind));
     QSet<QString> placed;
     for (const QString& line : lines)
         placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
@@ -466,7 +489,8 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
+    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate ||
+        layout.type == ShippedType::Ocr)
         return certificateLayout(layout, error);
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {

@@ -20,7 +20,8 @@
 namespace lm::print
 {
 
-enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate };
+// Ocr: the OCR sheets and the power of attorney; `kind` is their OcrDocument.
+enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate, Ocr };
 
 struct ShippedLayout {
     QString name; // layout name, without ".txt"
