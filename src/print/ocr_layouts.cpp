@@ -205,7 +205,7 @@ QStringList sheet3S()
         .add(QStringLiteral("法人名称1"), 12, 40, 107)
         .add(QStringLiteral("法人名称2"), 12, 40, 111)
         .add(QStringLiteral("法人代表者"), 12, 40, 115)
-        .add(QStringLiteral("使用者氏名"), 12, 40, 111)
+        .add(QStringLiteral("使用者氏名"), 12, 40, 113)
         .add(QStringLiteral("使用者住所"), 10, 40, 125)
         .add(QStringLiteral("車両登録番号"), 10, 40, 140)
         .add(QStringLiteral("電子保適"), 8, 27, 155.25);
