@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "forms/attorney/IninPrtForm.h"
 #include "forms/ocr/OcrSheetForm.h"
 #include "lmstool/screen_close.h"
 #include "print/ocr_upload.h"
@@ -207,6 +208,7 @@ void registerFormScreens()
 {
     Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
     registerOcrScreens();
+    registerAttorneyScreen();
 }
 
 } // namespace lm::forms

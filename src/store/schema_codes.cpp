@@ -113,7 +113,9 @@ const QStringList& codeKinds()
         // The directions and signs that the result review screen offers for a corrected value.
         QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ"),
         // Where the conformity certificate's names and addresses are taken from (nine and six sources).
-        QStringLiteral("保適氏名"), QStringLiteral("保適住所")};
+        QStringLiteral("保適氏名"), QStringLiteral("保適住所"),
+        // Where the power of attorney's delegator is taken from (user, requester, examinee, clear).
+        QStringLiteral("使用者の氏名"), QStringLiteral("使用者の住所")};
     return kinds;
 }
 

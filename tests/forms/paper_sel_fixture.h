@@ -52,9 +52,13 @@ protected:
     }
     void TearDown() override
     {
+        // A screen takes its own windows (a sheet's preview) with it: each goes once, while it is there.
+        QList<QPointer<QWidget>> screens;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (qobject_cast<Screen*>(w))
-                delete w;
+                screens << w;
+        for (const QPointer<QWidget>& w : screens)
+            delete w.data();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
         Screen_Unregister(QStringLiteral("OCRPaperSelForm"));
