@@ -8,6 +8,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
+#include "forms/attorney/IninPrtForm.h"
 #include "forms/ocr/OcrSheetForm.h"
 #include "print/print_target.h"
 #include "settings/paper_sizes.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -133,6 +135,30 @@ TEST_F(OcrScreenTest, ClosingFromThePreviewGivesThePrintTargetBack)
     EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
     EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
     EXPECT_EQ(storedIndexOf(job.carId).進捗状況1, 0);
+}
+
+TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
+{
+    addOcrJob();
+    settings::prtIni().ExamineeName = cfg.examineeName;
+    runState().FormMode[0] = 0;
+    auto* form = new IninPrtForm;
+    form->load();
+    settle();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("委任状"));
+    EXPECT_EQ(form->fieldText(5), QStringLiteral("山田太郎"));
+    // The press lands on the field's text area.
+    lists.chooseCode(QStringLiteral("使用者の氏名"), QStringLiteral("2"));
+    auto* name = static_cast<QPlainTextEdit*>(form->imText1[5]);
+    QTest::mouseClick(name->viewport(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(form->fieldText(5), QStringLiteral("検査代行\r\n受検一郎"));
+    lists.expectAllUsed();
+    form->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(runState().FormMode[0], 0);
+    EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
 }
 
 class OcrChooserTest : public test::PaperSelTest

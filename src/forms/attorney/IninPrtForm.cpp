@@ -72,6 +72,8 @@ void IninPrtForm::build()
         if (multiLine(i)) {
             auto* e = new QPlainTextEdit(this);
             e->setTabChangesFocus(true);
+            e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+            e->viewport()->installEventFilter(this);
             e->setFixedHeight(48);
             connect(e, &QPlainTextEdit::textChanged, this, [this, i, e] {
                 if (applying_)
@@ -285,7 +287,8 @@ void IninPrtForm::apply()
 bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
 {
     for (int i : {3, 5}) {
-        if (watched != imText1[size_t(i)] || closed_)
+        auto* field = static_cast<QPlainTextEdit*>(imText1[size_t(i)]);
+        if ((watched != field && watched != field->viewport()) || closed_)
             continue;
         const bool down =
             event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down;

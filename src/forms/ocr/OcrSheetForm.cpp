@@ -163,8 +163,11 @@ void OcrSheetForm::build()
     }
     for (size_t i = 0; i < pages_.size(); ++i)
         extent = extent.expandedTo(pageSize[i]);
-    for (QWidget* page : pages_)
+    for (QWidget* page : pages_) {
         page->setMinimumSize(extent);
+        // The one-character boxes are narrow: their character takes the whole box.
+        page->setStyleSheet(QStringLiteral("QLineEdit { padding: 0px; }"));
+    }
     outer->addWidget(area);
     outer->addWidget(buildBottom());
     buildChangeWindow();
@@ -178,7 +181,8 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         auto* e = new ImText(page);
         static_cast<QLineEdit*>(e)->setMaxLength(1);
         e->setAlignment(Qt::AlignCenter);
-        e->setFont(sized(e->font(), 11));
+        e->setFont(sized(e->font(), 10));
+        e->setTextMargins(0, 0, 0, 0);
         connect(e, &QLineEdit::textEdited, this, [this, i = p.index](const QString& text) {
             runRule([i, text](OcrSheetState& st) {
                 st.at(Box, i).Text = text;
@@ -189,7 +193,12 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     } else if (p.control == Text1) {
         auto* e = new QPlainTextEdit(page);
         e->setTabChangesFocus(true);
-        e->setFont(sized(e->font(), 9));
+        e->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        e->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        // A press lands on the field's viewport: it opens the field's selection list as well.
+        e->viewport()->installEventFilter(this);
+        refs_.insert(e->viewport(), {p.control, p.index});
+        e->setFont(sized(e->font(), 8.5));
         connect(e, &QPlainTextEdit::textChanged, this, [this, e, i = p.index] {
             if (applying_)
                 return;
@@ -207,19 +216,19 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
             l->setAlignment(Qt::AlignCenter);
             l->setAutoFillBackground(true);
             setBack(l, 0xFFFFFF);
-            l->setFont(sized(l->font(), 11));
+            l->setFont(sized(l->font(), 10));
         } else if (p.control == Mark) {
             l->setAutoFillBackground(true);
             setBack(l, print::kLabelWhite);
         } else {
-            l->setFont(sized(l->font(), 8.5));
+            l->setFont(sized(l->font(), 7.5));
             if (!p.tag.isEmpty())
                 l->setCursor(Qt::PointingHandCursor);
         }
         w = l;
     } else if (p.control == Check1 || p.control == Kind) {
         auto* c = new QCheckBox(p.text, page);
-        c->setFont(sized(c->font(), 8.5));
+        c->setFont(sized(c->font(), 7.5));
         connect(c, &QCheckBox::clicked, this, [this, name = p.control, i = p.index](bool on) {
             runRule([name, i, on](OcrSheetState& st) {
                 st.at(name, i).Value = on ? 1 : 0;
