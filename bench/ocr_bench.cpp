@@ -73,9 +73,11 @@ OcrSheetState filledSheet()
     const struct {
         const char16_t *code, *chome, *rest;
         int first;
-    } addresses[] = {{u"131210001", u"5", u"6-ﾋﾞﾙ", 41}, {u"131210001", u"3", u"10", 104}, {u"13", u"", u"", 141}};
+    } addresses[] = {
+        {u"131210001", u"5", u"6-ﾋﾞﾙ", 41}, {u"131210001", u"3", u"10", 104}, {u"13", u"", u"", 141}};
     for (const auto& a : addresses) {
-        QString code = QString::fromUtf16(a.code), chome = QString::fromUtf16(a.chome), rest = QString::fromUtf16(a.rest);
+        QString code = QString::fromUtf16(a.code), chome = QString::fromUtf16(a.chome),
+                rest = QString::fromUtf16(a.rest);
         print::Ocr_FillBoxesNum(st, code, chome, rest, 22, a.first, a.first + 14, print::kLabelMarked);
     }
     st.at(ocrctl::Date, 0).Date = QDate(2024, 6, 10);
@@ -171,7 +173,7 @@ int main(int argc, char** argv)
     };
     const lm::bench::PairedResult r =
         lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), sheet, raw);
-    lm::bench::printResult(QStringLiteral("OCR sheet no. 1 to PDF, %1 texts and marks").arg(page.size()), r, kGoal,
-                           QStringLiteral("Sheet_Print"), QStringLiteral("bare QPainter"));
+    lm::bench::printResult(QStringLiteral("OCR sheet no. 1 to PDF, %1 texts and marks").arg(page.size()), r,
+                           kGoal, QStringLiteral("Sheet_Print"), QStringLiteral("bare QPainter"));
     return 0;
 }

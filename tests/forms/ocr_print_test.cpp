@@ -202,8 +202,9 @@ QVector<test::PdfWord> pdfOf(const QString& dataDir)
 {
     QVector<test::PdfWord> words;
     QDirIterator it(dataDir + QStringLiteral("/PDF"), {QStringLiteral("*.pdf")}, QDir::Files);
-    if (it.hasNext())
+    if (it.hasNext()) {
         EXPECT_TRUE(test::pdfWords(it.next(), words));
+    }
     return words;
 }
 

@@ -48,13 +48,7 @@ protected:
     }
     void TearDown() override
     {
-        // A screen takes its preview window with it: each is deleted once, while it is still there.
-        QList<QPointer<QWidget>> screens;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Screen*>(w))
-                screens << w;
-        for (const QPointer<QWidget>& w : screens)
-            delete w.data();
+        test::Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
         print::printState().reset();

@@ -118,10 +118,12 @@ template <size_t N> void expectOcrMarks(const OcrSheetTraits& sheet, const OcrMa
             << sheet.formName.toStdString() << " Label2(" << m.label << ")";
     }
     // Every other caption is a plain one: a click on it does nothing.
-    for (int i : st.indices(Caption))
-        if (!listed.contains(i))
+    for (int i : st.indices(Caption)) {
+        if (!listed.contains(i)) {
             EXPECT_TRUE(st.at(Caption, i).Tag.isEmpty())
                 << sheet.formName.toStdString() << " Label2(" << i << ")";
+        }
+    }
 }
 
 TEST(OcrTables, CodeCaptionsCarryTheirBoxAndCode)

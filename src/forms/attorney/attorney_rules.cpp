@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
@@ -34,12 +35,6 @@ bool hasItem(const QString& name)
     return print::Layout_FindItem(name, index);
 }
 
-void require(DbResult r)
-{
-    if (r != DbOk)
-        throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-}
-
 QStringList threeLines(const QStringList& two)
 {
     QStringList l = two;
@@ -63,23 +58,14 @@ void right(const QString& item, const QString& value)
 // Marks the job: its power of attorney (or request) was printed.
 DbResult markPrinted(const QString& carId, const QString& title)
 {
-    DbResult r = DbOk;
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
+    const DbResult r = Writes_InTransaction(title, [&] {
         IndexRec idx;
         idx.車両ID = carId;
         int msg = 1;
         Write_Check(Index_Access(ModeRead, idx, msg));
         idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::OcrPrinted);
         Write_Check(Index_Access(ModeWrite, idx, msg));
-        t.commit();
-    } catch (const WriteFailed& e) {
-        r = e.result;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(title);
-        r = DbTableError;
-    }
+    });
     AllDB_Close();
     return r;
 }
@@ -174,16 +160,7 @@ bool Attorney_FirstActivate(AttorneyState& st, const QDate& today)
         return true;
     print::usePrinterTarget();
     try {
-        int quiet = 0;
-        st.index = IndexRec{};
-        st.index.車両ID = st.carId;
-        require(Index_Access(ModeRead, st.index, quiet));
-        st.kokyaku = KokyakuRec{};
-        st.kokyaku.車両ID = st.carId;
-        require(Kokyaku_Access(ModeRead, st.kokyaku, quiet));
-        st.sharyo = SharyoRec{};
-        st.sharyo.車両ID = st.carId;
-        require(Sharyo_Access(ModeRead, st.sharyo, quiet));
+        OcrJob_Read(st.carId, st.index, st.kokyaku, st.sharyo);
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(st.caption + QStringLiteral("印字"));

@@ -36,16 +36,8 @@ void setHidden(OcrSheetState& st, const QVector<OcrControlRef>& refs)
 
 void readJob(OcrSheetState& st)
 {
+    OcrJob_Read(st.OcrCarId, st.index, st.kokyaku, st.sharyo);
     int quiet = 0;
-    st.index = IndexRec{};
-    st.index.車両ID = st.OcrCarId;
-    require(Index_Access(ModeRead, st.index, quiet));
-    st.kokyaku = KokyakuRec{};
-    st.kokyaku.車両ID = st.OcrCarId;
-    require(Kokyaku_Access(ModeRead, st.kokyaku, quiet));
-    st.sharyo = SharyoRec{};
-    st.sharyo.車両ID = st.OcrCarId;
-    require(Sharyo_Access(ModeRead, st.sharyo, quiet));
     st.shashu = ShashuRec{};
     st.shashu.車両ID = st.OcrCarId;
     const DbResult r = Shashu_Access(ModeRead, st.shashu, quiet);
@@ -97,6 +89,29 @@ print::OcrControls panelsOf(OcrSheetState& st)
     return {Panel, [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
 }
 
+// A job without plates: its size class and its private or business use (a rental car 3) in the number
+// designation's boxes.
+void kindAndUse(OcrSheetState& st, int kindBox, int useBox)
+{
+    const SharyoRec& v = st.sharyo;
+    const CarModelRec& m = st.carModel;
+    if (m.・種別 == 0 || m.・種別 == 1)
+        st.setImText2(kindBox, m.・種別 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+    if (v.自事 == 0 || v.自事 == 1)
+        st.setImText2(useBox, v.自事 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
+    if (v.用途 == 4)
+        st.setImText2(useBox, QStringLiteral("3"));
+}
+
+// The visit's mileage read, and its text's first `count` characters in the panels from `first`.
+void mileagePanels(OcrSheetState& st, int first, int count)
+{
+    OcrFill_ReadMileage(st);
+    const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
+    for (int i = 0; i < count; ++i)
+        st.setSSPanel2(first + i, mileage.mid(i, 1));
+}
+
 void commonTail(OcrSheetState& st)
 {
     OcrFill_Workshop(st);
@@ -105,6 +120,20 @@ void commonTail(OcrSheetState& st)
 }
 
 } // namespace
+
+void OcrJob_Read(const QString& carId, IndexRec& index, KokyakuRec& kokyaku, SharyoRec& sharyo)
+{
+    int quiet = 0;
+    index = IndexRec{};
+    index.車両ID = carId;
+    require(Index_Access(ModeRead, index, quiet));
+    kokyaku = KokyakuRec{};
+    kokyaku.車両ID = carId;
+    require(Kokyaku_Access(ModeRead, kokyaku, quiet));
+    sharyo = SharyoRec{};
+    sharyo.車両ID = carId;
+    require(Sharyo_Access(ModeRead, sharyo, quiet));
+}
 
 bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& carId)
 {
@@ -269,12 +298,7 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
         st.setImText2(4, QStringLiteral("－"));
     if (st.CurChukoShinki) {
         st.setCheck(Kind, 5, 1);
-        if (m.・種別 == 0 || m.・種別 == 1)
-            st.setImText2(5, m.・種別 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
-        if (v.自事 == 0 || v.自事 == 1)
-            st.setImText2(6, v.自事 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
-        if (v.用途 == 4)
-            st.setImText2(6, QStringLiteral("3"));
+        kindAndUse(st, 5, 6);
     } else {
         st.setCheck(Kind, 5, 0);
     }
@@ -290,10 +314,7 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
         type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
     if (!type.startsWith(u'9'))
         print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), 43);
-    OcrFill_ReadMileage(st);
-    const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
-    for (int i = 0; i < 4; ++i)
-        st.setSSPanel2(52 + i, mileage.mid(i, 1));
+    mileagePanels(st, 52, 4);
     commonTail(st);
     const quint32 rest = cfg.chukoShinkiPrint != 0 ? print::kLabelMarked : kLabelGray;
     st.setText1(1, st.kokyaku.依頼者);
@@ -351,27 +372,18 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
 void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
 {
     const SharyoRec& v = st.sharyo;
-    const CarModelRec& m = st.carModel;
     if (st.CurChukoShinki) {
         st.setCheck(Kind, 0, 0);
         if (v.用途 == 6)
             st.setImText2(2, QStringLiteral("-"));
-        if (m.・種別 == 0 || m.・種別 == 1)
-            st.setImText2(3, m.・種別 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
-        if (v.自事 == 0 || v.自事 == 1)
-            st.setImText2(4, v.自事 == 0 ? QStringLiteral("1") : QStringLiteral("2"));
-        if (v.用途 == 4)
-            st.setImText2(4, QStringLiteral("3"));
+        kindAndUse(st, 3, 4);
     } else {
         st.setCheck(Kind, 0, 1);
     }
     st.setImText2(7, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    OcrFill_ReadMileage(st);
-    const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
-    for (int i = 0; i < 6; ++i)
-        st.setSSPanel2(35 + i, mileage.mid(i, 1));
+    mileagePanels(st, 35, 6);
     commonTail(st);
     st.setText1(1, st.kokyaku.依頼者);
     st.setText1(2, st.kokyaku.依頼者住所);
@@ -401,10 +413,7 @@ void OcrFill_Sheet3S(OcrSheetState& st, const OcrSettings& cfg)
     st.setImText2(2, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    OcrFill_ReadMileage(st);
-    const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
-    for (int i = 0; i < 6; ++i)
-        st.setSSPanel2(35 + i, mileage.mid(i, 1));
+    mileagePanels(st, 35, 6);
     st.at(Fixed, 4).Text = cfg.ocr.OfficeName;
     st.at(Date, 0).Date = QDate();
     st.setText1(3, st.kokyaku.使用者);

@@ -17,6 +17,10 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
 // title): the screen then closes. Nothing is written.
 bool OcrSheet_FirstActivate(OcrSheetState& st);
 
+// The job's index, customer and vehicle rows (no message); a result other than 0 is thrown as DbError
+// with the database and table of the access.
+void OcrJob_Read(const QString& carId, IndexRec& index, KokyakuRec& kokyaku, SharyoRec& sharyo);
+
 // The field rules of every sheet's fill.
 // The registration number of OcrCarId into SSPanel2(0..11) (class marks Label3(0..2)); a serial that is
 // not a number stands as it was typed.

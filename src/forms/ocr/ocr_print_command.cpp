@@ -21,26 +21,10 @@ using namespace ocrctl;
 
 const QString kCrLf = QStringLiteral("\r\n");
 
-// Runs the writes in one transaction of the workspace; a failing write rolls everything back and gives
-// its result (the accessor has reported it).
-template <typename Body> DbResult inTransaction(const QString& title, Body&& body)
+// The writes of a print, in one transaction.
+template <typename Body> DbResult inTransaction(Body&& body)
 {
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        body();
-        t.commit();
-        return DbOk;
-    } catch (const WriteFailed& e) {
-        return e.result;
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(title);
-        return DbTableError;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(title);
-        return Frame_ResultOf(e);
-    }
+    return Writes_InTransaction(QStringLiteral("ＯＣＲ申請書印字"), std::forward<Body>(body));
 }
 
 IndexRec readIndex(const QString& carId)
@@ -60,11 +44,15 @@ DbResult storeValues(OcrSheetState& st)
     SharyoRec vehicle;
     KokyakuRec customer = st.kokyaku;
     const bool representative = st.traits().storesRepresentative && OcrRepresentative_Stored(st);
-    const DbResult r = inTransaction(QStringLiteral("ＯＣＲ申請書印字"), [&] {
+    const DbResult r = inTransaction([&] {
         idx = readIndex(st.OcrCarId);
         const int slot = idx.入庫回数;
-        if (slot < 1 || slot > 5)
-            throw DbError::fromResult(DbNotFound, dbname::Index, QStringLiteral("Fインデックス"));
+        if (slot < 1 || slot > 5) {
+            // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage.
+            Err_Raise(DbTableError, dbname::Index, QStringLiteral("Fインデックス"));
+            DbError_Report(QStringLiteral("ＯＣＲ申請書印字"));
+            throw WriteFailed{DbTableError};
+        }
         vehicle.車両ID = st.OcrCarId;
         int msg = 1;
         Write_Check(Sharyo_Access(ModeRead, vehicle, msg));
@@ -96,7 +84,7 @@ DbResult storeValues(OcrSheetState& st)
 DbResult markPrinted(OcrSheetState& st)
 {
     IndexRec idx;
-    const DbResult r = inTransaction(QStringLiteral("ＯＣＲ申請書印字"), [&] {
+    const DbResult r = inTransaction([&] {
         idx = readIndex(st.OcrCarId);
         idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::OcrPrinted);
         int msg = 1;
