@@ -1,6 +1,7 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
 #include "app/line_wiring.h"
+#include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
 
 #include "app/SelectJobPanel.h"
@@ -117,6 +118,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
                 [this](QSessionManager&) { sessionEnding(); });
 #endif
     Line_Wire(*this, commPopup_);
+    Reservations_Wire();
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
@@ -127,8 +129,11 @@ LmMDIForm::~LmMDIForm()
     screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
-    if (currentMain() == this)
+    if (currentMain() == this) {
+        // A window that follows this one has wired its own hooks already.
+        Reservations_Unwire();
         currentMain() = nullptr;
+    }
 }
 
 void LmMDIForm::buildMenus()

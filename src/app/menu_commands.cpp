@@ -351,11 +351,24 @@ void Hoteki_Run(MenuHost& host)
     if (!MenuPre_StepChk(host, needCompletion ? 0x40000 : 0x1, 0,
                          needCompletion ? QStringLiteral("完検印字") : QStringLiteral("同一性入力")))
         return;
-    // The marker is taken in one exclusive step: of two terminals opening at once only one holds it.
+    // The marker is taken in one exclusive step: of two terminals opening at once only one holds it. With
+    // the guard off it is written all the same, over another terminal's.
     QString holder;
-    if (certificate::PrintLock_Take(dbDir, terminal, holder) == certificate::PrintLockTake::HeldByOther &&
-        hotekiHeldByOther({true, holder}))
+    certificate::PrintLockOptions lock;
+    lock.takeOver = cond2(QStringLiteral("保適印字同時実行ガード")) != 1;
+    switch (certificate::PrintLock_Take(dbDir, terminal, holder, lock)) {
+    case certificate::PrintLockTake::Taken:
+        break;
+    case certificate::PrintLockTake::HeldByOther:
+        hotekiHeldByOther({true, holder});
         return;
+    case certificate::PrintLockTake::Failed:
+        // Without its marker the screen would print unguarded: nothing opens.
+        Msg_Exclamation(QStringLiteral("保適印字中の目印を作成できないため保安基準適合証を開けません｡\r\n") +
+                            certificate::PrintLock_Path(dbDir),
+                        QStringLiteral("保安基準適合証印字"));
+        return;
+    }
     host.hourglass();
     if (host.board())
         host.setBoardWindowState(1);

@@ -193,12 +193,20 @@ QString Picture_Path(const QString& dir, const QString& name)
 
 bool FileName_IsSafe(const QString& name)
 {
-    // Blanks alone name no file: the file system drops them and the name falls on the folder itself.
-    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")))
+    // Blanks alone name no file: the file system drops them and the name falls on the folder itself. A
+    // blank or a dot at the end is dropped by a Windows share, so the name would not be the one written.
+    if (name.trimmed().isEmpty() || name == QStringLiteral(".") || name.contains(QStringLiteral("..")) ||
+        name.back().isSpace() || name.back() == u'.')
+        return false;
+    // A stem of blanks only ("   .csv") names no vehicle and no document.
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot >= 0 && name.left(dot).trimmed().isEmpty())
         return false;
     static const QString forbidden = QStringLiteral("/\\:*?<>|\"");
+    // Format characters (U+202E turning the text round, U+200B unseen) make a name read as another.
     for (const QChar c : name)
-        if (c.category() == QChar::Other_Control || c.unicode() == 0x7F || forbidden.contains(c))
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format ||
+            c.unicode() == 0x7F || forbidden.contains(c))
             return false;
     return true;
 }

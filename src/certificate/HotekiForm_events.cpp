@@ -276,9 +276,9 @@ bool HotekiForm::controlEvent(QWidget* w, QEvent* event)
                 this, [this] { ImNumber1_LostFocus(0); }, Qt::QueuedConnection);
     } else if (name == QLatin1String("imNumber2")) {
         if (focusOut && index == 0)
-            runRule([](HotekiSnapshot& snap) { Mileage_LostFocus(snap.f); }, true);
+            runRule([](HotekiSnapshot& snap) { Mileage_LostFocus(snap); }, true);
         else if (focusOut && index == 1)
-            runRule([](HotekiSnapshot& snap) { PrintedMileage_LostFocus(snap.f); }, true);
+            runRule([](HotekiSnapshot& snap) { PrintedMileage_LostFocus(snap); }, true);
     } else if (name == QLatin1String("imDate1")) {
         const HotekiSettings& cfg = set_;
         if (focusIn)

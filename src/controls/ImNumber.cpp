@@ -7,6 +7,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMetaMethod>
 #include <QRegularExpressionValidator>
 
 namespace lm
@@ -203,6 +204,12 @@ void ImNumber::commitText()
         return;
     }
     const auto v = numberOf(typed);
+    if (v && !inRange(*v) && isSignalConnected(QMetaMethod::fromSignal(&ImNumber::InvalidRange))) {
+        // The screen handles a value outside the range itself (it sets the limit and says so).
+        setText(value_ ? vb::Format(*value_) : QString());
+        Q_EMIT InvalidRange(*v);
+        return;
+    }
     if (!v || !inRange(*v)) {
         // Out of range: refused, the value stays.
         prompter().beep(0);

@@ -2,7 +2,8 @@
 // Number-entry control: a value or nothing, a range (MinValue, MaxValue), a display format ("####0",
 // "( ###0 )"), the text shown for no value, a caption attached at its right edge with its own colours,
 // and a drop-down calculator (Space opens it, Esc closes it, Enter takes its result). A typed value
-// outside the range is refused and the value stays. Change fires whenever the value really changes;
+// outside the range is refused and the value stays (with InvalidRange connected, that signal tells the
+// screen instead of a beep). Change fires whenever the value really changes;
 // LostFocus fires once the field is left and what was typed has been taken.
 
 #include <QLineEdit>
@@ -50,6 +51,8 @@ Q_SIGNALS:
     // The field was left (not for a popup or another window taking the focus for a while), after the
     // typed text became the value.
     void LostFocus();
+    // A typed value outside the range was refused (the value stays); only while connected.
+    void InvalidRange(double typed);
 
 protected:
     void focusInEvent(QFocusEvent* event) override;

@@ -1,7 +1,10 @@
 #include "lmstool/ValueInputDialog.h"
 
+#include "base/messages.h"
+#include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "platform/env/prompter.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -21,6 +24,8 @@ ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
     number_->setObjectName(QStringLiteral("value"));
     text_ = new ImText(this);
     text_->setObjectName(QStringLiteral("text"));
+    date_ = new ImDate(this);
+    date_->setObjectName(QStringLiteral("date"));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
     buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("キャンセル"));
@@ -28,7 +33,15 @@ ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
     box->addWidget(prompt_);
     box->addWidget(number_);
     box->addWidget(text_);
+    box->addWidget(date_);
     box->addWidget(buttons);
+    // A number outside the range is refused with the request's message (or a beep).
+    connect(number_, &ImNumber::InvalidRange, this, [this] {
+        if (rangeMessage_.isEmpty())
+            prompter().beep(0);
+        else
+            Msg_Critical(rangeMessage_, windowTitle());
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setMinimumWidth(320);
@@ -37,12 +50,19 @@ ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
 QVariant ValueInputDialog::ask(const Request& r)
 {
     setWindowTitle(r.title);
+    rangeMessage_ = r.rangeMessage;
     about_->setText(r.about);
     about_->setVisible(!r.about.isEmpty());
     prompt_->setText(r.prompt);
-    number_->setVisible(!r.text);
+    number_->setVisible(!r.text && !r.date);
     text_->setVisible(r.text);
-    if (r.text) {
+    date_->setVisible(r.date);
+    if (r.date) {
+        date_->setDisplayFormat(r.dateFormat);
+        date_->setValue(r.start);
+        date_->selectAll();
+        date_->setFocus();
+    } else if (r.text) {
         text_->setMaxLength(r.maxBytes);
         text_->setText(r.start.toString());
         text_->selectAll();
@@ -56,6 +76,10 @@ QVariant ValueInputDialog::ask(const Request& r)
     }
     if (exec() != QDialog::Accepted)
         return -1;
+    if (r.date) {
+        const QVariant v = date_->Value();
+        return v.isNull() ? QVariant(QDate()) : QVariant(v.toDate());
+    }
     if (r.text)
         return text_->text();
     const QVariant v = number_->Value();

@@ -154,7 +154,7 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
     l.LayoutX[index] = numberField(fields[2], QStringLiteral("X")) * (scaleFlag ? l.LayoutScale : 1.0f);
     l.LayoutY[index] = numberField(fields[3], QStringLiteral("Y")) * (scaleFlag ? l.LayoutScaleY : 1.0f);
     if (!fields[4].isEmpty()) {
-        if (layoutName.contains(QStringLiteral("愛車診断(")) || layoutName == QStringLiteral("保適"))
+        if (layoutName.startsWith(QStringLiteral("愛車診断")) || layoutName == QStringLiteral("保適"))
             l.LayoutOpt5Sng[index] = numberField(fields[4], QStringLiteral("field 5"));
         else
             l.LayoutOpt5[index] = quint8(roundedInRange(fields[4], 0, 255, QStringLiteral("field 5")));
@@ -218,8 +218,16 @@ int LayoutItemIndex::containing(const QString& part)
     return found;
 }
 
+std::function<void(const QString& name)>& Layout_LookupProbe()
+{
+    static std::function<void(const QString&)> probe;
+    return probe;
+}
+
 bool Layout_FindItem(const QString& name, int& index)
 {
+    if (Layout_LookupProbe())
+        Layout_LookupProbe()(name);
     LayoutItemIndex& items = Layout_ItemIndex();
     const int i = name.contains(QLatin1Char('*')) ? items.containing(QString(name).remove(QLatin1Char('*')))
                                                   : items.exact(name);

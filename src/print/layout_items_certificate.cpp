@@ -1,5 +1,5 @@
-// The item names of the conformity-certificate layouts: the paper certificate and its sticker (保適) and
-// the page of the electronic certificate's copy (保適(電子)).
+// The item names of the conformity-certificate layouts: the paper certificate and its sticker (保適), the
+// page of the electronic certificate's copy (保適(電子)) and the sheets of the issue register (台帳(…)).
 #include "print/layout_items.h"
 
 namespace lm::print
@@ -236,6 +236,215 @@ QVector<LayoutItemName> eCertificateItemNames(int ruleLines)
         }
         add(out, p + QStringLiteral("走行距離"), d, 18, C);
         add(out, p + QStringLiteral("自重計適合証"), d, 2, C);
+    }
+    return out;
+}
+
+const QVector<RegisterFrameText>& registerFrameRowTexts()
+{
+    const QString separator = QStringLiteral("    ・   ・");
+    static const QVector<RegisterFrameText> texts = {
+        {QStringLiteral("交付年月日(区切り)"), separator},
+        {QStringLiteral("完成検査(区切り)"), separator},
+        {QStringLiteral("車種別(項目1)"), QStringLiteral("普乗  普貨  大特")},
+        {QStringLiteral("車種別(項目2)"), QStringLiteral("小乗  小貨  軽  ニ")},
+        {QStringLiteral("適合標章(項目)"), QStringLiteral("有 ・ 無")},
+        {QStringLiteral("保険期間(自)(区切り)"), separator},
+        {QStringLiteral("保険期間(至)(区切り)"), separator},
+        {QStringLiteral("申請日(区切り)"), separator},
+        {QStringLiteral("確認報告(区切り)"), separator},
+    };
+    return texts;
+}
+
+const QVector<RegisterFrameText>& registerFrameHeadings()
+{
+    static const QVector<RegisterFrameText> texts = [] {
+        const char16_t* headings[][2] = {
+            {u"NO(タイトル)", u"No"},
+            {u"適合証(タイトル1)", u"適 合 証"},
+            {u"適合証(タイトル2)", u" (標章) "},
+            {u"適合証(タイトル3)", u"交付番号"},
+            {u"交付年月日(タイトル)", u"交付年月日"},
+            {u"完成検査(タイトル1)", u"完成検査"},
+            {u"完成検査(タイトル2)", u"年 月 日"},
+            {u"交付の種類(タイトル)", u" 交 付 の 種 類"},
+            {u"交付の種類(継)(タイトル)", u"継"},
+            {u"交付の種類(中)(タイトル)", u"中"},
+            {u"交付の種類(予)(タイトル)", u"予"},
+            {u"交付の種類(限)(タイトル)", u"限"},
+            {u"車種別(タイトル)", u"車 種 別"},
+            {u"登録番号(タイトル)", u"登 録 番 号"},
+            {u"車両番号(タイトル)", u"車 両 番 号"},
+            {u"依頼者名(タイトル)", u"依 頼 者 名"},
+            {u"保険期間(タイトル)", u"保険期間"},
+            {u"保険期間(自)(タイトル)", u"自:年月日"},
+            {u"保険期間(至)(タイトル)", u"至:年月日"},
+            {u"適合標章(タイトル1)", u"適合標章"},
+            {u"適合標章(タイトル2)", u"交付状況"},
+            {u"申請日(タイトル1)", u"最終検査"},
+            {u"申請日(タイトル2)", u"申 請 日"},
+            {u"検査員印(タイトル)", u"検査員印"},
+            {u"責任者(タイトル1)", u"事業場管"},
+            {u"責任者(タイトル2)", u"理責任者"},
+            {u"責任者(タイトル3)", u"(交付権限"},
+            {u"責任者(タイトル4)", u"受任者)印"},
+            {u"代務者印(タイトル1)", u"代務者"},
+            {u"代務者印(タイトル2)", u"印"},
+            {u"確認報告(タイトル1)", u"確認報告"},
+            {u"確認報告(タイトル2)", u"年月日"},
+            {u"確認報告(タイトル3)", u"印"},
+            {u"備考(タイトル)", u" 備  考 "},
+            {u"詳細(タイトル)", u"交付の種類欄　　　継：継続検査　　　中；中古車新規検査　　　予：予備検査"
+                                u"　　　限：限定保安基準適合証"},
+        };
+        QVector<RegisterFrameText> out{
+            {QStringLiteral("表題"), QStringLiteral("保安基準適合証等交付及び代務決済簿") +
+                                         QString(130, u' ') + QStringLiteral("別紙2")}};
+        for (const auto& h : headings)
+            out.append({QString::fromUtf16(h[0]), QString::fromUtf16(h[1])});
+        return out;
+    }();
+    return texts;
+}
+
+QStringList registerLayoutNames()
+{
+    QStringList names{QStringLiteral("台帳(標準)")};
+    for (int n = 1; n <= 7; ++n)
+        names << QStringLiteral("台帳(様式%1)").arg(n);
+    names << QStringLiteral("台帳(北海道)");
+    return names;
+}
+
+namespace
+{
+
+// A date of a register row: (年), (月), (日) ending at their items; the short format has no year.
+void addRegisterDate(QVector<LayoutItemName>& out, const QString& stem, bool withYear)
+{
+    const LayoutDoc d = LayoutDoc::Register;
+    if (withYear)
+        add(out, stem + QStringLiteral("(年)"), d, 2, R);
+    add(out, stem + QStringLiteral("(月)"), d, 2, R);
+    add(out, stem + QStringLiteral("(日)"), d, 2, R);
+}
+
+void addMarks(QVector<LayoutItemName>& out, const QString& stem, const QStringList& words)
+{
+    for (const QString& w : words)
+        add(out, stem + w + (stem.endsWith(u'(') ? QStringLiteral(")") : QString()), LayoutDoc::Register, 2);
+}
+
+QStringList words(const char16_t* list)
+{
+    return QString::fromUtf16(list).split(u':');
+}
+
+} // namespace
+
+QVector<LayoutItemName> registerItemNames(const QString& layoutName)
+{
+    QVector<LayoutItemName> out;
+    const LayoutDoc d = LayoutDoc::Register;
+    const bool standard = layoutName == QStringLiteral("台帳(標準)");
+    const bool form6 = layoutName == QStringLiteral("台帳(様式6)");
+    const bool shortRow = standard || form6;
+    const int form = layoutName.startsWith(QStringLiteral("台帳(様式"))
+                         ? layoutName.mid(5, 1).toInt()
+                         : 0; // 0: the standard or the 北海道 layout
+    for (int n = 1; n <= 3; ++n)
+        add(out, QStringLiteral("支庁情報%1").arg(n), d, 0);
+    if (shortRow) {
+        add(out, QStringLiteral("交付番号"), d, 6, R);
+        addRegisterDate(out, QStringLiteral("適合証交付日"), false);
+        addMarks(out, QString(), words(u"継マーク:中マーク:構マーク"));
+        addRegisterDate(out, QStringLiteral("完成検査日"), false);
+        if (form6)
+            addMarks(out, QString(), words(u"保マーク:限マーク"));
+        add(out, QStringLiteral("車両登録番号1"), d, 8);
+        add(out, QStringLiteral("車両登録番号2"), d, 12);
+        add(out, QStringLiteral("車種マーク"), d, 2);
+        for (const QString& n : words(u"依頼者氏名:依頼者氏名1:依頼者氏名2"))
+            add(out, n, d, 26);
+        addRegisterDate(out, QStringLiteral("標章発行日"), false);
+    } else {
+        add(out, QStringLiteral("交付番号"), d, 6);
+        addRegisterDate(out, QStringLiteral("適合証交付日"), true);
+        if (form == 1) {
+            addMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
+        } else {
+            addRegisterDate(out, QStringLiteral("標章発行日"), true);
+            if (form == 2 || form == 3)
+                addMarks(out, QString(), words(u"継マーク:中マーク:予マーク:限マーク"));
+            else if (form == 4 || form == 5)
+                add(out, QStringLiteral("継中構限文字"), d, 2);
+            else if (form == 7)
+                addMarks(out, QString(), words(u"適合証マーク(適):適合証マーク(限)"));
+            add(out, QStringLiteral("年式"), d, 11);
+            add(out, QStringLiteral("車名"), d, 16);
+            add(out, QStringLiteral("型式"), d, 12);
+            for (const QString& n : words(u"依頼者住所:依頼者住所1:依頼者住所2"))
+                add(out, n, d, 20);
+            addRegisterDate(out, QStringLiteral("車検満了日"), true);
+        }
+        addRegisterDate(out, QStringLiteral("完成検査日"), true);
+        if (form == 3)
+            add(out, QStringLiteral("検査時走行距離"), d, 6, R);
+        if (form == 0) // the 北海道 layout: the registration number on one line
+            add(out, QStringLiteral("車両登録番号"), d, 20);
+        else
+            for (const auto& [n, chars] : {std::pair{u"車両登録番号1", 11}, {u"車両登録番号2", 8}})
+                add(out, QString::fromUtf16(n), d, chars);
+        for (const QString& n : words(u"依頼者氏名:依頼者氏名1:依頼者氏名2"))
+            add(out, n, d, 20);
+        for (const QString& n : words(u"備考:備考1:備考2"))
+            add(out, n, d, 6);
+        const char16_t* classes[8] = {
+            nullptr,
+            u"普貨:普乗用:小貨:小乗:大特:軽:二",
+            u"普貨:普乗合:普乗:普特:小貨:小乗:小特:大特:軽:小二",
+            u"普貨:その他:普乗:普特:小貨:小乗:小特:軽:小二",
+            u"普貨:普乗合:普乗用:普特:小貨:小乗:小特三二:大特:軽",
+            u"普貨:普乗合:普乗用:普特:小貨:小乗:小特三二:大特:軽",
+            nullptr,
+            u"普大:普中:普小:普乗:小四:小三:小二:軽:大特",
+        };
+        if (form >= 1 && form <= 7 && classes[form])
+            addMarks(out, QStringLiteral("車種マーク("), words(classes[form]));
+    }
+    for (const QString& n : words(u"車台番号:車台番号1:車台番号2"))
+        add(out, n, d, 10);
+    addRegisterDate(out, QStringLiteral("最終検査申請日"), true);
+    addRegisterDate(out, QStringLiteral("保険期間(自)"), true);
+    addRegisterDate(out, QStringLiteral("保険期間(至)"), true);
+    if (shortRow)
+        addRegisterDate(out, QStringLiteral("車検満了日"), true);
+    addMarks(out, QString(), words(u"標章交付有:標章交付無"));
+    // The sheet: subtotals, the sticker total, the unclassified line and the office-name block.
+    if (standard) {
+        add(out, QStringLiteral("適合証小計"), d, 2, R);
+        add(out, QStringLiteral("適合標章小計"), d, 2, R);
+    } else if (form == 3) {
+        for (const QString& stem : {QStringLiteral("適合証小計("), QStringLiteral("適合標章小計(")})
+            for (const QString& w : words(u"普貨:普乗:普特:小貨:小乗:小特:小二:軽:その他"))
+                add(out, stem + w + u')', d, 3, R);
+    } else if (form == 4 || form == 5) {
+        for (const QString& w : words(u"普貨:普乗合:普乗用:普特:小貨:小乗:小特三二:大特:軽"))
+            add(out, QStringLiteral("適合証小計(") + w + u')', d, 3, R);
+    }
+    add(out, QStringLiteral("適合標章計"), d, 2, R);
+    add(out, QStringLiteral("車種不明表題"), d, 8);
+    add(out, QStringLiteral("車種不明台数"), d, 7, R);
+    for (int n = 1; n <= 5; ++n)
+        add(out, QStringLiteral("事業所名%1").arg(n), d, 40);
+    add(out, QStringLiteral("指定番号"), d, 12);
+    if (form == 1) {
+        for (const RegisterFrameText& t : registerFrameRowTexts())
+            add(out, t.item, d, columnsOf(t.text));
+        add(out, QStringLiteral("NO"), d, 2);
+        for (const RegisterFrameText& t : registerFrameHeadings())
+            add(out, t.item, d, columnsOf(t.text));
     }
     return out;
 }

@@ -2,11 +2,13 @@
 
 #include "platform/codepage/codepage.h"
 #include "print/certificate_layouts.h"
+#include "print/diagnosis_layout.h"
 #include "print/item_list_file.h"
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
 #include "print/ocr_layouts.h"
+#include "print/register_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -71,6 +73,35 @@ QStringList bookPictures(int kind, int use, int version, const QString& layoutNa
     return {layoutName};
 }
 
+// The books of regulation edition 1: annex words for the use class, "(新)" for the nationwide layout, no
+// year in the layout's name and "(2004)" in its pictures.
+QString olderBase(int use)
+{
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    return QStringLiteral("記録簿(") + kAnnex[use] + QLatin1Char(')');
+}
+
+QStringList olderPictures(int kind, int use, const QString& layoutName)
+{
+    const QString y = QStringLiteral("(2004)");
+    const QString w = kirokuVariantWord(kind);
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    if (kind == 2)
+        return {layoutName + y, layoutName + QStringLiteral("1") + y};
+    if (kind == 5) {
+        if (use == 2)
+            return {layoutName, layoutName + y};
+        const QString open = QStringLiteral("記録簿(") + kAnnex[use];
+        return {open + QStringLiteral("入)") + w, open + QStringLiteral("完)") + w + y};
+    }
+    if (kind == 12)
+        return {olderBase(use) + QStringLiteral("(様式12入)") + y,
+                olderBase(use) + QStringLiteral("(様式12完)") + y};
+    return {layoutName + y};
+}
+
 // The size of a row of the paper table as shipped.
 QSizeF paperOfRow(int row, bool preview = false)
 {
@@ -112,6 +143,21 @@ QVector<ShippedLayout> buildSet()
                     l.pictures = {l.name};
                     set.append(l);
                 }
+    // Edition 1 has no trailer book; its layouts 0 to 12 serve the four other use classes.
+    for (int use = 0; use < 4; ++use)
+        for (int kind = 0; kind <= 12; ++kind) {
+            ShippedLayout l;
+            l.type = ShippedType::Book;
+            l.kind = kind;
+            l.use = use;
+            l.version = 1;
+            l.name = olderBase(use) + (kind == 0 ? QStringLiteral("(新)") : kirokuVariantWord(kind));
+            l.upgraded = use != 3;
+            l.listName = settings::styleItemListName(use, 1, kind);
+            l.paper = kind == 12 ? kLandscapeA4 : kBookPaper;
+            l.pictures = olderPictures(kind, use, l.name);
+            set.append(l);
+        }
     ShippedLayout chain;
     chain.name = firmBookStyleName(4);
     chain.listName = settings::styleItemListName(0, 4, 0);
@@ -139,6 +185,36 @@ QVector<ShippedLayout> buildSet()
     certificate.name = QStringLiteral("保適(電子)");
     certificate.paper = paperOfRow(28);
     set.append(certificate);
+    // The car diagnosis sheet on the paper its print chooses (13), with the lines of the service item tables.
+    ShippedLayout diagnosis;
+    diagnosis.type = ShippedType::Diagnosis;
+    diagnosis.name = QStringLiteral("愛車診断");
+    diagnosis.paper = paperOfRow(13);
+    set.append(diagnosis);
+    // The issue-register layouts on the paper of the register's print (entry 15), before any scaling.
+    for (const QString& name : registerLayoutNames()) {
+        ShippedLayout reg;
+        reg.type = ShippedType::Register;
+        reg.name = name;
+        reg.paper = paperOfRow(15);
+        set.append(reg);
+    }
+    // The forms' layouts lie on their papers: the slips 11 (the light vehicles' 12), the application 17.
+    for (const QString& name : weightTaxLayoutNames()) {
+        ShippedLayout slipLayout;
+        slipLayout.type = ShippedType::WeightTax;
+        slipLayout.name = name;
+        slipLayout.paper = paperOfRow(name == QStringLiteral("重量税(軽新用紙)") ? 12 : 11);
+        set.append(slipLayout);
+    }
+    for (int ja = 0; ja <= 1; ++ja) {
+        ShippedLayout application;
+        application.type = ShippedType::Insurance;
+        application.kind = ja;
+        application.name = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        application.paper = paperOfRow(17);
+        set.append(application);
+    }
     // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
     // attorney and the application request on 26 and 27.
     const struct {
@@ -170,7 +246,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
 {
     switch (l.type) {
     case ShippedType::Book:
-        return recordBookItemNames(l.kind, l.use, l.version);
+        return l.version < 2 ? olderBookItemNames(l.kind, l.use)
+                             : recordBookItemNames(l.kind, l.use, l.version);
     case ShippedType::Periodic:
         return periodicFileItemNames(l.kind, l.use, l.version);
     case ShippedType::Slip:
@@ -181,6 +258,14 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return certificateItemNames();
     case ShippedType::ECertificate:
         return eCertificateItemNames(kECertificateRuleLines);
+    case ShippedType::Diagnosis:
+        return diagnosisItemNames();
+    case ShippedType::Register:
+        return registerItemNames(l.name);
+    case ShippedType::WeightTax:
+        return weightTaxItemNames(l.name);
+    case ShippedType::Insurance:
+        return insuranceItemNames(l.kind == 1);
     case ShippedType::Ocr:
         return ocrItemNames(OcrDocument(l.kind));
     }
@@ -274,6 +359,12 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
     QVector<Placed> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
+    // The submission date stands where the slip's print would add it.
+    if (l.type == ShippedType::WeightTax) {
+        for (const QString& line : weightTaxSubmissionLines(l.name))
+            out.append({line, fixedRect(line)});
+        return out;
+    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;
@@ -487,11 +578,33 @@ QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
     return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 }
 
+// A register layout: its names at their places.
+QByteArray registerLayout(const ShippedLayout& layout, QString& error)
+{
+    QStringList lines = registerLayoutLines(layout.name, error);
+    if (lines.isEmpty())
+        return {};
+    lines[0] = markUnmeasured(lines[0]);
+    return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
     if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate ||
         layout.type == ShippedType::Ocr)
         return certificateLayout(layout, error);
+    if (layout.type == ShippedType::Diagnosis) {
+        const QStringList visual = diagnosisVisualItems(listFolder);
+        if (visual.isEmpty()) {
+            error = layout.name + QStringLiteral(": the service item tables cannot be read");
+            return {};
+        }
+        QStringList lines = diagnosisLayoutLines(visual);
+        lines[0] = markUnmeasured(lines[0]);
+        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
+    if (layout.type == ShippedType::Register)
+        return registerLayout(layout, error);
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
         QVector<ItemListLine> lines;

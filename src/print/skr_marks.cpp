@@ -54,9 +54,10 @@ QStringList listFields(const QString& line)
 QString SkrItemTable_Path(const SharyoRec& sharyo)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
-    QString name = (p.VintraMode() == 0 ? QStringLiteral("New") : QString()) +
-                   (sharyo.記録簿 == 0 ? QStringLiteral("SRV0(新)") : QStringLiteral("SRV1(新)")) +
-                   QStringLiteral(".tbl");
+    const bool car = sharyo.記録簿 == 0;
+    QString name = p.VintraMode() == 0 ? (car ? QStringLiteral("SkrItm0(新)") : QStringLiteral("SkrItm1(新)"))
+                                       : (car ? QStringLiteral("SRV0(新)") : QStringLiteral("SRV1(新)"));
+    name += QStringLiteral(".tbl");
     if (p.KirokuboKind() == 15)
         name.replace(QStringLiteral("(新)"), QStringLiteral("(新)(大阪)"));
     return cfgpath::join(settings::paths().DataDir, name);

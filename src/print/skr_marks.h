@@ -27,8 +27,9 @@ struct SkrExtraItem {
     QString mark;
 };
 
-// The service item table of a vehicle: "SRV0(新)" (record-book kind 0) or "SRV1(新)", with "New" in front
-// when VintraMode is 0, "(新)(大阪)" on record-book layout 15, ".tbl", in the data folder.
+// The service item table of a vehicle, in the data folder: with VintraMode 0 "SkrItm0(新).tbl" (record-book
+// kind 0) or "SkrItm1(新).tbl", otherwise the older family's "SRV0(新).tbl" or "SRV1(新).tbl"; "(新)(大阪)"
+// in place of "(新)" on record-book layout 15.
 QString SkrItemTable_Path(const SharyoRec& sharyo);
 
 // Fills `items` from the service item table (one entry per line) with the marks of `markString` (the

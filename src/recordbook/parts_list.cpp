@@ -25,8 +25,28 @@ Limits limits(int passenger, int goods, int business, int trailer)
     return {passenger, goods, business, 0, trailer};
 }
 
+// The regulation-edition-1 book knows the limits of four layouts of its own; every other layout has the
+// general limits.
+Limits edition1Limits(int layout)
+{
+    switch (layout) {
+    case 2:
+        return limits(17, 17, 17, 17);
+    case 7:
+        return limits(15, 10, 8, 8);
+    case 9:
+        return limits(16, 14, 14, 14);
+    case 10:
+        return limits(15, 35, 35, 35);
+    default:
+        return limits(16, 22, 18, 12);
+    }
+}
+
 Limits bookLimits(int layout, int version)
 {
+    if (version < 2)
+        return edition1Limits(layout);
     switch (layout) {
     case 2:
         return version == 2 || version == 3 ? limits(10, 10, 10, 10) : limits(17, 17, 17, 17);
@@ -94,9 +114,38 @@ PartsList PartsList_Build(const BuhinRec& parts, int limit)
     return list;
 }
 
+namespace
+{
+
+// The name widths of the regulation-edition-1 book.
+float edition1Width(int layout, int k)
+{
+    const auto pick = [k](float p, float g, float b, float t) {
+        return k == 0 ? p : k == 1 ? g : k == 2 ? b : k == 4 ? t : 0;
+    };
+    switch (layout) {
+    case 0:
+    case 3:
+    case 8:
+        return pick(50, 50, 50, 35);
+    case 2:
+        return 36;
+    case 7:
+        return pick(49, 70, 71, 71);
+    case 10:
+        return pick(40, 35, 35, 46);
+    default:
+        return 53;
+    }
+}
+
+} // namespace
+
 float PartsNameWidth(const PartsColumn& c)
 {
     const int k = c.bookKind;
+    if (c.edition1)
+        return edition1Width(c.layout, k);
     if (Book_IsRecordBook(c.inspectKind, c.kinds)) {
         const auto pick = [k](float p, float g, float b, float t, float other) {
             return k == 0 ? p : k == 1 ? g : k == 2 ? b : k == 4 ? t : other;

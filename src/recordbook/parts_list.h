@@ -48,6 +48,7 @@ struct PartsColumn {
     int limit = 0;            // PartsLineLimit of the book kind
     int otherCheckLines = 0;  // other-check lines before the parts on this page
     bool strikeLines = false; // 乗用部品1～4抹消線印字
+    bool edition1 = false;    // the regulation-edition-1 book: its own name widths
 };
 
 // The width (mm) a part's name shrinks to; 0 for no shrinking.

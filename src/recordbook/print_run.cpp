@@ -65,7 +65,7 @@ void runGroups(const RunInputs& in, const BookSections& s)
             call(s.numberFill);
     }
     if (box[1]) {
-        if (Book_IsRecordBook(in.inspectKind, in.kinds))
+        if (in.partsInBook || Book_IsRecordBook(in.inspectKind, in.kinds))
             setOffsets(in, b + 4, b + 5);
         else
             setOffsets(in, b + 6, b + 7);

@@ -31,6 +31,7 @@ struct RunInputs {
     bool firmStyleChosen = false;
     bool numberFillOn = false;       // [印字条件2] 記録簿限定保適横線印字
     std::array<float, 54> offsets{}; // KirokuboPos, or KirokuboPosPv for a preview
+    bool partsInBook = false;        // the parts print at the parts offsets whatever the inspection kind
 };
 
 // The first entry of the kind's block in the offset table.

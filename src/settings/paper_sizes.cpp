@@ -112,10 +112,15 @@ QString defaultPaperEntry(int index, bool preview)
         return nt && p.cond4.S[prtinit::c4::kDiagnosisLayout] == kGroupDiagnosisLayout ? a4Land : a3;
     case 14:
         return entry("0:A5 横:1:210:148:");
-    case 15:
-        if (isFirmRegister(p.cond2.S[prtinit::c2::kRegisterLayout]))
+    case 15: {
+        // Register layouts 1 and 2 print 1.13 by 1.15 times their B4 size: on A3 (layout 1 draws its
+        // own frame on a blank sheet).
+        const QString reg = p.cond2.S[prtinit::c2::kRegisterLayout];
+        if (isFirmRegister(reg) || reg == QStringLiteral("台帳(様式1)") ||
+            reg == QStringLiteral("台帳(様式2)"))
             return nt ? entry("8:A3:2:297:420:") : entry("0:A3:2:297:420:");
         return b4Land;
+    }
     case 18:
     case 21:
     case 25:

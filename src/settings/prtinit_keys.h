@@ -163,15 +163,29 @@ namespace c2 // PrtIniKey2, [印字条件2] and [印字条件3]
 enum Key : int {
     kWeightAfterCertificate = 1, // 保適重量印字後
     kDeleteAfterCertificate = 2, // 保適後データ削除
+    kCertificationNo = 4,        // 認証番号
+    kIssueDatePrint = 5,         // 保適交付日
+    kStickerDatePrint = 6,       // 標章交付日
+    kExpiryPrint = 7,            // 検査満了日
+    kOfficeNamePrint = 8,        // 事業所名
+    kMonthStartDay = 14,         // 月間集計開始日
     kCertificateEdition = 16,    // 保適様式新旧
     kDistanceTitle = 17,         // 保適距離表題
     kStandardForm = 21,          // 標準様式
+    kDoubleSided = 22,           // 両面印字
     kSubtotalPrint = 23,         // 小計印字
     kRegisterLayout = 24,        // 台帳POS名
+    kFrontTopOffset = 25,        // 表上オフセット
+    kFrontLeftOffset = 26,       // 表左オフセット
+    kBackTopOffset = 27,         // 裏上オフセット
+    kBackLeftOffset = 28,        // 裏左オフセット
+    kLastSide = 29,              // 前回印字面
+    kLastRow = 30,               // 前回印字行
     kTestPrint = 31,             // 保適テスト印字
     kWorkshopCode = 34,          // 整備工場コード
     kCertificateFont = 37,       // 保適フォント
     kCompanyLeadingBlanks = 40,  // 事業場の頭SP有効
+    kLastNumber = 41,            // 前回印字終了番号
     kTestPrintButtonAlways = 46, // 保適テスト印字ボタン常時表示
     kLastApplicationColour = 50, // 最終検査申請日の印字色
     kIssueNoColour = 51,         // 記録簿保適交付Noの印字色
@@ -181,6 +195,22 @@ enum Key : int {
 namespace c4 // PrtIniKey4, [印字条件4]
 {
 enum Key : int {
+    kWeightTaxCompany = 27,      // 重量税会社名 (five lines, read into WeightTaxCompany)
+    kChubuOnePaper = 29,         // 中部重量税用紙
+    kWeightTaxStyle = 30,        // 重量税様式(軽以外)
+    kJibaiPaper = 32,            // 自賠責保険用紙
+    kJibaiPaperJa = 33,          // 自賠責保険用紙(JA併用)
+    kJaBranchNo = 34,            // 共済組合番号
+    kJaCoopName = 35,            // 農協組合名
+    kPolicyHolder = 36,          // 保険契約者
+    kRegNoNotPrinted = 37,       // 登録番号印字する/しない初期値
+    kOrderNoOutside = 38,        // 受注番号欄外印字
+    kEJibaiLink = 49,            // eJIBAI連携
+    kJibaiPaperJaFirst = 51,     // 自賠責保険用紙(JA優先)
+    kRateKind = 52,              // 適用料金種別
+    kTrailerTaxByHand = 53,      // トレーラー税額印字
+    kZeroTaxPrint = 68,          // 重量税額0円印字
+    kWeightTaxToolUrl = 77,      // 重量税計算ツールURL
     kDiagnosisLimit = 40,        // 診断書/整備スケジュール制限
     kVintraMode = 41,            // LMWINヴィントラ
     kDiagnosisLayout = 44,       // 整備POS名
@@ -229,6 +259,9 @@ inline const QString kFormPosKeyList = QStringLiteral(
     "軽OCR2号2009左右:軽OCR3号2009上下:軽OCR3号2009左右:軽OCR専用2号2009上下:"
     "軽OCR専用2号2009左右:");
 inline constexpr int kFormPosKeyListCount = 56;
+// Indexes of `FormPosKey` that the register names.
+inline constexpr int kRegisterPosVertical = 20;   // 交付簿上下
+inline constexpr int kRegisterPosHorizontal = 21; // 交付簿左右
 
 // `ScaleKey`: [伸縮率] and its preview section.
 inline const QString kScaleKeyList = QStringLiteral(

@@ -1,5 +1,6 @@
 #include "store/daicho_table.h"
 
+#include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
 #include "store/job_row_access.h"
 #include "vehicle/vehicle_id.h"
@@ -88,8 +89,13 @@ DbResult byNumber(int mode, DaichoRec& rec, dao::Database& d, bool showNotFound)
         return DbOk;
     }
     if (mode == ModeWrite) {
+        const QString key = RegNo_Convert(rec.車両ID, 1);
+        // A number that another vehicle holds is never taken from it: that vehicle's row would be lost.
+        if (found && rs.value(kId).toString() != key)
+            throw dao::DaoError(dao::ErrDuplicateKey, kNumber + QString::number(rec.交付番号) +
+                                                          QStringLiteral("は他の車両の交付番号です。"));
         fields::editOrAdd(rs, found, kNumber, rec.交付番号);
-        rs.setValue(kId, RegNo_Convert(rec.車両ID, 1));
+        rs.setValue(kId, key);
         rs.setValue(kDate, fields::Conv<QDateTime>::to(rec.適合証交付日));
         rs.update();
         return DbOk;

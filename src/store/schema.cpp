@@ -14,7 +14,8 @@ const QVector<DatabaseDecl>& jobDatabases()
 {
     static const QVector<DatabaseDecl> dbs{
         {QStringLiteral("インデックス"), InIndex, 1},
-        {QStringLiteral("各種データ"), InKakushu, 1},
+        // Step 2: F予約 is searched by its planned arrival day.
+        {QStringLiteral("各種データ"), InKakushu, 2},
         {QStringLiteral("作業データ"), InSagyo, 1},
         {QStringLiteral("部品データ"), InBuhin, 1},
         {QStringLiteral("サクレム(D)"), InService, 1},
@@ -91,11 +92,33 @@ QString createIndexSql(const Table& table, const QString& schemaName, int n)
 
 } // namespace
 
+namespace
+{
+
+QString plainIndexName(const Table& table, int n)
+{
+    return table.name + QStringLiteral("_索引") + QString::number(n);
+}
+
+QString createPlainIndexSql(const Table& table, const QString& schemaName, int n)
+{
+    QStringList cols;
+    for (const QString& c : table.indexes[n - 1])
+        cols << quoteIdent(c);
+    return QStringLiteral("CREATE INDEX IF NOT EXISTS %1.%2 ON %3 (%4)")
+        .arg(quoteIdent(schemaName), quoteIdent(plainIndexName(table, n)), quoteIdent(table.name),
+             cols.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
 QStringList createIndexSql(const Table& table, const QString& schemaName)
 {
     QStringList sql;
     for (int n = 1; n <= table.uniqueKeys.size(); ++n)
         sql << createIndexSql(table, schemaName, n);
+    for (int n = 1; n <= table.indexes.size(); ++n)
+        sql << createPlainIndexSql(table, schemaName, n);
     return sql;
 }
 
@@ -117,19 +140,21 @@ int addMissingColumns(dao::Database& db, const Table& table)
     return created;
 }
 
-// Whether an existing index compares each text key without regard to case.
-bool keysFoldCase(dao::Database& db, const Table& table, int n)
+// Whether an existing index is the declared one: over the declared key columns in their order, each text
+// key compared without regard to case.
+bool indexAsDeclared(dao::Database& db, const Table& table, int n)
 {
-    dao::Recordset rs =
-        db.openQuery(QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1"),
-                     {indexName(table, n), db.alias()});
-    if (rs.eof())
-        return false; // no such index
-    for (; !rs.eof(); rs.moveNext())
-        if (isText(table, rs.value(0).toString()) &&
+    dao::Recordset rs = db.openQuery(
+        QStringLiteral("SELECT name, coll FROM pragma_index_xinfo(?, ?) WHERE key = 1 ORDER BY seqno"),
+        {indexName(table, n), db.alias()});
+    QStringList columns;
+    for (; !rs.eof(); rs.moveNext()) {
+        columns << rs.value(0).toString();
+        if (isText(table, columns.last()) &&
             rs.value(1).toString().compare(QLatin1String("NOCASE"), Qt::CaseInsensitive) != 0)
             return false;
-    return true;
+    }
+    return !columns.isEmpty() && columns == table.uniqueKeys[n - 1]; // empty: no such index
 }
 
 // Keys that differ only in letter case, which a unique index without regard to case cannot take.
@@ -144,14 +169,15 @@ bool hasCaseTwins(dao::Database& db, const Table& table, int n)
     return !rs.eof();
 }
 
-// The unique indexes of a table made by an older version (text keys compared as written, or missing)
-// are made again with keys that compare without regard to case, so that a key search is answered by the
-// index. A table holding keys that differ only in case keeps its index as it is, and is named.
+// The unique indexes of a table made by an older version (text keys compared as written, other key
+// columns, or missing) are made again as declared, with keys that compare without regard to case, so
+// that a key search is answered by the index. A table holding keys that the declared index cannot take
+// (differing only in case) keeps its index as it is, and is named.
 int mendKeyIndexes(dao::Database& db, const Table& table)
 {
     int mended = 0;
     for (int n = 1; n <= table.uniqueKeys.size(); ++n) {
-        if (keysFoldCase(db, table, n))
+        if (indexAsDeclared(db, table, n))
             continue;
         if (hasCaseTwins(db, table, n)) {
             qWarning("%s: keys differing only in letter case; index kept", qUtf8Printable(table.name));
@@ -165,6 +191,22 @@ int mendKeyIndexes(dao::Database& db, const Table& table)
     return mended;
 }
 
+// The plain indexes that a table made by an older version lacks.
+int addMissingIndexes(dao::Database& db, const Table& table)
+{
+    int created = 0;
+    for (int n = 1; n <= table.indexes.size(); ++n) {
+        dao::Recordset rs =
+            db.openQuery(QStringLiteral("SELECT 1 FROM pragma_index_list(?, ?) WHERE name = ?"),
+                         {table.name, db.alias(), plainIndexName(table, n)});
+        if (!rs.eof())
+            continue;
+        db.execute(createPlainIndexSql(table, db.alias(), n));
+        ++created;
+    }
+    return created;
+}
+
 } // namespace
 
 int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
@@ -172,7 +214,8 @@ int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables)
     int created = 0;
     for (const Table& table : tables) {
         if (db.hasTable(table.name)) {
-            created += addMissingColumns(db, table) + mendKeyIndexes(db, table);
+            created +=
+                addMissingColumns(db, table) + mendKeyIndexes(db, table) + addMissingIndexes(db, table);
             continue;
         }
         db.execute(createTableSql(table, db.alias()));

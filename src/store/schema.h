@@ -33,6 +33,7 @@ struct Table {
     int databases = 0; // DbFlag bits
     QVector<Column> columns;
     QVector<QStringList> uniqueKeys; // each a unique index over these columns
+    QVector<QStringList> indexes;    // each a plain index over these columns (searches by them)
 };
 
 struct DatabaseDecl {
@@ -52,16 +53,17 @@ QVector<Table> tablesOf(int dbFlag);
 // Column lists of numbered table families ("F作業" + 1..5 and so on) share one declaration.
 QVector<Table> numberedTables(const QString& baseName, int first, int last, const Table& shape);
 
-// SQL of a table and of its unique indexes (identifiers quoted; no values involved).
+// SQL of a table and of its indexes, unique ones first (identifiers quoted; no values involved).
 QString createTableSql(const Table& table, const QString& schemaName = QStringLiteral("main"));
 QStringList createIndexSql(const Table& table, const QString& schemaName = QStringLiteral("main"));
 // SQLite declared type of a column.
 QString declaredType(const Column& column);
 
-// Creates in an open database every missing table of `tables` (with its unique indexes and
-// description) and every missing column of the tables it has (added at the end); existing rows stay.
-// Unique indexes of an older version, whose text keys compared as written, are made again with keys
-// compared without regard to case. Returns the number of tables, columns and indexes created.
+// Creates in an open database every missing table of `tables` (with its indexes and description) and
+// every missing column and plain index of the tables it has (columns added at the end); existing rows
+// stay. Unique indexes of an older version (text keys compared as written, or over other columns) are made
+// again as declared, with keys compared without regard to case. Returns the number of tables, columns
+// and indexes created.
 int Schema_CreateTables(dao::Database& db, const QVector<Table>& tables);
 
 // Creates every missing job database of `folder` and every missing table and column in each; leaves

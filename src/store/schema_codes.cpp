@@ -114,6 +114,11 @@ const QStringList& codeKinds()
         QStringLiteral("上下"), QStringLiteral("左右"), QStringLiteral("＋－"), QStringLiteral("ＩＮＯＵＴ"),
         // Where the conformity certificate's names and addresses are taken from (nine and six sources).
         QStringLiteral("保適氏名"), QStringLiteral("保適住所"),
+        // Whose name and address the OCR sheets, the insurance application and the weight-tax slip take
+        // (0 使用者, 1 依頼者, 2 クリア).
+        QStringLiteral("氏名２"), QStringLiteral("住所２"),
+        // The work a reservation books and how the vehicle comes in.
+        QStringLiteral("予約検査"), QStringLiteral("入庫方法"),
         // Where the power of attorney's delegator is taken from (user, requester, examinee, clear).
         QStringLiteral("使用者の氏名"), QStringLiteral("使用者の住所")};
     return kinds;

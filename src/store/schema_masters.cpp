@@ -67,6 +67,29 @@ Table setTable()
                  {{QStringLiteral("テーブル名")}}};
 }
 
+// A weight-tax rate table: yen per year (and per weight unit for the weighted classes) by vehicle class,
+// for private and for business use.
+Table weightTaxRateTable(const char* name, const char* description)
+{
+    return Table{QString::fromUtf8(name),
+                 QString::fromUtf8(description),
+                 0,
+                 {col("車種"), col("自家用", T::Integer), col("営業用", T::Integer)},
+                 {{QStringLiteral("車種")}}};
+}
+
+// A premium table of 保険料.mdb: a class name is unique within its island kind, and may stand once in
+// each kind with premiums of its own.
+Table premiumTable(const QString& name, const QString& description)
+{
+    Table t{name, description, 0, {}, {{QStringLiteral("車種"), QStringLiteral("離島識別")}}};
+    t.columns << col("車種", T::Text, 50);
+    for (const char* period : {"1ヶ月", "12ヶ月", "13ヶ月", "24ヶ月", "25ヶ月", "36ヶ月", "37ヶ月"})
+        t.columns << col(period, T::Long);
+    t.columns << col("車種コード", T::Text, 10) << col("優先度", T::Integer) << col("離島識別", T::Byte);
+    return t;
+}
+
 QVector<Table> variousMasterTables()
 {
     return {Table{QStringLiteral("Mディーラー"),
@@ -74,11 +97,32 @@ QVector<Table> variousMasterTables()
                   0,
                   {col("コード", T::Long), col("名称"), col("住所")},
                   {{QStringLiteral("コード")}}},
+            // The agency codes and the formal name came after the other columns: readers name them.
             Table{QStringLiteral("M損保"),
                   QStringLiteral("損保会社"),
                   0,
-                  {col("損保会社名"), col("優先度", T::Integer), col("損保会社コード", T::Text, 10)},
-                  {}}};
+                  {col("損保会社名"), col("優先度", T::Integer), col("損保会社コード", T::Text, 10),
+                   col("代理店コード１", T::Text, 20), col("代理店コード２", T::Text, 20),
+                   col("代理店コード３", T::Text, 20), col("代理店コード４", T::Text, 20),
+                   col("正式社名", T::Text, 40)},
+                  {}},
+            weightTaxRateTable("M重量税本則税率", "重量税(エコカー)"),
+            weightTaxRateTable("M重量税13年未満", "重量税(エコカー以外)"),
+            weightTaxRateTable("M重量税13年経過", "重量税(13年経過車)"),
+            weightTaxRateTable("M重量税18年経過", "重量税(18年経過車)")};
+}
+
+// The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code.
+QVector<Table> eJibaiTables()
+{
+    QVector<Table> tables;
+    for (const char* name : {"損保会社", "特種用途", "本拠地", "損保車種"})
+        tables << Table{QString::fromUtf8(name),
+                        QString::fromUtf8(name),
+                        0,
+                        {col("名称"), col("コード", T::Text, 10)},
+                        {{QStringLiteral("名称")}}};
+    return tables;
 }
 
 QVector<Table> conversionTables()
@@ -117,6 +161,12 @@ QVector<Table> tallyTables()
 
 } // namespace
 
+QVector<Table> premiumTables()
+{
+    return {premiumTable(QStringLiteral("M保険料"), QStringLiteral("自賠責保険料")),
+            premiumTable(QStringLiteral("M保険料新"), QStringLiteral("自賠責保険料(改正後)"))};
+}
+
 QVector<Table> carModelTables()
 {
     return {carModelTable()};
@@ -146,9 +196,12 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("住所/都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
-        // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names.
-        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 2},
-        {QStringLiteral("各種コード.mdb"), codeTables()},
+        // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names. Step 3: M損保
+        // gains the four agency codes and the formal name; the weight-tax rate tables join it.
+        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 3},
+        {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables()},
+        // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
+        {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
         {QStringLiteral("概算見積.mdb"), estimateTables()},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},

@@ -1,7 +1,8 @@
 #pragma once
 // The master databases of the database folder, declared once: car models, wheelbases, addresses, set
-// patterns, dealers and insurers, conversions, estimates, the weight-tax tally and the work and parts
-// masters. Their tables are created from these declarations like the job tables.
+// patterns, dealers and insurers, weight-tax rates, the e-JIBAI codes, conversions, estimates, the
+// weight-tax tally and the work and parts masters. Their tables are created from these declarations like the
+// job tables.
 
 #include "store/schema.h"
 
@@ -16,6 +17,9 @@ struct MasterDecl {
     int version = 1;
 };
 
+// The premium tables of 保険料.mdb: M保険料 (in force) and M保険料新 (the next revision), one layout, a
+// class unique per (車種, 離島識別). The database check program creates the file.
+QVector<Table> premiumTables();
 // The tables of one car-model database (車種/<car name>.mdb).
 QVector<Table> carModelTables();
 // The tables of one jurisdiction's address database (住所/<支局管轄>.mdb and 住所/新<支局管轄>.mdb).

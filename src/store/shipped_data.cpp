@@ -95,6 +95,8 @@ schema::Table declaredTable(const QString& file, const QString& table)
         candidates = schema::carModelTables();
     if (candidates.isEmpty() && file.startsWith(QStringLiteral("住所/")))
         candidates = schema::addressTables();
+    if (candidates.isEmpty() && file == QStringLiteral("保険料.mdb"))
+        candidates = schema::premiumTables();
     const QString wanted = dao::normalizedName(table);
     for (const schema::Table& t : candidates)
         if (dao::normalizedName(t.name) == wanted)

@@ -60,7 +60,10 @@ DbResult Yoyaku_Access(int mode, YoyakuRec& rec, int& ShowMsg, const QString& Ne
 
 schema::Table Yoyaku_TableDecl()
 {
-    return fields::vehicleTable(kTable, QStringLiteral("予約"), schema::InKakushu, yoyakuFields());
+    schema::Table t = fields::vehicleTable(kTable, QStringLiteral("予約"), schema::InKakushu, yoyakuFields());
+    // The month screen, the lists and the slot counts search by the planned arrival day.
+    t.indexes << QStringList{QStringLiteral("入庫予定日")};
+    return t;
 }
 
 } // namespace lm

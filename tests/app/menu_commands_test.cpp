@@ -245,6 +245,32 @@ TEST_F(HotekiLock, OwnLockOpensAndIsRewritten)
     EXPECT_EQ(readFile(app::HotekiLock_Path()), "\"PC01\"\r\n");
 }
 
+TEST_F(HotekiLock, WithTheGuardOffTheMarkerIsWrittenOverAnotherTerminals)
+{
+    settings::prtIni()
+        .cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, QStringLiteral("保適印字同時実行ガード"))] = 0;
+    lockBy("\"PC02\"\r\n");
+    jobOnBoard(0x1);
+    main->runCommand(QStringLiteral("mnuPrint_H"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_EQ(readFile(app::HotekiLock_Path()), "\"PC01\"\r\n");
+}
+
+TEST_F(HotekiLock, AMarkerThatCannotBeWrittenIsToldAndOpensNothing)
+{
+    // The marker's folder lies under a file: nothing can be created there.
+    writeFile(path(QStringLiteral("no-folder")), "x");
+    settings::paths().DataBaseDir = path(QStringLiteral("no-folder/db"));
+    jobOnBoard(0x1);
+    main->runCommand(QStringLiteral("mnuPrint_H"));
+    EXPECT_TRUE(opened.isEmpty());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "保安基準適合証印字");
+    EXPECT_TRUE(prompter.last().text.startsWith(
+        QStringLiteral("保適印字中の目印を作成できないため保安基準適合証を開けません｡")));
+}
+
 // The customer master asks for the password; the password store decides.
 class CustomerMaster : public AppTest
 {

@@ -162,9 +162,33 @@ TEST_F(FilesTest, NamesFromDataStayInsideTheirFolder)
 {
     for (const char* name : {"品川　　 500 さ 1234.csv", "ABC-123 45.txt", "中古新規 0001.csv", "a.b.png"})
         EXPECT_TRUE(FileName_IsSafe(QString::fromUtf8(name))) << name;
-    for (const char* name :
-         {"", ".", "..", "../evil.csv", "..\\evil.csv", "a/b.csv", "a\\b.csv", "C:x.csv", "*.csv", "a?.csv",
-          "a<b", "a>b", "a|b", "a\"b", "tab\there", "nl\nx", "del\x7f", "   "})
+    for (const char* name : {"",
+                             ".",
+                             "..",
+                             "../evil.csv",
+                             "..\\evil.csv",
+                             "a/b.csv",
+                             "a\\b.csv",
+                             "C:x.csv",
+                             "*.csv",
+                             "a?.csv",
+                             "a<b",
+                             "a>b",
+                             "a|b",
+                             "a\"b",
+                             "tab\there",
+                             "nl\nx",
+                             "del\x7f",
+                             "   ",
+                             "   .csv",
+                             "\u3000.csv",
+                             ".csv",
+                             "a.csv ",
+                             "a.csv.",
+                             "a.csv\u3000",
+                             "x\u202Ecsv.exe",
+                             "a\u200Bb.csv",
+                             "a\uFEFF.csv"})
         EXPECT_FALSE(FileName_IsSafe(QString::fromUtf8(name))) << name;
 
     lm::test::ScriptedPrompter prompter;

@@ -218,6 +218,31 @@ TEST_F(ApproveElectronicClick, UntickingHoldsTheFilesBackAndTickingReleasesThem)
     EXPECT_FALSE(held(QStringLiteral(".png")));
 }
 
+TEST_F(ApproveElectronicClick, AFileThatCannotBeHeldBackStillLeavesAPaperNumber)
+{
+    addRegisterRow(122, QDate(2024, 5, 1));
+    snap.f.ImNumber1[0] = {123, false};
+    snap.s.IssueNo = 123;
+    snap.f.SSCheck4[0].Value = 1;
+    ElectronicCheck_Click(snap, set, 0, 1);
+    ASSERT_EQ(snap.s.IssueNo, 24800001);
+    // The hold folder cannot take the waiting request file (a file stands in its place).
+    QFile(set.WaitUploadDir + test::CarA + QStringLiteral(".csv")).open(QIODevice::WriteOnly);
+    test::writeFile(path(QStringLiteral("blocked")), "x");
+    snap.s.DelTmpDir = path(QStringLiteral("blocked/"));
+    prompter.asked.clear();
+    snap.f.SSCheck4[0].Value = 0;
+    EXPECT_FALSE(ElectronicCheck_Run(snap, set, 0, 0));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("アップロード用ファイルを移動できませんでした｡")));
+    EXPECT_TRUE(waiting(QStringLiteral(".csv")));
+    // The certificate is paper: it takes the next paper number, not its electronic one.
+    EXPECT_EQ(snap.s.IssueNo, 123);
+    EXPECT_EQ(snap.f.ImNumber1[0].Value, 123);
+    EXPECT_EQ(snap.s.MinIssueNo, 123);
+}
+
 TEST_F(ApproveElectronicClick, EditingACertificateOfLastYearRenewsItsNumber)
 {
     addRegisterRow(24800003, QDate(2024, 1, 20));

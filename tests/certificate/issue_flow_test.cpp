@@ -227,6 +227,51 @@ TEST_F(IssueFlowTest, AbandonPutsBackTheRequestFileAndItsPicture)
     EXPECT_TRUE(QDir(snap.s.DelTmpDir).isEmpty());
 }
 
+TEST_F(IssueFlowTest, AbandonKeepsANewerWaitingFileAndAHeldFileThatCannotGoBack)
+{
+    const QString wait = path(QStringLiteral("wait"));
+    settings::eHotekiIni().EHotekiWaitUploadDir = wait;
+    snap.s.DelTmpDir = path(QStringLiteral("wait/DelTmp"));
+    QDir().mkpath(snap.s.DelTmpDir);
+    writeFile(wait + QStringLiteral("/CAR1.csv"), "newer");
+    writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR1.csv"), "held");
+    click(1);
+    EXPECT_TRUE(snap.s.CloseRequest);
+    EXPECT_EQ(readFile(wait + QStringLiteral("/CAR1.csv")), QByteArray("newer"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    // The upload folder cannot take it back (a file stands in its place): said, held copy kept, the
+    // screen stays open so that its closing does not delete the only copy.
+    snap.s.CloseRequest = false;
+    writeFile(snap.s.DelTmpDir + QStringLiteral("/CAR2.csv"), "only copy");
+    settings::eHotekiIni().EHotekiWaitUploadDir = path(QStringLiteral("blocked"));
+    writeFile(path(QStringLiteral("blocked")), "x");
+    click(1);
+    EXPECT_FALSE(snap.s.CloseRequest);
+    EXPECT_EQ(readFile(snap.s.DelTmpDir + QStringLiteral("/CAR2.csv")), QByteArray("only copy"));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("アップロード用ファイルを移動できませんでした｡")));
+}
+
+TEST_F(IssueFlowTest, APrintWhoseProposedNumberWasTakenPrintsTheNextFreeOne)
+{
+    DaichoRec d;
+    d.車両ID = CarB;
+    d.交付番号 = 123;
+    d.適合証交付日 = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+    int m = 0;
+    ASSERT_EQ(Daicho_Access(ModeWrite, d, m), DbOk);
+    AllDB_Close();
+    click(2);
+    EXPECT_TRUE(printedAt(QStringLiteral("124"), QStringLiteral("交付番号"))) << pdfText().toStdString();
+    EXPECT_EQ(snap.f.ImNumber1[0].Tag, QStringLiteral("124"));
+    EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarB, 1));
+    EXPECT_EQ(registerRow(124).車両ID, RegNo_Convert(CarA, 1));
+    EXPECT_TRUE(
+        shown(QStringLiteral("交付番号 １２３ は他の車両に交付済みのため、交付番号を １２４ にしました｡")));
+}
+
 TEST_F(IssueFlowTest, OtherButtons)
 {
     setCond2(QStringLiteral("保適テスト印字"), 0);

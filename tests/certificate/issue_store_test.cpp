@@ -6,8 +6,15 @@
 #include "certificate/issue/issue_store.h"
 #include "issue_fixture.h"
 #include "print/marks.h"
+#include "store/daicho_table.h"
 #include "store/hoken_table.h"
 #include "store/shashu_table.h"
+
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QThread>
+#include <map>
+#include <memory>
 
 namespace lm::test
 {
@@ -129,6 +136,8 @@ TEST_F(IssueStoreTest, PrintedMileageInHundredsRoundsAHalfToEven)
     EXPECT_EQ(storedRows(dbDir), rows);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("保安基準適合証データ登録"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("適合証の走行距離は 3276700 以下にして下さい｡"));
+    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("imNumber2(1)"));
 }
 
 TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)
@@ -142,6 +151,132 @@ TEST_F(IssueStoreTest, RegisterWithoutPrintAndAnAlreadyCountedNumber)
     ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
     EXPECT_FALSE(registerRow(123).車両ID.isEmpty());
     EXPECT_EQ(snap.s.CountPending, 0);
+}
+
+// Another vehicle's register row of a number, as a workstation stores it.
+void registerFor(const QString& carId, int32_t number)
+{
+    DaichoRec d;
+    d.車両ID = carId;
+    d.交付番号 = number;
+    d.適合証交付日 = QDateTime(QDate(2024, 6, 1), QTime(0, 0));
+    int m = 0;
+    ASSERT_EQ(Daicho_Access(ModeWrite, d, m), DbOk);
+    AllDB_Close();
+}
+
+TEST_F(IssueStoreTest, AProposedNumberAnotherVehicleTookMovesToTheNextFreeOne)
+{
+    registerFor(CarB, 123);
+    registerFor(CarB, 124);
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    // Both of CarB's rows stay; CarA took 125, and the screen, the records and the count carry it.
+    EXPECT_EQ(registerRow(123).車両ID, RegNo_Convert(CarB, 1));
+    EXPECT_EQ(registerRow(124).車両ID, RegNo_Convert(CarB, 1));
+    EXPECT_EQ(registerRow(125).車両ID, RegNo_Convert(CarA, 1));
+    EXPECT_EQ(snap.f.ImNumber1[0].Value, 125);
+    EXPECT_EQ(snap.s.IssueNo, 125);
+    EXPECT_EQ(snap.s.MinIssueNo, 125);
+    EXPECT_EQ(snap.s.CountDaicho.交付番号, 125);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("交付番号 １２３ は他の車両に交付済みのため、交付番号を １２５ にしました｡"));
+    // Its own number is stored again without a word.
+    ASSERT_TRUE(Hoteki_StoreIssued(snap, 2));
+    EXPECT_EQ(snap.f.ImNumber1[0].Value, 125);
+    EXPECT_EQ(prompter.asked.size(), 1);
+}
+
+TEST_F(IssueStoreTest, ATypedNumberAnotherVehicleHoldsIsRefusedAndNothingIsStored)
+{
+    registerFor(CarB, 200);
+    snap.f.ImNumber1[0].Value = snap.s.IssueNo = 200; // typed over the proposal 123
+    const QString rows = storedRows(dbDir);
+    EXPECT_FALSE(Hoteki_StoreIssued(snap, 2));
+    EXPECT_EQ(storedRows(dbDir), rows);
+    EXPECT_EQ(registerRow(200).車両ID, RegNo_Convert(CarB, 1));
+    EXPECT_EQ(snap.f.ImNumber1[0].Value, 200);
+    EXPECT_EQ(snap.s.FocusRequest, QStringLiteral("ImNumber1(0)"));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("適合証交付番号エラー！"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("交付番号 ２００ は他の車両（練馬 300 あ 12）に交付済みです｡\r\n"
+                             "別の交付番号を入力して下さい｡"));
+}
+
+// Workstations printing certificates one after another on one database folder, each proposing the
+// next number from the register as its screen opens; all propose before the first stores.
+TEST_F(IssueStoreTest, WorkstationsPrintingAtOnceStoreEveryNumberOnceAndLoseNoRegisterRow)
+{
+    const QString helper = QStringLiteral(LM_HOTEKI_REGISTER);
+    ASSERT_TRUE(QFileInfo(helper).isExecutable()) << helper.toStdString();
+    constexpr int kStations = 3, kEach = 5;
+    std::map<QString, QString> vehicleOf; // stored ID -> display form
+    QList<QStringList> vehicles;
+    for (int w = 0; w < kStations; ++w) {
+        QStringList own;
+        for (int k = 0; k < kEach; ++k) {
+            const QString car = QStringLiteral("品川　　 500 さ %1").arg(1000 + 10 * w + k);
+            putOnBoard(car, 1, 2 + kEach * w + k); // CarA holds row 1
+            vehicleOf[RegNo_Convert(car, 1)] = car;
+            own << car;
+        }
+        vehicles << own;
+    }
+    AllDB_Close();
+    const QString barrier = path(QStringLiteral("barrier"));
+    QDir().mkpath(barrier);
+    std::vector<std::unique_ptr<QProcess>> stations;
+    for (int w = 0; w < kStations; ++w) {
+        auto p = std::make_unique<QProcess>();
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        const QString tmp = path(QStringLiteral("tmp-%1").arg(w));
+        QDir().mkpath(tmp);
+        env.insert(QStringLiteral("TMPDIR"), tmp);
+        p->setProcessEnvironment(env);
+        p->start(helper, QStringList{dbDir, QStringLiteral("WS%1").arg(w), barrier} + vehicles[w]);
+        ASSERT_TRUE(p->waitForStarted(60000));
+        stations.push_back(std::move(p));
+    }
+    QDeadlineTimer deadline(120000);
+    for (int w = 0; w < kStations; ++w)
+        while (!QFile::exists(barrier + QStringLiteral("/WS%1.ready").arg(w))) {
+            ASSERT_FALSE(deadline.hasExpired());
+            ASSERT_NE(stations[size_t(w)]->state(), QProcess::NotRunning)
+                << stations[size_t(w)]->readAllStandardError().toStdString();
+            QThread::msleep(10);
+        }
+    writeFile(barrier + QStringLiteral("/go"), "go");
+    QList<int> printed;
+    for (auto& p : stations) {
+        ASSERT_TRUE(p->waitForFinished(240000));
+        EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        for (const QByteArray& line : p->readAllStandardOutput().split('\n'))
+            if (!line.trimmed().isEmpty())
+                printed << line.trimmed().toInt();
+    }
+    // Every certificate has its own number, and the register holds one row for each vehicle.
+    std::map<int, QString> rows;
+    withDb(dbname::Kakushu, [&](dao::Database& d) {
+        for (dao::Recordset rs = d.openRecordset(QStringLiteral("F台帳"), dao::dbReadOnly); !rs.eof();
+             rs.moveNext())
+            rows[rs.value(QStringLiteral("交付番号")).toInt()] =
+                rs.value(QStringLiteral("車両ID")).toString();
+    });
+    EXPECT_EQ(printed.size(), kStations * kEach);
+    EXPECT_EQ(int(rows.size()), kStations * kEach);
+    std::sort(printed.begin(), printed.end());
+    QList<int> numbers;
+    QSet<QString> holders;
+    for (const auto& [number, car] : rows) {
+        numbers << number;
+        holders << car;
+        EXPECT_TRUE(vehicleOf.count(car)) << car.toStdString();
+    }
+    EXPECT_EQ(printed, numbers);
+    EXPECT_EQ(int(holders.size()), kStations * kEach);
+    EXPECT_EQ(numbers.front(), 1);
+    EXPECT_EQ(numbers.back(), kStations * kEach);
 }
 
 TEST_F(IssueStoreTest, AFailingTallyWriteChangesNoTableAndNoCount)

@@ -32,7 +32,7 @@ QString returnLine(const std::map<int, QString>& fields, int count = 58)
 
 std::map<int, QString> sampleFields()
 {
-    return {{0, QStringLiteral("0102")},    {9, QStringLiteral("20240401")},  {10, QStringLiteral("25")},
+    return {{0, QStringLiteral("02")},      {9, QStringLiteral("20240401")},  {10, QStringLiteral("25")},
             {11, QStringLiteral("M")},      {13, QStringLiteral("20260430")}, {26, QStringLiteral(" 山田 ")},
             {27, QStringLiteral("太郎  ")}, {39, QStringLiteral("2")},        {57, QStringLiteral("CERT-1")}};
 }
@@ -88,7 +88,7 @@ TEST(EJibaiReturnLine, FieldsQuotesAndLengths)
     auto fields = sampleFields();
     const auto r = EJibaiReturn_Parse(returnLine(fields));
     ASSERT_TRUE(r);
-    EXPECT_EQ(r->insurerCode, QStringLiteral("0102"));
+    EXPECT_EQ(r->insurerCode, QStringLiteral("02"));
     EXPECT_EQ(r->start, day(2024, 4, 1));
     EXPECT_EQ(r->newExpiry, day(2026, 4, 30));
     EXPECT_TRUE(r->newRegistration);

@@ -1,5 +1,6 @@
-// M損保's insurer code: the schema step that gives an older 各種マスター.mdb the column (as the database
-// check program runs it), and the lookup of an insurer by its code in the sample rows.
+// M損保's insurer code: the schema steps that give an older 各種マスター.mdb the code, agency-code and
+// formal-name columns (as the database check program runs them), and the lookup of an insurer by its code in
+// the sample rows.
 
 #include "screen_fixture.h"
 
@@ -19,10 +20,10 @@ class InsurerCodeTest : public test::ScreenTest
 
 TEST_F(InsurerCodeTest, TheSampleInsurersAreFoundByTheirCode)
 {
-    EXPECT_EQ(Insurer_NameOfCode(QStringLiteral("0102")), QStringLiteral("あおば損害保険"));
-    EXPECT_EQ(Insurer_NameOfCode(QStringLiteral("0201")), QStringLiteral("さくら共済"));
-    EXPECT_FALSE(Insurer_NameOfCode(QStringLiteral("0999")));
-    EXPECT_FALSE(Insurer_NameOfCode(QStringLiteral("0102' OR '1'='1")));
+    EXPECT_EQ(Insurer_NameOfCode(QStringLiteral("02")), QStringLiteral("あおば損害保険"));
+    EXPECT_EQ(Insurer_NameOfCode(QStringLiteral("03")), QStringLiteral("さくら共済"));
+    EXPECT_FALSE(Insurer_NameOfCode(QStringLiteral("99")));
+    EXPECT_FALSE(Insurer_NameOfCode(QStringLiteral("02' OR '1'='1")));
     // An empty code names no insurer, not the rows that have none.
     auto db = dao::Database::open(dbDir + QStringLiteral("/各種マスター.mdb"));
     db->execute(
@@ -31,7 +32,7 @@ TEST_F(InsurerCodeTest, TheSampleInsurersAreFoundByTheirCode)
     EXPECT_FALSE(Insurer_NameOfCode(QString()));
 }
 
-TEST_F(InsurerCodeTest, TheSchemaStepGivesAnOlderMasterTheCodeColumn)
+TEST_F(InsurerCodeTest, TheSchemaStepsGiveAnOlderMasterTheCodeAgencyAndNameColumns)
 {
     const QString folder = path(QStringLiteral("older"));
     const QString file = folder + QStringLiteral("/各種マスター.mdb");
@@ -52,11 +53,13 @@ TEST_F(InsurerCodeTest, TheSchemaStepGivesAnOlderMasterTheCodeColumn)
     EXPECT_GT(schema::Schema_CreateMasters(folder), 0);
     {
         auto db = dao::Database::open(file);
-        EXPECT_EQ(db->schemaVersion(), 2);
+        EXPECT_EQ(db->schemaVersion(), 3);
         dao::Recordset rs = db->openRecordset(QStringLiteral("M損保"));
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.value(QStringLiteral("損保会社名")).toString(), QStringLiteral("旧損保"));
-        EXPECT_TRUE(rs.value(QStringLiteral("損保会社コード")).isNull());
+        EXPECT_EQ(rs.value(QStringLiteral("優先度")).toInt(), 1);
+        for (const char* added : {"損保会社コード", "代理店コード1", "代理店コード４", "正式社名"})
+            EXPECT_TRUE(rs.value(QString::fromUtf8(added)).isNull()) << added;
         rs.close();
         db->close();
     }

@@ -161,19 +161,49 @@ TEST_F(EntryRules, PrintedMileageFromTheInspectionMileage)
     for (const Case& c : cases) {
         h.f.imNumber2[0] = {c.entered, false, QString::fromUtf8(c.lastMileage)};
         h.f.imNumber2[1] = {};
-        Mileage_LostFocus(h.f);
+        Mileage_LostFocus(h);
         EXPECT_EQ(h.f.imNumber2[1].Value, c.printed) << c.entered << "/" << c.lastMileage;
         EXPECT_FALSE(h.f.imNumber2[1].Empty);
     }
 
     h.f.imNumber2[0].Value = 100;
     h.f.imNumber2[1].Value = 12345;
-    PrintedMileage_LostFocus(h.f);
+    PrintedMileage_LostFocus(h);
     EXPECT_EQ(h.f.imNumber2[1].Value, 12300);
     h.f.imNumber2[0].Value = 99;
     h.f.imNumber2[1].Value = 12345;
-    PrintedMileage_LostFocus(h.f);
+    PrintedMileage_LostFocus(h);
     EXPECT_EQ(h.f.imNumber2[1].Value, 12345);
+}
+
+// The certificate keeps the printed mileage in hundreds in 16 bits: a figure beyond 3,276,749 km is
+// refused by its field, whichever way it came there.
+TEST_F(EntryRules, APrintedMileageTheCertificateCannotHoldIsRefused)
+{
+    h.s.FirstActivate = false;
+    h.f.imNumber2[0] = {3276700, false, QString()};
+    Mileage_LostFocus(h);
+    EXPECT_EQ(h.f.imNumber2[1].Value, 3276700);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    h.f.imNumber2[0] = {3276800, false, QString()};
+    Mileage_LostFocus(h);
+    EXPECT_EQ(h.f.imNumber2[1].Value, 0);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("適合証の走行距離は 3276700 以下にして下さい｡"));
+    EXPECT_EQ(h.s.FocusRequest, QStringLiteral("imNumber2(1)"));
+
+    h.f.imNumber2[0].Value = 52345;
+    h.f.imNumber2[1].Value = 9999999;
+    PrintedMileage_LostFocus(h);
+    EXPECT_EQ(h.f.imNumber2[1].Value, 0);
+    EXPECT_EQ(prompter.asked.size(), 2);
+    // While the screen is filled the figure is refused without a word.
+    h.s.FirstActivate = true;
+    h.f.imNumber2[0].Value = 5000000;
+    Mileage_LostFocus(h);
+    EXPECT_EQ(h.f.imNumber2[1].Value, 0);
+    EXPECT_EQ(prompter.asked.size(), 2);
 }
 
 TEST_F(EntryRules, InsuranceRowsMoveBetweenPlaces)

@@ -91,7 +91,7 @@ TEST_F(ScreenLoadTest, InsurersInPriorityOrderThenAnEmptyItem)
     addJob();
     ASSERT_EQ(load(), LoadEnd::Filled);
     const QStringList expected{QStringLiteral("あおば損害保険"), QStringLiteral("みどり海上火災保険"),
-                               QStringLiteral("さくら共済"), QString()};
+                               QStringLiteral("さくら共済"), QStringLiteral("ＪＡ共済連"), QString()};
     for (int n = 1; n <= 3; ++n)
         EXPECT_EQ(f().CSComboBox1[size_t(n)].Items, expected) << "list " << n;
 }

@@ -10,6 +10,7 @@
 
 #include "support/gui/typing.h"
 #include <QAbstractButton>
+#include <QAbstractItemView>
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -329,6 +330,60 @@ TEST_F(EntryControlsTest, CSComboBoxChangeAndTagCode)
     combo->setTag(QStringLiteral("17:"));
     combo->setCurrentIndex(2);
     EXPECT_EQ(Combo_TagCode(*combo), QString()) << "no code for that item";
+}
+
+TEST_F(EntryControlsTest, CSComboBoxColumnsShowTheVisibleTextAndKeepTheCode)
+{
+    auto* combo = add<CSComboBox>();
+    combo->setColumnWidths({0, 0, 20});
+    combo->addEntries(
+        {QStringLiteral("0;1;1ヶ月"), QStringLiteral("1;12;12ヶ月"), QStringLiteral("7;0;該当ﾅｼ")});
+    combo->setCurrentIndex(-1);
+    QSignalSpy change(combo, &CSComboBox::Change);
+    EXPECT_EQ(combo->codeValue(), QString()) << "no entry chosen";
+
+    combo->setText(QStringLiteral("1"));
+    EXPECT_EQ(combo->currentIndex(), 1) << "a code chooses its entry";
+    EXPECT_EQ(combo->Text(), QStringLiteral("12ヶ月")) << "only the visible column shows";
+    EXPECT_EQ(combo->codeValue(), QStringLiteral("1"));
+    EXPECT_EQ(combo->value(1), QStringLiteral("12"));
+    EXPECT_EQ(combo->entry(1), QStringLiteral("1;12;12ヶ月"));
+    EXPECT_EQ(change.count(), 1);
+
+    combo->setText(QStringLiteral("該当ﾅｼ"));
+    EXPECT_EQ(combo->codeValue(), QStringLiteral("7")) << "the shown text chooses its entry too";
+    combo->setCodeValue(QStringLiteral("9"));
+    EXPECT_EQ(combo->currentIndex(), -1) << "an unknown code chooses nothing";
+    EXPECT_EQ(combo->value(2), QString());
+
+    // Two visible columns: the box shows the first, the list both; a plain item is one column.
+    auto* insurers = add<CSComboBox>();
+    insurers->setColumnWidths({16, 20});
+    insurers->addEntry(QStringLiteral("あおば損害保険;あおば損害保険株式会社"));
+    insurers->addItem(QStringLiteral("平文"));
+    insurers->setCurrentIndex(0);
+    EXPECT_EQ(insurers->Text(), QStringLiteral("あおば損害保険"));
+    EXPECT_EQ(insurers->value(1), QStringLiteral("あおば損害保険株式会社"));
+    insurers->setCurrentIndex(1);
+    EXPECT_EQ(insurers->codeValue(), QStringLiteral("平文"));
+    EXPECT_EQ(insurers->value(1), QString());
+}
+
+TEST_F(EntryControlsTest, CSComboBoxOpensOnEntryOnlyWhenEmpty)
+{
+    auto* combo = add<CSComboBox>();
+    combo->addEntries({QStringLiteral("0;本土"), QStringLiteral("1;離島")});
+    combo->setColumnWidths({0, 10});
+    combo->setCurrentIndex(-1);
+    combo->setOpenOnEntry(true);
+    combo->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    EXPECT_TRUE(combo->view()->isVisible());
+    combo->hidePopup();
+    combo->setCodeValue(QStringLiteral("1"));
+    focus(other);
+    focus(combo);
+    EXPECT_FALSE(combo->view()->isVisible()) << "a box with a text stays closed";
 }
 
 TEST_F(EntryControlsTest, FormHelpers)

@@ -22,7 +22,7 @@ protected:
         settings::PrtIniSettings& p = settings::prtIni();
         p.PrtIniKey1 = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
         p.cond1 = settings::SectionValues(int(p.PrtIniKey1.size()));
-        writeFile(settings::paths().DataDir + QStringLiteral("/NewSRV0(新).tbl"),
+        writeFile(settings::paths().DataDir + QStringLiteral("/SkrItm0(新).tbl"),
                   cp932::encode(QStringLiteral("エンジンオイル,1,0,0\r\n"
                                                "ブレーキ,0,0,0\r\n"
                                                "タイヤ,0,2,3\r\n"
@@ -63,7 +63,7 @@ TEST_F(SkrMarks, WordFormAndTheFileOfOtherKindsAndSettings)
     sharyo.記録簿 = 2;
     settings::prtIni().cond1.I[settings::prtinit::c1::kKirokuboKind] = 15;
     EXPECT_EQ(SkrItemTable_Path(sharyo),
-              settings::paths().DataDir + QStringLiteral("/NewSRV1(新)(大阪).tbl"));
+              settings::paths().DataDir + QStringLiteral("/SkrItm1(新)(大阪).tbl"));
     EXPECT_THROW(Skr_LoadMarkTable(sharyo, kensa, QString(), items, extras), DbError);
 }
 

@@ -109,6 +109,25 @@ TEST_F(Register, HighestNumberOfVehicle)
     EXPECT_EQ(prompter.asked.size(), 1);
 }
 
+TEST_F(Register, AWriteNeverTakesANumberFromTheVehicleThatHoldsIt)
+{
+    DaichoRec rec;
+    rec.車両ID = CarB; // 5 is CarA's
+    rec.交付番号 = 5;
+    rec.適合証交付日 = QDateTime(QDate(2024, 6, 2), QTime(0, 0));
+    EXPECT_EQ(call(ModeWrite, rec), DbTableError);
+    DaichoRec stored;
+    stored.交付番号 = 5;
+    ASSERT_EQ(call(ModeRead, stored), DbOk);
+    EXPECT_EQ(stored.車両ID, RegNo_Convert(CarA, 1));
+    EXPECT_EQ(stored.適合証交付日.date(), QDate(2024, 5, 1));
+    // The holder itself updates its row.
+    rec.車両ID = CarA;
+    ASSERT_EQ(call(ModeWrite, rec), DbOk);
+    ASSERT_EQ(call(ModeRead, stored), DbOk);
+    EXPECT_EQ(stored.適合証交付日.date(), QDate(2024, 6, 2));
+}
+
 TEST_F(Register, RekeyMovesEveryRowOfTheVehicle)
 {
     DaichoRec rec;
@@ -166,10 +185,12 @@ TEST_F(Register, ReadGivesStoredIdAndWriteStoresIt)
     rec.交付番号 = 12;
     ASSERT_EQ(call(ModeRead, rec), DbOk);
     EXPECT_EQ(rec.車両ID, RegNo_Convert(CarB, 1));
+    // A new number is added under the display form's stored ID.
     rec.車両ID = CarA;
+    rec.交付番号 = 13;
     rec.適合証交付日 = QDateTime(QDate(2024, 6, 2), QTime(0, 0));
     ASSERT_EQ(call(ModeWrite, rec), DbOk);
-    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT 車両ID FROM %T WHERE 交付番号 = 12"))
+    EXPECT_EQ(cell(dbname::Kakushu, kRegister, QStringLiteral("SELECT 車両ID FROM %T WHERE 交付番号 = 13"))
                   .toString(),
               RegNo_Convert(CarA, 1));
 }

@@ -3,6 +3,7 @@
 // after the copy committed, and a refused update changes nothing, records "NG" and ends with its own code.
 #include "job_db_fixture.h"
 
+#include "platform/dao/dao_error.h"
 #include "platform/ini/ini_file.h"
 #include "platform/registry/registry.h"
 
@@ -150,3 +151,23 @@ TEST_F(DbMendPremium, WithTheSwitchAloneTheRecordedFoldersAreUsed)
 }
 
 } // namespace
+
+// A premium file made while a class name was unique across every island kind is given the key per island
+// kind at the next check: its rows stay, and a class then takes a row in a second island kind.
+TEST_F(DbMendPremium, TheCheckGivesAnOlderFileTheClassKeyPerIslandKind)
+{
+    execute(QStringLiteral("UPDATE M保険料 SET 離島識別 = 0"));
+    execute(QStringLiteral("DROP INDEX \"M保険料_一意1\""));
+    execute(QStringLiteral("CREATE UNIQUE INDEX \"M保険料_一意1\" ON M保険料 (車種 COLLATE NOCASE)"));
+    const QString secondKind =
+        QStringLiteral("INSERT INTO M保険料 (車種, \"12ヶ月\", 優先度, 離島識別) VALUES ('普通', 70, 1, 1)");
+    EXPECT_THROW(execute(secondKind), dao::DaoError) << "the older key";
+    ASSERT_EQ(dbMend({QStringLiteral("/r[%1]").arg(dbDir), QStringLiteral("/K=4")}), 0)
+        << output.toStdString();
+    EXPECT_EQ(inForce(), QStringList{QStringLiteral("普通=100")});
+    execute(secondKind);
+    QStringList both = inForce();
+    both.sort();
+    EXPECT_EQ(both, (QStringList{QStringLiteral("普通=100"), QStringLiteral("普通=70")}));
+    EXPECT_THROW(execute(secondKind), dao::DaoError) << "still one row per class and island kind";
+}

@@ -58,6 +58,34 @@ TEST_F(SchemaTest, MissingPiecesAreAddedAroundExistingRows)
     EXPECT_TRUE(QFileInfo::exists(dbFile(dbname::Buhin)));
 }
 
+// A reservation table of the first step gains the index on its planned arrival day, which the day
+// searches then use; its rows stay.
+TEST_F(SchemaTest, TheReservationsGainTheirDayIndex)
+{
+    const auto plan = [this] {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu), true);
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("EXPLAIN QUERY PLAN SELECT COUNT(*) FROM F予約 WHERE 入庫予定日 >= "
+                                         "'2024-06-03' AND 入庫予定日 < '2024-06-04'"));
+        QStringList steps;
+        for (; !rs.eof(); rs.moveNext())
+            steps << rs.value(3).toString();
+        return steps.join(u';');
+    };
+    EXPECT_TRUE(plan().contains(QStringLiteral("F予約_索引1"))) << plan().toStdString();
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        db->execute(QStringLiteral("DROP INDEX F予約_索引1"));
+        db->execute(QStringLiteral("INSERT INTO F予約 (車両ID) VALUES ('1234品川500さ')"));
+        db->setSchemaVersion(1);
+    }
+    EXPECT_EQ(schema::Schema_CreateMissing(dbDir), 1);
+    EXPECT_TRUE(plan().contains(QStringLiteral("F予約_索引1")));
+    auto db = dao::Database::open(dbFile(dbname::Kakushu), true);
+    EXPECT_EQ(db->schemaVersion(), 2);
+    EXPECT_EQ(db->openRecordset(QStringLiteral("F予約")).recordCount(), 1);
+}
+
 TEST_F(SchemaTest, BoardKeysAreUnique)
 {
     addIndexRow(QStringLiteral("A"), 1);

@@ -245,6 +245,50 @@ TEST(ShippedSources, SamplesAreMarkedAndNoTableIsFilledByBothSets)
         }
 }
 
+// The insurance samples hang together: every island kind has its classes (小二 in each), every class
+// code and insurer name is one of the e-JIBAI tables, the insurer codes are two characters, and the
+// stamp table holds its three face values.
+TEST(ShippedSamples, InsuranceAndStampSamplesMatchTheEJibaiTables)
+{
+    const QString eJibai = QStringLiteral("自賠責(eJIBAI).mdb");
+    const ShippedTable* premiums =
+        shippedTable(samples(), QStringLiteral("保険料.mdb"), QStringLiteral("M保険料"));
+    const ShippedTable* classCodes = shippedTable(masters(), eJibai, QStringLiteral("損保車種"));
+    ASSERT_TRUE(premiums && classCodes);
+    const QStringList names = shippedColumn(*premiums, QStringLiteral("車種"));
+    const QStringList kinds = shippedColumn(*premiums, QStringLiteral("離島識別"));
+    const QStringList codes = shippedColumn(*classCodes, QStringLiteral("コード"));
+    for (const QString& kind :
+         {QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}) {
+        QSet<QString> inKind;
+        for (int i = 0; i < names.size(); ++i)
+            if (kinds[i] == kind)
+                inKind << names[i];
+        EXPECT_TRUE(inKind.contains(QStringLiteral("小二"))) << kind.toStdString();
+    }
+    for (const QString& code : shippedColumn(*premiums, QStringLiteral("車種コード")))
+        EXPECT_TRUE(codes.contains(code)) << code.toStdString();
+
+    const ShippedTable* insurers = shippedTable(samples(), Various, QStringLiteral("M損保"));
+    const ShippedTable* eInsurers = shippedTable(samples(), eJibai, QStringLiteral("損保会社"));
+    ASSERT_TRUE(insurers && eInsurers);
+    const QStringList eNames = shippedColumn(*eInsurers, QStringLiteral("名称"));
+    int linked = 0;
+    for (const QString& formal : shippedColumn(*insurers, QStringLiteral("正式社名")))
+        linked += eNames.contains(formal);
+    EXPECT_EQ(linked, 2);
+    for (const QString& code : shippedColumn(*insurers, QStringLiteral("損保会社コード")))
+        EXPECT_LE(code.size(), 2) << code.toStdString();
+    for (const char* table : {"特種用途", "本拠地"})
+        EXPECT_FALSE(shippedTable(masters(), eJibai, QString::fromUtf8(table))->rows.isEmpty()) << table;
+
+    const ShippedTable* stamps =
+        shippedTable(samples(), QStringLiteral("重量税集計.mdb"), QStringLiteral("M登録印紙"));
+    ASSERT_NE(stamps, nullptr);
+    EXPECT_EQ(shippedColumn(*stamps, QStringLiteral("額面")),
+              (QStringList{QStringLiteral("1100"), QStringLiteral("1500"), QStringLiteral("1800")}));
+}
+
 TEST(ShippedSamples, EveryMakerHasItsCarModelDatabase)
 {
     const ShippedTable* makers = shippedTable(samples(), Various, QStringLiteral("M車名"));

@@ -51,6 +51,20 @@ TEST_F(ShippedFolderTest, DbMendThenMasterSampleTwiceGiveTheSameTablesAndAThirdR
     EXPECT_EQ(second, first);
     EXPECT_TRUE(first.contains(QStringLiteral("各種コード.mdb|種別|種別")));
     EXPECT_TRUE(first.contains(QStringLiteral("車種/ルメスタ自動車.mdb|M車種|車種マスター")));
+    // The sample reservations: one arrived, five filling one slot of tomorrow, booked once.
+    {
+        auto db = dao::Database::open(folder + QStringLiteral("/各種データ.mdb"), true);
+        auto rs = db->openQuery(QStringLiteral("SELECT COUNT(*), SUM(入庫), SUM(入庫予定日 = ? AND "
+                                               "入庫予定時刻 >= '1899-12-30 10:00:00' AND "
+                                               "入庫予定時刻 < '1899-12-30 10:30:00') FROM F予約"),
+                                {QDateTime(QDate::currentDate().addDays(1), QTime(0, 0))
+                                     .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))});
+        EXPECT_EQ(rs.value(0).toInt(), 10);
+        EXPECT_EQ(rs.value(1).toInt(), 1);
+        EXPECT_EQ(rs.value(2).toInt(), 5);
+        rs.close();
+        db->close();
+    }
 
     const QByteArray before = databaseDigest(folder);
     const ToolRun mend = runTool(QStringLiteral("DbMend"), folder);
@@ -90,8 +104,8 @@ TEST_F(ShippedFolderTest, AnOlderMasterGainsItsColumnsAndKeepsItsRows)
     db->close();
 }
 
-// A code database made before the result screen's direction lists existed gains them, filled, while
-// the code lists it had keep the shop's own entries.
+// A code database made before the result screen's direction lists and the forms' name and address
+// lists existed gains them, filled, while the code lists it had keep the shop's own entries.
 TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOwnEntries)
 {
     const QString folder = path(QStringLiteral("db"));
@@ -120,7 +134,10 @@ TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOw
         {u"上下", {QStringLiteral("上"), QStringLiteral("下")}},
         {u"左右", {QStringLiteral("左"), QStringLiteral("右")}},
         {u"＋－", {QStringLiteral("＋"), QStringLiteral("－")}},
-        {u"ＩＮＯＵＴ", {QStringLiteral("ＩＮ"), QStringLiteral("ＯＵＴ")}}};
+        {u"ＩＮＯＵＴ", {QStringLiteral("ＩＮ"), QStringLiteral("ＯＵＴ")}},
+        // Whose name and address a form takes: the user, the requester, or none.
+        {u"氏名２", {QStringLiteral("使用者"), QStringLiteral("依頼者"), QStringLiteral("クリア")}},
+        {u"住所２", {QStringLiteral("使用者"), QStringLiteral("依頼者"), QStringLiteral("クリア")}}};
     for (const auto& [kind, names] : lists) {
         SCOPED_TRACE(QString::fromUtf16(kind).toStdString());
         const CodeTableDecl* decl = CodeTable_Find(QString::fromUtf16(kind));

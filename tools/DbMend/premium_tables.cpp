@@ -12,33 +12,15 @@
 namespace dbmend
 {
 
-using lm::dao::ColumnType;
-using lm::schema::Column;
-using lm::schema::Table;
-
 namespace
 {
 const QString kPremiumDb = QStringLiteral("保険料.mdb");
-
-Table premiumTable(const QString& name, const QString& description)
-{
-    Table t{name, description, 0, {}, {{QStringLiteral("車種")}}};
-    t.columns << Column{QStringLiteral("車種"), ColumnType::Text, 50};
-    for (const char* period : {"1ヶ月", "12ヶ月", "13ヶ月", "24ヶ月", "25ヶ月", "36ヶ月", "37ヶ月"})
-        t.columns << Column{QString::fromUtf8(period), ColumnType::Long, 0};
-    t.columns << Column{QStringLiteral("車種コード"), ColumnType::Text, 10}
-              << Column{QStringLiteral("優先度"), ColumnType::Integer, 0}
-              << Column{QStringLiteral("離島識別"), ColumnType::Byte, 0};
-    return t;
-}
 } // namespace
 
 int PremiumDb_Create(const QString& folder)
 {
-    return lm::schema::Schema_CreateDatabase(
-        folder + u'/' + kPremiumDb,
-        {premiumTable(QStringLiteral("M保険料"), QStringLiteral("自賠責保険料")),
-         premiumTable(QStringLiteral("M保険料新"), QStringLiteral("自賠責保険料(改正後)"))});
+    // An older file whose class key spans every island kind gets the key per island kind.
+    return lm::schema::Schema_CreateDatabase(folder + u'/' + kPremiumDb, lm::schema::premiumTables());
 }
 
 QStringList Integrity_Faults(const QString& folder)

@@ -10,7 +10,8 @@ namespace dbmend
 
 inline const QString kVersion = QStringLiteral("1.13.0035");
 
-// Creates 保険料.mdb with M保険料 and M保険料新 when missing (tables and columns too). Throws dao::DaoError.
+// Creates 保険料.mdb with M保険料 and M保険料新 when missing (tables and columns too) and gives an older
+// file the class key per island kind. Throws dao::DaoError.
 int PremiumDb_Create(const QString& folder);
 // The databases of the folder (and of 車種 and 住所) whose integrity check does not answer "ok".
 QStringList Integrity_Faults(const QString& folder);

@@ -1,12 +1,13 @@
 // MasterSample: `MasterSample "/r[<database folder>]"` creates the missing masters of that folder and
 // fills the SAMPLE rows (addresses, conversions, the shop's own masters, car models, work and parts
-// tables) into their empty tables, puts a few sample jobs on an empty board and registers two sample
-// approvers of the electronic certificate, for a demo installation. It
-// is never run on a real installation, which receives the full reference masters. Exit code 0 when done, 1 on
-// a failure, 2 without a database folder.
+// tables) into their empty tables, puts a few sample jobs on an empty board, books sample reservations
+// into an empty reservation table and registers two sample approvers of the electronic certificate, for
+// a demo installation. It is never run on a real installation, which receives the full reference masters.
+// Exit code 0 when done, 1 on a failure, 2 without a database folder.
 
 #include "platform/dao/dao_error.h"
 #include "sample_jobs.h"
+#include "sample_reservations.h"
 #include "settings/ehoteki_samples.h"
 #include "store/master_samples.h"
 #include "store/shipped_data.h"
@@ -37,6 +38,10 @@ int main(int argc, char** argv)
         lm::ShippedData_Fill(folder, lm::ShippedSet::Samples);
         if (!SampleJobs_Fill(folder)) {
             err << "MasterSample: sample jobs\n";
+            return 1;
+        }
+        if (!SampleReservations_Fill(folder)) {
+            err << "MasterSample: sample reservations\n";
             return 1;
         }
         // The persons who approve the demo's electronic certificates; without a keychain the demo

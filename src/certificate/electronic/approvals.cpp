@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QWidget>
+#include <optional>
 
 namespace lm::certificate
 {
@@ -223,6 +224,11 @@ void HeldFiles_Move(const QString& waitDir, const QString& heldDir, const QStrin
         moveOne(waitDir, heldDir, carId + ext, electronic);
 }
 
+void HeldFile_Release(const QString& waitDir, const QString& heldDir, const QString& name)
+{
+    moveOne(waitDir, heldDir, name, true);
+}
+
 bool IssueNo_Renew(HotekiSnapshot& snap, bool electronic, int32_t highest, const QDate& today)
 {
     HotekiFields& f = snap.f;
@@ -258,8 +264,14 @@ void ElectronicCheck_Click(HotekiSnapshot& snap, const HotekiSettings& set, int 
         return;
     const bool electronic = value == 1;
     ElectronicState_Apply(snap, set, electronic);
-    // 12. The request file and the picture.
-    HeldFiles_Move(set.WaitUploadDir, snap.s.DelTmpDir, snap.s.EditCarId, electronic);
+    // 12. The request file and the picture. A file that cannot be moved is told after the number and the
+    // field states follow the choice: a paper certificate never keeps an electronic number.
+    std::optional<HeldFileError> notMoved;
+    try {
+        HeldFiles_Move(set.WaitUploadDir, snap.s.DelTmpDir, snap.s.EditCarId, electronic);
+    } catch (const HeldFileError& e) {
+        notMoved = e;
+    }
     // 13.-16. The number from the register, then the kind's field states; the databases close again.
     struct Closer {
         ~Closer() { AllDB_Close(); }
@@ -270,6 +282,8 @@ void ElectronicCheck_Click(HotekiSnapshot& snap, const HotekiSettings& set, int 
     IssueNo_Renew(snap, electronic, highest.交付番号, env::today());
     PrtFlags_Reload(snap.s, set);
     KindState_Set(snap, set, false);
+    if (notMoved)
+        throw *notMoved;
 }
 
 bool ElectronicCheck_Run(HotekiSnapshot& snap, const HotekiSettings& set, int index, int value)

@@ -49,7 +49,8 @@ void HeldFile_Report(const HeldFileError& e);
 // The click rule of SSCheck4(index) with its new value. Index 1 only closes the shared databases. Index
 // 0 sets up the paper (0) or electronic (1) state, withdraws the approvals (not while the screen is being
 // filled), holds back or releases the vehicle's request file and picture, renews the issue number and
-// applies the kind's field states. Throws DbError (the register) or HeldFileError.
+// applies the kind's field states. Throws DbError (the register) or HeldFileError; a file that cannot be
+// moved is thrown only after the number and the field states were set for the new choice.
 void ElectronicCheck_Click(HotekiSnapshot& snap, const HotekiSettings& set, int index, int value);
 // The same for a click of the user: a failure is reported and the screen stays as far as the rule came;
 // false then.
@@ -63,6 +64,10 @@ void ElectronicState_Apply(HotekiSnapshot& snap, const HotekiSettings& set, bool
 // them into `waitDir`. A file both waiting and held keeps the waiting (newer) one. A vehicle ID that is no
 // safe file name moves nothing and is reported. Throws HeldFileError.
 void HeldFiles_Move(const QString& waitDir, const QString& heldDir, const QString& carId, bool electronic);
+
+// One held file (by name) back into `waitDir`; when a newer file of that name waits there, that one stays
+// and the held copy goes. Throws HeldFileError, the held copy then staying where it is.
+void HeldFile_Release(const QString& waitDir, const QString& heldDir, const QString& name);
 
 // The issue number after 電子 changed: proposed when 番号 is empty; renewed from the range of the choice
 // when 番号 holds a number of the other range or of an earlier year. `highest` is the range's highest

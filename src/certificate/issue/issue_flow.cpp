@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "certificate/electronic/approvals.h"
 #include "certificate/electronic/char_check.h"
 #include "certificate/electronic/electronic_state.h"
 #include "certificate/electronic/oss_link.h"
@@ -243,7 +244,6 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
     if (!print::Printer_Select(kCertificatePaper, QStringLiteral("保安基準適合証"), p.FormPos[13],
                                p.FormPos[12], fontSetting()))
         return Printed::No;
-    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
     // In 北海道 mode the data was stored before the register print; a store that failed there is
     // repeated here, so no certificate is printed without its data.
     if (!test && (!hokkaido() || snap.s.RegisterShown == 0) && !hooks.store(snap, index)) {
@@ -251,6 +251,8 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
         storeRefused();
         return Printed::No;
     }
+    // The number printed, as the store took it (it moves on when another vehicle took it meanwhile).
+    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
     if (index == Print)
         snap.f.SSCommand1[TestPrint].Visible = false;
     if (!hooks.printCertificate) {
@@ -270,7 +272,6 @@ Printed printPaper(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test
 // printer or the PDF writer, then marked issued.
 Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool test)
 {
-    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
     if (!test) {
         if (!hooks.store(snap, index)) {
             line::CommPopup_Hide();
@@ -279,6 +280,7 @@ Printed printElectronic(HotekiSnapshot& snap, int index, IssueHooks& hooks, bool
         }
         snap.f.SSCheck4[0].Enabled = false;
     }
+    snap.f.ImNumber1[0].Tag = QString::number(snap.f.ImNumber1[0].Value);
     if (!hooks.printElectronic) {
         Electronic_NotBuilt(snap);
         return Printed::No;
@@ -444,20 +446,26 @@ void pressRegister(HotekiSnapshot& snap, IssueHooks& hooks)
         snap.s.CloseRequest = true;
 }
 
-// The request files the screen set aside go back to the upload folder, the picture with them.
+// The request files the screen set aside go back to the upload folder, the picture with them; a newer
+// file waiting under the same name stays. A file that cannot be moved back is reported and the screen
+// stays open, since closing it would delete the held copy.
 void pressAbandon(HotekiSnapshot& snap)
 {
     const QString waitDir = settings::eHotekiIni().EHotekiWaitUploadDir;
+    bool allBack = true;
     if (!snap.s.DelTmpDir.isEmpty() && !waitDir.isEmpty()) {
         const QDir held(snap.s.DelTmpDir);
         for (const QString& name :
              held.entryList({QStringLiteral("*.csv"), QStringLiteral("*.png")}, QDir::Files)) {
-            const QString target = QDir(waitDir).filePath(name);
-            QFile::remove(target);
-            QFile::rename(held.filePath(name), target);
+            try {
+                HeldFile_Release(waitDir, snap.s.DelTmpDir, name);
+            } catch (const HeldFileError& e) {
+                HeldFile_Report(e);
+                allBack = false;
+            }
         }
     }
-    snap.s.CloseRequest = true;
+    snap.s.CloseRequest = allBack;
 }
 
 void pressPreview(HotekiSnapshot& snap, IssueHooks& hooks)

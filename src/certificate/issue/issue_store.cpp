@@ -17,6 +17,7 @@
 #include "store/kensa_access.h"
 #include "store/write_check.h"
 #include "vehicle/capacity.h"
+#include "vehicle/vehicle_id.h"
 
 #include <optional>
 
@@ -297,6 +298,76 @@ void registerNumber(HotekiSnapshot& snap, int slot, int countRow)
     }
 }
 
+// A value the store cannot take (a register number another vehicle holds, a printed mileage the column
+// cannot hold): nothing is stored; the clerk is told why and the field takes the focus.
+struct StoreRefused {
+    QString text;
+    QString title;
+    QString field;
+};
+
+StoreRefused numberRefused(const QString& text)
+{
+    return {text, QStringLiteral("適合証交付番号エラー！"), QStringLiteral("ImNumber1(0)")};
+}
+
+// The vehicle that holds a number in the register (its stored ID); empty when the number is free.
+QString holderOf(int32_t number)
+{
+    DaichoRec d;
+    d.交付番号 = number;
+    int msg = showMsg();
+    const DbResult r = Daicho_Access(ModeRead, d, msg, QString(), 0);
+    if (r == DbNotFound)
+        return {};
+    Write_Check(r);
+    return d.車両ID;
+}
+
+// Whether a number stays in the range it was taken from: paper numbers up to 999999, an electronic
+// number within its year's run (the year in its first two digits).
+bool inSameRange(int32_t number, int32_t proposed)
+{
+    constexpr int32_t kPaperMax = 999999;
+    return proposed <= kPaperMax ? number <= kPaperMax : number / 1000000 == proposed / 1000000;
+}
+
+QString wide(int32_t number)
+{
+    return vb::StrConv(QString::number(number), vb::vbWide);
+}
+
+// The number the store registers, taken inside the store's transaction so that two workstations never
+// store one number twice: the screen's number when it is free or this vehicle's own; a proposal that
+// another vehicle took meanwhile gives way to the next free number of its range (the screen then shows
+// and prints that one); a number the clerk typed is refused.
+void takeNumber(HotekiSnapshot& snap)
+{
+    HotekiFields& f = snap.f;
+    HotekiState& s = snap.s;
+    const int32_t wanted = f.ImNumber1[0].Value;
+    const QString own = RegNo_Convert(s.HtkCarId, 1);
+    const auto freeForUs = [&own](int32_t n) {
+        const QString holder = holderOf(n);
+        return holder.isEmpty() || holder == own;
+    };
+    if (freeForUs(wanted))
+        return;
+    if (wanted != s.MinIssueNo)
+        throw numberRefused(QStringLiteral("交付番号 ") + wide(wanted) + QStringLiteral(" は他の車両（") +
+                            RegNo_Convert(holderOf(wanted), 0).simplified() +
+                            QStringLiteral("）に交付済みです｡\r\n別の交付番号を入力して下さい｡"));
+    int32_t next = wanted + 1;
+    while (inSameRange(next, wanted) && !freeForUs(next))
+        ++next;
+    if (!inSameRange(next, wanted))
+        throw numberRefused(
+            QStringLiteral("交付番号 ") + wide(wanted) +
+            QStringLiteral(" は他の車両に交付済みで、これより後に空いている交付番号がありません｡"));
+    f.ImNumber1[0].Value = next;
+    s.IssueNo = s.MinIssueNo = next;
+}
+
 // The weight-tax tally row from the stored vehicle and insurance rows; a vehicle without one gets it.
 void tallyRow(HotekiSnapshot& snap)
 {
@@ -355,21 +426,46 @@ bool Hoteki_StoreIssued(HotekiSnapshot& screen, int index,
     // save leaves it as it was and can be repeated.
     HotekiSnapshot snap = screen;
     const int countRow = CountRow_Get(snap);
+    const int32_t shown = snap.f.ImNumber1[0].Value;
     bool request = false;
+    std::optional<StoreRefused> refused;
     const bool stored = inTransaction([&] {
-        request = progressRow(snap);
+        try {
+            if (!PrintedMileage_Fits(snap.f.imNumber2[1].Value))
+                throw StoreRefused{PrintedMileage_TooLarge(), QStringLiteral("保安基準適合証データ登録"),
+                                   QStringLiteral("imNumber2(1)")};
+            request = progressRow(snap);
+            if ((index == 2 && snap.s.IssueNoNew != 0) || request)
+                takeNumber(snap);
+        } catch (const StoreRefused& e) {
+            refused = e;
+            throw WriteFailed{DbTableError};
+        }
         const int slot = visitSlot(snap.s.HtkIndex);
+        const bool registers = (index == 2 && snap.s.IssueNoNew != 0) || request;
         fillRecords(snap, slot, countRow);
         writeRecords(snap);
-        if ((index == 2 && snap.s.IssueNoNew != 0) || request)
+        if (registers)
             registerNumber(snap, slot, countRow);
         if (settings::paths().JuryoTallyOn)
             tallyRow(snap);
     });
     AllDB_Close();
-    if (!stored)
+    if (!stored) {
+        // Told only now, with the transaction rolled back: the clerk chooses another number.
+        if (refused) {
+            Msg_Critical(refused->text, refused->title);
+            screen.s.FocusRequest = refused->field;
+        }
         return false;
+    }
     screen.s = snap.s;
+    screen.f.ImNumber1[0].Value = snap.f.ImNumber1[0].Value;
+    if (snap.f.ImNumber1[0].Value != shown)
+        Msg_Info(QStringLiteral("交付番号 ") + wide(shown) +
+                     QStringLiteral(" は他の車両に交付済みのため、交付番号を ") +
+                     wide(snap.f.ImNumber1[0].Value) + QStringLiteral(" にしました｡"),
+                 QStringLiteral("保安基準適合証データ登録"));
     // An electronic certificate ready for upload gets its request file (not when the store is the
     // one-stop-service send's), and, when the issuer approves on another computer, the picture of the
     // certificate beside it. A failing file is reported; the stored data stay.

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "certificate/screen/final_date.h"
+#include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/kind_state.h"
 #include "platform/vb/vb.h"
 #include "store/dealer_tables.h"
@@ -229,8 +230,37 @@ void Mileage_Change(HotekiSnapshot& h)
     h.s.OdoAutoSet = false;
 }
 
-void Mileage_LostFocus(HotekiFields& f)
+bool PrintedMileage_Fits(int32_t km)
 {
+    return km >= -3276850 && km <= 3276749;
+}
+
+QString PrintedMileage_TooLarge()
+{
+    return QStringLiteral("適合証の走行距離は 3276700 以下にして下さい｡");
+}
+
+namespace
+{
+
+// The printed mileage as the leaving rules left it: a figure the store cannot hold is refused.
+void refuseUnstorableMileage(HotekiSnapshot& h)
+{
+    NumberField& printed = h.f.imNumber2[1];
+    if (PrintedMileage_Fits(numberValue(printed)))
+        return;
+    setNumber(printed, 0);
+    if (h.s.FirstActivate)
+        return;
+    Msg_Exclamation(PrintedMileage_TooLarge(), kHotekiTitle);
+    h.s.FocusRequest = QStringLiteral("imNumber2(1)");
+}
+
+} // namespace
+
+void Mileage_LostFocus(HotekiSnapshot& h)
+{
+    HotekiFields& f = h.f;
     const int32_t entered = numberValue(f.imNumber2[0]);
     if (entered < 100) {
         setNumber(f.imNumber2[1], 0);
@@ -238,12 +268,15 @@ void Mileage_LostFocus(HotekiFields& f)
     }
     const int64_t last = f.imNumber2[0].Tag.trimmed().toLongLong();
     setNumber(f.imNumber2[1], int32_t(Hundreds_Get(last, entered, true)));
+    refuseUnstorableMileage(h);
 }
 
-void PrintedMileage_LostFocus(HotekiFields& f)
+void PrintedMileage_LostFocus(HotekiSnapshot& h)
 {
+    HotekiFields& f = h.f;
     if (numberValue(f.imNumber2[0]) >= 100)
         setNumber(f.imNumber2[1], numberValue(f.imNumber2[1]) / 100 * 100);
+    refuseUnstorableMileage(h);
 }
 
 int InsRow_Place(const HotekiFields& f, int panel)

@@ -37,8 +37,13 @@ void Insurer_Select(HotekiSnapshot& h, int row);
 // Mileage: a change of 距離計 sets ODOメーター交換; leaving 距離計 derives the printed mileage; leaving the
 // printed mileage cuts it to hundreds.
 void Mileage_Change(HotekiSnapshot& h);
-void Mileage_LostFocus(HotekiFields& f);
-void PrintedMileage_LostFocus(HotekiFields& f);
+void Mileage_LostFocus(HotekiSnapshot& h);
+void PrintedMileage_LostFocus(HotekiSnapshot& h);
+// Whether a printed mileage can be stored: the certificate keeps it in hundreds in a 16-bit column, so
+// 3,276,749 km is the most. A figure beyond it is refused by both leaving rules (the printed mileage
+// set to 0, the message below, the focus on 適合証; no message while the screen is being filled).
+bool PrintedMileage_Fits(int32_t km);
+QString PrintedMileage_TooLarge();
 // The check-time mileage of the current visit (F車両 走行距離 of the visit slot).
 int32_t VisitMileage(const HotekiState& s);
 

@@ -628,7 +628,7 @@ HotekiLoadHooks HotekiLoadHooks_Program()
                                               kHotekiTitle, QStringLiteral("適合証"), settings::mesIni(0),
                                               measure::ResultOptions_Current());
     };
-    hooks.Mileage_Leave = [](HotekiSnapshot& snap) { Mileage_LostFocus(snap.f); };
+    hooks.Mileage_Leave = [](HotekiSnapshot& snap) { Mileage_LostFocus(snap); };
     hooks.LvChoice2_Leave = [](HotekiSnapshot& snap, int row) { InsChoice_LostFocus(snap.f, row); };
     hooks.KindClass_Select = [](HotekiSnapshot& snap, const HotekiSettings& set) {
         VehicleClass_Select(snap, set);

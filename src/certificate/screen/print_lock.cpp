@@ -72,6 +72,8 @@ PrintLockTake PrintLock_Take(const QString& dbDir, const QString& terminal, QStr
             return PrintLockTake::Taken;
         }
         holder = name;
+        if (options.takeOver)
+            return ShareMarker_Touch(path, content(terminal)) ? PrintLockTake::Taken : PrintLockTake::Failed;
         if (!ShareMarker_IsStale(path, options.staleSeconds, options.clock) ||
             !ShareMarker_ClearStale(path, options.staleSeconds, options.clock))
             return PrintLockTake::HeldByOther;

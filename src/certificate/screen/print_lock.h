@@ -16,6 +16,7 @@ namespace lm::certificate
 struct PrintLockOptions {
     int staleSeconds = 600; // a marker not renewed for this long belongs to a terminal that is gone
     ShareClock clock;       // the share's clock (unset: a file written in the folder)
+    bool takeOver = false;  // with the guard off: another terminal's marker is replaced by this one's
 };
 
 // "<database folder>/HotekiPrtOn.ini".
@@ -31,8 +32,8 @@ PrintLockHolder PrintLock_Holder(const QString& dbDir, const QString& terminal,
                                  const PrintLockOptions& options = {});
 
 // Takes the lock for this terminal. Taken: the marker now names this terminal (a marker of its own left
-// behind is renewed). HeldByOther: another terminal holds it (its name in `holder`); with the guard
-// off the screen may open all the same, without the marker. Failed: the folder takes no marker.
+// behind is renewed; with `takeOver` another terminal's is replaced, its name in `holder`). HeldByOther:
+// another terminal holds it (its name in `holder`). Failed: the folder takes no marker.
 enum class PrintLockTake { Taken, HeldByOther, Failed };
 PrintLockTake PrintLock_Take(const QString& dbDir, const QString& terminal, QString& holder,
                              const PrintLockOptions& options = {});

@@ -758,7 +758,7 @@ void ProgressForm::applyMenuSet()
     setPicture(SSCommand1[2], plan.button2Picture);
     SSCommand1[9]->setVisible(plan.button9Visible);
     if (plan.holidaySet && boardHost().Holiday_Set)
-        boardHost().Holiday_Set(1, 0, 7, 0);
+        boardHost().Holiday_Set();
 }
 
 void ProgressForm::layoutByConfiguration()

@@ -41,7 +41,8 @@ struct BoardHost {
     std::function<void()> ECRB_ReceiveAll;
     std::function<void(const QString& carIdDisp)> Tecset_DataRequest;
     std::function<void()> MailReserve_Fetch;
-    std::function<void(int weekday1, int week1, int weekday2, int week2)> Holiday_Set;
+    // Hands the shared weekly-rule object the closing rules of the business calendar as loaded.
+    std::function<void()> Holiday_Set;
 
     void reset() { *this = BoardHost{}; }
 };

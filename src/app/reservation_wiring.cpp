@@ -1,0 +1,22 @@
+#include "app/reservation_wiring.h"
+
+#include "app/menu_host.h"
+#include "jobs/board/board_host.h"
+#include "reservations/business_calendar.h"
+
+namespace lm::app
+{
+
+void Reservations_Wire()
+{
+    linkHooks().HolidayIni_Read = [] { reservations::HolidayIni_Read(); };
+    jobs::boardHost().Holiday_Set = [] { reservations::CalendarRule_SetLoaded(); };
+}
+
+void Reservations_Unwire()
+{
+    linkHooks().HolidayIni_Read = nullptr;
+    jobs::boardHost().Holiday_Set = nullptr;
+}
+
+} // namespace lm::app

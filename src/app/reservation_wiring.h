@@ -1,0 +1,11 @@
+#pragma once
+// Wires the reservations into the main window and the board: the business calendar loaded at start-up,
+// and the closing rules handed to the shared weekly-rule object when reservations arrive by mail.
+
+namespace lm::app
+{
+
+void Reservations_Wire();
+void Reservations_Unwire();
+
+} // namespace lm::app

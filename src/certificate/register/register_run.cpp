@@ -1,0 +1,241 @@
+#include "certificate/register/register_run.h"
+
+#include "base/messages.h"
+#include "certificate/register/register_frame.h"
+#include "platform/env/prompter.h"
+#include "print/print_target.h"
+#include "settings/prtinit_settings.h"
+#include "settings/register_position.h"
+
+namespace lm::certificate
+{
+
+namespace
+{
+
+using namespace settings::prtinit;
+
+const QString kRunTitle = QStringLiteral("保安基準適合証交付簿印字確認");
+const QString kFrameTitle = QStringLiteral("保適交付簿の枠印字");
+
+// The sheet being drawn: its counts, whether every number of it was found, and the position its end
+// records.
+struct Sheet {
+    SheetCounts counts;
+    bool complete = true;
+    settings::RegisterPosition position;
+};
+
+class Loop
+{
+public:
+    Loop(RegisterRun& run, const RegisterRunSetup& setup) : run_(run), set_(setup) {}
+    void run();
+
+private:
+    bool startSheet(int32_t curNo, bool frame);
+    bool endSheet();
+    void offsets(float& x, float& y) const;
+
+    RegisterRun& run_;
+    const RegisterRunSetup& set_;
+    Sheet sheet_;
+    int curRow_ = 1;
+    int sheetNo_ = 1;
+};
+
+void Loop::offsets(float& x, float& y) const
+{
+    const float sx = set_.choice.scaleX, sy = set_.choice.scaleY;
+    if (set_.doubleSided != 1) {
+        x = sx * set_.posHorizontal;
+        y = sy * set_.posVertical;
+    } else {
+        const bool front = run_.side == 4;
+        const float top = front ? set_.frontTop : set_.backTop;
+        const float left = front ? set_.frontLeft : set_.backLeft;
+        x = (left + set_.posHorizontal) * sx;
+        y = sy * (set_.posVertical - top);
+    }
+    x -= set_.format.params.SheetLeftAdjust;
+}
+
+bool Loop::startSheet(int32_t curNo, bool frame)
+{
+    run_.pageOpen = false;
+    const int sheets =
+        Register_SheetCount(run_.startNo, run_.endNo, run_.startRow, set_.format.params.RowsPerPage);
+    if (Msg_Exclamation(QStringLiteral("指定した範囲を印字するのに必要な交付簿は%1枚です。\r\n"
+                                       "プリンタに%2枚目の交付簿をセットし印字可状態にして下さい。")
+                            .arg(sheets)
+                            .arg(sheetNo_),
+                        kRunTitle, 1) == AnsCancel)
+        return false;
+    float x = 0, y = 0;
+    offsets(x, y);
+    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x, y)) {
+        run_.printFailed = true;
+        return false;
+    }
+    sheet_ = Sheet{};
+    run_.pageOpen = true;
+    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust)) {
+        run_.printFailed = true;
+        return false;
+    }
+    // A run that starts below the first row counts the rows above it, so the subtotals cover the sheet.
+    if (curRow_ > 1) {
+        RegisterRow above;
+        for (int64_t n = qMax<int64_t>(1, int64_t(curNo) - curRow_ + 1); n < curNo; ++n) {
+            const DbResult r = Daicho_ReadRow(int32_t(n), above, sheet_.counts);
+            if (r == DbNotFound) {
+                sheet_.complete = false;
+            } else if (r != DbOk) {
+                run_.printFailed = true;
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Loop::endSheet()
+{
+    run_.pageOpen = false;
+    if (!print::Print_EndDoc()) {
+        run_.printFailed = true;
+        return false;
+    }
+    ++run_.sheetsPrinted;
+    if (!settings::RegisterPosition_Write(sheet_.position))
+        run_.positionFailed = true;
+    return true;
+}
+
+void Loop::run()
+{
+    const RegisterParams& p = set_.format.params;
+    curRow_ = run_.startRow;
+    bool frame = false;
+    RegisterRow row;
+    for (int64_t n = run_.startNo; n <= run_.endNo; ++n) {
+        const int32_t curNo = int32_t(n);
+        run_.printFailed = false;
+        if (curRow_ == 1 && set_.choice.framePrint)
+            frame = Msg_Info(QStringLiteral("様式1様仕様の交付簿(枠)印字も行いますか？"), kFrameTitle, 4) ==
+                    AnsYes;
+        if ((curNo == run_.startNo || curRow_ == 1) && !startSheet(curNo, frame && curRow_ == 1))
+            return;
+        const DbResult read = Daicho_ReadRow(curNo, row, sheet_.counts);
+        if (read == DbNotFound) {
+            sheet_.complete = false;
+        } else if (read != DbOk) {
+            run_.printFailed = true;
+            return;
+        }
+        if (Daicho_LoadRow(row) == DbOk)
+            row.classMark = Daicho_ClassMark(row.hoken);
+        Daicho_PrintRow(row, set_.format, float((curRow_ - 1) * p.RowPitch));
+        if (set_.doubleSided == 1) {
+            if (curRow_ == p.RowsPerPage)
+                run_.side = run_.side == 4 ? 5 : 4; // this side is full: the next sheet is the other side
+            sheet_.position.side = run_.side == 5 ? 1 : 0;
+        }
+        sheet_.position.row = curRow_;
+        sheet_.position.lastNo = curNo;
+        const bool sheetFull = curRow_ == p.RowsPerPage;
+        const bool last = curNo == run_.endNo;
+        if (set_.subtotalPrint != 0) {
+            if (set_.officeName == 1 && curRow_ == 1)
+                RowTexts_Print(Register_OfficeTexts(set_.companyLines, set_.certificationNo), 0);
+            if (sheet_.complete && (sheetFull || (run_.subtotalAtEnd && last)))
+                RowTexts_Print(Register_SubtotalTexts(set_.choice.kind, sheet_.counts, set_.officeName == 1),
+                               0);
+        }
+        if (sheetFull || last) {
+            if (sheetFull)
+                ++sheetNo_;
+            curRow_ = 1;
+            if (!endSheet())
+                return;
+        } else {
+            ++curRow_;
+        }
+    }
+}
+
+} // namespace
+
+RegisterRunSetup RegisterRunSetup_FromSettings(const RegisterLayoutChoice& choice, const RowFormat& format)
+{
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const settings::SectionValues& v = p.cond2;
+    RegisterRunSetup s;
+    s.choice = choice;
+    s.format = format;
+    s.doubleSided = v.I.value(c2::kDoubleSided);
+    s.subtotalPrint = v.I.value(c2::kSubtotalPrint);
+    s.officeName = v.I.value(c2::kOfficeNamePrint, 1);
+    s.frontTop = float(v.R.value(c2::kFrontTopOffset));
+    s.frontLeft = float(v.R.value(c2::kFrontLeftOffset));
+    s.backTop = float(v.R.value(c2::kBackTopOffset));
+    s.backLeft = float(v.R.value(c2::kBackLeftOffset));
+    s.posVertical = p.FormPos[kRegisterPosVertical];
+    s.posHorizontal = p.FormPos[kRegisterPosHorizontal];
+    s.companyLines = p.HotekiCompany;
+    s.certificationNo = v.S.value(c2::kCertificationNo);
+    return s;
+}
+
+QString Register_RangeText(int32_t startNo, int32_t endNo)
+{
+    if (startNo == endNo)
+        return QString::number(startNo) + QStringLiteral("だけ");
+    return QString::number(startNo) + QStringLiteral("から") + QString::number(endNo) +
+           QStringLiteral("まで");
+}
+
+bool Register_ConfirmRun(const RegisterRun& run, const RegisterRunSetup& setup)
+{
+    const int sheets =
+        Register_SheetCount(run.startNo, run.endNo, run.startRow, setup.format.params.RowsPerPage);
+    const QString text = QStringLiteral("交付簿へ印字する適合証交付番号は") +
+                         Register_RangeText(run.startNo, run.endNo) +
+                         QStringLiteral("です。\r\n最初の交付簿は1枚目の%1行目から印字します。\r\n"
+                                        "指定した範囲を印字するのに必要な交付簿は%2枚です。\r\n"
+                                        "印字しても指定した範囲のデータは削除されません。\r\n"
+                                        "交付簿を印字しますか？")
+                             .arg(run.startRow)
+                             .arg(sheets);
+    int buttons = 4;
+    return Msg_Question(text, kRunTitle, buttons) == AnsYes;
+}
+
+void Register_PrintRun(RegisterRun& run, const RegisterRunSetup& setup)
+{
+    run.printFailed = false;
+    run.pageOpen = false;
+    run.sheetsPrinted = 0;
+    run.positionFailed = false;
+    Loop(run, setup).run();
+    if (run.printFailed && run.pageOpen) {
+        print::Print_AbortDoc();
+        run.pageOpen = false;
+    }
+    if (run.positionFailed)
+        Msg_Exclamation(QStringLiteral("印字した位置を設定ファイル(PRTINIT.ini)へ書き込めませんでした｡\r\n"
+                                       "次回の印字開始番号と印字開始行を確認して下さい｡"),
+                        QStringLiteral("台帳印字"));
+}
+
+void Register_FramePrint(const RegisterRunSetup& setup)
+{
+    if (Msg_Info(QStringLiteral("様式1様仕様の交付簿(枠)印字を行いますか？\r\n"
+                                "A3(縦)をプリンターにセットして下さい。"),
+                 kFrameTitle, 4) != AnsYes)
+        return;
+    if (Daicho_PrintFrame(setup.format.params.SheetLeftAdjust))
+        print::Print_EndDoc();
+}
+
+} // namespace lm::certificate

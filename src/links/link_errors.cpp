@@ -1,0 +1,77 @@
+#include "links/link_errors.h"
+
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+
+namespace lm::links
+{
+
+namespace
+{
+
+void accept(DbResult r, bool notFoundOk = false)
+{
+    if (r == DbOk || (notFoundOk && r == DbNotFound))
+        return;
+    throw LinkError{r, storeState().AccDbName, storeState().AccTblName, QString()};
+}
+
+} // namespace
+
+QString LinkError_Text(const LinkError& e)
+{
+    switch (e.code) {
+    case DbNotOpened:
+        return QStringLiteral("データベース[") + e.database + QStringLiteral(".mdb]が開けません｡");
+    case DbTableError:
+        return QStringLiteral("テーブル[") + e.table + QStringLiteral("]が開けません｡");
+    case DbSqlError:
+        return QStringLiteral("テーブル[") + e.table + QStringLiteral("]のSQL文が不正です｡");
+    case DbNotFound:
+        return QStringLiteral("テーブル[") + e.table + QStringLiteral("]に該当する車両がありません｡");
+    case DbLocked:
+        return QStringLiteral("他の処理で[") + e.table + QStringLiteral("]を使用中のため開けません｡");
+    default:
+        return e.description;
+    }
+}
+
+LinkJob LinkJob_Begin(const QString& carIdDisp)
+{
+    for (JobDb db : {JobDb::Index, JobDb::Kakushu}) {
+        int msg = 0;
+        if (JobDb_Open(db, msg) != DbOk)
+            throw LinkError{DbNotOpened, JobDb_Name(db), QString(), QString()};
+    }
+    LinkJob job;
+    try {
+        job.transaction.emplace(DaoWs().beginTrans());
+        int msg = 0;
+        job.index.車両ID = carIdDisp;
+        accept(Index_Access(0, job.index, msg));
+        job.car.車両ID = carIdDisp;
+        accept(Sharyo_Access(0, job.car, msg));
+        job.kensa.車両ID = carIdDisp;
+        job.kensa.VisitSlot = job.index.入庫回数;
+        accept(Kensa_Access(0, job.kensa, msg), true);
+    } catch (const dao::DaoError& e) {
+        throw LinkError{0, QString(), QString(), e.description()};
+    }
+    return job;
+}
+
+void LinkJob_Commit(LinkJob& job)
+{
+    try {
+        int msg = 0;
+        accept(Sharyo_Access(1, job.car, msg));
+        accept(Kensa_Access(1, job.kensa, msg));
+        accept(Index_Access(1, job.index, msg));
+        job.transaction->commit();
+    } catch (const dao::DaoError& e) {
+        throw LinkError{0, QString(), QString(), e.description()};
+    }
+}
+
+} // namespace lm::links

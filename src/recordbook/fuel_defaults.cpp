@@ -1,0 +1,48 @@
+#include "recordbook/fuel_defaults.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "platform/ini/ini_file.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+
+#include <utility>
+
+namespace lm::recordbook
+{
+
+bool FuelTank_SaveDefaults(int count, int capacity1, int capacity2, bool single)
+{
+    if (Msg_Question(QStringLiteral("次回から表示されている個数や容量を初期値としますか？"),
+                     QStringLiteral("燃料タンク関係データ初期値")) != 6)
+        return false;
+    const QString ini = cfgpath::join(settings::paths().DataDir, settings::prtinit::kFileName);
+    const QString sec = settings::prtinit::kCond1;
+    const std::pair<QString, int> keys[4] = {{QStringLiteral("燃料タンク数"), 2},
+                                             {QStringLiteral("燃料タンク容量1"), 0},
+                                             {QStringLiteral("燃料タンク容量2"), 0},
+                                             {QStringLiteral("燃料タンク1個"), 0}};
+    const int values[4] = {count, capacity1, capacity2, single ? 1 : 0};
+    QList<ini::ProfileKey> batch;
+    for (int i = 0; i < 4; ++i)
+        batch.append({sec, keys[i].first, QString::number(values[i])});
+    if (!ini::WriteProfileKeys(batch, ini)) {
+        Msg_Exclamation(QStringLiteral("初期値を登録できませんでした｡"),
+                        QStringLiteral("燃料タンク関係データ初期値"));
+        return false;
+    }
+    // The settings in memory take the values at once, as read back from the file.
+    settings::PrtIniSettings& p = settings::prtIni();
+    for (const auto& [key, fallback] : keys) {
+        const qsizetype i = p.PrtIniKey1.indexOf(key);
+        if (i >= 0 && i < p.cond1.I.size()) {
+            p.cond1.I[i] = ini::GetPrivateProfileInt(sec, key, fallback, ini);
+            if (i < p.cond1.S.size())
+                p.cond1.S[i].clear();
+        }
+    }
+    return true;
+}
+
+} // namespace lm::recordbook

@@ -1,0 +1,564 @@
+// The vehicle-data section of the edition-1 record book: the entry, its dispatch by layout, the print
+// rules the layouts share, and the sections of layouts 1 and 5.
+
+#include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "platform/vb/vb.h"
+#include "print/print_target.h"
+#include "print/print_text.h"
+#include "recordbook/book_print.h"
+#include "recordbook/older_nuke_rules.h"
+#include "recordbook/older_sections.h"
+#include "recordbook/vehicle_sections.h"
+#include "vehicle/value_formats.h"
+
+namespace lm::recordbook::older
+{
+
+SplitLines SplitLines_Of(const QString& text, int n, bool flexible)
+{
+    SplitLines l;
+    if (const int p = tripleBlankAt(vb::StrConv(text, vb::vbNarrow)); p > 0) {
+        l.first = Text_SqueezeBlanks(text.left(p - 1));
+        l.second = Text_SqueezeBlanks(text.mid(p + 1));
+        return l;
+    }
+    const QString s = Text_SqueezeBlanks(text);
+    l.first = chars(s, 1, n);
+    l.second = chars(s, n + 1, 2 * n);
+    if (flexible && l.second.trimmed().isEmpty()) {
+        l.single = true;
+        l.one = s;
+    }
+    return l;
+}
+
+namespace rules
+{
+
+void text(const QString& item, const QString& value, bool keepBlanks)
+{
+    print::PrintState& ps = print::printState();
+    const bool was = ps.PrtKeepBlanks;
+    ps.PrtKeepBlanks = keepBlanks;
+    print::Print_ItemClip(item, value, 0, print::AlignLeft, 0, 0, false, -1);
+    ps.PrtKeepBlanks = was;
+}
+
+void text50(const QString& item, const QString& value)
+{
+    print::Print_ItemClip(item, value, 50, print::AlignLeft, 0, 0, false, -1);
+}
+
+void circle(const QString& item)
+{
+    text(item, QStringLiteral("○"));
+}
+
+QString dashes(int n)
+{
+    return QString(n, u'-');
+}
+
+bool upperShown(const OlderBook& b)
+{
+    return !b.ctx.CurChukoShinki || b.ctx.settings.UsedNewPrint == 1;
+}
+
+QString upperName(const OlderBook& b)
+{
+    const KokyakuRec& k = b.ctx.kokyaku;
+    return b.ctx.settings.NameAddressUpper == 0 ? k.使用者 : k.依頼者;
+}
+
+QString upperAddress(const OlderBook& b)
+{
+    const KokyakuRec& k = b.ctx.kokyaku;
+    return b.ctx.settings.NameAddressUpper == 0 ? k.使用者住所 : k.依頼者住所;
+}
+
+QString lowerName(const OlderBook& b)
+{
+    const KokyakuRec& k = b.ctx.kokyaku;
+    return b.ctx.settings.NameAddressLower != 0 ? k.依頼者 : k.使用者;
+}
+
+QString lowerAddress(const OlderBook& b)
+{
+    const KokyakuRec& k = b.ctx.kokyaku;
+    return b.ctx.settings.NameAddressLower != 0 ? k.依頼者住所 : k.使用者住所;
+}
+
+void pairLines(const QString& value, int n, const QString& first, const QString& second)
+{
+    const SplitLines l = SplitLines_Of(value, n, false);
+    text(first, l.first);
+    text(second, l.second);
+}
+
+void flexibleLines(const QString& value, int n, const QString& stem)
+{
+    const SplitLines l = SplitLines_Of(value, n, true);
+    if (l.single) {
+        text(stem + QStringLiteral("1"), l.one);
+    } else {
+        text(stem + QStringLiteral("2_1"), l.first);
+        text(stem + QStringLiteral("2_2"), l.second);
+    }
+}
+
+QString regNo(const OlderBook& b, int dashRun, bool alwaysDashes)
+{
+    if (!b.ctx.CurChukoShinki)
+        return b.ctx.RegNoText;
+    return alwaysDashes || b.ctx.settings.UsedNewPlateLine != 0 ? dashes(dashRun) : QString();
+}
+
+void chassis(const OlderBook& b, bool secondRight)
+{
+    const QString v = b.ctx.sharyo.車台番号;
+    QString one, two;
+    if (const int dash = int(v.indexOf(u'-')) + 1; dash > 0) {
+        one = v.left(dash - 1).trimmed();
+        two = v.mid(dash - 1).trimmed();
+    } else if (chars(v, 13, 20).trimmed().isEmpty()) {
+        one = v;
+    } else {
+        one = chars(v, 1, 12);
+        two = chars(v, 13, 20);
+    }
+    text(QStringLiteral("車台番号1"), one);
+    if (secondRight)
+        right(QStringLiteral("車台番号2"), two);
+    else
+        text(QStringLiteral("車台番号2"), two);
+}
+
+bool hasDate(const QDateTime& d)
+{
+    return d.isValid() && d.date().year() > 1900;
+}
+
+int eraYear(const QDate& d)
+{
+    return int(vb::Val(Wareki_Format(d, QStringLiteral("e"))));
+}
+
+void numberIfAbove0(const QString& item, int value)
+{
+    if (value > 0)
+        right(item, FormatPattern(0, value));
+}
+
+void datedParts(const QString& prefix, const QDateTime& when, bool day, bool hour, bool year)
+{
+    if (!hasDate(when))
+        return;
+    const QDate d = when.date();
+    if (year)
+        numberIfAbove0(prefix + QStringLiteral("(年)"), eraYear(d));
+    numberIfAbove0(prefix + QStringLiteral("(月)"), d.month());
+    if (day)
+        numberIfAbove0(prefix + QStringLiteral("(日)"), d.day());
+    if (hour)
+        numberIfAbove0(prefix + QStringLiteral("(時)"), when.time().hour());
+}
+
+QString expiryText(const OlderBook& b)
+{
+    const DateField& f = b.ctx.controls.imDate1[1];
+    const QString& title = b.ctx.ExpiryCaption;
+    if (f.holdsDate())
+        return title + QStringLiteral(" ") + ImDate_Format(f.value, QStringLiteral("e年m月d日"));
+    return title + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') + QStringLiteral("月") +
+           QString(7, u' ') + QStringLiteral("日");
+}
+
+void requests(const OlderBook& b, int limit)
+{
+    const SagyoRec& w = b.ctx.sagyo;
+    int n = 0;
+    for (int i = 0; i < LineCount && n < limit; ++i)
+        if (w.区分[size_t(i)] == QStringLiteral("C") && !w.指示名[size_t(i)].isEmpty())
+            text50(QStringLiteral("依頼事項%1").arg(++n), w.指示名[size_t(i)]);
+}
+
+bool hasRequests(const OlderBook& b)
+{
+    const SagyoRec& w = b.ctx.sagyo;
+    for (int i = 0; i < LineCount; ++i)
+        if (w.区分[size_t(i)] == QStringLiteral("C") && !w.指示名[size_t(i)].isEmpty())
+            return true;
+    return false;
+}
+
+void sakurem(const OlderBook& b, std::initializer_list<int> kinds)
+{
+    if (b.ctx.sharyo.検査 != 3)
+        return;
+    for (int k : kinds)
+        if (b.ctx.sharyo.記録簿 == k)
+            text(QStringLiteral("サクレム"), b.ctx.settings.SacremText);
+}
+
+void otherColumn(const OlderBook& b)
+{
+    if (b.ctx.settings.OtherColumn == 1)
+        text(QStringLiteral("その他"), dashes(6));
+}
+
+QString withoutElectric(const QString& fuelName)
+{
+    // The code tables spell the hybrid fuels with a half-width or a full-width middle dot.
+    return QString(fuelName).remove(QStringLiteral("･電気")).remove(QStringLiteral("・電気"));
+}
+
+QString modelDesignation(const OlderBook& b)
+{
+    const QString raw = b.ctx.sharyo.型式指定.trimmed();
+    bool numeric = false;
+    const double v = raw.toDouble(&numeric);
+    return numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+}
+
+QString pairFirst(qint64 value)
+{
+    return value == 0 ? dashes(6) : FormatPattern(3, double(value));
+}
+
+QString pairSecond(qint64 value)
+{
+    return value == 0 ? QStringLiteral("(") + dashes(6) + QStringLiteral(")")
+                      : FormatPattern(4, double(value));
+}
+
+void pair(const OlderBook& b, const QString& stem, qint64 first, qint64 second)
+{
+    const bool order = b.ctx.settings.CheckColumnOrder != 0;
+    right(stem + QStringLiteral("2_1"), order ? pairFirst(first) : pairSecond(second));
+    right(stem + QStringLiteral("2_2"), order ? pairSecond(second) : pairFirst(first));
+}
+
+void valuePairs(const OlderBook& b, bool capacityTextRight)
+{
+    const CarModelRec& m = b.ctx.carModel;
+    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
+    if (b.ctx.BodyShapeClass == 1) {
+        right(QStringLiteral("乗車定員1"), dashes(6));
+    } else if (!m.定員文字.isEmpty()) {
+        if (capacityTextRight)
+            right(QStringLiteral("乗車定員文字"), m.定員文字);
+        else
+            text(QStringLiteral("乗車定員文字"), m.定員文字);
+    } else if (seconds) {
+        pair(b, QStringLiteral("乗車定員"), m.定員1, m.定員2);
+    } else {
+        right(QStringLiteral("乗車定員1"), pairFirst(m.定員1));
+    }
+    if ((!b.ctx.settings.UserVariantA || m.積載量2 != 0) && seconds) {
+        if (b.ctx.MaxLoadOneLine)
+            right(QStringLiteral("最大積載量1"), dashes(6));
+        else
+            pair(b, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
+    } else {
+        right(QStringLiteral("最大積載量1"), pairFirst(m.積載量1));
+    }
+    right(QStringLiteral("車両重量B"), FormatPattern(3, m.車両重量));
+    if (seconds)
+        pair(b, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
+    else
+        right(QStringLiteral("車両総重量1"), pairFirst(m.総重量1));
+}
+
+void weightsInColour(const OlderBook& b)
+{
+    Print_AxleWeights(b.ctx, b.ctx.FrontAxleExtraKg);
+}
+
+} // namespace rules
+
+namespace
+{
+
+using namespace rules;
+
+bool trailer(const OlderBook& b)
+{
+    return b.ctx.BodyShapeClass == 1;
+}
+
+QString privBizWord(const OlderBook& b)
+{
+    switch (b.ctx.sharyo.自事) {
+    case 0:
+        return QStringLiteral("自");
+    case 1:
+        return QStringLiteral("事");
+    default:
+        return {};
+    }
+}
+
+// Layout 1.
+void layout1Certificate(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    if (upperShown(b)) {
+        text(QStringLiteral("使用者氏名"), Text_SqueezeBlanks(upperName(b)));
+        pairLines(upperAddress(b), 18, QStringLiteral("使用者住所1"), QStringLiteral("使用者住所2"));
+    }
+    text(QStringLiteral("車両登録番号"), regNo(b, 21, false));
+    chassis(b, false);
+    text(QStringLiteral("車名(中央)"), c.CarNameText.left(15));
+    text(QStringLiteral("型式(中央)"), c.carModel.型式.left(15));
+    text(QStringLiteral("原動機型式(中央)"), trailer(b) ? dashes(6) : c.carModel.原動機型式.left(8));
+    if (hasDate(c.sharyo.初度登録))
+        numberIfAbove0(QStringLiteral("初度登録(中央)"), eraYear(c.sharyo.初度登録.date()));
+}
+
+void layout1Fuel(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    const int kind = c.sharyo.記録簿;
+    const int code = c.carModel.・燃料種類;
+    const QString name = c.FuelName;
+    const auto strokes = [] {
+        text(QStringLiteral("燃料(該当なし1)"), dashes(15));
+        text(QStringLiteral("燃料(該当なし2)"), dashes(15));
+    };
+    if (trailer(b)) {
+        strokes();
+        return;
+    }
+    if (kind < 0 || kind > 2)
+        return;
+    const int limit = kind == 0 ? 4 : 3;
+    if (code <= limit) {
+        circle(QStringLiteral("燃料(") + name + QStringLiteral(")"));
+        if (c.carModel.排気量kw == 1)
+            text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+    } else if (code == 7 || code == 8) {
+        circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
+        text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
+    } else {
+        strokes();
+        text(QStringLiteral("燃料(") + name + QStringLiteral(")"), vb::StrConv(name, vb::vbWide));
+    }
+}
+
+void layout1Specification(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    weightsInColour(b);
+    circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
+    if (c.UseName == QStringLiteral("2輪"))
+        text(QStringLiteral("用途"), dashes(6));
+    else
+        circle(QStringLiteral("用途(") + c.UseName + QStringLiteral(")"));
+    circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
+    const int kind = c.sharyo.記録簿;
+    if (kind == 0 || kind == 1)
+        circle(QStringLiteral("車体形状(") + c.BodyShapeName + QStringLiteral(")"));
+    else if (kind == 2)
+        printTwoLines(c.BodyShapeName, 10, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+                      QStringLiteral("車体形状2_2"));
+    printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+                  QStringLiteral("車名2_2"));
+    printModelLines(c.carModel.型式, 8);
+    valuePairs(b, false);
+    if (trailer(b))
+        text(QStringLiteral("原動機型式1"), dashes(6));
+    else
+        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
+    printDimensions(c);
+    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
+    if (!trailer(b))
+        circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)") : QStringLiteral("総排気量(l)"));
+    layout1Fuel(b);
+    otherColumn(b);
+    sakurem(b, {0, 1});
+}
+
+void layout1Requester(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
+    if (hasDate(c.sharyo.初度登録))
+        numberIfAbove0(QStringLiteral("初度登録(年)"), eraYear(c.sharyo.初度登録.date()));
+    pairLines(lowerName(b), 23, QStringLiteral("依頼者氏名1"), QStringLiteral("依頼者氏名2"));
+    pairLines(lowerAddress(b), 23, QStringLiteral("依頼者住所1"), QStringLiteral("依頼者住所2"));
+    text(QStringLiteral("車両登録番号(中央)"), c.CurChukoShinki ? dashes(24) : c.RegNoText);
+    text(QStringLiteral("車台番号(中央)"), c.sharyo.車台番号.left(18));
+    const QString designation = modelDesignation(b);
+    if (!designation.startsWith(u'9')) {
+        text(QStringLiteral("型式指定(中央)"), designation);
+        text(QStringLiteral("類別区分(中央)"), c.sharyo.類別区分);
+    }
+    requests(b, 8);
+    if (!c.CurChukoShinki)
+        text(QStringLiteral("有効期間満了日"), expiryText(b));
+}
+
+// Layout 5.
+void layout5Certificate(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    if (upperShown(b)) {
+        flexibleLines(upperName(b), 23, QStringLiteral("使用者氏名"));
+        flexibleLines(upperAddress(b), 23, QStringLiteral("使用者住所"));
+    }
+    text(QStringLiteral("車両登録番号"), regNo(b, 27, false));
+    text(QStringLiteral("車両登録番号A"), regNo(b, 21, false));
+    text(QStringLiteral("車両登録番号B"), regNo(b, 18, false));
+    text(QStringLiteral("車台番号"), c.sharyo.車台番号);
+    text(QStringLiteral("車名と型式"),
+         vb::StrConv(Compact(c.CarNameText) + QStringLiteral(" ") + Compact(c.carModel.型式), vb::vbNarrow));
+    if (c.CurChukoShinki)
+        return;
+    const DateField& f = c.controls.imDate1[1];
+    if (f.holdsDate()) {
+        right(QStringLiteral("有効期間満了日(年)"), FormatPattern(0, eraYear(f.value)));
+        right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.value.month()));
+        right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.value.day()));
+    }
+    text(QStringLiteral("有効期間満了日"), expiryText(b));
+}
+
+void layout5FirstRegistration(const OlderBook& b)
+{
+    const SharyoRec& v = b.ctx.sharyo;
+    if (!hasDate(v.初度登録))
+        return;
+    const QDate d = v.初度登録.date();
+    const int y = eraYear(d), m = d.month();
+    if (y <= 0)
+        return;
+    right(QStringLiteral("初度登録(年)"), FormatPattern(0, y));
+    QString combined = QString::number(y) + QStringLiteral("年");
+    if (m > 0 && v.初度登録月無効 == 0) {
+        combined += QString::number(m) + QStringLiteral("月");
+        right(QStringLiteral("初度登録(月)"), FormatPattern(0, m));
+    } else if (m > 0 && v.初度登録月無効 == 1 && b.ctx.settings.LightFirstRegMonth == 1) {
+        combined += QStringLiteral("--月");
+        text(QStringLiteral("初度登録(月)"), QStringLiteral("--"));
+    }
+    text(QStringLiteral("初度登録(年月)"), combined);
+}
+
+void layout5Specification(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    weightsInColour(b);
+    circle(QStringLiteral("種別(") + c.KindName + QStringLiteral(")"));
+    text(QStringLiteral("種別"), c.KindName);
+    text(QStringLiteral("用途"), c.UseName == QStringLiteral("2輪") ? dashes(6) : c.UseName);
+    circle(QStringLiteral("自/事(") + privBizWord(b) + QStringLiteral(")"));
+    text(QStringLiteral("自/事"), c.PrivBizName);
+    printTwoLines(c.BodyShapeName, 9, 20, QStringLiteral("車体形状1"), QStringLiteral("車体形状2_1"),
+                  QStringLiteral("車体形状2_2"));
+    printTwoLines(c.CarNameText, 9, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
+                  QStringLiteral("車名2_2"));
+    printModelLines(c.carModel.型式, 11);
+    valuePairs(b, false);
+    const QString engine = trailer(b) ? dashes(6) : c.carModel.原動機型式;
+    text(QStringLiteral("原動機型式A"), engine);
+    text(QStringLiteral("原動機型式B"), engine);
+    printDimensions(c);
+    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
+    const bool kw = c.carModel.排気量kw == 1;
+    if (!trailer(b)) {
+        if (kw)
+            text(QStringLiteral("総排気量(kw)"), QStringLiteral("ｷﾛﾜｯﾄ"));
+        else
+            text(QStringLiteral("総排気量(l)"), QStringLiteral("ﾘｯﾄﾙ"));
+    }
+    text(QStringLiteral("燃料"), trailer(b) ? dashes(5) : kw ? QStringLiteral("電気") : c.FuelName);
+    otherColumn(b);
+    const QString designation = modelDesignation(b);
+    if (!designation.startsWith(u'9')) {
+        const QString pairText = designation + QStringLiteral("-") + c.sharyo.類別区分;
+        text(QStringLiteral("型式類別"), pairText);
+        text(QStringLiteral("型式類別(タイトル付)"), QStringLiteral("型式-類別 ") + pairText);
+        right(QStringLiteral("型式指定"), designation);
+        right(QStringLiteral("類別区分"), c.sharyo.類別区分);
+    }
+    layout5FirstRegistration(b);
+}
+
+void layout5Requester(const OlderBook& b)
+{
+    const RecordBookContext& c = b.ctx;
+    datedParts(QStringLiteral("受付"), c.kokyaku.受付日[0], true, false, true);
+    if (c.controls.SSFrame1_1Visible)
+        text(QStringLiteral("オーダーNO"), c.controls.imText1_0);
+    flexibleLines(lowerName(b), 21, QStringLiteral("依頼者氏名"));
+    flexibleLines(lowerAddress(b), 35, QStringLiteral("依頼者住所"));
+    if (c.controls.SSOption5 == 0)
+        text(QStringLiteral("依頼者電話(自宅)"), c.controls.imText1_1);
+    else if (c.controls.SSOption5 == 1)
+        text(QStringLiteral("依頼者電話(勤務先)"), c.controls.imText1_1);
+    // A job without a planned completion prints nothing there.
+    datedParts(QStringLiteral("完成予定"), c.index.完成予定, true, true, false);
+    sakurem(b, {0, 1});
+    requests(b, 17);
+}
+
+} // namespace
+
+void printLayout1(const OlderBook& b, OlderMarks& t)
+{
+    print::Print_DrawStyle(0);
+    print::Print_SetColor();
+    if (b.PrintDataChoice != 1)
+        layout1Certificate(b);
+    Print_Mokushi(b, t);
+    if (b.PrintDataChoice == 1)
+        return;
+    layout1Specification(b);
+    layout1Requester(b);
+}
+
+void printLayout5(const OlderBook& b, OlderMarks& t)
+{
+    print::Print_DrawStyle(0);
+    print::Print_SetColor();
+    if (b.PrintDataChoice != 1)
+        layout5Certificate(b);
+    Print_Mokushi(b, t);
+    if (b.PrintDataChoice == 1)
+        return;
+    layout5Specification(b);
+    layout5Requester(b);
+}
+
+void Print_Nuke(const OlderBook& b)
+{
+    OlderMarks t = MarkTbl_Make(b);
+    const int kind = b.ctx.settings.KirokuboKind;
+    switch (kind) {
+    case 1:
+        printLayout1(b, t);
+        break;
+    case 5:
+        printLayout5(b, t);
+        break;
+    case 12:
+        printLayout12(b, t);
+        break;
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        printGeneral(b, t);
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace lm::recordbook::older

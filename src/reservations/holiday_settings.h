@@ -1,0 +1,75 @@
+#pragma once
+// The commands that keep HOLIDAY.ini: the closing-day rules, the fiscal-year start, national and
+// company holidays, special business days, clearing the calendar, the two holiday-name lists and the
+// reservation schedule. Each command writes its keys in one replacement of the file (other workstations
+// see all of them or none) and then reloads the file, so memory follows it; a refused command writes
+// nothing and says why.
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <QTime>
+#include <QVector>
+#include <optional>
+
+namespace lm::reservations
+{
+
+// The kinds of the special holidays, in the order of the settings screen's list.
+enum class HolidayKind { Company = 0, National = 1 };
+
+enum class HolidayWrite {
+    Done,
+    Nothing,     // nothing to do (no name, no day, no entry): nothing written, nothing said
+    Refused,     // refused with a message: nothing written
+    WriteFailed, // the file could not be replaced (reported): it is as it was
+};
+
+// 登録 of closing rule 0 (①) or 1 (②): weekday 0 does nothing; the week mask (1..16 summed) is stored
+// with all five weeks as -1. The rule in memory follows; the file is not reloaded.
+HolidayWrite ClosingRule_Register(int rule, int weekday, int weekMask);
+
+// The month in which the fiscal year starts (1..12).
+HolidayWrite FiscalStart_Register(int month);
+
+// A national holiday on the month and day of `day`, under the lowest key number 1..20 no entry uses. A
+// name already in the list, or a full list, is refused.
+HolidayWrite NationalHoliday_Register(const QString& name, const QDate& day);
+
+// Company holidays of one name on the days given (in that order), each stored as the name, "-" and its
+// running number after the highest one the name has, under the lowest free key numbers 1..100. Days
+// that do not all fit are refused as a whole.
+HolidayWrite CompanyHoliday_Register(const QString& name, const QVector<QDate>& days);
+
+// Deletes row `row` of the kind's holidays: its keys stay in the file with empty values.
+HolidayWrite Holiday_Delete(HolidayKind kind, int row);
+
+// 定休日の取消: each day that the two closing rules make a weekly closing day becomes a special business
+// day "臨時-"n. With `writeCount` the count is written (and the file reloaded) even when no day
+// qualified. Returns the number of days added (-1 when the write failed).
+int ClosingDays_Cancel(const QVector<QDate>& days, bool writeCount);
+
+// 休日のクリア: both closing rules back to Sunday and Saturday without weeks, every company holiday and
+// special business day emptied; national holidays, the name lists, the fiscal start and the schedule stay.
+HolidayWrite Holidays_Clear();
+
+// Both name lists as shown (at most 20 each): counts and keys 1..20, empty past the count.
+HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList& national);
+
+// The reservation schedule. A missing time, a start not before the end and a slot of 0 minutes are
+// refused; an empty capacity is stored as 0.
+HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::optional<QTime>& end,
+                               const std::optional<int>& interval, const std::optional<int>& capacity);
+
+// 追加 to a holiday-name list on the screen (nothing is written): an empty name does nothing; a full list
+// (20 names) and a name already in it are refused with their messages. True when added.
+bool NameList_Add(QStringList& names, const QString& name, HolidayKind kind);
+// 削除 of row `row` of a holiday-name list on the screen: a name that a stored holiday of the kind holds is
+// refused (its message). True when deleted.
+bool NameList_Delete(QStringList& names, int row, HolidayKind kind);
+
+// The message of a start that is not before the end, and its title (the time fields show it too).
+QString ScheduleTimes_Message();
+QString ScheduleTimes_Title();
+
+} // namespace lm::reservations

@@ -1,0 +1,86 @@
+#pragma once
+// Loading a vehicle into a service screen and showing it: the diagnosis screen's job load (records,
+// stored schedule and estimate, BUHIN.ini links), the follow-up screen's lookup by registration number,
+// and the display both share (judgements, the marks of the service item table, the state marks, the tyre
+// and pad values, the double-tyre notice, the stored conditions). Each load shows its own messages.
+
+#include "service/engine/skr_judge.h"
+#include "service/screens/skr_job.h"
+
+#include <QVariant>
+#include <functional>
+
+namespace lm::service
+{
+
+// What the main window knows of the selected job: its display text on the board and whether it is a
+// 中古新規 job. Filled by the main window; unset outside the program.
+struct ServiceHooks {
+    std::function<QString()> curCarIdDisp;
+    std::function<bool()> curChukoShinki;
+};
+ServiceHooks& serviceHooks();
+
+// The header of a service screen.
+struct SkrHeader {
+    QVariant receptionDate;
+    QString name, address1, address2;
+    QString orderNo;
+    bool orderVisible = true;
+    QString plate, carName, model, firstRegistration, totalKm;
+    QString annual; // the follow-up screen's annual average panel
+    QString phone, mail, inspector;
+    QString previousDate, previousKm; // the previous-visit panel's two lines, captions included
+    bool previousKmRed = false;
+    QString mileageTip;
+};
+
+// The display of a vehicle: header, judgement labels and the service item table's names.
+struct SkrView {
+    SkrHeader header;
+    JudgeLabels judges;
+    QStringList itemNames;
+    bool judgesClickable = false;
+    double mileageMinimum = 0; // the follow-up screen's total mileage: the stored mileage at least
+};
+
+// Splits an address over two panels: the longest head (with a blank before it, or after it with
+// `trailing`) that `fits`, the rest on the second line.
+void Skr_SplitAddress(const QString& address, const std::function<bool(const QString&)>& fits, QString& first,
+                      QString& second, bool trailing = false);
+
+// The labour rate of SYSINIT.ini [ｻｸﾚﾑ] 工賃単価 in the data folder (0 when missing).
+int32_t Skr_LabourRateRead();
+
+// The diagnosis screen's load of `job.carId` (masters included). False after the message that closes the
+// screen (masters, record-book style, a database error under the title "サクレム").
+bool SkrMain_Load(SkrJob& job, SkrView& view);
+
+// The service item table's lines: names into the view, marks of `marks` into the engine's item marks, and
+// each line's row ticked when its item applies. False after the message naming a table that is missing or
+// longer than the screen's 31 lines.
+bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const QString& title);
+
+// The car model of the job's vehicle: its own row, else the car-model master's (throws DbError).
+void Skr_ReadModel(SkrJob& job);
+// The schedule rows from the stored schedule and estimate.
+void Skr_RowsFromRecords(SkrJob& job);
+// Ends a load with the database error of a result it does not accept (throws DbError).
+void Skr_Require(DbResult r, std::initializer_list<DbResult> accepted = {DbOk});
+
+// The double-tyre notice of the visit, shown when any axle has double tyres.
+void Skr_DoubleTyreNotice(const KensaRec& kensa);
+
+// The diagnosis screen's display after the load (header, mileage, judgements, item table, state marks,
+// tyre and pad values, the notice); the stored conditions are chosen by the caller through the rules.
+// False when the item table cannot be shown (the screen closes).
+bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const QString&)>& addressFits);
+
+// The conditions a shown vehicle's stored schedule restores: driving condition, difficulty, vehicle class
+// (-1 none), when the service data was stored before.
+struct StoredConditions {
+    int condition = -1, difficulty = -1, vehicleClass = -1;
+};
+StoredConditions Skr_StoredConditions(const SkrJob& job, uint32_t requiredBits);
+
+} // namespace lm::service

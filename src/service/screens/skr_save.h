@@ -1,0 +1,35 @@
+#pragma once
+// Saving the service data of a vehicle: the diagnosis screen's final (確定) and provisional (暫定) save and
+// the follow-up screen's register. Every write of one save runs in one transaction of the workspace; the
+// save works on a copy of the screen's job, which the screen takes only once the copy is committed, so a
+// save refused by a lock can be given again and stores exactly what one save stores. The job's index
+// row is read again inside the transaction and only the bits of the diagnosis are set or cleared in it.
+//
+// The final save stores the values (and the clicked judgement bits); the printed mark 0x2000000 is set
+// by Skr_MarkPrinted once the sheet has reached the printer or the PDF file.
+
+#include "service/screens/skr_job.h"
+#include "store/db_error.h"
+
+namespace lm::service
+{
+
+// A save refused before anything was written (its message shown): the screen stays as it is.
+inline constexpr DbResult kSaveRefused = -1;
+
+// The diagnosis screen's save of the final (0) or provisional (2) print. 0 when committed; otherwise the
+// result of the write that failed, reported to the user, with no table changed and `job` as it was.
+// A work time beyond the estimate's 16-bit column is refused with a message (kSaveRefused).
+DbResult Skr_DataSave(SkrJob& job, int button);
+// Sets the diagnosis-printed bit of the job's index row (read again, every other bit kept).
+DbResult Skr_MarkPrinted(const QString& carId);
+// The follow-up screen's register: schedule, estimate, parts lines and the tyre and pad values of the
+// visit slot of the vehicle found; the index and customer rows are not touched.
+DbResult AfterMente_Register(SkrJob& job);
+
+// The parts lines of the schedule rows in `parts` (one line per row not in state 0, at the row's line or
+// the first empty one), and on the final diagnosis save the BUHIN.ini marks of the parts replaced now in
+// the visit's mark strings. Exposed for the sheet and the tests.
+void Skr_PartsLines(SkrJob& job, bool marks);
+
+} // namespace lm::service

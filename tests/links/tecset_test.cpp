@@ -1,0 +1,222 @@
+// The TECSET link: the vehicle key, the batch program run (a small script of the test on a "C:" volume)
+// with its exit codes and bounded wait, the result file's checks and its storing with the stage rules,
+// and the archive with its purge.
+#include "links/tecset.h"
+
+#include "links/ecrb.h"
+#include "links_fixture.h"
+#include "settings/prtinit_keys.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace links;
+
+const QString kCar = QStringLiteral("品川　　 500 さ 1234");
+const QString kKey = QStringLiteral("品川____500さ1234");
+
+TEST(TecsetKey, TheKeyOfAVehicleIdAndTheKeysThatStartNothing)
+{
+    EXPECT_EQ(Tecset_VehicleKey(kCar), kKey);
+    EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("練馬　　  30 あ   12")), QStringLiteral("練馬_____30あ__12"));
+    EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("袖ヶ浦　 500 　 1234")), QStringLiteral("袖ヶ浦__500　1234"))
+        << "an empty kana's full-width blank";
+    EXPECT_TRUE(Tecset_VehicleKey(QStringLiteral("品川　　 500 / 1234")).isEmpty());
+    EXPECT_TRUE(Tecset_VehicleKey(QStringLiteral("品川　　 5&0 さ 1234")).isEmpty());
+    EXPECT_TRUE(Tecset_VehicleKey(QStringLiteral("..　　 500 さ 1234")).isEmpty());
+}
+
+// The result file of TECSET with `marks` acceptance codes (hex) and the status.
+QString resultXml(const QString& status, int marks, const QString& engineer = QStringLiteral("53"),
+                  const QString& extra = {}, int depths = 8)
+{
+    QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<VehicleInfo><RegistNo>"
+                               "<BranchOffice v=\"品川\"/><Classification v=\"500\"/><Classification v=\"さ\"/>"
+                               "<Serial v=\"1234\"/></RegistNo></VehicleInfo>\n") +
+                QStringLiteral("<InspectionStatus v=\"%1\"/>\n<InspectionList>").arg(status);
+    for (int i = 0; i < marks; ++i)
+        x += QStringLiteral("<Inspection n=\"%1\"><Inspector a=\"x\" b=\"DA\"/><Engineer a=\"y\" b=\"%2\"/>"
+                            "<OutputCharCode c=\"0\"/></Inspection>")
+                 .arg(i)
+                 .arg(i == 0 ? engineer : QString());
+    x += QStringLiteral("</InspectionList>\n<OtherInspectionList>") + extra +
+         QStringLiteral("</OtherInspectionList>\n<MeasurementResultList><Depth>");
+    for (int i = 0; i < depths; ++i)
+        x += QStringLiteral("<W c=\"P%1\" v=\"%2\"/>").arg(i).arg(i + 1);
+    x += QStringLiteral("</Depth><Brake>");
+    for (int i = 0; i < 8; ++i)
+        x += QStringLiteral("<W c=\"P%1\" v=\"%2.5\"/>").arg(i).arg(i);
+    x += QStringLiteral("</Brake></MeasurementResultList>\n<Mileage v=\"34567\"/>\n"
+                        "<AcceptanceCheckDate v=\"20240601\"/>\n<UpgradingDate v=\"20240602\"/>\n</Root>\n");
+    return x;
+}
+
+class TecsetTest : public LinksTest
+{
+protected:
+    void SetUp() override
+    {
+        LinksTest::SetUp();
+        mounts = {{QStringLiteral("/dev/test"), path(QStringLiteral("c")), QStringLiteral("ext4")}};
+        QDir().mkpath(path(QStringLiteral("c/SyakenBatch/bin")));
+        QDir().mkpath(path(QStringLiteral("c/SyakenBatch/work")));
+        addJob(kCar, 1);
+        Tecset_SetWaitLimit(20000);
+    }
+    void TearDown() override
+    {
+        Tecset_SetWaitLimit(180000);
+        LinksTest::TearDown();
+    }
+    QString batch() const { return path(QStringLiteral("c/SyakenBatch/bin/Dealer.Paperless.SyakenBatch.exe")); }
+    QString resultFile() const { return path(QStringLiteral("c/SyakenBatch/work/InspectionResult_") + kKey + QStringLiteral(".xml")); }
+    // The batch: records its arguments, leaves `xml` as the result file and ends with `exitCode`.
+    void writeBatch(int exitCode, const QString& xml = {}, const QString& before = {})
+    {
+        const QString source = path(QStringLiteral("source.xml"));
+        writeFile(source, xml.toUtf8());
+        QString script = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1\"\n").arg(path(QStringLiteral("args.txt"))) + before;
+        if (!xml.isEmpty())
+            script += QStringLiteral("cp \"%1\" \"%2\"\n").arg(source, resultFile());
+        script += QStringLiteral("exit %1\n").arg(exitCode);
+        writeFile(batch(), script.toUtf8());
+        QFile::setPermissions(batch(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    void request() { Tecset_DataRequest(kCar, mounts); }
+    QList<cfgpath::Mount> mounts;
+};
+
+TEST_F(TecsetTest, TheBatchsExitCodesAreTold)
+{
+    const struct {
+        int exitCode;
+        QString text;
+    } cases[] = {
+        {1, QStringLiteral("要求車両 [ 品川　　 500 さ 1234 ] が見つかりませんでした")},
+        {2, QStringLiteral("要求車両 [ 品川　　 500 さ 1234 ] の受入点検が実施されていません")},
+        {100, QStringLiteral("要求用プログラムがありません")},
+        {7, QStringLiteral("システムエラーが発生しました")},
+    };
+    for (const auto& c : cases) {
+        prompter.asked.clear();
+        writeBatch(c.exitCode);
+        const QByteArray before = databases();
+        request();
+        ASSERT_EQ(prompter.asked.size(), 1) << c.exitCode;
+        EXPECT_EQ(prompter.last().title, QStringLiteral("TECSETデータ要求"));
+        EXPECT_EQ(prompter.last().icon, IconCritical);
+        EXPECT_EQ(prompter.last().text, c.text);
+        EXPECT_EQ(databases(), before);
+    }
+    EXPECT_EQ(readFile(path(QStringLiteral("args.txt"))), (QStringLiteral("/registno:") + kKey + u'\n').toUtf8())
+        << "one argument, never a command line";
+    QFile::remove(batch());
+    prompter.asked.clear();
+    request();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("要求用プログラムがありません"));
+}
+
+TEST_F(TecsetTest, AnUnsafeKeyAndAHangingBatchStartNothingAndStopOurChild)
+{
+    writeBatch(0, {});
+    QFile::remove(path(QStringLiteral("args.txt")));
+    Tecset_DataRequest(QStringLiteral("品川　　 500 / 1234"), mounts);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("システムエラーが発生しました"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("args.txt")))) << "the batch was never started";
+
+    Tecset_SetWaitLimit(300);
+    writeBatch(0, {}, QStringLiteral("echo $$ > \"%1\"\nexec sleep 30\n").arg(path(QStringLiteral("pid.txt"))));
+    prompter.asked.clear();
+    request();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("システムエラーが発生しました"));
+    const QByteArray pid = readFile(path(QStringLiteral("pid.txt"))).trimmed();
+    ASSERT_FALSE(pid.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("/proc/") + QString::fromLatin1(pid)))
+        << "the batch that ran too long was ended";
+}
+
+TEST_F(TecsetTest, AnAcceptanceResultStoresItsMarksAndTheObdMark)
+{
+    settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] = 3;
+    writeBatch(0, resultXml(QStringLiteral("39"), 83, QString(), {}, 4));
+    request();
+    EXPECT_TRUE(prompter.asked.isEmpty()) << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    const KensaRec k = kensaOf(kCar);
+    EXPECT_EQ(k.入検目視, QString(82, u'ﾚ'));
+    EXPECT_EQ(k.OBD診断入検目視, QStringLiteral("ﾚ"));
+    EXPECT_TRUE(k.整備結果.isEmpty()) << "the acceptance stage leaves the results";
+    EXPECT_FLOAT_EQ(k.タイヤ溝[0], 1);
+    EXPECT_FLOAT_EQ(k.タイヤ溝[6], 2);
+    EXPECT_FLOAT_EQ(k.タイヤ溝[1], 3);
+    EXPECT_FLOAT_EQ(k.タイヤ溝[7], 4);
+    EXPECT_FLOAT_EQ(k.タイヤ溝[2], 0) << "a four-wheel list gives 0 to the other positions";
+    EXPECT_FLOAT_EQ(k.パッド残り[6], 1.5f);
+    EXPECT_EQ(k.タイヤ入力タイミング, 0);
+    EXPECT_EQ(k.点検日, QDateTime(QDate(2024, 6, 1), QTime(0, 0)));
+    EXPECT_TRUE(QFile::exists(resultFile())) << "only the completion stage is archived";
+}
+
+TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
+{
+    const QString stock = settings::paths().HhcTempDir + QStringLiteral("/Stock/");
+    for (int d : {30, 31, 36, 37})
+        QDir().mkpath(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("/x"));
+    writeBatch(0, resultXml(QStringLiteral("59"), 104, QStringLiteral("53"),
+                            QStringLiteral("<OtherInspection n=\"追加点検\"><Inspector a=\"x\" b=\"DA\"/>"
+                                           "<OutputCharCode c=\"0\"/></OtherInspection>")));
+    request();
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    const KensaRec k = kensaOf(kCar);
+    EXPECT_EQ(k.入検目視.size(), 104);
+    EXPECT_EQ(k.整備結果, QStringLiteral("S") + QString(103, u'ﾚ'));
+    EXPECT_EQ(k.その他点検名[0], QStringLiteral("追加点検"));
+    EXPECT_EQ(k.その他点検記号, QStringLiteral("ﾚ"));
+    EXPECT_EQ(k.その他の点検記号①入力タイミング, 0);
+    EXPECT_EQ(uint32_t(indexOf(kCar).進捗状況1) & 0xA0u, 0xA0u);
+    EXPECT_FALSE(QFile::exists(resultFile()));
+    EXPECT_TRUE(QFile::exists(ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now()) + u'/' +
+                              QFileInfo(resultFile()).fileName()));
+    for (int d : {30, 37})
+        EXPECT_TRUE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists()) << d;
+    for (int d : {31, 36})
+        EXPECT_FALSE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists()) << d;
+}
+
+TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
+{
+    const struct {
+        const char* name;
+        QString xml;
+        QString text;
+    } cases[] = {
+        {"no list of inspections", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("InspectionList>"), QStringLiteral("Other>")),
+         QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした")},
+        {"a code that names no character", QString(resultXml(QStringLiteral("49"), 82)).replace(QStringLiteral("b=\"53\""), QStringLiteral("b=\"zz\"")),
+         QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした")},
+        {"no serial", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<Serial v=\"1234\"/>"), QString()),
+         QStringLiteral("XMLファイル内の車両情報が正しく読込めませんでした(03)")},
+        {"an inspection without its code", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<OutputCharCode c=\"0\"/></Inspection>"), QStringLiteral("</Inspection>")),
+         QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした(02)")},
+        {"no mileage", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<Mileage v=\"34567\"/>"), QStringLiteral("<Km v=\"1\"/>")),
+         QStringLiteral("XMLファイル内の走行距離情報が正しく読込めませんでした")},
+        {"not XML", QStringLiteral("<Root><unclosed></Root>"), QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
+    };
+    for (const auto& c : cases) {
+        prompter.asked.clear();
+        writeBatch(0, c.xml);
+        const QByteArray before = databases();
+        request();
+        ASSERT_EQ(prompter.asked.size(), 1) << c.name;
+        EXPECT_EQ(prompter.last().title, QStringLiteral("注意ﾒｯｾｰｼﾞ")) << c.name;
+        EXPECT_EQ(prompter.last().text, c.text) << c.name;
+        EXPECT_EQ(databases(), before) << c.name;
+    }
+}
+
+} // namespace
+} // namespace lm::test

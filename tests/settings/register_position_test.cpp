@@ -1,0 +1,70 @@
+// The issue register's print position: the host's PRTINIT.ini and the one writer of both files.
+#include "settings_fixture.h"
+
+#include "settings/register_position.h"
+
+namespace lm::test
+{
+namespace
+{
+
+class RegisterPositionTest : public SettingsTest
+{
+protected:
+    void SetUp() override
+    {
+        SettingsTest::SetUp();
+        settings::prtIni().cond2 = settings::SectionValues(69);
+        // The host's installation: its databases in "DataBase", its settings in "Data" beside them.
+        settings::paths().DataBaseDir = path(QStringLiteral("host/DataBase"));
+        QDir().mkpath(path(QStringLiteral("host/Data")));
+        writeIni(hostFile(), QStringLiteral("[印字条件2]\n台帳POS名=F-610\n前回印字行=7\n"));
+    }
+    QString hostFile() const { return path(QStringLiteral("host/Data/PRTINIT.ini")); }
+    QString localFile() const { return dataFile(QStringLiteral("PRTINIT.ini")); }
+};
+
+TEST_F(RegisterPositionTest, HostFileOnlyForAWorkstationUsingAnotherPcsDatabases)
+{
+    EXPECT_TRUE(settings::RegisterPosition_HostPath().isEmpty());
+    settings::sysIni().OtherPcDbUse = 1;
+    EXPECT_EQ(settings::RegisterPosition_HostPath(), hostFile());
+    // A folder not named DATABASE is the folder itself.
+    settings::paths().DataBaseDir = path(QStringLiteral("shared"));
+    EXPECT_EQ(settings::RegisterPosition_HostPath(), path(QStringLiteral("shared/PRTINIT.ini")));
+}
+
+TEST_F(RegisterPositionTest, WriterKeepsBothFilesAndMemoryInStep)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    EXPECT_EQ(settings::RegisterPosition_Read(hostFile()).row, 7);
+    ASSERT_TRUE(settings::RegisterPosition_Write({1, 20, 123456}));
+    for (const QString& f : {localFile(), hostFile()}) {
+        SCOPED_TRACE(f.toStdString());
+        const settings::RegisterPosition p = settings::RegisterPosition_Read(f);
+        EXPECT_EQ(p.side, 1);
+        EXPECT_EQ(p.row, 20);
+        EXPECT_EQ(p.lastNo, 123456);
+    }
+    EXPECT_EQ(readKey(hostFile(), QStringLiteral("印字条件2"), QStringLiteral("台帳POS名")),
+              QStringLiteral("F-610"));
+    EXPECT_EQ(settings::prtIni().cond2.I[settings::prtinit::c2::kLastNumber], 123456);
+
+    // Without a side (the number reset) the side stays as it was.
+    ASSERT_TRUE(settings::RegisterPosition_Write({std::nullopt, 0, 0}));
+    const settings::RegisterPosition p = settings::RegisterPosition_Read(hostFile());
+    EXPECT_EQ(p.side, 1);
+    EXPECT_EQ(p.row, 0);
+    EXPECT_EQ(p.lastNo, 0);
+}
+
+TEST_F(RegisterPositionTest, AHostFileThatCannotBeWrittenIsReported)
+{
+    settings::sysIni().OtherPcDbUse = 1;
+    settings::paths().DataBaseDir = path(QStringLiteral("gone/DataBase"));
+    EXPECT_FALSE(settings::RegisterPosition_Write({0, 3, 5}));
+    EXPECT_EQ(settings::RegisterPosition_Read(localFile()).row, 3);
+}
+
+} // namespace
+} // namespace lm::test
