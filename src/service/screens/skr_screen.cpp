@@ -23,8 +23,8 @@ SkrScheduleScreen::SkrScheduleScreen(const QString& formName, SkrScreen kind) : 
     ask_ = Skr_DialogAsk(this);
 }
 
-void SkrScheduleScreen::buildTabs(QVBoxLayout* box, const QString& scheduleCaption, const QString& judgeCaption,
-                                  bool tips)
+void SkrScheduleScreen::buildTabs(QVBoxLayout* box, const QString& scheduleCaption,
+                                  const QString& judgeCaption, bool tips)
 {
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
