@@ -82,24 +82,33 @@ QString olderBase(int use)
     return QStringLiteral("記録簿(") + kAnnex[use] + QLatin1Char(')');
 }
 
+// The pictures of an edition-1 book: "(2004)" after the name, and edition 0's of the same layout without
+// a year.
 QStringList olderPictures(int kind, int use, const QString& layoutName)
 {
-    const QString y = QStringLiteral("(2004)");
     const QString w = kirokuVariantWord(kind);
     static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
                                       QStringLiteral("別表3"), QStringLiteral("別表5")};
-    if (kind == 2)
-        return {layoutName + y, layoutName + QStringLiteral("1") + y};
-    if (kind == 5) {
-        if (use == 2)
-            return {layoutName, layoutName + y};
-        const QString open = QStringLiteral("記録簿(") + kAnnex[use];
-        return {open + QStringLiteral("入)") + w, open + QStringLiteral("完)") + w + y};
+    QStringList out;
+    for (const QString& y : {QStringLiteral("(2004)"), QString()}) {
+        QStringList names;
+        if (kind == 2)
+            names = {layoutName + y, layoutName + QStringLiteral("1") + y};
+        else if (kind == 5 && use == 2)
+            names = {layoutName, layoutName + y};
+        else if (kind == 5)
+            names = {QStringLiteral("記録簿(") + kAnnex[use] + QStringLiteral("入)") + w,
+                     QStringLiteral("記録簿(") + kAnnex[use] + QStringLiteral("完)") + w + y};
+        else if (kind == 12)
+            names = {olderBase(use) + QStringLiteral("(様式12入)") + y,
+                     olderBase(use) + QStringLiteral("(様式12完)") + y};
+        else
+            names = {layoutName + y};
+        for (const QString& n : names)
+            if (!out.contains(n))
+                out.append(n);
     }
-    if (kind == 12)
-        return {olderBase(use) + QStringLiteral("(様式12入)") + y,
-                olderBase(use) + QStringLiteral("(様式12完)") + y};
-    return {layoutName + y};
+    return out;
 }
 
 // The size of a row of the paper table as shipped.
