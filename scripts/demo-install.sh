@@ -8,7 +8,7 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$root/program" "$root/data" "$root/db"
 cp -f "$build/lumesta" "$root/program/"
 # Companion programs that the system starts live beside it (the sample filler is for demos only).
-for tool in DbMend DbTidy MediaEject; do
+for tool in DbMend DbTidy MediaEject StampTally; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
@@ -31,6 +31,10 @@ cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
 cp -n "$src/data/samples/HOLIDAY.ini" "$root/data/"
 # SAMPLE settings of the inspection line; a shop's own file stays.
 cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
+# SAMPLE settings of the stamp tally (its branch, so the board does not ask for the tally's set-up) and the
+# e-JIBAI car names of the sample makers; a shop's own files stay.
+cp -n "$src/data/samples/TaxInit.ini" "$root/data/"
+cp -n "$src/data/samples/車名(eJIBAI).ini" "$root/data/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
 # It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus, and

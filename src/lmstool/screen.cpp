@@ -22,7 +22,7 @@ Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
 void Screen::load()
 {
     bool unused = false;
-    if (menuOwner)
+    if (togglesMenus)
         Menu_Enable(false, unused, keepBoard);
     Form_Load();
 }
@@ -33,7 +33,7 @@ bool Screen::queryClose()
     Form_Unload(cancel);
     if (cancel != 0)
         return false;
-    if (menuOwner)
+    if (togglesMenus)
         Menu_Enable(true, showGuidePanel, keepBoard);
     return true;
 }

@@ -40,9 +40,10 @@ protected:
     // What the menus do when this screen closes (Menu_Enable's two flags).
     bool showGuidePanel = false;
     bool keepBoard = false;
-    // False for a screen that opens from another one which keeps the menus off until it closes itself
-    // (a chain of screens calls Menu_Enable only at its first one).
-    bool menuOwner = true;
+    // False for a screen opened over another work screen that stays open, or from another one that keeps
+    // the menus off until it closes itself (a chain of screens calls Menu_Enable only at its first one): the
+    // menus are left as that screen set them, on loading and on closing.
+    bool togglesMenus = true;
 };
 
 // Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the

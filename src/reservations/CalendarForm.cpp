@@ -20,7 +20,7 @@ namespace lm::reservations
 
 CalendarForm::CalendarForm() : Screen(QStringLiteral("CalendarForm"))
 {
-    menuOwner = false;
+    togglesMenus = false;
     setWindowTitle(QStringLiteral("年間カレンダー"));
     auto* layout = new QVBoxLayout(this);
     imCalendar1 = new BusinessCalendarWidget(12, false, this);

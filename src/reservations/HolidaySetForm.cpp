@@ -87,7 +87,7 @@ std::optional<int> numberOf(const ImNumber* n)
 
 HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
 {
-    menuOwner = false;
+    togglesMenus = false;
     setWindowTitle(QStringLiteral("予約管理の設定"));
     auto* layout = new QVBoxLayout(this);
     SSTab1 = new QTabWidget(this);

@@ -88,7 +88,7 @@ std::pair<QString, QString> dialogLookup(QWidget* owner, const QString& address,
 
 ReserveForm::ReserveForm() : Screen(QStringLiteral("ReserveForm"))
 {
-    menuOwner = false;
+    togglesMenus = false;
     setWindowTitle(QStringLiteral("予約登録"));
     postalLookup = [this](const QString& a, const QString& p) { return dialogLookup(this, a, p); };
     for (int i = 0; i < 21; ++i) {

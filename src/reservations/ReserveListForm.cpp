@@ -156,7 +156,7 @@ bool onKakushu(const std::function<void(dao::Database&)>& work)
 
 ReserveListForm::ReserveListForm() : Screen(QStringLiteral("ReserveListForm"))
 {
-    menuOwner = false;
+    togglesMenus = false;
     setWindowTitle(QStringLiteral("予約状況"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;

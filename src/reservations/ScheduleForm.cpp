@@ -85,7 +85,7 @@ const QString kSetPaper = QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄ
 
 ScheduleForm::ScheduleForm() : Screen(QStringLiteral("ScheduleForm"))
 {
-    menuOwner = false;
+    togglesMenus = false;
     setWindowTitle(QStringLiteral("予約スケジュール"));
     auto* layout = new QVBoxLayout(this);
     auto* dateRow = new QHBoxLayout;

@@ -600,6 +600,8 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
         << prompter.last().title.toStdString() << " " << prompter.last().text.toStdString();
     EXPECT_EQ(main->menuBar()->actions().size(), 6);
     EXPECT_EQ(main->windowTitle(), kCaption);
+    // The stamp tally ships with the demo, so the weight-tax tally link is on.
+    EXPECT_TRUE(settings::paths().JuryoTallyOn);
     // The business calendar was read at the start: Sundays and the 2nd and 4th Saturdays closed, the fiscal
     // year from April; the board hands the closing rules to the shared rule object.
     const reservations::HolidaySettings& calendar = reservations::holidaySettings();
