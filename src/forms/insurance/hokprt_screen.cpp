@@ -373,7 +373,10 @@ HokEnd Hokprt_Open(HokprtSnap& s, const HokprtSettings& set, const QDate& today)
             }
         }
         const bool three = CertSet_IsThree(h.保険契約者3, h.証明書番号3, h.保険会社名3);
-        s.name = three ? h.保険契約者3 : h.保険契約者2;
+        // A set that names no policyholder yet keeps the customer's.
+        const QString holder = three ? h.保険契約者3 : h.保険契約者2;
+        if (!vb::TrimAll(holder).isEmpty())
+            s.name = holder;
         s.certificate = three ? h.証明書番号3 : h.証明書番号2;
         s.insurer = findCode(s.insurers, three ? h.保険会社名3 : h.保険会社名2);
         const uint32_t mark1 = uint32_t(s.index.進捗状況1) | uint32_t(s.customer.進捗状況1);
