@@ -129,9 +129,11 @@ LmMDIForm::~LmMDIForm()
     screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
-    Reservations_Unwire();
-    if (currentMain() == this)
+    if (currentMain() == this) {
+        // A window that follows this one has wired its own hooks already.
+        Reservations_Unwire();
         currentMain() = nullptr;
+    }
 }
 
 void LmMDIForm::buildMenus()

@@ -19,6 +19,8 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "service/screens/SKRMainForm.h"
+#include "reservations/ReserveMainForm.h"
 
 namespace lm::app
 {
@@ -42,6 +44,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    service::registerServiceScreens();
+    reservations::registerScreens();
 }
 
 int runProgram(int argc, char** argv)

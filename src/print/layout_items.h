@@ -40,6 +40,9 @@ struct LayoutItemName {
 // regulation edition `version` (2 to 4) prints, vehicle data, marks, completion and parts column, in
 // table order. The names of the item list are not included (they come from the list file).
 QVector<LayoutItemName> recordBookItemNames(int kind, int use, int version);
+// The names a record book of regulation edition 1 (and 0) prints on layout `kind` (0 to 12) for use class
+// `use` (0 to 3): its own vehicle-data sections, mark block, completion section and parts field.
+QVector<LayoutItemName> olderBookItemNames(int kind, int use);
 // The names a periodic book of its own prints: the sheet's items, the identity items, the marks and the
 // parts column.
 QVector<LayoutItemName> periodicSheetItemNames(int use, int version);

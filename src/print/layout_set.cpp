@@ -72,6 +72,35 @@ QStringList bookPictures(int kind, int use, int version, const QString& layoutNa
     return {layoutName};
 }
 
+// The books of regulation edition 1: annex words for the use class, "(新)" for the nationwide layout, no
+// year in the layout's name and "(2004)" in its pictures.
+QString olderBase(int use)
+{
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    return QStringLiteral("記録簿(") + kAnnex[use] + QLatin1Char(')');
+}
+
+QStringList olderPictures(int kind, int use, const QString& layoutName)
+{
+    const QString y = QStringLiteral("(2004)");
+    const QString w = kirokuVariantWord(kind);
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    if (kind == 2)
+        return {layoutName + y, layoutName + QStringLiteral("1") + y};
+    if (kind == 5) {
+        if (use == 2)
+            return {layoutName, layoutName + y};
+        const QString open = QStringLiteral("記録簿(") + kAnnex[use];
+        return {open + QStringLiteral("入)") + w, open + QStringLiteral("完)") + w + y};
+    }
+    if (kind == 12)
+        return {olderBase(use) + QStringLiteral("(様式12入)") + y,
+                olderBase(use) + QStringLiteral("(様式12完)") + y};
+    return {layoutName + y};
+}
+
 // The size of a row of the paper table as shipped.
 QSizeF paperOfRow(int row)
 {
@@ -113,6 +142,21 @@ QVector<ShippedLayout> buildSet()
                     l.pictures = {l.name};
                     set.append(l);
                 }
+    // Edition 1 has no trailer book; its layouts 0 to 12 serve the four other use classes.
+    for (int use = 0; use < 4; ++use)
+        for (int kind = 0; kind <= 12; ++kind) {
+            ShippedLayout l;
+            l.type = ShippedType::Book;
+            l.kind = kind;
+            l.use = use;
+            l.version = 1;
+            l.name = olderBase(use) + (kind == 0 ? QStringLiteral("(新)") : kirokuVariantWord(kind));
+            l.upgraded = use != 3;
+            l.listName = settings::styleItemListName(use, 1, kind);
+            l.paper = kind == 12 ? kLandscapeA4 : kBookPaper;
+            l.pictures = olderPictures(kind, use, l.name);
+            set.append(l);
+        }
     ShippedLayout chain;
     chain.name = firmBookStyleName(4);
     chain.listName = settings::styleItemListName(0, 4, 0);
@@ -182,7 +226,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
 {
     switch (l.type) {
     case ShippedType::Book:
-        return recordBookItemNames(l.kind, l.use, l.version);
+        return l.version < 2 ? olderBookItemNames(l.kind, l.use)
+                             : recordBookItemNames(l.kind, l.use, l.version);
     case ShippedType::Periodic:
         return periodicFileItemNames(l.kind, l.use, l.version);
     case ShippedType::Slip:
