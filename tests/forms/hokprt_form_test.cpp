@@ -15,6 +15,8 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -146,6 +148,33 @@ TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
     EXPECT_EQ(form->CSComboBox1[3]->count(), 1);
     EXPECT_TRUE(form->imText1[2]->isVisibleTo(form));
     EXPECT_FALSE(form->ImNumber1[1]->isVisibleTo(form));
+}
+
+// The window activated again while the opening's warning is up does not open the application twice.
+TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    form = qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
+    ASSERT_TRUE(form);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    prompter.defaultAnswer = AnsYes;
+    prompter.onAsk = [sub](const MessageRequest&) {
+        Q_EMIT sub->aboutToActivate();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    form->load();
+    for (int i = 0; i < 10 && !form->filled(); ++i)
+        QApplication::processEvents();
+    prompter.onAsk = {};
+    ASSERT_TRUE(form->filled());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));
 }
 
 } // namespace

@@ -131,13 +131,15 @@ void HokprtForm::build()
         SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf16(captions[i]), this);
         SSCommand1[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         SSCommand1[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand1[size_t(i)]->setMinimumHeight(40);
+        SSCommand1[size_t(i)]->setMinimumHeight(36);
         SSCommand1[size_t(i)]->setAutoDefault(true);
         focusColour->watch(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
         buttons->addWidget(SSCommand1[size_t(i)]);
     }
     v->addLayout(buttons);
+    // Spare height goes below the form, never between its rows.
+    v->addStretch(1);
     Picture5 = static_cast<QFrame*>(buildPanel());
 }
 
@@ -146,50 +148,46 @@ QWidget* HokprtForm::buildHeader(bool ja)
     auto* box = new QGroupBox(this);
     box->setObjectName(ja ? QStringLiteral("SSPanel3_0") : QStringLiteral("SSPanel2_0"));
     auto* g = new QGridLayout(box);
+    g->setVerticalSpacing(2);
+    QLabel* title = new QLabel(ja ? QStringLiteral("自動車損害賠償責任共済契約申込書")
+                                  : QStringLiteral("自動車損害賠償責任保険　契約申込書・入金通知書(甲)"),
+                               box);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    g->addWidget(title, 0, 0, 1, 4);
+    g->addWidget(new QLabel(ja ? QStringLiteral("貴組合の自動車損害賠償責任共済約款を承知のうえ、共済契約を申込みます。")
+                               : QStringLiteral("貴会社の自動車損害賠償責任保険普通保険約款を承認のうえ下記のとおり"
+                                                "本保険契約を申込みます。"),
+                            box),
+                 1, 0, 1, 4);
+    QLabel*& orderTitle = ja ? SSPanel3[0] : SSPanel2[0];
+    QLabel*& order = ja ? SSPanel3[1] : SSPanel2[1];
+    orderTitle = new QLabel(box);
+    order = panel(box, ja ? QStringLiteral("SSPanel3_1") : QStringLiteral("SSPanel2_1"));
+    g->addWidget(orderTitle, 2, 0);
+    g->addWidget(order, 2, 1);
     if (!ja) {
-        g->addWidget(caption(QStringLiteral("自動車損害賠償責任保険"), box), 0, 0, 1, 2);
-        g->addWidget(caption(QStringLiteral("契約申込書・入金通知書(甲)"), box), 0, 2, 1, 2);
-        g->addWidget(caption(QStringLiteral("貴会社の自動車損害賠償責任保険普通保険約款を承認のうえ下記のとお"
-                                            "り本保険契約を申込みます。"),
-                             box),
-                     1, 0, 1, 4);
-        SSPanel2[0] = caption(QString(), box); // the order number's title
-        SSPanel2[1] = panel(box, QStringLiteral("SSPanel2_1"));
-        g->addWidget(SSPanel2[0], 2, 0);
-        g->addWidget(SSPanel2[1], 2, 1);
-        g->addWidget(caption(QStringLiteral("証明書 番 号"), box), 2, 2);
+        g->addWidget(new QLabel(QStringLiteral("証明書 番 号"), box), 2, 2);
         imText2 = textField(box, QStringLiteral("imText2_0"), 20);
         g->addWidget(imText2, 2, 3);
-        g->addWidget(caption(QStringLiteral("申込日"), box), 3, 2);
+        g->addWidget(new QLabel(QStringLiteral("任意対人賠償保険: 1 手配している。 2 加入したい"), box), 3, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("申込日"), box), 3, 2);
         ImDate2 = new ImDate(box);
         ImDate2->setObjectName(QStringLiteral("ImDate2"));
         g->addWidget(ImDate2, 3, 3);
-        g->addWidget(
-            caption(QStringLiteral("任意対人賠償保険についてお答え下さい。 1 手配している。   2 加入したい"),
-                    box),
-            3, 0, 1, 2);
         return box;
     }
-    g->addWidget(caption(QStringLiteral("自動車損害賠償責任共済契約申込書"), box), 0, 0, 1, 4);
-    g->addWidget(
-        caption(QStringLiteral("貴組合の自動車損害賠償責任共済約款を承知のうえ、共済契約を申込みます。"),
-                box),
-        1, 0, 1, 4);
-    SSPanel3[0] = caption(QString(), box);
-    SSPanel3[1] = panel(box, QStringLiteral("SSPanel3_1"));
-    g->addWidget(SSPanel3[0], 2, 0);
-    g->addWidget(SSPanel3[1], 2, 1);
-    const char16_t* labels[4] = {u"証明書番号 第", u"＊組合・支所番号", u"＊車台番号    コード",
-                                 u"農業協同組合 御中"};
+    const char16_t* labels[4] = {u"証明書番号 第", u"＊組合・支所番号", u"＊車台番号 コード", u"農業協同組合 御中"};
     for (int i = 0; i < 4; ++i) {
         ImText3[size_t(i)] = textField(box, QStringLiteral("ImText3_%1").arg(i), i == 3 ? 40 : 20);
-        g->addWidget(caption(QString::fromUtf16(labels[i]), box), 3 + i / 2, (i % 2) * 2);
+        g->addWidget(new QLabel(QString::fromUtf16(labels[i]), box), 3 + i / 2, (i % 2) * 2);
         g->addWidget(ImText3[size_t(i)], 3 + i / 2, (i % 2) * 2 + 1);
     }
-    g->addWidget(caption(QStringLiteral("申込日"), box), 5, 0);
+    g->addWidget(new QLabel(QStringLiteral("申込日"), box), 2, 2);
     ImDate3 = new ImDate(box);
     ImDate3->setObjectName(QStringLiteral("ImDate3"));
-    g->addWidget(ImDate3, 5, 1);
+    g->addWidget(ImDate3, 2, 3);
     return box;
 }
 
@@ -198,27 +196,35 @@ QWidget* HokprtForm::buildBody()
     auto* body = new QGroupBox(this);
     body->setObjectName(QStringLiteral("SSPanel1_6"));
     SSFrame[2] = body;
-    auto* g = new QGridLayout(body);
+    auto* columns = new QHBoxLayout(body);
+    auto* left = new QGridLayout;
+    left->setVerticalSpacing(3);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(left, 3);
+    columns->addLayout(right, 2);
+    const auto label = [&](int index, const QString& text) {
+        Label1[size_t(index)] = new QLabel(text, body);
+        return Label1[size_t(index)];
+    };
     int row = 0;
-    g->addWidget(caption(QStringLiteral("自動車番号"), body), row, 0);
+    left->addWidget(label(0, QStringLiteral("自動車番号")), row, 0);
     SSPanel1[0] = panel(body, QStringLiteral("SSPanel1_0"));
-    g->addWidget(SSPanel1[0], row, 1, 1, 2);
+    left->addWidget(SSPanel1[0], row, 1, 1, 2);
     SSCheck1[0] = new QCheckBox(QStringLiteral("印字しない"), body);
-    g->addWidget(SSCheck1[0], row++, 3);
-    g->addWidget(caption(QStringLiteral(" 車台番号(仮ﾅﾝﾊﾞｰ)"), body), row, 0);
+    left->addWidget(SSCheck1[0], row++, 3);
+    left->addWidget(label(1, QStringLiteral(" 車台番号(仮ﾅﾝﾊﾞｰ)")), row, 0);
     imText1[0] = textField(body, QStringLiteral("imText1_0"), 30);
-    g->addWidget(imText1[0], row++, 1, 1, 3);
-    g->addWidget(caption(QStringLiteral("保険期間 自"), body), row, 0);
+    left->addWidget(imText1[0], row++, 1, 1, 3);
     for (int i = 0; i < 3; ++i) {
         imDate1[size_t(i)] = new ImDate(body);
         imDate1[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
         connect(imDate1[size_t(i)], &ImDate::LostFocus, this, [this, i] { imDate1_LostFocus(i); });
         imDate1[size_t(i)]->installEventFilter(this);
     }
-    g->addWidget(imDate1[0], row, 1);
-    g->addWidget(caption(QStringLiteral("至 午前12時"), body), row, 2);
-    g->addWidget(imDate1[1], row++, 3);
-    g->addWidget(caption(QStringLiteral("保険の長さ"), body), row, 0);
+    left->addWidget(label(2, QStringLiteral("保険期間 自")), row, 0);
+    left->addWidget(imDate1[0], row, 1);
+    left->addWidget(label(5, QStringLiteral("至 午前12時")), row, 2);
+    left->addWidget(imDate1[1], row++, 3);
     for (int i = 0; i < 6; ++i) {
         CSComboBox1[size_t(i)] = new CSComboBox(body);
         CSComboBox1[size_t(i)]->setObjectName(QStringLiteral("CSComboBox1_%1").arg(i));
@@ -233,88 +239,95 @@ QWidget* HokprtForm::buildBody()
     CSComboBox1[5]->addEntries(RateKind_Entries());
     for (int i : {0, 2, 3})
         CSComboBox1[size_t(i)]->setOpenOnEntry(true);
-    g->addWidget(CSComboBox1[0], row, 1);
-    g->addWidget(caption(QStringLiteral("車検満了日"), body), row, 2);
-    g->addWidget(imDate1[2], row, 3);
-    SSCheck1[1] = new QCheckBox(QStringLiteral("印字しない"), body);
-    g->addWidget(SSCheck1[1], row++, 4);
-    g->addWidget(caption(QStringLiteral("申込人  ・保険契約者 住 所"), body), row, 0);
+    left->addWidget(label(4, QStringLiteral("保険の長さ")), row, 0);
+    left->addWidget(CSComboBox1[0], row, 1);
+    left->addWidget(label(7, QStringLiteral("車検満了日")), row, 2);
+    left->addWidget(imDate1[2], row++, 3);
+    SSCheck1[1] = new QCheckBox(QStringLiteral("車検満了日を印字しない"), body);
+    left->addWidget(SSCheck1[1], row++, 2, 1, 2);
+    left->addWidget(label(8, QStringLiteral("申込人・保険契約者")), row++, 0, 1, 2);
+    left->addWidget(label(9, QStringLiteral("住 所")), row, 0);
     imText1[1] = textField(body, QStringLiteral("imText1_1"), 100);
-    g->addWidget(imText1[1], row++, 1, 1, 4);
+    left->addWidget(imText1[1], row++, 1, 1, 3);
     imText1[2] = textField(body, QStringLiteral("imText1_2"), 60);
-    g->addWidget(imText1[2], row++, 1, 1, 4);
-    g->addWidget(caption(QStringLiteral("氏 名"), body), row, 0);
+    left->addWidget(imText1[2], row++, 1, 1, 3);
+    left->addWidget(label(10, QStringLiteral("氏 名")), row, 0);
     imText1[3] = textField(body, QStringLiteral("imText1_3"), 60);
-    g->addWidget(imText1[3], row++, 1, 1, 4);
-    g->addWidget(caption(QStringLiteral("法人代表者"), body), row, 0);
+    left->addWidget(imText1[3], row++, 1, 1, 3);
+    left->addWidget(label(31, QStringLiteral("法人代表者")), row, 0);
     imText1[8] = textField(body, QStringLiteral("imText1_8"), 40);
-    g->addWidget(imText1[8], row++, 1, 1, 4);
-    g->addWidget(caption(QStringLiteral("電話番号"), body), row, 0);
+    left->addWidget(imText1[8], row++, 1, 1, 3);
+    left->addWidget(label(11, QStringLiteral("電話番号")), row, 0);
     imText1[4] = textField(body, QStringLiteral("imText1_4"), 20);
-    g->addWidget(imText1[4], row, 1);
-    g->addWidget(caption(QStringLiteral("郵便番号"), body), row, 2);
+    left->addWidget(imText1[4], row, 1);
+    left->addWidget(label(32, QStringLiteral("郵便番号")), row, 2);
     imText1[5] = textField(body, QStringLiteral("imText1_5"), 10);
-    g->addWidget(imText1[5], row++, 3);
-    g->addWidget(caption(QStringLiteral("※推進担当者コード"), body), row, 0);
+    left->addWidget(imText1[5], row++, 3);
+    left->addWidget(label(23, QStringLiteral("※推進担当者コード")), row, 0);
     imText1[6] = textField(body, QStringLiteral("imText1_6"), 10);
-    g->addWidget(imText1[6], row, 1);
+    left->addWidget(imText1[6], row++, 1);
+    left->addWidget(label(22, QStringLiteral("共済契約者と組合との関係")), row, 0);
     SSOption1[0] = new QRadioButton(QStringLiteral("1 組合員"), body);
     SSOption1[1] = new QRadioButton(QStringLiteral("3 組合員外"), body);
-    g->addWidget(SSOption1[0], row, 2);
-    g->addWidget(SSOption1[1], row++, 3);
-    g->addWidget(caption(QStringLiteral("自動車の種別"), body), row, 0);
+    left->addWidget(SSOption1[0], row, 1);
+    left->addWidget(SSOption1[1], row++, 2);
+    left->addWidget(label(12, QStringLiteral("自動車の種別")), row, 0);
     Label4[0] = panel(body, QStringLiteral("Label4_0"));
     Label4[1] = panel(body, QStringLiteral("Label4_1"));
-    g->addWidget(Label4[0], row, 1);
-    g->addWidget(Label4[1], row, 2);
-    g->addWidget(caption(QStringLiteral("(特種車の用途）"), body), row, 3);
-    g->addWidget(CSComboBox1[4], row++, 4);
-    g->addWidget(caption(QStringLiteral("使用の本拠の所在地"), body), row, 0);
-    g->addWidget(CSComboBox1[1], row++, 1, 1, 2);
-    g->addWidget(caption(QStringLiteral("保険料 (大蔵省告示による)"), body), row, 0);
-    for (int i = 0; i < 3; ++i) {
-        ImNumber1[size_t(i)] = amountField(body, QStringLiteral("ImNumber1_%1").arg(i));
-        ImNumber1[size_t(i)]->installEventFilter(this);
-    }
-    g->addWidget(ImNumber1[0], row, 1);
-    g->addWidget(caption(QStringLiteral("代理店手数料(消費税相当額を含む)"), body), row, 2);
-    g->addWidget(ImNumber1[1], row++, 3);
-    g->addWidget(caption(QStringLiteral("正 味保険料"), body), row, 2);
-    g->addWidget(ImNumber1[2], row++, 3);
-    SSCheck1[2] = new QCheckBox(QStringLiteral("OSS連携対象車"), body);
-    SSCheck1[2]->setToolTip(QStringLiteral("保険契約者様の同意が得られた場合のみチェックを入れてください。"));
-    g->addWidget(SSCheck1[2], row++, 0);
+    left->addWidget(Label4[0], row, 1);
+    left->addWidget(Label4[1], row++, 2, 1, 2);
+    left->addWidget(label(13, QStringLiteral("(特種車の用途）")), row, 0);
+    left->addWidget(CSComboBox1[4], row++, 1, 1, 3);
+    left->addWidget(label(14, QStringLiteral("使用の本拠の所在地")), row, 0);
+    left->addWidget(CSComboBox1[1], row++, 1, 1, 3);
 
     SSFrame[3] = new QGroupBox(body);
     SSFrame[3]->setObjectName(QStringLiteral("SSPanel1_3"));
     auto* a = new QGridLayout(SSFrame[3]);
-    a->addWidget(caption(QStringLiteral("自/事の別"), SSFrame[3]), 0, 0);
+    a->addWidget(label(28, QStringLiteral("自/事の別")), 0, 0);
     imText1[7] = textField(SSFrame[3], QStringLiteral("imText1_7"), 10);
     a->addWidget(imText1[7], 0, 1);
-    a->addWidget(caption(QStringLiteral("料金の種別"), SSFrame[3]), 0, 2);
-    a->addWidget(CSComboBox1[5], 0, 3);
-    a->addWidget(caption(QStringLiteral("自動車種別"), SSFrame[3]), 1, 0);
-    a->addWidget(CSComboBox1[2], 1, 1, 1, 3);
-    a->addWidget(caption(QStringLiteral("保険会社名"), SSFrame[3]), 2, 0);
-    a->addWidget(CSComboBox1[3], 2, 1, 1, 3);
+    a->addWidget(label(33, QStringLiteral("料金の種別")), 1, 0);
+    a->addWidget(CSComboBox1[5], 1, 1);
+    a->addWidget(label(27, QStringLiteral("自動車種別")), 2, 0);
+    a->addWidget(CSComboBox1[2], 2, 1);
+    a->addWidget(label(29, QStringLiteral("保険会社名")), 3, 0);
+    a->addWidget(CSComboBox1[3], 3, 1);
     SSFrame[5] = new QGroupBox(QStringLiteral("課支社名代理店名"), SSFrame[3]);
-    auto* codes = new QHBoxLayout(SSFrame[5]);
+    auto* codes = new QGridLayout(SSFrame[5]);
     for (int k = 2; k <= 5; ++k) {
         Label4[size_t(k)] = panel(SSFrame[5], QStringLiteral("Label4_%1").arg(k));
-        codes->addWidget(Label4[size_t(k)]);
+        codes->addWidget(Label4[size_t(k)], (k - 2) / 2, (k - 2) % 2);
     }
-    a->addWidget(SSFrame[5], 3, 0, 1, 4);
-    g->addWidget(SSFrame[3], row++, 0, 1, 5);
+    a->addWidget(SSFrame[5], 4, 0, 1, 2);
+    right->addWidget(SSFrame[3]);
+
+    auto* amounts = new QGridLayout;
+    for (int i = 0; i < 3; ++i) {
+        ImNumber1[size_t(i)] = amountField(body, QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1[size_t(i)]->installEventFilter(this);
+    }
+    amounts->addWidget(label(15, QStringLiteral("保険料")), 0, 0);
+    amounts->addWidget(ImNumber1[0], 0, 1);
+    amounts->addWidget(label(18, QStringLiteral("代理店手数料")), 1, 0);
+    amounts->addWidget(ImNumber1[1], 1, 1);
+    amounts->addWidget(label(20, QStringLiteral("正 味保険料")), 2, 0);
+    amounts->addWidget(ImNumber1[2], 2, 1);
+    right->addLayout(amounts);
+    SSCheck1[2] = new QCheckBox(QStringLiteral("OSS連携対象車"), body);
+    SSCheck1[2]->setToolTip(QStringLiteral("保険契約者様の同意が得られた場合のみチェックを入れてください。"));
+    right->addWidget(SSCheck1[2]);
 
     SSFrame[4] = new QGroupBox(body);
     SSFrame[4]->setObjectName(QStringLiteral("SSPanel1_7"));
     auto* j = new QGridLayout(SSFrame[4]);
-    j->addWidget(caption(QStringLiteral("＊本拠地県No.本離"), SSFrame[4]), 0, 0);
+    j->addWidget(label(26, QStringLiteral("＊本拠地県No.本離")), 0, 0);
     SSPanel1[2] = panel(SSFrame[4], QStringLiteral("SSPanel1_2"));
     j->addWidget(SSPanel1[2], 0, 1);
-    j->addWidget(caption(QStringLiteral("＊車種      コード"), SSFrame[4]), 1, 0);
-    j->addWidget(caption(QStringLiteral("＊用途      コード"), SSFrame[4]), 2, 0);
-    g->addWidget(SSFrame[4], row++, 0, 1, 5);
+    j->addWidget(label(24, QStringLiteral("＊車種      コード")), 1, 0);
+    j->addWidget(label(25, QStringLiteral("＊用途      コード")), 2, 0);
+    right->addWidget(SSFrame[4]);
+    right->addStretch(1);
 
     for (int i : {0, 1, 2, 3, 4, 5, 6, 7, 8}) {
         ImText* t = imText1[size_t(i)];
@@ -395,13 +408,27 @@ void HokprtForm::Form_Load()
     SSFrame[4]->setVisible(ja);
     SSFrame[5]->setVisible(!ja);
     for (QWidget* w : {static_cast<QWidget*>(imText1[2]), static_cast<QWidget*>(imText1[8]),
-                       static_cast<QWidget*>(imText1[6]), static_cast<QWidget*>(SSOption1[0]),
-                       static_cast<QWidget*>(SSOption1[1])})
+                       static_cast<QWidget*>(Label1[31]), static_cast<QWidget*>(imText1[6]),
+                       static_cast<QWidget*>(Label1[23]), static_cast<QWidget*>(Label1[22]),
+                       static_cast<QWidget*>(SSOption1[0]), static_cast<QWidget*>(SSOption1[1])})
         w->setVisible(ja);
-    for (QWidget* w : {static_cast<QWidget*>(CSComboBox1[4]), static_cast<QWidget*>(ImNumber1[1]),
-                       static_cast<QWidget*>(ImNumber1[2])})
+    for (QWidget* w : {static_cast<QWidget*>(CSComboBox1[4]), static_cast<QWidget*>(Label1[13]),
+                       static_cast<QWidget*>(ImNumber1[1]), static_cast<QWidget*>(ImNumber1[2]),
+                       static_cast<QWidget*>(Label1[18]), static_cast<QWidget*>(Label1[20])})
         w->setVisible(!ja);
     imText1[5]->setVisible(!ja && set_.eJibaiLink);
+    Label1[32]->setVisible(!ja && set_.eJibaiLink);
+    if (ja) {
+        Label1[0]->setText(QStringLiteral("自動車登録番号等"));
+        Label1[1]->setText(QStringLiteral("車台番号"));
+        Label1[2]->setText(QStringLiteral("共済期間 自"));
+        Label1[8]->setText(QStringLiteral("申込人・共済契約者"));
+        Label1[10]->setText(QStringLiteral(" (ﾌﾘｶﾞﾅ) 氏 名"));
+        Label1[15]->setText(QStringLiteral("共済掛金"));
+        for (int i = 0; i <= 23; ++i)
+            if (Label1[size_t(i)])
+                Label1[size_t(i)]->setStyleSheet(QStringLiteral("color: #000080;"));
+    }
     SSCommand1[3]->setEnabled(!ja);
     if (ja)
         CSComboBox1[3]->setColumnWidths({});
@@ -425,11 +452,13 @@ void HokprtForm::Form_Load()
 
 void HokprtForm::Form_Activate()
 {
-    if (closed_)
+    if (closed_ || opening_)
         return;
     placeInArea(snap_.ja ? 10 : 6);
     if (!snap_.loading)
         return;
+    // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
+    opening_ = true;
     HokEnd end = HokEnd::Stay;
     try {
         end = Hokprt_Open(snap_, set_, env::now().date());
@@ -439,6 +468,7 @@ void HokprtForm::Form_Activate()
         end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
         snap_.loading = false;
     }
+    opening_ = false;
     AllDB_Close();
     if (end == HokEnd::Close) {
         closeScreen();

@@ -70,6 +70,7 @@ public:
     std::array<QLabel*, 8> SSPanel1{};             // 0 registration number, 2 JA code
     std::array<QLabel*, 2> SSPanel2{}, SSPanel3{}; // 1: the order numbers
     std::array<QLabel*, 6> Label4{};               // 0-1 class lines, 2-5 agency codes
+    std::array<QLabel*, 34> Label1{}; // the captions by their index (null where the screen has none)
     std::array<QGroupBox*, 8>
         SSFrame{}; // 0 standard header, 1 JA header, 2 body, 3 agency box, 4 JA code box
     std::array<QPushButton*, 4> SSCommand1{};
@@ -98,6 +99,7 @@ private:
     std::unique_ptr<Preview> preview_;
     bool applying_ = false;
     bool closed_ = false;
+    bool opening_ = false;
 };
 
 void registerInsuranceScreen();
