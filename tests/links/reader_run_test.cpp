@@ -38,8 +38,8 @@ TEST_F(ReaderRunTest, AQrFileLeftByAnEarlierRunIsNotTaken)
     EXPECT_TRUE(stale.ran);
     EXPECT_TRUE(stale.qrFile.isEmpty()) << "the run read nothing";
 
-    settings::paths().QrReaderExe =
-        reader(QStringLiteral("LmQrReader"), QStringLiteral("printf '[QR]\\r\\nA=2\\r\\n' > QR2LM.INI\nexit 0\n"));
+    settings::paths().QrReaderExe = reader(
+        QStringLiteral("LmQrReader"), QStringLiteral("printf '[QR]\\r\\nA=2\\r\\n' > QR2LM.INI\nexit 0\n"));
     const ReaderRunResult fresh = Reader_Run(ReaderKind::Qr);
     EXPECT_EQ(fresh.qrFile, qrFile());
     EXPECT_TRUE(prompter.asked.isEmpty());

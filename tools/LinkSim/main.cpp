@@ -65,9 +65,10 @@ QList<QByteArray> hostAnswer(const QByteArray& request, int& sequence)
             instr ? Ai21Answer_InstructionFrames({{QStringLiteral("W001"), QStringLiteral("ｴﾝｼﾞﾝｵｲﾙ交換")},
                                                   {QStringLiteral("W002"), QStringLiteral("ﾌﾞﾚｰｷ調整")},
                                                   {QStringLiteral("W003"), QStringLiteral("ﾀｲﾔﾛｰﾃｰｼｮﾝ")}})[0]
-                  : Ai21Answer_PartsFrames({{QStringLiteral("P0001"), QStringLiteral("ｵｲﾙﾌｨﾙﾀｰ"), QStringLiteral("010")},
-                                            {QStringLiteral("P0002"), QStringLiteral("ｴﾝｼﾞﾝｵｲﾙ"), QStringLiteral("035")},
-                                            {QStringLiteral("P0003"), QStringLiteral("ﾜｲﾊﾟｰﾌﾞﾚｰﾄﾞ"), QStringLiteral("020")}})[0];
+                  : Ai21Answer_PartsFrames(
+                        {{QStringLiteral("P0001"), QStringLiteral("ｵｲﾙﾌｨﾙﾀｰ"), QStringLiteral("010")},
+                         {QStringLiteral("P0002"), QStringLiteral("ｴﾝｼﾞﾝｵｲﾙ"), QStringLiteral("035")},
+                         {QStringLiteral("P0003"), QStringLiteral("ﾜｲﾊﾟｰﾌﾞﾚｰﾄﾞ"), QStringLiteral("020")}})[0];
         r << record(true, frame);
         return r;
     }
@@ -148,7 +149,9 @@ int runGauge(quint16 port)
             return;
         const QStringList words = QString::fromLocal8Bit(line).simplified().split(u' ');
         if (words.size() == 2)
-            send(words[0].toLower() == QStringLiteral("tire") ? QStringLiteral("TIRE") : QStringLiteral("PAD"), words[1]);
+            send(words[0].toLower() == QStringLiteral("tire") ? QStringLiteral("TIRE")
+                                                              : QStringLiteral("PAD"),
+                 words[1]);
         idle->start();
     });
     QObject::connect(idle, &QTimer::timeout, [send] { send(QStringLiteral("TIRE"), QStringLiteral("3.5")); });
@@ -163,7 +166,8 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (QFileInfo(app.applicationFilePath()).baseName() == QStringLiteral("GaugeBridge")) {
-        const auto s = Trasas_ReadIni(QFileInfo(app.applicationFilePath()).dir().filePath(QStringLiteral("Trasas.ini")));
+        const auto s =
+            Trasas_ReadIni(QFileInfo(app.applicationFilePath()).dir().filePath(QStringLiteral("Trasas.ini")));
         return s ? runGauge(quint16(s->port.toUInt())) : 1;
     }
     if (args.size() == 2 && args[0] == QStringLiteral("host"))

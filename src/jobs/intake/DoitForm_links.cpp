@@ -26,11 +26,11 @@
 #include "store/dealer_tables.h"
 
 #include <QEventLoop>
-#include <QScopeGuard>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 
 namespace lm::intake
 {
@@ -228,8 +228,9 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     else if (set_.CertReaderRequester == 2)
         party = links::RequesterParty::Blank;
     else if (set_.CertReaderRequester == 3)
-        party = links::RequesterParty(choose(this, QStringLiteral("依頼者欄に表示する項目を選択してください。"),
-                                             {QStringLiteral("使用者"), QStringLiteral("所有者"), QStringLiteral("空白")}));
+        party = links::RequesterParty(
+            choose(this, QStringLiteral("依頼者欄に表示する項目を選択してください。"),
+                   {QStringLiteral("使用者"), QStringLiteral("所有者"), QStringLiteral("空白")}));
     bool useCodes = set_.CertReaderUseCodes != 1;
     if (set_.CertReaderUseCodes == 2)
         useCodes = choose(this, QStringLiteral("名称・住所コードを使用するか選択してください。"),
@@ -240,8 +241,10 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
     imText1[16]->setText(req.address);
     imText1[15]->setText(!req.reqNameCode.isEmpty() ? req.reqNameCode : req.reqAddrCode);
     imText1[18]->setText(!req.userNameCode.isEmpty() ? req.userNameCode : req.userAddrCode);
-    codeFieldSet(imText1[6], QStringLiteral("自事"), Conv_CodeLookup(QStringLiteral("自事"), v.jijiCode, 0, 9));
-    codeFieldSet(imText1[5], QStringLiteral("用途"), Conv_CodeLookup(QStringLiteral("用途"), v.youtoCode, 0, 9));
+    codeFieldSet(imText1[6], QStringLiteral("自事"),
+                 Conv_CodeLookup(QStringLiteral("自事"), v.jijiCode, 0, 9));
+    codeFieldSet(imText1[5], QStringLiteral("用途"),
+                 Conv_CodeLookup(QStringLiteral("用途"), v.youtoCode, 0, 9));
     imText1[10]->setText(v.chassis);
     imText1[9]->setText(v.model);
     imText1[11]->setText(v.engine);
@@ -251,7 +254,8 @@ void DoitForm::carDeedToScreen(const links::CarDeedValues& v)
             ImNumber_SetValue(*n, value);
     imText1[20]->setText(v.displacement);
     LvChoice1->setValue(v.displacementKw ? QStringLiteral("2") : QStringLiteral("1"));
-    codeFieldSet(imText1[4], QStringLiteral("種別"), Conv_CodeLookup(QStringLiteral("種別"), v.kindCode, 0, 9));
+    codeFieldSet(imText1[4], QStringLiteral("種別"),
+                 Conv_CodeLookup(QStringLiteral("種別"), v.kindCode, 0, 9));
     codeFieldSet(imText1[12], QStringLiteral("燃料種類"),
                  Conv_CodeLookup(QStringLiteral("燃料種類"), v.fuelCode, 0, 9));
     CSComboBox1[1]->setText(v.noiseYear);
@@ -295,8 +299,10 @@ void DoitForm::CarDeed_DataSet(const std::optional<links::CarDeedValues>& record
 
 void DoitForm::QR_DataSet(const QString& path)
 {
-    const links::QrPlate plate{imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text()};
-    const links::QrPlan plan = links::QR_Plan(links::QR_Read(path), QrAfterHost != 0, runState().ProductMode, plate);
+    const links::QrPlate plate{imText1[0]->text(), imText1[1]->text(), imText1[2]->text(),
+                               imText1[3]->text()};
+    const links::QrPlan plan =
+        links::QR_Plan(links::QR_Read(path), QrAfterHost != 0, runState().ProductMode, plate);
     if (plan.mismatch) {
         Msg_Exclamation(plan.mismatchText, links::kQrMismatchTitle);
         return;
@@ -421,7 +427,8 @@ void DoitForm::SSCommand2_Click()
     if (s.HostRequested && (set_.QrLink == 1 || set_.WebCamLink == 1)) {
         int buttons = 4;
         if (Msg_Question(QStringLiteral("車検証のQRコードを読み取って補足入力しますか？"),
-                         set_.LinkSystemName + QStringLiteral("から車両顧客情報を取り込みました！"), buttons) == AnsYes) {
+                         set_.LinkSystemName + QStringLiteral("から車両顧客情報を取り込みました！"),
+                         buttons) == AnsYes) {
             ReaderRequested = kTrue;
             QrAfterHost = kTrue;
             SSCommand1_Click(2);
@@ -440,13 +447,15 @@ void DoitForm::SSCommand3_Click(int index)
     }
     const QString ticked = LvCheck1[6]->Value();
     int buttons = 4;
-    if (Msg_Question(AutoWeight_Question(ticked, set_), QStringLiteral("自動算出機能設定"), buttons) != AnsYes)
+    if (Msg_Question(AutoWeight_Question(ticked, set_), QStringLiteral("自動算出機能設定"), buttons) !=
+        AnsYes)
         return;
     const int value = int(vb::Val(ticked));
     set_.AutoWeightCalc = value;
-    settings::sysIni().key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("重量自動算出"))] =
-        value;
-    ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"), QString::number(value),
+    settings::sysIni()
+        .key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("重量自動算出"))] = value;
+    ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
+                                   QString::number(value),
                                    settings::paths().DataDir + u'/' + settings::sysinit::kFileName);
     SSCommand3[0]->setEnabled(false);
 }

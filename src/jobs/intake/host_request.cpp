@@ -20,7 +20,8 @@ std::optional<OrderNoJob> OrderNo_Find(const QString& orderNo, int digits)
 {
     int msg = 0;
     if (JobDb_Open(JobDb::Index, msg) != DbOk) {
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡") + kCrlf + QStringLiteral("作業を中断します｡"),
+        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[インデックス.mdb]が開けません｡") + kCrlf +
+                            QStringLiteral("作業を中断します｡"),
                         QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ(ｲﾝﾃﾞｯｸｽ)"));
         return std::nullopt;
     }
@@ -39,9 +40,9 @@ std::optional<OrderNoJob> OrderNo_Find(const QString& orderNo, int digits)
             break;
         }
     } catch (const dao::DaoError& e) {
-        const QString text = e.isLockError()
-                                 ? QStringLiteral("他の処理でｲﾝﾃﾞｯｸｽが使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡")
-                                 : e.description();
+        const QString text =
+            e.isLockError() ? QStringLiteral("他の処理でｲﾝﾃﾞｯｸｽが使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡")
+                            : e.description();
         Msg_Exclamation(text + kCrlf + QStringLiteral("作業を中断します｡"), QStringLiteral("ﾃｰﾌﾞﾙ(ｲﾝﾃﾞｯｸｽ)"));
         found.reset();
     }
@@ -53,9 +54,11 @@ ReaderQuestion Reader_Question(const DoitSettings& c)
 {
     const QString invalid = kCrlf + QStringLiteral("既に入力したデータは無効になります｡");
     if (c.QrLink == 1 || c.WebCamLink == 1)
-        return {QStringLiteral("車検証QRコード読み取り確認"), QStringLiteral("車検証のQRコードを読み取りますか？") + invalid};
+        return {QStringLiteral("車検証QRコード読み取り確認"),
+                QStringLiteral("車検証のQRコードを読み取りますか？") + invalid};
     if (c.ScannerLink == 1)
-        return {QStringLiteral("車検証スキャナー読み取り確認"), QStringLiteral("車検証を読み取りますか？") + invalid};
+        return {QStringLiteral("車検証スキャナー読み取り確認"),
+                QStringLiteral("車検証を読み取りますか？") + invalid};
     return {};
 }
 
@@ -67,12 +70,14 @@ std::pair<QString, QString> CommandHelp(const DoitSettings& c, int index)
                 QStringLiteral("変更した項目のデータは無効となります｡")};
     case 2:
         if (c.QrLink == 1 || c.WebCamLink == 1)
-            return {QStringLiteral("自動車検査証に記載されているQRバーコードを読み取るツールを起動します｡"), QString()};
+            return {QStringLiteral("自動車検査証に記載されているQRバーコードを読み取るツールを起動します｡"),
+                    QString()};
         if (c.ScannerLink == 1)
             return {QStringLiteral("自動車検査証をスキャナで読み取るツールを起動します｡"), QString()};
         return {};
     case 3:
-        return {QStringLiteral("表示されている自動車検査証記載事項等のデータを指定整備記録簿へ印字します｡"), QString()};
+        return {QStringLiteral("表示されている自動車検査証記載事項等のデータを指定整備記録簿へ印字します｡"),
+                QString()};
     default:
         return {};
     }
@@ -82,15 +87,15 @@ QString RequestHelp(const DoitSettings& c)
 {
     const QString key =
         c.LinkSearchKey == 1 ? QStringLiteral("車両登録番号") : vb::StrConv(c.OrderNoTitleLong, vb::vbWide);
-    return QStringLiteral("入力した") + key + QStringLiteral("で") + vb::StrConv(Compact(c.LinkSystemName), vb::vbWide) +
-           QStringLiteral("へデータを要求します｡");
+    return QStringLiteral("入力した") + key + QStringLiteral("で") +
+           vb::StrConv(Compact(c.LinkSystemName), vb::vbWide) + QStringLiteral("へデータを要求します｡");
 }
 
 QString AutoWeight_Question(const QString& ticked, const DoitSettings& c)
 {
     const bool on = vb::Val(ticked) == 1;
-    QString text = QStringLiteral("自動算出機能の初期値を") + (on ? QStringLiteral("有効") : QStringLiteral("無効")) +
-                   QStringLiteral("にしますか？");
+    QString text = QStringLiteral("自動算出機能の初期値を") +
+                   (on ? QStringLiteral("有効") : QStringLiteral("無効")) + QStringLiteral("にしますか？");
     if (on) {
         text += kCrlf + kCrlf + QStringLiteral("形状がトレーラーの場合は自動算出機能が働きません｡") + kCrlf +
                 QStringLiteral("定員が計算式の場合は自動算出機能が働きません｡");

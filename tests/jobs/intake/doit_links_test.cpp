@@ -34,7 +34,8 @@ protected:
     QString qrFile(const QString& body)
     {
         const QString file = path(QStringLiteral("qr/QR2LM.INI"));
-        writeFile(file, cp932::encode(QStringLiteral("[QR車検証情報]\r\n") + QString(body).replace(u'\n', QStringLiteral("\r\n"))));
+        writeFile(file, cp932::encode(QStringLiteral("[QR車検証情報]\r\n") +
+                                      QString(body).replace(u'\n', QStringLiteral("\r\n"))));
         return file;
     }
     // Answers the overwrite panel whenever it opens: item 1 (the QR value) or 2 (the field's value).
@@ -61,9 +62,10 @@ TEST_F(DoitLinksTest, TheReaderButtonAppliesTheQrFileWithTheOverwritePanel)
     prompter.answer(AnsNo); // the opening's offer of the reader
     open();
     ASSERT_TRUE(form);
-    const QString file = qrFile(QStringLiteral("支局名=品川\n区分=500\nかな=さ\n車両番号=4321\n型式指定=12345\n"
-                                               "類別区分=0001\n車両総重量1=1999\n車台番号=ABC-1\n使用者氏名=＊\n"
-                                               "走行距離計表示値=23456\n"));
+    const QString file =
+        qrFile(QStringLiteral("支局名=品川\n区分=500\nかな=さ\n車両番号=4321\n型式指定=12345\n"
+                              "類別区分=0001\n車両総重量1=1999\n車台番号=ABC-1\n使用者氏名=＊\n"
+                              "走行距離計表示値=23456\n"));
     int runs = 0;
     intake::DoitForm::links().ReaderRun = [&](links::ReaderKind kind) {
         ++runs;
@@ -149,8 +151,12 @@ TEST_F(DoitLinksTest, AScannerRecordFillsTheScreenAndIsMarkedByItsOwnNumber)
     putEntry(form->imText1[4], QStringLiteral("種別"), QStringLiteral("普通"));
     links::CarDeedRecordWriter w;
     w.text(0, 8, QStringLiteral("品川")).text(8, 3, QStringLiteral("500")).text(11, 2, QStringLiteral("さ"));
-    w.text(13, 4, QStringLiteral("12")).text(132, 20, QStringLiteral("ZRE142-7777")).text(196, 18, QStringLiteral("DBA-ZRE142"));
-    w.text(90, 3, QStringLiteral("005")).text(93, 3, QStringLiteral("002")).text(108, 6, QStringLiteral("001250"));
+    w.text(13, 4, QStringLiteral("12"))
+        .text(132, 20, QStringLiteral("ZRE142-7777"))
+        .text(196, 18, QStringLiteral("DBA-ZRE142"));
+    w.text(90, 3, QStringLiteral("005"))
+        .text(93, 3, QStringLiteral("002"))
+        .text(108, 6, QStringLiteral("001250"));
     w.text(232, 4, QStringLiteral("0179")).text(380, 40, QStringLiteral("使用 花子"));
     // Names the code lists hold (an unknown name would be offered for registration).
     w.text(65, 16, QStringLiteral("ルメスタ自動車")).text(34, 28, QStringLiteral("箱型"));
@@ -240,19 +246,23 @@ TEST_F(DoitLinksTest, TheAutomaticWeightDefaultIsAskedAndWritten)
     settings::sysIni().key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
     intake::DoitSettings c;
     c.LinkCpuKind = 0;
-    EXPECT_EQ(intake::AutoWeight_Question(QStringLiteral("0"), c), QStringLiteral("自動算出機能の初期値を無効にしますか？"));
+    EXPECT_EQ(intake::AutoWeight_Question(QStringLiteral("0"), c),
+              QStringLiteral("自動算出機能の初期値を無効にしますか？"));
     c.LinkCpuKind = 1;
     c.LinkSystemName = QStringLiteral("ai21");
     EXPECT_EQ(intake::AutoWeight_Question(QStringLiteral("1"), c),
-              QStringLiteral("自動算出機能の初期値を有効にしますか？\r\n\r\n形状がトレーラーの場合は自動算出機能が働きません｡\r\n"
-                             "定員が計算式の場合は自動算出機能が働きません｡\r\nai21の入力データを正しく表示しない事があります｡"));
+              QStringLiteral("自動算出機能の初期値を有効にしますか？\r\n\r\n形状がトレーラーの場合は自動算出"
+                             "機能が働きません｡\r\n"
+                             "定員が計算式の場合は自動算出機能が働きません｡\r\nai21の入力データを正しく表示し"
+                             "ない事があります｡"));
     open();
     ASSERT_TRUE(form);
     form->LvCheck1[6]->setValue(QStringLiteral("0"));
     prompter.answer(AnsYes);
     form->SSCommand3_Click(0);
     EXPECT_EQ(prompter.last().title, QStringLiteral("自動算出機能設定"));
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("重量自動算出"), QString(),
+    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("動作条件"), QStringLiteral("重量自動算出"),
+                                           QString(),
                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
               QStringLiteral("0"));
     EXPECT_FALSE(form->SSCommand3[0]->isEnabled());
