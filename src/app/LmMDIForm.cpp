@@ -132,10 +132,12 @@ LmMDIForm::~LmMDIForm()
     screenHooks() = ScreenHooks{};
     Board_Unwire();
     Line_Unwire();
-    Links_Unwire();
-    Reservations_Unwire();
-    if (currentMain() == this)
+    if (currentMain() == this) {
+        // A window that follows this one has wired its own hooks already.
+        Links_Unwire();
+        Reservations_Unwire();
         currentMain() = nullptr;
+    }
 }
 
 void LmMDIForm::buildMenus()

@@ -7,6 +7,7 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
@@ -17,6 +18,8 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "service/screens/SKRMainForm.h"
+#include "reservations/ReserveMainForm.h"
 
 namespace lm::app
 {
@@ -38,6 +41,9 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     recordbook::registerRecordBookScreens();
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
+    forms::registerWeightTaxScreen();
+    service::registerServiceScreens();
+    reservations::registerScreens();
 }
 
 int runProgram(int argc, char** argv)

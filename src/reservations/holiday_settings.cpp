@@ -220,6 +220,45 @@ HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList
     return write(list);
 }
 
+bool NameList_Add(QStringList& names, const QString& name, HolidayKind kind)
+{
+    if (name.isEmpty())
+        return false;
+    const QString title = kind == HolidayKind::Company ? QStringLiteral("会社の休日名の追加")
+                                                       : QStringLiteral("国民の祝日名の追加");
+    if (names.size() >= k::kNameKeys) {
+        Msg_Critical(QStringLiteral("これ以上登録できません。"), title);
+        return false;
+    }
+    if (names.contains(name)) {
+        Msg_Exclamation(QStringLiteral("｢") + name + QStringLiteral("」は既に登録されています。"), title);
+        return false;
+    }
+    names << name;
+    return true;
+}
+
+bool NameList_Delete(QStringList& names, int row, HolidayKind kind)
+{
+    if (row < 0 || row >= names.size())
+        return false;
+    const bool company = kind == HolidayKind::Company;
+    const HolidaySettings& s = holidaySettings();
+    // A name still carried by a stored holiday (a plain search in the stored names) stays.
+    for (const CalendarEntry& e : company ? s.CompanyHolidays : s.NationalHolidays)
+        if (e.name.contains(names[row])) {
+            Msg_Exclamation(QStringLiteral("｢") + names[row] +
+                                (company ? QStringLiteral("」は会社の休日に登録されています。")
+                                         : QStringLiteral("」は国民の祝日に登録されています。")) +
+                                kCrLf + QStringLiteral("休日の設定で休日を削除後、実行してください。"),
+                            company ? QStringLiteral("会社の休日名の削除")
+                                    : QStringLiteral("国民の祝日名の削除"));
+            return false;
+        }
+    names.removeAt(row);
+    return true;
+}
+
 QString ScheduleTimes_Message()
 {
     return QStringLiteral("設定した開始または終了時刻が間違っています。") + kCrLf +

@@ -135,6 +135,9 @@ QString familyOfFace(const QString& faceName)
         return QStringLiteral("IPAMincho");
     if (key == QStringLiteral("MSPゴシック"))
         return QStringLiteral("IPAPGothic");
+    // Latin faces: metric-compatible substitutes, so numbers take the widths the layouts were drawn for.
+    if (key.compare(QStringLiteral("TimesNewRoman"), Qt::CaseInsensitive) == 0)
+        return QStringLiteral("Liberation Serif");
     return QStringLiteral("IPAexGothic");
 }
 
