@@ -310,6 +310,7 @@ void MeasIniForm1::build()
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
     bottom->addLayout(buttons, 0, 1);
+    bottom->setColumnStretch(0, 1);
     outer->addLayout(bottom);
 
     auto* focus = new ButtonFocusColour(this);
@@ -399,9 +400,12 @@ void MeasIniForm1::apply()
     for (int i = 0; i < 6; ++i)
         SSCheck2[size_t(i)]->setChecked(snap_.station[size_t(i)] != 0);
     const EnvNumber* numbers[2] = {&snap_.maxHold, &snap_.wbError};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         showNumber(ImNumber1[size_t(i)], numbers[i]->value, numbers[i]->format, numbers[i]->min,
-                   numbers[i]->max, numbers[i]->enabled, numbers[i]->greyed);
+                   numbers[i]->max);
+        ImNumber1[size_t(i)]->setEnabled(numbers[i]->enabled);
+        setGreyed(ImNumber1[size_t(i)], numbers[i]->greyed);
+    }
     Label2[1]->setText(snap_.maxHoldLabel);
     Label2[2]->setEnabled(snap_.wbLabelsEnabled);
     Label2[3]->setEnabled(snap_.wbLabelsEnabled);

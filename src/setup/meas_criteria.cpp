@@ -316,7 +316,7 @@ void MeasCriteria_HistoryWarning(const MeasCriteriaSnapshot& s)
     Msg_Exclamation(text, QStringLiteral("設定を変更する場合の注意"));
 }
 
-void MeasCriteria_FillValues(MeasCriteriaSnapshot& s)
+void MeasCriteria_FillFirst(MeasCriteriaSnapshot& s)
 {
     const settings::MesIniSettings& m = s.mes;
     s.historyJudge = m.HistoryJudge;
@@ -342,6 +342,11 @@ void MeasCriteria_FillValues(MeasCriteriaSnapshot& s)
         s.n2[u + 60] = m.OpacityStd[1][0][u];
         s.n2[u + 66] = m.OpacityStd[1][1][u];
     }
+}
+
+void MeasCriteria_FillRest(MeasCriteriaSnapshot& s)
+{
+    const settings::MesIniSettings& m = s.mes;
     for (int k = 0; k <= 24; ++k) {
         Headlight_Show(s, k, m.HeadlightStd[0][size_t(k)]);
         Headlight_Show(s, k + 30, m.HeadlightStd[1][size_t(k)]);
@@ -352,6 +357,12 @@ void MeasCriteria_FillValues(MeasCriteriaSnapshot& s)
     s.soundFormat = m.SoundFormat;
     for (int i = 0; i < 8; ++i)
         s.n7[size_t(i)] = m.ManualMeasStd[size_t(i)];
+}
+
+void MeasCriteria_FillValues(MeasCriteriaSnapshot& s)
+{
+    MeasCriteria_FillFirst(s);
+    MeasCriteria_FillRest(s);
 }
 
 bool Criteria_LeaveField(MeasCriteriaSnapshot& s, Field field, int index)

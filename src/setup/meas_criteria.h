@@ -95,8 +95,12 @@ void Headlight_Show(MeasCriteriaSnapshot& s, int field, qint32 value);
 // ---- rules ------------------------------------------------------------------------------------------------
 
 MeasCriteriaSnapshot MeasCriteria_Create(int line, const settings::MesIniSettings& mes);
-// The first fill's values (steps 1-8 and 10-13): every field from the copied criteria, the brake rows in
-// the stored unit; the titles come from the code database first (see regulation_titles).
+// The first fill: the history switch, sideslip, brake (in the stored unit), speedometer, exhaust, smoke
+// and opacity fields first; then, once the titles came from the code database (regulation_titles), the
+// headlights, the noise limits of the first year and the measuring keys.
+void MeasCriteria_FillFirst(MeasCriteriaSnapshot& s);
+void MeasCriteria_FillRest(MeasCriteriaSnapshot& s);
+// Both at once.
 void MeasCriteria_FillValues(MeasCriteriaSnapshot& s);
 // The first fill's first warning, by HistoryJudge: "設定を変更する場合の注意".
 void MeasCriteria_HistoryWarning(const MeasCriteriaSnapshot& s);

@@ -1,4 +1,5 @@
 #include "setup/MeasIniForm1.h"
+#include "setup/MeasIniForm2.h"
 
 namespace lm::setup
 {
@@ -6,6 +7,7 @@ namespace lm::setup
 void registerScreens()
 {
     Screen_Register(QStringLiteral("MeasIniForm1"), [] { return new MeasIniForm1; });
+    Screen_Register(QStringLiteral("MeasIniForm2"), [] { return new MeasIniForm2; });
 }
 
 } // namespace lm::setup

@@ -69,15 +69,12 @@ int patternDecimals(const QString& pattern)
     return dot < 0 ? 0 : int(pattern.size() - dot - 1);
 }
 
-void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max,
-                bool enabled, bool greyed)
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max)
 {
     field->setRange(min, max);
     field->setDisplayFormat(format);
     field->setInputDecimals(patternDecimals(format));
     field->setValue(value ? QVariant(*value) : QVariant());
-    field->setEnabled(enabled);
-    setGreyed(field, greyed);
 }
 
 std::optional<double> numberValue(const ImNumber* field)

@@ -33,9 +33,9 @@ void setGreyed(QWidget* control, bool greyed);
 // Shows a code list: its rows (replaced only when they differ), the row of a code (none for a code no
 // row has), enabled and locked look.
 void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed);
-// Shows a number field: format (also the decimals it takes), range, value (none when empty).
-void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max,
-                bool enabled = true, bool greyed = false);
+// Shows a number field: format (also the decimals it takes), range, value (none when empty); its enabled
+// state and look are the caller's.
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max);
 std::optional<double> numberValue(const ImNumber* field);
 // The decimals of a number pattern ("##0.0" has one).
 int patternDecimals(const QString& pattern);
