@@ -2,6 +2,8 @@
 // a list built with the buttons, a row picked, registered or cancelled.
 #include "setup_fixture.h"
 
+#include "setup/setup_screens.h"
+
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "setup/MeasIniForm1.h"
