@@ -7,6 +7,7 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
@@ -42,6 +43,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
+    forms::registerInsuranceScreen();
     service::registerServiceScreens();
     reservations::registerScreens();
 }

@@ -62,6 +62,11 @@ QStringList partsSlipA4Fields();
 // ends at its item only on the layouts whose pre-printed box ends there).
 ItemAlign layoutAlign(int kind, const QString& name, ItemAlign tableAlign);
 
+// The item that `name` prints beside: on the same line, right of it. A part's quantity stands beside its
+// part ("部品数量(3)" beside "部品名(3)"), so that every shipped layout (and the check that holds them)
+// reads one pair a line. Empty for an item that stands by itself.
+QString layoutPairLead(const QString& name);
+
 // The item where a follow-up service mark of an item-list line prints (passenger and goods books,
 // lines numbered 0 to 23).
 QString serviceMarkItem(const QString& listItem);

@@ -18,6 +18,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -451,10 +452,20 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
     QVector<QRectF> taken;
     for (const Placed& p : fixed)
         taken.append(p.rect);
+    // The items that stand beside another (a part's quantity beside its part) take that item's line.
+    QHash<QString, const LayoutItemName*> besideOf;
+    for (const LayoutItemName& n : names)
+        if (const QString lead = layoutPairLead(n.name); !lead.isEmpty())
+            besideOf.insert(lead, &n);
+    QSet<QString> placedBeside;
     double x = left, y = top, columnWidth = 0;
     out.clear();
     for (const LayoutItemName& n : names) {
-        const double w = itemWidth(n, size);
+        if (placedBeside.contains(n.name))
+            continue;
+        const LayoutItemName* beside = besideOf.value(n.name);
+        const double own = itemWidth(n, size);
+        const double w = own + (beside ? itemWidth(*beside, size) : 0);
         for (;;) {
             if (y + h > bottom) {
                 x += columnWidth + 2;
@@ -471,7 +482,14 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
                     break;
                 }
             if (clear) {
-                out.append({layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), r});
+                out.append(
+                    {layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), QRectF(x, y, own, h)});
+                if (beside) {
+                    out.append(
+                        {layoutLine(beside->name, fmt(size), fmt(itemX(*beside, x + own, size)), fmt(y)),
+                         QRectF(x + own, y, w - own, h)});
+                    placedBeside.insert(beside->name);
+                }
                 columnWidth = qMax(columnWidth, w);
                 y += h;
                 break;
@@ -480,6 +498,42 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
         }
     }
     return true;
+}
+
+// Every item that stands beside another (a part's quantity beside its part) lies on that item's line,
+// right of the widest value that item prints, so that the pair reads as one line of the form.
+QStringList pairProblems(const QString& file, const LoadedLayout& l,
+                         const QHash<QString, LayoutItemName>& table)
+{
+    QStringList problems;
+    QHash<QString, int> index;
+    for (int i = 1; i <= l.LayoutCount; ++i)
+        index.insert(l.LayoutName[i].trimmed(), i);
+    const auto boxOf = [&](int i) {
+        const QString name = l.LayoutName[i].trimmed();
+        LayoutItemName value = table.value(name, LayoutItemName{name, LayoutDoc::Marks, 2});
+        value.name.clear();
+        return valueBox(value, l.LayoutX[i], l.LayoutY[i], l.LayoutSize[i]);
+    };
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const QString name = l.LayoutName[i].trimmed();
+        const QString lead = layoutPairLead(name);
+        if (lead.isEmpty())
+            continue;
+        const int j = index.value(lead);
+        if (j == 0) {
+            problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" has no ") + lead +
+                            QStringLiteral(" to stand beside"));
+            continue;
+        }
+        const QRectF own = boxOf(i), leader = boxOf(j);
+        if (qAbs(l.LayoutY[i] - l.LayoutY[j]) > 0.5 || own.left() < leader.right() - 0.05)
+            problems.append(file + QStringLiteral(": ") + name +
+                            QStringLiteral(" does not stand on the line of %1, right of it (%2 mm away)")
+                                .arg(lead)
+                                .arg(QLineF(leader.topRight(), own.topLeft()).length(), 0, 'f', 1));
+    }
+    return problems;
 }
 
 QString markUnmeasured(const QString& line)
@@ -702,6 +756,7 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         if (!first.contains(n.name))
             problems.append(file + QStringLiteral(": lacks ") + n.name);
     }
+    problems += pairProblems(file, l, table);
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         const double size = l.LayoutSize[i];

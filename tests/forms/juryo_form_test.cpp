@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -122,6 +124,34 @@ TEST_F(JuryoFormTest, TheLightVehicleSlipShowsNoClassesOrWeights)
     EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("納付税額の消去"));
     form->SSCommand1[2]->click();
     EXPECT_EQ(form->ImNumber1[0]->text(), QString());
+}
+
+// The window activated again while the opening's question is up (the box's own event loop runs) does not
+// run the opening a second time.
+TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
+{
+    addJob();
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    runState().FormMode[0] = forms::kModeRegistered;
+    form = qobject_cast<forms::JuryoForm*>(Screen_Create(QStringLiteral("JuryoForm")));
+    ASSERT_TRUE(form);
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->show();
+    prompter.defaultAnswer = AnsNo;
+    prompter.onAsk = [sub](const MessageRequest&) {
+        Q_EMIT sub->aboutToActivate();
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    };
+    form->load();
+    for (int i = 0; i < 10 && !form->filled(); ++i)
+        QApplication::processEvents();
+    prompter.onAsk = {};
+    ASSERT_TRUE(form->filled());
+    EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
 }
 
 } // namespace
