@@ -73,13 +73,16 @@ bool Loop::startSheet(int32_t curNo, bool frame)
         return false;
     float x = 0, y = 0;
     offsets(x, y);
-    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x, y, kRegisterFont)) {
+    // The first sheet chooses the printer; the others go to the same one.
+    const auto select =
+        sheetNo_ == 1 && run_.sheetsPrinted == 0 ? print::Printer_Select : print::Printer_SelectNext;
+    if (!select(15, QStringLiteral("保適交付簿"), x, y, kRegisterFont)) {
         run_.printFailed = true;
         return false;
     }
     sheet_ = Sheet{};
     run_.pageOpen = true;
-    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust)) {
+    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust, true)) {
         run_.printFailed = true;
         return false;
     }
