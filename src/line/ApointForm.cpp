@@ -359,10 +359,10 @@ void ApointForm::book()
         if (mes.SstDiagnosis == 1) {
             if (sideSlip)
                 LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
-                                     QStringLiteral(".ini"));
+                                     QStringLiteral(".ini"), mes);
             else if (networked)
                 LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
-                                     QStringLiteral(".txt"));
+                                     QStringLiteral(".txt"), mes);
         }
         if (networked || ((sys().LineCpuActive == 4 || sys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
             Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));

@@ -57,6 +57,16 @@ double wholeNumber(const QString& text)
     return v;
 }
 
+// An odometer reading as the link carries it: a whole number of 0 to 999999 km, as the download
+// already refuses any other; "1e99", "nan" or seven digits fail the import instead of wrapping round.
+int32_t odometerOf(const QString& text)
+{
+    const double v = wholeNumber(text);
+    if (!(v >= 0 && v <= 999999))
+        throw ImportError{0, QString(), QStringLiteral("走行距離が範囲外です: ") + text};
+    return int32_t(v);
+}
+
 QDateTime dateOf(const QString& text)
 {
     const QDate d = QDate::fromString(text.trimmed().replace(u'-', u'/'), QStringLiteral("yyyy/M/d"));
@@ -200,7 +210,7 @@ void blockImport(const QByteArray& b1, const QByteArray& b2, const QString& carI
     Job j;
     j.completion = b1.size() > 20 && b1[20] == '4';
     readJob(j, carId);
-    odometer(j, int32_t(wholeNumber(field(b1, 42, 6))));
+    odometer(j, odometerOf(field(b1, 42, 6)));
     const QDateTime d = dateOf(field(b1, 48, 4) + u'/' + field(b1, 52, 2) + u'/' + field(b1, 54, 2));
     KensaRec& k = j.kensa;
     const auto padsAndTyres = [&](bool bit) {
@@ -288,7 +298,7 @@ void tabletImport(const QString& path, const QString& carId)
     readJob(j, carId);
     KensaRec& k = j.kensa;
     if (done(QStringLiteral("受入目視"), false)) {
-        odometer(j, int32_t(wholeNumber(get(visual, QStringLiteral("走行距離")))));
+        odometer(j, odometerOf(get(visual, QStringLiteral("走行距離"))));
         k.点検日 = dateOf(get(visual, QStringLiteral("点検年月日"), QString()));
         const QString s = get(visual, QStringLiteral("受入目視"), QString()).remove(u'*');
         const auto& p = settings::prtIni();
@@ -432,9 +442,13 @@ bool Hhc_ImportFile(const QString& path, int hhcType)
         return false;
     const QByteArray bytes = f.readAll();
     f.close();
+    // A file shorter than its two blocks is still being written (a PDA copying it in) or was cut short:
+    // it stays for a later pass, as the line poll leaves a file that is not whole.
+    if (bytes.size() < 2 * kHhcFrameSize)
+        return false;
     const QByteArray b1 = bytes.left(kHhcFrameSize), b2 = bytes.mid(kHhcFrameSize, kHhcFrameSize);
     const QString recv = HhcRecvFile_Name(b1);
-    if (recv == kHhcUnknownFile || b1.size() < kHhcFrameSize || b2.size() < kHhcFrameSize)
+    if (recv == kHhcUnknownFile)
         return transaction(path, [] {
             throw ImportError{DbNotFound, QString(), QStringLiteral("Fインデックス")};
         });

@@ -37,6 +37,7 @@ struct HhcPortState {
     uint8_t replyKind = 0, replyCode = 0;
     QByteArray rx;
     QByteArray block1, block2;
+    bool storeFailReported = false; // a failing store is told once, until a store succeeds again
     std::function<void()> stored;
 };
 
@@ -73,29 +74,41 @@ bool safeText(const QString& text)
     return true;
 }
 
-// Stores the accepted upload as the vehicle's file (replacing an earlier one) and signals it.
-void storeUpload()
+// A received block or frame that could not be kept: the terminal gets a NAK and repeats it; the clerk is
+// told once, until a store succeeds again.
+void storeFailed(const QString& text)
+{
+    answer(NAK, 3);
+    HhcPortState& s = hp();
+    if (s.storeFailReported)
+        return;
+    s.storeFailReported = true;
+    QTimer::singleShot(0, [text] { Msg_Exclamation(text, QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ")); });
+}
+
+// Stores the accepted upload as the vehicle's file (replacing an earlier one) and signals it; false when
+// the file could not be written.
+bool storeUpload()
 {
     // A tablet hands over files only; what reaches the port is not kept.
     if (settings::sysIni().HhcType() == 4)
-        return;
+        return true;
     HhcPortState& s = hp();
     const QString dir = settings::paths().HhcTempDir;
     QDir().mkpath(dir);
     QSaveFile f(dir + u'/' + HhcRecvFile_Name(s.block1));
-    if (!(f.open(QIODevice::WriteOnly) && f.write(s.block1 + s.block2) == 2 * kHhcFrameSize && f.commit())) {
-        const QString text = QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信したﾃﾞｰﾀを保存できません｡\r\n") + dir;
-        QTimer::singleShot(0, [text] { Msg_Exclamation(text, QStringLiteral("HHCﾃﾞｰﾀ受信ｴﾗｰ")); });
-        return;
-    }
+    if (!(f.open(QIODevice::WriteOnly) && f.write(s.block1 + s.block2) == 2 * kHhcFrameSize && f.commit()))
+        return false;
     if (s.stored)
         QTimer::singleShot(0, [] {
             if (hp().stored)
                 hp().stored();
         });
+    return true;
 }
 
-// A whole block (255 bytes) while an upload is expected.
+// A whole block (255 bytes) while an upload is expected. What is acknowledged has been kept: a block 2
+// or a result frame is stored before its ACK, and one that cannot be stored is answered NAK.
 void takeBlock(const QByteArray& block)
 {
     HhcPortState& s = hp();
@@ -113,20 +126,40 @@ void takeBlock(const QByteArray& block)
             s.blockIdx = 0;
         return;
     }
-    answer(ACK, 0);
     if (lineFrame) {
         // The terminal standing in for the line returns a result frame: stored as one of port 2.
         s.blockIdx = 0;
+        if (!Line_RecvSave(block, QString(), 1)) {
+            storeFailed(QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信した計測結果を保存できません｡\r\n") +
+                        Line_SerialRecvDir());
+            return;
+        }
+        s.storeFailReported = false;
         lineState().LineRecvFlags |= 2;
-        Line_RecvSave(block, QString(), 1);
+        answer(ACK, 0);
         return;
     }
-    (s.blockIdx == 1 ? s.block1 : s.block2) = block;
-    ++s.blockIdx;
-    if (s.blockIdx == 3) {
-        s.blockIdx = 0;
-        storeUpload();
+    if (s.blockIdx == 1) {
+        s.block1 = block;
+        s.blockIdx = 2;
+        answer(ACK, 0);
+        return;
     }
+    s.block2 = block;
+    if (!storeUpload()) {
+        storeFailed(QStringLiteral("ﾊﾝﾄﾞﾍﾙﾄﾞｺﾝﾋﾟｭｰﾀから受信したﾃﾞｰﾀを保存できません｡\r\n") +
+                    settings::paths().HhcTempDir);
+        return; // still waiting for block 2: the terminal repeats it
+    }
+    s.storeFailReported = false;
+    s.blockIdx = 0;
+    answer(ACK, 0);
+}
+
+bool messageStart(char c)
+{
+    const auto b = uint8_t(c);
+    return b == ENQ || b == ACK || b == NAK;
 }
 
 } // namespace
@@ -294,33 +327,43 @@ bool Hhc_Send(int hhcType, const HhcVehicle& v, QByteArray& frame)
 void Hhc_PortChunk(const QByteArray& chunk)
 {
     HhcPortState& s = hp();
-    s.rx.append(chunk);
-    while (!s.rx.isEmpty()) {
-        if (s.blockIdx == 0) {
-            if (s.rx.size() < 3)
-                return;
-            const QByteArray msg = s.rx.left(3);
-            s.rx.remove(0, 3);
-            s.replyKind = uint8_t(msg[0]);
-            s.replyCode = uint8_t(msg[1]);
-            if (uint8_t(msg[0]) == ENQ) {
-                answer(ACK, 0);
-                s.blockIdx = 1;
-            }
-            continue;
+    if (s.blockIdx != 0) {
+        // A block is expected. One that does not begin with STX (an ENQ, stray bytes) is answered once
+        // with NAK code 2 for the whole arrival, the state unchanged; bytes that arrive with a block past
+        // its 255 belong to it and are dropped.
+        if (s.rx.isEmpty() && (chunk.isEmpty() || uint8_t(chunk[0]) != STX)) {
+            if (!chunk.isEmpty())
+                answer(NAK, 2);
+            return;
         }
-        // A block is expected: an ENQ here is answered as a framing error.
-        if (uint8_t(s.rx[0]) != STX) {
-            const int n = std::min<qsizetype>(3, s.rx.size());
-            s.rx.remove(0, n);
-            answer(NAK, 2);
-            continue;
-        }
+        s.rx.append(chunk);
         if (s.rx.size() < kHhcFrameSize)
             return;
         const QByteArray block = s.rx.left(kHhcFrameSize);
-        s.rx.remove(0, kHhcFrameSize);
+        s.rx.clear();
         takeBlock(block);
+        return;
+    }
+    // Idle: a message is three bytes from ENQ, ACK or NAK. Anything else is stray and dropped byte by
+    // byte, so that one stray byte never shifts the messages after it.
+    s.rx.append(chunk);
+    while (!s.rx.isEmpty()) {
+        if (!messageStart(s.rx[0])) {
+            s.rx.remove(0, 1);
+            continue;
+        }
+        if (s.rx.size() < 3)
+            return;
+        const QByteArray msg = s.rx.left(3);
+        s.rx.remove(0, 3);
+        s.replyKind = uint8_t(msg[0]);
+        s.replyCode = uint8_t(msg[1]);
+        if (uint8_t(msg[0]) == ENQ) {
+            answer(ACK, 0);
+            s.blockIdx = 1;
+            s.rx.clear(); // the upload's blocks follow in their own arrivals
+            return;
+        }
     }
 }
 

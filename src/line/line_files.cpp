@@ -119,7 +119,8 @@ bool LineReserveFile_Write(const QString& carNo)
 }
 
 void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                          const CarModelRec& model, const QString& extension)
+                          const CarModelRec& model, const QString& extension,
+                          const settings::MesIniSettings& mes)
 {
     const QString file =
         inFolder(lineState().LineSendDir, Line_VehicleNo(index.車両ID, index.レコード) + extension);
@@ -131,7 +132,6 @@ void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, con
         if (carName == QStringLiteral("該当なし"))
             carName.clear();
     }
-    const auto& mes = settings::mesIni();
     std::array<double, 4> range{};
     if (model.SST判定種別 == 1) {
         const auto signedLimit = [](int flag, float v) { return double(v) * (flag == 1 ? 1 : -1); };
@@ -333,7 +333,7 @@ int tempPass()
 int serialPass()
 {
     int taken = 0;
-    const QString dir = local(sys().Line1FA2OADir);
+    const QString dir = Line_SerialRecvDir();
     while (!dir.isEmpty()) {
         const QStringList files =
             QDir(dir).entryList({QStringLiteral("L*.bin")}, QDir::Files, QDir::Name | QDir::IgnoreCase);
@@ -390,14 +390,21 @@ int Line_FileWatch()
     return taken;
 }
 
+QString Line_SerialRecvDir()
+{
+    return local(sys().Line1FA2OADir);
+}
+
 bool Line_RecvSave(const QByteArray& frameIn, const QString& path, int port)
 {
     QByteArray frame = frameIn.left(kFrameSize);
     frame.resize(kFrameSize, '\0');
     QString target = path;
     if (sys().LineConnectMode() == 0) {
-        const QString dir = local(sys().Line1FA2OADir);
-        QDir().mkpath(dir);
+        // Where the poll reads; a folder that cannot be reached here takes nothing.
+        const QString dir = Line_SerialRecvDir();
+        if (dir.isEmpty() || !QDir().mkpath(dir))
+            return false;
         target = cfgpath::join(dir, LineRecv_Name(frame, port));
     } else {
         target = local(path);

@@ -4,6 +4,7 @@
 // check that a request carries, the poll that hands every received file to its handler, and the
 // debug-mode dummy result.
 
+#include "settings/mesinit_settings.h"
 #include "store/car_model_master.h"
 #include "store/index_table.h"
 #include "store/kokyaku_table.h"
@@ -30,9 +31,11 @@ int LineFolder_Count(const QString& folder);
 
 // Writes the 765 bytes of LineReserveBuf as LineSendDir & carNo (whole, through a temporary file).
 bool LineReserveFile_Write(const QString& carNo);
-// The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932).
+// The reservation's vehicle data for the line's side-slip diagnosis ([車両情報], CP932). Without a car
+// model range the pass ranges are those of `mes`, the settings of the line served.
 void LineReserveIni_Write(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                          const CarModelRec& model, const QString& extension);
+                          const CarModelRec& model, const QString& extension,
+                          const settings::MesIniSettings& mes);
 // Creates the empty marker when it does not exist.
 void Sync_FileTouch(const QString& path);
 
@@ -57,8 +60,13 @@ int Line_FileWatch();
 // The debug-mode dummy result: LINEDMY.BIN of the data folder stored as the line's result for the job.
 void Line_DummyResult(const IndexRec& index, bool intensityOnly, bool axisOnly, bool resetItems);
 
+// Line 1's FA2OA folder as this computer reaches it: where a serial link stores the frames it receives
+// and where the poll reads them. Empty when the setting names nothing that can be reached here.
+QString Line_SerialRecvDir();
+
 // Stores a frame as a received file: on a serial link under the name built from the frame (port 0 or
-// 1, 255 without suffix) in line 1's FA2OA folder; on a network link under the given path.
+// 1, 255 without suffix) in line 1's FA2OA folder; on a network link under the given path. False when it
+// could not be stored (the folder cannot be reached or the file not written).
 bool Line_RecvSave(const QByteArray& frame, const QString& path, int port);
 
 } // namespace lm::line

@@ -154,7 +154,12 @@ QString Line_VehicleNo(const QString& carIdDisp, int recNo)
         cls = p.usedNew() ? QStringLiteral("AAA") : QString();
     else
         cls = isNumber(c) ? QString::number(c.toInt()) : c;
-    const QString serial = QString::number(qint64(vb::Val(p.serial.trimmed())));
+    // The serial as its number; a text that reads as no number of four digits ("1e39") keeps its own
+    // characters rather than being forced into a number.
+    const QString serialText = p.serial.trimmed();
+    const double value = vb::Val(serialText);
+    const QString serial =
+        std::abs(value) < 10000 ? QString::number(qint64(value)) : QString(serialText).remove(u' ');
     return cls.rightJustified(3, u'0').right(3) + serial.rightJustified(4, u'0').right(4) +
            QString::number(recNo).rightJustified(3, u'0').right(3);
 }

@@ -782,10 +782,10 @@ bool LineRequest_Recv(int line)
             if (mes.SstDiagnosis == 1) {
                 if (rb.sideSlipDiagnosis)
                     LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
-                                         QStringLiteral(".ini"));
+                                         QStringLiteral(".ini"), mes);
                 else if (sys().LineConnectMode() == 1)
                     LineReserveIni_Write(job.index, KokyakuRec{}, job.vehicle, job.shashu,
-                                         QStringLiteral(".txt"));
+                                         QStringLiteral(".txt"), mes);
             }
             CommPopup_Hide();
             st.CommBusy = false;

@@ -420,9 +420,11 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
         if (mes.SstDiagnosis == 1) {
             if (sideSlip)
-                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".ini"));
+                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".ini"),
+                                     mes);
             else if (networked())
-                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".txt"));
+                LineReserveIni_Write(job.index, job.customer, job.vehicle, job.model, QStringLiteral(".txt"),
+                                     mes);
         }
         if (networked() || ((sys().LineCpuActive == 4 || sys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
             Sync_FileTouch(cfgpath::join(st.LineSendDir, QStringLiteral("SYNC")));

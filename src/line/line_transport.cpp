@@ -1,7 +1,9 @@
 #include "line/line_transport.h"
 
+#include "base/config_paths.h"
 #include "base/messages.h"
 #include "line/hhc_link.h"
+#include "line/line_files.h"
 #include "line/line_state.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -201,16 +203,19 @@ void LineTransport::acceptFrame(int index, QByteArray frame)
     }
     const auto& sys = settings::sysIni();
     Frame_NormaliseBeam(frame, sys.LineCpu());
-    const QString folder = QDir::cleanPath(sys.Line1FA2OADir);
-    QDir().mkpath(folder);
-    QSaveFile file(folder + u'/' + LineRecv_Name(frame, index));
-    const bool stored = file.open(QIODevice::WriteOnly) && file.write(frame) == frame.size() && file.commit();
+    // Stored where the poll reads it; a folder this computer cannot reach takes nothing.
+    const QString folder = Line_SerialRecvDir();
+    QSaveFile file(cfgpath::join(folder, LineRecv_Name(frame, index)));
+    const bool stored = !folder.isEmpty() && QDir().mkpath(folder) && file.open(QIODevice::WriteOnly) &&
+                        file.write(frame) == frame.size() && file.commit();
     if (!stored) {
         send(index, LineReply(NAK, 3));
         if (!writeFailReported_) {
             writeFailReported_ = true;
-            const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") +
-                                 file.errorString() + QStringLiteral("\r\n") + folder;
+            const QString why =
+                folder.isEmpty() ? QStringLiteral("フォルダに届きません｡") : file.errorString();
+            const QString text = QStringLiteral("検査ラインから受信したﾃﾞｰﾀを保存できません｡\r\n") + why +
+                                 QStringLiteral("\r\n") + (folder.isEmpty() ? sys.Line1FA2OADir : folder);
             QTimer::singleShot(0,
                                [text] { Msg_Exclamation(text, QStringLiteral("ラインデータ受信エラー")); });
         }

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <stdexcept>
@@ -310,7 +311,6 @@ void ECRB_ReadFile(const QString& path)
             error =
                 LinkError{0, QString(), QString(), QStringLiteral("その他の点検項目が30件を超えています｡")};
         }
-        AllDB_Close();
     }
     if (!error && archive(path, QStringLiteral("Stock")))
         return;
@@ -318,6 +318,8 @@ void ECRB_ReadFile(const QString& path)
         error = LinkError{0, QString(), QString(),
                           QStringLiteral("ファイル[") + QFileInfo(path).fileName() +
                               QStringLiteral("]を移動できません｡")};
+    // No database is held while the message waits for the user.
+    AllDB_Close();
     const bool notFound = error->code == 4;
     archive(path, notFound ? QStringLiteral("NotFind") : QStringLiteral("Error"));
     Msg_Exclamation(LinkError_Text(*error) + QStringLiteral("\r\n") + kLink +
@@ -329,6 +331,8 @@ void ECRB_ReadFile(const QString& path)
 void ECRB_ReceiveAll()
 {
     BusyRun busy;
+    // The databases stay open for the whole run and close with it.
+    const auto close = qScopeGuard([] { AllDB_Close(); });
     const QString folder = settings::paths().HhcTempDir;
     if (folder.isEmpty())
         return;

@@ -85,10 +85,17 @@ QVariant Result_RangeFix(const QVariant& value, int fieldType)
         given = value.toString();
         replacement = t->convert(0);
     } else {
-        const double v = vb::CDbl(value);
-        if (tryConvert(*t, v))
+        double v = 0;
+        try {
+            v = vb::CDbl(value);
+            given = vb::Format(v);
+        } catch (const vb::VbError&) {
+            // A number too large even for a Double ("1e400") lies beyond the type's limit on its side.
+            given = value.toString().trimmed();
+            v = given.startsWith(u'-') ? -HUGE_VAL : HUGE_VAL;
+        }
+        if (std::isfinite(v) && tryConvert(*t, v))
             return value;
-        given = vb::Format(v);
         replacement = stepIntoRange(*t, v);
     }
     Msg_Info(QStringLiteral("このデータは処理できる範囲内にありません｡") + QStringLiteral("\r\n") +

@@ -21,6 +21,13 @@ qint32 wholeWeight(double w)
     return qint32(vb::Round(w));
 }
 
+// A shown ratio against its limit, compared in single precision as the stored judgement compares them:
+// "4.90" meets a limit of 4.9 held as a Single, although the double 4.90 lies just below it.
+bool below(double shown, float limit)
+{
+    return float(shown) < limit;
+}
+
 void setField(int& word, int shift, bool fail)
 {
     word = (word & ~(3 << shift)) | ((fail ? 2 : 1) << shift);
@@ -40,12 +47,12 @@ void judgeSingle(ResultView& v, const BrakeSectionInput& in, VerdictPair& verdic
     v.set(ratioLabel, vb::Format(double(r), in.ratioFormat), c.pass);
     const double shown = Caption_Lenient(v.cap(ratioLabel));
     if (opt.OwnCriteriaJudge == 1) {
-        const bool fail = shown < std_[1][size_t(row)] && !locked;
+        const bool fail = below(shown, std_[1][size_t(row)]) && !locked;
         verdicts[1] = fail ? 2 : 1;
         if (fail)
             v.fore(ratioLabel) = c.own;
     }
-    const bool fail = shown < std_[0][size_t(row)] && !locked;
+    const bool fail = below(shown, std_[0][size_t(row)]) && !locked;
     verdicts[0] = fail ? 2 : 1;
     if (fail)
         v.fore(ratioLabel) = c.fail;
@@ -95,11 +102,11 @@ void Result_BrakeAxle(ResultView& v, int axle, const BrakeSectionInput& in, Verd
     const int shift = 2 * (axle - 1);
     auto judge = [&](int col, uint32_t colour) {
         bool fail = false;
-        if (sum < std_[size_t(col)][size_t(sumRow)] && !locked) {
+        if (below(sum, std_[size_t(col)][size_t(sumRow)]) && !locked) {
             v.fore(l.sumRatio) = colour;
             fail = true;
         }
-        if (in.bodyKind != 2 && std_[size_t(col)][size_t(diffRow)] < q) {
+        if (in.bodyKind != 2 && std_[size_t(col)][size_t(diffRow)] < float(q)) {
             v.fore(l.diffRatio) = colour;
             fail = true;
         }
@@ -136,7 +143,7 @@ void Result_BrakeTotal(ResultView& v, const BrakeSectionInput& in, VerdictPair& 
     const double shown = Caption_Lenient(v.cap(25));
     const int row = in.wet != 0 ? BrSumWet : BrSum;
     auto judge = [&](int col, uint32_t colour) {
-        const bool fail = shown < std_[size_t(col)][size_t(row)] && !trailer && noLock;
+        const bool fail = below(shown, std_[size_t(col)][size_t(row)]) && !trailer && noLock;
         if (fail)
             v.fore(25) = colour;
         mainBrake[size_t(col)] = (mainBrake[size_t(col)] & 0xFF) | (fail ? 512 : 256);

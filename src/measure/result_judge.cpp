@@ -322,11 +322,11 @@ void exhaust(Ctx& x, int32_t key)
         return;
     }
     int& index = x.out.exhaustStdIndex;
-    Exhaust_StandardTitles(v, m, index);
+    const bool measured = x.measured[VgExhaust];
+    Exhaust_StandardTitles(v, m, index, measured);
     const int c = m.・エンジン;
     const bool co = c <= 2 || (c >= 5 && c <= 7);
     const bool smoke = c == 3 || c == 4 || c == 8 || (c >= 10 && c <= 12);
-    const bool measured = x.measured[VgExhaust];
     const int smokeKey = (key >> 10) & 3;
     VerdictPair& ex = x.out.verdicts.ExhaustVerdicts;
     const QString visualWord = QStringLiteral("視認 (") + o.PrtDieselVisualText + u')';

@@ -1,7 +1,12 @@
 #include "measure/result_sections.h"
 
+#include "base/messages.h"
 #include "lmstool/code_list.h"
+#include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
+#include "store/code_tables.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
 
 #include <algorithm>
 #include <cmath>
@@ -84,14 +89,58 @@ int Exhaust_Index(int c)
     }
 }
 
-void Exhaust_StandardTitles(ResultView& v, const CarModelRec& model, int& exhaustStdIndex)
+namespace
+{
+
+// The name of an engine kind in table エンジン of 各種コード.mdb (nothing when no row has the code).
+// False when the database cannot be read: the failure has been reported under the section's title.
+bool engineName(int code, std::optional<QString>& name)
+{
+    const QString source = QStringLiteral("各種コード"), description = QStringLiteral("エンジン種類");
+    const auto report = [&](DbResult r) {
+        Err_Raise(r, source, description);
+        DbError_Report(QStringLiteral("排気ガス基準値タイトル設定"));
+        return false;
+    };
+    const CodeTableDecl* decl = CodeTable_Find(QStringLiteral("エンジン"));
+    const QString path = storeState().DataBaseDir + u'/' + decl->database;
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(path, true);
+    } catch (const dao::DaoError&) {
+        return report(DbNotOpened);
+    }
+    try {
+        dao::Recordset rs = db->openRecordset(decl->table, dao::dbReadOnly, {{decl->codeColumn, code}});
+        name = rs.eof() ? std::nullopt : std::optional<QString>(rs.value(decl->nameColumn).toString());
+        rs.close();
+        db->close();
+        return true;
+    } catch (const dao::DaoError& e) {
+        db->close();
+        return report(e.isLockError() ? DbLocked : DbTableError);
+    }
+}
+
+} // namespace
+
+void Exhaust_StandardTitles(ResultView& v, const CarModelRec& model, int& exhaustStdIndex,
+                            bool judgementNeeded)
 {
     const int c = model.・エンジン;
     if (c <= 2 || c == 5 || c == 6 || c == 7 || c == 9) {
-        const std::optional<QString> name = CodeList_Name(QStringLiteral("エンジン"), c);
+        std::optional<QString> name;
+        if (!engineName(c, name))
+            return; // reported; the row and the label stay as they were
         v.cap(55) = name ? vb::StrConv(*name, vb::vbWide) : QStringLiteral("不明");
     }
     exhaustStdIndex = Exhaust_Index(c);
+    // A kind of neither group cannot be judged: said when a judgement of the stage is due.
+    if (exhaustStdIndex == -1 && model.排気量kw == 0 && judgementNeeded)
+        Msg_Exclamation(QStringLiteral("エンジン種類が不明なため排気ガスの合否を判定できません｡\r\n"
+                                       "合否判定が必要ならば装備画面でエンジン種類を設定してから\r\n"
+                                       "検査結果表示を再実行して下さい｡"),
+                        QStringLiteral("排気ガス合否判定基準値エラー"), 0);
 }
 
 void Result_ExhaustCO(ResultView& v, VerdictPair& ex, int index, const settings::MesIniSettings& mes,
@@ -259,10 +308,11 @@ void Result_SideSlip(ResultView& v, VerdictPair& ss, const CarModelRec& m,
         for (int col = opt.OwnCriteriaJudge == 1 ? 1 : 0; col >= 0; --col) {
             if (fails[col])
                 v.fore(label) = col == 1 ? c.own : c.fail;
+            // The second value owns bits 2-3: judging again replaces them, never adds to them.
             if (n == 0)
                 ss[size_t(col)] = fails[col] ? 2 : 1;
             else
-                ss[size_t(col)] += fails[col] ? 8 : 4;
+                ss[size_t(col)] = (ss[size_t(col)] & ~0xC) | (fails[col] ? 8 : 4);
         }
     }
 }

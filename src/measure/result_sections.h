@@ -23,8 +23,11 @@ inline bool Beam_IsMain(uint32_t beam)
 
 // The limit row of an engine kind: 0-5, or -1 when no limit applies.
 int Exhaust_Index(int engineKind);
-// Names the engine kind in label 55 and sets the limit row.
-void Exhaust_StandardTitles(ResultView& view, const CarModelRec& model, int& exhaustStdIndex);
+// Names the engine kind in label 55 (from table エンジン of 各種コード.mdb) and sets the limit row. A
+// database that cannot be read is reported and leaves the label and the row as they were; a kind of
+// neither group gives row -1 and, when the stage's exhaust is to be judged, a warning.
+void Exhaust_StandardTitles(ResultView& view, const CarModelRec& model, int& exhaustStdIndex,
+                            bool judgementNeeded);
 // CO (54), HC (56) and black smoke (58): a row outside 0-5 leaves the label black and unjudged.
 void Result_ExhaustCO(ResultView& view, VerdictPair& exhaust, int index, const settings::MesIniSettings& mes,
                       const ResultOptions& opt);

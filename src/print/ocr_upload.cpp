@@ -34,9 +34,12 @@ QString firstLine(const QString& path)
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
         throw FileFailure{QStringLiteral("cannot read ") + path};
+    // The request's line ends at its first CR or LF: a bare CR inside it would become a record break of
+    // the upload file.
     QByteArray line = f.readLine();
-    while (line.endsWith('\n') || line.endsWith('\r'))
-        line.chop(1);
+    for (const char end : {'\r', '\n'})
+        if (const qsizetype at = line.indexOf(end); at >= 0)
+            line.truncate(at);
     return cp932::decode(line);
 }
 

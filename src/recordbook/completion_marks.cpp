@@ -183,7 +183,10 @@ void Kake_RunningTest(const CompletionPage& p)
             const QString face = target ? target->style().fontName : QString();
             if (target)
                 target->setFontName(QStringLiteral("ＭＳ Ｐゴシック"));
-            const QStringList lines = k.SMT走行テスト内容[1].split(QStringLiteral("\r\n"));
+            // The field holds seven lines at most, as the measuring-key screen tells the clerk: the
+            // first seven print.
+            constexpr qsizetype kMaxLines = 7;
+            const QStringList lines = k.SMT走行テスト内容[1].split(QStringLiteral("\r\n")).mid(0, kMaxLines);
             const qsizetype count = lines.size() <= 3 ? 3 : lines.size();
             for (qsizetype n = 0; n < lines.size(); ++n)
                 labelAt(QStringLiteral("走行テスト") + QString::number(count) + QStringLiteral("-") +

@@ -149,6 +149,63 @@ TEST_F(HhcImport, BlocksAreImportedAndAFailedWriteSavedForRetryKeepsTheFile)
     EXPECT_TRUE(uint32_t(indexOf(CarA).進捗状況1) & 0x20);
 }
 
+// A PDA still writing its file, or a copy cut short: the file stays, untouched, for a later pass.
+TEST_F(HhcImport, AShortUploadStaysForALaterPass)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    v.mileage = 51000;
+    const QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+    const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
+    const QByteArray before = databases();
+    for (const QByteArray& part : {b1.left(100), b1, b1 + Hhc_FrameInit().left(254)}) {
+        writeFile(file, part);
+        EXPECT_FALSE(Hhc_ImportFile(file, 3)) << part.size();
+        EXPECT_EQ(readFile(file), part);
+    }
+    Hhc_RecvFilesRun();
+    EXPECT_TRUE(QFile::exists(file));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(databases(), before);
+}
+
+// An odometer text the send side would never carry ("1e99", "nan", more than six digits) fails the import
+// as an unconvertible value: nothing is stored and the clerk chooses whether to keep the file.
+TEST_F(HhcImport, AnOdometerOutOfRangeFailsTheImport)
+{
+    HhcVehicle v;
+    v.carIdDisp = CarA;
+    QByteArray b1 = *Hhc_FillFrame(Hhc_FrameInit(), v);
+    b1.replace(47, 8, "20261201");
+    QByteArray b2 = Hhc_FrameInit();
+    b2.replace(1, 8, "00000000");
+    const QByteArray before = databases();
+    for (const char* odometer : {"  1e99", "  1e10", "   nan", "-00001"}) {
+        SCOPED_TRACE(odometer);
+        b1.replace(41, 6, odometer);
+        const QString file = settings::paths().HhcTempDir + u'/' + HhcRecvFile_Name(b1);
+        writeFile(file, b1 + b2);
+        prompter.asked.clear();
+        prompter.answer(7); // not kept
+        EXPECT_FALSE(Hhc_ImportFile(file, 1));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("走行距離が範囲外です")));
+        EXPECT_EQ(databases(), before);
+    }
+    for (const char* odometer : {"1e99", "9999999"}) {
+        SCOPED_TRACE(odometer);
+        const QString file =
+            tablet(QStringLiteral("[進捗情報]\n受入目視=入力済み\n[点検情報(目視)]\n走行距離=") +
+                   QString::fromUtf8(odometer) + QStringLiteral("\n点検年月日=2026/12/01\n"));
+        prompter.asked.clear();
+        prompter.answer(7);
+        EXPECT_FALSE(Hhc_ImportFile(file, 4));
+        ASSERT_EQ(prompter.asked.size(), 1);
+        EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("走行距離が範囲外です")));
+        EXPECT_EQ(databases(), before);
+    }
+}
+
 TEST_F(HhcImport, ReceivedFilesAreFoundWhateverTheCaseOfTheirEnding)
 {
     HhcVehicle v;

@@ -3,6 +3,8 @@
 // file, and the upload of two blocks with its framing and check answers, stored under a safe name.
 #include "line/hhc_link.h"
 
+#include "line/line_frame.h"
+#include "line/line_state.h"
 #include "line/line_transport.h"
 #include "line_fixture.h"
 #include "platform/env/env.h"
@@ -164,6 +166,93 @@ TEST_F(HhcLinkTest, UploadAnswersFramingAndCheckErrorsAndStoresTwoGoodBlocks)
     ASSERT_EQ(file.size(), 510);
     EXPECT_EQ(file.left(255), block(ETB));
     EXPECT_EQ(file.mid(255), block(ETX));
+}
+
+TEST_F(HhcLinkTest, AStrayByteOnTheIdlePortDoesNotStopTheNextEnquiry)
+{
+    peer.write(QByteArray("\x41", 1));
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    EXPECT_EQ(peer.replies()[0], Ack);
+    EXPECT_EQ(Hhc_BlockIndex(), 1);
+}
+
+TEST_F(HhcLinkTest, ABadBlockDrawsOneNakAndAnExtraByteNone)
+{
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    // A block that does not begin with STX: one NAK code 2 for the whole of it.
+    QByteArray noStx = block(ETB);
+    noStx[0] = 'X';
+    peer.write(noStx);
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 2; }));
+    // Block 1 with one byte too many: acknowledged once, nothing more.
+    peer.write(block(ETB) + QByteArray(1, '\0'));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 3; }));
+    peer.write(block(ETX));
+    ASSERT_TRUE(pumpUntil([&] { return Hhc_BlockIndex() == 0 && peer.replies().size() >= 4; }));
+    EXPECT_EQ(peer.replies(), (QList<QByteArray>{Ack, QByteArray("\x15\x02\x00", 3), Ack, Ack}));
+}
+
+TEST_F(HhcLinkTest, AnUploadIsStoredBeforeItsAckAndAFailedStoreIsRepeated)
+{
+    // The upload folder lies under a file: nothing can be kept there.
+    writeFile(path(QStringLiteral("blocked")), "x");
+    settings::paths().HhcTempDir = path(QStringLiteral("blocked/HhcTemp"));
+    int stored = 0;
+    Hhc_SetStoredHook([&] { ++stored; });
+    const QByteArray nak3("\x15\x03\x00", 3);
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    peer.write(block(ETB));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 2; }));
+    for (int n = 3; n <= 4; ++n) {
+        peer.write(block(ETX));
+        ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == n; }));
+        EXPECT_EQ(peer.replies()[n - 1], nak3);
+        EXPECT_EQ(Hhc_BlockIndex(), 2); // the terminal repeats block 2
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !prompter.asked.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.asked.size(), 1); // told once
+    // The folder can be reached again: the repeat is stored, then acknowledged.
+    settings::paths().HhcTempDir = path(QStringLiteral("HhcTemp"));
+    peer.write(block(ETX));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 5 && stored == 1; }));
+    EXPECT_EQ(peer.replies()[4], Ack);
+    EXPECT_EQ(Hhc_BlockIndex(), 0);
+    EXPECT_EQ(
+        readFile(settings::paths().HhcTempDir + QStringLiteral("/H") + CarA + QStringLiteral(".bin")).size(),
+        510);
+}
+
+// The terminal standing in for the line: its result frame is stored before the ACK, or refused.
+TEST_F(HhcLinkTest, AResultFrameOfTheTerminalIsStoredBeforeItsAck)
+{
+    setLine(0, 0);
+    LineFrame f = Line_FrameStart(4);
+    f.set(212, 7);
+    f.set(213, 1);
+    f.set(252, 0);
+    QByteArray frame = f.bytes();
+    frame[252] = char(Hhc_Bcc(frame));
+    settings::sysIni().Line1FA2OADir = QStringLiteral("Q:\\LMS\\Line1\\FA2OA\\"); // mounted nowhere
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    peer.write(frame);
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 2; }));
+    EXPECT_EQ(peer.replies()[1], QByteArray("\x15\x03\x00", 3));
+    EXPECT_EQ(lineState().LineRecvFlags, 0);
+    ASSERT_TRUE(pumpUntil([&] { return !prompter.asked.isEmpty(); }));
+
+    settings::sysIni().Line1FA2OADir = fa();
+    peer.write(QByteArray("\x05\x00\x00", 3));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 3; }));
+    peer.write(frame);
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 4; }));
+    EXPECT_EQ(peer.replies()[3], Ack);
+    EXPECT_EQ(readFile(fa() + QStringLiteral("L007-1.bin")), frame);
+    EXPECT_EQ(lineState().LineRecvFlags, 2);
 }
 
 TEST(HhcRecvName, OnlyADisplayFormIdNamesTheFile)

@@ -66,6 +66,15 @@ TEST(LineFrameTest, ClassFieldAndVehicleNumber)
     EXPECT_FALSE(ClassField(Plate_Split(QStringLiteral("品川　　 G30 さ 1234")), true));
 }
 
+// A stored ID whose serial reads as a huge number ("1e39") keeps its characters instead of being forced
+// into 64 bits.
+TEST(LineFrameTest, ASerialThatIsNoFourDigitNumberKeepsItsText)
+{
+    EXPECT_EQ(Line_VehicleNo(QStringLiteral("品川　　 500 さ 1e39"), 7), QStringLiteral("5001e39007"));
+    EXPECT_EQ(Line_VehicleNo(QStringLiteral("品川　　 500 さ 1e10"), 7), QStringLiteral("5001e10007"));
+    EXPECT_EQ(Line_VehicleNo(QStringLiteral("品川　　 500 さ 1e3"), 7), QStringLiteral("5001000007"));
+}
+
 TEST(LineFrameTest, VehicleNumberFieldBytes)
 {
     LineFrame f;

@@ -5,7 +5,9 @@
 
 #include "line_fixture.h"
 #include "lmstool/link_programs.h"
+#include "platform/ini/ini_file.h"
 #include "print/marks.h"
+#include "support/lists/scripted_code_lists.h"
 
 namespace lm::test
 {
@@ -95,6 +97,31 @@ TEST_F(LineNetworkTest, SecondLineIsBookedWithItsOwnCriteria)
     EXPECT_FALSE(QFile::exists(oa(1) + CarNo));
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][0], 50.0f);
     EXPECT_EQ(uint32_t(indexOf(NetCar).進捗状況2) & print::prog2::OnLine2, print::prog2::OnLine2);
+}
+
+// The side-slip diagnosis file of a reservation on line 2 carries line 2's pass ranges.
+TEST_F(LineNetworkTest, SecondLinesDiagnosisFileCarriesItsOwnSideSlipRanges)
+{
+    setLine(1, 1);
+    writeMesIni(QStringLiteral("MESINIT1.ini"),
+                QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=3\n合格基準値(社)=2\nSST診断機能=1\n"));
+    writeMesIni(QStringLiteral("MESINIT.ini"),
+                QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=5\n合格基準値(社)=4\nSST診断機能=1\n"));
+    prompter.answer(AnsNo); // the custom box's second button: 検査ライン②
+    ScriptedCodeLists lists;
+    lists.cancel(QStringLiteral("車名")); // the file names the car from its list
+    ASSERT_TRUE(reserve());
+    lists.expectAllUsed();
+    const QString file = oa(2) + CarNo + QStringLiteral(".txt");
+    ASSERT_TRUE(QFile::exists(file));
+    const auto key = [&](const char* name) {
+        return ini::GetPrivateProfileString(QStringLiteral("車両情報"), QString::fromUtf8(name), QString(),
+                                            file);
+    };
+    EXPECT_EQ(key("保安合格範囲①"), QStringLiteral("3"));
+    EXPECT_EQ(key("保安合格範囲②"), QStringLiteral("-3"));
+    EXPECT_EQ(key("社内合格範囲①"), QStringLiteral("2"));
+    EXPECT_EQ(key("社内合格範囲②"), QStringLiteral("-2"));
 }
 
 // A result frame of the completion inspection for row 7: side slip, front brake and headlight passed.

@@ -1,5 +1,7 @@
 #include "line/line_transport.h"
 
+#include "line/line_files.h"
+
 #include "line_fixture.h"
 #include "platform/comm/serial_port.h"
 #include "platform/env/env.h"
@@ -183,6 +185,33 @@ TEST_F(LineTransportTest, UnwritableFolderRefusesTheFrameAndReportsOnce)
     EXPECT_EQ(peer.replies()[1], QByteArray("\x15\x03\x00", 3));
     EXPECT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(lineState().LineRecvFlags, 0);
+}
+
+// The frame goes where the poll reads it: the setting as this computer maps it. A folder it cannot reach
+// (a drive letter mounted nowhere, no setting at all) takes nothing and the line is told to repeat.
+TEST_F(LineTransportTest, AFrameIsStoredWhereThePollReadsOrRefused)
+{
+    openPort2();
+    auto& s = settings::sysIni();
+    s.Line1FA2OADir = QString(fa()).replace(u'/', u'\\'); // written on Windows
+    peer.write(lineFrame(4, 7));
+    ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == 1; }));
+    EXPECT_EQ(peer.replies()[0], QByteArray("\x06\x00\x00", 3));
+    EXPECT_EQ(readFile(fa() + QStringLiteral("L007-1.bin")).size(), 255);
+    EXPECT_EQ(QDir(Line_SerialRecvDir()).canonicalPath(), QDir(fa()).canonicalPath()); // the poll's folder
+    const QStringList before = QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+    for (const QString& setting : {QStringLiteral("Q:\\LMS\\Line1\\FA2OA\\"), QString()}) {
+        s.Line1FA2OADir = setting;
+        const int n = int(peer.replies().size());
+        peer.write(lineFrame(4, 8));
+        ASSERT_TRUE(pumpUntil([&] { return peer.replies().size() == n + 1; }));
+        EXPECT_EQ(peer.replies()[n], QByteArray("\x15\x03\x00", 3)) << setting.toStdString();
+    }
+    ASSERT_TRUE(pumpUntil([&] { return !prompter.asked.isEmpty(); }));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(QDir::current().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    EXPECT_FALSE(QFile::exists(QStringLiteral("/L008-1.bin")));
 }
 
 } // namespace

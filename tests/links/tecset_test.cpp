@@ -246,5 +246,22 @@ TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
     }
 }
 
+TEST_F(TecsetTest, TheShippedSampleResultReadsWhole)
+{
+    ASSERT_TRUE(Tecset_ReadXml(
+        QStringLiteral(LM_SOURCE_DIR "/data/samples/links/InspectionResult_品川____300さ1234.xml")));
+    EXPECT_EQ(tecsetResult().status, QStringLiteral("59"));
+    EXPECT_EQ(tecsetResult().acceptMarks.size(), 83);
+    EXPECT_EQ(tecsetResult().maintMarks.at(5), u'S');
+    EXPECT_EQ(tecsetResult().registration[3], QStringLiteral("1234"));
+    EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("品川　　 300 さ 1234")), QStringLiteral("品川____300さ1234"));
+    const auto v =
+        ECRB_ReadValues(QStringLiteral(LM_SOURCE_DIR "/data/samples/links/H品川　　 300 さ 1234.bin"));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->timing, 1);
+    EXPECT_EQ(v->accept.size(), 82) << "the sample's acceptance marks without their *";
+    EXPECT_EQ(v->pads[0], QStringLiteral("8.5"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -1,7 +1,9 @@
 // The section judgements of the result display on label values: headlight, speedometer, side slip,
 // smoke and opacity, with the out-of-range and no-number inputs that are not judged; the smoke average
 // and the range fit of a typed value.
+#include "measure/brake_standards.h"
 #include "measure/range_fix.h"
+#include "measure/result_brake.h"
 #include "measure/result_sections.h"
 #include "measure/smoke_average.h"
 
@@ -140,6 +142,98 @@ TEST_F(ResultSectionsTest, ValuesOutsideTheTablesOrNoNumbersAreNotJudged)
     EXPECT_EQ(sp, (VerdictPair{2, 2}));
 }
 
+// In N/kg a shown ratio equal to its limit passes, as the stored judgement (in single precision) passes it:
+// 4.90 against a main-brake limit of 4.9, 1.96 against a parking limit of 1.96, a difference of 0.78
+// against 0.78.
+TEST_F(ResultSectionsTest, AnNkgRatioEqualToItsLimitPasses)
+{
+    settings::MesIniSettings& m = settings::mesIni(0);
+    m.BrakeUnit = 1;
+    for (int col = 0; col < 2; ++col) {
+        m.BrakeStd[size_t(col)][BrFrontSum] = 4.9f;
+        m.BrakeStd[size_t(col)][BrFrontDiff] = 0.78f;
+        m.BrakeStd[size_t(col)][BrParking] = 1.96f;
+    }
+    opt.OwnCriteriaJudge = 1;
+    BrakeSectionInput in;
+    in.unit = 1;
+    in.ratioFormat = Brake_RatioFormat(1, mes());
+    for (const auto& [label, text] : std::initializer_list<std::pair<int, const char*>>{
+             {0, "2450"}, {1, "2450"}, {2, "1000"}, {3, "780"}, {23, "1960"}, {24, "1000"}})
+        v.cap(label) = QString::fromUtf8(text);
+    VerdictPair main{0, 0}, parking{0, 0};
+    Result_BrakeAxle(v, 1, in, main, false, mes(), opt);
+    EXPECT_EQ(v.cap(65), QStringLiteral("4.90"));
+    EXPECT_EQ(v.cap(4), QStringLiteral("0.78"));
+    EXPECT_EQ(main, (VerdictPair{1, 1}));
+    EXPECT_EQ(v.fore(65), ColPass);
+    EXPECT_EQ(v.fore(4), ColPass);
+    Result_BrakeParking(v, in, parking, false, mes(), opt);
+    EXPECT_EQ(v.cap(26), QStringLiteral("1.96"));
+    EXPECT_EQ(parking, (VerdictPair{1, 1}));
+    // One step below fails.
+    v.cap(23) = QStringLiteral("1950");
+    Result_BrakeParking(v, in, parking, false, mes(), opt);
+    EXPECT_EQ(parking, (VerdictPair{2, 2}));
+}
+
+// Two steered axles: the second value owns bits 2-3, so judging again never adds to them, also when the
+// first value is no number.
+TEST_F(ResultSectionsTest, TheSecondSideSlipValueIsJudgedAgainWithoutAddingUp)
+{
+    CarModelRec m = ordinaryCar();
+    m.・軸操舵 = 1;
+    v.cap(62) = QStringLiteral("**");
+    v.cap(64) = QStringLiteral("3.0");
+    VerdictPair ss{0, 0};
+    for (int run = 0; run < 3; ++run) {
+        Result_SideSlip(v, ss, m, mes(), opt);
+        EXPECT_EQ(ss[0], 4) << run;
+    }
+    v.cap(64) = QStringLiteral("9.0");
+    Result_SideSlip(v, ss, m, mes(), opt);
+    EXPECT_EQ(ss[0], 8);
+    v.cap(62) = QStringLiteral("1.0");
+    Result_SideSlip(v, ss, m, mes(), opt);
+    EXPECT_EQ(ss[0], 1 | 8);
+}
+
+// The engine kind's name comes from 各種コード.mdb: a database that cannot be read is reported and leaves
+// the row and the label; a kind of neither group is warned about when the exhaust is to be judged.
+TEST_F(ResultSectionsTest, TheEngineTitleReportsAnUnreadableCodeDatabaseAndAnUnknownKind)
+{
+    CarModelRec m = ordinaryCar();
+    int index = 3;
+    v.cap(55) = QStringLiteral("前の名前");
+    ASSERT_TRUE(
+        QFile::rename(dbDir + QStringLiteral("/各種コード.mdb"), dbDir + QStringLiteral("/away.mdb")));
+    m.・エンジン = 1;
+    Exhaust_StandardTitles(v, m, index, true);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("排気ガス基準値タイトル設定"));
+    EXPECT_EQ(index, 3);
+    EXPECT_EQ(v.cap(55), QStringLiteral("前の名前"));
+    ASSERT_TRUE(
+        QFile::rename(dbDir + QStringLiteral("/away.mdb"), dbDir + QStringLiteral("/各種コード.mdb")));
+
+    prompter.asked.clear();
+    m.・エンジン = 13;
+    Exhaust_StandardTitles(v, m, index, false);
+    EXPECT_EQ(index, -1);
+    EXPECT_TRUE(prompter.asked.isEmpty()); // nothing to judge in this stage
+    m.排気量kw = 1;
+    Exhaust_StandardTitles(v, m, index, true);
+    EXPECT_TRUE(prompter.asked.isEmpty()); // a motor rated in kW has no exhaust
+    m.排気量kw = 0;
+    Exhaust_StandardTitles(v, m, index, true);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("排気ガス合否判定基準値エラー"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("エンジン種類が不明なため排気ガスの合否を判定できません｡\r\n"
+                             "合否判定が必要ならば装備画面でエンジン種類を設定してから\r\n"
+                             "検査結果表示を再実行して下さい｡"));
+}
+
 struct AverageCase {
     float a, b, c;
     int show, method;
@@ -195,11 +289,21 @@ struct FixCase {
 TEST_F(ResultSectionsTest, RangeFixBringsAValueIntoItsType)
 {
     const FixCase cases[] = {
-        {300, 3, 300, false},      {12.6, 3, 12.6, false},
-        {40000, 3, 32767, true},   {-40000, 3, -32768, true},
-        {-1, 2, 0, true},          {QStringLiteral("abc"), 3, 0, true},
-        {3.0e38, 3, 32767, true},  {1.0e300, 6, double(FLT_MAX), true},
+        {300, 3, 300, false},
+        {12.6, 3, 12.6, false},
+        {40000, 3, 32767, true},
+        {-40000, 3, -32768, true},
+        {-1, 2, 0, true},
+        {QStringLiteral("abc"), 3, 0, true},
+        {3.0e38, 3, 32767, true},
+        {1.0e300, 6, double(FLT_MAX), true},
         {40000, 10, 40000, false},
+        // A text too large even for a Double, or written in full-width digits, never lets an error out.
+        {QStringLiteral("1e400"), 3, 32767, true},
+        {QStringLiteral("-1e400"), 3, -32768, true},
+        {QStringLiteral("1e400"), 7, DBL_MAX, true},
+        {QStringLiteral("１２３"), 3, 123, false},
+        {QStringLiteral("４００００"), 3, 32767, true},
     };
     for (const FixCase& c : cases) {
         prompter.asked.clear();

@@ -102,6 +102,20 @@ TEST_F(OcrUploadTest, WaitingRequestsGoIntoOneUploadFile)
                                                    "1本のアップロード用ファイルがあります。"));
 }
 
+// A request line ends at its first CR or LF: a bare CR inside it never reaches the upload file.
+TEST_F(OcrUploadTest, ARequestLineEndsAtItsFirstCarriageReturn)
+{
+    const QString a = waiting(QStringLiteral("1"), true);
+    writeFile(wait(a + QStringLiteral(".csv")), cp932::encode(QStringLiteral("D00,") + a) + "\rstray\r\n");
+    ASSERT_TRUE(OcrUpload_MakeFiles());
+    const QByteArray bytes = readFile(upload(QStringLiteral("UP20240603100000.csv")));
+    EXPECT_FALSE(bytes.contains("stray"));
+    EXPECT_EQ(bytes.count('\r'), bytes.count('\n')); // every record ends in CR LF, no CR stands alone
+    const QStringList lines = cp932::decode(bytes).split(QStringLiteral("\r\n"));
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[1], QStringLiteral("D00,") + a);
+}
+
 TEST_F(OcrUploadTest, NothingWaitingOrTheSameSecondMakesNoFileReplaced)
 {
     writeFile(upload(QStringLiteral("UP20240603100000.csv")), "earlier");

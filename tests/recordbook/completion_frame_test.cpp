@@ -193,6 +193,18 @@ TEST_F(CompletionFrame, TheRunningTestPrintsItsLinesOrATrailersLockedAxles)
     run();
     for (int n = 1; n <= 5; ++n)
         EXPECT_EQ(textAt(QStringLiteral("走行テスト5-") + QString::number(n)), QString(QChar(u'a' + n - 1)));
+    // Beyond seven lines the first seven print, in the seven-line items.
+    QStringList seven;
+    for (int n = 1; n <= 7; ++n)
+        seven << QStringLiteral("走行テスト7-") + QString::number(n);
+    layoutOf(items + seven);
+    ctx.kensa.SMT走行テスト内容[1] = QStringLiteral("a\r\nb\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni");
+    rerun();
+    for (int n = 1; n <= 7; ++n)
+        EXPECT_EQ(textAt(seven[n - 1]), QString(QChar(u'a' + n - 1)));
+    EXPECT_EQ(opsOf(printer::PrintOp::Text).size(), 7);
+    ctx.kensa.SMT走行テスト内容[1] = QStringLiteral("a\r\nb\r\nc\r\nd\r\ne");
+    layoutOf(items);
 
     // A trailer on layout 18 with the left wheels of axles 1 and 3 locked.
     ctx.kensa.SMT走行テスト識別[1] = 0;

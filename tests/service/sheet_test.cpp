@@ -68,7 +68,7 @@ protected:
     QVector<printer::PrintOp> preview()
     {
         print::usePreviewTarget(rec);
-        EXPECT_TRUE(Skr_SheetPrint(s));
+        EXPECT_EQ(Skr_SheetPrint(s), SheetPrinted::Printed);
         EXPECT_EQ(rec.finished().size(), 1);
         return rec.finished().value(0);
     }
@@ -200,7 +200,7 @@ TEST_F(SheetTest, OtherItemsAndMarksOfTheVisualItems)
 TEST_F(SheetTest, OnPaperTheSheetIsAPdfWithTheValuesAtTheirItems)
 {
     print::usePrinterTarget();
-    ASSERT_TRUE(Skr_SheetPrint(s));
+    ASSERT_EQ(Skr_SheetPrint(s), SheetPrinted::Printed);
     const QString pdf = print::appPrinter().pdfPath();
     ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     QVector<PdfWord> words;

@@ -113,7 +113,8 @@ bool PrinterOutput::endDoc()
     // A queue takes the document as a PDF handed to the print system's `lp`, which finds a queue added
     // since the program started; without the tool the toolkit prints to the queue itself.
     const QString lp = isPdfWriter() ? QString() : cupsTool("lp");
-    std::optional<QTemporaryDir> spool; // made only for a document handed to `lp`
+    // The spool folder only for a document handed to `lp` (the PDF writer writes its file directly).
+    std::optional<QTemporaryDir> spool;
     QString file = pdfPath_;
     if (!lp.isEmpty()) {
         spool.emplace();

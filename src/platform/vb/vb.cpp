@@ -78,6 +78,12 @@ std::optional<double> parseRadixLiteral(const QString& text)
     return radixValue(text.mid(1), 8);
 }
 
+// A decimal digit of any width ("１" as "1"), as the number parser reads it.
+QChar asciiDigit(QChar c)
+{
+    return QChar(u'0' + c.digitValue());
+}
+
 // Strict decimal number: sign, digits with "," grouping, point, exponent (E or D).
 std::optional<double> parseDecimal(const QString& text)
 {
@@ -89,7 +95,7 @@ std::optional<double> parseDecimal(const QString& text)
     bool digits = false;
     while (i < n && (text[i].isDigit() || text[i] == QLatin1Char(','))) {
         if (text[i] != QLatin1Char(','))
-            ascii += text[i], digits = true;
+            ascii += asciiDigit(text[i]), digits = true;
         else if (!digits)
             return std::nullopt;
         ++i;
@@ -97,7 +103,7 @@ std::optional<double> parseDecimal(const QString& text)
     if (i < n && text[i] == QLatin1Char('.')) {
         ascii += text[i++];
         while (i < n && text[i].isDigit())
-            ascii += text[i++], digits = true;
+            ascii += asciiDigit(text[i++]), digits = true;
     }
     if (!digits)
         return std::nullopt;
@@ -108,7 +114,7 @@ std::optional<double> parseDecimal(const QString& text)
             ascii += text[i++];
         bool expDigits = false;
         while (i < n && text[i].isDigit())
-            ascii += text[i++], expDigits = true;
+            ascii += asciiDigit(text[i++]), expDigits = true;
         if (!expDigits)
             return std::nullopt;
     }

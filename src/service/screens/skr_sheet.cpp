@@ -271,7 +271,7 @@ void Seibi_Prt(const SkrSheet& s)
         plain(QStringLiteral("税込み"), QStringLiteral("(税込)"));
 }
 
-bool Skr_SheetPrint(const SkrSheet& s)
+SheetPrinted Skr_SheetPrint(const SkrSheet& s)
 {
     try {
         print::Layout_Load(DiagnosisLayout(), false);
@@ -279,7 +279,7 @@ bool Skr_SheetPrint(const SkrSheet& s)
         // A missing layout prints the sheet's paper without items; the print routines skip them.
     }
     if (!print::Printer_Select(13, DiagnosisPaperName(), 0, 0))
-        return false;
+        return SheetPrinted::NoPrinter;
     print::PrintState& ps = print::printState();
     if (ps.PrtPreview != 0) {
         ps.PrtOfsX = 1.5f;
@@ -300,7 +300,7 @@ bool Skr_SheetPrint(const SkrSheet& s)
         for (int i = 0; i < 6; ++i)
             plain(QString::fromUtf16(items[i]), s.judge[size_t(entry[i])]);
     }
-    return print::Print_EndDoc();
+    return print::Print_EndDoc() ? SheetPrinted::Printed : SheetPrinted::NotDelivered;
 }
 
 } // namespace lm::service
