@@ -190,14 +190,6 @@ RegisterRunSetup RegisterRunSetup_FromSettings(const RegisterLayoutChoice& choic
     return s;
 }
 
-QString Register_RangeText(int32_t startNo, int32_t endNo)
-{
-    if (startNo == endNo)
-        return QString::number(startNo) + QStringLiteral("だけ");
-    return QString::number(startNo) + QStringLiteral("から") + QString::number(endNo) +
-           QStringLiteral("まで");
-}
-
 bool Register_ConfirmRun(const RegisterRun& run, const RegisterRunSetup& setup)
 {
     const int sheets =
