@@ -42,9 +42,10 @@ lm::service::SkrSheet sheetOf(const QString& dataDir)
     s.firstRegistration = QDate(2016, 4, 1);
     s.totalKm = QStringLiteral("81000");
     s.annualKm = 7594;
-    s.companies = {QStringLiteral("見本自動車工業"), QStringLiteral("東京都品川区"), QString(), QString(), QString()};
-    s.judge = {QStringLiteral("合格"), QStringLiteral("合格"), QStringLiteral("注意"), QStringLiteral("合格"),
-               QStringLiteral("合格"), QStringLiteral("不合格")};
+    s.companies = {QStringLiteral("見本自動車工業"), QStringLiteral("東京都品川区"), QString(), QString(),
+                   QString()};
+    s.judge = {QStringLiteral("合格"), QStringLiteral("合格"), QStringLiteral("注意"),
+               QStringLiteral("合格"), QStringLiteral("合格"), QStringLiteral("不合格")};
     s.itemNames = lm::print::diagnosisVisualItems(dataDir);
     for (int i = 0; i < s.itemNames.size() && i < 31; ++i) {
         s.marks[size_t(i)] = i % 3 == 0 ? QStringLiteral("×") : QStringLiteral("レ");
@@ -125,7 +126,8 @@ int main(int argc, char** argv)
     lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
     lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
     for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
-        r = lm::settings::PaperSizeRec{QStringLiteral("愛車診断書"), 256, QStringLiteral("A3"), 1, 297, 420, false};
+        r = lm::settings::PaperSizeRec{
+            QStringLiteral("愛車診断書"), 256, QStringLiteral("A3"), 1, 297, 420, false};
     for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
         r = lm::settings::paperSizeTbl()[0];
     lm::print::Layout_Load(QStringLiteral("愛車診断"), false);
@@ -149,7 +151,8 @@ int main(int argc, char** argv)
     };
     const lm::bench::PairedResult r =
         lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), sections, raw);
-    lm::bench::printResult(QStringLiteral("diagnosis sheet, 24 schedule lines to PDF, %1 texts").arg(texts.size()), r,
-                           kGoal, QStringLiteral("sections"), QStringLiteral("bare QPainter"));
+    lm::bench::printResult(
+        QStringLiteral("diagnosis sheet, 24 schedule lines to PDF, %1 texts").arg(texts.size()), r, kGoal,
+        QStringLiteral("sections"), QStringLiteral("bare QPainter"));
     return 0;
 }

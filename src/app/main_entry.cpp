@@ -19,8 +19,8 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
-#include "service/screens/SKRMainForm.h"
 #include "reservations/ReserveMainForm.h"
+#include "service/screens/SKRMainForm.h"
 
 namespace lm::app
 {

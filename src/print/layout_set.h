@@ -20,6 +20,7 @@
 namespace lm::print
 {
 
+// Ocr: the OCR sheets and the power of attorney; `kind` is their OcrDocument.
 enum class ShippedType {
     Book,
     Periodic,
@@ -30,7 +31,8 @@ enum class ShippedType {
     Diagnosis,
     Register,
     WeightTax,
-    Insurance
+    Insurance,
+    Ocr
 };
 
 struct ShippedLayout {

@@ -91,8 +91,10 @@ protected:
         t.pauseAfterDisconnect = 10;
         t.pauseAfterStart = 10;
         QDir().mkpath(Trasas_Folder());
-        writeFile(Trasas_Folder() + QStringLiteral("/Trasas.ini"),
-                  cp932::encode(QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(bridge.port())));
+        writeFile(
+            Trasas_Folder() + QStringLiteral("/Trasas.ini"),
+            cp932::encode(
+                QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(bridge.port())));
         copyFakeProgram(Trasas_Folder(), QStringLiteral("GaugeBridge"));
         field = new ImNumber(&form);
         field->setRange(0, 99.9);
@@ -156,7 +158,8 @@ TEST_F(TrasasLinkTest, AClosedConnectionTurnsRedAndGreenAfterTheReconnect)
 TEST_F(TrasasLinkTest, ABridgeThatRanBeforeIsNotOursToStop)
 {
     QProcess other;
-    other.start(Trasas_Folder() + QStringLiteral("/GaugeBridge"), {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
+    other.start(Trasas_Folder() + QStringLiteral("/GaugeBridge"),
+                {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
     ASSERT_TRUE(Trasas_Start());
     EXPECT_EQ(Trasas_BridgePid(), 0);

@@ -2,9 +2,15 @@
 // part's per-part rows in the same transaction) and the per-part information's change and register (the
 // three tables together, the thicknesses and the labour rate in SYSINIT.ini).
 #include "platform/ini/ini_file.h"
+#include "service/masters/SKRMst2Form.h"
 #include "service/masters/mst1_rules.h"
 #include "service/masters/mst2_rules.h"
+#include "service/screens/SKRMainForm.h"
 #include "service_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
 
 namespace lm::test
 {
@@ -177,6 +183,22 @@ TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
     QFile::remove(masterPath());
     EXPECT_FALSE(Skr_LoadMasters(e));
     EXPECT_EQ(prompter.last().title, QStringLiteral("サクレム(M).mdb DATABASE ERROR"));
+}
+
+// The 整備料金 menu rows open the per-part screen on their own tab (FormMode 0, 1, 2).
+TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
+{
+    registerServiceScreens();
+    for (int mode = 0; mode < 3; ++mode) {
+        runState().FormMode[0] = mode;
+        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+        ASSERT_TRUE(form);
+        form->load();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(form->SSTab1->currentIndex(), mode);
+        delete form.data();
+    }
 }
 
 } // namespace

@@ -10,6 +10,11 @@
 namespace lm::certificate
 {
 
+// The register's font: its layouts place numbers and separators by character cells (a number right-aligned
+// in five characters, the year and month in two each, the frame's dates between their dots), which only a
+// fixed-pitch face keeps.
+inline const QString kRegisterFont = QStringLiteral("ＭＳ ゴシック");
+
 // Rows of the drawn sheet and their pitch, mm before scaling.
 inline constexpr int kFrameRows = 20;
 inline constexpr float kFrameRowPitch = 10.0f;

@@ -73,7 +73,7 @@ bool Loop::startSheet(int32_t curNo, bool frame)
         return false;
     float x = 0, y = 0;
     offsets(x, y);
-    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x, y)) {
+    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x, y, kRegisterFont)) {
         run_.printFailed = true;
         return false;
     }

@@ -110,12 +110,14 @@ bool PrinterOutput::endDoc()
     // A queue takes the document as a PDF handed to the print system's `lp`, which finds a queue added
     // since the program started; without the tool the toolkit prints to the queue itself.
     const QString lp = isPdfWriter() ? QString() : cupsTool("lp");
-    QTemporaryDir spool;
+    // The spool folder only for a document handed to `lp` (the PDF writer writes its file directly).
+    std::optional<QTemporaryDir> spool;
     QString file = pdfPath_;
     if (!lp.isEmpty()) {
-        if (!spool.isValid())
+        spool.emplace();
+        if (!spool->isValid())
             return false;
-        file = spool.filePath(QStringLiteral("document.pdf"));
+        file = spool->filePath(QStringLiteral("document.pdf"));
     }
     QPrinter printer(QPrinter::HighResolution);
     if (isPdfWriter() || !lp.isEmpty()) {

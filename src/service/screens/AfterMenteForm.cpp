@@ -53,11 +53,15 @@ QLabel* valuePanel(QWidget* parent, int index)
 
 } // namespace
 
-AfterMenteForm::AfterMenteForm() : Screen(QStringLiteral("AfterMenteForm"))
+AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(QStringLiteral("AfterMenteForm"), SkrScreen::FollowUp)
 {
     setWindowTitle(kTitle);
     build();
-    ask_ = Skr_DialogAsk(this);
+}
+
+QWidget* AfterMenteForm::mileageBox() const
+{
+    return ImNumber1;
 }
 
 QWidget* AfterMenteForm::buildHeader()
@@ -141,26 +145,8 @@ void AfterMenteForm::build()
     box->setContentsMargins(4, 4, 4, 4);
     box->setSpacing(2);
     box->addWidget(buildHeader());
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto* tab0 = new QWidget(SSTab1);
-    auto* t0 = new QVBoxLayout(tab0);
-    t0->setContentsMargins(2, 2, 2, 2);
-    t0->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    conditions = new SkrConditionFrame(tab0);
-    judges = new SkrJudgeFrame(QStringLiteral("【 検査機器による検査項目 】"), tab0);
-    top->addWidget(conditions);
-    top->addWidget(judges, 1);
-    t0->addLayout(top);
-    schedule = new SkrSchedulePanel(job_, false, tab0);
-    t0->addWidget(schedule, 1);
-    SSTab1->addTab(tab0, QStringLiteral("整備スケジュールと検査機器による検査結果"));
-    visual = new SkrVisualTab(SSTab1);
-    SSTab1->addTab(visual, QStringLiteral("目視による点検結果"));
-    box->addWidget(SSTab1, 1);
-    for (int i = 0; i < 3; ++i)
-        Combo1[size_t(i)] = conditions->Combo1[size_t(i)];
+    buildTabs(box, QStringLiteral("整備スケジュールと検査機器による検査結果"),
+              QStringLiteral("【 検査機器による検査項目 】"), false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     const char16_t* captions[] = {u" 登録", u" 中断"};
@@ -175,48 +161,6 @@ void AfterMenteForm::build()
     }
     SSCommand1[1]->installEventFilter(this);
     box->addLayout(buttons);
-    Picture6 = new QFrame(this);
-    Picture6->setObjectName(QStringLiteral("Picture6"));
-    Picture6->setFrameShape(QFrame::Box);
-    Picture6->setStyleSheet(QStringLiteral("background: #ffff80"));
-    auto* p6 = new QVBoxLayout(Picture6);
-    Label6[1] = new QLabel(QStringLiteral("【 前回入庫情報 】"), Picture6);
-    Label6[2] = new QLabel(QStringLiteral("前回整備日    ："), Picture6);
-    Label6[3] = new QLabel(QStringLiteral("前回走行距離 ："), Picture6);
-    for (int i = 1; i <= 3; ++i)
-        p6->addWidget(Label6[size_t(i)]);
-    Picture6->hide();
-
-    connect(conditions, &SkrConditionFrame::chosen, this, &AfterMenteForm::Combo1_Click);
-    connect(conditions, &SkrConditionFrame::enterPressed, this, [this](int i) {
-        if (i < 2)
-            Combo1[size_t(i + 1)]->setFocus();
-        else
-            schedule->TDBGrid1->setFocus();
-    });
-    connect(visual, &SkrVisualTab::markClicked, this, &AfterMenteForm::Label5_Click);
-    connect(visual, &SkrVisualTab::wearLeft, this, &AfterMenteForm::imNumber2_LostFocus);
-    connect(visual, &SkrVisualTab::wearEnter, this, [this](int i) {
-        if (i == 2)
-            visual->imNumber2[5]->setFocus();
-    });
-    connect(visual, &SkrVisualTab::wearOutOfRange, this, [this](int i, double typed) {
-        if (cancelHover_)
-            return;
-        ImNumber* n = visual->imNumber2[size_t(i)];
-        const bool lower = typed < n->MinValue();
-        n->setValue(lower ? n->MinValue() : n->MaxValue());
-        Wear_RangeMessage(lower ? n->MinValue() : n->MaxValue(), lower, Wear_Tags()[size_t(i)]);
-        n->setFocus();
-    });
-    connect(schedule, &SkrSchedulePanel::cellChanged, this, [this](int row, int column, int visibleRow) {
-        if (firstActivate_ || loading_)
-            return;
-        apply(Grid_CellChange(job_, grid_, row, column, visibleRow, ask_));
-    });
-    connect(schedule, &SkrSchedulePanel::doubleClicked, this,
-            [this](int row, int column) { apply(Grid_DblClick(job_, row, column)); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, &AfterMenteForm::SSTab1_Click);
     connect(ImNumber1, &ImNumber::Change, this, &AfterMenteForm::ImNumber1_Change);
     connect(ImNumber1, &ImNumber::LostFocus, this, &AfterMenteForm::ImNumber1_LostFocus);
     connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
@@ -237,42 +181,20 @@ void AfterMenteForm::Form_Load()
     SSCommand1[0]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("登録.gif")))));
     SSCommand1[1]->setIcon(QIcon(QPixmap(Picture_Path(bmp, QStringLiteral("中断.gif")))));
     firstActivate_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    showAndActivate([this] { Form_Activate(); });
 }
 
 void AfterMenteForm::Form_Activate()
 {
-    if (closed_)
+    if (!beginFirstActivation())
         return;
-    placeInArea(14);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    if (!firstActivate_ || loading_)
-        return;
-    loading_ = true;
-    runState().WorkAbort = false;
-    cancelHover_ = mileageChanged_ = comboResetting_ = vehicleLoaded_ = false;
-    grid_ = SkrGridState{};
-    job_.screen = SkrScreen::FollowUp;
-    SkrJob_SetMarks(job_);
+    mileageChanged_ = vehicleLoaded_ = false;
     SkrEngine& e = job_.engine;
-    e.labourRate = Skr_LabourRateRead();
-    e.settings = SkrSettings::current();
-    e.previousVisit = PreviousVisit_Stored();
-    job_.noLineLink = settings::sysIni().NoLineLink;
-    if (!Skr_LoadMasters(e)) {
+    if (!Skr_EngineSetUp(job_)) {
         loading_ = false;
         closeScreen();
         return;
     }
-    e.horizonYears = 2;
     schedule->model->reload();
     conditions->fill(e);
     Combo1[3]->addItems(e.inspectors);
@@ -470,47 +392,6 @@ void AfterMenteForm::Combo1_Click(int index, int choice)
     apply(Condition_Chosen(job_, index, choice));
 }
 
-void AfterMenteForm::SSTab1_Click(int tab)
-{
-    if (tabGate_ || tab != 1)
-        return;
-    const SkrRequest q = Tab_Gate(job_, grid_);
-    if (!q.accepted)
-        apply(q);
-    else
-        visual->showMarks(job_.engine, view_.itemNames);
-}
-
-void AfterMenteForm::Label5_Click(int index)
-{
-    apply(StateMark_Click(job_, index));
-}
-
-void AfterMenteForm::imNumber2_LostFocus(int index)
-{
-    if (cancelHover_ || !vehicleLoaded_)
-        return;
-    apply(Wear_LostFocus(job_, index, float(visual->imNumber2[size_t(index)]->Value().toDouble())));
-}
-
-void AfterMenteForm::apply(const SkrRequest& q)
-{
-    if (q.beep)
-        prompter().beep(0);
-    schedule->apply(job_, q);
-    if (q.reload)
-        visual->showMarks(job_.engine, view_.itemNames);
-    if (q.tab >= 0) {
-        tabGate_ = true;
-        SSTab1->setCurrentIndex(q.tab);
-        tabGate_ = false;
-    }
-    if (q.focus == SkrFocus::Mileage)
-        ImNumber1->setFocus();
-    else if (q.focus == SkrFocus::Tab)
-        SSTab1->setFocus();
-}
-
 void AfterMenteForm::Screen_Clear()
 {
     vehicleId_.clear();
@@ -552,12 +433,7 @@ bool AfterMenteForm::eventFilter(QObject* watched, QEvent* event)
         if (watched != imText1[size_t(i)])
             continue;
         if ((t == QEvent::Enter || t == QEvent::Leave) && vehicleLoaded_) {
-            if (t == QEvent::Enter) {
-                Picture6->move(imText1[0]->mapTo(this, QPoint(0, imText1[0]->height())));
-                Picture6->adjustSize();
-                Picture6->raise();
-            }
-            Picture6->setVisible(t == QEvent::Enter);
+            showPrevious(imText1[0], t == QEvent::Enter);
         } else if (t == QEvent::FocusIn) {
             if (i == 0 && imText1[0]->text().isEmpty() && !firstActivate_)
                 QTimer::singleShot(0, this, [this] { officePick(); });
@@ -626,14 +502,6 @@ void AfterMenteForm::SSCommand1_Click(int index)
     if (r == DbLocked || r == kSaveRefused)
         return;
     closeScreen();
-}
-
-void AfterMenteForm::closeScreen()
-{
-    if (closed_)
-        return;
-    closed_ = true;
-    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
 }
 
 } // namespace lm::service

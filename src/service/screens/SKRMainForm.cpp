@@ -58,12 +58,16 @@ QLabel* caption(const QString& text, QWidget* parent)
 
 } // namespace
 
-SKRMainForm::SKRMainForm() : Screen(QStringLiteral("SKRMainForm"))
+SKRMainForm::SKRMainForm() : SkrScheduleScreen(QStringLiteral("SKRMainForm"), SkrScreen::Diagnosis)
 {
     setWindowTitle(QStringLiteral("サクレム"));
     showGuidePanel = true;
     build();
-    ask_ = Skr_DialogAsk(this);
+}
+
+QWidget* SKRMainForm::mileageBox() const
+{
+    return ImNumber1;
 }
 
 SKRMainForm::~SKRMainForm() = default;
@@ -137,26 +141,7 @@ void SKRMainForm::build()
     box->setContentsMargins(4, 4, 4, 4);
     box->setSpacing(2);
     box->addWidget(buildHeader());
-    SSTab1 = new QTabWidget(this);
-    SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    auto* tab0 = new QWidget(SSTab1);
-    auto* t0 = new QVBoxLayout(tab0);
-    t0->setContentsMargins(2, 2, 2, 2);
-    t0->setSpacing(2);
-    auto* top = new QHBoxLayout;
-    conditions = new SkrConditionFrame(tab0);
-    judges = new SkrJudgeFrame(QStringLiteral("検査機器による検査結果"), tab0);
-    top->addWidget(conditions);
-    top->addWidget(judges, 1);
-    t0->addLayout(top);
-    schedule = new SkrSchedulePanel(job_, true, tab0);
-    t0->addWidget(schedule, 1);
-    SSTab1->addTab(tab0, QStringLiteral("整備スケジュール"));
-    visual = new SkrVisualTab(SSTab1);
-    SSTab1->addTab(visual, QStringLiteral("目視による点検結果"));
-    box->addWidget(SSTab1, 1);
-    for (int i = 0; i < 3; ++i)
-        Combo1[size_t(i)] = conditions->Combo1[size_t(i)];
+    buildTabs(box, QStringLiteral("整備スケジュール"), QStringLiteral("検査機器による検査結果"), true);
 
     auto* buttons = new QHBoxLayout;
     const char16_t* captions[] = {u"確定", u"中断", u"暫定", u"確定ﾌﾟﾚﾋﾞｭｰ", u"暫定ﾌﾟﾚﾋﾞｭｰ"};
@@ -175,49 +160,7 @@ void SKRMainForm::build()
     }
     box->addLayout(buttons);
 
-    Picture6 = new QFrame(this);
-    Picture6->setObjectName(QStringLiteral("Picture6"));
-    Picture6->setFrameShape(QFrame::Box);
-    Picture6->setStyleSheet(QStringLiteral("background: #ffff80"));
-    auto* p6 = new QVBoxLayout(Picture6);
-    Label6[1] = new QLabel(QStringLiteral("【 前回入庫情報 】"), Picture6);
-    Label6[2] = new QLabel(QStringLiteral("前回整備日    ："), Picture6);
-    Label6[3] = new QLabel(QStringLiteral("前回走行距離 ："), Picture6);
-    for (int i = 1; i <= 3; ++i)
-        p6->addWidget(Label6[size_t(i)]);
-    Picture6->hide();
-
-    connect(conditions, &SkrConditionFrame::chosen, this, &SKRMainForm::Combo1_Click);
-    connect(conditions, &SkrConditionFrame::enterPressed, this, [this](int i) {
-        if (i < 2)
-            Combo1[size_t(i + 1)]->setFocus();
-        else
-            schedule->TDBGrid1->setFocus();
-    });
     connect(judges, &SkrJudgeFrame::clicked, this, &SKRMainForm::Label3_Click);
-    connect(visual, &SkrVisualTab::markClicked, this, &SKRMainForm::Label5_Click);
-    connect(visual, &SkrVisualTab::wearLeft, this, &SKRMainForm::imNumber2_LostFocus);
-    connect(visual, &SkrVisualTab::wearEnter, this, [this](int i) {
-        if (i == 2)
-            visual->imNumber2[5]->setFocus();
-    });
-    connect(visual, &SkrVisualTab::wearOutOfRange, this, [this](int i, double typed) {
-        if (cancelHover_)
-            return;
-        ImNumber* n = visual->imNumber2[size_t(i)];
-        const bool lower = typed < n->MinValue();
-        n->setValue(lower ? n->MinValue() : n->MaxValue());
-        Wear_RangeMessage(lower ? n->MinValue() : n->MaxValue(), lower, Wear_Tags()[size_t(i)]);
-        n->setFocus();
-    });
-    connect(schedule, &SkrSchedulePanel::cellChanged, this, [this](int row, int column, int visibleRow) {
-        if (loading_ || firstActivate_)
-            return;
-        apply(Grid_CellChange(job_, grid_, row, column, visibleRow, ask_));
-    });
-    connect(schedule, &SkrSchedulePanel::doubleClicked, this,
-            [this](int row, int column) { apply(Grid_DblClick(job_, row, column)); });
-    connect(SSTab1, &QTabWidget::currentChanged, this, &SKRMainForm::SSTab1_Click);
     connect(ImNumber1, &ImNumber::LostFocus, this, &SKRMainForm::ImNumber1_LostFocus);
     connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
         if (cancelHover_)
@@ -248,32 +191,16 @@ void SKRMainForm::Form_Load()
     picture(SSCommand1[4], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     job_.carId = runState().CurCarId;
     firstActivate_ = true;
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    showAndActivate([this] { Form_Activate(); });
 }
 
 void SKRMainForm::Form_Activate()
 {
-    if (closed_)
+    if (!beginFirstActivation())
         return;
-    placeInArea(14);
-    while (QApplication::overrideCursor())
-        QApplication::restoreOverrideCursor();
-    if (!firstActivate_ || loading_)
-        return;
-    loading_ = true;
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &SKRMainForm::Preview_PrevBtnClick);
     print::usePrinterTarget();
-    runState().WorkAbort = false;
-    cancelHover_ = false;
-    grid_ = SkrGridState{};
     const auto fits = [this](const QString& text) {
         return SSPanel1[2]->fontMetrics().horizontalAdvance(text) <= std::max(SSPanel1[2]->width(), 200);
     };
@@ -289,7 +216,7 @@ void SKRMainForm::Form_Activate()
     AllDB_Close();
     if (!ok) {
         loading_ = false;
-        closeScreen();
+        closeSheet();
         return;
     }
     showAll();
@@ -343,38 +270,6 @@ void SKRMainForm::showAll()
     schedule->refresh(job_);
 }
 
-void SKRMainForm::apply(const SkrRequest& q)
-{
-    if (q.beep)
-        prompter().beep(0);
-    schedule->apply(job_, q);
-    if (q.reload)
-        visual->showMarks(job_.engine, view_.itemNames);
-    if (q.tab >= 0) {
-        tabGate_ = true;
-        SSTab1->setCurrentIndex(q.tab);
-        tabGate_ = false;
-    }
-    switch (q.focus) {
-    case SkrFocus::Mileage:
-        ImNumber1->setFocus();
-        break;
-    case SkrFocus::Tab:
-        SSTab1->setFocus();
-        break;
-    case SkrFocus::Grid:
-        schedule->TDBGrid1->setFocus();
-        break;
-    default:
-        break;
-    }
-}
-
-void SKRMainForm::Combo1_Click(int index, int choice)
-{
-    apply(Condition_Chosen(job_, index, choice));
-}
-
 void SKRMainForm::Label3_Click(int index)
 {
     if (!job_.noLineLink)
@@ -385,23 +280,6 @@ void SKRMainForm::Label3_Click(int index)
     judges->showJudges(view_.judges, true);
 }
 
-void SKRMainForm::Label5_Click(int index)
-{
-    apply(StateMark_Click(job_, index));
-}
-
-void SKRMainForm::SSTab1_Click(int tab)
-{
-    if (tabGate_ || tab != 1)
-        return;
-    const SkrRequest q = Tab_Gate(job_, grid_);
-    if (q.accepted) {
-        visual->showMarks(job_.engine, view_.itemNames);
-        return;
-    }
-    apply(q);
-}
-
 void SKRMainForm::ImNumber1_LostFocus()
 {
     if (cancelHover_ || firstActivate_)
@@ -409,23 +287,11 @@ void SKRMainForm::ImNumber1_LostFocus()
     apply(Mileage_LostFocus(job_, ImNumber1->Value().toDouble(), QStringLiteral("年間平均総走行距離")));
 }
 
-void SKRMainForm::imNumber2_LostFocus(int index)
-{
-    if (cancelHover_ || firstActivate_)
-        return;
-    apply(Wear_LostFocus(job_, index, float(visual->imNumber2[size_t(index)]->Value().toDouble())));
-}
-
 bool SKRMainForm::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type t = event->type();
     if (watched == SSPanel1[5] && (t == QEvent::Enter || t == QEvent::Leave)) {
-        if (t == QEvent::Enter) {
-            Picture6->move(SSPanel1[5]->mapTo(this, QPoint(0, SSPanel1[5]->height())));
-            Picture6->adjustSize();
-            Picture6->raise();
-        }
-        Picture6->setVisible(t == QEvent::Enter);
+        showPrevious(SSPanel1[5], t == QEvent::Enter);
     } else if (watched == SSCommand1[1] && (t == QEvent::Enter || t == QEvent::Leave)) {
         cancelHover_ = t == QEvent::Enter;
     } else if (watched == ImNumber1 && t == QEvent::FocusIn) {
@@ -473,7 +339,7 @@ void SKRMainForm::printAndSave(int button)
     if (saved == DbLocked || saved == kSaveRefused)
         return;
     if (saved != DbOk) {
-        closeScreen();
+        closeSheet();
         return;
     }
     print::usePrinterTarget();
@@ -489,14 +355,14 @@ void SKRMainForm::printAndSave(int button)
                                            "もう一度印字し直して下さい｡"),
                             QStringLiteral("サクレム"));
     }
-    closeScreen();
+    closeSheet();
 }
 
 void SKRMainForm::SSCommand1_Click(int index)
 {
     switch (index) {
     case 1:
-        closeScreen();
+        closeSheet();
         break;
     case 0:
     case 2:
@@ -516,7 +382,7 @@ void SKRMainForm::SSCommand1_Click(int index)
         const SheetPrinted shown = printSheet();
         print::usePrinterTarget();
         if (shown != SheetPrinted::Printed)
-            closeScreen();
+            closeSheet();
         break;
     }
     default:
@@ -534,14 +400,11 @@ void SKRMainForm::Preview_PrevBtnClick(int BtnNo)
         SSCommand1_Click(previewButton_ == 3 ? 0 : 2);
 }
 
-void SKRMainForm::closeScreen()
+void SKRMainForm::closeSheet()
 {
-    if (closed_)
-        return;
-    closed_ = true;
     if (preview_)
         preview_->Close();
-    QTimer::singleShot(0, this, [this] { Screen_Close(this); });
+    closeScreen();
 }
 
 void registerServiceScreens()

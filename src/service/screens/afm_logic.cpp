@@ -254,11 +254,7 @@ bool AfterMente_Display(SkrJob& job, SkrView& view)
             e.StateMarkText[size_t(j)] = marks[p.State == StateDoneSwitched ? 3 : p.State];
         }
     }
-    const size_t pos[4] = {0, 1, 6, 7};
-    for (int i = 0; i < 4; ++i) {
-        e.wear[size_t(i)] = job.kensa.タイヤ溝[pos[i]];
-        e.wear[size_t(4 + i)] = job.kensa.パッド残り[pos[i]];
-    }
+    Skr_WearFromVisit(job);
     Skr_DoubleTyreNotice(job.kensa);
     return true;
 }

@@ -159,19 +159,34 @@ int32_t Skr_LabourRateRead()
                                      cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini")));
 }
 
-bool SkrMain_Load(SkrJob& job, SkrView& view)
+bool Skr_EngineSetUp(SkrJob& job)
 {
     SkrEngine& e = job.engine;
-    job.screen = SkrScreen::Diagnosis;
     SkrJob_SetMarks(job);
     e.labourRate = Skr_LabourRateRead();
     e.settings = SkrSettings::current();
     e.previousVisit = PreviousVisit_Stored();
     e.carId = job.carId;
-    if (!Skr_LoadMasters(e))
-        return false;
     e.horizonYears = 2;
     job.noLineLink = settings::sysIni().NoLineLink;
+    return Skr_LoadMasters(e);
+}
+
+void Skr_WearFromVisit(SkrJob& job)
+{
+    const size_t pos[4] = {0, 1, 6, 7};
+    for (int i = 0; i < 4; ++i) {
+        job.engine.wear[size_t(i)] = job.kensa.タイヤ溝[pos[i]];
+        job.engine.wear[size_t(4 + i)] = job.kensa.パッド残り[pos[i]];
+    }
+}
+
+bool SkrMain_Load(SkrJob& job, SkrView& view)
+{
+    SkrEngine& e = job.engine;
+    job.screen = SkrScreen::Diagnosis;
+    if (!Skr_EngineSetUp(job))
+        return false;
     const QString title = QStringLiteral("サクレム");
     try {
         int msg = 0;
@@ -332,11 +347,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
                                                       : state;
         e.StateMarkText[size_t(j)] = e.work.StateMark[size_t(mark)];
     }
-    const size_t pos[4] = {0, 1, 6, 7};
-    for (int i = 0; i < 4; ++i) {
-        e.wear[size_t(i)] = job.kensa.タイヤ溝[pos[i]];
-        e.wear[size_t(4 + i)] = job.kensa.パッド残り[pos[i]];
-    }
+    Skr_WearFromVisit(job);
     Skr_DoubleTyreNotice(job.kensa);
     return true;
 }

@@ -52,6 +52,12 @@ void Skr_SplitAddress(const QString& address, const std::function<bool(const QSt
 // The labour rate of SYSINIT.ini [ｻｸﾚﾑ] 工賃単価 in the data folder (0 when missing).
 int32_t Skr_LabourRateRead();
 
+// The engine of a screen's first activation: the screen's marks, the labour rate, the thickness and tax
+// settings, the previous-visit reader, the line switch and the masters (false after their message).
+bool Skr_EngineSetUp(SkrJob& job);
+// The tyre and pad values of the visit into the engine (positions 0, 1, 6, 7 of each).
+void Skr_WearFromVisit(SkrJob& job);
+
 // The diagnosis screen's load of `job.carId` (masters included). False after the message that closes the
 // screen (masters, record-book style, a database error under the title "サクレム").
 bool SkrMain_Load(SkrJob& job, SkrView& view);
