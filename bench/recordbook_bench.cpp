@@ -1,7 +1,8 @@
 // Prints a whole 事業用 record book to PDF (the vehicle data and 126 marks, and the completion part of a
 // four-axle vehicle) through the record-book sections and, with the same texts and lines at the same
-// places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); goal <= 1.5. Not a test:
-// run it through scripts/bench.sh.
+// places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); then the batch page of the
+// regulation-edition-1 book (vehicle data, completion and parts) the same way; goal <= 1.5 each. Not a
+// test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/printer/printer_output.h"
@@ -11,6 +12,7 @@
 #include "recordbook/book_marks.h"
 #include "recordbook/book_run.h"
 #include "recordbook/completion_run.h"
+#include "recordbook/older_sections.h"
 #include "recordbook/vehicle_sections.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -97,6 +99,62 @@ lm::recordbook::RecordBookContext jobContext(const QString& dataDir)
     return ctx;
 }
 
+const QString kOlderLayout = QStringLiteral("記録簿(別表3)(新)");
+
+// The same job on the edition-1 book, its batch page with twenty replaced parts.
+lm::recordbook::older::OlderBook olderBook(const lm::recordbook::RecordBookContext& ctx)
+{
+    lm::recordbook::older::OlderBook b;
+    b.ctx = ctx;
+    b.ctx.settings.KirokuboVersion = 1;
+    b.ctx.kensa.入検目視 = b.ctx.kensa.入検目視.left(129);
+    b.ctx.controls.SSCheck1_11 = b.ctx.controls.SSCheck1_11Enabled = true;
+    b.ctx.controls.imDate1[0].value = b.ctx.controls.imDate1[3].value = QDate(2024, 6, 3);
+    b.PrintDataChoice = 2;
+    b.VisualDataChoice = 0;
+    lm::BuhinRec parts;
+    for (size_t i = 0; i < 20; ++i) {
+        parts.区分[i] = QStringLiteral("A");
+        parts.部品名[i] = QStringLiteral("ﾌﾞﾚｰｷﾊﾟｯﾄﾞ%1").arg(i + 1);
+        parts.数量[i] = 1;
+    }
+    b.PartsLines = lm::recordbook::older::OlderParts_Lines(0);
+    b.Parts = lm::recordbook::PartsList_Build(parts, b.PartsLines[2]);
+    return b;
+}
+
+void olderSections(const lm::recordbook::older::OlderBook& b)
+{
+    lm::recordbook::older::Print_Nuke(b);
+    lm::recordbook::older::Print_Kake(b);
+    lm::recordbook::older::Print_Parts1(b);
+}
+
+// The edition-1 page's run on an opened document (the opening left out as above).
+double olderRun(const lm::recordbook::older::OlderBook& b, const QString& pdf)
+{
+    lm::print::usePrinterTarget();
+    lm::print::Printer_Select(0, kOlderLayout, 0, 0);
+    lm::print::appPrinter().setPdfPath(pdf);
+    QElapsedTimer t;
+    t.start();
+    olderSections(b);
+    if (!lm::print::Print_EndDoc())
+        std::fprintf(stderr, "edition-1 document failed\n");
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Every text and line a drawing left on the recorder.
+QVector<lm::printer::PrintOp> drawnOps(const lm::printer::RecordingDevice& recorder)
+{
+    QVector<lm::printer::PrintOp> ops = recorder.texts();
+    for (const lm::printer::PrintPage& page : recorder.pages())
+        for (const lm::printer::PrintOp& op : page)
+            if (op.kind == lm::printer::PrintOp::Line)
+                ops.append(op);
+    return ops;
+}
+
 // The sections' run on an opened document. Opening it (Printer_Select) reads the installed printer queues
 // through the system's lpstat program, a process start of its own that is the same for every document;
 // it is left out of the time.
@@ -174,11 +232,7 @@ int main(int argc, char** argv)
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::recordbook::Print_Nuke(ctx);
     lm::recordbook::Print_Kake(ctx);
-    QVector<lm::printer::PrintOp> texts = recorder.texts();
-    for (const lm::printer::PrintPage& page : recorder.pages())
-        for (const lm::printer::PrintOp& op : page)
-            if (op.kind == lm::printer::PrintOp::Line)
-                texts.append(op);
+    const QVector<lm::printer::PrintOp> texts = drawnOps(recorder);
     if (qEnvironmentVariableIsSet("LM_BENCH_DETAIL")) {
         QElapsedTimer t;
         t.start();
@@ -206,5 +260,26 @@ int main(int argc, char** argv)
     lm::bench::printResult(
         QStringLiteral("record book, 事業用 whole book to PDF, %1 texts and lines").arg(texts.size()), r,
         kGoal, QStringLiteral("sections"), QStringLiteral("bare QPainter"));
+
+    // The edition-1 batch page.
+    lm::print::Layout_Load(kOlderLayout, false);
+    const lm::recordbook::older::OlderBook older = olderBook(ctx);
+    lm::printer::RecordingDevice olderRecorder;
+    lm::print::usePreviewTarget(olderRecorder);
+    lm::print::Printer_Select(0, kOlderLayout, 0, 0);
+    olderSections(older);
+    const QVector<lm::printer::PrintOp> olderTexts = drawnOps(olderRecorder);
+    lm::print::printState().reset();
+    const lm::bench::Side olderSide = [&](int round) {
+        return olderRun(older, tmp.filePath(QStringLiteral("older%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::Side olderRaw = [&](int round) {
+        return rawRun(olderTexts, tmp.filePath(QStringLiteral("olderRaw%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::PairedResult o =
+        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), olderSide, olderRaw);
+    lm::bench::printResult(
+        QStringLiteral("record book, edition-1 batch page to PDF, %1 texts and lines").arg(olderTexts.size()),
+        o, kGoal, QStringLiteral("sections"), QStringLiteral("bare QPainter"));
     return 0;
 }

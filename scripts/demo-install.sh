@@ -8,7 +8,7 @@ src="$(cd "$(dirname "$0")/.." && pwd)"
 mkdir -p "$root/program" "$root/data" "$root/db"
 cp -f "$build/lumesta" "$root/program/"
 # Companion programs that the system starts live beside it (the sample filler is for demos only).
-for tool in DbMend DbTidy MediaEject; do
+for tool in DbMend DbTidy MediaEject StampTally; do
     [ -x "$build/tools/$tool/$tool" ] && cp -f "$build/tools/$tool/$tool" "$root/program/"
 done
 if [ -d "$src/data/program" ]; then cp -rn "$src/data/program/." "$root/program/"; fi
@@ -31,15 +31,24 @@ cp -n "$src/data/samples/郵便番号.tsv" "$root/data/"
 cp -n "$src/data/samples/HOLIDAY.ini" "$root/data/"
 # SAMPLE settings of the inspection line; a shop's own file stays.
 cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
+# SAMPLE settings of the stamp tally (its branch, so the board does not ask for the tally's set-up) and the
+# e-JIBAI car names of the sample makers; a shop's own files stay.
+cp -n "$src/data/samples/TaxInit.ini" "$root/data/"
+cp -n "$src/data/samples/車名(eJIBAI).ini" "$root/data/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
-# It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus.
+# It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus, and
+# gives the board's third button to the reservations (予約) rather than to ending the program.
 mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
 # The SAMPLE labour rate of the service screens and estimates ([ｻｸﾚﾑ] 工賃単価, yen per hour).
 if [ ! -e "$root/data/SYSINIT.ini" ]; then
-    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n進捗の終了ﾎﾞﾀﾝ機能=0\r\n[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
 elif ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[ｻｸﾚﾑ\]'; then
     printf '[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
+fi
+# The SAMPLE base locations of the compulsory-insurance application ([自賠責関係] 本拠地).
+if ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[自賠責関係\]'; then
+    printf '[自賠責関係]\r\n本拠地=東京都:千葉県:埼玉県:\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
 fi
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"

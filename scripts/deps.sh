@@ -7,7 +7,7 @@ PACKAGES=(
     g++ cmake ninja-build ccache pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite qt6-translations-l10n
     libgtest-dev libgmock-dev libsqlite3-dev libbenchmark-dev
-    fonts-ipaexfont fonts-ipafont fonts-ocr-b
+    fonts-ipaexfont fonts-ipafont fonts-ocr-b fonts-liberation2
     cups-daemon cups-client poppler-utils libgif-dev libxcb1-dev python3-fonttools
     xvfb xauth
     qtkeychain-qt6-dev gnome-keyring dbus

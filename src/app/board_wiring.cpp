@@ -3,6 +3,7 @@
 #include "app/LmMDIForm.h"
 #include "jobs/board/board_host.h"
 #include "measure/ResultForm.h"
+#include "service/screens/skr_load.h"
 
 #include <QAction>
 #include <QMdiArea>
@@ -57,6 +58,8 @@ void Board_Wire(LmMDIForm& main)
     };
     h.setCurCarIdDisp = [&main](const QString& id) { main.state().CurCarIdDisp = id; };
     measure::ResultForm::boardCarIdDisp() = [&main] { return main.state().CurCarIdDisp; };
+    service::serviceHooks().curCarIdDisp = [&main] { return main.state().CurCarIdDisp; };
+    service::serviceHooks().curChukoShinki = [&main] { return main.state().CurChukoShinki; };
     h.menuEnable = [&main](bool enabled, bool showPanel, bool keepBoard) {
         main.Menu_Enable(enabled, showPanel, keepBoard);
     };
@@ -66,6 +69,7 @@ void Board_Unwire()
 {
     jobs::boardHost().reset();
     measure::ResultForm::boardCarIdDisp() = {};
+    service::serviceHooks() = service::ServiceHooks{};
 }
 
 } // namespace lm::app

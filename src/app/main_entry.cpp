@@ -7,6 +7,8 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokprtForm.h"
+#include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
@@ -17,6 +19,9 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "reservations/ReserveMainForm.h"
+#include "service/screens/SKRMainForm.h"
+#include "setup/MeasIniForm1.h"
 
 namespace lm::app
 {
@@ -38,6 +43,11 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     recordbook::registerRecordBookScreens();
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
+    forms::registerWeightTaxScreen();
+    forms::registerInsuranceScreen();
+    service::registerServiceScreens();
+    reservations::registerScreens();
+    setup::registerScreens();
 }
 
 int runProgram(int argc, char** argv)

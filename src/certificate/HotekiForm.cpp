@@ -5,6 +5,7 @@
 #include "base/run_state.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/print/preview_buttons.h"
+#include "certificate/register/DaichoForm.h"
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/kind_state.h"
@@ -1087,6 +1088,7 @@ void registerCertificateScreens()
 {
     Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
     registerResultCheckScreen();
+    registerRegisterScreens();
 }
 
 } // namespace lm::certificate

@@ -71,7 +71,8 @@ void LvGauge::paintEvent(QPaintEvent*)
     paintBar(p, rect(), value_, max_, color_);
 }
 
-void LvGaugeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
+void LvGaugeDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
+                            const QModelIndex& index) const
 {
     QStyledItemDelegate::paint(painter, option, index);
     const QVariant value = index.data(ValueRole);

@@ -22,7 +22,8 @@ public:
     void setBarColor(qint32 color);
 
     // Draws a bar of value/max (clamped to 0 … max) in a rectangle; ticks every `tickEvery` units.
-    static void paintBar(QPainter& painter, const QRect& rect, int value, int max, qint32 color, int tickEvery = 2);
+    static void paintBar(QPainter& painter, const QRect& rect, int value, int max, qint32 color,
+                         int tickEvery = 2);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,7 +42,8 @@ public:
     static constexpr int ValueRole = Qt::UserRole + 1;
     static constexpr int ColorRole = Qt::UserRole + 2;
     explicit LvGaugeDelegate(int max, QObject* parent = nullptr) : QStyledItemDelegate(parent), max_(max) {}
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override;
 
 private:
     int max_;

@@ -4,6 +4,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "platform/env/prompter.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -34,6 +35,13 @@ ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
     box->addWidget(text_);
     box->addWidget(date_);
     box->addWidget(buttons);
+    // A number outside the range is refused with the request's message (or a beep).
+    connect(number_, &ImNumber::InvalidRange, this, [this] {
+        if (rangeMessage_.isEmpty())
+            prompter().beep(0);
+        else
+            Msg_Critical(rangeMessage_, windowTitle());
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     setMinimumWidth(320);
@@ -42,6 +50,7 @@ ValueInputDialog::ValueInputDialog(QWidget* owner) : QDialog(owner)
 QVariant ValueInputDialog::ask(const Request& r)
 {
     setWindowTitle(r.title);
+    rangeMessage_ = r.rangeMessage;
     about_->setText(r.about);
     about_->setVisible(!r.about.isEmpty());
     prompt_->setText(r.prompt);

@@ -48,6 +48,7 @@ private:
     ImNumber* number_ = nullptr;
     ImText* text_ = nullptr;
     ImDate* date_ = nullptr;
+    QString rangeMessage_;
 };
 
 } // namespace lm

@@ -22,7 +22,8 @@ Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
 void Screen::load()
 {
     bool unused = false;
-    Menu_Enable(false, unused, keepBoard);
+    if (togglesMenus)
+        Menu_Enable(false, unused, keepBoard);
     Form_Load();
 }
 
@@ -32,7 +33,8 @@ bool Screen::queryClose()
     Form_Unload(cancel);
     if (cancel != 0)
         return false;
-    Menu_Enable(true, showGuidePanel, keepBoard);
+    if (togglesMenus)
+        Menu_Enable(true, showGuidePanel, keepBoard);
     return true;
 }
 

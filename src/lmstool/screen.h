@@ -23,9 +23,9 @@ public:
     virtual void Form_Load() {}
     virtual void Form_Unload(int& cancel) { (void)cancel; }
 
-    // Called by the main window once the screen is placed: disables the menus, then Form_Load.
+    // Called by the main window once the screen is placed: disables the menus (a menu owner), then Form_Load.
     void load();
-    // Runs Form_Unload; when the screen may close, enables the menus again and returns true.
+    // Runs Form_Unload; when the screen may close, enables the menus again (a menu owner) and returns true.
     bool queryClose();
     // Grows the screen's window (its MDI window when it has one) to what its items need once they are
     // filled, so that no caption or choice is cut; a window already large enough keeps its size.
@@ -40,6 +40,10 @@ protected:
     // What the menus do when this screen closes (Menu_Enable's two flags).
     bool showGuidePanel = false;
     bool keepBoard = false;
+    // False for a screen opened over another work screen that stays open, or from another one that keeps
+    // the menus off until it closes itself (a chain of screens calls Menu_Enable only at its first one): the
+    // menus are left as that screen set them, on loading and on closing.
+    bool togglesMenus = true;
 };
 
 // Menu_Enable of the main window: the six menus off while a work screen is open, back on (with the

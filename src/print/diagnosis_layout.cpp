@@ -88,7 +88,8 @@ constexpr double kVisualColumn[2] = {168, 238};
 
 QString line(const QString& name, double size, double x, double y, double width)
 {
-    QString l = layoutLine(name, QString::number(size), QString::number(x, 'f', 2), QString::number(y, 'f', 2), 28);
+    QString l =
+        layoutLine(name, QString::number(size), QString::number(x, 'f', 2), QString::number(y, 'f', 2), 28);
     if (width > 0)
         l += QLatin1Char(',') + QString::number(width, 'f', 0);
     return l;

@@ -94,22 +94,26 @@ void reportUndatable(const DaichoRec& rec)
                     QStringLiteral("適合証交付日ｴﾗｰ！"));
 }
 
-// Reads the record, lets `change` alter it and writes it back, all under the file's exclusive lock so
-// that no other workstation's change in between is lost.
-void changeRecord(const QString& path, const std::function<void(HotekiJissekiRecord&)>& change)
+// The file's exclusive lock, which every change and the report's deletion of an empty file take.
+class FileLock
 {
-    QLockFile lock(path + QStringLiteral(".lck"));
-    lock.setStaleLockTime(kStaleLockMs);
-    if (!lock.tryLock(kLockWaitMs))
-        throw HotekiFileError("monthly issue file is locked: " + path.toStdString());
-    QFile f(path);
-    if (!f.open(QIODevice::ReadWrite))
-        throw HotekiFileError("cannot open " + path.toStdString());
-    HotekiJissekiRecord rec = HotekiJissekiRecord::fromBytes(f.read(kJissekiRecordSize));
-    change(rec);
-    const QByteArray bytes = rec.toBytes();
-    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
-        throw HotekiFileError("cannot write " + path.toStdString());
+public:
+    explicit FileLock(const QString& path) : lock_(path + QStringLiteral(".lck"))
+    {
+        lock_.setStaleLockTime(kStaleLockMs);
+        if (!lock_.tryLock(kLockWaitMs))
+            throw HotekiFileError("monthly issue file is locked: " + path.toStdString());
+    }
+
+private:
+    QLockFile lock_;
+};
+
+HotekiJissekiRecord emptyRecord(double periodStart)
+{
+    HotekiJissekiRecord fresh;
+    fresh.PeriodStart = periodStart;
+    return fresh;
 }
 
 void registerIssued(int vehicleRow, int stickerIssued, int applicationKind, const DaichoRec& registerRec,
@@ -124,7 +128,7 @@ void registerIssued(int vehicleRow, int stickerIssued, int applicationKind, cons
     }
     if (vehicleRow < 0 || vehicleRow >= kRows)
         throw std::out_of_range("vehicle row out of range");
-    changeRecord(path, [&](HotekiJissekiRecord& rec) {
+    HotekiJisseki_Change(path, start, [&](HotekiJissekiRecord& rec) {
         auto bump = [&](int column) {
             qint16& c = rec.count[size_t(vehicleRow)][size_t(column)];
             if (step > 0 && c == 32767)
@@ -166,6 +170,23 @@ HotekiJissekiRecord HotekiJissekiRecord::fromBytes(const QByteArray& bytes)
 
 QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd)
 {
+    double start = 0, end = 0;
+    const QString path = HotekiJisseki_Period(issueDate, start, end);
+    if (path.isEmpty())
+        return {};
+    if (!QFile::exists(path)) {
+        // The file appears with its empty record whole, or not at all when another workstation made it
+        // first: a file seen empty would let that workstation's first counts be overwritten.
+        if (ShareMarker_Create(path, emptyRecord(start).toBytes()) == MarkerCreate::Failed)
+            throw HotekiFileError("cannot create " + path.toStdString());
+    }
+    periodStart = start;
+    periodEnd = end;
+    return path;
+}
+
+QString HotekiJisseki_Period(double& issueDate, double& periodStart, double& periodEnd)
+{
     if (issueDate == 0 || !std::isfinite(issueDate))
         return {};
     const QDate date = vb::dateOf(issueDate);
@@ -185,19 +206,59 @@ QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& perio
     if (start.year() < 100 || end.year() > 9999)
         return {};
     const QString folder = settings::paths().HotekiReportDir;
-    const QString path = QDir(folder).filePath(
-        QStringLiteral("保適実績(") + start.toString(QStringLiteral("yy年MM月")) + QStringLiteral(").dat"));
-    if (!QFile::exists(path)) {
-        // The file appears with its empty record whole, or not at all when another workstation made it
-        // first: a file seen empty would let that workstation's first counts be overwritten.
-        HotekiJissekiRecord fresh;
-        fresh.PeriodStart = vb::toSerial(start);
-        if (ShareMarker_Create(path, fresh.toBytes()) == MarkerCreate::Failed)
-            throw HotekiFileError("cannot create " + path.toStdString());
-    }
     periodStart = vb::toSerial(start);
     periodEnd = vb::toSerial(end);
-    return path;
+    return QDir(folder).filePath(QStringLiteral("保適実績(") + start.toString(QStringLiteral("yy年MM月")) +
+                                 QStringLiteral(").dat"));
+}
+
+HotekiJissekiRecord HotekiJisseki_Read(const QString& path, double periodStart)
+{
+    QFile f(path);
+    if (!f.exists())
+        return emptyRecord(periodStart);
+    if (!f.open(QIODevice::ReadOnly))
+        throw HotekiFileError("cannot read " + path.toStdString());
+    const QByteArray bytes = f.read(kJissekiRecordSize);
+    return bytes.size() < kJissekiRecordSize ? emptyRecord(periodStart)
+                                             : HotekiJissekiRecord::fromBytes(bytes);
+}
+
+void HotekiJisseki_Change(const QString& path, double periodStart,
+                          const std::function<void(HotekiJissekiRecord&)>& change)
+{
+    FileLock lock(path);
+    QFile f(path);
+    if (!f.open(QIODevice::ReadWrite))
+        throw HotekiFileError("cannot open " + path.toStdString());
+    // A file removed since its path was taken (the report's closing removes empty ones) is made whole
+    // again, never a bare record without its period.
+    const QByteArray before = f.read(kJissekiRecordSize);
+    HotekiJissekiRecord rec = before.size() < kJissekiRecordSize ? emptyRecord(periodStart)
+                                                                 : HotekiJissekiRecord::fromBytes(before);
+    change(rec);
+    const QByteArray bytes = rec.toBytes();
+    if (!f.seek(0) || f.write(bytes) != bytes.size() || !f.flush())
+        throw HotekiFileError("cannot write " + path.toStdString());
+}
+
+bool HotekiJisseki_DeleteIfEmpty(const QString& path)
+{
+    try {
+        FileLock lock(path);
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly))
+            return false;
+        const HotekiJissekiRecord rec = HotekiJissekiRecord::fromBytes(f.read(kJissekiRecordSize));
+        f.close();
+        for (const auto& row : rec.count)
+            for (qint16 c : row)
+                if (c != 0)
+                    return false;
+        return QFile::remove(path);
+    } catch (const HotekiFileError&) {
+        return false;
+    }
 }
 
 void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,

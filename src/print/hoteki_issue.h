@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <stdexcept>
 
 namespace lm
@@ -36,6 +37,17 @@ public:
 // Path of the file of the period holding issueDate (reduced to its date in place), created when missing;
 // empty when the date is zero or no date. periodStart/periodEnd get the period's first and last day.
 QString HotekiJisseki_Path(double& issueDate, double& periodStart, double& periodEnd);
+// The same path and period without creating the file.
+QString HotekiJisseki_Period(double& issueDate, double& periodStart, double& periodEnd);
+// Record 1 of the file; a missing file reads as zero counts of its period (nothing is created).
+HotekiJissekiRecord HotekiJisseki_Read(const QString& path, double periodStart);
+// Reads the record, lets `change` alter it and writes it back, all under the file's exclusive lock, so
+// no other workstation's change in between is lost; a missing file becomes whole with its period.
+void HotekiJisseki_Change(const QString& path, double periodStart,
+                          const std::function<void(HotekiJissekiRecord&)>& change);
+// Deletes the file under its lock when every count is 0 (a file another workstation is counting into
+// stays); true when deleted.
+bool HotekiJisseki_DeleteIfEmpty(const QString& path);
 // Adds a stored certificate to (or takes it out of) the file of its issue date. Each change reads,
 // changes and writes the record under the file's exclusive lock.
 void Hoteki_RegisterIssued(int vehicleRow, int stickerIssued, int applicationKind,

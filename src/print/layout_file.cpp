@@ -218,8 +218,16 @@ int LayoutItemIndex::containing(const QString& part)
     return found;
 }
 
+std::function<void(const QString& name)>& Layout_LookupProbe()
+{
+    static std::function<void(const QString&)> probe;
+    return probe;
+}
+
 bool Layout_FindItem(const QString& name, int& index)
 {
+    if (Layout_LookupProbe())
+        Layout_LookupProbe()(name);
     LayoutItemIndex& items = Layout_ItemIndex();
     const int i = name.contains(QLatin1Char('*')) ? items.containing(QString(name).remove(QLatin1Char('*')))
                                                   : items.exact(name);

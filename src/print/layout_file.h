@@ -50,6 +50,9 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
 // Finds an item by name. A name holding "*" matches the first item whose stored name (padding
 // included) contains the name without its stars; otherwise the trimmed stored name must equal `name`.
 bool Layout_FindItem(const QString& name, int& index);
+// A test's window on every item name the print code looks up, found or not (empty: none).
+std::function<void(const QString& name)>& Layout_LookupProbe();
+
 // Position of an item with the document's print offsets applied, and its font size; outputs unchanged
 // when the item is missing.
 void Layout_ItemPos(const QString& itemName, float& x, float& y, float& size);

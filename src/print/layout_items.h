@@ -20,7 +20,11 @@ enum class LayoutDoc {
     PartsSlipA4,   // 部品票(白紙A4横)
     Certificate,   // 保適: the paper conformity certificate and its sticker
     ECertificate,  // 保適(電子): the page of the electronic certificate's copy and its sticker
+    WeightTaxSlip, // 重量税(<region>): the weight-tax payment slip
+    Insurance,     // 自賠責(標準), 自賠責(JA): the compulsory-insurance application
     Register,      // 台帳(…): a sheet of the conformity-certificate issue register
+    OcrSheet,      // an OCR application sheet for registered vehicles
+    Attorney,      // 委任状 and 申請依頼書
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -38,6 +42,9 @@ struct LayoutItemName {
 // regulation edition `version` (2 to 4) prints, vehicle data, marks, completion and parts column, in
 // table order. The names of the item list are not included (they come from the list file).
 QVector<LayoutItemName> recordBookItemNames(int kind, int use, int version);
+// The names a record book of regulation edition 1 (and 0) prints on layout `kind` (0 to 12) for use class
+// `use` (0 to 3): its own vehicle-data sections, mark block, completion section and parts field.
+QVector<LayoutItemName> olderBookItemNames(int kind, int use);
 // The names a periodic book of its own prints: the sheet's items, the identity items, the marks and the
 // parts column.
 QVector<LayoutItemName> periodicSheetItemNames(int use, int version);
@@ -87,6 +94,17 @@ struct ECertificateLabel {
 };
 const QVector<ECertificateLabel>& eCertificateLabels();
 
+// The weight-tax slip layouts, one per regional slip and the light vehicles' slip.
+QStringList weightTaxLayoutNames();
+// The names a weight-tax slip layout prints: the submission date where its paper has it, the user, the
+// vehicle's number, the boxes of years, use, class and inspection kind, the weights, the tax and the four
+// company lines.
+QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName);
+// The three submission-date lines (name padded to 15, font size, X and Y) of a slip layout whose paper
+// has the field, at the places the slip's print adds them; empty for the others.
+QStringList weightTaxSubmissionLines(const QString& layoutName);
+// The names the compulsory-insurance application prints on the standard form or the JA form.
+QVector<LayoutItemName> insuranceItemNames(bool ja);
 // The shipped issue-register layouts: 台帳(標準) (the standard short-row form), 台帳(様式1) to 台帳(様式7)
 // and 台帳(北海道).
 QStringList registerLayoutNames();
@@ -102,6 +120,12 @@ struct RegisterFrameText {
 };
 const QVector<RegisterFrameText>& registerFrameRowTexts();
 const QVector<RegisterFrameText>& registerFrameHeadings();
+// The OCR application sheets and the power of attorney: sheet no. 1 (OCR(1号)), sheet no. 3 (OCR(3号2005)),
+// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request.
+enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney };
+// The names the document's print addresses (the items its screen appends included), in the order of the
+// layout.
+QVector<LayoutItemName> ocrItemNames(OcrDocument document);
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

@@ -7,6 +7,7 @@
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/ocr_layouts.h"
 #include "print/register_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
@@ -73,11 +74,49 @@ QStringList bookPictures(int kind, int use, int version, const QString& layoutNa
     return {layoutName};
 }
 
+// The books of regulation edition 1: annex words for the use class, "(新)" for the nationwide layout, no
+// year in the layout's name and "(2004)" in its pictures.
+QString olderBase(int use)
+{
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    return QStringLiteral("記録簿(") + kAnnex[use] + QLatin1Char(')');
+}
+
+// The pictures of an edition-1 book: "(2004)" after the name, and edition 0's of the same layout without
+// a year.
+QStringList olderPictures(int kind, int use, const QString& layoutName)
+{
+    const QString w = kirokuVariantWord(kind);
+    static const QString kAnnex[4] = {QStringLiteral("別表6"), QStringLiteral("別表4"),
+                                      QStringLiteral("別表3"), QStringLiteral("別表5")};
+    QStringList out;
+    for (const QString& y : {QStringLiteral("(2004)"), QString()}) {
+        QStringList names;
+        if (kind == 2)
+            names = {layoutName + y, layoutName + QStringLiteral("1") + y};
+        else if (kind == 5 && use == 2)
+            names = {layoutName, layoutName + y};
+        else if (kind == 5)
+            names = {QStringLiteral("記録簿(") + kAnnex[use] + QStringLiteral("入)") + w,
+                     QStringLiteral("記録簿(") + kAnnex[use] + QStringLiteral("完)") + w + y};
+        else if (kind == 12)
+            names = {olderBase(use) + QStringLiteral("(様式12入)") + y,
+                     olderBase(use) + QStringLiteral("(様式12完)") + y};
+        else
+            names = {layoutName + y};
+        for (const QString& n : names)
+            if (!out.contains(n))
+                out.append(n);
+    }
+    return out;
+}
+
 // The size of a row of the paper table as shipped.
-QSizeF paperOfRow(int row)
+QSizeF paperOfRow(int row, bool preview = false)
 {
     settings::PaperSizeRec rec;
-    settings::parsePaperEntry(settings::defaultPaperEntry(row, false), rec);
+    settings::parsePaperEntry(settings::defaultPaperEntry(row, preview), rec);
     return QSizeF(rec.Width, rec.Height);
 }
 
@@ -114,6 +153,21 @@ QVector<ShippedLayout> buildSet()
                     l.pictures = {l.name};
                     set.append(l);
                 }
+    // Edition 1 has no trailer book; its layouts 0 to 12 serve the four other use classes.
+    for (int use = 0; use < 4; ++use)
+        for (int kind = 0; kind <= 12; ++kind) {
+            ShippedLayout l;
+            l.type = ShippedType::Book;
+            l.kind = kind;
+            l.use = use;
+            l.version = 1;
+            l.name = olderBase(use) + (kind == 0 ? QStringLiteral("(新)") : kirokuVariantWord(kind));
+            l.upgraded = use != 3;
+            l.listName = settings::styleItemListName(use, 1, kind);
+            l.paper = kind == 12 ? kLandscapeA4 : kBookPaper;
+            l.pictures = olderPictures(kind, use, l.name);
+            set.append(l);
+        }
     ShippedLayout chain;
     chain.name = firmBookStyleName(4);
     chain.listName = settings::styleItemListName(0, 4, 0);
@@ -155,6 +209,41 @@ QVector<ShippedLayout> buildSet()
         reg.paper = paperOfRow(15);
         set.append(reg);
     }
+    // The forms' layouts lie on their papers: the slips 11 (the light vehicles' 12), the application 17.
+    for (const QString& name : weightTaxLayoutNames()) {
+        ShippedLayout slipLayout;
+        slipLayout.type = ShippedType::WeightTax;
+        slipLayout.name = name;
+        slipLayout.paper = paperOfRow(name == QStringLiteral("重量税(軽新用紙)") ? 12 : 11);
+        set.append(slipLayout);
+    }
+    for (int ja = 0; ja <= 1; ++ja) {
+        ShippedLayout application;
+        application.type = ShippedType::Insurance;
+        application.kind = ja;
+        application.name = ja ? QStringLiteral("自賠責(JA)") : QStringLiteral("自賠責(標準)");
+        application.paper = paperOfRow(17);
+        set.append(application);
+    }
+    // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
+    // attorney and the application request on 26 and 27.
+    const struct {
+        const char16_t* name;
+        OcrDocument document;
+        int row;
+    } ocr[] = {{u"OCR(1号)", OcrDocument::Sheet1, 4},
+               {u"OCR(3号2005)", OcrDocument::Sheet3, 5},
+               {u"OCR(専用3号)", OcrDocument::Sheet3S, 6},
+               {u"委任状", OcrDocument::Attorney, 26},
+               {u"申請依頼書", OcrDocument::Attorney, 27}};
+    for (const auto& o : ocr) {
+        ShippedLayout l;
+        l.type = ShippedType::Ocr;
+        l.name = QString::fromUtf16(o.name);
+        l.kind = int(o.document);
+        l.paper = paperOfRow(o.row).boundedTo(paperOfRow(o.row, true));
+        set.append(l);
+    }
     return set;
 }
 
@@ -167,7 +256,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
 {
     switch (l.type) {
     case ShippedType::Book:
-        return recordBookItemNames(l.kind, l.use, l.version);
+        return l.version < 2 ? olderBookItemNames(l.kind, l.use)
+                             : recordBookItemNames(l.kind, l.use, l.version);
     case ShippedType::Periodic:
         return periodicFileItemNames(l.kind, l.use, l.version);
     case ShippedType::Slip:
@@ -182,6 +272,12 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return diagnosisItemNames();
     case ShippedType::Register:
         return registerItemNames(l.name);
+    case ShippedType::WeightTax:
+        return weightTaxItemNames(l.name);
+    case ShippedType::Insurance:
+        return insuranceItemNames(l.kind == 1);
+    case ShippedType::Ocr:
+        return ocrItemNames(OcrDocument(l.kind));
     }
     return {};
 }
@@ -273,6 +369,12 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
     QVector<Placed> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
+    // The submission date stands where the slip's print would add it.
+    if (l.type == ShippedType::WeightTax) {
+        for (const QString& line : weightTaxSubmissionLines(l.name))
+            out.append({line, fixedRect(line)});
+        return out;
+    }
     if (!l.upgraded)
         return out;
     QSet<QString> seen;
@@ -524,8 +626,9 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
 // The certificate layouts: the lines of their table, each required name placed.
 QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 {
-    QStringList lines =
-        layout.type == ShippedType::Certificate ? certificateLayoutLines() : eCertificateLayoutLines();
+    QStringList lines = layout.type == ShippedType::Certificate    ? certificateLayoutLines()
+                        : layout.type == ShippedType::ECertificate ? eCertificateLayoutLines()
+                                                                   : ocrLayoutLines(OcrDocument(layout.kind));
     QSet<QString> placed;
     for (const QString& line : lines)
         placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
@@ -550,7 +653,8 @@ QByteArray registerLayout(const ShippedLayout& layout, QString& error)
 
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
+    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate ||
+        layout.type == ShippedType::Ocr)
         return certificateLayout(layout, error);
     if (layout.type == ShippedType::Diagnosis) {
         const QStringList visual = diagnosisVisualItems(listFolder);

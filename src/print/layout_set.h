@@ -20,14 +20,28 @@
 namespace lm::print
 {
 
-enum class ShippedType { Book, Periodic, Slip, SlipA4, Certificate, ECertificate, Diagnosis, Register };
+// Ocr: the OCR sheets and the power of attorney; `kind` is their OcrDocument.
+enum class ShippedType {
+    Book,
+    Periodic,
+    Slip,
+    SlipA4,
+    Certificate,
+    ECertificate,
+    Diagnosis,
+    Register,
+    WeightTax,
+    Insurance,
+    Ocr
+};
 
 struct ShippedLayout {
     QString name; // layout name, without ".txt"
     ShippedType type = ShippedType::Book;
-    int kind = 0;          // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet)
+    int kind = 0;          // `KirokuboKind` whose names the layout holds (0 for a plain periodic sheet); 1
+                           // for the JA form of the insurance application
     int use = 0;           // record-book use class 0 to 4
-    int version = 4;       // regulation edition 2 to 4
+    int version = 4;       // regulation edition 1 to 4 (1 also serves edition 0)
     bool upgraded = false; // the record-book upgrade runs on this layout when a vehicle inspection prints
     QString listName;      // the item list whose names are items here (without ".tbl"), empty for none
     QSizeF paper;          // millimetres

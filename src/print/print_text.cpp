@@ -94,6 +94,8 @@ QString glyphsAsRings(QString text)
 
 int findPrintItem(const QString& itemName)
 {
+    if (Layout_LookupProbe())
+        Layout_LookupProbe()(itemName.trimmed());
     return Layout_ItemIndex().exact(itemName.trimmed());
 }
 

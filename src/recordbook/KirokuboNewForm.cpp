@@ -1,13 +1,13 @@
 #include "recordbook/KirokuboNewForm.h"
 
-#include "base/config_paths.h"
+#include "recordbook/KirokuboForm.h"
+
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/ClearableOption.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
-#include "controls/button_focus.h"
 #include "lmstool/link_programs.h"
 #include "measure/brake_panel_paint.h"
 #include "measure/preprint_check.h"
@@ -15,8 +15,10 @@
 #include "platform/env/env.h"
 #include "print/print_target.h"
 #include "recordbook/book_dates.h"
+#include "recordbook/book_widgets.h"
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/photo_button.h"
+#include "recordbook/screen_return.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
@@ -30,12 +32,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -56,8 +56,6 @@ namespace
 const char* const kBoxCaptions[6] = {"車検証記載事項と事業場情報",   "交換部品の名称および数量",
                                      "保安基準適合証交付番号など",   "受入検査結果(目視記号その他)",
                                      "中間検査結果(目視記号その他)", "完成検査結果(目視記号を含む)"};
-const char* const kPanelCaptions[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
-                                       " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
 const char* const kButtonCaptions[7] = {
     " 印字", " 中断", "記録簿印刷プレビュー", "一括モード", "依頼事項等", "初期値として登録", "写真印刷"};
 
@@ -72,13 +70,6 @@ void setOn(QWidget* w, bool enabled)
     w->setEnabled(enabled);
 }
 
-QGroupBox* frame(const QString& caption)
-{
-    auto* box = new QGroupBox(caption);
-    new QHBoxLayout(box);
-    return box;
-}
-
 int32_t numberOf(const ImNumber* n)
 {
     return int32_t(n->Value().toDouble());
@@ -87,27 +78,6 @@ int32_t numberOf(const ImNumber* n)
 QDate dateOf(const ImDate* d)
 {
     return d->Value().toDate();
-}
-
-// The work area the screen stands in.
-QMdiArea* workArea(QWidget* from)
-{
-    QMdiArea* area = nullptr;
-    for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
-        area = qobject_cast<QMdiArea*>(w);
-    return area;
-}
-
-// The screen that opened this one, in the same work area.
-QMdiSubWindow* openerWindow(QWidget* from, const QString& name)
-{
-    QMdiArea* area = workArea(from);
-    if (!area)
-        return nullptr;
-    for (QMdiSubWindow* sub : area->subWindowList())
-        if (sub->widget() && sub->widget()->objectName() == name)
-            return sub;
-    return nullptr;
 }
 
 } // namespace
@@ -128,12 +98,12 @@ void KirokuboNewForm::build()
     auto* left = new QVBoxLayout;
     auto* right = new QVBoxLayout;
     auto* head = new QHBoxLayout;
-    auto* plate = frame(QStringLiteral("【 車両登録番号 】"));
+    auto* plate = bookFrame(QStringLiteral("【 車両登録番号 】"));
     SSPanel1_ = new QLabel;
     SSPanel1_->setObjectName(QStringLiteral("SSPanel1"));
     plate->layout()->addWidget(SSPanel1_);
     head->addWidget(plate);
-    SSFrame1_[1] = frame(QStringLiteral("【 受注番号 】"));
+    SSFrame1_[1] = bookFrame(QStringLiteral("【 受注番号 】"));
     for (int i = 0; i < 2; ++i)
         imText1_[size_t(i)] = new QLineEdit;
     SSFrame1_[1]->layout()->addWidget(imText1_[0]);
@@ -158,7 +128,7 @@ void KirokuboNewForm::build()
     const int dateCells[5][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 1}};
     auto* dates = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        QGroupBox* f = frame(u8(dateCaptions[i]));
+        QGroupBox* f = bookFrame(u8(dateCaptions[i]));
         SSFrame1_[size_t(dateFrames[i])] = f;
         imDate1_[size_t(i)] = new ImDate;
         imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
@@ -169,8 +139,8 @@ void KirokuboNewForm::build()
     }
     left->addLayout(dates);
 
-    SSFrame1_[7] = frame(QStringLiteral("整備主任者"));
-    SSFrame1_[11] = frame(QStringLiteral("検査員氏名"));
+    SSFrame1_[7] = bookFrame(QStringLiteral("整備主任者"));
+    SSFrame1_[11] = bookFrame(QStringLiteral("検査員氏名"));
     for (int i = 0; i < 4; ++i) {
         Combo1_[size_t(i)] = new QComboBox;
         Combo1_[size_t(i)]->setEditable(true);
@@ -189,8 +159,8 @@ void KirokuboNewForm::build()
     left->addWidget(SSFrame1_[7]);
     left->addWidget(SSFrame1_[11]);
 
-    SSFrame1_[12] = frame(QStringLiteral("【走行距離（点検時/検査時）】"));
-    SSFrame1_[19] = frame(QStringLiteral("燃料タンク"));
+    SSFrame1_[12] = bookFrame(QStringLiteral("【走行距離（点検時/検査時）】"));
+    SSFrame1_[19] = bookFrame(QStringLiteral("燃料タンク"));
     for (int i = 0; i < 5; ++i) {
         ImNumber1_[size_t(i)] = new ImNumber;
         ImNumber1_[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
@@ -209,36 +179,13 @@ void KirokuboNewForm::build()
     left->addWidget(SSFrame1_[12]);
     left->addStretch(1);
 
-    for (int i = 0; i < 13; ++i) {
-        SSCheck1_[size_t(i)] = new QCheckBox(
-            i < 8 ? (i % 2 == 0 ? QStringLiteral("左タイヤ") : QStringLiteral("右タイヤ")) : QString());
-        SSCheck1_[size_t(i)]->setObjectName(QStringLiteral("SSCheck1_%1").arg(i));
-        connect(SSCheck1_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck1_Click(i); });
-    }
-    SSCheck1_[8]->setText(QStringLiteral("駐車"));
-    SSCheck1_[9]->setText(QStringLiteral("分離"));
-    SSCheck1_[10]->setText(QStringLiteral("計算式を印字する"));
-    SSCheck1_[11]->setText(QStringLiteral("アドバイスを印字する"));
-    SSCheck1_[12]->setText(QStringLiteral("1個だけ"));
+    CheckBoxes_Build(SSCheck1_,
+                     {QStringLiteral("駐車"), QStringLiteral("分離"), QStringLiteral("計算式を印字する"),
+                      QStringLiteral("アドバイスを印字する"), QStringLiteral("1個だけ")},
+                     this, [this](int i) { SSCheck1_Click(i); });
 
     // The four axles side by side with their tyres below; the parking and separation brakes under them.
-    SSFrame1_[13] = new QGroupBox(QStringLiteral("ブレーキ計測結果"));
-    auto* bg = new QGridLayout(SSFrame1_[13]);
-    for (int p = 0; p < 6; ++p) {
-        SSPanel2_[size_t(p)] = new QPushButton(u8(kPanelCaptions[p]));
-        SSPanel2_[size_t(p)]->setObjectName(QStringLiteral("SSPanel2_%1").arg(p));
-        SSPanel2_[size_t(p)]->setFlat(true);
-        connect(SSPanel2_[size_t(p)], &QPushButton::clicked, this, [this, p] { SSPanel2_Click(p); });
-        if (p < 4) {
-            bg->addWidget(SSPanel2_[size_t(p)], 0, p);
-            bg->addWidget(SSCheck1_[size_t(2 * p)], 1, p);
-            bg->addWidget(SSCheck1_[size_t(2 * p + 1)], 2, p);
-        } else {
-            const int column = 2 * (p - 4);
-            bg->addWidget(SSPanel2_[size_t(p)], 3, column);
-            bg->addWidget(SSCheck1_[size_t(p + 4)], 3, column + 1);
-        }
-    }
+    SSFrame1_[13] = LockFrame_Build(SSPanel2_, SSCheck1_, [this](int p) { SSPanel2_Click(p); });
     right->addWidget(SSFrame1_[13]);
 
     SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
@@ -246,14 +193,14 @@ void KirokuboNewForm::build()
     SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
     right->addWidget(SSFrame1_[19]);
 
-    SSFrame1_[14] = frame(QStringLiteral("ダンプ荷台容積比"));
+    SSFrame1_[14] = bookFrame(QStringLiteral("ダンプ荷台容積比"));
     SSFrame1_[14]->layout()->addWidget(SSCheck1_[10]);
-    SSFrame1_[16] = frame(QStringLiteral("ホイールナット/ボルト増し締め"));
+    SSFrame1_[16] = bookFrame(QStringLiteral("ホイールナット/ボルト増し締め"));
     SSFrame1_[16]->layout()->addWidget(SSCheck1_[11]);
-    SSFrame1_[15] = frame(QStringLiteral("依頼者電話"));
+    SSFrame1_[15] = bookFrame(QStringLiteral("依頼者電話"));
     SSFrame1_[15]->layout()->addWidget(imText1_[1]);
-    SSFrame1_[17] = frame(QStringLiteral("NR装置"));
-    SSFrame1_[18] = frame(QStringLiteral("リコール車対策"));
+    SSFrame1_[17] = bookFrame(QStringLiteral("NR装置"));
+    SSFrame1_[18] = bookFrame(QStringLiteral("リコール車対策"));
     const auto options = [](std::array<ClearableOption*, 2>& pair, QGroupBox* f, const char* a,
                             const char* b) {
         pair = {new ClearableOption(u8(a)), new ClearableOption(u8(b))};
@@ -271,32 +218,15 @@ void KirokuboNewForm::build()
     extras->addWidget(SSFrame1_[18], 2, 1);
     right->addLayout(extras);
 
-    SSFrame2_ = frame(QStringLiteral("その他"));
-    imText2_ = new QLineEdit;
-    imText2_->setObjectName(QStringLiteral("imText2"));
-    imText2_->setMaxLength(30);
+    SSFrame2_ = OtherFrame_Build(imText2_);
     imText2_->installEventFilter(this);
-    SSFrame2_->layout()->addWidget(imText2_);
     right->addWidget(SSFrame2_);
     right->addStretch(1);
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
-    auto* buttons = new QHBoxLayout;
-    for (int i = 0; i < 7; ++i) {
-        if (!SSCommand1_[size_t(i)])
-            SSCommand1_[size_t(i)] = new QPushButton(u8(kButtonCaptions[i]));
-        SSCommand1_[size_t(i)]->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        if (i != 5)
-            buttons->addWidget(SSCommand1_[size_t(i)]);
-        connect(SSCommand1_[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
-    }
-    // The command button holding the focus shows it in cyan.
-    auto* focusColour = new ButtonFocusColour(this);
-    for (QPushButton* b : SSCommand1_)
-        focusColour->watch(b);
-    SSCommand1_[0]->setToolTip(QStringLiteral("記録簿の印字を行ないます。"));
-    SSCommand1_[1]->setToolTip(QStringLiteral("記録簿印字処理を中断します。"));
+    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kButtonCaptions, 5, this,
+                                            [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
 
@@ -310,12 +240,7 @@ void KirokuboNewForm::Form_Load()
     const int layout = settings::prtIni().KirokuboKind();
     setWindowTitle(Kirokubo_WindowCaption(mode, layout));
     SSCommand1_[3]->setEnabled(false);
-    const char* const pictures[3] = {"印刷.gif", "中断.gif", "印刷ﾌﾟﾚﾋﾞｭｰ.gif"};
-    for (int i = 0; i < 3; ++i) {
-        const QString file = cfgpath::join(settings::paths().BmpDir, u8(pictures[i]));
-        if (QFileInfo::exists(file))
-            SSCommand1_[size_t(i)]->setIcon(QIcon(file));
-    }
+    CommandPictures_Set(SSCommand1_.data());
     // The expiry date names the certificate it is taken from.
     const int expiry = PrtCond1Int(QStringLiteral("検査証有効期間"));
     const QString renewal = expiry == 1   ? QStringLiteral("(更新前)")
@@ -793,13 +718,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             closeScreen();
             break;
         }
-        preview_->PreviewType = 1;
-        preview_->setFormWidth(14080);
-        preview_->setFormHeight(10400);
-        preview_->setZoom(80);
-        preview_->setPreviewVpos(vpos);
-        preview_->show();
-        preview_->raise();
+        BookPreview_Show(*preview_, vpos);
         break;
     }
     case 3:
@@ -815,7 +734,7 @@ void KirokuboNewForm::SSCommand1_Click(int index)
             break;
         // A sheet this screen was opened from makes way for the one that edits the requests.
         if (tag_ == QStringLiteral("10"))
-            if (QMdiSubWindow* sheet = openerWindow(this, QStringLiteral("SeibiForm")))
+            if (QMdiSubWindow* sheet = Screen_OpenerWindow(this, QStringLiteral("SeibiForm")))
                 sheet->close();
         runState().InputMode[0] = 4;
         if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
@@ -843,10 +762,7 @@ void KirokuboNewForm::Preview_PrevBtnClick(int button)
 
 void KirokuboNewForm::closeScreen()
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        sub->close();
-    else
-        close();
+    Screen_CloseWindow(this);
 }
 
 void KirokuboNewForm::Form_Unload(int& cancel)
@@ -858,37 +774,13 @@ void KirokuboNewForm::Form_Unload(int& cancel)
     const UnloadRoute route =
         Unload_Route(runState().FormMode[0], tag_, s_.ReturnToOpener, s_.job.OpenMeasureKeys);
     runState().FormMode[0] = route.formMode;
-    if (route.action == OpenerAction::Load) {
-        // The measurement-key screen opens once this one has gone, and keeps the menus off.
-        QMdiArea* area = workArea(this);
-        QWidget* anchor = area ? area->viewport() : nullptr;
-        QTimer::singleShot(0, anchor ? static_cast<QObject*>(anchor) : qApp, [anchor, name = route.opener] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-            Screen_OpenBeside(anchor, name);
-        });
-        return;
-    }
-    QMdiSubWindow* opener = route.opener.isEmpty() ? nullptr : openerWindow(this, route.opener);
-    if (!opener)
-        return;
-    if (route.action == OpenerAction::Unload) {
-        opener->close();
-        return;
-    }
-    opener->showNormal();
-    if (route.focusTab && opener->widget())
-        QMetaObject::invokeMethod(opener->widget(), "TabFocus");
-    if (!route.menusBack)
-        QTimer::singleShot(0, opener, [] {
-            bool unused = false;
-            Menu_Enable(false, unused, false);
-        });
+    UnloadRoute_Apply(this, route);
 }
 
 void registerRecordBookScreens()
 {
     Screen_Register(QStringLiteral("KirokuboNewForm"), [] { return new KirokuboNewForm; });
+    Screen_Register(QStringLiteral("KirokuboForm"), [] { return new KirokuboForm; });
 }
 
 } // namespace lm::recordbook

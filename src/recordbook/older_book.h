@@ -24,6 +24,10 @@ struct OlderBook {
     int NumberFillAlone = 0;         // [印字条件2] 記録簿限定保適横線印字
 };
 
+// The parts lines of the book's field by record-book kind: the layout's limits; a two-wheeler's book takes
+// the passenger car's, so that its field also ends with the note when more parts follow.
+std::array<int, 5> OlderParts_Lines(int kirokuboKind);
+
 // The mark tables of one vehicle-data page: the mark of every inspection item with its colour letter
 // (MarkTbl), the maintenance results of a サクレム inspection (MarkTbl2) and the names and texts of the
 // special-structure checks, other checks and advice lines (NoteTbl).

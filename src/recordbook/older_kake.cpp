@@ -140,7 +140,8 @@ QString boxSmoke(const KakePage& p)
 
 KakePage KakePage_Prepare(const OlderBook& b)
 {
-    KakePage p{b, BrakePageValues_Compute(b.ctx)};
+    KakePage p(b);
+    p.brake = BrakePageValues_Compute(b.ctx);
     const RecordBookContext& c = b.ctx;
     const CarModelRec& m = c.carModel;
     const qint64 weights[4] = {m.前前軸重, m.前後軸重, m.後前軸重, m.後後軸重};

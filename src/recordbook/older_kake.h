@@ -11,6 +11,7 @@ namespace lm::recordbook::older
 {
 
 struct KakePage {
+    explicit KakePage(const OlderBook& book) : b(book) {}
     const OlderBook& b;
     BrakePageValues brake; // per-axle forces and ratios, parking, separate brake, the standards
     float sumKnown = 0;    // forces of the axles whose weight is known

@@ -207,6 +207,12 @@ void otherColumn(const OlderBook& b)
         text(QStringLiteral("その他"), dashes(6));
 }
 
+QString withoutElectric(const QString& fuelName)
+{
+    // The code tables spell the hybrid fuels with a half-width or a full-width middle dot.
+    return QString(fuelName).remove(QStringLiteral("･電気")).remove(QStringLiteral("・電気"));
+}
+
 QString modelDesignation(const OlderBook& b)
 {
     const QString raw = b.ctx.sharyo.型式指定.trimmed();
@@ -332,7 +338,7 @@ void layout1Fuel(const OlderBook& b)
         if (c.carModel.排気量kw == 1)
             text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else if (code == 7 || code == 8) {
-        circle(QStringLiteral("燃料(") + QString(name).remove(QStringLiteral("･電気")) + QStringLiteral(")"));
+        circle(QStringLiteral("燃料(") + rules::withoutElectric(name) + QStringLiteral(")"));
         text(QStringLiteral("燃料(電気)"), QStringLiteral("電気"));
     } else {
         strokes();

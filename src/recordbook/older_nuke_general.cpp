@@ -139,9 +139,10 @@ void bodyNameModel(const OlderBook& b)
     if (kindOf(b) == 2 && c.settings.ClassCircle != 0) {
         const QString s = c.BodyShapeName.trimmed();
         const auto ringOrText = [&s](std::initializer_list<const char16_t*> ringedNames) {
+            // The code table may spell the name in full-width characters.
             for (const char16_t* r : ringedNames)
-                if (s == QString::fromUtf16(r)) {
-                    circle(QStringLiteral("車体形状(") + s + QStringLiteral(")"));
+                if (vb::StrConv(s, vb::vbNarrow) == QString::fromUtf16(r)) {
+                    circle(QStringLiteral("車体形状(") + QString::fromUtf16(r) + QStringLiteral(")"));
                     return;
                 }
             text(QStringLiteral("車体形状"), s);
@@ -245,7 +246,7 @@ void fuel(const OlderBook& b)
     };
     const auto wide = [&] { text(at, vb::StrConv(name, vb::vbWide)); };
     const auto noElectric = [&] {
-        circle(QStringLiteral("燃料(") + QString(name).remove(QStringLiteral("･電気")) + QStringLiteral(")"));
+        circle(QStringLiteral("燃料(") + withoutElectric(name) + QStringLiteral(")"));
     };
     if (kind == 2 && !ringed) {
         text(QStringLiteral("燃料(北)"), trailer(b) ? dashes(10) : kw ? QStringLiteral("電気") : name);

@@ -5,6 +5,13 @@
 namespace lm::recordbook::older
 {
 
+std::array<int, 5> OlderParts_Lines(int kirokuboKind)
+{
+    std::array<int, 5> lines = PartsLineLimit_For(kirokuboKind, 1, 0, {});
+    lines[3] = lines[0];
+    return lines;
+}
+
 void Print_Parts1(const OlderBook& b)
 {
     const RecordBookContext& c = b.ctx;

@@ -84,7 +84,7 @@ void readParts(OlderJob& j, const QString& carId)
     const DbResult r = Buhin_Access(ModeRead, b.buhin, msg);
     if (r != DbOk && r != DbNotFound)
         fail(r, QStringLiteral("F部品"));
-    b.limits = PartsLineLimit_For(c.settings.KirokuboKind, 1, 0, {});
+    b.limits = OlderParts_Lines(c.settings.KirokuboKind);
     b.parts = PartsList{};
     if (r == DbOk)
         b.parts = PartsList_Build(b.buhin, b.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))]);

@@ -197,6 +197,7 @@ CalendarMarks Calendar_Days(HolidaySettings& s, int year)
 {
     CalendarMarks marks;
     marks.weekly.setRules(s.ClosingWeekday, s.ClosingWeeks);
+    marks.firstYear = marks.lastYear = year;
     for (const CalendarEntry& e : s.SpecialBusinessDays) {
         const QDate d = MonthDay_Date(e.monthDay, year);
         if (d.isValid())
@@ -228,11 +229,30 @@ CalendarMarks Calendar_Days(HolidaySettings& s, int year)
     return marks;
 }
 
+CalendarMarks Calendar_DaysOfYears(const HolidaySettings& s, int firstYear, int lastYear)
+{
+    CalendarMarks all;
+    all.weekly.setRules(s.ClosingWeekday, s.ClosingWeeks);
+    all.firstYear = firstYear;
+    all.lastYear = lastYear;
+    for (int year = firstYear; year <= lastYear; ++year) {
+        // Each year on its own: the moving holidays fall in that calendar year.
+        HolidaySettings one = s;
+        one.FiscalStartMonth = 1;
+        const CalendarMarks m = Calendar_Days(one, year);
+        all.special += m.special;
+        all.national += m.national;
+        all.company += m.company;
+    }
+    return all;
+}
+
 bool Calendar_IsRestDay(const CalendarMarks& marks, const QDate& date)
 {
+    const bool marked = date.year() >= marks.firstYear && date.year() <= marks.lastYear;
     const auto sameDay = [&](const QVector<CalendarDay>& days) {
         for (const CalendarDay& d : days)
-            if (d.date.month() == date.month() && d.date.day() == date.day())
+            if (marked ? d.date == date : (d.date.month() == date.month() && d.date.day() == date.day()))
                 return true;
         return false;
     };

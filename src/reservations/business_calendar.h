@@ -102,6 +102,7 @@ struct CalendarDay {
 struct CalendarMarks {
     QVector<CalendarDay> special, national, company;
     CalendarRule weekly;
+    int firstYear = 0, lastYear = -1; // the calendar years marked
 };
 
 // The marks of the year: stored month/days in that year (those that are no date of it are left out),
@@ -111,9 +112,14 @@ struct CalendarMarks {
 // stored.
 CalendarMarks Calendar_Days(HolidaySettings& s, int year);
 
-// Rest day of a prepared calendar, by month and day whatever the year: a national or company holiday
-// is one, a special business day is not, otherwise the weekly rules decide. A day both holiday and
-// special business day is a rest day.
+// The marks of every calendar year from `firstYear` to `lastYear`, for a calendar that shows months of
+// several years: each year's stored month/days, Sunday shifts and 4 May, and 成人の日 and 体育の日 on the
+// second Monday of January and October of that year. The stored month/days in memory are not changed.
+CalendarMarks Calendar_DaysOfYears(const HolidaySettings& s, int firstYear, int lastYear);
+
+// Rest day of a prepared calendar: a national or company holiday is one, a special business day is not,
+// otherwise the weekly rules decide. A day both holiday and special business day is a rest day. Days of
+// the years marked compare by date, days of other years by month and day.
 bool Calendar_IsRestDay(const CalendarMarks& marks, const QDate& date);
 
 // Holiday or weekly closing day, from HOLIDAY.ini itself and the shared rule object: the stored

@@ -4,6 +4,7 @@
 #include "platform/ini/ini_file.h"
 #include "reservations/business_calendar.h"
 #include "reservations/holiday_keys.h"
+#include "settings/ini_reader.h"
 
 #include <algorithm>
 
@@ -34,9 +35,7 @@ struct KeyList {
 HolidayWrite write(const KeyList& list)
 {
     if (!ini::WriteProfileKeys(list.keys, HolidayIni_Path())) {
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + k::kFileName + QStringLiteral("]に書き込めません｡") +
-                            kCrLf + QStringLiteral("設定は変更されていません｡"),
-                        QStringLiteral("予約管理の設定"));
+        settings::IniWrite_Failed(HolidayIni_Path(), QStringLiteral("予約管理の設定"));
         return HolidayWrite::WriteFailed;
     }
     HolidayIni_Read();
@@ -218,6 +217,45 @@ HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList
     names(k::kCompanyNames, k::kCompanyNameCount, k::kCompanyName, company);
     names(k::kNationalNames, k::kNationalNameCount, k::kNationalName, national);
     return write(list);
+}
+
+bool NameList_Add(QStringList& names, const QString& name, HolidayKind kind)
+{
+    if (name.isEmpty())
+        return false;
+    const QString title = kind == HolidayKind::Company ? QStringLiteral("会社の休日名の追加")
+                                                       : QStringLiteral("国民の祝日名の追加");
+    if (names.size() >= k::kNameKeys) {
+        Msg_Critical(QStringLiteral("これ以上登録できません。"), title);
+        return false;
+    }
+    if (names.contains(name)) {
+        Msg_Exclamation(QStringLiteral("｢") + name + QStringLiteral("」は既に登録されています。"), title);
+        return false;
+    }
+    names << name;
+    return true;
+}
+
+bool NameList_Delete(QStringList& names, int row, HolidayKind kind)
+{
+    if (row < 0 || row >= names.size())
+        return false;
+    const bool company = kind == HolidayKind::Company;
+    const HolidaySettings& s = holidaySettings();
+    // A name still carried by a stored holiday (a plain search in the stored names) stays.
+    for (const CalendarEntry& e : company ? s.CompanyHolidays : s.NationalHolidays)
+        if (e.name.contains(names[row])) {
+            Msg_Exclamation(QStringLiteral("｢") + names[row] +
+                                (company ? QStringLiteral("」は会社の休日に登録されています。")
+                                         : QStringLiteral("」は国民の祝日に登録されています。")) +
+                                kCrLf + QStringLiteral("休日の設定で休日を削除後、実行してください。"),
+                            company ? QStringLiteral("会社の休日名の削除")
+                                    : QStringLiteral("国民の祝日名の削除"));
+            return false;
+        }
+    names.removeAt(row);
+    return true;
 }
 
 QString ScheduleTimes_Message()

@@ -61,6 +61,13 @@ HolidayWrite HolidayNames_Register(const QStringList& company, const QStringList
 HolidayWrite Schedule_Register(const std::optional<QTime>& start, const std::optional<QTime>& end,
                                const std::optional<int>& interval, const std::optional<int>& capacity);
 
+// 追加 to a holiday-name list on the screen (nothing is written): an empty name does nothing; a full list
+// (20 names) and a name already in it are refused with their messages. True when added.
+bool NameList_Add(QStringList& names, const QString& name, HolidayKind kind);
+// 削除 of row `row` of a holiday-name list on the screen: a name that a stored holiday of the kind holds is
+// refused (its message). True when deleted.
+bool NameList_Delete(QStringList& names, int row, HolidayKind kind);
+
 // The message of a start that is not before the end, and its title (the time fields show it too).
 QString ScheduleTimes_Message();
 QString ScheduleTimes_Title();

@@ -609,4 +609,80 @@ std::function<void()>& reserveWriteProbe()
     return probe;
 }
 
+EntryFocus Entry_FocusIn(ReserveEntry& e, int index)
+{
+    EntryState& s = e.s;
+    if (s.ModelSearchActive || index < 0 || index >= int(e.f.imText1.size()))
+        return EntryFocus::None;
+    EntryTextField& f = e.f.imText1[size_t(index)];
+    const QString trimmed = f.Text.trimmed();
+    if (trimmed != f.Text)
+        setText(e, index, trimmed);
+    if ((index == kClassNo || index == kKana) && f.Locked)
+        return EntryFocus::PassOn;
+    bool open = false;
+    if (index == kOffice)
+        open = trimmed.isEmpty();
+    else if (index == kWorkKind || index == kArrival || index == kCarName || index == kStaff)
+        open =
+            trimmed.isEmpty() || ((trimmed == QStringLiteral("該当な") || trimmed == kNone) && !s.NoneChosen);
+    if (!open)
+        return EntryFocus::None;
+    if (s.CodeListReturn) {
+        s.CodeListReturn = false;
+        return EntryFocus::None;
+    }
+    return EntryFocus::OpenList;
+}
+
+namespace
+{
+
+const QStringList& enterOrder()
+{
+    static const QStringList order = [] {
+        QStringList o;
+        for (int i : {kOffice, kClassNo, kKana, kNumber, kWorkKind})
+            o << TextFieldName(i);
+        o << DateFieldName(kPlannedDay) << QStringLiteral("imTime1") << TextFieldName(kArrival)
+          << QStringLiteral("SSCheck1");
+        for (int i :
+             {kReqName, kReqCode, kReqAddr, kReqPostal, kReqPhone, kMail, kUserName, kUserCode, kUserAddr})
+            o << TextFieldName(i);
+        o << DateFieldName(kFirstReg) << DateFieldName(kExpiry) << QStringLiteral("ImNumber1");
+        for (int i : {kModelNo, kClassCode, kCarName, kModel, kStaff, kMemo})
+            o << TextFieldName(i);
+        o << QStringLiteral("SSCommand1(0)");
+        return o;
+    }();
+    return order;
+}
+
+} // namespace
+
+QString Entry_NextField(const ReserveEntry& e, const QString& name)
+{
+    const QStringList& order = enterOrder();
+    for (qsizetype i = order.indexOf(name) + 1; i > 0 && i < order.size(); ++i) {
+        const QString& next = order[i];
+        const bool locked = (next == TextFieldName(kClassNo) && e.f.imText1[kClassNo].Locked) ||
+                            (next == TextFieldName(kKana) && e.f.imText1[kKana].Locked);
+        if (!locked)
+            return next;
+    }
+    return QString();
+}
+
+quint32 Entry_LeaveBackColour(const ReserveEntry& e, const QString& name)
+{
+    constexpr quint32 white = 0xFFFFFF, grey = 0xE0E0E0;
+    if (name == TextFieldName(kKana))
+        return e.f.imText1[kKana].Locked ? grey : white;
+    static const QStringList needed = {TextFieldName(kOffice),     TextFieldName(kNumber),
+                                       TextFieldName(kWorkKind),   TextFieldName(kArrival),
+                                       TextFieldName(kReqName),    TextFieldName(kReqPhone),
+                                       DateFieldName(kPlannedDay), QStringLiteral("imTime1")};
+    return needed.contains(name) ? white : grey;
+}
+
 } // namespace lm::reservations

@@ -147,6 +147,16 @@ void Entry_Register(ReserveEntry& e, const QDate& today);
 // the field's date plus one day, and mailed rows hold the mailed date).
 QDate FirstReg_FieldDate(const QDateTime& stored);
 
+// What entering a text field does: open its code list, pass the focus on (a locked plate part), or
+// nothing. The field's text is trimmed first.
+enum class EntryFocus { None, OpenList, PassOn };
+EntryFocus Entry_FocusIn(ReserveEntry& e, int index);
+// The field after `name` in the Enter order ("imText1(0)" to "SSCommand1(0)"), locked plate parts passed.
+QString Entry_NextField(const ReserveEntry& e, const QString& name);
+// The back colour of a field left, as 0xBBGGRR: white for the fields a reservation needs, light grey for
+// the others and for a locked kana.
+quint32 Entry_LeaveBackColour(const ReserveEntry& e, const QString& name);
+
 // Called between the delete of the old row and the write of a corrected one (tests make it fail).
 std::function<void()>& reserveWriteProbe();
 

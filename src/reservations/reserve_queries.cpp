@@ -12,9 +12,11 @@ namespace
 {
 
 const QString kTable = QStringLiteral("F予約");
-const QString kColumns = QStringLiteral(
-    "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, メモ, 初度登録, 車検満了日, 走行距離, "
-    "型式指定, 類別区分, 型式, 受付者, 車名コード, 検査, 入庫方法, 代車, 車両ID");
+// The columns the list shows, and after them those a printed block adds.
+const QString kListColumns = QStringLiteral(
+    "車両No, 入庫予定日, 入庫予定時刻, 依頼者, 依頼者住所, 依頼者電話, 入庫方法, 検査, 代車, 車両ID");
+const QString kBlockColumns =
+    QStringLiteral(", メモ, 初度登録, 車検満了日, 走行距離, 型式指定, 類別区分, 型式, 受付者, 車名コード");
 
 struct Where {
     QString text;
@@ -39,13 +41,19 @@ Where whereOf(const ReserveQuery& q)
     return w;
 }
 
-// The day lists by time, every other list by date and time; rows of one time in the order stored.
-QString orderOf(const ReserveQuery& q)
+} // namespace
+
+QString ReserveQuery_OrderOf(const ReserveQuery& q)
 {
+    // The day lists by time, every other list by date and time; rows of one time in the order stored. The
+    // date's index serves the conditions, not the order: reading the rows in index order would fetch every
+    // row of the table one at a time for the lists without a date bound.
     const QString time = QStringLiteral("substr(入庫予定時刻, 12), rowid");
-    return QStringLiteral(" ORDER BY ") +
-           (q.mode == ListMode::Day ? time : QStringLiteral("入庫予定日, ") + time);
+    return q.mode == ListMode::Day ? time : QStringLiteral("+入庫予定日, ") + time;
 }
+
+namespace
+{
 
 QString text(const dao::Recordset& rs, int ordinal, bool* isNull = nullptr)
 {
@@ -61,7 +69,7 @@ QDateTime date(const dao::Recordset& rs, int ordinal)
     return v.isNull() ? dao::zeroDate() : v.toDateTime();
 }
 
-ReserveRow rowOf(const dao::Recordset& rs)
+ReserveRow rowOf(const dao::Recordset& rs, bool block)
 {
     ReserveRow r;
     r.車両No = text(rs, 0);
@@ -70,32 +78,38 @@ ReserveRow rowOf(const dao::Recordset& rs)
     r.依頼者 = text(rs, 3, &r.依頼者Null);
     r.依頼者住所 = text(rs, 4, &r.依頼者住所Null);
     r.依頼者電話 = text(rs, 5, &r.依頼者電話Null);
-    r.メモ = text(rs, 6, &r.メモNull);
-    r.初度登録 = date(rs, 7);
-    r.車検満了日 = date(rs, 8);
-    r.走行距離 = rs.value(9).toInt();
-    r.型式指定 = text(rs, 10);
-    r.類別区分 = text(rs, 11);
-    r.型式 = text(rs, 12);
-    r.受付者 = text(rs, 13);
-    r.車名コード = rs.value(14).toInt();
-    r.検査 = rs.value(15).toInt();
-    r.入庫方法 = rs.value(16).toInt();
-    r.代車 = rs.value(17).toInt();
-    r.車両ID = text(rs, 18);
+    r.入庫方法 = rs.value(6).toInt();
+    r.検査 = rs.value(7).toInt();
+    r.代車 = rs.value(8).toInt();
+    r.車両ID = text(rs, 9);
+    if (!block)
+        return r;
+    r.メモ = text(rs, 10, &r.メモNull);
+    r.初度登録 = date(rs, 11);
+    r.車検満了日 = date(rs, 12);
+    r.走行距離 = rs.value(13).toInt();
+    r.型式指定 = text(rs, 14);
+    r.類別区分 = text(rs, 15);
+    r.型式 = text(rs, 16);
+    r.受付者 = text(rs, 17);
+    r.車名コード = rs.value(18).toInt();
     return r;
 }
 
-QVector<ReserveRow> rows(dao::Database& db, const ReserveQuery& q, const QString& tail, QVariantList params)
+QVector<ReserveRow> rows(dao::Database& db, const ReserveQuery& q, bool whole, const QString& tail,
+                         QVariantList params)
 {
     const Where w = whereOf(q);
     params = w.params + params;
-    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT ") + kColumns + QStringLiteral(" FROM ") +
-                                         db.qualified(kTable) + w.text + orderOf(q) + tail,
-                                     params, kTable);
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT ") + kListColumns + (whole ? kBlockColumns : QString()) +
+                         QStringLiteral(" FROM ") + db.qualified(kTable) + w.text +
+                         QStringLiteral(" ORDER BY ") + ReserveQuery_OrderOf(q) + tail,
+                     params, kTable);
     QVector<ReserveRow> out;
+    out.reserve(rs.recordCount());
     for (; !rs.eof(); rs.moveNext())
-        out << rowOf(rs);
+        out << rowOf(rs, whole);
     return out;
 }
 
@@ -193,12 +207,12 @@ int ReserveQuery_Count(dao::Database& db, const ReserveQuery& q)
 
 QVector<ReserveRow> ReserveQuery_Rows(dao::Database& db, const ReserveQuery& q)
 {
-    return rows(db, q, QString(), {});
+    return rows(db, q, false, QString(), {});
 }
 
 QVector<ReserveRow> ReserveQuery_Page(dao::Database& db, const ReserveQuery& q, int first, int count)
 {
-    return rows(db, q, QStringLiteral(" LIMIT ? OFFSET ?"), {count, first});
+    return rows(db, q, true, QStringLiteral(" LIMIT ? OFFSET ?"), {count, first});
 }
 
 QString ArrivalMethod_Word(int code)

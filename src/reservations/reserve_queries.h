@@ -60,11 +60,15 @@ struct ReserveRow {
     QString 車両ID; // stored form
 };
 
+// The ORDER BY terms of the query's list.
+QString ReserveQuery_OrderOf(const ReserveQuery& q);
+
 // The number of rows of the query.
 int ReserveQuery_Count(dao::Database& kakushu, const ReserveQuery& q);
-// The rows of the query in list order: the day by time, every other mode by date and time.
+// The rows of the query in list order (the day by time, every other mode by date and time), with the
+// columns the list shows (vehicle, planned day and time, requester, arrival method, work, loan car, key).
 QVector<ReserveRow> ReserveQuery_Rows(dao::Database& kakushu, const ReserveQuery& q);
-// Rows `first` to `first + count - 1` of the query's list (a page of its print).
+// Rows `first` to `first + count - 1` of the query's list with every column a printed block shows.
 QVector<ReserveRow> ReserveQuery_Page(dao::Database& kakushu, const ReserveQuery& q, int first, int count);
 
 // The words the list shows for the codes (empty for a code without one).

@@ -1,9 +1,14 @@
 #include "reservations/schedule_grid.h"
 
 #include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
+#include "reservations/reserve_checkin.h"
 #include "reservations/reserve_queries.h"
 #include "reservations/reserve_slots.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
 
 namespace lm::reservations
 {
@@ -91,6 +96,59 @@ QString Schedule_CellText(const ScheduleRow& row, int column)
 int Schedule_PlaceOf(int column)
 {
     return column <= 0 ? -1 : (column - 1) / 2;
+}
+
+ScheduleClickResult Schedule_DblClick(const ScheduleGrid& grid, int row, int column, int capacity)
+{
+    ScheduleClickResult r;
+    if (row < 0 || row >= grid.rowCount())
+        return r;
+    const ScheduleRow& cells = grid.rows[row];
+    r.time = cells.slotTime;
+    if (column == 0) {
+        r.what = cells.slotCount >= capacity ? ScheduleClick::Full : ScheduleClick::New;
+        return r;
+    }
+    const int place = Schedule_PlaceOf(column);
+    if (place < 0 || place >= kSchedulePlaces)
+        return r;
+    const SchedulePlace& p = cells.places[size_t(place)];
+    if (p.carNo.isEmpty())
+        return r;
+    r.carNo = p.carNo;
+    r.what = p.arrived.value_or(0) != 0 ? ScheduleClick::Arrived : ScheduleClick::Correct;
+    return r;
+}
+
+QString Schedule_FullMessage(const QTime& slot, int capacity)
+{
+    return slot.toString(QStringLiteral("hh時mm分")) + QStringLiteral("の時間帯には既に ") +
+           vb::Format(double(capacity), QStringLiteral("#0")) + QStringLiteral("台 の予約が入っています。") +
+           QStringLiteral("\r\n") + QStringLiteral("別の時間帯を選択して下さい。");
+}
+
+bool Schedule_CheckInAll(const ScheduleGrid& grid)
+{
+    for (const ScheduleRow& row : grid.rows)
+        for (const SchedulePlace& p : row.places) {
+            if (!p.arrived || *p.arrived != 0)
+                continue;
+            try {
+                Reserve_CheckIn(p.carNo);
+            } catch (const DbError& e) {
+                e.raise();
+                DbError_Report(QStringLiteral("一括入庫"));
+                AllDB_Close();
+                return false;
+            } catch (const dao::DaoError& e) {
+                Err_Raise(Frame_ResultOf(e), QStringLiteral("各種データ"), QStringLiteral("F予約"));
+                DbError_Report(QStringLiteral("一括入庫"));
+                AllDB_Close();
+                return false;
+            }
+        }
+    AllDB_Close();
+    return true;
 }
 
 } // namespace lm::reservations

@@ -52,4 +52,20 @@ QString Schedule_CellText(const ScheduleRow& row, int column);
 // The place of a grid column (1..10), 0-based; -1 for the time column.
 int Schedule_PlaceOf(int column);
 
+// What a double-click on a cell of the schedule does: nothing (a free place), the arrived message, the
+// correction of a waiting reservation, a new reservation in the slot, or the full-slot message.
+enum class ScheduleClick { Nothing, Arrived, Correct, New, Full };
+struct ScheduleClickResult {
+    ScheduleClick what = ScheduleClick::Nothing;
+    QString carNo;
+    QTime time; // the slot's start (also on a continuation row)
+};
+ScheduleClickResult Schedule_DblClick(const ScheduleGrid& grid, int row, int column, int capacity);
+// "hh時nn分の時間帯には既に n台 の予約が入っています。" and the line asking for another slot.
+QString Schedule_FullMessage(const QTime& slot, int capacity);
+
+// Checks every waiting reservation of the schedule in, each in a transaction of its own (those before a
+// failure stay checked in). A failure is reported under "一括入庫"; false then.
+bool Schedule_CheckInAll(const ScheduleGrid& grid);
+
 } // namespace lm::reservations

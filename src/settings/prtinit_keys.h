@@ -195,6 +195,22 @@ enum Key : int {
 namespace c4 // PrtIniKey4, [印字条件4]
 {
 enum Key : int {
+    kWeightTaxCompany = 27,      // 重量税会社名 (five lines, read into WeightTaxCompany)
+    kChubuOnePaper = 29,         // 中部重量税用紙
+    kWeightTaxStyle = 30,        // 重量税様式(軽以外)
+    kJibaiPaper = 32,            // 自賠責保険用紙
+    kJibaiPaperJa = 33,          // 自賠責保険用紙(JA併用)
+    kJaBranchNo = 34,            // 共済組合番号
+    kJaCoopName = 35,            // 農協組合名
+    kPolicyHolder = 36,          // 保険契約者
+    kRegNoNotPrinted = 37,       // 登録番号印字する/しない初期値
+    kOrderNoOutside = 38,        // 受注番号欄外印字
+    kEJibaiLink = 49,            // eJIBAI連携
+    kJibaiPaperJaFirst = 51,     // 自賠責保険用紙(JA優先)
+    kRateKind = 52,              // 適用料金種別
+    kTrailerTaxByHand = 53,      // トレーラー税額印字
+    kZeroTaxPrint = 68,          // 重量税額0円印字
+    kWeightTaxToolUrl = 77,      // 重量税計算ツールURL
     kDiagnosisLimit = 40,        // 診断書/整備スケジュール制限
     kVintraMode = 41,            // LMWINヴィントラ
     kDiagnosisLayout = 44,       // 整備POS名

@@ -116,6 +116,21 @@ DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
     return result;
 }
 
+void Master_Read(const QString& dbName, const QString& source, const QString& table,
+                 const std::function<DbResult(dao::Database&, MasterCall&)>& work)
+{
+    MasterOpen how;
+    how.path = Master_Path(QString(), dbName);
+    how.dbName = dbName;
+    how.waitLock = false;
+    how.readOnly = true;
+    int quiet = 0;
+    const DbResult r = Master_Run(how, table, quiet, work);
+    // The call leaves the table it was at in AccTblName.
+    if (r != DbOk)
+        throw DbError::fromResult(r, source, storeState().AccTblName);
+}
+
 void Master_NotFound(const QString& text, const QString& title, bool show)
 {
     if (show)

@@ -55,6 +55,12 @@ DbResult Master_Run(const MasterOpen& how, const QString& table, int& ShowMsg,
 // lock wait was abandoned (`cancelled` set) or the file cannot be opened (DaoError thrown).
 std::shared_ptr<dao::Database> Master_Open(const MasterOpen& how, bool& cancelled);
 
+// One read-only call on the master <DataBaseDir>/<dbName>.mdb without a lock wait, for callers that abandon
+// on any failure: a result other than 0 (1 not opened, 2, 4 from the work, 9 in use) is thrown as DbError
+// with `source` (the name the caller's message gives the database) and the table in use as description.
+void Master_Read(const QString& dbName, const QString& source, const QString& table,
+                 const std::function<DbResult(dao::Database&, MasterCall&)>& work);
+
 // Shows "<text>" with Msg_Exclamation under `title`, OK only, when `show` is set.
 void Master_NotFound(const QString& text, const QString& title, bool show);
 

@@ -2,7 +2,10 @@
 // The saves that run several table writes in one transaction: a write whose result is not 0 ends the
 // transaction with that result, which the save's catch carries to its report.
 
+#include "platform/dao/dao.h"
+#include "store/accessor_frame.h"
 #include "store/db_error.h"
+#include "store/job_db.h"
 
 namespace lm
 {
@@ -15,6 +18,25 @@ inline void Write_Check(DbResult r)
 {
     if (r != DbOk)
         throw WriteFailed{r};
+}
+
+// Runs `body`, whose writes go through Write_Check, in one transaction of the workspace: a failing write
+// rolls everything back and gives its result (its accessor has reported it); an engine error is reported
+// under `title`. 0 when committed.
+template <typename Body> DbResult Writes_InTransaction(const QString& title, Body&& body)
+{
+    try {
+        dao::Transaction t = DaoWs().beginTrans();
+        body();
+        t.commit();
+        return DbOk;
+    } catch (const WriteFailed& e) {
+        return e.result;
+    } catch (const dao::DaoError& e) {
+        Err_FromDao(e, QStringLiteral("DaoWs"));
+        DbError_Report(title);
+        return Frame_ResultOf(e);
+    }
 }
 
 } // namespace lm

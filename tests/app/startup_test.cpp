@@ -15,8 +15,13 @@
 #include <QProcessEnvironment>
 #include <QThread>
 
+#include "controls/BusinessCalendarWidget.h"
+#include "jobs/board/ProgressForm.h"
+#include "jobs/board/board_host.h"
 #include "platform/dao/lock_file.h"
 #include "platform/process/process.h"
+#include "reservations/ReserveMainForm.h"
+#include "reservations/business_calendar.h"
 #include "support/fake_program.h"
 #include "support/permissions.h"
 
@@ -584,6 +589,7 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     ASSERT_TRUE(install.waitForFinished(120000));
     ASSERT_EQ(install.exitCode(), 0) << install.readAllStandardError().toStdString();
 
+    main.reset(); // the board's hooks are those of the window started here
     main = std::make_unique<app::LmMDIForm>();
     prompter.asked.clear();
     const auto code = main->MDIForm_Load({QStringLiteral("/r[") + root + QStringLiteral("/db]"),
@@ -594,6 +600,46 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
         << prompter.last().title.toStdString() << " " << prompter.last().text.toStdString();
     EXPECT_EQ(main->menuBar()->actions().size(), 6);
     EXPECT_EQ(main->windowTitle(), kCaption);
+    // The stamp tally ships with the demo, so the weight-tax tally link is on.
+    EXPECT_TRUE(settings::paths().JuryoTallyOn);
+    // The compulsory-insurance application's base-location list has its SAMPLE entries.
+    EXPECT_EQ(readKey(root + QStringLiteral("/data/SYSINIT.ini"), QStringLiteral("自賠責関係"),
+                      QStringLiteral("本拠地")),
+              "東京都:千葉県:埼玉県:");
+    // The business calendar was read at the start: Sundays and the 2nd and 4th Saturdays closed, the fiscal
+    // year from April; the board hands the closing rules to the shared rule object.
+    const reservations::HolidaySettings& calendar = reservations::holidaySettings();
+    EXPECT_EQ(calendar.FiscalStartMonth, 4);
+    EXPECT_EQ(calendar.ClosingWeeks, (std::array<int, 2>{-1, 10}));
+    ASSERT_TRUE(jobs::boardHost().Holiday_Set);
+    jobs::boardHost().Holiday_Set();
+    EXPECT_EQ(reservations::calendarRule().weekRest(7), 10);
+    // The board's third button is 予約 in the demo: it opens the month screen with the sample bookings.
+    jobs::registerBoardScreens();
+    reservations::registerScreens();
+    QDeadlineTimer boardUp(30000);
+    while (!main->board() && !boardUp.hasExpired())
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    ASSERT_TRUE(main->board());
+    main->board()->ButtonBar_Click(2);
+    QApplication::processEvents();
+    QApplication::processEvents();
+    QMdiSubWindow* month = nullptr;
+    for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
+        if (w->widget() && w->widget()->objectName() == QStringLiteral("ReserveMainForm"))
+            month = w;
+    ASSERT_TRUE(month) << prompter.last().text.toStdString();
+    auto* calendarView = month->widget()->findChild<BusinessCalendarWidget*>(QStringLiteral("imCalendar1"));
+    ASSERT_TRUE(calendarView);
+    // The samples are booked from the day of the installation: five in one slot of the next day, and one
+    // more.
+    const QDate next = QDate::currentDate().addDays(1);
+    calendarView->setFirstShown(next);
+    QApplication::processEvents();
+    EXPECT_EQ(calendarView->badge(next), std::optional<QString>(QStringLiteral("6")));
+    month->close();
+    reservations::holidaySettings().reset();
+    reservations::calendarRule() = reservations::CalendarRule{};
 }
 
 TEST_F(StartUp, ABrokenInstallationIsReportedAndTheWindowStillComesUp)

@@ -75,7 +75,8 @@ TEST_F(ShippedLayoutsTest, UpgradeLeavesEveryShippedLayoutAsItIs)
                         l.LayoutY[i] < shippedBook.paper.height())
                 << l.LayoutName[i].toStdString();
     }
-    EXPECT_EQ(checked, 5 * 3 * 22);
+    // Editions 2 to 4 on every layout; edition 1 on layouts 0 to 12 without a trailer book.
+    EXPECT_EQ(checked, 5 * 3 * 22 + 4 * 13);
 }
 
 // Every use class, inspection kind, edition and regulation edition finds its layout and picture in the

@@ -126,6 +126,13 @@ protected:
     // Opens the screen in a work area as the menus do, beside an opener when one is named.
     KirokuboNewForm* open(int mode, const QString& opener = QString(), QSize areaSize = QSize(1400, 900))
     {
+        return openScreen<KirokuboNewForm>(QStringLiteral("KirokuboNewForm"), mode, opener, areaSize);
+    }
+    // Opens a record-book print screen of that form name; nullptr when it closed itself while opening.
+    template <typename Form>
+    Form* openScreen(const QString& formName, int mode, const QString& opener = QString(),
+                     QSize areaSize = QSize(1400, 900))
+    {
         runState().CurCarId = test::CarA;
         runState().FormMode[0] = mode;
         delete area;
@@ -138,7 +145,7 @@ protected:
             openerWindow = area->addSubWindow(stub);
             openerWindow->showMinimized();
         }
-        auto* form = static_cast<KirokuboNewForm*>(Screen_Create(QStringLiteral("KirokuboNewForm")));
+        auto* form = static_cast<Form*>(Screen_Create(formName));
         formWindow = area->addSubWindow(form);
         formWindow->setAttribute(Qt::WA_DeleteOnClose);
         form->load();

@@ -75,7 +75,8 @@ TEST_F(GridRules, ADoubleClickSwitchesALaterPartToNowAndBack)
 
 TEST_F(GridRules, ADueDateByHandTurnsTheRowGreenAndACancelChangesNothing)
 {
-    EXPECT_TRUE(Grid_CellChange(job, grid, 0, ColDueDate, 0, answering(QVariant(QDate(2026, 12, 15)))).reload);
+    EXPECT_TRUE(
+        Grid_CellChange(job, grid, 0, ColDueDate, 0, answering(QVariant(QDate(2026, 12, 15)))).reload);
     ASSERT_EQ(asked.size(), 1);
     EXPECT_TRUE(asked[0].date);
     EXPECT_EQ(asked[0].prompt, QStringLiteral("交換する日付は？"));

@@ -151,6 +151,20 @@ TEST_F(SaveTest, OnlyTheDiagnosisBitsOfTheIndexChange)
     EXPECT_EQ(uint32_t(storedIndex().進捗状況1), 0x4u | print::prog1::CompFailed | print::prog1::DiagPrinted);
 }
 
+TEST_F(SaveTest, AReloadedEstimateKeepsItsLabourWithoutAddingTheTaxAgain)
+{
+    SkrJob job = chosenJob();
+    ASSERT_EQ(Skr_DataSave(job, 0), DbOk);
+    const int32_t stored = storedEstimate().EstLong1[0];
+    ASSERT_EQ(stored, 1500);
+    for (int round = 0; round < 2; ++round) {
+        SkrJob again = chosenJob();
+        EXPECT_EQ(again.engine.grid.number(ColLabour, 0), 1575) << "shown with the tax of 5 %";
+        ASSERT_EQ(Skr_DataSave(again, 2), DbOk);
+        EXPECT_EQ(storedEstimate().EstLong1[0], stored) << round;
+    }
+}
+
 TEST_F(SaveTest, AWorkTimeBeyondTheEstimatesColumnIsRefused)
 {
     SkrJob job = chosenJob();

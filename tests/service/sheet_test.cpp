@@ -39,7 +39,8 @@ protected:
         settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::prtIni().reset();
-        QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"), tmp.filePath(QStringLiteral("愛車診断.txt")));
+        QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
+                    tmp.filePath(QStringLiteral("愛車診断.txt")));
         print::loadedLayout().reset();
         print::printState().reset();
         s.receptionSet = true;
@@ -67,7 +68,7 @@ protected:
     QVector<printer::PrintOp> preview()
     {
         print::usePreviewTarget(rec);
-        EXPECT_TRUE(Skr_SheetPrint(s));
+        EXPECT_EQ(Skr_SheetPrint(s), SheetPrinted::Printed);
         EXPECT_EQ(rec.finished().size(), 1);
         return rec.finished().value(0);
     }
@@ -122,14 +123,16 @@ TEST_F(SheetTest, AUsedNewJobPrintsNoCustomerUnlessTheSettingSaysSo)
 
 TEST_F(SheetTest, TheDealerVariantSplitsALongNameAndTheAddressAtItsBlankRun)
 {
-    QFile::copy(tmp.filePath(QStringLiteral("愛車診断.txt")), tmp.filePath(QStringLiteral("愛車診断(ミドリ会).txt")));
+    QFile::copy(tmp.filePath(QStringLiteral("愛車診断.txt")),
+                tmp.filePath(QStringLiteral("愛車診断(ミドリ会).txt")));
     settings::PrtIniSettings& p = settings::prtIni();
     p.cond4.S[settings::prtinit::c4::kDiagnosisLayout] = settings::prtinit::kGroupDiagnosisLayout;
     s.dealer = true;
     s.name = QStringLiteral("あいうえおかきくけこさしすせそた"); // 16 characters
     s.address = QStringLiteral("大阪府大阪市   北区1-1");
     auto page = preview();
-    EXPECT_EQ(at(page, QStringLiteral("依頼者氏名1")), QStringList{QStringLiteral("あいうえおかきくけこさしすせ")});
+    EXPECT_EQ(at(page, QStringLiteral("依頼者氏名1")),
+              QStringList{QStringLiteral("あいうえおかきくけこさしすせ")});
     EXPECT_EQ(at(page, QStringLiteral("依頼者氏名2")), QStringList{QStringLiteral("そた")});
     EXPECT_EQ(at(page, QStringLiteral("依頼者住所1")), QStringList{QStringLiteral("大阪府大阪市")});
     EXPECT_EQ(at(page, QStringLiteral("依頼者住所2")), QStringList{QStringLiteral("北区1-1")});
@@ -159,7 +162,8 @@ TEST_F(SheetTest, ScheduleLinesForRowsWithADueDateAndTheirEstimate)
     EXPECT_EQ(at(page, QStringLiteral("個数")), QStringList{QStringLiteral(".5")});
     EXPECT_TRUE(at(page, QStringLiteral("部品代")).isEmpty()) << "a zero cost prints nothing";
     EXPECT_EQ(at(page, QStringLiteral("診断結果"), 4.2f), QStringList{QStringLiteral("冷却水")});
-    EXPECT_EQ(at(page, QStringLiteral("診断結果交換時期"), 4.2f), QStringList{QStringLiteral("令和 07年03月頃")});
+    EXPECT_EQ(at(page, QStringLiteral("診断結果交換時期"), 4.2f),
+              QStringList{QStringLiteral("令和 07年03月頃")});
     EXPECT_EQ(at(page, QStringLiteral("個数"), 4.2f), QStringList{QStringLiteral("2")});
     EXPECT_EQ(at(page, QStringLiteral("見積合計金額")), QStringList{QStringLiteral("3,800")});
     EXPECT_EQ(at(page, QStringLiteral("税込み")), QStringList{QStringLiteral("(税込)")});
@@ -186,7 +190,8 @@ TEST_F(SheetTest, OtherItemsAndMarksOfTheVisualItems)
     s.wear = {0, 0, 0, 0, 3.5f, 10, 0, 0};
     const auto page = preview();
     EXPECT_EQ(at(page, QStringLiteral("エア・クリーナ・エレメント")), QStringList{QStringLiteral("×")});
-    EXPECT_EQ(at(page, QStringLiteral("エア・クリーナ・エレメント(処置)")), QStringList{QStringLiteral("Ａ")});
+    EXPECT_EQ(at(page, QStringLiteral("エア・クリーナ・エレメント(処置)")),
+              QStringList{QStringLiteral("Ａ")});
     EXPECT_EQ(at(page, QStringLiteral("パッド残厚(前左)")), QStringList{QStringLiteral("3.5")});
     EXPECT_EQ(at(page, QStringLiteral("パッド残厚(前右)")), QStringList{QStringLiteral("10.0")});
     EXPECT_TRUE(at(page, QStringLiteral("パッド残厚(後左)")).isEmpty());
@@ -195,7 +200,7 @@ TEST_F(SheetTest, OtherItemsAndMarksOfTheVisualItems)
 TEST_F(SheetTest, OnPaperTheSheetIsAPdfWithTheValuesAtTheirItems)
 {
     print::usePrinterTarget();
-    ASSERT_TRUE(Skr_SheetPrint(s));
+    ASSERT_EQ(Skr_SheetPrint(s), SheetPrinted::Printed);
     const QString pdf = print::appPrinter().pdfPath();
     ASSERT_TRUE(QFile::exists(pdf)) << pdf.toStdString();
     QVector<PdfWord> words;

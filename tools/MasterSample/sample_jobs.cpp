@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "settings/ehoteki_samples.h"
+#include "store/daicho_table.h"
 #include "store/hoken_table.h"
 #include "store/index_table.h"
 #include "store/job_db.h"
@@ -264,6 +265,55 @@ ServiceRec sampleService(const QString& car, const QDateTime& today, int firstYe
     return s;
 }
 
+// The demo jobs that hold an issued paper certificate in the issue register: the one whose certificate
+// was printed on this visit, and one certified at its previous inspection two years ago. The
+// certificate data stay in F保険 as the issue stored them.
+struct IssuedCertificate {
+    const char16_t* car;
+    int32_t number;
+    int yearsAgo;
+    int16_t vehicleClass; // F保険 車種
+};
+const IssuedCertificate kIssued[] = {
+    {u"練馬　　 500 あ   12", 1, 2, 0},
+    {u"大宮　　 580 ら  100", 2, 0, 8},
+};
+
+// The certificate data of an issued certificate, and its register row; false when not issued.
+bool issuedCertificate(const SampleJob& j, const SharyoRec& vehicle, const ShashuRec& model,
+                       const QDateTime& today, HokenRec& h, DaichoRec& row)
+{
+    for (const IssuedCertificate& c : kIssued) {
+        if (QString::fromUtf16(c.car) != QString::fromUtf16(j.car))
+            continue;
+        const QDateTime issued(today.date().addYears(-c.yearsAgo).addDays(-1), QTime());
+        h.車台番号 = vehicle.車台番号;
+        h.車種 = c.vehicleClass;
+        h.完成検査日 = h.標章発行日 = issued;
+        h.車検満了日 = QDateTime(issued.date().addYears(2), QTime());
+        h.保険期間自 = issued;
+        h.保険期間至 = QDateTime(issued.date().addMonths(25), QTime());
+        h.継中構区分 = 0;
+        h.標章 = 1;
+        h.整備依頼者名 = QString::fromUtf16(j.requester);
+        h.整備依頼者住所 = QString::fromUtf16(j.address);
+        h.初度登録 = vehicle.初度登録;
+        h.車名 = model.通称名;
+        h.型式 = model.型式;
+        h.種別 = model.・種別;
+        h.用途 = vehicle.用途;
+        h.定員1 = model.定員1;
+        h.車両重量 = model.車両重量;
+        h.積載量1 = model.積載量1;
+        h.総重量1 = model.総重量1;
+        row.車両ID = h.車両ID;
+        row.交付番号 = c.number;
+        row.適合証交付日 = issued;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
 
 bool SampleJobs_Fill(const QString& folder)
@@ -299,6 +349,9 @@ bool SampleJobs_Fill(const QString& folder)
         customer.車両ID = car;
         customer.依頼者 = customer.使用者 = text(j.requester);
         customer.依頼者住所 = customer.使用者住所 = text(j.address);
+        // A corporate customer signs through its representative (the OCR sheets print the name).
+        if (customer.使用者.contains(QStringLiteral("(株)")))
+            customer.法人代表者名 = QStringLiteral("代表取締役 鈴木 一郎");
         customer.依頼者郵便番号 = text(j.postalCode);
         customer.受付店舗 = index.受付店舗;
         customer.受付者 = index.受付者;
@@ -311,6 +364,9 @@ bool SampleJobs_Fill(const QString& folder)
         vehicle.用途 = j.use;
         vehicle.自事 = j.business;
         vehicle.記録簿 = j.recordBook;
+        // The type designation and category numbers, and the mileage: the last visit's and this one's.
+        vehicle.型式指定 = QString::number(10000 + j.firstYear);
+        vehicle.類別区分 = QStringLiteral("%1").arg(j.firstYear % 1000, 4, 10, QLatin1Char('0'));
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);
@@ -353,7 +409,16 @@ bool SampleJobs_Fill(const QString& folder)
         parts.車両ID = car;
         parts.入庫回数 = 1;
         ServiceRec service = sampleService(car, today, j.firstYear);
+        vehicle.走行距離[0] = service.最終走行距離;
+        vehicle.検査時走行距離[1] = std::max(1, today.date().year() - j.firstYear) * 9000 + 440;
         ServiceEstRec estimate;
+        DaichoRec issued;
+        if (issuedCertificate(j, vehicle, model, today, insurance, issued) &&
+            Daicho_Access(ModeWrite, issued, msg) != DbOk) {
+            tr.rollback();
+            AllDB_Close();
+            return false;
+        }
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
             Hoken_Access(ModeWrite, insurance, msg) != DbOk || Kensa_Access(ModeWrite, visit, msg) != DbOk ||

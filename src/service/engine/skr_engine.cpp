@@ -417,17 +417,19 @@ void Skr_RowLabour(SkrEngine& e, int row)
 {
     if (!e.grid.ticked(row))
         return;
-    const SkrPartRow& p = e.work.PartRow[row];
+    SkrPartRow& p = e.work.PartRow[row];
+    p.labourTaxed = false;
     if (p.State != StateNoService) {
         const int c = columnOf(e.difficultyColumn, e.difficulty);
         const int32_t minutes = c >= 0 ? e.work.WorkTime[row][size_t(c)] : 0;
         e.grid.at(ColTime, row) = minutes;
-        if (p.EstLabour != 0)
+        if (p.EstLabour != 0) {
+            p.labourTaxed = e.settings.taxDisplay == 0;
             e.grid.at(ColLabour, row) =
-                e.settings.taxDisplay != 0
-                    ? QVariant(double(p.EstLabour))
-                    : QVariant(double(vb::CSng((1 + double(e.settings.taxRate) / 100) * p.EstLabour)));
-        else
+                p.labourTaxed
+                    ? QVariant(double(vb::CSng((1 + double(e.settings.taxRate) / 100) * p.EstLabour)))
+                    : QVariant(double(p.EstLabour));
+        } else
             e.grid.at(ColLabour, row) = Skr_LabourOf(minutes, e.labourRate);
     } else {
         e.grid.at(ColLabour, row) = 0;

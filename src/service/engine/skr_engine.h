@@ -90,6 +90,9 @@ struct SkrPartRow {
     int Months = 0;      // months until due (the bar's value)
     qint32 BarColor = 0;
     int32_t EstLabour = 0; // labour of the previous estimate; not 0 replaces the computed labour
+    // The labour cell shows EstLabour with the tax added: the estimate keeps EstLabour itself, so that the
+    // tax is not added again at every reload.
+    bool labourTaxed = false;
 };
 
 struct SkrWorkRec {

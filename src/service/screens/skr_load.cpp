@@ -28,15 +28,6 @@ namespace
 
 const QString kNotApplicable = QStringLiteral("／");
 
-// A read whose result the load does not accept ends it with the database error of that result.
-void require(DbResult r, std::initializer_list<DbResult> accepted = {DbOk})
-{
-    for (const DbResult a : accepted)
-        if (r == a)
-            return;
-    throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
-}
-
 QString plainNumber(qint64 v)
 {
     return QString::number(v);
@@ -61,7 +52,17 @@ void clearInspection(KensaRec& k)
     k.点検日 = k.整備日 = QDateTime(QDate(1899, 12, 30), QTime(0, 0));
 }
 
-void readModel(SkrJob& job)
+} // namespace
+
+void Skr_Require(DbResult r, std::initializer_list<DbResult> accepted)
+{
+    for (const DbResult a : accepted)
+        if (r == a)
+            return;
+    throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+}
+
+void Skr_ReadModel(SkrJob& job)
 {
     int msg = 0;
     ShashuRec s;
@@ -71,16 +72,16 @@ void readModel(SkrJob& job)
         ShashuRec_Sync(job.model, s);
         return;
     }
-    require(r, {DbNotFound});
+    Skr_Require(r, {DbNotFound});
     CarModelRec look;
     look.車種コード = job.vehicle.車種コード;
     look.型式指定 = job.vehicle.型式指定;
     look.類別区分 = job.vehicle.類別区分;
-    require(CarModel_Lookup(0, look, msg, job.vehicle.車種DB), {DbOk, DbNotFound});
+    Skr_Require(CarModel_Lookup(0, look, msg, job.vehicle.車種DB), {DbOk, DbNotFound});
     CarModelRec_Copy(job.model, look);
 }
 
-void rowsFromRecords(SkrJob& job)
+void Skr_RowsFromRecords(SkrJob& job)
 {
     SkrEngine& e = job.engine;
     for (int r = 0; r < e.partCount(); ++r) {
@@ -96,6 +97,9 @@ void rowsFromRecords(SkrJob& job)
         p.EstLabour = job.estimate.EstLong1[s];
     }
 }
+
+namespace
+{
 
 QString visitDate(const QDateTime& d)
 {
@@ -134,15 +138,16 @@ ServiceHooks& serviceHooks()
 }
 
 void Skr_SplitAddress(const QString& address, const std::function<bool(const QString&)>& fits, QString& first,
-                      QString& second)
+                      QString& second, bool trailing)
 {
+    const auto padded = [trailing](const QString& t) { return trailing ? t + u' ' : u' ' + t; };
     second.clear();
     for (int k = 0; k <= address.size(); ++k) {
         const QString head = address.left(address.size() - k);
-        if (k == address.size() || fits(u' ' + head)) {
-            first = u' ' + head;
+        if (k == address.size() || fits(padded(head))) {
+            first = padded(head);
             if (k > 0)
-                second = u' ' + address.right(k);
+                second = padded(address.right(k));
             return;
         }
     }
@@ -154,24 +159,39 @@ int32_t Skr_LabourRateRead()
                                      cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini")));
 }
 
-bool SkrMain_Load(SkrJob& job, SkrView& view)
+bool Skr_EngineSetUp(SkrJob& job)
 {
     SkrEngine& e = job.engine;
-    job.screen = SkrScreen::Diagnosis;
     SkrJob_SetMarks(job);
     e.labourRate = Skr_LabourRateRead();
     e.settings = SkrSettings::current();
     e.previousVisit = PreviousVisit_Stored();
     e.carId = job.carId;
-    if (!Skr_LoadMasters(e))
-        return false;
     e.horizonYears = 2;
     job.noLineLink = settings::sysIni().NoLineLink;
+    return Skr_LoadMasters(e);
+}
+
+void Skr_WearFromVisit(SkrJob& job)
+{
+    const size_t pos[4] = {0, 1, 6, 7};
+    for (int i = 0; i < 4; ++i) {
+        job.engine.wear[size_t(i)] = job.kensa.タイヤ溝[pos[i]];
+        job.engine.wear[size_t(4 + i)] = job.kensa.パッド残り[pos[i]];
+    }
+}
+
+bool SkrMain_Load(SkrJob& job, SkrView& view)
+{
+    SkrEngine& e = job.engine;
+    job.screen = SkrScreen::Diagnosis;
+    if (!Skr_EngineSetUp(job))
+        return false;
     const QString title = QStringLiteral("サクレム");
     try {
         int msg = 0;
         job.index.車両ID = job.carId;
-        require(Index_Access(ModeRead, job.index, msg));
+        Skr_Require(Index_Access(ModeRead, job.index, msg));
         e.visitSlot = job.index.入庫回数;
         e.judgeBit = 0;
         const uint32_t bits = uint32_t(job.index.進捗状況1);
@@ -179,20 +199,20 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
             (bits & (print::prog1::CompPassed | print::prog1::CompFailed)) != 0 || job.noLineLink ? 1 : 0;
         job.progress = {job.index.進捗状況1, job.index.進捗状況2};
         job.customer.車両ID = job.carId;
-        require(Kokyaku_Access(ModeRead, job.customer, msg));
+        Skr_Require(Kokyaku_Access(ModeRead, job.customer, msg));
         job.vehicle.車両ID = job.carId;
-        require(Sharyo_Access(ModeRead, job.vehicle, msg));
+        Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
         if (job.vehicle.記録簿 > 4) {
             Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), title);
             return false;
         }
         e.firstRegistration = Skr_StoredDate(job.vehicle.初度登録);
-        readModel(job);
+        Skr_ReadModel(job);
         job.bodyShapeNo = BodyKind_Lookup(job.model.形状コード).value_or(0);
         job.kensa.車両ID = job.carId;
         job.kensa.VisitSlot = job.index.入庫回数;
         const DbResult kensa = Kensa_Access(ModeRead, job.kensa, msg);
-        require(kensa, {DbOk, DbNotFound});
+        Skr_Require(kensa, {DbOk, DbNotFound});
         if (!print::KirokuStyle_Check(job.vehicle.記録簿, job.kensa))
             return false;
         job.visualMarks = {job.kensa.入検目視, job.kensa.整備結果};
@@ -202,14 +222,14 @@ bool SkrMain_Load(SkrJob& job, SkrView& view)
         }
         job.parts.車両ID = job.carId;
         job.parts.入庫回数 = job.index.入庫回数;
-        require(Buhin_Access(ModeRead, job.parts, msg), {DbOk, DbNotFound});
+        Skr_Require(Buhin_Access(ModeRead, job.parts, msg), {DbOk, DbNotFound});
         job.service.車両ID = job.carId;
         int loud = -1;
-        require(Service_Access(ModeRead, job.service, job.estimate, loud, QString(), -1, -1));
+        Skr_Require(Service_Access(ModeRead, job.service, job.estimate, loud, QString(), -1, -1));
         job.estimate.車両ID = job.carId;
-        require(Service_Access(ModeRead, job.service, job.estimate, msg, QString(), std::nullopt, 0),
-                {DbOk, DbNotFound});
-        rowsFromRecords(job);
+        Skr_Require(Service_Access(ModeRead, job.service, job.estimate, msg, QString(), std::nullopt, 0),
+                    {DbOk, DbNotFound});
+        Skr_RowsFromRecords(job);
         job.links = BuhinLinks_Read(cfgpath::join(settings::paths().DataDir, QStringLiteral("BUHIN.ini")),
                                     BuhinLink_Section(job.vehicle.記録簿));
     } catch (const DbError& err) {
@@ -280,7 +300,8 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
     const settings::PrtIniSettings& prt = settings::prtIni();
     const bool dealer = prt.DiagnosisLayout() == settings::prtinit::kGroupDiagnosisLayout;
     view.judgesClickable = job.noLineLink;
-    h.receptionDate = dealer ? QVariant(env::now()) : QVariant(job.customer.受付日[0]);
+    const QDate received = Skr_StoredDate(job.customer.受付日[0]);
+    h.receptionDate = dealer ? QVariant(env::now()) : received.isValid() ? QVariant(received) : QVariant();
     h.name = u' ' + job.customer.依頼者;
     Skr_SplitAddress(job.customer.依頼者住所, addressFits, h.address1, h.address2);
     h.orderVisible = settings::sysIni().OrderNoDigits() != 0;
@@ -326,11 +347,7 @@ bool SkrMain_Display(SkrJob& job, SkrView& view, const std::function<bool(const 
                                                       : state;
         e.StateMarkText[size_t(j)] = e.work.StateMark[size_t(mark)];
     }
-    const size_t pos[4] = {0, 1, 6, 7};
-    for (int i = 0; i < 4; ++i) {
-        e.wear[size_t(i)] = job.kensa.タイヤ溝[pos[i]];
-        e.wear[size_t(4 + i)] = job.kensa.パッド残り[pos[i]];
-    }
+    Skr_WearFromVisit(job);
     Skr_DoubleTyreNotice(job.kensa);
     return true;
 }

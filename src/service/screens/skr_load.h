@@ -28,6 +28,7 @@ struct SkrHeader {
     QString orderNo;
     bool orderVisible = true;
     QString plate, carName, model, firstRegistration, totalKm;
+    QString annual; // the follow-up screen's annual average panel
     QString phone, mail, inspector;
     QString previousDate, previousKm; // the previous-visit panel's two lines, captions included
     bool previousKmRed = false;
@@ -40,15 +41,22 @@ struct SkrView {
     JudgeLabels judges;
     QStringList itemNames;
     bool judgesClickable = false;
+    double mileageMinimum = 0; // the follow-up screen's total mileage: the stored mileage at least
 };
 
-// Splits an address over two panels: the longest head (with a blank before it) that `fits`, the rest on
-// the second line.
+// Splits an address over two panels: the longest head (with a blank before it, or after it with
+// `trailing`) that `fits`, the rest on the second line.
 void Skr_SplitAddress(const QString& address, const std::function<bool(const QString&)>& fits, QString& first,
-                      QString& second);
+                      QString& second, bool trailing = false);
 
 // The labour rate of SYSINIT.ini [ｻｸﾚﾑ] 工賃単価 in the data folder (0 when missing).
 int32_t Skr_LabourRateRead();
+
+// The engine of a screen's first activation: the screen's marks, the labour rate, the thickness and tax
+// settings, the previous-visit reader, the line switch and the masters (false after their message).
+bool Skr_EngineSetUp(SkrJob& job);
+// The tyre and pad values of the visit into the engine (positions 0, 1, 6, 7 of each).
+void Skr_WearFromVisit(SkrJob& job);
 
 // The diagnosis screen's load of `job.carId` (masters included). False after the message that closes the
 // screen (masters, record-book style, a database error under the title "サクレム").
@@ -58,6 +66,13 @@ bool SkrMain_Load(SkrJob& job, SkrView& view);
 // each line's row ticked when its item applies. False after the message naming a table that is missing or
 // longer than the screen's 31 lines.
 bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const QString& title);
+
+// The car model of the job's vehicle: its own row, else the car-model master's (throws DbError).
+void Skr_ReadModel(SkrJob& job);
+// The schedule rows from the stored schedule and estimate.
+void Skr_RowsFromRecords(SkrJob& job);
+// Ends a load with the database error of a result it does not accept (throws DbError).
+void Skr_Require(DbResult r, std::initializer_list<DbResult> accepted = {DbOk});
 
 // The double-tyre notice of the visit, shown when any axle has double tyres.
 void Skr_DoubleTyreNotice(const KensaRec& kensa);

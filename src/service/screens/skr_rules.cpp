@@ -355,6 +355,7 @@ SkrRequest Grid_CellChange(SkrJob& job, SkrGridState& grid, int row, int column,
         if (!v)
             return q;
         e.grid.at(ColLabour, row) = double(float(v->toDouble()));
+        p.labourTaxed = false; // typed labour is stored as typed
         e.grid.at(ColAmount, row) = e.grid.number(ColLabour, row) + e.grid.number(ColPartCost, row);
         Skr_TotalShow(e);
         q.reload = true;

@@ -108,7 +108,8 @@ bool fillEstimate(SkrJob& w)
             if (minutes > std::numeric_limits<int16_t>::max())
                 return false;
             est.EstInt[slot] = int16_t(minutes);
-            est.EstLong1[slot] = vb::CLng(e.grid.number(ColLabour, r));
+            const SkrPartRow& p = e.work.PartRow[r];
+            est.EstLong1[slot] = p.labourTaxed ? p.EstLabour : vb::CLng(e.grid.number(ColLabour, r));
         }
         if (e.vehicleClass >= 0) {
             est.EstSingle[slot] = e.work.PartRow[r].Qty;

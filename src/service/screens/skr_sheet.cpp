@@ -75,7 +75,7 @@ QString DiagnosisLayout()
 QString DiagnosisPaperName()
 {
     return DiagnosisLayout() == QStringLiteral("愛車診断") ? QStringLiteral("愛車診断書")
-                                                         : DiagnosisLayout() + QStringLiteral("書");
+                                                           : DiagnosisLayout() + QStringLiteral("書");
 }
 
 SkrSheet SkrSheet_Of(const SkrJob& job, const QString& plate, const QStringList& itemNames,
@@ -214,14 +214,16 @@ void Sindan_Prt(const SkrSheet& s)
         QString treatment = s.treatments[size_t(b)];
         print::Print_Marks(s.itemNames[b] + QStringLiteral("(処置)"), treatment, false);
     }
-    const char16_t* judges[] = {u"ＢＴ判定", u"ＨＬＴ判定", u"ＳＳＴ判定", u"ＳＭＴ判定", u"ＧＡＳ判定", u"ＨＯＮ判定"};
+    const char16_t* judges[] = {u"ＢＴ判定",   u"ＨＬＴ判定", u"ＳＳＴ判定",
+                                u"ＳＭＴ判定", u"ＧＡＳ判定", u"ＨＯＮ判定"};
     for (int i = 0; i < 6; ++i)
         plain(QString::fromUtf16(judges[i]), s.judge[size_t(i)]);
     const char16_t* wheels[] = {u"(前左)", u"(前右)", u"(後左)", u"(後右)"};
     for (int i = 0; i < 4; ++i) {
         const float pad = s.wear[size_t(4 + i)], tread = s.wear[size_t(i)];
         if (pad > 0)
-            right(QStringLiteral("パッド残厚") + QString::fromUtf16(wheels[i]), vb::Format(double(pad), QStringLiteral("#0.0")));
+            right(QStringLiteral("パッド残厚") + QString::fromUtf16(wheels[i]),
+                  vb::Format(double(pad), QStringLiteral("#0.0")));
         if (tread > 0)
             right(QStringLiteral("タイヤ残溝") + QString::fromUtf16(wheels[i]),
                   vb::Format(double(tread), QStringLiteral("#0.0")));
@@ -235,7 +237,8 @@ void Sindan_Prt(const SkrSheet& s)
 
 void Seibi_Prt(const SkrSheet& s)
 {
-    const QString verdicts[3] = {QStringLiteral("  合格  "), QStringLiteral(" 不合格"), QStringLiteral("合格見込")};
+    const QString verdicts[3] = {QStringLiteral("  合格  "), QStringLiteral(" 不合格"),
+                                 QStringLiteral("合格見込")};
     const QString choices[3] = {QString(), QStringLiteral("今回整備"), QStringLiteral("後日整備")};
     int k = 0;
     for (const SkrSheetLine& l : s.lines) {
@@ -243,8 +246,10 @@ void Seibi_Prt(const SkrSheet& s)
         const int state = shownState(l.state);
         plain(QStringLiteral("診断結果"), l.name, dy);
         plain(QStringLiteral("診断結果判定"), state >= 0 && state <= 2 ? verdicts[state] : QString(), dy);
-        plain(QStringLiteral("診断結果交換時期"), ImDate_Format(QVariant(l.due), QStringLiteral("ggg ee年mm月頃")), dy);
-        plain(QStringLiteral("診断結果お客様の選択"), state >= 0 && state <= 2 ? choices[state] : QString(), dy);
+        plain(QStringLiteral("診断結果交換時期"),
+              ImDate_Format(QVariant(l.due), QStringLiteral("ggg ee年mm月頃")), dy);
+        plain(QStringLiteral("診断結果お客様の選択"), state >= 0 && state <= 2 ? choices[state] : QString(),
+              dy);
         if (s.difficulty) {
             right(QStringLiteral("作業工賃"), vb::Format(l.labour, QStringLiteral("###,###")), dy);
             right(QStringLiteral("作業時間"), vb::Format(l.time, QStringLiteral("###")), dy);
@@ -252,7 +257,8 @@ void Seibi_Prt(const SkrSheet& s)
         if (s.vehicleClass) {
             right(QStringLiteral("部品代"), vb::Format(l.cost, QStringLiteral("###,###")), dy);
             const bool tenths = int(vb::Round(double(l.qty) * 10)) % 10 != 0;
-            right(QStringLiteral("個数"), vb::Format(vb::Val(l.qtyText), tenths ? QStringLiteral("##.#") : QStringLiteral("##")), dy);
+            right(QStringLiteral("個数"),
+                  vb::Format(vb::Val(l.qtyText), tenths ? QStringLiteral("##.#") : QStringLiteral("##")), dy);
         }
         if (s.difficulty || s.vehicleClass)
             right(QStringLiteral("見積金額"), vb::Format(l.amount, QStringLiteral("###,###")), dy);
@@ -265,7 +271,7 @@ void Seibi_Prt(const SkrSheet& s)
         plain(QStringLiteral("税込み"), QStringLiteral("(税込)"));
 }
 
-bool Skr_SheetPrint(const SkrSheet& s)
+SheetPrinted Skr_SheetPrint(const SkrSheet& s)
 {
     try {
         print::Layout_Load(DiagnosisLayout(), false);
@@ -273,7 +279,7 @@ bool Skr_SheetPrint(const SkrSheet& s)
         // A missing layout prints the sheet's paper without items; the print routines skip them.
     }
     if (!print::Printer_Select(13, DiagnosisPaperName(), 0, 0))
-        return false;
+        return SheetPrinted::NoPrinter;
     print::PrintState& ps = print::printState();
     if (ps.PrtPreview != 0) {
         ps.PrtOfsX = 1.5f;
@@ -288,12 +294,13 @@ bool Skr_SheetPrint(const SkrSheet& s)
     if (s.serviceData) {
         Seibi_Prt(s);
     } else if (!s.dealer) {
-        const char16_t* items[] = {u"ＢＴ判定", u"ＳＭＴ判定", u"ＳＳＴ判定", u"ＨＬＴ判定", u"ＧＡＳ判定", u"ＨＯＮ判定"};
+        const char16_t* items[] = {u"ＢＴ判定",   u"ＳＭＴ判定", u"ＳＳＴ判定",
+                                   u"ＨＬＴ判定", u"ＧＡＳ判定", u"ＨＯＮ判定"};
         const int entry[] = {0, 3, 2, 1, 4, 5};
         for (int i = 0; i < 6; ++i)
             plain(QString::fromUtf16(items[i]), s.judge[size_t(entry[i])]);
     }
-    return print::Print_EndDoc();
+    return print::Print_EndDoc() ? SheetPrinted::Printed : SheetPrinted::NotDelivered;
 }
 
 } // namespace lm::service

@@ -74,8 +74,8 @@ QString DiagnosisLayout();
 QString DiagnosisPaperName();
 
 // Prints the sheet on the print target chosen by the caller (the printer, or a preview): the paper, the
-// offsets of the target, the blocks, the end of the document. False when the printer cannot be selected
-// or the document did not reach it.
-bool Skr_SheetPrint(const SkrSheet& sheet);
+// offsets of the target, the blocks, the end of the document.
+enum class SheetPrinted { Printed, NoPrinter, NotDelivered };
+SheetPrinted Skr_SheetPrint(const SkrSheet& sheet);
 
 } // namespace lm::service

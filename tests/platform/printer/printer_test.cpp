@@ -5,6 +5,7 @@
 #include "support/pdf_text.h"
 
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -51,6 +52,9 @@ TEST(PrinterFonts, DocumentFacesMapToInstalledFonts)
     EXPECT_EQ(printer::printFontFamily(QStringLiteral("ＭＳ Ｐゴシック")), QStringLiteral("IPAPGothic"));
     EXPECT_EQ(printer::printFontFamily(QStringLiteral("HG丸ｺﾞｼｯｸM-PRO")), QStringLiteral("IPAexGothic"));
     EXPECT_EQ(printer::printFontFamily(QStringLiteral("OCR丸ｺﾞｼｯｸP改")), QStringLiteral("OCR B"));
+    EXPECT_EQ(printer::printFontFamily(QStringLiteral("Times New Roman")),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_TRUE(QFontDatabase::families().contains(QStringLiteral("Liberation Serif")));
 }
 
 TEST(PrinterFonts, EachFontIsMeasuredAsItselfWhateverWasMeasuredBefore)

@@ -1,0 +1,151 @@
+// The item names of the layouts of the forms: the weight-tax payment slips of the regions and of light
+// vehicles, and the two forms of the compulsory-insurance application.
+#include "print/layout_items.h"
+
+namespace lm::print
+{
+
+namespace
+{
+
+constexpr ItemAlign L = ItemAlign::Left;
+constexpr ItemAlign R = ItemAlign::Right;
+
+void add(QVector<LayoutItemName>& out, const QString& name, LayoutDoc doc, int chars, ItemAlign align = L)
+{
+    out.append({name, doc, chars, align});
+}
+
+void addDate(QVector<LayoutItemName>& out, const QString& stem, LayoutDoc d)
+{
+    for (const QString& part : {QStringLiteral("(年)"), QStringLiteral("(月)"), QStringLiteral("(日)")})
+        add(out, stem + part, d, 2, R);
+}
+
+const QString kLightSlip = QStringLiteral("重量税(軽新用紙)");
+
+} // namespace
+
+QStringList weightTaxLayoutNames()
+{
+    QStringList names;
+    for (const char* region : {"北海道", "東北", "新潟", "関東", "中部", "中部事業", "中部自事兼用", "近畿",
+                               "中国新規", "中国継続", "四国新規", "四国継続", "九州"})
+        names << QStringLiteral("重量税(") + QString::fromUtf8(region) + u')';
+    names << kLightSlip;
+    return names;
+}
+
+QStringList weightTaxSubmissionLines(const QString& layoutName)
+{
+    struct Places {
+        const char16_t* layouts[3];
+        double x[3];
+        double y;
+    };
+    static const Places places[] = {
+        {{u"重量税(軽新用紙)", u"重量税(関東)", nullptr}, {81.0, 93.5, 106.0}, 35.0},
+        {{u"重量税(新潟)", nullptr, nullptr}, {92.0, 107.0, 122.0}, 21.5},
+        {{u"重量税(中部)", u"重量税(中部事業)", u"重量税(中国継続)"}, {85.0, 100.0, 115.0}, 22.5},
+        {{u"重量税(近畿)", nullptr, nullptr}, {91.0, 103.0, 115.0}, 28.5},
+        {{u"重量税(四国継続)", nullptr, nullptr}, {92.0, 107.0, 122.0}, 20.5},
+        {{u"重量税(九州)", nullptr, nullptr}, {85.0, 100.0, 115.0}, 29.0},
+    };
+    const char16_t* names[3] = {u"提出日(年)", u"提出日(月)", u"提出日(日)"};
+    for (const Places& p : places)
+        for (const char16_t* l : p.layouts)
+            if (l && layoutName == QString::fromUtf16(l)) {
+                QStringList lines;
+                for (int i = 0; i < 3; ++i)
+                    lines << QStringLiteral("%1,%2,%3,%4")
+                                 .arg(QString::fromUtf16(names[i]), -15)
+                                 .arg(12, 3)
+                                 .arg(p.x[i], 6, 'f', 1)
+                                 .arg(p.y, 6, 'f', 1);
+                return lines;
+            }
+    return {};
+}
+
+QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName)
+{
+    QVector<LayoutItemName> out;
+    const LayoutDoc d = LayoutDoc::WeightTaxSlip;
+    const bool light = layoutName == kLightSlip;
+    if (!weightTaxSubmissionLines(layoutName).isEmpty())
+        addDate(out, QStringLiteral("提出日"), d);
+    add(out, QStringLiteral("使用者氏名"), d, 40);
+    add(out, QStringLiteral("使用者住所"), d, 50);
+    add(out, QStringLiteral("使用者住所1"), d, 50);
+    add(out, QStringLiteral("使用者住所2"), d, 50);
+    add(out, QStringLiteral("車両登録番号"), d, 22);
+    add(out, QStringLiteral("車台番号"), d, 20);
+    for (int years = light ? 1 : 0; years <= 2; ++years)
+        add(out, QString::number(years) + QStringLiteral("有効期間"), d, 2);
+    add(out, QStringLiteral("納付税額"), d, 7, R);
+    for (int use = 0; use <= 1; ++use)
+        add(out, QString::number(use) + QStringLiteral("自事"), d, 2);
+    if (!light) {
+        for (int cls = 0; cls <= 3; ++cls)
+            add(out, QString::number(cls) + QStringLiteral("自動車の区分等"), d, 2);
+        for (int cls : {0, 1, 3})
+            add(out, QString::number(cls) + QStringLiteral("車両重量"), d, 5, R);
+    }
+    // The inspection kinds are boxes of the light vehicles' slip and of the 関東 slip only.
+    if (light || layoutName == QStringLiteral("重量税(関東)"))
+        for (int kind = 0; kind <= 4; ++kind)
+            add(out, QString::number(kind) + QStringLiteral("検査の種別"), d, 2);
+    for (int line = 1; line <= 4; ++line)
+        add(out, QString::number(line) + QStringLiteral("重量税会社名"), d, 40);
+    return out;
+}
+
+QVector<LayoutItemName> insuranceItemNames(bool ja)
+{
+    QVector<LayoutItemName> out;
+    const LayoutDoc d = LayoutDoc::Insurance;
+    add(out, QStringLiteral("オーダーNO"), d, 16);
+    addDate(out, QStringLiteral("申込日"), d);
+    add(out, QStringLiteral("車両登録番号"), d, 22);
+    add(out, QStringLiteral("自動車種別1"), d, 18);
+    add(out, QStringLiteral("自動車種別2"), d, 18);
+    addDate(out, QStringLiteral("保険開始日"), d);
+    addDate(out, QStringLiteral("保険終了日"), d);
+    add(out, QStringLiteral("保険期間"), d, 3, R);
+    add(out, QStringLiteral("使用の本拠地"), d, 24);
+    if (ja)
+        add(out, QStringLiteral("本拠地県No."), d, 3);
+    addDate(out, QStringLiteral("車検満了日"), d);
+    add(out, QStringLiteral("保険料"), d, 8, R);
+    add(out, QStringLiteral("保険契約者住所"), d, 32);
+    for (const char* line : {"21", "22", "31", "32", "33"})
+        add(out, QStringLiteral("保険契約者住所") + QString::fromUtf8(line), d, 34);
+    add(out, QStringLiteral("保険契約者フリガナ"), d, 40);
+    add(out, QStringLiteral("保険契約者氏名"), d, 34);
+    add(out, QStringLiteral("保険契約者氏名1"), d, 34);
+    add(out, QStringLiteral("保険契約者氏名2"), d, 34);
+    if (ja)
+        add(out, QStringLiteral("法人代表者"), d, 30);
+    add(out, QStringLiteral("保険契約者電話番号"), d, 16);
+    if (ja) {
+        add(out, QStringLiteral("組合支所番号"), d, 10);
+        add(out, QStringLiteral("組合名"), d, 30);
+        add(out, QStringLiteral("車台番号コード"), d, 10);
+        add(out, QStringLiteral("車台番号"), d, 30);
+        add(out, QStringLiteral("組合との関係1"), d, 2);
+        add(out, QStringLiteral("組合との関係2"), d, 2);
+        add(out, QStringLiteral("推進担当者コード"), d, 10);
+    } else {
+        add(out, QStringLiteral("特種車の用途"), d, 24);
+        add(out, QStringLiteral("車台番号"), d, 18);
+        add(out, QStringLiteral("車台番号1"), d, 18);
+        add(out, QStringLiteral("車台番号2"), d, 2);
+        add(out, QStringLiteral("代理店手数料"), d, 8, R);
+        add(out, QStringLiteral("正味保険料"), d, 8, R);
+        for (int n = 1; n <= 4; ++n)
+            add(out, QStringLiteral("代理店コード") + QString::number(n), d, 20);
+    }
+    return out;
+}
+
+} // namespace lm::print

@@ -1,0 +1,25 @@
+#pragma once
+// How a record-book print screen closes in the main window's work area: the screen that opened it, and
+// the route of Unload_Route applied — the measurement-key screen opened once this one has gone, or the
+// opener restored (its current tab focused, the menus kept off) or closed with it.
+
+#include "recordbook/call_mode.h"
+
+#include <QString>
+
+class QMdiArea;
+class QMdiSubWindow;
+class QWidget;
+
+namespace lm::recordbook
+{
+
+QMdiArea* Screen_WorkArea(QWidget* from);
+// The window of the screen of that form name in the same work area; nullptr when none.
+QMdiSubWindow* Screen_OpenerWindow(QWidget* from, const QString& formName);
+// Closes the screen's window (or the screen outside a work area).
+void Screen_CloseWindow(QWidget* screen);
+// Applies the route when `screen` closes.
+void UnloadRoute_Apply(QWidget* screen, const UnloadRoute& route);
+
+} // namespace lm::recordbook

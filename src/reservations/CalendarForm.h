@@ -1,0 +1,32 @@
+#pragma once
+// 年間カレンダー: the twelve months of the fiscal year with the special business days, national and
+// company holidays and weekly closing days marked; it gives the settings screen back when it closes.
+
+#include "lmstool/screen.h"
+
+class QPushButton;
+
+namespace lm
+{
+class BusinessCalendarWidget;
+}
+
+namespace lm::reservations
+{
+
+class CalendarForm : public Screen
+{
+    Q_OBJECT
+public:
+    CalendarForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // Every activation draws the calendar anew.
+    void Form_Activate();
+
+    BusinessCalendarWidget* imCalendar1 = nullptr;
+    QPushButton* SSCommand1 = nullptr;
+};
+
+} // namespace lm::reservations

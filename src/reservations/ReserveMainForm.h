@@ -1,0 +1,56 @@
+#pragma once
+// 予約管理: two months of the business calendar with the pending reservations of each day, and the
+// commands that open the day schedule, the status list and the reservation settings.
+
+#include "lmstool/screen.h"
+#include "reservations/business_calendar.h"
+
+#include <QDate>
+#include <array>
+
+class QLabel;
+class QPushButton;
+
+namespace lm
+{
+class BusinessCalendarWidget;
+}
+
+namespace lm::reservations
+{
+
+class ReserveMainForm : public Screen
+{
+    Q_OBJECT
+public:
+    ReserveMainForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // The first activation builds the calendar and counts.
+    void Form_Activate();
+    // The screen the chain opened last has closed: enabled and shown again, recounted (the calendar built
+    // anew after the settings).
+    void restoreFromChild();
+    bool closing() const { return closing_; }
+
+    void SSCommand1_Click(int index);
+    // Recounts the day panels of the months shown; false when the count failed (the screen closes).
+    bool ReserveCount_Show();
+
+    BusinessCalendarWidget* imCalendar1 = nullptr;
+    std::array<QPushButton*, 4> SSCommand1{};
+    QLabel* Picture1 = nullptr;
+    QLabel* SSPanel3 = nullptr;
+    int ChildScreen = 0; // 1 day schedule, 2 status list, 4 settings
+    QDate FirstShownDate;
+
+private:
+    bool firstActivation_ = true;
+    bool closing_ = false;
+    CalendarMarks marks_;
+};
+
+void registerScreens();
+
+} // namespace lm::reservations

@@ -1,0 +1,30 @@
+#pragma once
+// The chain of the reservation screens: the month screen stays open, disabled and minimised, while the
+// day schedule, the status list, the entry screen, the settings and the annual calendar open one another,
+// each closing itself when it opens the next; the last one to close brings the month screen back.
+
+#include <QString>
+
+class QWidget;
+
+namespace lm
+{
+class Screen;
+}
+
+namespace lm::reservations
+{
+
+class ReserveMainForm;
+
+// Opens the next screen beside `from` (in its work area); a screen not built in is reported.
+Screen* ReserveChain_Open(QWidget* from, const QString& formName);
+// The open month screen (in the work area of `from`, or anywhere), or nullptr.
+ReserveMainForm* ReserveMain_Find(QWidget* from);
+// Enables the month screen again and brings it back from minimised: it recounts, and after the settings
+// it shows the business calendar anew.
+void ReserveMain_Restore(QWidget* from);
+// Puts a screen out of the way while another one of the chain is open: disabled and minimised.
+void Screen_Suspend(QWidget* screen);
+
+} // namespace lm::reservations

@@ -1,0 +1,285 @@
+#include "service/masters/mst1_rules.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+
+namespace lm::service
+{
+
+namespace
+{
+
+const QString kRegisterTitle = QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ追加･変更");
+const QString kDeleteTitle = QStringLiteral("ｻｸﾚﾑﾏｽﾀｰ削除");
+const QString kCr = QStringLiteral("\r");
+const QStringList kPartTables = {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"),
+                                 QStringLiteral("N部品代")};
+
+QString databasePath()
+{
+    return cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
+}
+
+std::shared_ptr<dao::Database> openMaster(bool readOnly)
+{
+    return dao::Database::open(databasePath(), readOnly);
+}
+
+std::optional<MstRow> rowOf(dao::Database& db, const MstKind& kind, int code)
+{
+    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT * FROM ") + db.qualified(kind.table) +
+                                         QStringLiteral(" WHERE \"コード\" = ? ORDER BY rowid LIMIT 1"),
+                                     {code}, kind.table);
+    if (rs.eof())
+        return std::nullopt;
+    MstRow r{rs.value(QStringLiteral("コード")).toInt(), rs.value(QStringLiteral("名称")).toString()};
+    if (kind.parts()) {
+        r.unit = rs.value(QStringLiteral("単位")).toInt();
+        r.partCode = rs.value(QStringLiteral("部品コード")).toString();
+    }
+    return r;
+}
+
+int countOf(dao::Database& db, const MstKind& kind)
+{
+    dao::Recordset rs = db.openQuery(
+        QStringLiteral("SELECT Count(*) AS \"Total Cnt\" FROM ") + db.qualified(kind.table), {}, kind.table);
+    return rs.value(0).toInt();
+}
+
+bool nameTaken(dao::Database& db, const MstKind& kind, const QString& name)
+{
+    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 1 FROM ") + db.qualified(kind.table) +
+                                         QStringLiteral(" WHERE \"名称\" = ? LIMIT 1"),
+                                     {name}, kind.table);
+    return !rs.eof();
+}
+
+QString prompt(int code, const QString& name, const QString& question)
+{
+    return QStringLiteral("[ %1 ]-[ ").arg(code) + name + QStringLiteral("　]") + kCr + question;
+}
+
+// A database error of a command: the engine's text, without the abort line.
+void report(const dao::DaoError& e, const QString& title)
+{
+    Err_FromDao(e, QStringLiteral("****"));
+    DbError_Report(title);
+}
+
+} // namespace
+
+const QVector<MstKind>& Mst1_Kinds()
+{
+    static const QVector<MstKind> kinds = {{QStringLiteral("部品名"), QStringLiteral("N部品名"), 24},
+                                           {QStringLiteral("運転条件"), QStringLiteral("N運転条件"), 10},
+                                           {QStringLiteral("車格"), QStringLiteral("N車格"), 10},
+                                           {QStringLiteral("難易度"), QStringLiteral("N難易度"), 10},
+                                           {QStringLiteral("点検者"), QStringLiteral("N点検者"), 10},
+                                           {QStringLiteral("部品単位"), QStringLiteral("N部品単位"), 10}};
+    return kinds;
+}
+
+std::optional<QVector<MstRow>> Mst1_Rows(const MstKind& kind, const QString& title)
+{
+    try {
+        auto db = openMaster(true);
+        QVector<MstRow> rows;
+        {
+            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(kind.table) +
+                                                  QStringLiteral(" ORDER BY rowid"),
+                                              {}, kind.table);
+            for (; !rs.eof(); rs.moveNext()) {
+                MstRow r{rs.value(QStringLiteral("コード")).toInt(),
+                         rs.value(QStringLiteral("名称")).toString()};
+                if (kind.parts()) {
+                    r.unit = rs.value(QStringLiteral("単位")).toInt();
+                    r.partCode = rs.value(QStringLiteral("部品コード")).toString();
+                }
+                rows << r;
+            }
+        }
+        db->close();
+        return rows;
+    } catch (const dao::DaoError& e) {
+        if (e.isLockError()) {
+            // The engine's own number with the screen's text: shown without the abort line.
+            ErrState& err = currentError();
+            err.number = e.number();
+            err.source = QStringLiteral("****");
+            err.description = QStringLiteral("他の処理で[") + kind.table +
+                              QStringLiteral("]が使用されている為、ｵｰﾌﾟﾝ出来ませんでした。") + kCr +
+                              QStringLiteral("種類ﾘｽﾄから削除します。");
+        } else {
+            Err_FromDao(e, QStringLiteral("ｻｸﾚﾑ(M)"));
+        }
+        DbError_Report(title);
+        return std::nullopt;
+    }
+}
+
+QString Mst1_CountText(const MstKind& kind, int count)
+{
+    return QStringLiteral("登録件数 = ") + vb::Format(double(count), QStringLiteral("#####0")) +
+           (kind.parts() ? QStringLiteral("件") : QStringLiteral("件 (最大10件)"));
+}
+
+QString Mst1_NormalName(const QString& name)
+{
+    return vb::StrConv(vb::TrimAll(name), vb::vbWide);
+}
+
+MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry)
+{
+    MstResult res;
+    if (!entry.number) {
+        Msg_Exclamation(QStringLiteral("番号を入力してください。"), kRegisterTitle);
+        res.focus = MstFocus::Number;
+        return res;
+    }
+    if (kind.parts() && entry.unit < 0) {
+        Msg_Exclamation(QStringLiteral("単位がｾｯﾄされていません。"), kRegisterTitle);
+        res.focus = MstFocus::Unit;
+        return res;
+    }
+    const QString name = Mst1_NormalName(entry.name);
+    if (name.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("名称が入力されていません。"), kRegisterTitle);
+        res.focus = MstFocus::Name;
+        return res;
+    }
+    if (Db_WaitUnlocked(databasePath()) == 0)
+        return res;
+    const int code = *entry.number;
+    try {
+        auto db = openMaster(false);
+        const std::optional<MstRow> stored = rowOf(*db, kind, code);
+        QString question;
+        if (!stored) {
+            if (countOf(*db, kind) >= kind.maxRows) {
+                db->close();
+                Msg_Critical(QStringLiteral("これ以上登録できません。"), kRegisterTitle);
+                return res;
+            }
+            if (nameTaken(*db, kind, name)) {
+                db->close();
+                Msg_Exclamation(name + QStringLiteral("は既に登録されています。"), kRegisterTitle);
+                return res;
+            }
+            question = QStringLiteral(" を追加してよろしいですか。");
+        } else if (!kind.parts()) {
+            question = QStringLiteral("の名称を変更してよろしいですか。");
+        } else if (stored->name != name) {
+            if (code < 15) {
+                db->close();
+                Msg_Critical(QStringLiteral("部品番号１～１４の部品名は変更できません。"), kRegisterTitle);
+                res.focus = MstFocus::Number;
+                return res;
+            }
+            question = QStringLiteral("に名称を変更するとこれまでのこのコードのデータの") + kCr +
+                       QStringLiteral("名称も全て新しい名称になります。") + kCr +
+                       QStringLiteral("本当によろしいですか？");
+        } else {
+            question = QStringLiteral("の部品単位・部品コードを変更してよろしいですか。");
+        }
+        // The question comes first: no transaction is held while the user answers.
+        if (Msg_Question(prompt(code, name, question), kRegisterTitle) != 6) {
+            db->close();
+            return res;
+        }
+        dao::Transaction t = db->beginTrans();
+        const QString table = db->qualified(kind.table);
+        const bool exists = rowOf(*db, kind, code).has_value();
+        if (kind.parts()) {
+            if (exists)
+                db->execute(
+                    QStringLiteral("UPDATE ") + table +
+                        QStringLiteral(
+                            " SET \"名称\" = ?, \"単位\" = ?, \"部品コード\" = ? WHERE \"コード\" = ?"),
+                    {name, entry.unit, entry.partCode, code});
+            else
+                db->execute(QStringLiteral("INSERT INTO ") + table +
+                                QStringLiteral(
+                                    " (\"コード\", \"名称\", \"単位\", \"部品コード\") VALUES (?, ?, ?, ?)"),
+                            {code, name, entry.unit, entry.partCode});
+        } else if (exists) {
+            db->execute(QStringLiteral("UPDATE ") + table +
+                            QStringLiteral(" SET \"名称\" = ? WHERE \"コード\" = ?"),
+                        {name, code});
+        } else {
+            db->execute(QStringLiteral("INSERT INTO ") + table +
+                            QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
+                        {code, name});
+        }
+        t.commit();
+        db->close();
+        res.changed = true;
+    } catch (const dao::DaoError& e) {
+        report(e, kRegisterTitle);
+    }
+    return res;
+}
+
+MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows)
+{
+    MstResult res;
+    if (listedRows == 0)
+        return res;
+    if (!entry.number) {
+        Msg_Exclamation(QStringLiteral("番号を入力してください。"), kDeleteTitle);
+        res.focus = MstFocus::Number;
+        return res;
+    }
+    if (Db_WaitUnlocked(databasePath()) == 0)
+        return res;
+    const int code = *entry.number;
+    try {
+        auto db = openMaster(false);
+        const std::optional<MstRow> stored = rowOf(*db, kind, code);
+        if (!stored) {
+            db->close();
+            Msg_Exclamation(QString::number(code) + QStringLiteral(" は登録されていないため削除出来ません。"),
+                            kDeleteTitle);
+            return res;
+        }
+        if (kind.parts() && code < 15) {
+            db->close();
+            Msg_Exclamation(QStringLiteral("部品番号１～１４の部品は削除できません。"), kDeleteTitle);
+            res.focus = MstFocus::Number;
+            return res;
+        }
+        const QString question = kind.parts() ? QStringLiteral("を削除するとこれまでのサクレムでこの部品の") +
+                                                    kCr + QStringLiteral("データは表示されなくなります。") +
+                                                    kCr + QStringLiteral("本当によろしいですか？")
+                                              : QStringLiteral("を削除してよろしいですか。");
+        int buttons = 256; // No is the default
+        if (Msg_Question(prompt(code, stored->name, question), kDeleteTitle, buttons) != 6) {
+            db->close();
+            return res;
+        }
+        dao::Transaction t = db->beginTrans();
+        db->execute(QStringLiteral("DELETE FROM ") + db->qualified(kind.table) +
+                        QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + db->qualified(kind.table) +
+                        QStringLiteral(" WHERE \"コード\" = ? ORDER BY rowid LIMIT 1)"),
+                    {code});
+        if (kind.parts())
+            for (const QString& part : kPartTables)
+                db->execute(QStringLiteral("DELETE FROM ") + db->qualified(part) +
+                                QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + db->qualified(part) +
+                                QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
+                            {code});
+        t.commit();
+        db->close();
+        res.changed = true;
+    } catch (const dao::DaoError& e) {
+        report(e, kDeleteTitle);
+    }
+    return res;
+}
+
+} // namespace lm::service

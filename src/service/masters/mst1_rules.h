@@ -1,0 +1,56 @@
+#pragma once
+// The service name masters of サクレム(M).mdb (parts, driving conditions, vehicle classes, difficulties,
+// inspectors, part units): the rows of a kind, and the register and delete commands with their checks and
+// questions. The question is asked before anything is written; the change then runs in one transaction
+// (a deleted part takes its rows of the per-part tables with it). Table names come only from the kinds.
+
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace lm::service
+{
+
+struct MstKind {
+    QString entry; // in the kind list
+    QString table;
+    int maxRows = 10;
+    bool parts() const { return table == QStringLiteral("N部品名"); }
+};
+// The six kinds in the order of the kind list.
+const QVector<MstKind>& Mst1_Kinds();
+
+struct MstRow {
+    int code = 0;
+    QString name;
+    int unit = 0;
+    QString partCode;
+};
+// The rows of a kind's table in table order; nothing when it cannot be read (the error reported).
+std::optional<QVector<MstRow>> Mst1_Rows(const MstKind& kind, const QString& title);
+// "登録件数 = n件", with " (最大10件)" for every kind but the parts.
+QString Mst1_CountText(const MstKind& kind, int count);
+// A name as stored: no blanks around it, every character full-width.
+QString Mst1_NormalName(const QString& name);
+
+// What the entry fields hold: the number (empty for none), the name, the unit's code (-1 none) and the
+// part code.
+struct MstEntry {
+    std::optional<int> number;
+    QString name;
+    int unit = -1;
+    QString partCode;
+};
+
+// Which field takes the focus after a refused command.
+enum class MstFocus { None, Number, Unit, Name };
+struct MstResult {
+    bool changed = false; // the table was changed and committed
+    MstFocus focus = MstFocus::None;
+};
+// 登録: adds the row of the number or changes it, after the question.
+MstResult Mst1_Register(const MstKind& kind, const MstEntry& entry);
+// 削除: deletes the row of the number (a part with its per-part rows), after the question.
+MstResult Mst1_Delete(const MstKind& kind, const MstEntry& entry, int listedRows);
+
+} // namespace lm::service

@@ -1,0 +1,351 @@
+#include "service/masters/mst2_rules.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "service/screens/skr_load.h"
+#include "settings/ini_reader.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+#include "store/service_masters.h"
+
+namespace lm::service
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("部品別情報保守");
+const QString kDbTitle = QStringLiteral("ｻｸﾚﾑ各種情報");
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString sysinitPath()
+{
+    return cfgpath::join(settings::paths().DataDir, settings::sysinit::kFileName);
+}
+
+// The keys of the pairs in [ﾏｽﾀｰ関係] by their place in the key list.
+int keyIndex(Thickness t, int which)
+{
+    const int first = t == Thickness::Tyre  ? settings::sysinit::kTyreNew
+                      : t == Thickness::Pad ? settings::sysinit::kPadNew
+                                            : settings::sysinit::kLiningNew;
+    return first + which;
+}
+
+QString keyName(int index)
+{
+    static const QStringList keys = settings::splitKeys(settings::sysinit::kSysIniKeyList);
+    return keys.value(index);
+}
+
+QString singleText(double v)
+{
+    return QString::number(float(v), 'g', 7);
+}
+
+QList<ini::ProfileKey> thicknessKeys(const QVector<Thickness>& pairs)
+{
+    QList<ini::ProfileKey> keys;
+    for (const Thickness t : pairs)
+        for (int which = 0; which < 2; ++which) {
+            const int k = keyIndex(t, which);
+            keys << ini::ProfileKey{settings::sysinit::kMasters, keyName(k),
+                                    singleText(settings::sysIni().key.R[k])};
+        }
+    return keys;
+}
+
+bool writeKeys(const QList<ini::ProfileKey>& keys)
+{
+    if (ini::WriteProfileKeys(keys, sysinitPath()))
+        return true;
+    Msg_Exclamation(QStringLiteral("SYSINIT.iniに書き込めませんでした｡"), kTitle);
+    return false;
+}
+
+// The per-part tables: the table, the stem of its value columns, the list of each stem.
+struct PartTable {
+    QString table;
+    QStringList stems;
+};
+const PartTable kTables[3] = {
+    {QStringLiteral("N交換時期"), {QStringLiteral("交換期間"), QStringLiteral("交換距離")}},
+    {QStringLiteral("N部品代"), {QStringLiteral("部品代")}},
+    {QStringLiteral("N作業時間"), {QStringLiteral("作業時間")}}};
+
+const QVector<MstCells>& cellsOf(const Mst2Data& d, int table)
+{
+    return table == 0 ? d.interval : table == 1 ? d.price : d.workTime;
+}
+
+qint64 cellValue(const QVariant& v)
+{
+    return v.isValid() && !v.isNull() ? qint64(vb::Val(v.toString())) : 0;
+}
+
+void writeTable(dao::Database& db, const Mst2Data& d, int t)
+{
+    const PartTable& pt = kTables[t];
+    const QVector<MstCells>& cells = cellsOf(d, t);
+    const QString table = db.qualified(pt.table);
+    for (int i = 0; i < d.partCodes.size(); ++i) {
+        const int row = t == 0 ? 2 * i : i;
+        if (row >= cells.size() || cells[row][0].toString().isEmpty())
+            continue;
+        QStringList sets;
+        QVariantList values;
+        for (int s = 0; s < pt.stems.size(); ++s)
+            for (int k = 1; k <= 10; ++k) {
+                sets << u'"' + pt.stems[s] + QString::number(k) + QStringLiteral("\" = ?");
+                values << cellValue(cells[row + s][size_t(k + 1)]);
+            }
+        QVariantList update = values;
+        update << d.partCodes[i];
+        const int changed =
+            db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET ") + sets.join(u',') +
+                           QStringLiteral(" WHERE rowid = (SELECT rowid FROM ") + table +
+                           QStringLiteral(" WHERE \"部品コード\" = ? ORDER BY rowid LIMIT 1)"),
+                       update);
+        if (changed == 0) {
+            QStringList columns{QStringLiteral("\"部品コード\"")};
+            for (int s = 0; s < pt.stems.size(); ++s)
+                for (int k = 1; k <= 10; ++k)
+                    columns << u'"' + pt.stems[s] + QString::number(k) + u'"';
+            QVariantList insert{d.partCodes[i]};
+            insert += values;
+            db.execute(QStringLiteral("INSERT INTO ") + table + QStringLiteral(" (") + columns.join(u',') +
+                           QStringLiteral(") VALUES (") +
+                           QStringList(insert.size(), QStringLiteral("?")).join(u',') + u')',
+                       insert);
+        }
+    }
+}
+
+void reportDao(const dao::DaoError& e, const QString& table)
+{
+    if (e.isLockError())
+        Err_Raise(DbLocked, QStringLiteral("****"), table);
+    else
+        Err_Raise(DbTableError, QStringLiteral("ｻｸﾚﾑ(M)"), table);
+    DbError_Report(kDbTitle);
+}
+
+} // namespace
+
+int32_t Mst2_LabourRate()
+{
+    return Skr_LabourRateRead();
+}
+
+Mst2Load Mst2_Load(Mst2Data& d)
+{
+    ServiceMasters m;
+    ServiceMasterFailure f;
+    const DbResult r = ServiceMasters_Load(m, f);
+    if (r == DbNotOpened || (r != DbOk && f.table.isEmpty())) {
+        Err_Raise(DbNotOpened, QStringLiteral("ｻｸﾚﾑ(M)"), QString());
+        DbError_Report(kDbTitle);
+        return Mst2Load::Close;
+    }
+    if (r != DbOk) {
+        Err_Raise(r == DbLocked ? DbLocked : DbTableError,
+                  r == DbLocked ? QStringLiteral("****") : QStringLiteral("ｻｸﾚﾑ(M)"), f.table);
+        DbError_Report(kDbTitle);
+        return r == DbLocked ? Mst2Load::Retry : Mst2Load::Close;
+    }
+    d = Mst2Data{};
+    const QVector<ServiceNameRow>* names[3] = {&m.conditions, &m.classes, &m.difficulties};
+    const QString tables[3] = {QStringLiteral("N運転条件"), QStringLiteral("N車格"),
+                               QStringLiteral("N難易度")};
+    for (int t = 0; t < 3; ++t)
+        for (const ServiceNameRow& n : *names[t]) {
+            if (n.code < 1 || n.code > 10) {
+                Err_Raise(DbTableError, QStringLiteral("ｻｸﾚﾑ(M)"), tables[t]);
+                DbError_Report(kDbTitle);
+                return Mst2Load::Close;
+            }
+            d.panels[size_t(10 * t + n.code - 1)] = u' ' + n.name;
+        }
+    if (m.parts.isEmpty()) {
+        Msg_Critical(QStringLiteral("部品名が登録されていないため処理を中断します。") + kCrLf +
+                         QStringLiteral("部品名登録後、再度実行してください。"),
+                     kTitle);
+        return Mst2Load::Close;
+    }
+    const int n = int(m.parts.size());
+    d.partCount = n;
+    d.interval = QVector<MstCells>(2 * n);
+    d.price = QVector<MstCells>(n);
+    d.workTime = QVector<MstCells>(n);
+    for (const ServicePart& p : m.parts) {
+        if (p.name.isEmpty())
+            continue;
+        const int i = int(d.partCodes.size());
+        d.partCodes << p.code;
+        d.interval[2 * i][0] = p.name;
+        d.interval[2 * i + 1][0] = QString();
+        d.interval[2 * i][1] = QStringLiteral("期間");
+        d.interval[2 * i + 1][1] = QStringLiteral("距離");
+        d.price[i][0] = p.name;
+        d.workTime[i][0] = p.name;
+    }
+    for (const ServiceInterval& iv : m.intervals)
+        if (const int i = int(d.partCodes.indexOf(iv.partCode)); i >= 0)
+            for (int k = 0; k < 10; ++k) {
+                d.interval[2 * i][size_t(k + 2)] = iv.months[size_t(k)];
+                d.interval[2 * i + 1][size_t(k + 2)] = iv.km[size_t(k)];
+            }
+    for (const ServicePartValues& v : m.prices)
+        if (const int i = int(d.partCodes.indexOf(v.partCode)); i >= 0)
+            for (int k = 0; k < 10; ++k)
+                d.price[i][size_t(k + 2)] = v.v[size_t(k)];
+    for (const ServicePartValues& v : m.workTimes)
+        if (const int i = int(d.partCodes.indexOf(v.partCode)); i >= 0)
+            for (int k = 0; k < 10; ++k)
+                d.workTime[i][size_t(k + 2)] = v.v[size_t(k)];
+    return Mst2Load::Loaded;
+}
+
+Mst2Inputs Mst2_RowInputs(const Mst2Data& d, int tab, int row)
+{
+    Mst2Inputs in;
+    const QVector<MstCells>& rows = d.rows(tab);
+    if (row < 0 || row >= rows.size())
+        return in;
+    const int m = tab == 0 ? row - row % 2 : row;
+    in.part = u' ' + rows[m][0].toString();
+    for (int k = 1; k <= 10; ++k) {
+        if (tab == 0) {
+            in.values[size_t(2 * (k - 1))] = cellValue(rows[m][size_t(k + 1)]);
+            in.values[size_t(2 * (k - 1) + 1)] = cellValue(rows[m + 1][size_t(k + 1)]);
+        } else {
+            in.values[size_t(k - 1)] = cellValue(rows[m][size_t(k + 1)]);
+        }
+    }
+    return in;
+}
+
+Thickness Mst2_Thickness(const QString& caption)
+{
+    if (caption.contains(QStringLiteral("タイヤ")))
+        return Thickness::Tyre;
+    if (caption.contains(QStringLiteral("パッド")))
+        return Thickness::Pad;
+    if (caption.contains(QStringLiteral("ライニング")))
+        return Thickness::Lining;
+    return Thickness::None;
+}
+
+std::array<float, 2> Mst2_ThicknessValues(Thickness t)
+{
+    if (t == Thickness::None)
+        return {0, 0};
+    const auto& r = settings::sysIni().key.R;
+    return {float(r[keyIndex(t, 0)]), float(r[keyIndex(t, 1)])};
+}
+
+void Mst2_SetThickness(Thickness t, int which, float value)
+{
+    if (t != Thickness::None)
+        settings::sysIni().key.R[keyIndex(t, which)] = value;
+}
+
+bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs)
+{
+    const QString titles[3] = {QStringLiteral("交換時期変更"), QStringLiteral("部品代金登録"),
+                               QStringLiteral("作業時間変更")};
+    const QString kinds[3] = {QStringLiteral("運転条件"), QStringLiteral("車格"), QStringLiteral("難易度")};
+    QVector<MstCells>& rows = tab == 0 ? d.interval : tab == 1 ? d.price : d.workTime;
+    if (partCaption.trimmed().isEmpty() || row < 0 || row >= rows.size()) {
+        Msg_Exclamation(QStringLiteral("正しい部品を選択してください。"), titles[tab]);
+        inputs.fill(0);
+        return false;
+    }
+    if (tab == 0)
+        if (const Thickness t = Mst2_Thickness(partCaption); t != Thickness::None)
+            writeKeys(thicknessKeys({t}));
+    const int m = tab == 0 ? row - row % 2 : row;
+    for (int k = 1; k <= 10; ++k) {
+        const QString& panel = d.panels[size_t(10 * tab + k - 1)];
+        const bool set = tab == 1 ? !panel.trimmed().isEmpty() : !panel.isEmpty();
+        const int a = tab == 0 ? 2 * (k - 1) : k - 1;
+        const int b = tab == 0 ? a + 1 : a;
+        if (set) {
+            rows[m][size_t(k + 1)] = qint64(inputs[size_t(a)]);
+            if (tab == 0)
+                rows[m + 1][size_t(k + 1)] = qint64(inputs[size_t(b)]);
+            continue;
+        }
+        if (inputs[size_t(a)] != 0 || inputs[size_t(b)] != 0)
+            Msg_Exclamation(QStringLiteral("No.") + QString::number(k) + QStringLiteral("は") + kinds[tab] +
+                                QStringLiteral("がｾｯﾄされていないため") + kCrLf +
+                                QStringLiteral("登録できません。"),
+                            titles[tab]);
+        inputs[size_t(a)] = inputs[size_t(b)] = 0;
+        rows[m][size_t(k + 1)] = qint64(0);
+        if (tab == 0)
+            rows[m + 1][size_t(k + 1)] = qint64(0);
+    }
+    d.changed = true;
+    return true;
+}
+
+Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate)
+{
+    if (Msg_Question(QStringLiteral("書き換えられた情報を全て登録します。") + kCrLf +
+                         QStringLiteral("よろしいですか。"),
+                     kTitle) != 6)
+        return Mst2Saved::Stay;
+    if (!writeKeys(thicknessKeys({Thickness::Tyre, Thickness::Pad, Thickness::Lining})))
+        return Mst2Saved::Stay;
+    const QString path = cfgpath::join(storeState().DataBaseDir, QStringLiteral("サクレム(M).mdb"));
+    if (Db_WaitUnlocked(path) == 0)
+        return Mst2Saved::Stay;
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(path);
+    } catch (const dao::DaoError&) {
+        Err_Raise(DbNotOpened, QStringLiteral("ｻｸﾚﾑ(M)"), QString());
+        DbError_Report(kDbTitle);
+        return Mst2Saved::Close;
+    }
+    // The three tables change together or not at all.
+    int t = 0;
+    try {
+        dao::Transaction tr = db->beginTrans();
+        for (t = 0; t < 3; ++t)
+            writeTable(*db, d, t);
+        tr.commit();
+    } catch (const dao::DaoError& e) {
+        db.reset();
+        reportDao(e, kTables[std::min(t, 2)].table);
+        return e.isLockError() ? Mst2Saved::Stay : Mst2Saved::Close;
+    }
+    db->close();
+    if (!ini::WritePrivateProfileString(settings::sysinit::kService, settings::sysinit::kLabourRate,
+                                        QString::number(labourRate), sysinitPath())) {
+        Msg_Exclamation(QStringLiteral("工賃単価をSYSINIT.iniに書き込めませんでした｡"), kTitle);
+        return Mst2Saved::Stay;
+    }
+    return Mst2Saved::Saved;
+}
+
+bool Mst2_Cancel(const Mst2Data& d)
+{
+    if (!d.changed)
+        return true;
+    int buttons = 256;
+    return Msg_Question(
+               QStringLiteral("ﾃﾞｰﾀの変更及び追加された場合、書き換えられた情報は全て無効になります。") +
+                   kCrLf + QStringLiteral("よろしいですか。"),
+               kTitle, buttons) == 6;
+}
+
+} // namespace lm::service

@@ -1,0 +1,67 @@
+#pragma once
+// The per-part service information of サクレム(M).mdb: replacement intervals per driving condition
+// (N交換時期), part prices per vehicle class (N部品代) and work times per difficulty (N作業時間), with the
+// labour rate and the new and limit thicknesses of tyres, pads and linings of SYSINIT.ini. Nothing reaches
+// the database before 登録, which writes the three tables in one transaction and the labour rate after it.
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+#include <array>
+
+namespace lm::service
+{
+
+using MstCells = std::array<QVariant, 12>; // 0 name, 1 label, 2-11 the values of numbers 1 to 10
+
+struct Mst2Data {
+    // The name panels of numbers 1 to 10 of tab t at 10t + k - 1: " " + the name, empty for no row.
+    std::array<QString, 30> panels;
+    int partCount = 0;          // rows of N部品名, rows without a name included
+    QVector<int> partCodes;     // the コード of the named parts, in their order
+    QVector<MstCells> interval; // two rows per part: months, km
+    QVector<MstCells> price;
+    QVector<MstCells> workTime;
+    bool changed = false;
+    int rowCount(int tab) const
+    {
+        return tab == 0 ? int(interval.size()) : tab == 1 ? int(price.size()) : int(workTime.size());
+    }
+    const QVector<MstCells>& rows(int tab) const { return tab == 0 ? interval : tab == 1 ? price : workTime; }
+};
+
+enum class Mst2Load { Loaded, Close, Retry };
+// Reads the names and the per-part tables; Close after a message that ends the screen, Retry after a
+// locked table (the screen stays and loads again when it is next activated).
+Mst2Load Mst2_Load(Mst2Data& d);
+
+// The inputs of a tab for a row of its list: the part's caption and the values of numbers 1 to 10 (tab 0:
+// months at 2(k-1), km at 2(k-1)+1; tabs 1 and 2 at k-1).
+struct Mst2Inputs {
+    QString part;
+    std::array<double, 20> values{};
+};
+Mst2Inputs Mst2_RowInputs(const Mst2Data& d, int tab, int row);
+
+// The thickness pair of a part caption: tyres, pads or linings (by the words in the name), or none.
+enum class Thickness { None, Tyre, Pad, Lining };
+Thickness Mst2_Thickness(const QString& caption);
+// The pair in memory (new, limit) and its setting from a thickness box.
+std::array<float, 2> Mst2_ThicknessValues(Thickness t);
+void Mst2_SetThickness(Thickness t, int which, float value);
+
+// 変更: applies the inputs of a tab to the part of `row`; a value for a number without a name is refused
+// with its message and its inputs become 0. False when there is no part (the inputs then 0). On tab 0 a
+// tyre, pad or lining part writes its thickness pair to SYSINIT.ini.
+bool Mst2_Change(Mst2Data& d, int tab, int row, const QString& partCaption, std::array<double, 20>& inputs);
+// 登録: the question, the six thicknesses, the three tables in one transaction, then the labour rate.
+// True when everything was written (the screen closes); false when the screen stays.
+enum class Mst2Saved { Saved, Stay, Close };
+Mst2Saved Mst2_Register(const Mst2Data& d, int32_t labourRate);
+// 中断 after a change asks first; true when the screen may close.
+bool Mst2_Cancel(const Mst2Data& d);
+
+// The labour rate of SYSINIT.ini.
+int32_t Mst2_LabourRate();
+
+} // namespace lm::service

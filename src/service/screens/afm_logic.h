@@ -1,0 +1,44 @@
+#pragma once
+// The follow-up maintenance screen's rules: the four registration-number boxes, the lookup of the
+// vehicle they name with its previous-visit panel, the total mileage and its averages, and the display
+// that follows the mileage (judgements, item marks with the done parts, tyre and pad values, the stored
+// conditions). Plain functions over the screen's job.
+
+#include "service/screens/skr_load.h"
+
+#include <array>
+
+namespace lm::service
+{
+
+// The display-form vehicle ID of the four boxes: office (4), class (3), kana (1), serial right-aligned (4),
+// one blank between them, padded as the records' IDs are.
+QString RegNo_Join(const std::array<QString, 4>& boxes);
+// The serial box as the screen keeps it: "0" empty, leading zeros dropped ("0042" -> "42").
+QString Serial_Normalize(const QString& serial);
+// The boxes of a picked vehicle's display text: office, class, kana, serial; `classFirst` when the text is
+// not the display form of the stored ID (an old plate shown class first).
+std::array<QString, 4> Plate_Boxes(const QString& display, const QString& storedId, bool& classFirst);
+
+enum class LookupEnd {
+    Loaded,   // the vehicle's records are in the job
+    NotFound, // no customer for the number (its message shown); the screen keeps its content
+    Close,    // the screen closes (its message shown)
+    Cleared,  // a database error (reported): the screen is cleared
+};
+// Reads the vehicle `job.carId` (display form) and its stored schedule into the job (rows, mileage, the
+// averages, the previous-visit panel and the header). The masters are loaded before.
+LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,
+                            const std::function<bool(const QString&)>& addressFits);
+
+// The total mileage entered: the averages from the first registration.
+void AfterMente_Averages(SkrJob& job, double totalKm);
+// The display after the mileage: judgements, the item table's marks (false when it cannot be shown: the
+// screen closes), the state marks (a part done at the earlier service shows 済 and takes state 4), the tyre
+// and pad values and the double-tyre notice. The stored conditions follow.
+bool AfterMente_Display(SkrJob& job, SkrView& view);
+
+// The mileage box's value below the stored mileage or above its maximum: the message.
+void AfterMente_MileageRange(double limit, bool lower, const QString& tag);
+
+} // namespace lm::service

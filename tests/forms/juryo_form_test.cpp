@@ -1,0 +1,140 @@
+// The weight-tax slip screen through its widgets: opened by its registered name for CarA, filled on its
+// first activation, the boxes and the tax field as a clerk uses them, and its closing.
+#include "juryo_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "forms/weight_tax/JuryoForm.h"
+#include "lmstool/screen.h"
+#include "support/lists/scripted_code_lists.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+class JuryoFormTest : public JuryoTest
+{
+protected:
+    void SetUp() override
+    {
+        JuryoTest::SetUp();
+        forms::registerWeightTaxScreen();
+        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool) {
+            menuCalls << QStringLiteral("%1,%2").arg(enabled).arg(showGuidePanel);
+        };
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screenHooks() = ScreenHooks{};
+        Screen_Unregister(QStringLiteral("JuryoForm"));
+        JuryoTest::TearDown();
+    }
+    void openForm(int mode = forms::kModeRegistered)
+    {
+        runState().FormMode[0] = mode;
+        prompter.defaultAnswer = AnsNo;
+        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
+        ASSERT_TRUE(form);
+    }
+    QPointer<forms::JuryoForm> form;
+    QStringList menuCalls;
+};
+
+TEST_F(JuryoFormTest, FillsTheSlipAndRecomputesOnTheBoxes)
+{
+    addJob();
+    openForm();
+    ASSERT_TRUE(form->filled());
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
+    EXPECT_EQ(form->SSPanel2[1]->text(), QStringLiteral("レ"));
+    EXPECT_EQ(form->SSPanel4[0]->text(), QStringLiteral("レ"));
+    EXPECT_EQ(form->imText1[1]->text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(form->CSComboBox2->currentText(), QStringLiteral("1,500円"));
+    EXPECT_TRUE(form->SSOption2[3]->isChecked()) << "エコカー以外";
+    EXPECT_FALSE(form->SSFrame1[2]->isVisibleTo(form)) << "no slip kind for a plated car";
+    EXPECT_TRUE(form->SSPanel5[0]->isVisibleTo(form)) << "the 関東 slip has the inspection kinds";
+
+    form->SSPanel2[0]->click();
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("12,300"));
+    EXPECT_EQ(form->SSPanel2[1]->text(), QString());
+    form->SSOption2[1]->click();
+    EXPECT_EQ(form->CSComboBox2->currentText(), QStringLiteral("1,100円"));
+    EXPECT_FALSE(form->SSFrame2[3]->isEnabled()) << "持込 has no application method";
+
+    // An amount typed into the tax field stands until a box is clicked.
+    form->ImNumber1[0]->setFocus();
+    QApplication::processEvents();
+    form->ImNumber1[0]->selectAll();
+    QTest::keyClicks(form->ImNumber1[0], QStringLiteral("15000"));
+    form->SSCommand1[0]->setFocus();
+    QApplication::processEvents();
+    form->SSPanel2[0]->click();
+    EXPECT_EQ(form->snapshot().tax, 15000);
+    form->SSPanel3[1]->click();
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("7,800"));
+
+    form->SSCommand1[1]->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(form && form->isVisible());
+    EXPECT_EQ(menuCalls.last(), QStringLiteral("1,1")) << "the menus come back with the guide panel";
+}
+
+TEST_F(JuryoFormTest, TheNameListTakesTheRequester)
+{
+    addJob();
+    openForm();
+    ScriptedCodeLists lists;
+    lists.chooseCode(QStringLiteral("氏名２"), QStringLiteral("1"));
+    form->imText1_Select(1);
+    EXPECT_EQ(form->imText1[1]->text(), QStringLiteral("株式会社依頼"));
+    lists.chooseCode(QStringLiteral("住所２"), QStringLiteral("2"));
+    form->imText1_Select(2);
+    EXPECT_EQ(form->imText1[2]->text(), QString());
+}
+
+TEST_F(JuryoFormTest, TheLightVehicleSlipShowsNoClassesOrWeights)
+{
+    model.・種別 = 2;
+    addJob();
+    openForm(forms::kModeLight);
+    ASSERT_TRUE(form->filled());
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("6,600"));
+    EXPECT_FALSE(form->SSPanel4[0]->isVisibleTo(form));
+    EXPECT_FALSE(form->ImNumber1[1]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSPanel2[0]->isVisibleTo(form)) << "no 1-year box";
+    EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("納付税額の消去"));
+    form->SSCommand1[2]->click();
+    EXPECT_EQ(form->ImNumber1[0]->text(), QString());
+}
+
+// The window activated again while the opening's question is up (the box's own event loop runs) does not
+// run the opening a second time.
+TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
+{
+    addJob();
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    runState().FormMode[0] = forms::kModeRegistered;
+    prompter.defaultAnswer = AnsNo;
+    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->filled());
+    EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
+}
+
+} // namespace
+} // namespace lm::test

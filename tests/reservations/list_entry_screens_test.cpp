@@ -1,0 +1,266 @@
+// The status list and the entry screen driven through their widgets: the modes and their counts, the period
+// panel, the check-in and the cancel, the correction and the return to the list, a booking typed in, and the
+// list's print and preview.
+
+#include "screen_fixture.h"
+
+#include "controls/BusinessCalendarWidget.h"
+#include "controls/ImDate.h"
+#include "controls/ImText.h"
+#include "controls/ImTime.h"
+#include "controls/Preview.h"
+#include "reservations/ReserveForm.h"
+#include "reservations/ReserveListForm.h"
+#include "support/gui/typing.h"
+
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace reservations;
+
+// Today is Monday 2024-06-03.
+class ListAndEntry : public ReserveScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        ReserveScreenTest::SetUp();
+        HolidayIni_Read();
+        book(car(1), QDate(2024, 6, 1), QTime(11, 0));
+        book(car(2), QDate(2024, 6, 3), QTime(15, 0), 0, 1);
+        book(car(3), QDate(2024, 6, 3), QTime(9, 30));
+        book(car(4), QDate(2024, 6, 3), QTime(10, 0), 1);
+        book(car(5), QDate(2024, 6, 12), QTime(9, 0));
+        book(car(6), QDate(2024, 7, 2), QTime(9, 0));
+        reserveHandover().ReserveDate = QDate(2024, 6, 3);
+    }
+    ReserveListForm* openList() { return open<ReserveListForm>(QStringLiteral("ReserveListForm")); }
+    static QStringList listed(const ReserveListForm* l)
+    {
+        QStringList out;
+        for (const ReserveRow& r : l->rows())
+            out << r.車両No.right(4).trimmed();
+        return out;
+    }
+    static QString count(const ReserveListForm* l, int i) { return l->Label1[size_t(i)]->text(); }
+};
+
+TEST_F(ListAndEntry, TheModesWithTheirCountsAndCaptions)
+{
+    ReserveListForm* l = openList();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(listed(l), (QStringList{QStringLiteral("3"), QStringLiteral("2")}));
+    EXPECT_EQ(l->SSCommand2[0]->text(), QStringLiteral("06月03日"));
+    EXPECT_EQ(l->SSCommand2[1]->text(), QStringLiteral("06年 06月"));
+    EXPECT_EQ(l->SSCommand2[3]->text(), QStringLiteral("06月03日 ～ 06月10日"));
+    EXPECT_EQ(l->SSCommand2[4]->text(), QStringLiteral("前日(06月02日)までの残"));
+    EXPECT_EQ((QStringList{count(l, 0), count(l, 5), count(l, 1), count(l, 2), count(l, 3), count(l, 4)}),
+              (QStringList{"2", "1", "4", "5", "2", "1"}));
+    l->SSCommand2[2]->click();
+    EXPECT_EQ(listed(l), (QStringList{"1", "3", "2", "5", "6"}));
+    EXPECT_EQ(reserveHandover().ListMode, 2);
+    EXPECT_EQ(l->Picture1[2]->palette().color(QPalette::Window), QColor(255, 255, 0));
+    l->SSCommand2[4]->click();
+    EXPECT_EQ(listed(l), QStringList{"1"});
+    // Another day on the calendar: the day's list again.
+    l->imCalendar1->setValue(QDate(2024, 6, 12));
+    EXPECT_EQ(listed(l), QStringList{"5"});
+    EXPECT_EQ(reserveHandover().ListMode, 0);
+    EXPECT_EQ(count(l, 5), QStringLiteral("0"));
+}
+
+TEST_F(ListAndEntry, ThePeriodPanel)
+{
+    ReserveListForm* l = openList();
+    l->SSCommand2[3]->click();
+    ASSERT_TRUE(l->Picture2->isVisible());
+    // While the panel is up, the other commands only send the focus to its start date.
+    l->SSCommand2[2]->click();
+    EXPECT_EQ(reserveHandover().ListMode, 0);
+    for (const auto& [from, to] :
+         {std::pair{QDate(2024, 6, 5), QDate(2024, 6, 5)}, std::pair{QDate(), QDate(2024, 6, 5)},
+          std::pair{QDate(2024, 6, 9), QDate(2024, 6, 5)}}) {
+        l->imDate1[0]->setValue(from.isValid() ? QVariant(from) : QVariant());
+        l->imDate1[1]->setValue(to);
+        l->SSCommand4[0]->click();
+        EXPECT_EQ(prompter.last().title, QStringLiteral("期間設定エラー"));
+        EXPECT_EQ(prompter.last().text, QStringLiteral("期間が正しく設定されていません。"));
+        EXPECT_TRUE(l->Picture2->isVisible());
+    }
+    l->imDate1[0]->setValue(QDate(2024, 6, 1));
+    l->imDate1[1]->setValue(QDate(2024, 6, 12));
+    l->SSCommand4[0]->click();
+    EXPECT_FALSE(l->Picture2->isVisible());
+    EXPECT_EQ(l->SSCommand2[3]->text(), QStringLiteral("06月01日 ～ 06月12日"));
+    EXPECT_EQ(listed(l), (QStringList{"1", "3", "2", "5"}));
+    EXPECT_EQ(count(l, 3), QStringLiteral("4"));
+}
+
+TEST_F(ListAndEntry, CheckInAndCancel)
+{
+    ReserveListForm* l = openList();
+    l->setCurrentRow(1);
+    prompter.answer(AnsYes);
+    l->SSCommand1[1]->click();
+    EXPECT_EQ(prompter.asked.last().title, QStringLiteral("入庫(個別)"));
+    EXPECT_EQ(prompter.asked.last().text,
+              QStringLiteral("[") + car(2) + QStringLiteral("] の入庫処理を行ないます。\rよろしいですか？"));
+    EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fインデックス"), car(2)), 1);
+    EXPECT_EQ(runState().CurCarId, car(2));
+    EXPECT_EQ(listed(l), QStringList{"3"});
+    EXPECT_EQ(count(l, 5), QStringLiteral("0"));
+    // No: nothing changes.
+    prompter.answer(AnsNo);
+    l->SSCommand1[2]->click();
+    EXPECT_EQ(listed(l), QStringList{"3"});
+    prompter.answer(AnsYes);
+    l->SSCommand1[2]->click();
+    EXPECT_EQ(prompter.asked.last().text,
+              QStringLiteral("[") + car(3) + QStringLiteral("] の予約を取消してよろしいですか。"));
+    EXPECT_TRUE(listed(l).isEmpty());
+    EXPECT_EQ(rowsOf(dbname::Kakushu, QStringLiteral("F予約"), car(3)), 0);
+    // An empty list: nothing selected.
+    l->SSCommand1[1]->click();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("車両が選択されていません。"));
+    l->SSCommand3[1]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("詳細情報表示"));
+}
+
+TEST_F(ListAndEntry, ACorrectionComesBackToTheSameList)
+{
+    ReserveListForm* l = openList();
+    l->SSCommand2[2]->click();
+    l->setCurrentRow(3);
+    l->SSCommand3[1]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->imText1[kNumber]->text(), QStringLiteral("5"));
+    EXPECT_EQ(entry->imDate1[kPlannedDay]->Value().toDate(), QDate(2024, 6, 12));
+    // The planned day moved: the row is written again and the list shows all reservations as before.
+    entry->imText1[kWorkKind]->setTag(CodeTag(0));
+    entry->imText1[kWorkKind]->setText(QStringLiteral("車検"));
+    entry->imText1[kArrival]->setTag(CodeTag(1));
+    entry->imText1[kArrival]->setText(QStringLiteral("持込"));
+    entry->imDate1[kPlannedDay]->setValue(QDate(2024, 6, 20));
+    entry->SSCommand1[0]->click();
+    settle();
+    l = screen<ReserveListForm>();
+    ASSERT_TRUE(l);
+    EXPECT_EQ(reserveHandover().ListMode, 2);
+    EXPECT_EQ(listed(l), (QStringList{"1", "3", "2", "5", "6"}));
+    EXPECT_EQ(l->Picture1[2]->palette().color(QPalette::Window), QColor(255, 255, 0));
+    EXPECT_EQ(l->rows()[3].入庫予定日.date(), QDate(2024, 6, 20));
+    EXPECT_FALSE(reserveHandover().ListRestorePending);
+}
+
+TEST_F(ListAndEntry, ABookingTypedIn)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    EXPECT_EQ(entry->windowTitle(), QStringLiteral("予約登録"));
+    EXPECT_EQ(entry->imText1[kOffice]->text(), QStringLiteral("品川"));
+    ASSERT_TRUE(entry->imText1[kClassNo]->hasFocus());
+    typeText(entry->imText1[kClassNo], QStringLiteral("500"));
+    QTest::keyClick(entry->imText1[kClassNo], Qt::Key_Return);
+    typeText(entry->imText1[kKana], QStringLiteral("さ"));
+    QTest::keyClick(entry->imText1[kKana], Qt::Key_Return);
+    codeLists.choose(QStringLiteral("予約検査"), QStringLiteral("定点長"));
+    typeText(entry->imText1[kNumber], QStringLiteral("0088"));
+    QTest::keyClick(entry->imText1[kNumber], Qt::Key_Return);
+    settle();
+    EXPECT_EQ(entry->imText1[kNumber]->text(), QStringLiteral("  88"));
+    EXPECT_EQ(entry->imText1[kWorkKind]->text(), QStringLiteral("定点長"));
+    // The code fields left white, as every field a reservation needs; the others light grey.
+    EXPECT_EQ(entry->imText1[kOffice]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_EQ(entry->imText1[kClassNo]->palette().color(QPalette::Base), QColor(224, 224, 224));
+    EXPECT_TRUE(entry->imDate1[kPlannedDay]->hasFocus());
+    QTest::keyClick(entry->imDate1[kPlannedDay], Qt::Key_Return);
+    settle();
+    typeText(entry->imTime1, QStringLiteral("1030"));
+    codeLists.choose(QStringLiteral("入庫方法"), QStringLiteral("引取"));
+    QTest::keyClick(entry->imTime1, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(entry->imText1[kArrival]->text(), QStringLiteral("引取"));
+    entry->SSCheck1->setChecked(true);
+    entry->imText1[kReqName]->setText(QStringLiteral("試験 花子"));
+    entry->SSCommand1[0]->click();
+    settle();
+    codeLists.expectAllUsed();
+    EXPECT_TRUE(messages().isEmpty()) << messages().join(u'\n').toStdString();
+    ASSERT_TRUE(screen<ReserveListForm>());
+    YoyakuRec r;
+    r.車両ID =
+        CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("88"));
+    int msg = 0;
+    ASSERT_EQ(Yoyaku_Access(ModeRead, r, msg), DbOk);
+    EXPECT_EQ(r.入庫予定日.date(), QDate(2024, 6, 3));
+    EXPECT_EQ(r.入庫予定時刻.time(), QTime(10, 30));
+    EXPECT_EQ(r.検査, 1);
+    EXPECT_EQ(r.入庫方法, 0);
+    EXPECT_EQ(r.代車, 1);
+    EXPECT_EQ(r.依頼者, QStringLiteral("試験 花子"));
+}
+
+// A field left while a list was in front (the window lost its activation, so the field was never told it
+// lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.
+TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    entry->imText1[kOffice]->setFocus();
+    settle();
+    runState().CurCarId.clear();
+    QFocusEvent inFront(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(entry->imText1[kOffice], &inFront);
+    EXPECT_TRUE(runState().CurCarId.isEmpty()) << "not left yet";
+    QFocusEvent next(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(entry->imText1[kClassNo], &next);
+    EXPECT_EQ(entry->imText1[kOffice]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(runState().CurCarId.startsWith(QStringLiteral("品川"))) << "the vehicle lookup ran";
+}
+
+TEST_F(ListAndEntry, TheListPrintsAndPreviews)
+{
+    ReserveListForm* l = openList();
+    l->SSCommand2[2]->click();
+    l->SSCommand3_Click(3);
+    ASSERT_TRUE(l->preview);
+    EXPECT_TRUE(l->preview->isVisible());
+    EXPECT_EQ(l->preview->shownPages().size(), 1);
+    l->Preview_PrevBtnClick(2);
+    l->SSCommand3_Click(0);
+    EXPECT_TRUE(titles().contains(QStringLiteral("入庫予定車両情報印字確認")));
+    EXPECT_EQ(QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size(),
+              1);
+    // A paper too short for one reservation is refused before anything starts.
+    settings::paperSizeTbl()[22].Height = 60;
+    l->SSCommand3_Click(3);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("入庫予定車両情報印字"));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("予約情報の用紙が短いため印字できません。"));
+    // Nothing listed: nothing to print.
+    l->imCalendar1->setValue(QDate(2024, 6, 4));
+    l->SSCommand3_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("入庫予定車両がないため印字できません。"));
+}
+
+} // namespace
+} // namespace lm::test

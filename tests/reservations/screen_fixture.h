@@ -1,0 +1,111 @@
+#pragma once
+// The reservation screens in a work area on the job databases and the shipped and sample masters: a
+// screen opened as the menu opens the month screen, the chain's next screen found where it opened, and
+// the deferred work of the handlers let run.
+
+#include "reservation_fixture.h"
+
+#include "lmstool/screen.h"
+#include "platform/printer/printer_output.h"
+#include "print/print_target.h"
+#include "reservations/ReserveMainForm.h"
+#include "reservations/reserve_handover.h"
+#include "settings/paper_sizes.h"
+#include "settings/sysinit_settings.h"
+#include "store/master_samples.h"
+#include "store/schema_masters.h"
+#include "store/shipped_data.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <memory>
+
+namespace lm::test
+{
+
+class ReserveScreenTest : public ReservationTest
+{
+protected:
+    void SetUp() override
+    {
+        ReservationTest::SetUp();
+        reservations::reserveHandover().reset();
+        settings::sysIni().reset();
+        settings::sysIni().CarModelDbList = QStringLiteral("ルメスタ自動車:");
+        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+            for (size_t i = 0; i < t->size(); ++i)
+                (*t)[i] =
+                    i == 18 ? settings::PaperSizeRec{QStringLiteral("A4"),
+                                                     0,
+                                                     QStringLiteral("A4"),
+                                                     1,
+                                                     210,
+                                                     297,
+                                                     false}
+                            : settings::PaperSizeRec{
+                                  QStringLiteral("予約情報"), 0, QStringLiteral("A4 横"), 1, 297, 210, false};
+        print::printState().reset();
+        prompter.defaultAnswer = AnsOk;
+        schema::Schema_CreateMasters(dbDir);
+        ShippedData_Fill(dbDir, ShippedSet::Masters);
+        ShippedData_Fill(dbDir, ShippedSet::Samples);
+        reservations::registerScreens();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1500, 950);
+        area->show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* w : area->subWindowList())
+            w->close();
+        settle();
+        area.reset();
+        print::printState().reset();
+        settings::sysIni().reset();
+        reservations::reserveHandover().reset();
+        ReservationTest::TearDown();
+    }
+
+    // Lets the screens' deferred activations, focus moves and closings run.
+    static void settle()
+    {
+        for (int i = 0; i < 6; ++i) {
+            QApplication::processEvents();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+    }
+    // Opens a screen in the work area as the menu does, and lets its first activation run.
+    template <class T> T* open(const QString& formName)
+    {
+        Screen* s = Screen_Create(formName);
+        EXPECT_TRUE(s) << formName.toStdString();
+        if (!s)
+            return nullptr;
+        area->addSubWindow(s)->show();
+        s->load();
+        settle();
+        return qobject_cast<T*>(s);
+    }
+    // The open screen of a kind in the work area (the chain's current one), or nullptr.
+    template <class T> T* screen() const
+    {
+        for (QMdiSubWindow* w : area->subWindowList())
+            if (auto* s = qobject_cast<T*>(w->widget()); s && w->isVisible())
+                return s;
+        return nullptr;
+    }
+    QStringList titles() const
+    {
+        QStringList out;
+        for (const MessageRequest& r : prompter.asked)
+            out << r.title;
+        return out;
+    }
+
+    std::unique_ptr<QMdiArea> area;
+};
+
+} // namespace lm::test

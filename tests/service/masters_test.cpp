@@ -1,0 +1,205 @@
+// The service masters: the name tables' register and delete (the question before any write, a deleted
+// part's per-part rows in the same transaction) and the per-part information's change and register (the
+// three tables together, the thicknesses and the labour rate in SYSINIT.ini).
+#include "platform/ini/ini_file.h"
+#include "service/masters/SKRMst2Form.h"
+#include "service/masters/mst1_rules.h"
+#include "service/masters/mst2_rules.h"
+#include "service/screens/SKRMainForm.h"
+#include "service_fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabWidget>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace service;
+
+class MastersTest : public ServiceTest
+{
+protected:
+    QString masterPath() const { return dbDir + QStringLiteral("/サクレム(M).mdb"); }
+    QVariant value(const QString& sql, const QVariantList& params = {})
+    {
+        auto db = dao::Database::open(masterPath(), true);
+        QVariant v;
+        {
+            dao::Recordset rs = db->openQuery(sql, params);
+            if (!rs.eof())
+                v = rs.value(0);
+        }
+        db->close();
+        return v;
+    }
+    int count(const QString& table, const QString& where, const QVariantList& params = {})
+    {
+        return value(QStringLiteral("SELECT count(*) FROM \"%1\" WHERE %2").arg(table, where), params)
+            .toInt();
+    }
+    const MstKind& kind(int i) const { return Mst1_Kinds()[i]; }
+    MstEntry entry(int number, const QString& name, int unit = -1) const
+    {
+        MstEntry e;
+        e.number = number;
+        e.name = name;
+        e.unit = unit;
+        return e;
+    }
+    QString sysinit(const QString& section, const QString& key)
+    {
+        return ini::GetPrivateProfileString(section, key, QStringLiteral("-"),
+                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"));
+    }
+};
+
+TEST_F(MastersTest, ANewNameIsAskedBeforeItIsWrittenAndStoredFullWidth)
+{
+    const MstKind& conditions = kind(1);
+    int rowsWhileAsked = -1;
+    prompter.onAsk = [&](const MessageRequest&) {
+        rowsWhileAsked = count(QStringLiteral("N運転条件"), QStringLiteral("コード = 4"));
+    };
+    prompter.answer(7); // No
+    EXPECT_FALSE(Mst1_Register(conditions, entry(4, QStringLiteral(" ｵｲﾙ "))).changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[ 4 ]-[ オイル　]\r を追加してよろしいですか。"));
+    EXPECT_EQ(rowsWhileAsked, 0) << "nothing is written before the answer";
+    EXPECT_EQ(count(QStringLiteral("N運転条件"), QStringLiteral("コード = 4")), 0);
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Register(conditions, entry(4, QStringLiteral(" ｵｲﾙ "))).changed);
+    EXPECT_EQ(value(QStringLiteral("SELECT 名称 FROM N運転条件 WHERE コード = 4")).toString(),
+              QStringLiteral("オイル"));
+
+    // A name another row has, and a kind at its maximum.
+    prompter.onAsk = {};
+    EXPECT_FALSE(Mst1_Register(conditions, entry(5, QStringLiteral("オイル"))).changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("オイルは既に登録されています。"));
+    for (int n = 5; n <= 10; ++n) {
+        prompter.answer(6);
+        ASSERT_TRUE(Mst1_Register(conditions, entry(n, QStringLiteral("条件%1").arg(n))).changed);
+    }
+    EXPECT_FALSE(Mst1_Register(conditions, entry(11, QStringLiteral("条件11"))).changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("これ以上登録できません。"));
+    EXPECT_EQ(Mst1_CountText(conditions, 10), QStringLiteral("登録件数 = 10件 (最大10件)"));
+}
+
+TEST_F(MastersTest, BuiltInPartsStayAndAnotherPartGoesWithItsRows)
+{
+    const MstKind& parts = kind(0);
+    EXPECT_FALSE(Mst1_Delete(parts, entry(3, QString()), 24).changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("部品番号１～１４の部品は削除できません。"));
+    EXPECT_EQ(Mst1_Register(parts, entry(3, QStringLiteral("別の名前"), 1)).focus, MstFocus::Number);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("部品番号１～１４の部品名は変更できません。"));
+    // Its own name with another unit asks and changes only the unit.
+    prompter.answer(6);
+    const QString name = value(QStringLiteral("SELECT 名称 FROM N部品名 WHERE コード = 3")).toString();
+    EXPECT_TRUE(Mst1_Register(parts, entry(3, name, 5)).changed);
+    EXPECT_TRUE(
+        prompter.last().text.endsWith(QStringLiteral("の部品単位・部品コードを変更してよろしいですか。")));
+    EXPECT_EQ(value(QStringLiteral("SELECT 単位 FROM N部品名 WHERE コード = 3")).toInt(), 5);
+
+    for (const QString& t :
+         {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")})
+        ASSERT_EQ(count(t, QStringLiteral("部品コード = 15")), 1) << t.toStdString();
+    prompter.answer(6);
+    EXPECT_TRUE(Mst1_Delete(parts, entry(15, QString()), 24).changed);
+    EXPECT_EQ(count(QStringLiteral("N部品名"), QStringLiteral("コード = 15")), 0);
+    for (const QString& t :
+         {QStringLiteral("N交換時期"), QStringLiteral("N作業時間"), QStringLiteral("N部品代")}) {
+        EXPECT_EQ(count(t, QStringLiteral("部品コード = 15")), 0) << t.toStdString();
+        EXPECT_EQ(count(t, QStringLiteral("部品コード = 16")), 1) << t.toStdString();
+    }
+    EXPECT_FALSE(Mst1_Delete(parts, entry(15, QString()), 23).changed);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("15 は登録されていないため削除出来ません。"));
+}
+
+TEST_F(MastersTest, PerPartChangesAreStoredTogetherWithTheThicknessesAndTheRate)
+{
+    Mst2Data d;
+    ASSERT_EQ(Mst2_Load(d), Mst2Load::Loaded);
+    ASSERT_EQ(d.partCodes.size(), 24);
+    EXPECT_EQ(d.panels[0], QStringLiteral(" ソフトな運転"));
+    EXPECT_TRUE(d.panels[3].isEmpty());
+    // The tyres' (コード 11, tenth named part) limit as typed, a price of part 1, a value for a class
+    // without a name.
+    const Mst2Inputs tyres = Mst2_RowInputs(d, 0, 2 * 10);
+    EXPECT_EQ(tyres.part, QStringLiteral(" タイヤの状態"));
+    ASSERT_EQ(Mst2_Thickness(tyres.part), Thickness::Tyre);
+    Mst2_SetThickness(Thickness::Tyre, 1, 1.6f);
+    std::array<double, 20> prices = Mst2_RowInputs(d, 1, 0).values;
+    prices[0] = 12345;
+    prices[6] = 99; // vehicle class 7 has no name
+    EXPECT_TRUE(Mst2_Change(d, 1, 0, QStringLiteral(" エンジン"), prices));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("No.7は車格がｾｯﾄされていないため\r\n登録できません。"));
+    EXPECT_EQ(prices[6], 0);
+    EXPECT_TRUE(d.changed);
+
+    // Another workstation holds the database: no table changes, the rate is not written.
+    {
+        WriteLock lock(masterPath());
+        prompter.answer(6);
+        EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Stay);
+    }
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 3000);
+    EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("6000"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ限界")), QStringLiteral("1.6"));
+
+    // A part without rows gets them; every named part is written.
+    {
+        auto db = dao::Database::open(masterPath());
+        db->execute(QStringLiteral("DELETE FROM N作業時間 WHERE 部品コード = 2"));
+        db->close();
+    }
+    prompter.answer(6);
+    EXPECT_EQ(Mst2_Register(d, 9000), Mst2Saved::Saved);
+    EXPECT_EQ(value(QStringLiteral("SELECT 部品代1 FROM N部品代 WHERE 部品コード = 1")).toInt(), 12345);
+    EXPECT_EQ(count(QStringLiteral("N作業時間"), QStringLiteral("部品コード = 2")), 1);
+    EXPECT_EQ(count(QStringLiteral("N部品代"), QStringLiteral("1 = 1")), 24);
+    EXPECT_EQ(sysinit(QStringLiteral("ｻｸﾚﾑ"), QStringLiteral("工賃単価")), QStringLiteral("9000"));
+    EXPECT_EQ(sysinit(QStringLiteral("ﾏｽﾀｰ関係"), QStringLiteral("タイヤ新品")), QStringLiteral("8"));
+}
+
+TEST_F(MastersTest, TheScreensRefuseMastersWithoutConditionsOrParts)
+{
+    const auto emptied = [this](const QString& table) {
+        auto db = dao::Database::open(masterPath());
+        db->execute(QStringLiteral("DELETE FROM \"%1\"").arg(table));
+        db->close();
+    };
+    SkrEngine e;
+    ASSERT_TRUE(Skr_LoadMasters(e));
+    EXPECT_EQ(e.partCount(), 24);
+    EXPECT_EQ(e.conditions.size(), 3);
+    emptied(QStringLiteral("N部品名"));
+    EXPECT_FALSE(Skr_LoadMasters(e));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("部品名未登録"));
+    EXPECT_EQ(e.conditions.size(), 3) << "the lists keep what was read";
+    emptied(QStringLiteral("N運転条件"));
+    EXPECT_FALSE(Skr_LoadMasters(e));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("運転条件未登録"));
+    QFile::remove(masterPath());
+    EXPECT_FALSE(Skr_LoadMasters(e));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("サクレム(M).mdb DATABASE ERROR"));
+}
+
+// The 整備料金 menu rows open the per-part screen on their own tab (FormMode 0, 1, 2).
+TEST_F(MastersTest, ThePerPartScreenOpensOnTheMenuRowsTab)
+{
+    registerServiceScreens();
+    for (int mode = 0; mode < 3; ++mode) {
+        runState().FormMode[0] = mode;
+        QPointer<SKRMst2Form> form = qobject_cast<SKRMst2Form*>(Screen_Create(QStringLiteral("SKRMst2Form")));
+        ASSERT_TRUE(form);
+        form->load();
+        for (int i = 0; i < 20; ++i)
+            QApplication::processEvents();
+        EXPECT_EQ(form->SSTab1->currentIndex(), mode);
+        delete form.data();
+    }
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,109 @@
+// The diagnosis screen opened as the menu opens it: loaded for the board's job, its conditions chosen,
+// a part switched in its grid, then 確定: the service data stored, the sheet printed to the PDF writer
+// and only then the job marked; a sheet that cannot be delivered leaves the mark unset.
+#include "controls/LvGauge.h"
+#include "platform/printer/printer_output.h"
+#include "print/marks.h"
+#include "service/screens/SKRMainForm.h"
+#include "service_fixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTableView>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace service;
+
+class DiagnosisScreenTest : public ServiceTest
+{
+protected:
+    void SetUp() override
+    {
+        ServiceTest::SetUp();
+        settings::paths().PosDir = settings::paths().DataDir;
+        QFile::copy(QStringLiteral(LM_DATA_DIR "/愛車診断.txt"),
+                    settings::paths().DataDir + QStringLiteral("/愛車診断.txt"));
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        registerServiceScreens();
+        addJob();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        ServiceTest::TearDown();
+    }
+    void open()
+    {
+        form = qobject_cast<SKRMainForm*>(Screen_Create(QStringLiteral("SKRMainForm")));
+        ASSERT_TRUE(form);
+        form->load();
+        for (int i = 0; i < 20 && !form->filled(); ++i)
+            QApplication::processEvents();
+        ASSERT_TRUE(form->filled());
+        form->Combo1_Click(0, 1);
+        form->Combo1_Click(1, 0);
+        form->Combo1_Click(2, 0);
+    }
+    QStringList pdfs() const
+    {
+        return QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")});
+    }
+    QPointer<SKRMainForm> form;
+};
+
+TEST_F(DiagnosisScreenTest, TheGridSwitchesAPartAndConfirmingStoresPrintsAndMarks)
+{
+    open();
+    form->resize(1000, 700);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+    QTableView* grid = form->schedule->TDBGrid1;
+    const QModelIndex name = grid->model()->index(0, ColName);
+    ASSERT_EQ(form->job().engine.work.PartRow[0].State, StateLater);
+    // A double-click as the mouse makes it: a press, then the second press.
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(name).center());
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(name).center());
+    EXPECT_EQ(form->job().engine.work.PartRow[0].State, StateSwitched);
+    EXPECT_EQ(grid->model()->index(0, ColBar).data(LvGaugeDelegate::ColorRole).toLongLong(), kBarYellow);
+    EXPECT_EQ(form->visual->Label5[4]->text(), QStringLiteral("Ａ"));
+
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.asked.first().title, QStringLiteral("ｻｸﾚﾑ印字確認"));
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_NE(uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted, 0u);
+    EXPECT_EQ(storedService().処理区分[0], 1);
+}
+
+TEST_F(DiagnosisScreenTest, ASheetThatIsNotDeliveredLeavesTheJobUnmarked)
+{
+    open();
+    // The PDF folder cannot be made: the document does not reach its file.
+    writeFile(settings::paths().DataDir + QStringLiteral("/PDF"), QByteArray("not a folder"));
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
+    EXPECT_EQ(uint32_t(storedIndex().進捗状況1) & print::prog1::DiagPrinted, 0u);
+    EXPECT_EQ(storedService().最終実行日.date(), QDate(2024, 6, 3))
+        << "the values were stored before the print";
+}
+
+TEST_F(DiagnosisScreenTest, AJobWithoutItsScheduleRowIsRefused)
+{
+    exec(dbname::Index, QStringLiteral("Fサービス4300"), QStringLiteral("DELETE FROM %T"));
+    form = qobject_cast<SKRMainForm*>(Screen_Create(QStringLiteral("SKRMainForm")));
+    form->load();
+    for (int i = 0; i < 20 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_TRUE(form.isNull()) << "the screen closed";
+    ASSERT_GE(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked.first().text.endsWith(QStringLiteral("が見つかりません｡")));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("作業を中断します｡")));
+}
+
+} // namespace
+} // namespace lm::test
