@@ -221,6 +221,7 @@ enum Key : int {
     kPowerOfAttorneyLayout = 74, // 委任状POS名
     kRequestLayout = 75,         // 依頼書POS名
     kMidoriChartInfo = 76,       // ミドリ会カルテ基本情報印字
+    kLightOcr2019 = 87,          // 軽OCR2019対応
 };
 } // namespace c4
 
