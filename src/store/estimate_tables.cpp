@@ -108,7 +108,8 @@ EstimateHeader headerOf(const dao::Recordset& rs)
     h.顧客名 = rs.value(QStringLiteral("顧客名")).toString();
     h.担当者 = rs.value(QStringLiteral("担当者")).toString();
     h.整備分類 = flagOf(rs.value(QStringLiteral("整備分類")));
-    h.走行距離 = rs.value(QStringLiteral("走行距離")).isNull() ? 0 : vb::CLng(rs.value(QStringLiteral("走行距離")));
+    h.走行距離 =
+        rs.value(QStringLiteral("走行距離")).isNull() ? 0 : vb::CLng(rs.value(QStringLiteral("走行距離")));
     h.発行回数 = flagOf(rs.value(QStringLiteral("発行回数")));
     h.発行年月日 = dateOf(rs.value(QStringLiteral("発行年月日")));
     h.発行時刻 = rs.value(QStringLiteral("発行時刻")).toString();
@@ -118,15 +119,17 @@ EstimateHeader headerOf(const dao::Recordset& rs)
 
 dao::Recordset linesOf(dao::Database& db, const QString& table, int32_t number)
 {
-    return db.openQuery(QStringLiteral("SELECT * FROM %1 WHERE \"見積No\" = ? ORDER BY rowid").arg(db.qualified(table)),
-                        {number}, table);
+    return db.openQuery(
+        QStringLiteral("SELECT * FROM %1 WHERE \"見積No\" = ? ORDER BY rowid").arg(db.qualified(table)),
+        {number}, table);
 }
 
 QVector<EstFeeLine> readFeeLines(dao::Database& db, const QString& table, int32_t number)
 {
     QVector<EstFeeLine> out;
     for (dao::Recordset rs = linesOf(db, table, number); !rs.eof(); rs.moveNext())
-        out.push_back({flagOf(rs.value(QStringLiteral("非課税"))), rs.value(QStringLiteral("項目名")).toString(),
+        out.push_back({flagOf(rs.value(QStringLiteral("非課税"))),
+                       rs.value(QStringLiteral("項目名")).toString(),
                        amountOf(rs.value(QStringLiteral("金額")))});
     return out;
 }
@@ -153,10 +156,10 @@ DbResult loadInto(dao::Database& db, MasterCall& call, int32_t number, const QSt
     e.expenses = readFeeLines(db, call.table, number);
     call.table = tables[2];
     for (dao::Recordset rs = linesOf(db, call.table, number); !rs.eof(); rs.moveNext())
-        e.maint.push_back({rs.value(QStringLiteral("項目名")).toString(), amountOf(rs.value(QStringLiteral("技術料"))),
-                           numberOf(rs.value(QStringLiteral("数量"))), amountOf(rs.value(QStringLiteral("単価"))),
-                           numberOf(rs.value(QStringLiteral("部品代"))),
-                           flagOf(rs.value(QStringLiteral("部品コード")))});
+        e.maint.push_back(
+            {rs.value(QStringLiteral("項目名")).toString(), amountOf(rs.value(QStringLiteral("技術料"))),
+             numberOf(rs.value(QStringLiteral("数量"))), amountOf(rs.value(QStringLiteral("単価"))),
+             numberOf(rs.value(QStringLiteral("部品代"))), flagOf(rs.value(QStringLiteral("部品コード")))});
     call.table = tables[3];
     for (dao::Recordset rs = linesOf(db, call.table, number); !rs.eof(); rs.moveNext()) {
         EstOtherLine l;
@@ -318,7 +321,8 @@ Saved saveIn(dao::Database& db, QString& table, int mode, int32_t sourceNo, Stor
         rs.close();
         for (const QString& lines : Estimate_LineTables()) {
             table = lines;
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(lines)), {sourceNo});
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(lines)),
+                       {sourceNo});
         }
         table = HeaderTable;
     } else {
@@ -363,29 +367,31 @@ QVector<schema::Table> Estimate_TableDecls()
                          0,
                          {col("車両ID", T::Text, 12), col("見積No", T::Long), col("車両No", T::Text, 15),
                           col("顧客名"), col("担当者"), col("整備分類", T::Integer), col("走行距離", T::Long),
-                          col("発行回数", T::Integer), col("発行年月日", T::Date), col("発行時刻", T::Text, 5),
-                          col("受付年月日", T::Date)},
+                          col("発行回数", T::Integer), col("発行年月日", T::Date),
+                          col("発行時刻", T::Text, 5), col("受付年月日", T::Date)},
                          {{NoColumn}},
                          {{QStringLiteral("車両ID")}}};
-    const QVector<schema::Column> maint{col("項目名"),         col("技術料", T::Long), col("数量", T::Double),
-                                        col("単価", T::Long),  col("部品代", T::Double),
-                                        col("部品コード", T::Integer)};
-    const QVector<schema::Column> other{col("非課税", T::Integer), col("区分", T::Integer), col("項目名"),
-                                        col("技術料", T::Long),    col("数量", T::Double),  col("単価", T::Long),
-                                        col("部品代", T::Double)};
-    return {header,
-            lineTable("D基本料金", feeColumns()),
-            lineTable("D整備料金", maint),
-            lineTable("D諸費用", feeColumns()),
-            lineTable("D値引き", feeColumns()),
-            lineTable("Dその他", other),
-            masterTable("M基本料金", "基本料金", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-            masterTable("M諸費用", "諸費用", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-            masterTable("Mその他", "その他",
-                        {col("項目名"), col("技術料", T::Long), col("数量", T::Double), col("単価", T::Long),
-                         col("非課税", T::Integer)}),
-            masterTable("M値引き", "値引き", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
-            masterTable("M担当者", "担当者", {col("担当者名")})};
+    const QVector<schema::Column> maint{
+        col("項目名"),        col("技術料", T::Long),   col("数量", T::Double),
+        col("単価", T::Long), col("部品代", T::Double), col("部品コード", T::Integer)};
+    const QVector<schema::Column> other{
+        col("非課税", T::Integer), col("区分", T::Integer), col("項目名"),           col("技術料", T::Long),
+        col("数量", T::Double),    col("単価", T::Long),    col("部品代", T::Double)};
+    return {
+        header,
+        lineTable("D基本料金", feeColumns()),
+        lineTable("D整備料金", maint),
+        lineTable("D諸費用", feeColumns()),
+        lineTable("D値引き", feeColumns()),
+        lineTable("Dその他", other),
+        masterTable("M基本料金", "基本料金",
+                    {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
+        masterTable("M諸費用", "諸費用", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
+        masterTable("Mその他", "その他",
+                    {col("項目名"), col("技術料", T::Long), col("数量", T::Double), col("単価", T::Long),
+                     col("非課税", T::Integer)}),
+        masterTable("M値引き", "値引き", {col("項目名"), col("金額", T::Long), col("非課税", T::Integer)}),
+        masterTable("M担当者", "担当者", {col("担当者名")})};
 }
 
 // ---- numbers
@@ -453,7 +459,8 @@ QVector<EstimateHeader> Estimate_List(const QString& carIdDb)
     QVector<EstimateHeader> out;
     Master_Read(DbName, DbName, HeaderTable, [&](dao::Database& db, MasterCall&) -> DbResult {
         for (dao::Recordset rs = db.openQuery(
-                 QStringLiteral("SELECT * FROM %1 WHERE \"車両ID\" = ? ORDER BY \"発行年月日\", \"発行時刻\", rowid")
+                 QStringLiteral(
+                     "SELECT * FROM %1 WHERE \"車両ID\" = ? ORDER BY \"発行年月日\", \"発行時刻\", rowid")
                      .arg(db.qualified(HeaderTable)),
                  {carIdDb}, HeaderTable);
              !rs.eof(); rs.moveNext())
@@ -524,8 +531,8 @@ QVector<EstItemRow> EstItems_Read(int group)
         return rows;
     const bool other = group == 3;
     Master_Read(DbName, DbName, table, [&](dao::Database& db, MasterCall&) -> DbResult {
-        for (dao::Recordset rs =
-                 db.openQuery(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db.qualified(table)), {}, table);
+        for (dao::Recordset rs = db.openQuery(
+                 QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(db.qualified(table)), {}, table);
              !rs.eof(); rs.moveNext()) {
             EstItemRow r;
             r[0] = rs.value(QStringLiteral("非課税"));

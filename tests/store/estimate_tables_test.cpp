@@ -57,7 +57,8 @@ protected:
         e.header.受付年月日 = QDate(2024, 6, 1);
         e.basic = {{0, QStringLiteral("点検料"), 12000}, {1, QStringLiteral("代行料"), 3000}};
         e.expenses = {{1, QStringLiteral("重量税"), 24600}};
-        e.maint = {{QStringLiteral("オイル"), 1200, 2, 1500, 0, 1}, {QStringLiteral("プラグ"), 0, 1.5, 1000, 0, 8}};
+        e.maint = {{QStringLiteral("オイル"), 1200, 2, 1500, 0, 1},
+                   {QStringLiteral("プラグ"), 0, 1.5, 1000, 0, 8}};
         e.other = {{0, int16_t(0), QStringLiteral("洗車"), 2000, 0, 0, 0},
                    {0, std::nullopt, QStringLiteral("ワイパー"), 0, 2, 800, 0}};
         e.discounts = {{0, QStringLiteral("端数値引"), -500}};
@@ -90,11 +91,14 @@ TEST_F(EstimateStoreTest, SchemaStepGivesColumnsIndexesAndMastersAndKeepsRepeate
     // A file of the first step: the header's three columns and the lines' number only, 見積No repeated.
     const QString old = dbPath(QStringLiteral("old/概算見積.mdb"));
     QDir().mkpath(QFileInfo(old).absolutePath());
-    schema::Table header{QStringLiteral("D概算見積"), QStringLiteral("概算見積"), 0,
+    schema::Table header{QStringLiteral("D概算見積"),
+                         QStringLiteral("概算見積"),
+                         0,
                          {{QStringLiteral("車両ID"), dao::ColumnType::Text, 12},
                           {QStringLiteral("見積No"), dao::ColumnType::Long, 0},
                           {QStringLiteral("車両No"), dao::ColumnType::Text, 15}},
-                         {}, {}};
+                         {},
+                         {}};
     schema::Schema_CreateDatabase(old, {header}, 1);
     {
         auto db = dao::Database::open(old);
@@ -105,17 +109,20 @@ TEST_F(EstimateStoreTest, SchemaStepGivesColumnsIndexesAndMastersAndKeepsRepeate
     EXPECT_GT(schema::Schema_CreateDatabase(old, decls, EstimateDbVersion), 0);
     auto db = dao::Database::open(old);
     EXPECT_EQ(db->schemaVersion(), EstimateDbVersion);
-    for (const QString& t : {QStringLiteral("M基本料金"), QStringLiteral("M諸費用"), QStringLiteral("Mその他"),
-                             QStringLiteral("M値引き"), QStringLiteral("M担当者"), QStringLiteral("D整備料金")})
+    for (const QString& t :
+         {QStringLiteral("M基本料金"), QStringLiteral("M諸費用"), QStringLiteral("Mその他"),
+          QStringLiteral("M値引き"), QStringLiteral("M担当者"), QStringLiteral("D整備料金")})
         EXPECT_TRUE(db->hasTable(t)) << t.toStdString();
     dao::Recordset rs = db->openRecordset(QStringLiteral("D概算見積"));
-    for (const char* c : {"顧客名", "担当者", "整備分類", "走行距離", "発行回数", "発行年月日", "発行時刻", "受付年月日"})
+    for (const char* c :
+         {"顧客名", "担当者", "整備分類", "走行距離", "発行回数", "発行年月日", "発行時刻", "受付年月日"})
         EXPECT_GE(rs.ordinalOf(QString::fromUtf8(c)), 0) << c;
     rs.close();
     // The repeated numbers stay; the unique index waits for them to go.
     EXPECT_EQ(db->openQuery(QStringLiteral("SELECT COUNT(*) FROM D概算見積")).value(0).toInt(), 2);
-    EXPECT_TRUE(db->openQuery(QStringLiteral("SELECT 1 FROM pragma_index_list('D概算見積') WHERE \"unique\" = 1"))
-                    .eof());
+    EXPECT_TRUE(
+        db->openQuery(QStringLiteral("SELECT 1 FROM pragma_index_list('D概算見積') WHERE \"unique\" = 1"))
+            .eof());
     EXPECT_FALSE(db->openQuery(QStringLiteral("SELECT 1 FROM pragma_index_list('D値引き')")).eof());
     db->close();
 
@@ -134,9 +141,10 @@ TEST_F(EstimateStoreTest, NumbersProposeWrapAndShow)
         int32_t expected;
     };
     const Case cases[] = {
-        {"1", 0, 7, 1},       {"500", 120, 7, 500},  {"500", 500, 7, 501},         {"3", 120, 7, 121},
-        {"x", 41, 7, 42},     {"1", 999, 3, 1},      {"1", 99, 1, 1},              {"1", 98, 0, 99},
-        {"1", 2147483646, 10, 2147483647},           {"1", 2147483647, 10, 1},     {"9999999", 5, 7, 9999999},
+        {"1", 0, 7, 1},           {"500", 120, 7, 500},       {"500", 500, 7, 501},
+        {"3", 120, 7, 121},       {"x", 41, 7, 42},           {"1", 999, 3, 1},
+        {"1", 99, 1, 1},          {"1", 98, 0, 99},           {"1", 2147483646, 10, 2147483647},
+        {"1", 2147483647, 10, 1}, {"9999999", 5, 7, 9999999},
     };
     for (const Case& c : cases)
         EXPECT_EQ(EstimateNo_Propose(QString::fromUtf8(c.setting), c.highest, c.digits), c.expected)
@@ -156,12 +164,14 @@ TEST_F(EstimateStoreTest, NumbersProposeWrapAndShow)
     settings::mitsumoriIni().EstimateNo = QStringLiteral("500");
     EXPECT_EQ(EstimateNo_Reserve(), 500);
     const QString sysinit = settings::paths().DataDir + QStringLiteral("/SYSINIT.ini");
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {}, sysinit),
-              QStringLiteral("500"));
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {}, sysinit),
+        QStringLiteral("500"));
     EstimateNo_Advance(503);
     EXPECT_EQ(settings::mitsumoriIni().EstimateNo, QStringLiteral("504"));
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {}, sysinit),
-              QStringLiteral("504"));
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("概算見積"), QStringLiteral("見積No."), {}, sysinit),
+        QStringLiteral("504"));
 }
 
 TEST_F(EstimateStoreTest, NewEstimateStoresHeaderAndLinesInOrderAndReloads)
@@ -169,9 +179,14 @@ TEST_F(EstimateStoreTest, NewEstimateStoresHeaderAndLinesInOrderAndReloads)
     StoredEstimate e = sample(12);
     ASSERT_TRUE(Estimate_Save(EstSaveNew, 0, e, 7));
     EXPECT_EQ(e.header.見積No, 12);
-    EXPECT_EQ(names(QStringLiteral("D基本料金"), 12), (QStringList{QStringLiteral("点検料"), QStringLiteral("代行料")}));
-    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 部品代 FROM D整備料金 WHERE 項目名 = 'オイル'")).toDouble(), 3000.0);
-    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 部品代 FROM D整備料金 WHERE 項目名 = 'プラグ'")).toDouble(), 1500.0);
+    EXPECT_EQ(names(QStringLiteral("D基本料金"), 12),
+              (QStringList{QStringLiteral("点検料"), QStringLiteral("代行料")}));
+    EXPECT_EQ(
+        scalar(EstDb, QStringLiteral("SELECT 部品代 FROM D整備料金 WHERE 項目名 = 'オイル'")).toDouble(),
+        3000.0);
+    EXPECT_EQ(
+        scalar(EstDb, QStringLiteral("SELECT 部品代 FROM D整備料金 WHERE 項目名 = 'プラグ'")).toDouble(),
+        1500.0);
     EXPECT_TRUE(scalar(EstDb, QStringLiteral("SELECT 区分 FROM Dその他 WHERE 項目名 = 'ワイパー'")).isNull());
 
     StoredEstimate back;
@@ -199,7 +214,8 @@ TEST_F(EstimateStoreTest, NewEstimateStoresHeaderAndLinesInOrderAndReloads)
 
     // Null amounts of an older row come back as none; a stored 0 as 0.
     exec(EstDb, QStringLiteral("INSERT INTO D概算見積 (車両ID, 見積No) VALUES (?, 40)"), {EstCarDb});
-    exec(EstDb, QStringLiteral("INSERT INTO D基本料金 (見積No, 非課税, 項目名, 金額) VALUES (40, 0, 'a', NULL), (40, 0, 'b', 0)"));
+    exec(EstDb, QStringLiteral("INSERT INTO D基本料金 (見積No, 非課税, 項目名, 金額) VALUES (40, 0, 'a', "
+                               "NULL), (40, 0, 'b', 0)"));
     ASSERT_EQ(Estimate_Load(40, back), DbOk);
     ASSERT_EQ(back.basic.size(), 2);
     EXPECT_FALSE(back.basic[0].金額.has_value());
@@ -235,8 +251,10 @@ TEST_F(EstimateStoreTest, ChangeReplacesLinesUnderItsNumberAndCopyLeavesTheSourc
     EXPECT_EQ(count(QStringLiteral("D整備料金")), 0);
     EXPECT_EQ(lineCount(12), linesBefore - 3 + 1 - 2);
     // A blank requester keeps the stored name.
-    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 顧客名 FROM D概算見積")).toString(), QStringLiteral("山田 太郎"));
-    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 発行時刻 FROM D概算見積")).toString(), QStringLiteral("17:45"));
+    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 顧客名 FROM D概算見積")).toString(),
+              QStringLiteral("山田 太郎"));
+    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 発行時刻 FROM D概算見積")).toString(),
+              QStringLiteral("17:45"));
 
     StoredEstimate copy = changed;
     copy.header.見積No = 13;
@@ -275,7 +293,8 @@ TEST_F(EstimateStoreTest, FailureBetweenHeaderAndLinesLeavesNothing)
     EXPECT_FALSE(Estimate_Save(EstSaveNew, 0, e, 7));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("概算見積書"));
-    EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("Dその他"))) << prompter.asked[0].text.toStdString();
+    EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("Dその他")))
+        << prompter.asked[0].text.toStdString();
     EXPECT_TRUE(prompter.asked[0].text.endsWith(QStringLiteral("作業を中断します｡")));
     EXPECT_EQ(count(QStringLiteral("D概算見積")), 1);
     EXPECT_EQ(e.header.見積No, 20); // the caller's copy is unchanged
@@ -288,8 +307,10 @@ TEST_F(EstimateStoreTest, FailureBetweenHeaderAndLinesLeavesNothing)
     exec(EstDb, QStringLiteral("ALTER TABLE Dその他_退避 RENAME TO Dその他"));
     EXPECT_EQ(lineCount(20), 0);
     EXPECT_EQ(lineCount(12), before);
-    EXPECT_EQ(names(QStringLiteral("D基本料金"), 12), (QStringList{QStringLiteral("点検料"), QStringLiteral("代行料")}));
-    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 担当者 FROM D概算見積")).toString(), QStringLiteral("鈴木"));
+    EXPECT_EQ(names(QStringLiteral("D基本料金"), 12),
+              (QStringList{QStringLiteral("点検料"), QStringLiteral("代行料")}));
+    EXPECT_EQ(scalar(EstDb, QStringLiteral("SELECT 担当者 FROM D概算見積")).toString(),
+              QStringLiteral("鈴木"));
 }
 
 TEST_F(EstimateStoreTest, TakenNumberGivesWayUpToTheLimitAndWraps)
@@ -301,8 +322,7 @@ TEST_F(EstimateStoreTest, TakenNumberGivesWayUpToTheLimitAndWraps)
         int digits;
         int32_t stored;
     };
-    for (const Case& c : {Case{12, 7, 14}, Case{14, 7, 16}, Case{998, 3, 2}, Case{1000, 3, 3}})
-    {
+    for (const Case& c : {Case{12, 7, 14}, Case{14, 7, 16}, Case{998, 3, 2}, Case{1000, 3, 3}}) {
         StoredEstimate e = sample(c.proposal);
         ASSERT_TRUE(Estimate_Save(EstSaveNew, 0, e, c.digits));
         EXPECT_EQ(e.header.見積No, c.stored) << c.proposal;
@@ -327,8 +347,9 @@ protected:
     static QString program()
     {
         const QByteArray dir = qgetenv("LM_TEST_HELPER_DIR");
-        const QString base = dir.isEmpty() ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
-                                           : QString::fromLocal8Bit(dir);
+        const QString base = dir.isEmpty()
+                                 ? QCoreApplication::applicationDirPath() + QStringLiteral("/helpers")
+                                 : QString::fromLocal8Bit(dir);
         return base + QStringLiteral("/lm_estimate_saver");
     }
 };
@@ -361,7 +382,8 @@ TEST_F(EstimateRaceTest, ThreeWorkstationsOnOneProposalStoreDistinctNumbersWithT
     for (size_t i = 0; i < procs.size(); ++i) {
         ASSERT_TRUE(procs[i]->waitForFinished(180000));
         EXPECT_EQ(procs[i]->exitCode(), 0) << procs[i]->readAllStandardError().toStdString();
-        for (const QString& line : QString::fromUtf8(procs[i]->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
+        for (const QString& line :
+             QString::fromUtf8(procs[i]->readAllStandardOutput()).split(u'\n', Qt::SkipEmptyParts)) {
             const int n = line.toInt();
             EXPECT_TRUE(stored.insert(n).second) << "number stored twice: " << n;
             // Each header's lines are its own workstation's, two of them.
