@@ -21,6 +21,7 @@
 #include "recordbook/KirokuboNewForm.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
+#include "setup/MeasIniForm1.h"
 
 namespace lm::app
 {
@@ -46,6 +47,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerInsuranceScreen();
     service::registerServiceScreens();
     reservations::registerScreens();
+    setup::registerScreens();
 }
 
 int runProgram(int argc, char** argv)

@@ -16,7 +16,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -45,14 +44,8 @@ protected:
     }
     void openForm()
     {
-        form = qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
+        form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
         ASSERT_TRUE(form);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
         ASSERT_TRUE(form->filled());
     }
     // The user takes an entry of a list.
@@ -158,20 +151,9 @@ TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    form = qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
-    ASSERT_TRUE(form);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->show();
     prompter.defaultAnswer = AnsYes;
-    prompter.onAsk = [sub](const MessageRequest&) {
-        Q_EMIT sub->aboutToActivate();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    form->load();
-    for (int i = 0; i < 10 && !form->filled(); ++i)
-        QApplication::processEvents();
-    prompter.onAsk = {};
+    form = loadActivatedAtEachQuestion<forms::HokprtForm>(area, QStringLiteral("HokprtForm"));
+    ASSERT_TRUE(form);
     ASSERT_TRUE(form->filled());
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));

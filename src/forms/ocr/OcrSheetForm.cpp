@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -134,6 +135,7 @@ void OcrSheetForm::build()
             SSTab1->addTab(page, t.tabCaptions.value(i));
         }
         SSTab1->installEventFilter(this);
+        SSTab1->tabBar()->installEventFilter(this);
         connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
             if (applying_)
                 return;
@@ -761,6 +763,17 @@ bool OcrSheetForm::focusNextPrevChild(bool next)
 bool OcrSheetForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
+    // Page Up and Page Down on the tabs select the previous or the next page.
+    if (SSTab1 && (watched == SSTab1 || watched == SSTab1->tabBar()) && event->type() == QEvent::KeyPress &&
+        !closed_) {
+        const int key = vbKey(static_cast<QKeyEvent*>(event)->key());
+        if (key == ocrkey::PageUp || key == ocrkey::PageDown) {
+            bool used = false;
+            runRule([key, &used](OcrSheetState& st) { used = OcrPage_Key(st, key); });
+            if (used)
+                return true;
+        }
+    }
     if (w && !closed_) {
         for (int i = 0; i < 8; ++i) {
             if (w != ImText5[size_t(i)])
