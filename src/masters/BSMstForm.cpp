@@ -216,7 +216,7 @@ void BSMstForm::Form_Activate()
     SSPanel2->setText(QStringLiteral("       一覧タイトルのクリックで表示順序を変更できます "));
     QStringList entries;
     try {
-        entries = BsMst_Categories(set_, BsMst_Tables(masterPath()));
+        entries = BsMst_Categories(set_, MasterTables_Read(masterPath()));
     } catch (const dao::DaoError&) {
         Err_Raise(DbNotOpened, BsMst_MasterFile(set_).chopped(4), QString());
         DbError_Report(mode_.caption + QStringLiteral("(Form_Active)"));
@@ -250,7 +250,7 @@ bool BSMstForm::showRows(bool recount)
     return present(BsMst_LoadRows(masterPath(), CurTable, SortField, mode_), recount);
 }
 
-bool BSMstForm::present(const BsRows& loaded, bool recount)
+bool BSMstForm::present(const MasterRows& loaded, bool recount)
 {
     if (!loaded.ok && !loaded.inUse) {
         Msg_Exclamation(loaded.error + kCrLf + QStringLiteral("作業を中断します｡"),
@@ -264,7 +264,7 @@ bool BSMstForm::present(const BsRows& loaded, bool recount)
         TDBGrid1->clearContents();
         TDBGrid1->setRowCount(int(rows_.size()));
         for (int i = 0; i < rows_.size(); ++i) {
-            const BsRow& r = rows_[i];
+            const MasterRow& r = rows_[i];
             QStringList cells{r.code, r.name, vb::Format(double(r.price), QStringLiteral("#,##0"))};
             for (int f : r.flags)
                 cells << QString::number(f);
@@ -301,7 +301,7 @@ void BSMstForm::CSComboBox1_Click()
     }
     if (Db_WaitUnlocked(masterPath()) == 0)
         return;
-    BsRows loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
+    MasterRows loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
     if (loaded.inUse) {
         Msg_Exclamation(QStringLiteral("他の処理で[") + CurTable + QStringLiteral("]が使用されているため") +
                             QStringLiteral("ｵｰﾌﾟﾝできませんでした｡") + kCrLf +
@@ -343,7 +343,7 @@ void BSMstForm::RowColChange()
         return;
     const int row = TDBGrid1->currentRow();
     const bool none = row < 0 || row >= rows_.size() || rows_[row].code.isNull();
-    const BsRow r = none ? BsRow{} : rows_[row];
+    const MasterRow r = none ? MasterRow{} : rows_[row];
     ImText1[0]->setText(none ? QString() : r.code);
     ImText1[1]->setText(none ? QString() : r.name.trimmed());
     ImNumber1->setValue(none ? 0 : qlonglong(r.price));
@@ -413,7 +413,7 @@ void BSMstForm::runDialog(int operation)
     (operation == MasterEntryDialog::Add      ? AddBusy
      : operation == MasterEntryDialog::Change ? ChangeBusy
                                               : DeleteBusy) = true;
-    BsRow current;
+    MasterRow current;
     current.code = ImText1[0]->text();
     current.name = ImText1[1]->text();
     current.price = qint64(ImNumber1->Value().isNull() ? 0 : ImNumber1->Value().toDouble());

@@ -46,7 +46,7 @@ public:
     // How an add, change or delete reaches the entry dialog (the dialog itself unless a caller replaces it).
     std::function<MasterEntryDialog::Answer(const MasterEntryDialog::Request&)> runEntryDialog;
 
-    const QVector<BsRow>& rows() const { return rows_; }
+    const QVector<MasterRow>& rows() const { return rows_; }
     const QString& currentTable() const { return CurTable; }
     const QString& sortField() const { return SortField; }
     const BsSettings& settingsInUse() const { return set_; }
@@ -68,7 +68,7 @@ private:
     // Loads the rows of CurTable in the current order into the grid; the count with it when asked.
     bool showRows(bool recount);
     // Shows loaded rows (a failure other than a table in use is reported and closes the screen).
-    bool present(const BsRows& loaded, bool recount);
+    bool present(const MasterRows& loaded, bool recount);
     void selectCode(const std::optional<QString>& code);
     void runDialog(int operation);
     void changeMarkWork();
@@ -78,7 +78,7 @@ private:
 
     BsSettings set_;
     BsMode mode_;
-    QVector<BsRow> rows_;
+    QVector<MasterRow> rows_;
     QString CurTable;
     QString SortField;
     int ShownListIndex = -1;

@@ -14,7 +14,6 @@ namespace lm::masters
 namespace
 {
 
-using dao::detail::quoteIdent;
 namespace sk = settings::sysinit;
 
 // The name with its ASCII digits widened, as the program writes table numbers.
@@ -85,21 +84,6 @@ QString sysText(int key)
 {
     const auto& k = settings::sysIni().key;
     return key < k.S.size() ? k.S[key] : QString();
-}
-
-bool isLock(int number)
-{
-    return number == dao::ErrTableLocked || number == dao::ErrReadOnly || number == dao::ErrCannotLock;
-}
-
-// The stored name of a table of the file, empty when it has none of that name.
-QString storedTable(dao::Database& db, const QString& table)
-{
-    const QString wanted = dao::normalizedName(table);
-    for (const QString& t : db.tableNames())
-        if (dao::normalizedName(t) == wanted)
-            return t;
-    return QString();
 }
 
 } // namespace
@@ -277,66 +261,14 @@ bool BsMst_MarkChangeEnabled(const QString& name, double price, const QString& l
     return !name.isEmpty() && (price != loadedPrice || name != loadedName);
 }
 
-QVector<TableInfo> BsMst_Tables(const QString& path)
+MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField,
+                          const BsMode& mode)
 {
-    auto db = dao::Database::open(path, true);
-    QVector<TableInfo> out;
-    for (const QString& t : db->tableNames())
-        out << TableInfo{t, db->tableDescription(t)};
-    db->close();
-    return out;
-}
-
-BsRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField, const BsMode& mode)
-{
-    BsRows out;
-    const QStringList sortable{QStringLiteral("コード"), QStringLiteral("指示名"), QStringLiteral("部品名")};
-    std::shared_ptr<dao::Database> db;
-    try {
-        db = dao::Database::open(path, true);
-        const QString stored = storedTable(*db, table);
-        if (stored.isEmpty())
-            throw dao::DaoError(dao::ErrTableNotFound,
-                                QStringLiteral("ﾃｰﾌﾞﾙ[") + table + QStringLiteral("]が開けません｡"));
-        const QString from = db->qualified(stored);
-        QString sql = QStringLiteral("SELECT * FROM ") + from;
-        if (sortable.contains(sortField))
-            sql += QStringLiteral(" ORDER BY ") + quoteIdent(sortField);
-        {
-            dao::Recordset rs = db->openQuery(sql, {}, stored);
-            const bool flagged = rs.ordinalOf(VisualItem_FlagColumn(0)) >= 0;
-            for (; !rs.eof(); rs.moveNext()) {
-                BsRow r;
-                const QVariant code = rs.value(QStringLiteral("コード"));
-                r.code = code.isNull() ? QString() : code.toString();
-                r.name = rs.value(mode.nameColumn).toString();
-                if (!mode.priceColumn.isEmpty() && rs.ordinalOf(mode.priceColumn) >= 0)
-                    r.price = rs.value(mode.priceColumn).toLongLong();
-                if (flagged)
-                    for (int i = 0; i < 5; ++i)
-                        r.flags[size_t(i)] = rs.value(VisualItem_FlagColumn(i)).toInt();
-                out.rows << r;
-            }
-        }
-        dao::Recordset count =
-            db->openQuery(QStringLiteral("SELECT Count(*) AS ") + quoteIdent(QStringLiteral("Total Cnt")) +
-                          QStringLiteral(" FROM ") + from);
-        out.count = count.value(0).toInt();
-        count.close();
-        db->close();
-        out.ok = true;
-    } catch (const dao::DaoError& e) {
-        if (db)
-            db->close();
-        out.inUse = isLock(e.number());
-        out.error = e.description();
-        out.rows.clear();
-    }
-    return out;
+    return MasterRows_Load({path, table, mode.nameColumn, mode.priceColumn, {sortField}, QString()});
 }
 
 MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
-                                              const BsRow& current, bool flagsShown)
+                                              const MasterRow& current, bool flagsShown)
 {
     MasterEntryDialog::Request r;
     const int number = tableNumber(table);

@@ -7,6 +7,7 @@
 // table list and the families' column names, quoted.
 
 #include "lmstool/MasterEntryDialog.h"
+#include "masters/master_rows.h"
 
 #include <QString>
 #include <QStringList>
@@ -49,10 +50,6 @@ bool BsMst_IsMarkWorkTable(const QString& table);
 // The record-book parts tables M部品９５ to M部品９９ (the same order).
 bool BsMst_IsRecordBookPartsTable(const QString& table);
 
-struct TableInfo {
-    QString name;
-    QString description; // empty: the table is never offered
-};
 // The category entries ("name;Description") of the mode, in the file's table order (work mode: the
 // ordinary tables, then the mark work tables of the edition when WorkAutoAdd is 1).
 QStringList BsMst_Categories(const BsSettings& s, const QVector<TableInfo>& tables);
@@ -80,28 +77,12 @@ BsButtons BsMst_CategoryButtons(int formMode, const QString& table);
 bool BsMst_MarkChangeEnabled(const QString& name, double price, const QString& loadedName,
                              double loadedPrice);
 
-// The rows of a table.
-struct BsRow {
-    QString code; // null: the row has no code
-    QString name;
-    qint64 price = 0;
-    std::array<int, 5> flags{};
-};
-struct BsRows {
-    bool ok = false;
-    bool inUse = false; // the table is held by another user (3008, 3027, 3262)
-    QString error;      // otherwise, the failure's text
-    QVector<BsRow> rows;
-    int count = 0; // by the count query
-};
-BsRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField,
-                      const BsMode& mode);
-// The described tables of a master file in its order; throws dao::DaoError when it cannot be read.
-QVector<TableInfo> BsMst_Tables(const QString& path);
+MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField,
+                          const BsMode& mode);
 
 // The entry dialog's inputs for an operation on the table shown (its current row for a change or delete).
 MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
-                                              const BsRow& current, bool flagsShown);
+                                              const MasterRow& current, bool flagsShown);
 // The code the list stands on after the dialog: none after a delete carried out, else the returned code
 // (carried out) or the code box's (given up).
 std::optional<QString> BsMst_Position(int operation, const MasterEntryDialog::Answer& answer,

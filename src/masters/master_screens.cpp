@@ -2,6 +2,7 @@
 
 #include "lmstool/screen.h"
 #include "masters/BSMstForm.h"
+#include "masters/BuhinDefForm.h"
 #include "masters/PwdSettingForm.h"
 
 namespace lm::masters
@@ -11,6 +12,7 @@ void registerScreens()
 {
     Screen_Register(QStringLiteral("PwdSettingForm"), [] { return new PwdSettingForm; });
     Screen_Register(QStringLiteral("BSMstForm"), [] { return new BSMstForm; });
+    Screen_Register(QStringLiteral("BuhinDefForm"), [] { return new BuhinDefForm; });
 }
 
 } // namespace lm::masters
