@@ -21,7 +21,7 @@
 #include "recordbook/KirokuboNewForm.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
-#include "setup/MeasIniForm1.h"
+#include "setup/setup_screens.h"
 
 namespace lm::app
 {
