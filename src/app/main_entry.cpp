@@ -18,6 +18,7 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
 
@@ -43,6 +44,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     service::registerServiceScreens();
+    reports::registerReportScreens();
     reservations::registerScreens();
 }
 

@@ -1,0 +1,14 @@
+#include "reports/report_screens.h"
+
+#include "lmstool/screen.h"
+#include "reports/instruction/SijiprtForm.h"
+
+namespace lm::reports
+{
+
+void registerReportScreens()
+{
+    Screen_Register(QStringLiteral("SijiprtForm"), [] { return new SijiprtForm; });
+}
+
+} // namespace lm::reports
