@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -88,6 +89,21 @@ template <class F> double timedMs(F&& f)
     t.start();
     f();
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// Milliseconds of CPU time this thread spends in a call (user and system): what a loaded machine does not
+// add to, and what waiting on the disk does not count.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+template <class F> double cpuMs(F&& f)
+{
+    const double start = threadCpuMs();
+    f();
+    return threadCpuMs() - start;
 }
 
 // One line per figure: both medians, the median ratio with its spread, and the goal.

@@ -1,9 +1,13 @@
 // The store's accessors against the raw SQLite C API on the same schema and pragmas: per vehicle one
 // transaction writing its index, customer, vehicle and inspection rows (a save), a read of the four rows
-// by key, and the whole board index read as the board reads it. Both sides work on folders of their own
-// in paired rounds (bench/paired_rounds.h): saves of 100 new vehicles a round, first over vehicles
-// 101-1,100, then with a history of 2,000 (or "--history N"); reads of the last 100 saved; the whole
-// index 20 times a round. Goals: saves <= 1.2, reads <= 1.5, whole index read <= 1.5.
+// by key, and the whole board index read as the board reads it. Every row is full, as the intake writes
+// it: each column holds a value of its type, the same rows on both sides (the raw side binds the values
+// the accessors stored for a template job), and the stored rows are compared equal at the end. Both sides
+// work on folders of their own in paired rounds (bench/paired_rounds.h): saves of 100 new vehicles a
+// round, first over vehicles 101-1,100, then with a history of 2,000 (or "--history N"); reads of the last
+// 100 saved; the whole index 20 times a round. The times are the thread's CPU time (user and system), so
+// neither a loaded machine nor the wait for the disk's flush weighs on them; "--callgrind" gives each
+// side's instructions under callgrind instead. Goals: saves <= 1.2, reads <= 1.5, whole index read <= 1.5.
 // Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
@@ -15,6 +19,11 @@
 #include "store/schema.h"
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LM_CALLGRIND 1
+#endif
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,7 +46,13 @@ QString vehicle(int n)
 
 // ---- Accessor side ------------------------------------------------------------------------------------
 
-// The four rows of one vehicle's job, keyed to vehicle n.
+// The board row of vehicle n: the oldest job leaves as a new one arrives, so the new one takes its row.
+int boardRow(int n)
+{
+    return (n - 1) % kBoard + 1;
+}
+
+// The four rows of one vehicle's job.
 struct JobRows {
     IndexRec index;
     KokyakuRec customer;
@@ -45,10 +60,19 @@ struct JobRows {
     KensaRec inspection;
 };
 
+// The full job every save writes (read through the accessors from a row with every column set), and
+// each table's stored columns as the accessors stored that job, which the raw side binds.
+JobRows& templateJob()
+{
+    static JobRows job;
+    return job;
+}
+
 JobRows jobRows(int n)
 {
-    JobRows job;
+    JobRows job = templateJob();
     job.index.車両ID = vehicle(n);
+    job.index.レコード = uint8_t(boardRow(n));
     job.customer.車両ID = vehicle(n);
     job.car.車両ID = vehicle(n);
     job.inspection.車両ID = vehicle(n);
@@ -71,10 +95,6 @@ void accessorWrite(int n)
 {
     dao::Transaction tr = DaoWs().beginTrans();
     JobRows job = jobRows(n);
-    job.index.受注番号 = QStringLiteral("A-%1").arg(n);
-    job.index.入庫回数 = 1;
-    job.customer.使用者 = QStringLiteral("使用者%1").arg(n);
-    job.car.車台番号 = QStringLiteral("NZE161-%1").arg(n);
     // The board holds 250 jobs: the oldest one leaves it as a new one arrives.
     if (n > kBoard) {
         int msg = 0;
@@ -94,15 +114,61 @@ void accessorRead(int n)
 
 // ---- Raw side: prepared statements of the C API, every column written and read ---------------------
 
+// One stored value as the C API binds it.
+struct RawValue {
+    int type = SQLITE_NULL;
+    sqlite3_int64 i = 0;
+    double d = 0;
+    QByteArray text;
+};
+
+RawValue columnValue(sqlite3_stmt* s, int i)
+{
+    RawValue v;
+    v.type = sqlite3_column_type(s, i);
+    if (v.type == SQLITE_INTEGER)
+        v.i = sqlite3_column_int64(s, i);
+    else if (v.type == SQLITE_FLOAT)
+        v.d = sqlite3_column_double(s, i);
+    else if (v.type != SQLITE_NULL)
+        v.text =
+            QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(s, i)), sqlite3_column_bytes(s, i));
+    return v;
+}
+
+bool operator==(const RawValue& a, const RawValue& b)
+{
+    return a.type == b.type && a.i == b.i && a.d == b.d && a.text == b.text;
+}
+
+void bindValue(sqlite3_stmt* s, int i, const RawValue& v)
+{
+    switch (v.type) {
+    case SQLITE_INTEGER:
+        sqlite3_bind_int64(s, i, v.i);
+        break;
+    case SQLITE_FLOAT:
+        sqlite3_bind_double(s, i, v.d);
+        break;
+    case SQLITE_NULL:
+        sqlite3_bind_null(s, i);
+        break;
+    default:
+        sqlite3_bind_text(s, i, v.text.constData(), int(v.text.size()), SQLITE_STATIC);
+    }
+}
+
 struct RawTable {
     QString qualified;
     QByteArray keySuffix; // F検査 keys the row by vehicle and visit slot
     QStringList columns;
+    std::vector<RawValue> row; // the template job's stored row
     sqlite3_stmt* insert = nullptr;
     sqlite3_stmt* select = nullptr;
 };
 
 struct Raw {
+    inline static sqlite3_int64 sink = 0; // keeps the reads from being optimised away
     sqlite3* db = nullptr;
     sqlite3_stmt *begin = nullptr, *commit = nullptr, *removeIndex = nullptr, *wholeIndex = nullptr;
     std::vector<RawTable> tables;
@@ -186,21 +252,38 @@ struct Raw {
             sqlite3_bind_text(removeIndex, 1, leaving.constData(), -1, SQLITE_TRANSIENT);
             run(removeIndex);
         }
-        int record = 1;
+        bool index = true;
         for (RawTable& t : tables) {
             const QByteArray rowKey = key + t.keySuffix;
             for (int i = 0; i < t.columns.size(); ++i) {
                 if (i == 0)
                     sqlite3_bind_text(t.insert, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
-                else if (t.columns[i] == QStringLiteral("レコード"))
-                    sqlite3_bind_int(t.insert, i + 1, (n % kBoard) + 1 + 1000 * record);
+                else if (index && t.columns[i] == QStringLiteral("レコード"))
+                    sqlite3_bind_int(t.insert, i + 1, boardRow(n));
                 else
-                    sqlite3_bind_text(t.insert, i + 1, "x", 1, SQLITE_STATIC);
+                    bindValue(t.insert, i + 1, t.row[size_t(i)]);
             }
             run(t.insert);
-            ++record;
+            index = false;
         }
         run(commit);
+    }
+    // Every value of the row in the type it is stored in, as a program of the C API reads a row.
+    static void takeRow(sqlite3_stmt* s)
+    {
+        for (int i = 0; i < sqlite3_column_count(s); ++i)
+            switch (sqlite3_column_type(s, i)) {
+            case SQLITE_INTEGER:
+                sink += sqlite3_column_int64(s, i);
+                break;
+            case SQLITE_FLOAT:
+                sink += sqlite3_column_double(s, i) > 0;
+                break;
+            case SQLITE_NULL:
+                break;
+            default:
+                sink += sqlite3_column_bytes(s, i) + (sqlite3_column_text(s, i) != nullptr);
+            }
     }
     void read(int n)
     {
@@ -209,8 +292,7 @@ struct Raw {
             const QByteArray rowKey = key + t.keySuffix;
             sqlite3_bind_text(t.select, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
             while (sqlite3_step(t.select) == SQLITE_ROW)
-                for (int i = 0; i < sqlite3_column_count(t.select); ++i)
-                    sqlite3_column_text(t.select, i);
+                takeRow(t.select);
             sqlite3_reset(t.select);
         }
     }
@@ -218,8 +300,7 @@ struct Raw {
     {
         int rows = 0;
         while (sqlite3_step(wholeIndex) == SQLITE_ROW) {
-            for (int i = 0; i < sqlite3_column_count(wholeIndex); ++i)
-                sqlite3_column_text(wholeIndex, i);
+            takeRow(wholeIndex);
             ++rows;
         }
         sqlite3_reset(wholeIndex);
@@ -236,8 +317,7 @@ struct Raw {
             sqlite3_stmt* s = nullptr;
             sqlite3_prepare_v2(own, "SELECT * FROM \"Fインデックス\" ORDER BY \"車両ID\"", -1, &s, nullptr);
             while (s && sqlite3_step(s) == SQLITE_ROW) {
-                for (int i = 0; i < sqlite3_column_count(s); ++i)
-                    sqlite3_column_text(s, i);
+                takeRow(s);
                 ++rows;
             }
             sqlite3_finalize(s);
@@ -246,6 +326,153 @@ struct Raw {
         return rows;
     }
 };
+
+// The stored rows of vehicle n in a database folder (the four tables, every column as stored).
+std::vector<std::vector<RawValue>> storedRows(const QString& folder, int n)
+{
+    std::vector<std::vector<RawValue>> out;
+    const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+    const struct {
+        QString file;
+        const char* table;
+        const char* suffix;
+    } parts[] = {{dbname::Index, "Fインデックス", ""},
+                 {dbname::Kakushu, "F顧客", ""},
+                 {dbname::Kakushu, "F車両", ""},
+                 {dbname::Kakushu, "F検査", "1"}};
+    for (const auto& p : parts) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((folder + u'/' + p.file + QStringLiteral(".mdb")).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY, nullptr);
+        sqlite3_stmt* s = nullptr;
+        const QByteArray sql = QByteArray("SELECT * FROM \"") + p.table + "\" WHERE \"車両ID\" = ?";
+        sqlite3_prepare_v2(db, sql.constData(), -1, &s, nullptr);
+        const QByteArray rowKey = key + p.suffix;
+        sqlite3_bind_text(s, 1, rowKey.constData(), -1, SQLITE_TRANSIENT);
+        std::vector<RawValue> row;
+        if (s && sqlite3_step(s) == SQLITE_ROW)
+            for (int i = 0; i < sqlite3_column_count(s); ++i)
+                row.push_back(columnValue(s, i));
+        sqlite3_finalize(s);
+        sqlite3_close_v2(db);
+        out.push_back(row);
+    }
+    return out;
+}
+
+// A value of every column of a table by its declared type, as the intake fills a job (texts as long as
+// their column allows up to 12 characters, numbers and dates that every type holds).
+void fillRow(sqlite3* db, const char* table, const QByteArray& key)
+{
+    sqlite3_stmt* info = nullptr;
+    sqlite3_prepare_v2(db, "SELECT name, type FROM pragma_table_info(?)", -1, &info, nullptr);
+    sqlite3_bind_text(info, 1, table, -1, SQLITE_STATIC);
+    QStringList names;
+    QList<QVariant> values;
+    int k = 0;
+    while (sqlite3_step(info) == SQLITE_ROW) {
+        const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 0)));
+        const QString type = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info, 1)));
+        ++k;
+        names << u'"' + name + u'"';
+        if (names.size() == 1)
+            values << QString::fromUtf8(key);
+        else if (type.startsWith(QStringLiteral("VARCHAR"))) {
+            const int size = type.mid(8).chopped(1).toInt();
+            values << QStringLiteral("値あいうえおかきくけこさ").left(qMin(size, 12));
+        } else if (type == QStringLiteral("LONGTEXT"))
+            values << QStringLiteral("メモ欄の長い文章です。").repeated(4);
+        else if (type == QStringLiteral("BIT"))
+            values << -1;
+        else if (type == QStringLiteral("TINYINT"))
+            values << (k % 5) + 1;
+        else if (type == QStringLiteral("SMALLINT"))
+            values << 100 + k;
+        else if (type == QStringLiteral("INTEGER"))
+            values << 100000 + k;
+        else if (type == QStringLiteral("FLOAT") || type == QStringLiteral("DOUBLE"))
+            values << 10.5 + k;
+        else if (type == QStringLiteral("CURRENCY"))
+            values << 1234.5;
+        else if (type == QStringLiteral("DATETIME"))
+            values << QStringLiteral("2024-06-%1 00:00:00").arg(1 + k % 28, 2, 10, QLatin1Char('0'));
+        else
+            values << QStringLiteral("x");
+    }
+    sqlite3_finalize(info);
+    QStringList marks;
+    for (int i = 0; i < names.size(); ++i)
+        marks << QStringLiteral("?");
+    sqlite3_stmt* ins = nullptr;
+    const QString sql = QStringLiteral("INSERT INTO \"%1\" (%2) VALUES (%3)")
+                            .arg(QString::fromUtf8(table), names.join(u','), marks.join(u','));
+    sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &ins, nullptr);
+    for (int i = 0; i < values.size(); ++i) {
+        const QVariant& v = values[i];
+        if (v.typeId() == QMetaType::Int)
+            sqlite3_bind_int(ins, i + 1, v.toInt());
+        else if (v.typeId() == QMetaType::Double)
+            sqlite3_bind_double(ins, i + 1, v.toDouble());
+        else
+            sqlite3_bind_text(ins, i + 1, v.toString().toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    }
+    if (sqlite3_step(ins) != SQLITE_DONE)
+        std::fprintf(stderr, "template row of %s: %s\n", table, sqlite3_errmsg(db));
+    sqlite3_finalize(ins);
+}
+
+// The template job: a row with every column set in each table of a scratch folder, read through the
+// accessors (so every member holds a value), then saved by them once, and that save's stored rows read
+// back for the raw side.
+void prepareTemplate(Raw& raw)
+{
+    QTemporaryDir scratch;
+    schema::Schema_CreateMissing(scratch.path());
+    const int n = 1;
+    const QByteArray key = RegNo_Convert(vehicle(n), 1).toUtf8();
+    const struct {
+        QString file;
+        const char* table;
+        const char* suffix;
+    } parts[] = {{dbname::Index, "Fインデックス", ""},
+                 {dbname::Kakushu, "F顧客", ""},
+                 {dbname::Kakushu, "F車両", ""},
+                 {dbname::Kakushu, "F検査", "1"}};
+    for (const auto& p : parts) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2((scratch.path() + u'/' + p.file + QStringLiteral(".mdb")).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE, nullptr);
+        fillRow(db, p.table, key + p.suffix);
+        sqlite3_close_v2(db);
+    }
+    const QString saved = storeState().DataBaseDir;
+    storeState().DataBaseDir = scratch.path();
+    JobRows job;
+    job.index.車両ID = job.customer.車両ID = job.car.車両ID = job.inspection.車両ID = vehicle(n);
+    job.inspection.VisitSlot = 1;
+    accessJob(ModeRead, job, "template read");
+    AllDB_Close();
+    templateJob() = job;
+    // Saved again by the accessors over the template row: what they store is what the raw side binds.
+    {
+        dao::Transaction tr = DaoWs().beginTrans();
+        JobRows again = jobRows(n);
+        accessJob(ModeWrite, again, "template write");
+        tr.commit();
+    }
+    AllDB_Close();
+    // The workspace's own file lies in the folder it was made for: the measured side makes its own.
+    storeState().workspace.reset();
+    storeState().DataBaseDir = saved;
+    const std::vector<std::vector<RawValue>> rows = storedRows(scratch.path(), n);
+    for (size_t t = 0; t < raw.tables.size(); ++t) {
+        raw.tables[t].row = rows[t];
+        if (rows[t].size() != size_t(raw.tables[t].columns.size()))
+            std::fprintf(stderr, "template of %s: %d columns stored, %d in the table\n",
+                         qPrintable(raw.tables[t].qualified), int(rows[t].size()),
+                         int(raw.tables[t].columns.size()));
+    }
+}
 
 // The whole board index as the board reads it: one query typed by the table, every value by name.
 int accessorIndexRead()
@@ -282,7 +509,7 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
 {
     const auto vehicles = [&](int round, auto f) {
         const int from = first + (round + 1) * kPerRound;
-        return lm::bench::timedMs([&] {
+        return lm::bench::cpuMs([&] {
             for (int n = from; n < from + kPerRound; ++n)
                 f(n);
         });
@@ -290,22 +517,22 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
     const lm::bench::PairedResult saves = lm::bench::pairedRounds(
         rounds, [&](int r) { return vehicles(r, accessorWrite); },
         [&](int r) { return vehicles(r, [&](int n) { raw.write(n); }); });
-    lm::bench::printResult(QStringLiteral("saves, %1, 100 vehicles a round").arg(label), saves, 1.2,
+    lm::bench::printResult(QStringLiteral("saves (CPU), %1, 100 vehicles a round").arg(label), saves, 1.2,
                            QStringLiteral("accessors"), QStringLiteral("raw C API"));
     // Reads of the vehicles the last round saved: they are on the board (it keeps the last 250).
     const int lastRound = rounds - 1;
     const lm::bench::PairedResult reads = lm::bench::pairedRounds(
         rounds, [&](int) { return vehicles(lastRound, accessorRead); },
         [&](int) { return vehicles(lastRound, [&](int n) { raw.read(n); }); });
-    lm::bench::printResult(QStringLiteral("reads, %1, the last 100 saved a round").arg(label), reads, 1.5,
-                           QStringLiteral("accessors"), QStringLiteral("raw C API"));
+    lm::bench::printResult(QStringLiteral("reads (CPU), %1, the last 100 saved a round").arg(label), reads,
+                           1.5, QStringLiteral("accessors"), QStringLiteral("raw C API"));
     // The whole index, kIndexReads times a round, against a raw read kept open and against one that opens
     // the index file for its read as the board does (which leaves only the layer's own cost in the ratio).
     const auto wholeIndex = [&](const QString& what, const std::function<int()>& rawRead,
                                 const QString& rawName) {
         int ourRows = 0, rawRows = 0;
         const auto reads = [](int& rows, const std::function<int()>& read) {
-            return lm::bench::timedMs([&] {
+            return lm::bench::cpuMs([&] {
                 for (int i = 0; i < kIndexReads; ++i)
                     rows = read();
             });
@@ -315,7 +542,7 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
             [&](int) { return reads(rawRows, rawRead); });
         if (ourRows != rawRows)
             std::fprintf(stderr, "%s: accessors %d rows, raw %d\n", qPrintable(what), ourRows, rawRows);
-        lm::bench::printResult(QStringLiteral("%1, %2, %3 rows, %4 reads a round")
+        lm::bench::printResult(QStringLiteral("%1 (CPU), %2, %3 rows, %4 reads a round")
                                    .arg(what, label)
                                    .arg(ourRows)
                                    .arg(kIndexReads),
@@ -326,6 +553,46 @@ void measure(const QString& label, Raw& raw, int first, int rounds)
     wholeIndex(
         QStringLiteral("whole index read with its opening"), [&] { return raw.readIndexOpening(); },
         QStringLiteral("raw C API, own open"));
+}
+
+// Under callgrind ("valgrind --tool=callgrind --instr-atstart=no lm_store_bench --callgrind"): each side
+// of each figure once, its instructions dumped under its own name ("saves-accessors", "saves-raw", ...),
+// so that a loaded machine does not blur the comparison.
+void callgrindFigures(Raw& raw, int first)
+{
+#ifdef LM_CALLGRIND
+    const auto side = [](const char* name, const std::function<void()>& work) {
+        CALLGRIND_ZERO_STATS;
+        CALLGRIND_START_INSTRUMENTATION;
+        work();
+        CALLGRIND_STOP_INSTRUMENTATION;
+        CALLGRIND_DUMP_STATS_AT(name);
+    };
+    const auto saves = [&](int from, const std::function<void(int)>& save) {
+        for (int n = from; n < from + kPerRound; ++n)
+            save(n);
+    };
+    side("saves-accessors", [&] { saves(first, accessorWrite); });
+    side("saves-raw", [&] { saves(first, [&](int n) { raw.write(n); }); });
+    side("reads-accessors", [&] { saves(first, accessorRead); });
+    side("reads-raw", [&] { saves(first, [&](int n) { raw.read(n); }); });
+    side("index-accessors", [&] {
+        for (int i = 0; i < kIndexReads; ++i)
+            accessorIndexRead();
+    });
+    side("index-raw", [&] {
+        for (int i = 0; i < kIndexReads; ++i)
+            raw.readIndex();
+    });
+    side("index-opening-raw", [&] {
+        for (int i = 0; i < kIndexReads; ++i)
+            raw.readIndexOpening();
+    });
+#else
+    (void)raw;
+    (void)first;
+    std::fprintf(stderr, "built without valgrind/callgrind.h\n");
+#endif
 }
 
 // Vehicles [from, to) on both sides, untimed: the history the next figures are taken with.
@@ -353,7 +620,21 @@ int main(int argc, char** argv)
     storeState().UseIndexDB = 0;
     Raw raw;
     raw.open(rawDir.path());
+    prepareTemplate(raw);
 
+    if (args.contains(QStringLiteral("--callgrind"))) {
+        // A history on both sides, warm caches, then each figure's two sides.
+        fill(raw, 1, history + 1);
+        for (int n = history - kPerRound + 1; n <= history; ++n) {
+            accessorRead(n);
+            raw.read(n);
+        }
+        accessorIndexRead();
+        raw.readIndex();
+        callgrindFigures(raw, history + 1);
+        storeState().reset();
+        return 0;
+    }
     if (args.contains(QStringLiteral("--reads-only"))) {
         // For a profiler: reads alone, many times over a small board, and whole index reads.
         fill(raw, 1, 251);
@@ -374,7 +655,30 @@ int main(int argc, char** argv)
     const int stored = std::max(history, firstEnd - 1);
     fill(raw, firstEnd, stored + 1);
     measure(QStringLiteral("history of %1").arg(stored), raw, stored + 1, rounds);
+    // Both sides stored the same rows: the last vehicle saved, and one of the history.
+    AllDB_Close();
+    bool equal = true;
+    for (const int n : {stored + 1 + (rounds + 1) * kPerRound - 1, stored / 2}) {
+        const auto ours = storedRows(accDir.path(), n), theirs = storedRows(rawDir.path(), n);
+        for (size_t t = 0; t < ours.size(); ++t) {
+            // A vehicle of the history has left the board: its index row is gone on both sides.
+            const bool same = ours[t] == theirs[t] && (!ours[t].empty() || (t == 0 && n < stored));
+            if (!same) {
+                std::fprintf(stderr, "vehicle %d, %s: %d and %d columns\n", n,
+                             qPrintable(raw.tables[t].qualified), int(ours[t].size()), int(theirs[t].size()));
+                for (size_t c = 0; c < ours[t].size() && c < theirs[t].size(); ++c)
+                    if (!(ours[t][c] == theirs[t][c]))
+                        std::fprintf(stderr, "  column %s: %d %lld %g %s | %d %lld %g %s\n",
+                                     qPrintable(raw.tables[t].columns.value(int(c))), ours[t][c].type,
+                                     ours[t][c].i, ours[t][c].d, ours[t][c].text.constData(),
+                                     theirs[t][c].type, theirs[t][c].i, theirs[t][c].d,
+                                     theirs[t][c].text.constData());
+            }
+            equal = equal && same;
+        }
+    }
+    std::printf("stored rows of both sides %s\n", equal ? "equal" : "DIFFER");
     storeState().reset();
     sqlite3_close_v2(raw.db);
-    return 0;
+    return equal ? 0 : 1;
 }

@@ -1,8 +1,10 @@
 #include "app/LmMDIForm.h"
 #include "app/board_wiring.h"
 #include "app/line_wiring.h"
+#include "app/links_wiring.h"
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
+#include "links/link_purge.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -118,6 +120,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
                 [this](QSessionManager&) { sessionEnding(); });
 #endif
     Line_Wire(*this, commPopup_);
+    Links_Wire();
     Reservations_Wire();
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
@@ -131,6 +134,7 @@ LmMDIForm::~LmMDIForm()
     Line_Unwire();
     if (currentMain() == this) {
         // A window that follows this one has wired its own hooks already.
+        Links_Unwire();
         Reservations_Unwire();
         currentMain() = nullptr;
     }
@@ -761,8 +765,11 @@ void LmMDIForm::exitDeletion(bool atExit)
                              QStringLiteral("キャンセルを選ぶと調査せずにルメスタシステムを終了します｡"),
                          QStringLiteral("ルメスタシステムを終了します"), 1) == AnsOk;
             }
-            if (go)
+            if (go) {
                 maintenance(0);
+                // The links' logs and archives hold personal data too.
+                links::Links_PrivacyPurge(key("識別年数"), env::today());
+            }
         }
         AllDB_Close();
     }
@@ -892,7 +899,9 @@ void LmMDIForm::MDIForm_Unload()
     LinkProg_Alignment(1, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(1, QString());
-    ExtProcess_Kill(QStringLiteral("GaugeBridge"), true);
+    // Only the gauge bridge this program started is stopped; one that ran before is not ours.
+    if (linkHooks().Trasas_Stop)
+        linkHooks().Trasas_Stop();
     delete commPopup_;
     commPopup_ = nullptr;
     Instance_Unlock();

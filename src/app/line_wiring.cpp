@@ -52,12 +52,6 @@ void Line_Wire(LmMDIForm& main, CommPopup*& popup)
     send.ReserveAll_Run = [&main] { ReserveAll_Run(main, true); };
     send.Comm_StatusChk = [] { return line::Comm_StatusChk(line::lineState().ComPortNo[1], QString()); };
     send.MeasReserve_Completion = [] { line::MeasReserve_Start(false, true); };
-    // The dealer system's exchange file belongs to the outside links, which are not built yet.
-    send.ECRB_SendVehicle = [](const soubi::SoubiState&) {
-        Msg_Exclamation(QStringLiteral("トヨタe-CRB連携はこのバージョンに組み込まれていません｡"),
-                        QStringLiteral("装備送信"));
-        return false;
-    };
 
     jobs::BoardHost& b = jobs::boardHost();
     b.Line_FileWatch = [] { return line::Line_FileWatch(); };

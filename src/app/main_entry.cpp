@@ -7,6 +7,7 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
@@ -21,6 +22,7 @@
 #include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
+#include "setup/MeasIniForm1.h"
 
 namespace lm::app
 {
@@ -43,9 +45,11 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     certificate::registerCertificateScreens();
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
+    forms::registerInsuranceScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
+    setup::registerScreens();
 }
 
 int runProgram(int argc, char** argv)

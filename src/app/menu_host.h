@@ -64,6 +64,7 @@ struct LinkHooks {
     std::function<void()> Line_CalibrateSend;
     std::function<void()> HolidayIni_Read;
     std::function<void()> Trasas_Start;
+    std::function<void()> Trasas_Stop; // stops the gauge bridge this program started
     std::function<void(int lineCpu, int hhcType, bool messages)> CommPort_Open;
     std::function<void()> CommPort_Close;
     // The line's shared folder: removes the vehicle's reservation file and touches the sync file; false

@@ -3,6 +3,8 @@
 #include "base/files.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "forms/attorney/IninPrtForm.h"
+#include "forms/ocr/OcrSheetForm.h"
 #include "lmstool/screen_close.h"
 #include "print/ocr_upload.h"
 #include "settings/ehoteki_settings.h"
@@ -205,6 +207,8 @@ void OCRPaperSelForm::openAfterClose(const QString& formName)
 void registerFormScreens()
 {
     Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
+    registerOcrScreens();
+    registerAttorneyScreen();
 }
 
 } // namespace lm::forms

@@ -3,8 +3,8 @@
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
-#include "links/link_errors.h"
 #include "line/hhc_link.h"
+#include "links/link_errors.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/ini/ini_file.h"
@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QSet>
 #include <QThread>
 #include <stdexcept>
@@ -113,7 +114,8 @@ std::optional<ECrbFileValues> ECRB_ReadValues(const QString& path)
     const auto get = [&](const QString& section, const QString& key, const QString& def = QString()) {
         return ini::GetPrivateProfileString(section, key, def, path);
     };
-    const QString timing = get(QStringLiteral("ファイル識別情報"), QStringLiteral("送信タイミング"), QStringLiteral("none"));
+    const QString timing =
+        get(QStringLiteral("ファイル識別情報"), QStringLiteral("送信タイミング"), QStringLiteral("none"));
     if (timing != QStringLiteral("0") && timing != QStringLiteral("1") && timing != QStringLiteral("2"))
         return std::nullopt;
     ECrbFileValues v;
@@ -125,8 +127,10 @@ std::optional<ECrbFileValues> ECRB_ReadValues(const QString& path)
     v.other = get(visual, QStringLiteral("その他")).remove(u'*');
     v.maintDate = get(visual, QStringLiteral("整備年月日"));
     for (int p = 0; p < 8; ++p) {
-        v.pads[size_t(p)] = get(QStringLiteral("整備情報(パッド)"), ECRB_WheelLabel(p, QStringLiteral("パッド残厚")));
-        v.treads[size_t(p)] = get(QStringLiteral("整備情報(タイヤ)"), ECRB_WheelLabel(p, QStringLiteral("タイヤ残溝")));
+        v.pads[size_t(p)] =
+            get(QStringLiteral("整備情報(パッド)"), ECRB_WheelLabel(p, QStringLiteral("パッド残厚")));
+        v.treads[size_t(p)] =
+            get(QStringLiteral("整備情報(タイヤ)"), ECRB_WheelLabel(p, QStringLiteral("タイヤ残溝")));
     }
     return v;
 }
@@ -235,8 +239,9 @@ void ECRB_Apply(const ECrbFileValues& v, IndexRec& index, SharyoRec& car, KensaR
 
 QString ECRB_ArchiveFolder(const QString& hhcTempDir, const QString& kind, const QDateTime& at)
 {
-    return cfgpath::join(cfgpath::join(cfgpath::join(hhcTempDir, kind), at.toString(QStringLiteral("yyyyMMdd"))),
-                         at.toString(QStringLiteral("hhmmss")));
+    return cfgpath::join(
+        cfgpath::join(cfgpath::join(hhcTempDir, kind), at.toString(QStringLiteral("yyyyMMdd"))),
+        at.toString(QStringLiteral("hhmmss")));
 }
 
 bool ECrbBusy()
@@ -253,8 +258,8 @@ bool ECRB_BusyGuard()
 {
     if (!gBusy)
         return false;
-    Msg_Exclamation(QStringLiteral("トヨタe-CRB連携処理中です｡しばらくお待ち下さい｡"), QStringLiteral("他処理実行ガード"),
-                    0);
+    Msg_Exclamation(QStringLiteral("トヨタe-CRB連携処理中です｡しばらくお待ち下さい｡"),
+                    QStringLiteral("他処理実行ガード"), 0);
     return gBusy;
 }
 
@@ -293,8 +298,8 @@ void ECRB_ReadFile(const QString& path)
                           QStringLiteral("ファイル[") + QFileInfo(path).fileName() +
                               QStringLiteral("]の送信タイミングが読み取れません｡")};
     } else {
-        Status_Show(kLink + QStringLiteral("から ") + carId + QStringLiteral(" のデータを受け取りました｡"), std::nullopt,
-                    std::nullopt, true);
+        Status_Show(kLink + QStringLiteral("から ") + carId + QStringLiteral(" のデータを受け取りました｡"),
+                    std::nullopt, std::nullopt, true);
         try {
             LinkJob job = LinkJob_Begin(carId);
             ECRB_Apply(*values, job.index, job.car, job.kensa,
@@ -303,32 +308,39 @@ void ECRB_ReadFile(const QString& path)
         } catch (const LinkError& e) {
             error = e;
         } catch (const std::out_of_range&) {
-            error = LinkError{0, QString(), QString(), QStringLiteral("その他の点検項目が30件を超えています｡")};
+            error =
+                LinkError{0, QString(), QString(), QStringLiteral("その他の点検項目が30件を超えています｡")};
         }
-        AllDB_Close();
     }
     if (!error && archive(path, QStringLiteral("Stock")))
         return;
     if (!error)
         error = LinkError{0, QString(), QString(),
-                          QStringLiteral("ファイル[") + QFileInfo(path).fileName() + QStringLiteral("]を移動できません｡")};
+                          QStringLiteral("ファイル[") + QFileInfo(path).fileName() +
+                              QStringLiteral("]を移動できません｡")};
+    // No database is held while the message waits for the user.
+    AllDB_Close();
     const bool notFound = error->code == 4;
     archive(path, notFound ? QStringLiteral("NotFind") : QStringLiteral("Error"));
     Msg_Exclamation(LinkError_Text(*error) + QStringLiteral("\r\n") + kLink +
-                        (notFound ? QStringLiteral("から受信したデータを破棄します｡") : QStringLiteral("から再送信して下さい｡")),
+                        (notFound ? QStringLiteral("から受信したデータを破棄します｡")
+                                  : QStringLiteral("から再送信して下さい｡")),
                     kLink + QStringLiteral("データ受信エラー"));
 }
 
 void ECRB_ReceiveAll()
 {
     BusyRun busy;
+    // The databases stay open for the whole run and close with it.
+    const auto close = qScopeGuard([] { AllDB_Close(); });
     const QString folder = settings::paths().HhcTempDir;
     if (folder.isEmpty())
         return;
     QSet<QString> seen;
     while (true) {
         QString next;
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name))
+        for (const QString& name :
+             QDir(folder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name))
             if (!seen.contains(name)) {
                 next = name;
                 break;
@@ -361,8 +373,8 @@ std::optional<QByteArray> ECRB_VehicleFrame(const QString& carIdDisp, const Shar
 QString ECRB_OutFileName(const QString& carIdDisp)
 {
     const QString id = carIdDisp.leftJustified(15, u' ');
-    return QStringLiteral("H") + id.left(4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) + u' ' + id.mid(11, 4) +
-           QStringLiteral(".txt");
+    return QStringLiteral("H") + id.left(4) + u' ' + id.mid(5, 3) + u' ' + id.mid(9, 1) + u' ' +
+           id.mid(11, 4) + QStringLiteral(".txt");
 }
 
 bool ECRB_SendVehicle(const QString& carIdDisp, const SharyoRec& car, const CarModelRec& model,

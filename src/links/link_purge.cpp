@@ -43,12 +43,13 @@ int Links_PrivacyPurge(int years, const QDate& today)
         return 0;
     const QDate cutOff = today.addYears(-years);
     const settings::Paths& p = settings::paths();
-    int removed = purgeDated(cfgpath::join(p.DataDir, QStringLiteral("ai21Log")), QStringLiteral("yyyy-MM-dd"),
-                             cutOff, QDir::Dirs);
+    int removed = purgeDated(cfgpath::join(p.DataDir, QStringLiteral("ai21Log")),
+                             QStringLiteral("yyyy-MM-dd"), cutOff, QDir::Dirs);
     removed += purgeDated(Ai21_LogDir(), QStringLiteral("yyyyMMdd"), cutOff, QDir::Files,
                           {QStringLiteral("Wsk*.log")}, 3, 8);
     for (const QString& kind : {QStringLiteral("Stock"), QStringLiteral("NotFind"), QStringLiteral("Error")})
-        removed += purgeDated(cfgpath::join(p.HhcTempDir, kind), QStringLiteral("yyyyMMdd"), cutOff, QDir::Dirs);
+        removed +=
+            purgeDated(cfgpath::join(p.HhcTempDir, kind), QStringLiteral("yyyyMMdd"), cutOff, QDir::Dirs);
     return removed;
 }
 

@@ -49,7 +49,10 @@ struct XNode {
     std::vector<std::unique_ptr<XNode>> children;
     XNode* parent = nullptr;
 
-    const XNode* child(int i) const { return i >= 0 && i < int(children.size()) ? children[size_t(i)].get() : nullptr; }
+    const XNode* child(int i) const
+    {
+        return i >= 0 && i < int(children.size()) ? children[size_t(i)].get() : nullptr;
+    }
     QString attr(int i) const { return i >= 0 && i < attrs.size() ? attrs.at(i) : QString(); }
 };
 
@@ -170,8 +173,8 @@ void readWheels(const XNode* list, const QString& text, std::array<std::pair<QSt
 }
 
 // The two mark strings of a list of rows; throws for a code that names no character.
-void marks(const std::vector<TecsetInspection>& rows, const QString& blanks, const QString& failText, QString& accept,
-           QString& maint)
+void marks(const std::vector<TecsetInspection>& rows, const QString& blanks, const QString& failText,
+           QString& accept, QString& maint)
 {
     for (const TecsetInspection& r : rows) {
         const std::optional<QChar> a = markOf(r.inspector1);
@@ -243,10 +246,10 @@ bool Tecset_ReadXml(const QString& path)
         t.status = root->child(1)->attr(0);
         const QString inspections = QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした");
         const QString others = QStringLiteral("XMLファイル内のその他点検情報が正しく読込めませんでした");
-        readList(find(doc.get(), QStringLiteral("InspectionList")), QStringLiteral("Inspection"), inspections, false,
-                 t.inspections);
-        readList(find(doc.get(), QStringLiteral("OtherInspectionList")), QStringLiteral("OtherInspection"), others,
-                 true, t.others);
+        readList(find(doc.get(), QStringLiteral("InspectionList")), QStringLiteral("Inspection"), inspections,
+                 false, t.inspections);
+        readList(find(doc.get(), QStringLiteral("OtherInspectionList")), QStringLiteral("OtherInspection"),
+                 others, true, t.others);
         readWheels(find(doc.get(), QStringLiteral("Depth"), QStringLiteral("MeasurementResultList")),
                    QStringLiteral("XMLファイル内のタイヤ残溝情報が正しく読込めませんでした"), t.depth);
         readWheels(find(doc.get(), QStringLiteral("Brake"), QStringLiteral("MeasurementResultList")),
@@ -308,8 +311,8 @@ bool Tecset_StoreResult(const QString& carIdDisp)
             }
         }
         const int setting = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming];
-        const auto values = [&](const std::array<std::pair<QString, QString>, 9>& table, std::array<float, 8>& to,
-                                InputTiming& timing) {
+        const auto values = [&](const std::array<std::pair<QString, QString>, 9>& table,
+                                std::array<float, 8>& to, InputTiming& timing) {
             bool fresh = false;
             for (size_t p = 0; p < 8; ++p) {
                 if (!numeric(table[p].second))
@@ -337,7 +340,8 @@ bool Tecset_StoreResult(const QString& carIdDisp)
                 return;
             const QDate d = QDate::fromString(text, QStringLiteral("yyyyMMdd"));
             if (!d.isValid())
-                throw LinkError{0, QString(), QString(), QStringLiteral("日付") + text + QStringLiteral("は日付として扱えません｡")};
+                throw LinkError{0, QString(), QString(),
+                                QStringLiteral("日付") + text + QStringLiteral("は日付として扱えません｡")};
             to = QDateTime(d, QTime(0, 0));
         };
         date(t.acceptanceDate, k.点検日);
@@ -357,7 +361,8 @@ bool Tecset_StoreResult(const QString& carIdDisp)
 TecsetPaths Tecset_Paths(const QList<cfgpath::Mount>& mounts)
 {
     TecsetPaths p;
-    p.program = cfgpath::toLocal(QStringLiteral("C:\\SyakenBatch\\bin\\Dealer.Paperless.SyakenBatch.exe"), mounts);
+    p.program =
+        cfgpath::toLocal(QStringLiteral("C:\\SyakenBatch\\bin\\Dealer.Paperless.SyakenBatch.exe"), mounts);
     p.workDir = cfgpath::toLocal(QStringLiteral("C:\\SyakenBatch\\work\\"), mounts);
     return p;
 }
@@ -379,7 +384,8 @@ void Tecset_PurgeStock()
 
 void Tecset_ArchiveXml(const QString& resultFile)
 {
-    const QString folder = ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now());
+    const QString folder =
+        ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now());
     QDir().mkpath(folder);
     if (QFileInfo::exists(resultFile)) {
         const QString target = cfgpath::join(folder, QFileInfo(resultFile).fileName());
@@ -429,7 +435,8 @@ void Tecset_DataRequest(const QString& id, const QList<cfgpath::Mount>& mounts)
         return;
     }
     case 1:
-        Msg_Critical(QStringLiteral("要求車両 [ ") + id + QStringLiteral(" ] が") + QStringLiteral("見つかりませんでした"),
+        Msg_Critical(QStringLiteral("要求車両 [ ") + id + QStringLiteral(" ] が") +
+                         QStringLiteral("見つかりませんでした"),
                      title);
         return;
     case 2:

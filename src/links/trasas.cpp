@@ -64,7 +64,8 @@ bool bridgeRunning()
     p->setProcessChannelMode(QProcess::ForwardedChannels);
     p->start(program, {});
     if (!p->waitForStarted(10000)) {
-        Msg_Exclamation(QStringLiteral("トレサス連動プログラム起動時にエラーが発生しました。") + kCrlf, title);
+        Msg_Exclamation(QStringLiteral("トレサス連動プログラム起動時にエラーが発生しました。") + kCrlf,
+                        title);
         return false;
     }
     bridge() = std::move(p);
@@ -167,8 +168,8 @@ bool Trasas_Start()
     if (text.isEmpty() && !bridgeRunning())
         text = QStringLiteral("トレサス連動プログラムの起動ができません");
     if (!text.isEmpty()) {
-        Msg_Critical(text + kCrlf + QStringLiteral("トレサス非連動として実行されます"), QStringLiteral("トレサス連動開始処理"),
-                     0);
+        Msg_Critical(text + kCrlf + QStringLiteral("トレサス非連動として実行されます"),
+                     QStringLiteral("トレサス連動開始処理"), 0);
         return false;
     }
     t.running = true;
@@ -191,8 +192,8 @@ bool Trasas_Connect(bool ask)
     TrasasState& t = trasasState();
     if (ask) {
         int buttons = 4;
-        if (Msg_Question(QStringLiteral("トレサスからデータを取得しますか？"), QStringLiteral("トレサス連動"), buttons) ==
-            AnsNo)
+        if (Msg_Question(QStringLiteral("トレサスからデータを取得しますか？"), QStringLiteral("トレサス連動"),
+                         buttons) == AnsNo)
             return false;
     }
     clsWinSock& s = trasasSock();
@@ -219,7 +220,8 @@ bool Trasas_Connect(bool ask)
     if (s.IsSubclass() && !s.WSK_BeginRecv())
         text = QStringLiteral("トレサス連動の受信開始処理に失敗しました");
     if (!text.isEmpty()) {
-        Msg_Critical(text + kCrlf + QStringLiteral("トレサス連動") + QStringLiteral("はトレサス非連動として実行されます"),
+        Msg_Critical(text + kCrlf + QStringLiteral("トレサス連動") +
+                         QStringLiteral("はトレサス非連動として実行されます"),
                      QStringLiteral("トレサス連動"), 0);
         return false;
     }

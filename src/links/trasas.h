@@ -31,9 +31,9 @@ void Gauge_Append(GaugeText& g, const QByteArray& bytes);
 
 // One token of a complete message that names a reading or a state.
 struct GaugeEvent {
-    int slot = 0;       // 0 tread ("TIRE"), 1 pad or lining
-    bool test = false;  // "TEST" (a reading) or "STATE"
-    QString value;      // the token after it
+    int slot = 0;      // 0 tread ("TIRE"), 1 pad or lining
+    bool test = false; // "TEST" (a reading) or "STATE"
+    QString value;     // the token after it
 };
 // The events of a complete text ("STX" ... "ETX"), which is then emptied; nothing while incomplete.
 std::optional<std::vector<GaugeEvent>> Gauge_TakeMessage(GaugeText& g);

@@ -99,10 +99,14 @@ LineFolders lineFolders(int lineNo)
 }
 
 // Routes a line's results through `folder`: this terminal's markers go first, then the registry value,
-// and the line's folders follow what the registry now holds.
+// and the line's folders follow what the registry now holds. The folder comes from the companion's own
+// settings file: only one that names an existing folder reached from here is taken.
 void retargetLine(int lineNo, const QString& folder)
 {
     if ((lineNo != 1 && lineNo != 2) || folder.isEmpty())
+        return;
+    const QString local = cfgpath::toLocal(folder);
+    if (local.isEmpty() || !QFileInfo(local).isDir())
         return;
     LineFolders line = lineFolders(lineNo);
     if (sameFolder(folder, line.shared))

@@ -1,11 +1,9 @@
 #include "measure/brake_standards.h"
 
-#include "base/config_paths.h"
 #include "base/messages.h"
-#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
-#include "settings/mesinit_keys.h"
-#include "settings/paths.h"
+#include "settings/ini_reader.h"
+#include "settings/mesinit_table.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 
@@ -16,9 +14,6 @@ namespace lm::measure
 
 namespace
 {
-// The brake keys of each row: statutory key index in [ﾌﾞﾚｰｷ], in-house key index (-1 none).
-constexpr int kStdKey[11] = {3, 4, 5, 6, 7, 8, 9, 10, 15, 16, 17};
-constexpr int kOwnKey[11] = {1, 2, 3, 4, 5, 6, 7, -1, 8, 9, 10};
 
 int decimalsOf(const QString& format)
 {
@@ -105,40 +100,46 @@ QString BrakeValue_Text(float value)
     return QString::number(value, 'g', 7);
 }
 
-void BrakeUnit_Convert(int newUnit, bool showMessage)
+void BrakeStd_Convert(settings::MesIniSettings& mes, int newUnit)
 {
-    using namespace settings;
-    MesIniSettings& m = mesIni(0);
-    const SysIniSettings& sys = sysIni();
-    const QString folder = sys.LineCpu() == 5 ? cfgpath::toLocal(sys.OtherPC_MesinitDir) : paths().DataDir;
-    const QString file = cfgpath::join(folder, mesinit::kLine1File);
-    const QStringList stdKeys = mesinit::kKeyBrake.split(u':');
-    const QStringList ownKeys = mesinit::kKeyBrakeOwn.split(u':');
-    const int oldUnit = m.BrakeUnit;
-    m.BrakeUnit = newUnit;
-    ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[11], QString::number(newUnit), file);
+    if (newUnit == mes.BrakeUnit)
+        return;
     const auto convert = [&](float v) {
         return newUnit != 0 ? BrakePercent_ToNkg(v) : BrakeNkg_ToPercent(v);
     };
-    const QString format = newUnit == 0
-                               ? QStringLiteral("##0.0")
-                               : (m.BrakeNDecimals == 1 ? QStringLiteral("0.000") : QStringLiteral("0.00"));
+    QString format = mes.BrakeUnitFormat[newUnit == 0 ? 0 : 1];
+    if (format.isEmpty())
+        format = newUnit == 0 ? QStringLiteral("##0.0")
+                              : (mes.BrakeNDecimals != 0 ? QStringLiteral("0.000") : QStringLiteral("0.00"));
     const int decimals = decimalsOf(format);
     for (int row = 0; row <= 10; ++row) {
         if (row == BrStartPoint) {
-            const float v = convert(m.BrakeStd[0][row]);
-            m.BrakeStd[0][row] = v;
-            ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]],
-                                           BrakeValue_Text(newUnit != 0 ? v * 10.0f : v), file);
+            mes.BrakeStd[0][row] = convert(mes.BrakeStd[0][row]);
             continue;
         }
         for (int kind = 0; kind < 2; ++kind)
-            m.BrakeStd[kind][row] = float(vb::roundHalfAway(convert(m.BrakeStd[kind][row]), decimals));
-        ini::WritePrivateProfileString(mesinit::kBrake, stdKeys[kStdKey[row]],
-                                       BrakeValue_Text(m.BrakeStd[0][row]), file);
-        ini::WritePrivateProfileString(mesinit::kBrake, ownKeys[kOwnKey[row]],
-                                       BrakeValue_Text(m.BrakeStd[1][row]), file);
+            mes.BrakeStd[kind][row] = float(vb::roundHalfAway(convert(mes.BrakeStd[kind][row]), decimals));
     }
+    mes.BrakeUnit = newUnit;
+}
+
+bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo)
+{
+    using namespace settings;
+    const int line = lineNo == 2 ? 1 : 0;
+    MesIniSettings converted = mesIni(line);
+    const int oldUnit = converted.BrakeUnit;
+    BrakeStd_Convert(converted, newUnit);
+    converted.BrakeUnit = newUnit;
+    const QString file = MesIni_Path(line);
+    if (!MesIni_Write(MesPlan::BrakeUnit, converted, file)) {
+        IniWrite_Failed(file.isEmpty() ? MesIni_FileName(line) : file,
+                        QStringLiteral("検査ライン側ブレーキ単位確認"));
+        return false;
+    }
+    MesIniSettings& m = mesIni(line);
+    m.BrakeUnit = newUnit;
+    m.BrakeStd = converted.BrakeStd;
     if (showMessage) {
         const QString pct = QStringLiteral("％"), nkg = QStringLiteral("N/㎏");
         Msg_Info(QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\n") + (oldUnit == 0 ? pct : nkg) +
@@ -146,6 +147,7 @@ void BrakeUnit_Convert(int newUnit, bool showMessage)
                      QStringLiteral("単位に換算しました｡"),
                  QStringLiteral("検査ライン側ブレーキ単位確認"));
     }
+    return true;
 }
 
 int BrakeTester_Capacity(int rangeCode)

@@ -61,10 +61,16 @@ float BrakeRatio_Up(float force, qint32 weight, int unit,
 // digits, no trailing zeros ("4.9", "50", "0.78").
 QString BrakeValue_Text(float value);
 
-// Switches line 1's brake limits to newUnit in memory and in its MESINIT.ini (the other PC's file with
-// line kind 5); each key is written through the whole-file INI writer. With showMessage the user is
-// told of the conversion.
-void BrakeUnit_Convert(int newUnit, bool showMessage);
+// A line's brake limits in another unit, as the unit switch converts them: every statutory and in-house
+// limit converted and rounded to the new unit's number format (`BrakeUnitFormat` of the settings given),
+// the start point (row 7) converted as it is; `BrakeUnit` becomes newUnit. Nothing for the same unit.
+void BrakeStd_Convert(settings::MesIniSettings& mes, int newUnit);
+
+// Switches the brake limits of inspection line lineNo (1: MESINIT.ini, 2: MESINIT1.ini; the other PC's
+// file with line kind 5) to newUnit: the line's file gets 計測単位 and every limit in one replacement,
+// then the line's settings in memory take them. With showMessage the user is told of the conversion. A
+// file that cannot be written is reported and leaves file and memory as they were (false).
+bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo = 1);
 
 // Capacity in kg per axle of a brake tester's range code.
 int BrakeTester_Capacity(int rangeCode);

@@ -950,6 +950,16 @@ QVector<LayoutItemName> periodicFileItemNames(int kind, int u, int version)
     return out;
 }
 
+QString layoutPairLead(const QString& name)
+{
+    static const QString quantity = QStringLiteral("部品数量(");
+    if (!name.startsWith(quantity) || !name.endsWith(u')'))
+        return {};
+    bool number = false;
+    name.mid(quantity.size(), name.size() - quantity.size() - 1).toInt(&number);
+    return number ? QStringLiteral("部品名(") + name.mid(quantity.size()) : QString();
+}
+
 QStringList partsSlipA4Fields()
 {
     return QStringLiteral(

@@ -23,6 +23,8 @@ enum class LayoutDoc {
     WeightTaxSlip, // 重量税(<region>): the weight-tax payment slip
     Insurance,     // 自賠責(標準), 自賠責(JA): the compulsory-insurance application
     Register,      // 台帳(…): a sheet of the conformity-certificate issue register
+    OcrSheet,      // an OCR application sheet for registered vehicles
+    Attorney,      // 委任状 and 申請依頼書
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -59,6 +61,11 @@ QStringList partsSlipA4Fields();
 // the table's own alignment `tableAlign` says (for example the second half of a split chassis number
 // ends at its item only on the layouts whose pre-printed box ends there).
 ItemAlign layoutAlign(int kind, const QString& name, ItemAlign tableAlign);
+
+// The item that `name` prints beside: on the same line, right of it. A part's quantity stands beside its
+// part ("部品数量(3)" beside "部品名(3)"), so that every shipped layout (and the check that holds them)
+// reads one pair a line. Empty for an item that stands by itself.
+QString layoutPairLead(const QString& name);
 
 // The item where a follow-up service mark of an item-list line prints (passenger and goods books,
 // lines numbered 0 to 23).
@@ -113,6 +120,12 @@ struct RegisterFrameText {
 };
 const QVector<RegisterFrameText>& registerFrameRowTexts();
 const QVector<RegisterFrameText>& registerFrameHeadings();
+// The OCR application sheets and the power of attorney: sheet no. 1 (OCR(1号)), sheet no. 3 (OCR(3号2005)),
+// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request.
+enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney };
+// The names the document's print addresses (the items its screen appends included), in the order of the
+// layout.
+QVector<LayoutItemName> ocrItemNames(OcrDocument document);
 
 // The number of replaced-parts lines of the record books and periodic sheets.
 inline constexpr int kPartsLines = 16;

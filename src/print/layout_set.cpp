@@ -7,6 +7,7 @@
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/ocr_layouts.h"
 #include "print/register_layouts.h"
 #include "print/report_layouts.h"
 #include "settings/item_lists.h"
@@ -18,6 +19,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QLineF>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRectF>
@@ -112,10 +114,10 @@ QStringList olderPictures(int kind, int use, const QString& layoutName)
 }
 
 // The size of a row of the paper table as shipped.
-QSizeF paperOfRow(int row)
+QSizeF paperOfRow(int row, bool preview = false)
 {
     settings::PaperSizeRec rec;
-    settings::parsePaperEntry(settings::defaultPaperEntry(row, false), rec);
+    settings::parsePaperEntry(settings::defaultPaperEntry(row, preview), rec);
     return QSizeF(rec.Width, rec.Height);
 }
 
@@ -260,6 +262,25 @@ QVector<ShippedLayout> buildSet()
         application.paper = paperOfRow(17);
         set.append(application);
     }
+    // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
+    // attorney and the application request on 26 and 27.
+    const struct {
+        const char16_t* name;
+        OcrDocument document;
+        int row;
+    } ocr[] = {{u"OCR(1号)", OcrDocument::Sheet1, 4},
+               {u"OCR(3号2005)", OcrDocument::Sheet3, 5},
+               {u"OCR(専用3号)", OcrDocument::Sheet3S, 6},
+               {u"委任状", OcrDocument::Attorney, 26},
+               {u"申請依頼書", OcrDocument::Attorney, 27}};
+    for (const auto& o : ocr) {
+        ShippedLayout l;
+        l.type = ShippedType::Ocr;
+        l.name = QString::fromUtf16(o.name);
+        l.kind = int(o.document);
+        l.paper = paperOfRow(o.row).boundedTo(paperOfRow(o.row, true));
+        set.append(l);
+    }
     return set;
 }
 
@@ -299,6 +320,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return weightTaxItemNames(l.name);
     case ShippedType::Insurance:
         return insuranceItemNames(l.kind == 1);
+    case ShippedType::Ocr:
+        return ocrItemNames(OcrDocument(l.kind));
     case ShippedType::Chart:
         return chartItemNames(l.kind == 1);
     case ShippedType::OlderDiagnosis:
@@ -496,10 +519,20 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
     QVector<QRectF> taken;
     for (const Placed& p : fixed)
         taken.append(p.rect);
+    // The items that stand beside another (a part's quantity beside its part) take that item's line.
+    QHash<QString, const LayoutItemName*> besideOf;
+    for (const LayoutItemName& n : names)
+        if (const QString lead = layoutPairLead(n.name); !lead.isEmpty())
+            besideOf.insert(lead, &n);
+    QSet<QString> placedBeside;
     double x = left, y = top, columnWidth = 0;
     out.clear();
     for (const LayoutItemName& n : names) {
-        const double w = itemWidth(n, size);
+        if (placedBeside.contains(n.name))
+            continue;
+        const LayoutItemName* beside = besideOf.value(n.name);
+        const double own = itemWidth(n, size);
+        const double w = own + (beside ? itemWidth(*beside, size) : 0);
         for (;;) {
             if (y + h > bottom) {
                 x += columnWidth + 2;
@@ -516,7 +549,14 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
                     break;
                 }
             if (clear) {
-                out.append({layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), r});
+                out.append(
+                    {layoutLine(n.name, fmt(size), fmt(itemX(n, x, size)), fmt(y)), QRectF(x, y, own, h)});
+                if (beside) {
+                    out.append(
+                        {layoutLine(beside->name, fmt(size), fmt(itemX(*beside, x + own, size)), fmt(y)),
+                         QRectF(x + own, y, w - own, h)});
+                    placedBeside.insert(beside->name);
+                }
                 columnWidth = qMax(columnWidth, w);
                 y += h;
                 break;
@@ -525,6 +565,42 @@ bool flow(const QVector<LayoutItemName>& names, const QVector<Placed>& fixed, co
         }
     }
     return true;
+}
+
+// Every item that stands beside another (a part's quantity beside its part) lies on that item's line,
+// right of the widest value that item prints, so that the pair reads as one line of the form.
+QStringList pairProblems(const QString& file, const LoadedLayout& l,
+                         const QHash<QString, LayoutItemName>& table)
+{
+    QStringList problems;
+    QHash<QString, int> index;
+    for (int i = 1; i <= l.LayoutCount; ++i)
+        index.insert(l.LayoutName[i].trimmed(), i);
+    const auto boxOf = [&](int i) {
+        const QString name = l.LayoutName[i].trimmed();
+        LayoutItemName value = table.value(name, LayoutItemName{name, LayoutDoc::Marks, 2});
+        value.name.clear();
+        return valueBox(value, l.LayoutX[i], l.LayoutY[i], l.LayoutSize[i]);
+    };
+    for (int i = 1; i <= l.LayoutCount; ++i) {
+        const QString name = l.LayoutName[i].trimmed();
+        const QString lead = layoutPairLead(name);
+        if (lead.isEmpty())
+            continue;
+        const int j = index.value(lead);
+        if (j == 0) {
+            problems.append(file + QStringLiteral(": ") + name + QStringLiteral(" has no ") + lead +
+                            QStringLiteral(" to stand beside"));
+            continue;
+        }
+        const QRectF own = boxOf(i), leader = boxOf(j);
+        if (qAbs(l.LayoutY[i] - l.LayoutY[j]) > 0.5 || own.left() < leader.right() - 0.05)
+            problems.append(file + QStringLiteral(": ") + name +
+                            QStringLiteral(" does not stand on the line of %1, right of it (%2 mm away)")
+                                .arg(lead)
+                                .arg(QLineF(leader.topRight(), own.topLeft()).length(), 0, 'f', 1));
+    }
+    return problems;
 }
 
 QString markUnmeasured(const QString& line)
@@ -617,8 +693,9 @@ QRectF valueBox(const LayoutItemName& item, double x, double y, double sizePt)
 // The certificate layouts: the lines of their table, each required name placed.
 QByteArray certificateLayout(const ShippedLayout& layout, QString& error)
 {
-    QStringList lines =
-        layout.type == ShippedType::Certificate ? certificateLayoutLines() : eCertificateLayoutLines();
+    QStringList lines = layout.type == ShippedType::Certificate    ? certificateLayoutLines()
+                        : layout.type == ShippedType::ECertificate ? eCertificateLayoutLines()
+                                                                   : ocrLayoutLines(OcrDocument(layout.kind));
     QSet<QString> placed;
     for (const QString& line : lines)
         placed.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
@@ -643,7 +720,8 @@ QByteArray registerLayout(const ShippedLayout& layout, QString& error)
 
 QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFolder, QString& error)
 {
-    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate)
+    if (layout.type == ShippedType::Certificate || layout.type == ShippedType::ECertificate ||
+        layout.type == ShippedType::Ocr)
         return certificateLayout(layout, error);
     if (layout.type == ShippedType::Diagnosis) {
         const QStringList visual = diagnosisVisualItems(listFolder);
@@ -762,6 +840,7 @@ QStringList LayoutLint_Layout(const QString& folder, const ShippedLayout& layout
         if (!first.contains(n.name))
             problems.append(file + QStringLiteral(": lacks ") + n.name);
     }
+    problems += pairProblems(file, l, table);
     for (int i = 1; i <= l.LayoutCount; ++i) {
         const QString name = l.LayoutName[i].trimmed();
         const double size = l.LayoutSize[i];

@@ -20,6 +20,7 @@
 namespace lm::print
 {
 
+// Ocr: the OCR sheets and the power of attorney; `kind` is their OcrDocument.
 enum class ShippedType {
     Book,
     Periodic,
@@ -31,6 +32,7 @@ enum class ShippedType {
     Register,
     WeightTax,
     Insurance,
+    Ocr,
     Chart,          // kind 1: plain paper with its ruled lines, 0: the pre-printed form
     OlderDiagnosis, // the older family's diagnosis sheet
     OlderSchedule,  // the older family's schedule sheet

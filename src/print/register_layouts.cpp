@@ -151,6 +151,29 @@ Places fullPlaces(const QString& layoutName)
     return p;
 }
 
+// 台帳(様式1) is loaded 1.13 times wider; its texts keep their font size, so a distance along a text (mm as
+// printed) is divided by that to give the layout's distance.
+constexpr double kForm1Scale = 1.13;
+// The register prints in a fixed-pitch font: half-width characters half an em, the dots one em.
+constexpr double kHalfEm = 0.5;
+
+double emOf(double size)
+{
+    return size * 25.4 / 72;
+}
+
+// A date within its separator text "    ・   ・" of 台帳(様式1): the year centred before the first dot, the
+// month centred between the dots, the day after the second.
+void separatedDate(Places& p, const QString& separator, const QString& stem, double size, double x, double y)
+{
+    const double em = emOf(size), b = kHalfEm * em, digits = 2 * kHalfEm * em;
+    const double dot1 = 4 * b, dot2 = dot1 + em + 3 * b;
+    put(p, separator, size, x, y);
+    date(p, stem, size, x + (dot1 + digits) / 2 / kForm1Scale,
+         x + (dot1 + em + (3 * b + digits) / 2) / kForm1Scale,
+         x + (dot2 + em + digits + 0.1 * em) / kForm1Scale, y);
+}
+
 // 台帳(様式1): the columns of the frame it draws (before its scale), the frame's texts and headings.
 Places form1Places()
 {
@@ -158,38 +181,41 @@ Places form1Places()
     parameters(p, true);
     put(p, QStringLiteral("NO"), 9, 19, kMid);
     put(p, QStringLiteral("交付番号"), 9, 32, kMid);
-    put(p, QStringLiteral("交付年月日(区切り)"), 7, 50, kMid);
-    date(p, QStringLiteral("適合証交付日"), 7, 55.9, 62.8, 67.8, kMid);
+    separatedDate(p, QStringLiteral("交付年月日(区切り)"), QStringLiteral("適合証交付日"), 7, 51.3, kMid);
     put(p, QStringLiteral("継マーク"), 9, 69.6, 38.0);
     put(p, QStringLiteral("中マーク"), 9, 75.6, 38.0);
     put(p, QStringLiteral("予マーク"), 9, 81.6, 38.0);
     put(p, QStringLiteral("限マーク"), 9, 87.6, 38.0);
-    put(p, QStringLiteral("完成検査(区切り)"), 7, 93, kMid);
-    date(p, QStringLiteral("完成検査日"), 7, 98.9, 105.8, 111.5, kMid);
-    // The class words in two lines and a mark over each word.
+    separatedDate(p, QStringLiteral("完成検査(区切り)"), QStringLiteral("完成検査日"), 7, 95.8, kMid);
+    // The class words in two lines and a mark over each word. The words keep their font size when the
+    // layout is scaled, so a mark's distance from the words' start (mm as printed) is divided by the scale.
     put(p, QStringLiteral("車種別(項目1)"), 7, 116, kTop);
     put(p, QStringLiteral("車種別(項目2)"), 7, 116, kLow);
-    const std::pair<const char16_t*, std::pair<double, double>> marks[] = {
-        {u"普乗用", {116.9, 35.4}}, {u"普貨", {124.8, 35.4}}, {u"大特", {132.7, 35.4}},
-        {u"小乗", {116.9, 40.4}},   {u"小貨", {124.8, 40.4}}, {u"軽", {131.4, 40.4}},
-        {u"二", {136.8, 40.4}}};
-    for (const auto& [word, at] : marks)
-        put(p, QStringLiteral("車種マーク(") + QString::fromUtf16(word) + u')', 9, at.first, at.second);
+    // The words start 0, 3 and 6 em along their line (two blanks apart), ニ at 8 em; a mark of 9 points is
+    // centred on its word.
+    const double em = emOf(7), mark = emOf(9);
+    const struct {
+        const char16_t* word;
+        double start, chars, y;
+    } marks[] = {{u"普乗用", 0, 2, 35.4}, {u"普貨", 3, 2, 35.4}, {u"大特", 6, 2, 35.4}, {u"小乗", 0, 2, 40.4},
+                 {u"小貨", 3, 2, 40.4},   {u"軽", 6, 1, 40.4},   {u"二", 8, 1, 40.4}};
+    for (const auto& m : marks)
+        put(p, QStringLiteral("車種マーク(") + QString::fromUtf16(m.word) + u')', 9,
+            116 + (m.start * em + (m.chars * em - mark) / 2) / kForm1Scale, m.y);
     // 登録番号 above, 車両番号 (the chassis number of a vehicle without plates) below; the requester after.
     put(p, QStringLiteral("車両登録番号1"), 8, 150.5, kTop);
     put(p, QStringLiteral("車両登録番号2"), 8, 150.5, kLow);
     chassis(p, 7, 150.5);
     lines(p, QStringLiteral("依頼者氏名"), 5, 173);
-    put(p, QStringLiteral("保険期間(自)(区切り)"), 6, 195, kTop);
-    put(p, QStringLiteral("保険期間(至)(区切り)"), 6, 195, kLow);
-    date(p, QStringLiteral("保険期間(自)"), 6, 200.1, 206.0, 210.3, kTop);
-    date(p, QStringLiteral("保険期間(至)"), 6, 200.1, 206.0, 210.3, kLow);
-    put(p, QStringLiteral("適合標章(項目)"), 7, 215.8, kMid);
-    put(p, QStringLiteral("標章交付有"), 8, 215.6, 38.1);
-    put(p, QStringLiteral("標章交付無"), 8, 223.5, 38.1);
-    put(p, QStringLiteral("申請日(区切り)"), 6, 230.5, kMid);
-    date(p, QStringLiteral("最終検査申請日"), 6, 235.6, 241.5, 245.8, kMid);
-    put(p, QStringLiteral("確認報告(区切り)"), 6, 296, kMid);
+    separatedDate(p, QStringLiteral("保険期間(自)(区切り)"), QStringLiteral("保険期間(自)"), 6, 197.3, kTop);
+    separatedDate(p, QStringLiteral("保険期間(至)(区切り)"), QStringLiteral("保険期間(至)"), 6, 197.3, kLow);
+    // "有 ・ 無": 有 at the start, 無 three em on; a mark of 8 points centred on each.
+    const double centre = (em - emOf(8)) / 2;
+    put(p, QStringLiteral("適合標章(項目)"), 7, 216.5, kMid);
+    put(p, QStringLiteral("標章交付有"), 8, 216.5 + centre / kForm1Scale, 38.1);
+    put(p, QStringLiteral("標章交付無"), 8, 216.5 + (3 * em + centre) / kForm1Scale, 38.1);
+    separatedDate(p, QStringLiteral("申請日(区切り)"), QStringLiteral("最終検査申請日"), 6, 232.3, kMid);
+    put(p, QStringLiteral("確認報告(区切り)"), 6, 299.3, kMid);
     lines(p, QStringLiteral("備考"), 7, 325);
     // Headings over the twenty rows, the title above the frame, the note under it.
     const std::pair<const char16_t*, Place> headings[] = {

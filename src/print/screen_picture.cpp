@@ -36,6 +36,7 @@ QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8)
         p.text = c[9];
         p.hidden = c[10].toInt() != 0;
         p.labelWidth = c.size() > 11 ? c[11].toInt() : 0;
+        p.tag = c.size() > 12 ? c[12] : QString();
         places.push_back(p);
     }
     return places;

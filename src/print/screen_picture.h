@@ -23,11 +23,12 @@ struct ScreenPlace {
     QString text;                                 // the control's own caption
     bool hidden = false;                          // shown only by a rule of the screen
     int labelWidth = 0; // twips: the label stands in a strip this wide left of the place; 0: above it
+    QString tag;        // the Tag the control carries in the screen's design
 };
 
 // Reads a table: UTF-8, tab-separated, "#" lines are comments, the first other line names the columns
-// (control, index, left, top, width, height, tab, area, label, text, hidden and, where a table needs it,
-// labelwidth). Rows with too few columns are skipped.
+// (control, index, left, top, width, height, tab, area, label, text, hidden and, where a table needs them,
+// labelwidth and tag). Rows with too few columns are skipped.
 QVector<ScreenPlace> ScreenPlaces_Parse(const QByteArray& utf8);
 // The place of one control, or nullptr.
 const ScreenPlace* ScreenPlaces_Find(const QVector<ScreenPlace>& places, const QString& control, int index);

@@ -114,6 +114,33 @@ QString eraDateText(const QDate& d, bool month, bool day)
     return t;
 }
 
+// The width a field's value has on the blank A4 slip: from the rule right of its label to the box's
+// right side, less a millimetre each side; 0 when the layout does not draw the field's box.
+float fieldWidth(const QString& field)
+{
+    const QString rule = QStringLiteral("横線1(") + field + QStringLiteral(")");
+    const QString box = QStringLiteral("外枠2(") + field + QStringLiteral(")");
+    if (!hasItem(rule) || !hasItem(box))
+        return 0;
+    float x1 = 0, y1 = 0, x2 = 0, y2 = 0, size = 0;
+    print::Layout_ItemPos(rule, x1, y1, size);
+    print::Layout_ItemPos(box, x2, y2, size);
+    return qMax(0.0f, x2 - x1 - 2);
+}
+
+// A field's value centred in its box and cut to the box, so that a long value never runs over the
+// labels of its own or the next field.
+void inBox(const QString& field, const QString& text)
+{
+    int i = 0;
+    if (!print::Layout_FindItem(field, i))
+        return;
+    const float width = fieldWidth(field);
+    QString rest;
+    clip(field,
+         width > 0 ? print::Text_FitWidth(text, width, rest, print::loadedLayout().LayoutSize[i]) : text, 2);
+}
+
 void blankA4Head(const SlipHead& h)
 {
     print::Print_DrawStyle(0);
@@ -141,27 +168,29 @@ void blankA4Head(const SlipHead& h)
         clip(QStringLiteral("項目名(") + field + QStringLiteral(")"), label, 2);
     }
     if (!h.noPlates)
-        clip(QStringLiteral("登録番号"), h.RegNoText, 2);
+        inBox(QStringLiteral("登録番号"), h.RegNoText);
     if (h.firstRegistration.isValid() && eraYear(h.firstRegistration) > 0) {
         QString t = ImDate_Format(h.firstRegistration, QStringLiteral("ggge年"));
         if (!h.firstRegMonthInvalid)
             t += ImDate_Format(h.firstRegistration, QStringLiteral("m月"));
-        clip(QStringLiteral("初度登録"), t, 2);
+        inBox(QStringLiteral("初度登録"), t);
     }
-    clip(QStringLiteral("入庫日"), eraDateText(h.reception, true, true), 2);
+    inBox(QStringLiteral("入庫日"), eraDateText(h.reception, true, true));
     if (h.maintSaved) {
-        clip(QStringLiteral("整備日"), eraDateText(h.maintenance, true, true), 2);
-        clip(QStringLiteral("整備者"), h.chief, 2);
+        inBox(QStringLiteral("整備日"), eraDateText(h.maintenance, true, true));
+        inBox(QStringLiteral("整備者"), h.chief);
     }
-    clip(QStringLiteral("車名"), h.CarNameText, 2);
-    clip(QStringLiteral("型式"), h.model, 2);
-    clip(QStringLiteral("お客様名"), h.user, 2);
-    clip(QStringLiteral("エンジン"), h.engine, 2);
-    clip(QStringLiteral("車台番号"), h.chassis, 2);
+    inBox(QStringLiteral("車名"), h.CarNameText);
+    inBox(QStringLiteral("型式"), h.model);
+    inBox(QStringLiteral("お客様名"), h.user);
+    inBox(QStringLiteral("エンジン"), h.engine);
+    inBox(QStringLiteral("車台番号"), h.chassis);
     int i = 0;
-    if (print::Layout_FindItem(QStringLiteral("お客様住所"), i))
+    if (print::Layout_FindItem(QStringLiteral("お客様住所"), i)) {
+        const float width = fieldWidth(QStringLiteral("お客様住所"));
         print::Print_FitFontSize(QStringLiteral("お客様住所"), h.address.trimmed(),
-                                 print::loadedLayout().LayoutSize[i], 145, 2);
+                                 print::loadedLayout().LayoutSize[i], width > 0 ? width : 145, 2);
+    }
 }
 
 } // namespace

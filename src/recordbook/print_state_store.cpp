@@ -22,18 +22,7 @@ QDateTime stored(const QDate& d)
 // Runs the writes in one transaction; a failure rolls back and gives its result.
 template <typename Body> DbResult inTransaction(Body&& body)
 {
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        body();
-        t.commit();
-        return DbOk;
-    } catch (const WriteFailed& e) {
-        return e.result;
-    } catch (const dao::DaoError& e) {
-        Err_FromDao(e, QStringLiteral("DaoWs"));
-        DbError_Report(QStringLiteral("記録簿印字"));
-        return Frame_ResultOf(e);
-    }
+    return Writes_InTransaction(QStringLiteral("記録簿印字"), std::forward<Body>(body));
 }
 
 // The job's index row as stored now.

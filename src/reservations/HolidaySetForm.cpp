@@ -238,9 +238,13 @@ HolidaySetForm::HolidaySetForm() : Screen(QStringLiteral("HolidaySetForm"))
         button(names, QStringLiteral(" 登録"), QStringLiteral("表示されている休日名を登録します。"),
                QStringLiteral("SSCommand2_4"));
     nl->addWidget(SSCommand2[4], 4, 0, 1, 4);
-    nl->addWidget(
+    auto* note = new QHBoxLayout;
+    Picture1 = new QLabel(names);
+    note->addWidget(Picture1);
+    note->addWidget(
         new QLabel(QStringLiteral("休日名を変更する場合はその休日を削除後、新たに追加してください。"), names),
-        5, 0, 1, 4);
+        1);
+    nl->addLayout(note, 5, 0, 1, 4);
     auto* schedule = new QGroupBox(QStringLiteral("【 予約スケジュール 】"), names);
     auto* sl = new QGridLayout(schedule);
     const char16_t* timeLabels[2] = {u"予約受付開始時刻", u"予約受付終了時刻"};
@@ -313,6 +317,8 @@ void HolidaySetForm::Form_Load()
     for (QPushButton* b : {SSCommand1[3], SSCommand2[0], SSCommand2[2]})
         picture(b, u"削除.gif");
     picture(SSCommand4[2], u"終了.gif");
+    if (const QString f = Picture_Path(bmp, QStringLiteral("注意.gif")); !f.isEmpty())
+        Picture1->setPixmap(QPixmap(f));
     firstActivation_ = true;
     QTimer::singleShot(0, this, [this] { Form_Activate(); });
 }

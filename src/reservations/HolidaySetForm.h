@@ -10,6 +10,7 @@
 #include <array>
 
 class QCheckBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class QTableWidget;
@@ -60,6 +61,7 @@ public:
     ImDate* imDate1 = nullptr;
     std::array<QTableWidget*, 3> TDBGrid1{};
     ImText* imText1 = nullptr;
+    QLabel* Picture1 = nullptr; // the caution picture of the names' note
     std::array<ImTime*, 2> imTime1{};
     std::array<ImNumber*, 2> ImNumber1{};
     bool OpenCalendarOnClose = false;

@@ -425,8 +425,10 @@ void ReserveForm::focusIn(const QString& name)
     if (!w)
         return;
     // A field left while a list or a message was in front is left now that another one takes the focus.
-    if (!current_.isEmpty() && current_ != name)
-        focusOut(current_);
+    if (!current_.isEmpty() && current_ != name) {
+        const QString left = current_; // focusOut clears current_
+        focusOut(left);
+    }
     current_ = name;
     if (name == DateFieldName(kPlannedDay) || name == DateFieldName(kFirstReg) ||
         name == DateFieldName(kExpiry))

@@ -4,6 +4,7 @@
 #include "platform/ini/ini_file.h"
 #include "reservations/business_calendar.h"
 #include "reservations/holiday_keys.h"
+#include "settings/ini_reader.h"
 
 #include <algorithm>
 
@@ -34,9 +35,7 @@ struct KeyList {
 HolidayWrite write(const KeyList& list)
 {
     if (!ini::WriteProfileKeys(list.keys, HolidayIni_Path())) {
-        Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + k::kFileName + QStringLiteral("]に書き込めません｡") +
-                            kCrLf + QStringLiteral("設定は変更されていません｡"),
-                        QStringLiteral("予約管理の設定"));
+        settings::IniWrite_Failed(HolidayIni_Path(), QStringLiteral("予約管理の設定"));
         return HolidayWrite::WriteFailed;
     }
     HolidayIni_Read();

@@ -35,6 +35,14 @@ T readOrReport(LoadReport& report, const QString& file, const QString& section, 
 
 } // namespace
 
+void IniWrite_Failed(const QString& file, const QString& title)
+{
+    Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QFileInfo(file).fileName() +
+                        QStringLiteral("]に書き込めません｡\r\n") +
+                        QStringLiteral("設定は変更されていません｡"),
+                    title);
+}
+
 void LoadReport::add(const QString& file, const QString& section, const QString& key, const QString& value)
 {
     items_.append(QStringLiteral("%1 [%2] %3=%4").arg(QFileInfo(file).fileName(), section, key, value));

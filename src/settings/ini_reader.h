@@ -76,6 +76,10 @@ private:
     LoadReport& report_;
 };
 
+// Tells the user that a settings file could not be written and that nothing was changed:
+// "ﾌｧｲﾙ[<file name>]に書き込めません｡" and "設定は変更されていません｡", under the caller's title.
+void IniWrite_Failed(const QString& file, const QString& title);
+
 // A key list ("name:name:...:") split into a key array from index 0.
 QStringList splitKeys(const QString& list);
 

@@ -118,7 +118,9 @@ const QStringList& codeKinds()
         // (0 使用者, 1 依頼者, 2 クリア).
         QStringLiteral("氏名２"), QStringLiteral("住所２"),
         // The work a reservation books and how the vehicle comes in.
-        QStringLiteral("予約検査"), QStringLiteral("入庫方法")};
+        QStringLiteral("予約検査"), QStringLiteral("入庫方法"),
+        // Where the power of attorney's delegator is taken from (user, requester, examinee, clear).
+        QStringLiteral("使用者の氏名"), QStringLiteral("使用者の住所")};
     return kinds;
 }
 

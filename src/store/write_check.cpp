@@ -7,7 +7,7 @@
 namespace lm
 {
 
-DbResult Writes_InTransaction(const std::function<void()>& body)
+DbResult Writes_InTransactionQuiet(const std::function<void()>& body)
 {
     try {
         dao::Transaction t = DaoWs().beginTrans();

@@ -106,6 +106,8 @@ protected:
     void installAlignment(bool withProgram = true)
     {
         QDir().mkpath(path(u"drive/SlipLink"_s));
+        QDir().mkpath(path(u"lmlink"_s));
+        QDir().mkpath(path(u"zeda"_s));
         QDir().mkpath(alignData());
         if (withProgram)
             touch(path(u"drive/SlipLink/SlipDiagReport"_s));
@@ -216,6 +218,22 @@ TEST_F(LinkProgramTest, DiagnosisOffForOneLineKeepsTheProgramForTheOtherAndClose
     lm::LinkProg_Alignment(1, 0, true, 2, false);
     EXPECT_EQ(desktop.closed, QStringList{kAlignCaption});
     EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"zeda/"_s));
+}
+
+// The link folders come from the companion's settings file: one that is no folder here is not adopted.
+TEST_F(LinkProgramTest, ALinkFolderThatIsNoFolderHereLeavesTheLineAlone)
+{
+    installAlignment();
+    linesOn(path(u"line1/"_s), path(u"line2/"_s));
+    const QString setting = alignData() + u"/Setting.ini"_s;
+    ini::WritePrivateProfileString(u"連携設定"_s, u"LMLinkFolder"_s, path(u"nowhere/"_s), setting);
+    ini::WritePrivateProfileString(u"連携設定"_s, u"ZEDALinkFolder"_s, u"\\\\nohost\\share\\"_s, setting);
+    lm::linkProgState().SstDiagLine2 = 1;
+    lm::LinkProg_Alignment(0, 1, true, 2, false);
+    lm::LinkProg_Alignment(1, 0, true, 1, false);
+    EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line1_SharedDir"_s), path(u"line1/"_s));
+    EXPECT_EQ(registry::GetSetting(u"Path"_s, u"Line2_SharedDir"_s), path(u"line2/"_s));
+    EXPECT_TRUE(QFile::exists(path(u"line2/AccessProhibit.ini"_s))); // nothing moved, the marker stays
 }
 
 TEST_F(LinkProgramTest, AFolderDifferingOnlyInCaseOrItsLastSeparatorChangesNothing)

@@ -34,7 +34,7 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("山田太郎"));
     EXPECT_EQ(form->ImNumber1[0]->Value().toInt(), 1);
     EXPECT_EQ(form->CSComboBox1[4]->Text(), QStringLiteral("2;普通乗用"));
-    EXPECT_EQ(form->CSComboBox1[1]->count(), 4); // three sample insurers and the empty item
+    EXPECT_EQ(form->CSComboBox1[1]->count(), 5); // four sample insurers and the empty item
     EXPECT_FALSE(form->SSCheck4[0]->isEnabled());
     EXPECT_TRUE(form->SSCommand1[6]->isHidden()); // 編集 is for a locked electronic certificate
     EXPECT_TRUE(prompter.asked.isEmpty());

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -44,14 +45,8 @@ protected:
     {
         runState().FormMode[0] = mode;
         prompter.defaultAnswer = AnsNo;
-        form = qobject_cast<forms::JuryoForm*>(Screen_Create(QStringLiteral("JuryoForm")));
+        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
         ASSERT_TRUE(form);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
     }
     QPointer<forms::JuryoForm> form;
     QStringList menuCalls;
@@ -122,6 +117,23 @@ TEST_F(JuryoFormTest, TheLightVehicleSlipShowsNoClassesOrWeights)
     EXPECT_EQ(form->SSCommand1[2]->text(), QStringLiteral("納付税額の消去"));
     form->SSCommand1[2]->click();
     EXPECT_EQ(form->ImNumber1[0]->text(), QString());
+}
+
+// The window activated again while the opening's question is up (the box's own event loop runs) does not
+// run the opening a second time.
+TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
+{
+    addJob();
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    runState().FormMode[0] = forms::kModeRegistered;
+    prompter.defaultAnswer = AnsNo;
+    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->filled());
+    EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));
 }
 
 } // namespace

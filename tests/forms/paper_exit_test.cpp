@@ -5,6 +5,7 @@
 
 #include "paper_sel_fixture.h"
 
+#include "forms/ocr/OcrSheetForm.h"
 #include "lmstool/screen_close.h"
 
 #include <QAbstractItemModel>
@@ -170,6 +171,7 @@ TEST_F(PaperSelTest, StopOrCloseBoxGivesTheMenusBackAndOpensNothing)
 
 TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
 {
+    Screen_Unregister(QStringLiteral("OCRForm3S"));
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     choose(0);
@@ -179,6 +181,7 @@ TEST_F(PaperSelTest, ASheetThisVersionLacksIsReportedAndTheMenusComeBack)
     // The board is not loaded again under the message: it comes back once the message is answered.
     EXPECT_EQ(menuCalls, (std::vector<MenuCall>{kOff, kHandOver, kBack}));
     EXPECT_EQ(runState().FormMode[0], 0);
+    registerOcrScreens();
 }
 
 // The power of attorney reads the chooser's FormMode to tell the light vehicle's request from the

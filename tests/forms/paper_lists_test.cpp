@@ -6,6 +6,7 @@
 #include "paper_sel_fixture.h"
 
 #include "controls/button_focus.h"
+#include "forms/ocr/OcrSheetForm.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -156,6 +157,8 @@ TEST_F(PaperSelTest, AnUnknownListShowsNoOption)
 
 TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
 {
+    // The chosen sheet is taken out of the program, so that confirming shows in the registry's report.
+    Screen_Unregister(QStringLiteral("OCRForm1"));
     attorneyFlags(1, 0);
     ASSERT_NO_FATAL_FAILURE(open(0));
     form->activateWindow();
@@ -186,6 +189,7 @@ TEST_F(PaperSelTest, EnterInAnOptionGoesToConfirmAndEnterThereConfirms)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("画面『OCRForm1』はこのバージョンに組み込まれていません｡"));
+    registerOcrScreens();
 }
 
 } // namespace

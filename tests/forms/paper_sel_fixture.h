@@ -34,6 +34,18 @@ inline void PrintTo(const MenuCall& c, std::ostream* os)
     *os << "{" << c.enabled << "," << c.showGuidePanel << "," << c.keepBoard << "}";
 }
 
+// Deletes every screen left open. A screen takes its own windows (a sheet's preview) with it: each goes
+// once, while it is still there.
+inline void Screens_DeleteAll()
+{
+    QList<QPointer<QWidget>> screens;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<Screen*>(w))
+            screens << w;
+    for (const QPointer<QWidget>& w : screens)
+        delete w.data();
+}
+
 class PaperSelTest : public ResultTest
 {
 protected:
@@ -52,9 +64,7 @@ protected:
     }
     void TearDown() override
     {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<Screen*>(w))
-                delete w;
+        Screens_DeleteAll();
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         screenHooks() = ScreenHooks{};
         Screen_Unregister(QStringLiteral("OCRPaperSelForm"));

@@ -185,17 +185,18 @@ TEST_F(EcrbImportTest, AFileIsTakenIntoItsJobAndArchivedUnderStock)
 {
     addJob(kCar, 1);
     settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] = 3;
-    const QString file = put(kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n"
-                                                  "点検年月日=2024/06/01\n走行距離=23456\n受入目視=ﾚ*S*ﾚ\n"
-                                                  "整備年月日=2024/06/02\n[整備情報(パッド)]\nパッド残厚(左)(前々軸)=8.5\n"
-                                                  "[整備情報(タイヤ)]\nタイヤ残溝(右)(後々軸)=6.0\n"));
+    const QString file =
+        put(kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n"
+                                 "点検年月日=2024/06/01\n走行距離=23456\n受入目視=ﾚ*S*ﾚ\n"
+                                 "整備年月日=2024/06/02\n[整備情報(パッド)]\nパッド残厚(左)(前々軸)=8.5\n"
+                                 "[整備情報(タイヤ)]\nタイヤ残溝(右)(後々軸)=6.0\n"));
     ECRB_ReceiveAll();
     EXPECT_FALSE(ECrbBusy());
     EXPECT_TRUE(prompter.asked.isEmpty());
     EXPECT_FALSE(QFile::exists(file));
     EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Stock"), file)));
-    EXPECT_TRUE(archived(QStringLiteral("Stock"), file).endsWith(QStringLiteral("/Stock/20240603/100000/H") + kCar +
-                                                                QStringLiteral(".bin")));
+    EXPECT_TRUE(archived(QStringLiteral("Stock"), file)
+                    .endsWith(QStringLiteral("/Stock/20240603/100000/H") + kCar + QStringLiteral(".bin")));
     const KensaRec k = kensaOf(kCar);
     EXPECT_EQ(k.入検目視, QStringLiteral("ﾚ ﾚ"));
     EXPECT_EQ(k.整備結果, QStringLiteral("ﾚSﾚ"));
@@ -218,14 +219,17 @@ TEST_F(EcrbImportTest, AFileIsTakenIntoItsJobAndArchivedUnderStock)
 TEST_F(EcrbImportTest, FailuresGoToNotFindOrErrorAndChangeNothing)
 {
     addJob(kCar, 1);
-    const QString unknown = put(QStringLiteral("練馬　　 300 あ   12"),
-                                QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=ﾚ\n"));
+    const QString unknown =
+        put(QStringLiteral("練馬　　 300 あ   12"),
+            QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=ﾚ\n"));
     QString list = QStringLiteral(";");
     for (int i = 0; i < 31; ++i)
         list += QStringLiteral("N%1;ﾚ;").arg(i);
-    const QString overflow =
-        put(kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=SS\nその他=") + list + u'\n');
-    const QString waiting = put(QStringLiteral("横浜　　 500 か   77"), QStringLiteral("[ファイル識別情報]\n送信タイミング=\n"));
+    const QString overflow = put(
+        kCar, QStringLiteral("[ファイル識別情報]\n送信タイミング=1\n[点検情報(目視)]\n受入目視=SS\nその他=") +
+                  list + u'\n');
+    const QString waiting =
+        put(QStringLiteral("横浜　　 500 か   77"), QStringLiteral("[ファイル識別情報]\n送信タイミング=\n"));
     bool busyWhileShown = false, guardSaid = false;
     prompter.onAsk = [&](const MessageRequest& r) {
         if (r.title == QStringLiteral("他処理実行ガード"))
@@ -242,7 +246,8 @@ TEST_F(EcrbImportTest, FailuresGoToNotFindOrErrorAndChangeNothing)
     EXPECT_FALSE(ECRB_BusyGuard());
     EXPECT_TRUE(QFile::exists(archived(QStringLiteral("NotFind"), unknown)));
     EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), overflow)));
-    EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), waiting))) << "the wait for the stage is bounded";
+    EXPECT_TRUE(QFile::exists(archived(QStringLiteral("Error"), waiting)))
+        << "the wait for the stage is bounded";
     QStringList texts;
     for (const MessageRequest& r : prompter.asked)
         if (r.title == QStringLiteral("トヨタe-CRBデータ受信エラー"))
@@ -282,8 +287,11 @@ TEST_F(EcrbImportTest, TheVehicleFileCarriesTheHandheldFrameBytes)
     const QByteArray f = readFile(file);
     ASSERT_EQ(f.size(), 255);
     QByteArray golden(255, char(0xFF));
-    const auto at = [&](int position, const QByteArray& bytes) { golden.replace(position - 1, bytes.size(), bytes); };
-    at(1, "\x02" "1");
+    const auto at = [&](int position, const QByteArray& bytes) {
+        golden.replace(position - 1, bytes.size(), bytes);
+    };
+    at(1, "\x02"
+          "1");
     at(3, cp932::encode(QStringLiteral("品川　　")));
     at(11, "500");
     at(14, cp932::encode(QStringLiteral("さ")));

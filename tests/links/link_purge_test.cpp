@@ -11,10 +11,12 @@ namespace
 TEST_F(LinksTest, ThePrivacyDeletionRemovesTheLinksDaysPastTheYears)
 {
     const QString data = settings::paths().DataDir, hhc = settings::paths().HhcTempDir;
-    const QStringList old{data + QStringLiteral("/ai21Log/2020-06-02"), hhc + QStringLiteral("/Stock/20200101"),
-                          hhc + QStringLiteral("/NotFind/20190101"), hhc + QStringLiteral("/Error/20200602")};
-    const QStringList kept{data + QStringLiteral("/ai21Log/2020-06-03"), hhc + QStringLiteral("/Stock/20240601"),
-                           hhc + QStringLiteral("/Error/notadate"), data + QStringLiteral("/ai21Log/keep")};
+    const QStringList old{data + QStringLiteral("/ai21Log/2020-06-02"),
+                          hhc + QStringLiteral("/Stock/20200101"), hhc + QStringLiteral("/NotFind/20190101"),
+                          hhc + QStringLiteral("/Error/20200602")};
+    const QStringList kept{data + QStringLiteral("/ai21Log/2020-06-03"),
+                           hhc + QStringLiteral("/Stock/20240601"), hhc + QStringLiteral("/Error/notadate"),
+                           data + QStringLiteral("/ai21Log/keep")};
     for (const QString& d : old + kept)
         writeFile(d + QStringLiteral("/x.log"), "personal data");
     writeFile(data + QStringLiteral("/ai21Log/Wsk20200101.log"), "old socket log");

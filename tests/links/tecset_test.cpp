@@ -35,10 +35,11 @@ TEST(TecsetKey, TheKeyOfAVehicleIdAndTheKeysThatStartNothing)
 QString resultXml(const QString& status, int marks, const QString& engineer = QStringLiteral("53"),
                   const QString& extra = {}, int depths = 8)
 {
-    QString x = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<VehicleInfo><RegistNo>"
-                               "<BranchOffice v=\"品川\"/><Classification v=\"500\"/><Classification v=\"さ\"/>"
-                               "<Serial v=\"1234\"/></RegistNo></VehicleInfo>\n") +
-                QStringLiteral("<InspectionStatus v=\"%1\"/>\n<InspectionList>").arg(status);
+    QString x =
+        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Root>\n<VehicleInfo><RegistNo>"
+                       "<BranchOffice v=\"品川\"/><Classification v=\"500\"/><Classification v=\"さ\"/>"
+                       "<Serial v=\"1234\"/></RegistNo></VehicleInfo>\n") +
+        QStringLiteral("<InspectionStatus v=\"%1\"/>\n<InspectionList>").arg(status);
     for (int i = 0; i < marks; ++i)
         x += QStringLiteral("<Inspection n=\"%1\"><Inspector a=\"x\" b=\"DA\"/><Engineer a=\"y\" b=\"%2\"/>"
                             "<OutputCharCode c=\"0\"/></Inspection>")
@@ -73,14 +74,22 @@ protected:
         Tecset_SetWaitLimit(180000);
         LinksTest::TearDown();
     }
-    QString batch() const { return path(QStringLiteral("c/SyakenBatch/bin/Dealer.Paperless.SyakenBatch.exe")); }
-    QString resultFile() const { return path(QStringLiteral("c/SyakenBatch/work/InspectionResult_") + kKey + QStringLiteral(".xml")); }
+    QString batch() const
+    {
+        return path(QStringLiteral("c/SyakenBatch/bin/Dealer.Paperless.SyakenBatch.exe"));
+    }
+    QString resultFile() const
+    {
+        return path(QStringLiteral("c/SyakenBatch/work/InspectionResult_") + kKey + QStringLiteral(".xml"));
+    }
     // The batch: records its arguments, leaves `xml` as the result file and ends with `exitCode`.
     void writeBatch(int exitCode, const QString& xml = {}, const QString& before = {})
     {
         const QString source = path(QStringLiteral("source.xml"));
         writeFile(source, xml.toUtf8());
-        QString script = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1\"\n").arg(path(QStringLiteral("args.txt"))) + before;
+        QString script = QStringLiteral("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"%1\"\n")
+                             .arg(path(QStringLiteral("args.txt"))) +
+                         before;
         if (!xml.isEmpty())
             script += QStringLiteral("cp \"%1\" \"%2\"\n").arg(source, resultFile());
         script += QStringLiteral("exit %1\n").arg(exitCode);
@@ -113,7 +122,8 @@ TEST_F(TecsetTest, TheBatchsExitCodesAreTold)
         EXPECT_EQ(prompter.last().text, c.text);
         EXPECT_EQ(databases(), before);
     }
-    EXPECT_EQ(readFile(path(QStringLiteral("args.txt"))), (QStringLiteral("/registno:") + kKey + u'\n').toUtf8())
+    EXPECT_EQ(readFile(path(QStringLiteral("args.txt"))),
+              (QStringLiteral("/registno:") + kKey + u'\n').toUtf8())
         << "one argument, never a command line";
     QFile::remove(batch());
     prompter.asked.clear();
@@ -130,7 +140,8 @@ TEST_F(TecsetTest, AnUnsafeKeyAndAHangingBatchStartNothingAndStopOurChild)
     EXPECT_FALSE(QFile::exists(path(QStringLiteral("args.txt")))) << "the batch was never started";
 
     Tecset_SetWaitLimit(300);
-    writeBatch(0, {}, QStringLiteral("echo $$ > \"%1\"\nexec sleep 30\n").arg(path(QStringLiteral("pid.txt"))));
+    writeBatch(0, {},
+               QStringLiteral("echo $$ > \"%1\"\nexec sleep 30\n").arg(path(QStringLiteral("pid.txt"))));
     prompter.asked.clear();
     request();
     EXPECT_EQ(prompter.last().text, QStringLiteral("システムエラーが発生しました"));
@@ -145,7 +156,8 @@ TEST_F(TecsetTest, AnAcceptanceResultStoresItsMarksAndTheObdMark)
     settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] = 3;
     writeBatch(0, resultXml(QStringLiteral("39"), 83, QString(), {}, 4));
     request();
-    EXPECT_TRUE(prompter.asked.isEmpty()) << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
+    EXPECT_TRUE(prompter.asked.isEmpty())
+        << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     const KensaRec k = kensaOf(kCar);
     EXPECT_EQ(k.入検目視, QString(82, u'ﾚ'));
     EXPECT_EQ(k.OBD診断入検目視, QStringLiteral("ﾚ"));
@@ -165,7 +177,8 @@ TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
 {
     const QString stock = settings::paths().HhcTempDir + QStringLiteral("/Stock/");
     for (int d : {30, 31, 36, 37})
-        QDir().mkpath(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd")) + QStringLiteral("/x"));
+        QDir().mkpath(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd")) +
+                      QStringLiteral("/x"));
     writeBatch(0, resultXml(QStringLiteral("59"), 104, QStringLiteral("53"),
                             QStringLiteral("<OtherInspection n=\"追加点検\"><Inspector a=\"x\" b=\"DA\"/>"
                                            "<OutputCharCode c=\"0\"/></OtherInspection>")));
@@ -179,12 +192,15 @@ TEST_F(TecsetTest, ACompletionResultIsArchivedAndOldDaysPurged)
     EXPECT_EQ(k.その他の点検記号①入力タイミング, 0);
     EXPECT_EQ(uint32_t(indexOf(kCar).進捗状況1) & 0xA0u, 0xA0u);
     EXPECT_FALSE(QFile::exists(resultFile()));
-    EXPECT_TRUE(QFile::exists(ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now()) + u'/' +
-                              QFileInfo(resultFile()).fileName()));
+    EXPECT_TRUE(
+        QFile::exists(ECRB_ArchiveFolder(settings::paths().HhcTempDir, QStringLiteral("Stock"), env::now()) +
+                      u'/' + QFileInfo(resultFile()).fileName()));
     for (int d : {30, 37})
-        EXPECT_TRUE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists()) << d;
+        EXPECT_TRUE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists())
+            << d;
     for (int d : {31, 36})
-        EXPECT_FALSE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists()) << d;
+        EXPECT_FALSE(QDir(stock + env::today().addDays(-d).toString(QStringLiteral("yyyyMMdd"))).exists())
+            << d;
 }
 
 TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
@@ -194,17 +210,29 @@ TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
         QString xml;
         QString text;
     } cases[] = {
-        {"no list of inspections", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("InspectionList>"), QStringLiteral("Other>")),
+        {"no list of inspections",
+         QString(resultXml(QStringLiteral("39"), 82))
+             .replace(QStringLiteral("InspectionList>"), QStringLiteral("Other>")),
          QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした")},
-        {"a code that names no character", QString(resultXml(QStringLiteral("49"), 82)).replace(QStringLiteral("b=\"53\""), QStringLiteral("b=\"zz\"")),
+        {"a code that names no character",
+         QString(resultXml(QStringLiteral("49"), 82))
+             .replace(QStringLiteral("b=\"53\""), QStringLiteral("b=\"zz\"")),
          QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした")},
-        {"no serial", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<Serial v=\"1234\"/>"), QString()),
+        {"no serial",
+         QString(resultXml(QStringLiteral("39"), 82))
+             .replace(QStringLiteral("<Serial v=\"1234\"/>"), QString()),
          QStringLiteral("XMLファイル内の車両情報が正しく読込めませんでした(03)")},
-        {"an inspection without its code", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<OutputCharCode c=\"0\"/></Inspection>"), QStringLiteral("</Inspection>")),
+        {"an inspection without its code",
+         QString(resultXml(QStringLiteral("39"), 82))
+             .replace(QStringLiteral("<OutputCharCode c=\"0\"/></Inspection>"),
+                      QStringLiteral("</Inspection>")),
          QStringLiteral("XMLファイル内の点検情報が正しく読込めませんでした(02)")},
-        {"no mileage", QString(resultXml(QStringLiteral("39"), 82)).replace(QStringLiteral("<Mileage v=\"34567\"/>"), QStringLiteral("<Km v=\"1\"/>")),
+        {"no mileage",
+         QString(resultXml(QStringLiteral("39"), 82))
+             .replace(QStringLiteral("<Mileage v=\"34567\"/>"), QStringLiteral("<Km v=\"1\"/>")),
          QStringLiteral("XMLファイル内の走行距離情報が正しく読込めませんでした")},
-        {"not XML", QStringLiteral("<Root><unclosed></Root>"), QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
+        {"not XML", QStringLiteral("<Root><unclosed></Root>"),
+         QStringLiteral("指定された登録番号のデータファイルが見つかりませんでした")},
     };
     for (const auto& c : cases) {
         prompter.asked.clear();
@@ -216,6 +244,23 @@ TEST_F(TecsetTest, BrokenResultFilesStoreNothing)
         EXPECT_EQ(prompter.last().text, c.text) << c.name;
         EXPECT_EQ(databases(), before) << c.name;
     }
+}
+
+TEST_F(TecsetTest, TheShippedSampleResultReadsWhole)
+{
+    ASSERT_TRUE(Tecset_ReadXml(
+        QStringLiteral(LM_SOURCE_DIR "/data/samples/links/InspectionResult_品川____300さ1234.xml")));
+    EXPECT_EQ(tecsetResult().status, QStringLiteral("59"));
+    EXPECT_EQ(tecsetResult().acceptMarks.size(), 83);
+    EXPECT_EQ(tecsetResult().maintMarks.at(5), u'S');
+    EXPECT_EQ(tecsetResult().registration[3], QStringLiteral("1234"));
+    EXPECT_EQ(Tecset_VehicleKey(QStringLiteral("品川　　 300 さ 1234")), QStringLiteral("品川____300さ1234"));
+    const auto v =
+        ECRB_ReadValues(QStringLiteral(LM_SOURCE_DIR "/data/samples/links/H品川　　 300 さ 1234.bin"));
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->timing, 1);
+    EXPECT_EQ(v->accept.size(), 82) << "the sample's acceptance marks without their *";
+    EXPECT_EQ(v->pads[0], QStringLiteral("8.5"));
 }
 
 } // namespace

@@ -91,8 +91,10 @@ protected:
         t.pauseAfterDisconnect = 10;
         t.pauseAfterStart = 10;
         QDir().mkpath(Trasas_Folder());
-        writeFile(Trasas_Folder() + QStringLiteral("/Trasas.ini"),
-                  cp932::encode(QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(bridge.port())));
+        writeFile(
+            Trasas_Folder() + QStringLiteral("/Trasas.ini"),
+            cp932::encode(
+                QStringLiteral("[通信]\r\nIP=127.0.0.1\r\nPort=%1\r\nTimeOut=2000\r\n").arg(bridge.port())));
         copyFakeProgram(Trasas_Folder(), QStringLiteral("GaugeBridge"));
         field = new ImNumber(&form);
         field->setRange(0, 99.9);
@@ -156,7 +158,8 @@ TEST_F(TrasasLinkTest, AClosedConnectionTurnsRedAndGreenAfterTheReconnect)
 TEST_F(TrasasLinkTest, ABridgeThatRanBeforeIsNotOursToStop)
 {
     QProcess other;
-    other.start(Trasas_Folder() + QStringLiteral("/GaugeBridge"), {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
+    other.start(Trasas_Folder() + QStringLiteral("/GaugeBridge"),
+                {QStringLiteral("exit"), QStringLiteral("0"), QStringLiteral("30")});
     ASSERT_TRUE(other.waitForStarted());
     ASSERT_TRUE(Trasas_Start());
     EXPECT_EQ(Trasas_BridgePid(), 0);
@@ -173,6 +176,23 @@ TEST_F(TrasasLinkTest, ABridgeThatRanBeforeIsNotOursToStop)
     EXPECT_FALSE(Trasas_Start());
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("Trasas.iniの設定値が不正です\r\nトレサス非連動として実行されます"));
+}
+
+TEST_F(TrasasLinkTest, WhatTheBridgeSendsBeforeTheReceiveStartsIsReadToo)
+{
+    // The bridge reports its state the moment it accepts the connection.
+    bridge.greet = [](QTcpSocket* c) {
+        c->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,STATE,TRUE,ETX")));
+        c->flush();
+    };
+    ASSERT_TRUE(Trasas_Start());
+    Trasas_BindControls(&form);
+    ASSERT_TRUE(Trasas_Connect(false));
+    Trasas_SetControl(0, indicators[0], field);
+    ASSERT_TRUE(pumpUntil([&] { return bridge.last != nullptr && trasasState().recv.text.isEmpty(); }));
+    bridge.last->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,3.5,ETX")));
+    bridge.last->flush();
+    EXPECT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.5; }));
 }
 
 } // namespace

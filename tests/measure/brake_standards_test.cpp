@@ -124,6 +124,45 @@ TEST_F(BrakeSettingsTest, ConvertWritesTheLimitsInTheNewUnitAndBack)
         QStringLiteral("ブレーキ合否判定用の保安基準と社内基準を\r\nN/㎏単位から％単位に換算しました｡"));
 }
 
+// The second line's switch converts its own file and settings; line 1's stay as they were, to the byte.
+TEST_F(BrakeSettingsTest, ConvertOfTheSecondLineLeavesTheFirstAlone)
+{
+    const QString line1 = dataFile(QStringLiteral("MESINIT.ini"));
+    const QString line2 = dataFile(QStringLiteral("MESINIT1.ini"));
+    writeIni(line1, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
+    writeIni(line2, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=45.5\n"));
+    settings::MesIni_Read();
+    settings::MesIni_Read(QStringLiteral("MESINIT1.ini"));
+    const QByteArray before = readFile(line1);
+    ASSERT_TRUE(measure::BrakeUnit_Convert(1, false, 2));
+    EXPECT_EQ(readFile(line1), before);
+    EXPECT_EQ(settings::mesIni(0).BrakeUnit, 0);
+    EXPECT_FLOAT_EQ(settings::mesIni(0).BrakeStd[0][0], 50.0f);
+    EXPECT_EQ(settings::mesIni(1).BrakeUnit, 1);
+    EXPECT_FLOAT_EQ(settings::mesIni(1).BrakeStd[0][0], 4.45f);
+    EXPECT_EQ(readKey(line2, QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("主制動力総和")),
+              QStringLiteral("4.45"));
+    EXPECT_EQ(readKey(line2, QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("計測単位")), QStringLiteral("1"));
+}
+
+TEST_F(BrakeSettingsTest, AFileThatCannotBeWrittenChangesNeitherFileNorMemory)
+{
+    const QString file = dataFile(QStringLiteral("MESINIT.ini"));
+    writeIni(file, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n"));
+    settings::MesIni_Read();
+    const QByteArray before = readFile(file);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    const bool converted = measure::BrakeUnit_Convert(1, true);
+    QFile::setPermissions(file, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_FALSE(converted);
+    EXPECT_EQ(readFile(file), before);
+    EXPECT_EQ(settings::mesIni().BrakeUnit, 0);
+    EXPECT_FLOAT_EQ(settings::mesIni().BrakeStd[0][0], 50.0f);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[MESINIT.ini]に書き込めません｡\r\n設定は変更されていません｡"));
+}
+
 TEST_F(BrakeSettingsTest, EachLineIsJudgedWithItsOwnTester)
 {
     writeIni(dataFile(QStringLiteral("MESINIT.ini")), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));

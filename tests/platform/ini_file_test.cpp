@@ -147,6 +147,22 @@ TEST_F(IniFileTest, WriteIntoMissingFolderFails)
                                                 path(QStringLiteral("nofolder/x.ini"))));
 }
 
+TEST_F(IniFileTest, ReadOnlyFileIsNeverReplaced)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    const QByteArray before = readFile(file());
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    EXPECT_FALSE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
+                                                file()));
+    EXPECT_FALSE(
+        ini::WriteProfileKeys({{QStringLiteral("S"), QStringLiteral("j"), QStringLiteral("3")}}, file()));
+    EXPECT_EQ(readFile(file()), before);
+    // Writing what the file already holds changes nothing and succeeds.
+    EXPECT_TRUE(
+        ini::WriteProfileKeys({{QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1")}}, file()));
+    QFile::setPermissions(file(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
 {
     const QString lock = file() + QStringLiteral(".lock");

@@ -99,6 +99,46 @@ TEST_F(LayoutLintTest, MissingDuplicateAndUnloadableItemsAreReported)
         << problems[0].toStdString();
 }
 
+// Every part's quantity prints on its part's line, right of the part's widest name, in every shipped
+// layout that has a parts column; a quantity put below its part is reported.
+TEST_F(LayoutLintTest, EveryQuantityStandsBesideItsPart)
+{
+    int pairs = 0;
+    for (const ShippedLayout& layout : shippedLayouts()) {
+        QStringList problems = LayoutLint_Layout(kGenerated, layout);
+        EXPECT_TRUE(problems.filter(QStringLiteral("部品数量")).isEmpty())
+            << problems.filter(QStringLiteral("部品数量")).mid(0, 3).join(u'\n').toStdString();
+        const LoadedLayout& l = loadedLayout();
+        for (int i = 1; i <= l.LayoutCount; ++i) {
+            const QString name = l.LayoutName[i].trimmed();
+            if (!name.startsWith(QStringLiteral("部品数量(")))
+                continue;
+            int part = 0;
+            ASSERT_TRUE(Layout_FindItem(layoutPairLead(name), part)) << layout.name.toStdString();
+            EXPECT_FLOAT_EQ(l.LayoutY[i], l.LayoutY[part])
+                << layout.name.toStdString() << " " << name.toStdString();
+            EXPECT_GT(l.LayoutX[i], l.LayoutX[part])
+                << layout.name.toStdString() << " " << name.toStdString();
+            ++pairs;
+        }
+    }
+    EXPECT_GT(pairs, 1000);
+
+    const QString book = QStringLiteral("記録簿(乗用)(2021)");
+    copyEdited(book + QStringLiteral(".txt"), [](QStringList& lines) {
+        for (QString& l : lines)
+            if (l.startsWith(QStringLiteral("部品数量(2) "))) {
+                QStringList f = l.split(u',');
+                f[3] = QString::number(f[3].trimmed().toDouble() + 2.2);
+                l = f.join(u',');
+            }
+    });
+    const QStringList problems = LayoutLint_Layout(tmp.path(), *shippedLayout(book));
+    ASSERT_EQ(problems.size(), 1) << problems.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(
+        mentions(problems, book, QStringLiteral("部品数量(2) does not stand on the line of 部品名(2)")));
+}
+
 // Names that only some layouts print are required exactly there, with the alignment the print gives
 // them there.
 TEST_F(LayoutLintTest, LayoutSpecificItemsAreRequiredWhereTheyPrint)
@@ -441,7 +481,7 @@ TEST_F(LayoutLintTest, RegeneratedSetEqualsTheShippedFiles)
 TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
 {
     for (const char16_t* name :
-         {u"記録簿(乗用)(2021)", u"記録簿(事業用)(様式19)(2018)", u"部品票(白紙A4横)"}) {
+         {u"記録簿(乗用)(2021)", u"記録簿(事業用)(様式19)(2018)", u"部品票(白紙A4横)", u"部品票"}) {
         const QString layoutName = QString::fromUtf16(name);
         SCOPED_TRACE(layoutName.toStdString());
         const QString pdf = path(QStringLiteral("proof.pdf"));
@@ -467,9 +507,9 @@ TEST_F(LayoutLintTest, ProofSheetPutsEveryNameAtItsPlace)
             centred += align == ItemAlign::Centre;
             bool found = false;
             for (const PdfWord& w : words) {
-                // The text extraction gives some kanji as their radical forms, so the text is compared by
-                // its length where its characters differ.
-                if (!(first.startsWith(w.text) || w.text.startsWith(first) || w.text.size() == first.size()))
+                // The text extraction gives some kanji as their radical forms, which the compatibility
+                // normalisation turns back into the kanji: the name itself must stand there.
+                if (w.text.normalized(QString::NormalizationForm_KC) != first)
                     continue;
                 const double anchor = align == ItemAlign::Right    ? ptToMm(w.xMax)
                                       : align == ItemAlign::Centre ? (ptToMm(w.xMin) + ptToMm(w.xMax)) / 2

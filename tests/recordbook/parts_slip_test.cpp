@@ -5,6 +5,9 @@
 #include "recordbook/parts_slip.h"
 #include "support/qstring_printer.h"
 
+#include <QDir>
+#include <QFile>
+
 namespace lm::recordbook
 {
 namespace
@@ -173,6 +176,31 @@ TEST_F(PartsSlipTest, BlankA4SlipHead)
     EXPECT_EQ(textAt(QStringLiteral("整備日")), QStringLiteral("令和6年6月1日"));
     EXPECT_EQ(textAt(QStringLiteral("整備者")), QStringLiteral("山田太郎"));
     EXPECT_EQ(textAt(QStringLiteral("登録番号")), QString());
+}
+
+// On the shipped blank A4 slip a long name or model stays inside its box, centred there, and never runs
+// over the labels お客様名 and お客様住所 beside it.
+TEST_F(PartsSlipTest, ALongValueOfTheBlankA4SlipIsCutToItsBox)
+{
+    const QString layout = QStringLiteral("部品票(白紙A4横).txt");
+    ASSERT_TRUE(QFile::copy(QDir(QStringLiteral(LM_DATA_DIR)).filePath(layout), tmp.filePath(layout)));
+    openPreview();
+    SlipHead h = head();
+    h.user = QString(40, QChar(0x6E21)); // 40 full-width characters
+    h.model = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ");
+    ASSERT_TRUE(Print_PartsSlipA4(partsOf(1), 0, h));
+    for (const QString& field : {QStringLiteral("お客様名"), QStringLiteral("型式")}) {
+        SCOPED_TRACE(field.toStdString());
+        double ruleX = 0, boxX = 0, y = 0;
+        ASSERT_TRUE(itemPlace(QStringLiteral("横線1(") + field + u')', ruleX, y));
+        ASSERT_TRUE(itemPlace(QStringLiteral("外枠2(") + field + u')', boxX, y));
+        const QVector<test::Printed> printed = at(field);
+        ASSERT_EQ(printed.size(), 1);
+        EXPECT_GE(printed[0].left, ruleX);
+        EXPECT_LE(printed[0].right, boxX);
+        EXPECT_FALSE(printed[0].text.isEmpty());
+    }
+    EXPECT_LT(textAt(QStringLiteral("お客様名")).size(), 40);
 }
 
 } // namespace

@@ -14,6 +14,7 @@
 #include "support/gui/typing.h"
 
 #include <QCheckBox>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -213,6 +214,28 @@ TEST_F(ListAndEntry, ABookingTypedIn)
     EXPECT_EQ(r.入庫方法, 0);
     EXPECT_EQ(r.代車, 1);
     EXPECT_EQ(r.依頼者, QStringLiteral("試験 花子"));
+}
+
+// A field left while a list was in front (the window lost its activation, so the field was never told it
+// lost the focus) is left when the next field takes the focus: its colour comes back and its rule runs.
+TEST_F(ListAndEntry, AFieldLeftBehindAListIsLeftAtTheNextField)
+{
+    ReserveListForm* l = openList();
+    codeLists.choose(QStringLiteral("支局名"), QStringLiteral("品川"));
+    l->SSCommand1[0]->click();
+    settle();
+    ReserveForm* entry = screen<ReserveForm>();
+    ASSERT_TRUE(entry);
+    entry->imText1[kOffice]->setFocus();
+    settle();
+    runState().CurCarId.clear();
+    QFocusEvent inFront(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(entry->imText1[kOffice], &inFront);
+    EXPECT_TRUE(runState().CurCarId.isEmpty()) << "not left yet";
+    QFocusEvent next(QEvent::FocusIn, Qt::ActiveWindowFocusReason);
+    QCoreApplication::sendEvent(entry->imText1[kClassNo], &next);
+    EXPECT_EQ(entry->imText1[kOffice]->palette().color(QPalette::Base), QColor(255, 255, 255));
+    EXPECT_TRUE(runState().CurCarId.startsWith(QStringLiteral("品川"))) << "the vehicle lookup ran";
 }
 
 TEST_F(ListAndEntry, TheListPrintsAndPreviews)

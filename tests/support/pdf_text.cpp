@@ -7,6 +7,21 @@
 namespace lm::test
 {
 
+namespace
+{
+
+// The text extraction gives some kanji as radical forms: most come back through the compatibility
+// normalisation, these two (a radical without a decomposition, and one whose decomposition is the
+// traditional form) are put back to the kanji the program prints.
+QString radicalsAsKanji(QString text)
+{
+    return text
+        .replace(QChar(0x2ED1), QChar(0x9577))  // ⻑ → 長
+        .replace(QChar(0x2FCA), QChar(0x9ED2)); // ⿊ → 黒
+}
+
+} // namespace
+
 bool pdfWords(const QString& pdfPath, QVector<PdfWord>& words)
 {
     words.clear();
@@ -32,7 +47,7 @@ bool pdfWords(const QString& pdfPath, QVector<PdfWord>& words)
             w.yMin = m.captured(2).toDouble();
             w.xMax = m.captured(3).toDouble();
             w.yMax = m.captured(4).toDouble();
-            w.text = m.captured(5)
+            w.text = radicalsAsKanji(m.captured(5))
                          .replace(QStringLiteral("&amp;"), QStringLiteral("&"))
                          .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                          .replace(QStringLiteral("&gt;"), QStringLiteral(">"))

@@ -11,7 +11,7 @@ namespace lm::test
 struct PdfWord {
     int page = 0;
     double xMin = 0, yMin = 0, xMax = 0, yMax = 0; // points
-    QString text;                                  // NFKC-normalised
+    QString text;                                  // NFKC-normalised, radical forms as their kanji
 };
 
 // False when pdftotext is not installed or fails.

@@ -349,6 +349,9 @@ bool SampleJobs_Fill(const QString& folder)
         customer.車両ID = car;
         customer.依頼者 = customer.使用者 = text(j.requester);
         customer.依頼者住所 = customer.使用者住所 = text(j.address);
+        // A corporate customer signs through its representative (the OCR sheets print the name).
+        if (customer.使用者.contains(QStringLiteral("(株)")))
+            customer.法人代表者名 = QStringLiteral("代表取締役 鈴木 一郎");
         customer.依頼者郵便番号 = text(j.postalCode);
         customer.受付店舗 = index.受付店舗;
         customer.受付者 = index.受付者;
@@ -361,6 +364,9 @@ bool SampleJobs_Fill(const QString& folder)
         vehicle.用途 = j.use;
         vehicle.自事 = j.business;
         vehicle.記録簿 = j.recordBook;
+        // The type designation and category numbers, and the mileage: the last visit's and this one's.
+        vehicle.型式指定 = QString::number(10000 + j.firstYear);
+        vehicle.類別区分 = QStringLiteral("%1").arg(j.firstYear % 1000, 4, 10, QLatin1Char('0'));
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);
@@ -403,6 +409,8 @@ bool SampleJobs_Fill(const QString& folder)
         parts.車両ID = car;
         parts.入庫回数 = 1;
         ServiceRec service = sampleService(car, today, j.firstYear);
+        vehicle.走行距離[0] = service.最終走行距離;
+        vehicle.検査時走行距離[1] = std::max(1, today.date().year() - j.firstYear) * 9000 + 440;
         ServiceEstRec estimate;
         DaichoRec issued;
         if (issuedCertificate(j, vehicle, model, today, insurance, issued) &&

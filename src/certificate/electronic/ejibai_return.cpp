@@ -169,14 +169,6 @@ void EJibaiReturn_Fill(HokenRec& h, const EJibaiReturn& r, const std::optional<Q
     h.保険契約者2 = r.holder;
 }
 
-std::optional<QString> EJibaiReturn_Path(const QString& folder, const QString& chassisNo)
-{
-    const QString name = vb::Trim(chassisNo);
-    if (Text_KeepAlnum(name) != name)
-        return std::nullopt;
-    return folder + name + QStringLiteral(".csv");
-}
-
 std::optional<QString> Insurer_NameOfCode(const QString& code)
 {
     if (code.isEmpty())

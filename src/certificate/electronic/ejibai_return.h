@@ -3,6 +3,8 @@
 // return folder as <車台番号>.csv, taken into the job's insurance record and index marks when the
 // certificate screen opens.
 
+#include "base/ejibai_files.h"
+
 #include <QDateTime>
 #include <QString>
 
@@ -36,11 +38,6 @@ std::optional<EJibaiReturn> EJibaiReturn_Parse(const QString& line);
 // for the code, holder), the insurance period, the new expiry when given, and the application kind
 // 新規検査（現車提示省略） for a new registration. Other columns keep their values.
 void EJibaiReturn_Fill(HokenRec& h, const EJibaiReturn& r, const std::optional<QString>& insurerName);
-
-// The return file of a chassis number: the folder followed by the trimmed number and ".csv". The
-// number names a file only when it keeps to digits, letters A-Z, "-" and blanks; nullopt otherwise
-// (a number that could reach outside the folder is never made into a path).
-std::optional<QString> EJibaiReturn_Path(const QString& folder, const QString& chassisNo);
 
 // 損保会社名 of the M損保 row whose 損保会社コード is `code` (nullopt when none). Throws DbError when the
 // master cannot be read.

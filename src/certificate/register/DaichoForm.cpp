@@ -85,7 +85,7 @@ void DaichoForm::build()
     };
     auto number = [this](int index) {
         ImNumber1[size_t(index)] = named(new ImNumber, QStringLiteral("ImNumber1"), index);
-        ImNumber1[size_t(index)]->setMinimumWidth(110);
+        ImNumber1[size_t(index)]->setFixedWidth(110);
         return ImNumber1[size_t(index)];
     };
     auto option = [this](int index, const QString& text) {
@@ -130,6 +130,7 @@ void DaichoForm::build()
     row->addWidget(label(6, QStringLiteral("指定範囲")), 0, 1);
     row->addWidget(option(4, QStringLiteral("表")), 1, 0);
     row->addWidget(option(5, QStringLiteral("裏")), 1, 1);
+    row->setColumnStretch(2, 1);
     middle->addWidget(SSFrame1[5]);
     auto* subtotal = new QVBoxLayout(frame(6, QStringLiteral("小計印字欄")));
     subtotal->addWidget(option(2, QStringLiteral("印字しない")));
@@ -176,6 +177,7 @@ void DaichoForm::build()
     top->addWidget(SSFrame1[7]);
 
     auto* commands = new QHBoxLayout;
+    SSCommand1[4]->setVisible(false); // register layout 1 only
     commands->addWidget(SSCommand1[4]);
     commands->addStretch(1);
     commands->addWidget(SSCommand1[0]);

@@ -10,6 +10,11 @@
 namespace lm::certificate
 {
 
+// The register's font: its layouts place numbers and separators by character cells (a number right-aligned
+// in five characters, the year and month in two each, the frame's dates between their dots), which only a
+// fixed-pitch face keeps.
+inline const QString kRegisterFont = QStringLiteral("ＭＳ ゴシック");
+
 // Rows of the drawn sheet and their pitch, mm before scaling.
 inline constexpr int kFrameRows = 20;
 inline constexpr float kFrameRowPitch = 10.0f;
@@ -24,6 +29,7 @@ RowTexts RegisterFrame_Headings();
 
 // Selects the register paper with the frame's offsets (they stay in force for the sheet's rows) and
 // draws the frame and headings on it; false when the printer cannot be selected (nothing is drawn).
-bool Daicho_PrintFrame(float sheetLeftAdjust);
+// Within a print run (`inRun`) the sheet stays on the printer the run chose.
+bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun = false);
 
 } // namespace lm::certificate

@@ -113,7 +113,7 @@ QWidget* HtkReportForm::buildGrid()
             const int index = indexAt(r, kColumns[c]);
             auto* box = new ImNumber;
             box->setObjectName(QStringLiteral("ImNumber1_%1").arg(index));
-            box->setMinimumWidth(64);
+            box->setFixedWidth(isCountIndex(index) ? 44 : 54);
             const bool count = isCountIndex(index);
             box->setDisplayFormat(count ? QStringLiteral("####0") : QStringLiteral("######0"));
             box->setRange(count ? -32767 : -9999999, count ? 32767 : 9999999);
@@ -359,7 +359,7 @@ void HtkReportForm::SSCommand1_Click(int index)
         s_.closeRequest = true;
         break;
     case 2:
-        Report_Clear(s_);
+        Report_Clear(s_, [this] { apply(); });
         break;
     case 3:
         Report_Register(s_);

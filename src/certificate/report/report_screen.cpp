@@ -189,7 +189,7 @@ void Period_Move(ReportSnapshot& s, int button)
     Period_Load(s);
 }
 
-void Report_Clear(ReportSnapshot& s)
+void Report_Clear(ReportSnapshot& s, const std::function<void()>& showCleared)
 {
     if (!s.clearEnabled || s.periodSpan != 0)
         return;
@@ -202,6 +202,8 @@ void Report_Clear(ReportSnapshot& s)
         for (int k = 0; k < kReportKinds; ++k)
             s.grid[size_t(countIndex(c, k))] = 0;
     Totals_Compute(s.grid);
+    if (showCleared)
+        showCleared();
     if (askUpdate(period + QStringLiteral("の\r\n保安基準適合証交付実績をリセットしました｡\r\n"
                                           "リセットした保安基準適合証交付実績を登録しますか？"),
                   0))

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QString>
 #include <array>
+#include <functional>
 
 namespace lm::certificate
 {
@@ -57,8 +58,9 @@ void Period_ListChoice(ReportSnapshot& s, int index);
 // SSCommand2: 0 前の期間, 1 次の期間, 2 1ヶ月－シフト, 3 1ヶ月＋シフト.
 void Period_Move(ReportSnapshot& s, int button);
 
-// クリア and 登録 of the month shown (single-month mode only).
-void Report_Clear(ReportSnapshot& s);
+// クリア and 登録 of the month shown (single-month mode only). showCleared lets the screen show the
+// cleared grid while the second question of クリア is up.
+void Report_Clear(ReportSnapshot& s, const std::function<void()>& showCleared = {});
 void Report_Register(ReportSnapshot& s);
 
 // The closing sweep: deletes every month file of the folder whose counts are all 0 (under its lock, so a

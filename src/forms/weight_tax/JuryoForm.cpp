@@ -89,6 +89,7 @@ QWidget* JuryoForm::buildFacsimile()
 {
     SSFrame1[1] = new QGroupBox(this);
     SSFrame1[1]->setObjectName(QStringLiteral("SSFrame1_1"));
+    SSFrame1[1]->setMaximumWidth(640);
     SSFrame1[1]->setAutoFillBackground(true);
     auto* g = new QGridLayout(SSFrame1[1]);
     int row = 0;
@@ -220,7 +221,9 @@ QWidget* JuryoForm::buildFacsimile()
 QWidget* JuryoForm::buildSide()
 {
     auto* side = new QWidget(this);
+    side->setMaximumWidth(300);
     auto* v = new QVBoxLayout(side);
+    v->setContentsMargins(0, 0, 0, 0);
 
     SSFrame1[2] = new QGroupBox(QStringLiteral("【 納付書様式 】"), side);
     CSComboBox1 = new CSComboBox(SSFrame1[2]);
@@ -281,7 +284,7 @@ QWidget* JuryoForm::buildSide()
         if (i < 2)
             placeRow->addWidget(SSOption2[size_t(i)]);
         else if (i < 6)
-            tableRow->addWidget(SSOption2[size_t(i)], (i - 2) / 2, (i - 2) % 2);
+            tableRow->addWidget(SSOption2[size_t(i)], i - 2, 0);
         else
             methodRow->addWidget(SSOption2[size_t(i)]);
     }
@@ -299,7 +302,7 @@ QWidget* JuryoForm::buildSide()
     hint->addWidget(Label2, 1);
     v->addLayout(hint);
 
-    const char16_t* captions[4] = {u" 印字", u" 中断", u"税額と重量の消去", u"重量税計算ツール"};
+    const char16_t* captions[4] = {u" 印字", u" 中断", u"税額と重量の\n消去", u"重量税\n計算ツール"};
     const char16_t* tips[4] = {
         u"重量税納付書の印字を行ないます。", u"重量税納付書印字処理を中断します。",
         u"税額と重量を消去します｡ 再表示する場合は自動車区分の「レ」をクリックして下さい｡", u""};
@@ -331,6 +334,7 @@ void JuryoForm::Form_Load()
     snap_.noPlates = snap_.carId.startsWith(QStringLiteral("中古新規"));
     snap_.firstActivate = true;
     const bool light = snap_.mode == kModeLight;
+    SSFrame1[2]->hide(); // shown for the slips that have a slip kind, once the job is read
     if (set_.style != StyleNotSet) {
         // Only the 関東 slip of registered vehicles has the inspection kinds and the inspection place.
         const bool kinds = light || set_.style == StyleKanto;
@@ -385,20 +389,18 @@ void JuryoForm::Form_Load()
 
 void JuryoForm::Form_Activate()
 {
-    if (closed_)
+    if (closed_ || opening_)
         return;
     placeInArea(4);
     if (!snap_.firstActivate)
         return;
+    // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
+    opening_ = true;
     SSCommand1[3]->setEnabled(runState().RemoteSupportOn);
     JuryoEnd end = JuryoEnd::Stay;
-    try {
-        end = Juryo_Open(snap_, set_, env::now().date());
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kJuryoTitle);
+    if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
         end = JuryoEnd::Close;
-    }
+    opening_ = false;
     AllDB_Close();
     if (end == JuryoEnd::Close) {
         closeScreen();
@@ -518,16 +520,12 @@ void JuryoForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_)
         return;
     capture();
-    try {
-        rule();
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kJuryoTitle);
-        AllDB_Close();
+    const bool ended = DbError_Catch(kJuryoTitle, rule);
+    AllDB_Close();
+    if (!ended) {
         closeScreen();
         return;
     }
-    AllDB_Close();
     apply();
 }
 
@@ -674,13 +672,8 @@ void JuryoForm::SSCommand1_Click(int index)
     case 0: {
         capture();
         JuryoEnd end = JuryoEnd::Stay;
-        try {
-            end = Juryo_Print(snap_, set_, env::now());
-        } catch (const DbError& e) {
-            e.raise();
-            DbError_Report(kJuryoTitle);
+        if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Print(snap_, set_, env::now()); }))
             end = JuryoEnd::Close;
-        }
         AllDB_Close();
         if (end == JuryoEnd::Close)
             closeScreen();

@@ -98,6 +98,7 @@ private:
     JuryoSettings set_;
     bool applying_ = false;
     bool closed_ = false;
+    bool opening_ = false;
     bool taxFocused_ = false;
 };
 

@@ -1,5 +1,7 @@
 #include "jobs/intake/DoitForm.h"
 
+#include "jobs/intake/host_request.h"
+
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/messages.h"
@@ -124,6 +126,7 @@ DoitForm::DoitForm(QWidget* parent) : Screen(QStringLiteral("DoitForm"), parent)
     setFixedSize(kFormWidth / kTwips, kFormHeight / kTwips);
     buildControls();
     setUpFields();
+    buildOverwritePanel();
     // Enter moves on from every entry field as Tab does, after the field's own Enter rule.
     for (QLineEdit* e : findChildren<QLineEdit*>())
         if (qobject_cast<ImText*>(e) || qobject_cast<ImNumber*>(e) || qobject_cast<ImDate*>(e) ||
@@ -347,6 +350,7 @@ void DoitForm::setUpFields()
         SSCommand1[i]->installEventFilter(this);
     }
     connect(SSCommand2, &QPushButton::clicked, this, [this] { SSCommand2_Click(); });
+    SSCommand2->installEventFilter(this);
     for (size_t i = 0; i < SSCommand3.size(); ++i)
         connect(SSCommand3[i], &QPushButton::clicked, this, [this, i] { SSCommand3_Click(int(i)); });
 }
@@ -662,7 +666,8 @@ void DoitForm::fillFromRecords()
 void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
 {
     SSFrame2[1]->setTitle(o.title);
-    imText2[0]->setMaxLength(digits);
+    // The field shows its characters full-width (two bytes each): it holds the order number's digits.
+    imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
     SSFrame2[1]->setEnabled(o.frameEnabled);
     if (o.fieldReadOnly)
         imText2[0]->setReadOnly(*o.fieldReadOnly);
@@ -740,6 +745,8 @@ void DoitForm::unloadForm()
 {
     // A command whose click arrives after a leave rule closed the screen does nothing.
     closed_ = true;
+    if (overwriteWait_)
+        overwriteWait_->quit();
     Screen_Close(this);
 }
 
@@ -998,11 +1005,7 @@ void DoitForm::SSCommand1_Click(int index)
         unloadForm();
         return;
     case 2:
-        if (links().ReaderRun)
-            links().ReaderRun(*this);
-        else
-            notBuilt(QStringLiteral("車検証読取"));
-        ReaderRequested = 0;
+        readerClick();
         return;
     default:
         break;
@@ -1110,7 +1113,7 @@ void DoitForm::registerVehicle(int index)
     }
     // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
     if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
-        links().CarDeed_MarkTaken(runState().ExtExitCode);
+        links().CarDeed_MarkTaken(s.ScanRecordNo);
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(4, CarID_Make(), Photo_Vehicle(snap_), true);
     // The record-book print screen, or closing.
@@ -1131,20 +1134,20 @@ void DoitForm::openPrintScreen()
 
 void DoitForm::SSCommand1_GotFocus(int index)
 {
-    if (index != 0 || snap_.s.FormMode != 0)
+    focusColour(SSCommand1[size_t(index)], true);
+    if (index != 0) {
+        const auto [line0, line1] = CommandHelp(set_, index);
+        if (index != 2 || !line0.isEmpty())
+            Help_Show(line0, line1);
+        return;
+    }
+    if (snap_.s.FormMode != 0)
         return;
     // The register button shows the verdict of the check in the help lines; nothing is reset.
     snap_.f = fieldsOf();
     Entry_Check(snap_, 0);
     Help_Show(snap_.s.HelpLine0, snap_.s.HelpLine1);
     snap_.s.FocusRequest.clear();
-}
-
-void DoitForm::SSCommand2_Click()
-{
-    // The exchange stores the vehicle's records; the screen then loads and fills them.
-    if (links().HostRequest && links().HostRequest(*this))
-        Host_DataSet();
 }
 
 void DoitForm::Host_DataSet()
@@ -1178,12 +1181,6 @@ void DoitForm::Host_DataSet()
         imText1_Change(i);
     imText1_KeyDown(9, Qt::Key_Return, 0);
     imText1_Change(19);
-}
-
-void DoitForm::SSCommand3_Click(int index)
-{
-    if (index == 1 && links().RecallOpen)
-        links().RecallOpen(*this);
 }
 
 // ---- field handlers -------------------------------------------------------------------------------
@@ -1422,6 +1419,12 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         return choiceItemEvent(choice, event) || Screen::eventFilter(watched, event);
     } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusIn) {
         SSCommand1_GotFocus(index);
+    } else if (name == QStringLiteral("SSCommand1") && type == QEvent::FocusOut) {
+        SSCommand1_LostFocus(index);
+    } else if (w == SSCommand2 && type == QEvent::FocusIn) {
+        SSCommand2_GotFocus();
+    } else if (w == SSCommand2 && type == QEvent::FocusOut) {
+        SSCommand2_LostFocus();
     }
     return Screen::eventFilter(watched, event);
 }

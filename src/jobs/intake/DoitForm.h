@@ -10,13 +10,19 @@
 #include "jobs/intake/doit_settings.h"
 #include "jobs/intake/doit_snapshot.h"
 #include "jobs/intake/field_help.h"
+#include "links/cardeed.h"
+#include "links/reader_run.h"
 #include "lmstool/screen.h"
 #include "vehicle/shikibetsu_rule.h"
 
 #include <QFont>
 #include <QPalette>
+#include <QPointer>
 #include <QTimer>
 #include <array>
+#include <optional>
+
+class QEventLoop;
 
 class QGroupBox;
 class QLabel;
@@ -69,8 +75,22 @@ public:
     // Command buttons: 0 register, 1 cancel, 2 reader, 3 register and print.
     void SSCommand1_Click(int index);
     void SSCommand1_GotFocus(int index);
+    void SSCommand1_LostFocus(int index);
     void SSCommand2_Click();
+    void SSCommand2_GotFocus();
+    void SSCommand2_LostFocus();
     void SSCommand3_Click(int index);
+
+    // The certificate readers' results: a scanner record (nothing when it could not be read) applied with
+    // the field rules re-run, and the QR reader's file applied key by key.
+    void CarDeed_DataSet(const std::optional<links::CarDeedValues>& record, int recordNo);
+    void QR_DataSet(const QString& path);
+    // Writes a QR value into a field, first asking on the overwrite panel when `ask` is set and the field
+    // holds another value; returns when the field has its value (or the screen closed meanwhile).
+    void Field_OverwriteAsk(QWidget* target, const QString& itemName, const QString& newText, bool ask);
+    void EntryArea_Enable(bool enabled);
+    void LvChoice2_Change();
+    void SSCommand4_Click();
 
     // Handlers of the entry fields; the field rules fill them in.
     void imText1_Change(int index);
@@ -135,6 +155,12 @@ public:
     std::array<QPushButton*, 2> SSCommand3{};
     QFrame* SSPanel1 = nullptr;
     QLabel* Picture1 = nullptr;
+    // The overwrite panel of the QR values.
+    QFrame* Picture3 = nullptr;
+    std::array<QLabel*, 3> SSPanel3{};
+    LvChoice* LvChoice2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QPushButton* SSCommand4 = nullptr;
     std::array<QLabel*, 4> Label1{};
     std::array<QLabel*, 4> Label0{};
     ImDate* ImDate10 = nullptr;
@@ -151,6 +177,8 @@ public:
     int AxleNoWeightAny = 0;
     int ReaderRequested = 0;
     int QrAfterHost = 0;
+    int CodePopupSuppress = 0; // the QR values are applied: the code fields open no list
+    QString SavedBackColor;    // the style of the command button that has the focus
     QString KeyCharsAllowed;
     int HelpTop = 0;
 
@@ -162,10 +190,14 @@ public:
     struct Links {
         std::function<bool()> HostLinkBusy;
         std::function<void(DoitForm&)> CarNo_Change;
-        std::function<void(DoitForm&)> ReaderRun;
-        // The dealer-host exchange of the request command: true when it stored the vehicle's records
-        // (and left its ID in the screen's CurCarId); the screen then loads them.
+        // Runs the certificate reader and waits for it.
+        std::function<links::ReaderRunResult(links::ReaderKind)> ReaderRun;
+        // The dealer-host exchange of the request command for the order number in the state's LinkOrderNo:
+        // true when it stored the vehicle's records (and left its ID in the screen's CurCarId); the screen
+        // then loads them.
         std::function<bool(DoitForm&)> HostRequest;
+        // The user interrupted the line exchange.
+        std::function<bool()> HostCancelled;
         // The exhaust-regulation choice for a model code that no regulation matched.
         std::function<RegulationChoice(const QString& model, const QString& fuelCode)> CodeList_Show2;
         std::function<void(DoitForm&)> RecallOpen;
@@ -244,6 +276,10 @@ private:
     void showHelp(const HelpLines& h);
     void unloadForm();
     void notBuilt(const QString& what);
+    void readerClick();
+    void carDeedToScreen(const links::CarDeedValues& v);
+    void buildOverwritePanel();
+    void focusColour(QPushButton* b, bool focus);
     int twipsX(const QWidget* w) const;
     int twipsY(const QWidget* w) const;
 
@@ -271,6 +307,9 @@ private:
     bool fuelSetsUnit_ = false;
     // A code field gets back the name it showed before the user typed a text that names no entry.
     bool restoringTyped_ = false;
+    // The overwrite panel's wait and the field it writes.
+    QEventLoop* overwriteWait_ = nullptr;
+    QPointer<QWidget> overwriteTarget_;
 };
 
 // Sets a code field to the entry of a code without showing the list (Tag first, then the name); a code

@@ -242,6 +242,9 @@ void DoitForm::imText1_GotFocus(int index)
 // a mouse press leaves the list to the press.
 bool DoitForm::listDueOnFocus(const QString& text)
 {
+    // While the QR reader's values are applied no list opens.
+    if (CodePopupSuppress)
+        return false;
     // Before the first activation has set the screen up (a work area handing the focus to the first
     // field), no list opens.
     if (snap_.s.FirstActivate)

@@ -45,6 +45,8 @@ DoitSettings DoitSettings_Load()
     s.KeyboardKind =
         registry::GetSetting(QStringLiteral("User"), QStringLiteral("CPU"), QStringLiteral("PC-98"));
     s.AutoWeightCalc = sysKey(QStringLiteral("重量自動算出"));
+    s.CertReaderRequester = sysKey(QStringLiteral("車検証読取ツール依頼者表示"));
+    s.CertReaderUseCodes = sysKey(QStringLiteral("車検証読取ツールコード使用"));
     s.BaseLocationAuto = sysKey(QStringLiteral("使用本拠地自動取得"));
     s.HhcType = sys.HhcType();
     s.OrderNoTitleLong = sys.OrderNoTitleLong();

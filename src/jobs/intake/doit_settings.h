@@ -20,7 +20,9 @@ struct DoitSettings {
     int EHotekiMode = 1, EHotekiDefault = 0;
     QString KeyboardKind = QStringLiteral("PC-98");
     int AutoWeightCalc = 1;
-    int BaseLocationAuto = 0; // 1: the base location follows the 使用者 address
+    int CertReaderRequester = 3; // 0 user, 1 owner, 2 blank, 3 ask
+    int CertReaderUseCodes = 2;  // 0 take the codes, 1 not, 2 ask
+    int BaseLocationAuto = 0;    // 1: the base location follows the 使用者 address
     int HhcType = 0;
     QString OrderNoTitleLong = QStringLiteral("受注番号");
     int OrderNoDigits = 0;

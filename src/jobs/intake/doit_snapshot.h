@@ -124,6 +124,8 @@ struct DoitState {
     int HostRequested = 0;
     int CertReaderUsed = 0;
     int ScanRecordUsed = 0;
+    int ScanRecordNo = 0; // the scanner record applied to this intake (it is marked taken at registration)
+    QString LinkOrderNo;  // the order number of the dealer-host request
     int EquipEntered = 0;
     int ShashuSearching = 0;
     int ModelRulePending = 0; // a car-model search found the model: the screen runs the 型式 Enter rule

@@ -1,5 +1,7 @@
 #include "jobs/record_sheet/SeibiForm.h"
 
+#include "jobs/record_sheet/visit_load.h"
+
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -96,6 +98,7 @@ SeibiForm::SeibiForm() : Screen(QStringLiteral("SeibiForm"))
 
 SeibiForm::~SeibiForm()
 {
+    hostLinks().lineButtons = {};
     delete popup;
     delete waku;
 }
@@ -114,10 +117,22 @@ void SeibiForm::Form_Load()
     SSCommand1[2]->setIcon(QIcon(cfgpath::join(bmp, QStringLiteral("印刷.gif"))));
     SSPanel0->setVisible(s.set.InstrMarkPrint == 1 && s.inputMode == ModeSiji);
     placeInMainWindow();
+    hostLinks().lineButtons = [this](int mode, bool exchanging) { hostButtons(mode, exchanging); };
     show();
     // The set-up follows once the main window has shown the sheet.
     QMetaObject::invokeMethod(
         this, [this] { firstActivation(); }, Qt::QueuedConnection);
+}
+
+// The buttons of the refresh's row while a line exchange runs; the cancel button turns into its stop.
+void SeibiForm::hostButtons(int mode, bool exchanging)
+{
+    const std::array<int, 2> row = mode == 8 ? std::array<int, 2>{0, 1} : std::array<int, 2>{2, 3};
+    for (QPushButton* b :
+         {SSCommand1[0], SSCommand1[2], SSCommand3[size_t(row[0])], SSCommand3[size_t(row[1])]})
+        if (b)
+            b->setVisible(!exchanging);
+    SSCommand1[1]->setText(exchanging ? QStringLiteral("通信中断") : QStringLiteral("中断"));
 }
 
 void SeibiForm::firstActivation()
@@ -361,6 +376,12 @@ void SeibiForm::SSCommand2_Click()
 void SeibiForm::SSCommand1_Click(int index)
 {
     SheetState& s = x_.s;
+    // While the dealer host's line exchange runs, 通信中断 stops it instead of leaving the sheet.
+    if (index == 1 && hostLinks().active && hostLinks().active()) {
+        if (s.set.LinkCpuKind != 0 && hostLinks().interrupt)
+            hostLinks().interrupt();
+        return;
+    }
     if (!setUp_)
         return;
     if (index == 1) {

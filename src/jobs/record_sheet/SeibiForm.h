@@ -131,6 +131,7 @@ private:
     QWidget* buildTyreTab();
     void watchFocusColours();
     void firstActivation();
+    void hostButtons(int mode, bool exchanging);
     void unloadForm();
     void placeInMainWindow();
 

@@ -12,6 +12,9 @@
 namespace lm::seibi
 {
 
+// The error of a stopped dealer-host exchange: its report names what the sheet could not take.
+constexpr int kHostLinkError = 21;
+
 namespace
 {
 
@@ -90,7 +93,7 @@ void loadWork(SheetState& s)
     if (s.inputMode == ModeSiji)
         HostSagyo_Refresh(s);
     if (hostLinks().exchangeFailed)
-        throw DbError::fromResult(DbAbort, QStringLiteral("外部接続"), QStringLiteral("作業指示"));
+        throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("作業指示"));
     int lines = 0;
     if (s.SijiFirstEntry) {
         if (!s.kokyaku.目視パターン.isEmpty()) {
@@ -136,7 +139,7 @@ void loadParts(SheetState& s)
     hostLinks().exchangeFailed = false;
     HostBuhin_Refresh(s);
     if (hostLinks().exchangeFailed)
-        throw DbError::fromResult(DbAbort, QStringLiteral("外部接続"), QStringLiteral("交換部品"));
+        throw DbError(ErrBase + kHostLinkError, QStringLiteral("外部接続"), QStringLiteral("交換部品"));
     if (!s.BuhinFirstEntry) {
         readBuhin(s, s.buhin, false);
         return;
@@ -189,8 +192,22 @@ static void hostRefresh(SheetState& s, int mode, const QString& title, bool& fir
     aux = firstEntry ? -1 : 0;
     if (!ask(s.set.LinkSystemName + QStringLiteral("から最新のﾃﾞｰﾀを取得しますか？"), title))
         return;
-    if (hostLinks().session(s, mode) == -1)
+    HostLinks& h = hostLinks();
+    if (s.set.LinkCpu != 1) {
+        if (h.session(s, mode) == -1)
+            firstEntry = false;
+        return;
+    }
+    // The line exchange can be stopped with the sheet's cancel button: the row's buttons are hidden
+    // meanwhile, and stay hidden when it was stopped (the sheet then does not open).
+    if (h.lineButtons)
+        h.lineButtons(mode, true);
+    if (h.session(s, mode) == -1)
         firstEntry = false;
+    else if (h.exchangeFailed)
+        return;
+    if (h.lineButtons)
+        h.lineButtons(mode, false);
 }
 
 void HostSagyo_Refresh(SheetState& s)

@@ -27,6 +27,11 @@ struct HostLinks {
     // Runs the exchange of a mode (8 work, 16 parts); -1 when the lines were stored into the visit.
     std::function<int(SheetState& s, int mode)> session;
     bool exchangeFailed = false;
+    // A line exchange runs, and its interrupt (the sheet's 通信中断).
+    std::function<bool()> active;
+    std::function<void()> interrupt;
+    // The sheet hides the row's buttons while a line exchange of the mode runs (and shows them again).
+    std::function<void(int mode, bool exchanging)> lineButtons;
 };
 HostLinks& hostLinks();
 void HostSagyo_Refresh(SheetState& s);

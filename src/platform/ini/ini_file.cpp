@@ -246,8 +246,18 @@ constexpr int kLockWaitMs = 5000;
 // or another one) and is broken.
 constexpr int kStaleLockMs = 10000;
 
+// A file whose owner may not write it is left alone, whoever runs the program: the read-only mark is how a
+// shop protects a settings file (a rename would otherwise replace it, as the folder allows that).
+bool writeProtected(const QString& file)
+{
+    const QFileInfo info(file);
+    return info.exists() && !(info.permissions() & QFileDevice::WriteOwner);
+}
+
 bool replaceFile(const QString& file, const QByteArray& bytes)
 {
+    if (writeProtected(file))
+        return false;
     QSaveFile out(file);
     out.setDirectWriteFallback(false);
     if (!out.open(QIODevice::WriteOnly))

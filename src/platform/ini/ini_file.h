@@ -3,7 +3,8 @@
 // section and key names match without regard to letter case, values are trimmed, a missing file,
 // section or key gives the default, and writing creates the file, the section and the key while
 // keeping every other line and comment. A write replaces the whole file through a temporary file
-// renamed into place under a lock file, so no other workstation ever reads half a file.
+// renamed into place under a lock file, so no other workstation ever reads half a file. A file marked
+// read-only (its owner may not write it) is never replaced: the write fails.
 
 #include <QString>
 #include <QStringList>

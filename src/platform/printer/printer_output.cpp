@@ -92,12 +92,15 @@ QString Printer_Choose(const QString& configured, const QStringList& queues, con
 
 QString choosePrinter(const QString& configured)
 {
+    // The PDF writer is always there: the print system need not be asked.
+    if (configured == pdfWriterName())
+        return configured;
     return Printer_Choose(configured, installedQueues(), defaultQueue());
 }
 
 bool PrinterOutput::selectPrinter(const QString& deviceName)
 {
-    if (!availablePrinterNames().contains(deviceName, Qt::CaseSensitive))
+    if (deviceName != pdfWriterName() && !availablePrinterNames().contains(deviceName, Qt::CaseSensitive))
         return false;
     device_ = deviceName;
     return true;
@@ -110,12 +113,14 @@ bool PrinterOutput::endDoc()
     // A queue takes the document as a PDF handed to the print system's `lp`, which finds a queue added
     // since the program started; without the tool the toolkit prints to the queue itself.
     const QString lp = isPdfWriter() ? QString() : cupsTool("lp");
-    QTemporaryDir spool;
+    // The spool folder only for a document handed to `lp` (the PDF writer writes its file directly).
+    std::optional<QTemporaryDir> spool;
     QString file = pdfPath_;
     if (!lp.isEmpty()) {
-        if (!spool.isValid())
+        spool.emplace();
+        if (!spool->isValid())
             return false;
-        file = spool.filePath(QStringLiteral("document.pdf"));
+        file = spool->filePath(QStringLiteral("document.pdf"));
     }
     QPrinter printer(QPrinter::HighResolution);
     if (isPdfWriter() || !lp.isEmpty()) {

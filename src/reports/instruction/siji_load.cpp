@@ -289,7 +289,7 @@ DbResult Siji_Save(SijiJob& job, const SijiInputs& in)
 {
     SijiJob w = job;
     const int32_t mileage = vb::CLng(in.mileage);
-    const DbResult r = Writes_InTransaction([&] {
+    const DbResult r = Writes_InTransactionQuiet([&] {
         // Every row as it stands now, with only this screen's values set over it.
         w.index = IndexRec{};
         w.index.車両ID = w.carId;
@@ -338,7 +338,7 @@ DbResult Siji_Save(SijiJob& job, const SijiInputs& in)
 
 DbResult Siji_MarkPrinted(const QString& carId)
 {
-    const DbResult r = Writes_InTransaction([&] {
+    const DbResult r = Writes_InTransactionQuiet([&] {
         IndexRec idx;
         idx.車両ID = carId;
         Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });

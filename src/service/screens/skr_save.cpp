@@ -225,7 +225,7 @@ DbResult Skr_DataSave(SkrJob& job, int button)
     w.customer.依頼者電話 = w.phoneHome;
     w.customer.MailAdrs = w.mail;
     w.customer.車両ID = w.carId;
-    const DbResult r = Writes_InTransaction([&] {
+    const DbResult r = Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(w.carId);
         Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
         if (serviceData) {
@@ -266,7 +266,7 @@ DbResult Skr_DataSave(SkrJob& job, int button)
 
 DbResult Skr_MarkPrinted(const QString& carId)
 {
-    return Writes_InTransaction([&] {
+    return Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(carId);
         idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::DiagPrinted);
         Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
@@ -289,7 +289,7 @@ DbResult AfterMente_Register(SkrJob& job)
     Skr_PartsLines(w, false);
     putWear(w);
     const int slot = w.engine.visitSlot;
-    const DbResult r = Writes_InTransaction([&] {
+    const DbResult r = Writes_InTransactionQuiet([&] {
         Write_Access([&](int& m) {
             return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, -1);
         });

@@ -94,6 +94,23 @@ TEST_F(HtkReportFormTest, OpensOnTheCurrentMonthAndEditsCorrectAndRegisterIt)
     EXPECT_EQ(readMonth(QStringLiteral("24年06月")).count[2][0], 8);
 }
 
+TEST_F(HtkReportFormTest, ClearShowsTheEmptiedMonthWhileItAsksToRegisterIt)
+{
+    writeMonth(QStringLiteral("24年06月"), QDate(2024, 6, 1), {{2, 0, 5}});
+    ASSERT_TRUE(openForm());
+    int shownWhileAsked = -1;
+    prompter.answer(AnsYes);
+    prompter.answer(AnsNo);
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.text.contains(QStringLiteral("リセットしました")))
+            shownWhileAsked = form->ImNumber1[2]->Value().toInt();
+    };
+    QTest::mouseClick(form->SSCommand1[2], Qt::LeftButton);
+    settle();
+    EXPECT_EQ(shownWhileAsked, 0);
+    EXPECT_EQ(form->ImNumber1[2]->Value().toInt(), 5) << "not registered: the stored month again";
+}
+
 TEST_F(HtkReportFormTest, SeveralMonthsAreReadOnlyAndTheListGivesAnyCount)
 {
     writeMonth(QStringLiteral("24年04月"), QDate(2024, 4, 1), {{8, 0, 2}});

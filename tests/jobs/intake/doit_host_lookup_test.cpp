@@ -67,6 +67,8 @@ protected:
     {
         open();
         ASSERT_TRUE(form);
+        // The request asks the host for a typed order number of five characters at least.
+        form->imText2[0]->setText(QStringLiteral("45678"));
         intake::DoitForm::links().HostRequest = [this, succeeds](intake::DoitForm& f) {
             ++exchanges;
             if (!succeeds)

@@ -5,10 +5,13 @@
 #include "controls/ImText.h"
 #include "jobs/record_sheet/SeibiForm.h"
 #include "jobs/record_sheet/master_list.h"
+#include "jobs/record_sheet/visit_load.h"
 #include "lmstool/FreeEntryDialog.h"
 #include "lmstool/ItemPopup.h"
 #include "lmstool/ValueInputDialog.h"
 #include "print/marks.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
 #include "sheet_fixture.h"
 #include "support/shipped_data.h"
 
@@ -369,6 +372,54 @@ TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
     ASSERT_TRUE(form->ImNumber1[8]->hasFocus());
     EXPECT_EQ(base(tread), treadBase) << "the tread gets its colour back";
     EXPECT_EQ(base(form->ImNumber1[8]), cyan);
+}
+
+} // namespace
+} // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace seibi;
+
+// The dealer host's line exchange at the opening: the row's buttons are hidden and the cancel button
+// stops the exchange; a stopped exchange reports "外部接続" and the sheet does not open.
+TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpening)
+{
+    addJob(0, 0x21, 0, QString(90, u'ﾚ'));
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 受注番号 = '12345678'"));
+    auto& sys = settings::sysIni();
+    sys.key.I[settings::sysinit::kLinkCpuKind] = 1;
+    sys.key.I[settings::sysinit::kLinkCpu] = 1;
+    sys.key.S[settings::sysinit::kLinkSystemName] = QStringLiteral("ai21");
+    sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業データ連動"))] = 1;
+    bool active = false, interrupted = false, hiddenDuring = false;
+    QString caption;
+    HostLinks& h = hostLinks();
+    h.active = [&] { return active; };
+    h.interrupt = [&] { interrupted = true; };
+    h.session = [&](SheetState&, int mode) {
+        EXPECT_EQ(mode, 8);
+        active = true;
+        hiddenDuring = form->SSCommand1[0]->isHidden() && form->SSCommand1[2]->isHidden();
+        caption = form->SSCommand1[1]->text();
+        form->SSCommand1_Click(1); // the user presses 通信中断
+        active = false;
+        hostLinks().exchangeFailed = interrupted;
+        return 0;
+    };
+    prompter.answer(AnsYes); // ai21から最新のﾃﾞｰﾀを取得しますか？
+    open(ModeSiji);
+    EXPECT_TRUE(hiddenDuring);
+    EXPECT_EQ(caption, QStringLiteral("通信中断"));
+    EXPECT_TRUE(interrupted);
+    EXPECT_TRUE(form.isNull()) << "the stopped exchange closes the sheet";
+    EXPECT_TRUE(messages().last().endsWith(QStringLiteral("|作業指示\r\n作業を中断します｡")))
+        << "the error of source 外部接続 names what was not taken: " << messages().last().toStdString();
+    h = HostLinks{};
 }
 
 } // namespace

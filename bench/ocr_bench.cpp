@@ -1,0 +1,179 @@
+// Prints a filled OCR sheet no. 1 (registration number, chassis, owner and user with their address codes
+// and marks, base location, type, mileage, workshop, names and company lines) to PDF through the sheet's
+// print and, with the same texts and bars at the same places, with bare QPainter calls, in paired rounds
+// (bench/paired_rounds.h); goal <= 1.3. Not a test: run it through scripts/bench.sh.
+#include "paired_rounds.h"
+
+#include "forms/ocr/ocr_load.h"
+#include "forms/ocr/ocr_sheet_print.h"
+#include "forms/ocr/ocr_sheet_state.h"
+#include "platform/printer/printer_output.h"
+#include "platform/printer/recording_device.h"
+#include "print/layout_file.h"
+#include "print/ocr_boxes.h"
+#include "print/print_target.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace
+{
+
+using namespace lm;
+using namespace lm::forms;
+
+constexpr double kGoal = 1.3;
+constexpr int kRounds = 15;
+
+// A sheet no. 1 as a clerk leaves it before printing: every section filled, the owner section printed.
+OcrSheetState filledSheet()
+{
+    OcrSheetState st(ocrSheet1());
+    OcrSettings cfg;
+    cfg.chukoShinkiPrint = 1;
+    cfg.remark = 1;
+    cfg.company = {QStringLiteral("ルメスタ自動車"), QStringLiteral("ルメスタ自動車株式会社"),
+                   QStringLiteral("代表取締役 見本 一郎"), QStringLiteral("東京都練馬区豊玉北5-1")};
+    cfg.workshopCode = QStringLiteral("13-12345");
+    cfg.printFont = QStringLiteral("ＭＳ ゴシック");
+    cfg.ocr.OfficeName = QStringLiteral("東京運輸支局");
+    OcrSheet_Open(st, cfg, QStringLiteral("足立　　 330 た 5678"));
+    st.FirstActivate = false;
+    st.Timer1Running = false;
+    OcrFill_Plate(st);
+    st.EditChassisNo = QStringLiteral("GK3-1234567");
+    OcrFill_Chassis(st);
+    OcrFill_Workshop(st);
+    const QString mileage = OcrMileage_Text(63300, 63440);
+    for (int i = 0; i < 4; ++i)
+        st.setSSPanel2(52 + i, mileage.mid(i, 1));
+    const QString type = QStringLiteral("123450012");
+    for (int i = 0; i < 9; ++i)
+        st.setSSPanel2(43 + i, type.mid(i, 1));
+    st.setCheck(ocrctl::Kind, 6, 1);
+    for (int k = 0; k < 4; ++k)
+        st.setCheck(ocrctl::Check1, k, 1);
+    st.setText1(1, QStringLiteral("東京オート販売株式会社"));
+    st.setText1(2, QStringLiteral("東京都足立区千住5-6"));
+    st.setText1(3, QStringLiteral("佐藤 花子"));
+    st.setText1(4, QStringLiteral("東京都足立区千住3-10"));
+    st.setText1(5, QStringLiteral("旧所有 一郎"));
+    st.setText1(6, QStringLiteral("東京都練馬区練馬2-2"));
+    st.setText1(11, QStringLiteral("移転登録"));
+    print::Ocr_FillBoxes(st, st.imText1(1), 20, 21);
+    print::Ocr_FillBoxes(st, st.imText1(3), 20, 83);
+    // The address codes as the address master gives them (the benchmark has no master).
+    const struct {
+        const char16_t *code, *chome, *rest;
+        int first;
+    } addresses[] = {
+        {u"131210001", u"5", u"6-ﾋﾞﾙ", 41}, {u"131210001", u"3", u"10", 104}, {u"13", u"", u"", 141}};
+    for (const auto& a : addresses) {
+        QString code = QString::fromUtf16(a.code), chome = QString::fromUtf16(a.chome),
+                rest = QString::fromUtf16(a.rest);
+        print::Ocr_FillBoxesNum(st, code, chome, rest, 22, a.first, a.first + 14, print::kLabelMarked);
+    }
+    st.at(ocrctl::Date, 0).Date = QDate(2024, 6, 10);
+    st.at(ocrctl::Combo, 0).Text = QStringLiteral("東京都");
+    return st;
+}
+
+// The sheet's print on an opened document. Opening it (Printer_Select) reads the installed printer queues
+// through the system's lpstat program, a process start of its own that is the same for every document;
+// it is left out of the time.
+double sheetRun(const OcrSheetState& st, const QString& pdf)
+{
+    lm::print::usePrinterTarget();
+    lm::print::Printer_Select(st.traits().paperIndex, st.traits().paperName, 0, 0);
+    lm::print::appPrinter().setPdfPath(pdf);
+    QElapsedTimer t;
+    t.start();
+    if (!OcrSheet_Print(st))
+        std::fprintf(stderr, "sheet document failed\n");
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+double rawRun(const lm::printer::PrintPage& page, const QString& pdf)
+{
+    QElapsedTimer t;
+    t.start();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdf);
+    printer.setFullPage(true);
+    printer.setPageLayout(
+        QPageLayout(QPageSize(QSizeF(297, 420), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
+    QPainter p(&printer);
+    const double dpmm = printer.logicalDpiX() / 25.4;
+    for (const lm::printer::PrintOp& op : page) {
+        if (op.kind == lm::printer::PrintOp::FillBox) {
+            p.fillRect(QRectF(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm)),
+                       op.style.color);
+            continue;
+        }
+        QFont font(lm::printer::printFontFamily(op.style.fontName));
+        font.setPointSizeF(op.style.fontSize);
+        // The glyphs as the engine draws them: outlines without hinting, so that text is as wide as measured.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        p.setFont(font);
+        p.setPen(op.style.color);
+        p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
+    }
+    p.end();
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QTemporaryDir tmp;
+    lm::settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+    lm::settings::paths().DataDir = tmp.path();
+    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
+    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
+        r = lm::settings::PaperSizeRec{QStringLiteral("OCR"), 256, QStringLiteral("A3"), 1, 297, 420, false};
+    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
+        r = lm::settings::paperSizeTbl()[0];
+    const OcrSheetState st = filledSheet();
+
+    // What the print draws, for the bare reference.
+    lm::printer::RecordingDevice recorder;
+    lm::print::usePreviewTarget(recorder);
+    lm::print::Printer_Select(st.traits().paperIndex, st.traits().paperName, 0, 0);
+    OcrSheet_Draw(st);
+    const lm::printer::PrintPage page = recorder.pages().first();
+    if (qEnvironmentVariableIsSet("LM_BENCH_DETAIL")) {
+        QElapsedTimer t;
+        t.start();
+        for (int i = 0; i < 20; ++i) {
+            recorder.startDoc();
+            OcrSheet_Draw(st);
+        }
+        std::fprintf(stderr, "the sheet drawn on the recorder %.2f ms\n", double(t.nsecsElapsed()) / 2e7);
+    }
+    lm::print::printState().reset();
+
+    const lm::bench::Side sheet = [&](int round) {
+        return sheetRun(st, tmp.filePath(QStringLiteral("sheet%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::Side raw = [&](int round) {
+        return rawRun(page, tmp.filePath(QStringLiteral("raw%1.pdf").arg(round + 1)));
+    };
+    const lm::bench::PairedResult r =
+        lm::bench::pairedRounds(lm::bench::roundsArgument(app.arguments(), kRounds), sheet, raw);
+    lm::bench::printResult(QStringLiteral("OCR sheet no. 1 to PDF, %1 texts and marks").arg(page.size()), r,
+                           kGoal, QStringLiteral("Sheet_Print"), QStringLiteral("bare QPainter"));
+    return 0;
+}

@@ -1,0 +1,140 @@
+#include "app/links_wiring.h"
+
+#include "app/menu_host.h"
+#include "base/ext_process.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "jobs/board/board_host.h"
+#include "jobs/board/board_settings.h"
+#include "jobs/board/job_delete.h"
+#include "jobs/equipment/soubi_register.h"
+#include "jobs/intake/DoitForm.h"
+#include "jobs/record_sheet/visit_load.h"
+#include "links/ai21_link.h"
+#include "links/ai21_session.h"
+#include "links/cardeed.h"
+#include "links/ecrb.h"
+#include "links/reader_run.h"
+#include "links/tecset.h"
+#include "links/trasas.h"
+#include "measure/gauge_link.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+namespace lm::app
+{
+
+namespace
+{
+
+// A dealer-host exchange runs (any transport): the plate-office field opens no list meanwhile.
+bool gHostBusy = false;
+
+// Runs a session for a screen: the line exchange's flags are set for the callers' interrupt buttons.
+links::Ai21SessionResult session(int mode, const QString& orderNo)
+{
+    links::Ai21LinkState& a = links::ai21();
+    a.hostCancelled = false;
+    a.hostLinkActive = settings::sysIni().LinkCpu() == 1;
+    gHostBusy = true;
+    const links::Ai21SessionResult r = links::Ai21_Session(mode, orderNo);
+    gHostBusy = false;
+    a.hostLinkActive = false;
+    return r;
+}
+
+QString scannerFile()
+{
+    return links::CarDeed_FilePath(settings::sysIni().CertReaderFolder);
+}
+
+} // namespace
+
+void Links_Wire()
+{
+    intake::DoitForm::Links& d = intake::DoitForm::links();
+    d.HostLinkBusy = [] { return gHostBusy; };
+    d.HostLinkActive = [] { return links::ai21().hostLinkActive; };
+    d.HostCancel = [] { links::Ai21_Interrupt(); };
+    d.HostCancelled = [] { return links::ai21().hostCancelled; };
+    d.HostRequest = [](intake::DoitForm& f) {
+        if (session(links::Ai21ModeVehicle, f.state().LinkOrderNo).result != -1)
+            return false;
+        f.state().CurCarId = runState().CurCarId;
+        return true;
+    };
+    d.ReaderRun = [](links::ReaderKind kind) { return links::Reader_Run(kind); };
+    d.Scan_DataSet = [](intake::DoitForm& f) {
+        const int record = runState().ExtExitCode;
+        std::optional<links::CarDeedValues> values;
+        if (const std::optional<links::CarDeedRecord> r = links::CarDeed_Read(scannerFile(), record))
+            values = links::CarDeed_Values(*r);
+        f.CarDeed_DataSet(values, record);
+    };
+    d.CarDeed_MarkTaken = [](int record) { links::CarDeed_MarkTaken(scannerFile(), record); };
+    d.RecallOpen = [](intake::DoitForm&) { Shell_Open(settings::sysIni().RecallSearchUrl(), 1); };
+    d.Delete_Job = [](const QString& carId) {
+        runState().CurCarId = carId;
+        return jobs::Delete_Job(false, true, jobs::BoardSettings::fromLoaded());
+    };
+
+    seibi::HostLinks& h = seibi::hostLinks();
+    h.session = [](seibi::SheetState& s, int mode) {
+        const links::Ai21SessionResult r = session(mode, QString());
+        // The user chose to replace the job's lines: the sheet takes the host's lines at this opening.
+        if (r.replace)
+            (mode == links::Ai21ModeInstructions ? s.Aux_SijiNew : s.Aux_BuhinNew) = -1;
+        seibi::hostLinks().exchangeFailed = links::ai21().hostCancelled;
+        return r.result;
+    };
+    h.active = [] { return links::ai21().hostLinkActive; };
+    h.interrupt = [] { links::Ai21_Interrupt(); };
+
+    jobs::BoardHost& b = jobs::boardHost();
+    b.ECRB_ReceiveAll = [] { links::ECRB_ReceiveAll(); };
+    b.Tecset_DataRequest = [](const QString& carIdDisp) { links::Tecset_DataRequest(carIdDisp); };
+
+    soubi::sendHooks().ECRB_SendVehicle = [](const soubi::SoubiState& s) {
+        QString error;
+        if (links::ECRB_SendVehicle(s.SbCarId, s.sharyo, s.model, s.kensa, &error))
+            return true;
+        Msg_Exclamation(error, QStringLiteral("トヨタe-CRB"));
+        return false;
+    };
+
+    LinkHooks& l = linkHooks();
+    l.ECRB_BusyGuard = [] { return links::ECRB_BusyGuard(); };
+    l.Trasas_Start = [] {
+        links::trasasState().linkMode = settings::sysIni().key.I[settings::sysinit::kTrasas];
+        links::Trasas_Start();
+    };
+    l.Trasas_Stop = [] { links::Trasas_StopBridge(); };
+
+    measure::GaugeLinkHooks& g = measure::gaugeLinkHooks();
+    g.bindControls = [](QWidget* form) { links::Trasas_BindControls(form); };
+    g.connect = [](bool ask) { return links::Trasas_Connect(ask); };
+    g.setControl = [](int slot, QWidget* indicator, QWidget* target) {
+        links::Trasas_SetControl(slot, indicator, target);
+    };
+    g.disconnect = [] {
+        if (links::trasasState().receiving)
+            links::Trasas_Disconnect();
+    };
+    g.active = [] { return links::trasasState().running; };
+}
+
+void Links_Unwire()
+{
+    intake::DoitForm::Links& d = intake::DoitForm::links();
+    const auto regulation = d.CodeList_Show2;
+    d = {};
+    d.CodeList_Show2 = regulation;
+    seibi::hostLinks() = {};
+    jobs::BoardHost& b = jobs::boardHost();
+    b.ECRB_ReceiveAll = {};
+    b.Tecset_DataRequest = {};
+    soubi::sendHooks().ECRB_SendVehicle = {};
+    measure::gaugeLinkHooks() = {};
+}
+
+} // namespace lm::app

@@ -1,0 +1,428 @@
+#include "forms/ocr/ocr_entry_rules.h"
+
+#include "forms/ocr/ocr_parties.h"
+#include "platform/vb/vb.h"
+#include "print/ocr_change_panel.h"
+
+namespace lm::forms
+{
+
+namespace
+{
+
+using namespace ocrctl;
+
+QString narrowed(const QString& s)
+{
+    return vb::StrConv(s, vb::vbNarrow);
+}
+
+bool digitsOnly(const QString& s)
+{
+    if (s.isEmpty())
+        return false;
+    for (QChar c : s)
+        if (c < u'0' || c > u'9')
+            return false;
+    return true;
+}
+
+// The business-kind code in the boxes from 0; -1 when a box holds something that is not a digit.
+int codeInBoxes(const OcrSheetState& st)
+{
+    const int n = st.traits().codeBoxes;
+    int code = 0;
+    for (int i = 0; i < n; ++i) {
+        const QString t = narrowed(st.imText2(i).trimmed());
+        if (t.isEmpty())
+            continue;
+        if (!digitsOnly(t))
+            return -1;
+        code += t.toInt() * (i == n - 1 ? 1 : 10);
+    }
+    return code;
+}
+
+// The code an application-kind box writes (-1 when it empties the boxes).
+int codeOfKind(const OcrSheetTraits& t, int kind)
+{
+    if (kind < 0 || kind >= t.kindCodes.size())
+        return -1;
+    const OcrKindCode& k = t.kindCodes[kind];
+    const QString first = k.first, second = t.codeBoxes == 2 ? k.second : QString();
+    if (first.isEmpty() && second.isEmpty())
+        return -1;
+    return t.codeBoxes == 2 ? first.toInt() * 10 + second.toInt() : first.toInt();
+}
+
+int wayBackKind(const OcrSheetTraits& t, int code)
+{
+    for (const auto& [c, kind] : t.wayBack)
+        if (c == code)
+            return kind;
+    return -1;
+}
+
+void untickKind(OcrSheetState& st)
+{
+    if (st.TickedKind >= 0 && st.has(Kind, st.TickedKind))
+        st.setCheck(Kind, st.TickedKind, 0);
+}
+
+// The code box changed: a code of the way back ticks its application kind, any other code unticks the
+// ticked one, except the code the ticked kind writes itself (a re-issue's 3 keeps 再交付 ticked).
+void businessKindStep(OcrSheetState& st)
+{
+    const OcrSheetTraits& t = st.traits();
+    if (st.imText2(t.codeBoxes - 1).trimmed().isEmpty())
+        return;
+    const int code = codeInBoxes(st);
+    const int kind = code < 0 ? -1 : wayBackKind(t, code);
+    if (kind >= 0) {
+        if (kind == st.TickedKind)
+            return;
+        untickKind(st);
+        st.TickedKind = kind;
+        st.setCheck(Kind, kind, 1);
+        return;
+    }
+    if (code >= 0 && code == codeOfKind(t, st.TickedKind))
+        return;
+    untickKind(st);
+    st.TickedKind = -1;
+}
+
+bool isMarkedBox(const OcrSheetTraits& t, int index)
+{
+    for (const OcrRange& r : t.markedBoxes)
+        if (r.contains(index))
+            return true;
+    return false;
+}
+
+// The Tab of SSTab1 changed by a key or a rule: the page selection runs.
+void selectTab(OcrSheetState& st, int tab)
+{
+    const int n = st.traits().tabCount;
+    if (n <= 1)
+        return;
+    st.Tab = ((tab % n) + n) % n;
+    OcrTab_Click(st);
+}
+
+QString rightAligned2(const QString& s)
+{
+    return (QStringLiteral("  ") + s).right(2);
+}
+
+} // namespace
+
+bool OcrPlainCharacter(const QString& text)
+{
+    const QString t = narrowed(text.trimmed());
+    return t.isEmpty() || digitsOnly(t) || t == QStringLiteral("-");
+}
+
+void OcrBox_Change(OcrSheetState& st, int index)
+{
+    const OcrSheetTraits& t = st.traits();
+    const QString text = st.imText2(index).trimmed();
+    if (t.codeBoxes > 0 && index == t.codeBoxes - 1)
+        businessKindStep(st);
+    if (isMarkedBox(t, index) && st.has(Mark, index))
+        st.setLabel3(index, OcrPlainCharacter(text) ? print::kLabelWhite : print::kLabelMarked);
+    OcrParty_BoxChange(st, index);
+    const OcrControlRef box{Box, index};
+    if (!st.onSelectedPage(box))
+        return;
+    if (text.isEmpty()) {
+        st.focus(box);
+        return;
+    }
+    if (index == t.boxBeforeDate) {
+        st.focus({Date, 0});
+    } else if (index == t.boxKeepsFocus || st.Filling) {
+        // The box keeps the focus; while the sheet is being filled nothing moves.
+    } else {
+        st.focus(box);
+        st.focusNext(box);
+    }
+}
+
+void OcrBox_KeyDown(OcrSheetState& st, int index, int& keyCode)
+{
+    const OcrSheetTraits& t = st.traits();
+    const OcrControlRef box{Box, index};
+    switch (keyCode) {
+    case ocrkey::Backspace:
+        if (index == 0) {
+            st.setImText2(0, QString());
+            st.focus({Text1, 0});
+        } else if (!st.imText2(index).trimmed().isEmpty()) {
+            st.setImText2(index, QString());
+            st.focus(box);
+        } else if (index == t.backspaceStays) {
+            st.focus(box);
+        } else {
+            st.focusNext(box, false);
+        }
+        keyCode = 0;
+        break;
+    case ocrkey::Up:
+    case ocrkey::Left:
+        // A one-character box has nowhere to move its caret: the arrow goes to the box before.
+        st.focusNext(box, false);
+        keyCode = 0;
+        break;
+    case ocrkey::Down:
+    case ocrkey::Right:
+        st.focusNext(box, true);
+        keyCode = 0;
+        break;
+    case ocrkey::Enter:
+        if (t.boxesWithoutExitKey.contains(index))
+            OcrPage_Key(st, ocrkey::PageDown);
+        else
+            st.focusNext(box, true);
+        keyCode = 0;
+        break;
+    case ocrkey::PageUp:
+    case ocrkey::PageDown:
+        if (OcrPage_Key(st, keyCode))
+            keyCode = 0;
+        break;
+    default:
+        break;
+    }
+}
+
+void OcrText1_Change(OcrSheetState& st, int index)
+{
+    if (index == 0 && !st.imText1(0).trimmed().isEmpty())
+        st.focus({Box, st.traits().firstBoxAfterText0});
+    OcrParty_TextChange(st, index);
+}
+
+void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode)
+{
+    if (keyCode == ocrkey::PageUp || keyCode == ocrkey::PageDown) {
+        if (OcrPage_Key(st, keyCode))
+            keyCode = 0;
+        return;
+    }
+    if (keyCode != ocrkey::Down)
+        return;
+    if (index == 0) {
+        st.focus({Box, 1});
+        keyCode = 0;
+        return;
+    }
+    for (const OcrPartyField& p : st.traits().parties)
+        if (p.index == index && p.downOpens) {
+            OcrParty_List(st, index);
+            keyCode = 0;
+            return;
+        }
+}
+
+void OcrDate_KeyDown(OcrSheetState& st, int index, int& keyCode)
+{
+    if (keyCode == ocrkey::Enter && st.traits().datesWithoutExitKey.contains(index)) {
+        selectTab(st, st.Tab + 1);
+        keyCode = 0;
+    } else if (keyCode == ocrkey::PageUp || keyCode == ocrkey::PageDown) {
+        if (OcrPage_Key(st, keyCode))
+            keyCode = 0;
+    }
+}
+
+void OcrCombo_KeyDown(OcrSheetState& st, int& keyCode)
+{
+    if (keyCode == ocrkey::Enter && st.traits().comboEnterTarget.valid()) {
+        st.focus(st.traits().comboEnterTarget);
+        keyCode = 0;
+    } else if (keyCode == ocrkey::PageUp || keyCode == ocrkey::PageDown) {
+        if (OcrPage_Key(st, keyCode))
+            keyCode = 0;
+    }
+}
+
+bool OcrPage_Key(OcrSheetState& st, int keyCode)
+{
+    if (st.traits().tabCount <= 1 || !st.MainAreaEnabled)
+        return false;
+    if (keyCode == ocrkey::PageDown)
+        selectTab(st, st.Tab + 1);
+    else if (keyCode == ocrkey::PageUp)
+        selectTab(st, st.Tab - 1);
+    else
+        return false;
+    return true;
+}
+
+void OcrTab_Click(OcrSheetState& st)
+{
+    for (size_t i = 0; i < st.FrameEnabled.size(); ++i)
+        st.FrameEnabled[i] = int(i) == st.Tab;
+    const auto& focus = st.traits().tabFocus;
+    if (st.Tab < 0 || st.Tab >= focus.size())
+        return;
+    for (const OcrControlRef& c : focus[st.Tab])
+        if (st.canFocus(c)) {
+            st.focus(c);
+            return;
+        }
+}
+
+void OcrCaption_Click(OcrSheetState& st, int index)
+{
+    if (st.Timer1Running || !st.has(Caption, index))
+        return;
+    const QString tag = st.at(Caption, index).Tag;
+    const qsizetype comma = tag.indexOf(u',');
+    if (comma <= 0)
+        return;
+    bool ok = false;
+    const int box = tag.left(comma).trimmed().toInt(&ok);
+    const QString value = tag.mid(comma + 1);
+    if (!ok || !st.has(Box, box))
+        return;
+    const OcrSheetTraits& t = st.traits();
+    if (!t.labelClickFocuses) {
+        st.setImText2(box, st.imText2(box) == value ? QString() : value);
+        return;
+    }
+    if (!st.at(Box, box).Enabled)
+        return;
+    st.focus({Box, box});
+    if (t.codeBoxes == 2 && box == 0) {
+        const QString wanted = rightAligned2(value.trimmed());
+        const QString present = rightAligned2(st.imText2(0).trimmed() + st.imText2(1).trimmed());
+        if (wanted == present) {
+            st.setImText2(0, QString());
+            st.setImText2(1, QString());
+        } else {
+            st.setImText2(0, wanted.at(0) == u' ' ? QString() : QString(wanted.at(0)));
+            st.setImText2(1, QString(wanted.at(1)));
+        }
+        return;
+    }
+    st.setImText2(box, st.imText2(box).trimmed() == value ? QString() : value);
+}
+
+void OcrMark_Click(OcrSheetState& st, int index)
+{
+    const OcrSheetTraits& t = st.traits();
+    if (!t.markCellToggles || !isMarkedBox(t, index) || !st.has(Mark, index) || !st.at(Mark, index).Enabled)
+        return;
+    // A mark stands only under a character the machine cannot read; a digit's cell stays white.
+    if (st.has(Box, index) && OcrPlainCharacter(st.imText2(index))) {
+        st.setLabel3(index, print::kLabelWhite);
+        return;
+    }
+    st.setLabel3(index, st.Label3(index) == print::kLabelWhite ? print::kLabelMarked : print::kLabelWhite);
+}
+
+void OcrKind_Click(OcrSheetState& st, int index)
+{
+    const OcrSheetTraits& t = st.traits();
+    if (!st.ticked(Kind, index))
+        return;
+    if (st.TickedKind >= 0 && st.TickedKind != index && st.has(Kind, st.TickedKind))
+        st.setCheck(Kind, st.TickedKind, 0);
+    st.TickedKind = index;
+    if (index < t.kindCodes.size() && t.codeBoxes > 0) {
+        const OcrKindCode& k = t.kindCodes[index];
+        st.setImText2(0, k.first);
+        if (t.codeBoxes == 2)
+            st.setImText2(1, k.second);
+    }
+    if (t.codeBoxes > 0) {
+        const int last = t.codeBoxes - 1;
+        st.focus({Box, st.imText2(last).trimmed().isEmpty() ? 0 : last + 1});
+    }
+}
+
+void OcrCheck1_Click(OcrSheetState& st, int index)
+{
+    if (!st.traits().checkEnablesFields) {
+        OcrParty_CheckClick(st, index);
+        return;
+    }
+    if (index >= 0 && index <= 3 && st.has(Text1, index + 1))
+        st.at(Text1, index + 1).Enabled = st.ticked(Check1, index);
+    st.focus({Command, 0});
+}
+
+void OcrCheck2_Click(OcrSheetState& st, int index)
+{
+    const OcrSheetTraits& t = st.traits();
+    const bool on = st.ticked(Check2, index);
+    if (index == 0) {
+        st.setCheck(Check2, 1, on ? 0 : 1);
+        st.setCheck(Check2, 2, on ? 0 : 1);
+    } else if (index == 1) {
+        for (int i = t.odometerPanels.first; i <= t.odometerPanels.last; ++i)
+            if (st.has(Panel, i))
+                st.at(Panel, i).Visible = on;
+        if (st.has(Box, t.odometerBox))
+            st.at(Box, t.odometerBox).Enabled = on;
+    } else if (index == 2) {
+        for (int i = t.workshopPanels.first; i <= t.workshopPanels.last; ++i)
+            if (st.has(Panel, i))
+                st.at(Panel, i).Visible = on;
+    }
+}
+
+void OcrPanel_Click(OcrSheetState& st, int index)
+{
+    if (!st.has(Panel, index) || st.at(Panel, index).Tag != QStringLiteral("EDIT○"))
+        return;
+    const OcrEditPanels* run = nullptr;
+    for (const OcrEditPanels& e : st.traits().editPanels)
+        if (e.panels.contains(index))
+            run = &e;
+    if (!run)
+        return;
+    // A vehicle without an odometer (body shape 1) has no mileage to change.
+    if (run->editKind == 3 && st.BodyShapeNo == 1)
+        return;
+    st.EditKind = run->editKind;
+    QVariant value;
+    switch (st.EditKind) {
+    case 0:
+        value = st.EditRegNo;
+        break;
+    case 1:
+        value = st.EditKiboNo;
+        break;
+    case 2:
+        value = st.EditChassisNo;
+        break;
+    default:
+        value = double(st.EditMileage);
+        break;
+    }
+    print::Ocr_SetupFields(st, st.EditKind, value);
+    const int k = index - run->panels.first;
+    switch (st.EditKind) {
+    case 0:
+        st.focus({ChangeText, k < 4 ? 4 : k < 7 ? 5 : k < 8 ? 6 : 7});
+        break;
+    case 1:
+        st.focus({ChangeText, k < 3 ? 5 : k < 4 ? 6 : 7});
+        break;
+    case 2:
+        st.focus({ChangeText, 4});
+        break;
+    default:
+        st.focus({ChangeNumber, 1});
+        break;
+    }
+    st.MainAreaEnabled = false;
+    for (int i = 0; i < 3; ++i)
+        if (st.has(Command, i))
+            st.at(Command, i).Enabled = false;
+}
+
+} // namespace lm::forms

@@ -1,0 +1,285 @@
+#include "forms/ocr/ocr_parties.h"
+
+#include "lmstool/code_list.h"
+#include "platform/vb/vb.h"
+#include "print/ocr_address.h"
+#include "print/ocr_names.h"
+
+#include <QLineEdit>
+
+namespace lm::forms
+{
+
+namespace
+{
+
+using namespace ocrctl;
+
+const OcrPartyField* partyField(const OcrSheetTraits& t, int index)
+{
+    for (const OcrPartyField& p : t.parties)
+        if (p.index == index)
+            return &p;
+    return nullptr;
+}
+
+bool ownerCodes(const OcrSheetState& st)
+{
+    return st.traits().partyRules == OcrPartyRules::OwnerCodes;
+}
+
+bool corpUser(const OcrSheetState& st)
+{
+    return st.traits().partyRules == OcrPartyRules::CorpUser;
+}
+
+QString sameMark(bool same)
+{
+    return same ? QStringLiteral("1") : QString();
+}
+
+// Sets a same-as box; true when its value changed (its rule has then run).
+bool setSame(OcrSheetState& st, int box, bool same)
+{
+    const QString before = st.imText2(box);
+    st.setImText2(box, sameMark(same));
+    return st.imText2(box) != before;
+}
+
+int restCell(const OcrSheetState& st, int firstBox)
+{
+    (void)st;
+    return firstBox + 14;
+}
+
+void codeUser(OcrSheetState& st)
+{
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    if (st.imText1(4).isEmpty())
+        print::Ocr_ClearBoxesAll(st, b.restCount, b.userAddress, restCell(st, b.userAddress));
+    else
+        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kUser, b.userAddress);
+}
+
+void userSameRule(OcrSheetState& st)
+{
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    if (st.imText2(b.userSame) == QStringLiteral("1")) {
+        st.setText1(1, st.imText1(3));
+        print::Ocr_ClearBoxes(st, b.nameCount, b.userName);
+    } else {
+        print::Ocr_FillBoxes(st, st.imText1(3), b.nameCount, b.userName);
+    }
+}
+
+void userAddressSameRule(OcrSheetState& st)
+{
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    if (st.imText2(b.userAddressSame) == QStringLiteral("1")) {
+        st.setText1(2, st.imText1(4));
+        print::Ocr_ClearBoxesAll(st, b.restCount, b.userAddress, restCell(st, b.userAddress));
+    } else {
+        codeUser(st);
+    }
+}
+
+void baseSameRule(OcrSheetState& st)
+{
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    if (st.imText2(b.baseSame) == QStringLiteral("1")) {
+        QString address = st.imText1(4), rest;
+        const QString code = print::Ocr_AddressToCode(address, QStringLiteral("使用本拠地"), st.AddrWork,
+                                                      st.cfg.ocr.CityForm, rest);
+        st.AddrCodes[kBase].code = (code + QString(12, u' ')).left(12);
+        st.BaseLocation = st.AddrWork.都道府県名;
+        if (!st.BaseLocation.isEmpty())
+            st.at(Combo, 0).Text = st.BaseLocation;
+        print::Ocr_ClearBoxesAll(st, b.restCount, b.baseAddress, restCell(st, b.baseAddress));
+    } else {
+        OcrAddress_Code(st, st.text(Combo, 0), QStringLiteral("使用本拠地"), kBase, b.baseAddress);
+    }
+}
+
+QString customerValue(const KokyakuRec& k, int code, bool name)
+{
+    if (code == 0)
+        return name ? k.使用者 : k.使用者住所;
+    return name ? k.依頼者 : k.依頼者住所;
+}
+
+} // namespace
+
+void OcrAddress_Code(OcrSheetState& st, const QString& address, const QString& kind, OcrParty party,
+                     int firstBox, quint32 markColour)
+{
+    QString text = address, rest;
+    const QString code = print::Ocr_AddressToCode(text, kind, st.AddrWork, st.cfg.ocr.CityForm, rest);
+    OcrAddrCode& a = st.AddrCodes[size_t(party)];
+    a.code = (code + QString(12, u' ')).left(12);
+    print::Ocr_SplitChome(rest, st.traits().partyBoxes.restCount, a.chome, a.rest);
+    QString c = a.code, chome = a.chome, number = a.rest;
+    print::Ocr_FillBoxesNum(st, c, chome, number, st.traits().partyBoxes.restCount, firstBox,
+                            restCell(st, firstBox), markColour);
+    a.code = c;
+    a.chome = chome;
+    a.rest = number;
+    st.BaseLocation = st.AddrWork.都道府県名;
+}
+
+void OcrParty_List(OcrSheetState& st, int index)
+{
+    const OcrPartyField* p = partyField(st.traits(), index);
+    if (!p || !st.has(Text1, index) || !st.at(Text1, index).Enabled)
+        return;
+    if (corpUser(st) && index == 3)
+        st.UserNameUnfocused = false;
+    OcrCtl& field = st.at(Text1, index);
+    const QPoint at = st.listPlace ? st.listPlace({Text1, index}) : QPoint();
+    QLineEdit edit;
+    edit.setText(field.Text);
+    edit.setProperty("codeText", field.Tag);
+    const QVariant current = int(vb::Val(field.Tag.left(5)));
+    if (!CodeField_Select(at.x(), at.y(), p->title,
+                          p->name ? QStringLiteral("氏名２") : QStringLiteral("住所２"), current, &edit))
+        return;
+    field.Tag = edit.property("codeText").toString();
+    const int code = codeSelection().SelCode.toInt();
+    if (code == 0 || code == 1) {
+        st.setText1(index, customerValue(st.kokyaku, code, p->name));
+    } else if (code == 2) {
+        st.setText1(index, QString());
+        st.focus({Text1, index});
+    } else {
+        st.setText1(index, edit.text());
+    }
+}
+
+void OcrParty_GotFocus(OcrSheetState& st, int index)
+{
+    st.FocusField = index;
+    st.FocusFieldText = st.has(Text1, index) ? st.imText1(index) : QString();
+    if (corpUser(st) && index == 3)
+        st.UserNameUnfocused = false;
+}
+
+void OcrParty_LostFocus(OcrSheetState& st, int index)
+{
+    const bool edited = st.FocusField != index || st.FocusFieldText != st.imText1(index);
+    st.FocusField = -1;
+    if (corpUser(st)) {
+        if (index == 3)
+            st.UserNameUnfocused = true;
+        return;
+    }
+    if (!ownerCodes(st))
+        return;
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    const QString owner = st.imText1(1), ownerAddress = st.imText1(2);
+    const QString user = st.imText1(3), userAddress = st.imText1(4);
+    switch (index) {
+    case 1:
+        setSame(st, b.userSame, user == owner && !owner.isEmpty());
+        if (owner.isEmpty())
+            print::Ocr_ClearBoxes(st, b.nameCount, b.ownerName);
+        else
+            print::Ocr_FillBoxes(st, owner, b.nameCount, b.ownerName);
+        break;
+    case 2:
+        setSame(st, b.userAddressSame, userAddress == ownerAddress && !ownerAddress.isEmpty());
+        if (ownerAddress.isEmpty()) {
+            print::Ocr_ClearBoxesAll(st, b.restCount, b.ownerAddress, restCell(st, b.ownerAddress));
+        } else {
+            OcrAddress_Code(st, ownerAddress, QStringLiteral("所有者"), kOwner, b.ownerAddress);
+            if (st.Tab == 2)
+                st.focus({Text1, 3});
+        }
+        break;
+    case 3:
+        // The user's name boxes follow an edited name also when the same-as box keeps its value.
+        if (!setSame(st, b.userSame, owner == user && !user.isEmpty()) && edited)
+            userSameRule(st);
+        break;
+    case 4: {
+        const bool sameChanged =
+            setSame(st, b.userAddressSame, ownerAddress == userAddress && !userAddress.isEmpty());
+        if (!sameChanged && edited)
+            userAddressSameRule(st);
+        const bool baseChanged =
+            setSame(st, b.baseSame, !userAddress.isEmpty() && userAddress.startsWith(st.text(Combo, 0)));
+        if (!baseChanged && edited && st.imText2(b.baseSame) == QStringLiteral("1"))
+            baseSameRule(st);
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void OcrParty_BoxChange(OcrSheetState& st, int box)
+{
+    if (!ownerCodes(st))
+        return;
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    if (box == b.userSame)
+        userSameRule(st);
+    else if (box == b.userAddressSame)
+        userAddressSameRule(st);
+    else if (box == b.baseSame)
+        baseSameRule(st);
+}
+
+void OcrParty_TextChange(OcrSheetState& st, int index)
+{
+    if (corpUser(st) && index == 3)
+        st.setCheck(Check1, 0, print::CorpName_Check(st.imText1(3).trimmed()) ? 1 : 0);
+}
+
+void OcrParty_CheckClick(OcrSheetState& st, int index)
+{
+    if (!corpUser(st))
+        return;
+    const bool on = st.ticked(Check1, index);
+    switch (index) {
+    case 0: {
+        OcrCtl& rep = st.at(Text1, 1);
+        rep.Visible = on;
+        if (on && rep.Text.isEmpty())
+            st.setText1(1, st.kokyaku.法人代表者名);
+        if (on && !st.FirstActivate && st.UserNameUnfocused)
+            st.focus({Text1, 1});
+        break;
+    }
+    case 2:
+        st.at(Text1, 3).Enabled = on;
+        st.at(Check1, 0).Enabled = on;
+        if (st.at(Text1, 1).Visible)
+            st.at(Text1, 1).Enabled = on;
+        st.focus({Command, 0});
+        break;
+    case 3:
+        st.at(Text1, 4).Enabled = on;
+        st.focus({Command, 0});
+        break;
+    default:
+        break;
+    }
+}
+
+void OcrCombo_Click(OcrSheetState& st)
+{
+    if (!ownerCodes(st))
+        return;
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    const QString text = st.text(Combo, 0);
+    if (!text.isEmpty()) {
+        if (st.imText1(4).startsWith(text)) {
+            setSame(st, b.baseSame, true);
+        } else if (!setSame(st, b.baseSame, false)) {
+            OcrAddress_Code(st, text, QStringLiteral("使用本拠地"), kBase, b.baseAddress);
+        }
+        st.BaseLocation = text;
+    }
+    st.focus({Command, 0});
+}
+
+} // namespace lm::forms

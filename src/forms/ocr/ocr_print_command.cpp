@@ -1,0 +1,177 @@
+#include "forms/ocr/ocr_print_command.h"
+
+#include "base/messages.h"
+#include "forms/ocr/ocr_sheet_print.h"
+#include "platform/dao/dao.h"
+#include "platform/printer/print_device.h"
+#include "print/layout_file.h"
+#include "print/marks.h"
+#include "print/print_target.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/write_check.h"
+
+namespace lm::forms
+{
+
+namespace
+{
+
+using namespace ocrctl;
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+// The writes of a print, in one transaction.
+template <typename Body> DbResult inTransaction(Body&& body)
+{
+    return Writes_InTransaction(QStringLiteral("ＯＣＲ申請書印字"), std::forward<Body>(body));
+}
+
+IndexRec readIndex(const QString& carId)
+{
+    IndexRec idx;
+    idx.車両ID = carId;
+    int msg = 1;
+    Write_Check(Index_Access(ModeRead, idx, msg));
+    return idx;
+}
+
+// The values the clerk settled, stored on copies; the sheet takes the copies once they are committed.
+DbResult storeValues(OcrSheetState& st)
+{
+    const bool eCert = st.value(Check2, 0) == 1;
+    IndexRec idx;
+    SharyoRec vehicle;
+    KokyakuRec customer = st.kokyaku;
+    const bool representative = st.traits().storesRepresentative && OcrRepresentative_Stored(st);
+    const DbResult r = inTransaction([&] {
+        idx = readIndex(st.OcrCarId);
+        const int slot = idx.入庫回数;
+        if (slot < 1 || slot > 5) {
+            // A board row without a visit of 1 to 5 has no mileage column to take the visit's mileage.
+            Err_Raise(DbTableError, dbname::Index, QStringLiteral("Fインデックス"));
+            DbError_Report(QStringLiteral("ＯＣＲ申請書印字"));
+            throw WriteFailed{DbTableError};
+        }
+        vehicle.車両ID = st.OcrCarId;
+        int msg = 1;
+        Write_Check(Sharyo_Access(ModeRead, vehicle, msg));
+        uint32_t steps2 = uint32_t(idx.進捗状況2);
+        steps2 = eCert ? (steps2 | print::prog2::ECert) : (steps2 & ~print::prog2::ECert);
+        idx.進捗状況2 = int32_t(steps2);
+        Write_Check(Index_Access(ModeWrite, idx, msg));
+        vehicle.車両ID = st.OcrCarId;
+        vehicle.検査時走行距離[size_t(slot)] = st.EditMileage;
+        vehicle.電子保適 = eCert ? 1 : 0;
+        Write_Check(Sharyo_Access(ModeWrite, vehicle, msg));
+        if (representative) {
+            customer.車両ID = st.OcrCarId;
+            customer.法人代表者名 = st.imText1(1);
+            Write_Check(Kokyaku_Access(ModeWrite, customer, msg));
+        }
+    });
+    AllDB_Close();
+    if (r == DbOk) {
+        st.index = idx;
+        st.sharyo = vehicle;
+        if (representative)
+            st.kokyaku = customer;
+    }
+    return r;
+}
+
+// Marks the job: its OCR form was printed.
+DbResult markPrinted(OcrSheetState& st)
+{
+    IndexRec idx;
+    const DbResult r = inTransaction([&] {
+        idx = readIndex(st.OcrCarId);
+        idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::OcrPrinted);
+        int msg = 1;
+        Write_Check(Index_Access(ModeWrite, idx, msg));
+    });
+    AllDB_Close();
+    if (r == DbOk)
+        st.index = idx;
+    return r;
+}
+
+// A printer whose page is shorter than the sheet's lower boxes.
+void areaWarning(const OcrSheetState& st)
+{
+    if (!st.traits().areaWarning)
+        return;
+    const printer::PrintDevice* t = print::printState().PrtTarget;
+    if (!t || t->paper().sizeMm().height() >= 200)
+        return;
+    Msg_Exclamation(
+        QStringLiteral("接続されているプリンタ（") + st.cfg.printerName + QStringLiteral("）では") + kCrLf +
+            QStringLiteral("一部のデータを申請書へ印字できない可能性があります。") + kCrLf +
+            QStringLiteral("これらのデータは画面上では入力する事ができますが印字しません。") + kCrLf +
+            QStringLiteral("この場合は印字が終了してから手書きで記入する必要があります。"),
+        QStringLiteral("申請書(第１号様式)印字確認"));
+}
+
+// Opens the document on the target chosen: the sheet's paper, the layout loaded again.
+bool openDocument(const OcrSheetState& st)
+{
+    const OcrSheetTraits& t = st.traits();
+    try {
+        print::Layout_Load(t.layoutName, false);
+    } catch (const print::LayoutError& e) {
+        Msg_Exclamation(QString::fromUtf8(e.what()), QStringLiteral("ＯＣＲ申請書印字"));
+        return false;
+    }
+    return print::Printer_Select(t.paperIndex, t.paperName, 0, 0);
+}
+
+} // namespace
+
+bool OcrRepresentative_Stored(const OcrSheetState& st)
+{
+    return st.has(Check1, 0) && st.ticked(Check1, 0) && !st.imText1(1).isEmpty();
+}
+
+OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
+{
+    const OcrSheetTraits& t = st.traits();
+    if (Msg_Exclamation(t.confirmLine + kCrLf +
+                            QStringLiteral("プリンターに申請書をセットし印字可状態にして下さい。"),
+                        QStringLiteral("ＯＣＲ申請書印字確認"), 1) != 1)
+        return OcrPrintEnd::Stay;
+    const DbResult stored = storeValues(st);
+    if (stored == DbLocked)
+        return OcrPrintEnd::Stay;
+    if (stored != DbOk)
+        return OcrPrintEnd::Close;
+    print::usePrinterTarget();
+    if (!openDocument(st))
+        return OcrPrintEnd::Close;
+    print::printState().PrtOfsX = st.cfg.paperOfsX;
+    print::printState().PrtOfsY = st.cfg.paperOfsY;
+    areaWarning(st);
+    if (!OcrSheet_Print(st)) {
+        Msg_Exclamation(QStringLiteral("ＯＣＲ申請書をプリンターへ送れませんでした｡") + kCrLf +
+                            QStringLiteral("印字済みにはしません｡"),
+                        QStringLiteral("ＯＣＲ申請書印字"));
+        return OcrPrintEnd::Close;
+    }
+    if (markPrinted(st) != DbOk)
+        Msg_Exclamation(QStringLiteral("ＯＣＲ申請書は印字しましたが印字済みの記録ができませんでした｡") +
+                            kCrLf + QStringLiteral("もう一度印字し直して下さい｡"),
+                        QStringLiteral("ＯＣＲ申請書印字"));
+    return OcrPrintEnd::Close;
+}
+
+void OcrPrint_Preview(OcrSheetState& st, printer::PrintDevice& preview)
+{
+    print::usePreviewTarget(preview);
+    if (!openDocument(st))
+        return;
+    print::printState().PrtOfsX = 1.5f;
+    print::printState().PrtOfsY = -5.2f;
+    areaWarning(st);
+    OcrSheet_Print(st);
+}
+
+} // namespace lm::forms

@@ -1,0 +1,276 @@
+// The item names of the OCR application sheets for registered vehicles and of the power of attorney, with
+// the widest value each takes (half-width columns at the size the shipped layouts give the item).
+
+#include "print/layout_items.h"
+
+#include <cmath>
+
+namespace lm::print
+{
+
+namespace
+{
+
+constexpr ItemAlign L = ItemAlign::Left;
+constexpr ItemAlign R = ItemAlign::Right;
+constexpr double kPtToMm = 25.4 / 72.0;
+
+// Half-width columns that span `mm` millimetres at a font size.
+int cols(double mm, double sizePt)
+{
+    return int(std::ceil(mm / (0.6 * sizePt * kPtToMm)));
+}
+
+class Names
+{
+public:
+    explicit Names(LayoutDoc doc) : doc_(doc) {}
+    Names& add(const QString& name, int chars, ItemAlign align = L)
+    {
+        out_.append({name, doc_, chars, align});
+        return *this;
+    }
+    // A run of boxes of the OCR box font (12 points): `count` characters `pitch` mm apart.
+    Names& boxes(const QString& name, int count, double pitch = 6)
+    {
+        return add(name, cols((count - 1) * pitch, 12) + 2);
+    }
+    // One box.
+    Names& box(const QString& name) { return add(name, 2); }
+    // A text of the common print font (10 points) `mm` wide.
+    Names& text(const QString& name, double mm) { return add(name, cols(mm, 10)); }
+    // A name or address on one line or over the items + "1" and + "2".
+    Names& lines(const QString& name, double mm)
+    {
+        text(name, mm);
+        text(name + QStringLiteral("1"), mm);
+        return text(name + QStringLiteral("2"), mm);
+    }
+    // Year, month and day of a date, each ending at its item.
+    Names& date(const QString& stem)
+    {
+        for (const char16_t* part : {u"(年)", u"(月)", u"(日)"})
+            add(stem + QString::fromUtf16(part), 2, R);
+        return *this;
+    }
+    QVector<LayoutItemName> take() { return out_; }
+
+private:
+    LayoutDoc doc_;
+    QVector<LayoutItemName> out_;
+};
+
+void devices(Names& n)
+{
+    for (int j = 1; j <= 7; ++j)
+        n.boxes(QStringLiteral("装置名等コード") + QString::number(j), 4);
+}
+
+void plate(Names& n)
+{
+    n.boxes(QStringLiteral("支局名"), 4, 11)
+        .boxes(QStringLiteral("区分"), 3)
+        .boxes(QStringLiteral("区分マーク"), 3)
+        .box(QStringLiteral("かな"))
+        .boxes(QStringLiteral("４桁番号"), 4);
+}
+
+void kibo(Names& n)
+{
+    n.boxes(QStringLiteral("希望区分"), 3)
+        .box(QStringLiteral("希望かな"))
+        .boxes(QStringLiteral("希望４桁番号"), 4);
+}
+
+void mileageAndWorkshop(Names& n)
+{
+    n.boxes(QStringLiteral("走行距離"), 4)
+        .box(QStringLiteral("走行距離?"))
+        .boxes(QStringLiteral("整備工場1"), 2)
+        .boxes(QStringLiteral("整備工場2"), 5)
+        .box(QStringLiteral("定期点検"))
+        .box(QStringLiteral("受検形態"));
+}
+
+// The office, the application date and the examinee (two lines each from the settings).
+void head(Names& n, const QString& leading)
+{
+    n.add(leading, 20).add(QStringLiteral("陸運支局名"), 16, R).date(QStringLiteral("申請日"));
+}
+
+void examinee(Names& n)
+{
+    n.lines(QStringLiteral("受検者氏名"), 60).lines(QStringLiteral("受検者住所"), 80);
+}
+
+void company(Names& n, int count)
+{
+    for (int k = 1; k <= count; ++k)
+        n.text(QStringLiteral("OCR会社名") + QString::number(k), 60);
+}
+
+void tick(Names& n)
+{
+    n.add(QStringLiteral("電子保適"), 2);
+}
+
+QVector<LayoutItemName> sheet1()
+{
+    Names n(LayoutDoc::OcrSheet);
+    head(n, QStringLiteral("１０２０の次"));
+    for (int i = 0; i <= 10; ++i)
+        n.box(QStringLiteral("申請書チェック") + QString::number(i));
+    n.boxes(QStringLiteral("業務種別"), 2);
+    for (const char16_t* b : {u"手数料",
+                              u"補助シート",
+                              u"番号指示(種別)",
+                              u"番号指示(用途1)",
+                              u"番号指示(用途2)",
+                              u"番号指示(標板1)",
+                              u"番号指示(標板2)",
+                              u"有効期間",
+                              u"出張",
+                              u"備考1",
+                              u"備考2",
+                              u"処理1",
+                              u"処理2",
+                              u"例外",
+                              u"制限解除",
+                              u"NOx",
+                              u"NOx･PM",
+                              u"証明書指示1",
+                              u"証明書指示2",
+                              u"車台番号変更",
+                              u"所有権留保解除",
+                              u"登録識別情報通知"})
+        n.box(QString::fromUtf16(b));
+    n.boxes(QStringLiteral("登録識別情報"), 6).boxes(QStringLiteral("登録識別情報マーク"), 6);
+    plate(n);
+    kibo(n);
+    n.boxes(QStringLiteral("所有者コード"), 5)
+        .boxes(QStringLiteral("車台番号"), 23)
+        .boxes(QStringLiteral("車台番号マーク"), 23);
+    n.boxes(QStringLiteral("型式指定番号"), 5).boxes(QStringLiteral("類別区分番号"), 4);
+    for (const char16_t* party : {u"所有者", u"使用者", u"使用本拠"}) {
+        const QString p = QString::fromUtf16(party);
+        if (p != QStringLiteral("使用本拠"))
+            n.boxes(QStringLiteral("OCR") + p + QStringLiteral("氏名"), 20, 11);
+        n.boxes(p + QStringLiteral("住所コード"), 12)
+            .boxes(p + QStringLiteral("住所丁目"), 2)
+            .boxes(p + QStringLiteral("住所番地"), 22)
+            .boxes(p + QStringLiteral("住所マーク"), 22);
+    }
+    n.box(QStringLiteral("所有者氏名同じ"))
+        .box(QStringLiteral("所有者住所同じ"))
+        .box(QStringLiteral("使用本拠同じ"));
+    n.box(QStringLiteral("塗装色"))
+        .box(QStringLiteral("輸入車製作元号"))
+        .boxes(QStringLiteral("輸入車製作年月日"), 6);
+    mileageAndWorkshop(n);
+    devices(n);
+    n.text(QStringLiteral("新所有者氏名"), 57)
+        .text(QStringLiteral("新所有者住所"), 75)
+        .text(QStringLiteral("使用者氏名"), 57)
+        .text(QStringLiteral("使用者住所"), 75)
+        .text(QStringLiteral("旧所有者氏名"), 57)
+        .text(QStringLiteral("旧所有者住所"), 75)
+        .text(QStringLiteral("使用の本拠の位置"), 20)
+        .text(QStringLiteral("登録の原因"), 30)
+        .date(QStringLiteral("登録日"))
+        .text(QStringLiteral("番号標交付の理由"), 70);
+    company(n, 4);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> sheet3()
+{
+    Names n(LayoutDoc::OcrSheet);
+    head(n, QStringLiteral("１０３０の次"));
+    for (int i = 0; i <= 9; ++i)
+        n.box(QStringLiteral("申請書チェック") + QString::number(i));
+    for (const char16_t* b :
+         {u"業務種別", u"手数料", u"種別", u"用途1", u"用途2", u"標板1", u"標板2", u"有効期間", u"出張",
+          u"証明書指示", u"登録証明", u"処理1", u"処理2", u"例外", u"制限解除", u"NOx", u"NOx･PM"})
+        n.box(QString::fromUtf16(b));
+    plate(n);
+    kibo(n);
+    n.boxes(QStringLiteral("車台番号"), 23).boxes(QStringLiteral("車台マーク"), 23);
+    mileageAndWorkshop(n);
+    devices(n);
+    n.text(QStringLiteral("所有者氏名"), 85)
+        .text(QStringLiteral("所有者住所"), 102)
+        .text(QStringLiteral("使用者氏名"), 85)
+        .text(QStringLiteral("使用者住所"), 102)
+        .text(QStringLiteral("請求者氏名1"), 85)
+        .text(QStringLiteral("請求者住所1"), 102)
+        .text(QStringLiteral("請求者氏名2"), 85)
+        .text(QStringLiteral("請求者住所2"), 102)
+        .text(QStringLiteral("交付理由"), 110)
+        .text(QStringLiteral("使用の本拠の位置"), 20)
+        .text(QStringLiteral("車両登録番号"), 35);
+    company(n, 4);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> sheet3S()
+{
+    Names n(LayoutDoc::OcrSheet);
+    head(n, QStringLiteral("１３４０の次"));
+    for (const char16_t* b : {u"手数料", u"有効期間", u"出張", u"処理1", u"処理2", u"例外", u"制限解除",
+                              u"NOx", u"NOx･PM", u"証明書指示"})
+        n.box(QString::fromUtf16(b));
+    plate(n);
+    n.boxes(QStringLiteral("車台番号"), 7).boxes(QStringLiteral("車台マーク"), 7);
+    mileageAndWorkshop(n);
+    devices(n);
+    n.lines(QStringLiteral("法人名称"), 85)
+        .text(QStringLiteral("法人代表者"), 85)
+        .text(QStringLiteral("使用者氏名"), 85)
+        .text(QStringLiteral("使用者住所"), 102)
+        .text(QStringLiteral("車両登録番号"), 35);
+    company(n, 7);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> attorney()
+{
+    Names n(LayoutDoc::Attorney);
+    n.lines(QStringLiteral("代理人住所"), 85).lines(QStringLiteral("代理人氏名"), 85);
+    for (const char16_t* matter : {u"○継続検査", u"○検査証再交付", u"○その他"})
+        n.add(QString::fromUtf16(matter), 2);
+    n.text(QStringLiteral("委任事項"), 120)
+        .text(QStringLiteral("車両登録番号"), 35)
+        .text(QStringLiteral("車台番号"), 45)
+        .add(QStringLiteral("提出年"), 2, R)
+        .add(QStringLiteral("提出月"), 2, R)
+        .add(QStringLiteral("提出日"), 2, R)
+        .lines(QStringLiteral("委任者住所"), 85)
+        .text(QStringLiteral("委任者かな"), 85)
+        .lines(QStringLiteral("委任者氏名"), 85);
+    return n.take();
+}
+
+} // namespace
+
+QVector<LayoutItemName> ocrItemNames(OcrDocument document)
+{
+    switch (document) {
+    case OcrDocument::Sheet1:
+        return sheet1();
+    case OcrDocument::Sheet3:
+        return sheet3();
+    case OcrDocument::Sheet3S:
+        return sheet3S();
+    case OcrDocument::Attorney:
+        return attorney();
+    }
+    return {};
+}
+
+} // namespace lm::print

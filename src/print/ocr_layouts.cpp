@@ -1,0 +1,252 @@
+#include "print/ocr_layouts.h"
+
+#include "print/kiroku_upgrade.h"
+
+namespace lm::print
+{
+
+namespace
+{
+
+class Lines
+{
+public:
+    Lines& add(const QString& name, double size, double x, double y)
+    {
+        lines_.append(layoutLine(name, QString::number(size), QString::number(x, 'f', 2),
+                                 QString::number(y, 'f', 2), 20));
+        return *this;
+    }
+    // Items in one row from x, `step` mm apart.
+    Lines& row(const QStringList& names, double size, double x, double y, double step)
+    {
+        for (const QString& n : names) {
+            add(n, size, x, y);
+            x += step;
+        }
+        return *this;
+    }
+    // A name or address item on one line and its two lines 2 mm above and below.
+    Lines& split(const QString& name, double size, double x, double y)
+    {
+        return add(name, size, x, y)
+            .add(name + QStringLiteral("1"), size, x, y - 2)
+            .add(name + QStringLiteral("2"), size, x, y + 2);
+    }
+    Lines& date(const QString& stem, double size, double x, double y)
+    {
+        return add(stem + QStringLiteral("(年)"), size, x, y)
+            .add(stem + QStringLiteral("(月)"), size, x + 12, y)
+            .add(stem + QStringLiteral("(日)"), size, x + 24, y);
+    }
+    QStringList take() { return lines_; }
+
+private:
+    QStringList lines_;
+};
+
+QStringList words(const char16_t* list)
+{
+    return QString::fromUtf16(list).split(u':');
+}
+
+void head(Lines& l, const QString& leading)
+{
+    l.add(leading, 12, 10, 8)
+        .add(QStringLiteral("陸運支局名"), 10, 290, 8)
+        .date(QStringLiteral("申請日"), 10, 240, 16);
+}
+
+void examinee(Lines& l, double x, double nameY, double addressY)
+{
+    l.split(QStringLiteral("受検者氏名"), 10, x, nameY).split(QStringLiteral("受検者住所"), 10, x, addressY);
+}
+
+void devices(Lines& l, double x, double y, int perRow, double rowStep)
+{
+    for (int j = 1; j <= 7; ++j)
+        l.add(QStringLiteral("装置名等コード") + QString::number(j), 12, x + 28 * ((j - 1) % perRow),
+              y + rowStep * ((j - 1) / perRow));
+}
+
+void company(Lines& l, int count, double x, double y, double step)
+{
+    for (int k = 1; k <= count; ++k)
+        l.add(QStringLiteral("OCR会社名") + QString::number(k), 10, x, y + step * (k - 1));
+}
+
+QStringList sheet1()
+{
+    Lines l;
+    head(l, QStringLiteral("１０２０の次"));
+    for (int i = 0; i <= 10; ++i)
+        l.add(QStringLiteral("申請書チェック") + QString::number(i), 12, 10 + 12 * i, 20);
+    l.add(QStringLiteral("業務種別"), 12, 10, 30);
+    l.row(words(u"手数料:補助シート:番号指示(種別):番号指示(用途1):番号指示(用途2):番号指示(標板1):番号指示("
+                u"標板2):"
+                u"有効期間:出張:備考1:備考2:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示1:証明書指示2:"
+                u"車台番号変更:"
+                u"所有権留保解除:登録識別情報通知"),
+          12, 26, 30, 8);
+    l.add(QStringLiteral("登録識別情報"), 12, 204, 30)
+        .add(QStringLiteral("登録識別情報マーク"), 12, 204, 36.5);
+    l.add(QStringLiteral("支局名"), 12, 10, 42)
+        .add(QStringLiteral("区分"), 12, 56, 42)
+        .add(QStringLiteral("区分マーク"), 12, 56, 49.8)
+        .add(QStringLiteral("かな"), 12, 76, 42)
+        .add(QStringLiteral("４桁番号"), 12, 84, 42)
+        .add(QStringLiteral("希望区分"), 12, 118, 42)
+        .add(QStringLiteral("希望かな"), 12, 138, 42)
+        .add(QStringLiteral("希望４桁番号"), 12, 146, 42)
+        .add(QStringLiteral("所有者コード"), 12, 180, 42);
+    l.add(QStringLiteral("車台番号"), 12, 10, 56)
+        .add(QStringLiteral("車台番号マーク"), 12, 10, 62.5)
+        .add(QStringLiteral("型式指定番号"), 12, 154, 56)
+        .add(QStringLiteral("類別区分番号"), 12, 188, 56)
+        .add(QStringLiteral("走行距離"), 12, 218, 56)
+        .add(QStringLiteral("走行距離?"), 12, 248, 56);
+    l.add(QStringLiteral("OCR所有者氏名"), 12, 10, 70).add(QStringLiteral("OCR使用者氏名"), 12, 10, 94);
+    const double addressY[] = {80, 104, 118};
+    const char16_t* parties[] = {u"所有者", u"使用者", u"使用本拠"};
+    for (int p = 0; p < 3; ++p) {
+        const QString party = QString::fromUtf16(parties[p]);
+        l.add(party + QStringLiteral("住所コード"), 12, 10, addressY[p])
+            .add(party + QStringLiteral("住所丁目"), 12, 84, addressY[p])
+            .add(party + QStringLiteral("住所番地"), 12, 98, addressY[p])
+            .add(party + QStringLiteral("住所マーク"), 12, 98, addressY[p] + 6.5);
+    }
+    l.add(QStringLiteral("所有者氏名同じ"), 12, 240, 94)
+        .add(QStringLiteral("所有者住所同じ"), 12, 240, 104)
+        .add(QStringLiteral("使用本拠同じ"), 12, 240, 118);
+    l.add(QStringLiteral("塗装色"), 12, 10, 132)
+        .add(QStringLiteral("輸入車製作元号"), 12, 18, 132)
+        .add(QStringLiteral("輸入車製作年月日"), 12, 26, 132)
+        .add(QStringLiteral("定期点検"), 12, 70, 132)
+        .add(QStringLiteral("受検形態"), 12, 78, 132)
+        .add(QStringLiteral("整備工場1"), 12, 88, 132)
+        .add(QStringLiteral("整備工場2"), 12, 104, 132);
+    devices(l, 140, 132, 4, 10);
+    l.add(QStringLiteral("新所有者氏名"), 10, 10, 156)
+        .add(QStringLiteral("新所有者住所"), 10, 72, 156)
+        .add(QStringLiteral("使用の本拠の位置"), 10, 155, 156)
+        .add(QStringLiteral("使用者氏名"), 10, 10, 164)
+        .add(QStringLiteral("使用者住所"), 10, 72, 164)
+        .add(QStringLiteral("登録の原因"), 10, 155, 164)
+        .date(QStringLiteral("登録日"), 10, 210, 164)
+        .add(QStringLiteral("旧所有者氏名"), 10, 10, 172)
+        .add(QStringLiteral("旧所有者住所"), 10, 72, 172)
+        .add(QStringLiteral("電子保適"), 8, 226.25, 173.5)
+        .add(QStringLiteral("番号標交付の理由"), 10, 155, 180);
+    company(l, 4, 10, 182, 5);
+    examinee(l, 80, 186, 198);
+    return l.take();
+}
+
+QStringList sheet3()
+{
+    Lines l;
+    head(l, QStringLiteral("１０３０の次"));
+    for (int i = 0; i <= 9; ++i)
+        l.add(QStringLiteral("申請書チェック") + QString::number(i), 12, 10 + 12 * i, 20);
+    l.row(words(u"業務種別:手数料:種別:用途1:用途2:標板1:標板2:有効期間:出張:証明書指示:登録証明:処理1:処理2:"
+                u"例外:"
+                u"制限解除:NOx:NOx･PM:定期点検:受検形態:走行距離?"),
+          12, 10, 32, 8);
+    l.add(QStringLiteral("支局名"), 12, 10, 60)
+        .add(QStringLiteral("区分"), 12, 62, 60)
+        .add(QStringLiteral("区分マーク"), 12, 62, 67.3)
+        .add(QStringLiteral("かな"), 12, 82, 60)
+        .add(QStringLiteral("４桁番号"), 12, 90, 60)
+        .add(QStringLiteral("希望区分"), 12, 124, 60)
+        .add(QStringLiteral("希望かな"), 12, 144, 60)
+        .add(QStringLiteral("希望４桁番号"), 12, 152, 60)
+        .add(QStringLiteral("走行距離"), 12, 186, 60)
+        .add(QStringLiteral("整備工場1"), 12, 216, 60)
+        .add(QStringLiteral("整備工場2"), 12, 232, 60)
+        .add(QStringLiteral("車台番号"), 12, 10, 76)
+        .add(QStringLiteral("車台マーク"), 12, 10, 82.5);
+    devices(l, 10, 88, 7, 0);
+    l.add(QStringLiteral("電子保適"), 8, 147.5, 98.25)
+        .add(QStringLiteral("所有者氏名"), 10, 10, 108)
+        .add(QStringLiteral("所有者住所"), 10, 100, 108)
+        .add(QStringLiteral("使用者氏名"), 10, 10, 118)
+        .add(QStringLiteral("使用者住所"), 10, 100, 118);
+    examinee(l, 10, 132, 142);
+    l.add(QStringLiteral("請求者氏名1"), 10, 100, 150)
+        .add(QStringLiteral("請求者住所1"), 10, 100, 156)
+        .add(QStringLiteral("請求者氏名2"), 10, 100, 164)
+        .add(QStringLiteral("請求者住所2"), 10, 100, 170)
+        .add(QStringLiteral("交付理由"), 10, 10, 180)
+        .add(QStringLiteral("使用の本拠の位置"), 10, 130, 180);
+    company(l, 4, 210, 108, 6);
+    l.add(QStringLiteral("車両登録番号"), 10, 210, 140);
+    return l.take();
+}
+
+QStringList sheet3S()
+{
+    Lines l;
+    head(l, QStringLiteral("１３４０の次"));
+    l.row(words(u"手数料:有効期間:出張:処理1:処理2:例外:制限解除:NOx:NOx･PM:証明書指示:定期点検:受検形態:"
+                u"走行距離?"),
+          12, 10, 24, 8);
+    l.add(QStringLiteral("支局名"), 12, 10, 39)
+        .add(QStringLiteral("区分"), 12, 58.5, 39)
+        .add(QStringLiteral("区分マーク"), 12, 58.5, 46.5)
+        .add(QStringLiteral("かな"), 12, 80, 39)
+        .add(QStringLiteral("４桁番号"), 12, 88, 39)
+        .add(QStringLiteral("車台番号"), 12, 120, 39)
+        .add(QStringLiteral("車台マーク"), 12, 120, 45.5)
+        .add(QStringLiteral("走行距離"), 12, 170, 39)
+        .add(QStringLiteral("整備工場1"), 12, 200, 39)
+        .add(QStringLiteral("整備工場2"), 12, 216, 39);
+    devices(l, 10, 60, 7, 0);
+    l.add(QStringLiteral("法人名称"), 12, 40, 111)
+        .add(QStringLiteral("法人名称1"), 12, 40, 107)
+        .add(QStringLiteral("法人名称2"), 12, 40, 111)
+        .add(QStringLiteral("法人代表者"), 12, 40, 115)
+        .add(QStringLiteral("使用者氏名"), 12, 40, 113)
+        .add(QStringLiteral("使用者住所"), 10, 40, 125)
+        .add(QStringLiteral("車両登録番号"), 10, 40, 140)
+        .add(QStringLiteral("電子保適"), 8, 27, 155.25);
+    examinee(l, 160, 111, 125);
+    company(l, 7, 233, 123.5, 5);
+    return l.take();
+}
+
+QStringList attorney()
+{
+    Lines l;
+    l.split(QStringLiteral("代理人住所"), 10, 60, 40).split(QStringLiteral("代理人氏名"), 10, 60, 52);
+    l.add(QStringLiteral("○継続検査"), 12, 60, 72)
+        .add(QStringLiteral("○検査証再交付"), 12, 110, 72)
+        .add(QStringLiteral("○その他"), 12, 160, 72)
+        .add(QStringLiteral("委任事項"), 10, 60, 82)
+        .add(QStringLiteral("車両登録番号"), 10, 60, 100)
+        .add(QStringLiteral("車台番号"), 10, 60, 110)
+        .add(QStringLiteral("提出年"), 10, 200, 130)
+        .add(QStringLiteral("提出月"), 10, 215, 130)
+        .add(QStringLiteral("提出日"), 10, 230, 130);
+    l.split(QStringLiteral("委任者住所"), 10, 60, 150).add(QStringLiteral("委任者かな"), 8, 60, 162);
+    l.split(QStringLiteral("委任者氏名"), 10, 60, 170);
+    return l.take();
+}
+
+} // namespace
+
+QStringList ocrLayoutLines(OcrDocument document)
+{
+    switch (document) {
+    case OcrDocument::Sheet1:
+        return sheet1();
+    case OcrDocument::Sheet3:
+        return sheet3();
+    case OcrDocument::Sheet3S:
+        return sheet3S();
+    case OcrDocument::Attorney:
+        return attorney();
+    }
+    return {};
+}
+
+} // namespace lm::print

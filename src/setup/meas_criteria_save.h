@@ -1,0 +1,19 @@
+#pragma once
+// 登録 of the measurement-criteria screen: every criterion of the fields, the brake limits in the file's
+// unit (a field left alone keeps its stored value), the headlight aims signed by their direction, the
+// noise limits and names of every year, written into the line's file in one replacement; then the file's
+// copies and the reload of the line's settings.
+
+#include "setup/meas_criteria.h"
+#include "setup/meas_file.h"
+
+namespace lm::setup
+{
+
+// The line's criteria as the fields give them, in the file's unit. Empty when a field holds no number
+// (the message names its key).
+std::optional<settings::MesIniSettings> MeasCriteria_Values(const MeasCriteriaSnapshot& s);
+
+RegisterResult MeasCriteria_Register(MeasCriteriaSnapshot& s);
+
+} // namespace lm::setup

@@ -1,0 +1,29 @@
+#pragma once
+// The titles of the exhaust-gas and black-smoke regulation rows, kept in 各種コード.mdb (table エンジン,
+// column エンジン; table オパシメーター, column 車種; the title in 項目名), where the equipment screen takes
+// them as its list of exhaust regulations. The criteria screen reads them when it is filled (adding a row
+// a table lacks) and writes them when the title editing is registered, each in one transaction.
+
+#include "setup/meas_criteria.h"
+
+namespace lm::setup
+{
+
+enum class TitleResult {
+    Done,
+    Cancelled, // the user stopped waiting for the other computers holding the database
+    Failed,    // reported (DbError_Report); the screen is to close
+};
+
+// The titles and Tags of the twelve rows from the tables: a row found gives its title and its codes
+// ("CCII": code and 識別, two digits each); a missing row is added with the design title and the Tag's
+// codes. Failures are reported under "排気ｶﾞｽ基準値ﾀｲﾄﾙ設定" and roll everything back.
+TitleResult Titles_Sync(MeasCriteriaSnapshot& s);
+
+// The titles of one group into the tables: the exhaust rows into エンジン; the smoke rows into
+// オパシメーター and into the engine rows 3, 4 and 8, which carry the titles of smoke rows 0, 1 and 4. A
+// row a table lacks is passed over. Both wait while other computers hold the database. Failures are
+// reported under "基準値ﾀｲﾄﾙ設定" and roll the whole press back.
+TitleResult Titles_Write(const MeasCriteriaSnapshot& s, bool smoke);
+
+} // namespace lm::setup

@@ -1,0 +1,13 @@
+#include "setup/MeasIniForm1.h"
+#include "setup/MeasIniForm2.h"
+
+namespace lm::setup
+{
+
+void registerScreens()
+{
+    Screen_Register(QStringLiteral("MeasIniForm1"), [] { return new MeasIniForm1; });
+    Screen_Register(QStringLiteral("MeasIniForm2"), [] { return new MeasIniForm2; });
+}
+
+} // namespace lm::setup

@@ -1,0 +1,86 @@
+#include "setup/setup_widgets.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QPushButton>
+
+namespace lm::setup
+{
+
+QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(array + QStringLiteral("_%1").arg(index));
+    b->setAutoFillBackground(true);
+    return b;
+}
+
+QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QString& caption)
+{
+    auto* c = new QCheckBox(caption, parent);
+    c->setObjectName(array + QStringLiteral("_%1").arg(index));
+    return c;
+}
+
+CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)
+{
+    auto* c = new CSComboBox(parent);
+    c->setObjectName(array + QStringLiteral("_%1").arg(index));
+    c->setColumnWidths({0, 40});
+    return c;
+}
+
+ImNumber* numberField(QWidget* parent, const QString& array, int index)
+{
+    auto* n = new ImNumber(parent);
+    n->setObjectName(array + QStringLiteral("_%1").arg(index));
+    n->setMaximumWidth(90);
+    return n;
+}
+
+void setGreyed(QWidget* control, bool greyed)
+{
+    QPalette p = control->palette();
+    const QPalette system = QApplication::palette(control);
+    p.setColor(QPalette::Base, greyed ? system.color(QPalette::Button) : system.color(QPalette::Base));
+    control->setPalette(p);
+}
+
+void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed)
+{
+    QStringList current;
+    for (int i = 0; i < combo->count(); ++i)
+        current << combo->entry(i);
+    if (current != rows) {
+        combo->clear();
+        combo->addEntries(rows);
+    }
+    combo->setCodeValue(code);
+    combo->setEnabled(enabled);
+    setGreyed(combo, greyed);
+}
+
+int patternDecimals(const QString& pattern)
+{
+    const qsizetype dot = pattern.indexOf(u'.');
+    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
+}
+
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max)
+{
+    field->setRange(min, max);
+    field->setDisplayFormat(format);
+    field->setInputDecimals(patternDecimals(format));
+    field->setValue(value ? QVariant(*value) : QVariant());
+}
+
+std::optional<double> numberValue(const ImNumber* field)
+{
+    const QVariant v = field->Value();
+    return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+} // namespace lm::setup

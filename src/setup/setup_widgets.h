@@ -1,0 +1,43 @@
+#pragma once
+// The controls the settings screens are made of, created with their form names, and the few steps that
+// show a screen's plain state on them: a code list with its rows, a number field with its format and
+// range, the locked look of a choice the line does not allow.
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class QCheckBox;
+class QPushButton;
+class QWidget;
+
+namespace lm
+{
+class CSComboBox;
+class ImNumber;
+} // namespace lm
+
+namespace lm::setup
+{
+
+// A control named "<array>_<index>" as the form's control arrays name theirs.
+QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption);
+QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QString& caption);
+// A list of "code;text" rows that shows the text and keeps the code.
+CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
+ImNumber* numberField(QWidget* parent, const QString& array, int index);
+
+// The locked look: the button-face colour behind the text (or the window colour again).
+void setGreyed(QWidget* control, bool greyed);
+
+// Shows a code list: its rows (replaced only when they differ), the row of a code (none for a code no
+// row has), enabled and locked look.
+void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, bool enabled, bool greyed);
+// Shows a number field: format (also the decimals it takes), range, value (none when empty); its enabled
+// state and look are the caller's.
+void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max);
+std::optional<double> numberValue(const ImNumber* field);
+// The decimals of a number pattern ("##0.0" has one).
+int patternDecimals(const QString& pattern);
+
+} // namespace lm::setup

@@ -1,0 +1,163 @@
+// The insurance application screen through its widgets: opened by its registered name for CarA, the
+// lists and fields as the opening fills them, a period chosen as a clerk chooses it, print or send mode
+// on the first button, the layout question, the preview, and the register button.
+#include "hokprt_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/Preview.h"
+#include "forms/insurance/HokprtForm.h"
+#include "lmstool/screen.h"
+#include "print/marks.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+class HokprtFormTest : public HokprtTest
+{
+protected:
+    void SetUp() override
+    {
+        HokprtTest::SetUp();
+        forms::registerInsuranceScreen();
+        screenHooks().menuEnable = [](bool, bool&, bool) {};
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screenHooks() = ScreenHooks{};
+        Screen_Unregister(QStringLiteral("HokprtForm"));
+        HokprtTest::TearDown();
+    }
+    void openForm()
+    {
+        form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
+        ASSERT_TRUE(form);
+        ASSERT_TRUE(form->filled());
+    }
+    // The user takes an entry of a list.
+    void take(int list, int entry)
+    {
+        form->CSComboBox1[size_t(list)]->setCurrentIndex(entry);
+        Q_EMIT form->CSComboBox1[size_t(list)]->activated(entry);
+        QApplication::processEvents();
+    }
+    QPointer<forms::HokprtForm> form;
+};
+
+TEST_F(HokprtFormTest, FillsTheStandardFormAndComputesOnAPeriod)
+{
+    HokenRec h;
+    h.保険期間自控 = QDateTime(QDate(2023, 2, 28), QTime());
+    addInsuredJob(h);
+    openForm();
+    EXPECT_TRUE(form->SSFrame[0]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSFrame[1]->isVisibleTo(form));
+    EXPECT_EQ(form->SSPanel1[0]->text(), CarA);
+    EXPECT_EQ(form->Label4[0]->text(), QStringLiteral("自家用"));
+    EXPECT_EQ(form->Label4[1]->text(), QStringLiteral("乗用自動車"));
+    EXPECT_EQ(form->CSComboBox1[3]->itemText(0), QStringLiteral("あおば損害保険"))
+        << "the formal name in the list only";
+    EXPECT_EQ(form->CSComboBox1[5]->currentText(), QStringLiteral("本土"));
+    EXPECT_EQ(form->ImNumber1[1]->text(), QStringLiteral("1,600"));
+    EXPECT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 印字"));
+    EXPECT_FALSE(form->SSCheck1[2]->isVisibleTo(form));
+    EXPECT_TRUE(form->imText1[7]->hasFocus());
+    EXPECT_EQ(form->imText1[7]->text(), QStringLiteral("自家用"));
+
+    take(0, 1);
+    EXPECT_EQ(form->CSComboBox1[0]->currentText(), QStringLiteral("12ヶ月"));
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("11,500"));
+    EXPECT_EQ(form->ImNumber1[2]->text(), QStringLiteral("9,900"));
+    EXPECT_EQ(form->snapshot().end, QDate(2024, 2, 29));
+    take(3, 1);
+    EXPECT_EQ(form->Label4[2]->text(), QStringLiteral("東京支店"));
+
+    // 該当ﾅｼ opens the hand entry; Esc closes it.
+    take(0, 7);
+    EXPECT_TRUE(form->Picture5->isVisible());
+    QTest::keyClick(form, Qt::Key_Escape);
+    EXPECT_FALSE(form->Picture5->isVisible());
+
+    // The preview draws the application and stores nothing.
+    take(0, 1);
+    form->SSCommand1[3]->click();
+    ASSERT_NE(form->preview(), nullptr);
+    EXPECT_FALSE(form->preview()->shownPages().isEmpty());
+    EXPECT_EQ(steps(2) & print::prog2::InsuranceEntered, 0u);
+    form->preview()->Close();
+
+    // 登録 without a base location and an insurer refuses; with them it saves and closes.
+    form->SSCommand1[2]->click();
+    EXPECT_EQ(prompter.last().text, QStringLiteral("未入力の項目があります。"));
+    take(1, 0);
+    form->SSCommand1[2]->click();
+    QApplication::processEvents();
+    EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
+    EXPECT_EQ(storedInsurance().保険会社名2, QStringLiteral("みどり海上火災保険"));
+    EXPECT_FALSE(form && form->isVisible());
+}
+
+TEST_F(HokprtFormTest, AnInsurerWithAnEJibaiCodeTurnsTheButtonToSend)
+{
+    installLauncher();
+    addInsuredJob();
+    openForm();
+    take(3, 2);
+    EXPECT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 印字"));
+    take(3, 0);
+    EXPECT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 送信"));
+    EXPECT_TRUE(form->SSCheck1[2]->isVisibleTo(form));
+    take(3, 2);
+    EXPECT_EQ(form->SSCommand1[0]->text(), QStringLiteral(" 印字")) << "さくら共済 has no formal name";
+    EXPECT_TRUE(form->imText1[5]->isVisibleTo(form)) << "the postal code goes with the link";
+}
+
+TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
+{
+    addInsuredJob();
+    settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaperJa] = 1;
+    settings::prtIni().cond4.I[settings::prtinit::c4::kJibaiPaperJaFirst] = 1;
+    prompter.answer(AnsYes);
+    openForm();
+    EXPECT_EQ(prompter.asked.first().text,
+              QStringLiteral("これから印字する自賠責保険申込書はJA共済様式ですか？"));
+    EXPECT_EQ(prompter.asked.first().buttons & 0x300, 0) << "Yes is the default";
+    EXPECT_TRUE(form->SSFrame[1]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand1[3]->isEnabled()) << "no preview of the JA form";
+    EXPECT_EQ(form->CSComboBox1[3]->count(), 1);
+    EXPECT_TRUE(form->imText1[2]->isVisibleTo(form));
+    EXPECT_FALSE(form->ImNumber1[1]->isVisibleTo(form));
+}
+
+// The window activated again while the opening's warning is up does not open the application twice.
+TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
+{
+    addInsuredJob();
+    setSteps(print::prog1::Registered | print::prog1::CertIssued);
+    QMdiArea area;
+    area.resize(1200, 900);
+    area.show();
+    prompter.defaultAnswer = AnsYes;
+    form = loadActivatedAtEachQuestion<forms::HokprtForm>(area, QStringLiteral("HokprtForm"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->filled());
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));
+}
+
+} // namespace
+} // namespace lm::test

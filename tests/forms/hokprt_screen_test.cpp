@@ -1,0 +1,316 @@
+// The insurance application's rules over its snapshot, on a job of the test databases: the opening's
+// lists and preselection, the premium by class, period, island kind and start date, the class moved to
+// the head of its island kind on a confirmed choice only, and the save, print and send with their marks.
+#include "hokprt_fixture.h"
+
+#include "print/marks.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace lm::forms;
+
+const QString kPrivateCar = QStringLiteral("自家用 乗用自動車(本土)");
+
+TEST_F(HokprtTest, OpensWithTheListsAndThePreselectedClass)
+{
+    addInsuredJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(s.classes.size(), 12);
+    EXPECT_EQ(s.className(), kPrivateCar);
+    EXPECT_EQ(s.classLines.head, QStringLiteral("自家用"));
+    EXPECT_EQ(s.classLines.tail, QStringLiteral("乗用自動車"));
+    EXPECT_EQ(s.insurers, (QStringList{QStringLiteral("あおば損害保険;あおば損害保険株式会社"),
+                                       QStringLiteral("みどり海上火災保険;みどり海上火災保険株式会社"),
+                                       QStringLiteral("さくら共済;設定なし")}));
+    EXPECT_EQ(s.bases,
+              (QStringList{QStringLiteral("東京都"), QStringLiteral("千葉県"), QStringLiteral("該当なし")}));
+    EXPECT_EQ(s.fee, 1600);
+    EXPECT_EQ(s.name, QStringLiteral("株式会社依頼")) << "the requester is the policyholder";
+    EXPECT_EQ(s.privateBusiness, QStringLiteral("自家用"));
+    EXPECT_FALSE(s.sendMode);
+    EXPECT_EQ(s.specialUses.last(), QStringLiteral("該当なし;  "));
+
+    // Choosing a period gives the premium, the net premium and the end date.
+    s.start = QDate(2023, 2, 28);
+    choosePeriod(s, 1);
+    EXPECT_EQ(s.premium, 11500);
+    EXPECT_EQ(s.net, 9900);
+    EXPECT_EQ(s.end, QDate(2024, 2, 29));
+    // Another island kind: the suffix, the kind's classes, no class when the kind lacks it.
+    chooseBase(s, 0);
+    s.rateKind = 1;
+    RateKind_Chosen(s, settings());
+    EXPECT_EQ(s.baseText, QStringLiteral("東京都 離島"));
+    EXPECT_EQ(s.classes.size(), 5);
+    EXPECT_EQ(s.cls, -1);
+    s.rateKind = 0;
+    RateKind_Chosen(s, settings());
+    EXPECT_EQ(s.baseText, QStringLiteral("東京都"));
+}
+
+TEST_F(HokprtTest, TheJaFormOffersOnlyTheJaInsurers)
+{
+    addInsuredJob();
+    auto db = dao::Database::open(dbDir + QStringLiteral("/各種マスター.mdb"));
+    db->execute(QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES ('ja共済 東京', 5)"));
+    db->close();
+    HokprtSnap s;
+    ASSERT_EQ(open(s, true), HokEnd::Stay);
+    EXPECT_EQ(s.insurers, (QStringList{QStringLiteral("ＪＡ共済連"), QStringLiteral("ja共済 東京")}));
+    EXPECT_TRUE(s.specialUses.isEmpty());
+}
+
+TEST_F(HokprtTest, AMissingInsuranceRowIsNamedAndTheScreenOpens)
+{
+    addJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("ﾃｰﾌﾞﾙ[F保険]に指定ﾚｺｰﾄﾞがありません｡"));
+    EXPECT_EQ(s.className(), kPrivateCar) << "the class is still preselected";
+}
+
+TEST_F(HokprtTest, TheStartDateChoosesThePremiumTable)
+{
+    addInsuredJob();
+    premiumRow(QStringLiteral("M保険料新"), kPrivateCar, 0, 12000, 1);
+    settings::sysIni().PremiumRevisionNext = vb::toSerial(QDate(2024, 7, 1));
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    s.period = 1;
+    s.start = QDate(2024, 7, 1);
+    StartDate_Left(s, settings());
+    EXPECT_EQ(s.premiumTable, QStringLiteral("M保険料新"));
+    EXPECT_EQ(s.className(), kPrivateCar) << "the class of the same name again";
+    EXPECT_EQ(s.premium, 12000);
+    s.start = QDate(2024, 6, 30);
+    StartDate_Left(s, settings());
+    EXPECT_EQ(s.premiumTable, QStringLiteral("M保険料"));
+    EXPECT_EQ(s.premium, 11500);
+    settings::sysIni().PremiumRevisionNext = 0;
+    s.start = QDate(2030, 1, 1);
+    StartDate_Left(s, settings());
+    EXPECT_EQ(s.premiumTable, QStringLiteral("M保険料"));
+}
+
+TEST_F(HokprtTest, AnEmptyPremiumCellGivesZeroAndTheSaveRefusesIt)
+{
+    addInsuredJob();
+    auto db = dao::Database::open(dbDir + QStringLiteral("/保険料.mdb"));
+    db->execute(QStringLiteral("UPDATE M保険料 SET \"13ヶ月\" = NULL WHERE 車種 = ?"), {kPrivateCar});
+    db->close();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    s.start = QDate(2024, 7, 1);
+    choosePeriod(s, 2);
+    EXPECT_EQ(s.premium, 0);
+    EXPECT_EQ(s.net, 0);
+    s.insurer = 0;
+    chooseBase(s, 0);
+    prompter.asked.clear();
+    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Stay);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("設定ｴﾗｰ"));
+    EXPECT_TRUE(
+        prompter.asked[0].text.startsWith(QStringLiteral("保険料または手数料が正しくありません。\n")));
+}
+
+TEST_F(HokprtTest, AConfirmedClassLeadsItsIslandKindOnly)
+{
+    addInsuredJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    const QStringList before0 = priorities(0), before1 = priorities(1);
+    s.cls = int(s.classes.indexOf(QStringLiteral("小二")));
+    Class_Chosen(s, settings(), false);
+    EXPECT_EQ(priorities(0), before0) << "browsing the list changes nothing";
+    Class_Chosen(s, settings(), true);
+    const QStringList after = priorities(0);
+    EXPECT_EQ(after.first(), QStringLiteral("小二=1"));
+    EXPECT_EQ(after[1], before0[0].section(u'=', 0, 0) + QStringLiteral("=2"));
+    EXPECT_EQ(after.last(), before0.last()) << "the classes behind it keep their places";
+    EXPECT_EQ(priorities(1), before1) << "the other island kinds stay";
+    EXPECT_EQ(s.classes.value(s.cls), QStringLiteral("小二"))
+        << "the list keeps its order until filled again";
+}
+
+// A filled application of CarA: start, period, base location, insurer.
+void fill(HokprtSnap& s)
+{
+    s.start = QDate(2024, 7, 1);
+    s.period = 3;
+    s.base = 0;
+    s.baseText = QStringLiteral("東京都");
+    s.insurer = 0;
+    s.certificate = QStringLiteral("C-100");
+}
+
+TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
+{
+    addInsuredJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    fill(s);
+    Premium_Lookup(s, settings(), 0);
+    ASSERT_EQ(s.premium, 17650);
+    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Go);
+    HokenRec h = storedInsurance();
+    EXPECT_EQ(h.集計識別, 1);
+    EXPECT_EQ(h.保険月数, 3);
+    EXPECT_EQ(h.営業保険料.toDouble(), 17650);
+    EXPECT_EQ(h.保険会社名2, QStringLiteral("あおば損害保険"));
+    EXPECT_EQ(h.証明書番号2, QStringLiteral("C-100"));
+    EXPECT_EQ(h.保険期間至, QDateTime(QDate(2026, 7, 1), QTime()));
+    EXPECT_EQ(h.使用本拠地, QStringLiteral("東京都"));
+    EXPECT_EQ(steps(2) & print::prog2::InsuranceEntered, print::prog2::InsuranceEntered);
+    EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+
+    prompter.answer(AnsOk);
+    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    EXPECT_EQ(storedInsurance().集計識別, 1) << "not printed yet";
+    EXPECT_EQ(Hokprt_Print(s, settings()), HokEnd::Close);
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(storedInsurance().集計識別, 2);
+    EXPECT_NE(steps(1) & print::prog1::InsurancePrinted, 0u);
+    // A later registration keeps 2.
+    EXPECT_EQ(Hokprt_Save(s, settings(), 2), SaveEnd::Go);
+    EXPECT_EQ(storedInsurance().集計識別, 2);
+}
+
+// CarA's application filled, priced and saved before its print.
+class HokprtPrintTest : public HokprtTest
+{
+protected:
+    void SetUp() override
+    {
+        HokprtTest::SetUp();
+        addInsuredJob();
+        ASSERT_EQ(open(s), HokEnd::Stay);
+        fill(s);
+        Premium_Lookup(s, settings(), 0);
+        prompter.answer(AnsOk);
+        ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    }
+    HokprtSnap s;
+};
+
+TEST_F(HokprtPrintTest, WithoutAPrinterTheApplicationIsSavedButNotMarkedPrinted)
+{
+    const HokEnd end = withoutPrinter([&] { return Hokprt_Print(s, settings()); });
+    EXPECT_EQ(end, HokEnd::Close);
+    EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
+    EXPECT_EQ(storedInsurance().集計識別, 1);
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(HokprtPrintTest, AMarkThatFailsAfterThePrintSaysPrintedButNotMarked)
+{
+    HokEnd end = HokEnd::Stay;
+    {
+        WriteLock lock(dbFile(dbname::Index)); // another workstation holds the board now
+        end = Hokprt_Print(s, settings());
+    }
+    EXPECT_EQ(end, HokEnd::Close);
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自賠責保険申込書は印字しましたが印字済みの記録ができませんでした｡\r\n"
+                             "もう一度印字し直して下さい｡"));
+    // Neither the bit nor the tally mark: the commit held both.
+    EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_EQ(storedInsurance().集計識別, 1);
+    EXPECT_EQ(s.hoken.集計識別, 1);
+}
+
+TEST_F(HokprtTest, TheSendStartsTheLauncherWithOneArgumentAndMarksTheJob)
+{
+    const QString launcher = installLauncher();
+    addInsuredJob();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    fill(s);
+    Insurer_Chosen(s, settings(), false);
+    ASSERT_TRUE(s.sendMode) << "あおば has an e-JIBAI code";
+    EXPECT_EQ(s.insurerTag, QStringLiteral("02"));
+    EXPECT_EQ(s.agencyCodes, (QStringList{QStringLiteral("品川支社"), QStringLiteral("営業一課"),
+                                          QStringLiteral("A7788120"), QStringLiteral("0100")}));
+    Premium_Lookup(s, settings(), 0);
+    writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
+    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Close);
+    const QString data = settings::paths().DataDir;
+    EXPECT_EQ(recordedArguments(launcher), QStringList{data + QStringLiteral("/e-jibaiurl.ini;") + data +
+                                                       QStringLiteral("/e_jibaiprm.ini")});
+    EXPECT_FALSE(QFile::exists(data + QStringLiteral("/e_jibaiprm.ini")))
+        << "removed once the launcher returned";
+    EXPECT_NE(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_NE(steps(2) & print::prog2::InsuranceEJibai, 0u);
+    EXPECT_EQ(storedInsurance().集計識別, 0) << "a send leaves the tally mark as read";
+}
+
+TEST_F(HokprtTest, AChassisNumberThatCannotNameTheReturnFileSendsNothing)
+{
+    const QString launcher = installLauncher();
+    addInsuredJob();
+    vehicle.車台番号 = QStringLiteral("AB/12");
+    writeVehicle();
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    fill(s);
+    Insurer_Chosen(s, settings(), false);
+    Premium_Lookup(s, settings(), 0);
+    writeFile(settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini"), "[車名変換]\r\n");
+    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    prompter.asked.clear();
+    EXPECT_EQ(Hokprt_Send(s, settings(), {}), HokEnd::Stay);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("車台番号に使えない文字があるため")));
+    EXPECT_FALSE(recordedArguments(launcher, 500));
+    EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_FALSE(QFile::exists(settings::paths().DataDir + QStringLiteral("/e_jibaiprm.ini")));
+}
+
+TEST_F(HokprtTest, ASavedHandPeriodComesBackAsTheNinthEntry)
+{
+    HokenRec h;
+    h.保険期間自控 = QDateTime(QDate(2024, 4, 1), QTime());
+    h.保険期間至 = QDateTime(QDate(2024, 4, 20), QTime());
+    h.保険月数 = 8;
+    h.営業保険料 = vb::Currency::fromDouble(5000);
+    h.保険料車種 = kPrivateCar;
+    h.保険会社名2 = QStringLiteral("みどり海上火災保険");
+    addInsuredJob(h);
+    setSteps(print::prog1::Registered, print::prog2::InsuranceEntered);
+    HokprtSnap s;
+    ASSERT_EQ(open(s), HokEnd::Stay);
+    EXPECT_EQ(s.periods.size(), 9);
+    EXPECT_EQ(s.periods.last(), QStringLiteral("8;19;19日"));
+    EXPECT_EQ(s.period, 8);
+    EXPECT_FALSE(s.unitMonths);
+    EXPECT_EQ(s.premium, 5000);
+    EXPECT_EQ(s.net, 3400);
+    EXPECT_EQ(s.end, QDate(2024, 4, 20));
+    EXPECT_EQ(s.insurerName(), QStringLiteral("みどり海上火災保険"));
+    // 該当ﾅｼ opens the panel and drops the hand entry; OK builds it again.
+    s.period = kPeriodNone;
+    EXPECT_EQ(Period_Chosen(s, settings()), HokFocus::HandPanel);
+    EXPECT_EQ(s.periods.size(), 8);
+    EXPECT_EQ(HandPeriod_Ok(s, settings(), 0, 100).message,
+              QStringLiteral("保険の長さが入力されていません。"));
+    EXPECT_EQ(HandPeriod_Ok(s, settings(), 2, 0).field, 1);
+    s.unitMonths = true;
+    s.unitText = QStringLiteral("ヶ月");
+    s.start = QDate(2023, 4, 30);
+    EXPECT_TRUE(HandPeriod_Ok(s, settings(), 1, 20000).message.isEmpty());
+    EXPECT_EQ(s.periods.last(), QStringLiteral("8;1;1ヶ月"));
+    EXPECT_EQ(s.end, QDate(2023, 5, 31));
+    EXPECT_EQ(s.net, 18400);
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,194 @@
+// The OCR sheet screens driven through their widgets offscreen: opened from the paper chooser on the
+// board's job, a character typed into a box moving on to the next, a printed code caption clicked, the
+// change-entry window of a digit panel, and the preview giving the print target back on every way out.
+
+#include "ocr_fixture.h"
+#include "paper_sel_fixture.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/Preview.h"
+#include "forms/attorney/IninPrtForm.h"
+#include "forms/ocr/OcrSheetForm.h"
+#include "print/print_target.h"
+#include "settings/paper_sizes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace lm::forms
+{
+namespace
+{
+
+using namespace ocrctl;
+using test::MenuCall;
+
+class OcrScreenTest : public test::OcrTest
+{
+protected:
+    void SetUp() override
+    {
+        OcrTest::SetUp();
+        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+            menuCalls.push_back({enabled, showGuidePanel, keepBoard});
+        };
+        for (int row : {4, 5, 6}) {
+            settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
+                                      settings::paperSizeTbl()[size_t(row)]);
+            settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
+                                      settings::paperSizeTblPv()[size_t(row)]);
+        }
+        print::printState().reset();
+    }
+    void TearDown() override
+    {
+        test::Screens_DeleteAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screenHooks() = ScreenHooks{};
+        print::printState().reset();
+        OcrTest::TearDown();
+    }
+    static void settle()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    OcrSheetForm* openSheet(const OcrSheetTraits& sheet)
+    {
+        auto* form = new OcrSheetForm(sheet);
+        form->load();
+        settle();
+        return form;
+    }
+    static QLabel* panel(OcrSheetForm* f, int i) { return f->label(Panel, i); }
+
+    std::vector<MenuCall> menuCalls;
+};
+
+TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)
+{
+    addOcrJob();
+    OcrSheetForm* form = openSheet(ocrSheet3());
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ＯＣＲ申請書 (３号)"));
+    EXPECT_EQ(panel(form, 8)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->check(Kind, 0)->isChecked(), true);
+    EXPECT_TRUE(form->SSCommand1[0]->hasFocus());
+    // A character typed into a box moves the focus to the next box.
+    form->box(17)->setFocus();
+    QTest::keyClicks(form->box(17), QStringLiteral("2"));
+    settle();
+    EXPECT_EQ(form->state().imText2(17), QStringLiteral("2"));
+    EXPECT_TRUE(form->box(18)->hasFocus());
+    // A letter typed into the business-kind box is taken as no code: the kind is unticked, nothing fails.
+    form->box(0)->setFocus();
+    form->box(0)->selectAll();
+    QTest::keyClicks(form->box(0), QStringLiteral("A"));
+    settle();
+    EXPECT_FALSE(form->check(Kind, 0)->isChecked());
+    // The opening's timer over, a printed code caption writes its code.
+    form->Timer1_Timer();
+    QTest::mouseClick(form->label(Caption, 2), Qt::LeftButton);
+    EXPECT_EQ(form->box(0)->text(), QStringLiteral("2"));
+    EXPECT_TRUE(form->check(Kind, 4)->isChecked());
+    // The mileage panel opens the change window; a mileage over six digits is refused there.
+    QTest::mouseClick(panel(form, 36), Qt::LeftButton);
+    ASSERT_TRUE(form->SSPanel5->isVisible());
+    EXPECT_FALSE(form->SSTab1->isEnabled());
+    form->ImNumber5[1]->setValue(1234567);
+    form->SSCommand5[0]->click();
+    EXPECT_TRUE(form->SSPanel5->isVisible());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("走行距離変更"));
+    form->ImNumber5[1]->setValue(61234);
+    form->SSCommand5[0]->click();
+    EXPECT_FALSE(form->SSPanel5->isVisible());
+    EXPECT_TRUE(form->SSTab1->isEnabled());
+    EXPECT_EQ(panel(form, 35)->text() + panel(form, 36)->text() + panel(form, 37)->text(),
+              QStringLiteral(" 61"));
+    EXPECT_TRUE(form->SSCommand1[0]->hasFocus());
+    // Page Down on the print button and on the tabs switches between the two pages.
+    QTest::keyClick(form->SSCommand1[0], Qt::Key_PageDown);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(form->field(1)->hasFocus());
+    QTest::keyClick(form->SSTab1->tabBar(), Qt::Key_PageDown);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
+}
+
+TEST_F(OcrScreenTest, ClosingFromThePreviewGivesThePrintTargetBack)
+{
+    addOcrJob();
+    OcrSheetForm* form = openSheet(ocrSheet3S());
+    form->SSCommand1[2]->click();
+    settle();
+    ASSERT_NE(form->preview(), nullptr);
+    EXPECT_EQ(print::printState().PrtTarget, form->preview());
+    EXPECT_FALSE(form->preview()->shownPages().isEmpty());
+    // 中断 while the preview holds the target: the printer takes it back before the preview goes.
+    form->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
+    EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
+    EXPECT_EQ(storedIndexOf(job.carId).進捗状況1, 0);
+}
+
+TEST_F(OcrScreenTest, APressOnTheDelegatorsNameOpensItsList)
+{
+    addOcrJob();
+    settings::prtIni().ExamineeName = cfg.examineeName;
+    runState().FormMode[0] = 0;
+    auto* form = new IninPrtForm;
+    form->load();
+    settle();
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("委任状"));
+    EXPECT_EQ(form->fieldText(5), QStringLiteral("山田太郎"));
+    // The press lands on the field's text area.
+    lists.chooseCode(QStringLiteral("使用者の氏名"), QStringLiteral("2"));
+    auto* name = static_cast<QPlainTextEdit*>(form->imText1[5]);
+    QTest::mouseClick(name->viewport(), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(form->fieldText(5), QStringLiteral("検査代行\r\n受検一郎"));
+    lists.expectAllUsed();
+    form->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(runState().FormMode[0], 0);
+    EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
+}
+
+class OcrChooserTest : public test::PaperSelTest
+{
+};
+
+TEST_F(OcrChooserTest, TheChooserOpensSheetOneOnTheBoardsJob)
+{
+    // The sheets' layouts as shipped, in the test's layout folder.
+    const QString pos = path(QStringLiteral("Pos"));
+    QDir().mkpath(pos);
+    QFile::copy(QStringLiteral(LM_DATA_DIR "/OCR(1号).txt"), pos + QStringLiteral("/OCR(1号).txt"));
+    settings::paths().PosDir = pos;
+    attorneyFlags(1, 0);
+    ASSERT_NO_FATAL_FAILURE(open(0));
+    choose(2);
+    auto* sheet = qobject_cast<OcrSheetForm*>(openScreen(QStringLiteral("OCRForm1")));
+    ASSERT_TRUE(sheet);
+    settle();
+    EXPECT_EQ(sheet->state().OcrCarId, test::CarA);
+    EXPECT_EQ(sheet->label(Panel, 4)->text(), QStringLiteral("5"));
+    EXPECT_EQ(runState().FormMode[0], 0);
+    EXPECT_EQ(menuCalls.back(), (MenuCall{false, false, false}));
+    sheet->SSCommand1[1]->click();
+    settle();
+    EXPECT_EQ(openScreen(QStringLiteral("OCRForm1")), nullptr);
+    EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
+}
+
+} // namespace
+} // namespace lm::forms

@@ -1,0 +1,158 @@
+// 計測基準値 driven through its widgets: opened as the menu opens it, filled from the line's file and the
+// code database, an in-house limit refused on leaving its field, the titles edited and registered, a
+// headlight limit picked on its picture, and the criteria registered.
+#include "setup_fixture.h"
+
+#include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
+#include "setup/HeadlightPicture.h"
+#include "setup/MeasIniForm2.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using setup::MeasIniForm2;
+
+class MeasIniForm2Test : public SetupTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        codeDb();
+        setup::registerScreens();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1500, 1000);
+        area->show();
+        prompter.defaultAnswer = AnsOk;
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* w : area->subWindowList())
+            w->close();
+        settle();
+        area.reset();
+        SetupTest::TearDown();
+    }
+    MeasIniForm2* open()
+    {
+        auto* s = qobject_cast<MeasIniForm2*>(Screen_Create(QStringLiteral("MeasIniForm2")));
+        EXPECT_TRUE(s);
+        QMdiSubWindow* w = area->addSubWindow(s);
+        s->load();
+        w->show();
+        area->setActiveSubWindow(w);
+        settle();
+        return s;
+    }
+    std::unique_ptr<QMdiArea> area;
+};
+
+TEST_F(MeasIniForm2Test, AnInHouseLimitBelowTheStatutoryOneIsRefusedWithTheFocusBack)
+{
+    line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力前輪和=50\n"));
+    MeasIniForm2* f = open();
+    ASSERT_TRUE(f);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("設定を変更する場合の注意"));
+    EXPECT_FALSE(f->snapshot().FormLoading);
+    EXPECT_EQ(f->imText2[0]->text(), QStringLiteral("4ｻｲｸﾙ①"));
+    EXPECT_EQ(f->ImNumber1[2]->Value().toDouble(), 50.0);
+    // Each tab's fields take entries once their tab is shown.
+    f->SSTab1->setCurrentIndex(1);
+    settle();
+    EXPECT_TRUE(f->ImNumber1[8]->isEnabled());
+    f->SSTab1->setCurrentIndex(0);
+    settle();
+    prompter.asked.clear();
+
+    f->ImNumber1[12]->setFocus();
+    settle();
+    f->ImNumber1[12]->setText(QStringLiteral("40"));
+    f->ImNumber1[13]->setFocus();
+    settle();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().icon, IconCritical);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("社内基準値 主制動力前輪和は\r\n保安基準値より大きい基準値を入力して下さい｡"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("主制動力前輪和入力"));
+    EXPECT_EQ(f->ImNumber1[12]->Value().toDouble(), 0.0);
+    EXPECT_EQ(QApplication::focusWidget(), f->ImNumber1[12]);
+}
+
+TEST_F(MeasIniForm2Test, TheSmokeTitlesAreEditedFromTheirHeadingAndRegisteredAtOnce)
+{
+    line(0, QString());
+    MeasIniForm2* f = open();
+    f->SSTab1->setCurrentIndex(2);
+    settle();
+    EXPECT_TRUE(f->imText2[6]->isReadOnly());
+    QTest::mouseClick(f->Label3_0, Qt::LeftButton);
+    settle();
+    EXPECT_FALSE(f->imText2[6]->isReadOnly());
+    EXPECT_FALSE(f->SSCommand1[0]->isEnabled());
+    EXPECT_FALSE(f->imNumber2[12]->isEnabled());
+    f->imText2[6]->setText(QStringLiteral("DPF規制"));
+    f->SSCommand1[5]->click();
+    settle();
+    EXPECT_TRUE(f->imText2[6]->isReadOnly());
+    EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
+    EXPECT_EQ(codeTitle(QStringLiteral("オパシメーター"), QStringLiteral("車種"), 0),
+              QStringLiteral("DPF規制"));
+    EXPECT_EQ(codeTitle(QStringLiteral("エンジン"), QStringLiteral("エンジン"), 3),
+              QStringLiteral("DPF規制"));
+}
+
+TEST_F(MeasIniForm2Test, AHeadlightLimitIsPickedOnItsPictureAndRegistered)
+{
+    line(0, QString());
+    MeasIniForm2* f = open();
+    f->SSTab1->setCurrentIndex(3);
+    settle();
+    QTest::mouseClick(f->ImNumber3[6], Qt::LeftButton);
+    settle();
+    ASSERT_FALSE(f->SSFrame8[0]->isHidden());
+    setup::HeadlightPicture* left = f->Picture8[0];
+    const QPoint at(int(40 * left->width() / 101.0) + 1, 10); // x = 40 picture units
+    QTest::mouseMove(left, at);
+    QTest::mouseClick(left, Qt::LeftButton, Qt::NoModifier, at);
+    settle();
+    EXPECT_EQ(f->ImNumber3[6]->Value().toDouble(), 10.0);
+    EXPECT_TRUE(f->SSOption3[12]->isChecked()); // 左
+    EXPECT_FALSE(left->shapes().isEmpty());
+
+    QPointer<MeasIniForm2> alive(f);
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_EQ(value(line1File(), QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"), QStringLiteral("HIGH左灯右向き")),
+              QStringLiteral("-10"));
+    EXPECT_EQ(settings::mesIni().HeadlightStd[0][6], -10);
+}
+
+TEST_F(MeasIniForm2Test, CancelWritesNothing)
+{
+    line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=5\n"));
+    const QByteArray before = readFile(line1File());
+    MeasIniForm2* f = open();
+    f->ImNumber1[0]->setValue(4.0);
+    QPointer<MeasIniForm2> alive(f);
+    f->SSCommand1[1]->click();
+    settle();
+    EXPECT_TRUE(alive.isNull());
+    EXPECT_TRUE(readFile(line1File()) == before);
+}
+
+} // namespace
+} // namespace lm::test
