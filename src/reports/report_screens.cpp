@@ -1,6 +1,7 @@
 #include "reports/report_screens.h"
 
 #include "lmstool/screen.h"
+#include "reports/diagnosis/ReportForm.h"
 #include "reports/instruction/SijiprtForm.h"
 
 namespace lm::reports
@@ -9,6 +10,7 @@ namespace lm::reports
 void registerReportScreens()
 {
     Screen_Register(QStringLiteral("SijiprtForm"), [] { return new SijiprtForm; });
+    Screen_Register(QStringLiteral("ReportForm"), [] { return new ReportForm; });
 }
 
 } // namespace lm::reports

@@ -234,6 +234,7 @@ enum Key : int {
     kPowerOfAttorneyLayout = 74, // 委任状POS名
     kRequestLayout = 75,         // 依頼書POS名
     kMidoriChartInfo = 76,       // ミドリ会カルテ基本情報印字
+    kStandardSheet = 43,         // 標準様式
 };
 } // namespace c4
 

@@ -175,6 +175,17 @@ protected:
         return rec;
     }
 
+    KensaRec storedKensa(int slot = 1)
+    {
+        KensaRec k;
+        k.車両ID = CarA;
+        k.VisitSlot = uint8_t(slot);
+        int m = 0;
+        EXPECT_EQ(Kensa_Access(ModeRead, k, m), DbOk);
+        AllDB_Close();
+        return k;
+    }
+
     void write(const std::function<DbResult(int&)>& fn)
     {
         dao::Transaction t = DaoWs().beginTrans();
