@@ -40,10 +40,12 @@ QString vehicle(int n)
 
 QByteArray fileBody(int n)
 {
-    const QString text = QStringLiteral("[ファイル識別情報]\r\n送信タイミング=1\r\n[点検情報(目視)]\r\n点検年月日=2024/06/03\r\n"
-                                        "走行距離=%1\r\n受入目視=%2\r\n整備年月日=2024/06/04\r\n")
-                             .arg(20000 + n)
-                             .arg(QString(82, u'ﾚ'));
+    const QString text =
+        QStringLiteral(
+            "[ファイル識別情報]\r\n送信タイミング=1\r\n[点検情報(目視)]\r\n点検年月日=2024/06/03\r\n"
+            "走行距離=%1\r\n受入目視=%2\r\n整備年月日=2024/06/04\r\n")
+            .arg(20000 + n)
+            .arg(QString(82, u'ﾚ'));
     return cp932::encode(text);
 }
 
@@ -103,8 +105,8 @@ struct Raw {
     }
     void open()
     {
-        sqlite3_open_v2((folder + QStringLiteral("/インデックス.mdb")).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                        nullptr);
+        sqlite3_open_v2((folder + QStringLiteral("/インデックス.mdb")).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READWRITE, nullptr);
         sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
         const QByteArray attach =
             QStringLiteral("ATTACH DATABASE '%1/各種データ.mdb' AS kks").arg(folder).toUtf8();
@@ -125,7 +127,8 @@ struct Raw {
                 sets << u'"' + c + QStringLiteral("\" = ?");
             const QString quoted = QString::fromUtf8(table);
             t.read = prepare(QStringLiteral("SELECT * FROM \"%1\" WHERE \"車両ID\" = ?").arg(quoted));
-            t.write = prepare(QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"車両ID\" = ?").arg(quoted, sets.join(u',')));
+            t.write = prepare(
+                QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"車両ID\" = ?").arg(quoted, sets.join(u',')));
             tables.push_back(t);
         }
     }
@@ -147,14 +150,16 @@ struct Raw {
         sqlite3_reset(st);
     }
     // One row read whole and written back whole, with the given columns changed.
-    void rewrite(RawTable& t, const QByteArray& key, const std::vector<std::pair<QString, QByteArray>>& changed)
+    void rewrite(RawTable& t, const QByteArray& key,
+                 const std::vector<std::pair<QString, QByteArray>>& changed)
     {
         sqlite3_bind_text(t.read, 1, key.constData(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(t.read) == SQLITE_ROW) {
             for (int i = 0; i < t.columns.size(); ++i)
                 sqlite3_bind_value(t.write, i + 1, sqlite3_column_value(t.read, i));
             for (const auto& [column, value] : changed)
-                sqlite3_bind_text(t.write, int(t.columns.indexOf(column)) + 1, value.constData(), -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(t.write, int(t.columns.indexOf(column)) + 1, value.constData(), -1,
+                                  SQLITE_TRANSIENT);
             sqlite3_bind_text(t.write, int(t.columns.size()) + 1, key.constData(), -1, SQLITE_TRANSIENT);
             step(t.write);
             changes += sqlite3_changes(db);
@@ -182,8 +187,10 @@ struct Raw {
         rewrite(tables[0], key, {{QStringLiteral("進捗状況1"), "161"}, {QStringLiteral("進捗状況2"), "0"}});
         rewrite(tables[1], key, {{QStringLiteral("最終走行距離"), km}, {QStringLiteral("走行距離1"), km}});
         rewrite(tables[2], key + '1',
-                {{QStringLiteral("入検目視"), m}, {QStringLiteral("整備結果"), m},
-                 {QStringLiteral("点検日"), "2024-06-03 00:00:00"}, {QStringLiteral("整備日"), "2024-06-04 00:00:00"}});
+                {{QStringLiteral("入検目視"), m},
+                 {QStringLiteral("整備結果"), m},
+                 {QStringLiteral("点検日"), "2024-06-03 00:00:00"},
+                 {QStringLiteral("整備日"), "2024-06-04 00:00:00"}});
         step(commit);
         QDir().mkpath(archive);
         QFile::rename(path, archive + u'/' + name);
@@ -231,7 +238,8 @@ int main(int argc, char** argv)
         const QString archive = rawFolder + QStringLiteral("/Stock/%1").arg(round + 2);
         return lm::bench::timedMs([&] {
             raw.open();
-            for (const QString& name : QDir(rawFolder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name))
+            for (const QString& name :
+                 QDir(rawFolder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name))
                 raw.take(rawFolder + u'/' + name, archive);
             raw.close();
         });
@@ -256,7 +264,8 @@ int main(int argc, char** argv)
     const lm::bench::Side listing = [&](int) {
         return lm::bench::timedMs([&] {
             for (int i = 0; i < kIdlePasses; ++i)
-                sink += int(QDir(folder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name).size());
+                sink +=
+                    int(QDir(folder).entryList({QStringLiteral("H*.bin")}, QDir::Files, QDir::Name).size());
         });
     };
     const lm::bench::PairedResult p = lm::bench::pairedRounds(rounds, idle, listing);

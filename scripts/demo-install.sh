@@ -46,6 +46,10 @@ if [ ! -e "$root/data/SYSINIT.ini" ]; then
 elif ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[ｻｸﾚﾑ\]'; then
     printf '[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
 fi
+# The SAMPLE base locations of the compulsory-insurance application ([自賠責関係] 本拠地).
+if ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[自賠責関係\]'; then
+    printf '[自賠責関係]\r\n本拠地=東京都:千葉県:埼玉県:\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
+fi
 reg="${XDG_CONFIG_HOME:-$HOME/.config}/Lumesta/LMWIN.ini"
 mkdir -p "$(dirname "$reg")"
 touch "$reg"

@@ -154,7 +154,9 @@ void CSComboBox::setCodeValue(const QString& code)
 void CSComboBox::focusInEvent(QFocusEvent* event)
 {
     QComboBox::focusInEvent(event);
-    if (openOnEntry_ && currentText().isEmpty() && count() > 0) {
+    // A click opens the list by itself; entered by the keyboard, an empty box opens it.
+    if (openOnEntry_ && event->reason() != Qt::MouseFocusReason && currentText().isEmpty() && count() > 0 &&
+        !view()->isVisible()) {
         setCurrentIndex(-1);
         showPopup();
     }

@@ -13,7 +13,9 @@ QString Ai21_AnswerCommand(const QString& command)
 
 QString Ai21_RequestText(const QString& command, const QString& key)
 {
-    const QString part = command == kCmdVehicle ? key.right(5) : key;
+    // The host reads the key as single-byte characters.
+    const QString narrow = vb::StrConv(key, vb::vbNarrow);
+    const QString part = command == kCmdVehicle ? narrow.right(5) : narrow;
     return (kAi21Address + command + part).leftJustified(kAi21TextSize, u' ', true);
 }
 

@@ -57,8 +57,11 @@ QString pdfPathFor(const QString& paperName)
     return path;
 }
 
-bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,
-                    const QString& fontName)
+namespace
+{
+
+bool selectDocument(int paperIndex, const QString& paperName, float offsetX, float offsetY,
+                    const QString& fontName, bool choosePrinter)
 {
     PrintState& s = printState();
     const QString font = fontName.isEmpty() ? settings::sysIni().PrintFont : fontName;
@@ -73,7 +76,8 @@ bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, flo
         target.setPaper(paper);
     } else {
         printer::PrinterOutput& out = appPrinter();
-        if (!out.selectPrinter(printer::choosePrinter(settings::sysIni().PrinterName))) {
+        if ((choosePrinter || out.deviceName().isEmpty()) &&
+            !out.selectPrinter(printer::choosePrinter(settings::sysIni().PrinterName))) {
             Msg_Critical(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡\r\n処理を中断します｡"),
                          QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
             return false;
@@ -95,6 +99,20 @@ bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, flo
     s.PrtOfsX = offsetX;
     s.PrtOfsY = offsetY;
     return true;
+}
+
+} // namespace
+
+bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,
+                    const QString& fontName)
+{
+    return selectDocument(paperIndex, paperName, offsetX, offsetY, fontName, true);
+}
+
+bool Printer_SelectNext(int paperIndex, const QString& paperName, float offsetX, float offsetY,
+                        const QString& fontName)
+{
+    return selectDocument(paperIndex, paperName, offsetX, offsetY, fontName, false);
 }
 
 void Print_SetColor()

@@ -46,6 +46,11 @@ void usePreviewTarget(printer::PrintDevice& preview);
 // Opens a document on the target. False when the configured printer is not installed (paper only).
 bool Printer_Select(int paperIndex, const QString& paperName, float offsetX, float offsetY,
                     const QString& fontName = QString());
+// Opens the next document of a print made of several documents (the sheets of a register run) as
+// Printer_Select does, on the printer the print's first Printer_Select chose: the print system is not
+// asked again for every sheet. Without a printer chosen yet it is Printer_Select.
+bool Printer_SelectNext(int paperIndex, const QString& paperName, float offsetX, float offsetY,
+                        const QString& fontName = QString());
 // Sets the colour of what the primitives draw; without an argument the target's default colour.
 void Print_SetColor();
 void Print_SetColor(qint32 color);

@@ -71,4 +71,18 @@ QString DbError_Text(const ErrState& err);
 // unless the source is "****", which clears WorkAbort.
 void DbError_Report(const QString& title);
 
+// Runs `body`; a DbError that leaves it becomes the current error and is reported under `title`.
+// False then, true when the body ended by itself.
+template <typename Body> bool DbError_Catch(const QString& title, Body&& body)
+{
+    try {
+        body();
+        return true;
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(title);
+        return false;
+    }
+}
+
 } // namespace lm

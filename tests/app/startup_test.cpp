@@ -602,6 +602,10 @@ TEST_F(StartUp, TheDemoInstallationStartsWithoutAQuestion)
     EXPECT_EQ(main->windowTitle(), kCaption);
     // The stamp tally ships with the demo, so the weight-tax tally link is on.
     EXPECT_TRUE(settings::paths().JuryoTallyOn);
+    // The compulsory-insurance application's base-location list has its SAMPLE entries.
+    EXPECT_EQ(readKey(root + QStringLiteral("/data/SYSINIT.ini"), QStringLiteral("自賠責関係"),
+                      QStringLiteral("本拠地")),
+              "東京都:千葉県:埼玉県:");
     // The business calendar was read at the start: Sundays and the 2nd and 4th Saturdays closed, the fiscal
     // year from April; the board hands the closing rules to the shared rule object.
     const reservations::HolidaySettings& calendar = reservations::holidaySettings();

@@ -386,6 +386,22 @@ TEST_F(EntryControlsTest, CSComboBoxOpensOnEntryOnlyWhenEmpty)
     EXPECT_FALSE(combo->view()->isVisible()) << "a box with a text stays closed";
 }
 
+TEST_F(EntryControlsTest, CSComboBoxEnteredByAClickLeavesTheOpeningToTheClick)
+{
+    // Entered by a click, the focus does not open the list: the click opens it, and opening it
+    // twice closed it again before the mouse could choose.
+    auto* clicked = add<CSComboBox>();
+    clicked->addEntries({QStringLiteral("0;本土"), QStringLiteral("1;離島")});
+    clicked->setColumnWidths({0, 10});
+    clicked->setCurrentIndex(-1);
+    clicked->setOpenOnEntry(true);
+    focus(other);
+    clicked->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    EXPECT_FALSE(clicked->view()->isVisible());
+    EXPECT_TRUE(clicked->hasFocus());
+}
+
 TEST_F(EntryControlsTest, FormHelpers)
 {
     auto* n = add<ImNumber>();

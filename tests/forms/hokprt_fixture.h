@@ -5,21 +5,15 @@
 // layout folder, the PDF writer as the printer, a data folder whose name holds a blank, and helpers that
 // read the job's marks and its insurance row.
 
-#include "certificate/screen_fixture.h"
+#include "form_print_fixture.h"
 
 #include "forms/insurance/hokprt_screen.h"
-#include "platform/printer/printer_output.h"
-#include "print/layout_file.h"
-#include "print/print_target.h"
-#include "settings/paper_sizes.h"
 #include "support/fake_program.h"
-
-#include <QDirIterator>
 
 namespace lm::test
 {
 
-class HokprtTest : public ScreenTest
+class HokprtTest : public FormPrintTest
 {
 protected:
     void SetUp() override
@@ -28,27 +22,10 @@ protected:
         auto& p = settings::paths();
         p.DataDir = path(QStringLiteral("shop data"));
         p.eJibaiReturnDir = p.DataDir + QStringLiteral("/eJibaiReturn/");
-        p.PosDir = path(QStringLiteral("pos"));
-        for (const QString& dir : {p.DataDir, p.PosDir})
-            QDir().mkpath(dir);
-        for (const char* name : {"自賠責(標準)", "自賠責(JA)"})
-            QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + QString::fromUtf8(name) +
-                            QStringLiteral(".txt"),
-                        p.PosDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".txt"));
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
+        QDir().mkpath(p.DataDir);
+        setUpPrint({QStringLiteral("自賠責(標準)"), QStringLiteral("自賠責(JA)")}, {17});
         settings::sysIni().JibaiBase = QStringLiteral("東京都:千葉県:");
         settings::sysIni().JibaiFee = QStringLiteral("1600");
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            settings::parsePaperEntry(settings::defaultPaperEntry(17, false), (*t)[17]);
-        print::printState().reset();
-        print::loadedLayout().reset();
-    }
-    void TearDown() override
-    {
-        print::appPrinter().abortDoc();
-        print::printState().reset();
-        ScreenTest::TearDown();
     }
     // CarA with an insurance row of the given values (none saved by default).
     void addInsuredJob(HokenRec h = HokenRec{})
@@ -84,15 +61,6 @@ protected:
         s.base = index;
         forms::Base_Chosen(s, settings());
     }
-    uint32_t steps(int which)
-    {
-        IndexRec idx;
-        idx.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
-        AllDB_Close();
-        return uint32_t(which == 1 ? idx.進捗状況1 : idx.進捗状況2);
-    }
     HokenRec storedInsurance()
     {
         HokenRec h;
@@ -101,14 +69,6 @@ protected:
         EXPECT_EQ(Hoken_Access(ModeRead, h, m), DbOk);
         AllDB_Close();
         return h;
-    }
-    QStringList pdfs() const
-    {
-        QStringList out;
-        for (QDirIterator it(settings::paths().DataDir + QStringLiteral("/PDF"), {QStringLiteral("*.pdf")});
-             it.hasNext();)
-            out << it.next();
-        return out;
     }
     // A premium table row of a class (12-month premium given, the others 0).
     void premiumRow(const QString& table, const QString& cls, int kind, int twelve, int priority)

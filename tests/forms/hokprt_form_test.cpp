@@ -14,9 +14,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -45,14 +45,8 @@ protected:
     }
     void openForm()
     {
-        form = qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
+        form = loadShown<forms::HokprtForm>(QStringLiteral("HokprtForm"));
         ASSERT_TRUE(form);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
         ASSERT_TRUE(form->filled());
     }
     // The user takes an entry of a list.
@@ -148,6 +142,22 @@ TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
     EXPECT_EQ(form->CSComboBox1[3]->count(), 1);
     EXPECT_TRUE(form->imText1[2]->isVisibleTo(form));
     EXPECT_FALSE(form->ImNumber1[1]->isVisibleTo(form));
+
+    // The kana line fills itself with the reading of each converted piece of the name.
+    form->imText1[3]->setText(QString());
+    form->imText1[3]->setFocus();
+    auto imEvent = [&](const QString& preedit, const QString& commit) {
+        QInputMethodEvent e(preedit, {});
+        e.setCommitString(commit);
+        QApplication::sendEvent(form->imText1[3], &e);
+    };
+    imEvent(QStringLiteral("やまだ"), QString());
+    imEvent(QStringLiteral("山田"), QString());
+    imEvent(QString(), QStringLiteral("山田"));
+    imEvent(QStringLiteral("たろう"), QString());
+    imEvent(QString(), QStringLiteral("太郎"));
+    EXPECT_EQ(form->imText1[3]->Text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳ"));
 }
 
 // The window activated again while the opening's warning is up does not open the application twice.
@@ -158,20 +168,9 @@ TEST_F(HokprtFormTest, AnActivationDuringTheOpeningsWarningAsksNothingTwice)
     QMdiArea area;
     area.resize(1200, 900);
     area.show();
-    form = qobject_cast<forms::HokprtForm*>(Screen_Create(QStringLiteral("HokprtForm")));
-    ASSERT_TRUE(form);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->show();
     prompter.defaultAnswer = AnsYes;
-    prompter.onAsk = [sub](const MessageRequest&) {
-        Q_EMIT sub->aboutToActivate();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    form->load();
-    for (int i = 0; i < 10 && !form->filled(); ++i)
-        QApplication::processEvents();
-    prompter.onAsk = {};
+    form = loadActivatedAtEachQuestion<forms::HokprtForm>(area, QStringLiteral("HokprtForm"));
+    ASSERT_TRUE(form);
     ASSERT_TRUE(form->filled());
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("既に保安基準適合証が印字されています。")));

@@ -182,30 +182,49 @@ TEST_F(HokprtTest, RegisteredThenPrintedMarksOneThenTwo)
     EXPECT_EQ(storedInsurance().集計識別, 2);
 }
 
-TEST_F(HokprtTest, WithoutAPrinterTheApplicationIsSavedButNotMarkedPrinted)
+// CarA's application filled, priced and saved before its print.
+class HokprtPrintTest : public HokprtTest
 {
-    addInsuredJob();
+protected:
+    void SetUp() override
+    {
+        HokprtTest::SetUp();
+        addInsuredJob();
+        ASSERT_EQ(open(s), HokEnd::Stay);
+        fill(s);
+        Premium_Lookup(s, settings(), 0);
+        prompter.answer(AnsOk);
+        ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
+    }
     HokprtSnap s;
-    ASSERT_EQ(open(s), HokEnd::Stay);
-    fill(s);
-    Premium_Lookup(s, settings(), 0);
-    const QString tools = path(QStringLiteral("tools"));
-    QDir().mkpath(tools);
-    writeFile(tools + QStringLiteral("/lpstat"), "#!/bin/sh\necho Office\n");
-    QFile(tools + QStringLiteral("/lpstat"))
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QByteArray pathVar = qgetenv("PATH");
-    qputenv("PATH", tools.toLocal8Bit() + ':' + pathVar);
-    settings::sysIni().PrinterName = QStringLiteral("Other");
-    prompter.answer(AnsOk);
-    ASSERT_EQ(Hokprt_Save(s, settings(), 0), SaveEnd::Go);
-    const HokEnd end = Hokprt_Print(s, settings());
-    qputenv("PATH", pathVar);
+};
+
+TEST_F(HokprtPrintTest, WithoutAPrinterTheApplicationIsSavedButNotMarkedPrinted)
+{
+    const HokEnd end = withoutPrinter([&] { return Hokprt_Print(s, settings()); });
     EXPECT_EQ(end, HokEnd::Close);
     EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
     EXPECT_NE(steps(2) & print::prog2::InsuranceEntered, 0u);
     EXPECT_EQ(storedInsurance().集計識別, 1);
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(HokprtPrintTest, AMarkThatFailsAfterThePrintSaysPrintedButNotMarked)
+{
+    HokEnd end = HokEnd::Stay;
+    {
+        WriteLock lock(dbFile(dbname::Index)); // another workstation holds the board now
+        end = Hokprt_Print(s, settings());
+    }
+    EXPECT_EQ(end, HokEnd::Close);
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("自賠責保険申込書は印字しましたが印字済みの記録ができませんでした｡\r\n"
+                             "もう一度印字し直して下さい｡"));
+    // Neither the bit nor the tally mark: the commit held both.
+    EXPECT_EQ(steps(1) & print::prog1::InsurancePrinted, 0u);
+    EXPECT_EQ(storedInsurance().集計識別, 1);
+    EXPECT_EQ(s.hoken.集計識別, 1);
 }
 
 TEST_F(HokprtTest, TheSendStartsTheLauncherWithOneArgumentAndMarksTheJob)

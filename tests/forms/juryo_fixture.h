@@ -4,41 +4,24 @@
 // layout folder, the PDF writer as the printer, the tally link on with TaxInit.ini, and helpers that
 // read the job's step bits and its tally row.
 
-#include "certificate/screen_fixture.h"
+#include "form_print_fixture.h"
 
 #include "forms/weight_tax/juryo_screen.h"
 #include "platform/codepage/codepage.h"
-#include "platform/printer/printer_output.h"
-#include "print/layout_file.h"
 #include "print/layout_items.h"
-#include "print/print_target.h"
-#include "settings/paper_sizes.h"
 #include "support/pdf_text.h"
-
-#include <QDirIterator>
 
 namespace lm::test
 {
 
-class JuryoTest : public ScreenTest
+class JuryoTest : public FormPrintTest
 {
 protected:
     void SetUp() override
     {
         ScreenTest::SetUp();
-        auto& p = settings::paths();
-        p.PosDir = path(QStringLiteral("pos"));
-        QDir().mkpath(p.PosDir);
-        for (const QString& name : print::weightTaxLayoutNames())
-            QFile::copy(QStringLiteral(LM_SHIPPED_DATA_DIR "/") + name + QStringLiteral(".txt"),
-                        p.PosDir + u'/' + name + QStringLiteral(".txt"));
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            for (int row : {11, 12, 17})
-                settings::parsePaperEntry(settings::defaultPaperEntry(row, false), (*t)[size_t(row)]);
-        print::printState().reset();
-        print::loadedLayout().reset();
+        setUpPrint(print::weightTaxLayoutNames(), {11, 12, 17});
+        const auto& p = settings::paths();
         settings::prtIni().cond4.I[settings::prtinit::c4::kWeightTaxStyle] = forms::StyleKanto;
         setTally(true);
         writeFile(p.DataDir + QStringLiteral("/TaxInit.ini"),
@@ -46,12 +29,6 @@ protected:
         model.車両重量 = 1210;
         vehicle.初度登録 = QDateTime(QDate(2020, 4, 1), QTime());
         vehicle.車種DB = QStringLiteral("ルメスタ自動車");
-    }
-    void TearDown() override
-    {
-        print::appPrinter().abortDoc();
-        print::printState().reset();
-        ScreenTest::TearDown();
     }
     static void setTally(bool on)
     {
@@ -73,15 +50,6 @@ protected:
         AllDB_Close();
         return end;
     }
-    uint32_t steps1()
-    {
-        IndexRec idx;
-        idx.車両ID = CarA;
-        int m = 0;
-        EXPECT_EQ(Index_Access(ModeRead, idx, m), DbOk);
-        AllDB_Close();
-        return uint32_t(idx.進捗状況1);
-    }
     // The tally row of CarA, nothing when there is none.
     std::optional<JuryoShukeiRec> tallyRow()
     {
@@ -102,15 +70,6 @@ protected:
             return JuryoShukei_Access(ModeWrite, r, m, QString());
         });
         AllDB_Close();
-    }
-    QStringList pdfs() const
-    {
-        QStringList out;
-        for (QDirIterator it(settings::paths().DataDir + QStringLiteral("/PDF"), {QStringLiteral("*.pdf")});
-             it.hasNext();)
-            out << it.next();
-        out.sort();
-        return out;
     }
 };
 

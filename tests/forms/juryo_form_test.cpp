@@ -12,7 +12,6 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,14 +45,8 @@ protected:
     {
         runState().FormMode[0] = mode;
         prompter.defaultAnswer = AnsNo;
-        form = qobject_cast<forms::JuryoForm*>(Screen_Create(QStringLiteral("JuryoForm")));
+        form = loadShown<forms::JuryoForm>(QStringLiteral("JuryoForm"));
         ASSERT_TRUE(form);
-        form->show();
-        form->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
-        form->load();
-        for (int i = 0; i < 5 && !form->filled(); ++i)
-            QApplication::processEvents();
     }
     QPointer<forms::JuryoForm> form;
     QStringList menuCalls;
@@ -135,20 +128,9 @@ TEST_F(JuryoFormTest, AnActivationDuringTheOpeningsQuestionAsksNothingTwice)
     area.resize(1200, 900);
     area.show();
     runState().FormMode[0] = forms::kModeRegistered;
-    form = qobject_cast<forms::JuryoForm*>(Screen_Create(QStringLiteral("JuryoForm")));
-    ASSERT_TRUE(form);
-    QMdiSubWindow* sub = area.addSubWindow(form);
-    sub->show();
     prompter.defaultAnswer = AnsNo;
-    prompter.onAsk = [sub](const MessageRequest&) {
-        Q_EMIT sub->aboutToActivate();
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    };
-    form->load();
-    for (int i = 0; i < 10 && !form->filled(); ++i)
-        QApplication::processEvents();
-    prompter.onAsk = {};
+    form = loadActivatedAtEachQuestion<forms::JuryoForm>(area, QStringLiteral("JuryoForm"));
+    ASSERT_TRUE(form);
     ASSERT_TRUE(form->filled());
     EXPECT_EQ(prompter.asked.size(), 1) << "one eco-car question";
     EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("24,600"));

@@ -135,7 +135,7 @@ TEST_F(JuryoTest, TheFirstPrintPutsTheSlipOnPaperThenTheBitAndTheRow)
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("重量税納付書印字確認"));
     EXPECT_EQ(prompter.asked[0].text, QStringLiteral("（検査自動車）重量税納付書を印字します。\r\n"
                                                      "ﾌﾟﾘﾝﾀに納付書をｾｯﾄし印字可状態にして下さい。"));
-    EXPECT_NE(steps1() & print::prog1::WeightTax, 0u);
+    EXPECT_NE(steps() & print::prog1::WeightTax, 0u);
     const std::optional<JuryoShukeiRec> row = tallyRow();
     ASSERT_TRUE(row);
     EXPECT_EQ(row->印字日, env::now());
@@ -224,22 +224,36 @@ TEST_F(JuryoTest, APrinterThatCannotBeChosenLeavesNoBitAndNoRow)
     addJob();
     JuryoSnap s;
     ASSERT_EQ(open(s), JuryoEnd::Stay);
-    const QString tools = path(QStringLiteral("tools"));
-    QDir().mkpath(tools);
-    writeFile(tools + QStringLiteral("/lpstat"), "#!/bin/sh\necho Office\n");
-    QFile(tools + QStringLiteral("/lpstat"))
-        .setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    const QByteArray pathVar = qgetenv("PATH");
-    qputenv("PATH", tools.toLocal8Bit() + ':' + pathVar);
-    settings::sysIni().PrinterName = QStringLiteral("Other");
     prompter.answer(AnsOk);
-    const JuryoEnd end = Juryo_Print(s, settings(), env::now());
-    qputenv("PATH", pathVar);
+    const JuryoEnd end = withoutPrinter([&] { return Juryo_Print(s, settings(), env::now()); });
     EXPECT_EQ(end, JuryoEnd::Close);
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("ﾌﾟﾘﾝﾀﾄﾞﾗｲﾊﾞがありません｡")));
-    EXPECT_EQ(steps1() & print::prog1::WeightTax, 0u);
+    EXPECT_EQ(steps() & print::prog1::WeightTax, 0u);
     EXPECT_FALSE(tallyRow());
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(JuryoTest, AMarkThatFailsAfterThePrintSaysPrintedButNotMarked)
+{
+    addJob();
+    JuryoSnap s;
+    ASSERT_EQ(open(s), JuryoEnd::Stay);
+    std::optional<WriteLock> lock;
+    prompter.onAsk = [&](const MessageRequest& m) {
+        if (m.title == QStringLiteral("重量税納付書印字確認"))
+            lock.emplace(dbFile(dbname::Juryo)); // another workstation holds the tally now
+    };
+    prompter.answer(AnsOk);
+    EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
+    lock.reset();
+    prompter.onAsk = nullptr;
+    EXPECT_EQ(pdfs().size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("重量税納付書は印字しましたが印字済みの記録ができませんでした｡\r\n"
+                             "もう一度印字し直して下さい｡"));
+    // Neither the step bit nor the row: the commit held both.
+    EXPECT_EQ(steps() & print::prog1::WeightTax, 0u);
+    EXPECT_FALSE(tallyRow());
 }
 
 TEST_F(JuryoTest, ALightVehicleIsTalliedOnlyWhenTheTallyCountsThem)
@@ -253,7 +267,7 @@ TEST_F(JuryoTest, ALightVehicleIsTalliedOnlyWhenTheTallyCountsThem)
     prompter.answer(AnsOk);
     EXPECT_EQ(Juryo_Print(s, settings(), env::now()), JuryoEnd::Close);
     EXPECT_EQ(prompter.asked.last().text.left(11), QStringLiteral("（検査対象軽自動車）重"));
-    EXPECT_NE(steps1() & print::prog1::WeightTax, 0u);
+    EXPECT_NE(steps() & print::prog1::WeightTax, 0u);
     EXPECT_FALSE(tallyRow());
 }
 

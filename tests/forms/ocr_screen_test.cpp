@@ -19,6 +19,8 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 namespace lm::forms
@@ -112,6 +114,12 @@ TEST_F(OcrScreenTest, TheSheetFillsItselfAndTakesTheClerksEntries)
     EXPECT_EQ(panel(form, 35)->text() + panel(form, 36)->text() + panel(form, 37)->text(),
               QStringLiteral(" 61"));
     EXPECT_TRUE(form->SSCommand1[0]->hasFocus());
+    // Page Down on the print button and on the tabs switches between the two pages.
+    QTest::keyClick(form->SSCommand1[0], Qt::Key_PageDown);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(form->field(1)->hasFocus());
+    QTest::keyClick(form->SSTab1->tabBar(), Qt::Key_PageDown);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 0);
 }
 
 TEST_F(OcrScreenTest, ClosingFromThePreviewGivesThePrintTargetBack)

@@ -50,7 +50,7 @@ TEST_F(BscTest, TheLineOpensWithItsBlocksAndSendsTheRequest)
     EXPECT_EQ(board->calls.mid(1, 19), QStringList(19, QStringLiteral("18")));
     vehicleAnswer(4);
     end(5);
-    ASSERT_TRUE(Ai21_VehicleRequest(QStringLiteral("98712345")));
+    ASSERT_TRUE(Ai21_VehicleRequest(QStringLiteral("９８７１２３４５")));
     ASSERT_EQ(board->sent.size(), 1);
     EXPECT_EQ(board->sent[0], QByteArray("N620HC90102000"
                                          "12345")

@@ -23,6 +23,8 @@ public:
             while (QTcpSocket* c = server_.nextPendingConnection()) {
                 ++connections;
                 last = c;
+                if (greet)
+                    greet(c);
                 QObject::connect(c, &QTcpSocket::readyRead, [this, c] { take(c); });
             }
         });
@@ -30,6 +32,8 @@ public:
     quint16 port() const { return server_.serverPort(); }
     // Answers of one request record (each element written as it is).
     std::function<QList<QByteArray>(const QByteArray& request, int index)> reply;
+    // Written to each connection as it is accepted.
+    std::function<void(QTcpSocket*)> greet;
     QList<QByteArray> requests;
     int connections = 0;
     QTcpSocket* last = nullptr;

@@ -178,5 +178,22 @@ TEST_F(TrasasLinkTest, ABridgeThatRanBeforeIsNotOursToStop)
               QStringLiteral("Trasas.iniの設定値が不正です\r\nトレサス非連動として実行されます"));
 }
 
+TEST_F(TrasasLinkTest, WhatTheBridgeSendsBeforeTheReceiveStartsIsReadToo)
+{
+    // The bridge reports its state the moment it accepts the connection.
+    bridge.greet = [](QTcpSocket* c) {
+        c->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,STATE,TRUE,ETX")));
+        c->flush();
+    };
+    ASSERT_TRUE(Trasas_Start());
+    Trasas_BindControls(&form);
+    ASSERT_TRUE(Trasas_Connect(false));
+    Trasas_SetControl(0, indicators[0], field);
+    ASSERT_TRUE(pumpUntil([&] { return bridge.last != nullptr && trasasState().recv.text.isEmpty(); }));
+    bridge.last->write(utf16(QStringLiteral("STX,TIRE,ID01,CH1,TEST,3.5,ETX")));
+    bridge.last->flush();
+    EXPECT_TRUE(pumpUntil([&] { return field->Value().toDouble() == 3.5; }));
+}
+
 } // namespace
 } // namespace lm::test

@@ -1,6 +1,7 @@
 // Opening documents on the print target and the text and item primitives.
 #include "print/print_text.h"
 #include "print_fixture.h"
+#include "support/pdf_text.h"
 
 #include "base/messages.h"
 
@@ -234,6 +235,58 @@ TEST_F(PrintEngineTest, PaperDocumentGoesToAPdfNamedByPaperAndTime)
     EXPECT_NE(appPrinter().pdfPath(), first);
     EXPECT_EQ(QFileInfo(pdfPathFor(QStringLiteral("../x/y"))).fileName(),
               QStringLiteral("_.._x_y_20240603100000.pdf"));
+}
+
+// A print of several documents (the sheets of a register run) asks for the printer with its first
+// document only; every later document opens on the same printer with its own paper, offsets and file.
+TEST_F(PrintEngineTest, LaterDocumentsOfOnePrintOpenOnThePrinterTheFirstChose)
+{
+    settings::paperSizeTbl()[3] = settings::PaperSizeRec{
+        QStringLiteral("交換部品票"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 228.6f, 139.7f, false};
+    usePrinterTarget();
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 0, 0));
+    ASSERT_TRUE(Print_EndDoc());
+    const QString first = appPrinter().pdfPath();
+    ASSERT_TRUE(Printer_SelectNext(3, QStringLiteral("交換部品票"), 2.5f, -1.5f));
+    EXPECT_TRUE(appPrinter().isPdfWriter());
+    EXPECT_NEAR(appPrinter().paper().sizeMm().width(), 228.6, 0.05);
+    EXPECT_FLOAT_EQ(printState().PrtOfsX, 2.5f);
+    EXPECT_FLOAT_EQ(printState().PrtOfsY, -1.5f);
+    EXPECT_NE(appPrinter().pdfPath(), first);
+    Print_TextAt(10, 10, 10, QStringLiteral("部品"), false, AlignLeft);
+    ASSERT_TRUE(Print_EndDoc());
+    EXPECT_TRUE(QFileInfo::exists(appPrinter().pdfPath()));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+// Texts of different sizes and weights in a row of a page each print in their own font, with their top at
+// their place, in the PDF.
+TEST_F(PrintEngineTest, TextsOfDifferentSizesAndWeightsPrintInTheirOwnFontsAtTheirPlaces)
+{
+    usePrinterTarget();
+    ASSERT_TRUE(Printer_Select(0, QStringLiteral("A4"), 0, 0));
+    Print_TextAt(9, 20, 30, QStringLiteral("AAA"), false, AlignLeft);
+    Print_TextAt(9, 60, 30, QStringLiteral("BBB"), false, AlignLeft);
+    Print_TextAt(20, 20, 60, QStringLiteral("CCC"), false, AlignLeft);
+    Print_TextAt(20, 80, 60, QStringLiteral("DDD"), true, AlignLeft);
+    Print_TextAt(9, 20, 90, QStringLiteral("EEE"), false, AlignLeft);
+    QVector<printer::PrintOp> texts;
+    for (const printer::PrintOp& op : appPrinter().pages().first())
+        texts.append(op);
+    const QString pdf = appPrinter().pdfPath();
+    ASSERT_TRUE(Print_EndDoc());
+    QVector<PdfWord> words;
+    ASSERT_TRUE(pdfWords(pdf, words)) << pdf.toStdString();
+    ASSERT_EQ(words.size(), texts.size());
+    for (const printer::PrintOp& text : texts) {
+        SCOPED_TRACE(text.text.toStdString());
+        const auto word =
+            std::find_if(words.cbegin(), words.cend(), [&](const PdfWord& w) { return w.text == text.text; });
+        ASSERT_NE(word, words.cend());
+        EXPECT_NEAR(ptToMm(word->xMin), text.x1, 0.5);
+        EXPECT_NEAR(ptToMm(word->yMin), text.y1, 0.8);
+        EXPECT_NEAR(ptToMm(word->xMax - word->xMin), printer::measureTextWidth(text.style, text.text), 0.5);
+    }
 }
 
 TEST_F(PrintEngineTest, SettingsAskThePrinterLayerForTheDefaultPrinter)

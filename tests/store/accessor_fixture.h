@@ -86,13 +86,7 @@ protected:
     }
 
     // The titles and texts the prompter was asked to show, as "title|text".
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const MessageRequest& r : prompter.asked)
-            out << r.title + u'|' + r.text;
-        return out;
-    }
+    QStringList messages() const { return prompter.titledTexts(); }
 };
 
 } // namespace lm::test

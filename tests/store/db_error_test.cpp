@@ -79,4 +79,18 @@ TEST_F(DbErrorReportTest, RaisedErrorBecomesTheCurrentError)
               QStringLiteral("他の処理で[F作業3]が使用されているため開けません｡\r\n作業を中断します｡"));
 }
 
+TEST_F(DbErrorReportTest, CaughtErrorIsReportedUnderTheCallersTitle)
+{
+    EXPECT_TRUE(DbError_Catch(QStringLiteral("重量税納付書"), [] {}));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_FALSE(DbError_Catch(QStringLiteral("重量税納付書"), [] {
+        throw DbError::fromResult(DbLocked, QStringLiteral("作業データ"), QStringLiteral("F作業3"));
+    }));
+    EXPECT_EQ(currentError().number, -2147221504 + 9);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("重量税納付書"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[F作業3]が使用されているため開けません｡\r\n作業を中断します｡"));
+}
+
 } // namespace

@@ -16,7 +16,7 @@ namespace lm::test
 namespace
 {
 
-QByteArray databaseDigest(const QString& folder)
+QByteArray shippedFolderDigest(const QString& folder)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (const QString& file : databaseFiles(folder))
@@ -66,11 +66,11 @@ TEST_F(ShippedFolderTest, DbMendThenMasterSampleTwiceGiveTheSameTablesAndAThirdR
         db->close();
     }
 
-    const QByteArray before = databaseDigest(folder);
+    const QByteArray before = shippedFolderDigest(folder);
     const ToolRun mend = runTool(QStringLiteral("DbMend"), folder);
     EXPECT_EQ(mend.out.trimmed(), QStringLiteral("DbMend: 0"));
     ASSERT_EQ(runTool(QStringLiteral("MasterSample"), folder).exitCode, 0);
-    EXPECT_EQ(databaseDigest(folder), before);
+    EXPECT_EQ(shippedFolderDigest(folder), before);
 }
 
 // A master of an older installation gains the declared columns; the shop's rows stay and its tables

@@ -5,6 +5,7 @@
 #include "platform/env/prompter.h"
 
 #include <QList>
+#include <QStringList>
 #include <deque>
 #include <functional>
 
@@ -31,6 +32,14 @@ public:
     QList<MessageRequest> asked;
     int beeps = 0;
     const MessageRequest& last() const { return asked.back(); }
+    // The titles and texts of the messages shown, in order, each as "title|text".
+    QStringList titledTexts() const
+    {
+        QStringList out;
+        for (const MessageRequest& r : asked)
+            out << r.title + u'|' + r.text;
+        return out;
+    }
 };
 
 } // namespace lm::test

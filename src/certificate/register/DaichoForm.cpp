@@ -177,6 +177,7 @@ void DaichoForm::build()
     top->addWidget(SSFrame1[7]);
 
     auto* commands = new QHBoxLayout;
+    SSCommand1[4]->setVisible(false); // register layout 1 only
     commands->addWidget(SSCommand1[4]);
     commands->addStretch(1);
     commands->addWidget(SSCommand1[0]);

@@ -1,6 +1,7 @@
 #include "certificate/register/register_delete.h"
 
 #include "base/messages.h"
+#include "certificate/register/register_rules.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "print/hoteki_issue.h"
@@ -69,11 +70,8 @@ struct CountNotice {
 
 bool Register_ConfirmDelete(int32_t startNo, int32_t endNo)
 {
-    const QString range = startNo == endNo ? QString::number(startNo) + QStringLiteral("だけ")
-                                           : QString::number(startNo) + QStringLiteral("から") +
-                                                 QString::number(endNo) + QStringLiteral("まで");
     int buttons = 256;
-    return Msg_Question(QStringLiteral("削除する適合証交付番号は") + range +
+    return Msg_Question(QStringLiteral("削除する適合証交付番号は") + Register_RangeText(startNo, endNo) +
                             QStringLiteral("です。\r\n削除に連動して交付実績台数も変更されます。\r\n"
                                            "削除したデータは復旧できません。\r\n削除してよろしいですか？"),
                         QStringLiteral("保安基準適合証交付ﾃﾞｰﾀ削除確認"), buttons) == AnsYes;

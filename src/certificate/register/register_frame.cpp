@@ -55,12 +55,13 @@ RowTexts RegisterFrame_Headings()
     return t;
 }
 
-bool Daicho_PrintFrame(float sheetLeftAdjust)
+bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
     const float x0 = p.FormPos[settings::prtinit::kRegisterPosHorizontal] - sheetLeftAdjust;
     const float y0 = p.FormPos[settings::prtinit::kRegisterPosVertical];
-    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x0, y0, kRegisterFont))
+    const auto select = inRun ? print::Printer_SelectNext : print::Printer_Select;
+    if (!select(15, QStringLiteral("保適交付簿"), x0, y0, kRegisterFont))
         return false;
     print::printState().PrtTarget->setDrawWidth(1);
     const print::LoadedLayout& l = print::loadedLayout();

@@ -29,6 +29,7 @@ RowTexts RegisterFrame_Headings();
 
 // Selects the register paper with the frame's offsets (they stay in force for the sheet's rows) and
 // draws the frame and headings on it; false when the printer cannot be selected (nothing is drawn).
-bool Daicho_PrintFrame(float sheetLeftAdjust);
+// Within a print run (`inRun`) the sheet stays on the printer the run chose.
+bool Daicho_PrintFrame(float sheetLeftAdjust, bool inRun = false);
 
 } // namespace lm::certificate

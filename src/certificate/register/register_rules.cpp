@@ -152,6 +152,14 @@ int Register_SheetCount(int32_t startNo, int32_t endNo, int startRow, int rowsPe
     return int(rows / rowsPerPage + (rows % rowsPerPage != 0 ? 1 : 0));
 }
 
+QString Register_RangeText(int32_t startNo, int32_t endNo)
+{
+    if (startNo == endNo)
+        return QString::number(startNo) + QStringLiteral("だけ");
+    return QString::number(startNo) + QStringLiteral("から") + QString::number(endNo) +
+           QStringLiteral("まで");
+}
+
 int Register_ClassSlot(int vehicleClass)
 {
     switch (vehicleClass) {

@@ -72,6 +72,8 @@ QString Register_InputMessage(int code);
 
 // Sheets needed for numbers startNo to endNo from startRow on, rowsPerPage rows a sheet.
 int Register_SheetCount(int32_t startNo, int32_t endNo, int startRow, int rowsPerPage);
+// The range as the questions name it: "101だけ" or "101から136まで".
+QString Register_RangeText(int32_t startNo, int32_t endNo);
 
 // The slot of the per-sheet counts of a vehicle class (F保険 車種); -1 for a class without one.
 int Register_ClassSlot(int vehicleClass);

@@ -73,13 +73,16 @@ bool Loop::startSheet(int32_t curNo, bool frame)
         return false;
     float x = 0, y = 0;
     offsets(x, y);
-    if (!print::Printer_Select(15, QStringLiteral("保適交付簿"), x, y, kRegisterFont)) {
+    // The first sheet chooses the printer; the others go to the same one.
+    const auto select =
+        sheetNo_ == 1 && run_.sheetsPrinted == 0 ? print::Printer_Select : print::Printer_SelectNext;
+    if (!select(15, QStringLiteral("保適交付簿"), x, y, kRegisterFont)) {
         run_.printFailed = true;
         return false;
     }
     sheet_ = Sheet{};
     run_.pageOpen = true;
-    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust)) {
+    if (frame && !Daicho_PrintFrame(set_.format.params.SheetLeftAdjust, true)) {
         run_.printFailed = true;
         return false;
     }
@@ -185,14 +188,6 @@ RegisterRunSetup RegisterRunSetup_FromSettings(const RegisterLayoutChoice& choic
     s.companyLines = p.HotekiCompany;
     s.certificationNo = v.S.value(c2::kCertificationNo);
     return s;
-}
-
-QString Register_RangeText(int32_t startNo, int32_t endNo)
-{
-    if (startNo == endNo)
-        return QString::number(startNo) + QStringLiteral("だけ");
-    return QString::number(startNo) + QStringLiteral("から") + QString::number(endNo) +
-           QStringLiteral("まで");
 }
 
 bool Register_ConfirmRun(const RegisterRun& run, const RegisterRunSetup& setup)

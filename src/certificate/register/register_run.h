@@ -45,7 +45,4 @@ void Register_PrintRun(RegisterRun& run, const RegisterRunSetup& setup);
 // The frame-print button: asks, then prints the frame alone on one sheet.
 void Register_FramePrint(const RegisterRunSetup& setup);
 
-// The range as the questions name it: "101だけ" or "101から136まで".
-QString Register_RangeText(int32_t startNo, int32_t endNo);
-
 } // namespace lm::certificate

@@ -12,6 +12,7 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/reading_capture.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -156,11 +157,13 @@ QWidget* HokprtForm::buildHeader(bool ja)
     bold.setBold(true);
     title->setFont(bold);
     g->addWidget(title, 0, 0, 1, 4);
-    g->addWidget(new QLabel(ja ? QStringLiteral("貴組合の自動車損害賠償責任共済約款を承知のうえ、共済契約を申込みます。")
-                               : QStringLiteral("貴会社の自動車損害賠償責任保険普通保険約款を承認のうえ下記のとおり"
-                                                "本保険契約を申込みます。"),
-                            box),
-                 1, 0, 1, 4);
+    g->addWidget(
+        new QLabel(
+            ja ? QStringLiteral("貴組合の自動車損害賠償責任共済約款を承知のうえ、共済契約を申込みます。")
+               : QStringLiteral("貴会社の自動車損害賠償責任保険普通保険約款を承認のうえ下記のとおり"
+                                "本保険契約を申込みます。"),
+            box),
+        1, 0, 1, 4);
     QLabel*& orderTitle = ja ? SSPanel3[0] : SSPanel2[0];
     QLabel*& order = ja ? SSPanel3[1] : SSPanel2[1];
     orderTitle = new QLabel(box);
@@ -171,14 +174,16 @@ QWidget* HokprtForm::buildHeader(bool ja)
         g->addWidget(new QLabel(QStringLiteral("証明書 番 号"), box), 2, 2);
         imText2 = textField(box, QStringLiteral("imText2_0"), 20);
         g->addWidget(imText2, 2, 3);
-        g->addWidget(new QLabel(QStringLiteral("任意対人賠償保険: 1 手配している。 2 加入したい"), box), 3, 0, 1, 2);
+        g->addWidget(new QLabel(QStringLiteral("任意対人賠償保険: 1 手配している。 2 加入したい"), box), 3, 0,
+                     1, 2);
         g->addWidget(new QLabel(QStringLiteral("申込日"), box), 3, 2);
         ImDate2 = new ImDate(box);
         ImDate2->setObjectName(QStringLiteral("ImDate2"));
         g->addWidget(ImDate2, 3, 3);
         return box;
     }
-    const char16_t* labels[4] = {u"証明書番号 第", u"＊組合・支所番号", u"＊車台番号 コード", u"農業協同組合 御中"};
+    const char16_t* labels[4] = {u"証明書番号 第", u"＊組合・支所番号", u"＊車台番号 コード",
+                                 u"農業協同組合 御中"};
     for (int i = 0; i < 4; ++i) {
         ImText3[size_t(i)] = textField(box, QStringLiteral("ImText3_%1").arg(i), i == 3 ? 40 : 20);
         g->addWidget(new QLabel(QString::fromUtf16(labels[i]), box), 3 + i / 2, (i % 2) * 2);
@@ -343,6 +348,14 @@ QWidget* HokprtForm::buildBody()
     }
     for (ImText* t : {imText2, ImText3[0], ImText3[1], ImText3[2], ImText3[3]})
         t->installEventFilter(this);
+    // The JA form's kana line grows with the reading of each converted piece of the name.
+    new ReadingCapture(imText1[3], [this](const QString& reading) {
+        if (applying_ || closed_ || snap_.loading)
+            return;
+        snap_.kana = imText1[2]->Text();
+        Name_Reading(snap_, reading);
+        imText1[2]->setText(snap_.kana);
+    });
     connect(SSCheck1[0], &QCheckBox::clicked, this, [this] {
         // Without plates the JA form never prints a registration number.
         if (snap_.ja && snap_.noPlates && !SSCheck1[0]->isChecked())
@@ -460,11 +473,7 @@ void HokprtForm::Form_Activate()
     // The opening asks questions; an activation meanwhile (the window regaining the focus) only places it.
     opening_ = true;
     HokEnd end = HokEnd::Stay;
-    try {
-        end = Hokprt_Open(snap_, set_, env::now().date());
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kHokprtTitle);
+    if (!DbError_Catch(kHokprtTitle, [&] { end = Hokprt_Open(snap_, set_, env::now().date()); })) {
         end = runState().WorkAbort ? HokEnd::Close : HokEnd::Stay;
         snap_.loading = false;
     }
@@ -593,16 +602,12 @@ void HokprtForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_ || snap_.loading)
         return;
     capture();
-    try {
-        rule();
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kHokprtTitle);
-        AllDB_Close();
+    const bool ended = DbError_Catch(kHokprtTitle, rule);
+    AllDB_Close();
+    if (!ended) {
         closeScreen();
         return;
     }
-    AllDB_Close();
     apply();
 }
 

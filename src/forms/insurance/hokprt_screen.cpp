@@ -18,6 +18,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/dealer_tables.h"
 #include "store/job_db.h"
+#include "store/write_check.h"
 
 #include <QDir>
 #include <QFile>
@@ -170,34 +171,29 @@ bool certificateWarningAccepted(uint32_t steps)
 // The printed or sent bits of a delivered application, in one commit.
 bool markDelivered(HokprtSnap& s, bool sent)
 {
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        IndexRec index;
+    IndexRec index;
+    const DbResult r = Writes_InTransaction(kHokprtTitle, [&] {
         index.車両ID = s.carId;
         int show = -1;
-        if (Index_Access(ModeRead, index, show) != DbOk)
-            return false;
+        Write_Check(Index_Access(ModeRead, index, show));
         index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | kPrinted);
         if (sent)
             index.進捗状況2 = int32_t(uint32_t(index.進捗状況2) | kSent);
-        if (Index_Access(ModeWrite, index, show) != DbOk)
-            return false;
+        Write_Check(Index_Access(ModeWrite, index, show));
         if (!sent) {
             HokenRec h;
             h.車両ID = s.carId;
-            if (Hoken_Access(ModeRead, h, show) != DbOk)
-                return false;
+            Write_Check(Hoken_Access(ModeRead, h, show));
             h.集計識別 = 2;
-            if (Hoken_Access(ModeWrite, h, show) != DbOk)
-                return false;
-            s.hoken.集計識別 = 2;
+            Write_Check(Hoken_Access(ModeWrite, h, show));
         }
-        t.commit();
-        s.index = index;
-        return true;
-    } catch (const std::exception&) {
+    });
+    if (r != DbOk)
         return false;
-    }
+    if (!sent)
+        s.hoken.集計識別 = 2;
+    s.index = index;
+    return true;
 }
 
 } // namespace
@@ -502,17 +498,15 @@ HokFocus RateKind_Chosen(HokprtSnap& s, const HokprtSettings& set)
     if (!vb::TrimAll(s.baseText).isEmpty())
         s.baseText = IslandSuffix(s.baseText, s.rateKind);
     const QString kept = s.className();
-    try {
+    const bool loaded = DbError_Catch(kHokprtTitle, [&] {
         PremiumTable_Load(s, s.premiumTable);
         if (!s.classes.isEmpty()) {
             s.cls = int(s.classes.indexOf(kept));
             Class_Chosen(s, set, false);
         }
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kHokprtTitle);
+    });
+    if (!loaded)
         return HokFocus::None;
-    }
     return HokFocus::Class;
 }
 
@@ -546,6 +540,12 @@ void AddressCode_Chosen(HokprtSnap& s, int code)
         s.address = s.customer.依頼者住所;
     else if (code == 2)
         s.address.clear();
+}
+
+void Name_Reading(HokprtSnap& s, const QString& reading)
+{
+    if (s.ja)
+        s.kana += vb::StrConv(vb::StrConv(reading, vb::vbKatakana), vb::vbNarrow);
 }
 
 void HandPanel_Open(HokprtSnap& s)
@@ -797,13 +797,10 @@ HokEnd Hokprt_Send(HokprtSnap& s, const HokprtSettings& set, const std::function
     lookups.baseCode = [](const QString& n) { return EJibaiCode_Of(QStringLiteral("本拠地"), n); };
     lookups.carNameOf = [&carNames](const QString& n) { return EJibai_CarName(carNames, n); };
     ParamResult keys;
-    try {
-        keys = EJibaiParam_Keys(Hokprt_EJibaiValues(s, set), lookups, s.premiumTable);
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));
+    if (!DbError_Catch(QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"), [&] {
+            keys = EJibaiParam_Keys(Hokprt_EJibaiValues(s, set), lookups, s.premiumTable);
+        }))
         return HokEnd::Close;
-    }
     if (!keys.refusal.isEmpty()) {
         // Nothing is sent that e-JIBAI would receive cut short; the clerk can correct it and send again.
         Msg_Exclamation(keys.refusal, QStringLiteral("e_JIBAI 中間ﾌｧｲﾙ作成ｴﾗｰ"));

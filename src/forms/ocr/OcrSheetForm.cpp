@@ -31,6 +31,7 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTextBlock>
 #include <QVBoxLayout>
@@ -134,6 +135,7 @@ void OcrSheetForm::build()
             SSTab1->addTab(page, t.tabCaptions.value(i));
         }
         SSTab1->installEventFilter(this);
+        SSTab1->tabBar()->installEventFilter(this);
         connect(SSTab1, &QTabWidget::currentChanged, this, [this](int i) {
             if (applying_)
                 return;
@@ -209,7 +211,8 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
             });
         });
         w = e;
-    } else if (p.control == Panel || p.control == Mark || p.control == Caption || p.control == Fixed) {
+    } else if (p.control == Panel || p.control == Mark || p.control == Caption || p.control == Fixed ||
+               p.control == Example) {
         auto* l = new QLabel(page);
         if (p.control == Panel) {
             l->setFrameShape(QFrame::Box);
@@ -220,6 +223,12 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         } else if (p.control == Mark) {
             l->setAutoFillBackground(true);
             setBack(l, print::kLabelWhite);
+        } else if (p.control == Example || p.control == Fixed) {
+            // The fill-in examples and the sheet's fixed panels show their design caption.
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFont(sized(l->font(), p.control == Example ? 9 : 10));
+            l->setText(p.text);
         } else {
             l->setFont(sized(l->font(), 7.5));
             if (!p.tag.isEmpty())
@@ -250,7 +259,8 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     } else if (p.control == Combo) {
         Combo4 = new QComboBox(page);
         Combo4->setEditable(true);
-        Combo4->addItems(ocrPrefectureList());
+        Combo4->addItems(state_.traits().comboOffersNoPrint ? ocrPrefectureList()
+                                                            : ocrPrefectureList().mid(1));
         Combo4->setCurrentIndex(-1);
         Combo4->setEditText(QString());
         connect(Combo4, &QComboBox::activated, this, [this](int i) {
@@ -481,6 +491,8 @@ void OcrSheetForm::Form_Unload(int& cancel)
     closed_ = true;
     Timer1.stop();
     releasePreview();
+    if (state_.traits().resetsFormMode)
+        runState().FormMode[0] = 0;
     if (preview_)
         preview_->Close();
     showGuidePanel = true;
@@ -651,6 +663,8 @@ void OcrSheetForm::applyControl(const OcrControlRef& ref, const OcrCtl& c, QWidg
         w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible)
         w->setVisible(c.Visible);
+    if (c.Left >= 0 && c.Top >= 0 && w->pos() != QPoint(c.Left / kTwips, c.Top / kTwips))
+        w->move(c.Left / kTwips, c.Top / kTwips);
     if (auto* e = qobject_cast<ImText*>(w)) {
         if (e->text() != c.Text)
             e->setText(c.Text);
@@ -761,6 +775,17 @@ bool OcrSheetForm::focusNextPrevChild(bool next)
 bool OcrSheetForm::eventFilter(QObject* watched, QEvent* event)
 {
     auto* w = qobject_cast<QWidget*>(watched);
+    // Page Up and Page Down on the tabs select the previous or the next page.
+    if (SSTab1 && (watched == SSTab1 || watched == SSTab1->tabBar()) && event->type() == QEvent::KeyPress &&
+        !closed_) {
+        const int key = vbKey(static_cast<QKeyEvent*>(event)->key());
+        if (key == ocrkey::PageUp || key == ocrkey::PageDown) {
+            bool used = false;
+            runRule([key, &used](OcrSheetState& st) { used = OcrPage_Key(st, key); });
+            if (used)
+                return true;
+        }
+    }
     if (w && !closed_) {
         for (int i = 0; i < 8; ++i) {
             if (w != ImText5[size_t(i)])

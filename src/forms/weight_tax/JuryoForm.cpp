@@ -398,13 +398,8 @@ void JuryoForm::Form_Activate()
     opening_ = true;
     SSCommand1[3]->setEnabled(runState().RemoteSupportOn);
     JuryoEnd end = JuryoEnd::Stay;
-    try {
-        end = Juryo_Open(snap_, set_, env::now().date());
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kJuryoTitle);
+    if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Open(snap_, set_, env::now().date()); }))
         end = JuryoEnd::Close;
-    }
     opening_ = false;
     AllDB_Close();
     if (end == JuryoEnd::Close) {
@@ -525,16 +520,12 @@ void JuryoForm::runRule(const std::function<void()>& rule)
     if (applying_ || closed_)
         return;
     capture();
-    try {
-        rule();
-    } catch (const DbError& e) {
-        e.raise();
-        DbError_Report(kJuryoTitle);
-        AllDB_Close();
+    const bool ended = DbError_Catch(kJuryoTitle, rule);
+    AllDB_Close();
+    if (!ended) {
         closeScreen();
         return;
     }
-    AllDB_Close();
     apply();
 }
 
@@ -681,13 +672,8 @@ void JuryoForm::SSCommand1_Click(int index)
     case 0: {
         capture();
         JuryoEnd end = JuryoEnd::Stay;
-        try {
-            end = Juryo_Print(snap_, set_, env::now());
-        } catch (const DbError& e) {
-            e.raise();
-            DbError_Report(kJuryoTitle);
+        if (!DbError_Catch(kJuryoTitle, [&] { end = Juryo_Print(snap_, set_, env::now()); }))
             end = JuryoEnd::Close;
-        }
         AllDB_Close();
         if (end == JuryoEnd::Close)
             closeScreen();

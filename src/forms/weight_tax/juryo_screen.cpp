@@ -12,6 +12,7 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
+#include "store/write_check.h"
 
 #include <QFileInfo>
 
@@ -117,26 +118,18 @@ TallyValues tallyValues(const JuryoSnap& s, const JuryoSettings& set, const QDat
 // The step bit and the tally row of a slip that reached the printer, in one commit.
 bool markPrinted(const JuryoSnap& s, const TallyPlan& plan, const JuryoShukeiRec& row)
 {
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        IndexRec index;
-        index.車両ID = s.carId;
-        int show = -1;
-        if (Index_Access(ModeRead, index, show) != DbOk)
-            return false;
-        index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | print::prog1::WeightTax);
-        if (Index_Access(ModeWrite, index, show) != DbOk)
-            return false;
-        if (plan.write) {
-            JuryoShukeiRec written = row;
-            if (JuryoShukei_Access(ModeWrite, written, show, QString()) != DbOk)
-                return false;
-        }
-        t.commit();
-        return true;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return Writes_InTransaction(kJuryoTitle, [&] {
+               IndexRec index;
+               index.車両ID = s.carId;
+               int show = -1;
+               Write_Check(Index_Access(ModeRead, index, show));
+               index.進捗状況1 = int32_t(uint32_t(index.進捗状況1) | print::prog1::WeightTax);
+               Write_Check(Index_Access(ModeWrite, index, show));
+               if (plan.write) {
+                   JuryoShukeiRec written = row;
+                   Write_Check(JuryoShukei_Access(ModeWrite, written, show, QString()));
+               }
+           }) == DbOk;
 }
 
 } // namespace
@@ -246,13 +239,8 @@ JuryoEnd Juryo_Open(JuryoSnap& s, const JuryoSettings& set, const QDate& today)
     runState().WorkAbort = false;
     if (set.tallyOn) {
         const QString title = QStringLiteral("登録印紙マスター読み込み");
-        try {
-            s.stamps = StampList_Load();
-        } catch (const DbError& e) {
-            e.raise();
-            DbError_Report(title);
+        if (!DbError_Catch(title, [&] { s.stamps = StampList_Load(); }))
             return JuryoEnd::Close;
-        }
         const QString fault = StampList_Fault(int(s.stamps.size()));
         if (!fault.isEmpty()) {
             Msg_Critical(fault, title);

@@ -1,11 +1,9 @@
 #include "jobs/equipment/soubi_items.h"
 
-#include "base/ini_access.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "jobs/intake/doit_settings.h"
 #include "lmstool/code_list.h"
-#include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "settings/mesinit_settings.h"
@@ -161,24 +159,7 @@ QString Soubi_KindLetter(int kiroku)
 
 QVector<PartLink> Soubi_ReadPartLinks(const QString& buhinIni, const QString& section)
 {
-    static const QString kMarks[3] = {QStringLiteral("_"), QStringLiteral("i"), QStringLiteral("L")};
-    QVector<PartLink> links;
-    const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, buhinIni);
-    for (int n = 1; n <= count && n <= 10000; ++n) {
-        const QString no = QString::number(n);
-        const int mark = ini::GetPrivateProfileInt(section, QStringLiteral("記号") + no, 0, buhinIni);
-        if (mark < 0 || mark > 2)
-            continue; // a link of an unknown mark kind marks nothing
-        PartLink l;
-        l.code = ini::GetPrivateProfileString(section, QStringLiteral("部品コード") + no,
-                                              QStringLiteral("NotFound"), buhinIni);
-        l.position = ini::GetPrivateProfileInt(section, QStringLiteral("目視番号") + no, 0, buhinIni);
-        l.mark = kMarks[mark];
-        l.name = ini::GetPrivateProfileString(section, QStringLiteral("部品名") + no,
-                                              QStringLiteral("NotFound"), buhinIni);
-        links.push_back(l);
-    }
-    return links;
+    return PartLinks_Marking(buhinIni, section);
 }
 
 bool Soubi_MarkLengths(int kiroku, int version, int layout, std::array<int, 4>& len, bool& obd)

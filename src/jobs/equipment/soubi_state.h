@@ -8,6 +8,7 @@
 #include "store/index_table.h"
 #include "store/kensa_record.h"
 #include "store/kokyaku_table.h"
+#include "store/part_links.h"
 #include "store/sagyo_buhin_table.h"
 #include "store/set_master.h"
 #include "store/sharyo_table.h"
@@ -65,14 +66,6 @@ struct CodeField {
     QString hint;
     // The number in the first five characters of the tag; 0 when there is none.
     int code() const;
-};
-
-// A parts link of BUHIN.ini: part code, position of the linked item, mark character, part name.
-struct PartLink {
-    QString code;
-    int position = 0;
-    QString mark;
-    QString name;
 };
 
 // Code field indexes.

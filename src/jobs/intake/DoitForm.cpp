@@ -666,7 +666,8 @@ void DoitForm::fillFromRecords()
 void DoitForm::applyOrderNoSetup(const OrderNoSetup& o, int digits)
 {
     SSFrame2[1]->setTitle(o.title);
-    imText2[0]->setMaxLength(digits);
+    // The field shows its characters full-width (two bytes each): it holds the order number's digits.
+    imText2[0]->setMaxLength(imText2[0]->Format() == QStringLiteral("Ｚ") ? 2 * digits : digits);
     SSFrame2[1]->setEnabled(o.frameEnabled);
     if (o.fieldReadOnly)
         imText2[0]->setReadOnly(*o.fieldReadOnly);

@@ -4,6 +4,7 @@
 
 #include "jobs/intake/DoitForm.h"
 
+#include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/CSComboBox.h"
@@ -25,6 +26,7 @@
 #include "settings/sysinit_settings.h"
 #include "store/dealer_tables.h"
 
+#include <QBoxLayout>
 #include <QEventLoop>
 #include <QFrame>
 #include <QGroupBox>
@@ -93,6 +95,9 @@ void DoitForm::buildOverwritePanel()
     LvChoice2 = new LvChoice(Picture3);
     LvChoice2->setObjectName(QStringLiteral("LvChoice2"));
     LvChoice2->setContents(QStringLiteral("1;QRコード読み取り結果\r\n2;車種マスター登録内容"));
+    // The two items stand one under the other, each beside its value line.
+    if (auto* items = qobject_cast<QBoxLayout*>(LvChoice2->layout()))
+        items->setDirection(QBoxLayout::TopToBottom);
     LvChoice2->setGeometry(10, 40, 190, 66);
     SSPanel3[1] = label(210, 42, 240, 26);
     SSPanel3[2] = label(210, 76, 240, 26);
@@ -347,7 +352,9 @@ void DoitForm::QR_DataSet(const QString& path)
             Field_OverwriteAsk(field, step.key, step.value, plan.ask);
             break;
         case links::QrStep::Date:
-            static_cast<ImDate*>(field)->assignText(step.value);
+            // A text the date control cannot read leaves the date that is there.
+            if (const QVariant d = ImDate_ParseEra(step.value); !d.isNull())
+                static_cast<ImDate*>(field)->setValue(d);
             break;
         case links::QrStep::LeaveSerial:
             imText1_LostFocus(3);
@@ -370,7 +377,8 @@ void DoitForm::SSCommand2_Click()
     if (set_.LinkCpuKind == 0)
         return;
     DoitState& s = snap_.s;
-    s.LinkOrderNo = imText2[0]->text().trimmed();
+    // The field shows the number full-width; the host and the stored order numbers carry it half-width.
+    s.LinkOrderNo = vb::StrConv(imText2[0]->text().trimmed(), vb::vbNarrow);
     if (!(s.LinkOrderNo.isEmpty() && s.CurCarId.isEmpty())) {
         if (const std::optional<OrderNoJob> job = OrderNo_Find(s.LinkOrderNo, set_.OrderNoDigits)) {
             // A job on the board already has this order number: it is loaded as if its plate was typed.

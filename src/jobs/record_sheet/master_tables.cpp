@@ -1,11 +1,7 @@
 #include "jobs/record_sheet/master_tables.h"
 
 #include "base/config_paths.h"
-#include "base/ini_access.h"
 #include "platform/dao/dao.h"
-#include "platform/ini/ini_file.h"
-
-#include <limits>
 
 namespace lm::seibi
 {
@@ -87,10 +83,7 @@ QStringList partsEntries(SheetState& s, dao::Database& db)
 
 QString PartLink_Section(int kind)
 {
-    static const QString kSections[5] = {QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"),
-                                         QStringLiteral("事業用"), QStringLiteral("二輪"),
-                                         QStringLiteral("トレーラー")};
-    return kind >= 0 && kind <= 4 ? kSections[kind] : QString();
+    return PartLinks_Section(kind);
 }
 
 QString PartLink_KindWord(int kind)
@@ -103,31 +96,7 @@ QString PartLink_KindWord(int kind)
 
 void PartLinks_Read(SheetState& s, const QString& iniPath, const QString& section)
 {
-    static const QString kSymbols[3] = {QStringLiteral("_"), QStringLiteral("i"), QStringLiteral("L")};
-    const QString source = QStringLiteral("BUHIN.ini");
-    const QString countText =
-        ini::GetPrivateProfileString(section, QStringLiteral("登録数"), QString(), iniPath);
-    const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, iniPath);
-    if (count > std::numeric_limits<int16_t>::max() || count < std::numeric_limits<int16_t>::min())
-        throw DbError(6, source,
-                      QStringLiteral("オーバーフローしました。(") + section + QStringLiteral(" 登録数=") +
-                          countText + u')');
-    s.partLinks.clear();
-    for (int n = 1; n <= count; ++n) {
-        const QString no = QString::number(n);
-        PartLink link;
-        link.code =
-            IniStr_Get(section, QStringLiteral("部品コード") + no, QStringLiteral("NotFound"), iniPath);
-        link.position = ini::GetPrivateProfileInt(section, QStringLiteral("目視番号") + no, 0, iniPath);
-        const int symbol = ini::GetPrivateProfileInt(section, QStringLiteral("記号") + no, 0, iniPath);
-        if (symbol < 0 || symbol > 2)
-            throw DbError(9, source,
-                          QStringLiteral("インデックスが有効範囲にありません。(") + section +
-                              QStringLiteral(" 記号") + no + u'=' + QString::number(symbol) + u')');
-        link.mark = kSymbols[symbol];
-        link.name = IniStr_Get(section, QStringLiteral("部品名") + no, QStringLiteral("NotFound"), iniPath);
-        s.partLinks.append(link);
-    }
+    s.partLinks = PartLinks_Marking(iniPath, section);
 }
 
 QStringList MasterTables_Load(SheetState& s, const QString& path, int list)

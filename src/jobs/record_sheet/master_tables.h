@@ -15,8 +15,7 @@ namespace lm::seibi
 QString PartLink_Section(int kind);
 QString PartLink_KindWord(int kind);
 
-// Reads the part links of a section into the state; throws DbError for a mark number other than 0 to 2
-// or a count beyond the Integer range.
+// Reads the part links of a section into the state (the entries whose mark is known).
 void PartLinks_Read(SheetState& s, const QString& iniPath, const QString& section);
 
 // The chooser entries of master list 0 (work) or 1 (parts) of the database at `path`, in pass order

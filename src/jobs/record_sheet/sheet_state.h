@@ -10,6 +10,7 @@
 #include "store/kensa_record.h"
 #include "store/kokyaku_table.h"
 #include "store/line_records.h"
+#include "store/part_links.h"
 #include "store/service_table.h"
 #include "store/set_master.h"
 #include "store/sharyo_table.h"
@@ -84,14 +85,6 @@ struct BuhinRow {
     float qty = 0;
     QString kind;
     QString kindCode;
-};
-
-// A part link of BUHIN.ini: the part, the item position (0-based in group 0), its mark code and name.
-struct PartLink {
-    QString code;
-    int position = 0;
-    QString mark;
-    QString name;
 };
 
 // The entry fields of the dates, mileage, tyre and pad tabs (controls named as on the screen).

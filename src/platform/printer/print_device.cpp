@@ -176,6 +176,9 @@ void paintPage(QPainter& painter, const PrintPage& page)
     const double dx = painter.device()->logicalDpiX() / kMmPerInch;
     const double dy = painter.device()->logicalDpiY() / kMmPerInch;
     auto pt = [&](double x, double y) { return QPointF(x * dx, y * dy); };
+    // Consecutive texts mostly share their font: it is set, and its ascent found, once for them.
+    const TextStyle* fontOf = nullptr;
+    double ascent = 0;
     for (const PrintOp& op : page) {
         const TextStyle& s = op.style;
         // A line width of 1 is the thinnest line the target draws; wider lines grow by 0.1 mm a step.
@@ -185,10 +188,14 @@ void paintPage(QPainter& painter, const PrintPage& page)
         painter.setBrush(Qt::NoBrush);
         switch (op.kind) {
         case PrintOp::Text: {
-            QFont f = fontFor(s);
-            painter.setFont(f);
+            if (!fontOf || fontOf->fontName != s.fontName || fontOf->fontSize != s.fontSize ||
+                fontOf->bold != s.bold) {
+                painter.setFont(fontFor(s));
+                ascent = measureTextAscent(s);
+                fontOf = &s;
+            }
             painter.setPen(s.color);
-            painter.drawText(pt(op.x1, op.y1 + measureTextAscent(s)), op.text);
+            painter.drawText(pt(op.x1, op.y1 + ascent), op.text);
             break;
         }
         case PrintOp::Line:

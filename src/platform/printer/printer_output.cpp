@@ -92,12 +92,15 @@ QString Printer_Choose(const QString& configured, const QStringList& queues, con
 
 QString choosePrinter(const QString& configured)
 {
+    // The PDF writer is always there: the print system need not be asked.
+    if (configured == pdfWriterName())
+        return configured;
     return Printer_Choose(configured, installedQueues(), defaultQueue());
 }
 
 bool PrinterOutput::selectPrinter(const QString& deviceName)
 {
-    if (!availablePrinterNames().contains(deviceName, Qt::CaseSensitive))
+    if (deviceName != pdfWriterName() && !availablePrinterNames().contains(deviceName, Qt::CaseSensitive))
         return false;
     device_ = deviceName;
     return true;

@@ -61,13 +61,8 @@ protected:
         certificate::Report_Open(s, today);
         return s;
     }
-    QStringList messages() const
-    {
-        QStringList out;
-        for (const MessageRequest& r : prompter.asked)
-            out << r.title + u'|' + r.text;
-        return out;
-    }
+    // The messages shown, as "title|text".
+    QStringList messages() const { return prompter.titledTexts(); }
 };
 
 } // namespace lm::test

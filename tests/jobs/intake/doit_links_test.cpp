@@ -102,6 +102,12 @@ TEST_F(DoitLinksTest, WithoutModelKeysTheValuesAreWrittenAtOnceAndTheCurrentValu
     EXPECT_EQ(form->ImNumber1[5]->Value().toInt(), 1750) << "no panel without 型式指定 and 類別区分";
     EXPECT_FALSE(form->Picture3->isVisible());
 
+    form->imDate1[2]->setValue(QDate(2026, 5, 31));
+    form->QR_DataSet(qrFile(QStringLiteral("初度登録年月=2019/04/01\n満了日=不明\n")));
+    EXPECT_EQ(form->imDate1[1]->Value().toDate(), QDate(2019, 4, 1));
+    EXPECT_EQ(form->imDate1[2]->Value().toDate(), QDate(2026, 5, 31))
+        << "a text that is no date leaves the field";
+
     form->imText1[9]->setText(QStringLiteral("DBA-OLD"));
     answerPanel(2);
     const QString keep = qrFile(QStringLiteral("類別区分=0001\n型式=DBA-NEW\n"));
@@ -208,7 +214,8 @@ TEST_F(DoitLinksTest, AnOrderNumberOnTheBoardLoadsThatJobAndShortNumbersAskNothi
     EXPECT_EQ(prompter.last().text, QStringLiteral("受注番号は 5桁以上入力して下さい｡"));
     EXPECT_EQ(form->state().HostRequested, kTrue);
 
-    form->imText2[0]->setText(QStringLiteral("45678"));
+    // The field shows the number full-width; it is compared (and sent) half-width.
+    form->imText2[0]->setText(QStringLiteral("４５６７８"));
     prompter.answers.clear();
     form->SSCommand2_Click();
     EXPECT_EQ(requests, 0) << "the job on the board is loaded, the host is not asked";

@@ -92,8 +92,10 @@ TEST_F(Masters, ChoosersOfferTheirTablesInPassOrderAndReadTheKindsLinks)
     EXPECT_EQ(bike.partLinks[0].mark, QStringLiteral("i"));
 
     dataIni(QStringLiteral("BUHIN.ini"),
-            QStringLiteral("[自家用乗用]\r\n登録数=1\r\n部品コード1=P\r\n記号1=3\r\n"));
-    EXPECT_THROW(MasterTables_Load(s, partsFile(), 1), DbError);
+            QStringLiteral("[自家用乗用]\r\n登録数=2\r\n部品コード1=P\r\n記号1=3\r\n部品コード2=Q\r\n"));
+    MasterTables_Load(s, partsFile(), 1);
+    ASSERT_EQ(s.partLinks.size(), 1) << "an entry of an unknown mark sets nothing, the others stay";
+    EXPECT_EQ(s.partLinks[0].code, QStringLiteral("Q"));
 }
 
 TEST_F(Masters, SearchBindsTheTextAndCyclesThroughTheTables)

@@ -1,0 +1,321 @@
+// Two figures of the issue register and the monthly report, each in paired rounds (bench/paired_rounds.h)
+// with goal <= 1.5:
+//  - 200 register rows (10 sheets) of register layout 1 with its frame printed to PDF through the print
+//    run (register rows read from the job databases, each sheet asked for and written out) against bare
+//    QPainter drawing the same texts, rules and frames into the same number of PDF files;
+//  - a period of twelve reporting months loaded into the report's grid against raw reads of the same
+//    twelve files.
+// Not a test: run it through scripts/bench.sh.
+#include "paired_rounds.h"
+
+#include "certificate/register/register_frame.h"
+#include "certificate/register/register_row.h"
+#include "certificate/register/register_run.h"
+#include "certificate/report/report_screen.h"
+#include "platform/env/env.h"
+#include "platform/env/prompter.h"
+#include "platform/printer/printer_output.h"
+#include "platform/printer/recording_device.h"
+#include "platform/vb/vb.h"
+#include "print/hoteki_issue.h"
+#include "print/layout_file.h"
+#include "print/print_target.h"
+#include "settings/paper_sizes.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "settings/register_position.h"
+#include "settings/sysinit_settings.h"
+#include "store/daicho_table.h"
+#include "store/hoken_table.h"
+#include "store/job_db.h"
+#include "store/schema.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtEndian>
+#include <cstdio>
+
+namespace
+{
+
+using namespace lm;
+
+constexpr double kGoal = 1.5;
+constexpr int kRounds = 12;
+constexpr int kRows = 200;
+
+// Answers every question with its first button (Yes, OK), as a clerk printing the whole range.
+class FirstButton : public Prompter
+{
+public:
+    int ask(const MessageRequest& r) override
+    {
+        const int set = r.buttons & 0x7;
+        return set == 1 ? AnsOk : set == 4 ? AnsYes : AnsOk;
+    }
+};
+
+void registerRows()
+{
+    for (int n = 1; n <= kRows; ++n) {
+        const QString car = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                       QString::number(n));
+        DaichoRec d;
+        d.車両ID = car;
+        d.交付番号 = n;
+        d.適合証交付日 = QDateTime(QDate(2024, 6, 3), QTime());
+        HokenRec h;
+        h.車両ID = car;
+        h.車種 = int16_t(n % 10);
+        h.標章 = 1;
+        h.継中構区分 = uint8_t(n % 7);
+        h.完成検査日 = QDateTime(QDate(2024, 6, 1), QTime());
+        h.保険期間自 = QDateTime(QDate(2024, 6, 1), QTime());
+        h.保険期間至 = QDateTime(QDate(2026, 7, 1), QTime());
+        h.車台番号 = QStringLiteral("ABC12-%1").arg(n, 7, 10, QLatin1Char('0'));
+        h.整備依頼者名 = QStringLiteral("株式会社ミドリ運送");
+        int m = 0;
+        Daicho_Access(ModeWrite, d, m);
+        Hoken_Access(ModeWrite, h, m);
+    }
+    AllDB_Close();
+}
+
+certificate::RegisterRunSetup form1Setup(certificate::RegisterRun& run)
+{
+    using namespace certificate;
+    const RegisterLayoutChoice choice = RegisterLayout_Choose(QStringLiteral("台帳(様式1)"), 0);
+    print::LoadedLayout& l = print::loadedLayout();
+    l.LayoutScale = choice.scaleX;
+    l.LayoutScaleY = choice.scaleY;
+    print::Layout_Load(choice.fileName, choice.scaling);
+    const RegisterParams params = RegisterParams_Read(l);
+    run.startNo = 1;
+    run.endNo = kRows;
+    run.startRow = 1;
+    return RegisterRunSetup_FromSettings(choice, RowFormat_FromSettings(choice, params, false));
+}
+
+// The texts, lines and boxes of every sheet, as the run draws them, for the reference.
+QVector<printer::PrintPage> recordedSheets(const certificate::RegisterRunSetup& setup,
+                                           certificate::RegisterRun run)
+{
+    class Recorder : public printer::RecordingDevice
+    {
+    public:
+        bool endDoc() override
+        {
+            sheets.append(pages().value(0));
+            return RecordingDevice::endDoc();
+        }
+        QVector<printer::PrintPage> sheets;
+    } recorder;
+    print::usePreviewTarget(recorder);
+    certificate::Register_PrintRun(run, setup);
+    print::printState().reset();
+    return recorder.sheets;
+}
+
+double runToPdf(const certificate::RegisterRunSetup& setup, certificate::RegisterRun run)
+{
+    print::usePrinterTarget();
+    return bench::timedMs([&] { certificate::Register_PrintRun(run, setup); });
+}
+
+double rawSheets(const QVector<printer::PrintPage>& sheets, const QString& folder, int round)
+{
+    return bench::timedMs([&] {
+        for (int s = 0; s < sheets.size(); ++s) {
+            QPrinter printer(QPrinter::HighResolution);
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(
+                QDir(folder).filePath(QStringLiteral("raw%1_%2.pdf").arg(round + 1).arg(s)));
+            printer.setFullPage(true);
+            printer.setPageLayout(QPageLayout(QPageSize(QSizeF(420, 297), QPageSize::Millimeter),
+                                              QPageLayout::Portrait, QMarginsF()));
+            QPainter p(&printer);
+            const double dpmm = printer.logicalDpiX() / 25.4;
+            QFont font(QStringLiteral("IPAGothic"));
+            for (const printer::PrintOp& op : sheets[s]) {
+                p.setPen(op.style.color);
+                if (op.kind == printer::PrintOp::Line) {
+                    p.drawLine(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm));
+                } else if (op.kind == printer::PrintOp::Box) {
+                    p.drawRect(
+                        QRectF(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm)));
+                } else if (op.kind == printer::PrintOp::Text) {
+                    font.setPointSizeF(op.style.fontSize);
+                    p.setFont(font);
+                    p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
+                }
+            }
+        }
+    });
+}
+
+// Twelve month files with counts, June 2023 to May 2024.
+void monthFiles(const QString& folder)
+{
+    for (int m = 0; m < 12; ++m) {
+        const QDate start = QDate(2023, 6, 1).addMonths(m);
+        print::HotekiJissekiRecord r;
+        r.PeriodStart = vb::toSerial(start);
+        for (auto& row : r.count)
+            for (qint16& c : row)
+                c = qint16(m + 1);
+        QFile f(QDir(folder).filePath(
+            QStringLiteral("保適実績(%1).dat").arg(start.toString(QStringLiteral("yy年MM月")))));
+        if (f.open(QIODevice::WriteOnly))
+            f.write(r.toBytes());
+    }
+}
+
+double rawPeriod(const QString& folder, int64_t& sum)
+{
+    return bench::timedMs([&] {
+        sum = 0;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("保適実績*.dat")}, QDir::Files)) {
+            QFile f(QDir(folder).filePath(name));
+            if (!f.open(QIODevice::ReadOnly))
+                continue;
+            const QByteArray bytes = f.read(print::kJissekiRecordSize);
+            for (int i = 8; i + 2 <= bytes.size(); i += 2)
+                sum += qFromLittleEndian<qint16>(bytes.constData() + i);
+        }
+    });
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    FirstButton answers;
+    setPrompter(&answers);
+    QTemporaryDir tmp;
+    const QString db = tmp.filePath(QStringLiteral("db")), data = tmp.filePath(QStringLiteral("data"));
+    const QString report = tmp.filePath(QStringLiteral("report"));
+    for (const QString& d : {db, data, data + QStringLiteral("/PDF"), report})
+        QDir().mkpath(d);
+    settings::paths().DataBaseDir = db;
+    settings::paths().DataDir = data;
+    settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
+    settings::paths().HotekiReportDir = report;
+    storeState().DataBaseDir = db;
+    schema::Schema_CreateMissing(db);
+    settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+    settings::sysIni().PrinterName = printer::pdfWriterName();
+    settings::PrtIniSettings& prt = settings::prtIni();
+    prt.PrtIniKey2 = settings::prtinit::kPrtIniKey2List.split(u':', Qt::SkipEmptyParts);
+    prt.cond2 = settings::SectionValues(69);
+    prt.cond2.S[settings::prtinit::c2::kRegisterLayout] = QStringLiteral("台帳(様式1)");
+    prt.cond2.I[settings::prtinit::c2::kMonthStartDay] = 1;
+    for (int i : {settings::prtinit::c2::kIssueDatePrint, settings::prtinit::c2::kStickerDatePrint,
+                  settings::prtinit::c2::kExpiryPrint})
+        prt.cond2.I[i] = 0; // every date prints
+    for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+        settings::parsePaperEntry(settings::defaultPaperEntry(15, false), (*t)[15]);
+    registerRows();
+
+    certificate::RegisterRun run;
+    const certificate::RegisterRunSetup setup = form1Setup(run);
+    const QVector<printer::PrintPage> sheets = recordedSheets(setup, run);
+    int ops = 0;
+    for (const printer::PrintPage& s : sheets)
+        ops += int(s.size());
+    if (qEnvironmentVariableIsSet("LM_BENCH_DETAIL")) {
+        // Where the run's time goes: the rows and frames drawn on a recorder (no printer, no file), the
+        // printer's selection of each sheet, and the database reads of the rows.
+        printer::RecordingDevice recorder;
+        const double drawn = bench::timedMs([&] {
+            print::usePreviewTarget(recorder);
+            certificate::RegisterRun r = run;
+            certificate::Register_PrintRun(r, setup);
+        });
+        const double selects = bench::timedMs([&] {
+            print::usePrinterTarget();
+            for (int i = 0; i < 10; ++i)
+                print::Printer_Select(15, QStringLiteral("保適交付簿"), 0, 0);
+            print::Print_AbortDoc();
+        });
+        const double reads = bench::timedMs([&] {
+            certificate::SheetCounts c;
+            certificate::RegisterRow row;
+            for (int n = 1; n <= kRows; ++n) {
+                certificate::Daicho_ReadRow(n, row, c);
+                certificate::Daicho_LoadRow(row);
+            }
+            AllDB_Close();
+        });
+        const double positions = bench::timedMs([&] {
+            for (int i = 0; i < 10; ++i)
+                settings::RegisterPosition_Write({std::nullopt, i, i});
+        });
+        // The same sheets replayed onto the PDF writer: its rendering alone.
+        double rendering = 0;
+        for (int i = 0; i < sheets.size(); ++i) {
+            printer::PrinterOutput out;
+            out.selectPrinter(printer::pdfWriterName());
+            out.setPdfPath(tmp.filePath(QStringLiteral("replay%1.pdf").arg(i)));
+            out.setPaper(
+                printer::paperFor(0, QStringLiteral("A3"), 2, 297, 420, QStringLiteral("保適交付簿")));
+            out.startDoc();
+            for (const printer::PrintOp& op : sheets[i]) {
+                out.setFontName(op.style.fontName);
+                out.setFontSize(op.style.fontSize);
+                out.setBold(op.style.bold);
+                out.setColor(op.style.color);
+                out.setDrawWidth(op.style.drawWidth);
+                if (op.kind == printer::PrintOp::Text)
+                    out.drawText(op.x1, op.y1, op.text);
+                else if (op.kind == printer::PrintOp::Line)
+                    out.drawLine(op.x1, op.y1, op.x2, op.y2);
+                else if (op.kind == printer::PrintOp::Box)
+                    out.drawBox(op.x1, op.y1, op.x2, op.y2);
+            }
+            rendering += bench::timedMs([&] { out.endDoc(); });
+        }
+        std::fprintf(
+            stderr,
+            "run on a recorder %.1f ms, 10 printer selections %.1f ms, row reads %.1f ms, 10 print-position "
+            "writes %.1f ms, PDF rendering of the sheets %.1f ms\n",
+            drawn, selects, reads, positions, rendering);
+        print::printState().reset();
+    }
+    const int rounds = bench::roundsArgument(app.arguments(), kRounds);
+    const bench::PairedResult printing = bench::pairedRounds(
+        rounds, [&](int) { return runToPdf(setup, run); },
+        [&](int round) { return rawSheets(sheets, tmp.path(), round); });
+    bool met = bench::printResult(
+        QStringLiteral(
+            "register, %1 rows of 台帳(様式1) with its frame on %2 sheets to PDF, %3 texts and rules")
+            .arg(kRows)
+            .arg(sheets.size())
+            .arg(ops),
+        printing, kGoal, QStringLiteral("print run"), QStringLiteral("bare QPainter"));
+
+    monthFiles(report);
+    env::setNow(QDateTime(QDate(2024, 5, 20), QTime(10, 0)));
+    certificate::ReportSnapshot s;
+    certificate::Report_Open(s, QDate(2024, 5, 20));
+    int64_t rawSum = 0;
+    const bench::PairedResult loading = bench::pairedRounds(
+        std::max(rounds, 30), [&](int) { return bench::timedMs([&] { certificate::Period_Option(s, 3); }); },
+        [&](int) { return rawPeriod(report, rawSum); });
+    met =
+        bench::printResult(QStringLiteral("report, a period of 12 months loaded (grid total %1, raw sum %2)")
+                               .arg(s.grid[137] + s.grid[136])
+                               .arg(rawSum),
+                           loading, kGoal, QStringLiteral("Period_Load"), QStringLiteral("raw reads")) &&
+        met;
+    setPrompter(nullptr);
+    return met ? 0 : 1;
+}

@@ -1,0 +1,279 @@
+#include "store/part_links.h"
+
+#include "base/config_paths.h"
+#include "base/ini_access.h"
+#include "base/messages.h"
+#include "platform/dao/dao.h"
+#include "platform/ini/ini_file.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+
+#include <limits>
+#include <optional>
+
+namespace lm
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("関連付け部品マスター");
+const QString kSource = QStringLiteral("部品マスター");
+const QString kNotFound = QStringLiteral("NotFound");
+// An empty value that the writer keeps as "key=" (a null one would delete the key).
+const QString kBlank = QStringLiteral("");
+
+QString keyOf(const char16_t* word, int n)
+{
+    return QString::fromUtf16(word) + QString::number(n);
+}
+
+// The keys of entry n (1-based) holding `link`, or blanked when `link` is null.
+void entryKeys(QList<ini::ProfileKey>& keys, const QString& section, int n, const PartLink* link)
+{
+    keys << ini::ProfileKey{section, keyOf(u"部品コード", n), link ? link->code : kBlank}
+         << ini::ProfileKey{section, keyOf(u"部品名", n), link ? link->name : kBlank}
+         << ini::ProfileKey{section, keyOf(u"目視番号", n), QString::number(link ? link->position : 0)}
+         << ini::ProfileKey{section, keyOf(u"記号", n), QString::number(link ? link->markNo : 0)};
+}
+
+// The table change of a link command, on its own connection inside one transaction, kept open until the
+// file has been written so that a refused file write takes the table change back.
+class TableChange
+{
+public:
+    // Waits for the parts master and opens its transaction; nullopt-like state when given up or failed.
+    LinkChange open(const PartLinkPlace& place)
+    {
+        place_ = place;
+        if (Db_WaitUnlocked(place.partsMaster) == 0)
+            return LinkChange::GivenUp;
+        try {
+            db_ = dao::Database::open(place.partsMaster);
+        } catch (const dao::DaoError&) {
+            return fail(DbNotOpened);
+        }
+        try {
+            trans_.emplace(db_->beginTrans());
+        } catch (const dao::DaoError& e) {
+            return fail(e.isLockError() ? DbLocked : DbTableError);
+        }
+        return LinkChange::Done;
+    }
+    // Adds the part's row when the table has none.
+    LinkChange ensureRow(const QString& code, const QString& name)
+    {
+        return guarded([&] {
+            dao::Recordset rs = db_->openRecordset(place_.partsTable, dao::dbDenyWrite);
+            if (!rs.findFirst(QStringLiteral("コード"), code)) {
+                rs.addNew();
+                rs.setValue(QStringLiteral("コード"), code);
+                rs.setValue(QStringLiteral("部品名"), name);
+                rs.setValue(QStringLiteral("単価"), 0);
+                rs.update();
+            }
+            rs.close();
+        });
+    }
+    LinkChange removeRow(const QString& code)
+    {
+        return guarded([&] {
+            dao::Recordset rs = db_->openRecordset(place_.partsTable, dao::dbDenyWrite);
+            if (rs.findFirst(QStringLiteral("コード"), code))
+                rs.remove();
+            rs.close();
+        });
+    }
+    // Writes the file, then commits; a file that cannot be written rolls the table back.
+    LinkChange finish(const QList<ini::ProfileKey>& keys)
+    {
+        if (!ini::WriteProfileKeys(keys, place_.file)) {
+            end();
+            Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + place_.file + QStringLiteral("]に書き込めません｡") +
+                                QStringLiteral("\r\n") + QStringLiteral("作業を中断します｡"),
+                            kTitle);
+            return LinkChange::Failed;
+        }
+        try {
+            trans_->commit();
+        } catch (const dao::DaoError& e) {
+            end();
+            return fail(e.isLockError() ? DbLocked : DbTableError);
+        }
+        end();
+        return LinkChange::Done;
+    }
+    ~TableChange() { end(); }
+
+private:
+    template <class Work> LinkChange guarded(Work work)
+    {
+        try {
+            work();
+        } catch (const dao::DaoError& e) {
+            end();
+            return fail(e.isLockError() ? DbLocked : DbTableError);
+        }
+        return LinkChange::Done;
+    }
+    void end()
+    {
+        trans_.reset();
+        if (db_)
+            db_->close();
+        db_.reset();
+    }
+    LinkChange fail(DbResult result)
+    {
+        end();
+        Err_Raise(result, kSource, place_.partsTable);
+        DbError_Report(kTitle);
+        return LinkChange::Failed;
+    }
+
+    PartLinkPlace place_;
+    std::shared_ptr<dao::Database> db_;
+    std::optional<dao::Transaction> trans_;
+};
+
+} // namespace
+
+QString PartLinks_Section(int category)
+{
+    static const QString kSections[kPartLinkCategories] = {
+        QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"), QStringLiteral("事業用"),
+        QStringLiteral("二輪"), QStringLiteral("トレーラー")};
+    return category >= 0 && category < kPartLinkCategories ? kSections[category] : QString();
+}
+
+QString PartLinks_PartsTable(int category)
+{
+    static const QString kTables[kPartLinkCategories] = {
+        QStringLiteral("M部品９７"), QStringLiteral("M部品９８"), QStringLiteral("M部品９９"),
+        QStringLiteral("M部品９６"), QStringLiteral("M部品９５")};
+    return category >= 0 && category < kPartLinkCategories ? kTables[category] : QString();
+}
+
+QString PartLinks_File(const QString& dataDir)
+{
+    return cfgpath::join(dataDir, QStringLiteral("BUHIN.ini"));
+}
+
+QString LinkMarkChar(int mark)
+{
+    static const QString kChars[kLinkMarks] = {QStringLiteral("×"), QString(QChar(0xE6DD)),
+                                               QStringLiteral("Ｌ")};
+    return mark >= 0 && mark < kLinkMarks ? kChars[mark] : QString();
+}
+
+QString LinkMarkWord(int mark)
+{
+    static const QString kWords[kLinkMarks] = {QStringLiteral("交換"), QStringLiteral("分解･交換"),
+                                               QStringLiteral("給油(水)")};
+    return mark >= 0 && mark < kLinkMarks ? kWords[mark] : QString();
+}
+
+QString LinkMarkCode(int mark)
+{
+    static const QString kCodes[kLinkMarks] = {QStringLiteral("_"), QStringLiteral("i"), QStringLiteral("L")};
+    return mark >= 0 && mark < kLinkMarks ? kCodes[mark] : QString();
+}
+
+int LinkMark_OfChar(const QString& markChar)
+{
+    for (int m = 0; m < kLinkMarks; ++m)
+        if (!markChar.isEmpty() && LinkMarkChar(m) == markChar)
+            return m;
+    return -1;
+}
+
+QVector<PartLink> PartLinks_Load(const QString& file, const QString& section)
+{
+    QVector<PartLink> links;
+    const int count = ini::GetPrivateProfileInt(section, QStringLiteral("登録数"), 0, file);
+    if (count <= 0 || count > std::numeric_limits<int16_t>::max())
+        return links;
+    links.reserve(count);
+    for (int n = 1; n <= count; ++n) {
+        PartLink l;
+        l.code = IniStr_Get(section, keyOf(u"部品コード", n), kNotFound, file);
+        l.name = IniStr_Get(section, keyOf(u"部品名", n), kNotFound, file);
+        l.position = ini::GetPrivateProfileInt(section, keyOf(u"目視番号", n), 0, file);
+        l.markNo = ini::GetPrivateProfileInt(section, keyOf(u"記号", n), 0, file);
+        l.mark = LinkMarkCode(l.markNo);
+        links << l;
+    }
+    return links;
+}
+
+QVector<PartLink> PartLinks_Marking(const QString& file, const QString& section)
+{
+    QVector<PartLink> out;
+    for (const PartLink& l : PartLinks_Load(file, section))
+        if (!l.mark.isEmpty())
+            out << l;
+    return out;
+}
+
+PartLinkPlace PartLinks_Place(int category)
+{
+    const QString buhin = settings::sysIni().BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb")
+                                                                    : settings::sysIni().BuhinMstFile;
+    return {PartLinks_File(settings::paths().DataDir), PartLinks_Section(category),
+            cfgpath::join(settings::paths().DataBaseDir, buhin), PartLinks_PartsTable(category)};
+}
+
+LinkChange PartLinks_Add(const PartLinkPlace& place, const QVector<PartLink>& entries, const PartLink& added)
+{
+    TableChange t;
+    LinkChange r = t.open(place);
+    if (r == LinkChange::Done)
+        r = t.ensureRow(added.code, added.name);
+    if (r != LinkChange::Done)
+        return r;
+    const int n = int(entries.size()) + 1;
+    QList<ini::ProfileKey> keys{{place.section, QStringLiteral("登録数"), QString::number(n)}};
+    entryKeys(keys, place.section, n, &added);
+    return t.finish(keys);
+}
+
+LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row,
+                             int markNo)
+{
+    if (row < 0 || row >= entries.size())
+        return LinkChange::Failed;
+    TableChange t;
+    LinkChange r = t.open(place);
+    if (r == LinkChange::Done)
+        r = t.ensureRow(entries[row].code, entries[row].name);
+    if (r != LinkChange::Done)
+        return r;
+    return t.finish({{place.section, keyOf(u"記号", row + 1), QString::number(markNo)}});
+}
+
+LinkChange PartLinks_Delete(const PartLinkPlace& place, const QVector<PartLink>& entries, int row)
+{
+    if (row < 0 || row >= entries.size())
+        return LinkChange::Failed;
+    const QString code = entries[row].code;
+    int sameCode = 0;
+    for (const PartLink& l : entries)
+        sameCode += l.code == code ? 1 : 0;
+    TableChange t;
+    LinkChange r = t.open(place);
+    if (r == LinkChange::Done && sameCode == 1)
+        r = t.removeRow(code);
+    if (r != LinkChange::Done)
+        return r;
+    QVector<PartLink> rest = entries;
+    rest.removeAt(row);
+    QList<ini::ProfileKey> keys{{place.section, QStringLiteral("登録数"), QString::number(rest.size())}};
+    for (int m = 0; m < rest.size(); ++m)
+        entryKeys(keys, place.section, m + 1, &rest[m]);
+    entryKeys(keys, place.section, int(entries.size()), nullptr);
+    return t.finish(keys);
+}
+
+} // namespace lm
