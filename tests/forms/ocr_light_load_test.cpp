@@ -95,7 +95,8 @@ TEST_F(OcrLightLoadTest, TheSpecialSheetShowsTheChassisNumbersLastDigits)
     int serial = 100;
     for (const auto& c : cases) {
         test::OcrJob j = lightJob();
-        j.carId = CarID_Make(QStringLiteral("大宮"), QStringLiteral("580"), QStringLiteral("ら"), QString::number(++serial));
+        j.carId = CarID_Make(QStringLiteral("大宮"), QStringLiteral("580"), QStringLiteral("ら"),
+                             QString::number(++serial));
         j.chassis = QString::fromUtf16(c.chassis);
         addOcrJob(j);
         const OcrSheetState st = open(ocrSheetK2S());
@@ -328,20 +329,20 @@ TEST_F(OcrLightLoadTest, TheSpecialSheetsOlderLayoutGetsItsEightLinesOnce)
     addOcrJob(lightJob());
     cfg.edition2019 = 0;
     const QString file = print::layoutFilePath(QStringLiteral("OCR(軽専用2号2009)"));
-    lightStripItems(file, {QStringLiteral("OCR会社名5"), QStringLiteral("OCR会社名6"), QStringLiteral("OCR会社名7"),
-                           QStringLiteral("法人名称"), QStringLiteral("法人名称1"), QStringLiteral("法人名称2"),
-                           QStringLiteral("法人代表者"), QStringLiteral("電子保適")});
+    lightStripItems(file,
+                    {QStringLiteral("OCR会社名5"), QStringLiteral("OCR会社名6"), QStringLiteral("OCR会社名7"),
+                     QStringLiteral("法人名称"), QStringLiteral("法人名称1"), QStringLiteral("法人名称2"),
+                     QStringLiteral("法人代表者"), QStringLiteral("電子保適")});
     const QByteArray before = test::readFile(file);
     open(ocrSheetK2S());
-    const QStringList added = {
-        QStringLiteral("OCR会社名5         ,  10,     233,   143.5"),
-        QStringLiteral("OCR会社名6         ,  10,     233,   148.5"),
-        QStringLiteral("OCR会社名7         ,  10,     233,   153.5"),
-        QStringLiteral("法人名称           ,  12,      40,    87.0"),
-        QStringLiteral("法人名称1          ,  12,      40,    83.0"),
-        QStringLiteral("法人名称2          ,  12,      40,    87.0"),
-        QStringLiteral("法人代表者         ,  12,      40,    91.0"),
-        QStringLiteral("電子保適            ,  8,  17.00, 167.25")};
+    const QStringList added = {QStringLiteral("OCR会社名5         ,  10,     233,   143.5"),
+                               QStringLiteral("OCR会社名6         ,  10,     233,   148.5"),
+                               QStringLiteral("OCR会社名7         ,  10,     233,   153.5"),
+                               QStringLiteral("法人名称           ,  12,      40,    87.0"),
+                               QStringLiteral("法人名称1          ,  12,      40,    83.0"),
+                               QStringLiteral("法人名称2          ,  12,      40,    87.0"),
+                               QStringLiteral("法人代表者         ,  12,      40,    91.0"),
+                               QStringLiteral("電子保適            ,  8,  17.00, 167.25")};
     QByteArray expected = before;
     if (!expected.endsWith("\r\n"))
         expected += "\r\n";
@@ -368,8 +369,9 @@ TEST_F(OcrLightLoadTest, AnOlderLayoutWithoutTheCertificateInstructionHidesItsBo
     addOcrJob(lightJob());
     cfg.edition2019 = 0;
     for (const char* name : {"OCR(軽1号2009)", "OCR(軽2号2009)", "OCR(軽3号2009)", "OCR(軽専用2号2009)"})
-        lightStripItems(print::layoutFilePath(QString::fromUtf8(name)),
-                        {QStringLiteral("証明書指示"), QStringLiteral("証明書指示1"), QStringLiteral("電子保適")});
+        lightStripItems(
+            print::layoutFilePath(QString::fromUtf8(name)),
+            {QStringLiteral("証明書指示"), QStringLiteral("証明書指示1"), QStringLiteral("電子保適")});
     const OcrSheetState one = open(ocrSheetK1());
     EXPECT_FALSE(one.at(Box, 84).Visible);
     EXPECT_FALSE(one.at(Caption, 121).Visible);

@@ -100,14 +100,16 @@ TEST(OcrLightTables, EachPageHoldsExactlyItsControls)
     };
     for (const LightPageCase& c : cases) {
         const OcrSheetState st(c.sheet());
-        EXPECT_EQ(onPage(st, QString::fromLatin1(c.control), QChar(char16_t(c.page))), lightIndexList(c.indices))
+        EXPECT_EQ(onPage(st, QString::fromLatin1(c.control), QChar(char16_t(c.page))),
+                  lightIndexList(c.indices))
             << c.sheet().formName.toStdString() << " " << c.control << " page " << c.page;
     }
     // Every control of a sheet with pages stands on one of them, or beneath them.
     for (const auto sheet : {ocrSheetK1, ocrSheetK2, ocrSheetK3}) {
         const OcrSheetState st(sheet());
         for (const print::ScreenPlace& p : sheet().places())
-            EXPECT_TRUE(p.area == u'X' || (p.area.digitValue() >= 0 && p.area.digitValue() < sheet().tabCount))
+            EXPECT_TRUE(p.area == u'X' ||
+                        (p.area.digitValue() >= 0 && p.area.digitValue() < sheet().tabCount))
                 << p.control.toStdString() << p.index;
     }
 }
@@ -134,43 +136,43 @@ void expectLightCodes(const OcrSheetTraits& sheet, const std::vector<LightCodeCa
         }
     for (int i : st.indices(Caption))
         if (!listed.contains(i)) {
-            EXPECT_TRUE(st.at(Caption, i).Tag.isEmpty()) << sheet.formName.toStdString() << " Label2(" << i << ")";
+            EXPECT_TRUE(st.at(Caption, i).Tag.isEmpty())
+                << sheet.formName.toStdString() << " Label2(" << i << ")";
         }
 }
 
 TEST(OcrLightTables, CodeCaptionsCarryTheirBoxAndCode)
 {
-    expectLightCodes(ocrSheetK1(),
-                     {{0, {{1, "1"}, {2, "4"}, {3, "5"}, {117, "6"}, {103, "7"}, {104, "8"}}},
-                      {1, {{5, "1"}}},
-                      {2, {{7, "1"}}},
-                      {4, {{9, "1"}, {10, "2"}, {11, "3"}}},
-                      {5, {{13, "1"}, {14, "2"}, {15, "3"}, {16, "4"}}},
-                      {6, {{18, "1"}, {105, "2"}}},
-                      {7, {{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}}},
-                      {8, {{28, "1"}}},
-                      {9, {{30, "1"}, {31, "2"}}},
-                      {10, {{32, "1"}, {33, "2"}, {34, "3"}, {35, "4"}, {36, "5"}}},
-                      {13, {{108, "1"}, {107, "2"}}},
-                      {14, {{40, "1"}}},
-                      {15, {{44, "1"}, {45, "2"}}},
-                      {27, {{48, "1"}}},
-                      {84, {{122, "1"}, {123, "2"}, {124, "3"}}},
-                      {90, {{118, "1"}}},
-                      {111, {{119, "1"}}},
-                      {150, {{120, "1"}}},
-                      {187,
-                       {{87, "0"},
-                        {78, "1"},
-                        {79, "2"},
-                        {80, "3"},
-                        {81, "4"},
-                        {82, "5"},
-                        {83, "6"},
-                        {84, "7"},
-                        {85, "8"},
-                        {86, "9"}}},
-                      {207, {{110, "2"}}}});
+    expectLightCodes(ocrSheetK1(), {{0, {{1, "1"}, {2, "4"}, {3, "5"}, {117, "6"}, {103, "7"}, {104, "8"}}},
+                                    {1, {{5, "1"}}},
+                                    {2, {{7, "1"}}},
+                                    {4, {{9, "1"}, {10, "2"}, {11, "3"}}},
+                                    {5, {{13, "1"}, {14, "2"}, {15, "3"}, {16, "4"}}},
+                                    {6, {{18, "1"}, {105, "2"}}},
+                                    {7, {{20, "1"}, {21, "2"}, {22, "3"}, {23, "4"}}},
+                                    {8, {{28, "1"}}},
+                                    {9, {{30, "1"}, {31, "2"}}},
+                                    {10, {{32, "1"}, {33, "2"}, {34, "3"}, {35, "4"}, {36, "5"}}},
+                                    {13, {{108, "1"}, {107, "2"}}},
+                                    {14, {{40, "1"}}},
+                                    {15, {{44, "1"}, {45, "2"}}},
+                                    {27, {{48, "1"}}},
+                                    {84, {{122, "1"}, {123, "2"}, {124, "3"}}},
+                                    {90, {{118, "1"}}},
+                                    {111, {{119, "1"}}},
+                                    {150, {{120, "1"}}},
+                                    {187,
+                                     {{87, "0"},
+                                      {78, "1"},
+                                      {79, "2"},
+                                      {80, "3"},
+                                      {81, "4"},
+                                      {82, "5"},
+                                      {83, "6"},
+                                      {84, "7"},
+                                      {85, "8"},
+                                      {86, "9"}}},
+                                    {207, {{110, "2"}}}});
     expectLightCodes(ocrSheetK2(), {{0, {{1, "4"}, {2, "5"}}},
                                     {1, {{4, "1"}}},
                                     {4, {{26, "1"}}},
@@ -247,7 +249,8 @@ TEST(OcrLightTables, DigitPanelsThatOpenTheChangeWindowAndTheFixedZeros)
             const QString want = edit.contains(i)    ? QStringLiteral("EDIT○")
                                  : fixed.contains(i) ? QStringLiteral("EDIT×")
                                                      : QString();
-            EXPECT_EQ(st.at(Panel, i).Tag, want) << c.sheet().formName.toStdString() << " SSPanel2(" << i << ")";
+            EXPECT_EQ(st.at(Panel, i).Tag, want)
+                << c.sheet().formName.toStdString() << " SSPanel2(" << i << ")";
             EXPECT_EQ(st.at(Panel, i).ToolTip.isEmpty(), want.isEmpty()) << i;
             EXPECT_EQ(st.at(Panel, i).Text, zeros.contains(i) ? QStringLiteral("0") : QString()) << i;
         }
@@ -297,7 +300,8 @@ TEST(OcrLightTables, EveryPrintedItemIsAnItemOfTheShippedLayouts)
                 items = {r.item, r.item + QStringLiteral("1"), r.item + QStringLiteral("2")};
             for (const QString& item : items)
                 if (!(t.formName == QStringLiteral("OCRFormK1_2009") && olderOnly.contains(item)))
-                    EXPECT_TRUE(names.contains(item)) << t.formName.toStdString() << ": " << item.toStdString();
+                    EXPECT_TRUE(names.contains(item))
+                        << t.formName.toStdString() << ": " << item.toStdString();
         }
         for (const OcrLayoutAddition& a : t.layoutAdditions)
             EXPECT_TRUE(names.contains(a.testItem)) << a.testItem.toStdString();

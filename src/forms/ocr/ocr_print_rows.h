@@ -44,7 +44,8 @@ inline OcrPrintRow cut(const QString& item, OcrFrom from, int index, float width
 {
     return {item, OcrWay::Text, from, index, 1, width, OcrWhen::Always, 0, {}};
 }
-inline OcrPrintRow way(const QString& item, OcrWay w, int first, int count = 1, OcrWhen when = OcrWhen::Always)
+inline OcrPrintRow way(const QString& item, OcrWay w, int first, int count = 1,
+                       OcrWhen when = OcrWhen::Always)
 {
     return {item, w, OcrFrom::Literal, first, count, 0, when, 0, {}};
 }
@@ -75,7 +76,8 @@ inline void plateRows(QVector<OcrPrintRow>& a, OcrWhen when, int firstMark = 0)
 inline void kiboRows(QVector<OcrPrintRow>& a, int first)
 {
     a << boxes(QStringLiteral("希望区分"), OcrFrom::Panel, first, 3, 6)
-      << marks(QStringLiteral("希望区分マーク"), 0, 3) << text(QStringLiteral("希望かな"), OcrFrom::Panel, first + 3)
+      << marks(QStringLiteral("希望区分マーク"), 0, 3)
+      << text(QStringLiteral("希望かな"), OcrFrom::Panel, first + 3)
       << boxes(QStringLiteral("希望４桁番号"), OcrFrom::Panel, first + 4, 4, 6);
 }
 
@@ -83,11 +85,13 @@ inline void kiboRows(QVector<OcrPrintRow>& a, int first)
 inline void deviceRows(QVector<OcrPrintRow>& a, int first)
 {
     for (int j = 1; j <= 7; ++j)
-        a << boxes(QStringLiteral("装置名等コード") + QString::number(j), OcrFrom::Box, first + 4 * (j - 1), 4, 6);
+        a << boxes(QStringLiteral("装置名等コード") + QString::number(j), OcrFrom::Box, first + 4 * (j - 1),
+                   4, 6);
 }
 
 // Mileage, workshop code, the two boxes after them and the seven device codes.
-inline void tailRows(QVector<OcrPrintRow>& a, int mileagePanel, int odometerBox, int inspectionBox, int firstDevice)
+inline void tailRows(QVector<OcrPrintRow>& a, int mileagePanel, int odometerBox, int inspectionBox,
+                     int firstDevice)
 {
     a << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, mileagePanel, 4, 6, OcrWhen::Check2, 1)
       << box(QStringLiteral("走行距離?"), odometerBox, OcrWhen::Check2, 1)

@@ -106,8 +106,8 @@ OcrSheetTraits makeSheet()
 
     QVector<OcrPrintRow>& a = t.tableA;
     a << text(QStringLiteral("００１０の次"), OcrFrom::Text1, 0);
-    const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料", u"補助シート", u"用途1",
-                                 u"用途2",    u"標板1",    u"標板2",  u"備考欄",     u"処理1",
+    const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料",   u"補助シート", u"用途1",
+                                 u"用途2",    u"標板1",    u"標板2",    u"備考欄",     u"処理1",
                                  u"処理2",    u"例外",     u"制限解除", u"証明書指示"};
     for (int i = 0; i < 14; ++i)
         a << box(QString::fromUtf16(singles[i]), i);
@@ -115,10 +115,10 @@ OcrSheetTraits makeSheet()
       << box(QStringLiteral("小板"), 14);
     kiboRows(a, 41);
     plateRows(a, OcrWhen::RegNoPlated, 3);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6) << marks(QStringLiteral("車台マーク"), 12, 20)
-      << box(QStringLiteral("車台番号変更"), 15) << boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 22, 5, 6)
-      << box(QStringLiteral("使用者"), 27) << box(QStringLiteral("流通確認"), 16)
-      << boxes(QStringLiteral("販売店コード1"), OcrFrom::Box, 17, 2, 6)
+    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
+      << marks(QStringLiteral("車台マーク"), 12, 20) << box(QStringLiteral("車台番号変更"), 15)
+      << boxes(QStringLiteral("所有者コード"), OcrFrom::Box, 22, 5, 6) << box(QStringLiteral("使用者"), 27)
+      << box(QStringLiteral("流通確認"), 16) << boxes(QStringLiteral("販売店コード1"), OcrFrom::Box, 17, 2, 6)
       << boxes(QStringLiteral("販売店コード2"), OcrFrom::Box, 19, 3, 6);
     const OcrWhen c = OcrWhen::ChukoPrint;
     a << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 28, 20, 11, c)
@@ -143,19 +143,22 @@ OcrSheetTraits makeSheet()
       << boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
       << boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
       << box(QStringLiteral("車体塗色"), 187) << box(QStringLiteral("車製作元号"), 200)
-      << boxes(QStringLiteral("車製作年月日"), OcrFrom::Box, 201, 6, 6) << box(QStringLiteral("定期点検"), 215)
-      << box(QStringLiteral("受検形態"), 216);
+      << boxes(QStringLiteral("車製作年月日"), OcrFrom::Box, 201, 6, 6)
+      << box(QStringLiteral("定期点検"), 215) << box(QStringLiteral("受検形態"), 216);
     deviceRows(a, 217);
 
     QVector<OcrPrintRow>& b = t.tableB;
     const OcrWhen named = OcrWhen::ChukoPrintCheck1;
-    b << dateAndOffice(QStringLiteral("軽協名")) << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
-      << name(QStringLiteral("使用者氏名"), 1, 65, named, 0) << name(QStringLiteral("使用者住所"), 2, 75, named, 1)
-      << name(QStringLiteral("所有者氏名"), 3, 65, named, 2) << name(QStringLiteral("所有者住所"), 4, 75, named, 3)
-      << cut(QStringLiteral("変更事項"), OcrFrom::Text1, 11, 36) << name(QStringLiteral("旧使用者氏名"), 5, 65)
-      << name(QStringLiteral("旧使用者住所"), 6, 75) << name(QStringLiteral("旧所有者氏名"), 7, 65)
-      << name(QStringLiteral("旧所有者住所"), 8, 75) << way(QStringLiteral("受検者"), OcrWay::Applicant, 9)
-      << tick();
+    b << dateAndOffice(QStringLiteral("軽協名"))
+      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+      << name(QStringLiteral("使用者氏名"), 1, 65, named, 0)
+      << name(QStringLiteral("使用者住所"), 2, 75, named, 1)
+      << name(QStringLiteral("所有者氏名"), 3, 65, named, 2)
+      << name(QStringLiteral("所有者住所"), 4, 75, named, 3)
+      << cut(QStringLiteral("変更事項"), OcrFrom::Text1, 11, 36)
+      << name(QStringLiteral("旧使用者氏名"), 5, 65) << name(QStringLiteral("旧使用者住所"), 6, 75)
+      << name(QStringLiteral("旧所有者氏名"), 7, 65) << name(QStringLiteral("旧所有者住所"), 8, 75)
+      << way(QStringLiteral("受検者"), OcrWay::Applicant, 9) << tick();
     return t;
 }
 

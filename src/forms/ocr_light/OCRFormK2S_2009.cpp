@@ -75,16 +75,24 @@ OcrSheetTraits makeSheet()
 
     QVector<OcrPrintRow>& a = t.tableA;
     a << text(QStringLiteral("１３４０の次"), OcrFrom::Text1, 0) << box(QStringLiteral("車両提示"), 1)
-      << box(QStringLiteral("手数料"), 2) << box(QStringLiteral("証明書指示"), 8) << box(QStringLiteral("処理1"), 3)
-      << box(QStringLiteral("処理2"), 4) << box(QStringLiteral("例外"), 5) << box(QStringLiteral("制限解除"), 6);
+      << box(QStringLiteral("手数料"), 2) << box(QStringLiteral("証明書指示"), 8)
+      << box(QStringLiteral("処理1"), 3) << box(QStringLiteral("処理2"), 4) << box(QStringLiteral("例外"), 5)
+      << box(QStringLiteral("制限解除"), 6);
     plateRows(a, OcrWhen::Plated);
     a << box(QStringLiteral("小板"), 7) << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 7, 6)
       << marks(QStringLiteral("車台マーク"), 12, 7);
     tailRows(a, 35, 40, 10, 12);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice()
-      << OcrPrintRow{QStringLiteral("法人名称"), OcrWay::CorpName, OcrFrom::Text1, 3, 1, 85, OcrWhen::CorpRep, 0, {}}
+    b << dateAndOffice() << OcrPrintRow{QStringLiteral("法人名称"),
+                                        OcrWay::CorpName,
+                                        OcrFrom::Text1,
+                                        3,
+                                        1,
+                                        85,
+                                        OcrWhen::CorpRep,
+                                        0,
+                                        {}}
       << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::NotCorpRep)
       << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
       << way(QStringLiteral("受検者"), OcrWay::Applicant, 7)

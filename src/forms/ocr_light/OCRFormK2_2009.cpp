@@ -32,7 +32,8 @@ OcrSheetTraits makeSheet()
     t.failureTitle = QStringLiteral("軽OCR申請書(2号)印字");
     // The 2009 paper without the certificate instruction lacks it and the newer fuel codes; "99 その他"
     // takes the place of the first of them.
-    t.hideWithoutCertificate = run(Caption, 60, 61) + run(Caption, 150, 153) + QVector<OcrControlRef>{{Box, 25}};
+    t.hideWithoutCertificate =
+        run(Caption, 60, 61) + run(Caption, 150, 153) + QVector<OcrControlRef>{{Box, 25}};
     t.moveWithoutCertificate = {{{Caption, 101}, {Caption, 150}}};
     t.fill = OcrFill_SheetK2;
     t.tabCount = 3;
@@ -91,23 +92,29 @@ OcrSheetTraits makeSheet()
       << marks(QStringLiteral("車台番号マーク"), 95, 20)
       << boxes(QStringLiteral("形状コード"), OcrFrom::Box, 15, 3, 6)
       << boxes(QStringLiteral("車名コード"), OcrFrom::Box, 18, 3, 6)
-      << text(QStringLiteral("乗車定員"), OcrFrom::Panel, 43) << text(QStringLiteral("（乗車定員）"), OcrFrom::Panel, 44)
+      << text(QStringLiteral("乗車定員"), OcrFrom::Panel, 43)
+      << text(QStringLiteral("（乗車定員）"), OcrFrom::Panel, 44)
       << boxes(QStringLiteral("最大積載量"), OcrFrom::Panel, 45, 2, 6)
       << boxes(QStringLiteral("（最大積載量）"), OcrFrom::Panel, 48, 2, 6)
       << boxes(QStringLiteral("車両重量"), OcrFrom::Panel, 51, 3, 6)
-      << boxes(QStringLiteral("長さ"), OcrFrom::Panel, 63, 3, 6) << boxes(QStringLiteral("幅"), OcrFrom::Panel, 66, 3, 6)
+      << boxes(QStringLiteral("長さ"), OcrFrom::Panel, 63, 3, 6)
+      << boxes(QStringLiteral("幅"), OcrFrom::Panel, 66, 3, 6)
       << boxes(QStringLiteral("高さ"), OcrFrom::Panel, 69, 3, 6)
       << boxes(QStringLiteral("前々軸重"), OcrFrom::Panel, 55, 3, 6)
       << boxes(QStringLiteral("後々軸重"), OcrFrom::Panel, 59, 3, 6)
-      << boxes(QStringLiteral("車両型式"), OcrFrom::Panel, 16, 15, 6) << marks(QStringLiteral("車両型式マーク"), 16, 15)
-      << box(QStringLiteral("車両型式の末尾"), 21) << boxes(QStringLiteral("原動機型式"), OcrFrom::Panel, 31, 12, 6)
+      << boxes(QStringLiteral("車両型式"), OcrFrom::Panel, 16, 15, 6)
+      << marks(QStringLiteral("車両型式マーク"), 16, 15) << box(QStringLiteral("車両型式の末尾"), 21)
+      << boxes(QStringLiteral("原動機型式"), OcrFrom::Panel, 31, 12, 6)
       << marks(QStringLiteral("原動機型式マーク"), 31, 12) << box(QStringLiteral("原動機型式の末尾"), 22)
-      << boxes(QStringLiteral("燃料"), OcrFrom::Box, 23, 2, 6) << boxes(QStringLiteral("総排気量"), OcrFrom::Panel, 72, 3, 6)
+      << boxes(QStringLiteral("燃料"), OcrFrom::Box, 23, 2, 6)
+      << boxes(QStringLiteral("総排気量"), OcrFrom::Panel, 72, 3, 6)
       << boxes(QStringLiteral("シリアル番号"), OcrFrom::Box, 50, 23, 6)
       << marks(QStringLiteral("シリアル番号マーク"), 50, 23)
-      << boxes(QStringLiteral("職権打刻位置"), OcrFrom::Box, 73, 3, 6) << box(QStringLiteral("検査事項等コード"), 76);
+      << boxes(QStringLiteral("職権打刻位置"), OcrFrom::Box, 73, 3, 6)
+      << box(QStringLiteral("検査事項等コード"), 76);
     for (int n = 1; n <= 5; ++n)
-        a << boxes(QStringLiteral("検査事項等コード") + QString::number(n), OcrFrom::Box, 77 + 3 * (n - 1), 3, 6);
+        a << boxes(QStringLiteral("検査事項等コード") + QString::number(n), OcrFrom::Box, 77 + 3 * (n - 1), 3,
+                   6);
     a << box(QStringLiteral("定期点検"), 92) << box(QStringLiteral("受検形態"), 93);
     deviceRows(a, 94);
     a << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 12, 4, 6, OcrWhen::Check2, 1)
@@ -115,15 +122,17 @@ OcrSheetTraits makeSheet()
     for (int n = 1; n <= 4; ++n)
         a << boxes(QStringLiteral("改造内容") + QString::number(n), OcrFrom::Box, 141 + 4 * (n - 1), 4, 6);
     a << boxes(QStringLiteral("改造通知番号"), OcrFrom::Box, 124, 2, 6)
-      << boxes(QStringLiteral("軽検"), OcrFrom::Box, 126, 4, 11) << boxes(QStringLiteral("第号"), OcrFrom::Box, 130, 4, 6)
-      << box(QStringLiteral("改造通知元号"), 134) << boxes(QStringLiteral("改造通知年月日"), OcrFrom::Box, 135, 6, 6);
+      << boxes(QStringLiteral("軽検"), OcrFrom::Box, 126, 4, 11)
+      << boxes(QStringLiteral("第号"), OcrFrom::Box, 130, 4, 6) << box(QStringLiteral("改造通知元号"), 134)
+      << boxes(QStringLiteral("改造通知年月日"), OcrFrom::Box, 135, 6, 6);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice(QStringLiteral("軽協名")) << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+    b << dateAndOffice(QStringLiteral("軽協名"))
+      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
       << name(QStringLiteral("申請者氏名"), 1, 75, OcrWhen::PlatedOrChuko, 0)
       << name(QStringLiteral("申請者住所"), 2, 80, OcrWhen::PlatedOrChuko, 1)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 3) << text(QStringLiteral("変更事項"), OcrFrom::Text1, 5)
-      << tick();
+      << way(QStringLiteral("受検者"), OcrWay::Applicant, 3)
+      << text(QStringLiteral("変更事項"), OcrFrom::Text1, 5) << tick();
     return t;
 }
 

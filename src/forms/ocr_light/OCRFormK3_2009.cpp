@@ -37,8 +37,14 @@ OcrSheetTraits makeSheet()
     // certificate of inspection records 7.
     t.codeBoxes = 1;
     const QString reissue = QStringLiteral("9");
-    t.kindCodes = {{QStringLiteral("2"), {}}, {}, {reissue, {}}, {reissue, {}}, {QStringLiteral("3"), {}},
-                   {reissue, {}},           {reissue, {}}, {QStringLiteral("7"), {}}};
+    t.kindCodes = {{QStringLiteral("2"), {}},
+                   {},
+                   {reissue, {}},
+                   {reissue, {}},
+                   {QStringLiteral("3"), {}},
+                   {reissue, {}},
+                   {reissue, {}},
+                   {QStringLiteral("7"), {}}};
     t.wayBack = {{2, 0}, {3, 4}};
     t.boxExits = {{47, {Date, 0}}};
     t.firstBoxAfterText0 = 0;
@@ -68,13 +74,15 @@ OcrSheetTraits makeSheet()
 
     QVector<OcrPrintRow>& a = t.tableA;
     a << text(QStringLiteral("００３０の次"), OcrFrom::Text1, 0);
-    const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料", u"再交付", u"証明書",  u"用途1",   u"用途2",
-                                 u"標板1",    u"標板2",    u"処理1",  u"処理2",  u"例外",    u"制限解除"};
+    const char16_t* singles[] = {u"業務種別", u"車両提示", u"手数料",  u"再交付", u"証明書",
+                                 u"用途1",    u"用途2",    u"標板1",   u"標板2",  u"処理1",
+                                 u"処理2",    u"例外",     u"制限解除"};
     for (int i = 0; i < 13; ++i)
         a << box(QString::fromUtf16(singles[i]), i);
     a << box(QStringLiteral("証明書指示"), 14);
     kiboRows(a, 42);
-    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6) << marks(QStringLiteral("車台マーク"), 12, 20);
+    a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 20, 6)
+      << marks(QStringLiteral("車台マーク"), 12, 20);
     plateRows(a, OcrWhen::Plated, 3);
     a << box(QStringLiteral("小板"), 13)
       << boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
@@ -85,12 +93,14 @@ OcrSheetTraits makeSheet()
       << box(QStringLiteral("走行距離?"), 47, OcrWhen::Check2, 1);
 
     QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice(QStringLiteral("軽協名")) << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
+    b << dateAndOffice(QStringLiteral("軽協名"))
+      << literal(QStringLiteral("DUMMY(絶対取るな)"), QStringLiteral(" "))
       << name(QStringLiteral("申請者氏名"), 1, 70, OcrWhen::Check1, 0)
       << name(QStringLiteral("申請者住所"), 2, 75, OcrWhen::Check1, 1)
       << name(QStringLiteral("請求者氏名"), 3, 70, OcrWhen::Check1, 2)
       << name(QStringLiteral("請求者住所"), 4, 75, OcrWhen::Check1, 3)
-      << cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 75) << way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
+      << cut(QStringLiteral("交付理由"), OcrFrom::Text1, 11, 75)
+      << way(QStringLiteral("受検者"), OcrWay::Applicant, 5)
       << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 4, OcrWhen::Remark)
       << cut(QStringLiteral("変更事項"), OcrFrom::Text1, 14, 75) << tick();
     return t;
