@@ -108,12 +108,13 @@ TEST_F(OcrLightEntryTest, MarksUnderTheAddressAndSerialBoxes)
         const struct {
             const char16_t* text;
             bool marked;
-        } cases[] = {{u"A", true}, {u"1", false}, {u"-", s.hyphenMarked}, {u"－", s.hyphenMarked},
-                     {u"", false}};
+        } cases[] = {
+            {u"A", true}, {u"1", false}, {u"-", s.hyphenMarked}, {u"－", s.hyphenMarked}, {u"", false}};
         for (const auto& c : cases) {
             st.setImText2(s.box, QString::fromUtf16(c.text));
             EXPECT_EQ(st.Label3(s.box), c.marked ? print::kLabelMarked : print::kLabelWhite)
-                << s.sheet().formName.toStdString() << " '" << QString::fromUtf16(c.text).toStdString() << "'";
+                << s.sheet().formName.toStdString() << " '" << QString::fromUtf16(c.text).toStdString()
+                << "'";
         }
     }
     // A click on sheet no. 1's cell toggles the mark of a letter and leaves a digit's alone.
@@ -334,7 +335,8 @@ TEST_F(OcrLightEntryTest, TheChangeWindowOnEachSheet)
         OcrPanel_Click(st, 5);
         ASSERT_TRUE(st.Change.Visible);
         EXPECT_EQ(st.Focus, (OcrControlRef{ChangeText, 5}));
-        lightType(st, {QStringLiteral("大宮"), QStringLiteral("58A"), QStringLiteral("ら"), QStringLiteral("100")});
+        lightType(
+            st, {QStringLiteral("大宮"), QStringLiteral("58A"), QStringLiteral("ら"), QStringLiteral("100")});
         ASSERT_TRUE(OcrChange_Ok(st));
         EXPECT_EQ(panels(st, 0, 12), QStringLiteral("大宮  58Aら 100"));
         EXPECT_FALSE(st.CurChukoShinki);
