@@ -108,12 +108,14 @@ TEST_F(OcrLightPrintTest, EachSheetPrintsItsItems)
 
 TEST_F(OcrLightPrintTest, AJobWithoutPlatesPrintsItsNumberOnceOneWasEntered)
 {
-    test::OcrJob j = lightJob(CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("1")));
+    test::OcrJob j =
+        lightJob(CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("1")));
     addOcrJob(j);
     cfg.chukoShinkiPrint = 0;
     const auto printed = [](const QStringList& items, const char16_t* item) {
-        return std::any_of(items.cbegin(), items.cend(),
-                           [item](const QString& l) { return l.startsWith(QString::fromUtf16(item) + u'|'); });
+        return std::any_of(items.cbegin(), items.cend(), [item](const QString& l) {
+            return l.startsWith(QString::fromUtf16(item) + u'|');
+        });
     };
     for (const auto sheet : {ocrSheetK1, ocrSheetK2, ocrSheetK3}) {
         SCOPED_TRACE(sheet().formName.toStdString());
@@ -124,7 +126,8 @@ TEST_F(OcrLightPrintTest, AJobWithoutPlatesPrintsItsNumberOnceOneWasEntered)
         OcrPanel_Click(st, 0);
         for (int i = 0; i < 4; ++i)
             st.Change.ImText5[size_t(4 + i)].text =
-                QStringList{QStringLiteral("大宮"), QStringLiteral("580"), QStringLiteral("ら"), QStringLiteral("100")}[i];
+                QStringList{QStringLiteral("大宮"), QStringLiteral("580"), QStringLiteral("ら"),
+                            QStringLiteral("100")}[i];
         ASSERT_TRUE(OcrChange_Ok(st));
         items = drawn(st);
         EXPECT_TRUE(printed(items, u"支局名"));
@@ -140,8 +143,8 @@ TEST_F(OcrLightPrintTest, PrintStoresTheValuesThenMarksTheJobAndThePdfHoldsTheBo
     j.visitMileage = 12345;
     j.eCert = 1;
     addOcrJob(j);
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = ? WHERE 車両ID = ?"),
-         {1, RegNo_Convert(job.carId, 1)});
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 進捗状況1 = ? WHERE 車両ID = ?"), {1, RegNo_Convert(job.carId, 1)});
     cfg.paperOfsX = 2;
     cfg.paperOfsY = 1;
     OcrSheetState st = open(ocrSheetK2());
@@ -154,8 +157,9 @@ TEST_F(OcrLightPrintTest, PrintStoresTheValuesThenMarksTheJobAndThePdfHoldsTheBo
     EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.asked.first().title, QStringLiteral("軽ＯＣＲ申請書印字確認"));
-    EXPECT_EQ(prompter.asked.first().text, QStringLiteral("軽ＯＣＲ申請書(２号様式)を印字します。\r\n"
-                                                          "プリンターに申請書をセットし印字可状態にして下さい。"));
+    EXPECT_EQ(prompter.asked.first().text,
+              QStringLiteral("軽ＯＣＲ申請書(２号様式)を印字します。\r\n"
+                             "プリンターに申請書をセットし印字可状態にして下さい。"));
     const IndexRec idx = storedIndexOf(job.carId);
     EXPECT_EQ(uint32_t(idx.進捗状況1), 0x1u | print::prog1::OcrPrinted);
     EXPECT_EQ(uint32_t(idx.進捗状況2) & print::prog2::ECert, print::prog2::ECert);
@@ -202,15 +206,14 @@ TEST_F(OcrLightPrintTest, ConfirmationsAndTheDocumentNameOfEachEdition)
         const char16_t* line;
         const char16_t* doc2009;
         const char16_t* doc2019;
-    } sheets[] = {
-        {ocrSheetK1, u"軽ＯＣＲ申請書印字確認", u"軽ＯＣＲ申請書(１号様式)を印字します。", u"OCR(軽1号2009)",
-         u"OCR(軽1号2019)"},
-        {ocrSheetK2, u"軽ＯＣＲ申請書印字確認", u"軽ＯＣＲ申請書(２号様式)を印字します。", u"OCR(軽2号2009)",
-         u"OCR(軽2号2019)"},
-        {ocrSheetK3, u"ＯＣＲ申請書印字確認", u"ＯＣＲ申請書(３号様式)を印字します。", u"OCR(軽3号2009)",
-         u"OCR(軽3号2019)"},
-        {ocrSheetK2S, u"ＯＣＲ申請書印字確認", u"ＯＣＲ申請書(軽専用２号様式)を印字します。", u"OCR(専用2号2009)",
-         u"OCR(専用2号2019)"}};
+    } sheets[] = {{ocrSheetK1, u"軽ＯＣＲ申請書印字確認", u"軽ＯＣＲ申請書(１号様式)を印字します。",
+                   u"OCR(軽1号2009)", u"OCR(軽1号2019)"},
+                  {ocrSheetK2, u"軽ＯＣＲ申請書印字確認", u"軽ＯＣＲ申請書(２号様式)を印字します。",
+                   u"OCR(軽2号2009)", u"OCR(軽2号2019)"},
+                  {ocrSheetK3, u"ＯＣＲ申請書印字確認", u"ＯＣＲ申請書(３号様式)を印字します。",
+                   u"OCR(軽3号2009)", u"OCR(軽3号2019)"},
+                  {ocrSheetK2S, u"ＯＣＲ申請書印字確認", u"ＯＣＲ申請書(軽専用２号様式)を印字します。",
+                   u"OCR(専用2号2009)", u"OCR(専用2号2019)"}};
     for (const auto& s : sheets) {
         // 軽OCR2019対応 2 keeps the 2009 paper: its layout and its document name.
         for (int edition : {2, 1}) {
@@ -223,8 +226,10 @@ TEST_F(OcrLightPrintTest, ConfirmationsAndTheDocumentNameOfEachEdition)
             EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
             ASSERT_FALSE(prompter.asked.isEmpty());
             EXPECT_EQ(prompter.asked.first().title, QString::fromUtf16(s.title));
-            EXPECT_TRUE(prompter.asked.first().text.startsWith(QString::fromUtf16(s.line) + QStringLiteral("\r\n")));
-            EXPECT_EQ(print::loadedLayout().layoutName, edition == 1 ? s.sheet().layoutName2019 : s.sheet().layoutName);
+            EXPECT_TRUE(
+                prompter.asked.first().text.startsWith(QString::fromUtf16(s.line) + QStringLiteral("\r\n")));
+            EXPECT_EQ(print::loadedLayout().layoutName,
+                      edition == 1 ? s.sheet().layoutName2019 : s.sheet().layoutName);
             const QStringList names = lightPdfNames();
             ASSERT_EQ(names.size(), 1);
             EXPECT_TRUE(names.first().startsWith(QString::fromUtf16(edition == 1 ? s.doc2019 : s.doc2009)))
@@ -241,7 +246,8 @@ TEST_F(OcrLightPrintTest, ThePreviewUsesEachSheetsOwnOffsetsAndStoresNothing)
     const struct {
         const OcrSheetTraits& (*sheet)();
         double dx, dy;
-    } sheets[] = {{ocrSheetK1, 2.0, 4.2}, {ocrSheetK2, 1.5, 3.2}, {ocrSheetK3, 1.0, 5.2}, {ocrSheetK2S, 1.0, 4.2}};
+    } sheets[] = {
+        {ocrSheetK1, 2.0, 4.2}, {ocrSheetK2, 1.5, 3.2}, {ocrSheetK3, 1.0, 5.2}, {ocrSheetK2S, 1.0, 4.2}};
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.sheet().formName.toStdString());
         printer::RecordingDevice preview;
@@ -307,12 +313,13 @@ TEST_F(OcrLightPrintTest, AVisitMovedOnByAnotherWorkstationStopsThePrintBeforeAn
     OcrSheetState st = open(ocrSheetK2());
     st.EditMileage = 60000;
     // Another workstation took the job in for its next visit meanwhile.
-    exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 入庫回数 = 2 WHERE 車両ID = ?"),
-         {RegNo_Convert(job.carId, 1)});
+    exec(dbname::Index, QStringLiteral("Fインデックス"),
+         QStringLiteral("UPDATE %T SET 入庫回数 = 2 WHERE 車両ID = ?"), {RegNo_Convert(job.carId, 1)});
     const QString before = test::storedRows(dbDir);
     prompter.answer(1);
     EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("他の端末で入庫回数が変更されています｡\r\n申請書を開き直して下さい｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の端末で入庫回数が変更されています｡\r\n申請書を開き直して下さい｡"));
     EXPECT_EQ(test::storedRows(dbDir), before);
     EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 0);
 }

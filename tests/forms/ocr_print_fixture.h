@@ -111,7 +111,8 @@ inline QVector<PdfWord> ocrPdfWords(const QString& dataDir)
 
 inline int ocrPdfCount(const QString& dataDir)
 {
-    return int(QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
+    return int(
+        QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
 }
 
 } // namespace lm::test
