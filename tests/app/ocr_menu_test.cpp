@@ -53,12 +53,13 @@ protected:
 TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
 {
     const QString plated = QStringLiteral("大宮　　 580 ら  100");
-    const QString unplated = CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("1"));
+    const QString unplated =
+        CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("1"));
     const struct {
         const char* name;
         bool withPlates;
-        int style;     // 軽OCR様式(2009) or 軽中OCR様式(2009)
-        int attorney;  // [印字条件4] 委任状
+        int style;    // 軽OCR様式(2009) or 軽中OCR様式(2009)
+        int attorney; // [印字条件4] 委任状
         const char* screen;
         int formMode;
     } cases[] = {{"plated, style 0", true, 0, 0, "OCRFormK2S_2009", -1},
@@ -96,7 +97,8 @@ TEST_F(OcrMenuTest, ALightJobOpensItsSheetOrTheChooser)
         EXPECT_EQ(runState().CurCarId, c.withPlates ? plated : unplated);
         // The screen opened goes again, so that the next case may open it.
         for (QMdiSubWindow* w : main->mdiArea()->subWindowList())
-            if (auto* s = qobject_cast<Screen*>(w->widget()); s && s->formName() == QString::fromUtf8(c.screen))
+            if (auto* s = qobject_cast<Screen*>(w->widget());
+                s && s->formName() == QString::fromUtf8(c.screen))
                 delete w;
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }

@@ -125,7 +125,8 @@ TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
     form->SSCommand5[0]->click();
     settleLight();
     EXPECT_FALSE(form->SSPanel5->isVisible());
-    EXPECT_EQ(form->label(Panel, 13)->text() + form->label(Panel, 14)->text() + form->label(Panel, 15)->text(),
+    EXPECT_EQ(form->label(Panel, 13)->text() + form->label(Panel, 14)->text() +
+                  form->label(Panel, 15)->text(),
               QStringLiteral("123"));
     // 印字: asked, stored, printed to the PDF writer, marked, closed.
     prompter.answer(1);
@@ -133,7 +134,8 @@ TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
     settleLight();
     EXPECT_EQ(prompter.asked.first().title, QStringLiteral("軽ＯＣＲ申請書印字確認"));
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 12450);
-    EXPECT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況1) & print::prog1::OcrPrinted, print::prog1::OcrPrinted);
+    EXPECT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況1) & print::prog1::OcrPrinted,
+              print::prog1::OcrPrinted);
     EXPECT_EQ(lightPdfs(), 1);
     EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
 }
@@ -190,8 +192,8 @@ protected:
         PaperSelTest::SetUp();
         const QString pos = path(QStringLiteral("Pos"));
         QDir().mkpath(pos);
-        for (const char* name : {"OCR(軽1号2019)", "OCR(軽2号2019)", "OCR(軽3号2019)", "OCR(軽専用2号2019)", "委任状",
-                                 "申請依頼書"})
+        for (const char* name : {"OCR(軽1号2019)", "OCR(軽2号2019)", "OCR(軽3号2019)", "OCR(軽専用2号2019)",
+                                 "委任状", "申請依頼書"})
             QFile::copy(QStringLiteral(LM_DATA_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".txt"),
                         pos + u'/' + QString::fromUtf8(name) + QStringLiteral(".txt"));
         settings::paths().PosDir = pos;
