@@ -22,7 +22,7 @@
 #include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
-#include "setup/MeasIniForm1.h"
+#include "setup/setup_screens.h"
 
 namespace lm::app
 {

@@ -322,6 +322,8 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return insuranceItemNames(l.kind == 1);
     case ShippedType::Ocr:
         return ocrItemNames(OcrDocument(l.kind));
+    case ShippedType::Estimate:
+        return estimateItemNames();
     case ShippedType::Chart:
         return chartItemNames(l.kind == 1);
     case ShippedType::OlderDiagnosis:
@@ -642,6 +644,15 @@ const QVector<ShippedLayout>& shippedLayouts()
 {
     static const QVector<ShippedLayout> set = buildSet();
     return set;
+}
+
+ShippedLayout estimateSampleLayout()
+{
+    ShippedLayout l;
+    l.type = ShippedType::Estimate;
+    l.name = QStringLiteral("見積書");
+    l.paper = QSizeF(210, 297);
+    return l;
 }
 
 const ShippedLayout* shippedLayout(const QString& name)

@@ -218,6 +218,7 @@ enum Key : int {
     kPolicyHolder = 36,          // 保険契約者
     kRegNoNotPrinted = 37,       // 登録番号印字する/しない初期値
     kOrderNoOutside = 38,        // 受注番号欄外印字
+    kTallyPrintedOnly = 39,      // 印字分だけ集計へ反映
     kEJibaiLink = 49,            // eJIBAI連携
     kJibaiPaperJaFirst = 51,     // 自賠責保険用紙(JA優先)
     kRateKind = 52,              // 適用料金種別
@@ -234,6 +235,7 @@ enum Key : int {
     kPowerOfAttorneyLayout = 74, // 委任状POS名
     kRequestLayout = 75,         // 依頼書POS名
     kMidoriChartInfo = 76,       // ミドリ会カルテ基本情報印字
+    kLightOcr2019 = 87,          // 軽OCR2019対応
     kStandardSheet = 43,         // 標準様式
 };
 } // namespace c4
