@@ -33,7 +33,11 @@ enum class ShippedType {
     WeightTax,
     Insurance,
     Ocr,
-    Estimate
+    Estimate,
+    Chart,          // kind 1: plain paper with its ruled lines, 0: the pre-printed form
+    OlderDiagnosis, // the older family's diagnosis sheet
+    OlderSchedule,  // the older family's schedule sheet
+    Instruction     // the work-instruction sheet of a form kind (kind) and edition (version)
 };
 
 struct ShippedLayout {
