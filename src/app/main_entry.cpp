@@ -6,6 +6,7 @@
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
+#include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
 #include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
@@ -46,6 +47,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    estimates::registerEstimateScreens();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
