@@ -9,7 +9,6 @@
 #include "store/master_paths.h"
 
 #include <QFile>
-#include <QLocale>
 
 namespace lm::masters
 {
@@ -342,7 +341,8 @@ CmListQuery CmList_ConditionQuery(const QString& typeNo, const QString& model, c
 
 QString CmList_CountText(int count)
 {
-    return QStringLiteral("登録件数 = ") + QLocale(QLocale::C).toString(count) + QStringLiteral("件");
+    return QStringLiteral("登録件数 = ") + vb::Format(count, QStringLiteral("###,###,##0")) +
+           QStringLiteral("件");
 }
 
 void CmList_Read(CmList& list, const QString& carName, const CmListQuery& query)

@@ -131,11 +131,14 @@ TEST_F(CarModelDisplay, OpacityFuelsShowTheOpacityKindAndStoreBothCodes)
 TEST_F(CarModelDisplay, ANormalRowIsNotWrittenWhenShown)
 {
     normalRow(QStringLiteral("0001"), QStringLiteral(", 前後軸重, ・軸操舵"), {0, 1});
-    const QByteArray before = readFile(carFile(kDisplayCar));
+    auto digest = [&] {
+        return QCryptographicHash::hash(readFile(carFile(kDisplayCar)), QCryptographicHash::Sha256).toHex();
+    };
+    const QByteArray before = digest();
     open(kDisplayCar);
     list.current = 0;
     Row_Disp(snap, env, list);
-    EXPECT_EQ(readFile(carFile(kDisplayCar)), before);
+    EXPECT_EQ(digest(), before);
     // No front-rear axle: the side-slip axle count shows code 0, the stored one stays.
     EXPECT_EQ(Cm_TagCode(text(13)), 0);
     EXPECT_EQ(value(kDisplayCar, QStringLiteral("SELECT ・軸操舵 FROM M車種")), 1);
