@@ -98,6 +98,8 @@ enum SysKey : int {
     kOtherPcMesinitDir = 65,
     kLineDouble = 66,
     kLineConnectMode = 67,
+    kOtherToSiji = 70,   // その他⇒指示
+    kSpecialToSiji = 71, // 特殊⇒指示
     kMaxReserve = 72,
     kLineSharedAccounts = 76,
     kOptimizeConfirm = 77,
