@@ -108,7 +108,12 @@ void accessorWrite(int n)
 
 void accessorRead(int n)
 {
-    JobRows job = jobRows(n);
+    // The rows are read into records of their own; only their keys are set, as the raw side only binds
+    // its key.
+    static JobRows job;
+    const QString id = vehicle(n);
+    job.index.車両ID = job.customer.車両ID = job.car.車両ID = job.inspection.車両ID = id;
+    job.inspection.VisitSlot = 1;
     accessJob(ModeRead, job, "read");
 }
 

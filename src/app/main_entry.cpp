@@ -19,9 +19,10 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
-#include "setup/MeasIniForm1.h"
+#include "setup/setup_screens.h"
 
 namespace lm::app
 {
@@ -46,6 +47,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
     service::registerServiceScreens();
+    reports::registerReportScreens();
     reservations::registerScreens();
     setup::registerScreens();
 }

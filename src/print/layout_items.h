@@ -25,6 +25,7 @@ enum class LayoutDoc {
     Register,      // 台帳(…): a sheet of the conformity-certificate issue register
     OcrSheet,      // an OCR application sheet for registered vehicles
     Attorney,      // 委任状 and 申請依頼書
+    Estimate,      // 見積書: a shop's own pre-printed estimate sheet
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -105,6 +106,8 @@ QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName);
 QStringList weightTaxSubmissionLines(const QString& layoutName);
 // The names the compulsory-insurance application prints on the standard form or the JA form.
 QVector<LayoutItemName> insuranceItemNames(bool ja);
+// The names the pre-printed estimate sheet (見積書) prints: customer, dates, vehicle, company lines, person.
+QVector<LayoutItemName> estimateItemNames();
 // The shipped issue-register layouts: 台帳(標準) (the standard short-row form), 台帳(様式1) to 台帳(様式7)
 // and 台帳(北海道).
 QStringList registerLayoutNames();

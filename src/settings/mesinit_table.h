@@ -19,12 +19,12 @@ namespace lm::settings
 
 // How a value stands in the file.
 enum class MesForm {
-    Integer,    // whole number, read as the profile routine reads one (16 bits)
-    Rounded,    // whole number held as a decimal text, rounded half to even when read
-    Long,       // whole number of 32 bits
-    Signed16,   // held in 32 bits, written as a 16-bit whole number (the headlight criteria)
-    Number,     // decimal number: no thousands separator, no trailing zeros ("4.9", "0.78", "1200")
-    Text,       // the text as it stands
+    Integer,  // whole number, read as the profile routine reads one (16 bits)
+    Rounded,  // whole number held as a decimal text, rounded half to even when read
+    Long,     // whole number of 32 bits
+    Signed16, // held in 32 bits, written as a 16-bit whole number (the headlight criteria)
+    Number,   // decimal number: no thousands separator, no trailing zeros ("4.9", "0.78", "1200")
+    Text,     // the text as it stands
     StartPoint, // 最大制動力計測開始点: in % as it stands, in N/kg ten times the value (0.78 is "7.8")
 };
 

@@ -7,18 +7,18 @@ namespace lm
 
 int IndexRecNo_FreeIn(dao::Database& db)
 {
-    // Only the used numbers, in order: the lowest gap is the first number that is not the next one.
-    const QString table = db.qualified(QStringLiteral("Fインデックス"));
-    dao::Recordset count = db.openQuery(QStringLiteral("SELECT count(*) FROM %1").arg(table));
-    const int rows = count.value(0).toInt();
-    if (rows > 250)
-        return rows;
-    dao::Recordset used = db.openQuery(
-        QStringLiteral("SELECT DISTINCT レコード FROM %1 WHERE レコード >= 1 ORDER BY レコード").arg(table));
-    int n = 1;
-    for (; !used.eof() && used.value(0).toInt() == n; used.moveNext())
-        ++n;
-    return n;
+    // The lowest number from 1 on that no row holds, found by the table's index on the numbers in one
+    // statement: 1 when it is free, else the lowest used number whose next one is free. A board of more
+    // than 250 rows answers its row count.
+    const QString t = db.qualified(QStringLiteral("Fインデックス"));
+    dao::Recordset free = db.openQuery(
+        QStringLiteral(
+            "SELECT (SELECT count(*) FROM %1), CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE レコード = 1) "
+            "THEN 1 ELSE (SELECT min(a.レコード) + 1 FROM %1 a WHERE a.レコード >= 1 AND NOT EXISTS "
+            "(SELECT 1 FROM %1 b WHERE b.レコード = a.レコード + 1)) END")
+            .arg(t));
+    const int rows = free.value(0).toInt();
+    return rows > 250 ? rows : free.value(1).toInt();
 }
 
 int IndexRecNo_GetFree()

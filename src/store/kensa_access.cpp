@@ -254,31 +254,31 @@ void addLaterColumns(fields::FieldList<KensaRec>& list)
          << memoColumn(QStringLiteral("OBD診断整備結果"), &KensaRec::OBD診断整備結果);
 }
 
-// The value of a column: the measurement blocks by position, the others by name.
-QVariant columnValue(const dao::Recordset& rs, const fields::FieldList<KensaRec>& list, int i)
+// The positions of the columns: the measurement blocks by position, the others by name (-1: no such
+// column).
+const QVector<int>& columnsAt(const dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
 {
-    return i < KensaBlockColumns ? rs.value(i + 1) : fields::valueAt(rs, i + 1, list[i].column.name);
+    return fields::listOrdinals(rs, list, [](int i) { return i < KensaBlockColumns ? i + 1 : -1; });
 }
 
 // Read step (after the clear step): a Null column leaves its member at the cleared value. A value that
 // does not fit its member ends the read as a database error; the members read so far keep their values.
 void readRow(KensaRec& rec, const dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        const QVariant v = columnValue(rs, list, i);
-        if (v.isNull())
-            continue;
+    const QVector<int> columns = columnsAt(rs, list);
+    fields::forEachValue(rs, list, columns, [&](int i, const QVariant& v) {
         try {
             list[i].read(rec, v);
         } catch (const vb::VbError& e) {
             throw dao::DaoError(e.number() == vb::ErrOverflow ? dao::ErrNumericOverflow : dao::ErrReserved,
                                 QStringLiteral("%1: %2").arg(list[i].column.name, v.toString()));
         }
-    }
+    });
 }
 
 void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<KensaRec>& list)
 {
+    const QVector<int> columns = columnsAt(rs, list);
     for (int i = 0; i < list.size(); ++i) {
         QVariant v;
         try {
@@ -286,10 +286,11 @@ void writeRow(const KensaRec& rec, dao::Recordset& rs, const fields::FieldList<K
         } catch (const vb::VbError&) {
             throw dao::DaoError(dao::ErrNumericOverflow, list[i].column.name);
         }
-        if (i < KensaBlockColumns)
-            rs.setValue(i + 1, v);
+        const int at = columns[i];
+        if (at >= 0)
+            rs.setValue(at, v); // a position past the set's columns throws there
         else
-            rs.setValue(list[i].column.name, v);
+            rs.setValue(list[i].column.name, v); // throws: no such column
     }
 }
 

@@ -4,6 +4,7 @@
 // write and clear by these lists, and the schema derives the table's columns from the same lists.
 
 #include "platform/dao/dao.h"
+#include "platform/dao/dao_values.h"
 #include "platform/vb/vb.h"
 #include "store/schema.h"
 
@@ -13,7 +14,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <optional>
+#include <vector>
 
 namespace lm::fields
 {
@@ -28,6 +31,18 @@ template <std::size_t N> std::array<QDateTime, N> zeroDates()
     std::array<QDateTime, N> out;
     out.fill(dao::zeroDate());
     return out;
+}
+
+// A whole number as stored (qint64) that fits the member type: taken without a conversion through double;
+// nullopt for any other value. One that does not fit overflows, as the checked conversion would.
+template <class T> std::optional<T> storedWhole(const QVariant& v)
+{
+    if (v.typeId() != QMetaType::LongLong)
+        return std::nullopt;
+    const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+    if (n < std::numeric_limits<T>::min() || n > std::numeric_limits<T>::max())
+        throw vb::VbError(vb::ErrOverflow);
+    return T(n);
 }
 
 // The number of a value as the data layer reads it from a column (an integer or a double), without the
@@ -56,6 +71,8 @@ template <> struct Conv<uint8_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Byte;
     static uint8_t from(const QVariant& v)
     {
+        if (const std::optional<uint8_t> whole = storedWhole<uint8_t>(v))
+            return *whole;
         const std::optional<double> n = storedNumber(v);
         return n ? vb::CByte(*n) : vb::CByte(v);
     }
@@ -65,6 +82,8 @@ template <> struct Conv<int16_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Integer;
     static int16_t from(const QVariant& v)
     {
+        if (const std::optional<int16_t> whole = storedWhole<int16_t>(v))
+            return *whole;
         const std::optional<double> n = storedNumber(v);
         return n ? vb::CInt(*n) : vb::CInt(v);
     }
@@ -74,6 +93,8 @@ template <> struct Conv<int32_t> {
     static constexpr dao::ColumnType type = dao::ColumnType::Long;
     static int32_t from(const QVariant& v)
     {
+        if (const std::optional<int32_t> whole = storedWhole<int32_t>(v))
+            return *whole;
         const std::optional<double> n = storedNumber(v);
         return n ? vb::CLng(*n) : vb::CLng(v);
     }
@@ -162,25 +183,99 @@ inline QVariant valueAt(const dao::Recordset& rs, int expected, const QString& c
     return rs.value(column);
 }
 
+// The position of a listed column: its own position when the list gives one, else `expected` when the
+// column stands there (a table made from its list has its columns after the key in list order), else the
+// position of its name (-1 when the set has no such column).
+template <class Rec> int ordinalOf(const dao::Recordset& rs, const Field<Rec>& f, int expected)
+{
+    if (f.ordinal >= 0)
+        return f.ordinal;
+    if (expected < rs.fieldCount() && rs.fieldName(expected) == f.column.name)
+        return expected;
+    return rs.ordinalOf(f.column.name);
+}
+
+// The positions of a list's columns in a set (-1 for a column the set lacks), worked out once for each
+// pair of a list and a table's columns: a set of the same table on the same connection shares its column
+// list; the kept copies hold both lists, so their addresses name them for as long as they are kept.
+// `position(i)` gives the position of column i the list fixes itself (-1: find it).
+template <class Rec>
+const QVector<int>& listOrdinals(const dao::Recordset& rs, const FieldList<Rec>& list,
+                                 const std::function<int(int)>& position = {})
+{
+    struct Known {
+        QVector<dao::detail::FieldInfo> columns;
+        FieldList<Rec> list; // held, as the columns are, so that their addresses stay theirs
+        bool positioned;     // worked out with a `position`
+        QVector<int> at;
+    };
+    thread_local std::vector<Known> known;
+    const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
+    for (const Known& k : known)
+        if (k.list.constData() == list.constData() && k.positioned == bool(position) &&
+            k.columns.constData() == columns.constData() && k.columns.size() == columns.size())
+            return k.at;
+    QVector<int> at(list.size());
+    for (int i = 0; i < list.size(); ++i) {
+        const int fixed = position ? position(i) : -1;
+        at[i] = fixed >= 0 ? fixed : ordinalOf(rs, list[i], i + 1);
+    }
+    constexpr size_t kKept = 32;
+    if (known.size() >= kKept)
+        known.erase(known.begin());
+    known.push_back({columns, list, bool(position), std::move(at)});
+    return known.back().at;
+}
+
+// Calls `take(i, value)` for every column i of the list that is not Null in the current row, with the
+// value as Recordset::value gives it (or as stored, where that is the same to the members' conversions);
+// the row is taken from the set once. A column the set lacks throws as Recordset::value does.
+template <class Rec, class Take>
+void forEachValue(const dao::Recordset& rs, const FieldList<Rec>& list, const QVector<int>& at, Take&& take)
+{
+    if (rs.isEditing()) {
+        for (int i = 0; i < list.size(); ++i) {
+            const QVariant v = at[i] >= 0 ? rs.value(at[i]) : rs.value(list[i].column.name);
+            if (!v.isNull())
+                take(i, v);
+        }
+        return;
+    }
+    const QVector<QVariant>& row = rs.currentStored();
+    const QVector<dao::detail::FieldInfo>& columns = rs.fieldInfos();
+    for (int i = 0; i < list.size(); ++i) {
+        const int a = at[i];
+        if (a < 0 || a >= row.size())
+            (a < 0 ? rs.value(list[i].column.name) : rs.value(a)); // throws: no such column
+        const QVariant& stored = row.at(a);
+        // Null: a stored Null (an empty variant) or a null text.
+        if (!stored.isValid() || (stored.typeId() == QMetaType::QString &&
+                                  static_cast<const QString*>(stored.constData())->isNull()))
+            continue;
+        if (dao::detail::readsAsStored(stored, columns.at(a)))
+            take(i, stored);
+        else
+            take(i, dao::detail::fromStorage(stored, columns.at(a)));
+    }
+}
+
 // Reads every column that is not Null into its member, in list order; a Null column leaves the member.
 template <class Rec> void readFields(Rec& rec, const dao::Recordset& rs, const FieldList<Rec>& list)
 {
-    for (int i = 0; i < list.size(); ++i) {
-        const Field<Rec>& f = list[i];
-        const QVariant v = f.ordinal >= 0 ? rs.value(f.ordinal) : valueAt(rs, i + 1, f.column.name);
-        if (!v.isNull())
-            f.read(rec, v);
-    }
+    const QVector<int> at = listOrdinals(rs, list); // a copy: a nested read may change the kept ones
+    forEachValue(rs, list, at, [&](int i, const QVariant& v) { list[i].read(rec, v); });
 }
 
 // Writes every column from its member, in list order.
 template <class Rec> void writeFields(const Rec& rec, dao::Recordset& rs, const FieldList<Rec>& list)
 {
-    for (const Field<Rec>& f : list) {
-        if (f.ordinal >= 0)
-            rs.setValue(f.ordinal, f.write(rec));
+    const QVector<int> at = listOrdinals(rs, list);
+    for (int i = 0; i < list.size(); ++i) {
+        const Field<Rec>& f = list[i];
+        if (at[i] >= 0)
+            rs.setValue(at[i], f.write(rec));
         else
-            rs.setValue(f.column.name, f.write(rec));
+            rs.setValue(f.column.name, f.write(rec)); // throws: no such column
     }
 }
 

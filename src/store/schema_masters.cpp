@@ -3,6 +3,7 @@
 #include "store/schema_masters.h"
 
 #include "store/car_model_fields.h"
+#include "store/estimate_tables.h"
 #include "store/juryo_tally.h"
 #include "store/schema_codes.h"
 #include "store/service_masters.h"
@@ -140,19 +141,6 @@ QVector<Table> conversionTables()
     return tables;
 }
 
-QVector<Table> estimateTables()
-{
-    QVector<Table> tables{
-        Table{QStringLiteral("D概算見積"),
-              QStringLiteral("概算見積"),
-              0,
-              {col("車両ID", T::Text, 12), col("見積No", T::Long), col("車両No", T::Text, 15)},
-              {}}};
-    for (const char* name : {"D基本料金", "D整備料金", "D諸費用", "D値引き", "Dその他"})
-        tables << Table{QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("見積No", T::Long)}, {}};
-    return tables;
-}
-
 QVector<Table> tallyTables()
 {
     return {JuryoShukei_TableDecl(),
@@ -203,7 +191,9 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
         {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
-        {QStringLiteral("概算見積.mdb"), estimateTables()},
+        // Step 2: the headers and lines gain every column, the unique estimate number and the searches by
+        // vehicle and by number; the item masters and the persons in charge join them.
+        {QStringLiteral("概算見積.mdb"), Estimate_TableDecls(), EstimateDbVersion},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
         {sagyoMstFile, workMasterTables()},
         {buhinMstFile, partsMasterTables()},

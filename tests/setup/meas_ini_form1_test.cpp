@@ -2,6 +2,8 @@
 // a list built with the buttons, a row picked, registered or cancelled.
 #include "setup_fixture.h"
 
+#include "setup/setup_screens.h"
+
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "setup/MeasIniForm1.h"
@@ -77,7 +79,7 @@ TEST_F(MeasIniForm1Test, FilledFromTheFileAndRegisteredAsEdited)
     EXPECT_EQ(f->imText1[1]->text(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"));
     EXPECT_FALSE(f->SSCommand2[5]->isEnabled());
     choose(f->CSComboBox1[5], QStringLiteral("1"));
-    EXPECT_EQ(f->ImNumber1[0]->Value().toDouble(), double(0.78f));
+    EXPECT_EQ(f->ImNumber1[0]->Value().toDouble(), 0.78);
     EXPECT_EQ(f->Label2[1]->text(), QStringLiteral("N/kg以上"));
     EXPECT_TRUE(f->CSComboBox1[10]->isEnabled());
 

@@ -3,6 +3,8 @@
 // headlight limit picked on its picture, and the criteria registered.
 #include "setup_fixture.h"
 
+#include "setup/setup_screens.h"
+
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "setup/HeadlightPicture.h"

@@ -62,13 +62,15 @@ void readJob(OcrSheetState& st)
 void completeLayout(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
-    print::Layout_Load(t.layoutName, false);
-    for (const OcrLayoutAddition& a : t.layoutAdditions) {
-        if (a.withCertificateOnly && !st.HasCertInstr)
-            continue;
-        print::Layout_AddItems(t.layoutName, a.testItem, a.lines);
-    }
-    print::Layout_Load(t.layoutName, false);
+    print::Layout_Load(st.LayoutName, false);
+    // The additions serve older files of the sheet's own paper; the layout of its 2019 paper takes none.
+    if (st.LayoutName == t.layoutName)
+        for (const OcrLayoutAddition& a : t.layoutAdditions) {
+            if (a.withCertificateOnly && !st.HasCertInstr)
+                continue;
+            print::Layout_AddItems(st.LayoutName, a.testItem, a.lines);
+        }
+    print::Layout_Load(st.LayoutName, false);
 }
 
 QString padded(const QString& s, int n)
@@ -158,19 +160,31 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
     // The mileage and the workshop code print unless the clerk switches them off.
     st.at(Check2, 1).Value = 1;
     st.at(Check2, 2).Value = 1;
+    // 軽OCR2019対応 1 puts a sheet that has a 2019 paper on it; any other value keeps the older paper.
+    const bool on2019 = !t.layoutName2019.isEmpty() && cfg.edition2019 == 1;
+    st.LayoutName = on2019 ? t.layoutName2019 : t.layoutName;
+    st.PaperName = on2019 ? t.paperName2019 : t.paperName;
     try {
-        print::Layout_Load(t.layoutName, false);
+        print::Layout_Load(st.LayoutName, false);
     } catch (const print::LayoutError& e) {
         Msg_Exclamation(QString::fromUtf8(e.what()), t.failureTitle);
         return false;
     }
+    // The 2019 paper always has the certificate instruction; an older file says whether its paper has.
     int item = 0;
-    st.HasCertInstr = print::Layout_FindItem(t.certItem, item);
-    if (st.HasCertInstr) {
+    st.HasCertInstr = !on2019 && print::Layout_FindItem(t.certItem, item);
+    if (on2019 || st.HasCertInstr) {
         setHidden(st, t.hideWithCertificate);
-        st.at(Fixed, 3).Text = QStringLiteral("1");
+        if (t.certFormDigit)
+            st.at(Fixed, 3).Text = QStringLiteral("1");
     } else {
         setHidden(st, t.hideWithoutCertificate);
+        for (const OcrControlMove& m : t.moveWithoutCertificate)
+            if (st.has(m.control.control, m.control.index)) {
+                OcrCtl& c = st.at(m.control.control, m.control.index);
+                c.Left = m.left;
+                c.Top = m.top;
+            }
     }
     return true;
 }
@@ -234,7 +248,7 @@ void OcrFill_Plate(OcrSheetState& st)
     const QString id = padded(st.OcrCarId, 15);
     for (int i = 0; i < 4; ++i)
         st.setSSPanel2(i, id.mid(i, 1));
-    print::Ocr_DigitPanels(padded(id.mid(5, 3).trimmed(), 3), st, 4, 0);
+    print::Ocr_DigitPanels(padded(id.mid(5, 3).trimmed(), 3), st, 4, st.traits().plateMarkFirst);
     st.setSSPanel2(7, id.mid(9, 1));
     const QString serial = OcrSerial_Placed(id.mid(11, 4), st.cfg.ocr.RegistrationForm);
     for (int i = 0; i < 4; ++i)
@@ -269,12 +283,13 @@ void OcrFill_Chassis(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
     const settings::OcrPrintSet& o = st.cfg.ocr;
+    const int digitsOnly = t.chassisDigitsOnly ? o.ChassisDigitsOnly : 0;
     if (t.chassisMidForm)
         print::Ocr_NumberBoxes(st.EditChassisNo, st, t.chassisFirst, o.MidFixed, o.MidChassisForm,
-                               o.MidChassisDigitMode, t.chassisKind);
+                               o.MidChassisDigitMode, t.chassisKind, digitsOnly);
     else
         print::Ocr_NumberBoxes(st.EditChassisNo, st, t.chassisFirst, o.ChassisDigits, o.ChassisForm,
-                               o.ChassisDigitMode, t.chassisKind, o.ChassisDigitsOnly);
+                               o.ChassisDigitMode, t.chassisKind, digitsOnly);
 }
 
 QString OcrPrefecture_Of(const QString& address)
@@ -320,7 +335,7 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     st.setText1(1, st.kokyaku.依頼者);
     print::Ocr_FillBoxes(st, st.imText1(1), b.nameCount, b.ownerName);
     st.setText1(2, st.kokyaku.依頼者住所);
-    OcrAddress_Code(st, st.imText1(2), QStringLiteral("所有者"), kOwner, b.ownerAddress, rest);
+    OcrAddress_Code(st, st.imText1(2), QStringLiteral("所有者"), kFirstParty, b.ownerAddress, rest);
     st.setText1(3, st.kokyaku.使用者);
     if (st.imText1(3) != st.imText1(1) || st.imText1(3).isEmpty()) {
         st.setImText2(b.userSame, QString());
@@ -331,7 +346,7 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     st.setText1(4, st.kokyaku.使用者住所);
     if (st.imText1(4) != st.imText1(2) || st.imText1(4).isEmpty()) {
         st.setImText2(b.userAddressSame, QString());
-        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kUser, b.userAddress, rest);
+        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kSecondParty, b.userAddress, rest);
     } else {
         st.setImText2(b.userAddressSame, QStringLiteral("1"));
     }

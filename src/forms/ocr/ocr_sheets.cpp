@@ -123,16 +123,18 @@ OcrSheetTraits makeSheet1()
                    {QStringLiteral("1"), QStringLiteral("1")}};
     t.wayBack = {{3, 6}, {4, 1}, {5, 2}, {11, 10}};
     t.markedBoxes = {{55, 76}, {118, 139}, {155, 176}, {219, 224}};
-    t.boxBeforeDate = 215;
-    t.boxKeepsFocus = 218;
+    t.boxExits = {{215, {Date, 0}}, {218, {}}};
     t.backspaceStays = 82;
     t.boxesWithoutExitKey = {218};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
     t.comboEnterTarget = {Text1, 11};
     t.tabFocus = {{{Text1, 0}}, {{Box, 82}, {Box, 140}}, run(Text1, 1, 5)};
-    t.labelClickFocuses = true;
-    t.markCellToggles = true;
+    t.captionNeedsEnabled = true;
+    t.captionFocusesBox = true;
+    t.captionTrimmed = true;
+    t.pairCodeBox = 0;
+    t.markClick = OcrMarkClick::ToggleOrWhite;
     t.odometerPanels = {52, 55};
     t.odometerBox = 185;
     t.editPanels = {{{0, 11}, 0}, {{12, 34}, 2}, {{35, 42}, 1}, {{52, 57}, 3}};
@@ -275,7 +277,7 @@ OcrSheetTraits makeSheet3()
                    {five, {}},
                    {five, {}}};
     t.wayBack = {{1, 0}, {2, 4}, {4, 2}};
-    t.boxBeforeDate = 47;
+    t.boxExits = {{47, {Date, 0}}};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
     t.comboEnterTarget = {Command, 0};
@@ -371,7 +373,7 @@ OcrSheetTraits makeSheet3S()
     t.commandTips = {QStringLiteral("継続検査申請書（専用５号様式）の印字を行ないます。"),
                      QStringLiteral("継続検査申請書印字処理を中断します。"),
                      QStringLiteral("継続検査申請書（専用５号様式）の印刷プレビュー")};
-    t.boxBeforeDate = 40;
+    t.boxExits = {{40, {Date, 0}}};
     t.firstBoxAfterText0 = 1;
     t.checkEnablesFields = false;
     t.odometerPanels = {35, 38};
@@ -381,6 +383,7 @@ OcrSheetTraits makeSheet3S()
     t.partyRules = OcrPartyRules::CorpUser;
     t.chassisKind = 6;
     t.chassisMidForm = false;
+    t.chassisDigitsOnly = true;
     t.mileageFirst = 35;
     t.officeList = false;
     t.confirmLine = QStringLiteral("ＯＣＲ申請書(専用３号様式)を印字します。");

@@ -160,6 +160,7 @@ Recordset Database::openRecordset(const QString& table, int options, const Crite
         rs.d->keyColumns = info.uniqueKeys.first();
     rs.d->selectList = info.selectList;
     rs.d->ordinals = info.ordinals;
+    rs.d->texts = info.texts;
     rs.d->updatable = (options & dbReadOnly) == 0;
     rs.d->baseWhere = rs.d->whereSql(where, rs.d->baseParams);
     rs.d->orderSql = orderClause(orderBy, *rs.d);
@@ -185,6 +186,7 @@ Recordset Database::openQuery(const QString& sql, const QVariantList& params, co
         detail::FieldInfo f;
         f.name = q.columnName(i);
         f.norm = normalizedName(f.name);
+        f.quoted = quoteIdent(f.name);
         if (!typesFrom.isEmpty()) {
             auto it = types.ordinals.constFind(f.name);
             if (it == types.ordinals.constEnd())

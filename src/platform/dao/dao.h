@@ -44,6 +44,10 @@ QDateTime zeroDate();
 
 class Connection;
 class Database;
+namespace detail
+{
+struct FieldInfo;
+}
 
 // Rolls back unless committed. Nested guards on one connection are savepoints; only the outermost
 // commit writes. Guards end in reverse order of their beginning.
@@ -109,6 +113,13 @@ public:
     // type: QString, int, qint64, double, bool, QDateTime; a Null column is a null QVariant.
     QVariant value(const QString& column) const;
     QVariant value(int ordinal) const;
+    // The values of the current row as they are stored (Null, qint64, double, QString), for a reader of
+    // every column that converts them itself (detail::readsAsStored tells which it may take as they are);
+    // valid until the set moves or changes. Throws as value() does; not during an edit.
+    const QVector<QVariant>& currentStored() const;
+    // The set's columns. Sets of one table on one connection share the list while its description
+    // holds: a reader may keep a copy to know the same columns again by the list's address.
+    const QVector<detail::FieldInfo>& fieldInfos() const;
     void setValue(const QString& column, const QVariant& v);
     void setValue(int ordinal, const QVariant& v);
 

@@ -36,8 +36,21 @@ QString lastMessage(sqlite3* db)
     return db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
 }
 
-void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value)
+// Binds one value. A text is bound as UTF-8 (the files' own encoding, so SQLite neither copies nor
+// converts it), its bytes kept in `texts` until the statement is reset.
+void bindValue(sqlite3_stmt* stmt, int index, const QVariant& value, QList<QByteArray>& texts)
 {
+    if (value.typeId() == QMetaType::QString) {
+        const QString& s = *static_cast<const QString*>(value.constData());
+        if (s.isEmpty()) {
+            sqlite3_bind_text(stmt, index, "", 0, SQLITE_STATIC);
+            return;
+        }
+        texts.append(s.toUtf8());
+        sqlite3_bind_text64(stmt, index, texts.last().constData(), sqlite3_uint64(texts.last().size()),
+                            SQLITE_STATIC, SQLITE_UTF8);
+        return;
+    }
     const QVariant v = detail::toStorage(value);
     if (!v.isValid() || v.isNull()) {
         if (v.metaType().id() == QMetaType::QString) {
@@ -90,7 +103,9 @@ bool isWorkspaceFileName(const QString& name)
 
 // ---- Query --------------------------------------------------------------------------------------------
 
-Query::Query(Query&& other) noexcept : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_)
+Query::Query(Query&& other) noexcept
+    : conn_(other.conn_), stmt_(other.stmt_), cached_(other.cached_), sql_(std::move(other.sql_)),
+      texts_(std::move(other.texts_))
 {
     other.stmt_ = nullptr;
 }
@@ -102,6 +117,8 @@ Query& Query::operator=(Query&& other) noexcept
         conn_ = other.conn_;
         stmt_ = other.stmt_;
         cached_ = other.cached_;
+        sql_ = std::move(other.sql_);
+        texts_ = std::move(other.texts_);
         other.stmt_ = nullptr;
     }
     return *this;
@@ -144,8 +161,9 @@ QVariant Query::value(int column) const
     case SQLITE_FLOAT:
         return QVariant(sqlite3_column_double(stmt_, column));
     case SQLITE_TEXT: {
-        // The text as stored (UTF-8): Qt decodes it faster than SQLite converts it to UTF-16.
-        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt_, column));
+        // The text as stored (UTF-8): Qt decodes it faster than SQLite converts it to UTF-16. Taken as
+        // bytes, so that SQLite need not copy it to end it with a zero.
+        const auto* text = static_cast<const char*>(sqlite3_column_blob(stmt_, column));
         return QVariant(QString::fromUtf8(text, sqlite3_column_bytes(stmt_, column)));
     }
     case SQLITE_BLOB: {
@@ -168,7 +186,8 @@ void Query::finish()
         return;
     sqlite3_stmt* s = stmt_;
     stmt_ = nullptr;
-    conn_->giveBack(s, cached_);
+    conn_->giveBack(s, cached_, sql_);
+    texts_.clear(); // the statement is reset: its texts are no longer bound
 }
 
 // ---- Errors and paths ---------------------------------------------------------------------------------
@@ -492,30 +511,26 @@ Query Connection::query(const QString& sql, const QVariantList& params)
                  !head.startsWith(QLatin1String("DROP"));
     }
     // The statement's text is the key under which it goes back to the cache.
-    if (cached)
-        stmtSql_.insert(stmt, sql);
-    Query q(this, stmt, cached);
+    Query q(this, stmt, cached, sql);
     for (int i = 0; i < params.size(); ++i)
-        bindValue(stmt, i + 1, params[i]);
+        bindValue(stmt, i + 1, params[i], q.texts_);
     return q;
 }
 
-void Connection::giveBack(sqlite3_stmt* stmt, bool cached)
+void Connection::giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql)
 {
     sqlite3_reset(stmt);
     sqlite3_clear_bindings(stmt);
-    if (!cached) {
+    if (!cached || idle_.size() >= kStatementCacheSize) {
         sqlite3_finalize(stmt);
         return;
     }
-    const QString sql = stmtSql_.value(stmt);
-    if (idle_.contains(sql) || idle_.size() >= kStatementCacheSize) {
-        // A second copy (two runs of one text at once) or a full cache: the statement goes.
-        stmtSql_.remove(stmt);
+    // A second copy (two runs of one text at once) goes; the first stays kept.
+    sqlite3_stmt*& kept = idle_[sql];
+    if (kept)
         sqlite3_finalize(stmt);
-        return;
-    }
-    idle_.insert(sql, stmt);
+    else
+        kept = stmt;
 }
 
 int Connection::exec(const QString& sql, const QVariantList& params)
@@ -778,13 +793,15 @@ const Connection::TableInfo& Connection::table(const QString& schema, const QStr
             info.uniqueKeys << cols;
     }
     QStringList quoted;
+    for (detail::FieldInfo& f : info.fields)
+        f.quoted = detail::quoteIdent(f.name);
     for (int i = int(info.fields.size()) - 1; i >= 0; --i) {
         // Backwards, so that of two columns with one folded name the first wins, as a search in order would.
         info.ordinals.insert(info.fields[i].norm, i);
         info.ordinals.insert(info.fields[i].name, i);
     }
     for (const detail::FieldInfo& f : info.fields)
-        quoted << detail::quoteIdent(f.name);
+        quoted << f.quoted;
     info.selectList = quoted.join(QStringLiteral(", "));
     if (ofFile)
         verifiedTables_.insert(key);

@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QSet>
 #include <map>
+#include <memory>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -43,10 +44,15 @@ public:
 
 private:
     friend class Connection;
-    Query(Connection* conn, sqlite3_stmt* stmt, bool cached) : conn_(conn), stmt_(stmt), cached_(cached) {}
+    Query(Connection* conn, sqlite3_stmt* stmt, bool cached, const QString& sql)
+        : conn_(conn), stmt_(stmt), cached_(cached), sql_(sql)
+    {
+    }
     Connection* conn_ = nullptr;
     sqlite3_stmt* stmt_ = nullptr;
     bool cached_ = false;
+    QString sql_;             // the key under which a kept statement goes back to the cache
+    QList<QByteArray> texts_; // the bound texts, kept until the statement is reset
 };
 
 class Connection : public std::enable_shared_from_this<Connection>
@@ -96,6 +102,7 @@ public:
         QString selectList;              // the quoted column names, as a SELECT lists them
         QHash<QString, int> ordinals;    // position of each column by its name and its folded name
         int schemaVersion = -1;          // the file's schema version when read; -1 for the main schema
+        std::shared_ptr<detail::WriteTexts> texts = std::make_shared<detail::WriteTexts>();
     };
     const TableInfo& table(const QString& schema, const QString& table);
     // Names of the tables of a schema (without the layer's own metadata table).
@@ -114,7 +121,7 @@ private:
     void openConnection(const QString& uri);
     void endOfTransaction();
     [[noreturn]] void fail(int code) const;
-    void giveBack(sqlite3_stmt* stmt, bool cached);
+    void giveBack(sqlite3_stmt* stmt, bool cached, const QString& sql);
     void reserveWrite(const QString& alias);
     struct Attachment {
         QString path;
@@ -135,8 +142,7 @@ private:
     QHash<QString, TableInfo> fieldCache_;
     QSet<QString> verifiedTables_;
     int schemaVersion(const QString& schema);
-    QHash<QString, sqlite3_stmt*> idle_;    // prepared statements not in use, by SQL text
-    QHash<sqlite3_stmt*, QString> stmtSql_; // the text of every kept statement
+    QHash<QString, sqlite3_stmt*> idle_; // prepared statements not in use, by SQL text
 };
 
 // Maps an SQLite result code and message to the DAO number.

@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <cstdio>
+#include <optional>
 
 namespace lm::dao
 {
@@ -171,10 +172,33 @@ QString dateText(const QDateTime& dt)
         return dt.toString(kDateFormat);
     const QDate d = dt.date();
     const QTime t = dt.time();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", d.year(), d.month(), d.day(), t.hour(),
-                  t.minute(), t.second());
-    return QString::fromLatin1(text);
+    const int year = d.year();
+    if (year < 0 || year > 9999) {
+        char text[40];
+        std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", year, d.month(), d.day(), t.hour(),
+                      t.minute(), t.second());
+        return QString::fromLatin1(text);
+    }
+    // "yyyy-MM-dd HH:mm:ss" digit by digit: a save writes many dates, most of them the zero date.
+    QString out(19, Qt::Uninitialized);
+    char16_t* p = reinterpret_cast<char16_t*>(out.data());
+    const auto two = [&p](int v) {
+        *p++ = char16_t(u'0' + v / 10);
+        *p++ = char16_t(u'0' + v % 10);
+    };
+    two(year / 100);
+    two(year % 100);
+    *p++ = u'-';
+    two(d.month());
+    *p++ = u'-';
+    two(d.day());
+    *p++ = u' ';
+    two(t.hour());
+    *p++ = u':';
+    two(t.minute());
+    *p++ = u':';
+    two(t.second());
+    return out;
 }
 
 QString declaredTypeName(ColumnType type, int size)
@@ -259,8 +283,46 @@ QVariant toStorage(const QVariant& value)
     return value;
 }
 
+// The stored form of the values a record's fields write, without the general conversions: a text, a
+// whole number in its column's range, a double, a date. Nothing for any other value.
+std::optional<QVariant> storedDirectly(const QVariant& value, const FieldInfo& f)
+{
+    const int type = value.typeId();
+    switch (f.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        if (type != QMetaType::QString)
+            return std::nullopt;
+        if (f.type == ColumnType::Text && f.size > 0 && value.toString().size() > f.size)
+            return std::nullopt; // the general path reports it
+        return value;
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long: {
+        if (type != QMetaType::Int)
+            return std::nullopt;
+        const int n = *static_cast<const int*>(value.constData());
+        const bool fits = f.type == ColumnType::Byte      ? n >= 0 && n <= 255
+                          : f.type == ColumnType::Integer ? n >= -32768 && n <= 32767
+                                                          : true;
+        return fits ? std::optional<QVariant>(value) : std::nullopt;
+    }
+    case ColumnType::Double:
+        return type == QMetaType::Double ? std::optional<QVariant>(value) : std::nullopt;
+    case ColumnType::Date:
+        if (type != QMetaType::QDateTime)
+            return std::nullopt;
+        return QVariant(dateText(*static_cast<const QDateTime*>(value.constData())));
+    default:
+        return std::nullopt;
+    }
+}
+
 QVariant toStorage(const QVariant& value, const FieldInfo& f)
 {
+    if (f.typed && value.isValid())
+        if (std::optional<QVariant> direct = storedDirectly(value, f))
+            return *std::move(direct);
     if (!value.isValid() || (value.isNull() && value.metaType().id() != QMetaType::QString) || !f.typed)
         return toStorage(value);
     switch (f.type) {

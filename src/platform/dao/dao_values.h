@@ -5,6 +5,7 @@
 #include "platform/dao/dao.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QVariant>
 
 namespace lm::dao::detail
@@ -15,12 +16,21 @@ inline constexpr const char* kMetaTable = "lm_table_info";
 
 struct FieldInfo {
     QString name;
-    QString norm; // normalizedName(name)
+    QString norm;   // normalizedName(name)
+    QString quoted; // quoteIdent(name), as statements name the column
     ColumnType type = ColumnType::Text;
     int size = 0;
     bool typed = false;       // false: a query column of unknown type, values pass as SQLite gives them
     bool indexed = false;     // the column leads an index: "=" compares with its collation, so it serves
     bool nocaseIndex = false; // that index compares text without regard to case
+};
+
+// The texts a table's recordsets build statements from, made once per table and kept with its
+// description: the writes by the columns they set (one byte a column, 1 set), so that a save does not
+// spell them out again, and the quoted table name.
+struct WriteTexts {
+    QHash<QByteArray, QString> inserts, updates;
+    QHash<QString, QString> targets; // "alias"."table" by the alias the file is attached under
 };
 
 // The SQLite declared type of a column type ("VARCHAR(12)", "DATETIME", ...).
@@ -37,6 +47,29 @@ QVariant toCriterion(const QVariant& value, const FieldInfo& field);
 QVariant toStorage(const QVariant& value);
 // A stored value as the program reads it (see Recordset::value).
 QVariant fromStorage(const QVariant& stored, const FieldInfo& field);
+// Whether a reader that converts values itself may take a stored value as it is: a value of its column's
+// own kind (a text, a whole number as qint64, a real as double); any other goes through fromStorage.
+inline bool readsAsStored(const QVariant& stored, const FieldInfo& f)
+{
+    if (!f.typed)
+        return false;
+    const int type = stored.typeId();
+    switch (f.type) {
+    case ColumnType::Text:
+    case ColumnType::Memo:
+        return type == QMetaType::QString;
+    case ColumnType::Byte:
+    case ColumnType::Integer:
+    case ColumnType::Long:
+        return type == QMetaType::LongLong;
+    case ColumnType::Single:
+    case ColumnType::Double:
+    case ColumnType::Currency:
+        return type == QMetaType::Double;
+    default:
+        return false;
+    }
+}
 
 QString quoteIdent(const QString& identifier);
 QString dateText(const QDateTime& dt);

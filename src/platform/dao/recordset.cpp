@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <utility>
 
 namespace lm::dao
 {
@@ -141,7 +142,7 @@ QString Recordset::Impl::columnList() const
         return selectList;
     QStringList cols;
     for (const FieldInfo& f : fields)
-        cols << detail::quoteIdent(f.name);
+        cols << f.quoted;
     return cols.join(QStringLiteral(", "));
 }
 
@@ -175,10 +176,9 @@ void Recordset::Impl::ensureKeys()
     QVector<Row> keys;
     // A set opened for a key is small: its rows come with their values in the same statement.
     const bool withValues = !baseWhere.isEmpty();
-    Query q = conn->query(QStringLiteral("SELECT rowid%1 FROM %2.%3")
-                                  .arg(withValues ? QStringLiteral(", ") + columnList() : QString(),
-                                       detail::quoteIdent(schema), detail::quoteIdent(table)) +
-                              baseWhere + orderSql,
+    Query q = conn->query(QStringLiteral("SELECT rowid") +
+                              (withValues ? QStringLiteral(", ") + columnList() : QString()) +
+                              QStringLiteral(" FROM ") + target() + baseWhere + orderSql,
                           baseParams);
     while (q.next()) {
         Row row{q.int64(0), {}, false};
@@ -243,9 +243,8 @@ void Recordset::Impl::load(int index) const
     QStringList marks;
     for (int i = 0; i < ids.size(); ++i)
         marks << QStringLiteral("?");
-    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2.%3 WHERE rowid IN (%4)")
-                              .arg(columnList(), detail::quoteIdent(schema), detail::quoteIdent(table),
-                                   marks.join(QStringLiteral(", "))),
+    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2 WHERE rowid IN (%3)")
+                              .arg(columnList(), target(), marks.join(QStringLiteral(", "))),
                           ids);
     while (q.next()) {
         Row& row = rows[at.value(q.int64(0))];
@@ -268,7 +267,7 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
     for (const Condition& c : where) {
         const detail::FieldInfo& f = fields[requireOrdinal(c.column)];
         const QString op = opOf(c);
-        const QString col = detail::quoteIdent(f.name);
+        const QString& col = f.quoted;
         if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
             tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL")
                                                      : QStringLiteral(" IS NOT NULL"));
@@ -296,7 +295,7 @@ QString Recordset::Impl::rowMatch(const Row& row, QVariantList& params) const
         for (int i = 0; i < fields.size(); ++i) {
             if (fields[i].type == ColumnType::Memo)
                 continue;
-            sql += QStringLiteral(" AND %1 IS ?").arg(detail::quoteIdent(fields[i].name));
+            sql += QStringLiteral(" AND ") + fields[i].quoted + QStringLiteral(" IS ?");
             params << row.values.value(i);
         }
         return sql;
@@ -305,9 +304,60 @@ QString Recordset::Impl::rowMatch(const Row& row, QVariantList& params) const
         const int i = ordinalOf(k);
         if (i < 0)
             continue;
-        sql += QStringLiteral(" AND %1 IS ?").arg(detail::quoteIdent(fields[i].name));
+        sql += QStringLiteral(" AND ") + fields[i].quoted + QStringLiteral(" IS ?");
         params << row.values.value(i);
     }
+    return sql;
+}
+
+const QString& Recordset::Impl::target() const
+{
+    if (quotedTarget.isEmpty()) {
+        // Kept with the table's description, by the alias the file is attached under.
+        QString* kept = texts ? &texts->targets[schema] : nullptr;
+        if (kept && !kept->isEmpty()) {
+            quotedTarget = *kept;
+        } else {
+            quotedTarget = detail::quoteIdent(schema) + QLatin1Char('.') + detail::quoteIdent(table);
+            if (kept)
+                *kept = quotedTarget;
+        }
+    }
+    return quotedTarget;
+}
+
+QString Recordset::Impl::writeText(const QByteArray& written, bool insert) const
+{
+    // One file's table may be attached under another alias: the alias is part of the text's key.
+    const QByteArray key = written + schema.toUtf8();
+    if (texts) {
+        const auto& made = insert ? texts->inserts : texts->updates;
+        if (const auto it = made.constFind(key); it != made.constEnd())
+            return *it;
+    }
+    const QString& into = target();
+    QStringList cols;
+    for (int i = 0; i < fields.size(); ++i)
+        if (written[i])
+            cols << fields[i].quoted;
+    QString sql;
+    if (insert) {
+        QStringList marks;
+        for (int i = 0; i < cols.size(); ++i)
+            marks << QStringLiteral("?");
+        sql = cols.isEmpty()
+                  ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(into)
+                  : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                        .arg(into, cols.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    } else {
+        // The row's match depends on the table's key only: its text is the same for every row.
+        QVariantList unused;
+        sql = QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                  .arg(into, cols.join(QStringLiteral(" = ?, "))) +
+              rowMatch(Row{}, unused);
+    }
+    if (texts && (insert ? texts->inserts : texts->updates).size() < 64)
+        (insert ? texts->inserts : texts->updates).insert(key, sql);
     return sql;
 }
 
@@ -441,9 +491,8 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
     QString where = whereSql(criteria, params);
     if (!baseWhere.isEmpty())
         where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-    Query q = conn->query(QStringLiteral("SELECT rowid, %1 FROM %2.%3")
-                                  .arg(columnList(), detail::quoteIdent(schema), detail::quoteIdent(table)) +
-                              where + orderSql + QStringLiteral(" LIMIT 1"),
+    Query q = conn->query(QStringLiteral("SELECT rowid, ") + columnList() + QStringLiteral(" FROM ") +
+                              target() + where + orderSql + QStringLiteral(" LIMIT 1"),
                           params);
     if (!q.next()) {
         noMatch = true;
@@ -469,10 +518,7 @@ bool Recordset::Impl::find(const Criteria& criteria, int from)
     if (!table.isEmpty()) {
         QVariantList params;
         const QString where = whereSql(criteria, params);
-        Query q = conn->query(QStringLiteral("SELECT rowid FROM %1.%2")
-                                      .arg(detail::quoteIdent(schema), detail::quoteIdent(table)) +
-                                  where,
-                              params);
+        Query q = conn->query(QStringLiteral("SELECT rowid FROM ") + target() + where, params);
         while (q.next())
             matching.insert(q.int64(0));
     } else {
@@ -542,15 +588,42 @@ int Recordset::ordinalOf(const QString& column) const
 
 QVariant Recordset::value(const QString& column) const
 {
-    return value(d->requireOrdinal(column));
+    // A name asked for before, by the address of its text: held in the list, an allocated text keeps its
+    // address to itself; a text without an allocation (a literal, raw data) is compared as well.
+    for (const auto& [name, ordinal] : std::as_const(d->recentNames))
+        if (name.constData() == column.constData() && name.size() == column.size() &&
+            (name.data_ptr().isMutable() || name == column))
+            return value(ordinal);
+    const int ordinal = d->requireOrdinal(column);
+    if (d->recentNames.size() < 64 && !column.isNull())
+        d->recentNames.append({column, ordinal});
+    return value(ordinal);
 }
 
 QVariant Recordset::value(int ordinal) const
 {
     d->requireField(ordinal);
-    if (d->edit != Impl::EditMode::None)
-        return d->buffer[ordinal];
+    if (d->edit != Impl::EditMode::None) {
+        // During an edit: the value set, else (editing) the row's as read, else (a new row) none.
+        if (d->dirty[ordinal])
+            return detail::fromStorage(d->buffer[ordinal], d->fields.at(ordinal));
+        if (d->edit == Impl::EditMode::Adding)
+            return QVariant();
+        return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
+    }
     return detail::fromStorage(d->current().values[ordinal], d->fields.at(ordinal));
+}
+
+const QVector<detail::FieldInfo>& Recordset::fieldInfos() const
+{
+    return d->fields;
+}
+
+const QVector<QVariant>& Recordset::currentStored() const
+{
+    if (d->edit != Impl::EditMode::None)
+        throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("編集中の行は読めません。"));
+    return d->current().values;
 }
 
 void Recordset::setValue(const QString& column, const QVariant& v)
@@ -564,9 +637,8 @@ void Recordset::setValue(int ordinal, const QVariant& v)
     if (d->edit == Impl::EditMode::None)
         throw DaoError(ErrUpdateWithoutEdit,
                        QStringLiteral("AddNew または Edit を実行せずに値を設定しました。"));
-    // Checked and converted now, so a value that does not fit fails where it is set.
-    d->buffer[ordinal] =
-        detail::fromStorage(detail::toStorage(v, d->fields.at(ordinal)), d->fields.at(ordinal));
+    // Checked and converted now, so a value that does not fit fails where it is set; kept as it is stored.
+    d->buffer[ordinal] = detail::toStorage(v, d->fields.at(ordinal));
     d->dirty[ordinal] = true;
 }
 
@@ -583,10 +655,8 @@ void Recordset::edit()
 {
     d->requireWritable();
     d->holdWriteLock();
-    const Impl::Row& row = d->current();
-    d->buffer.resize(d->fields.size());
-    for (int i = 0; i < d->fields.size(); ++i)
-        d->buffer[i] = detail::fromStorage(row.values[i], d->fields.at(i));
+    d->current(); // the row exists and its values are read
+    d->buffer = QVector<QVariant>(d->fields.size());
     d->dirty = QVector<bool>(d->fields.size(), false);
     d->edit = Impl::EditMode::Editing;
 }
@@ -595,46 +665,36 @@ void Recordset::update()
 {
     if (d->edit == Impl::EditMode::None)
         throw DaoError(ErrUpdateWithoutEdit, QStringLiteral("AddNew または Edit を実行せずに更新しました。"));
-    QStringList cols;
+    // The columns set, in their stored form since setValue, and the statement for that set of columns.
+    QByteArray written(d->fields.size(), '\0');
     QVariantList values;
-    QVector<QVariant> stored(d->fields.size());
+    values.reserve(d->fields.size() + 1 + d->keyColumns.size());
     for (int i = 0; i < d->fields.size(); ++i) {
         if (!d->dirty[i])
             continue;
-        cols << detail::quoteIdent(d->fields.at(i).name);
-        stored[i] = detail::toStorage(d->buffer[i], d->fields.at(i));
-        values << stored[i];
+        written[i] = 1;
+        values << d->buffer[i];
     }
-    const QString target = detail::quoteIdent(d->schema) + QLatin1Char('.') + detail::quoteIdent(d->table);
-    if (d->edit == Impl::EditMode::Adding) {
-        QStringList marks;
-        for (int i = 0; i < cols.size(); ++i)
-            marks << QStringLiteral("?");
-        const QString sql = cols.isEmpty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(target)
-                                           : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                                 .arg(target, cols.join(QStringLiteral(", ")),
-                                                      marks.join(QStringLiteral(", ")));
-        d->conn->exec(sql, values);
+    const bool adding = d->edit == Impl::EditMode::Adding;
+    if (adding) {
+        d->conn->exec(d->writeText(written, true), values);
         if (d->keysLoaded) {
             // The new row joins the set at its end; its values are read when it is visited.
             d->appendRow(Impl::Row{d->conn->lastInsertRowid(), {}, false});
             if (d->pos >= d->rows.size() - 1)
                 d->pos = d->rows.size(); // an empty set stays at its end until a move
         }
-    } else if (!cols.isEmpty()) {
+    } else if (!values.isEmpty()) {
         Impl::Row& row = d->rows[d->pos];
         values << row.rowid;
-        const QString match = d->rowMatch(row, values);
-        const int changed = d->conn->exec(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
-                                                  .arg(target, cols.join(QStringLiteral(" = ?, "))) +
-                                              match,
-                                          values);
+        d->rowMatch(row, values);
+        const int changed = d->conn->exec(d->writeText(written, false), values);
         if (changed == 0)
             throw DaoError(ErrDataChanged,
                            QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));
         for (int i = 0; i < d->fields.size(); ++i)
             if (d->dirty[i])
-                row.values[i] = stored[i];
+                row.values[i] = d->buffer[i];
     }
     d->edit = Impl::EditMode::None;
     d->releaseWriteLock();
@@ -653,11 +713,8 @@ void Recordset::remove()
     const Impl::Row& row = d->current();
     QVariantList params{row.rowid};
     const QString match = d->rowMatch(row, params);
-    const int changed =
-        d->conn->exec(QStringLiteral("DELETE FROM %1.%2 WHERE rowid = ?")
-                              .arg(detail::quoteIdent(d->schema), detail::quoteIdent(d->table)) +
-                          match,
-                      params);
+    const int changed = d->conn->exec(
+        QStringLiteral("DELETE FROM ") + d->target() + QStringLiteral(" WHERE rowid = ?") + match, params);
     if (changed == 0)
         throw DaoError(ErrDataChanged,
                        QStringLiteral("他のユーザーがこのレコードを変更または削除しました。"));

@@ -30,6 +30,10 @@ struct Recordset::Impl {
     QStringList keyColumns;       // a table's first unique key: an edit finds its row by these values as read
     QString selectList;           // the quoted column names, as a SELECT lists them
     QHash<QString, int> ordinals; // the columns by name and by folded name
+    std::shared_ptr<detail::WriteTexts> texts; // the table's write statements, shared by its sets
+    // The names a caller asked for, with their columns: a loop that asks for the same few names on every
+    // row finds them by their text's address. The names are held, so no other text can take an address.
+    mutable QVector<QPair<QString, int>> recentNames;
 
     // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
     // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
@@ -52,7 +56,7 @@ struct Recordset::Impl {
     int pos = -1; // -1 before the first row, rows.size() after the last
     bool noMatch = false;
     EditMode edit = EditMode::None;
-    QVector<QVariant> buffer; // program values
+    QVector<QVariant> buffer; // values set during an edit, already in their stored form
     QVector<bool> dirty;
 
     // A deny-write set outside a transaction holds the write locks from its opening until its first
@@ -77,6 +81,11 @@ struct Recordset::Impl {
     QString columnList() const;
     // " AND <key> IS ?..." of the row as read, so that a write never reaches a row that took its place.
     QString rowMatch(const Row& row, QVariantList& params) const;
+    // "schema"."table", quoted once.
+    const QString& target() const;
+    mutable QString quotedTarget;
+    // The INSERT (or UPDATE ... WHERE rowid = ? and the row's match) of the columns marked in `written`.
+    QString writeText(const QByteArray& written, bool insert) const;
 
     // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
     QString whereSql(const Criteria& where, QVariantList& params) const;
