@@ -7,6 +7,7 @@
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
@@ -46,6 +47,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    forms::registerTallyScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
