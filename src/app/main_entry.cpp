@@ -8,6 +8,7 @@
 #include "controls/widget_prompter.h"
 #include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
@@ -48,6 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
     estimates::registerEstimateScreens();
+    forms::registerTallyScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
