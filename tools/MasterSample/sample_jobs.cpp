@@ -45,6 +45,8 @@ struct SampleJob {
 // The replaced parts of the demo job that holds more of them than its record book has rows for, so
 // that the book prints its note and the parts slip the remaining parts.
 const QString kBookOverflowCar = QStringLiteral("足立　　 330 た 5678");
+// The demo job whose car model is one of the 該当なし master (an imported car).
+const QString kNoDesignationCar = QStringLiteral("横浜　　 300 に 2525");
 const struct {
     const char16_t* name;
     float quantity;
@@ -424,6 +426,13 @@ bool SampleJobs_Fill(const QString& folder)
         // The type designation and category numbers, and the mileage: the last visit's and this one's.
         vehicle.型式指定 = QString::number(10000 + j.firstYear);
         vehicle.類別区分 = QStringLiteral("%1").arg(j.firstYear % 1000, 4, 10, QLatin1Char('0'));
+        // The imported car has no type designation: its model is one of the 該当なし master's own codes,
+        // which the master's renumbering moves.
+        if (car == kNoDesignationCar) {
+            vehicle.車種DB = QStringLiteral("該当なし");
+            vehicle.型式指定 = QStringLiteral("90000");
+            vehicle.類別区分 = QStringLiteral("0005");
+        }
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);
