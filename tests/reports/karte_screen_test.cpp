@@ -246,7 +246,8 @@ TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs
     EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("顧客車両情報です｡")));
     EXPECT_TRUE(prompter.asked[0].text.contains(chart->ImDate2[2]->text())) << "the newest visit's date";
     EXPECT_TRUE(prompter.asked[1].text.contains(QStringLiteral("整備内容と検査結果")));
-    EXPECT_TRUE(prompter.asked[2].text.contains(chart->ImDate2[2]->text() + QStringLiteral("に受け付けた際の検査結果")));
+    EXPECT_TRUE(prompter.asked[2].text.contains(chart->ImDate2[2]->text() +
+                                                QStringLiteral("に受け付けた際の検査結果")));
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認"));
     EXPECT_EQ(timerDuringPrompt, (QList<bool>{true, true, false}));
     EXPECT_EQ(pageDuringPrompt[2], 2);

@@ -17,6 +17,7 @@
 #include "measure/result_panel.h"
 #include "measure/result_stdtext.h"
 #include "platform/env/env.h"
+#include "platform/env/prompter.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/screen_picture.h"
@@ -30,7 +31,6 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
-#include "platform/env/prompter.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QApplication>
@@ -63,7 +63,8 @@ const QString kTitle = QStringLiteral("車両カルテ");
 const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると現時点の合否基準が表示されます｡");
 const QString kReadOnlyNote =
     QStringLiteral("この機能は参照と印字のみに限定されているため表示されている内容は変更できません｡");
-const QString kMemoNote = QStringLiteral("合計40行分の任意の文字列を入力できます｡改行だけでも1行として扱われます｡");
+const QString kMemoNote =
+    QStringLiteral("合計40行分の任意の文字列を入力できます｡改行だけでも1行として扱われます｡");
 const QString kSheet = QStringLiteral("カルテ(車歴管理票)");
 const char16_t* const kPageCaptions[5] = {u"顧客車両情報", u"整備内容", u"検査結果", u"タイヤ残溝/パッド残圧",
                                           u"フリーメモ"};
@@ -156,7 +157,8 @@ void KarteForm::build()
     SSPanel2->hide();
     const char16_t* captions[3] = {u" 印字", u" ﾌﾟﾚﾋﾞｭｰ", u" 中断"};
     const char16_t* tags[3] = {u"印字", u"プレビュー", u"中断"};
-    const char16_t* tips[3] = {u"カルテを印字します｡", u"カルテを印刷プレビュー表示します｡", u"カルテ処理を中断します｡"};
+    const char16_t* tips[3] = {u"カルテを印字します｡", u"カルテを印刷プレビュー表示します｡",
+                               u"カルテ処理を中断します｡"};
     for (int i = 1; i <= 3; ++i) {
         auto* b = new QPushButton(QString::fromUtf16(captions[i - 1]), this);
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
@@ -314,9 +316,10 @@ QWidget* KarteForm::buildCustomerPage()
         int index;
         const char16_t* caption;
         int length;
-    } fields[12] = {{8, u"車両通称名", 20}, {6, u"依頼者TEL", 16}, {5, u"依頼者〒", 11}, {7, u"E-MAILｱﾄﾞﾚｽ", 50},
-                    {0, u"損保会社", 0},    {2, u"保険期間", 0},   {1, u"証明書番号", 0}, {3, u"適合証番号", 0},
-                    {4, u"標章交付", 0},    {9, u"", 0},           {10, u"", 0},          {11, u"", 0}};
+    } fields[12] = {
+        {8, u"車両通称名", 20}, {6, u"依頼者TEL", 16}, {5, u"依頼者〒", 11},  {7, u"E-MAILｱﾄﾞﾚｽ", 50},
+        {0, u"損保会社", 0},    {2, u"保険期間", 0},   {1, u"証明書番号", 0}, {3, u"適合証番号", 0},
+        {4, u"標章交付", 0},    {9, u"", 0},           {10, u"", 0},          {11, u"", 0}};
     auto* contact = new QWidget;
     auto* cg = new QGridLayout(contact);
     cg->setContentsMargins(4, 4, 4, 4);
@@ -348,7 +351,8 @@ QWidget* KarteForm::buildCustomerPage()
     }
     grid->addWidget(contact, 0, 1, 2, 1);
     grid->addWidget(insurance, 2, 0, 1, 2);
-    SSPanel1 = note(QStringLiteral("依頼者、使用者、車両通称名など背景が白色の項目に限り修正・登録が可能です｡"), nullptr);
+    SSPanel1 = note(
+        QStringLiteral("依頼者、使用者、車両通称名など背景が白色の項目に限り修正・登録が可能です｡"), nullptr);
     grid->addWidget(SSPanel1, 3, 0);
     SSCommand1[0] = new QPushButton(QStringLiteral(" 登録"));
     SSCommand1[0]->setObjectName(QStringLiteral("SSCommand1_0"));
@@ -364,9 +368,10 @@ QWidget* KarteForm::buildWorkPage()
     visitTabs[0] = new QTabBar;
     v->addWidget(visitTabs[0]);
     auto* h = new QHBoxLayout;
-    const QStringList heads[2] = {{QStringLiteral("番号"), QString(), QStringLiteral("作業指示"), QStringLiteral("処置")},
-                                  {QStringLiteral("番号"), QString(), QStringLiteral("交換部品"), QStringLiteral("数量"),
-                                   QStringLiteral("識別")}};
+    const QStringList heads[2] = {
+        {QStringLiteral("番号"), QString(), QStringLiteral("作業指示"), QStringLiteral("処置")},
+        {QStringLiteral("番号"), QString(), QStringLiteral("交換部品"), QStringLiteral("数量"),
+         QStringLiteral("識別")}};
     for (int g = 0; g < 2; ++g) {
         auto* t = new QTableWidget(0, int(heads[g].size()));
         t->setObjectName(QStringLiteral("TDBGrid1_%1").arg(g));
@@ -415,7 +420,8 @@ QWidget* KarteForm::buildResultPage()
     auto* g = new QGridLayout(cert);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(1);
-    const char16_t* captions[6] = {u"適合証番号", u"適合証交付日", u"標章交付", u"標章交付日", u"最終検査申請日", u"検査員"};
+    const char16_t* captions[6] = {u"適合証番号", u"適合証交付日",   u"標章交付",
+                                   u"標章交付日", u"最終検査申請日", u"検査員"};
     for (int k = 0; k < 6; ++k) {
         g->addWidget(new QLabel(QString::fromUtf16(captions[k])), k, 0);
         QLineEdit* f = nullptr;
@@ -524,7 +530,8 @@ void KarteForm::buildChoice()
         }
         const char16_t* both[2] = {u"全選択", u"全解除"};
         for (int k = 0; k < 2; ++k) {
-            QPushButton* b = SSCommand3[size_t(2 * f + k)] = new QPushButton(QString::fromUtf16(both[k]), box);
+            QPushButton* b = SSCommand3[size_t(2 * f + k)] =
+                new QPushButton(QString::fromUtf16(both[k]), box);
             b->setGeometry(12 + 118 * k, 166, 110, 32);
         }
     }
@@ -886,7 +893,8 @@ void KarteForm::Label1_MouseMove(int index)
     const measure::StdTextInput in{result_.vehicle,         result_.kensa,     result_.model,
                                    result_.judged.beamMode, result_.BodyClass, result_.judged.exhaustStdIndex,
                                    result_.NoisePeriod,     result_.NoiseClass};
-    if (const auto text = measure::Result_StdText(result_.view, index, in, result_.items, kHint, settings::mesIni()))
+    if (const auto text =
+            measure::Result_StdText(result_.view, index, in, result_.items, kHint, settings::mesIni()))
         ImText5->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
@@ -1039,8 +1047,8 @@ void KarteForm::SSCommand1_Click(int index)
     switch (index) {
     case 0:
     case 4:
-        if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"), QStringLiteral("データ更新")) ==
-            AnsYes)
+        if (Msg_Question(QStringLiteral("顧客車両情報を書き換えても構いませんか？"),
+                         QStringLiteral("データ更新")) == AnsYes)
             saveCar();
         return;
     case 1:
@@ -1090,37 +1098,23 @@ void KarteForm::closeChoice()
 
 void KarteForm::SSCommand3_Click(int index)
 {
-    const auto setAll = [this](int from, int to, const QString& value) {
-        for (int i = from; i <= to; ++i)
-            if (LvCheck1[size_t(i)]->isEnabled())
-                LvCheck1[size_t(i)]->setValue(value);
-    };
-    const QString on = QStringLiteral("1"), off = QStringLiteral("0");
-    switch (index) {
-    case 0:
-        setAll(0, 4, on);
-        return;
-    case 1:
-        setAll(0, 4, off);
-        return;
-    case 2:
-        setAll(5, 9, on);
-        return;
-    case 3:
-        setAll(5, 9, off);
-        return;
-    case 6:
-        setAll(0, 9, on);
-        return;
-    case 7:
-        setAll(0, 9, off);
-        return;
-    case 5:
+    // The choice's buttons 0-3 and 6-7: tick or clear the work boxes, the inspection boxes or all.
+    static constexpr struct {
+        int from, to;
+        bool on;
+    } kSetAll[8] = {{0, 4, true}, {0, 4, false}, {5, 9, true}, {5, 9, false}, {},
+                    {},           {0, 9, true},  {0, 9, false}};
+    if (index == 5) {
         closeChoice();
         return;
-    case 4:
-        break;
-    default:
+    }
+    if (index < 0 || index > 7)
+        return;
+    if (index != 4) {
+        const auto& range = kSetAll[size_t(index)];
+        for (int i = range.from; i <= range.to; ++i)
+            if (LvCheck1[size_t(i)]->isEnabled())
+                LvCheck1[size_t(i)]->setValue(range.on ? QStringLiteral("1") : QStringLiteral("0"));
         return;
     }
     PageCount = Karte_Pages(choice()).count;
@@ -1174,7 +1168,8 @@ void KarteForm::printRun()
     const bool twoCopies = settings::prtIni().cond1.I[settings::prtinit::c1::kKarteCopies] != 0;
     const QString paper = settings::paperSizeTbl()[21].FormName;
     const QString crlf = QStringLiteral("\r\n");
-    const QString paperLine = QStringLiteral("プリンターに用紙(") + paper + QStringLiteral(")をセットして下さい｡");
+    const QString paperLine =
+        QStringLiteral("プリンターに用紙(") + paper + QStringLiteral(")をセットして下さい｡");
     const KarteChoice c = choice();
     const auto ask = [&](const QString& prompt, const QString& title) {
         const int answer = Msg_Custom(prompt, title, 48, 1);
@@ -1223,7 +1218,8 @@ void KarteForm::printRun()
                 continue;
             ++PageNo;
             if (!ask(prefix + kSheet + QStringLiteral("を印字します｡") + crlf + dateText(ImDate2[size_t(i)]) +
-                         QStringLiteral("に受け付けた際の") + section + QStringLiteral("です｡") + crlf + paperLine,
+                         QStringLiteral("に受け付けた際の") + section + QStringLiteral("です｡") + crlf +
+                         paperLine,
                      title) ||
                 !printPage(i, copyName))
                 ended = true;
