@@ -122,7 +122,8 @@ TEST_F(DemoJobs, TheHistoryVehicleHasTwoEarlierVisitsInTheHistoryDatabases)
         if (job.value(QStringLiteral("車両ID")).toString() == key)
             visits = job.value(QStringLiteral("入庫回数")).toInt();
     EXPECT_EQ(visits, 3);
-    EXPECT_EQ(slotsIn(QStringLiteral("F検査"), QStringLiteral("インデックス")), QStringList{QStringLiteral("3")});
+    EXPECT_EQ(slotsIn(QStringLiteral("F検査"), QStringLiteral("インデックス")),
+              QStringList{QStringLiteral("3")});
     EXPECT_EQ(slotsIn(QStringLiteral("F検査"), QStringLiteral("各種データ")),
               (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(slotsIn(QStringLiteral("F作業1"), QStringLiteral("作業データ")),
