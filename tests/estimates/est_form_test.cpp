@@ -96,6 +96,11 @@ TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
     EXPECT_EQ(f->Combo1[1]->count(), 2);
     EXPECT_EQ(f->Combo1[1]->currentIndex(), -1);
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("0  "));
+    // The whole screen, the maintenance-fee group at the foot of tab 0 included, fits the program's
+    // 1024 x 768 window below its menu and above its status bar.
+    const QSize wanted = f->parentWidget()->sizeHint();
+    EXPECT_LE(wanted.width(), 1024);
+    EXPECT_LE(wanted.height(), 768 - 2 * 24) << wanted.height();
     // Tax included (the default): the included tax shows, the separate tax rows do not.
     EXPECT_TRUE(f->ImNumber1[10]->isVisibleTo(f));
     EXPECT_FALSE(f->ImNumber1[4]->isVisibleTo(f));
