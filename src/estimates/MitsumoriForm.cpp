@@ -773,6 +773,9 @@ void MitsumoriForm::applyWindows()
         if (s_.windows.open[size_t(n)])
             Picture1[size_t(n)]->raise();
     }
+    // The amount input opens over the maintenance-fee window that waits for it.
+    if (s_.windows.open[WinAmount])
+        Picture1[WinAmount]->raise();
     Picture1[7]->setEnabled(s_.windows.serviceEnabled);
     for (int g = 0; g < kGroups; ++g)
         TDBGrid1[size_t(g)]->setEnabled(!anyOpen);
@@ -1055,9 +1058,12 @@ void MitsumoriForm::TDBGrid1_5_CellChanged(int row, int column)
         return;
     const int next = EstSvcWindow_CellChanged(s_.model, s_.svc, column, row, CSComboBox7[0]->currentIndex(),
                                               CSComboBox7[1]->currentIndex());
+    // Only a mark changes the list: re-reading it otherwise would drop the current cell (and the press
+    // of a double-click on it) that the quantity, fee and price inputs need.
+    if (next < 0)
+        return;
     refreshGrid(5);
-    if (next >= 0)
-        TDBGrid1[5]->setCurrentIndex(grids_[5]->index(row, next));
+    TDBGrid1[5]->setCurrentIndex(grids_[5]->index(row, next));
 }
 
 void MitsumoriForm::CSComboBox7_Change(int index)

@@ -171,6 +171,26 @@ TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
     EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 0).data().toString(), QStringLiteral("レ"));
     // 15 minutes at 6,000 yen an hour.
     EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 2).data().toString(), QStringLiteral("1,500"));
+    // A double-click on the marked part's quantity: the quantity input over the list, which waits.
+    doubleClick(f->TDBGrid1[5], 0, 3);
+    ASSERT_TRUE(f->Picture1[6]->isVisible());
+    EXPECT_FALSE(f->Picture1[7]->isEnabled());
+    EXPECT_EQ(f->SSPanel3[6]->text(), QStringLiteral("　整備料金数量入力"));
+    const QPoint inputCentre = f->ImNumber3_6->mapTo(f, f->ImNumber3_6->rect().center());
+    QWidget* onTop = f->childAt(inputCentre);
+    EXPECT_TRUE(onTop == f->ImNumber3_6 || f->ImNumber3_6->isAncestorOf(onTop))
+        << (onTop ? onTop->objectName().toStdString() : std::string("nothing"));
+    f->ImNumber3_6->setFocus();
+    f->ImNumber3_6->selectAll();
+    typeText(f->ImNumber3_6, QStringLiteral("2"));
+    enter(f->ImNumber3_6);
+    EXPECT_FALSE(f->Picture1[6]->isVisible());
+    EXPECT_TRUE(f->Picture1[7]->isEnabled());
+    const QString unitPrice = f->TDBGrid1[5]->model()->index(0, 4).data().toString();
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 3).data().toString(), QStringLiteral("2.0"));
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 5).data().toString(),
+              QLocale(QLocale::English).toString(2 * QLocale(QLocale::English).toInt(unitPrice)))
+        << unitPrice.toStdString();
     QTest::mouseClick(f->SSCommand3[12], Qt::LeftButton);
     EXPECT_FALSE(f->Picture1[7]->isVisible());
     EXPECT_EQ(f->TDBGrid1[2]->model()->rowCount(), 1);
