@@ -42,7 +42,6 @@ public:
     void reload()
     {
         beginResetModel();
-        list_.forgetPages();
         endResetModel();
     }
     int rowCount(const QModelIndex& parent = {}) const override
@@ -72,15 +71,14 @@ public:
         case 4:
             return r.通称名;
         default:
-            // A shape code without a row in M車体形状 shows as its number.
-            if (r.形状コード.isNull())
-                return {};
-            return shapes_.value(r.形状コード.toInt(), r.形状コード.toString());
+            // A shape code without a row in M車体形状 (9999: not set) shows nothing.
+            return r.形状コード.isNull() ? QVariant() : QVariant(shapes_.value(r.形状コード.toInt()));
         }
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override
     {
-        static const char16_t* heads[6] = {u"型式指定", u"類別区分", u"車両型式", u"原動機型式", u"通称名", u"形状"};
+        static const char16_t* heads[6] = {u"型式指定",   u"類別区分", u"車両型式",
+                                           u"原動機型式", u"通称名",   u"形状"};
         if (role != Qt::DisplayRole || o != Qt::Horizontal || section < 0 || section > 5)
             return {};
         return QString::fromUtf16(heads[section]);
@@ -100,7 +98,9 @@ QStringList rangeEntries()
     QStringList out{QStringLiteral("全ての型式指定"), QStringLiteral("00000～04999")};
     for (int n = 2; n <= 16; ++n) {
         const int low = (n + 3) * 1000;
-        out << QStringLiteral("%1～%2").arg(low, 5, 10, QLatin1Char('0')).arg(low + 999, 5, 10, QLatin1Char('0'));
+        out << QStringLiteral("%1～%2")
+                   .arg(low, 5, 10, QLatin1Char('0'))
+                   .arg(low + 999, 5, 10, QLatin1Char('0'));
     }
     return out;
 }
@@ -156,15 +156,18 @@ int keyCodeOf(const QKeyEvent* k)
 int shiftOf(const QKeyEvent* k)
 {
     const auto m = k->modifiers();
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) |
+           (m & Qt::AltModifier ? 4 : 0);
 }
 
-// Label captions and places of the entry fields.
-struct FieldPlace {
-    int index;
-    const char16_t* caption;
-    int label; // Label1 index, -1 none
-};
+// The index of a control in a control array, -1 when it is not one of them.
+template <class Array> int indexOfControl(const Array& array, const QWidget* w)
+{
+    for (size_t i = 0; i < array.size(); ++i)
+        if (array[i] == w)
+            return int(i);
+    return -1;
+}
 
 } // namespace
 
@@ -208,7 +211,7 @@ void CarMstForm::build()
     foot->addWidget(SSCommand2);
     box->addLayout(foot);
     buildPanel();
-    setMinimumSize(1180, 900);
+    setMinimumSize(940, 660);
 }
 
 void CarMstForm::buildEntryFrame()
@@ -227,6 +230,7 @@ void CarMstForm::buildEntryFrame()
         t->setMaxLength(i == 7 ? 6 : (upper ? (i == 6 ? 18 : 20) : (i == 4 ? 36 : 20) * 2));
         // A code field takes its value from its code list only.
         t->setReadOnly(!(i == 2 || i == 3 || i == 6 || i == 7));
+        t->setFixedWidth(i == 7 ? 70 : 150);
         imText1[size_t(i)] = t;
     }
     imText1[1]->setToolTip(QStringLiteral(
@@ -234,19 +238,20 @@ void CarMstForm::buildEntryFrame()
     imText2 = new ImText(frame);
     imText2->setObjectName(QStringLiteral("imText2"));
     imText2->setMaxLength(20);
+    imText2->setFixedWidth(150);
     struct NumberSpec {
         int index;
         const char* format;
         double max;
     };
     const NumberSpec specs[] = {
-        {1, "#0", 99},         {2, "#0", 99},         {0, "#0", 99},         {3, "####0", 99999},
-        {4, "####0", 99999},   {25, "####0", 99999},  {5, "####0", 99999},   {26, "####0", 99999},
+        {1, "#0", 99},         {2, "#0", 99},         {0, "#0", 99},          {3, "####0", 99999},
+        {4, "####0", 99999},   {25, "####0", 99999},  {5, "####0", 99999},    {26, "####0", 99999},
         {6, "#####0", 999999}, {7, "#####0", 999999}, {27, "#####0", 999999}, {8, "###0", 9999},
-        {9, "##0", 999},       {10, "##0", 999},      {18, "###0", 9999},    {19, "###0", 9999},
-        {20, "###0", 9999},    {11, "####0", 9999},   {12, "####0", 32767},  {13, "####0", 32767},
-        {14, "####0", 32767},  {15, "####0", 32767},  {16, "##0.0", 999.9},  {17, "##0.0", 999.9},
-        {21, "#0.0", 99.9},    {22, "#0.0", 99.9},    {23, "#0.0", 99.9},    {24, "#0.0", 99.9},
+        {9, "##0", 999},       {10, "##0", 999},      {18, "###0", 9999},     {19, "###0", 9999},
+        {20, "###0", 9999},    {11, "####0", 9999},   {12, "####0", 32767},   {13, "####0", 32767},
+        {14, "####0", 32767},  {15, "####0", 32767},  {16, "##0.0", 999.9},   {17, "##0.0", 999.9},
+        {21, "#0.0", 99.9},    {22, "#0.0", 99.9},    {23, "#0.0", 99.9},     {24, "#0.0", 99.9},
     };
     for (const NumberSpec& n : specs) {
         auto* w = new ImNumber(frame);
@@ -254,13 +259,14 @@ void CarMstForm::buildEntryFrame()
         w->setRange(0, n.max);
         w->setInputDecimals(QString::fromLatin1(n.format).contains(u'.') ? 1 : 0);
         w->setDisplayFormat(QString::fromLatin1(n.format));
-        w->setMaximumWidth(90);
+        w->setFixedWidth(n.max >= 99999 ? 62 : 52);
         ImNumber1[size_t(n.index)] = w;
     }
     for (int i = 2; i <= 3; ++i) {
         auto* c = new CSComboBox(frame);
         c->setObjectName(QStringLiteral("CSComboBox1_%1").arg(i));
         c->setColumnWidths({0, 6});
+        c->setFixedWidth(70);
         c->addEntries({QStringLiteral("1;イン"), QStringLiteral("2;アウト")});
         c->setCurrentIndex(-1);
         CSComboBox1[size_t(i)] = c;
@@ -271,8 +277,9 @@ void CarMstForm::buildEntryFrame()
     LvCheck1 = new LvChoice(frame);
     LvCheck1->setObjectName(QStringLiteral("LvCheck1"));
     LvCheck1->setContents(QStringLiteral("1;サイドスリップ特例"));
-    LvCheck1->setToolTip(QStringLiteral("サイドスリップの計測結果が保安基準に不適合でも適合として扱う場合はチェック"
-                                        "マークを付けて登録して下さい｡"));
+    LvCheck1->setToolTip(
+        QStringLiteral("サイドスリップの計測結果が保安基準に不適合でも適合として扱う場合はチェック"
+                       "マークを付けて登録して下さい｡"));
     iCheck2 = new LvChoice(frame);
     iCheck2->setObjectName(QStringLiteral("iCheck2"));
     iCheck2->setContents(QStringLiteral("1;4WS"));
@@ -287,6 +294,8 @@ void CarMstForm::buildEntryFrame()
     }
 
     auto* g = new QGridLayout(frame);
+    g->setVerticalSpacing(2);
+    g->setHorizontalSpacing(6);
     const auto label = [&](int index, const QString& caption) {
         QLabel* l = index >= 0 ? Label1[size_t(index)] : new QLabel(frame);
         l->setText(caption);
@@ -396,7 +405,7 @@ void CarMstForm::buildListFrame()
     TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TDBGrid1->verticalHeader()->setDefaultSectionSize(22);
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
-    const int widths[6] = {80, 80, 160, 140, 260, 120};
+    const int widths[6] = {70, 70, 150, 120, 220, 120};
     for (int c = 0; c < 6; ++c)
         TDBGrid1->setColumnWidth(c, widths[c]);
     v->addWidget(TDBGrid1);
@@ -647,9 +656,8 @@ void CarMstForm::showList()
     if (CSComboBox1[1]->currentIndex() != s.Range)
         CSComboBox1[1]->setCurrentIndex(s.Range);
     // The grid follows the list when its rows changed.
-    if (list_.carName != shownCar_ || list_.rowIds != shownRows_) {
-        shownCar_ = list_.carName;
-        shownRows_ = list_.rowIds;
+    if (list_.reads != shownReads_) {
+        shownReads_ = list_.reads;
         model_->reload();
     }
     if (list_.current >= 0 && list_.current < list_.count()) {
@@ -680,8 +688,9 @@ void CarMstForm::showView()
         SSPanel2_1->repaint();
     // The panel in its mode: add and number search take the key, the condition search the texts.
     const bool condition = v.PanelTag == QStringLiteral("検索") && !snap_.f.ImText3_1Visible;
-    SSPanel3->setText(condition ? QStringLiteral("検索条件設定 (指定した文字や数値が含まれるデータを検索します)")
-                                : QStringLiteral("型式指定-類別区分を指定して下さい"));
+    SSPanel3->setText(condition
+                          ? QStringLiteral("検索条件設定 (指定した文字や数値が含まれるデータを検索します)")
+                          : QStringLiteral("型式指定-類別区分を指定して下さい"));
     Label3[0]->setText(condition ? QStringLiteral("型式指定番号") : QStringLiteral("型式指定･類別区分番号"));
     Label3[1]->setVisible(!condition);
     ImText3[1]->setVisible(!condition);
@@ -851,12 +860,7 @@ bool CarMstForm::eventFilter(QObject* watched, QEvent* event)
     auto* w = qobject_cast<QWidget*>(watched);
     if (!w || applying_)
         return Screen::eventFilter(watched, event);
-    const auto indexIn = [w](const auto& array) {
-        for (size_t i = 0; i < array.size(); ++i)
-            if (array[i] == w)
-                return int(i);
-        return -1;
-    };
+    const auto indexIn = [w](const auto& array) { return indexOfControl(array, w); };
     const int t1 = indexIn(imText1), t3 = indexIn(ImText3), n1 = indexIn(ImNumber1);
     const bool choice = w == LvChoice1 || w->parentWidget() == LvChoice1;
     switch (event->type()) {
@@ -901,12 +905,7 @@ bool CarMstForm::eventFilter(QObject* watched, QEvent* event)
 
 bool CarMstForm::keyEvent(QWidget* w, QKeyEvent* k)
 {
-    const auto indexIn = [w](const auto& array) {
-        for (size_t i = 0; i < array.size(); ++i)
-            if (array[i] == w)
-                return int(i);
-        return -1;
-    };
+    const auto indexIn = [w](const auto& array) { return indexOfControl(array, w); };
     const int t1 = indexIn(imText1), t3 = indexIn(ImText3);
     const int code = keyCodeOf(k);
     const bool enter = code == kCmKeyEnter;

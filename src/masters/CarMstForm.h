@@ -1,9 +1,9 @@
 #pragma once
 // The car-model master screen "車種マスター保守": the entry fields of one model with the button bar (追加,
-// 登録, 削除, 型類検索, 検索条件, 通称名統一), the list of the chosen car-name database by type-designation range
-// with its count, the renumbering of 該当なし, and the add and search panel. The class builds the controls,
-// copies them into the screen's snapshot, runs the plain functions of the car-model modules and puts the
-// result back on the controls.
+// 登録, 削除, 型類検索, 検索条件, 通称名統一), the list of the chosen car-name database by type-designation
+// range with its count, the renumbering of 該当なし, and the add and search panel. The class builds the
+// controls, copies them into the screen's snapshot, runs the plain functions of the car-model modules and
+// puts the result back on the controls.
 
 #include "lmstool/screen.h"
 #include "masters/car_model_list.h"
@@ -105,8 +105,7 @@ private:
     CmList list_;
     CmListHooks hooks_;
     CarListModel* model_ = nullptr;
-    QString shownCar_;
-    QVector<qint64> shownRows_;
+    int shownReads_ = -1;   // the list read the grid shows
     bool applying_ = false; // the program is putting the snapshot on the controls
     bool busy_ = false;     // a rule runs (its dialogs move the focus)
     bool closed_ = false;

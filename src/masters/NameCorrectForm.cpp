@@ -34,7 +34,8 @@ const QString kEndLine = QStringLiteral("処理を終了する場合は「終了
 class ChoiceDelegate : public QStyledItemDelegate
 {
 public:
-    ChoiceDelegate(const QStringList& choices, QObject* parent) : QStyledItemDelegate(parent), choices_(choices)
+    ChoiceDelegate(const QStringList& choices, QObject* parent)
+        : QStyledItemDelegate(parent), choices_(choices)
     {
     }
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
@@ -186,9 +187,9 @@ void NameCorrectForm::SSCommand1_Click(int index)
 {
     if (index == 1) {
         if (eJibai && !QFile::exists(NameConv_IniPath())) {
-            Msg_Exclamation(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙが作成されていません。") + kCrLf +
-                                QStringLiteral("「登録」ﾎﾞﾀﾝをｸﾘｯｸして車名変換用INIﾌｧｲﾙ作成後、") + kCrLf +
-                                QStringLiteral("「終了」ﾎﾞﾀﾝをｸﾘｯｸしてください。"),
+            Msg_Exclamation(QStringLiteral("自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙが作成されていません。") +
+                                kCrLf + QStringLiteral("「登録」ﾎﾞﾀﾝをｸﾘｯｸして車名変換用INIﾌｧｲﾙ作成後、") +
+                                kCrLf + QStringLiteral("「終了」ﾎﾞﾀﾝをｸﾘｯｸしてください。"),
                             QStringLiteral("車名変換INIﾌｧｲﾙ作成"));
             SSCommand1[0]->setFocus();
             return;
@@ -201,9 +202,10 @@ void NameCorrectForm::SSCommand1_Click(int index)
         bool ok = true;
         const QStringList refused = NameConv_WriteIni(ConvRows, NameConv_IniPath(), &ok);
         if (!refused.isEmpty())
-            Msg_Exclamation(QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
-                                QStringLiteral("(｢=｣｢[｣｢]｣、先頭の｢;｣、改行を含む名称)") + kCrLf + refused.join(kCrLf),
-                            QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
+            Msg_Exclamation(
+                QStringLiteral("次の車名は車名変換用INIﾌｧｲﾙに書き込めないため登録しませんでした。") + kCrLf +
+                    QStringLiteral("(｢=｣｢[｣｢]｣、先頭の｢;｣、改行を含む名称)") + kCrLf + refused.join(kCrLf),
+                QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
         if (!ok) {
             Msg_Exclamation(QStringLiteral("車名変換用INIﾌｧｲﾙに書き込めませんでした。"),
                             QStringLiteral("車名変換INIﾌｧｲﾙ更新"));
@@ -223,7 +225,8 @@ void NameCorrectForm::SSCommand1_Click(int index)
         fail();
         return;
     }
-    Msg_Info(Combo1->itemText(ShownKind) + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + kCrLf + kEndLine,
+    Msg_Info(Combo1->itemText(ShownKind) + QStringLiteral("の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。") + kCrLf +
+                 kEndLine,
              QStringLiteral("自動変換ﾃﾞｰﾀﾍﾞｰｽ更新"));
 }
 

@@ -37,11 +37,16 @@ struct CmList {
     CmListQuery query;
     QVector<qint64> rowIds; // in list order
     int current = -1;       // the current row's position, -1 none
+    mutable int reads = 0;  // how many times the pages were dropped (a view shows the rows anew after each)
     int count() const { return int(rowIds.size()); }
     // The grid's columns of a row, read a page at a time (throws dao::DaoError).
     CmGridRow gridRow(int position) const;
     // Forgets the pages read (after the rows changed).
-    void forgetPages() const { pages_.clear(); }
+    void forgetPages() const
+    {
+        pages_.clear();
+        ++reads;
+    }
     // Keeps a page read with the keys.
     void keepPage(int page, const QVector<CmGridRow>& rows) const;
 

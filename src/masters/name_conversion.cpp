@@ -83,8 +83,8 @@ NcList NameConv_Load(int kind)
         const QString file = NameConv_IniPath();
         const bool there = QFile::exists(file);
         for (const QString& name : masterNames(QStringLiteral("M車名"))) {
-            QString value = there ? ini::GetPrivateProfileString(kSection, name, QString(), file).trimmed()
-                                  : QString();
+            QString value =
+                there ? ini::GetPrivateProfileString(kSection, name, QString(), file).trimmed() : QString();
             if (value.isEmpty())
                 value = NameConv_Narrow(name);
             out.rows.push_back({name, value});
@@ -117,8 +117,9 @@ bool NameConv_Save(int kind, const QVector<NcRow>& rows)
         dao::Transaction t = db->beginTrans();
         const QString q = db->qualified(table);
         // The source name matches as a value, whatever characters it holds; the first row of it only.
-        const QString update = QStringLiteral("UPDATE ") + q + QStringLiteral(" SET \"名称1\" = ? WHERE rowid = (SELECT rowid FROM ") +
-                               q + QStringLiteral(" WHERE \"名称2\" = ? ORDER BY rowid LIMIT 1)");
+        const QString update = QStringLiteral("UPDATE ") + q +
+                               QStringLiteral(" SET \"名称1\" = ? WHERE rowid = (SELECT rowid FROM ") + q +
+                               QStringLiteral(" WHERE \"名称2\" = ? ORDER BY rowid LIMIT 1)");
         for (const NcRow& r : rows)
             db->execute(update, {r.converted, vb::Trim(r.source)});
         t.commit();

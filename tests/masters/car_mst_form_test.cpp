@@ -38,12 +38,15 @@ protected:
     void SetUp() override
     {
         CarModelTest::SetUp();
-        const QString columns = QStringLiteral("車種コード, 車名コード, 型式, 形状コード, 原動機型式, 通称名, "
-                                               "型式指定, 類別区分, 定員1, 右灯高さ, ・燃料種類, ・エンジン");
+        const QString columns =
+            QStringLiteral("車種コード, 車名コード, 型式, 形状コード, 原動機型式, 通称名, "
+                           "型式指定, 類別区分, 定員1, 右灯高さ, ・燃料種類, ・エンジン");
         model(kFormCar, columns,
-              {123450001, 1, "ABC-1", 1, "E1", QStringLiteral("ルメスタセダン"), "12345", "0001", 5, 70.0, 0, 6});
+              {123450001, 1, "ABC-1", 1, "E1", QStringLiteral("ルメスタセダン"), "12345", "0001", 5, 70.0, 0,
+               6});
         model(kFormCar, columns,
-              {123450002, 1, "ABC-2", 1, "E1", QStringLiteral("ルメスタセダン"), "12345", "0002", 5, 120.0, 0, 6});
+              {123450002, 1, "ABC-2", 1, "E2", QStringLiteral("ルメスタセダン"), "12345", "0002", 5, 120.0, 0,
+               6});
         carDb(kCmNoDesignation);
         settings::sysIni().CarModelDbList = kFormCar + u':' + kCmNoDesignation + u':';
         form = std::make_unique<CarMstForm>();
@@ -156,9 +159,15 @@ TEST_F(CarMstFormTest, ATypedValueIsSavedAndOfferedToTheSisterRow)
     EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0001'")).toInt(), 7);
     // The sister row's capacity stays its own, its headlamp height too.
     EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0002'")).toInt(), 5);
-    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 右灯高さ FROM M車種 WHERE 類別区分 = '0002'")).toDouble(),
-              120.0);
+    EXPECT_EQ(
+        value(kFormCar, QStringLiteral("SELECT 右灯高さ FROM M車種 WHERE 類別区分 = '0002'")).toDouble(),
+        120.0);
     EXPECT_EQ(form->SSPanel1[1]->text(), "0001");
+    // The engine model is carried, and the grid shows the sister row as it now stands.
+    EXPECT_EQ(
+        value(kFormCar, QStringLiteral("SELECT 原動機型式 FROM M車種 WHERE 類別区分 = '0002'")).toString(),
+        "E1");
+    EXPECT_EQ(cell(1, 3), "E1");
 }
 
 TEST_F(CarMstFormTest, AnAddOfAKeyHeldElsewhereIsRefusedNamingTheDatabase)
@@ -205,7 +214,8 @@ TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
     prompter.asked.clear();
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, "型式指定･類別区分番号 [89999-9999] はシステム管理コードのため登録できません｡");
+    EXPECT_EQ(prompter.last().text,
+              "型式指定･類別区分番号 [89999-9999] はシステム管理コードのため登録できません｡");
     form->CSComboBox1[0]->setCurrentIndex(0);
     EXPECT_TRUE(form->SSCommand4->isHidden());
 }
@@ -300,17 +310,19 @@ TEST_F(NameCorrectFormTest, TheEJibaiFileIsWrittenInPriorityOrderKeepingOldKeys)
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, "車名変換INIﾌｧｲﾙ作成");
     // A key from before stays in its place; the master's names follow in priority order.
-    ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("旧メーカー"), QStringLiteral("ｷｭｳ"),
-                                   file);
+    ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("旧メーカー"),
+                                   QStringLiteral("ｷｭｳ"), file);
     form->TDBGrid1->item(2, 1)->setText(QStringLiteral("ﾃｽﾄ"));
     prompter.asked.clear();
     QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
     EXPECT_EQ(prompter.last().text,
-              "自賠責(eJIBAI)の車名変換用INIﾌｧｲﾙを書き換えました。\r\n処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
+              "自賠責(eJIBAI)"
+              "の車名変換用INIﾌｧｲﾙを書き換えました。\r\n処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("車名変換"), file),
               (QStringList{"旧メーカー", "ルメスタ自動車", "サンプル工業", "テスト重機"}));
-    EXPECT_EQ(ini::GetPrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("テスト重機"), {}, file),
-              "ﾃｽﾄ");
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("テスト重機"), {}, file),
+        "ﾃｽﾄ");
     prompter.asked.clear();
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     EXPECT_TRUE(prompter.asked.isEmpty());
@@ -327,8 +339,7 @@ TEST(NameConversionIni, NamesThatWouldBreakTheFileAreRefusedAndTheOthersWritten)
                               {QStringLiteral("改\n行"), QStringLiteral("x")},
                               {QStringLiteral("値に改行"), QStringLiteral("a\r\nb")}};
     bool ok = false;
-    EXPECT_EQ(NameConv_WriteIni(rows, file, &ok),
-              (QStringList{"A=B", "[X]", ";C", "改\n行", "値に改行"}));
+    EXPECT_EQ(NameConv_WriteIni(rows, file, &ok), (QStringList{"A=B", "[X]", ";C", "改\n行", "値に改行"}));
     EXPECT_TRUE(ok);
     EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("車名変換"), file), QStringList{"良い名"});
     // An empty list makes no file.
