@@ -326,15 +326,16 @@ void BSMstForm::CSComboBox1_Click()
         CurTable = CSComboBox1->column(0, 0);
         loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
     }
-    if (!present(loaded, true))
-        return;
-    TDBGrid1->setFocus();
+    // The flags show (and take the rows' values) for the two flagged visual-item tables.
     const bool flagged =
         set_.formMode == 2 && set_.kirokuboVersion >= 2 &&
         (CurTable.endsWith(QStringLiteral("８０")) || CurTable.endsWith(QStringLiteral("８１")));
     if (set_.formMode == 2)
         for (LvChoice* c : LvCheck1)
             c->setVisible(flagged);
+    if (!present(loaded, true))
+        return;
+    TDBGrid1->setFocus();
 }
 
 void BSMstForm::RowColChange()
@@ -358,7 +359,7 @@ void BSMstForm::RowColChange()
     }
     for (QPushButton* b : SSCommand1)
         b->setEnabled(true);
-    if (set_.formMode == 2 && LvCheck1[0]->isVisible())
+    if (set_.formMode == 2 && !LvCheck1[0]->isHidden())
         for (int i = 0; i < 5; ++i)
             LvCheck1[size_t(i)]->setValue(r.flags[size_t(i)] != 0 ? QStringLiteral("1")
                                                                   : QStringLiteral("0"));
@@ -428,7 +429,7 @@ void BSMstForm::runDialog(int operation)
         rows_.clear();
     }
     const MasterEntryDialog::Request request =
-        BsMst_EntryRequest(set_, CurTable, operation, current, LvCheck1[0]->isVisible());
+        BsMst_EntryRequest(set_, CurTable, operation, current, !LvCheck1[0]->isHidden());
     const MasterEntryDialog::Answer answer = runEntryDialog(request);
     const std::optional<QString> position = BsMst_Position(operation, answer, current.code);
     AddBusy = ChangeBusy = DeleteBusy = false;

@@ -51,7 +51,9 @@ const QString kGuideClosed =
 
 QLabel* words(const char16_t* text, QWidget* parent)
 {
-    return new QLabel(QString::fromUtf16(text), parent);
+    auto* l = new QLabel(QString::fromUtf16(text), parent);
+    l->setWordWrap(true);
+    return l;
 }
 
 QTableWidget* grid(const QStringList& heads, QWidget* parent, const QString& name)
@@ -136,7 +138,7 @@ void BuhinDefForm::build()
         SSPanel1[size_t(i)]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         SSPanel1[size_t(i)]->setFrameShape(QFrame::Panel);
         SSPanel1[size_t(i)]->setFrameShadow(QFrame::Sunken);
-        SSPanel1[size_t(i)]->setMinimumWidth(180);
+        SSPanel1[size_t(i)]->setMinimumWidth(150);
     }
     auto* line1 = new QHBoxLayout;
     line1->addWidget(words(u"交換部品入力で", SSFrame1[2]));
@@ -215,7 +217,7 @@ void BuhinDefForm::build()
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
     TDBGrid1->installEventFilter(this);
     imText1->installEventFilter(this);
-    setMinimumSize(1180, 700);
+    setMinimumSize(1000, 600);
 }
 
 QString BuhinDefForm::partsPath() const

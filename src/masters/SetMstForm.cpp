@@ -289,7 +289,10 @@ void SetMstForm::build()
         fl->addWidget(SSCommand2[size_t(f + 1)], 0, Qt::AlignLeft);
         il->addWidget(SSFrame2[size_t(f)]);
     }
-    SSTab1->addTab(inspections, QStringLiteral("ｼﾋﾞｱｺﾝﾃﾞｨｼｮﾝ/完検目視"));
+    auto* inspectionScroll = new QScrollArea;
+    inspectionScroll->setWidget(inspections);
+    inspectionScroll->setWidgetResizable(true);
+    SSTab1->addTab(inspectionScroll, QStringLiteral("ｼﾋﾞｱｺﾝﾃﾞｨｼｮﾝ/完検目視"));
     SSTab1->addTab(listTab(0), QStringLiteral("作業指示"));
     SSTab1->addTab(listTab(1), QStringLiteral("交換部品"));
     box->addWidget(SSTab1, 1);
@@ -315,7 +318,7 @@ void SetMstForm::build()
         else
             MarkPalette->Popup_Hide();
     });
-    setMinimumSize(1180, 760);
+    setMinimumSize(1000, 600);
 }
 
 void SetMstForm::Form_Load()
