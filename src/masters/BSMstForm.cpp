@@ -11,6 +11,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -59,7 +60,8 @@ void BSMstForm::build()
     top->addWidget(new QLabel(QStringLiteral("部位"), this));
     CSComboBox1 = new CSComboBox(this);
     CSComboBox1->setObjectName(QStringLiteral("CSComboBox1"));
-    CSComboBox1->setColumnWidths({0, 36});
+    // Wide enough for the longest description, "記録簿目視連動作業 自家用貨物(2007・2018年様式)".
+    CSComboBox1->setColumnWidths({0, 60});
     CSComboBox1->setMinimumWidth(320);
     top->addWidget(CSComboBox1);
     top->addStretch(1);
@@ -116,16 +118,10 @@ void BSMstForm::build()
 
     SSFrame1[2] = new QGroupBox(this);
     auto* lb = new QVBoxLayout(SSFrame1[2]);
-    TDBGrid1 = new QTableWidget(0, 8, SSFrame1[2]);
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->verticalHeader()->setVisible(false);
     QStringList heads{QStringLiteral("コード"), QString(), QString()};
     for (const char16_t* f : {u"印字", u"乗用", u"貨物", u"事業用", u"ﾄﾚｰﾗｰ"})
         heads << QString::fromUtf16(f);
-    TDBGrid1->setHorizontalHeaderLabels(heads);
+    TDBGrid1 = RowGrid_Make(heads, SSFrame1[2], QStringLiteral("TDBGrid1"));
     for (int c = 3; c < 8; ++c)
         TDBGrid1->setColumnHidden(c, true);
     TDBGrid1->setColumnWidth(0, 140);

@@ -9,6 +9,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -56,18 +57,6 @@ QLabel* words(const char16_t* text, QWidget* parent)
     return l;
 }
 
-QTableWidget* grid(const QStringList& heads, QWidget* parent, const QString& name)
-{
-    auto* g = new QTableWidget(0, int(heads.size()), parent);
-    g->setObjectName(name);
-    g->setHorizontalHeaderLabels(heads);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    return g;
-}
-
 } // namespace
 
 BuhinDefForm::BuhinDefForm() : Screen(QStringLiteral("BuhinDefForm"))
@@ -110,6 +99,8 @@ void BuhinDefForm::build()
     SSCommand2[0]->setToolTip(QStringLiteral("部品名検索文字列入力ボックスが表示されます。"));
     SSCommand2[1]->setToolTip(QStringLiteral("入力された文字列が含まれる部品名の検索を開始します。"));
     focus->watch(SSCommand2[1]);
+    // Enter in the search text moves here; a second Enter starts the search.
+    SSCommand2[1]->setAutoDefault(true);
     area->addWidget(SSCommand2[0]);
     left->addLayout(area);
     auto* search = new QHBoxLayout;
@@ -124,9 +115,12 @@ void BuhinDefForm::build()
     Label1_1 = new QLabel(SSFrame1[1]);
     Label1_1->setWordWrap(true);
     left->addWidget(Label1_1);
-    TDBGrid1 = grid({QStringLiteral("コード"), QStringLiteral("部品名"), QStringLiteral("単価")}, SSFrame1[1],
-                    QStringLiteral("TDBGrid1"));
-    TDBGrid1->setColumnWidth(1, 220);
+    TDBGrid1 = RowGrid_Make({QStringLiteral("コード"), QStringLiteral("部品名"), QStringLiteral("単価")},
+                            SSFrame1[1], QStringLiteral("TDBGrid1"));
+    // Widths that keep every column of both grids in sight at the screen's smallest size.
+    TDBGrid1->setColumnWidth(0, 80);
+    TDBGrid1->setColumnWidth(1, 180);
+    TDBGrid1->setColumnWidth(2, 70);
     left->addWidget(TDBGrid1, 1);
     sides->addWidget(SSFrame1[1], 2);
 
@@ -191,12 +185,15 @@ void BuhinDefForm::build()
     line5->addWidget(words(u"をクリックして下さい。", SSFrame1[2]));
     right->addLayout(line5);
     right->addWidget(SSCommand1[1]);
-    TDBGrid2 = grid({QStringLiteral("部品コード"), QStringLiteral("部品名"), QStringLiteral("記録簿項目名"),
-                     QStringLiteral("記号"), QStringLiteral("目視番号")},
-                    SSFrame1[2], QStringLiteral("TDBGrid2"));
-    TDBGrid2->setColumnWidth(1, 180);
-    TDBGrid2->setColumnWidth(2, 260);
-    TDBGrid2->setColumnWidth(3, 50);
+    TDBGrid2 =
+        RowGrid_Make({QStringLiteral("部品コード"), QStringLiteral("部品名"), QStringLiteral("記録簿項目名"),
+                      QStringLiteral("記号"), QStringLiteral("目視番号")},
+                     SSFrame1[2], QStringLiteral("TDBGrid2"));
+    TDBGrid2->setColumnWidth(0, 80);
+    TDBGrid2->setColumnWidth(1, 140);
+    TDBGrid2->setColumnWidth(2, 200);
+    TDBGrid2->setColumnWidth(3, 40);
+    TDBGrid2->setColumnWidth(4, 64);
     right->addWidget(TDBGrid2, 1);
     sides->addWidget(SSFrame1[2], 3);
     box->addLayout(sides, 1);
