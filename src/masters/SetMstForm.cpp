@@ -662,8 +662,11 @@ void SetMstForm::LvChoice1_Click()
     SetPatterns_Names(category_, names);
     CSComboBox2->addItems(names);
     CSComboBox2->setCurrentIndex(-1);
-    if (runState().FormMode[0] == 0 && isVisible())
+    if (runState().FormMode[0] == 0 && isVisible()) {
+        // The list takes the name box's place first, so that it drops down under the whole list.
+        CSComboBox2->parentWidget()->layout()->activate();
         CSComboBox2->showPopup();
+    }
     CSComboBox2->setFocus();
 }
 
