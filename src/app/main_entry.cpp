@@ -9,6 +9,7 @@
 #include "forms/OCRPaperSelForm.h"
 #include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
+#include "forms/insurance/SonpoMstForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
@@ -48,6 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
     forms::registerTallyScreen();
+    forms::registerInsuranceMasterScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
