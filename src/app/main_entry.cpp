@@ -6,6 +6,7 @@
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
+#include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
 #include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
@@ -48,6 +49,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    estimates::registerEstimateScreens();
     forms::registerTallyScreen();
     forms::registerInsuranceMasterScreen();
     service::registerServiceScreens();

@@ -1,5 +1,6 @@
 #include "lmstool/CodeEntryDialog.h"
 
+#include "base/messages.h"
 #include "platform/vb/vb.h"
 
 #include <QDialogButtonBox>
@@ -72,6 +73,7 @@ CodeEntryDialog::CodeEntryDialog(QWidget* owner) : QDialog(owner)
     connect(buttons, &QDialogButtonBox::accepted, this, [this] {
         const QString text = normalised(kind_, entry_->text());
         if (!acceptable(kind_, text)) {
+            Msg_Exclamation(QStringLiteral("入力できない文字が含まれています｡"), windowTitle());
             entry_->setFocus();
             entry_->selectAll();
             return;

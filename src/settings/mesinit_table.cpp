@@ -319,14 +319,7 @@ const Table& table()
 {
     static const Table t = [] {
         M k;
-        k.MesKeyCommon = splitKeys(kKeyCommon);
-        k.MesKeyBrake = splitKeys(kKeyBrake);
-        k.MesKeyExhaust = splitKeys(kKeyExhaust);
-        k.MesKeyHeadlight = splitKeys(kKeyHeadlight);
-        k.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
-        k.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
-        k.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
-        k.MesKeyHorn = splitKeys(kKeyHorn);
+        MesIni_KeyLists(k);
         Builder b;
         orderKeys(b, k);
         sideSlipKeys(b, k);
@@ -445,6 +438,18 @@ QString numberText(const QVariant& v)
 }
 
 } // namespace
+
+void MesIni_KeyLists(MesIniSettings& m)
+{
+    m.MesKeyCommon = splitKeys(kKeyCommon);
+    m.MesKeyBrake = splitKeys(kKeyBrake);
+    m.MesKeyExhaust = splitKeys(kKeyExhaust);
+    m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
+    m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
+    m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
+    m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
+    m.MesKeyHorn = splitKeys(kKeyHorn);
+}
 
 const QVector<MesKeyDef>& MesKey_Table()
 {

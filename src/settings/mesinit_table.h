@@ -40,6 +40,9 @@ struct MesKeyDef {
     std::function<void(MesIniSettings&, const QVariant&)> set;
 };
 
+// The key arrays of a line's settings, split from the colon lists of mesinit_keys.h.
+void MesIni_KeyLists(MesIniSettings& m);
+
 // Every key, in the order the loader reads them (a key whose default depends on another comes after it).
 const QVector<MesKeyDef>& MesKey_Table();
 // The key of a section (names compared as the profile routines compare them), or nullptr.

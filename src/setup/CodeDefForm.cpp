@@ -267,9 +267,9 @@ void CodeDefForm::build()
                 SSCheck1_Click(k);
         });
     }
-    fl->addWidget(new QLabel(QStringLiteral("優先順位"), fuel), 0, 1);
-    fl->addWidget(new QLabel(QStringLiteral("高"), fuel), 1, 1);
-    fl->addWidget(new QLabel(QStringLiteral("低"), fuel), 5, 1);
+    // The priority runs down the boxes: the first fuel a vehicle has decides.
+    fl->addWidget(new QLabel(QStringLiteral("優先順位  高"), fuel), 0, 1);
+    fl->addWidget(new QLabel(QStringLiteral("低"), fuel), 5, 1, Qt::AlignRight);
     rg->addWidget(fuel, 1, 2);
     rg->addWidget(registerButton(frames[4], 24), 2, 2);
     h2->addWidget(frames[4], 3);

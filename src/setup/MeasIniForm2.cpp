@@ -204,6 +204,14 @@ void MeasIniForm2::applyTitles()
         if (imNumber2[size_t(i)])
             imNumber2[size_t(i)]->setEnabled(!locked);
     }
+    // The unit captions of the limits are off while their titles are edited.
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        if (n == QStringLiteral("Label2_19") || n == QStringLiteral("Label2_20"))
+            l->setEnabled(!snap_.exhaustEditing);
+        else if (n.startsWith(QStringLiteral("Label3_1")))
+            l->setEnabled(!snap_.smokeEditing);
+    }
     const bool editing = snap_.exhaustEditing || snap_.smokeEditing;
     SSCommand1[0]->setEnabled(!editing && !snap_.years.open);
     SSCommand1[1]->setEnabled(!editing);

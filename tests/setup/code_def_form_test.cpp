@@ -6,7 +6,6 @@
 #include "lmstool/CodeEntryDialog.h"
 #include "lmstool/dialog_watch.h"
 #include "setup/CodeDefForm.h"
-#include "setup/setup_screens.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -20,47 +19,24 @@ namespace
 
 using setup::CodeDefForm;
 
-class CodeDefFormTest : public SetupTest
+class CodeDefFormTest : public SetupScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetupTest::SetUp();
+        SetupScreenTest::SetUp();
         writeIni(sysinit(), QStringLiteral("[動作条件]\n検査ライン接続方式=1\n"));
         settings::SysIni_Read();
         settings::ShikibetsuIni_Read();
         settings::MesIni_Read();
         codeDb();
-        setup::registerScreens();
-        area = std::make_unique<QMdiArea>();
-        area->resize(1500, 950);
-        area->show();
-    }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* w : area->subWindowList())
-            w->close();
-        settle();
-        area.reset();
-        SetupTest::TearDown();
     }
     QString sysinit() const { return dataFile(QStringLiteral("SYSINIT.ini")); }
-    CodeDefForm* open()
-    {
-        auto* s = qobject_cast<CodeDefForm*>(Screen_Create(QStringLiteral("CodeDefForm")));
-        EXPECT_TRUE(s);
-        QMdiSubWindow* w = area->addSubWindow(s);
-        s->load();
-        w->show();
-        settle();
-        return s;
-    }
-    std::unique_ptr<QMdiArea> area;
 };
 
 TEST_F(CodeDefFormTest, AClassNumberAddedThroughTheDialogIsWrittenAtOnce)
 {
-    CodeDefForm* f = open();
+    CodeDefForm* f = open<CodeDefForm>(QStringLiteral("CodeDefForm"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->Combo1[4]->count(), 11);
     EXPECT_EQ(f->TDBGrid1[1]->model()->rowCount(), 3); // 乗用: 3*, 5*, 7*
@@ -83,7 +59,7 @@ TEST_F(CodeDefFormTest, AClassNumberAddedThroughTheDialogIsWrittenAtOnce)
 
 TEST_F(CodeDefFormTest, ACheckCellToggledInTheGridIsRegisteredByItsTab)
 {
-    CodeDefForm* f = open();
+    CodeDefForm* f = open<CodeDefForm>(QStringLiteral("CodeDefForm"));
     QAbstractItemModel* m = f->TDBGrid1[0]->model();
     ASSERT_GT(m->rowCount(), 0);
     EXPECT_EQ(m->data(m->index(0, 3), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)); // さ: 軽 off
