@@ -94,7 +94,8 @@ TEST_F(SonpoScreenTest, RegisteredLocationsAreReorderedWrittenAndReloadedAtClosi
     s.b.fee = 1700;
     prompter.answer(AnsYes);
     Base_Command(s, set, 1);
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("本拠地の登録されていない項目が途中にあるので")));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("本拠地の登録されていない項目が途中にあるので")));
     EXPECT_EQ(prompter.last().title, QStringLiteral("使用本拠地と手数料"));
     EXPECT_EQ(s.b.rows[1].name, QStringLiteral("B"));
     EXPECT_TRUE(s.b.rows[4].name.isEmpty());
@@ -119,8 +120,9 @@ TEST_F(SonpoScreenTest, ThePickListRefusesRowsPastThirtyAndEscClosesTheListsFirs
     EXPECT_FALSE(s.closeRequest) << "Esc does nothing while the pick list is open";
     Base_Command(s, set, 5, {0, 1, 2});
     EXPECT_FALSE(s.b.pickOpen);
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("使用の本拠地は30件までです｡\r\n選択された本拠地のうち1件は設定できませんでした｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral("使用の本拠地は30件までです｡\r\n選択された本拠地のうち1件は設定できませんでした｡"));
     EXPECT_EQ(s.b.rows[28].name, QStringLiteral("北海道"));
     EXPECT_EQ(s.b.rows[29].name, QStringLiteral("青森県"));
     EXPECT_EQ(s.focus.index, 29);
@@ -177,6 +179,7 @@ TEST_F(SonpoScreenTest, PremiumTabsTablesKindsCodeListAndRevision)
 
     Premium_Command(s, 5, QDate(2024, 3, 31));
     EXPECT_TRUE(s.iniChanged);
+    EXPECT_EQ(s.p.revision, QDate(2024, 3, 31)) << "the field keeps the date it set";
     PremiumTable_Choose(s, 1);
     EXPECT_EQ(s.p.revision, QDate(2024, 4, 1));
     PremiumTable_Choose(s, 0);

@@ -40,7 +40,7 @@ namespace
 
 const QString kAmountFormat = QStringLiteral("¥##,###,##0");
 const QString kCountFormat = QStringLiteral("###0");
-constexpr int kGridRowHeight = 20;
+constexpr int kGridRowHeight = 15;
 
 QPushButton* button(const QString& name, const QString& caption, const QString& tip, const QString& picture)
 {
@@ -115,12 +115,15 @@ QWidget* HokListForm::buildConditions()
         SSCommand4[size_t(i)] = button(QStringLiteral("SSCommand4_%1").arg(i), QString::fromUtf16(shifts[i]),
                                        QString::fromUtf16(tips[i]), QString::fromUtf16(arrows[i]));
     auto* period = new QHBoxLayout;
+    period->setSpacing(3);
     for (int i = 0; i < 2; ++i) {
         ImDate1[size_t(i)] = new ImDate;
         ImDate1[size_t(i)]->setObjectName(QStringLiteral("ImDate1_%1").arg(i));
         ImDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
-        ImDate1[size_t(i)]->setMinimumWidth(150);
+        ImDate1[size_t(i)]->setMinimumWidth(108);
     }
+    for (QPushButton* b : SSCommand4)
+        b->setMaximumWidth(46);
     period->addWidget(SSCommand4[2]);
     period->addWidget(SSCommand4[0]);
     period->addWidget(ImDate1[0]);
@@ -135,7 +138,7 @@ QWidget* HokListForm::buildConditions()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(240);
+    Combo1->setMinimumWidth(140);
     g->addWidget(Combo1, 1, 1);
     SSCheck1 = new QCheckBox(QStringLiteral("期間と社名の指定で自動検索"));
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
@@ -145,6 +148,8 @@ QWidget* HokListForm::buildConditions()
     SSCommand1[1] = button(QStringLiteral("SSCommand1_1"), QStringLiteral(" 消去"),
                            QStringLiteral("上記検索条件をクリアします。"), QStringLiteral("消去.gif"));
     auto* find = new QHBoxLayout;
+    SSCommand1[0]->setMaximumWidth(80);
+    SSCommand1[1]->setMaximumWidth(80);
     find->addWidget(SSCommand1[0]);
     find->addWidget(SSCommand1[1]);
     g->addLayout(find, 1, 3);
@@ -171,9 +176,10 @@ QWidget* HokListForm::buildConditions()
     ImText2 = new QPlainTextEdit;
     ImText2->setObjectName(QStringLiteral("ImText2"));
     ImText2->setReadOnly(true);
-    ImText2->setFixedHeight(84);
+    ImText2->setFixedSize(150, 72);
     ImText2->setFocusPolicy(Qt::NoFocus);
     a->addWidget(ImText2);
+    SSFrame1[3]->setMaximumWidth(170);
     row->addWidget(SSFrame1[3], 1);
     return box;
 }
@@ -228,6 +234,7 @@ QWidget* HokListForm::buildTotals()
     auto* box = new QWidget;
     auto* g = new QGridLayout(box);
     g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
     for (int i = 0; i < 9; ++i) {
         auto* n = new ImNumber;
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
@@ -240,6 +247,7 @@ QWidget* HokListForm::buildTotals()
             n->setReadOnly(true);
             n->setFocusPolicy(Qt::NoFocus);
         }
+        n->setMaximumWidth(130);
         ImNumber1[size_t(i)] = n;
     }
     g->addWidget(caption(QStringLiteral("小　　計　　件　　数")), 0, 0);
@@ -263,8 +271,9 @@ QWidget* HokListForm::buildTotals()
         auto* t = new ImText;
         t->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         t->setMaxLength(30);
+        t->setMaximumWidth(96);
         ImText1[size_t(i)] = t;
-        s->addWidget(t, (i - 1) % 4, (i - 1) / 4);
+        s->addWidget(t, (i - 1) / 4, (i - 1) % 4);
     }
     g->addWidget(spoiled, 3, 0, 4, 2);
     auto* rem = new QGroupBox(QStringLiteral("備　　　　　　　　　　　　考"));
@@ -272,9 +281,10 @@ QWidget* HokListForm::buildTotals()
     remarks = new QPlainTextEdit;
     remarks->setObjectName(QStringLiteral("ImText1_0"));
     remarks->setTabChangesFocus(true);
-    remarks->setFixedHeight(80);
+    remarks->setFixedHeight(52);
     ImText1[0] = remarks;
     r->addWidget(remarks);
+    rem->setMaximumWidth(250);
     g->addWidget(rem, 0, 4, 4, 1);
 
     SSFrame1[4] = new QGroupBox(QStringLiteral("【 ページ切り替え 】"));
@@ -297,7 +307,7 @@ QWidget* HokListForm::buildTotals()
                QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     auto* cmds = new QHBoxLayout;
     for (int i : {2, 0, 1}) {
-        SSCommand3[size_t(i)]->setMinimumHeight(40);
+        SSCommand3[size_t(i)]->setMinimumHeight(32);
         cmds->addWidget(SSCommand3[size_t(i)]);
     }
     g->addLayout(cmds, 5, 4);
@@ -307,6 +317,8 @@ QWidget* HokListForm::buildTotals()
 void HokListForm::build()
 {
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 4);
+    top->setSpacing(4);
     SSPanel2 = new QLabel(QStringLiteral("データベース読み込み中・・・・・しばらくお待ち下さい"));
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     SSPanel2->setAlignment(Qt::AlignCenter);

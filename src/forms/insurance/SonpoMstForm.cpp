@@ -191,10 +191,10 @@ QWidget* SonpoMstForm::buildPremiumTab()
         },
         this);
     TDBGrid1[0] = grid(QStringLiteral("TDBGrid1_0"), premiumModel_);
-    TDBGrid1[0]->setColumnWidth(0, 190);
+    TDBGrid1[0]->setColumnWidth(0, 140);
     for (int c = 1; c <= 7; ++c)
-        TDBGrid1[0]->setColumnWidth(c, 64);
-    TDBGrid1[0]->setMinimumWidth(720);
+        TDBGrid1[0]->setColumnWidth(c, 54);
+    TDBGrid1[0]->setMinimumWidth(580);
     list->addWidget(TDBGrid1[0]);
     row->addWidget(SSFrame1[1], 3);
 
@@ -221,6 +221,7 @@ QWidget* SonpoMstForm::buildPremiumTab()
     g->addWidget(new QLabel(QStringLiteral("適用期間")), 9, 0);
     imDate1 = new ImDate;
     imDate1->setObjectName(QStringLiteral("imDate1"));
+    imDate1->setMinimumWidth(130);
     g->addWidget(imDate1, 9, 1);
     Label1[13] = new QLabel;
     g->addWidget(Label1[13], 9, 2);
@@ -272,6 +273,7 @@ QWidget* SonpoMstForm::buildBaseTab()
                 QStringLiteral("ここを右クリックすると【使用の本拠地】リストが表示されます。"));
             imText2[size_t(n + 30)] = textField(QStringLiteral("imText2_%1").arg(n + 30), 3);
             imText2[size_t(n + 60)] = textField(QStringLiteral("imText2_%1").arg(n + 60), n == 0 ? 2 : 3);
+            imText2[size_t(n)]->setFixedWidth(150);
             imText2[size_t(n + 30)]->setFixedWidth(44);
             imText2[size_t(n + 60)]->setFixedWidth(36);
             g->addWidget(imText2[size_t(n)], r + 1, block * 4 + 1);
@@ -296,6 +298,7 @@ QWidget* SonpoMstForm::buildBaseTab()
     for (int i : {0, 1, 4})
         fees->addWidget(SSCommand2[size_t(i)]);
     g->addLayout(fees, 11, 0, 1, 12);
+    g->setColumnStretch(12, 1); // the rows keep their width; the spare room goes to the right
     v->addWidget(SSFrame2[0]);
     v->addStretch(1);
     return page;
@@ -309,8 +312,11 @@ QWidget* SonpoMstForm::buildInsurerTab()
     SSFrame3[0]->setObjectName(QStringLiteral("SSFrame3_0"));
     auto* g = new QGridLayout(SSFrame3[0]);
     const int limits[7] = {30, 40, 20, 20, 20, 20, 2};
-    for (int i = 0; i < 7; ++i)
+    const int widths[7] = {220, 220, 160, 160, 160, 160, 40};
+    for (int i = 0; i < 7; ++i) {
         ImText3[size_t(i)] = textField(QStringLiteral("ImText3_%1").arg(i), limits[i]);
+        ImText3[size_t(i)]->setMinimumWidth(widths[i]);
+    }
     ImText3[6]->setToolTip(
         QStringLiteral("ここを右クリックすると【e-JIBAI対応損保会社名】リストが表示されます。"));
     const char16_t* labels[8] = {
@@ -370,7 +376,7 @@ QWidget* SonpoMstForm::buildInsurerTab()
         },
         this);
     TDBGrid3[0] = grid(QStringLiteral("TDBGrid3_0"), insurerModel_);
-    TDBGrid3[0]->setMinimumWidth(640);
+    TDBGrid3[0]->setMinimumWidth(420);
     list->addWidget(TDBGrid3[0]);
     row->addWidget(SSFrame3[1], 2);
     return page;
@@ -387,7 +393,7 @@ void SonpoMstForm::buildPopups()
     c->addWidget(SSPanel3[2]);
     codeModel_ = codeModel({QStringLiteral("車種"), QStringLiteral("車種コード")}, &snap_.p.codes, this);
     TDBGrid1[1] = grid(QStringLiteral("TDBGrid1_1"), codeModel_);
-    TDBGrid1[1]->setColumnWidth(0, 200);
+    TDBGrid1[1]->setColumnWidth(0, 220);
     c->addWidget(TDBGrid1[1]);
     auto* cb = new QHBoxLayout;
     SSCommand1[7] = button(QStringLiteral("SSCommand1_7"), QStringLiteral("設定"), QString(), QString());
@@ -395,7 +401,7 @@ void SonpoMstForm::buildPopups()
     cb->addWidget(SSCommand1[7]);
     cb->addWidget(SSCommand1[8]);
     c->addLayout(cb);
-    SSFrame1[3]->resize(300, 360);
+    SSFrame1[3]->resize(340, 360);
 
     // The base-location pick list.
     SSFrame2[1] = new QGroupBox(this);
@@ -417,6 +423,8 @@ void SonpoMstForm::buildPopups()
         this);
     TDBGrid2 = grid(QStringLiteral("TDBGrid2"), pickModel_);
     TDBGrid2->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    TDBGrid2->setColumnWidth(0, 110);
+    TDBGrid2->setColumnWidth(1, 48);
     p->addWidget(TDBGrid2);
     auto* pb = new QHBoxLayout;
     SSCommand2[5] = button(QStringLiteral("SSCommand2_5"), QStringLiteral("設定"), QString(), QString());
@@ -538,7 +546,6 @@ void SonpoMstForm::open()
         return;
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    placeInArea(4);
     // Without the e-JIBAI link its code fields stay hidden (tabs 0 and 2) or disabled (tab 1).
     Label1[9]->setVisible(set_.eJibaiLink);
     imText1[1]->setVisible(set_.eJibaiLink);
@@ -557,6 +564,7 @@ void SonpoMstForm::open()
     TDBGrid2->setColumnHidden(2, !snap_.b.pickColumns[2]);
     apply();
     fitWindow();
+    placeInArea(4);
 }
 
 void SonpoMstForm::Form_Unload(int& cancel)
@@ -805,6 +813,11 @@ bool SonpoMstForm::eventFilter(QObject* watched, QEvent* event)
         type == QEvent::MouseButtonPress && static_cast<QMouseEvent*>(event)->button() == Qt::RightButton;
     const bool enter = type == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Return ||
                                                     static_cast<QKeyEvent*>(event)->key() == Qt::Key_Enter);
+    // The right button of a field that opens a list opens only that list, not the field's own menu.
+    const int nameField = fieldOf(imText2, watched);
+    if (type == QEvent::ContextMenu &&
+        (watched == imText1[1] || watched == ImText3[6] || (nameField >= 0 && nameField < kBaseRows)))
+        return true;
     // Tab 0: the code list from the code field; while it is open the fields send the focus back to it.
     if (watched == imText1[0] || watched == imText1[1]) {
         if (type == QEvent::FocusIn && snap_.p.codeListOpen) {

@@ -345,8 +345,11 @@ void Premium_Command(SonpoSnap& s, int index, const std::optional<QDate>& date)
         return;
     }
     case 5:
-        if (date && Revision_Set(p.tableItem(), *date))
+        if (date && Revision_Set(p.tableItem(), *date)) {
+            // The field goes on showing the date as the chosen table sees it.
+            p.revision = Revision_Shown(p.tableItem(), settings::sysIni().PremiumRevisionNext);
             s.iniChanged = true;
+        }
         s.focus = focusOn(SonpoFocus::PremiumName);
         return;
     case 6:
