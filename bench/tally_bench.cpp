@@ -3,7 +3,8 @@
 // the query with bound values, the second copies dropped, pages, running premiums and totals) and, as
 // the reference, through the raw SQLite C API: the same UNION ALL query with the same filter on one
 // connection with the second database attached, and the same four values hashed to drop the copies.
-// Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.5. Not a test: run it through scripts/bench.sh.
+// Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.5. Not a test: run it
+// through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "forms/insurance/hoklist_screen.h"
@@ -58,10 +59,11 @@ void fill(const QString& file, const QVector<Contract>& contracts)
     auto db = lm::dao::Database::open(file);
     lm::dao::Transaction t = db->beginTrans();
     for (const Contract& c : contracts)
-        db->execute(QStringLiteral("INSERT INTO F保険 (車両ID, 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, "
-                                   "申込日, 集計識別) VALUES (?, ?, ?, ?, ?, ?, ?)"),
-                    {c.vehicle, c.certificate, c.insurer, c.holder, c.premium, QDateTime(c.applied, QTime(0, 0)),
-                     c.counted});
+        db->execute(
+            QStringLiteral("INSERT INTO F保険 (車両ID, 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, "
+                           "申込日, 集計識別) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {c.vehicle, c.certificate, c.insurer, c.holder, c.premium, QDateTime(c.applied, QTime(0, 0)),
+             c.counted});
     t.commit();
     db->close();
 }
@@ -70,7 +72,8 @@ void addInsurers(const QString& folder)
 {
     auto db = lm::dao::Database::open(QDir(folder).filePath(QStringLiteral("各種マスター.mdb")));
     for (int i = 0; i < kInsurers.size(); ++i)
-        db->execute(QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES (?, ?)"), {kInsurers[i], i + 1});
+        db->execute(QStringLiteral("INSERT INTO M損保 (損保会社名, 優先度) VALUES (?, ?)"),
+                    {kInsurers[i], i + 1});
     db->close();
 }
 
@@ -99,12 +102,14 @@ public:
         static const char* sql =
             "SELECT 証明書番号2, 保険契約者2, 営業保険料, 申込日 FROM (SELECT 証明書番号2, 保険会社名2, "
             "保険契約者2, 営業保険料, 申込日, 集計識別 FROM main.\"F保険\" UNION ALL SELECT 証明書番号2, "
-            "保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM link2.\"F保険\") WHERE 集計識別 = ?1 "
+            "保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM link2.\"F保険\") WHERE 集計識別 = "
+            "?1 "
             "AND 申込日 >= ?2 AND 申込日 < ?3 AND 保険会社名2 = ?4 ORDER BY 証明書番号2";
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db_, sql, -1, &st, nullptr);
         const QByteArray fromText = (from.toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
-        const QByteArray toText = (to.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
+        const QByteArray toText =
+            (to.addDays(1).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
         const QByteArray name = insurer.toUtf8();
         sqlite3_bind_int(st, 1, 2);
         sqlite3_bind_text(st, 2, fromText.constData(), int(fromText.size()), SQLITE_STATIC);
@@ -181,8 +186,8 @@ int main(int argc, char** argv)
     };
     const lm::bench::PairedResult r = lm::bench::pairedRounds(rounds, oursSide, rawSide);
     if (oursLines != rawTally.lines || snap.tally.summary.TotalPremium != rawTally.total) {
-        std::fprintf(stderr, "the two sides differ: %d lines (%d yen) against %d lines (%lld yen)\n", oursLines,
-                     snap.tally.summary.TotalPremium, rawTally.lines, rawTally.total);
+        std::fprintf(stderr, "the two sides differ: %d lines (%d yen) against %d lines (%lld yen)\n",
+                     oursLines, snap.tally.summary.TotalPremium, rawTally.lines, rawTally.total);
         return 2;
     }
     std::printf("%d lines on %d pages of %d + %d contracts\n", oursLines, snap.tally.PageCount, kPerDatabase,

@@ -8,6 +8,7 @@
 #include "controls/Preview.h"
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
+#include "forms/insurance/picture_buttons.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/page_run.h"
 #include "lmstool/screen_close.h"
@@ -41,15 +42,6 @@ namespace
 const QString kAmountFormat = QStringLiteral("¥##,###,##0");
 const QString kCountFormat = QStringLiteral("###0");
 constexpr int kGridRowHeight = 15;
-
-QPushButton* button(const QString& name, const QString& caption, const QString& tip, const QString& picture)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setProperty("picture", picture);
-    return b;
-}
 
 QLabel* caption(const QString& text)
 {
@@ -112,8 +104,9 @@ QWidget* HokListForm::buildConditions()
     const char16_t* arrows[4] = {u"左矢印.gif", u"右矢印.gif", u"左矢印.gif", u"右矢印.gif"};
     const char16_t* shifts[4] = {u"-1日", u"+1日", u"-1週", u"+1週"};
     for (int i = 0; i < 4; ++i)
-        SSCommand4[size_t(i)] = button(QStringLiteral("SSCommand4_%1").arg(i), QString::fromUtf16(shifts[i]),
-                                       QString::fromUtf16(tips[i]), QString::fromUtf16(arrows[i]));
+        SSCommand4[size_t(i)] =
+            PictureButton(QStringLiteral("SSCommand4_%1").arg(i), QString::fromUtf16(shifts[i]),
+                          QString::fromUtf16(tips[i]), QString::fromUtf16(arrows[i]));
     auto* period = new QHBoxLayout;
     period->setSpacing(3);
     for (int i = 0; i < 2; ++i) {
@@ -143,10 +136,10 @@ QWidget* HokListForm::buildConditions()
     SSCheck1 = new QCheckBox(QStringLiteral("期間と社名の指定で自動検索"));
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
     g->addWidget(SSCheck1, 1, 2);
-    SSCommand1[0] = button(QStringLiteral("SSCommand1_0"), QStringLiteral(" 検索"),
-                           QStringLiteral("上記条件で検索を行ないます。"), QStringLiteral("検索.gif"));
-    SSCommand1[1] = button(QStringLiteral("SSCommand1_1"), QStringLiteral(" 消去"),
-                           QStringLiteral("上記検索条件をクリアします。"), QStringLiteral("消去.gif"));
+    SSCommand1[0] = PictureButton(QStringLiteral("SSCommand1_0"), QStringLiteral(" 検索"),
+                                  QStringLiteral("上記条件で検索を行ないます。"), QStringLiteral("検索.gif"));
+    SSCommand1[1] = PictureButton(QStringLiteral("SSCommand1_1"), QStringLiteral(" 消去"),
+                                  QStringLiteral("上記検索条件をクリアします。"), QStringLiteral("消去.gif"));
     auto* find = new QHBoxLayout;
     SSCommand1[0]->setMaximumWidth(80);
     SSCommand1[1]->setMaximumWidth(80);
@@ -289,22 +282,24 @@ QWidget* HokListForm::buildTotals()
 
     SSFrame1[4] = new QGroupBox(QStringLiteral("【 ページ切り替え 】"));
     auto* p = new QHBoxLayout(SSFrame1[4]);
-    SSCommand2[0] = button(QStringLiteral("SSCommand2_0"), QStringLiteral("次のページ"),
-                           QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("右矢印.gif"));
-    SSCommand2[1] = button(QStringLiteral("SSCommand2_1"), QStringLiteral("前のページ"),
-                           QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("左矢印.gif"));
+    SSCommand2[0] =
+        PictureButton(QStringLiteral("SSCommand2_0"), QStringLiteral("次のページ"),
+                      QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("右矢印.gif"));
+    SSCommand2[1] =
+        PictureButton(QStringLiteral("SSCommand2_1"), QStringLiteral("前のページ"),
+                      QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("左矢印.gif"));
     p->addWidget(SSCommand2[1]);
     p->addWidget(SSCommand2[0]);
     g->addWidget(SSFrame1[4], 4, 4);
     SSCommand3[0] =
-        button(QStringLiteral("SSCommand3_0"), QStringLiteral(" 印字"),
-               QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷.gif"));
+        PictureButton(QStringLiteral("SSCommand3_0"), QStringLiteral(" 印字"),
+                      QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷.gif"));
     SSCommand3[1] =
-        button(QStringLiteral("SSCommand3_1"), QStringLiteral(" 中断"),
-               QStringLiteral("自賠責保険料集計表印字処理を中断します。"), QStringLiteral("中断.gif"));
-    SSCommand3[2] =
-        button(QStringLiteral("SSCommand3_2"), QString(),
-               QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+        PictureButton(QStringLiteral("SSCommand3_1"), QStringLiteral(" 中断"),
+                      QStringLiteral("自賠責保険料集計表印字処理を中断します。"), QStringLiteral("中断.gif"));
+    SSCommand3[2] = PictureButton(QStringLiteral("SSCommand3_2"), QString(),
+                                  QStringLiteral("自賠責保険料集計表の印字を行ないます。"),
+                                  QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     auto* cmds = new QHBoxLayout;
     for (int i : {2, 0, 1}) {
         SSCommand3[size_t(i)]->setMinimumHeight(32);
@@ -372,10 +367,7 @@ void HokListForm::wire()
 void HokListForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    const QString bmp = settings::paths().BmpDir;
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (!b->property("picture").toString().isEmpty())
-            b->setIcon(QIcon(QPixmap(Picture_Path(bmp, b->property("picture").toString()))));
+    PictureButtons_Load(this, settings::paths().BmpDir);
     QTimer::singleShot(0, this, [this] { open(); });
 }
 

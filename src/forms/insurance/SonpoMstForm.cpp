@@ -8,6 +8,7 @@
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
 #include "forms/insurance/insurance_masters.h"
+#include "forms/insurance/picture_buttons.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "platform/vb/vb.h"
@@ -26,6 +27,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <tuple>
 
 namespace lm::forms
 {
@@ -35,15 +37,6 @@ namespace
 
 constexpr int kTwipsPerPixel = 15;
 const QColor kWindowColour(255, 255, 255);
-
-QPushButton* button(const QString& name, const QString& caption, const QString& tip, const QString& picture)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setProperty("picture", picture);
-    return b;
-}
 
 QLabel* panel(const QString& text)
 {
@@ -71,6 +64,7 @@ ImNumber* amountField(const QString& name, double max)
     n->setInputDecimals(0);
     n->setDisplayFormat(QStringLiteral("###,##0"));
     n->setCaption(QStringLiteral("円"));
+    n->setMinimumWidth(96);
     return n;
 }
 
@@ -127,6 +121,39 @@ std::optional<double> numberOf(const ImNumber* n)
 {
     const QVariant v = n->Value();
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+// A list that opens over its tab: the caption panel, the grid and the buttons 設定 (index `take`) and 中断
+// (the next index) of the tab's button array.
+struct PickList {
+    QGroupBox* frame;
+    QLabel* panel;
+    QTableView* grid;
+    QPushButton* take;
+    QPushButton* cancel;
+};
+
+PickList pickList(QWidget* parent, const QString& frameIndex, const QString& caption, const QString& gridName,
+                  RowsModel* model, const QString& buttonPrefix, int take)
+{
+    PickList l;
+    l.frame = new QGroupBox(parent);
+    l.frame->setObjectName(QStringLiteral("SSFrame") + frameIndex);
+    l.frame->setAutoFillBackground(true);
+    auto* v = new QVBoxLayout(l.frame);
+    l.panel = panel(caption);
+    v->addWidget(l.panel);
+    l.grid = grid(gridName, model);
+    v->addWidget(l.grid);
+    auto* buttons = new QHBoxLayout;
+    l.take =
+        PictureButton(buttonPrefix + QString::number(take), QStringLiteral("設定"), QString(), QString());
+    l.cancel =
+        PictureButton(buttonPrefix + QString::number(take + 1), QStringLiteral("中断"), QString(), QString());
+    buttons->addWidget(l.take);
+    buttons->addWidget(l.cancel);
+    v->addLayout(buttons);
+    return l;
 }
 
 } // namespace
@@ -203,6 +230,7 @@ QWidget* SonpoMstForm::buildPremiumTab()
     auto* g = new QGridLayout(SSFrame1[0]);
     imText1[0] = textField(QStringLiteral("imText1_0"), 30);
     imText1[1] = textField(QStringLiteral("imText1_1"), 3);
+    imText1[1]->setMinimumWidth(96);
     g->addWidget(new QLabel(QStringLiteral("車種")), 0, 0);
     g->addWidget(imText1[0], 0, 1, 1, 2);
     g->addWidget(new QLabel(QStringLiteral("金額")), 1, 0);
@@ -225,24 +253,25 @@ QWidget* SonpoMstForm::buildPremiumTab()
     g->addWidget(imDate1, 9, 1);
     Label1[13] = new QLabel;
     g->addWidget(Label1[13], 9, 2);
-    SSCommand1[5] = button(QStringLiteral("SSCommand1_5"), QStringLiteral("期間設定"),
-                           QStringLiteral("適用期間を設定します｡"), QString());
-    SSCommand1[6] = button(QStringLiteral("SSCommand1_6"), QStringLiteral("期間解除"),
-                           QStringLiteral("適用期間を解除します｡"), QString());
+    SSCommand1[5] = PictureButton(QStringLiteral("SSCommand1_5"), QStringLiteral("期間設定"),
+                                  QStringLiteral("適用期間を設定します｡"), QString());
+    SSCommand1[6] = PictureButton(QStringLiteral("SSCommand1_6"), QStringLiteral("期間解除"),
+                                  QStringLiteral("適用期間を解除します｡"), QString());
     auto* period = new QHBoxLayout;
     period->addWidget(SSCommand1[5]);
     period->addWidget(SSCommand1[6]);
     g->addLayout(period, 10, 1, 1, 2);
     SSCommand1[0] =
-        button(QStringLiteral("SSCommand1_0"), QStringLiteral("表示消去"),
-               QStringLiteral("【マスター内容】の表示をクリアします。"), QStringLiteral("消去.gif"));
-    SSCommand1[1] = button(QStringLiteral("SSCommand1_1"), QStringLiteral("登録"),
-                           QStringLiteral("【マスター内容】を登録します。"), QStringLiteral("登録.gif"));
-    SSCommand1[2] = button(QStringLiteral("SSCommand1_2"), QStringLiteral("削除"),
-                           QStringLiteral("【マスター内容】に表示されているデータを削除します。"),
-                           QStringLiteral("削除.gif"));
-    SSCommand1[4] = button(QStringLiteral("SSCommand1_4"), QStringLiteral("終了"),
-                           QStringLiteral("損保関係処理を終了します。"), QStringLiteral("終了.gif"));
+        PictureButton(QStringLiteral("SSCommand1_0"), QStringLiteral("表示消去"),
+                      QStringLiteral("【マスター内容】の表示をクリアします。"), QStringLiteral("消去.gif"));
+    SSCommand1[1] =
+        PictureButton(QStringLiteral("SSCommand1_1"), QStringLiteral("登録"),
+                      QStringLiteral("【マスター内容】を登録します。"), QStringLiteral("登録.gif"));
+    SSCommand1[2] = PictureButton(QStringLiteral("SSCommand1_2"), QStringLiteral("削除"),
+                                  QStringLiteral("【マスター内容】に表示されているデータを削除します。"),
+                                  QStringLiteral("削除.gif"));
+    SSCommand1[4] = PictureButton(QStringLiteral("SSCommand1_4"), QStringLiteral("終了"),
+                                  QStringLiteral("損保関係処理を終了します。"), QStringLiteral("終了.gif"));
     auto* cmds = new QGridLayout;
     cmds->addWidget(SSCommand1[0], 0, 0);
     cmds->addWidget(SSCommand1[1], 0, 1);
@@ -289,12 +318,13 @@ QWidget* SonpoMstForm::buildBaseTab()
         fees->addWidget(imNumber2[size_t(i)]);
     }
     fees->addStretch(1);
-    SSCommand2[0] = button(QStringLiteral("SSCommand2_0"), QStringLiteral("表示消去"),
-                           QStringLiteral("設定内容の表示をクリアします。"), QStringLiteral("消去.gif"));
-    SSCommand2[1] = button(QStringLiteral("SSCommand2_1"), QStringLiteral("登録"),
-                           QStringLiteral("設定内容を登録します。"), QStringLiteral("登録.gif"));
-    SSCommand2[4] = button(QStringLiteral("SSCommand2_4"), QStringLiteral("終了"),
-                           QStringLiteral("損保関係処理を終了します。"), QStringLiteral("終了.gif"));
+    SSCommand2[0] =
+        PictureButton(QStringLiteral("SSCommand2_0"), QStringLiteral("表示消去"),
+                      QStringLiteral("設定内容の表示をクリアします。"), QStringLiteral("消去.gif"));
+    SSCommand2[1] = PictureButton(QStringLiteral("SSCommand2_1"), QStringLiteral("登録"),
+                                  QStringLiteral("設定内容を登録します。"), QStringLiteral("登録.gif"));
+    SSCommand2[4] = PictureButton(QStringLiteral("SSCommand2_4"), QStringLiteral("終了"),
+                                  QStringLiteral("損保関係処理を終了します。"), QStringLiteral("終了.gif"));
     for (int i : {0, 1, 4})
         fees->addWidget(SSCommand2[size_t(i)]);
     g->addLayout(fees, 11, 0, 1, 12);
@@ -350,8 +380,8 @@ QWidget* SonpoMstForm::buildInsurerTab()
     auto* cmds = new QGridLayout;
     for (const auto& b : buttons) {
         SSCommand3[size_t(b.index)] =
-            button(QStringLiteral("SSCommand3_%1").arg(b.index), QString::fromUtf16(b.caption),
-                   QString::fromUtf16(b.tip), QString::fromUtf16(b.picture));
+            PictureButton(QStringLiteral("SSCommand3_%1").arg(b.index), QString::fromUtf16(b.caption),
+                          QString::fromUtf16(b.tip), QString::fromUtf16(b.picture));
         cmds->addWidget(SSCommand3[size_t(b.index)], b.index / 3, b.index % 3);
     }
     g->addLayout(cmds, 7, 0, 1, 3);
@@ -385,32 +415,15 @@ QWidget* SonpoMstForm::buildInsurerTab()
 void SonpoMstForm::buildPopups()
 {
     // The code list of the premium tab.
-    SSFrame1[3] = new QGroupBox(this);
-    SSFrame1[3]->setObjectName(QStringLiteral("SSFrame1_3"));
-    SSFrame1[3]->setAutoFillBackground(true);
-    auto* c = new QVBoxLayout(SSFrame1[3]);
-    SSPanel3[2] = panel(QStringLiteral("【 e-JIBAI 対応損保車種コード 】"));
-    c->addWidget(SSPanel3[2]);
     codeModel_ = codeModel({QStringLiteral("車種"), QStringLiteral("車種コード")}, &snap_.p.codes, this);
-    TDBGrid1[1] = grid(QStringLiteral("TDBGrid1_1"), codeModel_);
+    PickList code = pickList(this, QStringLiteral("1_3"), QStringLiteral("【 e-JIBAI 対応損保車種コード 】"),
+                             QStringLiteral("TDBGrid1_1"), codeModel_, QStringLiteral("SSCommand1_"), 7);
+    std::tie(SSFrame1[3], SSPanel3[2], TDBGrid1[1], SSCommand1[7], SSCommand1[8]) =
+        std::tie(code.frame, code.panel, code.grid, code.take, code.cancel);
     TDBGrid1[1]->setColumnWidth(0, 220);
-    c->addWidget(TDBGrid1[1]);
-    auto* cb = new QHBoxLayout;
-    SSCommand1[7] = button(QStringLiteral("SSCommand1_7"), QStringLiteral("設定"), QString(), QString());
-    SSCommand1[8] = button(QStringLiteral("SSCommand1_8"), QStringLiteral("中断"), QString(), QString());
-    cb->addWidget(SSCommand1[7]);
-    cb->addWidget(SSCommand1[8]);
-    c->addLayout(cb);
     SSFrame1[3]->resize(340, 360);
 
     // The base-location pick list.
-    SSFrame2[1] = new QGroupBox(this);
-    SSFrame2[1]->setObjectName(QStringLiteral("SSFrame2_1"));
-    SSFrame2[1]->setAutoFillBackground(true);
-    auto* p = new QVBoxLayout(SSFrame2[1]);
-    SSPanel2 = panel(QString());
-    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
-    p->addWidget(SSPanel2);
     pickModel_ = new RowsModel(
         {QStringLiteral("使用の本拠地"), QStringLiteral("コード"), QStringLiteral("JA")},
         [this] { return int(snap_.b.table.size()); },
@@ -421,36 +434,23 @@ void SonpoMstForm::buildPopups()
             return col == 0 ? e.name : col == 1 ? e.code : e.jaCode;
         },
         this);
-    TDBGrid2 = grid(QStringLiteral("TDBGrid2"), pickModel_);
+    PickList base = pickList(this, QStringLiteral("2_1"), QString(), QStringLiteral("TDBGrid2"), pickModel_,
+                             QStringLiteral("SSCommand2_"), 5);
+    std::tie(SSFrame2[1], SSPanel2, TDBGrid2, SSCommand2[5], SSCommand2[6]) =
+        std::tie(base.frame, base.panel, base.grid, base.take, base.cancel);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     TDBGrid2->setSelectionMode(QAbstractItemView::ExtendedSelection);
     TDBGrid2->setColumnWidth(0, 110);
     TDBGrid2->setColumnWidth(1, 48);
-    p->addWidget(TDBGrid2);
-    auto* pb = new QHBoxLayout;
-    SSCommand2[5] = button(QStringLiteral("SSCommand2_5"), QStringLiteral("設定"), QString(), QString());
-    SSCommand2[6] = button(QStringLiteral("SSCommand2_6"), QStringLiteral("中断"), QString(), QString());
-    pb->addWidget(SSCommand2[5]);
-    pb->addWidget(SSCommand2[6]);
-    p->addLayout(pb);
 
     // The e-JIBAI insurer list.
-    SSFrame3[2] = new QGroupBox(this);
-    SSFrame3[2]->setObjectName(QStringLiteral("SSFrame3_2"));
-    SSFrame3[2]->setAutoFillBackground(true);
-    auto* e = new QVBoxLayout(SSFrame3[2]);
-    SSPanel3[1] = panel(QStringLiteral("【 e-JIBAI 対応損保会社名 】"));
-    e->addWidget(SSPanel3[1]);
     ejModel_ = codeModel({QStringLiteral("損保会社名（正式名称）"), QStringLiteral("損保会社ｺｰﾄﾞ")},
                          &snap_.i.ejRows, this);
-    TDBGrid3[1] = grid(QStringLiteral("TDBGrid3_1"), ejModel_);
+    PickList insurers = pickList(this, QStringLiteral("3_2"), QStringLiteral("【 e-JIBAI 対応損保会社名 】"),
+                                 QStringLiteral("TDBGrid3_1"), ejModel_, QStringLiteral("SSCommand3_"), 5);
+    std::tie(SSFrame3[2], SSPanel3[1], TDBGrid3[1], SSCommand3[5], SSCommand3[6]) =
+        std::tie(insurers.frame, insurers.panel, insurers.grid, insurers.take, insurers.cancel);
     TDBGrid3[1]->setColumnWidth(0, 240);
-    e->addWidget(TDBGrid3[1]);
-    auto* eb = new QHBoxLayout;
-    SSCommand3[5] = button(QStringLiteral("SSCommand3_5"), QStringLiteral("設定"), QString(), QString());
-    SSCommand3[6] = button(QStringLiteral("SSCommand3_6"), QStringLiteral("中断"), QString(), QString());
-    eb->addWidget(SSCommand3[5]);
-    eb->addWidget(SSCommand3[6]);
-    e->addLayout(eb);
     SSFrame3[2]->resize(360, 360);
     for (QGroupBox* f : {SSFrame1[3], SSFrame2[1], SSFrame3[2]})
         f->hide();
@@ -531,10 +531,7 @@ void SonpoMstForm::wire()
 void SonpoMstForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    const QString bmp = settings::paths().BmpDir;
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (!b->property("picture").toString().isEmpty())
-            b->setIcon(QIcon(QPixmap(Picture_Path(bmp, b->property("picture").toString()))));
+    PictureButtons_Load(this, settings::paths().BmpDir);
     set_ = SonpoSettings_Load();
     SSTab1->setTabText(1, BaseTab_Caption(set_));
     QTimer::singleShot(0, this, [this] { open(); });

@@ -196,6 +196,18 @@ void insurerShow(InsurerTab& i, int row)
     insurerFill(i);
 }
 
+// After a registration or deletion of a class: false when nothing was written (a refusal puts the focus
+// on the class name, a given-up wait leaves everything); else the list is read again.
+bool premiumEdited(SonpoSnap& s, PremiumEditEnd end)
+{
+    if (end == PremiumEditEnd::Refused)
+        s.focus = focusOn(SonpoFocus::PremiumName);
+    if (end == PremiumEditEnd::Refused || end == PremiumEditEnd::GaveUp)
+        return false;
+    DbError_Catch(kOpenTitle, [&] { premiumReread(s.p); });
+    return true;
+}
+
 } // namespace
 
 SonpoSettings SonpoSettings_Load()
@@ -314,14 +326,8 @@ void Premium_Command(SonpoSnap& s, int index, const std::optional<QDate>& date)
         return;
     case 1: {
         const QString name = p.edit.name;
-        const PremiumEditEnd end = Premium_Register(premiumEdit(p));
-        if (end == PremiumEditEnd::Refused) {
-            s.focus = focusOn(SonpoFocus::PremiumName);
+        if (!premiumEdited(s, Premium_Register(premiumEdit(p))))
             return;
-        }
-        if (end == PremiumEditEnd::GaveUp)
-            return;
-        DbError_Catch(kOpenTitle, [&] { premiumReread(p); });
         if (const int row = premiumIndexOf(p, name); row >= 0)
             PremiumRow_Choose(s, row);
         return;
@@ -330,13 +336,8 @@ void Premium_Command(SonpoSnap& s, int index, const std::optional<QDate>& date)
         const QString name = p.edit.name;
         const int was = p.current;
         const PremiumEditEnd end = Premium_Delete(premiumEdit(p), int(p.rows.size()));
-        if (end == PremiumEditEnd::Refused) {
-            s.focus = focusOn(SonpoFocus::PremiumName);
+        if (!premiumEdited(s, end))
             return;
-        }
-        if (end == PremiumEditEnd::GaveUp)
-            return;
-        DbError_Catch(kOpenTitle, [&] { premiumReread(p); });
         if (end == PremiumEditEnd::Done)
             // The row that moved into the deleted one's line, or the new last row.
             PremiumRow_Choose(s, p.rows.isEmpty() ? -1 : qMin(qMax(was, 0), int(p.rows.size()) - 1));
