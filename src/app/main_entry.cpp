@@ -10,6 +10,7 @@
 #include "forms/OCRPaperSelForm.h"
 #include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
+#include "forms/insurance/SonpoMstForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
 #include "jobs/equipment/SoubiForm.h"
@@ -50,6 +51,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerInsuranceScreen();
     estimates::registerEstimateScreens();
     forms::registerTallyScreen();
+    forms::registerInsuranceMasterScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();

@@ -160,7 +160,8 @@ protected:
             QStringLiteral("KirokuboForm"), QStringLiteral("KirokuboNewForm"), QStringLiteral("HotekiForm"),
             QStringLiteral("BSMstForm"),    QStringLiteral("ApointForm"),      QStringLiteral("SokkeyForm"),
             QStringLiteral("JuryoForm"),    QStringLiteral("UserMstForm"),     QStringLiteral("CarMstForm"),
-            QStringLiteral("SysIniForm"),   QStringLiteral("KarteForm")};
+            QStringLiteral("SysIniForm"),   QStringLiteral("KarteForm"),       QStringLiteral("SonpoMstForm"),
+            QStringLiteral("HokListForm")};
     }
 
     // A job on the board with its progress bits, selected on a loaded board.

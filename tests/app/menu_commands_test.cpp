@@ -159,7 +159,11 @@ INSTANTIATE_TEST_SUITE_P(
                     0,
                     0,
                     "初期設定－動作環境にて使用車種ﾏｽﾀｰを選択してください。"},
-        CommandCase{"PartsMaster", "mnuMst_E", 0, 0, {}, "BSMstForm", 1, -1, nullptr}),
+        CommandCase{"PartsMaster", "mnuMst_E", 0, 0, {}, "BSMstForm", 1, -1, nullptr},
+        CommandCase{"PremiumTables", "mnuOpt_D1", 0, 0, {}, "SonpoMstForm", 0, -1, nullptr},
+        CommandCase{"BaseLocations", "mnuOpt_D2", 0, 0, {}, "SonpoMstForm", 1, -1, nullptr},
+        CommandCase{"Insurers", "mnuOpt_D3", 0, 0, {}, "SonpoMstForm", 2, -1, nullptr},
+        CommandCase{"PremiumTally", "mnuPrint_G", 0, 0, {}, "HokListForm", -1, -1, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AppTest, WithoutTheBoardAVehicleCommandAsksForIt)

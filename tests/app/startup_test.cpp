@@ -4,6 +4,7 @@
 #include "app_fixture.h"
 
 #include "base/run_state.h"
+#include "forms/insurance/premium_editor.h"
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
@@ -171,6 +172,40 @@ TEST_F(StartUp, AReachedPremiumRevisionDateUpdatesTheTableWithoutAsking)
     ASSERT_EQ(rs.recordCount(), 1);
     EXPECT_EQ(rs.value(0).toString(), "新");
     EXPECT_EQ(rs.value(1).toInt(), 200);
+    rs.close();
+    db->close();
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"),
+                      QStringLiteral("保険料改正日(次回)")),
+              "0:00:00");
+}
+
+// The clerk enters a revised premium and the revision date on the insurance-master screen: the next start
+// after that date puts the revised premiums in force through the check program.
+TEST_F(StartUp, PremiumsAndTheRevisionDateOfTheMasterScreenTakeEffectAtTheNextStart)
+{
+    prompter.answer(AnsOk);
+    ASSERT_FALSE(start().has_value());
+    storeState().DataBaseDir = path(QStringLiteral("db")); // as the started program holds it
+    forms::PremiumEdit revised;
+    revised.tableItem = 1;
+    revised.row.name = QStringLiteral("普通'乗用");
+    revised.row.amounts[1] = 17650;
+    prompter.answer(AnsYes);
+    ASSERT_EQ(forms::Premium_Register(revised), forms::PremiumEditEnd::Done)
+        << prompter.last().text.toStdString();
+    // The current table's last day is what the screen shows on its current-table item.
+    ASSERT_TRUE(forms::Revision_Set(0, QDate(2024, 3, 31)));
+    ASSERT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"),
+                      QStringLiteral("保険料改正日(次回)")),
+              "2024/04/01");
+
+    ASSERT_FALSE(start().has_value());
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    auto db = dao::Database::open(premiumDb(), true);
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT 車種, \"12ヶ月\" FROM M保険料"));
+    ASSERT_EQ(rs.recordCount(), 1);
+    EXPECT_EQ(rs.value(0).toString(), "普通'乗用");
+    EXPECT_EQ(rs.value(1).toInt(), 17650);
     rs.close();
     db->close();
     EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("自賠責関係"),

@@ -1,10 +1,10 @@
 #pragma once
-// Insurance-master tests: the certificate-screen set-up (job databases, the shipped masters and samples:
+// Insurance-master tests: the screen set-up of the forms (job databases, the shipped masters and samples:
 // premiums of the four island kinds, the insurers, the e-JIBAI code tables), a data folder with its
 // SYSINIT.ini, and helpers that read the premium tables, the insurer order and the settings file as
 // another program would.
 
-#include "certificate/screen_fixture.h"
+#include "form_print_fixture.h"
 
 #include "platform/codepage/codepage.h"
 #include "platform/dao/lock_file.h"
@@ -14,7 +14,7 @@
 namespace lm::test
 {
 
-class InsuranceMasterTest : public ScreenTest
+class InsuranceMasterTest : public FormPrintTest
 {
 protected:
     QString sysinit() const { return settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"); }

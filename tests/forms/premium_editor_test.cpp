@@ -3,6 +3,7 @@
 // that leaves the file as it was, the lock wait given up, and the revision date in SYSINIT.ini.
 #include "insurance_master_fixture.h"
 
+#include "forms/insurance/insurance_masters.h"
 #include "forms/insurance/premium_editor.h"
 #include "platform/vb/vb.h"
 
@@ -50,6 +51,10 @@ TEST_F(PremiumEditorTest, AClassOfOneNameStandsOnceInEachIslandKind)
     EXPECT_EQ(rowOf(name, 1).code, QStringLiteral("099"));
     EXPECT_EQ(PremiumList_Read(QStringLiteral("M保険料"), 0).size(), 13);
     EXPECT_EQ(PremiumList_Read(QStringLiteral("M保険料"), 1).size(), 6);
+    // The application offers the class in the island kinds it was registered in, and only there.
+    EXPECT_TRUE(PremiumClasses_Read(kPremiumTable, 1).contains(name));
+    EXPECT_FALSE(PremiumClasses_Read(kPremiumTable, 2).contains(name));
+    EXPECT_EQ(Premium_Read(kPremiumTable, 1, name, QStringLiteral("12ヶ月")), 2000.0);
     // The kind is numbered 1 … n in name order after the change.
     const QVector<PremiumRow> kind0 = PremiumList_Read(QStringLiteral("M保険料"), 0);
     for (int i = 0; i < kind0.size(); ++i)
@@ -88,6 +93,9 @@ TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
     prompter.answer(AnsNo);
     EXPECT_EQ(Premium_Delete(edit(QStringLiteral("小二"), 0), 12), PremiumEditEnd::Declined);
     EXPECT_EQ(fileBytes(QStringLiteral("保険料.mdb")), file) << "No writes nothing";
+    // Only the two premium tables are read; any other name reaches no query.
+    EXPECT_TRUE(PremiumTable_OfItem(2).isEmpty());
+    EXPECT_TRUE(PremiumList_Read(QStringLiteral("M保険料 WHERE 1=1 OR 離島識別"), 0).isEmpty());
 
     prompter.asked.clear();
     const struct {

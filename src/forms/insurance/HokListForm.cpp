@@ -8,6 +8,7 @@
 #include "controls/Preview.h"
 #include "controls/RowsModel.h"
 #include "controls/button_focus.h"
+#include "forms/insurance/picture_buttons.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/page_run.h"
 #include "lmstool/screen_close.h"
@@ -40,16 +41,7 @@ namespace
 
 const QString kAmountFormat = QStringLiteral("¥##,###,##0");
 const QString kCountFormat = QStringLiteral("###0");
-constexpr int kGridRowHeight = 20;
-
-QPushButton* button(const QString& name, const QString& caption, const QString& tip, const QString& picture)
-{
-    auto* b = new QPushButton(caption);
-    b->setObjectName(name);
-    b->setToolTip(tip);
-    b->setProperty("picture", picture);
-    return b;
-}
+constexpr int kGridRowHeight = 15;
 
 QLabel* caption(const QString& text)
 {
@@ -112,15 +104,19 @@ QWidget* HokListForm::buildConditions()
     const char16_t* arrows[4] = {u"左矢印.gif", u"右矢印.gif", u"左矢印.gif", u"右矢印.gif"};
     const char16_t* shifts[4] = {u"-1日", u"+1日", u"-1週", u"+1週"};
     for (int i = 0; i < 4; ++i)
-        SSCommand4[size_t(i)] = button(QStringLiteral("SSCommand4_%1").arg(i), QString::fromUtf16(shifts[i]),
-                                       QString::fromUtf16(tips[i]), QString::fromUtf16(arrows[i]));
+        SSCommand4[size_t(i)] =
+            PictureButton(QStringLiteral("SSCommand4_%1").arg(i), QString::fromUtf16(shifts[i]),
+                          QString::fromUtf16(tips[i]), QString::fromUtf16(arrows[i]));
     auto* period = new QHBoxLayout;
+    period->setSpacing(3);
     for (int i = 0; i < 2; ++i) {
         ImDate1[size_t(i)] = new ImDate;
         ImDate1[size_t(i)]->setObjectName(QStringLiteral("ImDate1_%1").arg(i));
         ImDate1[size_t(i)]->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));
-        ImDate1[size_t(i)]->setMinimumWidth(150);
+        ImDate1[size_t(i)]->setMinimumWidth(108);
     }
+    for (QPushButton* b : SSCommand4)
+        b->setMaximumWidth(46);
     period->addWidget(SSCommand4[2]);
     period->addWidget(SSCommand4[0]);
     period->addWidget(ImDate1[0]);
@@ -135,16 +131,18 @@ QWidget* HokListForm::buildConditions()
     Combo1->setObjectName(QStringLiteral("Combo1"));
     Combo1->setEditable(true);
     Combo1->setInsertPolicy(QComboBox::NoInsert);
-    Combo1->setMinimumWidth(240);
+    Combo1->setMinimumWidth(140);
     g->addWidget(Combo1, 1, 1);
     SSCheck1 = new QCheckBox(QStringLiteral("期間と社名の指定で自動検索"));
     SSCheck1->setObjectName(QStringLiteral("SSCheck1"));
     g->addWidget(SSCheck1, 1, 2);
-    SSCommand1[0] = button(QStringLiteral("SSCommand1_0"), QStringLiteral(" 検索"),
-                           QStringLiteral("上記条件で検索を行ないます。"), QStringLiteral("検索.gif"));
-    SSCommand1[1] = button(QStringLiteral("SSCommand1_1"), QStringLiteral(" 消去"),
-                           QStringLiteral("上記検索条件をクリアします。"), QStringLiteral("消去.gif"));
+    SSCommand1[0] = PictureButton(QStringLiteral("SSCommand1_0"), QStringLiteral(" 検索"),
+                                  QStringLiteral("上記条件で検索を行ないます。"), QStringLiteral("検索.gif"));
+    SSCommand1[1] = PictureButton(QStringLiteral("SSCommand1_1"), QStringLiteral(" 消去"),
+                                  QStringLiteral("上記検索条件をクリアします。"), QStringLiteral("消去.gif"));
     auto* find = new QHBoxLayout;
+    SSCommand1[0]->setMaximumWidth(80);
+    SSCommand1[1]->setMaximumWidth(80);
     find->addWidget(SSCommand1[0]);
     find->addWidget(SSCommand1[1]);
     g->addLayout(find, 1, 3);
@@ -171,9 +169,10 @@ QWidget* HokListForm::buildConditions()
     ImText2 = new QPlainTextEdit;
     ImText2->setObjectName(QStringLiteral("ImText2"));
     ImText2->setReadOnly(true);
-    ImText2->setFixedHeight(84);
+    ImText2->setFixedSize(150, 72);
     ImText2->setFocusPolicy(Qt::NoFocus);
     a->addWidget(ImText2);
+    SSFrame1[3]->setMaximumWidth(170);
     row->addWidget(SSFrame1[3], 1);
     return box;
 }
@@ -228,6 +227,7 @@ QWidget* HokListForm::buildTotals()
     auto* box = new QWidget;
     auto* g = new QGridLayout(box);
     g->setContentsMargins(0, 0, 0, 0);
+    g->setVerticalSpacing(2);
     for (int i = 0; i < 9; ++i) {
         auto* n = new ImNumber;
         n->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
@@ -240,6 +240,7 @@ QWidget* HokListForm::buildTotals()
             n->setReadOnly(true);
             n->setFocusPolicy(Qt::NoFocus);
         }
+        n->setMaximumWidth(130);
         ImNumber1[size_t(i)] = n;
     }
     g->addWidget(caption(QStringLiteral("小　　計　　件　　数")), 0, 0);
@@ -263,8 +264,9 @@ QWidget* HokListForm::buildTotals()
         auto* t = new ImText;
         t->setObjectName(QStringLiteral("ImText1_%1").arg(i));
         t->setMaxLength(30);
+        t->setMaximumWidth(96);
         ImText1[size_t(i)] = t;
-        s->addWidget(t, (i - 1) % 4, (i - 1) / 4);
+        s->addWidget(t, (i - 1) / 4, (i - 1) % 4);
     }
     g->addWidget(spoiled, 3, 0, 4, 2);
     auto* rem = new QGroupBox(QStringLiteral("備　　　　　　　　　　　　考"));
@@ -272,32 +274,35 @@ QWidget* HokListForm::buildTotals()
     remarks = new QPlainTextEdit;
     remarks->setObjectName(QStringLiteral("ImText1_0"));
     remarks->setTabChangesFocus(true);
-    remarks->setFixedHeight(80);
+    remarks->setFixedHeight(52);
     ImText1[0] = remarks;
     r->addWidget(remarks);
+    rem->setMaximumWidth(250);
     g->addWidget(rem, 0, 4, 4, 1);
 
     SSFrame1[4] = new QGroupBox(QStringLiteral("【 ページ切り替え 】"));
     auto* p = new QHBoxLayout(SSFrame1[4]);
-    SSCommand2[0] = button(QStringLiteral("SSCommand2_0"), QStringLiteral("次のページ"),
-                           QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("右矢印.gif"));
-    SSCommand2[1] = button(QStringLiteral("SSCommand2_1"), QStringLiteral("前のページ"),
-                           QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("左矢印.gif"));
+    SSCommand2[0] =
+        PictureButton(QStringLiteral("SSCommand2_0"), QStringLiteral("次のページ"),
+                      QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("右矢印.gif"));
+    SSCommand2[1] =
+        PictureButton(QStringLiteral("SSCommand2_1"), QStringLiteral("前のページ"),
+                      QStringLiteral("ページの切換えを行ないます。"), QStringLiteral("左矢印.gif"));
     p->addWidget(SSCommand2[1]);
     p->addWidget(SSCommand2[0]);
     g->addWidget(SSFrame1[4], 4, 4);
     SSCommand3[0] =
-        button(QStringLiteral("SSCommand3_0"), QStringLiteral(" 印字"),
-               QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷.gif"));
+        PictureButton(QStringLiteral("SSCommand3_0"), QStringLiteral(" 印字"),
+                      QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷.gif"));
     SSCommand3[1] =
-        button(QStringLiteral("SSCommand3_1"), QStringLiteral(" 中断"),
-               QStringLiteral("自賠責保険料集計表印字処理を中断します。"), QStringLiteral("中断.gif"));
-    SSCommand3[2] =
-        button(QStringLiteral("SSCommand3_2"), QString(),
-               QStringLiteral("自賠責保険料集計表の印字を行ないます。"), QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+        PictureButton(QStringLiteral("SSCommand3_1"), QStringLiteral(" 中断"),
+                      QStringLiteral("自賠責保険料集計表印字処理を中断します。"), QStringLiteral("中断.gif"));
+    SSCommand3[2] = PictureButton(QStringLiteral("SSCommand3_2"), QString(),
+                                  QStringLiteral("自賠責保険料集計表の印字を行ないます。"),
+                                  QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     auto* cmds = new QHBoxLayout;
     for (int i : {2, 0, 1}) {
-        SSCommand3[size_t(i)]->setMinimumHeight(40);
+        SSCommand3[size_t(i)]->setMinimumHeight(32);
         cmds->addWidget(SSCommand3[size_t(i)]);
     }
     g->addLayout(cmds, 5, 4);
@@ -307,6 +312,8 @@ QWidget* HokListForm::buildTotals()
 void HokListForm::build()
 {
     auto* top = new QVBoxLayout(this);
+    top->setContentsMargins(4, 4, 4, 4);
+    top->setSpacing(4);
     SSPanel2 = new QLabel(QStringLiteral("データベース読み込み中・・・・・しばらくお待ち下さい"));
     SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
     SSPanel2->setAlignment(Qt::AlignCenter);
@@ -360,10 +367,7 @@ void HokListForm::wire()
 void HokListForm::Form_Load()
 {
     Form_LockDropDowns(this);
-    const QString bmp = settings::paths().BmpDir;
-    for (QPushButton* b : findChildren<QPushButton*>())
-        if (!b->property("picture").toString().isEmpty())
-            b->setIcon(QIcon(QPixmap(Picture_Path(bmp, b->property("picture").toString()))));
+    PictureButtons_Load(this, settings::paths().BmpDir);
     QTimer::singleShot(0, this, [this] { open(); });
 }
 

@@ -7,6 +7,7 @@
 #include "store/accessor_frame.h"
 #include "store/db_error.h"
 
+#include <QHash>
 #include <QSet>
 
 namespace lm::forms
@@ -62,6 +63,44 @@ QString Tally_DateText(const QVariant& applied)
     return Wareki_Format(*date, QStringLiteral("g ee/mm/dd"));
 }
 
+namespace
+{
+
+// The date text of a contract's day, given as its stored "yyyy-MM-dd" text (or as any date value). The
+// contracts of a period share few days and a day's text never changes, so each stored day is formatted
+// once (on the one user-interface thread that tallies).
+QString dayText(const QVariant& applied)
+{
+    if (applied.typeId() != QMetaType::QString)
+        return Tally_DateText(applied);
+    static QHash<QString, QString> texts;
+    const QString stored = applied.toString();
+    auto it = texts.constFind(stored);
+    if (it == texts.cend()) {
+        const QDate day = QDate::fromString(stored, Qt::ISODate);
+        it = texts.insert(stored, Tally_DateText(day.isValid() ? QVariant(day) : applied));
+    }
+    return *it;
+}
+
+// The four values that make two lines one contract.
+struct LineKey {
+    QString certificate, holder, paid;
+    double premium = 0;
+    bool operator==(const LineKey& o) const
+    {
+        return premium == o.premium && certificate == o.certificate && holder == o.holder && paid == o.paid;
+    }
+};
+
+// Certificate numbers seldom repeat, so they and the premium spread the lines; equality weighs all four.
+size_t qHash(const LineKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.certificate, k.premium);
+}
+
+} // namespace
+
 void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& fee)
 {
     t.page = 0;
@@ -76,18 +115,18 @@ void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& 
     TallySummary& s = t.summary;
     s.TotalPremium = 0;
     // The second copy of a contract (a record in both databases) has the same four values.
-    QSet<QString> kept;
+    QSet<LineKey> kept;
+    kept.reserve(rows.size());
     for (const TallySource& r : rows) {
         TallyLine line;
         line.certificate = trimmedText(r.certificate);
         line.holder = trimmedText(r.holder);
         line.premium = r.premium.isNull() ? 0 : r.premium.toDouble();
-        line.paid = Tally_DateText(r.applied);
-        const QString key = line.certificate + u'\x1f' + line.holder + u'\x1f' +
-                            QString::number(line.premium, 'g', 17) + u'\x1f' + line.paid;
-        if (kept.contains(key))
+        line.paid = dayText(r.applied);
+        const qsizetype before = kept.size();
+        kept.insert({line.certificate, line.holder, line.paid, line.premium});
+        if (kept.size() == before)
             continue;
-        kept.insert(key);
         const int index = int(t.TallyRows.size());
         const bool pageStart = index % kTallyPageLines == 0;
         line.running = pageStart ? line.premium : t.TallyRows.last().running + line.premium;
@@ -147,13 +186,16 @@ QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f,
         where << QStringLiteral("保険会社名2 = ?");
         params << *f.insurer;
     }
+    // The application day comes as its stored text "yyyy-MM-dd", so that no date-time value is built for
+    // each of a year's contracts.
     const QString sql =
-        QStringLiteral("SELECT 証明書番号2, 保険契約者2, 営業保険料, 申込日 FROM (%1) WHERE %2 "
-                       "ORDER BY 証明書番号2")
+        QStringLiteral("SELECT 証明書番号2, 保険契約者2, 営業保険料, substr(申込日, 1, 10) AS 申込日付 "
+                       "FROM (%1) WHERE %2 ORDER BY 証明書番号2")
             .arg(kSourceSql, where.join(QStringLiteral(" AND ")));
     QVector<TallySource> rows;
     try {
-        auto rs = link.openQuery(sql, params, kTallyTable);
+        auto rs = link.openQuery(sql, params);
+        rows.reserve(rs.recordCount());
         for (; !rs.eof(); rs.moveNext())
             rows.append({rs.value(0), rs.value(1), rs.value(2), rs.value(3)});
     } catch (const dao::DaoError& e) {
