@@ -6,7 +6,9 @@
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
+#include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
@@ -46,6 +48,8 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    estimates::registerEstimateScreens();
+    forms::registerTallyScreen();
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();

@@ -5,6 +5,7 @@
 #include "masters/BuhinDefForm.h"
 #include "masters/BuhinTermForm.h"
 #include "masters/PwdSettingForm.h"
+#include "masters/SetMstForm.h"
 
 namespace lm::masters
 {
@@ -15,6 +16,7 @@ void registerScreens()
     Screen_Register(QStringLiteral("BSMstForm"), [] { return new BSMstForm; });
     Screen_Register(QStringLiteral("BuhinDefForm"), [] { return new BuhinDefForm; });
     Screen_Register(QStringLiteral("BuhinTermForm"), [] { return new BuhinTermForm; });
+    Screen_Register(QStringLiteral("SetMstForm"), [] { return new SetMstForm; });
 }
 
 } // namespace lm::masters

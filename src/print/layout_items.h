@@ -124,8 +124,10 @@ struct RegisterFrameText {
 const QVector<RegisterFrameText>& registerFrameRowTexts();
 const QVector<RegisterFrameText>& registerFrameHeadings();
 // The OCR application sheets and the power of attorney: sheet no. 1 (OCR(1号)), sheet no. 3 (OCR(3号2005)),
-// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request.
-enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney };
+// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request; the
+// light-vehicle sheets no. 1, no. 2, no. 3 and special no. 2, each on its 2009 and its 2019 paper
+// (OCR(軽1号2009), OCR(軽1号2019), ..., OCR(軽専用2号2019)), which hold the same items.
+enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney, Light1, Light2, Light3, Light2S };
 // The names the document's print addresses (the items its screen appends included), in the order of the
 // layout.
 QVector<LayoutItemName> ocrItemNames(OcrDocument document);

@@ -263,7 +263,8 @@ QVector<ShippedLayout> buildSet()
         set.append(application);
     }
     // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
-    // attorney and the application request on 26 and 27.
+    // attorney and the application request on 26 and 27, the light-vehicle sheets on 7 to 10 (each
+    // paper entry serves both papers of its sheet).
     const struct {
         const char16_t* name;
         OcrDocument document;
@@ -272,7 +273,15 @@ QVector<ShippedLayout> buildSet()
                {u"OCR(3号2005)", OcrDocument::Sheet3, 5},
                {u"OCR(専用3号)", OcrDocument::Sheet3S, 6},
                {u"委任状", OcrDocument::Attorney, 26},
-               {u"申請依頼書", OcrDocument::Attorney, 27}};
+               {u"申請依頼書", OcrDocument::Attorney, 27},
+               {u"OCR(軽1号2009)", OcrDocument::Light1, 7},
+               {u"OCR(軽1号2019)", OcrDocument::Light1, 7},
+               {u"OCR(軽2号2009)", OcrDocument::Light2, 8},
+               {u"OCR(軽2号2019)", OcrDocument::Light2, 8},
+               {u"OCR(軽3号2009)", OcrDocument::Light3, 9},
+               {u"OCR(軽3号2019)", OcrDocument::Light3, 9},
+               {u"OCR(軽専用2号2009)", OcrDocument::Light2S, 10},
+               {u"OCR(軽専用2号2019)", OcrDocument::Light2S, 10}};
     for (const auto& o : ocr) {
         ShippedLayout l;
         l.type = ShippedType::Ocr;

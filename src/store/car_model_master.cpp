@@ -4,7 +4,9 @@
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "store/car_model_fields.h"
+#include "store/job_db.h"
 #include "store/master_paths.h"
+#include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "vehicle/value_formats.h"
 
@@ -331,6 +333,29 @@ void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu)
         model = car;
     else
         car = model;
+}
+
+void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model)
+{
+    const auto check = [](DbResult r) {
+        if (r != DbOk)
+            throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+    };
+    int quiet = 0;
+    shashu.車両ID = carId;
+    const DbResult own = Shashu_Access(ModeRead, shashu, quiet);
+    if (own == DbOk) {
+        ShashuRec_Sync(model, shashu);
+        return;
+    }
+    if (own != DbNotFound)
+        check(own);
+    CarModelRec master;
+    master.車種コード = vehicle.車種コード;
+    master.型式指定 = vehicle.型式指定;
+    master.類別区分 = vehicle.類別区分;
+    check(CarModel_Lookup(CarModelRead, master, quiet, vehicle.車種DB));
+    CarModelRec_Copy(model, master);
 }
 
 } // namespace lm

@@ -164,4 +164,11 @@ struct ShashuRec;
 // never touched.
 void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu = false);
 
+// The vehicle's F車両 record (store/sharyo_table.h).
+struct SharyoRec;
+// The car model a job works with: the job's own F車種 copy (read into `shashu`), or for a job without one
+// the master's model of the vehicle record's 車種コード, 型式指定 and 類別区分 in its 車種DB. A failure is
+// thrown as DbError with the accessor's database and table.
+void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model);
+
 } // namespace lm

@@ -454,33 +454,81 @@ void EstimateNo_Advance(int32_t stored)
 
 // ---- estimates
 
-QVector<EstimateHeader> Estimate_List(const QString& carIdDb)
+namespace
+{
+
+QVector<EstimateHeader> listIn(dao::Database& db, const QString& carIdDb)
 {
     QVector<EstimateHeader> out;
-    Master_Read(DbName, DbName, HeaderTable, [&](dao::Database& db, MasterCall&) -> DbResult {
-        for (dao::Recordset rs = db.openQuery(
-                 QStringLiteral(
-                     "SELECT * FROM %1 WHERE \"車両ID\" = ? ORDER BY \"発行年月日\", \"発行時刻\", rowid")
-                     .arg(db.qualified(HeaderTable)),
-                 {carIdDb}, HeaderTable);
-             !rs.eof(); rs.moveNext())
-            out.push_back(headerOf(rs));
-        return DbOk;
-    });
+    for (dao::Recordset rs = db.openQuery(
+             QStringLiteral(
+                 "SELECT * FROM %1 WHERE \"車両ID\" = ? ORDER BY \"発行年月日\", \"発行時刻\", rowid")
+                 .arg(db.qualified(HeaderTable)),
+             {carIdDb}, HeaderTable);
+         !rs.eof(); rs.moveNext())
+        out.push_back(headerOf(rs));
     return out;
+}
+
+} // namespace
+
+EstimateReader::EstimateReader()
+{
+    try {
+        db_ = dao::Database::open(Master_Path(QString(), DbName), true);
+    } catch (const dao::DaoError& e) {
+        throw DbError::fromResult(e.isLockError() ? DbLocked : DbNotOpened, DbName, HeaderTable);
+    }
+}
+
+EstimateReader::~EstimateReader()
+{
+    closeQuietly(db_);
+}
+
+QVector<EstimateHeader> EstimateReader::list(const QString& carIdDb)
+{
+    try {
+        return listIn(*db_, carIdDb);
+    } catch (const dao::DaoError& e) {
+        throw DbError::fromResult(Frame_ResultOf(e), DbName, HeaderTable);
+    } catch (const std::exception&) {
+        throw DbError::fromResult(DbTableError, DbName, HeaderTable);
+    }
+}
+
+DbResult EstimateReader::load(int32_t number, StoredEstimate& out, const QString& carIdDb)
+{
+    MasterCall call{HeaderTable, DbName};
+    DbResult r = DbOk;
+    try {
+        r = loadInto(*db_, call, number, carIdDb, out);
+    } catch (const dao::DaoError& e) {
+        r = Frame_ResultOf(e);
+    } catch (const std::exception&) {
+        r = DbTableError;
+    }
+    storeState().AccDbName = DbName;
+    storeState().AccTblName = call.table;
+    return r;
+}
+
+QVector<EstimateHeader> Estimate_List(const QString& carIdDb)
+{
+    EstimateReader reader;
+    return reader.list(carIdDb);
 }
 
 DbResult Estimate_Load(int32_t number, StoredEstimate& out, const QString& carIdDb)
 {
-    MasterOpen how;
-    how.path = Master_Path(QString(), DbName);
-    how.dbName = DbName;
-    how.waitLock = false;
-    how.readOnly = true;
-    int quiet = 0;
-    return Master_Run(how, HeaderTable, quiet, [&](dao::Database& db, MasterCall& call) {
-        return loadInto(db, call, number, carIdDb, out);
-    });
+    try {
+        EstimateReader reader;
+        return reader.load(number, out, carIdDb);
+    } catch (const DbError& e) {
+        storeState().AccDbName = DbName;
+        storeState().AccTblName = HeaderTable;
+        return e.number() - ErrBase;
+    }
 }
 
 bool Estimate_Save(int mode, int32_t sourceNo, StoredEstimate& est, int digits)

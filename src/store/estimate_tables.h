@@ -15,10 +15,16 @@
 #include <QVector>
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 
 namespace lm
 {
+
+namespace dao
+{
+class Database;
+}
 
 // The tables of 概算見積.mdb as the schema creates them (headers, lines, item masters, persons).
 QVector<schema::Table> Estimate_TableDecls();
@@ -104,10 +110,31 @@ void EstimateNo_Advance(int32_t stored);
 
 // ---- estimates
 
-// The vehicle's estimates (stored ID) in the order 発行年月日, 発行時刻. Throws DbError.
+// Reads of stored estimates on one read-only connection, for the reads of one action (or of many in a
+// row): the connection is opened once and closed with the reader.
+class EstimateReader
+{
+public:
+    // Opens 概算見積.mdb for reading. Throws DbError (source 概算見積, table D概算見積).
+    EstimateReader();
+    ~EstimateReader();
+    EstimateReader(const EstimateReader&) = delete;
+    EstimateReader& operator=(const EstimateReader&) = delete;
+
+    // The vehicle's estimates (stored ID) in the order 発行年月日, 発行時刻. Throws DbError.
+    QVector<EstimateHeader> list(const QString& carIdDb);
+    // The estimate of that number (the vehicle's, when `carIdDb` is given): header and lines in the order
+    // they were written. 4 when there is no such header; 2 or 9 on a failure (AccDbName and AccTblName
+    // name the table).
+    DbResult load(int32_t number, StoredEstimate& out, const QString& carIdDb = QString());
+
+private:
+    std::shared_ptr<dao::Database> db_;
+};
+
+// One read each, on a reader of its own.
 QVector<EstimateHeader> Estimate_List(const QString& carIdDb);
-// Reads the estimate of that number (the vehicle's, when `carIdDb` is given): header and lines in the order
-// they were written. 4 when there is no such header; 1, 2 or 9 on a failure (no message).
+// 1 when the database does not open.
 DbResult Estimate_Load(int32_t number, StoredEstimate& out, const QString& carIdDb = QString());
 
 // Save modes: a new estimate, a change under its own number, a copy under a new number.

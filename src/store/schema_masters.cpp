@@ -113,7 +113,8 @@ QVector<Table> variousMasterTables()
             weightTaxRateTable("M重量税18年経過", "重量税(18年経過車)")};
 }
 
-// The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code.
+// The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code;
+// a base location also carries its code of the JA mutual-aid form.
 QVector<Table> eJibaiTables()
 {
     QVector<Table> tables;
@@ -123,6 +124,7 @@ QVector<Table> eJibaiTables()
                         0,
                         {col("名称"), col("コード", T::Text, 10)},
                         {{QStringLiteral("名称")}}};
+    tables[2].columns << col("JAコード", T::Text, 10);
     return tables;
 }
 
@@ -187,7 +189,8 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names. Step 3: M損保
         // gains the four agency codes and the formal name; the weight-tax rate tables join it.
         {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 3},
-        {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables()},
+        // Step 2: 本拠地 gains JAコード.
+        {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables(), 2},
         // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
         {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},

@@ -7,23 +7,38 @@
 namespace lm
 {
 
-DbResult Writes_InTransactionQuiet(const std::function<void()>& body)
+namespace
 {
+
+void report(DbResult r, const QString& title)
+{
+    const StoreState& st = storeState();
+    if (title.isEmpty()) {
+        Frame_Fail(r, st.AccDbName, st.AccTblName, -1);
+        return;
+    }
+    Err_Raise(r, st.AccDbName, st.AccTblName);
+    DbError_Report(title);
+}
+
+} // namespace
+
+DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QString& title)
+{
+    DbResult r = DbOk;
     try {
         dao::Transaction t = DaoWs().beginTrans();
         body();
         t.commit();
         return DbOk;
     } catch (const WriteFailed& f) {
-        const StoreState& st = storeState();
-        Frame_Fail(f.result, st.AccDbName, st.AccTblName, -1);
-        return f.result;
+        r = f.result;
     } catch (const dao::DaoError& e) {
-        const StoreState& st = storeState();
-        const DbResult r = Frame_ResultOf(e);
-        Frame_Fail(r, st.AccDbName, st.AccTblName, -1);
-        return r;
+        r = Frame_ResultOf(e);
     }
+    // After the rollback: the locks are free while the user reads the message.
+    report(r, title);
+    return r;
 }
 
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access)

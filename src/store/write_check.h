@@ -43,9 +43,9 @@ template <typename Body> DbResult Writes_InTransaction(const QString& title, Bod
 
 // The same for writes whose accessors run without messages, so that none is shown while the transaction
 // holds its locks: a write that fails (Write_Check) or an engine error rolls everything back and is
-// reported only then, under the database and table of the failing access. 0 when committed, else the
-// failure's result.
-DbResult Writes_InTransactionQuiet(const std::function<void()>& body);
+// reported only then, under the database and table of the failing access (titled `title`, or by the
+// database without one). 0 when committed, else the failure's result.
+DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QString& title = QString());
 
 // One access of such a save: called with a silent message flag, its result checked.
 void Write_Access(const std::function<DbResult(int& ShowMsg)>& access);

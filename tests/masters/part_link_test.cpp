@@ -17,6 +17,7 @@
 #include "support/shipped_data.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>

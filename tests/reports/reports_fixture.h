@@ -175,6 +175,14 @@ protected:
         return rec;
     }
 
+    // A record keyed by the sample vehicle.
+    template <typename Rec> static Rec keyed()
+    {
+        Rec r;
+        r.車両ID = CarA;
+        return r;
+    }
+
     KensaRec storedKensa(int slot = 1)
     {
         KensaRec k;

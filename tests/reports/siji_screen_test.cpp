@@ -63,7 +63,7 @@ protected:
     {
         return QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")});
     }
-    uint32_t progress() { return uint32_t(stored(IndexRec{CarA}, Index_Access).進捗状況1); }
+    uint32_t progress() { return uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1); }
     QPointer<SijiprtForm> form;
     std::unique_ptr<QMdiArea> area;
 };
@@ -79,7 +79,7 @@ TEST_F(SijiScreenTest, PrintStoresDeliversAndThenMarks)
     EXPECT_EQ(prompter.asked.first().title, QStringLiteral("作業指示書印字確認"));
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_NE(progress() & print::prog1::InstrPrinted, 0u);
-    EXPECT_EQ(stored(SharyoRec{CarA}, Sharyo_Access).走行距離[1], 41500);
+    EXPECT_EQ(stored(keyed<SharyoRec>(), Sharyo_Access).走行距離[1], 41500);
     QVector<PdfWord> words;
     ASSERT_TRUE(pdfWords(settings::paths().DataDir + QStringLiteral("/PDF/") + pdfs().first(), words));
     QStringList texts;
@@ -106,7 +106,7 @@ TEST_F(SijiScreenTest, PreviewAndAnUndeliveredPageLeaveTheJobUnmarked)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("作業指示書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"));
     EXPECT_EQ(progress() & print::prog1::InstrPrinted, 0u);
-    EXPECT_EQ(stored(IndexRec{CarA}, Index_Access).受付日.date(), QDate(2024, 6, 3))
+    EXPECT_EQ(stored(keyed<IndexRec>(), Index_Access).受付日.date(), QDate(2024, 6, 3))
         << "the values were stored before the print";
 }
 
@@ -131,7 +131,7 @@ TEST_F(SijiScreenTest, ClosedUnprintedFromTheRecordSheetItComesBackWithItsTab)
 
 TEST_F(SijiScreenTest, AVehicleWithoutFormKindIsRefused)
 {
-    SharyoRec v = stored(SharyoRec{CarA}, Sharyo_Access);
+    SharyoRec v = stored(keyed<SharyoRec>(), Sharyo_Access);
     v.記録簿 = 9;
     write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
     AllDB_Close();

@@ -235,30 +235,30 @@ TEST_F(SijiTest, SaveWritesOnlyItsValuesOverWhatOthersStoredAndLeavesTheMarkToTh
     in.reception = QDate(2024, 6, 3);
     // Another station changes the vehicle and the customer after this screen read them.
     {
-        SharyoRec other = stored(SharyoRec{CarA}, Sharyo_Access);
+        SharyoRec other = stored(keyed<SharyoRec>(), Sharyo_Access);
         other.車台番号 = QStringLiteral("NEW-1");
         write([&](int& m) { return Sharyo_Access(ModeWrite, other, m); });
-        KokyakuRec customer = stored(KokyakuRec{CarA}, Kokyaku_Access);
+        KokyakuRec customer = stored(keyed<KokyakuRec>(), Kokyaku_Access);
         customer.依頼者電話 = QStringLiteral("090-1111-2222");
         write([&](int& m) { return Kokyaku_Access(ModeWrite, customer, m); });
-        IndexRec idx = stored(IndexRec{CarA}, Index_Access);
+        IndexRec idx = stored(keyed<IndexRec>(), Index_Access);
         idx.進捗状況1 |= 0x2;
         write([&](int& m) { return Index_Access(ModeWrite, idx, m); });
         AllDB_Close();
     }
     ASSERT_EQ(Siji_Save(job, in), DbOk);
-    const SharyoRec v = stored(SharyoRec{CarA}, Sharyo_Access);
+    const SharyoRec v = stored(keyed<SharyoRec>(), Sharyo_Access);
     EXPECT_EQ(v.車台番号, QStringLiteral("NEW-1")) << "the other station's change stays";
     EXPECT_EQ(v.走行距離[1], 41000);
     EXPECT_EQ(v.走行距離[0], 41000);
     EXPECT_EQ(v.検査時走行距離[1], 41000);
-    EXPECT_EQ(stored(KokyakuRec{CarA}, Kokyaku_Access).依頼者電話, QStringLiteral("090-1111-2222"));
-    IndexRec idx = stored(IndexRec{CarA}, Index_Access);
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("090-1111-2222"));
+    IndexRec idx = stored(keyed<IndexRec>(), Index_Access);
     EXPECT_EQ(uint32_t(idx.進捗状況1), 0x1u | 0x2 | 0x8) << "the save sets no printed mark";
     EXPECT_EQ(idx.受付日.date(), QDate(2024, 6, 3));
     EXPECT_EQ(job.vehicle.車台番号, QStringLiteral("NEW-1")) << "the screen holds what was stored";
     ASSERT_EQ(Siji_MarkPrinted(CarA), DbOk);
-    EXPECT_EQ(uint32_t(stored(IndexRec{CarA}, Index_Access).進捗状況1), 0x1u | 0x2 | 0x8 | 0x80000);
+    EXPECT_EQ(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1), 0x1u | 0x2 | 0x8 | 0x80000);
 }
 
 } // namespace

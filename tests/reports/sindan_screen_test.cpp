@@ -82,7 +82,7 @@ TEST_F(ReportScreenTest, WithoutALineAClickedJudgementAndTheValuesAreStoredAndTh
     prompter.answer(AnsOk);
     form->SSCommand1_Click(0);
     ASSERT_EQ(pdfs().size(), 1) << messages().join(u'\n').toStdString();
-    const uint32_t bits = uint32_t(stored(IndexRec{CarA}, Index_Access).進捗状況1);
+    const uint32_t bits = uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1);
     EXPECT_EQ(bits & 0xC0000000u, 0x80000000u) << "the clicked stage's fail bit replaced its pass bit";
     EXPECT_NE(bits & print::prog1::DiagPrinted, 0u);
     KensaRec k = storedKensa();
@@ -104,7 +104,7 @@ TEST_F(ReportScreenTest, WithALineTheEditedPadsPrintButTheLinesValuesStay)
     form->imNumber2[4]->setValue(2.5);
     form->SSCommand1_Click(2);
     EXPECT_GE(form->preview()->shownPages().size(), 1);
-    EXPECT_EQ(uint32_t(stored(IndexRec{CarA}, Index_Access).進捗状況1) & print::prog1::DiagPrinted, 0u)
+    EXPECT_EQ(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::DiagPrinted, 0u)
         << "a preview stores nothing";
     form->Preview_PrevBtnClick(2);
     prompter.answer(AnsOk);
@@ -112,7 +112,7 @@ TEST_F(ReportScreenTest, WithALineTheEditedPadsPrintButTheLinesValuesStay)
     ASSERT_EQ(pdfs().size(), 1);
     EXPECT_TRUE(pdfTexts().contains(QStringLiteral("2.5")));
     EXPECT_FLOAT_EQ(storedKensa().パッド残り[0], 8.0f);
-    EXPECT_NE(uint32_t(stored(IndexRec{CarA}, Index_Access).進捗状況1) & print::prog1::DiagPrinted, 0u);
+    EXPECT_NE(uint32_t(stored(keyed<IndexRec>(), Index_Access).進捗状況1) & print::prog1::DiagPrinted, 0u);
 }
 
 TEST_F(ReportScreenTest, CancellingTheConfirmationNeitherStoresNorPrints)

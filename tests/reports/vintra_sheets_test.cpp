@@ -152,7 +152,9 @@ TEST_F(VintraSheetsTest, ScheduleSheetPrintsTheMonthsAndOneRowPerPartInUse)
                        {QStringLiteral("エンジンオイル"), QStringLiteral("未使用"),
                         QStringLiteral("ワイパー"), QStringLiteral("ブレーキ液")},
                        3);
-    Print_Schedule1(QStringLiteral("見本 一郎"), parts, 2, VintraJudges{QStringLiteral("合格")});
+    VintraJudges judges;
+    judges.brake = QStringLiteral("合格");
+    Print_Schedule1(QStringLiteral("見本 一郎"), parts, 2, judges);
 
     // Months from November in steps of two; the year above each January, the current year first.
     QStringList months, years;

@@ -105,8 +105,15 @@ void kindAndUse(OcrSheetState& st, int kindBox, int useBox)
         st.setImText2(useBox, QStringLiteral("3"));
 }
 
-// The visit's mileage read, and its text's first `count` characters in the panels from `first`.
-void mileagePanels(OcrSheetState& st, int first, int count)
+void commonTail(OcrSheetState& st)
+{
+    OcrFill_Workshop(st);
+    OcrFill_Office(st);
+}
+
+} // namespace
+
+void OcrFill_Mileage(OcrSheetState& st, int first, int count)
 {
     OcrFill_ReadMileage(st);
     const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
@@ -114,14 +121,46 @@ void mileagePanels(OcrSheetState& st, int first, int count)
         st.setSSPanel2(first + i, mileage.mid(i, 1));
 }
 
-void commonTail(OcrSheetState& st)
+void OcrFill_Office(OcrSheetState& st)
 {
-    OcrFill_Workshop(st);
     st.at(Fixed, 4).Text = st.cfg.ocr.OfficeName;
     st.at(Date, 0).Date = QDate();
 }
 
-} // namespace
+void OcrFill_TypeDesignation(OcrSheetState& st, int first)
+{
+    const SharyoRec& v = st.sharyo;
+    QString type = vb::Format(QVariant(v.型式指定), QStringLiteral("00000")) + v.類別区分;
+    if (type.size() == 8)
+        type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
+    if (!type.startsWith(u'9'))
+        print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), first);
+}
+
+void OcrFill_CorpUser(OcrSheetState& st, const OcrSettings& cfg, int certBox)
+{
+    const SharyoRec& v = st.sharyo;
+    st.EditChassisNo = v.車台番号;
+    OcrFill_Chassis(st);
+    OcrFill_Mileage(st, 35, 6);
+    OcrFill_Office(st);
+    st.setText1(3, st.kokyaku.使用者);
+    st.setText1(4, st.kokyaku.使用者住所);
+    st.setText1(1, st.kokyaku.法人代表者名);
+    if (cfg.examinee == 1) {
+        st.setText1(7, Text_JoinLines(cfg.examineeName, 2));
+        st.setText1(8, Text_JoinLines(cfg.examineeAddress, 2));
+    }
+    if (cfg.remark == 1)
+        st.setText1(11, Text_JoinLines(cfg.company, 7));
+    OcrFill_Workshop(st);
+    if (st.at(Box, certBox).Visible)
+        st.setImText2(certBox, cfg.certUpper);
+    st.setCheck(Check1, 2, 1);
+    st.setCheck(Check1, 3, 1);
+    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+    st.focus({Command, 0});
+}
 
 void OcrJob_Read(const QString& carId, IndexRec& index, KokyakuRec& kokyaku, SharyoRec& sharyo)
 {
@@ -179,12 +218,15 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
             st.at(Fixed, 3).Text = QStringLiteral("1");
     } else {
         setHidden(st, t.hideWithoutCertificate);
-        for (const OcrControlMove& m : t.moveWithoutCertificate)
-            if (st.has(m.control.control, m.control.index)) {
+        for (const OcrControlMove& m : t.moveWithoutCertificate) {
+            const print::ScreenPlace* to =
+                print::ScreenPlaces_Find(t.places(), m.placeOf.control, m.placeOf.index);
+            if (to && st.has(m.control.control, m.control.index)) {
                 OcrCtl& c = st.at(m.control.control, m.control.index);
-                c.Left = m.left;
-                c.Top = m.top;
+                c.Left = to->left;
+                c.Top = to->top;
             }
+        }
     }
     return true;
 }
@@ -323,13 +365,8 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
         st.setImText2(9, QStringLiteral("6"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    // Type designation and category: five digits and four, unless the designation is a 9xxxx one.
-    QString type = vb::Format(QVariant(v.型式指定), QStringLiteral("00000")) + v.類別区分;
-    if (type.size() == 8)
-        type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
-    if (!type.startsWith(u'9'))
-        print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), 43);
-    mileagePanels(st, 52, 4);
+    OcrFill_TypeDesignation(st, 43);
+    OcrFill_Mileage(st, 52, 4);
     commonTail(st);
     const quint32 rest = cfg.chukoShinkiPrint != 0 ? print::kLabelMarked : kLabelGray;
     st.setText1(1, st.kokyaku.依頼者);
@@ -398,7 +435,7 @@ void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
     st.setImText2(7, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    mileagePanels(st, 35, 6);
+    OcrFill_Mileage(st, 35, 6);
     commonTail(st);
     st.setText1(1, st.kokyaku.依頼者);
     st.setText1(2, st.kokyaku.依頼者住所);
@@ -424,29 +461,8 @@ void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
 
 void OcrFill_Sheet3S(OcrSheetState& st, const OcrSettings& cfg)
 {
-    const SharyoRec& v = st.sharyo;
-    st.setImText2(2, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
-    st.EditChassisNo = v.車台番号;
-    OcrFill_Chassis(st);
-    mileagePanels(st, 35, 6);
-    st.at(Fixed, 4).Text = cfg.ocr.OfficeName;
-    st.at(Date, 0).Date = QDate();
-    st.setText1(3, st.kokyaku.使用者);
-    st.setText1(4, st.kokyaku.使用者住所);
-    st.setText1(1, st.kokyaku.法人代表者名);
-    if (cfg.examinee == 1) {
-        st.setText1(7, Text_JoinLines(cfg.examineeName, 2));
-        st.setText1(8, Text_JoinLines(cfg.examineeAddress, 2));
-    }
-    if (cfg.remark == 1)
-        st.setText1(11, Text_JoinLines(cfg.company, 7));
-    OcrFill_Workshop(st);
-    if (st.at(Box, 41).Visible)
-        st.setImText2(41, cfg.certUpper);
-    st.setCheck(Check1, 2, 1);
-    st.setCheck(Check1, 3, 1);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
-    st.focus({Command, 0});
+    st.setImText2(2, st.sharyo.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
+    OcrFill_CorpUser(st, cfg, 41);
 }
 
 } // namespace lm::forms

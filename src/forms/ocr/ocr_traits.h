@@ -103,10 +103,10 @@ enum class OcrMarkClick {
     ToggleOrWhiteAll, // toggles under any text that is not empty nor a number (a hyphen too), else white
 };
 
-// A control moved by the layout's edition (twips).
+// A control moved by the layout's edition to the design place of another.
 struct OcrControlMove {
     OcrControlRef control;
-    int left = 0, top = 0;
+    OcrControlRef placeOf;
 };
 
 enum class OcrPartyRules {
