@@ -34,9 +34,9 @@ void addPaper(QList<PrinterPaper>& out, const QPageSize& size)
 QList<PrinterPaper> pdfWriterPapers()
 {
     QList<PrinterPaper> out;
-    for (QPageSize::PageSizeId id : {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B4, QPageSize::B5,
-                                     QPageSize::JisB4, QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal,
-                                     QPageSize::Tabloid})
+    for (QPageSize::PageSizeId id :
+         {QPageSize::A3, QPageSize::A4, QPageSize::A5, QPageSize::B4, QPageSize::B5, QPageSize::JisB4,
+          QPageSize::JisB5, QPageSize::Letter, QPageSize::Legal, QPageSize::Tabloid})
         addPaper(out, QPageSize(id));
     return out;
 }
