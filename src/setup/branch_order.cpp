@@ -32,10 +32,9 @@ void setPriority(dao::Recordset& rs, int n)
 QStringList BranchRegion_Prefixes(const QString& jurisdiction)
 {
     // Two-digit prefixes, run together.
-    static const char* const table[10] = {"11121314151617",   "212223243334",     "31325657",
-                                          "4142434445464748", "5152535455",       "616263646566",
-                                          "7172737475",       "81828384",         "9192939495969799",
-                                          "9997969594939291"};
+    static const char* const table[10] = {
+        "11121314151617", "212223243334", "31325657", "4142434445464748", "5152535455",
+        "616263646566",   "7172737475",   "81828384", "9192939495969799", "9997969594939291"};
     if (jurisdiction.size() != 1 || jurisdiction[0] < u'0' || jurisdiction[0] > u'9')
         return {};
     const QString run = QString::fromLatin1(table[jurisdiction[0].unicode() - u'0']);
@@ -53,12 +52,14 @@ void BranchOrder_Step(const QString& chosen, int stored, bool changed, const QSt
     }
     if (!changed)
         return;
-    if (ini::GetPrivateProfileInt(settings::sysinit::kOperation, QStringLiteral("優先順位無効"), 0, sysIniFile) != 0)
+    if (ini::GetPrivateProfileInt(settings::sysinit::kOperation, QStringLiteral("優先順位無効"), 0,
+                                  sysIniFile) != 0)
         return;
     int buttons = 4;
-    if (Msg_Question(QStringLiteral("管轄陸運局が変更されています｡\r\n同一性その他で表示される支局名リストの\r\n"
-                                    "学習結果を破棄して並び替えますか？"),
-                     QStringLiteral("支局名リスト並び替え確認"), buttons) == AnsYes)
+    if (Msg_Question(
+            QStringLiteral("管轄陸運局が変更されています｡\r\n同一性その他で表示される支局名リストの\r\n"
+                           "学習結果を破棄して並び替えますか？"),
+            QStringLiteral("支局名リスト並び替え確認"), buttons) == AnsYes)
         BranchPriority_Renumber(chosen);
 }
 
@@ -68,8 +69,8 @@ bool BranchPriority_Renumber(const QString& jurisdiction)
     if (prefixes.isEmpty())
         return false;
     try {
-        std::shared_ptr<dao::Database> db =
-            DaoWs().openDatabase(Master_FilePath(QStringLiteral("各種マスター.mdb")), QStringLiteral("BranchOrder"));
+        std::shared_ptr<dao::Database> db = DaoWs().openDatabase(
+            Master_FilePath(QStringLiteral("各種マスター.mdb")), QStringLiteral("BranchOrder"));
         bool done = false;
         try {
             dao::Transaction tr = DaoWs().beginTrans();
@@ -99,7 +100,8 @@ bool BranchPriority_Renumber(const QString& jurisdiction)
         db->close();
         return done;
     } catch (const std::exception&) {
-        Msg_Exclamation(QStringLiteral("並び替え中にエラーが発生しました｡"), QStringLiteral("支局名リスト並び替え失敗"));
+        Msg_Exclamation(QStringLiteral("並び替え中にエラーが発生しました｡"),
+                        QStringLiteral("支局名リスト並び替え失敗"));
         return false;
     }
 }

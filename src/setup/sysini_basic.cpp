@@ -39,8 +39,9 @@ void historyCoupling(SysIniSnapshot& s, int v)
 
 void allMarksTip(SysIniSnapshot& s)
 {
-    s.allMarksTip = s.check[BcAllMarks].value != 0 ? QStringLiteral("作業指示･目視検査･整備結果で全ての記号に対応")
-                                                   : QStringLiteral("整備結果に限り全ての記号に対応");
+    s.allMarksTip = s.check[BcAllMarks].value != 0
+                        ? QStringLiteral("作業指示･目視検査･整備結果で全ての記号に対応")
+                        : QStringLiteral("整備結果に限り全ての記号に対応");
 }
 
 QString bit(int v)
@@ -79,10 +80,11 @@ const QStringList& Basic_HhcRows()
 
 const QStringList& Basic_JurisdictionRows()
 {
-    static const QStringList rows{QStringLiteral("0;北海道"), QStringLiteral("1;東北"), QStringLiteral("2;新潟"),
-                                  QStringLiteral("3;関東"),   QStringLiteral("4;中部"), QStringLiteral("5;近畿"),
-                                  QStringLiteral("6;中国"),   QStringLiteral("7;四国"), QStringLiteral("8;九州"),
-                                  QStringLiteral("9;沖縄")};
+    static const QStringList rows{QStringLiteral("0;北海道"), QStringLiteral("1;東北"),
+                                  QStringLiteral("2;新潟"),   QStringLiteral("3;関東"),
+                                  QStringLiteral("4;中部"),   QStringLiteral("5;近畿"),
+                                  QStringLiteral("6;中国"),   QStringLiteral("7;四国"),
+                                  QStringLiteral("8;九州"),   QStringLiteral("9;沖縄")};
     return rows;
 }
 
@@ -96,9 +98,7 @@ void Basic_Fill(SysIniSnapshot& s)
     s.check[BcMonoPrint].value = k[kMonoPrint] != 0;
     s.fonts = s.ctx.japaneseFonts;
     s.fontText = s.fonts.size() == 1 ? s.fonts.front() : sys.PrintFont;
-    const int option = sys.PrintFont == kFontStandard  ? 4
-                       : sys.PrintFont == kFontDisplay ? 5
-                                                       : 6;
+    const int option = sys.PrintFont == kFontStandard ? 4 : sys.PrintFont == kFontDisplay ? 5 : 6;
     Basic_FontOption(s, option);
     if (option == 6 && !s.fonts.contains(s.fontText))
         Basic_FontOption(s, 4);
@@ -107,8 +107,9 @@ void Basic_Fill(SysIniSnapshot& s)
     s.check[BcBlankCheck].value = k[kMarkBlankCheck] != 0;
     s.WorkHandwritten = settings::prtIni().cond1.I[settings::prtinit::c1::kWorkOrderHandwritten];
     s.JurisdictionBureau = sys.JurisdictionBureau();
-    s.jurisdiction = s.JurisdictionBureau >= 0 && s.JurisdictionBureau <= 9 ? QString::number(s.JurisdictionBureau)
-                                                                            : QString();
+    s.jurisdiction = s.JurisdictionBureau >= 0 && s.JurisdictionBureau <= 9
+                         ? QString::number(s.JurisdictionBureau)
+                         : QString();
     for (int i = 0; i < 4; ++i)
         s.check[size_t(i)].value = k[kFKokyaku + i] == 0 ? 1 : 0;
     s.check[BcUsedNoHistory].value = k[13] != 0;
@@ -185,10 +186,11 @@ void Basic_CheckChange(SysIniSnapshot& s, int index)
         const int v = c[BcHistoryCustomer].value;
         historyCoupling(s, v);
         if (v == 1 && s.LinkCpu == 45) {
-            const int answer = Msg_Exclamation(s.LinkSystemName + QStringLiteral("との連携設定時には") + kCrLf +
-                                                   QStringLiteral("履歴管理しない設定が推奨されています｡") + kCrLf +
-                                                   QStringLiteral("履歴管理する設定に変更して構いませんか？"),
-                                               QStringLiteral("履歴管理設定"), 4 + 256);
+            const int answer =
+                Msg_Exclamation(s.LinkSystemName + QStringLiteral("との連携設定時には") + kCrLf +
+                                    QStringLiteral("履歴管理しない設定が推奨されています｡") + kCrLf +
+                                    QStringLiteral("履歴管理する設定に変更して構いませんか？"),
+                                QStringLiteral("履歴管理設定"), 4 + 256);
             if (answer == AnsNo) {
                 c[BcHistoryCustomer].value = 0;
                 historyCoupling(s, 0);
@@ -238,7 +240,8 @@ void Basic_IntervalLeave(SysIniSnapshot& s, const QString& text)
     if (!ok)
         value = s.interval; // an emptied box keeps the interval it held
     if (ok && !t.endsWith(u'0')) {
-        Msg_Exclamation(QStringLiteral("進捗データの更新タイミングは10秒単位で設定して下さい｡"), kRefreshTitle);
+        Msg_Exclamation(QStringLiteral("進捗データの更新タイミングは10秒単位で設定して下さい｡"),
+                        kRefreshTitle);
         value = (t.left(t.size() - 1) + u'0').toInt();
     }
     // Within the box's range: a 5 typed becomes 0 above, and the board needs at least ten seconds.
@@ -267,7 +270,8 @@ QList<ini::ProfileKey> Basic_Keys(const SysIniSnapshot& s)
         return ini::ProfileKey{kOperation, key.value(index), value};
     };
     QList<ini::ProfileKey> out{op(kPrinter, s.printer), op(kMonoPrint, bit(c[BcMonoPrint].value)),
-                               op(kPrintFont, s.fontText), op(kHhcType, s.hhcKind), op(kKankatsu, s.jurisdiction)};
+                               op(kPrintFont, s.fontText), op(kHhcType, s.hhcKind),
+                               op(kKankatsu, s.jurisdiction)};
     for (int i = 0; i < 4; ++i)
         out.append({kDataDelete, key.value(kFKokyaku + i), bit(c[size_t(i)].value == 0)});
     out << op(13, bit(c[BcUsedNoHistory].value)) << op(kWorkAutoAdd, bit(c[BcWorkAutoAdd].value))
@@ -313,8 +317,8 @@ PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& s
     const QString title = QStringLiteral("動作環境設定");
     const QString changed = QStringLiteral("本システムで使用するプリンターが変更されました｡");
     if (!s.ctx.printers.contains(s.printer)) {
-        Msg_Exclamation(changed + kCrLf + QStringLiteral("必要なプリンタードライバーが見つからないため") + kCrLf +
-                            QStringLiteral("変更する前のプリンター設定に戻します｡"),
+        Msg_Exclamation(changed + kCrLf + QStringLiteral("必要なプリンタードライバーが見つからないため") +
+                            kCrLf + QStringLiteral("変更する前のプリンター設定に戻します｡"),
                         title);
         for (ini::ProfileKey& k : sysKeys)
             if (k.section == kOperation && k.key == settings::sysIni().SysIniKey.value(kPrinter))
@@ -324,15 +328,17 @@ PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& s
     step.printerFound = true;
     settings::sysIni().PrinterName = s.printer;
     print::appPrinter().selectPrinter(s.printer);
-    Msg_Info(changed + kCrLf + QStringLiteral("用紙サイズ設定を ") + s.printer + QStringLiteral(" の初期値にします｡") +
-                 kCrLf + s.PrinterAtOpen + QStringLiteral(" でカスタマイズしてあった用紙サイズは無効になります｡") +
-                 kCrLf + QStringLiteral("必要に応じて用紙サイズを設定し直して下さい｡"),
+    Msg_Info(changed + kCrLf + QStringLiteral("用紙サイズ設定を ") + s.printer +
+                 QStringLiteral(" の初期値にします｡") + kCrLf + s.PrinterAtOpen +
+                 QStringLiteral(" でカスタマイズしてあった用紙サイズは無効になります｡") + kCrLf +
+                 QStringLiteral("必要に応じて用紙サイズを設定し直して下さい｡"),
              title);
     if (s.printer.contains(QStringLiteral("PR201")))
-        Msg_Exclamation(s.printer + QStringLiteral(" はA3サイズ帳票をサポートしていない可能性があります｡") + kCrLf +
-                            QStringLiteral("作業進捗へ戻ったら用紙サイズ設定(オプション⇒印字環境⇒用紙サイズ設定)で") +
-                            kCrLf + QStringLiteral("必ず指定整備記録簿などA3サイズ帳票の設定内容を確認して下さい｡"),
-                        title);
+        Msg_Exclamation(
+            s.printer + QStringLiteral(" はA3サイズ帳票をサポートしていない可能性があります｡") + kCrLf +
+                QStringLiteral("作業進捗へ戻ったら用紙サイズ設定(オプション⇒印字環境⇒用紙サイズ設定)で") +
+                kCrLf + QStringLiteral("必ず指定整備記録簿などA3サイズ帳票の設定内容を確認して下さい｡"),
+            title);
     const std::optional<QList<printer::PrinterPaper>> papers = printer::Printer_Papers(s.printer);
     if (!papers || papers->isEmpty()) {
         // Without the printer's papers the sections stay as they were rather than half reset.

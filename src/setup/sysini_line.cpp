@@ -50,10 +50,11 @@ void protocolByKind(SysIniSnapshot& s, int k)
         s.protocolEnabled = true;
         if (s.protocol.isEmpty()) {
             int buttons = 3;
-            const int a = Msg_Question(QStringLiteral("この端末と検査ラインを接続する方式を指定して下さい｡") + kCrLf +
-                                           QStringLiteral("RS-232C通信は『はい』を､TCP/IP通信は『いいえ』を選んで下さい｡") +
-                                           kCrLf + QStringLiteral("後で指定する場合は『キャンセル』を選んで下さい｡"),
-                                       kLineTitle, buttons);
+            const int a = Msg_Question(
+                QStringLiteral("この端末と検査ラインを接続する方式を指定して下さい｡") + kCrLf +
+                    QStringLiteral("RS-232C通信は『はい』を､TCP/IP通信は『いいえ』を選んで下さい｡") + kCrLf +
+                    QStringLiteral("後で指定する場合は『キャンセル』を選んで下さい｡"),
+                kLineTitle, buttons);
             s.protocol = a == AnsYes ? QStringLiteral("0") : a == AnsNo ? QStringLiteral("1") : QString();
         }
     } else if (k == 7) {
@@ -179,8 +180,9 @@ void LinePage_Arrange(SysIniSnapshot& s)
     if (!tcp)
         s.line[LoSharedLine].value = 0;
     s.folderEnabled[3] = s.line[LoSharedLine].value != 0;
-    s.folderLabel = {QStringLiteral("検査ライン①送受信データ") + (rs ? QString() : QStringLiteral(" (共有名ＬＩＮＥ１)")),
-                     QStringLiteral("検査ライン②送受信データ") + (rs ? QString() : QStringLiteral(" (共有名ＬＩＮＥ２)"))};
+    s.folderLabel = {
+        QStringLiteral("検査ライン①送受信データ") + (rs ? QString() : QStringLiteral(" (共有名ＬＩＮＥ１)")),
+        QStringLiteral("検査ライン②送受信データ") + (rs ? QString() : QStringLiteral(" (共有名ＬＩＮＥ２)"))};
     s.portEnabled = {s.portFramesEnabled && s.portFrame[0], s.portFramesEnabled && s.portFrame[1]};
     s.line[LoLightLimit].enabled = t;
     if (!t)
@@ -188,7 +190,8 @@ void LinePage_Arrange(SysIniSnapshot& s)
 
     const QString noPort = QStringLiteral("使用する通信ポート番号を必ず設定して下さい｡");
     if (h == 1 && s.ChosenPorts[1] == 0)
-        critical(QStringLiteral("ハンドヘルド通信"), QStringLiteral("ハンドヘルドとのRS-232C通信に対応できません｡"), noPort);
+        critical(QStringLiteral("ハンドヘルド通信"),
+                 QStringLiteral("ハンドヘルドとのRS-232C通信に対応できません｡"), noPort);
     if (s.protocolEnabled && rs && (s.ChosenPorts[0] == 0 || (t && s.ChosenPorts[1] == 0)))
         critical(kLineTitle, QStringLiteral("検査ラインとのRS-232C通信に対応できません｡"), noPort);
     if (s.protocolEnabled && tcp && (s.folder[0].isEmpty() || s.folder[1].isEmpty()))
@@ -259,8 +262,8 @@ void Line_Adopt(SysIniSnapshot& s)
     const QString file = cfgpath::toLocal(cfgpath::join(s.folder[2], kFileName));
     if (file.isEmpty() || !QFileInfo(file).isReadable()) {
         // Defaults taken for an unreachable computer would pass for its settings.
-        Msg_Exclamation(QStringLiteral("検査ラインと接続されているパソコンの設定ファイルを読み込めません｡") + kCrLf +
-                            QDir::toNativeSeparators(cfgpath::join(s.folder[2], kFileName)) + kCrLf +
+        Msg_Exclamation(QStringLiteral("検査ラインと接続されているパソコンの設定ファイルを読み込めません｡") +
+                            kCrLf + QDir::toNativeSeparators(cfgpath::join(s.folder[2], kFileName)) + kCrLf +
                             QStringLiteral("接続設定は変更しません｡"),
                         title);
         return;
@@ -288,7 +291,8 @@ void Line_Adopt(SysIniSnapshot& s)
     s.line[LoOwnCriteria].value = number(kOwnCriteriaJudge, 0) != 0;
     s.line[LoTwoLines].value = number(kLineDouble, 0) != 0;
     s.maxReserve = number(kMaxReserve, 0);
-    QString text = QStringLiteral("検査ラインと接続されている端末に合せて") + kCrLf + QStringLiteral("一部の設定を変更します｡");
+    QString text = QStringLiteral("検査ラインと接続されている端末に合せて") + kCrLf +
+                   QStringLiteral("一部の設定を変更します｡");
     for (const QString& f : shown)
         text += kCrLf + f;
     Msg_Info(text, title);
@@ -328,7 +332,8 @@ LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind)
         const QString text = Line_KindRows().value(2).section(u';', 1);
         if (Msg_Question(text + QStringLiteral("の検査ラインが指定されています｡") + kCrLf +
                              QStringLiteral("ブレーキテスト時に表示される制動力の単位は") + kCrLf +
-                             (mes.BrakeUnit == 0 ? QStringLiteral("キログラム(㎏)") : QStringLiteral("デカニュートン(daN)")) +
+                             (mes.BrakeUnit == 0 ? QStringLiteral("キログラム(㎏)")
+                                                 : QStringLiteral("デカニュートン(daN)")) +
                              QStringLiteral("ですか？"),
                          QStringLiteral("検査ライン側ブレーキ単位確認"), buttons) == AnsNo)
             step.brakeUnit = mes.BrakeUnit == 0 ? 1 : 0;
@@ -340,10 +345,11 @@ LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind)
     const settings::MesIniSettings& now = mes;
     if (oldKind != 0 && n == 0) {
         int buttons = 4;
-        const bool yes = Msg_Question(QStringLiteral("検査ライン制御盤のCPUユニットカバーを外して") + kCrLf +
-                                          QStringLiteral("メイン基板のROMバージョンを確認して下さい｡") + kCrLf +
-                                          QStringLiteral("ROMバージョンはVer6.8以上になっていますか？"),
-                                      QStringLiteral("検査ライン制御盤ROMバージョン"), buttons) == AnsYes;
+        const bool yes =
+            Msg_Question(QStringLiteral("検査ライン制御盤のCPUユニットカバーを外して") + kCrLf +
+                             QStringLiteral("メイン基板のROMバージョンを確認して下さい｡") + kCrLf +
+                             QStringLiteral("ROMバージョンはVer6.8以上になっていますか？"),
+                         QStringLiteral("検査ライン制御盤ROMバージョン"), buttons) == AnsYes;
         keys.append({settings::mesinit::kSpeedo, now.MesKeyCommon.value(11), bit(yes)});
     }
     const auto zedaFamily = [](int k) { return k == 1 || k == 4 || k == 7; };

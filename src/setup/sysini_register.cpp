@@ -66,8 +66,7 @@ bool lineNameFiles(const SysIniSnapshot& s)
         return true;
     bool ok = true;
     for (int i = 0; i < 2; ++i) {
-        const QString folder =
-            cfgpath::join(s.ctx.ProgramDir, QStringLiteral("K7用CF/LINE%1").arg(i + 1));
+        const QString folder = cfgpath::join(s.ctx.ProgramDir, QStringLiteral("K7用CF/LINE%1").arg(i + 1));
         QFile f(cfgpath::join(folder, QStringLiteral("PCNAME.txt")));
         if (!FolderMake(folder) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
             f.write((Path_HostName(s.folder[size_t(i)]) + QStringLiteral("\r\n")).toLocal8Bit()) < 0) {
@@ -91,7 +90,9 @@ SysIniSink SysIniSink::program()
     sink.saveSetting = [](const QString& section, const QString& key, const QString& value) {
         registry::SaveSetting(section, key, value);
     };
-    sink.openPorts = [](int& lineKind, int& hhcKind) { return line::CommPort_Open(lineKind, hhcKind, false); };
+    sink.openPorts = [](int& lineKind, int& hhcKind) {
+        return line::CommPort_Open(lineKind, hhcKind, false);
+    };
     sink.exists = [](const QString& path) {
         const QString local = cfgpath::toLocal(path);
         return !local.isEmpty() && QFileInfo::exists(local);
@@ -121,7 +122,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     Line_Adopt(s);
     plan.sysinit << Line_Keys(s);
     const QString names[4] = {QStringLiteral("Line1_SharedDir"), QStringLiteral("Line2_SharedDir"),
-                              QStringLiteral("OtherPC_MesinitDir"), QStringLiteral("OtherUserLineTempRecvDir")};
+                              QStringLiteral("OtherPC_MesinitDir"),
+                              QStringLiteral("OtherUserLineTempRecvDir")};
     for (int i = 0; i < 4; ++i)
         plan.registry.append({QStringLiteral("Path"), names[i], s.folder[size_t(i)]});
     // Step 9: page 5.
@@ -132,7 +134,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     plan.brakeUnit = kind.brakeUnit;
     const settings::PrtIniSettings& prt = settings::prtIni();
     const int unlinked = sys.OrderNoDigits() != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
-    plan.prtinit.append({settings::prtinit::kCond1, prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
+    plan.prtinit.append({settings::prtinit::kCond1,
+                         prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
                          QString::number(unlinked)});
     // Step 11: hand-written work instructions, the printer and the papers.
     plan.prtinit << Basic_PrinterStep(s, plan.sysinit).prtKeys;
@@ -155,6 +158,7 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
     }
     for (const RegistryValue& v : plan.registry)
         sink.saveSetting(v.section, v.key, v.value);
+    s.registeredDbDir = plan.DataBaseDir;
     if (!ShareMarkers_Apply(s, s.ctx.ProgramDir))
         Msg_Exclamation(QStringLiteral("共有設定の目印ファイルを作成または削除できません｡"), kTitle);
     if (plan.brakeUnit)
@@ -164,8 +168,10 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
     lineNameFiles(s);
     // Step 14: the ports.
     if (plan.PortsChanged || s.PortsFetched) {
-        sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1"), QString::number(s.ChosenPorts[0]));
-        sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort2"), QString::number(s.ChosenPorts[1]));
+        sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1"),
+                         QString::number(s.ChosenPorts[0]));
+        sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort2"),
+                         QString::number(s.ChosenPorts[1]));
         int lineKind = s.lineKind.toInt(), hhc = handheldKindOf(plan.sysinit).toInt();
         if (!sink.openPorts(lineKind, hhc)) {
             const settings::SysIniSettings& sys = settings::sysIni();
@@ -187,8 +193,10 @@ void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)
 {
     if (s.ctx.ModemPc != 0)
         return;
-    sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1"), QString::number(s.ctx.ComPortNo[0]));
-    sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort2"), QString::number(s.ctx.ComPortNo[1]));
+    sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort1"),
+                     QString::number(s.ctx.ComPortNo[0]));
+    sink.saveSetting(QStringLiteral("Setting"), QStringLiteral("ComPort2"),
+                     QString::number(s.ctx.ComPortNo[1]));
     const settings::SysIniSettings& sys = settings::sysIni();
     int lineKind = sys.LineCpu(), hhc = sys.HhcType();
     if (!sink.openPorts(lineKind, hhc))

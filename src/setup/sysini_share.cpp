@@ -80,8 +80,9 @@ std::optional<QString> Share_Check(SysIniSnapshot& s, const PathProbe& exists)
         const bool complete = !text.isEmpty() && exists(text + QStringLiteral("インデックス.mdb")) &&
                               exists(text + QStringLiteral("車種")) && exists(text + QStringLiteral("住所"));
         if (!complete) {
-            Msg_Critical(QStringLiteral("指定された場所にはルメスタシステム用データベースが存在していません｡"),
-                         QStringLiteral("共有データベース位置エラー"));
+            Msg_Critical(
+                QStringLiteral("指定された場所にはルメスタシステム用データベースが存在していません｡"),
+                QStringLiteral("共有データベース位置エラー"));
             s.page = 5;
             return std::nullopt;
         }
@@ -111,9 +112,10 @@ QList<ini::ProfileKey> Share_Keys(const SysIniSnapshot& s)
 
 bool ShareMarkers_Apply(const SysIniSnapshot& s, const QString& programDir)
 {
-    const bool client = makeMarker(cfgpath::join(programDir, QStringLiteral("I'm CLIENT MACHINE")), s.share.value != 0);
-    const bool compact =
-        makeMarker(cfgpath::join(programDir, QStringLiteral("Shared DataBase Compact")), s.compact.value != 0);
+    const bool client =
+        makeMarker(cfgpath::join(programDir, QStringLiteral("I'm CLIENT MACHINE")), s.share.value != 0);
+    const bool compact = makeMarker(cfgpath::join(programDir, QStringLiteral("Shared DataBase Compact")),
+                                    s.compact.value != 0);
     return client && compact;
 }
 

@@ -93,7 +93,7 @@ struct SysIniSnapshot {
     QString allMarksTip;
     int workAutoAddMarks = 1; // LvChoice1(0)
     bool workAutoAddMarksEnabled = true;
-    bool workGroupEnabled = true; // the work-instruction group (pages 0 and 2)
+    bool workGroupEnabled = true;        // the work-instruction group (pages 0 and 2)
     bool workAutoAddFrameEnabled = true; // SSFrame1(5)
     int WorkHandwritten = 0;
     int interval = 300; // ImNumber1(0), seconds
@@ -124,11 +124,12 @@ struct SysIniSnapshot {
     bool folderFrameEnabled = true; // SSFrame5(6) 共有フォルダー
 
     // Page 5: database sharing.
-    SysCheck share;   // iCheck6(3) 他端末のデータベースを共有
-    SysCheck compact; // iCheck6(4) 共有データベースもバックアップ
+    SysCheck share;       // iCheck6(3) 他端末のデータベースを共有
+    SysCheck compact;     // iCheck6(4) 共有データベースもバックアップ
     QString sharedDbText; // ImText6(2)
     QString LocalDbDir;
     bool sharedAtOpen = false;
+    QString registeredDbDir; // the database folder a registration set
 };
 
 // The snapshot of the settings in memory: every page filled as the first activation fills it, then the

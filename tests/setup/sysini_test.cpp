@@ -53,8 +53,10 @@ protected:
     {
         writeIni(dataFile(QStringLiteral("SYSINIT.ini")), sysinit);
         if (!QFileInfo::exists(dataFile(QStringLiteral("PRTINIT.ini"))))
-            writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
-        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QString::number(refreshTime));
+            writeIni(dataFile(QStringLiteral("PRTINIT.ini")),
+                     QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"),
+                              QString::number(refreshTime));
         settings::SysIni_Read();
         settings::PrtIni_Read();
         prompter.asked.clear();
@@ -90,9 +92,7 @@ protected:
             ++r.portOpens;
             return r.portsOpen;
         };
-        sink.exists = [&r, this](const QString& p) {
-            return r.present.contains(p) || QFileInfo::exists(p);
-        };
+        sink.exists = [&r, this](const QString& p) { return r.present.contains(p) || QFileInfo::exists(p); };
         return sink;
     }
     static QString valueOf(const QList<ini::ProfileKey>& keys, const QString& key)
@@ -138,7 +138,8 @@ TEST_F(SysIniRulesTest, HandheldKindsSetTheMarkBoxesAndTheWorkInstructionGroup)
             prompter.answer(c.answer);
         s.hhcKind = QString::fromLatin1(c.kind);
         Basic_KindChange(s);
-        EXPECT_EQ(prompter.asked.size() >= 1 && prompter.asked[0].title == QStringLiteral("作業指示設定"), c.answer != 0);
+        EXPECT_EQ(prompter.asked.size() >= 1 && prompter.asked[0].title == QStringLiteral("作業指示設定"),
+                  c.answer != 0);
         EXPECT_EQ(s.check[BcAllMarks].enabled, c.allMarksEnabled);
         EXPECT_EQ(s.check[BcAllMarks].value != 0, c.allMarksTicked);
         EXPECT_EQ(s.check[BcBlankCheck].enabled, c.blankEnabled);
@@ -157,7 +158,8 @@ TEST_F(SysIniRulesTest, HandheldKindsSetTheMarkBoxesAndTheWorkInstructionGroup)
 
 TEST_F(SysIniRulesTest, HistoryBoxesFollowTheCustomerBoxAndTheFillingShowsTheStoredValues)
 {
-    load(QStringLiteral("[ﾃﾞｰﾀ削除]\nF顧客車両=0\nF検査=1\nF作業=0\nF部品=0\n[動作条件]\n中古は履歴管理しない=0\n"));
+    load(QStringLiteral(
+        "[ﾃﾞｰﾀ削除]\nF顧客車両=0\nF検査=1\nF作業=0\nF部品=0\n[動作条件]\n中古は履歴管理しない=0\n"));
     SysIniSnapshot s = snapshot();
     EXPECT_EQ(s.check[BcHistoryCustomer].value, 1);
     EXPECT_EQ(s.check[BcHistoryMeasure].value, 0); // its own stored value
@@ -306,8 +308,8 @@ TEST_F(SysIniRulesTest, LineRulesFollowKindProtocolTwoLinesAndHandheld)
         int messages;
     };
     const Case cases[] = {
-        {"7", "1", false, true, true, 0}, {"0", "0", false, false, false, 0}, {"1", "0", false, true, false, 0},
-        {"5", "0", false, true, false, 1}, // no line computer folder
+        {"7", "1", false, true, true, 0},  {"0", "0", false, false, false, 0},
+        {"1", "0", false, true, false, 0}, {"5", "0", false, true, false, 1}, // no line computer folder
         {"3", "", false, false, false, 0},
     };
     for (const Case& c : cases) {
@@ -372,8 +374,9 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
     });
     const QString other = QStringLiteral("\\\\LINEPC\\LM\\");
     writeIni(path(QStringLiteral("linepc/SYSINIT.ini")),
-             QStringLiteral("[動作条件]\nﾗｲﾝCPU=7\n検査ライン接続方式=1\n社内基準判定=1\n検査ライン×2=0\n"
-                            "最大予約台数=30\n検査ライン送受信パス1=C:\\LM\\LINE1\n検査ライン送受信パス2=D:\\LINE2\n"));
+             QStringLiteral(
+                 "[動作条件]\nﾗｲﾝCPU=7\n検査ライン接続方式=1\n社内基準判定=1\n検査ライン×2=0\n"
+                 "最大予約台数=30\n検査ライン送受信パス1=C:\\LM\\LINE1\n検査ライン送受信パス2=D:\\LINE2\n"));
 
     SysIniSnapshot s = snapshot();
     s.lineKind = QStringLiteral("5");
@@ -398,7 +401,8 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
     EXPECT_EQ(valueOf(keys, QStringLiteral("社内基準判定")), QStringLiteral("1"));
     EXPECT_EQ(valueOf(keys, QStringLiteral("最大予約台数")), QStringLiteral("30"));
     // Line 1's folder is reached here; line 2's (on the line computer's drive C) is not.
-    EXPECT_EQ(valueOf(keys, QStringLiteral("検査ライン送受信パス1")), QStringLiteral("\\\\LINEPC\\C\\LM\\LINE1"));
+    EXPECT_EQ(valueOf(keys, QStringLiteral("検査ライン送受信パス1")),
+              QStringLiteral("\\\\LINEPC\\C\\LM\\LINE1"));
     EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("\\\\LINEPC\\C\\LM\\LINE1")));
     EXPECT_EQ(s.folder[1], line2Before);
     EXPECT_EQ(LineFolder_Derive(QStringLiteral("C:\\LM\\LINE2"), QStringLiteral("\\\\LINEPC\\LM\\")),
@@ -414,7 +418,9 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
 
 TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
 {
-    load(QStringLiteral("[動作条件]\n検査ライン接続方式=1\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"), 30);
+    load(QStringLiteral(
+             "[動作条件]\n検査ライン接続方式=1\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"),
+         30);
     SysIniRecord r;
     SysIniSnapshot s = snapshot();
     Basic_IntervalLeave(s, QStringLiteral("35"));
@@ -448,14 +454,16 @@ TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
     EXPECT_TRUE(s.compact.enabled);
     s.sharedDbText = path(QStringLiteral("elsewhere/"));
     EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("指定された場所にはルメスタシステム用データベースが存在していません｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("指定された場所にはルメスタシステム用データベースが存在していません｡"));
     EXPECT_EQ(s.page, 5);
     EXPECT_TRUE(r.files.isEmpty());
     EXPECT_TRUE(r.registry.isEmpty());
 
     // A location that holds them is taken, without its final separator.
     const QString there = path(QStringLiteral("shared/"));
-    r.present = {there + QStringLiteral("インデックス.mdb"), there + QStringLiteral("車種"), there + QStringLiteral("住所")};
+    r.present = {there + QStringLiteral("インデックス.mdb"), there + QStringLiteral("車種"),
+                 there + QStringLiteral("住所")};
     s.sharedDbText = there;
     EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("shared"))));
     EXPECT_EQ(valueOf(Share_Keys(s), QStringLiteral("他端末DB使用")), QStringLiteral("1"));
@@ -467,8 +475,9 @@ TEST_F(SysIniRulesTest, CancelWritesOnlyThePortsAndOnlyWithoutAModem)
     SysIniRecord r;
     SysIni_Cancel(snapshot(), recording(r));
     EXPECT_TRUE(r.files.isEmpty());
-    EXPECT_EQ(r.registry, (QList<RegistryValue>{{QStringLiteral("Setting"), QStringLiteral("ComPort1"), QStringLiteral("3")},
-                                                {QStringLiteral("Setting"), QStringLiteral("ComPort2"), QStringLiteral("5")}}));
+    EXPECT_EQ(r.registry, (QList<RegistryValue>{
+                              {QStringLiteral("Setting"), QStringLiteral("ComPort1"), QStringLiteral("3")},
+                              {QStringLiteral("Setting"), QStringLiteral("ComPort2"), QStringLiteral("5")}}));
     EXPECT_EQ(r.portOpens, 1);
 
     load(QStringLiteral("[動作条件]\nﾓﾃﾞﾑ搭載機種=1\n"));
@@ -504,8 +513,8 @@ protected:
         auto db = dao::Database::open(path(QStringLiteral("db/各種マスター.mdb")));
         db->execute(QStringLiteral("DELETE FROM ") + db->qualified(QStringLiteral("M支局名")));
         const std::pair<const char*, const char*> rows[] = {
-            {"1101", "札幌"}, {"4301", "品川"}, {"9101", "福岡"}, {"9301", "熊本"}, {"9701", "鹿児島"},
-            {"9901", "沖縄"}, {"9999", "中古新規"}, {"9801", "その他"}};
+            {"1101", "札幌"},   {"4301", "品川"}, {"9101", "福岡"},     {"9301", "熊本"},
+            {"9701", "鹿児島"}, {"9901", "沖縄"}, {"9999", "中古新規"}, {"9801", "その他"}};
         for (const auto& [code, name] : rows)
             db->execute(QStringLiteral("INSERT INTO ") + db->qualified(QStringLiteral("M支局名")) +
                             QStringLiteral(" (\"コード\", \"名称\", \"優先度\") VALUES (?, ?, ?)"),
@@ -515,10 +524,12 @@ protected:
     QStringList order()
     {
         auto db = dao::Database::open(path(QStringLiteral("db/各種マスター.mdb")), true);
-        dao::Recordset rs = db->openRecordset(QStringLiteral("M支局名"), dao::dbReadOnly, {}, QStringLiteral("優先度"));
+        dao::Recordset rs =
+            db->openRecordset(QStringLiteral("M支局名"), dao::dbReadOnly, {}, QStringLiteral("優先度"));
         QStringList out;
         for (; !rs.eof(); rs.moveNext())
-            out << rs.value(QStringLiteral("コード")).toString() + u'=' + rs.value(QStringLiteral("優先度")).toString();
+            out << rs.value(QStringLiteral("コード")).toString() + u'=' +
+                       rs.value(QStringLiteral("優先度")).toString();
         rs.close();
         db->close();
         return out;
@@ -534,7 +545,8 @@ TEST_F(BranchOrderTest, OkinawaPutsItsPrefixesFirstThenTheUsedEntryThenTheRest)
     prompter.answer(AnsYes);
     BranchOrder_Step(QStringLiteral("9"), 3, true, dataFile(QStringLiteral("SYSINIT.ini")));
     EXPECT_EQ(prompter.last().title, QStringLiteral("支局名リスト並び替え確認"));
-    EXPECT_EQ(order(), (QStringList{"9901=1", "9701=2", "9301=3", "9101=4", "9999=5", "1101=6", "4301=7", "9801=8"}));
+    EXPECT_EQ(order(),
+              (QStringList{"9901=1", "9701=2", "9301=3", "9101=4", "9999=5", "1101=6", "4301=7", "9801=8"}));
 
     // No keeps the order.
     prompter.answer(AnsNo);
@@ -546,8 +558,9 @@ TEST_F(BranchOrderTest, AFailureInThePassesLeavesEveryPriorityAsItWas)
 {
     {
         auto db = dao::Database::open(path(QStringLiteral("db/各種マスター.mdb")));
-        db->execute(QStringLiteral("CREATE TRIGGER fail_midway BEFORE UPDATE ON \"M支局名\" WHEN NEW.\"コード\" = '9301' "
-                                   "AND NEW.\"優先度\" > 0 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
+        db->execute(QStringLiteral(
+            "CREATE TRIGGER fail_midway BEFORE UPDATE ON \"M支局名\" WHEN NEW.\"コード\" = '9301' "
+            "AND NEW.\"優先度\" > 0 BEGIN SELECT RAISE(ABORT, 'injected'); END"));
         db->close();
     }
     const QStringList before = order();

@@ -1,0 +1,507 @@
+#include "setup/SysIniForm.h"
+
+#include "base/config_paths.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/button_focus.h"
+#include "lmstool/form_dropdowns.h"
+#include "lmstool/link_programs.h"
+#include "lmstool/screen_close.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "setup/setup_widgets.h"
+#include "setup/sysini_basic.h"
+#include "setup/sysini_line.h"
+#include "setup/sysini_register.h"
+#include "setup/sysini_share.h"
+#include "store/job_db.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lm::setup
+{
+
+namespace
+{
+
+QGroupBox* frame(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
+                 QWidget* parent)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(array + QStringLiteral("_%1").arg(index));
+    frames[size_t(index)] = f;
+    return f;
+}
+
+QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+QLineEdit* folderBox(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
+}
+
+void showCheck(QCheckBox* box, const SysCheck& c)
+{
+    box->setChecked(c.value != 0);
+    box->setEnabled(c.enabled);
+}
+
+void showPlainNumber(ImNumber* field, int value, int min, int max, bool enabled)
+{
+    showNumber(field, value, QStringLiteral("###0"), min, max);
+    field->setEnabled(enabled);
+    setGreyed(field, !enabled);
+}
+
+int plainNumber(const ImNumber* field, int fallback)
+{
+    const std::optional<double> v = numberValue(field);
+    return v ? int(*v) : fallback;
+}
+
+QStringList rowsOf(const QStringList& names)
+{
+    QStringList rows;
+    for (const QString& n : names)
+        rows << n + u';' + n;
+    return rows;
+}
+
+} // namespace
+
+SysIniForm::SysIniForm() : Screen(QStringLiteral("SysIniForm"))
+{
+    setWindowTitle(QStringLiteral("動作環境"));
+    build();
+}
+
+QWidget* SysIniForm::buildBasic()
+{
+    auto* page = new QWidget;
+    SSFrame1[0] = new QGroupBox(page);
+    SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame1[0]);
+    auto* grid = new QGridLayout(SSFrame1[0]);
+    const auto check = [&](QWidget* parent, int index, const QString& caption) {
+        LvCheck1[size_t(index)] = checkBox(parent, index == BcEditAfterResult ? QStringLiteral("iCheck3") : QStringLiteral("LvCheck1"),
+                                           index == BcEditAfterResult ? 12 : index, caption);
+        return LvCheck1[size_t(index)];
+    };
+    const auto combo = [&](QWidget* parent, int index) {
+        CSComboBox1[size_t(index)] = codeCombo(parent, QStringLiteral("CSComboBox1"), index);
+        return CSComboBox1[size_t(index)];
+    };
+
+    QGroupBox* bureau = frame(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
+    (new QVBoxLayout(bureau))->addWidget(combo(bureau, 2));
+    QGroupBox* marks = frame(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
+    auto* ml = new QVBoxLayout(marks);
+    ml->addWidget(combo(marks, 1));
+    auto* mrow = new QHBoxLayout;
+    mrow->addWidget(check(marks, BcBlankCheck, QStringLiteral("空欄チェック")));
+    mrow->addWidget(check(marks, BcAllMarks, QStringLiteral("全記号対応")));
+    ml->addLayout(mrow);
+
+    QGroupBox* history =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 4, QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
+    auto* hl = new QGridLayout(history);
+    const char16_t* labels[4] = {u"顧客車両データ ･･･", u"計測結果データ ･･･", u"作業指示データ ･･･", u"交換部品データ ･･･"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf16(labels[i]), history);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        hl->addWidget(label, i, 0);
+        hl->addWidget(check(history, i, QStringLiteral("管理する")), i, 1);
+    }
+    hl->addWidget(check(history, BcUsedNoHistory, QStringLiteral("中古新規車は履歴管理しない")), 4, 0, 1, 2);
+
+    QGroupBox* printer = frame(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
+    auto* pl = new QGridLayout(printer);
+    pl->addWidget(combo(printer, 0), 0, 0, 1, 3);
+    check(printer, BcMonoPrint, QStringLiteral("全てモノクローム(黒一色)データとして出力"))
+        ->setToolTip(QStringLiteral("チェックを付けるとカラーリボン使用時でもモノクロ印字になります"));
+    pl->addWidget(LvCheck1[BcMonoPrint], 1, 0, 1, 3);
+    auto* fontLabel = new QLabel(QStringLiteral("印字フォント(共通)"), printer);
+    fontLabel->setObjectName(QStringLiteral("Label1_4"));
+    pl->addWidget(fontLabel, 2, 0, 1, 3);
+    const char16_t* fonts[3] = {u"標準", u"表示用と同じ", u"指定"};
+    auto* fontGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        SSOption1[size_t(i)] = radio(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
+        fontGroup->addButton(SSOption1[size_t(i)]);
+        pl->addWidget(SSOption1[size_t(i)], 3, i);
+    }
+    pl->addWidget(combo(printer, 3), 4, 0, 1, 3);
+
+    QGroupBox* refresh =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 7, QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
+    auto* rl = new QGridLayout(refresh);
+    ImNumber1 = numberField(refresh, QStringLiteral("ImNumber1"), 0);
+    rl->addWidget(check(refresh, BcTimedRefresh, QString()), 0, 0);
+    rl->addWidget(ImNumber1, 0, 1);
+    rl->addWidget(new QLabel(QStringLiteral("秒毎に更新(推奨300秒)"), refresh), 0, 2);
+    rl->addWidget(check(refresh, BcSpaceRefresh, QStringLiteral("空白キーを押した時に更新")), 1, 0, 1, 3);
+
+    QGroupBox* link =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 5, QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
+    auto* ll = new QVBoxLayout(link);
+    ll->addWidget(check(link, BcWorkAutoAdd, QStringLiteral("目視記号に連動して追加削除")));
+    auto* marksGroup = new QButtonGroup(this);
+    const char16_t* kept[2] = {u"レ､／､Ｐ､空白 は追加しない", u"レ､／､Ｐ は追加しない"};
+    for (int i = 0; i < 2; ++i) {
+        LvChoice1[size_t(i)] = radio(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
+        marksGroup->addButton(LvChoice1[size_t(i)]);
+        ll->addWidget(LvChoice1[size_t(i)]);
+    }
+    QGroupBox* work = frame(SSFrame1, QStringLiteral("SSFrame1"), 8, QStringLiteral("作業指示"), SSFrame1[0]);
+    auto* wl = new QVBoxLayout(work);
+    wl->addWidget(check(work, BcOtherItems, QStringLiteral("その他の点検項目を含める")));
+    wl->addWidget(check(work, BcSpecialItems, QStringLiteral("特殊な点検項目を含める")));
+    wl->addWidget(check(work, BcPartsInput, QStringLiteral("交換部品も入力する")));
+    wl->addWidget(check(work, BcEditAfterResult, QStringLiteral("整備結果入力後も編集する")));
+    QGroupBox* base =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 9, QStringLiteral("車両登録時の使用本拠地"), SSFrame1[0]);
+    const QString baseTip =
+        QStringLiteral("使用者住所が不明で富士山ナンバーの場合は事業場所在地で静岡県か山梨県か識別します");
+    base->setToolTip(baseTip);
+    (new QVBoxLayout(base))
+        ->addWidget(check(base, BcBaseAutoGet,
+                          QStringLiteral("使用者の住所(不明な場合は車両登録番号の支局名)から自動取得する")));
+    LvCheck1[BcBaseAutoGet]->setToolTip(baseTip);
+
+    grid->addWidget(bureau, 0, 0);
+    grid->addWidget(marks, 1, 0);
+    grid->addWidget(history, 2, 0);
+    grid->addWidget(refresh, 3, 0);
+    grid->addWidget(printer, 0, 1, 2, 1);
+    grid->addWidget(link, 2, 1);
+    grid->addWidget(work, 3, 1);
+    grid->addWidget(base, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    return page;
+}
+
+QWidget* SysIniForm::buildLine()
+{
+    auto* page = new QWidget;
+    SSFrame5[0] = new QGroupBox(page);
+    SSFrame5[0]->setObjectName(QStringLiteral("SSFrame5_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame5[0]);
+    auto* grid = new QGridLayout(SSFrame5[0]);
+    const auto check = [&](QWidget* parent, int index, const QString& caption) {
+        iCheck5[size_t(index)] = checkBox(parent, QStringLiteral("iCheck5"), index, caption);
+        return iCheck5[size_t(index)];
+    };
+    QGroupBox* line = frame(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
+    auto* ll = new QGridLayout(line);
+    CSComboBox5 = codeCombo(line, QStringLiteral("CSComboBox5"), 0);
+    ll->addWidget(CSComboBox5, 0, 0, 1, 2);
+    auto* protocol = new QButtonGroup(this);
+    const char16_t* protocols[2] = {u"ＲＳ－２３２Ｃ通信", u"ＴＣＰ/ＩＰ通信 (ＬＡＮ)"};
+    for (int i = 0; i < 2; ++i) {
+        LvChoice5[size_t(i)] = radio(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
+        protocol->addButton(LvChoice5[size_t(i)]);
+        ll->addWidget(LvChoice5[size_t(i)], 1, i);
+    }
+    ll->addWidget(check(line, LoOwnCriteria, QStringLiteral("社内基準判定 (不適合は黄色)")), 2, 0);
+    ll->addWidget(check(line, LoRecvConfirm, QStringLiteral("計測結果受信時に反映先確認")), 2, 1);
+    ll->addWidget(check(line, LoTwoLines, QStringLiteral("２台の検査ライン制御盤と接続")), 3, 0);
+    ll->addWidget(check(line, LoSharedLine, QStringLiteral("１台の検査ライン制御盤を共有")), 3, 1);
+    ll->addWidget(check(line, LoLightLimit, QStringLiteral("大型ラインへ軽車両の予約制限(大小併設時)")), 4, 0);
+    ll->addWidget(check(line, LoClassLetters, QStringLiteral("分類アルファベット対応")), 4, 1);
+    ll->addWidget(new QLabel(QStringLiteral("最大予約台数"), line), 5, 0);
+    ImNumber5[2] = numberField(line, QStringLiteral("ImNumber5"), 2);
+    ll->addWidget(ImNumber5[2], 5, 1);
+
+    QGroupBox* ports = frame(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
+    auto* pl = new QHBoxLayout(ports);
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox* f = frame(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
+        ImNumber5[size_t(i)] = numberField(f, QStringLiteral("ImNumber5"), i);
+        (new QVBoxLayout(f))->addWidget(ImNumber5[size_t(i)]);
+        pl->addWidget(f);
+    }
+    QGroupBox* pc = frame(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
+    (new QVBoxLayout(pc))->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載")));
+
+    QGroupBox* folders = frame(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
+    auto* fl = new QGridLayout(folders);
+    const char16_t* folderNames[4] = {u"", u"", u"検査ラインと接続されているパソコン側の計測設定ファイル位置",
+                                      u"他アカウント用検査結果受信位置"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
+        label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
+        ImText5[size_t(i)] = folderBox(folders, QStringLiteral("ImText5_%1").arg(i));
+        fl->addWidget(label, 2 * i, 0);
+        fl->addWidget(ImText5[size_t(i)], 2 * i + 1, 0);
+    }
+    grid->addWidget(line, 0, 0, 2, 1);
+    grid->addWidget(ports, 0, 1);
+    grid->addWidget(pc, 1, 1);
+    grid->addWidget(folders, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* SysIniForm::buildShare()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* share = new QGroupBox(QStringLiteral("共有"), page);
+    share->setObjectName(QStringLiteral("SSFrame6_0"));
+    auto* sl = new QVBoxLayout(share);
+    iCheck6Share = checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
+    sl->addWidget(iCheck6Share);
+    sl->addWidget(new QLabel(QStringLiteral("共有データベース位置"), share));
+    ImText6Share = folderBox(share, QStringLiteral("ImText6_2"));
+    sl->addWidget(ImText6Share);
+    iCheck6Compact = checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));
+    sl->addWidget(iCheck6Compact);
+    v->addWidget(share);
+    v->addStretch(1);
+    return page;
+}
+
+void SysIniForm::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    for (int i = 0; i < 6; ++i) {
+        QWidget* page = i == 0 ? buildBasic() : i == 4 ? buildLine() : i == 5 ? buildShare() : new QWidget;
+        SSTab1->addTab(page, QStringLiteral("動作設定-%1").arg(i + 1));
+    }
+    // The masters, entry aids and outside links are set elsewhere for now.
+    for (int i : {1, 2, 3})
+        SSTab1->setTabEnabled(i, false);
+    outer->addWidget(SSTab1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const char16_t* captions[2] = {u" 登録", u" 中断"};
+    const char16_t* tips[2] = {u"全ての動作環境設定データを登録します。", u"動作環境データ登録処理を中断します。"};
+    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    auto* focus = new ButtonFocusColour(this);
+    for (int i = 0; i < 2; ++i) {
+        SSCommand0[size_t(i)] = commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
+        SSCommand0[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+        SSCommand0[size_t(i)]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        focus->watch(SSCommand0[size_t(i)]);
+        buttons->addWidget(SSCommand0[size_t(i)]);
+        connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
+    }
+    outer->addLayout(buttons);
+    connectEvents();
+}
+
+template <class F> void SysIniForm::rule(F&& f)
+{
+    if (applying_ || firstActivation_)
+        return;
+    collect();
+    f();
+    apply();
+}
+
+void SysIniForm::connectEvents()
+{
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (!applying_)
+            SSTab1_Click(page);
+    });
+    connect(CSComboBox1[1], &QComboBox::activated, this, [this] { rule([this] { Basic_KindChange(snap_); }); });
+    connect(CSComboBox1[2], &QComboBox::activated, this,
+            [this] { rule([this] { Basic_JurisdictionChange(snap_); }); });
+    for (int i = 0; i < BcCount; ++i)
+        connect(LvCheck1[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { rule([this, i] { Basic_CheckChange(snap_, i); }); });
+    for (int i = 0; i < 3; ++i)
+        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { rule([this, i] { Basic_FontOption(snap_, 4 + i); }); });
+    connect(ImNumber1, &ImNumber::LostFocus, this, [this] {
+        rule([this] { Basic_IntervalLeave(snap_, QString::number(plainNumber(ImNumber1, snap_.interval))); });
+    });
+    connect(CSComboBox5, &QComboBox::activated, this, [this] { rule([this] { Line_KindChange(snap_); }); });
+    for (QRadioButton* r : LvChoice5)
+        connect(r, &QRadioButton::clicked, this, [this] { rule([this] { Line_ProtocolChange(snap_); }); });
+    for (int i = 0; i < LoCount; ++i)
+        connect(iCheck5[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { rule([this, i] { Line_OptionChange(snap_, i); }); });
+    connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
+}
+
+void SysIniForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    firstActivation_ = true;
+}
+
+void SysIniForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    placeInArea(4);
+    if (firstActivation_)
+        Form_Activate();
+}
+
+void SysIniForm::Form_Activate()
+{
+    if (!firstActivation_)
+        return;
+    snap_ = SysIni_Snapshot(SysIniContext::current());
+    firstActivation_ = false;
+    apply();
+    fitWindow();
+}
+
+void SysIniForm::collect()
+{
+    SysIniSnapshot& s = snap_;
+    s.printer = CSComboBox1[0]->codeValue();
+    s.hhcKind = CSComboBox1[1]->codeValue();
+    s.jurisdiction = CSComboBox1[2]->codeValue();
+    s.fontText = CSComboBox1[3]->currentText();
+    for (int i = 0; i < BcCount; ++i)
+        s.check[size_t(i)].value = LvCheck1[size_t(i)]->isChecked() ? 1 : 0;
+    s.workAutoAddMarks = LvChoice1[1]->isChecked() ? 1 : 0;
+    s.interval = plainNumber(ImNumber1, s.interval);
+    s.lineKind = CSComboBox5->codeValue();
+    s.protocol = LvChoice5[0]->isChecked() ? QStringLiteral("0") : LvChoice5[1]->isChecked() ? QStringLiteral("1") : QString();
+    for (int i = 0; i < LoCount; ++i)
+        s.line[size_t(i)].value = iCheck5[size_t(i)]->isChecked() ? 1 : 0;
+    for (int i = 0; i < 2; ++i)
+        s.ChosenPorts[size_t(i)] = plainNumber(ImNumber5[size_t(i)], 0);
+    s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
+    for (int i = 0; i < 4; ++i)
+        s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
+    s.share.value = iCheck6Share->isChecked() ? 1 : 0;
+    s.compact.value = iCheck6Compact->isChecked() ? 1 : 0;
+    s.sharedDbText = ImText6Share->text();
+}
+
+void SysIniForm::apply()
+{
+    applying_ = true;
+    const SysIniSnapshot& s = snap_;
+    showCombo(CSComboBox1[0], rowsOf(s.printers), s.printer, true, false);
+    showCombo(CSComboBox1[1], Basic_HhcRows(), s.hhcKind, true, false);
+    showCombo(CSComboBox1[2], Basic_JurisdictionRows(), s.jurisdiction, true, false);
+    QStringList fontRows = rowsOf(s.fonts);
+    if (!s.fonts.contains(s.fontText))
+        fontRows << s.fontText + u';' + s.fontText;
+    showCombo(CSComboBox1[3], fontRows, s.fontText, s.fontEnabled, !s.fontEnabled);
+    for (int i = 0; i < BcCount; ++i)
+        showCheck(LvCheck1[size_t(i)], s.check[size_t(i)]);
+    LvCheck1[BcAllMarks]->setToolTip(s.allMarksTip);
+    SSOption1[size_t(s.fontOption - 4)]->setChecked(true);
+    LvChoice1[s.workAutoAddMarks == 1 ? 1 : 0]->setChecked(true);
+    for (QRadioButton* r : LvChoice1)
+        r->setEnabled(s.workAutoAddMarksEnabled);
+    SSFrame1[5]->setEnabled(s.workAutoAddFrameEnabled);
+    SSFrame1[8]->setEnabled(s.workGroupEnabled);
+    showPlainNumber(ImNumber1, s.interval, 10, 3600, s.intervalEnabled);
+
+    showCombo(CSComboBox5, Line_KindRows(), s.lineKind, true, false);
+    for (int i = 0; i < 2; ++i) {
+        LvChoice5[size_t(i)]->setEnabled(s.protocolEnabled);
+        LvChoice5[size_t(i)]->setAutoExclusive(false);
+        LvChoice5[size_t(i)]->setChecked(s.protocol == QString::number(i));
+        LvChoice5[size_t(i)]->setAutoExclusive(true);
+    }
+    for (int i = 0; i < LoCount; ++i)
+        showCheck(iCheck5[size_t(i)], s.line[size_t(i)]);
+    showPlainNumber(ImNumber5[2], s.maxReserve, 0, 99, s.maxReserveEnabled);
+    for (int i = 0; i < 2; ++i) {
+        showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 32, s.portEnabled[size_t(i)]);
+        SSFrame5[size_t(4 + i)]->setTitle(s.portCaption[size_t(i)]);
+        SSFrame5[size_t(4 + i)]->setEnabled(s.portFrame[size_t(i)]);
+    }
+    SSFrame5[2]->setEnabled(s.portFramesEnabled);
+    SSFrame5[3]->setEnabled(s.portFramesEnabled);
+    SSFrame5[6]->setEnabled(s.folderFrameEnabled);
+    for (int i = 0; i < 4; ++i) {
+        ImText5[size_t(i)]->setText(s.folder[size_t(i)]);
+        ImText5[size_t(i)]->setEnabled(s.folderEnabled[size_t(i)]);
+        setGreyed(ImText5[size_t(i)], !s.folderEnabled[size_t(i)]);
+    }
+    for (int i = 0; i < 2; ++i)
+        SSFrame5[6]->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))->setText(s.folderLabel[size_t(i)]);
+
+    showCheck(iCheck6Share, s.share);
+    showCheck(iCheck6Compact, s.compact);
+    ImText6Share->setText(s.sharedDbText);
+    ImText6Share->setEnabled(s.share.value != 0);
+    setGreyed(ImText6Share, s.share.value == 0);
+    if (SSTab1->currentIndex() != s.page)
+        SSTab1->setCurrentIndex(s.page);
+    applying_ = false;
+}
+
+void SysIniForm::SSTab1_Click(int page)
+{
+    collect();
+    snap_.page = page;
+    if (page == 4)
+        ReserveCountBox_Set(snap_, false);
+    apply();
+    SSCommand0[0]->setFocus();
+}
+
+void SysIniForm::SSCommand0_Click(int index)
+{
+    if (firstActivation_)
+        return;
+    const SysIniSink sink = SysIniSink::program();
+    if (index == 1) {
+        SysIni_Cancel(snap_, sink);
+        Screen_Close(this);
+        return;
+    }
+    if (index != 0)
+        return;
+    collect();
+    const RegisterResult result = SysIni_Register(snap_, sink);
+    apply();
+    if (result != RegisterResult::Done)
+        return;
+    // The database folder this registration set (the loaders below read the settings from the data folder).
+    settings::Paths& p = settings::paths();
+    const QString db = cfgpath::toLocal(snap_.registeredDbDir);
+    if (!db.isEmpty() && QDir::cleanPath(db) != QDir::cleanPath(p.DataBaseDir)) {
+        p.DataBaseDir = db;
+        storeState().DataBaseDir = QDir::cleanPath(db);
+    }
+    Screen_Close(this);
+}
+
+void SysIniForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    // Every close, registered or not, puts the stored settings back into memory.
+    settings::SysIni_Read();
+    settings::PrtIni_Read();
+    LinkProg_Photo(settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
+}
+
+} // namespace lm::setup
