@@ -3,6 +3,7 @@
 #include "base/config_paths.h"
 #include "base/files.h"
 #include "base/messages.h"
+#include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
@@ -106,8 +107,9 @@ QWidget* SysIniForm::buildBasic()
     (new QVBoxLayout(page))->addWidget(SSFrame1[0]);
     auto* grid = new QGridLayout(SSFrame1[0]);
     const auto check = [&](QWidget* parent, int index, const QString& caption) {
-        LvCheck1[size_t(index)] = checkBox(parent, index == BcEditAfterResult ? QStringLiteral("iCheck3") : QStringLiteral("LvCheck1"),
-                                           index == BcEditAfterResult ? 12 : index, caption);
+        LvCheck1[size_t(index)] = checkBox(
+            parent, index == BcEditAfterResult ? QStringLiteral("iCheck3") : QStringLiteral("LvCheck1"),
+            index == BcEditAfterResult ? 12 : index, caption);
         return LvCheck1[size_t(index)];
     };
     const auto combo = [&](QWidget* parent, int index) {
@@ -115,9 +117,11 @@ QWidget* SysIniForm::buildBasic()
         return CSComboBox1[size_t(index)];
     };
 
-    QGroupBox* bureau = frame(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
+    QGroupBox* bureau =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
     (new QVBoxLayout(bureau))->addWidget(combo(bureau, 2));
-    QGroupBox* marks = frame(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
+    QGroupBox* marks =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
     auto* ml = new QVBoxLayout(marks);
     ml->addWidget(combo(marks, 1));
     auto* mrow = new QHBoxLayout;
@@ -125,10 +129,11 @@ QWidget* SysIniForm::buildBasic()
     mrow->addWidget(check(marks, BcAllMarks, QStringLiteral("全記号対応")));
     ml->addLayout(mrow);
 
-    QGroupBox* history =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 4, QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
+    QGroupBox* history = frame(SSFrame1, QStringLiteral("SSFrame1"), 4,
+                               QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
     auto* hl = new QGridLayout(history);
-    const char16_t* labels[4] = {u"顧客車両データ ･･･", u"計測結果データ ･･･", u"作業指示データ ･･･", u"交換部品データ ･･･"};
+    const char16_t* labels[4] = {u"顧客車両データ ･･･", u"計測結果データ ･･･", u"作業指示データ ･･･",
+                                 u"交換部品データ ･･･"};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromUtf16(labels[i]), history);
         label->setObjectName(QStringLiteral("Label1_%1").arg(i));
@@ -137,7 +142,8 @@ QWidget* SysIniForm::buildBasic()
     }
     hl->addWidget(check(history, BcUsedNoHistory, QStringLiteral("中古新規車は履歴管理しない")), 4, 0, 1, 2);
 
-    QGroupBox* printer = frame(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
+    QGroupBox* printer =
+        frame(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
     auto* pl = new QGridLayout(printer);
     pl->addWidget(combo(printer, 0), 0, 0, 1, 3);
     check(printer, BcMonoPrint, QStringLiteral("全てモノクローム(黒一色)データとして出力"))
@@ -149,14 +155,15 @@ QWidget* SysIniForm::buildBasic()
     const char16_t* fonts[3] = {u"標準", u"表示用と同じ", u"指定"};
     auto* fontGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
-        SSOption1[size_t(i)] = radio(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
+        SSOption1[size_t(i)] =
+            radio(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
         fontGroup->addButton(SSOption1[size_t(i)]);
         pl->addWidget(SSOption1[size_t(i)], 3, i);
     }
     pl->addWidget(combo(printer, 3), 4, 0, 1, 3);
 
-    QGroupBox* refresh =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 7, QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
+    QGroupBox* refresh = frame(SSFrame1, QStringLiteral("SSFrame1"), 7,
+                               QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
     auto* rl = new QGridLayout(refresh);
     ImNumber1 = numberField(refresh, QStringLiteral("ImNumber1"), 0);
     rl->addWidget(check(refresh, BcTimedRefresh, QString()), 0, 0);
@@ -164,14 +171,15 @@ QWidget* SysIniForm::buildBasic()
     rl->addWidget(new QLabel(QStringLiteral("秒毎に更新(推奨300秒)"), refresh), 0, 2);
     rl->addWidget(check(refresh, BcSpaceRefresh, QStringLiteral("空白キーを押した時に更新")), 1, 0, 1, 3);
 
-    QGroupBox* link =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 5, QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
+    QGroupBox* link = frame(SSFrame1, QStringLiteral("SSFrame1"), 5,
+                            QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
     auto* ll = new QVBoxLayout(link);
     ll->addWidget(check(link, BcWorkAutoAdd, QStringLiteral("目視記号に連動して追加削除")));
     auto* marksGroup = new QButtonGroup(this);
     const char16_t* kept[2] = {u"レ､／､Ｐ､空白 は追加しない", u"レ､／､Ｐ は追加しない"};
     for (int i = 0; i < 2; ++i) {
-        LvChoice1[size_t(i)] = radio(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
+        LvChoice1[size_t(i)] =
+            radio(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
         marksGroup->addButton(LvChoice1[size_t(i)]);
         ll->addWidget(LvChoice1[size_t(i)]);
     }
@@ -214,14 +222,16 @@ QWidget* SysIniForm::buildLine()
         iCheck5[size_t(index)] = checkBox(parent, QStringLiteral("iCheck5"), index, caption);
         return iCheck5[size_t(index)];
     };
-    QGroupBox* line = frame(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
+    QGroupBox* line =
+        frame(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
     auto* ll = new QGridLayout(line);
     CSComboBox5 = codeCombo(line, QStringLiteral("CSComboBox5"), 0);
     ll->addWidget(CSComboBox5, 0, 0, 1, 2);
     auto* protocol = new QButtonGroup(this);
     const char16_t* protocols[2] = {u"ＲＳ－２３２Ｃ通信", u"ＴＣＰ/ＩＰ通信 (ＬＡＮ)"};
     for (int i = 0; i < 2; ++i) {
-        LvChoice5[size_t(i)] = radio(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
+        LvChoice5[size_t(i)] =
+            radio(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
         protocol->addButton(LvChoice5[size_t(i)]);
         ll->addWidget(LvChoice5[size_t(i)], 1, i);
     }
@@ -229,13 +239,15 @@ QWidget* SysIniForm::buildLine()
     ll->addWidget(check(line, LoRecvConfirm, QStringLiteral("計測結果受信時に反映先確認")), 2, 1);
     ll->addWidget(check(line, LoTwoLines, QStringLiteral("２台の検査ライン制御盤と接続")), 3, 0);
     ll->addWidget(check(line, LoSharedLine, QStringLiteral("１台の検査ライン制御盤を共有")), 3, 1);
-    ll->addWidget(check(line, LoLightLimit, QStringLiteral("大型ラインへ軽車両の予約制限(大小併設時)")), 4, 0);
+    ll->addWidget(check(line, LoLightLimit, QStringLiteral("大型ラインへ軽車両の予約制限(大小併設時)")), 4,
+                  0);
     ll->addWidget(check(line, LoClassLetters, QStringLiteral("分類アルファベット対応")), 4, 1);
     ll->addWidget(new QLabel(QStringLiteral("最大予約台数"), line), 5, 0);
     ImNumber5[2] = numberField(line, QStringLiteral("ImNumber5"), 2);
     ll->addWidget(ImNumber5[2], 5, 1);
 
-    QGroupBox* ports = frame(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
+    QGroupBox* ports =
+        frame(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
     auto* pl = new QHBoxLayout(ports);
     for (int i = 0; i < 2; ++i) {
         QGroupBox* f = frame(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
@@ -243,10 +255,12 @@ QWidget* SysIniForm::buildLine()
         (new QVBoxLayout(f))->addWidget(ImNumber5[size_t(i)]);
         pl->addWidget(f);
     }
-    QGroupBox* pc = frame(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
+    QGroupBox* pc =
+        frame(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
     (new QVBoxLayout(pc))->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載")));
 
-    QGroupBox* folders = frame(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
+    QGroupBox* folders =
+        frame(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
     auto* fl = new QGridLayout(folders);
     const char16_t* folderNames[4] = {u"", u"", u"検査ラインと接続されているパソコン側の計測設定ファイル位置",
                                       u"他アカウント用検査結果受信位置"};
@@ -269,15 +283,48 @@ QWidget* SysIniForm::buildShare()
 {
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
+    auto* backup = new QGroupBox(QStringLiteral("バックアップ"), page);
+    backup->setObjectName(QStringLiteral("SSFrame6_1"));
+    auto* bl = new QGridLayout(backup);
+    const char16_t* labels[2] = {u"データベースのバックアップ先", u"設定ファイルのバックアップ先"};
+    for (int i = 0; i < 2; ++i) {
+        const QString label = QString::fromUtf16(labels[i]);
+        bl->addWidget(new QLabel(label, backup), 2 * i, 0, 1, 2);
+        ImText6[size_t(i)] = folderBox(backup, QStringLiteral("ImText6_%1").arg(i));
+        SSCommand6[size_t(i)] =
+            commandButton(backup, QStringLiteral("SSCommand6"), i, QStringLiteral("参照"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(ImText6[size_t(i)]), static_cast<QWidget*>(SSCommand6[size_t(i)])})
+            w->setToolTip(label + QStringLiteral("を指定して下さい"));
+        bl->addWidget(ImText6[size_t(i)], 2 * i + 1, 0);
+        bl->addWidget(SSCommand6[size_t(i)], 2 * i + 1, 1);
+    }
+    const std::pair<int, const char16_t*> boxes[] = {
+        {0, u"終了ボタンでＬＭを閉じる"},
+        {1, u"ＬＭ終了時にバックアップ実行"},
+        {5, u"確認後バックアップ実行（タスク終了時に実行される場合はチェック付加）"},
+        {2, u"バックアップ時だけメディアを挿入"}};
+    int row = 4;
+    for (const auto& [index, caption] : boxes) {
+        iCheck6[size_t(index)] =
+            checkBox(backup, QStringLiteral("iCheck6"), index, QString::fromUtf16(caption));
+        bl->addWidget(iCheck6[size_t(index)], row++, 0, 1, 2);
+    }
+    iCheck6[2]->setToolTip(
+        QStringLiteral("光磁気ディスク(MO)など取り出し可能なメディアを使う場合は埃や塵による"
+                       "損傷を防ぐためチェックマークを付けて下さい｡"));
+    v->addWidget(backup);
     auto* share = new QGroupBox(QStringLiteral("共有"), page);
     share->setObjectName(QStringLiteral("SSFrame6_0"));
     auto* sl = new QVBoxLayout(share);
-    iCheck6Share = checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
+    iCheck6Share =
+        checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
     sl->addWidget(iCheck6Share);
     sl->addWidget(new QLabel(QStringLiteral("共有データベース位置"), share));
     ImText6Share = folderBox(share, QStringLiteral("ImText6_2"));
     sl->addWidget(ImText6Share);
-    iCheck6Compact = checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));
+    iCheck6Compact =
+        checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));
     sl->addWidget(iCheck6Compact);
     v->addWidget(share);
     v->addStretch(1);
@@ -300,13 +347,16 @@ void SysIniForm::build()
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     const char16_t* captions[2] = {u" 登録", u" 中断"};
-    const char16_t* tips[2] = {u"全ての動作環境設定データを登録します。", u"動作環境データ登録処理を中断します。"};
+    const char16_t* tips[2] = {u"全ての動作環境設定データを登録します。",
+                               u"動作環境データ登録処理を中断します。"};
     const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
     auto* focus = new ButtonFocusColour(this);
     for (int i = 0; i < 2; ++i) {
-        SSCommand0[size_t(i)] = commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
+        SSCommand0[size_t(i)] =
+            commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
         SSCommand0[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand0[size_t(i)]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        SSCommand0[size_t(i)]->setIcon(
+            QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
         focus->watch(SSCommand0[size_t(i)]);
         buttons->addWidget(SSCommand0[size_t(i)]);
         connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
@@ -330,7 +380,8 @@ void SysIniForm::connectEvents()
         if (!applying_)
             SSTab1_Click(page);
     });
-    connect(CSComboBox1[1], &QComboBox::activated, this, [this] { rule([this] { Basic_KindChange(snap_); }); });
+    connect(CSComboBox1[1], &QComboBox::activated, this,
+            [this] { rule([this] { Basic_KindChange(snap_); }); });
     connect(CSComboBox1[2], &QComboBox::activated, this,
             [this] { rule([this] { Basic_JurisdictionChange(snap_); }); });
     for (int i = 0; i < BcCount; ++i)
@@ -349,6 +400,15 @@ void SysIniForm::connectEvents()
         connect(iCheck5[size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { rule([this, i] { Line_OptionChange(snap_, i); }); });
     connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
+    connect(iCheck6Compact, &QCheckBox::clicked, this,
+            [this] { rule([this] { Backup_CompactChange(snap_); }); });
+    connect(iCheck6[1], &QCheckBox::clicked, this, [this] { rule([this] { Backup_ExitChange(snap_); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(ImText6[size_t(i)], &QLineEdit::editingFinished, this, [this, i] {
+            rule([this, i] { Backup_Leave(snap_, i, ImText6[size_t(i)]->text(), FolderProbe::program()); });
+        });
+        connect(SSCommand6[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand6_Click(i); });
+    }
 }
 
 void SysIniForm::Form_Load()
@@ -387,7 +447,9 @@ void SysIniForm::collect()
     s.workAutoAddMarks = LvChoice1[1]->isChecked() ? 1 : 0;
     s.interval = plainNumber(ImNumber1, s.interval);
     s.lineKind = CSComboBox5->codeValue();
-    s.protocol = LvChoice5[0]->isChecked() ? QStringLiteral("0") : LvChoice5[1]->isChecked() ? QStringLiteral("1") : QString();
+    s.protocol = LvChoice5[0]->isChecked()   ? QStringLiteral("0")
+                 : LvChoice5[1]->isChecked() ? QStringLiteral("1")
+                                             : QString();
     for (int i = 0; i < LoCount; ++i)
         s.line[size_t(i)].value = iCheck5[size_t(i)]->isChecked() ? 1 : 0;
     for (int i = 0; i < 2; ++i)
@@ -395,6 +457,12 @@ void SysIniForm::collect()
     s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
     for (int i = 0; i < 4; ++i)
         s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
+    for (int i = 0; i < 2; ++i)
+        s.backupPath[size_t(i)] = ImText6[size_t(i)]->text().trimmed();
+    s.exitCloses.value = iCheck6[0]->isChecked();
+    s.backupOnExit.value = iCheck6[1]->isChecked();
+    s.removableMedia.value = iCheck6[2]->isChecked();
+    s.confirmBackup.value = iCheck6[5]->isChecked();
     s.share.value = iCheck6Share->isChecked() ? 1 : 0;
     s.compact.value = iCheck6Compact->isChecked() ? 1 : 0;
     s.sharedDbText = ImText6Share->text();
@@ -446,8 +514,20 @@ void SysIniForm::apply()
         setGreyed(ImText5[size_t(i)], !s.folderEnabled[size_t(i)]);
     }
     for (int i = 0; i < 2; ++i)
-        SSFrame5[6]->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))->setText(s.folderLabel[size_t(i)]);
+        SSFrame5[6]
+            ->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))
+            ->setText(s.folderLabel[size_t(i)]);
 
+    for (int i = 0; i < 2; ++i) {
+        ImText6[size_t(i)]->setText(s.backupPath[size_t(i)]);
+        ImText6[size_t(i)]->setEnabled(s.backupPathEnabled[size_t(i)]);
+        SSCommand6[size_t(i)]->setEnabled(s.backupPathEnabled[size_t(i)]);
+        setGreyed(ImText6[size_t(i)], !s.backupPathEnabled[size_t(i)]);
+    }
+    showCheck(iCheck6[0], s.exitCloses);
+    showCheck(iCheck6[1], s.backupOnExit);
+    showCheck(iCheck6[2], s.removableMedia);
+    showCheck(iCheck6[5], s.confirmBackup);
     showCheck(iCheck6Share, s.share);
     showCheck(iCheck6Compact, s.compact);
     ImText6Share->setText(s.sharedDbText);
@@ -466,6 +546,21 @@ void SysIniForm::SSTab1_Click(int page)
         ReserveCountBox_Set(snap_, false);
     apply();
     SSCommand0[0]->setFocus();
+}
+
+void SysIniForm::SSCommand6_Click(int index)
+{
+    collect();
+    const FolderProbe probe = FolderProbe::program();
+    const QString title = SSCommand6[size_t(index)]->toolTip();
+    for (;;) {
+        const QString current = snap_.backupPath[size_t(index)];
+        const QString chosen = Folder_Browse(title, this, current);
+        // The dialog gives its default back when it is cancelled: the destination stays.
+        if (Backup_Browsed(snap_, index, chosen == current ? QString() : chosen, probe))
+            break;
+    }
+    apply();
 }
 
 void SysIniForm::SSCommand0_Click(int index)

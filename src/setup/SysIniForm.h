@@ -37,16 +37,17 @@ public:
 
     void SSCommand0_Click(int index);
     void SSTab1_Click(int page);
+    void SSCommand6_Click(int index);
 
     const SysIniSnapshot& snapshot() const { return snap_; }
 
     QTabWidget* SSTab1 = nullptr;
     std::array<QPushButton*, 2> SSCommand0{};
     // Page 0.
-    std::array<CSComboBox*, 4> CSComboBox1{}; // 0 printer, 1 handheld kind, 2 jurisdiction, 3 font
+    std::array<CSComboBox*, 4> CSComboBox1{};   // 0 printer, 1 handheld kind, 2 jurisdiction, 3 font
     std::array<QCheckBox*, BcCount> LvCheck1{}; // index 15 stands for iCheck3(12)
-    std::array<QRadioButton*, 3> SSOption1{};  // 標準, 表示用と同じ, 指定 (the form's 4-6)
-    std::array<QRadioButton*, 2> LvChoice1{};  // the marks not added with the work instructions
+    std::array<QRadioButton*, 3> SSOption1{};   // 標準, 表示用と同じ, 指定 (the form's 4-6)
+    std::array<QRadioButton*, 2> LvChoice1{};   // the marks not added with the work instructions
     ImNumber* ImNumber1 = nullptr;
     std::array<QGroupBox*, 10> SSFrame1{};
     // Page 4.
@@ -57,6 +58,9 @@ public:
     std::array<QLineEdit*, 4> ImText5{};
     std::array<QGroupBox*, 7> SSFrame5{};
     // Page 5.
+    std::array<QLineEdit*, 2> ImText6{};      // backup destinations: 0 database, 1 settings files
+    std::array<QPushButton*, 2> SSCommand6{}; // their browse buttons
+    std::array<QCheckBox*, 6> iCheck6{};      // 0 exit button, 1 backup at exit, 2 removable, 5 confirm
     QCheckBox* iCheck6Share = nullptr;
     QCheckBox* iCheck6Compact = nullptr;
     QLineEdit* ImText6Share = nullptr;

@@ -127,7 +127,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     for (int i = 0; i < 4; ++i)
         plan.registry.append({QStringLiteral("Path"), names[i], s.folder[size_t(i)]});
     // Step 9: page 5.
-    plan.sysinit << Share_Keys(s);
+    plan.sysinit << Backup_Keys(s) << Share_Keys(s);
+    plan.sideFiles = BackupLog_Writes(s, plan.DataBaseDir);
     // Step 10: the line kind's consequences in MESINIT.ini, and the order number without a link.
     const LineKindStep kind = Line_KindChangeStep(s, sys.LineCpu());
     plan.mesinit << kind.mesKeys;
@@ -156,6 +157,9 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
             return RegisterResult::Failed;
         }
     }
+    for (const auto& [file, keys] : plan.sideFiles)
+        if (!sink.writeIni(keys, cfgpath::toLocal(file)))
+            settings::IniWrite_Failed(file, kTitle);
     for (const RegistryValue& v : plan.registry)
         sink.saveSetting(v.section, v.key, v.value);
     s.registeredDbDir = plan.DataBaseDir;

@@ -24,7 +24,8 @@ struct SysIniPlan {
     QString sysIniFile, prtIniFile, mesIniFile;
     QList<ini::ProfileKey> sysinit, prtinit, mesinit;
     QList<RegistryValue> registry;
-    QString DataBaseDir;          // the database folder this registration sets
+    QList<std::pair<QString, QList<ini::ProfileKey>>> sideFiles; // the BACKUP.LOG files
+    QString DataBaseDir;                                         // the database folder this registration sets
     std::optional<int> brakeUnit; // the unit the line's brake limits are converted to
     bool PortsChanged = false;
 };

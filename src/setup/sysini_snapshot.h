@@ -123,10 +123,18 @@ struct SysIniSnapshot {
     std::array<QString, 2> portCaption;
     bool folderFrameEnabled = true; // SSFrame5(6) 共有フォルダー
 
-    // Page 5: database sharing.
-    SysCheck share;       // iCheck6(3) 他端末のデータベースを共有
-    SysCheck compact;     // iCheck6(4) 共有データベースもバックアップ
-    QString sharedDbText; // ImText6(2)
+    // Page 5: backups and database sharing.
+    std::array<QString, 2> backupPath; // ImText6(0) database, ImText6(1) settings files: folder or "NOP"
+    std::array<bool, 2> backupPathEnabled{true, true};
+    std::array<QString, 2> OldBackupPaths; // as shown at the first activation
+    std::array<QString, 2> BackupSources;  // the copy sources, each ending in a separator
+    SysCheck exitCloses;                   // iCheck6(0) 終了ボタンでＬＭを閉じる
+    SysCheck backupOnExit;                 // iCheck6(1) ＬＭ終了時にバックアップ実行
+    SysCheck removableMedia;               // iCheck6(2) バックアップ時だけメディアを挿入
+    SysCheck confirmBackup;                // iCheck6(5) 確認後バックアップ実行
+    SysCheck share;                        // iCheck6(3) 他端末のデータベースを共有
+    SysCheck compact;                      // iCheck6(4) 共有データベースもバックアップ
+    QString sharedDbText;                  // ImText6(2)
     QString LocalDbDir;
     bool sharedAtOpen = false;
     QString registeredDbDir; // the database folder a registration set

@@ -29,7 +29,8 @@ protected:
         writeFile(path(QStringLiteral("db/インデックス.mdb")), "");
         writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
                  QStringLiteral("[動作条件]\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n"));
-        writeIni(dataFile(QStringLiteral("PRTINIT.ini")), QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
+        writeIni(dataFile(QStringLiteral("PRTINIT.ini")),
+                 QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
         registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("30"));
         settings::SysIni_Read();
         settings::PrtIni_Read();
@@ -71,11 +72,14 @@ TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
     form->SSCommand0[0]->click();
     settle();
     EXPECT_TRUE(area->subWindowList().isEmpty());
-    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"), QStringLiteral("HHC種別")),
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"),
+                      QStringLiteral("HHC種別")),
               QStringLiteral("1"));
-    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"), QStringLiteral("検査ライン×2")),
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"),
+                      QStringLiteral("検査ライン×2")),
               QStringLiteral("0"));
-    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime")), QStringLiteral("3"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime")),
+              QStringLiteral("3"));
     // The close read the settings again.
     EXPECT_EQ(settings::sysIni().HhcType(), 1);
 
@@ -98,6 +102,21 @@ TEST_F(SysIniFormTest, CancelChangesNothing)
     EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
     EXPECT_EQ(bytes(QStringLiteral("PRTINIT.ini")), prt);
     EXPECT_EQ(settings::sysIni().JurisdictionBureau(), -1);
+}
+
+TEST_F(SysIniFormTest, SharingWithoutTheDatabasesKeepsTheScreenOpenOnPageSix)
+{
+    const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini"));
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    form->iCheck6Share->click();
+    form->ImText6Share->setText(path(QStringLiteral("elsewhere/")));
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("共有データベース位置エラー"));
+    EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
 }
 
 } // namespace

@@ -431,7 +431,8 @@ TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
     QStringList names;
     for (const auto& f : r.files)
         names << f.first;
-    EXPECT_EQ(names, (QStringList{QStringLiteral("SYSINIT.ini"), QStringLiteral("PRTINIT.ini")}));
+    EXPECT_EQ(names, (QStringList{QStringLiteral("SYSINIT.ini"), QStringLiteral("PRTINIT.ini"),
+                                  QStringLiteral("BACKUP.LOG"), QStringLiteral("BACKUP.LOG")}));
     const QList<ini::ProfileKey>& sys = r.files[0].second;
     EXPECT_EQ(valueOf(sys, QStringLiteral("HHC種別")), QStringLiteral("1"));
     EXPECT_EQ(valueOf(sys, QStringLiteral("検査ライン×2")), QStringLiteral("0"));
@@ -450,7 +451,7 @@ TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
     SysIniSnapshot s = snapshot();
     s.share.value = 1;
     Share_Change(s);
-    EXPECT_EQ(s.sharedDbText, path(QStringLiteral("database")) + u'\\');
+    EXPECT_EQ(s.sharedDbText, path(QStringLiteral("database/")));
     EXPECT_TRUE(s.compact.enabled);
     s.sharedDbText = path(QStringLiteral("elsewhere/"));
     EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
@@ -467,6 +468,73 @@ TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
     s.sharedDbText = there;
     EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("shared"))));
     EXPECT_EQ(valueOf(Share_Keys(s), QStringLiteral("他端末DB使用")), QStringLiteral("1"));
+}
+
+TEST_F(SysIniRulesTest, BackupDestinationsAreCheckedMadeWhenAskedAndWrittenWhereTheyAreRead)
+{
+    writeIni(path(QStringLiteral("database/BACKUP.LOG")),
+             QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\nBackPath=E:\\LMBAK\n"));
+    load(QStringLiteral("[動作条件]\n最適化実行=1\n"));
+    SysIniSnapshot s = snapshot();
+    EXPECT_EQ(s.backupPath[0], QStringLiteral("E:\\LMBAK\\"));
+    EXPECT_EQ(s.backupPath[1], QStringLiteral("NOP")); // no BACKUP.LOG in the data folder
+    EXPECT_TRUE(s.confirmBackup.enabled);
+
+    QStringList made;
+    QSet<QString> folders{QStringLiteral("F:\\OLD")};
+    FolderProbe probe;
+    probe.isFolder = [&](const QString& f) -> std::optional<bool> {
+        if (f.startsWith(u'Z'))
+            return std::nullopt; // no medium in the drive
+        return folders.contains(f);
+    };
+    probe.make = [&](const QString& f) {
+        made << f;
+        return !f.startsWith(QStringLiteral("Q:"));
+    };
+    // The copy source itself, in any letter case, is refused and the box keeps it.
+    const QString source = path(QStringLiteral("database/")).toUpper();
+    s.backupPath[0] = source.toLower();
+    EXPECT_FALSE(BackupPath_Check(s, 0, probe));
+    EXPECT_EQ(prompter.last().text.left(22),
+              QStringLiteral("指定したバックアップ先とコピー元が同じフォルダです｡").left(22));
+    // A cancelled browse keeps the destination; a refused choice is not taken.
+    s.backupPath[0] = QStringLiteral("E:\\LMBAK\\");
+    EXPECT_TRUE(Backup_Browsed(s, 0, QString(), probe));
+    EXPECT_FALSE(Backup_Browsed(s, 0, source, probe));
+    EXPECT_EQ(s.backupPath[0], QStringLiteral("E:\\LMBAK\\"));
+
+    // A missing folder: No gives the destination at opening back, Yes makes it.
+    prompter.answer(AnsNo);
+    Backup_Leave(s, 0, QStringLiteral(" D:\\A\\B "), probe);
+    EXPECT_EQ(s.backupPath[0], QStringLiteral("E:\\LMBAK\\"));
+    prompter.answer(AnsYes);
+    Backup_Leave(s, 0, QStringLiteral("D:\\A\\B"), probe);
+    EXPECT_EQ(made, QStringList{QStringLiteral("D:\\A\\B\\")});
+    EXPECT_EQ(s.backupPath[0], QStringLiteral("D:\\A\\B\\"));
+    // A folder that cannot be made goes back too; a drive without a medium keeps the text.
+    prompter.answer(AnsYes);
+    Backup_Leave(s, 1, QStringLiteral("Q:\\X"), probe);
+    EXPECT_EQ(s.backupPath[1], QStringLiteral("NOP"));
+    Backup_Leave(s, 1, QStringLiteral("Z:\\BAK"), probe);
+    EXPECT_EQ(s.backupPath[1], QStringLiteral("Z:\\BAK\\"));
+    Backup_Leave(s, 1, QString(), probe);
+    EXPECT_EQ(s.backupPath[1], QStringLiteral("NOP"));
+
+    // The database folder's BACKUP.LOG is the one written, where it is read.
+    const auto writes = BackupLog_Writes(s, path(QStringLiteral("database")));
+    ASSERT_EQ(writes.size(), 2);
+    EXPECT_EQ(writes[0].first, path(QStringLiteral("database/BACKUP.LOG")));
+    EXPECT_EQ(writes[0].second.front().value, QStringLiteral("D:\\A\\B\\"));
+    EXPECT_EQ(writes[1].first, dataFile(QStringLiteral("BACKUP.LOG")));
+
+    // Sharing with an unticked shared backup locks the database destination at NOP.
+    s.share.value = 1;
+    Share_Change(s);
+    s.compact.value = 0;
+    Backup_CompactChange(s);
+    EXPECT_EQ(s.backupPath[0], QStringLiteral("NOP"));
+    EXPECT_FALSE(s.backupPathEnabled[0]);
 }
 
 TEST_F(SysIniRulesTest, CancelWritesOnlyThePortsAndOnlyWithoutAModem)
@@ -496,10 +564,10 @@ TEST_F(SysIniRulesTest, PortsThatCannotOpenPutTheKindsInForceBack)
     s.ChosenPorts = {7, 5};
     ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
     EXPECT_EQ(registryOf(r, QStringLiteral("ComPort1")), QStringLiteral("7"));
-    ASSERT_EQ(r.files.size(), 3);
-    EXPECT_EQ(r.files[2].first, QStringLiteral("SYSINIT.ini"));
-    EXPECT_EQ(valueOf(r.files[2].second, QStringLiteral("ﾗｲﾝCPU")), QStringLiteral("3"));
-    EXPECT_EQ(valueOf(r.files[2].second, QStringLiteral("HHC種別")), QStringLiteral("3"));
+    ASSERT_EQ(r.files.size(), 5);
+    EXPECT_EQ(r.files[4].first, QStringLiteral("SYSINIT.ini"));
+    EXPECT_EQ(valueOf(r.files[4].second, QStringLiteral("ﾗｲﾝCPU")), QStringLiteral("3"));
+    EXPECT_EQ(valueOf(r.files[4].second, QStringLiteral("HHC種別")), QStringLiteral("3"));
 }
 
 // The branch master with a few rows of the regions the orders name.
