@@ -16,10 +16,12 @@
 #include "setup/setup_widgets.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
 #include "store/job_db.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
@@ -32,6 +34,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -211,6 +214,43 @@ QWidget* SysIniForm::buildBasic()
     return page;
 }
 
+QWidget* SysIniForm::buildLink()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* link = new QGroupBox(QStringLiteral("事務処理システム連動"), page);
+    link->setObjectName(QStringLiteral("SSFrame4_1"));
+    auto* g = new QGridLayout(link);
+    CSComboBox4 = codeCombo(link, QStringLiteral("CSComboBox4"), 0);
+    CSComboBox4->setColumnWidths({0, 0, 60});
+    g->addWidget(CSComboBox4, 0, 0, 1, 4);
+    const char16_t* checks[5] = {u"", u"部品データ連動", u"作業データ連動", u"取込後に相違点比較画面を表示",
+                                 u"単独登録車両を中間ファイルへ反映"};
+    for (int i = 1; i <= 4; ++i) {
+        iCheck4[size_t(i)] = checkBox(link, QStringLiteral("iCheck4"), i, QString::fromUtf16(checks[i]));
+        g->addWidget(iCheck4[size_t(i)], 1 + (i - 1) / 2, (i - 1) % 2 * 2, 1, 2);
+    }
+    g->addWidget(new QLabel(QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)"), link), 3, 0, 1, 2);
+    ImText4Host = folderBox(link, QStringLiteral("ImText4_0"));
+    g->addWidget(ImText4Host, 3, 2, 1, 2);
+    const char16_t* numbers[2] = {u"ポート№", u"タイムアウト秒"};
+    const char16_t* tips[2] = {u"指定可能範囲は1～65535です｡", u"指定可能範囲は95～3600です｡"};
+    for (int i = 0; i < 2; ++i) {
+        g->addWidget(new QLabel(QString::fromUtf16(numbers[i]), link), 4, i * 2);
+        ImNumber4[size_t(i)] = numberField(link, QStringLiteral("ImNumber4"), i);
+        ImNumber4[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+        g->addWidget(ImNumber4[size_t(i)], 4, i * 2 + 1);
+    }
+    g->addWidget(new QLabel(QStringLiteral("通信ログ保存フォルダー"), link), 5, 0, 1, 4);
+    ImText4Log = folderBox(link, QStringLiteral("ImText4_3"));
+    SSCommand4Log = commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
+    g->addWidget(ImText4Log, 6, 0, 1, 3);
+    g->addWidget(SSCommand4Log, 6, 3);
+    v->addWidget(link);
+    v->addStretch(1);
+    return page;
+}
+
 QWidget* SysIniForm::buildLine()
 {
     auto* page = new QWidget;
@@ -337,11 +377,15 @@ void SysIniForm::build()
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int i = 0; i < 6; ++i) {
-        QWidget* page = i == 0 ? buildBasic() : i == 4 ? buildLine() : i == 5 ? buildShare() : new QWidget;
+        QWidget* page = i == 0   ? buildBasic()
+                        : i == 3 ? buildLink()
+                        : i == 4 ? buildLine()
+                        : i == 5 ? buildShare()
+                                 : new QWidget;
         SSTab1->addTab(page, QStringLiteral("動作設定-%1").arg(i + 1));
     }
-    // The masters, entry aids and outside links are set elsewhere for now.
-    for (int i : {1, 2, 3})
+    // The masters and the entry aids are not edited here yet.
+    for (int i : {1, 2})
         SSTab1->setTabEnabled(i, false);
     outer->addWidget(SSTab1);
     auto* buttons = new QHBoxLayout;
@@ -379,6 +423,20 @@ void SysIniForm::connectEvents()
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) {
         if (!applying_)
             SSTab1_Click(page);
+    });
+    connect(SSTab1->tabBar(), &QTabBar::tabBarDoubleClicked, this,
+            [this] { SSTab1_DblClick(QApplication::keyboardModifiers()); });
+    connect(CSComboBox4, &QComboBox::activated, this, [this] { rule([this] { LinkPage_Relayout(snap_); }); });
+    connect(ImText4Log, &QLineEdit::editingFinished, this,
+            [this] { rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); }); });
+    connect(SSCommand4Log, &QPushButton::clicked, this, [this] {
+        collect();
+        const QString chosen =
+            Folder_Browse(snap_.LinkSystemName + QStringLiteral("と連動させる通信ログ保存フォルダーを\r\n"
+                                                                "指定して下さい｡"),
+                          this, snap_.logDir);
+        Link_LogDirLeave(snap_, chosen);
+        apply();
     });
     connect(CSComboBox1[1], &QComboBox::activated, this,
             [this] { rule([this] { Basic_KindChange(snap_); }); });
@@ -457,6 +515,15 @@ void SysIniForm::collect()
     s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
     for (int i = 0; i < 4; ++i)
         s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
+    s.linkCode = CSComboBox4->codeValue();
+    for (int i = 1; i <= 4; ++i)
+        s.linkCheck[size_t(i)].value = iCheck4[size_t(i)]->isChecked();
+    if (s.hostEnabled) {
+        s.hostName = ImText4Host->text().trimmed();
+        s.portNo = plainNumber(ImNumber4[0], s.portNo);
+        s.timeOut = plainNumber(ImNumber4[1], s.timeOut);
+        s.logDir = ImText4Log->text();
+    }
     for (int i = 0; i < 2; ++i)
         s.backupPath[size_t(i)] = ImText6[size_t(i)]->text().trimmed();
     s.exitCloses.value = iCheck6[0]->isChecked();
@@ -489,6 +556,21 @@ void SysIniForm::apply()
     SSFrame1[5]->setEnabled(s.workAutoAddFrameEnabled);
     SSFrame1[8]->setEnabled(s.workGroupEnabled);
     showPlainNumber(ImNumber1, s.interval, 10, 3600, s.intervalEnabled);
+
+    showCombo(CSComboBox4, s.linkRows, s.linkCode, s.linkListEnabled, !s.linkListEnabled);
+    for (int i = 1; i <= 4; ++i)
+        showCheck(iCheck4[size_t(i)], s.linkCheck[size_t(i)]);
+    ImText4Host->setText(s.hostName);
+    ImText4Log->setText(s.logDir);
+    for (QWidget* w : {static_cast<QWidget*>(ImText4Host), static_cast<QWidget*>(ImText4Log),
+                       static_cast<QWidget*>(SSCommand4Log)}) {
+        w->setEnabled(s.hostEnabled);
+        setGreyed(w, !s.hostEnabled);
+    }
+    showPlainNumber(ImNumber4[0], s.portNo, s.hostEnabled ? 1 : 0, 65535, s.hostEnabled);
+    showPlainNumber(ImNumber4[1], s.timeOut, s.hostEnabled ? 95 : 0, 3600, s.hostEnabled);
+    ImNumber4[0]->setDisplayFormat(QStringLiteral("00000"));
+    ImNumber4[1]->setDisplayFormat(QStringLiteral("0000"));
 
     showCombo(CSComboBox5, Line_KindRows(), s.lineKind, true, false);
     for (int i = 0; i < 2; ++i) {
@@ -545,7 +627,22 @@ void SysIniForm::SSTab1_Click(int page)
     if (page == 4)
         ReserveCountBox_Set(snap_, false);
     apply();
+    if (page == 3 && !snap_.linkCode.isEmpty() && snap_.LinkCpuKind != 0 && snap_.ctx.ProductMode)
+        Msg_Exclamation(QStringLiteral("ここは ") + snap_.LinkSystemName +
+                            QStringLiteral(" と連動させるための設定です｡\r\n"
+                                           "設定値を変更すると連動できなくなる可能性があります｡\r\n"
+                                           "変更する場合は現在の設定値を必ず控えておいて下さい｡"),
+                        snap_.LinkSystemName + QStringLiteral(" 連動設定"));
     SSCommand0[0]->setFocus();
+}
+
+void SysIniForm::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
+{
+    if (SSTab1->currentIndex() != 3 || !(modifiers & Qt::ShiftModifier) || !(modifiers & Qt::ControlModifier))
+        return;
+    collect();
+    snap_.linkListEnabled = true;
+    apply();
 }
 
 void SysIniForm::SSCommand6_Click(int index)

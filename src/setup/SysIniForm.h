@@ -38,6 +38,8 @@ public:
     void SSCommand0_Click(int index);
     void SSTab1_Click(int page);
     void SSCommand6_Click(int index);
+    // A double-click on the tab strip: on page 4 with Shift and Ctrl held the link list unlocks.
+    void SSTab1_DblClick(Qt::KeyboardModifiers modifiers);
 
     const SysIniSnapshot& snapshot() const { return snap_; }
 
@@ -50,6 +52,13 @@ public:
     std::array<QRadioButton*, 2> LvChoice1{};   // the marks not added with the work instructions
     ImNumber* ImNumber1 = nullptr;
     std::array<QGroupBox*, 10> SSFrame1{};
+    // Page 3.
+    CSComboBox* CSComboBox4 = nullptr;    // the link system
+    std::array<QCheckBox*, 5> iCheck4{};  // 1 parts, 2 work, 3 differences, 4 deletions
+    QLineEdit* ImText4Host = nullptr;     // ImText4(0)
+    std::array<ImNumber*, 2> ImNumber4{}; // port, time-out
+    QLineEdit* ImText4Log = nullptr;      // ImText4(3)
+    QPushButton* SSCommand4Log = nullptr; // SSCommand4(0)
     // Page 4.
     CSComboBox* CSComboBox5 = nullptr;
     std::array<QRadioButton*, 2> LvChoice5{};
@@ -71,6 +80,7 @@ protected:
 private:
     void build();
     QWidget* buildBasic();
+    QWidget* buildLink();
     QWidget* buildLine();
     QWidget* buildShare();
     void connectEvents();

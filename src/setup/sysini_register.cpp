@@ -16,6 +16,7 @@
 #include "setup/branch_order.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
 
 #include <QDir>
 #include <QFile>
@@ -102,11 +103,13 @@ SysIniSink SysIniSink::program()
 
 std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
 {
-    // Step 2: the database location; both checks come before any write.
+    // Steps 1 and 2: the ai21 host and the database location; both checks come before any write.
+    SysIniPlan plan;
+    if (!HostLink_CheckSave(s, plan.registry))
+        return std::nullopt;
     const std::optional<QString> dbDir = Share_Check(s, sink.exists);
     if (!dbDir)
         return std::nullopt;
-    SysIniPlan plan;
     plan.DataBaseDir = *dbDir;
     const settings::SysIniSettings& sys = settings::sysIni();
     plan.sysIniFile = cfgpath::join(s.ctx.DataDir, kFileName);
@@ -118,6 +121,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     // Step 4: page 0.
     plan.sysinit << Basic_Keys(s);
     plan.registry.append({QStringLiteral("Setting"), QStringLiteral("RefreshTime"), Basic_RefreshTime(s)});
+    // Step 7: the outside link.
+    plan.sysinit << Link_Keys(s);
     // Step 8: the line, after the line computer's settings are taken over.
     Line_Adopt(s);
     plan.sysinit << Line_Keys(s);
@@ -134,7 +139,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     plan.mesinit << kind.mesKeys;
     plan.brakeUnit = kind.brakeUnit;
     const settings::PrtIniSettings& prt = settings::prtIni();
-    const int unlinked = sys.OrderNoDigits() != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
+    const int unlinked = s.OrderNoDigits != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
     plan.prtinit.append({settings::prtinit::kCond1,
                          prt.PrtIniKey1.value(settings::prtinit::c1::kUnlinkedOrderNo),
                          QString::number(unlinked)});

@@ -15,11 +15,6 @@
 namespace lm::setup
 {
 
-struct RegistryValue {
-    QString section, key, value;
-    bool operator==(const RegistryValue&) const = default;
-};
-
 struct SysIniPlan {
     QString sysIniFile, prtIniFile, mesIniFile;
     QList<ini::ProfileKey> sysinit, prtinit, mesinit;

@@ -11,6 +11,7 @@
 #include "settings/sysinit_settings.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
 #include "setup/sysini_share.h"
 
 namespace lm::setup
@@ -47,10 +48,8 @@ SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
     SysIniSnapshot s;
     s.ctx = ctx;
     s.FirstActivate = true;
-    const settings::SysIniSettings& sys = settings::sysIni();
-    s.LinkCpu = sys.LinkCpu();
-    s.LinkSystemName = sys.LinkSystemName();
     Basic_Fill(s);
+    Link_Fill(s);
     Line_Fill(s);
     Share_Fill(s);
     s.FirstActivate = false;

@@ -28,6 +28,12 @@ struct SysIniContext {
     static SysIniContext current();
 };
 
+// A value of the program's registry section.
+struct RegistryValue {
+    QString section, key, value;
+    bool operator==(const RegistryValue&) const = default;
+};
+
 // A one-item choice box ("1;caption"): ticked or not, enabled or not.
 struct SysCheck {
     int value = 0;
@@ -98,8 +104,22 @@ struct SysIniSnapshot {
     int WorkHandwritten = 0;
     int interval = 300; // ImNumber1(0), seconds
     bool intervalEnabled = true;
-    int LinkCpu = 0; // the link system chosen on page 3 (45 asks before keeping a history)
-    QString LinkSystemName;
+
+    // Page 3: the dealer-system link. The pending link values (the chosen entry's fields).
+    int LinkCpu = 0; // 45 asks before page 0 keeps a history
+    int LinkCpuKind = 0;
+    QString LinkSystemName, OrderNoTitleLong, OrderNoTitleShort;
+    int OrderNoDigits = 0;
+    int PartsDataLink = 0, WorkDataLink = 0;
+    QStringList linkRows;                // CSComboBox4(0): "code;kind;name;long title;short title;digits"
+    QString linkCode;                    // its chosen code
+    bool linkListEnabled = false;        // unlocked by Shift+Ctrl and a double-click on the tabs
+    std::array<SysCheck, 5> linkCheck{}; // iCheck4(1) parts, (2) work, (3) differences, (4) deletions
+    int scannerKind = 0;                 // CSComboBox4(1), hidden
+    QString hostName;                    // ImText4(0)
+    int portNo = 0, timeOut = 0;         // ImNumber4(0), (1)
+    QString logDir;                      // ImText4(3)
+    bool hostEnabled = false;
 
     // Page 4: the inspection line.
     QString lineKind;    // CSComboBox5(0) code

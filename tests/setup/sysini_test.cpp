@@ -13,6 +13,7 @@
 #include "setup/branch_order.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
 
@@ -535,6 +536,58 @@ TEST_F(SysIniRulesTest, BackupDestinationsAreCheckedMadeWhenAskedAndWrittenWhere
     Backup_CompactChange(s);
     EXPECT_EQ(s.backupPath[0], QStringLiteral("NOP"));
     EXPECT_FALSE(s.backupPathEnabled[0]);
+}
+
+TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFolder)
+{
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("30"));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QStringLiteral("70000"));
+    load(QStringLiteral(
+        "[動作条件]\n接続CPU=1\n接続CPU種類=1\n部品データ連動=1\n作業データ連動=0\n取込時相違表示=1\n"));
+    SysIniSnapshot s = snapshot();
+    ASSERT_EQ(s.linkRows.size(), 3);
+    EXPECT_EQ(s.linkRows[2].section(u';', 2, 2), QStringLiteral("トヨタai21(TCP/IP)"));
+    EXPECT_EQ(s.linkCheck[1], (SysCheck{1, true}));
+    EXPECT_EQ(s.linkCheck[3], (SysCheck{1, false})); // shown, locked
+    EXPECT_FALSE(s.hostEnabled);
+
+    s.linkCode = QStringLiteral("28");
+    LinkPage_Relayout(s);
+    EXPECT_EQ(s.linkCheck[1], (SysCheck{1, true}));
+    EXPECT_EQ(s.linkCheck[3].value, 0);
+    EXPECT_TRUE(s.hostEnabled);
+    EXPECT_EQ(s.timeOut, 95);
+    EXPECT_EQ(s.portNo, 12300);
+    EXPECT_EQ(s.hostName, QStringLiteral("000.000.000.000"));
+    // A blank log folder is the data folder's ai21Log, not the drive's root.
+    Link_LogDirLeave(s, QStringLiteral("  "));
+    EXPECT_EQ(s.logDir, dataFile(QStringLiteral("ai21Log/")));
+
+    // No address: the registration stops on the link page with nothing written.
+    SysIniRecord r;
+    s.hostName = QStringLiteral(" ");
+    EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("トヨタai21(TCP/IP)設定エラー"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)が指定されていません！"));
+    EXPECT_EQ(s.page, 3);
+    EXPECT_TRUE(r.files.isEmpty());
+    EXPECT_TRUE(r.registry.isEmpty());
+
+    s.hostName = QStringLiteral("192.168.0.5");
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
+    EXPECT_EQ(registryOf(r, QStringLiteral("HostName")), QStringLiteral("192.168.0.5"));
+    EXPECT_EQ(registryOf(r, QStringLiteral("TimeOut")), QStringLiteral("95"));
+    EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("接続CPU")), QStringLiteral("28"));
+    EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("接続ｼｽﾃﾑ名")), QStringLiteral("トヨタai21(TCP/IP)"));
+
+    // No link clears the data switches; they stay cleared for an ai21 entry chosen again.
+    s.linkCode = QStringLiteral("0");
+    LinkPage_Relayout(s);
+    EXPECT_EQ(s.linkCheck[1], (SysCheck{0, false}));
+    s.linkCode = QStringLiteral("1");
+    LinkPage_Relayout(s);
+    EXPECT_EQ(s.linkCheck[1], (SysCheck{0, true}));
 }
 
 TEST_F(SysIniRulesTest, CancelWritesOnlyThePortsAndOnlyWithoutAModem)
