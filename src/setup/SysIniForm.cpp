@@ -691,8 +691,10 @@ void SysIniForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     // Every close, registered or not, puts the stored settings back into memory.
+    const int connectMode = settings::sysIni().LineConnectMode();
     settings::SysIni_Read();
     settings::PrtIni_Read();
+    AlignDiagnosis_AfterClose(connectMode);
     LinkProg_Photo(settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
 }
 

@@ -33,10 +33,13 @@ void loadHost(SysIniSnapshot& s)
     const auto setting = [](const QString& section, const QString& key, const QString& def) {
         return registry::GetSetting(section, key, def);
     };
-    s.hostName = setting(QStringLiteral("Setting"), QStringLiteral("HostName"), QStringLiteral("000.000.000.000"));
-    const int port = int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QStringLiteral("12300"))));
+    s.hostName =
+        setting(QStringLiteral("Setting"), QStringLiteral("HostName"), QStringLiteral("000.000.000.000"));
+    const int port =
+        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QStringLiteral("12300"))));
     s.portNo = port < 1 || port > 65535 ? 12300 : port;
-    const int timeOut = int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("110"))));
+    const int timeOut =
+        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("110"))));
     s.timeOut = std::clamp(timeOut, 95, 3600);
     s.logDir = setting(QStringLiteral("Path"), QStringLiteral("LogDir"), defaultLogDir(s));
 }
@@ -119,7 +122,8 @@ void Link_LogDirLeave(SysIniSnapshot& s, const QString& text)
     if (t.isEmpty())
         s.logDir = defaultLogDir(s);
     else
-        s.logDir = cfgpath::endsWithSeparator(t) || t == QStringLiteral(".") ? t : cfgpath::withTrailingSeparator(t);
+        s.logDir =
+            cfgpath::endsWithSeparator(t) || t == QStringLiteral(".") ? t : cfgpath::withTrailingSeparator(t);
 }
 
 bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry)
@@ -132,13 +136,15 @@ bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry)
     else if (s.logDir.trimmed().isEmpty())
         empty = QStringLiteral("通信ログ保存フォルダー");
     if (!empty.isEmpty()) {
-        Msg_Exclamation(empty + QStringLiteral("が指定されていません！"), s.LinkSystemName + QStringLiteral("設定エラー"));
+        Msg_Exclamation(empty + QStringLiteral("が指定されていません！"),
+                        s.LinkSystemName + QStringLiteral("設定エラー"));
         s.page = 3;
         return false;
     }
     registry << RegistryValue{QStringLiteral("Setting"), QStringLiteral("HostName"), s.hostName}
              << RegistryValue{QStringLiteral("Setting"), QStringLiteral("PortNo"), QString::number(s.portNo)}
-             << RegistryValue{QStringLiteral("Setting"), QStringLiteral("TimeOut"), QString::number(s.timeOut)}
+             << RegistryValue{QStringLiteral("Setting"), QStringLiteral("TimeOut"),
+                              QString::number(s.timeOut)}
              << RegistryValue{QStringLiteral("Path"), QStringLiteral("LogDir"), s.logDir};
     return true;
 }

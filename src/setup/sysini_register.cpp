@@ -5,10 +5,13 @@
 #include "base/messages.h"
 #include "line/comm_ports.h"
 #include "line/line_state.h"
+#include "lmstool/link_programs.h"
 #include "measure/brake_standards.h"
 #include "platform/registry/registry.h"
 #include "settings/ini_reader.h"
 #include "settings/mesinit_keys.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_keys.h"
@@ -196,6 +199,37 @@ RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink)
     if (!plan)
         return RegisterResult::Refused;
     return SysIni_Apply(s, *plan, sink);
+}
+
+void AlignDiagnosis_AfterClose(int connectModeBefore)
+{
+    const settings::SysIniSettings& sys = settings::sysIni();
+    if (settings::mesIni(0).SstDiagnosis != 1)
+        return;
+    LinkProgState& link = linkProgState();
+    const int kind = sys.LineCpu();
+    if (kind != 4 && kind != 7) {
+        const QString folder =
+            kind == 5 ? cfgpath::toLocal(sys.OtherPC_MesinitDir) : settings::paths().DataDir;
+        const QString key = settings::mesIni(0).MesKeyCommon.value(13);
+        for (const QString& name : {settings::mesinit::kLine1File, settings::mesinit::kLine2File})
+            ini::WritePrivateProfileString(settings::mesinit::kSideSlip, key, QStringLiteral("0"),
+                                           cfgpath::join(folder, name));
+        settings::MesIni_Read(settings::mesinit::kLine2File);
+        link.SstDiagLine2 = sys.LineDouble == 1 ? settings::mesIni(1).SstDiagnosis : 0;
+        settings::MesIni_Read(QString());
+        link.SstDiagLine1 = settings::mesIni(0).SstDiagnosis;
+        LinkProg_Alignment(1, -1, false, 1, false);
+        return;
+    }
+    if (sys.LineConnectMode() == connectModeBefore)
+        return;
+    if (!link.AlignSettingIni.isEmpty())
+        ini::WritePrivateProfileString(QStringLiteral("連携設定"), QStringLiteral("LM-ZEDA連動方式"),
+                                       sys.LineConnectMode() == 0 ? QStringLiteral("True")
+                                                                  : QStringLiteral("False"),
+                                       link.AlignSettingIni);
+    LinkProg_Alignment(1, -1, false, 1, true);
 }
 
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink)

@@ -41,6 +41,11 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink);
 RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
 
+// After every close has read the settings again: with the alignment diagnosis on, a line kind outside
+// the ZEDA family switches it off in both line files and closes the alignment program; otherwise a changed
+// connection mode is told to the alignment program, which is started again.
+void AlignDiagnosis_AfterClose(int connectModeBefore);
+
 // 中断: without a modem the stored port numbers are written again and the ports reopened; no key else.
 void SysIni_Cancel(const SysIniSnapshot& s, const SysIniSink& sink);
 

@@ -3,10 +3,10 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "line/line_state.h"
-#include "lmstool/link_programs.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/printer_papers.h"
 #include "print/print_target.h"
+#include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "setup/sysini_basic.h"
@@ -29,8 +29,7 @@ SysIniContext SysIniContext::current()
     for (const QString& font : printer::Printer_Fonts(c.currentPrinter))
         if (FontName_IsJapanese(font))
             c.japaneseFonts << font;
-    const LinkProgState& link = linkProgState();
-    c.SideSlipDiagOn = link.SstDiagLine1 != 0 || link.SstDiagLine2 != 0;
+    c.SideSlipDiagOn = settings::mesIni(0).SstDiagnosis;
     c.LineCpuActive = sys.LineCpuActive;
     c.ClassAlphabet = sys.key.I[settings::sysinit::kClassAlphabet];
     c.ModemPc = sys.key.I[settings::sysinit::kModem];

@@ -590,6 +590,31 @@ TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFo
     EXPECT_EQ(s.linkCheck[1], (SysCheck{0, true}));
 }
 
+TEST_F(SysIniRulesTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilySwitchesItOff)
+{
+    installAlignment();
+    openWindows << lm::kAlignCaption;
+    line(1, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=1\n"));
+    lm::linkProgState().SstDiagLine1 = 1;
+    AlignDiagnosis_AfterClose(0);
+    EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
+              QStringLiteral("0"));
+    EXPECT_EQ(value(line2File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
+              QStringLiteral("0"));
+    EXPECT_EQ(lm::linkProgState().SstDiagLine1, 0);
+    EXPECT_EQ(settings::mesIni(0).SstDiagnosis, 0);
+    EXPECT_TRUE(closedWindows.contains(lm::kAlignCaption));
+
+    // A ZEDA line keeps the diagnosis.
+    line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\nSST診断機能=1\n"));
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n検査ライン接続方式=0\n"));
+    AlignDiagnosis_AfterClose(0);
+    EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
+              QStringLiteral("1"));
+}
+
 TEST_F(SysIniRulesTest, CancelWritesOnlyThePortsAndOnlyWithoutAModem)
 {
     load(QStringLiteral("[動作条件]\nﾓﾃﾞﾑ搭載機種=0\n"));
