@@ -14,6 +14,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/setup_widgets.h"
+#include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
@@ -214,6 +215,100 @@ QWidget* SysIniForm::buildBasic()
     return page;
 }
 
+QWidget* SysIniForm::buildAids()
+{
+    auto* page = new QWidget;
+    SSFrame3[0] = new QGroupBox(page);
+    SSFrame3[0]->setObjectName(QStringLiteral("SSFrame3_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame3[0]);
+    auto* grid = new QGridLayout(SSFrame3[0]);
+    const auto box = [&](QWidget* parent, int index, const char16_t* caption) {
+        iCheck3[size_t(index)] =
+            checkBox(parent, QStringLiteral("iCheck3"), index, QString::fromUtf16(caption));
+        return iCheck3[size_t(index)];
+    };
+    const auto group = [&](int index, const char16_t* caption) {
+        return frame(SSFrame3, QStringLiteral("SSFrame3"), index, QString::fromUtf16(caption), SSFrame3[0]);
+    };
+    QGroupBox* privacy = group(1, u"顧客車両データ (個人情報保護法)");
+    auto* pl = new QGridLayout(privacy);
+    pl->addWidget(box(privacy, 0, u"登録件数"), 0, 0);
+    ImNumber3[0] = numberField(privacy, QStringLiteral("ImNumber3"), 0);
+    ImNumber3[0]->setReadOnly(true);
+    pl->addWidget(ImNumber3[0], 0, 1);
+    pl->addWidget(new QLabel(QStringLiteral("以上でメッセージを表示する"), privacy), 0, 2);
+    pl->addWidget(box(privacy, 1, u"起動時"), 0, 3);
+    pl->addWidget(box(privacy, 2, u"終了時"), 0, 4);
+    pl->addWidget(box(privacy, 3, u""), 1, 0);
+    CSComboBox3[0] = codeCombo(privacy, QStringLiteral("CSComboBox3"), 0);
+    pl->addWidget(CSComboBox3[0], 1, 1);
+    pl->addWidget(new QLabel(QStringLiteral("年以上未入庫は削除する"), privacy), 1, 2);
+    pl->addWidget(box(privacy, 4, u"確認"), 1, 3);
+    pl->addWidget(box(privacy, 5, u"起動時"), 1, 4);
+    pl->addWidget(box(privacy, 6, u"終了時"), 1, 5);
+    pl->addWidget(box(privacy, 7, u"一度も入庫していない車両(旧システム移植データなど)も削除する"), 2, 0, 1,
+                  6);
+    QGroupBox* model = group(2, u"車両登録時の車種マスター検索と入力し忘れ防止");
+    auto* ml = new QVBoxLayout(model);
+    ml->addWidget(box(model, 8, u"車名(メーカー)を指定してから型式指定番号と類別区分番号を入力する"));
+    ml->addWidget(box(model, 11, u"型式指定番号で再検索する"));
+    ml->addWidget(box(model, 13, u"用途欄「該当なし」は未入力データ扱い"));
+    const char16_t* masters[2] = {u"交換部品マスター", u"作業指示マスター"};
+    QGroupBox* masterFrames[2];
+    for (int m = 0; m < 2; ++m) {
+        QGroupBox* f = group(3 + m, masters[m]);
+        masterFrames[m] = f;
+        auto* fl = new QGridLayout(f);
+        fl->addWidget(new QLabel(QStringLiteral("コード桁数"), f), 0, 0);
+        ImNumber3[size_t(1 + m)] = numberField(f, QStringLiteral("ImNumber3"), 1 + m);
+        fl->addWidget(ImNumber3[size_t(1 + m)], 0, 1);
+        auto* order = new QButtonGroup(this);
+        const char16_t* orders[2] = {u"コード順", u"名称順"};
+        for (int i = 0; i < 2; ++i) {
+            LvChoice3[size_t(m)][size_t(i)] =
+                radio(f, QStringLiteral("LvChoice3_%1_%2").arg(m).arg(i), QString::fromUtf16(orders[i]));
+            LvChoice3[size_t(m)][size_t(i)]->setToolTip(QStringLiteral("表示順序を指定して下さい"));
+            order->addButton(LvChoice3[size_t(m)][size_t(i)]);
+            fl->addWidget(LvChoice3[size_t(m)][size_t(i)], 1, i);
+        }
+        auto* label = new QLabel(QStringLiteral("最初に表示する部位"), f);
+        label->setObjectName(QStringLiteral("Label3_%1").arg(m));
+        fl->addWidget(label, 2, 0, 1, 2);
+        CSComboBox3[size_t(1 + m)] = codeCombo(f, QStringLiteral("CSComboBox3"), 1 + m);
+        fl->addWidget(CSComboBox3[size_t(1 + m)], 3, 0, 1, 2);
+    }
+    QGroupBox* learn = group(5, u"作業指示マスター･交換部品マスター");
+    (new QVBoxLayout(learn))->addWidget(box(learn, 9, u"選択･入力の結果を学習する"));
+    QGroupBox* guide = group(6, u"操作案内板 (ビギナー向け)");
+    (new QVBoxLayout(guide))->addWidget(box(guide, 10, u"進捗へ戻る前に表示する"));
+    QGroupBox* drop = group(7, u"ドロップダウン機能(F4キー押下時や▼クリック時など)");
+    auto* dl = new QHBoxLayout(drop);
+    dl->addWidget(box(drop, 14, u"文字情報入力時有効"));
+    dl->addWidget(box(drop, 15, u"数値情報入力時有効"));
+    dl->addWidget(box(drop, 16, u"日付情報入力時有効"));
+    QGroupBox* human = group(8, u"ヒューマンエラー防止");
+    (new QVBoxLayout(human))
+        ->addWidget(box(human, 17, u"データ入力ミスが疑われる場合や検査結果が不適合の場合には処理を中断"));
+    QGroupBox* recall = group(9, u"リコール情報検索URL");
+    ImText3 = folderBox(recall, QStringLiteral("ImText3"));
+    (new QVBoxLayout(recall))->addWidget(ImText3);
+    QGroupBox* chassis = group(10, u"車台番号自動反映無効化");
+    (new QVBoxLayout(chassis))
+        ->addWidget(box(chassis, 18, u"型式の「-」より後ろの内容を車台番号へ自動反映する機能を無効化する"));
+    grid->addWidget(privacy, 0, 0, 1, 2);
+    grid->addWidget(model, 1, 0, 1, 2);
+    grid->addWidget(masterFrames[0], 2, 0);
+    grid->addWidget(masterFrames[1], 2, 1);
+    grid->addWidget(learn, 3, 0);
+    grid->addWidget(guide, 3, 1);
+    grid->addWidget(drop, 4, 0, 1, 2);
+    grid->addWidget(human, 5, 0, 1, 2);
+    grid->addWidget(recall, 6, 0, 1, 2);
+    grid->addWidget(chassis, 7, 0, 1, 2);
+    grid->setRowStretch(8, 1);
+    return page;
+}
+
 QWidget* SysIniForm::buildLink()
 {
     auto* page = new QWidget;
@@ -378,15 +473,15 @@ void SysIniForm::build()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int i = 0; i < 6; ++i) {
         QWidget* page = i == 0   ? buildBasic()
+                        : i == 2 ? buildAids()
                         : i == 3 ? buildLink()
                         : i == 4 ? buildLine()
                         : i == 5 ? buildShare()
                                  : new QWidget;
         SSTab1->addTab(page, QStringLiteral("動作設定-%1").arg(i + 1));
     }
-    // The masters and the entry aids are not edited here yet.
-    for (int i : {1, 2})
-        SSTab1->setTabEnabled(i, false);
+    // The car-model masters and display lists are not edited here yet.
+    SSTab1->setTabEnabled(1, false);
     outer->addWidget(SSTab1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -426,6 +521,10 @@ void SysIniForm::connectEvents()
     });
     connect(SSTab1->tabBar(), &QTabBar::tabBarDoubleClicked, this,
             [this] { SSTab1_DblClick(QApplication::keyboardModifiers()); });
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            connect(iCheck3[size_t(i)], &QCheckBox::clicked, this,
+                    [this, i] { rule([this, i] { Aids_CheckChange(snap_, i); }); });
     connect(CSComboBox4, &QComboBox::activated, this, [this] { rule([this] { LinkPage_Relayout(snap_); }); });
     connect(ImText4Log, &QLineEdit::editingFinished, this,
             [this] { rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); }); });
@@ -489,6 +588,12 @@ void SysIniForm::Form_Activate()
         return;
     snap_ = SysIni_Snapshot(SysIniContext::current());
     firstActivation_ = false;
+    if (snap_.fillFailed) {
+        // A master could not be read (reported): nothing here can be edited safely.
+        QMetaObject::invokeMethod(
+            this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+        return;
+    }
     apply();
     fitWindow();
 }
@@ -515,6 +620,17 @@ void SysIniForm::collect()
     s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
     for (int i = 0; i < 4; ++i)
         s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            s.aid[size_t(i)].value = iCheck3[size_t(i)]->isChecked();
+    s.idleYears = CSComboBox3[0]->codeValue().toInt() + 3;
+    s.partsTable = CSComboBox3[1]->codeValue();
+    s.workTable = CSComboBox3[2]->codeValue();
+    s.partsDigits = plainNumber(ImNumber3[1], s.partsDigits);
+    s.workDigits = plainNumber(ImNumber3[2], s.workDigits);
+    s.partsOrder = LvChoice3[0][1]->isChecked() ? 2 : 1;
+    s.workOrder = LvChoice3[1][1]->isChecked() ? 2 : 1;
+    s.recallUrl = ImText3->text();
     s.linkCode = CSComboBox4->codeValue();
     for (int i = 1; i <= 4; ++i)
         s.linkCheck[size_t(i)].value = iCheck4[size_t(i)]->isChecked();
@@ -557,6 +673,28 @@ void SysIniForm::apply()
     SSFrame1[8]->setEnabled(s.workGroupEnabled);
     showPlainNumber(ImNumber1, s.interval, 10, 3600, s.intervalEnabled);
 
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            showCheck(iCheck3[size_t(i)], s.aid[size_t(i)]);
+    static const QStringList years{QStringLiteral("0;  3"), QStringLiteral("1;  4"), QStringLiteral("2;  5"),
+                                   QStringLiteral("3;  6"), QStringLiteral("4;  7"), QStringLiteral("5;  8"),
+                                   QStringLiteral("6;  9"), QStringLiteral("7; 10")};
+    showCombo(CSComboBox3[0], years, QString::number(s.idleYears - 3), s.idleYearsEnabled,
+              !s.idleYearsEnabled);
+    showNumber(ImNumber3[0], s.legalCount, QStringLiteral("#,##0"), 0, 9999999);
+    const bool masterGroup[2] = {s.partsGroupEnabled, s.workGroupEnabled};
+    const QStringList* tables[2] = {&s.partsTables, &s.workTables};
+    const QString* table[2] = {&s.partsTable, &s.workTable};
+    const int digits[2] = {s.partsDigits, s.workDigits}, orders[2] = {s.partsOrder, s.workOrder};
+    for (int m = 0; m < 2; ++m) {
+        SSFrame3[size_t(3 + m)]->setEnabled(masterGroup[m]);
+        showCombo(CSComboBox3[size_t(1 + m)], *tables[m], *table[m], masterGroup[m], !masterGroup[m]);
+        showPlainNumber(ImNumber3[size_t(1 + m)], digits[m], 1, 15, masterGroup[m]);
+        LvChoice3[size_t(m)][orders[m] == 2 ? 1 : 0]->setChecked(true);
+    }
+    SSFrame3[5]->setTitle(s.learnCaption);
+    SSFrame3[5]->setEnabled(s.learnFrameEnabled);
+    ImText3->setText(s.recallUrl);
     showCombo(CSComboBox4, s.linkRows, s.linkCode, s.linkListEnabled, !s.linkListEnabled);
     for (int i = 1; i <= 4; ++i)
         showCheck(iCheck4[size_t(i)], s.linkCheck[size_t(i)]);

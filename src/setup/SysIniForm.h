@@ -52,6 +52,13 @@ public:
     std::array<QRadioButton*, 2> LvChoice1{};   // the marks not added with the work instructions
     ImNumber* ImNumber1 = nullptr;
     std::array<QGroupBox*, 10> SSFrame1{};
+    // Page 2.
+    std::array<QCheckBox*, 19> iCheck3{};     // index 12 is LvCheck1[BcEditAfterResult] on page 0
+    std::array<CSComboBox*, 3> CSComboBox3{}; // 0 years, 1 parts table, 2 work table
+    std::array<ImNumber*, 3> ImNumber3{};     // 0 legal count (shown), 1 parts digits, 2 work digits
+    std::array<std::array<QRadioButton*, 2>, 2> LvChoice3{};
+    std::array<QGroupBox*, 11> SSFrame3{};
+    QLineEdit* ImText3 = nullptr;
     // Page 3.
     CSComboBox* CSComboBox4 = nullptr;    // the link system
     std::array<QCheckBox*, 5> iCheck4{};  // 1 parts, 2 work, 3 differences, 4 deletions
@@ -80,6 +87,7 @@ protected:
 private:
     void build();
     QWidget* buildBasic();
+    QWidget* buildAids();
     QWidget* buildLink();
     QWidget* buildLine();
     QWidget* buildShare();

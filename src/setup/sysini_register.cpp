@@ -17,6 +17,7 @@
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "setup/branch_order.h"
+#include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
@@ -124,6 +125,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     // Step 4: page 0.
     plan.sysinit << Basic_Keys(s);
     plan.registry.append({QStringLiteral("Setting"), QStringLiteral("RefreshTime"), Basic_RefreshTime(s)});
+    // Step 6: page 2.
+    plan.sysinit << Aids_Keys(s);
     // Step 7: the outside link.
     plan.sysinit << Link_Keys(s);
     // Step 8: the line, after the line computer's settings are taken over.

@@ -9,6 +9,7 @@
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
+#include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
@@ -48,6 +49,10 @@ SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
     s.ctx = ctx;
     s.FirstActivate = true;
     Basic_Fill(s);
+    if (!Aids_Fill(s)) {
+        s.fillFailed = true;
+        return s;
+    }
     Link_Fill(s);
     Line_Fill(s);
     Share_Fill(s);

@@ -81,7 +81,8 @@ inline const QString kFontDisplay = QStringLiteral("ＭＳ Ｐゴシック");
 struct SysIniSnapshot {
     SysIniContext ctx;
     bool FirstActivate = true;
-    int page = 0; // the page shown
+    bool fillFailed = false; // a master could not be read (reported): the screen closes
+    int page = 0;            // the page shown
 
     // Page 0: basic operation.
     QStringList printers;  // CSComboBox1(0)
@@ -104,6 +105,20 @@ struct SysIniSnapshot {
     int WorkHandwritten = 0;
     int interval = 300; // ImNumber1(0), seconds
     bool intervalEnabled = true;
+
+    // Page 2: entry aids and data retention.
+    std::array<SysCheck, 19> aid{}; // iCheck3 by index (12 is page 0's BcEditAfterResult)
+    int legalCount = 5000;          // ImNumber3(0), shown only
+    int idleYears = 3;              // CSComboBox3(0): 3 to 10 years
+    bool idleYearsEnabled = true;
+    int partsDigits = 15, workDigits = 15; // ImNumber3(1), (2)
+    int partsOrder = 1, workOrder = 1;     // LvChoice3(0), (1): 1 code order, 2 name order
+    QStringList partsTables, workTables;   // CSComboBox3(1), (2): "table;description"
+    QString partsTable, workTable;
+    bool partsGroupEnabled = true;
+    QString learnCaption = QStringLiteral("作業指示マスター･交換部品マスター"); // SSFrame3(5)
+    bool learnFrameEnabled = true;
+    QString recallUrl; // ImText3
 
     // Page 3: the dealer-system link. The pending link values (the chosen entry's fields).
     int LinkCpu = 0; // 45 asks before page 0 keeps a history

@@ -26,6 +26,7 @@ protected:
     void SetUp() override
     {
         SetupScreenTest::SetUp();
+        schema::Schema_CreateMasters(path(QStringLiteral("db")));
         writeFile(path(QStringLiteral("db/インデックス.mdb")), "");
         writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
                  QStringLiteral("[動作条件]\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n"));

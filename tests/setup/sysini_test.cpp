@@ -11,6 +11,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/branch_order.h"
+#include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
@@ -42,6 +43,7 @@ protected:
     {
         SetupTest::SetUp();
         QDir().mkpath(path(QStringLiteral("database")));
+        schema::Schema_CreateMasters(path(QStringLiteral("database")));
         writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
     }
     void TearDown() override
@@ -613,6 +615,82 @@ TEST_F(SysIniRulesTest, ClosingWithTheDiagnosisOnOutsideTheZedaFamilySwitchesItO
     AlignDiagnosis_AfterClose(0);
     EXPECT_EQ(value(line1File(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"), QStringLiteral("SST診断機能")),
               QStringLiteral("1"));
+}
+
+TEST_F(SysIniRulesTest, RetentionTimingsKeepAMainSwitchOnlyWithATimeToRun)
+{
+    load(QStringLiteral(
+        "[個人情報保護法関係]\n法定件数=5000\n件数調査=1\n起動時調査=0\n終了時調査=0\n自動削除=0\n"
+        "識別年数=3\n削除確認=1\n起動時削除=0\n終了時削除=0\n"));
+    SysIniSnapshot s = snapshot();
+    // Loaded as stored, without a message.
+    EXPECT_EQ(s.aid[0], (SysCheck{1, true}));
+    EXPECT_EQ(s.aid[1], (SysCheck{0, true}));
+    EXPECT_FALSE(s.aid[4].enabled);
+    EXPECT_FALSE(s.idleYearsEnabled);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    // Ticking the deletion with no timing ticks 終了時.
+    s.aid[3].value = 1;
+    Aids_CheckChange(s, 3);
+    EXPECT_EQ(s.aid[6].value, 1);
+    EXPECT_TRUE(s.aid[7].enabled);
+    s.aid[7].value = 1;
+    // Unticking the last deletion timing warns and switches the deletion off.
+    s.aid[6].value = 0;
+    Aids_CheckChange(s, 6);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター自動削除"));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("自動削除するタイミングが指定されていません！")));
+    EXPECT_EQ(s.aid[3].value, 0);
+    EXPECT_EQ(s.aid[7], (SysCheck{0, false}));
+
+    // The count check: one timing left is fine, none switches it off.
+    s.aid[2].value = 1;
+    s.aid[1].value = 0;
+    prompter.asked.clear();
+    Aids_CheckChange(s, 1);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    s.aid[2].value = 0;
+    Aids_CheckChange(s, 2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター件数チェック"));
+    EXPECT_EQ(s.aid[0].value, 0);
+    EXPECT_FALSE(s.aid[1].enabled);
+
+    s.idleYears = 10;
+    const QList<ini::ProfileKey> keys = Aids_Keys(s);
+    EXPECT_EQ(valueOf(keys, QStringLiteral("識別年数")), QStringLiteral("10"));
+    EXPECT_EQ(valueOf(keys, QStringLiteral("件数調査")), QStringLiteral("0"));
+    EXPECT_EQ(valueOf(keys, QStringLiteral("法定件数")), QStringLiteral("(missing)"));
+}
+
+TEST_F(SysIniRulesTest, MasterTablesListEveryDescribedTableButTheExcludedOnes)
+{
+    const QString file = path(QStringLiteral("work.mdb"));
+    dao::createDatabaseFile(file);
+    {
+        auto db = dao::Database::open(file);
+        const QStringList names{QStringLiteral("M作業０１"), QStringLiteral("M作業１３"),
+                                QStringLiteral("M作業８６"), QStringLiteral("M作業９３"),
+                                QStringLiteral("M作業９４"), QStringLiteral("M作業９９"),
+                                QStringLiteral("M目視８１"), QStringLiteral("M部品関連")};
+        for (const QString& n : names) {
+            db->execute(QStringLiteral("CREATE TABLE \"") + n + QStringLiteral("\" (x INTEGER)"));
+            db->setTableDescription(n, n == QStringLiteral("M部品関連") ? QStringLiteral("部品の関連付け")
+                                                                        : QStringLiteral("説明") + n);
+        }
+        db->execute(QStringLiteral("CREATE TABLE \"M作業０２\" (x INTEGER)")); // no description
+        db->close();
+    }
+    const QStringList work = MasterTables_List(file, 2);
+    QStringList workNames;
+    for (const QString& r : work)
+        workNames << r.section(u';', 0, 0);
+    workNames.sort();
+    EXPECT_EQ(workNames, (QStringList{QStringLiteral("M作業０１"), QStringLiteral("M作業９４"),
+                                      QStringLiteral("M部品関連")}));
+    EXPECT_FALSE(MasterTables_List(file, 1).join(u'|').contains(QStringLiteral("関連付け")));
+    EXPECT_EQ(MasterTables_List(file, 1).size(), 7);
 }
 
 TEST_F(SysIniRulesTest, CancelWritesOnlyThePortsAndOnlyWithoutAModem)
