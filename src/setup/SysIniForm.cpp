@@ -45,29 +45,6 @@ namespace lm::setup
 namespace
 {
 
-QGroupBox* frame(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
-                 QWidget* parent)
-{
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(array + QStringLiteral("_%1").arg(index));
-    frames[size_t(index)] = f;
-    return f;
-}
-
-QRadioButton* radio(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* r = new QRadioButton(caption, parent);
-    r->setObjectName(name);
-    return r;
-}
-
-QLineEdit* folderBox(QWidget* parent, const QString& name)
-{
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    return t;
-}
-
 void showCheck(QCheckBox* box, const SysCheck& c)
 {
     box->setChecked(c.value != 0);
@@ -122,10 +99,10 @@ QWidget* SysIniForm::buildBasic()
     };
 
     QGroupBox* bureau =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
     (new QVBoxLayout(bureau))->addWidget(combo(bureau, 2));
     QGroupBox* marks =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
     auto* ml = new QVBoxLayout(marks);
     ml->addWidget(combo(marks, 1));
     auto* mrow = new QHBoxLayout;
@@ -133,8 +110,8 @@ QWidget* SysIniForm::buildBasic()
     mrow->addWidget(check(marks, BcAllMarks, QStringLiteral("全記号対応")));
     ml->addLayout(mrow);
 
-    QGroupBox* history = frame(SSFrame1, QStringLiteral("SSFrame1"), 4,
-                               QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
+    QGroupBox* history = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 4,
+                                 QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
     auto* hl = new QGridLayout(history);
     const char16_t* labels[4] = {u"顧客車両データ ･･･", u"計測結果データ ･･･", u"作業指示データ ･･･",
                                  u"交換部品データ ･･･"};
@@ -147,7 +124,7 @@ QWidget* SysIniForm::buildBasic()
     hl->addWidget(check(history, BcUsedNoHistory, QStringLiteral("中古新規車は履歴管理しない")), 4, 0, 1, 2);
 
     QGroupBox* printer =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
     auto* pl = new QGridLayout(printer);
     pl->addWidget(combo(printer, 0), 0, 0, 1, 3);
     check(printer, BcMonoPrint, QStringLiteral("全てモノクローム(黒一色)データとして出力"))
@@ -160,14 +137,14 @@ QWidget* SysIniForm::buildBasic()
     auto* fontGroup = new QButtonGroup(this);
     for (int i = 0; i < 3; ++i) {
         SSOption1[size_t(i)] =
-            radio(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
+            radioButton(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
         fontGroup->addButton(SSOption1[size_t(i)]);
         pl->addWidget(SSOption1[size_t(i)], 3, i);
     }
     pl->addWidget(combo(printer, 3), 4, 0, 1, 3);
 
-    QGroupBox* refresh = frame(SSFrame1, QStringLiteral("SSFrame1"), 7,
-                               QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
+    QGroupBox* refresh = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 7,
+                                 QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
     auto* rl = new QGridLayout(refresh);
     ImNumber1 = numberField(refresh, QStringLiteral("ImNumber1"), 0);
     rl->addWidget(check(refresh, BcTimedRefresh, QString()), 0, 0);
@@ -175,26 +152,27 @@ QWidget* SysIniForm::buildBasic()
     rl->addWidget(new QLabel(QStringLiteral("秒毎に更新(推奨300秒)"), refresh), 0, 2);
     rl->addWidget(check(refresh, BcSpaceRefresh, QStringLiteral("空白キーを押した時に更新")), 1, 0, 1, 3);
 
-    QGroupBox* link = frame(SSFrame1, QStringLiteral("SSFrame1"), 5,
-                            QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
+    QGroupBox* link = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 5,
+                              QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
     auto* ll = new QVBoxLayout(link);
     ll->addWidget(check(link, BcWorkAutoAdd, QStringLiteral("目視記号に連動して追加削除")));
     auto* marksGroup = new QButtonGroup(this);
     const char16_t* kept[2] = {u"レ､／､Ｐ､空白 は追加しない", u"レ､／､Ｐ は追加しない"};
     for (int i = 0; i < 2; ++i) {
         LvChoice1[size_t(i)] =
-            radio(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
+            radioButton(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
         marksGroup->addButton(LvChoice1[size_t(i)]);
         ll->addWidget(LvChoice1[size_t(i)]);
     }
-    QGroupBox* work = frame(SSFrame1, QStringLiteral("SSFrame1"), 8, QStringLiteral("作業指示"), SSFrame1[0]);
+    QGroupBox* work =
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 8, QStringLiteral("作業指示"), SSFrame1[0]);
     auto* wl = new QVBoxLayout(work);
     wl->addWidget(check(work, BcOtherItems, QStringLiteral("その他の点検項目を含める")));
     wl->addWidget(check(work, BcSpecialItems, QStringLiteral("特殊な点検項目を含める")));
     wl->addWidget(check(work, BcPartsInput, QStringLiteral("交換部品も入力する")));
     wl->addWidget(check(work, BcEditAfterResult, QStringLiteral("整備結果入力後も編集する")));
-    QGroupBox* base =
-        frame(SSFrame1, QStringLiteral("SSFrame1"), 9, QStringLiteral("車両登録時の使用本拠地"), SSFrame1[0]);
+    QGroupBox* base = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 9,
+                              QStringLiteral("車両登録時の使用本拠地"), SSFrame1[0]);
     const QString baseTip =
         QStringLiteral("使用者住所が不明で富士山ナンバーの場合は事業場所在地で静岡県か山梨県か識別します");
     base->setToolTip(baseTip);
@@ -228,7 +206,7 @@ QWidget* SysIniForm::buildAids()
         return iCheck3[size_t(index)];
     };
     const auto group = [&](int index, const char16_t* caption) {
-        return frame(SSFrame3, QStringLiteral("SSFrame3"), index, QString::fromUtf16(caption), SSFrame3[0]);
+        return frameOf(SSFrame3, QStringLiteral("SSFrame3"), index, QString::fromUtf16(caption), SSFrame3[0]);
     };
     QGroupBox* privacy = group(1, u"顧客車両データ (個人情報保護法)");
     auto* pl = new QGridLayout(privacy);
@@ -265,8 +243,8 @@ QWidget* SysIniForm::buildAids()
         auto* order = new QButtonGroup(this);
         const char16_t* orders[2] = {u"コード順", u"名称順"};
         for (int i = 0; i < 2; ++i) {
-            LvChoice3[size_t(m)][size_t(i)] =
-                radio(f, QStringLiteral("LvChoice3_%1_%2").arg(m).arg(i), QString::fromUtf16(orders[i]));
+            LvChoice3[size_t(m)][size_t(i)] = radioButton(f, QStringLiteral("LvChoice3_%1_%2").arg(m).arg(i),
+                                                          QString::fromUtf16(orders[i]));
             LvChoice3[size_t(m)][size_t(i)]->setToolTip(QStringLiteral("表示順序を指定して下さい"));
             order->addButton(LvChoice3[size_t(m)][size_t(i)]);
             fl->addWidget(LvChoice3[size_t(m)][size_t(i)], 1, i);
@@ -290,7 +268,7 @@ QWidget* SysIniForm::buildAids()
     (new QVBoxLayout(human))
         ->addWidget(box(human, 17, u"データ入力ミスが疑われる場合や検査結果が不適合の場合には処理を中断"));
     QGroupBox* recall = group(9, u"リコール情報検索URL");
-    ImText3 = folderBox(recall, QStringLiteral("ImText3"));
+    ImText3 = textBox(recall, QStringLiteral("ImText3"));
     (new QVBoxLayout(recall))->addWidget(ImText3);
     QGroupBox* chassis = group(10, u"車台番号自動反映無効化");
     (new QVBoxLayout(chassis))
@@ -326,7 +304,7 @@ QWidget* SysIniForm::buildLink()
         g->addWidget(iCheck4[size_t(i)], 1 + (i - 1) / 2, (i - 1) % 2 * 2, 1, 2);
     }
     g->addWidget(new QLabel(QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)"), link), 3, 0, 1, 2);
-    ImText4Host = folderBox(link, QStringLiteral("ImText4_0"));
+    ImText4Host = textBox(link, QStringLiteral("ImText4_0"));
     g->addWidget(ImText4Host, 3, 2, 1, 2);
     const char16_t* numbers[2] = {u"ポート№", u"タイムアウト秒"};
     const char16_t* tips[2] = {u"指定可能範囲は1～65535です｡", u"指定可能範囲は95～3600です｡"};
@@ -337,7 +315,7 @@ QWidget* SysIniForm::buildLink()
         g->addWidget(ImNumber4[size_t(i)], 4, i * 2 + 1);
     }
     g->addWidget(new QLabel(QStringLiteral("通信ログ保存フォルダー"), link), 5, 0, 1, 4);
-    ImText4Log = folderBox(link, QStringLiteral("ImText4_3"));
+    ImText4Log = textBox(link, QStringLiteral("ImText4_3"));
     SSCommand4Log = commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
     g->addWidget(ImText4Log, 6, 0, 1, 3);
     g->addWidget(SSCommand4Log, 6, 3);
@@ -358,7 +336,7 @@ QWidget* SysIniForm::buildLine()
         return iCheck5[size_t(index)];
     };
     QGroupBox* line =
-        frame(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
     auto* ll = new QGridLayout(line);
     CSComboBox5 = codeCombo(line, QStringLiteral("CSComboBox5"), 0);
     ll->addWidget(CSComboBox5, 0, 0, 1, 2);
@@ -366,7 +344,7 @@ QWidget* SysIniForm::buildLine()
     const char16_t* protocols[2] = {u"ＲＳ－２３２Ｃ通信", u"ＴＣＰ/ＩＰ通信 (ＬＡＮ)"};
     for (int i = 0; i < 2; ++i) {
         LvChoice5[size_t(i)] =
-            radio(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
+            radioButton(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
         protocol->addButton(LvChoice5[size_t(i)]);
         ll->addWidget(LvChoice5[size_t(i)], 1, i);
     }
@@ -379,30 +357,32 @@ QWidget* SysIniForm::buildLine()
     ll->addWidget(check(line, LoClassLetters, QStringLiteral("分類アルファベット対応")), 4, 1);
     ll->addWidget(new QLabel(QStringLiteral("最大予約台数"), line), 5, 0);
     ImNumber5[2] = numberField(line, QStringLiteral("ImNumber5"), 2);
+    ImNumber5[2]->setToolTip(
+        QStringLiteral("20～250を指定できますが､実際に予約できる台数は検査ライン制御盤の機能次第です｡"));
     ll->addWidget(ImNumber5[2], 5, 1);
 
     QGroupBox* ports =
-        frame(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
     auto* pl = new QHBoxLayout(ports);
     for (int i = 0; i < 2; ++i) {
-        QGroupBox* f = frame(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
+        QGroupBox* f = frameOf(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
         ImNumber5[size_t(i)] = numberField(f, QStringLiteral("ImNumber5"), i);
         (new QVBoxLayout(f))->addWidget(ImNumber5[size_t(i)]);
         pl->addWidget(f);
     }
     QGroupBox* pc =
-        frame(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
     (new QVBoxLayout(pc))->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載")));
 
     QGroupBox* folders =
-        frame(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
     auto* fl = new QGridLayout(folders);
     const char16_t* folderNames[4] = {u"", u"", u"検査ラインと接続されているパソコン側の計測設定ファイル位置",
                                       u"他アカウント用検査結果受信位置"};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
         label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
-        ImText5[size_t(i)] = folderBox(folders, QStringLiteral("ImText5_%1").arg(i));
+        ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i));
         fl->addWidget(label, 2 * i, 0);
         fl->addWidget(ImText5[size_t(i)], 2 * i + 1, 0);
     }
@@ -425,7 +405,7 @@ QWidget* SysIniForm::buildShare()
     for (int i = 0; i < 2; ++i) {
         const QString label = QString::fromUtf16(labels[i]);
         bl->addWidget(new QLabel(label, backup), 2 * i, 0, 1, 2);
-        ImText6[size_t(i)] = folderBox(backup, QStringLiteral("ImText6_%1").arg(i));
+        ImText6[size_t(i)] = textBox(backup, QStringLiteral("ImText6_%1").arg(i));
         SSCommand6[size_t(i)] =
             commandButton(backup, QStringLiteral("SSCommand6"), i, QStringLiteral("参照"));
         for (QWidget* w :
@@ -456,7 +436,7 @@ QWidget* SysIniForm::buildShare()
         checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
     sl->addWidget(iCheck6Share);
     sl->addWidget(new QLabel(QStringLiteral("共有データベース位置"), share));
-    ImText6Share = folderBox(share, QStringLiteral("ImText6_2"));
+    ImText6Share = textBox(share, QStringLiteral("ImText6_2"));
     sl->addWidget(ImText6Share);
     iCheck6Compact =
         checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));
@@ -556,6 +536,18 @@ void SysIniForm::connectEvents()
     for (int i = 0; i < LoCount; ++i)
         connect(iCheck5[size_t(i)], &QCheckBox::clicked, this,
                 [this, i] { rule([this, i] { Line_OptionChange(snap_, i); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(ImText5[size_t(i)], &QLineEdit::editingFinished, this,
+                [this, i] { rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); }); });
+    connect(ImNumber5[2], &ImNumber::LostFocus, this, [this] {
+        rule([this] {
+            ReserveCount_Leave(snap_, plainNumber(ImNumber5[2], snap_.maxReserve), reserveAtFocus_);
+        });
+    });
+    connect(ImNumber5[2], &ImNumber::InvalidRange, this, [](double) {
+        Msg_Exclamation(QStringLiteral("最大予約台数の設定範囲は20～250です｡"),
+                        QStringLiteral("検査ライン最大予約台数"));
+    });
     connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
     connect(iCheck6Compact, &QCheckBox::clicked, this,
             [this] { rule([this] { Backup_CompactChange(snap_); }); });
@@ -719,7 +711,8 @@ void SysIniForm::apply()
     }
     for (int i = 0; i < LoCount; ++i)
         showCheck(iCheck5[size_t(i)], s.line[size_t(i)]);
-    showPlainNumber(ImNumber5[2], s.maxReserve, 0, 99, s.maxReserveEnabled);
+    showPlainNumber(ImNumber5[2], s.maxReserve, 0, 250, s.maxReserveEnabled);
+    reserveAtFocus_ = s.maxReserve;
     for (int i = 0; i < 2; ++i) {
         showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 32, s.portEnabled[size_t(i)]);
         SSFrame5[size_t(4 + i)]->setTitle(s.portCaption[size_t(i)]);

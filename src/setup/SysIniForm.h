@@ -100,6 +100,7 @@ private:
 
     SysIniSnapshot snap_;
     bool firstActivation_ = false;
+    int reserveAtFocus_ = 0;
     bool applying_ = false;
 };
 

@@ -49,9 +49,10 @@ QString chosenTable(const QStringList& rows, const QString& stored)
 
 void timingWarning(const QString& word, const QString& title)
 {
-    Msg_Exclamation(word + QStringLiteral("するタイミングが指定されていません！\r\n起動時と終了時どちらも無指定だと") + word +
-                        QStringLiteral("機能は働きません！"),
-                    title);
+    Msg_Exclamation(
+        word + QStringLiteral("するタイミングが指定されていません！\r\n起動時と終了時どちらも無指定だと") +
+            word + QStringLiteral("機能は働きません！"),
+        title);
 }
 
 } // namespace

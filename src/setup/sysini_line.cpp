@@ -244,6 +244,28 @@ void Line_OptionChange(SysIniSnapshot& s, int index)
         LinePage_Arrange(s);
 }
 
+void Line_FolderLeave(SysIniSnapshot& s, int index, const QString& text)
+{
+    const QString t = text.trimmed();
+    s.folder[size_t(index)] =
+        t.isEmpty() || cfgpath::endsWithSeparator(t)
+            ? t
+            : t + (t.contains(u'/') && !t.contains(u'\\') ? QStringLiteral("/") : QStringLiteral("\\"));
+}
+
+void ReserveCount_Leave(SysIniSnapshot& s, int typed, int atFocus)
+{
+    s.maxReserve = typed;
+    if (typed <= 21)
+        return;
+    int buttons = 4;
+    if (Msg_Question(QStringLiteral("検査ライン側の表示限度は21台､40台､41台いずれかです｡") + kCrLf +
+                         QStringLiteral("それを超えて予約すると検査開始できない場合があります｡") + kCrLf +
+                         QStringLiteral("検査ライン側への最大予約台数を変更して構いませんか？"),
+                     QStringLiteral("検査ライン最大予約台数"), buttons) != AnsYes)
+        s.maxReserve = atFocus;
+}
+
 QString LineFolder_Derive(const QString& value, const QString& lineComputerFolder)
 {
     if (value.isEmpty() || value.startsWith(QStringLiteral("\\\\")))

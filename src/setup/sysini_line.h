@@ -28,6 +28,12 @@ void Line_KindChange(SysIniSnapshot& s);
 void Line_ProtocolChange(SysIniSnapshot& s);
 void Line_OptionChange(SysIniSnapshot& s, int index);
 
+// Leaving a folder box of the page: trimmed, a folder text gets its final separator, blanks stay empty.
+void Line_FolderLeave(SysIniSnapshot& s, int index, const QString& text);
+// Leaving the reservation-count box: more than 21 asks first; No gives back the count shown when the box
+// got the focus.
+void ReserveCount_Leave(SysIniSnapshot& s, int typed, int atFocus);
+
 // The line folders of keys 73 and 74 of the line computer's SYSINIT.ini as this computer reaches them.
 QString LineFolder_Derive(const QString& value, const QString& lineComputerFolder);
 

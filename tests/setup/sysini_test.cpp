@@ -364,6 +364,28 @@ TEST_F(SysIniRulesTest, LineRulesFollowKindProtocolTwoLinesAndHandheld)
     EXPECT_EQ(valueOf(Line_Keys(s), QStringLiteral("検査ライン×2")), QStringLiteral("0"));
 }
 
+TEST_F(SysIniRulesTest, LineFoldersGetTheirSeparatorAndALargeReservationCountIsAsked)
+{
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n"));
+    SysIniSnapshot s = snapshot();
+    Line_FolderLeave(s, 0, QStringLiteral("  \\\\LINEPC\\LINE1  "));
+    EXPECT_EQ(s.folder[0], QStringLiteral("\\\\LINEPC\\LINE1\\"));
+    Line_FolderLeave(s, 1, QStringLiteral("   "));
+    EXPECT_EQ(s.folder[1], QString());
+
+    prompter.asked.clear();
+    ReserveCount_Leave(s, 21, 40);
+    EXPECT_EQ(s.maxReserve, 21);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    prompter.answer(AnsNo);
+    ReserveCount_Leave(s, 22, 21);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査ライン最大予約台数"));
+    EXPECT_EQ(s.maxReserve, 21);
+    prompter.answer(AnsYes);
+    ReserveCount_Leave(s, 41, 21);
+    EXPECT_EQ(s.maxReserve, 41);
+}
+
 TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
 {
     load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=3\n検査ライン接続方式=0\nHHC種別=3\n"));
