@@ -260,7 +260,7 @@ QWidget* SysIniForm::buildAids()
     QGroupBox* guide = group(6, u"操作案内板 (ビギナー向け)");
     (new QVBoxLayout(guide))->addWidget(box(guide, 10, u"進捗へ戻る前に表示する"));
     QGroupBox* drop = group(7, u"ドロップダウン機能(F4キー押下時や▼クリック時など)");
-    auto* dl = new QHBoxLayout(drop);
+    auto* dl = new QVBoxLayout(drop);
     dl->addWidget(box(drop, 14, u"文字情報入力時有効"));
     dl->addWidget(box(drop, 15, u"数値情報入力時有効"));
     dl->addWidget(box(drop, 16, u"日付情報入力時有効"));
@@ -273,17 +273,18 @@ QWidget* SysIniForm::buildAids()
     QGroupBox* chassis = group(10, u"車台番号自動反映無効化");
     (new QVBoxLayout(chassis))
         ->addWidget(box(chassis, 18, u"型式の「-」より後ろの内容を車台番号へ自動反映する機能を無効化する"));
+    // Two columns, so that the page fits the height of the other pages.
     grid->addWidget(privacy, 0, 0, 1, 2);
-    grid->addWidget(model, 1, 0, 1, 2);
+    grid->addWidget(model, 1, 0);
+    grid->addWidget(drop, 1, 1);
     grid->addWidget(masterFrames[0], 2, 0);
     grid->addWidget(masterFrames[1], 2, 1);
     grid->addWidget(learn, 3, 0);
     grid->addWidget(guide, 3, 1);
-    grid->addWidget(drop, 4, 0, 1, 2);
-    grid->addWidget(human, 5, 0, 1, 2);
-    grid->addWidget(recall, 6, 0, 1, 2);
-    grid->addWidget(chassis, 7, 0, 1, 2);
-    grid->setRowStretch(8, 1);
+    grid->addWidget(human, 4, 0);
+    grid->addWidget(chassis, 4, 1);
+    grid->addWidget(recall, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
     return page;
 }
 
