@@ -14,6 +14,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 
 namespace lm::cfgpath
 {
@@ -27,6 +28,9 @@ struct Mount {
 
 // The volumes mounted on this system (QStorageInfo).
 QList<Mount> systemMounts();
+// Replaces the mount table (tests give the volumes a workshop's machine would have); empty: the system's.
+using MountSource = std::function<QList<Mount>()>;
+void setMountSource(MountSource source);
 
 bool isNetworkPath(const QString& path);
 // "X:" at the start, followed by a separator or nothing.

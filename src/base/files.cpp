@@ -141,6 +141,20 @@ void Dir_CreatePath(const QString& givenPath)
     }
 }
 
+bool FolderMake(const QString& path)
+{
+    const QString before = QDir::currentPath();
+    bool made = true;
+    try {
+        // With a final separator the last level counts as a folder to make as well.
+        Dir_CreatePath(cfgpath::endsWithSeparator(path) ? path : path + QLatin1Char('\\'));
+    } catch (const vb::VbError&) {
+        made = false;
+    }
+    QDir::setCurrent(before);
+    return made;
+}
+
 QString FileVersion_Get(const QString& path)
 {
     QFile f(cfgpath::toLocal(path));

@@ -38,6 +38,14 @@ QString Path_HostName(const QString& path);
 // not mounted.
 void Dir_CreatePath(const QString& path);
 
+// Creates every missing level of a folder path, its last level too (the path names a folder, with or
+// without a final separator); a drive root or a share is never created. False at the first level that
+// can be neither found nor made (a drive or share not mounted here, no right, a file in the way); later
+// levels are then not tried. Shows nothing and leaves the working folder as it was. The settings screens
+// use it for the folders the user names (backup destinations, the dealer host's log folder, the e-JIBAI
+// return folder).
+bool FolderMake(const QString& path);
+
 // "major.minor(00).fourth(0000)" of the version marker of one of our program files ("3.02.0002" for
 // 3.2.7.2; a major 0 gives nothing before the first point). Throws VbError(ErrFileNotFound) for a missing
 // file, VbError(ErrInvalidCall) for a file without a version marker.

@@ -36,10 +36,7 @@ const QString kStationTip =
 
 QGroupBox* frameOf(std::array<QGroupBox*, 29>& frames, int index, const QString& caption, QWidget* parent)
 {
-    auto* f = new QGroupBox(caption, parent);
-    f->setObjectName(QStringLiteral("SSFrame1_%1").arg(index));
-    frames[size_t(index)] = f;
-    return f;
+    return setup::frameOf(frames, QStringLiteral("SSFrame1"), index, caption, parent);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "setup/CodeDefForm.h"
 #include "setup/MeasIniForm1.h"
 #include "setup/MeasIniForm2.h"
+#include "setup/SysIniForm.h"
 
 namespace lm::setup
 {
@@ -12,6 +13,7 @@ void registerScreens()
     Screen_Register(QStringLiteral("MeasIniForm1"), [] { return new MeasIniForm1; });
     Screen_Register(QStringLiteral("MeasIniForm2"), [] { return new MeasIniForm2; });
     Screen_Register(QStringLiteral("CodeDefForm"), [] { return new CodeDefForm; });
+    Screen_Register(QStringLiteral("SysIniForm"), [] { return new SysIniForm; });
 }
 
 } // namespace lm::setup

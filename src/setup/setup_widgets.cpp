@@ -5,7 +5,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 
 namespace lm::setup
 {
@@ -23,6 +26,29 @@ QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QStr
     auto* c = new QCheckBox(caption, parent);
     c->setObjectName(array + QStringLiteral("_%1").arg(index));
     return c;
+}
+
+QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
+                   QWidget* parent)
+{
+    auto* f = new QGroupBox(caption, parent);
+    f->setObjectName(array + QStringLiteral("_%1").arg(index));
+    frames[size_t(index)] = f;
+    return f;
+}
+
+QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* r = new QRadioButton(caption, parent);
+    r->setObjectName(name);
+    return r;
+}
+
+QLineEdit* textBox(QWidget* parent, const QString& name)
+{
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
 }
 
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)

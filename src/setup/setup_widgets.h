@@ -6,9 +6,13 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <span>
 
 class QCheckBox;
+class QGroupBox;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QWidget;
 
 namespace lm
@@ -23,6 +27,11 @@ namespace lm::setup
 // A control named "<array>_<index>" as the form's control arrays name theirs.
 QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption);
 QCheckBox* checkBox(QWidget* parent, const QString& array, int index, const QString& caption);
+// A frame named "<array>_<index>", kept in its place of the form's frame array.
+QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index, const QString& caption,
+                   QWidget* parent);
+QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
+QLineEdit* textBox(QWidget* parent, const QString& name);
 // A list of "code;text" rows that shows the text and keeps the code.
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
 ImNumber* numberField(QWidget* parent, const QString& array, int index);

@@ -81,6 +81,29 @@ TEST_F(FilesTest, CreatePathMakesEveryFolderUpToTheLastSeparator)
               ErrPathNotFound);
 }
 
+// FolderMake on a workshop's drive letter: D: stands for the volume mounted at a folder named "d".
+TEST_F(FilesTest, FolderMakeCreatesEveryLevelOfADrivePathAndKeepsTheWorkingFolder)
+{
+    QDir().mkpath(path(QStringLiteral("vol/d")));
+    cfgpath::setMountSource([this] {
+        return QList<cfgpath::Mount>{
+            {QStringLiteral("/dev/sdb1"), path(QStringLiteral("vol/d")), QStringLiteral("ext4")}};
+    });
+    const QString before = QDir::currentPath();
+    EXPECT_TRUE(FolderMake(QStringLiteral("D:\\A\\B")));
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("vol/d/A/B"))).isDir());
+    EXPECT_TRUE(FolderMake(QStringLiteral("D:\\A\\B\\"))); // every level there already
+    EXPECT_EQ(QDir::currentPath(), before);
+
+    // A level that cannot be made stops the walk: the levels below it are not tried.
+    writeFile(path(QStringLiteral("vol/d/F")), "x");
+    EXPECT_FALSE(FolderMake(QStringLiteral("D:\\F\\G")));
+    EXPECT_FALSE(FolderMake(QStringLiteral("E:\\A"))); // no volume for E:
+    EXPECT_FALSE(FolderMake(QStringLiteral("\\\\NOSUCHSRV\\share\\dir")));
+    EXPECT_EQ(QDir::currentPath(), before);
+    cfgpath::setMountSource({});
+}
+
 QString helperProgram(const QString& name)
 {
     const QString dir = qEnvironmentVariable("LM_TEST_HELPER_DIR");

@@ -1,6 +1,7 @@
 // The printer layer: paper sizes from the settings' paper numbers, the font table, and the PDF writer
 // placing recorded texts where they were drawn.
 #include "platform/printer/printer_output.h"
+#include "platform/printer/printer_papers.h"
 #include "platform/printer/recording_device.h"
 #include "support/pdf_text.h"
 
@@ -183,3 +184,22 @@ TEST(PrinterDevices, AbortedDocumentLeavesNoFile)
 
 } // namespace
 } // namespace lm::test
+
+namespace
+{
+
+// The PDF writer offers the common sizes under their Windows paper numbers; a queue that is not
+// installed cannot be asked.
+TEST(PrinterPapers, ThePdfWriterListsTheCommonSizesAndAMissingQueueNone)
+{
+    const auto papers = lm::printer::Printer_Papers(lm::printer::pdfWriterName());
+    ASSERT_TRUE(papers.has_value());
+    EXPECT_TRUE(papers->contains(lm::printer::PrinterPaper{9, QStringLiteral("A4")}));
+    EXPECT_TRUE(papers->contains(lm::printer::PrinterPaper{8, QStringLiteral("A3")}));
+    for (const lm::printer::PrinterPaper& p : *papers)
+        EXPECT_GT(p.number, 0) << p.name.toStdString();
+    EXPECT_FALSE(lm::printer::Printer_Papers(QStringLiteral("Lumesta-no-such-queue")).has_value());
+    EXPECT_FALSE(lm::printer::Printer_Fonts(lm::printer::pdfWriterName()).isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,833 @@
+#include "setup/SysIniForm.h"
+
+#include "base/config_paths.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "controls/BrowseDialog.h"
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/button_focus.h"
+#include "lmstool/form_dropdowns.h"
+#include "lmstool/link_programs.h"
+#include "lmstool/screen_close.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "setup/setup_widgets.h"
+#include "setup/sysini_aids.h"
+#include "setup/sysini_basic.h"
+#include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
+#include "setup/sysini_register.h"
+#include "setup/sysini_share.h"
+#include "store/job_db.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QDir>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace lm::setup
+{
+
+namespace
+{
+
+void showCheck(QCheckBox* box, const SysCheck& c)
+{
+    box->setChecked(c.value != 0);
+    box->setEnabled(c.enabled);
+}
+
+void showPlainNumber(ImNumber* field, int value, int min, int max, bool enabled)
+{
+    showNumber(field, value, QStringLiteral("###0"), min, max);
+    field->setEnabled(enabled);
+    setGreyed(field, !enabled);
+}
+
+int plainNumber(const ImNumber* field, int fallback)
+{
+    const std::optional<double> v = numberValue(field);
+    return v ? int(*v) : fallback;
+}
+
+QStringList rowsOf(const QStringList& names)
+{
+    QStringList rows;
+    for (const QString& n : names)
+        rows << n + u';' + n;
+    return rows;
+}
+
+} // namespace
+
+SysIniForm::SysIniForm() : Screen(QStringLiteral("SysIniForm"))
+{
+    setWindowTitle(QStringLiteral("動作環境"));
+    build();
+}
+
+QWidget* SysIniForm::buildBasic()
+{
+    auto* page = new QWidget;
+    SSFrame1[0] = new QGroupBox(page);
+    SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame1[0]);
+    auto* grid = new QGridLayout(SSFrame1[0]);
+    const auto check = [&](QWidget* parent, int index, const QString& caption) {
+        LvCheck1[size_t(index)] = checkBox(
+            parent, index == BcEditAfterResult ? QStringLiteral("iCheck3") : QStringLiteral("LvCheck1"),
+            index == BcEditAfterResult ? 12 : index, caption);
+        return LvCheck1[size_t(index)];
+    };
+    const auto combo = [&](QWidget* parent, int index) {
+        CSComboBox1[size_t(index)] = codeCombo(parent, QStringLiteral("CSComboBox1"), index);
+        return CSComboBox1[size_t(index)];
+    };
+
+    QGroupBox* bureau =
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 1, QStringLiteral("管轄陸運局"), SSFrame1[0]);
+    (new QVBoxLayout(bureau))->addWidget(combo(bureau, 2));
+    QGroupBox* marks =
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 2, QStringLiteral("目視記号入力"), SSFrame1[0]);
+    auto* ml = new QVBoxLayout(marks);
+    ml->addWidget(combo(marks, 1));
+    auto* mrow = new QHBoxLayout;
+    mrow->addWidget(check(marks, BcBlankCheck, QStringLiteral("空欄チェック")));
+    mrow->addWidget(check(marks, BcAllMarks, QStringLiteral("全記号対応")));
+    ml->addLayout(mrow);
+
+    QGroupBox* history = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 4,
+                                 QStringLiteral("入庫データ履歴 (最大過去５回分)"), SSFrame1[0]);
+    auto* hl = new QGridLayout(history);
+    const char16_t* labels[4] = {u"顧客車両データ ･･･", u"計測結果データ ･･･", u"作業指示データ ･･･",
+                                 u"交換部品データ ･･･"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf16(labels[i]), history);
+        label->setObjectName(QStringLiteral("Label1_%1").arg(i));
+        hl->addWidget(label, i, 0);
+        hl->addWidget(check(history, i, QStringLiteral("管理する")), i, 1);
+    }
+    hl->addWidget(check(history, BcUsedNoHistory, QStringLiteral("中古新規車は履歴管理しない")), 4, 0, 1, 2);
+
+    QGroupBox* printer =
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 3, QStringLiteral("プリンター"), SSFrame1[0]);
+    auto* pl = new QGridLayout(printer);
+    pl->addWidget(combo(printer, 0), 0, 0, 1, 3);
+    check(printer, BcMonoPrint, QStringLiteral("全てモノクローム(黒一色)データとして出力"))
+        ->setToolTip(QStringLiteral("チェックを付けるとカラーリボン使用時でもモノクロ印字になります"));
+    pl->addWidget(LvCheck1[BcMonoPrint], 1, 0, 1, 3);
+    auto* fontLabel = new QLabel(QStringLiteral("印字フォント(共通)"), printer);
+    fontLabel->setObjectName(QStringLiteral("Label1_4"));
+    pl->addWidget(fontLabel, 2, 0, 1, 3);
+    const char16_t* fonts[3] = {u"標準", u"表示用と同じ", u"指定"};
+    auto* fontGroup = new QButtonGroup(this);
+    for (int i = 0; i < 3; ++i) {
+        SSOption1[size_t(i)] =
+            radioButton(printer, QStringLiteral("SSOption1_%1").arg(4 + i), QString::fromUtf16(fonts[i]));
+        fontGroup->addButton(SSOption1[size_t(i)]);
+        pl->addWidget(SSOption1[size_t(i)], 3, i);
+    }
+    pl->addWidget(combo(printer, 3), 4, 0, 1, 3);
+
+    QGroupBox* refresh = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 7,
+                                 QStringLiteral("進捗データ更新タイミング"), SSFrame1[0]);
+    auto* rl = new QGridLayout(refresh);
+    ImNumber1 = numberField(refresh, QStringLiteral("ImNumber1"), 0);
+    rl->addWidget(check(refresh, BcTimedRefresh, QString()), 0, 0);
+    rl->addWidget(ImNumber1, 0, 1);
+    rl->addWidget(new QLabel(QStringLiteral("秒毎に更新(推奨300秒)"), refresh), 0, 2);
+    rl->addWidget(check(refresh, BcSpaceRefresh, QStringLiteral("空白キーを押した時に更新")), 1, 0, 1, 3);
+
+    QGroupBox* link = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 5,
+                              QStringLiteral("目視記号と作業指示の連動"), SSFrame1[0]);
+    auto* ll = new QVBoxLayout(link);
+    ll->addWidget(check(link, BcWorkAutoAdd, QStringLiteral("目視記号に連動して追加削除")));
+    auto* marksGroup = new QButtonGroup(this);
+    const char16_t* kept[2] = {u"レ､／､Ｐ､空白 は追加しない", u"レ､／､Ｐ は追加しない"};
+    for (int i = 0; i < 2; ++i) {
+        LvChoice1[size_t(i)] =
+            radioButton(link, QStringLiteral("LvChoice1_0_%1").arg(i), QString::fromUtf16(kept[i]));
+        marksGroup->addButton(LvChoice1[size_t(i)]);
+        ll->addWidget(LvChoice1[size_t(i)]);
+    }
+    QGroupBox* work =
+        frameOf(SSFrame1, QStringLiteral("SSFrame1"), 8, QStringLiteral("作業指示"), SSFrame1[0]);
+    auto* wl = new QVBoxLayout(work);
+    wl->addWidget(check(work, BcOtherItems, QStringLiteral("その他の点検項目を含める")));
+    wl->addWidget(check(work, BcSpecialItems, QStringLiteral("特殊な点検項目を含める")));
+    wl->addWidget(check(work, BcPartsInput, QStringLiteral("交換部品も入力する")));
+    wl->addWidget(check(work, BcEditAfterResult, QStringLiteral("整備結果入力後も編集する")));
+    QGroupBox* base = frameOf(SSFrame1, QStringLiteral("SSFrame1"), 9,
+                              QStringLiteral("車両登録時の使用本拠地"), SSFrame1[0]);
+    const QString baseTip =
+        QStringLiteral("使用者住所が不明で富士山ナンバーの場合は事業場所在地で静岡県か山梨県か識別します");
+    base->setToolTip(baseTip);
+    (new QVBoxLayout(base))
+        ->addWidget(check(base, BcBaseAutoGet,
+                          QStringLiteral("使用者の住所(不明な場合は車両登録番号の支局名)から自動取得する")));
+    LvCheck1[BcBaseAutoGet]->setToolTip(baseTip);
+
+    grid->addWidget(bureau, 0, 0);
+    grid->addWidget(marks, 1, 0);
+    grid->addWidget(history, 2, 0);
+    grid->addWidget(refresh, 3, 0);
+    grid->addWidget(printer, 0, 1, 2, 1);
+    grid->addWidget(link, 2, 1);
+    grid->addWidget(work, 3, 1);
+    grid->addWidget(base, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
+    return page;
+}
+
+QWidget* SysIniForm::buildAids()
+{
+    auto* page = new QWidget;
+    SSFrame3[0] = new QGroupBox(page);
+    SSFrame3[0]->setObjectName(QStringLiteral("SSFrame3_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame3[0]);
+    auto* grid = new QGridLayout(SSFrame3[0]);
+    const auto box = [&](QWidget* parent, int index, const char16_t* caption) {
+        iCheck3[size_t(index)] =
+            checkBox(parent, QStringLiteral("iCheck3"), index, QString::fromUtf16(caption));
+        return iCheck3[size_t(index)];
+    };
+    const auto group = [&](int index, const char16_t* caption) {
+        return frameOf(SSFrame3, QStringLiteral("SSFrame3"), index, QString::fromUtf16(caption), SSFrame3[0]);
+    };
+    QGroupBox* privacy = group(1, u"顧客車両データ (個人情報保護法)");
+    auto* pl = new QGridLayout(privacy);
+    pl->addWidget(box(privacy, 0, u"登録件数"), 0, 0);
+    ImNumber3[0] = numberField(privacy, QStringLiteral("ImNumber3"), 0);
+    ImNumber3[0]->setReadOnly(true);
+    pl->addWidget(ImNumber3[0], 0, 1);
+    pl->addWidget(new QLabel(QStringLiteral("以上でメッセージを表示する"), privacy), 0, 2);
+    pl->addWidget(box(privacy, 1, u"起動時"), 0, 3);
+    pl->addWidget(box(privacy, 2, u"終了時"), 0, 4);
+    pl->addWidget(box(privacy, 3, u""), 1, 0);
+    CSComboBox3[0] = codeCombo(privacy, QStringLiteral("CSComboBox3"), 0);
+    pl->addWidget(CSComboBox3[0], 1, 1);
+    pl->addWidget(new QLabel(QStringLiteral("年以上未入庫は削除する"), privacy), 1, 2);
+    pl->addWidget(box(privacy, 4, u"確認"), 1, 3);
+    pl->addWidget(box(privacy, 5, u"起動時"), 1, 4);
+    pl->addWidget(box(privacy, 6, u"終了時"), 1, 5);
+    pl->addWidget(box(privacy, 7, u"一度も入庫していない車両(旧システム移植データなど)も削除する"), 2, 0, 1,
+                  6);
+    QGroupBox* model = group(2, u"車両登録時の車種マスター検索と入力し忘れ防止");
+    auto* ml = new QVBoxLayout(model);
+    ml->addWidget(box(model, 8, u"車名(メーカー)を指定してから型式指定番号と類別区分番号を入力する"));
+    ml->addWidget(box(model, 11, u"型式指定番号で再検索する"));
+    ml->addWidget(box(model, 13, u"用途欄「該当なし」は未入力データ扱い"));
+    const char16_t* masters[2] = {u"交換部品マスター", u"作業指示マスター"};
+    QGroupBox* masterFrames[2];
+    for (int m = 0; m < 2; ++m) {
+        QGroupBox* f = group(3 + m, masters[m]);
+        masterFrames[m] = f;
+        auto* fl = new QGridLayout(f);
+        fl->addWidget(new QLabel(QStringLiteral("コード桁数"), f), 0, 0);
+        ImNumber3[size_t(1 + m)] = numberField(f, QStringLiteral("ImNumber3"), 1 + m);
+        fl->addWidget(ImNumber3[size_t(1 + m)], 0, 1);
+        auto* order = new QButtonGroup(this);
+        const char16_t* orders[2] = {u"コード順", u"名称順"};
+        for (int i = 0; i < 2; ++i) {
+            LvChoice3[size_t(m)][size_t(i)] = radioButton(f, QStringLiteral("LvChoice3_%1_%2").arg(m).arg(i),
+                                                          QString::fromUtf16(orders[i]));
+            LvChoice3[size_t(m)][size_t(i)]->setToolTip(QStringLiteral("表示順序を指定して下さい"));
+            order->addButton(LvChoice3[size_t(m)][size_t(i)]);
+            fl->addWidget(LvChoice3[size_t(m)][size_t(i)], 1, i);
+        }
+        auto* label = new QLabel(QStringLiteral("最初に表示する部位"), f);
+        label->setObjectName(QStringLiteral("Label3_%1").arg(m));
+        fl->addWidget(label, 2, 0, 1, 2);
+        CSComboBox3[size_t(1 + m)] = codeCombo(f, QStringLiteral("CSComboBox3"), 1 + m);
+        fl->addWidget(CSComboBox3[size_t(1 + m)], 3, 0, 1, 2);
+    }
+    QGroupBox* learn = group(5, u"作業指示マスター･交換部品マスター");
+    (new QVBoxLayout(learn))->addWidget(box(learn, 9, u"選択･入力の結果を学習する"));
+    QGroupBox* guide = group(6, u"操作案内板 (ビギナー向け)");
+    (new QVBoxLayout(guide))->addWidget(box(guide, 10, u"進捗へ戻る前に表示する"));
+    QGroupBox* drop = group(7, u"ドロップダウン機能(F4キー押下時や▼クリック時など)");
+    auto* dl = new QVBoxLayout(drop);
+    dl->addWidget(box(drop, 14, u"文字情報入力時有効"));
+    dl->addWidget(box(drop, 15, u"数値情報入力時有効"));
+    dl->addWidget(box(drop, 16, u"日付情報入力時有効"));
+    QGroupBox* human = group(8, u"ヒューマンエラー防止");
+    (new QVBoxLayout(human))
+        ->addWidget(box(human, 17, u"データ入力ミスが疑われる場合や検査結果が不適合の場合には処理を中断"));
+    QGroupBox* recall = group(9, u"リコール情報検索URL");
+    ImText3 = textBox(recall, QStringLiteral("ImText3"));
+    (new QVBoxLayout(recall))->addWidget(ImText3);
+    QGroupBox* chassis = group(10, u"車台番号自動反映無効化");
+    (new QVBoxLayout(chassis))
+        ->addWidget(box(chassis, 18, u"型式の「-」より後ろの内容を車台番号へ自動反映する機能を無効化する"));
+    // Two columns, so that the page fits the height of the other pages.
+    grid->addWidget(privacy, 0, 0, 1, 2);
+    grid->addWidget(model, 1, 0);
+    grid->addWidget(drop, 1, 1);
+    grid->addWidget(masterFrames[0], 2, 0);
+    grid->addWidget(masterFrames[1], 2, 1);
+    grid->addWidget(learn, 3, 0);
+    grid->addWidget(guide, 3, 1);
+    grid->addWidget(human, 4, 0);
+    grid->addWidget(chassis, 4, 1);
+    grid->addWidget(recall, 5, 0, 1, 2);
+    grid->setRowStretch(6, 1);
+    return page;
+}
+
+QWidget* SysIniForm::buildLink()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* link = new QGroupBox(QStringLiteral("事務処理システム連動"), page);
+    link->setObjectName(QStringLiteral("SSFrame4_1"));
+    auto* g = new QGridLayout(link);
+    CSComboBox4 = codeCombo(link, QStringLiteral("CSComboBox4"), 0);
+    CSComboBox4->setColumnWidths({0, 0, 60});
+    g->addWidget(CSComboBox4, 0, 0, 1, 4);
+    const char16_t* checks[5] = {u"", u"部品データ連動", u"作業データ連動", u"取込後に相違点比較画面を表示",
+                                 u"単独登録車両を中間ファイルへ反映"};
+    for (int i = 1; i <= 4; ++i) {
+        iCheck4[size_t(i)] = checkBox(link, QStringLiteral("iCheck4"), i, QString::fromUtf16(checks[i]));
+        g->addWidget(iCheck4[size_t(i)], 1 + (i - 1) / 2, (i - 1) % 2 * 2, 1, 2);
+    }
+    g->addWidget(new QLabel(QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)"), link), 3, 0, 1, 2);
+    ImText4Host = textBox(link, QStringLiteral("ImText4_0"));
+    g->addWidget(ImText4Host, 3, 2, 1, 2);
+    const char16_t* numbers[2] = {u"ポート№", u"タイムアウト秒"};
+    const char16_t* tips[2] = {u"指定可能範囲は1～65535です｡", u"指定可能範囲は95～3600です｡"};
+    for (int i = 0; i < 2; ++i) {
+        g->addWidget(new QLabel(QString::fromUtf16(numbers[i]), link), 4, i * 2);
+        ImNumber4[size_t(i)] = numberField(link, QStringLiteral("ImNumber4"), i);
+        ImNumber4[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+        g->addWidget(ImNumber4[size_t(i)], 4, i * 2 + 1);
+    }
+    g->addWidget(new QLabel(QStringLiteral("通信ログ保存フォルダー"), link), 5, 0, 1, 4);
+    ImText4Log = textBox(link, QStringLiteral("ImText4_3"));
+    SSCommand4Log = commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
+    g->addWidget(ImText4Log, 6, 0, 1, 3);
+    g->addWidget(SSCommand4Log, 6, 3);
+    v->addWidget(link);
+    v->addStretch(1);
+    return page;
+}
+
+QWidget* SysIniForm::buildLine()
+{
+    auto* page = new QWidget;
+    SSFrame5[0] = new QGroupBox(page);
+    SSFrame5[0]->setObjectName(QStringLiteral("SSFrame5_0"));
+    (new QVBoxLayout(page))->addWidget(SSFrame5[0]);
+    auto* grid = new QGridLayout(SSFrame5[0]);
+    const auto check = [&](QWidget* parent, int index, const QString& caption) {
+        iCheck5[size_t(index)] = checkBox(parent, QStringLiteral("iCheck5"), index, caption);
+        return iCheck5[size_t(index)];
+    };
+    QGroupBox* line =
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 1, QStringLiteral("検査ライン"), SSFrame5[0]);
+    auto* ll = new QGridLayout(line);
+    CSComboBox5 = codeCombo(line, QStringLiteral("CSComboBox5"), 0);
+    ll->addWidget(CSComboBox5, 0, 0, 1, 2);
+    auto* protocol = new QButtonGroup(this);
+    const char16_t* protocols[2] = {u"ＲＳ－２３２Ｃ通信", u"ＴＣＰ/ＩＰ通信 (ＬＡＮ)"};
+    for (int i = 0; i < 2; ++i) {
+        LvChoice5[size_t(i)] =
+            radioButton(line, QStringLiteral("LvChoice5_0_%1").arg(i), QString::fromUtf16(protocols[i]));
+        protocol->addButton(LvChoice5[size_t(i)]);
+        ll->addWidget(LvChoice5[size_t(i)], 1, i);
+    }
+    ll->addWidget(check(line, LoOwnCriteria, QStringLiteral("社内基準判定 (不適合は黄色)")), 2, 0);
+    ll->addWidget(check(line, LoRecvConfirm, QStringLiteral("計測結果受信時に反映先確認")), 2, 1);
+    ll->addWidget(check(line, LoTwoLines, QStringLiteral("２台の検査ライン制御盤と接続")), 3, 0);
+    ll->addWidget(check(line, LoSharedLine, QStringLiteral("１台の検査ライン制御盤を共有")), 3, 1);
+    ll->addWidget(check(line, LoLightLimit, QStringLiteral("大型ラインへ軽車両の予約制限(大小併設時)")), 4,
+                  0);
+    ll->addWidget(check(line, LoClassLetters, QStringLiteral("分類アルファベット対応")), 4, 1);
+    ll->addWidget(new QLabel(QStringLiteral("最大予約台数"), line), 5, 0);
+    ImNumber5[2] = numberField(line, QStringLiteral("ImNumber5"), 2);
+    ImNumber5[2]->setToolTip(
+        QStringLiteral("20～250を指定できますが､実際に予約できる台数は検査ライン制御盤の機能次第です｡"));
+    ll->addWidget(ImNumber5[2], 5, 1);
+
+    QGroupBox* ports =
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
+    auto* pl = new QHBoxLayout(ports);
+    for (int i = 0; i < 2; ++i) {
+        QGroupBox* f = frameOf(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
+        ImNumber5[size_t(i)] = numberField(f, QStringLiteral("ImNumber5"), i);
+        (new QVBoxLayout(f))->addWidget(ImNumber5[size_t(i)]);
+        pl->addWidget(f);
+    }
+    QGroupBox* pc =
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
+    (new QVBoxLayout(pc))->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載")));
+
+    QGroupBox* folders =
+        frameOf(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
+    auto* fl = new QGridLayout(folders);
+    const char16_t* folderNames[4] = {u"", u"", u"検査ラインと接続されているパソコン側の計測設定ファイル位置",
+                                      u"他アカウント用検査結果受信位置"};
+    for (int i = 0; i < 4; ++i) {
+        auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
+        label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
+        ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i));
+        fl->addWidget(label, 2 * i, 0);
+        fl->addWidget(ImText5[size_t(i)], 2 * i + 1, 0);
+    }
+    grid->addWidget(line, 0, 0, 2, 1);
+    grid->addWidget(ports, 0, 1);
+    grid->addWidget(pc, 1, 1);
+    grid->addWidget(folders, 2, 0, 1, 2);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
+QWidget* SysIniForm::buildShare()
+{
+    auto* page = new QWidget;
+    auto* v = new QVBoxLayout(page);
+    auto* backup = new QGroupBox(QStringLiteral("バックアップ"), page);
+    backup->setObjectName(QStringLiteral("SSFrame6_1"));
+    auto* bl = new QGridLayout(backup);
+    const char16_t* labels[2] = {u"データベースのバックアップ先", u"設定ファイルのバックアップ先"};
+    for (int i = 0; i < 2; ++i) {
+        const QString label = QString::fromUtf16(labels[i]);
+        bl->addWidget(new QLabel(label, backup), 2 * i, 0, 1, 2);
+        ImText6[size_t(i)] = textBox(backup, QStringLiteral("ImText6_%1").arg(i));
+        SSCommand6[size_t(i)] =
+            commandButton(backup, QStringLiteral("SSCommand6"), i, QStringLiteral("参照"));
+        for (QWidget* w :
+             {static_cast<QWidget*>(ImText6[size_t(i)]), static_cast<QWidget*>(SSCommand6[size_t(i)])})
+            w->setToolTip(label + QStringLiteral("を指定して下さい"));
+        bl->addWidget(ImText6[size_t(i)], 2 * i + 1, 0);
+        bl->addWidget(SSCommand6[size_t(i)], 2 * i + 1, 1);
+    }
+    const std::pair<int, const char16_t*> boxes[] = {
+        {0, u"終了ボタンでＬＭを閉じる"},
+        {1, u"ＬＭ終了時にバックアップ実行"},
+        {5, u"確認後バックアップ実行（タスク終了時に実行される場合はチェック付加）"},
+        {2, u"バックアップ時だけメディアを挿入"}};
+    int row = 4;
+    for (const auto& [index, caption] : boxes) {
+        iCheck6[size_t(index)] =
+            checkBox(backup, QStringLiteral("iCheck6"), index, QString::fromUtf16(caption));
+        bl->addWidget(iCheck6[size_t(index)], row++, 0, 1, 2);
+    }
+    iCheck6[2]->setToolTip(
+        QStringLiteral("光磁気ディスク(MO)など取り出し可能なメディアを使う場合は埃や塵による"
+                       "損傷を防ぐためチェックマークを付けて下さい｡"));
+    v->addWidget(backup);
+    auto* share = new QGroupBox(QStringLiteral("共有"), page);
+    share->setObjectName(QStringLiteral("SSFrame6_0"));
+    auto* sl = new QVBoxLayout(share);
+    iCheck6Share =
+        checkBox(share, QStringLiteral("iCheck6"), 3, QStringLiteral("他端末のデータベースを共有"));
+    sl->addWidget(iCheck6Share);
+    sl->addWidget(new QLabel(QStringLiteral("共有データベース位置"), share));
+    ImText6Share = textBox(share, QStringLiteral("ImText6_2"));
+    sl->addWidget(ImText6Share);
+    iCheck6Compact =
+        checkBox(share, QStringLiteral("iCheck6"), 4, QStringLiteral("共有データベースもバックアップ"));
+    sl->addWidget(iCheck6Compact);
+    v->addWidget(share);
+    v->addStretch(1);
+    return page;
+}
+
+void SysIniForm::build()
+{
+    auto* outer = new QVBoxLayout(this);
+    SSTab1 = new QTabWidget(this);
+    SSTab1->setObjectName(QStringLiteral("SSTab1"));
+    for (int i = 0; i < 6; ++i) {
+        QWidget* page = i == 0   ? buildBasic()
+                        : i == 2 ? buildAids()
+                        : i == 3 ? buildLink()
+                        : i == 4 ? buildLine()
+                        : i == 5 ? buildShare()
+                                 : new QWidget;
+        SSTab1->addTab(page, QStringLiteral("動作設定-%1").arg(i + 1));
+    }
+    // The car-model masters and display lists are not edited here yet.
+    SSTab1->setTabEnabled(1, false);
+    outer->addWidget(SSTab1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    const char16_t* captions[2] = {u" 登録", u" 中断"};
+    const char16_t* tips[2] = {u"全ての動作環境設定データを登録します。",
+                               u"動作環境データ登録処理を中断します。"};
+    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    auto* focus = new ButtonFocusColour(this);
+    for (int i = 0; i < 2; ++i) {
+        SSCommand0[size_t(i)] =
+            commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
+        SSCommand0[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+        SSCommand0[size_t(i)]->setIcon(
+            QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        focus->watch(SSCommand0[size_t(i)]);
+        buttons->addWidget(SSCommand0[size_t(i)]);
+        connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
+    }
+    outer->addLayout(buttons);
+    connectEvents();
+}
+
+template <class F> void SysIniForm::rule(F&& f)
+{
+    if (applying_ || firstActivation_)
+        return;
+    collect();
+    f();
+    apply();
+}
+
+void SysIniForm::connectEvents()
+{
+    connect(SSTab1, &QTabWidget::currentChanged, this, [this](int page) {
+        if (!applying_)
+            SSTab1_Click(page);
+    });
+    connect(SSTab1->tabBar(), &QTabBar::tabBarDoubleClicked, this,
+            [this] { SSTab1_DblClick(QApplication::keyboardModifiers()); });
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            connect(iCheck3[size_t(i)], &QCheckBox::clicked, this,
+                    [this, i] { rule([this, i] { Aids_CheckChange(snap_, i); }); });
+    connect(CSComboBox4, &QComboBox::activated, this, [this] { rule([this] { LinkPage_Relayout(snap_); }); });
+    connect(ImText4Log, &QLineEdit::editingFinished, this,
+            [this] { rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); }); });
+    connect(SSCommand4Log, &QPushButton::clicked, this, [this] {
+        collect();
+        const QString chosen =
+            Folder_Browse(snap_.LinkSystemName + QStringLiteral("と連動させる通信ログ保存フォルダーを\r\n"
+                                                                "指定して下さい｡"),
+                          this, snap_.logDir);
+        Link_LogDirLeave(snap_, chosen);
+        apply();
+    });
+    connect(CSComboBox1[1], &QComboBox::activated, this,
+            [this] { rule([this] { Basic_KindChange(snap_); }); });
+    connect(CSComboBox1[2], &QComboBox::activated, this,
+            [this] { rule([this] { Basic_JurisdictionChange(snap_); }); });
+    for (int i = 0; i < BcCount; ++i)
+        connect(LvCheck1[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { rule([this, i] { Basic_CheckChange(snap_, i); }); });
+    for (int i = 0; i < 3; ++i)
+        connect(SSOption1[size_t(i)], &QRadioButton::clicked, this,
+                [this, i] { rule([this, i] { Basic_FontOption(snap_, 4 + i); }); });
+    connect(ImNumber1, &ImNumber::LostFocus, this, [this] {
+        rule([this] { Basic_IntervalLeave(snap_, QString::number(plainNumber(ImNumber1, snap_.interval))); });
+    });
+    connect(CSComboBox5, &QComboBox::activated, this, [this] { rule([this] { Line_KindChange(snap_); }); });
+    for (QRadioButton* r : LvChoice5)
+        connect(r, &QRadioButton::clicked, this, [this] { rule([this] { Line_ProtocolChange(snap_); }); });
+    for (int i = 0; i < LoCount; ++i)
+        connect(iCheck5[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { rule([this, i] { Line_OptionChange(snap_, i); }); });
+    for (int i = 0; i < 4; ++i)
+        connect(ImText5[size_t(i)], &QLineEdit::editingFinished, this,
+                [this, i] { rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); }); });
+    connect(ImNumber5[2], &ImNumber::LostFocus, this, [this] {
+        rule([this] {
+            ReserveCount_Leave(snap_, plainNumber(ImNumber5[2], snap_.maxReserve), reserveAtFocus_);
+        });
+    });
+    connect(ImNumber5[2], &ImNumber::InvalidRange, this, [](double) {
+        Msg_Exclamation(QStringLiteral("最大予約台数の設定範囲は20～250です｡"),
+                        QStringLiteral("検査ライン最大予約台数"));
+    });
+    connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
+    connect(iCheck6Compact, &QCheckBox::clicked, this,
+            [this] { rule([this] { Backup_CompactChange(snap_); }); });
+    connect(iCheck6[1], &QCheckBox::clicked, this, [this] { rule([this] { Backup_ExitChange(snap_); }); });
+    for (int i = 0; i < 2; ++i) {
+        connect(ImText6[size_t(i)], &QLineEdit::editingFinished, this, [this, i] {
+            rule([this, i] { Backup_Leave(snap_, i, ImText6[size_t(i)]->text(), FolderProbe::program()); });
+        });
+        connect(SSCommand6[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand6_Click(i); });
+    }
+}
+
+void SysIniForm::Form_Load()
+{
+    Form_LockDropDowns(this);
+    firstActivation_ = true;
+}
+
+void SysIniForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    placeInArea(4);
+    if (firstActivation_)
+        Form_Activate();
+}
+
+void SysIniForm::Form_Activate()
+{
+    if (!firstActivation_)
+        return;
+    snap_ = SysIni_Snapshot(SysIniContext::current());
+    firstActivation_ = false;
+    if (snap_.fillFailed) {
+        // A master could not be read (reported): nothing here can be edited safely.
+        QMetaObject::invokeMethod(
+            this, [this] { Screen_Close(this); }, Qt::QueuedConnection);
+        return;
+    }
+    apply();
+    fitWindow();
+}
+
+void SysIniForm::collect()
+{
+    SysIniSnapshot& s = snap_;
+    s.printer = CSComboBox1[0]->codeValue();
+    s.hhcKind = CSComboBox1[1]->codeValue();
+    s.jurisdiction = CSComboBox1[2]->codeValue();
+    s.fontText = CSComboBox1[3]->currentText();
+    for (int i = 0; i < BcCount; ++i)
+        s.check[size_t(i)].value = LvCheck1[size_t(i)]->isChecked() ? 1 : 0;
+    s.workAutoAddMarks = LvChoice1[1]->isChecked() ? 1 : 0;
+    s.interval = plainNumber(ImNumber1, s.interval);
+    s.lineKind = CSComboBox5->codeValue();
+    s.protocol = LvChoice5[0]->isChecked()   ? QStringLiteral("0")
+                 : LvChoice5[1]->isChecked() ? QStringLiteral("1")
+                                             : QString();
+    for (int i = 0; i < LoCount; ++i)
+        s.line[size_t(i)].value = iCheck5[size_t(i)]->isChecked() ? 1 : 0;
+    for (int i = 0; i < 2; ++i)
+        s.ChosenPorts[size_t(i)] = plainNumber(ImNumber5[size_t(i)], 0);
+    s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
+    for (int i = 0; i < 4; ++i)
+        s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            s.aid[size_t(i)].value = iCheck3[size_t(i)]->isChecked();
+    s.idleYears = CSComboBox3[0]->codeValue().toInt() + 3;
+    s.partsTable = CSComboBox3[1]->codeValue();
+    s.workTable = CSComboBox3[2]->codeValue();
+    s.partsDigits = plainNumber(ImNumber3[1], s.partsDigits);
+    s.workDigits = plainNumber(ImNumber3[2], s.workDigits);
+    s.partsOrder = LvChoice3[0][1]->isChecked() ? 2 : 1;
+    s.workOrder = LvChoice3[1][1]->isChecked() ? 2 : 1;
+    s.recallUrl = ImText3->text();
+    s.linkCode = CSComboBox4->codeValue();
+    for (int i = 1; i <= 4; ++i)
+        s.linkCheck[size_t(i)].value = iCheck4[size_t(i)]->isChecked();
+    if (s.hostEnabled) {
+        s.hostName = ImText4Host->text().trimmed();
+        s.portNo = plainNumber(ImNumber4[0], s.portNo);
+        s.timeOut = plainNumber(ImNumber4[1], s.timeOut);
+        s.logDir = ImText4Log->text();
+    }
+    for (int i = 0; i < 2; ++i)
+        s.backupPath[size_t(i)] = ImText6[size_t(i)]->text().trimmed();
+    s.exitCloses.value = iCheck6[0]->isChecked();
+    s.backupOnExit.value = iCheck6[1]->isChecked();
+    s.removableMedia.value = iCheck6[2]->isChecked();
+    s.confirmBackup.value = iCheck6[5]->isChecked();
+    s.share.value = iCheck6Share->isChecked() ? 1 : 0;
+    s.compact.value = iCheck6Compact->isChecked() ? 1 : 0;
+    s.sharedDbText = ImText6Share->text();
+}
+
+void SysIniForm::apply()
+{
+    applying_ = true;
+    const SysIniSnapshot& s = snap_;
+    showCombo(CSComboBox1[0], rowsOf(s.printers), s.printer, true, false);
+    showCombo(CSComboBox1[1], Basic_HhcRows(), s.hhcKind, true, false);
+    showCombo(CSComboBox1[2], Basic_JurisdictionRows(), s.jurisdiction, true, false);
+    QStringList fontRows = rowsOf(s.fonts);
+    if (!s.fonts.contains(s.fontText))
+        fontRows << s.fontText + u';' + s.fontText;
+    showCombo(CSComboBox1[3], fontRows, s.fontText, s.fontEnabled, !s.fontEnabled);
+    for (int i = 0; i < BcCount; ++i)
+        showCheck(LvCheck1[size_t(i)], s.check[size_t(i)]);
+    LvCheck1[BcAllMarks]->setToolTip(s.allMarksTip);
+    SSOption1[size_t(s.fontOption - 4)]->setChecked(true);
+    LvChoice1[s.workAutoAddMarks == 1 ? 1 : 0]->setChecked(true);
+    for (QRadioButton* r : LvChoice1)
+        r->setEnabled(s.workAutoAddMarksEnabled);
+    SSFrame1[5]->setEnabled(s.workAutoAddFrameEnabled);
+    SSFrame1[8]->setEnabled(s.workGroupEnabled);
+    showPlainNumber(ImNumber1, s.interval, 10, 3600, s.intervalEnabled);
+
+    for (int i = 0; i < 19; ++i)
+        if (iCheck3[size_t(i)])
+            showCheck(iCheck3[size_t(i)], s.aid[size_t(i)]);
+    static const QStringList years{QStringLiteral("0;  3"), QStringLiteral("1;  4"), QStringLiteral("2;  5"),
+                                   QStringLiteral("3;  6"), QStringLiteral("4;  7"), QStringLiteral("5;  8"),
+                                   QStringLiteral("6;  9"), QStringLiteral("7; 10")};
+    showCombo(CSComboBox3[0], years, QString::number(s.idleYears - 3), s.idleYearsEnabled,
+              !s.idleYearsEnabled);
+    showNumber(ImNumber3[0], s.legalCount, QStringLiteral("#,##0"), 0, 9999999);
+    const bool masterGroup[2] = {s.partsGroupEnabled, s.workGroupEnabled};
+    const QStringList* tables[2] = {&s.partsTables, &s.workTables};
+    const QString* table[2] = {&s.partsTable, &s.workTable};
+    const int digits[2] = {s.partsDigits, s.workDigits}, orders[2] = {s.partsOrder, s.workOrder};
+    for (int m = 0; m < 2; ++m) {
+        SSFrame3[size_t(3 + m)]->setEnabled(masterGroup[m]);
+        showCombo(CSComboBox3[size_t(1 + m)], *tables[m], *table[m], masterGroup[m], !masterGroup[m]);
+        showPlainNumber(ImNumber3[size_t(1 + m)], digits[m], 1, 15, masterGroup[m]);
+        LvChoice3[size_t(m)][orders[m] == 2 ? 1 : 0]->setChecked(true);
+    }
+    SSFrame3[5]->setTitle(s.learnCaption);
+    SSFrame3[5]->setEnabled(s.learnFrameEnabled);
+    ImText3->setText(s.recallUrl);
+    showCombo(CSComboBox4, s.linkRows, s.linkCode, s.linkListEnabled, !s.linkListEnabled);
+    for (int i = 1; i <= 4; ++i)
+        showCheck(iCheck4[size_t(i)], s.linkCheck[size_t(i)]);
+    ImText4Host->setText(s.hostName);
+    ImText4Log->setText(s.logDir);
+    for (QWidget* w : {static_cast<QWidget*>(ImText4Host), static_cast<QWidget*>(ImText4Log),
+                       static_cast<QWidget*>(SSCommand4Log)}) {
+        w->setEnabled(s.hostEnabled);
+        setGreyed(w, !s.hostEnabled);
+    }
+    showPlainNumber(ImNumber4[0], s.portNo, s.hostEnabled ? 1 : 0, 65535, s.hostEnabled);
+    showPlainNumber(ImNumber4[1], s.timeOut, s.hostEnabled ? 95 : 0, 3600, s.hostEnabled);
+    ImNumber4[0]->setDisplayFormat(QStringLiteral("00000"));
+    ImNumber4[1]->setDisplayFormat(QStringLiteral("0000"));
+
+    showCombo(CSComboBox5, Line_KindRows(), s.lineKind, true, false);
+    for (int i = 0; i < 2; ++i) {
+        LvChoice5[size_t(i)]->setEnabled(s.protocolEnabled);
+        LvChoice5[size_t(i)]->setAutoExclusive(false);
+        LvChoice5[size_t(i)]->setChecked(s.protocol == QString::number(i));
+        LvChoice5[size_t(i)]->setAutoExclusive(true);
+    }
+    for (int i = 0; i < LoCount; ++i)
+        showCheck(iCheck5[size_t(i)], s.line[size_t(i)]);
+    showPlainNumber(ImNumber5[2], s.maxReserve, 0, 250, s.maxReserveEnabled);
+    reserveAtFocus_ = s.maxReserve;
+    for (int i = 0; i < 2; ++i) {
+        showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 32, s.portEnabled[size_t(i)]);
+        SSFrame5[size_t(4 + i)]->setTitle(s.portCaption[size_t(i)]);
+        SSFrame5[size_t(4 + i)]->setEnabled(s.portFrame[size_t(i)]);
+    }
+    SSFrame5[2]->setEnabled(s.portFramesEnabled);
+    SSFrame5[3]->setEnabled(s.portFramesEnabled);
+    SSFrame5[6]->setEnabled(s.folderFrameEnabled);
+    for (int i = 0; i < 4; ++i) {
+        ImText5[size_t(i)]->setText(s.folder[size_t(i)]);
+        ImText5[size_t(i)]->setEnabled(s.folderEnabled[size_t(i)]);
+        setGreyed(ImText5[size_t(i)], !s.folderEnabled[size_t(i)]);
+    }
+    for (int i = 0; i < 2; ++i)
+        SSFrame5[6]
+            ->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))
+            ->setText(s.folderLabel[size_t(i)]);
+
+    for (int i = 0; i < 2; ++i) {
+        ImText6[size_t(i)]->setText(s.backupPath[size_t(i)]);
+        ImText6[size_t(i)]->setEnabled(s.backupPathEnabled[size_t(i)]);
+        SSCommand6[size_t(i)]->setEnabled(s.backupPathEnabled[size_t(i)]);
+        setGreyed(ImText6[size_t(i)], !s.backupPathEnabled[size_t(i)]);
+    }
+    showCheck(iCheck6[0], s.exitCloses);
+    showCheck(iCheck6[1], s.backupOnExit);
+    showCheck(iCheck6[2], s.removableMedia);
+    showCheck(iCheck6[5], s.confirmBackup);
+    showCheck(iCheck6Share, s.share);
+    showCheck(iCheck6Compact, s.compact);
+    ImText6Share->setText(s.sharedDbText);
+    ImText6Share->setEnabled(s.share.value != 0);
+    setGreyed(ImText6Share, s.share.value == 0);
+    if (SSTab1->currentIndex() != s.page)
+        SSTab1->setCurrentIndex(s.page);
+    applying_ = false;
+}
+
+void SysIniForm::SSTab1_Click(int page)
+{
+    collect();
+    snap_.page = page;
+    if (page == 4)
+        ReserveCountBox_Set(snap_, false);
+    apply();
+    if (page == 3 && !snap_.linkCode.isEmpty() && snap_.LinkCpuKind != 0 && snap_.ctx.ProductMode)
+        Msg_Exclamation(QStringLiteral("ここは ") + snap_.LinkSystemName +
+                            QStringLiteral(" と連動させるための設定です｡\r\n"
+                                           "設定値を変更すると連動できなくなる可能性があります｡\r\n"
+                                           "変更する場合は現在の設定値を必ず控えておいて下さい｡"),
+                        snap_.LinkSystemName + QStringLiteral(" 連動設定"));
+    SSCommand0[0]->setFocus();
+}
+
+void SysIniForm::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
+{
+    if (SSTab1->currentIndex() != 3 || !(modifiers & Qt::ShiftModifier) || !(modifiers & Qt::ControlModifier))
+        return;
+    collect();
+    snap_.linkListEnabled = true;
+    apply();
+}
+
+void SysIniForm::SSCommand6_Click(int index)
+{
+    collect();
+    const FolderProbe probe = FolderProbe::program();
+    const QString title = SSCommand6[size_t(index)]->toolTip();
+    for (;;) {
+        const QString current = snap_.backupPath[size_t(index)];
+        const QString chosen = Folder_Browse(title, this, current);
+        // The dialog gives its default back when it is cancelled: the destination stays.
+        if (Backup_Browsed(snap_, index, chosen == current ? QString() : chosen, probe))
+            break;
+    }
+    apply();
+}
+
+void SysIniForm::SSCommand0_Click(int index)
+{
+    if (firstActivation_)
+        return;
+    const SysIniSink sink = SysIniSink::program();
+    if (index == 1) {
+        SysIni_Cancel(snap_, sink);
+        Screen_Close(this);
+        return;
+    }
+    if (index != 0)
+        return;
+    collect();
+    const RegisterResult result = SysIni_Register(snap_, sink);
+    apply();
+    if (result != RegisterResult::Done)
+        return;
+    // The database folder this registration set (the loaders below read the settings from the data folder).
+    settings::Paths& p = settings::paths();
+    const QString db = cfgpath::toLocal(snap_.registeredDbDir);
+    if (!db.isEmpty() && QDir::cleanPath(db) != QDir::cleanPath(p.DataBaseDir)) {
+        p.DataBaseDir = db;
+        storeState().DataBaseDir = QDir::cleanPath(db);
+    }
+    Screen_Close(this);
+}
+
+void SysIniForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    // Every close, registered or not, puts the stored settings back into memory.
+    const int connectMode = settings::sysIni().LineConnectMode();
+    settings::SysIni_Read();
+    settings::PrtIni_Read();
+    AlignDiagnosis_AfterClose(connectMode);
+    LinkProg_Photo(settings::sysIni().VehiclePhoto == 1 ? 0 : 1, QString());
+}
+
+} // namespace lm::setup

@@ -1,0 +1,107 @@
+#pragma once
+// 動作環境: the operating settings of this workstation on six pages. The widget builds the controls and
+// forwards their events to the page rules over its snapshot (sysini_*.h), then shows the snapshot again;
+// 登録 runs the registration plan and 中断 only puts the ports back. Every close reloads the settings.
+
+#include "lmstool/screen.h"
+#include "setup/sysini_snapshot.h"
+
+#include <array>
+
+class QCheckBox;
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace lm
+{
+class CSComboBox;
+class ImNumber;
+} // namespace lm
+
+namespace lm::setup
+{
+
+class SysIniForm : public Screen
+{
+    Q_OBJECT
+public:
+    SysIniForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    // The first activation fills the pages.
+    void Form_Activate();
+
+    void SSCommand0_Click(int index);
+    void SSTab1_Click(int page);
+    void SSCommand6_Click(int index);
+    // A double-click on the tab strip: on page 4 with Shift and Ctrl held the link list unlocks.
+    void SSTab1_DblClick(Qt::KeyboardModifiers modifiers);
+
+    const SysIniSnapshot& snapshot() const { return snap_; }
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QPushButton*, 2> SSCommand0{};
+    // Page 0.
+    std::array<CSComboBox*, 4> CSComboBox1{};   // 0 printer, 1 handheld kind, 2 jurisdiction, 3 font
+    std::array<QCheckBox*, BcCount> LvCheck1{}; // index 15 stands for iCheck3(12)
+    std::array<QRadioButton*, 3> SSOption1{};   // 標準, 表示用と同じ, 指定 (the form's 4-6)
+    std::array<QRadioButton*, 2> LvChoice1{};   // the marks not added with the work instructions
+    ImNumber* ImNumber1 = nullptr;
+    std::array<QGroupBox*, 10> SSFrame1{};
+    // Page 2.
+    std::array<QCheckBox*, 19> iCheck3{};     // index 12 is LvCheck1[BcEditAfterResult] on page 0
+    std::array<CSComboBox*, 3> CSComboBox3{}; // 0 years, 1 parts table, 2 work table
+    std::array<ImNumber*, 3> ImNumber3{};     // 0 legal count (shown), 1 parts digits, 2 work digits
+    std::array<std::array<QRadioButton*, 2>, 2> LvChoice3{};
+    std::array<QGroupBox*, 11> SSFrame3{};
+    QLineEdit* ImText3 = nullptr;
+    // Page 3.
+    CSComboBox* CSComboBox4 = nullptr;    // the link system
+    std::array<QCheckBox*, 5> iCheck4{};  // 1 parts, 2 work, 3 differences, 4 deletions
+    QLineEdit* ImText4Host = nullptr;     // ImText4(0)
+    std::array<ImNumber*, 2> ImNumber4{}; // port, time-out
+    QLineEdit* ImText4Log = nullptr;      // ImText4(3)
+    QPushButton* SSCommand4Log = nullptr; // SSCommand4(0)
+    // Page 4.
+    CSComboBox* CSComboBox5 = nullptr;
+    std::array<QRadioButton*, 2> LvChoice5{};
+    std::array<QCheckBox*, LoCount> iCheck5{};
+    std::array<ImNumber*, 3> ImNumber5{}; // 0 line port, 1 second port, 2 maximum reservations
+    std::array<QLineEdit*, 4> ImText5{};
+    std::array<QGroupBox*, 7> SSFrame5{};
+    // Page 5.
+    std::array<QLineEdit*, 2> ImText6{};      // backup destinations: 0 database, 1 settings files
+    std::array<QPushButton*, 2> SSCommand6{}; // their browse buttons
+    std::array<QCheckBox*, 6> iCheck6{};      // 0 exit button, 1 backup at exit, 2 removable, 5 confirm
+    QCheckBox* iCheck6Share = nullptr;
+    QCheckBox* iCheck6Compact = nullptr;
+    QLineEdit* ImText6Share = nullptr;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildBasic();
+    QWidget* buildAids();
+    QWidget* buildLink();
+    QWidget* buildLine();
+    QWidget* buildShare();
+    void connectEvents();
+    // The controls into the snapshot, and the snapshot onto the controls.
+    void collect();
+    void apply();
+    // Runs one rule over the snapshot between collect and apply (not while the controls are being shown).
+    template <class F> void rule(F&& f);
+
+    SysIniSnapshot snap_;
+    bool firstActivation_ = false;
+    int reserveAtFocus_ = 0;
+    bool applying_ = false;
+};
+
+} // namespace lm::setup

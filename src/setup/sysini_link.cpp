@@ -1,0 +1,176 @@
+#include "setup/sysini_link.h"
+
+#include "base/config_paths.h"
+#include "base/messages.h"
+#include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
+#include "settings/link_kinds.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+
+namespace lm::setup
+{
+
+using namespace settings::sysinit;
+
+namespace
+{
+
+constexpr int kHostTcp = 28;
+
+QString field(const QString& row, int index)
+{
+    return row.section(u';', index, index);
+}
+
+QString defaultLogDir(const SysIniSnapshot& s)
+{
+    return cfgpath::join(s.ctx.DataDir, QStringLiteral("ai21Log/"));
+}
+
+void loadHost(SysIniSnapshot& s)
+{
+    const auto setting = [](const QString& section, const QString& key, const QString& def) {
+        return registry::GetSetting(section, key, def);
+    };
+    s.hostName =
+        setting(QStringLiteral("Setting"), QStringLiteral("HostName"), QStringLiteral("000.000.000.000"));
+    const int port =
+        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("PortNo"), QStringLiteral("12300"))));
+    s.portNo = port < 1 || port > 65535 ? 12300 : port;
+    const int timeOut =
+        int(vb::Val(setting(QStringLiteral("Setting"), QStringLiteral("TimeOut"), QStringLiteral("110"))));
+    s.timeOut = std::clamp(timeOut, 95, 3600);
+    s.logDir = setting(QStringLiteral("Path"), QStringLiteral("LogDir"), defaultLogDir(s));
+}
+
+} // namespace
+
+QStringList Link_Rows()
+{
+    static const QStringList table{QStringLiteral("0;0;無し（ヴァントレル単独）;;;0"),
+                                   QStringLiteral("1;1;トヨタai21(BSC通信);受注番号;受注番号;8"),
+                                   QStringLiteral("28;1;トヨタai21(TCP/IP);受注番号;受注番号;8")};
+    QStringList rows;
+    for (const QString& r : table)
+        if (settings::AuxCpuModuleChk(field(r, 0).toInt(), field(r, 1).toInt(), field(r, 2)))
+            rows << r;
+    return rows;
+}
+
+void Link_Fill(SysIniSnapshot& s)
+{
+    const settings::SysIniSettings& sys = settings::sysIni();
+    const auto& k = sys.key.I;
+    s.LinkCpu = sys.LinkCpu();
+    s.LinkCpuKind = sys.LinkCpuKind();
+    s.LinkSystemName = sys.LinkSystemName();
+    s.OrderNoTitleLong = sys.OrderNoTitleLong();
+    s.OrderNoTitleShort = sys.OrderNoTitleShort();
+    s.OrderNoDigits = sys.OrderNoDigits();
+    s.PartsDataLink = k[56];
+    s.WorkDataLink = k[57];
+    s.linkRows = Link_Rows();
+    s.linkCode = QString::number(s.LinkCpu);
+    s.linkCheck[1].value = k[56] == 1;
+    s.linkCheck[2].value = k[57] == 1;
+    LinkPage_Relayout(s);
+    // The boxes show the stored values even where they are locked.
+    s.linkCheck[1].value = k[56] == 1;
+    s.linkCheck[2].value = k[57] == 1;
+    s.linkCheck[3].value = k[58] == 1;
+    s.linkCheck[4].value = k[59] == 1;
+    s.scannerKind = k[17];
+}
+
+void LinkPage_Relayout(SysIniSnapshot& s)
+{
+    QString row;
+    for (const QString& r : s.linkRows)
+        if (field(r, 0) == s.linkCode)
+            row = r;
+    if (!row.isEmpty()) {
+        s.LinkCpu = field(row, 0).toInt();
+        s.LinkCpuKind = field(row, 1).toInt();
+        s.LinkSystemName = field(row, 2);
+        s.OrderNoTitleLong = field(row, 3);
+        s.OrderNoTitleShort = field(row, 4);
+        s.OrderNoDigits = field(row, 5).toInt();
+    }
+    s.PartsDataLink = s.linkCheck[1].value;
+    s.WorkDataLink = s.linkCheck[2].value;
+    for (int i = 1; i <= 4; ++i)
+        s.linkCheck[size_t(i)] = {0, false};
+    s.hostEnabled = false;
+    s.hostName.clear();
+    s.logDir.clear();
+    s.portNo = s.timeOut = 0;
+    if (s.LinkCpuKind == 0)
+        return;
+    s.linkCheck[1] = {s.PartsDataLink, true};
+    s.linkCheck[2] = {s.WorkDataLink, true};
+    if (s.LinkCpu == kHostTcp) {
+        s.hostEnabled = true;
+        loadHost(s);
+    }
+}
+
+void Link_LogDirLeave(SysIniSnapshot& s, const QString& text)
+{
+    const QString t = text.trimmed();
+    // A blank folder would be the drive's root: the data folder's own log folder instead.
+    if (t.isEmpty())
+        s.logDir = defaultLogDir(s);
+    else
+        s.logDir =
+            cfgpath::endsWithSeparator(t) || t == QStringLiteral(".") ? t : cfgpath::withTrailingSeparator(t);
+}
+
+bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry)
+{
+    if (s.LinkCpuKind == 0 || s.LinkCpu != kHostTcp)
+        return true;
+    QString empty;
+    if (s.hostName.trimmed().isEmpty())
+        empty = QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)");
+    else if (s.logDir.trimmed().isEmpty())
+        empty = QStringLiteral("通信ログ保存フォルダー");
+    if (!empty.isEmpty()) {
+        Msg_Exclamation(empty + QStringLiteral("が指定されていません！"),
+                        s.LinkSystemName + QStringLiteral("設定エラー"));
+        s.page = 3;
+        return false;
+    }
+    registry << RegistryValue{QStringLiteral("Setting"), QStringLiteral("HostName"), s.hostName}
+             << RegistryValue{QStringLiteral("Setting"), QStringLiteral("PortNo"), QString::number(s.portNo)}
+             << RegistryValue{QStringLiteral("Setting"), QStringLiteral("TimeOut"),
+                              QString::number(s.timeOut)}
+             << RegistryValue{QStringLiteral("Path"), QStringLiteral("LogDir"), s.logDir};
+    return true;
+}
+
+QList<ini::ProfileKey> Link_Keys(const SysIniSnapshot& s)
+{
+    const settings::SysIniSettings& sys = settings::sysIni();
+    const QStringList& key = sys.SysIniKey;
+    const auto op = [&](int index, const QString& value) {
+        return ini::ProfileKey{kOperation, key.value(index), value};
+    };
+    const auto bit = [](const SysCheck& c) { return QString::number(c.value != 0); };
+    return {op(kLinkCpu, QString::number(s.LinkCpu)),
+            op(18, QStringLiteral("0")),
+            op(56, bit(s.linkCheck[1])),
+            op(57, bit(s.linkCheck[2])),
+            op(58, bit(s.linkCheck[3])),
+            op(59, bit(s.linkCheck[4])),
+            op(17, QString::number(s.scannerKind)),
+            op(kLinkSystemName, s.LinkSystemName),
+            op(kOrderTitleLong, s.OrderNoTitleLong),
+            op(kOrderTitleShort, s.OrderNoTitleShort),
+            op(kOrderDigits, QString::number(s.OrderNoDigits)),
+            op(kLinkCpuKind, QString::number(s.LinkCpuKind)),
+            op(35, QString::number(sys.key.I[35])),
+            op(100, QString())};
+}
+
+} // namespace lm::setup

@@ -1,0 +1,65 @@
+#include "setup/sysini_snapshot.h"
+
+#include "base/run_state.h"
+#include "base/text_helpers.h"
+#include "line/line_state.h"
+#include "platform/printer/printer_output.h"
+#include "platform/printer/printer_papers.h"
+#include "print/print_target.h"
+#include "settings/mesinit_settings.h"
+#include "settings/paths.h"
+#include "settings/sysinit_settings.h"
+#include "setup/sysini_aids.h"
+#include "setup/sysini_basic.h"
+#include "setup/sysini_line.h"
+#include "setup/sysini_link.h"
+#include "setup/sysini_share.h"
+
+namespace lm::setup
+{
+
+SysIniContext SysIniContext::current()
+{
+    SysIniContext c;
+    const settings::SysIniSettings& sys = settings::sysIni();
+    c.ProductMode = runState().ProductMode;
+    c.printers = printer::availablePrinterNames();
+    c.currentPrinter = print::appPrinter().deviceName();
+    if (c.currentPrinter.isEmpty())
+        c.currentPrinter = printer::choosePrinter(sys.PrinterName);
+    for (const QString& font : printer::Printer_Fonts(c.currentPrinter))
+        if (FontName_IsJapanese(font))
+            c.japaneseFonts << font;
+    c.SideSlipDiagOn = settings::mesIni(0).SstDiagnosis;
+    c.LineCpuActive = sys.LineCpuActive;
+    c.ClassAlphabet = sys.key.I[settings::sysinit::kClassAlphabet];
+    c.ModemPc = sys.key.I[settings::sysinit::kModem];
+    c.ComPortNo = line::lineState().ComPortNo;
+    const settings::Paths& p = settings::paths();
+    c.DataDir = p.DataDir;
+    c.DataBaseDir = p.DataBaseDir;
+    c.ProgramDir = p.ProgramDir;
+    c.TerminalName = runState().TerminalName;
+    return c;
+}
+
+SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
+{
+    SysIniSnapshot s;
+    s.ctx = ctx;
+    s.FirstActivate = true;
+    Basic_Fill(s);
+    if (!Aids_Fill(s)) {
+        s.fillFailed = true;
+        return s;
+    }
+    Link_Fill(s);
+    Line_Fill(s);
+    Share_Fill(s);
+    s.FirstActivate = false;
+    // The line rules wait for the end of the filling and run once for the protocol shown.
+    Line_ProtocolChange(s);
+    return s;
+}
+
+} // namespace lm::setup

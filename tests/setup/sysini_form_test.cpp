@@ -1,0 +1,124 @@
+// 動作環境 driven through its widgets offscreen: the pages show the settings in memory, 登録 writes
+// SYSINIT.ini and closes, and 中断 leaves every file as it was.
+
+#include "setup_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "platform/registry/registry.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "setup/SysIniForm.h"
+
+#include <QCheckBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+class SysIniFormTest : public SetupScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupScreenTest::SetUp();
+        schema::Schema_CreateMasters(path(QStringLiteral("db")));
+        writeFile(path(QStringLiteral("db/インデックス.mdb")), "");
+        writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
+                 QStringLiteral("[動作条件]\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n"));
+        writeIni(dataFile(QStringLiteral("PRTINIT.ini")),
+                 QStringLiteral("[印字条件1]\n作業指示手書記入=0\n"));
+        registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime"), QStringLiteral("30"));
+        settings::SysIni_Read();
+        settings::PrtIni_Read();
+        prompter.asked.clear();
+    }
+    QByteArray bytes(const QString& name) const
+    {
+        QFile f(dataFile(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
+{
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("動作環境"));
+    EXPECT_EQ(form->SSTab1->count(), 6);
+    EXPECT_EQ(form->SSTab1->tabText(4), QStringLiteral("動作設定-5"));
+    EXPECT_EQ(form->CSComboBox1[1]->codeValue(), QStringLiteral("3"));
+    EXPECT_EQ(form->ImNumber1->Value().toInt(), 300);
+    EXPECT_TRUE(form->LvCheck1[setup::BcTimedRefresh]->isChecked());
+    EXPECT_EQ(form->CSComboBox5->codeValue(), QStringLiteral("4"));
+
+    // 35 seconds typed: the box shows 30 when it is left.
+    form->ImNumber1->setValue(35);
+    Q_EMIT form->ImNumber1->LostFocus();
+    EXPECT_EQ(form->ImNumber1->Value().toInt(), 30);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("進捗データ更新タイミング"));
+
+    // Handheld kind 1 on page 0 clears 検査ライン×2 on page 4.
+    form->iCheck5[setup::LoTwoLines]->setChecked(true);
+    prompter.answer(AnsYes);
+    form->CSComboBox1[1]->setCodeValue(QStringLiteral("1"));
+    Q_EMIT form->CSComboBox1[1]->activated(form->CSComboBox1[1]->currentIndex());
+    EXPECT_FALSE(form->iCheck5[setup::LoTwoLines]->isChecked());
+    EXPECT_FALSE(form->iCheck5[setup::LoTwoLines]->isEnabled());
+
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"),
+                      QStringLiteral("HHC種別")),
+              QStringLiteral("1"));
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("動作条件"),
+                      QStringLiteral("検査ライン×2")),
+              QStringLiteral("0"));
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Setting"), QStringLiteral("RefreshTime")),
+              QStringLiteral("3"));
+    // The close read the settings again.
+    EXPECT_EQ(settings::sysIni().HhcType(), 1);
+
+    auto* again = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->CSComboBox1[1]->codeValue(), QStringLiteral("1"));
+    EXPECT_EQ(again->ImNumber1->Value().toInt(), 30);
+}
+
+TEST_F(SysIniFormTest, CancelChangesNothing)
+{
+    const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini")), prt = bytes(QStringLiteral("PRTINIT.ini"));
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    form->CSComboBox1[2]->setCodeValue(QStringLiteral("9"));
+    Q_EMIT form->CSComboBox1[2]->activated(form->CSComboBox1[2]->currentIndex());
+    form->SSCommand0[1]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
+    EXPECT_EQ(bytes(QStringLiteral("PRTINIT.ini")), prt);
+    EXPECT_EQ(settings::sysIni().JurisdictionBureau(), -1);
+}
+
+TEST_F(SysIniFormTest, SharingWithoutTheDatabasesKeepsTheScreenOpenOnPageSix)
+{
+    const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini"));
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    form->iCheck6Share->click();
+    form->ImText6Share->setText(path(QStringLiteral("elsewhere/")));
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("共有データベース位置エラー"));
+    EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
+}
+
+} // namespace
+} // namespace lm::test
