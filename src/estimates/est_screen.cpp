@@ -446,6 +446,9 @@ bool EstIssued_Select(EstScreen& s, int row)
     if (s.mode == 3) {
         s.estNo = EstimateNo_Propose(settings::mitsumoriIni().EstimateNo, 0, s.digits);
         s.mileage = s.v.vehicle.走行距離[0];
+        // A copy is a new estimate of the vehicle, also after a change loaded the count of the one it
+        // changed.
+        s.issueCount = s.setupIssueCount;
     } else {
         s.estNo = h.見積No;
         s.mileage = h.走行距離;

@@ -189,6 +189,44 @@ TEST_F(EstPrintTest, WorkLinesHeadingsSuffixesAndService)
     EXPECT_DOUBLE_EQ(lines.last().cells[3].x, 197.5);
 }
 
+TEST_F(EstPrintTest, CustomerBlockCompanyRowsAndAZeroFee)
+{
+    EstModel m = printModel(1);
+    EstPick_Insert(m, GrpBasic, {qint16(0), QStringLiteral("無料点検"), 0, {}, {}});
+    EstPrintData d = printData(0);
+    // Far wider than two lines of 80 mm at 11 pt.
+    d.address = QString(60, u'住');
+    const printer::PrintPage page = record(m, d).at(0);
+    QStringList addressLines;
+    QVector<double> companyRows;
+    for (const printer::PrintOp& op : page) {
+        if (op.kind != printer::PrintOp::Text)
+            continue;
+        if (op.text.startsWith(u'住')) {
+            EXPECT_DOUBLE_EQ(op.x1, 29);
+            EXPECT_DOUBLE_EQ(op.style.fontSize, 11);
+            addressLines << op.text;
+        }
+        if (op.text == QStringLiteral("ルメスタ自動車") || op.text == QStringLiteral("TEL 03-0000-0000")) {
+            EXPECT_DOUBLE_EQ(op.x1, 130);
+            companyRows << op.y1;
+        }
+        EXPECT_NE(op.text, QStringLiteral("NotFound"));
+    }
+    // Two lines, each within 80 mm, the rest of the address dropped.
+    ASSERT_EQ(addressLines.size(), 2);
+    EXPECT_GT(addressLines[0].size(), 0);
+    EXPECT_LT(addressLines[0].size() + addressLines[1].size(), 60);
+    // Lines 0 and 2 keep their rows; the missing lines 1 and 3 leave theirs empty.
+    EXPECT_EQ(companyRows, (QVector<double>{35, 43}));
+    // A basic fee of 0: its name with an empty amount.
+    const QVector<EstPrintLine> lines = EstPrint_BuildLines(m);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(lines[0].cells[0].text, QStringLiteral("無料点検"));
+    EXPECT_EQ(lines[0].cells[1].text, QString());
+    EXPECT_NE(find(page, QStringLiteral("無料点検")), nullptr);
+}
+
 TEST_F(EstPrintTest, DocumentKindsAndTaxModes)
 {
     struct Case {

@@ -219,8 +219,13 @@ TEST_F(EstScreenTest, ReferenceChangeAndCopyOfAnIssuedEstimate)
     EXPECT_EQ(change.model.lineCount[GrpBasic], 0);
 
     // 参照後、修正 with 新見積No.: a copy under the proposed number with the job's mileage.
+    // A change loaded first (its issue count 1) does not lend its count to the copy.
     EstScreen copy;
     ASSERT_TRUE(open(copy));
+    EstCmd_Reference(copy);
+    EstIssued_Option(copy, 1);
+    ASSERT_TRUE(EstIssued_Select(copy, 0));
+    EXPECT_EQ(copy.issueCount, 1);
     EstCmd_Reference(copy);
     EstIssued_Option(copy, 1);
     EstIssued_Option(copy, 3);
