@@ -14,6 +14,11 @@
 #include <functional>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LM_BENCH_CALLGRIND 1
+#endif
+
 namespace lm::bench
 {
 
@@ -58,13 +63,69 @@ struct PairedResult {
 
 using Side = std::function<double(int round)>;
 
+// Under callgrind ("valgrind --tool=callgrind prog --callgrind", for a program whose sides time their
+// work with a Span): pairedRounds runs the warm-up and one round, and each side's measured span dumps its
+// instructions as "figure<N>-ours" or "figure<N>-raw" (N counts the figures from 1), so that a loaded
+// machine does not blur the comparison.
+struct CallgrindState {
+    bool on = false;
+    int figure = 0;
+    QString dumpName; // the name the running side's span dumps under; empty: none (the warm-up)
+};
+inline CallgrindState& callgrindState()
+{
+    static CallgrindState state;
+    return state;
+}
+inline void useCallgrind(const QStringList& arguments)
+{
+    callgrindState().on = arguments.contains(QStringLiteral("--callgrind"));
+}
+
+// The measured part of a side: its milliseconds, and under callgrind its instructions.
+class Span
+{
+public:
+    Span()
+    {
+#ifdef LM_BENCH_CALLGRIND
+        if (callgrindState().on)
+            CALLGRIND_ZERO_STATS;
+#endif
+        t_.start();
+    }
+    double ms()
+    {
+        const double elapsed = double(t_.nsecsElapsed()) / 1e6;
+#ifdef LM_BENCH_CALLGRIND
+        const QString& name = callgrindState().dumpName;
+        if (callgrindState().on && !name.isEmpty())
+            CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
+#endif
+        return elapsed;
+    }
+
+private:
+    QElapsedTimer t_;
+};
+
 // Warm-up of both sides (round -1), then `rounds` (at least kMinRounds) paired rounds; even rounds run
-// ours first, odd rounds the reference first.
+// ours first, odd rounds the reference first. Under callgrind (useCallgrind) one round only.
 inline PairedResult pairedRounds(int rounds, const Side& ours, const Side& raw)
 {
     ours(-1);
     raw(-1);
     PairedResult r;
+    if (CallgrindState& cg = callgrindState(); cg.on) {
+        const QString figure = QStringLiteral("figure%1-").arg(++cg.figure);
+        cg.dumpName = figure + QStringLiteral("ours");
+        r.ours.push_back(ours(0));
+        cg.dumpName = figure + QStringLiteral("raw");
+        r.raw.push_back(raw(0));
+        cg.dumpName.clear();
+        r.ratios.push_back(r.raw.back() > 0 ? r.ours.back() / r.raw.back() : 0);
+        return r;
+    }
     rounds = std::max(rounds, kMinRounds);
     for (int i = 0; i < rounds; ++i) {
         double a = 0, b = 0;
@@ -116,6 +177,9 @@ inline bool printResult(const QString& label, const PairedResult& r, double goal
                 "goal <= %.1f %s\n",
                 qPrintable(label), qPrintable(oursName), r.oursMedian(), qPrintable(rawName), r.rawMedian(),
                 int(r.ratios.size()), s.median, s.min, s.q1, s.q3, s.max, goal, met ? "met" : "MISSED");
+    if (callgrindState().on)
+        std::printf("  instructions: callgrind dumps figure%d-ours and figure%d-raw\n",
+                    callgrindState().figure, callgrindState().figure);
     std::fflush(stdout);
     return met;
 }

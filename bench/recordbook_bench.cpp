@@ -136,12 +136,11 @@ double olderRun(const lm::recordbook::older::OlderBook& b, const QString& pdf)
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, kOlderLayout, 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     olderSections(b);
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "edition-1 document failed\n");
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 // Every text and line a drawing left on the recorder.
@@ -163,19 +162,17 @@ double sectionRun(const lm::recordbook::RecordBookContext& ctx, const QString& p
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     lm::recordbook::Print_Nuke(ctx);
     lm::recordbook::Print_Kake(ctx);
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "section document failed\n");
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
 {
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -197,7 +194,7 @@ double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
         p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
     }
     p.end();
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 } // namespace
@@ -207,6 +204,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    lm::bench::useCallgrind(app.arguments());
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
     lm::settings::paths().PosDir = shipped;
