@@ -6,7 +6,9 @@
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
 #include "controls/widget_prompter.h"
+#include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
+#include "forms/insurance/HokListForm.h"
 #include "forms/insurance/HokprtForm.h"
 #include "forms/weight_tax/JuryoForm.h"
 #include "jobs/board/ProgressForm.h"
@@ -19,9 +21,10 @@
 #include "platform/env/prompter.h"
 #include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
+#include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
 #include "service/screens/SKRMainForm.h"
-#include "setup/MeasIniForm1.h"
+#include "setup/setup_screens.h"
 
 namespace lm::app
 {
@@ -45,7 +48,10 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     forms::registerFormScreens();
     forms::registerWeightTaxScreen();
     forms::registerInsuranceScreen();
+    estimates::registerEstimateScreens();
+    forms::registerTallyScreen();
     service::registerServiceScreens();
+    reports::registerReportScreens();
     reservations::registerScreens();
     setup::registerScreens();
 }

@@ -273,9 +273,10 @@ void OcrApplication_Run(MenuHost& host)
         screen = chooser;
         mode = (light ? 2 : 0) + (chuko ? 1 : 0);
     } else {
-        const int v =
-            cond4(!light ? (chuko ? QStringLiteral("OCR中様式") : QStringLiteral("OCR様式"))
-                         : (chuko ? QStringLiteral("軽中OCR様式(2009)") : QStringLiteral("軽OCR様式(2009)")));
+        // OCR様式 / OCR中様式 of the vehicle's sheet family (軽OCR様式(2009) / 軽中OCR様式(2009) for a light
+        // one).
+        const settings::OcrPrintSet& family = settings::prtIni().OcrPrtSet[light ? 1 : 0];
+        const int v = chuko ? family.MidStyle : family.Style;
         if (!light && !chuko) {
             if (v == 0)
                 screen = QStringLiteral("OCRForm3S");

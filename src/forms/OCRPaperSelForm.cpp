@@ -5,6 +5,7 @@
 #include "controls/button_focus.h"
 #include "forms/attorney/IninPrtForm.h"
 #include "forms/ocr/OcrSheetForm.h"
+#include "forms/ocr_light/ocr_light.h"
 #include "lmstool/screen_close.h"
 #include "print/ocr_upload.h"
 #include "settings/ehoteki_settings.h"
@@ -208,6 +209,7 @@ void registerFormScreens()
 {
     Screen_Register(QStringLiteral("OCRPaperSelForm"), [] { return new OCRPaperSelForm; });
     registerOcrScreens();
+    registerLightOcrScreens();
     registerAttorneyScreen();
 }
 

@@ -5,8 +5,8 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "platform/dao/dao.h"
 #include "settings/paths.h"
+#include "store/item_master_rows.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -120,32 +120,23 @@ void FreeEntryDialog::registerInMaster()
     const QString table = table_->currentText().section(u';', 0, 0);
     if (table.isEmpty())
         return;
-    try {
-        auto db = dao::Database::open(cfgpath::join(settings::paths().DataBaseDir, req_.masterFile));
-        const QString t = db->qualified(table);
-        dao::Recordset same = db->openQuery(QStringLiteral("SELECT COUNT(*) FROM ") + t +
-                                                QStringLiteral(" WHERE TRIM(\"コード\") = ?"),
-                                            {code});
-        const bool taken = same.value(0).toInt() > 0;
-        same.close();
-        if (taken) {
-            db->close();
-            Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
-                            windowTitle());
-            code_->setFocus();
-            return;
-        }
-        dao::Recordset last =
-            db->openQuery(QStringLiteral("SELECT COALESCE(MAX(\"優先度\"), 0) + 1 FROM ") + t);
-        const int priority = last.value(0).toInt();
-        last.close();
-        db->execute(QStringLiteral("INSERT INTO ") + t + QStringLiteral(" (\"コード\", \"") +
-                        req_.nameColumn + QStringLiteral("\", \"") + req_.priceColumn +
-                        QStringLiteral("\", \"優先度\") VALUES (?, ?, ?, ?)"),
-                    {code, name_->text().trimmed(), qint64(price_->Value().toDouble()), priority});
-        db->close();
-    } catch (const dao::DaoError& e) {
-        Msg_Exclamation(e.description(), windowTitle());
+    ItemMasterRow row;
+    row.code = code;
+    row.name = name_->text().trimmed();
+    row.price = qint64(price_->Value().toDouble());
+    const ItemRowOutcome out =
+        ItemMaster_AddRow({cfgpath::join(settings::paths().DataBaseDir, req_.masterFile), table,
+                           req_.nameColumn, req_.priceColumn},
+                          row);
+    if (out.result == ItemRowResult::CodeTaken) {
+        Msg_Exclamation(QStringLiteral("コード [") + code + QStringLiteral("] は既に登録されています｡"),
+                        windowTitle());
+        code_->setFocus();
+        return;
+    }
+    if (out.result != ItemRowResult::Done) {
+        if (!out.message.isEmpty())
+            Msg_Exclamation(out.message, windowTitle());
         return;
     }
     answer_ = {false, code, name_->text().trimmed(),

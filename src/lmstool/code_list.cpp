@@ -299,4 +299,58 @@ void CodeList_SetAnswerer(CodeListAnswerer a)
     answerer() = std::move(a);
 }
 
+CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode)
+{
+    const bool codeField = index == 15 || index == 18;
+    CodeFormResult r{text, 0, QString()};
+    if (convMode == 0 && codeField) {
+        r.maxLength = 14;
+        const QString digits = QString(text).remove(u'-');
+        QString pattern;
+        switch (digits.size()) {
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+            pattern = QStringLiteral("00000");
+            break;
+        case 8:
+            pattern = QStringLiteral("0000-0000");
+            break;
+        case 9:
+            pattern = QStringLiteral("00000-0000");
+            break;
+        case 11:
+            pattern = QStringLiteral("0000-0000-000");
+            break;
+        case 12:
+            pattern = QStringLiteral("00000-0000-000");
+            break;
+        default:
+            break;
+        }
+        bool numeric = !digits.isEmpty();
+        for (QChar c : digits)
+            numeric = numeric && c >= u'0' && c <= u'9';
+        if (pattern.isEmpty() || !numeric) {
+            r.text.clear();
+        } else {
+            // The digits are placed into the pattern one by one, so a leading zero stays.
+            const QString padded = digits.rightJustified(int(QString(pattern).remove(u'-').size()), u'0');
+            QString out;
+            int at = 0;
+            for (QChar p : pattern)
+                out += p == u'-' ? QChar(u'-') : padded[at++];
+            r.text = out;
+        }
+    } else if (convMode == 1) {
+        if (codeField)
+            r.maxLength = 12;
+        r.text = QString(text).remove(u'-');
+    }
+    r.result = QString(r.text).remove(u'-');
+    return r;
+}
+
 } // namespace lm

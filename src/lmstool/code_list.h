@@ -53,6 +53,16 @@ std::optional<CodeEntry> CodeList_EntryNamed(const QString& kind, const QString&
 void CodeText_Cut(const QString& kind, const QString& codeText, int workCodeDigits, QVariant& code,
                   int& number);
 
+// The address-code fields (imText1 15 and 18): on leave (mode 0) the digits take dashes by their count
+// (1-5 digits padded to five, 8, 9, 11 or 12 digits split), any other count empties the text; on entry
+// (mode 1) the dashes go. maxLength is the field's new limit (14 on leave, 12 on entry).
+struct CodeFormResult {
+    QString text;   // the field's new text
+    int maxLength;  // the field's new limit, 0 when unchanged
+    QString result; // the text without dashes
+};
+CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
+
 // Opens the code list for a field: the chosen entry's code text goes to the field's tag ("codeText"
 // property), its name to the field's text. An empty car name or body shape without caption is cleared
 // without a dialog. True when an entry was taken (or the field cleared).

@@ -20,6 +20,20 @@ const char16_t* const FuelColumnNames[FuelColumnCount] = {u"ｶﾞｿﾘﾝ",  u
 
 } // namespace
 
+ExhaustRelation ExhaustRelation_Loaded()
+{
+    const settings::HaigasRelation& h = settings::shikibetsuIni().Haigas;
+    ExhaustRelation r;
+    for (int row = 0; row < ExhaustRowCount && row < settings::kHaigasCategories; ++row) {
+        const QString marks = h.marks[size_t(row)];
+        r.marks[size_t(row)] =
+            marks.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0 ? QString() : marks;
+        for (int fuel = 0; fuel < FuelColumnCount && fuel < settings::kFuelCount; ++fuel)
+            r.fuel[size_t(row)][size_t(fuel)] = h.fuel[size_t(row)][size_t(fuel)];
+    }
+    return r;
+}
+
 QVector<RegulationRow> Regulation_Rows()
 {
     QVector<RegulationRow> rows;

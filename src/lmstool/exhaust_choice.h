@@ -3,6 +3,8 @@
 // fuels each row allows, and the registration of a model code's identification symbol in a row, so
 // the next analysis of that symbol finds the row by itself.
 
+#include "vehicle/model_rules.h"
+
 #include <QString>
 #include <QVector>
 
@@ -14,6 +16,10 @@ struct RegulationRow {
     int engineKind = 0; // the engine-kind code the row stands for
     QString name;       // the engine kind's name from the code list, else "排ｶﾞｽ規制<row>"
 };
+
+// The exhaust-gas relation of the settings now loaded (SYSINIT.ini [排ｶﾞｽ関連付け]), as the model-code
+// analysis and the fuel checks read it: a row whose symbols are "(none)" has none.
+ExhaustRelation ExhaustRelation_Loaded();
 
 // The twelve rows in order.
 QVector<RegulationRow> Regulation_Rows();

@@ -119,7 +119,7 @@ Screen* Screen_Create(const QString& formName)
 namespace lm
 {
 
-Screen* Screen_OpenBeside(QWidget* from, const QString& formName)
+Screen* Screen_OpenBeside(QWidget* from, const QString& formName, const std::function<void(Screen*)>& prepare)
 {
     Screen* screen = Screen_Create(formName);
     if (!screen) {
@@ -131,6 +131,8 @@ Screen* Screen_OpenBeside(QWidget* from, const QString& formName)
     QMdiArea* area = nullptr;
     for (QWidget* w = from ? from->parentWidget() : nullptr; w && !area; w = w->parentWidget())
         area = qobject_cast<QMdiArea*>(w);
+    if (prepare)
+        prepare(screen);
     if (area)
         area->addSubWindow(screen)->setAttribute(Qt::WA_DeleteOnClose);
     screen->load();

@@ -92,7 +92,9 @@ bool Screen_IsRegistered(const QString& formName);
 // A new screen of that name, or nullptr when no screen of that name is built into the program.
 Screen* Screen_Create(const QString& formName);
 // Opens a screen from another one in the same work area and loads it; a screen not built into the
-// program is reported ("画面『…』はこのバージョンに組み込まれていません｡") and nullptr returned.
-Screen* Screen_OpenBeside(QWidget* from, const QString& formName);
+// program is reported ("画面『…』はこのバージョンに組み込まれていません｡") and nullptr returned. `prepare`
+// receives the new screen before it is loaded (a hand-over from the opener).
+Screen* Screen_OpenBeside(QWidget* from, const QString& formName,
+                          const std::function<void(Screen*)>& prepare = {});
 
 } // namespace lm

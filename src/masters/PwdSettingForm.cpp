@@ -241,9 +241,4 @@ void PwdSettingForm::SSCommand1_Click(int index)
     }
 }
 
-void registerScreens()
-{
-    Screen_Register(QStringLiteral("PwdSettingForm"), [] { return new PwdSettingForm; });
-}
-
 } // namespace lm::masters

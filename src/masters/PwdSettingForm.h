@@ -3,6 +3,7 @@
 // new registrant name and password (or, in debug mode, resets or deletes them).
 
 #include "lmstool/screen.h"
+#include "masters/master_screens.h"
 
 #include <array>
 
@@ -45,8 +46,5 @@ private:
     bool firstActivation_ = true;
     bool cancelPressed_ = false;
 };
-
-// Registers the screens of this folder in the screen registry.
-void registerScreens();
 
 } // namespace lm::masters

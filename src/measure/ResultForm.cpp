@@ -34,53 +34,11 @@ namespace
 constexpr int kTw = print::kTwipsPerPixel;
 const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡");
 
-const QVector<print::ScreenPlace>& places()
-{
-    static const QVector<print::ScreenPlace> table = [] {
-        QFile f(QStringLiteral(":/screens/ResultForm.tsv"));
-        return f.open(QIODevice::ReadOnly) ? print::ScreenPlaces_Parse(f.readAll())
-                                           : QVector<print::ScreenPlace>{};
-    }();
-    return table;
-}
-
-QColor colourOf(uint32_t bgr)
-{
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
-}
-
-QChar areaOf(const QString& layoutName)
-{
-    if (layoutName == QStringLiteral("計測結果2輪"))
-        return u'2';
-    if (layoutName == QStringLiteral("計測結果トレーラー"))
-        return u'T';
-    return u'4';
-}
-
 const settings::MesIniSettings& mes()
 {
     return settings::MesIni_Fresh(0);
 }
 } // namespace
-
-void ResultLabelWidget::enterEvent(QEnterEvent* event)
-{
-    QLabel::enterEvent(event);
-    Q_EMIT hovered();
-}
-
-void ResultLabelWidget::mouseMoveEvent(QMouseEvent* event)
-{
-    // Taken here: the picture under the label would put the hint back.
-    event->accept();
-    Q_EMIT hovered();
-}
-
-void ResultLabelWidget::mouseDoubleClickEvent(QMouseEvent* event)
-{
-    Q_EMIT doubleClicked(event->modifiers());
-}
 
 std::function<QString()>& ResultForm::boardCarIdDisp()
 {
@@ -93,7 +51,7 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
 {
     // The list opens a little left of the label and below it, in twips of the screen.
     const QPoint form = frameGeometry().topLeft();
-    const QPoint at = Label1_[size_t(label)]->pos();
+    const QPoint at = panel_->Label1(label)->pos();
     const int left = (form.x() + at.x()) * kTw - 1530;
     const int top = form.y() * kTw + 2190 + at.y() * kTw;
     if (!CodeField_Select(left, top, title, kind, preselect, nullptr))
@@ -132,32 +90,10 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     Picture2_->setFrameShape(QFrame::Box);
     Label2_ = new QLabel(Picture2_);
     Label2_->setGeometry(6, 8, 248, 28);
-    Picture1_ = new QLabel(this);
-    Picture1_->setGeometry(8, 62, 13350 / kTw, 6900 / kTw);
-    Picture1_->setMouseTracking(true);
-    Picture1_->installEventFilter(this);
-    Picture3_ = new QLabel(this);
-    Picture3_->setGeometry(716, 530, 2550 / kTw, 1560 / kTw);
-    Picture3_->setMouseTracking(true);
-    Picture3_->installEventFilter(this);
-    for (int i = 0; i < 91; ++i) {
-        QWidget* parent = i >= 67 && i <= 69 ? Picture3_ : Picture1_;
-        auto* l = new ResultLabelWidget(parent);
-        l->setObjectName(QStringLiteral("Label1_%1").arg(i));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setMouseTracking(true);
-        connect(l, &ResultLabelWidget::hovered, this, [this, i] { Label1_MouseMove(i); });
-        connect(l, &ResultLabelWidget::doubleClicked, this,
-                [this, i](Qt::KeyboardModifiers m) { Label1_DblClick(i, m); });
-        Label1_[size_t(i)] = l;
-    }
-    for (int i = 0; i < 26; ++i)
-        Label3_[size_t(i)] = new QLabel(Picture1_);
-    const char* pm[3] = {"粒子状物質（ＰＭ）", "m", "-1"};
-    for (int i = 0; i < 3; ++i) {
-        Label4_[size_t(i)] = new QLabel(QString::fromUtf8(pm[i]), Picture1_);
-        Label4_[size_t(i)]->hide();
-    }
+    panel_ = new ResultPanel(this, {8, 62}, {716, 530});
+    connect(panel_, &ResultPanel::hovered, this, &ResultForm::Label1_MouseMove);
+    connect(panel_, &ResultPanel::doubleClicked, this, &ResultForm::Label1_DblClick);
+    connect(panel_, &ResultPanel::pictureHovered, this, &ResultForm::Picture_MouseMove);
     imText0_ = new QPlainTextEdit(this);
     imText0_->setReadOnly(true);
     imText0_->setGeometry(28, 442, 420, 76);
@@ -172,7 +108,7 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     imText2_ = new QPlainTextEdit(this);
     imText2_->setReadOnly(true);
     imText2_->setGeometry(8, 530, 700, 104);
-    ImNumber1_ = new ImNumber(Picture1_);
+    ImNumber1_ = new ImNumber(panel_->Picture1());
     ImNumber1_->hide();
     ImNumber1_->installEventFilter(this);
     const char* captions[2] = {" 登録", " 終了"};
@@ -253,14 +189,7 @@ void ResultForm::Form_Activate()
         closeScreen();
         return;
     }
-    Picture1_->setPixmap(QPixmap(s_.layout.layoutFile));
-    Picture3_->setVisible(s_.layout.smokeShown);
-    if (s_.layout.smokeShown)
-        Picture3_->setPixmap(QPixmap(s_.layout.smokeFile));
-    const bool pm = s_.layout.layoutName == QStringLiteral("計測結果4輪") && s_.kensa.オパシ計測 == 1;
-    for (QLabel* l : Label4_)
-        l->setVisible(pm);
-    placeLabels();
+    panel_->show(s_);
     bind();
     SSCommand1_[1]->setFocus();
     if (SSCommand1_[0]->isVisible())
@@ -268,58 +197,10 @@ void ResultForm::Form_Activate()
     AllDB_Close();
 }
 
-void ResultForm::placeLabels()
-{
-    const QChar area = areaOf(s_.layout.layoutName);
-    const QChar smoke = s_.kensa.オパシ計測 != 0 ? QChar(u'O') : QChar(u'K');
-    for (int i = 0; i < 91; ++i) {
-        const bool inSmoke = i >= 67 && i <= 69;
-        const print::ScreenPlace* p = nullptr;
-        for (const print::ScreenPlace& q : places())
-            if (q.control == QStringLiteral("Label1") && q.index == i && q.area == (inSmoke ? smoke : area))
-                p = &q;
-        if (p)
-            Label1_[size_t(i)]->setGeometry(p->left / kTw, p->top / kTw, p->width / kTw, p->height / kTw);
-    }
-    // Marks beside their values: wet rollers beside the ratios, over-scale beside the intensities.
-    const int markOf[9] = {25, 65, 66, 13, 19, 35, 36, 37, 38};
-    for (int m = 0; m < 9; ++m) {
-        const QRect r = Label1_[size_t(markOf[m])]->geometry();
-        Label1_[size_t(82 + m)]->setGeometry(r.right() + 30, r.top(), 28, r.height());
-    }
-    const QRect smokeAvg = Label1_[58]->geometry();
-    Label4_[1]->setGeometry(smokeAvg.right() + 4, smokeAvg.top(), 12, smokeAvg.height());
-    Label4_[2]->setGeometry(smokeAvg.right() + 14, smokeAvg.top() - 6, 16, smokeAvg.height());
-    Label4_[0]->setGeometry(smokeAvg.left() - 40, smokeAvg.bottom() + 2, 120, 16);
-}
-
 void ResultForm::bind()
 {
     const ResultView& v = s_.view;
-    for (int i = 0; i < 91; ++i) {
-        const ResultLabel& m = v.Label1[size_t(i)];
-        ResultLabelWidget* w = Label1_[size_t(i)];
-        w->setText(m.caption);
-        w->setVisible(m.visible);
-        if (m.left >= 0 || m.top >= 0)
-            w->move(m.left >= 0 ? m.left / kTw : w->x(), m.top >= 0 ? m.top / kTw : w->y());
-        QString style = QStringLiteral("color:%1;").arg(colourOf(m.foreColor).name());
-        style += m.opaque ? QStringLiteral("background:%1;").arg(colourOf(m.backColor).name())
-                          : QStringLiteral("background:transparent;");
-        w->setStyleSheet(style);
-    }
-    for (int i = 0; i < 26; ++i) {
-        const ResultLabel& m = v.Label3[size_t(i)];
-        QLabel* w = Label3_[size_t(i)];
-        w->setText(m.caption);
-        const QRect r = Label1_[size_t(kUnitLabelOf[size_t(i)])]->geometry();
-        if (m.left >= 0 || m.top >= 0)
-            w->setGeometry(m.left >= 0 ? m.left / kTw : r.right() + 3, m.top >= 0 ? m.top / kTw : r.top(), 28,
-                           r.height());
-        else
-            w->setGeometry(r.right() + 3, r.top(), 28, r.height());
-        w->setVisible(m.visible);
-    }
+    panel_->bind(v);
     Label2_->setText(v.Label2[1].caption);
     imText0_->setVisible(v.imText0.visible);
     if (v.imText0.visible) {
@@ -346,8 +227,6 @@ void ResultForm::Picture_MouseMove()
 
 bool ResultForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if ((watched == Picture1_ || watched == Picture3_) && event->type() == QEvent::MouseMove)
-        Picture_MouseMove();
     if (imText0_ && watched == imText0_->viewport() &&
         (event->type() == QEvent::MouseMove || event->type() == QEvent::MouseButtonPress))
         imText2_->setPlainText(QStringLiteral("｢走行テスト等の方法と結果｣は測定キー処理の") +
@@ -378,11 +257,11 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
     if (start == EditStart::Number) {
         const QString format = s_.items[size_t(index)].NumFormat;
         const bool reading = index >= 67 && index <= 69;
-        ImNumber1_->setParent(reading ? Picture3_ : Picture1_);
+        ImNumber1_->setParent(reading ? panel_->Picture3() : panel_->Picture1());
         QFont f = ImNumber1_->font();
         f.setPointSize(reading ? 12 : 14);
         ImNumber1_->setFont(f);
-        const QRect r = Label1_[size_t(index)]->geometry();
+        const QRect r = panel_->Label1(index)->geometry();
         const int w = (reading ? 780 : 1080) / kTw, h = (reading ? 390 : 420) / kTw;
         ImNumber1_->setGeometry(r.right() + 1 - w + (reading ? 90 : 60) / kTw,
                                 r.top() - (reading ? 75 : 45) / kTw, w, h);

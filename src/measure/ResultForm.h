@@ -6,6 +6,7 @@
 
 #include "lmstool/screen.h"
 #include "measure/result_edit.h"
+#include "measure/result_panel.h"
 
 #include <QLabel>
 #include <array>
@@ -24,22 +25,6 @@ class ImNumber;
 namespace lm::measure
 {
 
-// A value label: tells the screen when the mouse is over it and when it is double-clicked.
-class ResultLabelWidget : public QLabel
-{
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-Q_SIGNALS:
-    void hovered();
-    void doubleClicked(Qt::KeyboardModifiers modifiers);
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-};
-
 class ResultForm : public Screen
 {
     Q_OBJECT
@@ -56,8 +41,8 @@ public:
     void ImNumber1_Enter();
     void SSCommand1_Click(int index);
 
-    ResultLabelWidget* Label1(int index) const { return Label1_[size_t(index)]; }
-    QLabel* Label3(int index) const { return Label3_[size_t(index)]; }
+    ResultLabelWidget* Label1(int index) const { return panel_->Label1(index); }
+    QLabel* Label3(int index) const { return panel_->Label3(index); }
     QLineEdit* imText1(int index) const { return imText1_[size_t(index)]; }
     QLabel* SSPanel1(int index) const { return SSPanel1_[size_t(index)]; }
     QPlainTextEdit* imText2() const { return imText2_; }
@@ -77,7 +62,6 @@ protected:
 
 private:
     void bind();
-    void placeLabels();
     void closeScreen();
     // The code list of a direction or sign, opened below the label: the chosen name and code text.
     std::optional<Choice> askChoice(int label, const QString& kind, const QString& title, int preselect);
@@ -86,16 +70,12 @@ private:
     QString hint_;
     bool firstActivate_ = true;
     int EditLabelIndex = -1;
-    std::array<ResultLabelWidget*, 91> Label1_{};
-    std::array<QLabel*, 26> Label3_{};
-    std::array<QLabel*, 3> Label4_{};
     std::array<QLineEdit*, 4> imText1_{};
     std::array<QLabel*, 2> SSPanel1_{};
     std::array<QGroupBox*, 3> SSFrame1_{};
     std::array<QPushButton*, 2> SSCommand1_{};
-    QLabel* Picture1_ = nullptr;
+    ResultPanel* panel_ = nullptr;
     QLabel* Picture2_ = nullptr;
-    QLabel* Picture3_ = nullptr;
     QLabel* Label2_ = nullptr;
     QPlainTextEdit* imText0_ = nullptr;
     QPlainTextEdit* imText2_ = nullptr;

@@ -80,7 +80,56 @@ const Item kItems[] = {
     {u"見積金額", 9, 272, 200, 0, 7, R},
     {u"見積合計金額", 11, 272, 310, 0, 9, R},
     {u"税込み", 10, 276, 310, 14, 6, L},
+    // The car diagnosis sheet screen's sheet: its header's chains (the older family's stationery), the
+    // chassis number and the mechanics, the legend, the line's results and the replaced parts.
+    {u"依頼者氏名3", 12, 120, 27, 90, 28, L},
+    {u"依頼者住所3", 10, 110, 37, 160, 50, L},
+    {u"依頼者住所4", 10, 110, 41.5, 160, 50, L},
+    {u"車名1", 10, 95, 51, 50, 20, L},
+    {u"車名2", 10, 95, 56.5, 50, 20, L},
+    {u"型式1", 10, 150, 51, 40, 16, L},
+    {u"型式2", 10, 150, 56.5, 40, 16, L},
+    {u"車台番号", 10, 25, 62, 60, 20, L},
+    {u"メカニック名", 10, 25, 68, 200, 60, L},
+    {u"＝＝＝＝", 10, 150, 145, 20, 8, L},
+    {u"左欄記号の説明", 8, 25, 160, 135, 80, L},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(文字)", 9, 25, 166, 0, 3, L},
+    {u"ｻｲﾄﾞｽﾘｯﾌﾟ(1軸)", 9, 55, 166, 0, 5, R},
+    {u"速度計の誤差", 9, 85, 166, 0, 6, R},
+    {u"Ｈ測定方法", 9, 95, 166, 0, 10, L},
+    {u"カットオフ", 9, 125, 166, 0, 10, L},
+    {u"前々軸制動力(右)", 9, 40, 172, 0, 7, R},
+    {u"前々軸制動力(左)", 9, 55, 172, 0, 7, R},
+    {u"前々軸制動力(差)", 9, 70, 172, 0, 7, R},
+    {u"前々軸制動力(差%)", 9, 85, 172, 0, 6, R},
+    {u"前々軸重", 9, 100, 172, 0, 7, R},
+    {u"前々軸制動力(軸重%)", 9, 115, 172, 0, 6, R},
+    {u"後々軸制動力(右)", 9, 40, 178, 0, 7, R},
+    {u"後々軸制動力(左)", 9, 55, 178, 0, 7, R},
+    {u"後々軸制動力(差)", 9, 70, 178, 0, 7, R},
+    {u"後々軸制動力(差%)", 9, 85, 178, 0, 6, R},
+    {u"後々軸重", 9, 100, 178, 0, 7, R},
+    {u"後々軸制動力(軸重%)", 9, 115, 178, 0, 6, R},
+    {u"制動力(手動)", 9, 40, 184, 0, 7, R},
+    {u"制動力(手動%)", 9, 55, 184, 0, 6, R},
+    {u"ＣＯ", 9, 85, 184, 0, 6, R},
+    {u"ＨＣ", 9, 100, 184, 0, 6, R},
+    {u"ＤＳ", 9, 160, 184, 0, 18, R},
+    {u"光軸(右－上下)(文字)", 9, 25, 190, 0, 2, L},
+    {u"光軸(右－上下)", 9, 45, 190, 0, 5, R},
+    {u"光軸(右－左右)(文字)", 9, 50, 190, 0, 2, L},
+    {u"光軸(右－左右)", 9, 70, 190, 0, 5, R},
+    {u"光度(右－主灯)", 9, 95, 190, 0, 7, R},
+    {u"光軸(左－上下)(文字)", 9, 25, 195, 0, 2, L},
+    {u"光軸(左－上下)", 9, 45, 195, 0, 5, R},
+    {u"光軸(左－左右)(文字)", 9, 50, 195, 0, 2, L},
+    {u"光軸(左－左右)", 9, 70, 195, 0, 5, R},
+    {u"光度(左－主灯)", 9, 95, 195, 0, 7, R},
 };
+
+// The replaced parts of the car diagnosis sheet screen's sheet: two columns of 13 and 12 rows.
+constexpr int kPartsRows = 25;
+constexpr double kPartsTop = 340, kPartsPitch = 5;
 
 // The visual items: two columns of sixteen lines, the mark and then the treatment.
 constexpr double kVisualTop = 76, kVisualPitch = 6.5;
@@ -118,6 +167,10 @@ QVector<LayoutItemName> diagnosisItemNames()
     QVector<LayoutItemName> names;
     for (const Item& i : kItems)
         names.append({QString::fromUtf16(i.name), LayoutDoc::Marks, i.chars, i.align});
+    for (int n = 1; n <= kPartsRows; ++n) {
+        names.append({QStringLiteral("部品名(%1)").arg(n), LayoutDoc::Marks, 40, L});
+        names.append({QStringLiteral("部品数量(%1)").arg(n), LayoutDoc::Marks, 5, R});
+    }
     return names;
 }
 
@@ -126,6 +179,12 @@ QStringList diagnosisLayoutLines(const QStringList& visualItems)
     QStringList lines;
     for (const Item& i : kItems)
         lines << line(QString::fromUtf16(i.name), i.size, i.x, i.y, i.width);
+    for (int n = 1; n <= kPartsRows; ++n) {
+        const int column = (n - 1) / 13, row = (n - 1) % 13;
+        const double y = kPartsTop + row * kPartsPitch;
+        lines << line(QStringLiteral("部品名(%1)").arg(n), 9, column == 0 ? 20 : 150, y, 0);
+        lines << line(QStringLiteral("部品数量(%1)").arg(n), 9, column == 0 ? 120 : 285, y, 0);
+    }
     for (int n = 0; n < visualItems.size(); ++n) {
         // Names beyond the two columns of one table share the places of their line in the other.
         const int place = n % 32;

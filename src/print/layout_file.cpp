@@ -47,6 +47,17 @@ long roundedInRange(const QString& field, long lo, long hi, const QString& what)
     return static_cast<long>(v);
 }
 
+// The layouts whose fifth value is an item's width: the diagnosis sheets (愛車診断 and its family, and the
+// layout that 整備POS名 names for them) and the conformity certificate; other layouts keep an option byte
+// there.
+bool keepsWidths(const QString& layoutName)
+{
+    if (layoutName.startsWith(QStringLiteral("愛車診断")) || layoutName == QStringLiteral("保適"))
+        return true;
+    const QString diagnosis = settings::prtIni().DiagnosisLayout();
+    return !diagnosis.isEmpty() && layoutName == diagnosis;
+}
+
 QStringList readLayoutLines(const QString& path)
 {
     QFile f(path);
@@ -154,7 +165,7 @@ void Layout_ParseLine(const QString& layoutName, const QString& line, int index,
     l.LayoutX[index] = numberField(fields[2], QStringLiteral("X")) * (scaleFlag ? l.LayoutScale : 1.0f);
     l.LayoutY[index] = numberField(fields[3], QStringLiteral("Y")) * (scaleFlag ? l.LayoutScaleY : 1.0f);
     if (!fields[4].isEmpty()) {
-        if (layoutName.startsWith(QStringLiteral("愛車診断")) || layoutName == QStringLiteral("保適"))
+        if (keepsWidths(layoutName))
             l.LayoutOpt5Sng[index] = numberField(fields[4], QStringLiteral("field 5"));
         else
             l.LayoutOpt5[index] = quint8(roundedInRange(fields[4], 0, 255, QStringLiteral("field 5")));

@@ -25,6 +25,7 @@ enum class LayoutDoc {
     Register,      // 台帳(…): a sheet of the conformity-certificate issue register
     OcrSheet,      // an OCR application sheet for registered vehicles
     Attorney,      // 委任状 and 申請依頼書
+    Estimate,      // 見積書: a shop's own pre-printed estimate sheet
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.
@@ -105,6 +106,8 @@ QVector<LayoutItemName> weightTaxItemNames(const QString& layoutName);
 QStringList weightTaxSubmissionLines(const QString& layoutName);
 // The names the compulsory-insurance application prints on the standard form or the JA form.
 QVector<LayoutItemName> insuranceItemNames(bool ja);
+// The names the pre-printed estimate sheet (見積書) prints: customer, dates, vehicle, company lines, person.
+QVector<LayoutItemName> estimateItemNames();
 // The shipped issue-register layouts: 台帳(標準) (the standard short-row form), 台帳(様式1) to 台帳(様式7)
 // and 台帳(北海道).
 QStringList registerLayoutNames();
@@ -121,8 +124,10 @@ struct RegisterFrameText {
 const QVector<RegisterFrameText>& registerFrameRowTexts();
 const QVector<RegisterFrameText>& registerFrameHeadings();
 // The OCR application sheets and the power of attorney: sheet no. 1 (OCR(1号)), sheet no. 3 (OCR(3号2005)),
-// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request.
-enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney };
+// the special sheet no. 3 (OCR(専用3号)), and the power of attorney or application request; the
+// light-vehicle sheets no. 1, no. 2, no. 3 and special no. 2, each on its 2009 and its 2019 paper
+// (OCR(軽1号2009), OCR(軽1号2019), ..., OCR(軽専用2号2019)), which hold the same items.
+enum class OcrDocument { Sheet1, Sheet3, Sheet3S, Attorney, Light1, Light2, Light3, Light2S };
 // The names the document's print addresses (the items its screen appends included), in the order of the
 // layout.
 QVector<LayoutItemName> ocrItemNames(OcrDocument document);

@@ -148,4 +148,35 @@ QVector<LayoutItemName> insuranceItemNames(bool ja)
     return out;
 }
 
+QVector<LayoutItemName> estimateItemNames()
+{
+    QVector<LayoutItemName> out;
+    const LayoutDoc d = LayoutDoc::Estimate;
+    for (const char* n : {"お客様名1", "お客様名2", "ご住所1", "ご住所2", "ご住所3", "ご住所4"})
+        add(out, QString::fromUtf8(n), d, 50);
+    add(out, QStringLiteral("電話番号"), d, 16);
+    add(out, QStringLiteral("見積日(元号)"), d, 4, R);
+    for (const char* n : {"見積日(年)", "見積日(月)", "見積日(日)", "納期(月)", "納期(日)"})
+        add(out, QString::fromUtf8(n), d, 2, R);
+    add(out, QStringLiteral("納期(午前)"), d, 2);
+    add(out, QStringLiteral("納期(午後)"), d, 2);
+    add(out, QStringLiteral("納期(時)"), d, 2, R);
+    add(out, QStringLiteral("登録番号"), d, 20);
+    for (const char* n : {"車台番号", "車台番号1", "車台番号2"})
+        add(out, QString::fromUtf8(n), d, 12);
+    add(out, QStringLiteral("車名"), d, 30);
+    add(out, QStringLiteral("車名1"), d, 20);
+    add(out, QStringLiteral("車名2"), d, 20);
+    add(out, QStringLiteral("型式"), d, 20);
+    add(out, QStringLiteral("年式(元号)"), d, 4, R);
+    add(out, QStringLiteral("年式(年)"), d, 2, R);
+    add(out, QStringLiteral("年式(月)"), d, 5, R);
+    add(out, QStringLiteral("型式-類別"), d, 12);
+    add(out, QStringLiteral("走行距離"), d, 9, R);
+    for (int n = 1; n <= 5; ++n)
+        add(out, QStringLiteral("事業場") + QString::number(n), d, 40);
+    add(out, QStringLiteral("担当者"), d, 20);
+    return out;
+}
+
 } // namespace lm::print

@@ -1,5 +1,6 @@
-// The item names of the OCR application sheets for registered vehicles and of the power of attorney, with
-// the widest value each takes (half-width columns at the size the shipped layouts give the item).
+// The item names of the OCR application sheets for registered and light vehicles and of the power of
+// attorney, with the widest value each takes (half-width columns at the size the shipped layouts give the
+// item).
 
 #include "print/layout_items.h"
 
@@ -238,6 +239,171 @@ QVector<LayoutItemName> sheet3S()
     return n.take();
 }
 
+// The boxes of a light-vehicle sheet's registration number (its class with mark cells) and desired
+// number.
+void lightPlates(Names& n, bool desired)
+{
+    plate(n);
+    if (desired) {
+        kibo(n);
+        n.boxes(QStringLiteral("希望区分マーク"), 3);
+    }
+}
+
+// The light-vehicle sheets' office (ending at its item), application date and the blank that keeps the
+// text part's font.
+void lightHead(Names& n, const QString& leading)
+{
+    n.add(leading, 20).add(QStringLiteral("軽協名"), 16, R).date(QStringLiteral("申請日"));
+    n.add(QStringLiteral("DUMMY(絶対取るな)"), 1);
+}
+
+void singles(Names& n, std::initializer_list<const char16_t*> names)
+{
+    for (const char16_t* b : names)
+        n.box(QString::fromUtf16(b));
+}
+
+QVector<LayoutItemName> light1()
+{
+    Names n(LayoutDoc::OcrSheet);
+    lightHead(n, QStringLiteral("００１０の次"));
+    singles(n, {u"業務種別", u"車両提示", u"手数料", u"補助シート", u"用途1", u"用途2", u"標板1", u"標板2",
+                u"備考欄", u"処理1", u"処理2", u"例外", u"制限解除", u"証明書指示1", u"証明書指示2", u"小板",
+                u"車台番号変更", u"流通確認", u"使用者"});
+    n.boxes(QStringLiteral("所有者コード"), 5)
+        .boxes(QStringLiteral("販売店コード1"), 2)
+        .boxes(QStringLiteral("販売店コード2"), 3);
+    lightPlates(n, true);
+    n.boxes(QStringLiteral("型式指定番号"), 5).boxes(QStringLiteral("類別区分番号"), 4);
+    n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台マーク"), 20);
+    n.boxes(QStringLiteral("OCR使用者氏名"), 20, 11).boxes(QStringLiteral("OCR所有者氏名"), 20, 11);
+    for (const char16_t* party : {u"使用者", u"所有者", u"使用本拠"}) {
+        const QString p = QString::fromUtf16(party);
+        n.boxes(p + QStringLiteral("住所コード"), 12)
+            .boxes(p + QStringLiteral("住所丁目"), 2)
+            .boxes(p + QStringLiteral("住所番地"), 22)
+            .boxes(p + QStringLiteral("住所マーク"), 22);
+    }
+    n.box(QStringLiteral("所有者氏名同じ"))
+        .box(QStringLiteral("所有者住所同じ"))
+        .box(QStringLiteral("使用本拠同じ"));
+    n.box(QStringLiteral("車体塗色"))
+        .box(QStringLiteral("車製作元号"))
+        .boxes(QStringLiteral("車製作年月日"), 6);
+    mileageAndWorkshop(n);
+    devices(n);
+    for (const char16_t* field : {u"使用者", u"所有者", u"旧使用者", u"旧所有者"}) {
+        const QString f = QString::fromUtf16(field);
+        n.lines(f + QStringLiteral("氏名"), 65).lines(f + QStringLiteral("住所"), 75);
+    }
+    n.text(QStringLiteral("変更事項"), 36);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> light2()
+{
+    Names n(LayoutDoc::OcrSheet);
+    lightHead(n, QStringLiteral("００２０の次"));
+    n.box(QStringLiteral("検査証記入チェック")).box(QStringLiteral("新規検査等チェック"));
+    singles(n, {u"業務種別",
+                u"手数料",
+                u"補助シート",
+                u"シート順位",
+                u"備考欄",
+                u"用途1",
+                u"用途2",
+                u"標板1",
+                u"標板2",
+                u"処理1",
+                u"処理2",
+                u"例外",
+                u"制限解除",
+                u"証明書指示",
+                u"車台変更",
+                u"小板",
+                u"車両型式の末尾",
+                u"原動機型式の末尾",
+                u"検査事項等コード",
+                u"定期点検",
+                u"受検形態",
+                u"走行距離?",
+                u"改造自動車",
+                u"改造通知元号"});
+    n.boxes(QStringLiteral("形状コード"), 3)
+        .boxes(QStringLiteral("車名コード"), 3)
+        .boxes(QStringLiteral("燃料"), 2);
+    lightPlates(n, true);
+    n.boxes(QStringLiteral("走行距離"), 4).boxes(QStringLiteral("総排気量"), 3);
+    n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台番号マーク"), 20);
+    n.boxes(QStringLiteral("職権打刻位置"), 3);
+    n.boxes(QStringLiteral("車両型式"), 15).boxes(QStringLiteral("車両型式マーク"), 15);
+    n.boxes(QStringLiteral("原動機型式"), 12).boxes(QStringLiteral("原動機型式マーク"), 12);
+    n.add(QStringLiteral("乗車定員"), 3).add(QStringLiteral("（乗車定員）"), 3);
+    n.boxes(QStringLiteral("最大積載量"), 2).boxes(QStringLiteral("（最大積載量）"), 2);
+    for (const char16_t* b : {u"車両重量", u"長さ", u"幅", u"高さ", u"前々軸重", u"後々軸重"})
+        n.boxes(QString::fromUtf16(b), 3);
+    n.boxes(QStringLiteral("シリアル番号"), 23).boxes(QStringLiteral("シリアル番号マーク"), 23);
+    for (int k = 1; k <= 5; ++k)
+        n.boxes(QStringLiteral("検査事項等コード") + QString::number(k), 3);
+    devices(n);
+    for (int k = 1; k <= 4; ++k)
+        n.boxes(QStringLiteral("改造内容") + QString::number(k), 4);
+    n.boxes(QStringLiteral("改造通知番号"), 2)
+        .boxes(QStringLiteral("軽検"), 4, 11)
+        .boxes(QStringLiteral("第号"), 4)
+        .boxes(QStringLiteral("改造通知年月日"), 6);
+    n.lines(QStringLiteral("申請者氏名"), 75).lines(QStringLiteral("申請者住所"), 80);
+    n.text(QStringLiteral("変更事項"), 80);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> light3()
+{
+    Names n(LayoutDoc::OcrSheet);
+    lightHead(n, QStringLiteral("００３０の次"));
+    singles(n, {u"業務種別", u"車両提示", u"手数料", u"再交付", u"証明書", u"用途1", u"用途2", u"標板1",
+                u"標板2", u"処理1", u"処理2", u"例外", u"制限解除", u"証明書指示", u"小板"});
+    lightPlates(n, true);
+    n.boxes(QStringLiteral("車台番号"), 20).boxes(QStringLiteral("車台マーク"), 20);
+    mileageAndWorkshop(n);
+    devices(n);
+    n.lines(QStringLiteral("申請者氏名"), 70)
+        .lines(QStringLiteral("申請者住所"), 75)
+        .lines(QStringLiteral("請求者氏名"), 70)
+        .lines(QStringLiteral("請求者住所"), 75)
+        .text(QStringLiteral("交付理由"), 75)
+        .text(QStringLiteral("変更事項"), 75);
+    company(n, 4);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
+QVector<LayoutItemName> light2S()
+{
+    Names n(LayoutDoc::OcrSheet);
+    head(n, QStringLiteral("１３４０の次"));
+    singles(n, {u"車両提示", u"手数料", u"証明書指示", u"処理1", u"処理2", u"例外", u"制限解除", u"小板"});
+    plate(n);
+    n.boxes(QStringLiteral("車台番号"), 7).boxes(QStringLiteral("車台マーク"), 7);
+    mileageAndWorkshop(n);
+    devices(n);
+    n.lines(QStringLiteral("法人名称"), 85)
+        .text(QStringLiteral("法人代表者"), 85)
+        .lines(QStringLiteral("使用者氏名"), 85)
+        .lines(QStringLiteral("使用者住所"), 102)
+        .text(QStringLiteral("車両登録番号"), 35);
+    company(n, 7);
+    examinee(n);
+    tick(n);
+    return n.take();
+}
+
 QVector<LayoutItemName> attorney()
 {
     Names n(LayoutDoc::Attorney);
@@ -269,6 +435,14 @@ QVector<LayoutItemName> ocrItemNames(OcrDocument document)
         return sheet3S();
     case OcrDocument::Attorney:
         return attorney();
+    case OcrDocument::Light1:
+        return light1();
+    case OcrDocument::Light2:
+        return light2();
+    case OcrDocument::Light3:
+        return light3();
+    case OcrDocument::Light2S:
+        return light2S();
     }
     return {};
 }

@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/ocr_layouts.h"
 #include "print/register_layouts.h"
+#include "print/report_layouts.h"
 #include "settings/item_lists.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
@@ -200,7 +201,43 @@ QVector<ShippedLayout> buildSet()
     diagnosis.type = ShippedType::Diagnosis;
     diagnosis.name = QStringLiteral("愛車診断");
     diagnosis.paper = paperOfRow(13);
+    // The picture that the car diagnosis sheet screen's preview needs.
+    diagnosis.pictures = {QStringLiteral("愛車診断書")};
     set.append(diagnosis);
+    // The older family's two sheets on the same paper.
+    for (const ShippedType t : {ShippedType::OlderDiagnosis, ShippedType::OlderSchedule}) {
+        ShippedLayout older;
+        older.type = t;
+        older.name = t == ShippedType::OlderDiagnosis ? QStringLiteral("愛車診断(診断)")
+                                                      : QStringLiteral("愛車診断(整備)");
+        older.paper = paperOfRow(13);
+        set.append(older);
+    }
+    // The vehicle chart on plain A4 paper and on the pre-printed form (paper 21).
+    for (int plain = 1; plain >= 0; --plain) {
+        ShippedLayout chart;
+        chart.type = ShippedType::Chart;
+        chart.kind = plain;
+        chart.name = plain ? QStringLiteral("カルテ(白紙A4縦)") : QStringLiteral("カルテ(ヴァントレル)");
+        chart.paper = paperOfRow(21);
+        set.append(chart);
+    }
+    // The work-instruction sheets of every form kind and edition that has an item list (paper 2).
+    for (int version : {2, 3, 4, 1})
+        for (int kind = 0; kind <= 4; ++kind) {
+            if (settings::instructionItemListName(kind, version).isEmpty())
+                continue;
+            ShippedLayout sheet;
+            sheet.type = ShippedType::Instruction;
+            sheet.kind = kind;
+            sheet.use = kind;
+            sheet.version = version;
+            sheet.name = instructionLayoutName(kind, version, 0);
+            // The list as the record books name it (the sheet finds it without regard to letter case).
+            sheet.listName = settings::styleItemListName(kind, version, 0);
+            sheet.paper = paperOfRow(2);
+            set.append(sheet);
+        }
     // The issue-register layouts on the paper of the register's print (entry 15), before any scaling.
     for (const QString& name : registerLayoutNames()) {
         ShippedLayout reg;
@@ -226,7 +263,8 @@ QVector<ShippedLayout> buildSet()
         set.append(application);
     }
     // The OCR sheets on papers 4 to 6 (the sheet no. 1's place on both of its papers), the power of
-    // attorney and the application request on 26 and 27.
+    // attorney and the application request on 26 and 27, the light-vehicle sheets on 7 to 10 (each
+    // paper entry serves both papers of its sheet).
     const struct {
         const char16_t* name;
         OcrDocument document;
@@ -235,7 +273,15 @@ QVector<ShippedLayout> buildSet()
                {u"OCR(3号2005)", OcrDocument::Sheet3, 5},
                {u"OCR(専用3号)", OcrDocument::Sheet3S, 6},
                {u"委任状", OcrDocument::Attorney, 26},
-               {u"申請依頼書", OcrDocument::Attorney, 27}};
+               {u"申請依頼書", OcrDocument::Attorney, 27},
+               {u"OCR(軽1号2009)", OcrDocument::Light1, 7},
+               {u"OCR(軽1号2019)", OcrDocument::Light1, 7},
+               {u"OCR(軽2号2009)", OcrDocument::Light2, 8},
+               {u"OCR(軽2号2019)", OcrDocument::Light2, 8},
+               {u"OCR(軽3号2009)", OcrDocument::Light3, 9},
+               {u"OCR(軽3号2019)", OcrDocument::Light3, 9},
+               {u"OCR(軽専用2号2009)", OcrDocument::Light2S, 10},
+               {u"OCR(軽専用2号2019)", OcrDocument::Light2S, 10}};
     for (const auto& o : ocr) {
         ShippedLayout l;
         l.type = ShippedType::Ocr;
@@ -250,6 +296,13 @@ QVector<ShippedLayout> buildSet()
 bool readList(const QString& folder, const QString& listName, QVector<ItemListLine>& lines)
 {
     return ItemList_Read(settings::itemListPath(folder, listName + QStringLiteral(".tbl")), lines);
+}
+
+// The default item groups a shipped instruction sheet already holds: every group of its form kind and
+// edition on the nationwide record book, with the customer body's and the interim measure's too.
+QList<UpgradeGroup> instructionGroups(const ShippedLayout& l)
+{
+    return instructionDefaultGroups(l.kind, l.version, 0, true, 1);
 }
 
 QVector<LayoutItemName> tableNames(const ShippedLayout& l)
@@ -278,6 +331,20 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
         return insuranceItemNames(l.kind == 1);
     case ShippedType::Ocr:
         return ocrItemNames(OcrDocument(l.kind));
+    case ShippedType::Estimate:
+        return estimateItemNames();
+    case ShippedType::Chart:
+        return chartItemNames(l.kind == 1);
+    case ShippedType::OlderDiagnosis:
+    case ShippedType::OlderSchedule:
+        return olderDiagnosisItemNames(l.type == ShippedType::OlderSchedule, {});
+    case ShippedType::Instruction: {
+        QVector<LayoutItemName> names = instructionItemNames(l.kind, l.version);
+        for (const UpgradeGroup& g : instructionGroups(l))
+            for (const QString& line : g.lines)
+                names.append({line.section(QLatin1Char(','), 0, 0).trimmed(), LayoutDoc::VehicleData, 20});
+        return names;
+    }
     }
     return {};
 }
@@ -369,6 +436,17 @@ QVector<Placed> fixedLines(const ShippedLayout& l, const QVector<LayoutItemName>
     QVector<Placed> out;
     if (l.type == ShippedType::SlipA4)
         return slipA4Lines();
+    // The default items stand where the instruction screen would add them.
+    if (l.type == ShippedType::Instruction) {
+        QSet<QString> seen;
+        for (const UpgradeGroup& g : instructionGroups(l))
+            for (const QString& line : g.lines)
+                if (!seen.contains(line.section(QLatin1Char(','), 0, 0).trimmed())) {
+                    seen.insert(line.section(QLatin1Char(','), 0, 0).trimmed());
+                    out.append({line, fixedRect(line)});
+                }
+        return out;
+    }
     // The submission date stands where the slip's print would add it.
     if (l.type == ShippedType::WeightTax) {
         for (const QString& line : weightTaxSubmissionLines(l.name))
@@ -577,6 +655,15 @@ const QVector<ShippedLayout>& shippedLayouts()
     return set;
 }
 
+ShippedLayout estimateSampleLayout()
+{
+    ShippedLayout l;
+    l.type = ShippedType::Estimate;
+    l.name = QStringLiteral("見積書");
+    l.paper = QSizeF(210, 297);
+    return l;
+}
+
 const ShippedLayout* shippedLayout(const QString& name)
 {
     for (const ShippedLayout& l : shippedLayouts())
@@ -668,6 +755,23 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
+    if (layout.type == ShippedType::Chart || layout.type == ShippedType::OlderDiagnosis ||
+        layout.type == ShippedType::OlderSchedule) {
+        QStringList visual;
+        if (layout.type == ShippedType::OlderDiagnosis) {
+            visual = diagnosisVisualItems(listFolder);
+            if (visual.isEmpty()) {
+                error = layout.name + QStringLiteral(": the service item tables cannot be read");
+                return {};
+            }
+        }
+        QStringList lines =
+            layout.type == ShippedType::Chart
+                ? chartLayoutLines(layout.kind == 1)
+                : olderDiagnosisLayoutLines(layout.type == ShippedType::OlderSchedule, visual);
+        lines[0] = markUnmeasured(lines[0]);
+        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
     QVector<LayoutItemName> names = requiredItemNames(layout, QString());
     if (!layout.listName.isEmpty()) {
         QVector<ItemListLine> lines;

@@ -32,7 +32,12 @@ enum class ShippedType {
     Register,
     WeightTax,
     Insurance,
-    Ocr
+    Ocr,
+    Estimate,
+    Chart,          // kind 1: plain paper with its ruled lines, 0: the pre-printed form
+    OlderDiagnosis, // the older family's diagnosis sheet
+    OlderSchedule,  // the older family's schedule sheet
+    Instruction     // the work-instruction sheet of a form kind (kind) and edition (version)
 };
 
 struct ShippedLayout {
@@ -52,6 +57,9 @@ struct ShippedLayout {
 const QVector<ShippedLayout>& shippedLayouts();
 // The shipped layout of that name, or nullptr.
 const ShippedLayout* shippedLayout(const QString& name);
+// The pre-printed estimate sheet 見積書 on A4. Not part of the shipped set: a shop that prints on its own
+// sheets places the layout, and its presence turns the A4 estimate off; a sample is checked like the set.
+ShippedLayout estimateSampleLayout();
 
 // The names the layout must hold: the table's names for its document and layout number, then (when
 // `listFolder` is given) the lines of its item list.

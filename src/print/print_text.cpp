@@ -9,6 +9,8 @@
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 
+#include <optional>
+
 namespace lm::print
 {
 
@@ -250,6 +252,79 @@ void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, 
         Print_ItemClip(itemName + QString::number(j), piece, 0, align, 0, 0, false);
         rest = rest.mid(piece.size());
     }
+}
+
+namespace
+{
+
+// The item of a fitted print with the target set up for it (colour, the item's size), and the item's
+// place with the document's offsets; nothing when the layout has no such item.
+struct FittedItem {
+    printer::PrintDevice* t = nullptr;
+    double x = 0, y = 0;
+    float width = 0; // compared with text widths as single-precision values, as the layouts store it
+};
+std::optional<FittedItem> fittedItem(const QString& itemName)
+{
+    const int i = findPrintItem(itemName);
+    printer::PrintDevice* t = target();
+    if (i == 0 || !t)
+        return std::nullopt;
+    const LoadedLayout& l = loadedLayout();
+    const PrintState& s = printState();
+    t->setColor(toQColor(s.PrtColor));
+    t->setFontSize(l.LayoutSize[i]);
+    return FittedItem{t, l.LayoutX[i] + s.PrtOfsX, l.LayoutY[i] - s.PrtOfsY, l.LayoutOpt5Sng[i]};
+}
+
+void shiftedText(const QString& itemName, const QString& text, double dx, double dy)
+{
+    if (const std::optional<FittedItem> f = fittedItem(itemName))
+        outputText(f->x + dx, f->y + dy, text);
+}
+
+} // namespace
+
+QString Print_ItemFit(const QString& itemName, const QString& text, bool testOnly)
+{
+    const std::optional<FittedItem> f = fittedItem(itemName);
+    if (!f)
+        return text;
+    if (testOnly)
+        return float(textWidthMm(text)) > f->width ? QString() : text;
+    // The head grows while the head with its next character stays narrower than the item.
+    qsizetype n = text.isEmpty() ? 0 : 1;
+    while (n < text.size() && float(textWidthMm(text.left(n + 1))) < f->width)
+        ++n;
+    outputText(f->x, f->y, text.left(n));
+    return text.mid(n);
+}
+
+void Print_ItemCol(const QString& itemName, const QString& text, int column)
+{
+    shiftedText(itemName, text, column * 11.0, 0);
+}
+
+void Print_ItemRow(const QString& itemName, const QString& text, int row)
+{
+    shiftedText(itemName, text, 0, row * 4.2);
+}
+
+void Print_ItemCell(const QString& itemName, const QString& text, qint32 column, int row)
+{
+    shiftedText(itemName, text, column * 5.5, row * 4.25);
+}
+
+void Print_ItemPair(const QString& itemName, const QString& first, const QString& second)
+{
+    const std::optional<FittedItem> f = fittedItem(itemName);
+    if (!f)
+        return;
+    const auto left = [](double x, const QString& mark) {
+        return mark.size() == 1 ? x : x - textWidthMm(mark) / 4;
+    };
+    outputText(left(f->x, first), f->y, first);
+    outputText(left(f->x + 7, second), f->y, second);
 }
 
 void Print_Line(float x1, float y1, float x2, float y2, bool useOffset)

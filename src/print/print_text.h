@@ -34,6 +34,18 @@ QString Text_FitWidth(const QString& text, float width, QString& rest, float fon
 void Print_FitFontSize(const QString& itemName, const QString& value, float& size, float width, int align);
 void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, int firstLen, int firstAlign,
                      int midAlign, int lastAlign);
+// Texts at an item of the loaded layout in its own font size and the current colour, the bold state left
+// as it is; a missing item prints nothing. Print_ItemFit prints the longest head of the text narrower than
+// the item's width (its fifth value; at least the first character) and returns the rest, or with
+// `testOnly` prints nothing and returns the whole text when it is no wider than the item, else an empty
+// text; without the item it returns the text unchanged. The others shift the item's place: by columns
+// of 11 mm, by rows of 4.2 mm, by cells of 5.5 mm by 4.25 mm, and a pair of marks 7 mm apart (a mark
+// of more than one character a quarter of its width further left).
+QString Print_ItemFit(const QString& itemName, const QString& text, bool testOnly);
+void Print_ItemCol(const QString& itemName, const QString& text, int column);
+void Print_ItemRow(const QString& itemName, const QString& text, int row);
+void Print_ItemCell(const QString& itemName, const QString& text, qint32 column, int row);
+void Print_ItemPair(const QString& itemName, const QString& first, const QString& second);
 void Print_Line(float x1, float y1, float x2, float y2, bool useOffset);
 void Print_Box(float x1, float y1, float x2, float y2, bool useOffset);
 void Print_FillBox(float x1, float y1, float x2, float y2, bool useOffset);

@@ -71,6 +71,15 @@ QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind)
     return QStringLiteral("NewITM(%1)").arg(categoryWord(kind)) + region + year + QStringLiteral(".tbl");
 }
 
+QString instructionItemListName(int kind, int kirokuboVersion)
+{
+    if (kind < 0 || kind > 4)
+        return {};
+    if (kirokuboVersion < 2 || kirokuboVersion > 4)
+        return kind <= 2 ? QStringLiteral("NewItm%1(新)").arg(kind) : QString();
+    return QStringLiteral("NewITM(%1)").arg(categoryWord(kind)) + yearWord(kirokuboVersion, 0);
+}
+
 QString itemListPath(const QString& folder, const QString& fileName)
 {
     const QString exact = cfgpath::join(folder, fileName);

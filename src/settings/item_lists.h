@@ -30,6 +30,12 @@ QString itemMarkListName(int category, int kirokuboKind);
 // Empty for a kind outside 0 to 4. Found through itemListPath, without regard to letter case.
 QString bookMarkListFile(int kind, int kirokuboVersion, int kirokuboKind);
 
+// The list the work-instruction sheet reads its marks' items from, by record-book kind (0 乗用 … 4
+// トレーラー) and edition: the 2007, 2018 and 2021 lists, NewItm0(新) to NewItm2(新) for the older editions
+// (found without regard to letter case); empty for a two-wheeler or trailer of an older edition and for a
+// kind outside 0 to 4.
+QString instructionItemListName(int kind, int kirokuboVersion);
+
 // The path of a list file in a folder: the file of that name when it exists, else the one whose name
 // differs only in letter case, else the name as given (so a missing list is reported under its name).
 // `fileName` carries its extension (".tbl").

@@ -196,14 +196,7 @@ void MesIni_Read(const QString& fileName)
         const int active = sysIni().LineCpuActive;
         IniReader ini(path, report);
 
-        m.MesKeyCommon = splitKeys(kKeyCommon);
-        m.MesKeyBrake = splitKeys(kKeyBrake);
-        m.MesKeyExhaust = splitKeys(kKeyExhaust);
-        m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
-        m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
-        m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
-        m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
-        m.MesKeyHorn = splitKeys(kKeyHorn);
+        MesIni_KeyLists(m);
 
         for (const MesKeyDef& k : MesKey_Table())
             if (k.set && !noiseKey(k))

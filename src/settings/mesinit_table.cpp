@@ -177,10 +177,12 @@ void exhaustKeys(Builder& b, const M& k)
     const QStringList& n = k.MesKeyExhaust;
     b.integer(kExhaust, n[2], &M::SmokeTester, 0);
     b.integer(kExhaust, n[18], &M::SmokeUnit, 0);
-    b.add(kExhaust, n[26], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeUnit ^ 1); },
-          getInt(&M::SmokeAverageDisplay), setInt(&M::SmokeAverageDisplay));
-    b.add(kExhaust, n[27], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeAverageDisplay); },
-          getInt(&M::SmokeAverageMethod), setInt(&M::SmokeAverageMethod));
+    b.add(
+        kExhaust, n[26], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeUnit ^ 1); },
+        getInt(&M::SmokeAverageDisplay), setInt(&M::SmokeAverageDisplay));
+    b.add(
+        kExhaust, n[27], MesForm::Integer, [](const M& m) { return QVariant(m.SmokeAverageDisplay); },
+        getInt(&M::SmokeAverageMethod), setInt(&M::SmokeAverageMethod));
     b.integer(kExhaust, n[19], &M::SmokeDisplay, 1);
     b.integer(kExhaust, n[22], &M::SmokeAllVehicles, 1);
     b.integer(kExhaust, n[23], &M::OpacityPrint, 1);
@@ -241,7 +243,8 @@ void headlightRow(Builder& b, const M& k, int row)
         [row](const M& m) { return QVariant(m.HeadlightStd[0][row]); },
         [row](M& m, const QVariant& v) { m.HeadlightStd[0][row] = qint32(v.toLongLong()); });
     b.add(
-        kHeadlight, k.MesKeyHeadlightOwn[row], form, [row](const M& m) { return QVariant(m.HeadlightStd[0][row]); },
+        kHeadlight, k.MesKeyHeadlightOwn[row], form,
+        [row](const M& m) { return QVariant(m.HeadlightStd[0][row]); },
         [row](const M& m) { return QVariant(m.HeadlightStd[1][row]); },
         [row](M& m, const QVariant& v) { m.HeadlightStd[1][row] = qint32(v.toLongLong()); });
 }
@@ -277,14 +280,16 @@ void noiseKeys(Builder& b)
             });
         for (int row = 0; row < 14; ++row)
             for (int kind = 0; kind < 3; ++kind) {
-                const int def = year >= 5           ? 0
-                                : kind == 0         ? kSteadyDefaults[year][row]
-                                : kind == 1         ? kProximityDefaults[year][row]
-                                                    : kExhaustNoiseDefault;
+                const int def = year >= 5   ? 0
+                                : kind == 0 ? kSteadyDefaults[year][row]
+                                : kind == 1 ? kProximityDefaults[year][row]
+                                            : kExhaustNoiseDefault;
                 b.add(
                     section, kNoiseKinds[kind] + QString::number(row), MesForm::Integer, constant(def),
                     [year, row, kind](const M& m) { return QVariant(m.NoiseLimit[year][row][kind]); },
-                    [year, row, kind](M& m, const QVariant& v) { m.NoiseLimit[year][row][kind] = v.toInt(); });
+                    [year, row, kind](M& m, const QVariant& v) {
+                        m.NoiseLimit[year][row][kind] = v.toInt();
+                    });
             }
     }
     b.integer(kNoise, kSoundFormat, &M::SoundFormat, 0);
@@ -314,14 +319,7 @@ const Table& table()
 {
     static const Table t = [] {
         M k;
-        k.MesKeyCommon = splitKeys(kKeyCommon);
-        k.MesKeyBrake = splitKeys(kKeyBrake);
-        k.MesKeyExhaust = splitKeys(kKeyExhaust);
-        k.MesKeyHeadlight = splitKeys(kKeyHeadlight);
-        k.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
-        k.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
-        k.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
-        k.MesKeyHorn = splitKeys(kKeyHorn);
+        MesIni_KeyLists(k);
         Builder b;
         orderKeys(b, k);
         sideSlipKeys(b, k);
@@ -440,6 +438,18 @@ QString numberText(const QVariant& v)
 }
 
 } // namespace
+
+void MesIni_KeyLists(MesIniSettings& m)
+{
+    m.MesKeyCommon = splitKeys(kKeyCommon);
+    m.MesKeyBrake = splitKeys(kKeyBrake);
+    m.MesKeyExhaust = splitKeys(kKeyExhaust);
+    m.MesKeyHeadlight = splitKeys(kKeyHeadlight);
+    m.MesKeyBrakeOwn = splitKeys(kKeyBrakeOwn);
+    m.MesKeyExhaustOwn = splitKeys(kKeyExhaustOwn);
+    m.MesKeyHeadlightOwn = splitKeys(kKeyHeadlightOwn);
+    m.MesKeyHorn = splitKeys(kKeyHorn);
+}
 
 const QVector<MesKeyDef>& MesKey_Table()
 {

@@ -19,12 +19,12 @@ namespace lm::settings
 
 // How a value stands in the file.
 enum class MesForm {
-    Integer,    // whole number, read as the profile routine reads one (16 bits)
-    Rounded,    // whole number held as a decimal text, rounded half to even when read
-    Long,       // whole number of 32 bits
-    Signed16,   // held in 32 bits, written as a 16-bit whole number (the headlight criteria)
-    Number,     // decimal number: no thousands separator, no trailing zeros ("4.9", "0.78", "1200")
-    Text,       // the text as it stands
+    Integer,  // whole number, read as the profile routine reads one (16 bits)
+    Rounded,  // whole number held as a decimal text, rounded half to even when read
+    Long,     // whole number of 32 bits
+    Signed16, // held in 32 bits, written as a 16-bit whole number (the headlight criteria)
+    Number,   // decimal number: no thousands separator, no trailing zeros ("4.9", "0.78", "1200")
+    Text,     // the text as it stands
     StartPoint, // 最大制動力計測開始点: in % as it stands, in N/kg ten times the value (0.78 is "7.8")
 };
 
@@ -39,6 +39,9 @@ struct MesKeyDef {
     // Empty for a key that is written but never read (最大値保持ﾓｰﾄﾞ, always "1").
     std::function<void(MesIniSettings&, const QVariant&)> set;
 };
+
+// The key arrays of a line's settings, split from the colon lists of mesinit_keys.h.
+void MesIni_KeyLists(MesIniSettings& m);
 
 // Every key, in the order the loader reads them (a key whose default depends on another comes after it).
 const QVector<MesKeyDef>& MesKey_Table();

@@ -26,7 +26,11 @@ void MitsumoriIni_Read()
         m.EstimateNo = ini.text(kEstimate, kEstimateNo, QStringLiteral("1"));
         m.EstimateDigits = ini.integer(kEstimate, kEstimateDigits, 7);
         m.EstimateFormat = ini.integer(kEstimate, kEstimateFormat, 0);
-        m.CompanyLines = ini.lines(kEstimate, kEstimateCompany, 4, QStringLiteral("NotFound"));
+        // The company lines are keyed with the line number in front: 0印字会社名 to 3印字会社名.
+        m.CompanyLines.clear();
+        for (int n = 0; n < 4; ++n)
+            m.CompanyLines << ini.text(kEstimate, QString::number(n) + kEstimateCompany,
+                                       QStringLiteral("NotFound"));
     });
 }
 

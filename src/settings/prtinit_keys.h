@@ -147,6 +147,19 @@ enum Key : int {
     kProximityNoiseTitle = 34,  // 近接排気騒音タイトル
     kCompanyLeadingBlanks = 64, // 事業場の頭SP有効
     kUsedNewPlateLine = 66,     // 中古新規車番横線
+    kUsedNewPrint = 22,         // 中古新規印字
+    kDieselVisualText = 27,     // 視認文字(ディーゼル)
+    kNewTyreText = 29,          // 新品タイヤ文字
+    kKarteCopies = 32,          // カルテ印字部数
+    kKarteDupForm = 33,         // カルテ複写帳票
+    kFuelTankCount = 73,        // 燃料タンク数
+    kFuelTankCap1 = 74,         // 燃料タンク容量1
+    kFuelTankCap2 = 75,         // 燃料タンク容量2
+    kFuelTankOne = 76,          // 燃料タンク1個
+    kSijiMarkPrint = 91,        // 作業指示目視印字
+    kSijiItemLayout = 118,      // 作業指示項目印字方式
+    kFuelTankToOther = 136,     // 燃料タンク印字対象車はその他欄へ印字
+    kFuelTankOtherText = 137,   // 燃料タンク印字対象車はその他欄へ印字(任意文字)
     kSmtRunningTest = 92,       // SMT走行テスト
     kChiefNameRed = 94,         // 整備主任者名の赤印字
     kRequestRed = 95,           // 依頼事項を赤印字
@@ -205,6 +218,7 @@ enum Key : int {
     kPolicyHolder = 36,          // 保険契約者
     kRegNoNotPrinted = 37,       // 登録番号印字する/しない初期値
     kOrderNoOutside = 38,        // 受注番号欄外印字
+    kTallyPrintedOnly = 39,      // 印字分だけ集計へ反映
     kEJibaiLink = 49,            // eJIBAI連携
     kJibaiPaperJaFirst = 51,     // 自賠責保険用紙(JA優先)
     kRateKind = 52,              // 適用料金種別
@@ -221,6 +235,8 @@ enum Key : int {
     kPowerOfAttorneyLayout = 74, // 委任状POS名
     kRequestLayout = 75,         // 依頼書POS名
     kMidoriChartInfo = 76,       // ミドリ会カルテ基本情報印字
+    kLightOcr2019 = 87,          // 軽OCR2019対応
+    kStandardSheet = 43,         // 標準様式
 };
 } // namespace c4
 

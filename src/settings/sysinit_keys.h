@@ -57,6 +57,14 @@ inline constexpr int kSysIniKeyCount = 105;
 enum SysKey : int {
     kKankatsu = 0,
     kHhcType = 1,
+    kPartsCodeDigits = 11, // 部品ｺｰﾄﾞ桁数
+    kWorkCodeDigits = 12,  // 作業ｺｰﾄﾞ桁数
+    kWorkAutoAdd = 16,     // 作業指示自動追加
+    kMasterLearning = 36,  // 学習機能(M作業とM部品)
+    kPartsMstOrder = 63,   // 部品マスター表示順序
+    kWorkMstOrder = 64,    // 作業マスター表示順序
+    kPartsMstTable = 68,   // 部品テーブル
+    kWorkMstTable = 69,    // 作業テーブル
     kPrinter = 2,
     kLinkCpu = 3,
     kLineCpu = 4,
@@ -90,6 +98,8 @@ enum SysKey : int {
     kOtherPcMesinitDir = 65,
     kLineDouble = 66,
     kLineConnectMode = 67,
+    kOtherToSiji = 70,   // その他⇒指示
+    kSpecialToSiji = 71, // 特殊⇒指示
     kMaxReserve = 72,
     kLineSharedAccounts = 76,
     kOptimizeConfirm = 77,

@@ -75,7 +75,4 @@ private:
     bool applying_ = false;
 };
 
-// Registers the settings screens in the screen registry: 計測環境, 計測基準値, 各種コードの関連付け.
-void registerScreens();
-
 } // namespace lm::setup

@@ -204,6 +204,14 @@ void MeasIniForm2::applyTitles()
         if (imNumber2[size_t(i)])
             imNumber2[size_t(i)]->setEnabled(!locked);
     }
+    // The unit captions of the limits are off while their titles are edited.
+    for (QLabel* l : findChildren<QLabel*>()) {
+        const QString n = l->objectName();
+        if (n == QStringLiteral("Label2_19") || n == QStringLiteral("Label2_20"))
+            l->setEnabled(!snap_.exhaustEditing);
+        else if (n.startsWith(QStringLiteral("Label3_1")))
+            l->setEnabled(!snap_.smokeEditing);
+    }
     const bool editing = snap_.exhaustEditing || snap_.smokeEditing;
     SSCommand1[0]->setEnabled(!editing && !snap_.years.open);
     SSCommand1[1]->setEnabled(!editing);
@@ -405,6 +413,9 @@ void MeasIniForm2::Field_LostFocus(Field array, int index)
 {
     if (applying_ || filling_ || snap_.FormLoading)
         return;
+    // On its way back to a refused field the focus leaves the field it had gone to unchecked.
+    if (focusBack_ && focusBack_ != field(array, index))
+        return;
     Value& v = Criteria_Value(snap_, array, index);
     v = numberValue(field(array, index));
     if (array == Field::N3) {
@@ -417,7 +428,12 @@ void MeasIniForm2::Field_LostFocus(Field array, int index)
     applying_ = true;
     showNumber(field(array, index), v, spec.format, spec.min, spec.max);
     applying_ = false;
-    QTimer::singleShot(0, field(array, index), [f = field(array, index)] { f->setFocus(); });
+    // The field becomes the window's focus at once, and again once the focus change that left it has ended;
+    // until it has the focus again no other field is entered.
+    ImNumber* f = field(array, index);
+    focusBack_ = f;
+    f->setFocus();
+    QTimer::singleShot(0, f, [f] { f->setFocus(); });
 }
 
 void MeasIniForm2::ImNumber3_Click(int index)
@@ -429,13 +445,20 @@ void MeasIniForm2::ImNumber3_Click(int index)
     SSFrame8[1]->setVisible(false);
     if (kind != PickerKind::None) {
         QGroupBox* frame = SSFrame8[kind == PickerKind::Horizontal ? 0 : 1];
-        ImNumber* f = ImNumber3[size_t(index)];
+        // Below the last row of the field's group, or above the first row of the group at the foot of
+        // its frame (the dipped beam without cut-off line).
+        const int k = index % 30;
+        const bool above = (k >= 17 && k <= 21);
+        const int anchor = k <= 7 || k == 22 ? 22
+                           : k <= 10         ? 10
+                           : k <= 12         ? 12
+                           : k <= 15         ? 15
+                           : above           ? (k <= 18 ? 17 : 19)
+                                             : k;
+        ImNumber* f = ImNumber3[size_t(anchor)];
         frame->adjustSize();
-        // Below the field's row, or above it where the tab has no room below.
-        const QPoint below = f->mapTo(SSTab1, QPoint(0, f->height() + 60));
-        int top = below.y();
-        if (top + frame->height() > SSTab1->height())
-            top = f->mapTo(SSTab1, QPoint(0, 0)).y() - frame->height() - 4;
+        const int top = above ? f->mapTo(SSTab1, QPoint(0, 0)).y() - frame->height() - 4
+                              : f->mapTo(SSTab1, QPoint(0, f->height() + 60)).y();
         frame->move(kind == PickerKind::Horizontal ? 210 : 250, std::max(0, top));
         frame->show();
         frame->raise();
@@ -467,6 +490,15 @@ void MeasIniForm2::Picture8_MouseDown(int index, Qt::MouseButton button, double 
 bool MeasIniForm2::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // A refused field takes the focus back: the field the focus went to meanwhile is not entered.
+    if (type == QEvent::FocusIn && focusBack_) {
+        if (watched == focusBack_) {
+            focusBack_ = nullptr;
+        } else if (qobject_cast<ImNumber*>(watched)) {
+            QTimer::singleShot(0, focusBack_, [f = focusBack_] { f->setFocus(); });
+            return false;
+        }
+    }
     if (type == QEvent::MouseButtonPress && watched == Label2_12) {
         TitleHeading_Click(false);
         return true;

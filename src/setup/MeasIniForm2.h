@@ -7,6 +7,7 @@
 #include "lmstool/screen.h"
 #include "setup/meas_criteria.h"
 
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -115,6 +116,7 @@ private:
     bool firstFillPending_ = false;
     bool filling_ = false;
     bool applying_ = false;
+    QPointer<ImNumber> focusBack_; // a refused field taking the focus back
     QList<QLabel*> unitLabels_[4]; // Label1(13), (14), (20), (24): the brake rows' unit captions
     std::array<QGroupBox*, 8> tabFrames_{};
 };

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "measure/brake_standards.h"
+#include "setup/meas_file.h"
 
 #include <algorithm>
 #include <cmath>
@@ -171,7 +172,7 @@ FieldSpec Criteria_FieldSpec(const MeasCriteriaSnapshot& s, Field field, int i)
             if (s.BrakeUnitShown < 0)
                 return {QStringLiteral("##0"), 0, 100};
             const size_t u = s.BrakeUnitShown == 0 ? 0 : 1;
-            return {s.mes.BrakeUnitFormat[u], 0, double(s.mes.BrakeUnitMax[u])};
+            return {s.mes.BrakeUnitFormat[u], 0, Single_Shown(s.mes.BrakeUnitMax[u])};
         }
         return {QStringLiteral("#0.0"), 0, 99.9};
     case Field::N2:
@@ -337,10 +338,10 @@ void MeasCriteria_FillFirst(MeasCriteriaSnapshot& s)
         s.n2[u + 26] = m.CoStd[1][u];
         s.n2[u + 12] = m.SmokeStd[0][u];
         s.n2[u + 32] = m.SmokeStd[1][u];
-        s.n2[u + 40] = m.OpacityStd[0][0][u];
-        s.n2[u + 46] = m.OpacityStd[0][1][u];
-        s.n2[u + 60] = m.OpacityStd[1][0][u];
-        s.n2[u + 66] = m.OpacityStd[1][1][u];
+        s.n2[u + 40] = Single_Shown(m.OpacityStd[0][0][u]);
+        s.n2[u + 46] = Single_Shown(m.OpacityStd[0][1][u]);
+        s.n2[u + 60] = Single_Shown(m.OpacityStd[1][0][u]);
+        s.n2[u + 66] = Single_Shown(m.OpacityStd[1][1][u]);
     }
 }
 
@@ -356,7 +357,7 @@ void MeasCriteria_FillRest(MeasCriteriaSnapshot& s)
         s.n6[size_t(i)] = s.NoiseWork[0][size_t(i % 14)][size_t(i / 14)];
     s.soundFormat = m.SoundFormat;
     for (int i = 0; i < 8; ++i)
-        s.n7[size_t(i)] = m.ManualMeasStd[size_t(i)];
+        s.n7[size_t(i)] = Single_Shown(m.ManualMeasStd[size_t(i)]);
 }
 
 void MeasCriteria_FillValues(MeasCriteriaSnapshot& s)
@@ -441,10 +442,10 @@ void Criteria_UnitChange(MeasCriteriaSnapshot& s, int unit)
             const int f = kBrakeFields[row][kind];
             Value v;
             if (loading || from < 0)
-                v = s.mes.BrakeStd[size_t(kind)][size_t(row)];
+                v = Single_Shown(s.mes.BrakeStd[size_t(kind)][size_t(row)]);
             else if (shown[size_t(f)])
-                v = unit == 0 ? measure::BrakeNkg_ToPercent(float(*shown[size_t(f)]))
-                              : measure::BrakePercent_ToNkg(float(*shown[size_t(f)]));
+                v = Single_Shown(unit == 0 ? measure::BrakeNkg_ToPercent(float(*shown[size_t(f)]))
+                                           : measure::BrakePercent_ToNkg(float(*shown[size_t(f)])));
             showBrakeRow(s, f, v);
         }
     }

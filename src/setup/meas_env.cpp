@@ -5,6 +5,7 @@
 #include "measure/brake_standards.h"
 #include "settings/sysinit_settings.h"
 #include "setup/line_choice.h"
+#include "setup/meas_file.h"
 
 #include <algorithm>
 
@@ -51,8 +52,8 @@ void maxHoldUnit(MeasEnvSnapshot& s, int unit)
     const int u = unit == 0 ? 0 : 1;
     s.maxHoldLabel = s.mes.BrakeUnitLabel[size_t(u)] + QStringLiteral("以上");
     s.maxHold.format = s.mes.BrakeUnitFormat[size_t(u)];
-    s.maxHold.max = s.mes.BrakeUnitMax[size_t(u)];
-    s.maxHold.min = s.mes.BrakeUnitMin[size_t(u)];
+    s.maxHold.max = Single_Shown(s.mes.BrakeUnitMax[size_t(u)]);
+    s.maxHold.min = Single_Shown(s.mes.BrakeUnitMin[size_t(u)]);
 }
 
 double clampTo(double v, const EnvNumber& n)
@@ -86,7 +87,7 @@ void comboUnit(MeasEnvSnapshot& s)
         const int from = s.BrakeUnitShown;
         maxHoldUnit(s, value);
         if (s.FormLoading)
-            s.maxHold.value = s.mes.BrakeStd[0][7];
+            s.maxHold.value = Single_Shown(s.mes.BrakeStd[0][7]);
         else if (shown)
             s.maxHold.value = MaxHold_Convert(*shown, from, value, s.mes);
         s.BrakeUnitShown = value;
@@ -184,11 +185,12 @@ double MaxHold_Convert(double value, int from, int to, const settings::MesIniSet
 {
     if (from == to)
         return value;
-    const double v =
-        to == 0 ? measure::BrakeNkg_ToPercent(float(value)) : measure::BrakePercent_ToNkg(float(value));
+    const double v = Single_Shown(to == 0 ? measure::BrakeNkg_ToPercent(float(value))
+                                          : measure::BrakePercent_ToNkg(float(value)));
     const int u = to == 0 ? 0 : 1;
     // A value beyond the new unit's range (9.99 N/kg is 102 %) stands at its limit rather than empty.
-    return std::clamp(v, double(units.BrakeUnitMin[size_t(u)]), double(units.BrakeUnitMax[size_t(u)]));
+    return std::clamp(v, Single_Shown(units.BrakeUnitMin[size_t(u)]),
+                      Single_Shown(units.BrakeUnitMax[size_t(u)]));
 }
 
 MeasEnvSnapshot MeasEnv_Create(int line, const settings::MesIniSettings& mes)
@@ -247,7 +249,7 @@ void MeasEnv_Fill(MeasEnvSnapshot& s, const MeasEnvContext& ctx)
     MeasEnv_CheckClick(s, ctx, ChSpeedoNew);
 
     maxHoldUnit(s, m.BrakeUnit);
-    s.maxHold.value = m.BrakeStd[0][7];
+    s.maxHold.value = Single_Shown(m.BrakeStd[0][7]);
     setCombo(s, CbTesters, m.BrakeTesters);
     comboTesters(s);
     setCombo(s, CbMaxRange, m.BrakeMaxRange);

@@ -23,6 +23,13 @@ bool MeasFile_Copies(int line, const QString& title);
 // Reads the line's file into the line's settings (line ① through the name-less load, line ② by name).
 void MeasFile_Reload(int line);
 
+// A Single of the settings as a field shows and edits it: its shortest decimal form (4.9, not the double
+// 4.900000095367432 the same bits make).
+inline double Single_Shown(float value)
+{
+    return QString::number(value, 'g', 7).toDouble();
+}
+
 // Copies a file over another in one replacement: false, with the target as it was, when it fails.
 bool File_CopyOver(const QString& from, const QString& to);
 

@@ -4,7 +4,9 @@
 #include "platform/vb/vb.h"
 #include "settings/mesinit_settings.h"
 #include "store/car_model_fields.h"
+#include "store/job_db.h"
 #include "store/master_paths.h"
+#include "store/sharyo_table.h"
 #include "store/shashu_table.h"
 #include "vehicle/value_formats.h"
 
@@ -57,6 +59,8 @@ void writeRow(dao::Recordset& rs, const CarModelRec& r)
 
 bool differs(const QVariant& stored, const QVariant& member)
 {
+    if (stored.isNull())
+        return !member.isNull();
     if (member.typeId() == QMetaType::QString)
         return stored.toString() != member.toString();
     if (member.typeId() == QMetaType::Float)
@@ -64,51 +68,17 @@ bool differs(const QVariant& stored, const QVariant& member)
     return number(stored) != member.toDouble();
 }
 
-bool propagateInto(dao::Recordset& rs, const CarModelRec& r)
+// The shared values into the current row; true when the row changed.
+bool propagateInto(dao::Recordset& rs, const QVector<CarModelShared>& values, bool keepNull)
 {
-    const std::pair<const char*, QVariant> modelWide[] = {
-        {"車名コード", r.車名コード},
-        {"形状コード", r.形状コード},
-        {"原動機型式", r.原動機型式},
-        {"・種別", r.・種別},
-        {"・前照灯数", r.・前照灯数},
-        {"・速度検出", r.・速度検出},
-        {"・駐車位置", r.・駐車位置},
-        {"・軸操舵", r.・軸操舵},
-        {"・分離", r.・分離},
-        {"SST判定種別", r.SST判定種別},
-        {"SSTフラグ1_保安", r.SSTフラグ1_保安},
-        {"SST基準値1_保安", r.SST基準値1_保安},
-        {"SSTフラグ2_保安", r.SSTフラグ2_保安},
-        {"SST基準値2_保安", r.SST基準値2_保安},
-        {"SSTフラグ1_社内", r.SSTフラグ1_社内},
-        {"SST基準値1_社内", r.SST基準値1_社内},
-        {"SSTフラグ2_社内", r.SSTフラグ2_社内},
-        {"SST基準値2_社内", r.SST基準値2_社内},
-        {"定員3", r.定員3},
-        {"積載量3", r.積載量3},
-        {"車両重量2", r.車両重量2},
-        {"総重量3", r.総重量3},
-        {"四輪操舵", r.四輪操舵},
-        {"近接排気騒音基準値", r.近接排気騒音基準値},
-    };
     bool changed = false;
     rs.edit();
-    for (const auto& [name, member] : modelWide) {
-        const QString column = QString::fromUtf8(name);
-        const QVariant stored = rs.value(column);
-        if (!stored.isNull() && differs(stored, member)) {
-            rs.setValue(column, member);
-            changed = true;
-        }
-    }
-    // Headlamp heights are learned only where the row has none yet.
-    for (const auto& [name, member] :
-         {std::pair{"右灯高さ", r.右灯高さ}, std::pair{"左灯高さ", r.左灯高さ}}) {
-        const QString column = QString::fromUtf8(name);
-        const QVariant stored = rs.value(column);
-        if (!stored.isNull() && number(stored) == 0) {
-            rs.setValue(column, member);
+    for (const CarModelShared& v : values) {
+        const QVariant stored = rs.value(v.column);
+        const bool write = v.onlyIntoZero ? !stored.isNull() && number(stored) == 0
+                                          : !(keepNull && stored.isNull()) && differs(stored, v.value);
+        if (write) {
+            rs.setValue(v.column, v.value);
             changed = true;
         }
     }
@@ -124,9 +94,7 @@ DbResult propagate(dao::Database& db, CarModelRec& rec, const QString& carName)
     if (carName == NoDesignationCarName)
         return DbOk;
     CarModel_NormalizeSideSlip(rec, 0);
-    auto rs = db.openRecordset(Table, dao::dbDenyWrite, {{QStringLiteral("型式指定"), rec.型式指定}});
-    for (; !rs.eof(); rs.moveNext())
-        propagateInto(rs, rec);
+    CarModel_PropagateShared(db, rec.型式指定, CarModel_AccessorShared(rec), true);
     return DbOk;
 }
 
@@ -298,6 +266,61 @@ DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString
     });
 }
 
+QVector<CarModelShared> CarModel_AccessorShared(const CarModelRec& r)
+{
+    const std::pair<const char*, QVariant> modelWide[] = {
+        {"車名コード", r.車名コード},
+        {"形状コード", r.形状コード},
+        {"原動機型式", r.原動機型式},
+        {"・種別", r.・種別},
+        {"・前照灯数", r.・前照灯数},
+        {"・速度検出", r.・速度検出},
+        {"・駐車位置", r.・駐車位置},
+        {"・軸操舵", r.・軸操舵},
+        {"・分離", r.・分離},
+        {"SST判定種別", r.SST判定種別},
+        {"SSTフラグ1_保安", r.SSTフラグ1_保安},
+        {"SST基準値1_保安", r.SST基準値1_保安},
+        {"SSTフラグ2_保安", r.SSTフラグ2_保安},
+        {"SST基準値2_保安", r.SST基準値2_保安},
+        {"SSTフラグ1_社内", r.SSTフラグ1_社内},
+        {"SST基準値1_社内", r.SST基準値1_社内},
+        {"SSTフラグ2_社内", r.SSTフラグ2_社内},
+        {"SST基準値2_社内", r.SST基準値2_社内},
+        {"定員3", r.定員3},
+        {"積載量3", r.積載量3},
+        {"車両重量2", r.車両重量2},
+        {"総重量3", r.総重量3},
+        {"四輪操舵", r.四輪操舵},
+        {"近接排気騒音基準値", r.近接排気騒音基準値},
+    };
+    QVector<CarModelShared> out;
+    for (const auto& [name, value] : modelWide)
+        out.push_back({QString::fromUtf8(name), value});
+    // Headlamp heights are learned only where the row has none yet.
+    out.push_back({QStringLiteral("右灯高さ"), r.右灯高さ, true});
+    out.push_back({QStringLiteral("左灯高さ"), r.左灯高さ, true});
+    return out;
+}
+
+int CarModel_PropagateShared(dao::Database& db, const QString& designation,
+                             const QVector<CarModelShared>& values, bool keepNull,
+                             const std::optional<QStringList>& categories)
+{
+    dao::Transaction t = db.beginTrans();
+    auto rs = db.openRecordset(Table, dao::dbDenyWrite, {{QStringLiteral("型式指定"), designation}});
+    int changed = 0;
+    for (; !rs.eof(); rs.moveNext()) {
+        if (categories && !categories->contains(textOf(rs.value(QStringLiteral("類別区分")))))
+            continue;
+        if (propagateInto(rs, values, keepNull))
+            ++changed;
+    }
+    rs.close();
+    t.commit();
+    return changed;
+}
+
 void CarModelRec_Copy(CarModelRec& dst, const CarModelRec& src)
 {
     dst = src; // QString members copy as independent values
@@ -310,6 +333,29 @@ void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu)
         model = car;
     else
         car = model;
+}
+
+void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model)
+{
+    const auto check = [](DbResult r) {
+        if (r != DbOk)
+            throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
+    };
+    int quiet = 0;
+    shashu.車両ID = carId;
+    const DbResult own = Shashu_Access(ModeRead, shashu, quiet);
+    if (own == DbOk) {
+        ShashuRec_Sync(model, shashu);
+        return;
+    }
+    if (own != DbNotFound)
+        check(own);
+    CarModelRec master;
+    master.車種コード = vehicle.車種コード;
+    master.型式指定 = vehicle.型式指定;
+    master.類別区分 = vehicle.類別区分;
+    check(CarModel_Lookup(CarModelRead, master, quiet, vehicle.車種DB));
+    CarModelRec_Copy(model, master);
 }
 
 } // namespace lm

@@ -7,7 +7,9 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <QVector>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -132,6 +134,27 @@ DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString
 // in-house standard, as the measurement settings hold them ([ｻｲﾄﾞｽﾘｯﾌﾟ] 合格基準値 and 合格基準値(社)).
 std::array<double, 2>& CarModel_SideSlipLimit();
 
+// ---- the values one type designation shares
+// ----------------------------------------------------------------
+
+// One column carried from a model to the other classification numbers of its type designation.
+struct CarModelShared {
+    QString column;
+    QVariant value;
+    bool onlyIntoZero = false; // written only into rows that hold exactly 0 there (headlamp heights)
+};
+
+// The columns CarModel_Lookup mode 11 carries, with the record's values (side-slip limits as stored).
+QVector<CarModelShared> CarModel_AccessorShared(const CarModelRec& rec);
+
+// Carries `values` into every row of M車種 whose 型式指定 is `designation` (only the rows whose 類別区分 is
+// one of `categories` when they are given), in one transaction of the database: every row changes or none. A
+// row is written only where a value differs; with `keepNull` a stored Null stays as it is. Returns the number
+// of rows changed; throws dao::DaoError.
+int CarModel_PropagateShared(dao::Database& db, const QString& designation,
+                             const QVector<CarModelShared>& values, bool keepNull,
+                             const std::optional<QStringList>& categories = std::nullopt);
+
 // Copies every member, the axle flags and the computed side-slip members included.
 void CarModelRec_Copy(CarModelRec& dst, const CarModelRec& src);
 
@@ -140,5 +163,12 @@ struct ShashuRec;
 // toShashu false: the car-model members of `shashu` into `car`; true: `car` into `shashu`. 車両ID is
 // never touched.
 void ShashuRec_Sync(CarModelRec& car, ShashuRec& shashu, bool toShashu = false);
+
+// The vehicle's F車両 record (store/sharyo_table.h).
+struct SharyoRec;
+// The car model a job works with: the job's own F車種 copy (read into `shashu`), or for a job without one
+// the master's model of the vehicle record's 車種コード, 型式指定 and 類別区分 in its 車種DB. A failure is
+// thrown as DbError with the accessor's database and table.
+void JobCarModel_Read(const QString& carId, const SharyoRec& vehicle, ShashuRec& shashu, CarModelRec& model);
 
 } // namespace lm

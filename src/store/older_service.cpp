@@ -199,13 +199,32 @@ DbResult AftMente_ServiceRec(int mode, AftMenteRec& rec, int& ShowMsg, const QSt
     return olderAccess(mode, rec, ShowMsg, NewId, ShowNotFound, Variant{kCustom, kCustom}, customFields());
 }
 
+QString Term_TableOf(int sindanLimit)
+{
+    if (sindanLimit == 0)
+        return TermCustomTable;
+    return sindanLimit == 1 || sindanLimit == 2 ? TermTable : QString();
+}
+
+QString Term_ColumnName(int i)
+{
+    return (i % 2 == 0 ? QStringLiteral("交換月数") : QStringLiteral("交換走行距離")) +
+           QString::number(i / 2 + 1);
+}
+
 QVector<schema::Table> OlderService_TableDecls()
 {
     const QString std = QStringLiteral("サービス(旧型)");
     const QString custom = QStringLiteral("後日整備(旧型)");
+    QVector<schema::Column> terms{{QStringLiteral("部品名"), dao::ColumnType::Text, 50}};
+    for (int i = 0; i < TermIntervals; ++i)
+        terms << schema::Column{Term_ColumnName(i), dao::ColumnType::Long, 0};
     return {fields::vehicleTable(kStdBoard, std, schema::InIndex, standardFields()),
             fields::vehicleTable(kStdOlder, std, schema::InOlderFamily, standardFields()),
-            fields::vehicleTable(kCustom, custom, schema::InIndex | schema::InOlderFamily, customFields())};
+            fields::vehicleTable(kCustom, custom, schema::InIndex | schema::InOlderFamily, customFields()),
+            schema::Table{TermTable, QStringLiteral("交換時期(標準)"), schema::InOlderFamily, terms, {}},
+            schema::Table{
+                TermCustomTable, QStringLiteral("交換時期(カスタム)"), schema::InOlderFamily, terms, {}}};
 }
 
 } // namespace lm

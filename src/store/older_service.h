@@ -77,7 +77,37 @@ DbResult SKR_ServiceRec(int mode, Service7y0Rec& rec, int& ShowMsg, const QStrin
 DbResult AftMente_ServiceRec(int mode, AftMenteRec& rec, int& ShowMsg, const QString& NewId = QString(),
                              const NotFoundFlag& ShowNotFound = std::nullopt);
 
-// Fサービス7y0 (インデックス.mdb), Fサービス (LM7y0データ.mdb) and F後日整備 (both).
+// Fサービス7y0 (インデックス.mdb), Fサービス (LM7y0データ.mdb) and F後日整備 (both), and the two
+// replacement-interval tables of LM7y0データ.mdb.
 QVector<schema::Table> OlderService_TableDecls();
+
+// ---- replacement intervals ------------------------------------------------------------------------------
+//
+// LM7y0データ.mdb holds two interval tables of one layout: M交換時期, the standard table (14 rows, the
+// parts of Fサービス in row order), and M交換時期（カスタム）, the shop's own (24 rows, row p being the part
+// whose history part group p of every F後日整備 row keeps; a free position has an empty 部品名 and six
+// zeros). Columns: 部品名, then months and km under each driving condition 使用条件 0 ソフト, 1 ノーマル,
+// 2 ハード: 交換月数1, 交換走行距離1, 交換月数2, 交換走行距離2, 交換月数3, 交換走行距離3 (32-bit integers).
+// Rows are used in their stored order; the interval screen changes them in place and never adds or
+// removes one. The schedule engine reads M交換時期（カスタム） when PRTINIT's 診断書/整備スケジュール制限
+// (SindanLimit) is 0, else M交換時期. The reference rows every new database receives name their parts
+// with the words the engine matches: タイヤ, パッド, ライニング and プラグ, with (前) and (後) for the
+// front and rear wear values (今回タイヤ残溝F/R, 今回パッド残厚F/R, 今回ライニング残厚F/R).
+inline const QString TermTable = QStringLiteral("M交換時期");
+inline const QString TermCustomTable = QStringLiteral("M交換時期（カスタム）");
+constexpr int TermRows = Service7y0Parts;
+constexpr int TermCustomRows = AftMenteParts;
+constexpr int TermIntervals = 6;
+
+// The interval table of a SindanLimit value: the custom one for 0, the standard one for 1 and 2, none
+// for any other value.
+QString Term_TableOf(int sindanLimit);
+// Name of interval column i (0 交換月数1, 1 交換走行距離1, ... 5 交換走行距離3).
+QString Term_ColumnName(int i);
+
+struct TermRow {
+    QString 部品名;
+    std::array<int32_t, TermIntervals> intervals{}; // in column order
+};
 
 } // namespace lm

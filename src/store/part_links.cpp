@@ -143,16 +143,16 @@ private:
 QString PartLinks_Section(int category)
 {
     static const QString kSections[kPartLinkCategories] = {
-        QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"), QStringLiteral("事業用"), QStringLiteral("二輪"),
-        QStringLiteral("トレーラー")};
+        QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"), QStringLiteral("事業用"),
+        QStringLiteral("二輪"), QStringLiteral("トレーラー")};
     return category >= 0 && category < kPartLinkCategories ? kSections[category] : QString();
 }
 
 QString PartLinks_PartsTable(int category)
 {
-    static const QString kTables[kPartLinkCategories] = {QStringLiteral("M部品９７"), QStringLiteral("M部品９８"),
-                                                         QStringLiteral("M部品９９"), QStringLiteral("M部品９６"),
-                                                         QStringLiteral("M部品９５")};
+    static const QString kTables[kPartLinkCategories] = {
+        QStringLiteral("M部品９７"), QStringLiteral("M部品９８"), QStringLiteral("M部品９９"),
+        QStringLiteral("M部品９６"), QStringLiteral("M部品９５")};
     return category >= 0 && category < kPartLinkCategories ? kTables[category] : QString();
 }
 
@@ -163,7 +163,8 @@ QString PartLinks_File(const QString& dataDir)
 
 QString LinkMarkChar(int mark)
 {
-    static const QString kChars[kLinkMarks] = {QStringLiteral("×"), QString(QChar(0xE6DD)), QStringLiteral("Ｌ")};
+    static const QString kChars[kLinkMarks] = {QStringLiteral("×"), QString(QChar(0xE6DD)),
+                                               QStringLiteral("Ｌ")};
     return mark >= 0 && mark < kLinkMarks ? kChars[mark] : QString();
 }
 
@@ -219,7 +220,7 @@ QVector<PartLink> PartLinks_Marking(const QString& file, const QString& section)
 PartLinkPlace PartLinks_Place(int category)
 {
     const QString buhin = settings::sysIni().BuhinMstFile.isEmpty() ? QStringLiteral("部品マスター.mdb")
-                                                                     : settings::sysIni().BuhinMstFile;
+                                                                    : settings::sysIni().BuhinMstFile;
     return {PartLinks_File(settings::paths().DataDir), PartLinks_Section(category),
             cfgpath::join(settings::paths().DataBaseDir, buhin), PartLinks_PartsTable(category)};
 }
@@ -238,7 +239,8 @@ LinkChange PartLinks_Add(const PartLinkPlace& place, const QVector<PartLink>& en
     return t.finish(keys);
 }
 
-LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row, int markNo)
+LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row,
+                             int markNo)
 {
     if (row < 0 || row >= entries.size())
         return LinkChange::Failed;

@@ -54,10 +54,10 @@ QVector<PartLink> PartLinks_Marking(const QString& file, const QString& section)
 
 // Where one category's links are kept.
 struct PartLinkPlace {
-    QString file;         // BUHIN.ini
-    QString section;      // the category's section
-    QString partsMaster;  // the parts master's path
-    QString partsTable;   // the category's record-book parts table
+    QString file;        // BUHIN.ini
+    QString section;     // the category's section
+    QString partsMaster; // the parts master's path
+    QString partsTable;  // the category's record-book parts table
 };
 // The place of a category under the current settings (DataDir, DataBaseDir, BuhinMstFile).
 PartLinkPlace PartLinks_Place(int category);
@@ -71,7 +71,8 @@ enum class LinkChange { Done, GivenUp, Failed };
 // has none (コード, 部品名, 単価 0), then 登録数 and the new entry's keys are written.
 LinkChange PartLinks_Add(const PartLinkPlace& place, const QVector<PartLink>& entries, const PartLink& added);
 // Changes the 記号 of entry `row` (0-based) to `markNo`; the part keeps (or gets) its row in the table.
-LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row, int markNo);
+LinkChange PartLinks_SetMark(const PartLinkPlace& place, const QVector<PartLink>& entries, int row,
+                             int markNo);
 // Deletes entry `row` (0-based): the part's row leaves the parts table when no other entry has its code;
 // the section is then rewritten from the remaining entries, with their stored numbers and marks, and the
 // former last number blanked (empty texts, "0" numbers).

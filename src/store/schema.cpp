@@ -1,6 +1,7 @@
 #include "store/schema.h"
 
 #include "platform/dao/dao_values.h"
+#include "store/shipped_data.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -244,6 +245,9 @@ int createDatabase(const QString& folder, const DatabaseDecl& decl, bool createF
     // One database at a time in one transaction: a failure leaves it as it was.
     dao::Transaction t = db->beginTrans();
     created += Schema_CreateTables(*db, tablesOf(decl.flag));
+    // The reference rows of a database made on request come with it (the interval tables).
+    if (decl.onRequest)
+        ShippedData_FillOpen(*db, decl.name + QStringLiteral(".mdb"));
     if (db->schemaVersion() < decl.version)
         db->setSchemaVersion(decl.version);
     t.commit();

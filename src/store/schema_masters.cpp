@@ -3,6 +3,7 @@
 #include "store/schema_masters.h"
 
 #include "store/car_model_fields.h"
+#include "store/estimate_tables.h"
 #include "store/juryo_tally.h"
 #include "store/schema_codes.h"
 #include "store/service_masters.h"
@@ -112,7 +113,8 @@ QVector<Table> variousMasterTables()
             weightTaxRateTable("M重量税18年経過", "重量税(18年経過車)")};
 }
 
-// The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code.
+// The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code;
+// a base location also carries its code of the JA mutual-aid form.
 QVector<Table> eJibaiTables()
 {
     QVector<Table> tables;
@@ -122,6 +124,7 @@ QVector<Table> eJibaiTables()
                         0,
                         {col("名称"), col("コード", T::Text, 10)},
                         {{QStringLiteral("名称")}}};
+    tables[2].columns << col("JAコード", T::Text, 10);
     return tables;
 }
 
@@ -137,19 +140,6 @@ QVector<Table> conversionTables()
     for (const char* name : {"車名", "車体形状"})
         tables << Table{
             QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("名称1"), col("名称2")}, {}};
-    return tables;
-}
-
-QVector<Table> estimateTables()
-{
-    QVector<Table> tables{
-        Table{QStringLiteral("D概算見積"),
-              QStringLiteral("概算見積"),
-              0,
-              {col("車両ID", T::Text, 12), col("見積No", T::Long), col("車両No", T::Text, 15)},
-              {}}};
-    for (const char* name : {"D基本料金", "D整備料金", "D諸費用", "D値引き", "Dその他"})
-        tables << Table{QString::fromUtf8(name), QString::fromUtf8(name), 0, {col("見積No", T::Long)}, {}};
     return tables;
 }
 
@@ -199,11 +189,14 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names. Step 3: M損保
         // gains the four agency codes and the formal name; the weight-tax rate tables join it.
         {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 3},
-        {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables()},
+        // Step 2: 本拠地 gains JAコード.
+        {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables(), 2},
         // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).
         {QStringLiteral("各種コード.mdb"), codeTables(), 2},
         {QStringLiteral("各種変換.mdb"), conversionTables()},
-        {QStringLiteral("概算見積.mdb"), estimateTables()},
+        // Step 2: the headers and lines gain every column, the unique estimate number and the searches by
+        // vehicle and by number; the item masters and the persons in charge join them.
+        {QStringLiteral("概算見積.mdb"), Estimate_TableDecls(), EstimateDbVersion},
         {QStringLiteral("重量税集計.mdb"), tallyTables()},
         {sagyoMstFile, workMasterTables()},
         {buhinMstFile, partsMasterTables()},

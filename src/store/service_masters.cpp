@@ -51,7 +51,7 @@ std::array<int32_t, ServiceMasterColumns> valuesOf(const dao::Recordset& rs, con
 dao::Recordset openTable(dao::Database& db, const QString& table, bool byCode)
 {
     return db.openQuery(
-        QStringLiteral("SELECT * FROM ") + db.qualified(table) +
+        QStringLiteral("SELECT rowid AS lm_row, * FROM ") + db.qualified(table) +
             (byCode ? QStringLiteral(" ORDER BY \"コード\", rowid") : QStringLiteral(" ORDER BY rowid")),
         {}, table);
 }
@@ -60,7 +60,8 @@ QVector<ServiceNameRow> readNames(dao::Database& db, const QString& table)
 {
     QVector<ServiceNameRow> rows;
     for (dao::Recordset rs = openTable(db, table, true); !rs.eof(); rs.moveNext())
-        rows.push_back({intOf(rs, QStringLiteral("コード")), rs.value(QStringLiteral("名称")).toString()});
+        rows.push_back({intOf(rs, QStringLiteral("コード")), rs.value(QStringLiteral("名称")).toString(),
+                        rs.value(QStringLiteral("lm_row")).toLongLong()});
     return rows;
 }
 

@@ -44,6 +44,7 @@ struct ServiceInterval {
 struct ServiceNameRow {
     int code = 0;
     QString name;
+    int64_t tableRow = 0; // the row's place in the table's own order
 };
 
 struct ServiceMasters {

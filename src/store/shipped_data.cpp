@@ -3,6 +3,7 @@
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_error.h"
 #include "platform/dao/dao_values.h"
+#include "store/schema.h"
 #include "store/schema_codes.h"
 #include "store/schema_masters.h"
 
@@ -82,6 +83,15 @@ ShippedDatabase readDatabase(const QString& dir, const QString& file)
     return db;
 }
 
+// The job database that a shipped folder names ("LM7y0データ.mdb"), or null.
+const schema::DatabaseDecl* jobDatabaseOf(const QString& file)
+{
+    for (const schema::DatabaseDecl& decl : schema::jobDatabases())
+        if (decl.name + QStringLiteral(".mdb") == file)
+            return &decl;
+    return nullptr;
+}
+
 // The declaration of a table that the shipped data names, found the way the program opens it.
 schema::Table declaredTable(const QString& file, const QString& table)
 {
@@ -97,6 +107,8 @@ schema::Table declaredTable(const QString& file, const QString& table)
         candidates = schema::addressTables();
     if (candidates.isEmpty() && file == QStringLiteral("保険料.mdb"))
         candidates = schema::premiumTables();
+    if (const schema::DatabaseDecl* job = jobDatabaseOf(file); candidates.isEmpty() && job)
+        candidates = schema::tablesOf(job->flag);
     const QString wanted = dao::normalizedName(table);
     for (const schema::Table& t : candidates)
         if (dao::normalizedName(t.name) == wanted)
@@ -165,24 +177,41 @@ int fillTable(dao::Database& db, const schema::Table& decl, const ShippedTable& 
     return int(source.rows.size());
 }
 
-int fillDatabase(const QString& folder, const ShippedDatabase& source)
+QVector<schema::Table> declaredTables(const ShippedDatabase& source)
 {
     QVector<schema::Table> decls;
     for (const ShippedTable& t : source.tables)
         decls << declaredTable(source.file, t.name);
-    const QString path = folder + u'/' + source.file;
-    schema::Schema_CreateDatabase(path, decls);
-    auto db = dao::Database::open(path);
+    return decls;
+}
+
+// Descriptions where none is set, and the rows of every empty table.
+int fillTables(dao::Database& db, const ShippedDatabase& source, const QVector<schema::Table>& decls)
+{
     int added = 0;
-    // One transaction per database: a faulty source leaves the database as it was.
-    dao::Transaction t = db->beginTrans();
     for (int i = 0; i < source.tables.size(); ++i) {
         const ShippedTable& table = source.tables[i];
-        if (!table.description.isEmpty() && db->tableDescription(table.name).isEmpty())
-            db->setTableDescription(table.name, table.description);
-        if (!table.rows.isEmpty() && tableIsEmpty(*db, table.name))
-            added += fillTable(*db, decls[i], table);
+        if (!table.description.isEmpty() && db.tableDescription(table.name).isEmpty())
+            db.setTableDescription(table.name, table.description);
+        if (!table.rows.isEmpty() && tableIsEmpty(db, table.name))
+            added += fillTable(db, decls[i], table);
     }
+    return added;
+}
+
+int fillDatabase(const QString& folder, const ShippedDatabase& source)
+{
+    const QString path = folder + u'/' + source.file;
+    // A database made only on request (the older family's) is filled when it is made, never made here.
+    if (const schema::DatabaseDecl* job = jobDatabaseOf(source.file);
+        job && job->onRequest && !QFileInfo::exists(path))
+        return 0;
+    const QVector<schema::Table> decls = declaredTables(source);
+    schema::Schema_CreateDatabase(path, decls);
+    auto db = dao::Database::open(path);
+    // One transaction per database: a faulty source leaves the database as it was.
+    dao::Transaction t = db->beginTrans();
+    const int added = fillTables(*db, source, decls);
     t.commit();
     db->close();
     return added;
@@ -228,6 +257,14 @@ int ShippedData_FillFrom(const QString& folder, const QVector<ShippedDatabase>& 
 int ShippedData_Fill(const QString& folder, ShippedSet set)
 {
     return ShippedData_FillFrom(folder, ShippedData_Read(set));
+}
+
+int ShippedData_FillOpen(dao::Database& db, const QString& file)
+{
+    for (const ShippedDatabase& source : ShippedData_Read(ShippedSet::Masters))
+        if (source.file == file)
+            return fillTables(db, source, declaredTables(source));
+    return 0;
 }
 
 } // namespace lm

@@ -12,6 +12,10 @@
 
 namespace lm
 {
+namespace dao
+{
+class Database;
+}
 
 enum class ShippedSet { Masters, Samples };
 
@@ -40,7 +44,13 @@ QVector<ShippedDatabase> ShippedData_ReadFrom(const QString& root);
 // one, and fills each empty table from its source in one transaction per database. Tables that hold
 // rows and Descriptions already set are left as they are, so a second run changes nothing. Returns the
 // number of rows added. Throws dao::DaoError.
+// A database made only on request (LM7y0データ.mdb) is left alone while its file does not exist: the
+// schema fills it when it makes it (ShippedData_FillOpen).
 int ShippedData_Fill(const QString& folder, ShippedSet set);
 int ShippedData_FillFrom(const QString& folder, const QVector<ShippedDatabase>& databases);
+
+// Fills the empty tables of an open database from the reference set's sources of `file` (its name in the
+// database folder), inside the caller's transaction. Returns the number of rows added.
+int ShippedData_FillOpen(dao::Database& db, const QString& file);
 
 } // namespace lm

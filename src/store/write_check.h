@@ -7,6 +7,8 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 
+#include <functional>
+
 namespace lm
 {
 
@@ -38,5 +40,14 @@ template <typename Body> DbResult Writes_InTransaction(const QString& title, Bod
         return Frame_ResultOf(e);
     }
 }
+
+// The same for writes whose accessors run without messages, so that none is shown while the transaction
+// holds its locks: a write that fails (Write_Check) or an engine error rolls everything back and is
+// reported only then, under the database and table of the failing access (titled `title`, or by the
+// database without one). 0 when committed, else the failure's result.
+DbResult Writes_InTransactionQuiet(const std::function<void()>& body, const QString& title = QString());
+
+// One access of such a save: called with a silent message flag, its result checked.
+void Write_Access(const std::function<DbResult(int& ShowMsg)>& access);
 
 } // namespace lm

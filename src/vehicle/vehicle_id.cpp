@@ -55,4 +55,13 @@ std::array<QString, 4> CarID_Parts(const QString& carIdDisp)
     return {part(0, 4), part(5, 3), part(9, 1), part(11, 4)};
 }
 
+std::array<QString, 4> CarID_PlateBoxes(const QString& shown, const QString& storedId, bool& classFirst)
+{
+    classFirst = !storedId.isEmpty() && shown != RegNo_Convert(storedId, 0);
+    if (!classFirst)
+        return CarID_Parts(shown);
+    const auto part = [&](int from, int length) { return vb::TrimAll(shown.mid(from, length)); };
+    return {part(4, 4), part(0, 3), part(9, 1), part(11, 4)};
+}
+
 } // namespace lm

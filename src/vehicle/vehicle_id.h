@@ -29,4 +29,9 @@ QString RegNo_Convert(const QString& id, int flag);
 // half- and full-width blanks that fill it out.
 std::array<QString, 4> CarID_Parts(const QString& carIdDisp);
 
+// The four plate boxes (office, class, kana, serial) of a vehicle picked in the vehicle search, from the
+// ID it showed and the stored ID: `classFirst` when the shown ID is not the display form of the stored one
+// (an old-style plate shown class number first, characters 6-9, 1-5, 10-15).
+std::array<QString, 4> CarID_PlateBoxes(const QString& shown, const QString& storedId, bool& classFirst);
+
 } // namespace lm

@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QMdiArea>
 #include <QPointer>
@@ -141,6 +142,22 @@ TEST_F(HokprtFormTest, TheJaFormIsOfferedWhenBothFormsAreInUse)
     EXPECT_EQ(form->CSComboBox1[3]->count(), 1);
     EXPECT_TRUE(form->imText1[2]->isVisibleTo(form));
     EXPECT_FALSE(form->ImNumber1[1]->isVisibleTo(form));
+
+    // The kana line fills itself with the reading of each converted piece of the name.
+    form->imText1[3]->setText(QString());
+    form->imText1[3]->setFocus();
+    auto imEvent = [&](const QString& preedit, const QString& commit) {
+        QInputMethodEvent e(preedit, {});
+        e.setCommitString(commit);
+        QApplication::sendEvent(form->imText1[3], &e);
+    };
+    imEvent(QStringLiteral("やまだ"), QString());
+    imEvent(QStringLiteral("山田"), QString());
+    imEvent(QString(), QStringLiteral("山田"));
+    imEvent(QStringLiteral("たろう"), QString());
+    imEvent(QString(), QStringLiteral("太郎"));
+    EXPECT_EQ(form->imText1[3]->Text(), QStringLiteral("山田太郎"));
+    EXPECT_EQ(form->imText1[2]->Text(), QStringLiteral("ﾔﾏﾀﾞﾀﾛｳ"));
 }
 
 // The window activated again while the opening's warning is up does not open the application twice.

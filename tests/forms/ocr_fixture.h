@@ -38,6 +38,8 @@ struct OcrJob {
     uint8_t jiji = 0;  // 自事
     uint8_t eCert = 0; // 電子保適
     uint8_t kind = 0;  // ・種別 of the car model
+    // The car model's figures the light-vehicle sheet no. 2 shows.
+    CarModelRec model;
 };
 
 class OcrTest : public ScreenTest
@@ -49,7 +51,10 @@ protected:
         MasterSamples_FillAddresses(dbDir);
         posDir = path(QStringLiteral("Pos"));
         QDir().mkpath(posDir);
-        for (const char* name : {"OCR(1号)", "OCR(3号2005)", "OCR(専用3号)", "委任状", "申請依頼書"})
+        for (const char* name :
+             {"OCR(1号)", "OCR(3号2005)", "OCR(専用3号)", "委任状", "申請依頼書", "OCR(軽1号2009)",
+              "OCR(軽1号2019)", "OCR(軽2号2009)", "OCR(軽2号2019)", "OCR(軽3号2009)", "OCR(軽3号2019)",
+              "OCR(軽専用2号2009)", "OCR(軽専用2号2019)"})
             copyLayout(QString::fromUtf8(name));
         settings::paths().PosDir = posDir;
         print::loadedLayout().reset();
@@ -104,11 +109,25 @@ protected:
         v.検査時走行距離[size_t(j.visit)] = j.visitMileage;
         write([&](int& m) { return Sharyo_Access(ModeWrite, v, m); });
         ShashuRec s;
+        static_cast<CarModelRec&>(s) = j.model;
         s.車両ID = j.carId;
         s.形状コード = 1;
         s.・種別 = j.kind;
         write([&](int& m) { return Shashu_Access(ModeWrite, s, m); });
         AllDB_Close();
+    }
+
+    // The light-vehicle sheets' settings as PRTINIT.ini gives them by default.
+    void useLightSettings()
+    {
+        cfg.ocr.ChassisDigitMode = 2;
+        cfg.ocr.ChassisDigits = 7;
+        cfg.ocr.ChassisForm = 2;
+        cfg.ocr.MidChassisDigitMode = 1;
+        cfg.ocr.MidFixed = 20;
+        cfg.ocr.MidChassisForm = 0;
+        cfg.ocr.RegistrationForm = 1;
+        cfg.edition2019 = 1;
     }
 
     // The sheet opened on the job and filled, as its screen's Load and first activation do.

@@ -3,7 +3,7 @@
 // print command: the confirmation, the values stored before the document, the "OCR printed" step only
 // once the document was delivered, a locked record and a printer that is not there.
 
-#include "ocr_fixture.h"
+#include "ocr_print_fixture.h"
 
 #include "forms/ocr/ocr_print_command.h"
 #include "forms/ocr/ocr_sheet_print.h"
@@ -26,78 +26,13 @@ namespace
 
 using namespace ocrctl;
 
-class OcrPrintTest : public test::OcrTest
+class OcrPrintTest : public test::OcrPrintFixture
 {
 protected:
     void SetUp() override
     {
-        OcrTest::SetUp();
-        for (int row : {4, 5, 6}) {
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, false),
-                                      settings::paperSizeTbl()[size_t(row)]);
-            settings::parsePaperEntry(settings::defaultPaperEntry(row, true),
-                                      settings::paperSizeTblPv()[size_t(row)]);
-        }
-        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-        QDir().mkpath(settings::paths().DataDir + QStringLiteral("/PDF"));
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-    }
-    void TearDown() override
-    {
-        print::printState().reset();
-        print::appPrinter().abortDoc();
-        OcrTest::TearDown();
-    }
-
-    // The sheet drawn on the recorder as a preview without offsets, as (item, text) lines: the texts
-    // of one item joined in drawing order, the marks of an item as the boxes they stand under.
-    QStringList drawn(const OcrSheetState& st)
-    {
-        print::Layout_Load(st.traits().layoutName, false);
-        print::usePreviewTarget(rec);
-        EXPECT_TRUE(print::Printer_Select(st.traits().paperIndex, st.traits().paperName, 0, 0));
-        OcrSheet_Draw(st);
-        return itemsOf(rec.pages().first());
-    }
-
-    static QStringList itemsOf(const printer::PrintPage& page)
-    {
-        const print::LoadedLayout& l = print::loadedLayout();
-        QStringList out;
-        QString lastItem;
-        for (const printer::PrintOp& op : page) {
-            // The item of an op: on its line, one that a right-aligned text ends at, else the last one
-            // that starts at or before it (the first of several at one place).
-            int best = 0;
-            const double right =
-                op.kind == printer::PrintOp::Text ? op.x1 + printer::measureTextWidth(op.style, op.text) : -1;
-            for (int i = 1; i <= l.LayoutCount && best == 0; ++i)
-                if (qAbs(l.LayoutY[i] - op.y1) < 0.01 && qAbs(l.LayoutX[i] - right) < 0.05)
-                    best = i;
-            if (best == 0)
-                for (int i = 1; i <= l.LayoutCount; ++i)
-                    if (qAbs(l.LayoutY[i] - op.y1) < 0.01 && l.LayoutX[i] <= op.x1 + 0.01 &&
-                        (best == 0 || l.LayoutX[i] > l.LayoutX[best]))
-                        best = i;
-            const QString item = best ? l.LayoutName[best].trimmed() : QStringLiteral("?");
-            const QString piece = op.kind == printer::PrintOp::Text
-                                      ? op.text
-                                      : QStringLiteral("#%1").arg(qRound((op.x1 - l.LayoutX[best]) / 6));
-            if (item == lastItem && !out.isEmpty())
-                out.last() += piece;
-            else
-                out << item + u'|' + piece;
-            lastItem = item;
-        }
-        return out;
-    }
-
-    static QStringList golden(const QString& name)
-    {
-        const QString text = QString::fromUtf8(
-            test::readFile(QStringLiteral(LM_SOURCE_DIR "/tests/forms/") + name + QStringLiteral(".txt")));
-        return text.split(u'\n', Qt::SkipEmptyParts);
+        OcrPrintFixture::SetUp();
+        setUpPaper({4, 5, 6});
     }
 
     // A sheet no. 1 of a job without plates with its owner section printed and every kind of value set.
@@ -119,8 +54,6 @@ protected:
         st.at(Combo, 0).Text = QStringLiteral("東京都");
         return st;
     }
-
-    printer::RecordingDevice rec;
 };
 
 TEST_F(OcrPrintTest, EachSheetPrintsItsItems)
@@ -197,23 +130,6 @@ TEST_F(OcrPrintTest, ThePreviewPrintsBlueAtItsOwnOffsets)
     EXPECT_EQ(print::printState().PrtTarget, &rec);
 }
 
-// The words of a PDF printed by the command.
-QVector<test::PdfWord> pdfOf(const QString& dataDir)
-{
-    QVector<test::PdfWord> words;
-    QDirIterator it(dataDir + QStringLiteral("/PDF"), {QStringLiteral("*.pdf")}, QDir::Files);
-    if (it.hasNext()) {
-        EXPECT_TRUE(test::pdfWords(it.next(), words));
-    }
-    return words;
-}
-
-int pdfCount(const QString& dataDir)
-{
-    return int(
-        QDir(dataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")}, QDir::Files).size());
-}
-
 TEST_F(OcrPrintTest, PrintStoresTheValuesPrintsAtTheOffsetsAndThenMarksTheJob)
 {
     test::OcrJob j;
@@ -248,7 +164,7 @@ TEST_F(OcrPrintTest, PrintStoresTheValuesPrintsAtTheOffsetsAndThenMarksTheJob)
     ASSERT_TRUE(print::Layout_FindItem(QStringLiteral("走行距離"), item));
     const double x = print::loadedLayout().LayoutX[item] + 2, y = print::loadedLayout().LayoutY[item] - 1;
     QStringList digits;
-    for (const test::PdfWord& w : pdfOf(settings::paths().DataDir))
+    for (const test::PdfWord& w : test::ocrPdfWords(settings::paths().DataDir))
         for (int k = 0; k < 4; ++k)
             if (qAbs(test::ptToMm(w.xMin) - (x + 6 * k)) < 1.2 && qAbs(test::ptToMm(w.yMin) - y) < 2.5)
                 digits << QString::number(k) + w.text;
@@ -274,12 +190,12 @@ TEST_F(OcrPrintTest, CancelStoresNothingAndALockedVehicleRowStoresNothingEither)
     }
     // The index row's electronic-certificate bit went back with the refused vehicle row.
     EXPECT_EQ(test::storedRows(dbDir), before);
-    EXPECT_EQ(pdfCount(settings::paths().DataDir), 0);
+    EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 0);
     // Once the other workstation lets go, the print goes through.
     prompter.answer(1);
     EXPECT_EQ(OcrPrint_Paper(st), OcrPrintEnd::Close);
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 70000);
-    EXPECT_EQ(pdfCount(settings::paths().DataDir), 1);
+    EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 1);
 }
 
 TEST_F(OcrPrintTest, APrinterThatIsNotThereKeepsTheValuesButNoPrintedMark)
@@ -308,7 +224,7 @@ TEST_F(OcrPrintTest, APrinterThatIsNotThereKeepsTheValuesButNoPrintedMark)
     EXPECT_EQ(storedVehicle().検査時走行距離[1], 52600);
     EXPECT_EQ(storedCustomer().法人代表者名, QStringLiteral("代表取締役 鈴木一郎"));
     EXPECT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況1) & print::prog1::OcrPrinted, 0u);
-    EXPECT_EQ(pdfCount(settings::paths().DataDir), 0);
+    EXPECT_EQ(test::ocrPdfCount(settings::paths().DataDir), 0);
 }
 
 TEST_F(OcrPrintTest, TheRepresentativeIsStoredOnlyWhenItPrints)

@@ -272,5 +272,38 @@ TEST_F(CodeListService, AnInstalledAnswererTakesTheListInPlaceOfTheDialog)
     EXPECT_EQ(shown, 1);
 }
 
+TEST(CodeFormConv, AddressCodesTakeDashesOnLeaveAndLoseThemOnEntry)
+{
+    struct Case {
+        QString text;
+        QString left;
+    };
+    const Case cases[] = {
+        {QStringLiteral("123"), QStringLiteral("00123")},
+        {QStringLiteral("123456789"), QStringLiteral("12345-6789")},
+        {QStringLiteral("12345678"), QStringLiteral("1234-5678")},
+        {QStringLiteral("12345678901"), QStringLiteral("1234-5678-901")},
+        {QStringLiteral("012345678901"), QStringLiteral("01234-5678-901")},
+        {QStringLiteral("1234567"), QString()},
+        {QString(), QString()},
+        {QStringLiteral("12a45"), QString()},
+    };
+    for (const Case& c : cases) {
+        const CodeFormResult r = CodeFormConv_Text(c.text, 15, 0);
+        EXPECT_EQ(r.text, c.left) << c.text.toStdString();
+        EXPECT_EQ(r.maxLength, 14);
+        EXPECT_EQ(r.result, QString(c.left).remove(u'-'));
+    }
+    const CodeFormResult entry = CodeFormConv_Text(QStringLiteral("12345-6789-012"), 18, 1);
+    EXPECT_EQ(entry.text, QStringLiteral("123456789012"));
+    EXPECT_EQ(entry.maxLength, 12);
+    EXPECT_EQ(entry.result, QStringLiteral("123456789012"));
+    const CodeFormResult other = CodeFormConv_Text(QStringLiteral("1-2"), 16, 0);
+    EXPECT_EQ(other.text, QStringLiteral("1-2")) << "other fields are left alone on leave";
+    EXPECT_EQ(other.maxLength, 0);
+    EXPECT_EQ(CodeFormConv_Text(QStringLiteral("1-2"), 16, 1).text, QStringLiteral("12"));
+    EXPECT_EQ(CodeFormConv_Text(QStringLiteral("1-2"), 15, 2).text, QStringLiteral("1-2"));
+}
+
 } // namespace
 } // namespace lm::test

@@ -30,29 +30,33 @@ TEST_F(MesTableTest, CriteriaBuildAMissingFileInTheirOrder)
 {
     const settings::MesIniSettings values = loaded();
     ASSERT_TRUE(settings::MesIni_Write(MesPlan::Criteria, values, file()));
-    QStringList sections{"検査歴の合否判定", "ｻｲﾄﾞｽﾘｯﾌﾟ", "ﾌﾞﾚｰｷ", "ｽﾋﾟｰﾄﾞﾒｰﾀｰ", "排気ｶﾞｽ", "黒煙ｵﾊﾟｼﾒｰﾀ",
-                         "ﾍｯﾄﾞﾗｲﾄ"};
+    QStringList sections{"検査歴の合否判定", "ｻｲﾄﾞｽﾘｯﾌﾟ",   "ﾌﾞﾚｰｷ",  "ｽﾋﾟｰﾄﾞﾒｰﾀｰ",
+                         "排気ｶﾞｽ",          "黒煙ｵﾊﾟｼﾒｰﾀ", "ﾍｯﾄﾞﾗｲﾄ"};
     for (int y = 1; y <= 10; ++y)
         sections << QStringLiteral("騒音規制%1").arg(y);
-    sections << "騒音規制" << "測定キー";
+    sections << "騒音規制"
+             << "測定キー";
     EXPECT_EQ(ini::ProfileSectionNames(file()), sections);
-    EXPECT_EQ(keys("ﾌﾞﾚｰｷ"), (QStringList{"主制動力総和", "主制動力総和(社)", "主制動力前輪和", "主制動力前輪和(社)",
-                                          "主制動力後輪和", "主制動力後輪和(社)", "主制動力前輪差", "主制動力前輪差(社)",
-                                          "主制動力後輪差", "主制動力後輪差(社)", "駐車制動力総和", "駐車制動力総和(社)",
-                                          "分離制動力総和", "分離制動力総和(社)", "主制動力総和(湿潤時)",
-                                          "主制動力総和(湿潤時)(社)", "牽引制動力軸和", "牽引制動力軸和(社)",
-                                          "牽引制動力軸和(湿潤時)", "牽引制動力軸和(湿潤時)(社)"}));
-    EXPECT_EQ(keys("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"),
-              (QStringList{"下限合格基準値", "下限合格基準値(社)", "下限合格基準値2", "下限合格基準値2(社)",
-                           "上限合格基準値", "上限合格基準値(社)", "上限合格基準値2", "上限合格基準値2(社)"}));
+    EXPECT_EQ(
+        keys("ﾌﾞﾚｰｷ"),
+        (QStringList{
+            "主制動力総和",   "主制動力総和(社)",   "主制動力前輪和",         "主制動力前輪和(社)",
+            "主制動力後輪和", "主制動力後輪和(社)", "主制動力前輪差",         "主制動力前輪差(社)",
+            "主制動力後輪差", "主制動力後輪差(社)", "駐車制動力総和",         "駐車制動力総和(社)",
+            "分離制動力総和", "分離制動力総和(社)", "主制動力総和(湿潤時)",   "主制動力総和(湿潤時)(社)",
+            "牽引制動力軸和", "牽引制動力軸和(社)", "牽引制動力軸和(湿潤時)", "牽引制動力軸和(湿潤時)(社)"}));
+    EXPECT_EQ(keys("ｽﾋﾟｰﾄﾞﾒｰﾀｰ"), (QStringList{"下限合格基準値", "下限合格基準値(社)", "下限合格基準値2",
+                                               "下限合格基準値2(社)", "上限合格基準値", "上限合格基準値(社)",
+                                               "上限合格基準値2", "上限合格基準値2(社)"}));
     EXPECT_EQ(keys("排気ｶﾞｽ").mid(10, 4), (QStringList{"HC合格基準値(二輪)", "HC合格基準値(二輪)(社)",
-                                                     "CO合格基準値(4ｻｲｸﾙA)", "CO合格基準値(4ｻｲｸﾙA)(社)"}));
-    EXPECT_EQ(keys("黒煙ｵﾊﾟｼﾒｰﾀ").mid(0, 7),
-              (QStringList{"黒煙1", "黒煙(社)1", "光吸収係数1", "光吸収係数(社)1", "閾値1", "閾値(社)1", "黒煙2"}));
+                                                       "CO合格基準値(4ｻｲｸﾙA)", "CO合格基準値(4ｻｲｸﾙA)(社)"}));
+    EXPECT_EQ(keys("黒煙ｵﾊﾟｼﾒｰﾀ").mid(0, 7), (QStringList{"黒煙1", "黒煙(社)1", "光吸収係数1",
+                                                          "光吸収係数(社)1", "閾値1", "閾値(社)1", "黒煙2"}));
     const QStringList headlight = keys("ﾍｯﾄﾞﾗｲﾄ");
     ASSERT_EQ(headlight.size(), 51);
-    EXPECT_EQ(headlight.mid(45), (QStringList{"二輪HIGH右向き(社)", "HIGH上向き", "HIGH上向き(社)", "走行灯最高光度合計",
-                                              "走行灯最高光度合計(社)", "すれ違い灯モード灯数"}));
+    EXPECT_EQ(headlight.mid(45),
+              (QStringList{"二輪HIGH右向き(社)", "HIGH上向き", "HIGH上向き(社)", "走行灯最高光度合計",
+                           "走行灯最高光度合計(社)", "すれ違い灯モード灯数"}));
     const QStringList noise = keys("騒音規制4");
     ASSERT_EQ(noise.size(), 43);
     EXPECT_EQ(noise.mid(0, 5), (QStringList{"年度", "定常0", "近接0", "排気0", "定常1"}));
@@ -80,17 +84,18 @@ TEST_F(MesTableTest, EnvironmentOrderAndTheStartPointInEachUnit)
     values.MeasOrder[0][0] = QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ");
     values.BrakeStd[0][7] = 0.78f;
     ASSERT_TRUE(settings::MesIni_Write(MesPlan::Environment, values, file()));
-    EXPECT_EQ(ini::ProfileSectionNames(file()),
-              (QStringList{"計測順序", "ｻｲﾄﾞｽﾘｯﾌﾟ", "ｽﾋﾟｰﾄﾞﾒｰﾀｰ", "ﾌﾞﾚｰｷ", "排気ｶﾞｽ", "ﾍｯﾄﾞﾗｲﾄ", "測定キー"}));
+    EXPECT_EQ(ini::ProfileSectionNames(file()), (QStringList{"計測順序", "ｻｲﾄﾞｽﾘｯﾌﾟ", "ｽﾋﾟｰﾄﾞﾒｰﾀｰ", "ﾌﾞﾚｰｷ",
+                                                             "排気ｶﾞｽ", "ﾍｯﾄﾞﾗｲﾄ", "測定キー"}));
     EXPECT_EQ(keys("計測順序").mid(0, 3), (QStringList{"前輪駆動車0", "後輪駆動車0", "前輪駆動車1"}));
     EXPECT_EQ(keys("計測順序").size(), 26);
     EXPECT_EQ(value("計測順序", "前輪駆動車0"), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"));
     EXPECT_EQ(value("計測順序", "後輪駆動車9"), QString()); // written, empty
     EXPECT_EQ(keys("ｻｲﾄﾞｽﾘｯﾌﾟ"), (QStringList{"最大値保持ﾓｰﾄﾞ", "SST診断機能", "SST後輪検査(4WS)"}));
     EXPECT_EQ(value("ｻｲﾄﾞｽﾘｯﾌﾟ", "最大値保持ﾓｰﾄﾞ"), QStringLiteral("1"));
-    EXPECT_EQ(keys("ﾌﾞﾚｰｷ"), (QStringList{"本体使用台数", "最大計測ﾚﾝｼﾞ", "左右差の表示", "最大制動力計測開始点",
-                                          "計測単位", "二輪ﾌﾞﾚｰｷ", "WB学習誤差", "N単位小数点以下有効桁",
-                                          "ブレーキ総和ウェット基準対応", "N単位左右差切り捨て"}));
+    EXPECT_EQ(keys("ﾌﾞﾚｰｷ"),
+              (QStringList{"本体使用台数", "最大計測ﾚﾝｼﾞ", "左右差の表示", "最大制動力計測開始点", "計測単位",
+                           "二輪ﾌﾞﾚｰｷ", "WB学習誤差", "N単位小数点以下有効桁", "ブレーキ総和ウェット基準対応",
+                           "N単位左右差切り捨て"}));
     EXPECT_EQ(value("ﾌﾞﾚｰｷ", "最大制動力計測開始点"), QStringLiteral("7.8"));
     EXPECT_EQ(keys("排気ｶﾞｽ").size(), 9);
     EXPECT_EQ(keys("ﾍｯﾄﾞﾗｲﾄ"), (QStringList{"計測順序", "CRT光軸表示", "取り付け高さ検出", "二輪1灯式",
@@ -158,7 +163,8 @@ TEST_F(MesTableTest, AHeadlightValueBeyondSixteenBitsIsRefusedAndNothingIsWritte
 
 TEST_F(MesTableTest, KeysAreFoundWithoutRegardToCase)
 {
-    const settings::MesKeyDef* k = settings::MesKey_Find(QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"), QStringLiteral("low光度"));
+    const settings::MesKeyDef* k =
+        settings::MesKey_Find(QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"), QStringLiteral("low光度"));
     ASSERT_NE(k, nullptr);
     EXPECT_EQ(k->key, QStringLiteral("LOW光度"));
     EXPECT_EQ(settings::MesKey_Find(QStringLiteral("ﾌﾞﾚｰｷ"), QStringLiteral("LOW光度")), nullptr);

@@ -35,9 +35,14 @@ TEST_F(LoaderTest, EstimateDefaultsAndNumberFormat)
     EXPECT_EQ(e.EstimateNo, QStringLiteral("1"));
     EXPECT_EQ(e.EstimateDigits, 7);
     EXPECT_EQ(e.CompanyLines, QStringList(4, QStringLiteral("NotFound")));
-    writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[概算見積]\n消費税率=8.5\n"));
+    writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
+             QStringLiteral(
+                 "[概算見積]\n消費税率=8.5\n0印字会社名=ルメスタ自動車\n2印字会社名=\n印字会社名1=x\n"));
     settings::MitsumoriIni_Read();
     EXPECT_FLOAT_EQ(e.TaxRate, 8.0f);
+    // The line number stands in front of the key; a key present but empty reads as empty.
+    EXPECT_EQ(e.CompanyLines, (QStringList{QStringLiteral("ルメスタ自動車"), QStringLiteral("NotFound"),
+                                           QString(), QStringLiteral("NotFound")}));
     EXPECT_EQ(settings::estimateNumberText(123, 7, 0), QStringLiteral("0000123"));
     EXPECT_EQ(settings::estimateNumberText(123, 7, 1), QStringLiteral("123"));
 }

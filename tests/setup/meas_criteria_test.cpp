@@ -136,8 +136,8 @@ TEST_F(CriteriaTest, UnitSwitchConvertsWhatIsShownAndAFieldLeftAloneKeepsItsStor
                               "主制動力前輪差=8\n"));
     EXPECT_EQ(Criteria_FieldSpec(s, Field::N1, 1).format, QStringLiteral("##0.0"));
     Criteria_UnitChange(s, 1);
-    EXPECT_DOUBLE_EQ(*s.n1[1], double(4.45f));
-    EXPECT_DOUBLE_EQ(*s.n1[11], double(4.9f));
+    EXPECT_DOUBLE_EQ(*s.n1[1], 4.45);
+    EXPECT_DOUBLE_EQ(*s.n1[11], 4.9);
     EXPECT_EQ(Criteria_FieldSpec(s, Field::N1, 1).format, QStringLiteral("0.00"));
     EXPECT_EQ(Criteria_UnitCaption(s, 13), QStringLiteral("N/kg 以上"));
     EXPECT_EQ(Criteria_UnitCaption(s, 14), QStringLiteral("N/kg 以下"));

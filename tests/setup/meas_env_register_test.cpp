@@ -50,7 +50,7 @@ TEST_F(EnvRegisterTest, SecondLineWithAChangeOfUnitWritesOnlyItsOwnFile)
     EXPECT_EQ(prompter.asked[0].buttons, 260);
     EXPECT_EQ(s.line, 1);
     pick(s, CbUnit, QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(*s.maxHold.value, double(0.78f));
+    EXPECT_DOUBLE_EQ(*s.maxHold.value, 0.78);
     ASSERT_EQ(MeasEnv_Register(s), RegisterResult::Done);
 
     EXPECT_EQ(readFile(line1File()), line1Before);

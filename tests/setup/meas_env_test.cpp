@@ -42,22 +42,22 @@ TEST_F(MeasEnvTest, UnitSwitchConvertsTheMaxHoldFieldAndKeepsItInRange)
     EXPECT_EQ(s.maxHoldLabel, QStringLiteral("％以上"));
     EXPECT_FALSE(s.combo[CbNDecimals].enabled);
     pick(s, CbUnit, QStringLiteral("1"));
-    EXPECT_DOUBLE_EQ(*s.maxHold.value, double(0.78f));
+    EXPECT_DOUBLE_EQ(*s.maxHold.value, 0.78);
     EXPECT_EQ(s.maxHoldLabel, QStringLiteral("N/kg以上"));
     EXPECT_EQ(s.maxHold.format, QStringLiteral("0.00"));
-    EXPECT_DOUBLE_EQ(s.maxHold.max, double(9.99f));
+    EXPECT_DOUBLE_EQ(s.maxHold.max, 9.99);
     EXPECT_TRUE(s.BrakeUnitChanged);
     EXPECT_TRUE(s.combo[CbNDecimals].enabled && s.combo[CbNDiffTruncate].enabled);
     pick(s, CbUnit, QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(*s.maxHold.value, double(8.0f));
+    EXPECT_DOUBLE_EQ(*s.maxHold.value, 8.0);
     EXPECT_FALSE(s.BrakeUnitChanged);
     // Picking the unit shown changes nothing.
     pick(s, CbUnit, QStringLiteral("0"));
-    EXPECT_DOUBLE_EQ(*s.maxHold.value, double(8.0f));
+    EXPECT_DOUBLE_EQ(*s.maxHold.value, 8.0);
 
     // 9.99 N/kg is 102 %: the field stands at its largest value instead of going empty.
     s = filled(QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=1\n最大制動力計測開始点=99.9\n"), 1);
-    EXPECT_DOUBLE_EQ(*s.maxHold.value, double(9.99f));
+    EXPECT_DOUBLE_EQ(*s.maxHold.value, 9.99);
     pick(s, CbUnit, QStringLiteral("0"));
     EXPECT_EQ(s.maxHold.value, 100.0);
     EXPECT_EQ(s.maxHold.format, QStringLiteral("##0.0"));
@@ -75,7 +75,7 @@ TEST_F(MeasEnvTest, DecimalsOfNewtonChangeTheScreensTablesOnly)
               (QStringList{"0;差は小数点以下4位を切り上げ", "1;差は小数点以下4位を切り捨て"}));
     EXPECT_EQ(s.combo[CbNDiffTruncate].value, QStringLiteral("0")); // the row chosen before the refill
     EXPECT_EQ(s.maxHold.format, QStringLiteral("0.000"));
-    EXPECT_DOUBLE_EQ(s.maxHold.max, double(9.999f));
+    EXPECT_DOUBLE_EQ(s.maxHold.max, 9.999);
     // The program's tables stay as loaded until a registration is read back.
     EXPECT_EQ(settings::mesIni().BrakeUnitFormat[1], QStringLiteral("0.00"));
     EXPECT_FLOAT_EQ(settings::mesIni().BrakeUnitMax[1], 9.99f);

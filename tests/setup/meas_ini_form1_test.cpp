@@ -19,35 +19,9 @@ namespace
 
 using setup::MeasIniForm1;
 
-class MeasIniForm1Test : public SetupTest
+class MeasIniForm1Test : public SetupScreenTest
 {
 protected:
-    void SetUp() override
-    {
-        SetupTest::SetUp();
-        setup::registerScreens();
-        area = std::make_unique<QMdiArea>();
-        area->resize(1500, 950);
-        area->show();
-    }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* w : area->subWindowList())
-            w->close();
-        settle();
-        area.reset();
-        SetupTest::TearDown();
-    }
-    MeasIniForm1* open()
-    {
-        auto* s = qobject_cast<MeasIniForm1*>(Screen_Create(QStringLiteral("MeasIniForm1")));
-        EXPECT_TRUE(s);
-        QMdiSubWindow* w = area->addSubWindow(s);
-        s->load();
-        w->show();
-        settle();
-        return s;
-    }
     // A row chosen in a list as the user chooses it.
     static void choose(CSComboBox* combo, const QString& code)
     {
@@ -56,14 +30,13 @@ protected:
         combo->setCurrentIndex(i);
         Q_EMIT combo->activated(i);
     }
-    std::unique_ptr<QMdiArea> area;
 };
 
 TEST_F(MeasIniForm1Test, FilledFromTheFileAndRegisteredAsEdited)
 {
     settings::sysIni().LineCpuActive = 1;
     line(0, QStringLiteral("[計測順序]\n前輪駆動車0=ﾍｯﾄﾞﾗｲﾄ\n[ﾌﾞﾚｰｷ]\n計測単位=0\n最大制動力計測開始点=8\n"));
-    MeasIniForm1* f = open();
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->imText1[0]->text(), QStringLiteral("ﾍｯﾄﾞﾗｲﾄ"));
     EXPECT_EQ(f->CSComboBox1[5]->currentText(), QStringLiteral("ｷﾛｸﾞﾗﾑ"));
@@ -77,7 +50,7 @@ TEST_F(MeasIniForm1Test, FilledFromTheFileAndRegisteredAsEdited)
     EXPECT_EQ(f->imText1[1]->text(), QStringLiteral("ｻｲﾄﾞｽﾘｯﾌﾟ"));
     EXPECT_FALSE(f->SSCommand2[5]->isEnabled());
     choose(f->CSComboBox1[5], QStringLiteral("1"));
-    EXPECT_EQ(f->ImNumber1[0]->Value().toDouble(), double(0.78f));
+    EXPECT_EQ(f->ImNumber1[0]->Value().toDouble(), 0.78);
     EXPECT_EQ(f->Label2[1]->text(), QStringLiteral("N/kg以上"));
     EXPECT_TRUE(f->CSComboBox1[10]->isEnabled());
 
@@ -101,7 +74,7 @@ TEST_F(MeasIniForm1Test, CancelWritesNothingAndLeavesMemoryAsItWas)
     settings::sysIni().LineCpuActive = 1;
     line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=1\n"));
     const QByteArray before = readFile(line1File());
-    MeasIniForm1* f = open();
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
     choose(f->CSComboBox1[10], QStringLiteral("1"));
     EXPECT_EQ(f->ImNumber1[0]->DisplayFormat(), QStringLiteral("0.000"));
     QPointer<MeasIniForm1> alive(f);
@@ -116,7 +89,7 @@ TEST_F(MeasIniForm1Test, CancelWritesNothingAndLeavesMemoryAsItWas)
 TEST_F(MeasIniForm1Test, TheHiddenFrameShowsOnlyWithShiftAndCtrl)
 {
     line(0, QString());
-    MeasIniForm1* f = open();
+    MeasIniForm1* f = open<MeasIniForm1>(QStringLiteral("MeasIniForm1"));
     ASSERT_TRUE(f->SSFrame1[26]->isHidden());
     QTest::mouseClick(f->SSFrame1[0], Qt::LeftButton, Qt::ShiftModifier, QPoint(5, 5));
     EXPECT_TRUE(f->SSFrame1[26]->isHidden());

@@ -24,45 +24,21 @@ namespace
 
 using setup::MeasIniForm2;
 
-class MeasIniForm2Test : public SetupTest
+class MeasIniForm2Test : public SetupScreenTest
 {
 protected:
     void SetUp() override
     {
-        SetupTest::SetUp();
+        SetupScreenTest::SetUp();
         codeDb();
-        setup::registerScreens();
-        area = std::make_unique<QMdiArea>();
-        area->resize(1500, 1000);
-        area->show();
         prompter.defaultAnswer = AnsOk;
     }
-    void TearDown() override
-    {
-        for (QMdiSubWindow* w : area->subWindowList())
-            w->close();
-        settle();
-        area.reset();
-        SetupTest::TearDown();
-    }
-    MeasIniForm2* open()
-    {
-        auto* s = qobject_cast<MeasIniForm2*>(Screen_Create(QStringLiteral("MeasIniForm2")));
-        EXPECT_TRUE(s);
-        QMdiSubWindow* w = area->addSubWindow(s);
-        s->load();
-        w->show();
-        area->setActiveSubWindow(w);
-        settle();
-        return s;
-    }
-    std::unique_ptr<QMdiArea> area;
 };
 
 TEST_F(MeasIniForm2Test, AnInHouseLimitBelowTheStatutoryOneIsRefusedWithTheFocusBack)
 {
     line(0, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力前輪和=50\n"));
-    MeasIniForm2* f = open();
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
     ASSERT_TRUE(f);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.asked[0].title, QStringLiteral("設定を変更する場合の注意"));
@@ -94,7 +70,7 @@ TEST_F(MeasIniForm2Test, AnInHouseLimitBelowTheStatutoryOneIsRefusedWithTheFocus
 TEST_F(MeasIniForm2Test, TheSmokeTitlesAreEditedFromTheirHeadingAndRegisteredAtOnce)
 {
     line(0, QString());
-    MeasIniForm2* f = open();
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
     f->SSTab1->setCurrentIndex(2);
     settle();
     EXPECT_TRUE(f->imText2[6]->isReadOnly());
@@ -117,7 +93,7 @@ TEST_F(MeasIniForm2Test, TheSmokeTitlesAreEditedFromTheirHeadingAndRegisteredAtO
 TEST_F(MeasIniForm2Test, AHeadlightLimitIsPickedOnItsPictureAndRegistered)
 {
     line(0, QString());
-    MeasIniForm2* f = open();
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
     f->SSTab1->setCurrentIndex(3);
     settle();
     QTest::mouseClick(f->ImNumber3[6], Qt::LeftButton);
@@ -145,7 +121,7 @@ TEST_F(MeasIniForm2Test, CancelWritesNothing)
 {
     line(0, QStringLiteral("[ｻｲﾄﾞｽﾘｯﾌﾟ]\n合格基準値=5\n"));
     const QByteArray before = readFile(line1File());
-    MeasIniForm2* f = open();
+    MeasIniForm2* f = open<MeasIniForm2>(QStringLiteral("MeasIniForm2"));
     f->ImNumber1[0]->setValue(4.0);
     QPointer<MeasIniForm2> alive(f);
     f->SSCommand1[1]->click();

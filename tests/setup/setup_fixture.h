@@ -7,8 +7,10 @@
 
 #include "base/run_state.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/screen.h"
 #include "platform/dao/dao.h"
 #include "settings/mesinit_table.h"
+#include "setup/setup_screens.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "store/shipped_data.h"
@@ -17,6 +19,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QSet>
+#include <memory>
 
 namespace lm::test
 {
@@ -128,6 +131,43 @@ protected:
 
     QSet<QString> openWindows;
     QStringList startedPrograms, closedWindows;
+};
+
+// A settings screen in a work area: opened by its form name as the menu opens it (load, then show), and
+// every window closed at the end.
+class SetupScreenTest : public SetupTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupTest::SetUp();
+        setup::registerScreens();
+        area = std::make_unique<QMdiArea>();
+        area->resize(1500, 1000);
+        area->show();
+    }
+    void TearDown() override
+    {
+        for (QMdiSubWindow* w : area->subWindowList())
+            w->close();
+        settle();
+        area.reset();
+        SetupTest::TearDown();
+    }
+    template <class T> T* open(const QString& formName)
+    {
+        auto* s = qobject_cast<T*>(Screen_Create(formName));
+        EXPECT_TRUE(s) << formName.toStdString();
+        if (!s)
+            return nullptr;
+        QMdiSubWindow* w = area->addSubWindow(s);
+        s->load();
+        w->show();
+        area->setActiveSubWindow(w);
+        settle();
+        return s;
+    }
+    std::unique_ptr<QMdiArea> area;
 };
 
 } // namespace lm::test

@@ -282,6 +282,36 @@ TEST_F(CarModelTest, PropagationCopiesModelWideValuesOnlyWhereTheRulesAllow)
     EXPECT_EQ(values("型式"), (QVariantList{QStringLiteral("OLD"), QVariant(), QVariant()}));
 }
 
+TEST_F(CarModelTest, SharedValuesGoOnlyIntoTheGivenCategoriesAndAllOrNone)
+{
+    for (const char* category : {"0001", "0002", "0003"})
+        insert(QStringLiteral("型式指定, 類別区分, 形状コード, 右灯高さ"), {"12345", category, 3, 0.0});
+    const QVector<CarModelShared> shared{{QStringLiteral("形状コード"), 7},
+                                         {QStringLiteral("右灯高さ"), 90.0f, true}};
+    auto shapes = [&] {
+        return column(QStringLiteral("車種/トヨタ.mdb"),
+                      QStringLiteral("SELECT 形状コード FROM M車種 ORDER BY 類別区分"));
+    };
+    {
+        auto db = dao::Database::open(dbPath(QStringLiteral("車種/トヨタ.mdb")));
+        EXPECT_EQ(CarModel_PropagateShared(*db, QStringLiteral("12345"), shared, false,
+                                           QStringList{QStringLiteral("0001"), QStringLiteral("0003")}),
+                  2);
+        db->close();
+    }
+    EXPECT_EQ(shapes(), (QVariantList{7, 3, 7}));
+
+    // A row that cannot be written midway leaves every row as it was.
+    exec(QStringLiteral("車種/トヨタ.mdb"),
+         QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON M車種 WHEN NEW.類別区分 = '0003' "
+                        "BEGIN SELECT RAISE(ABORT, 'refused'); END"));
+    const QVector<CarModelShared> other{{QStringLiteral("形状コード"), 5}};
+    auto db = dao::Database::open(dbPath(QStringLiteral("車種/トヨタ.mdb")));
+    EXPECT_THROW(CarModel_PropagateShared(*db, QStringLiteral("12345"), other, false), dao::DaoError);
+    db->close();
+    EXPECT_EQ(shapes(), (QVariantList{7, 3, 7}));
+}
+
 TEST_F(CarModelTest, NotFoundMessagesFollowTheModeAndTheFlag)
 {
     const struct {

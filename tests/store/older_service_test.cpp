@@ -6,6 +6,7 @@
 #include "store/job_db_fixture.h"
 #include "store/older_service.h"
 #include "store/schema_masters.h"
+#include "store/shipped_data.h"
 #include "store/vehicle_delete.h"
 #include "vehicle/vehicle_id.h"
 
@@ -97,6 +98,50 @@ TEST_F(OlderServiceTest, DatabaseIsCreatedOnlyOnRequestWithPartColumnsByPosition
         EXPECT_EQ(rs.fieldName(c.lastPartColumn + 1), QStringLiteral("最終実行日"));
         EXPECT_GE(rs.ordinalOf(QStringLiteral("担当者")), 0);
     }
+}
+
+// The interval tables come with the database, filled with their reference rows, and an emptied one is
+// filled again when the database is checked; a folder without the database stays without it.
+TEST_F(OlderServiceTest, IntervalTablesComeWithTheDatabaseAndItsReferenceRows)
+{
+    auto older = dao::Database::open(dbFile(dbname::OlderFamily));
+    const struct {
+        QString table;
+        int rows;
+    } cases[] = {{TermTable, TermRows}, {TermCustomTable, TermCustomRows}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table.toStdString());
+        dao::Recordset rs = older->openRecordset(c.table, dao::dbReadOnly);
+        EXPECT_EQ(rs.fieldName(0), QStringLiteral("部品名"));
+        for (int i = 0; i < TermIntervals; ++i)
+            EXPECT_EQ(rs.fieldName(1 + i), Term_ColumnName(i));
+        QStringList names;
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(0).toString();
+        EXPECT_EQ(names.size(), c.rows);
+        for (const char16_t* word : {u"タイヤ(前)", u"タイヤ(後)", u"パッド", u"ライニング", u"プラグ"})
+            EXPECT_TRUE(names.join(u'/').contains(QString::fromUtf16(word)));
+        EXPECT_EQ(older->tableDescription(c.table).isEmpty(), false);
+    }
+    EXPECT_EQ(Term_ColumnName(5), QStringLiteral("交換走行距離3"));
+    EXPECT_EQ(Term_TableOf(0), TermCustomTable);
+    EXPECT_EQ(Term_TableOf(2), TermTable);
+    EXPECT_TRUE(Term_TableOf(3).isEmpty());
+
+    older->execute(QStringLiteral("DELETE FROM ") + older->qualified(TermTable));
+    older->close();
+    schema::Schema_CreateMissing(dbDir);
+    older = dao::Database::open(dbFile(dbname::OlderFamily), true);
+    EXPECT_EQ(older->openQuery(QStringLiteral("SELECT COUNT(*) FROM ") + older->qualified(TermTable))
+                  .value(0)
+                  .toInt(),
+              TermRows);
+    older->close();
+
+    const QString bare = path(QStringLiteral("bare"));
+    QDir().mkpath(bare);
+    ShippedData_Fill(bare, ShippedSet::Masters);
+    EXPECT_FALSE(QFileInfo::exists(bare + QStringLiteral("/LM7y0データ.mdb")));
 }
 
 TEST_F(OlderServiceTest, RowFollowsTheBoardBetweenTheTwoDatabases)

@@ -169,14 +169,16 @@ TEST_F(PartLinkFile, AGivenUpLockWaitOrAFailureChangesNeitherTheFileNorTheTable)
     EXPECT_EQ(PartLinks_Add(gone, load(), link(QStringLiteral("P3"), QStringLiteral("ベルト"), 5, 0)),
               LinkChange::Failed);
     EXPECT_EQ(readFile(place.file), file);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("ﾌｧｲﾙ[部品マスター.mdb]が開けません｡\r\n作業を中断します｡"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ﾌｧｲﾙ[部品マスター.mdb]が開けません｡\r\n作業を中断します｡"));
 }
 
 TEST_F(PartLinkFile, ReadersSkipEntriesOfAnUnknownMarkAndTheTwoWheelersUseTheirSection)
 {
-    writeFile(place.file, cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=3\r\n部品コード1=A\r\n記号1=3\r\n"
-                                                       "部品コード2=B\r\n記号2=1\r\n目視番号2=12abc\r\n"
-                                                       "[二輪]\r\n登録数=40000\r\n")));
+    writeFile(place.file,
+              cp932::encode(QStringLiteral("[自家用乗用]\r\n登録数=3\r\n部品コード1=A\r\n記号1=3\r\n"
+                                           "部品コード2=B\r\n記号2=1\r\n目視番号2=12abc\r\n"
+                                           "[二輪]\r\n登録数=40000\r\n")));
     const QVector<PartLink> all = load();
     ASSERT_EQ(all.size(), 3);
     EXPECT_TRUE(all[0].mark.isEmpty());

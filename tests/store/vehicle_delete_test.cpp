@@ -9,6 +9,7 @@
 #include "store/vehicle_accessors.h"
 #include "store/vehicle_delete.h"
 
+#include <algorithm>
 #include <map>
 
 namespace lm::test
@@ -59,8 +60,14 @@ protected:
         QVector<std::pair<QString, QStringList>> dbs;
         for (const schema::DatabaseDecl& decl : schema::jobDatabases()) {
             QStringList tables;
-            for (const schema::Table& t : schema::tablesOf(decl.flag))
-                tables << t.name;
+            for (const schema::Table& t : schema::tablesOf(decl.flag)) {
+                // Code and setting tables of a job database hold no vehicle.
+                const bool keyed =
+                    std::any_of(t.columns.begin(), t.columns.end(),
+                                [](const schema::Column& c) { return c.name == QStringLiteral("車両ID"); });
+                if (keyed)
+                    tables << t.name;
+            }
             dbs.push_back({decl.name, tables});
         }
         dbs.push_back({QStringLiteral("概算見積"), {QStringLiteral("D概算見積")}});

@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
+#include "platform/vb/vb.h"
 #include "settings/ehoteki_samples.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
@@ -13,6 +14,7 @@
 #include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "store/shashu_table.h"
+#include "vehicle/vehicle_id.h"
 
 using namespace lm;
 
@@ -314,6 +316,61 @@ bool issuedCertificate(const SampleJob& j, const SharyoRec& vehicle, const Shash
     return false;
 }
 
+// The demo's compulsory-insurance contracts made through the workshop (the second entry of F保険), so
+// that the premium tally shows some: printed applications and one only registered, in the shop and in
+// the history database, and one vehicle whose record stands in both.
+struct SampleContract {
+    const char16_t* car;
+    const char16_t* certificate;
+    const char16_t* insurer;
+    const char16_t* holder;
+    int premium;
+    int daysAgo;
+    uint8_t counted; // 集計識別: 2 printed, 1 registered
+    bool inShop;     // a job of the board (its record in インデックス.mdb)
+    bool alsoInHistory;
+};
+const SampleContract kContracts[] = {
+    {u"品川　　 300 さ 1234", u"SAMPLE-0001", u"あおば損害保険", u"山田 太郎", 17650, 1, 2, true, true},
+    {u"練馬　　 500 あ   12", u"SAMPLE-0002", u"あおば損害保険", u"鈴木運送(株)", 26330, 2, 2, true, false},
+    {u"足立　　 330 た 5678", u"SAMPLE-0003", u"みどり海上火災保険", u"佐藤 花子", 17650, 3, 1, true, false},
+    {u"品川　　 500 す 8001", u"SAMPLE-0004", u"あおば損害保険", u"見本 次郎", 11500, 4, 2, false, false},
+    {u"品川　　 500 す 8002", u"SAMPLE-0005", u"みどり海上火災保険", u"見本 三郎", 17540, 5, 2, false, false},
+    {u"練馬　　 300 い 8003", u"SAMPLE-0006", u"あおば損害保険", u"見本 四郎", 23690, 6, 2, false, false},
+};
+
+void applyContract(const SampleContract& c, const QDateTime& today, HokenRec& h)
+{
+    h.証明書番号2 = QString::fromUtf16(c.certificate);
+    h.保険会社名2 = QString::fromUtf16(c.insurer);
+    h.保険契約者2 = QString::fromUtf16(c.holder);
+    h.営業保険料 = vb::Currency::fromDouble(c.premium);
+    h.申込日 = QDateTime(today.date().addDays(-c.daysAgo), QTime());
+    h.集計識別 = c.counted;
+}
+
+// The contracts of vehicles outside the shop, and the history copy of a shop job's record.
+bool writeHistoryContracts(const QDateTime& today)
+{
+    int msg = 0;
+    if (KakushuDB_Open(msg) != 0)
+        return false;
+    dao::Database& db = *storeState().KakushuDb;
+    for (const SampleContract& c : kContracts) {
+        if (c.inShop && !c.alsoInHistory)
+            continue;
+        HokenRec h;
+        applyContract(c, today, h);
+        db.execute(QStringLiteral(
+                       "INSERT INTO %1 (車両ID, 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, "
+                       "集計識別) VALUES (?, ?, ?, ?, ?, ?, ?)")
+                       .arg(db.qualified(QStringLiteral("F保険"))),
+                   {RegNo_Convert(QString::fromUtf16(c.car), 1), h.証明書番号2, h.保険会社名2, h.保険契約者2,
+                    c.premium, h.申込日, int(h.集計識別)});
+    }
+    return true;
+}
+
 } // namespace
 
 bool SampleJobs_Fill(const QString& folder)
@@ -402,6 +459,9 @@ bool SampleJobs_Fill(const QString& folder)
         // application fills it; without one the certificate screen opens with no kind chosen.
         HokenRec insurance;
         insurance.車両ID = car;
+        for (const SampleContract& c : kContracts)
+            if (c.inShop && QString::fromUtf16(c.car) == car)
+                applyContract(c, today, insurance);
         SagyoRec work;
         work.車両ID = car;
         work.入庫回数 = 1;
@@ -430,6 +490,11 @@ bool SampleJobs_Fill(const QString& folder)
             AllDB_Close();
             return false;
         }
+    }
+    if (!writeHistoryContracts(today)) {
+        tr.rollback();
+        AllDB_Close();
+        return false;
     }
     tr.commit();
     AllDB_Close();

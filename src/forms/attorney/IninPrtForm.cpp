@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
+#include "controls/reading_capture.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "platform/env/env.h"
@@ -13,7 +14,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -104,6 +104,11 @@ void IninPrtForm::build()
         w->installEventFilter(this);
         imText1[size_t(i)] = w;
     }
+    // The reading of the delegator's name, as the input method showed it before converting.
+    new ReadingCapture(imText1[5], [this](const QString& reading) {
+        if (!closed_)
+            run([reading](AttorneyState& st) { Attorney_Reading(st, reading); });
+    });
     const char16_t* checks[4] = {u"住 所", u"氏 名", u"住 所", u"氏名"};
     for (int i = 0; i < 4; ++i) {
         auto* c = new QCheckBox(QString::fromUtf16(checks[i]), this);
@@ -295,17 +300,6 @@ bool IninPrtForm::eventFilter(QObject* watched, QEvent* event)
         if (down || event->type() == QEvent::MouseButtonPress) {
             QTimer::singleShot(0, this, [this, i] { run([i](AttorneyState& st) { Attorney_List(st, i); }); });
             return down;
-        }
-    }
-    if (watched == imText1[5] && event->type() == QEvent::InputMethod) {
-        // The reading of a conversion is the kana the input method showed before it committed.
-        auto* im = static_cast<QInputMethodEvent*>(event);
-        if (!im->preeditString().isEmpty())
-            preedit_ = im->preeditString();
-        if (!im->commitString().isEmpty() && !preedit_.isEmpty()) {
-            const QString reading = preedit_;
-            preedit_.clear();
-            run([reading](AttorneyState& st) { Attorney_Reading(st, reading); });
         }
     }
     if (auto* o = qobject_cast<QRadioButton*>(watched); o && event->type() == QEvent::MouseButtonDblClick) {

@@ -61,7 +61,6 @@ private:
     bool applying_ = false;
     bool opened_ = false;
     bool closed_ = false;
-    QString preedit_; // the input method's reading of the text being converted in the delegator's name
 };
 
 // Registers the screen under its form name.

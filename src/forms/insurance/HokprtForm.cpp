@@ -12,6 +12,7 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/reading_capture.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -347,6 +348,14 @@ QWidget* HokprtForm::buildBody()
     }
     for (ImText* t : {imText2, ImText3[0], ImText3[1], ImText3[2], ImText3[3]})
         t->installEventFilter(this);
+    // The JA form's kana line grows with the reading of each converted piece of the name.
+    new ReadingCapture(imText1[3], [this](const QString& reading) {
+        if (applying_ || closed_ || snap_.loading)
+            return;
+        snap_.kana = imText1[2]->Text();
+        Name_Reading(snap_, reading);
+        imText1[2]->setText(snap_.kana);
+    });
     connect(SSCheck1[0], &QCheckBox::clicked, this, [this] {
         // Without plates the JA form never prints a registration number.
         if (snap_.ja && snap_.noPlates && !SSCheck1[0]->isChecked())

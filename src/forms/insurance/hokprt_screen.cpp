@@ -542,6 +542,12 @@ void AddressCode_Chosen(HokprtSnap& s, int code)
         s.address.clear();
 }
 
+void Name_Reading(HokprtSnap& s, const QString& reading)
+{
+    if (s.ja)
+        s.kana += vb::StrConv(vb::StrConv(reading, vb::vbKatakana), vb::vbNarrow);
+}
+
 void HandPanel_Open(HokprtSnap& s)
 {
     while (s.periods.size() > kPeriodByHand) {

@@ -151,6 +151,9 @@ void StartDate_Left(HokprtSnap& s, const HokprtSettings& set);
 // The name list: code 0 the user, 1 the requester, 2 empty; the kana line is emptied.
 void NameCode_Chosen(HokprtSnap& s, int code);
 void AddressCode_Chosen(HokprtSnap& s, int code);
+// The reading of a converted piece of the name: on the JA form it goes, as half-width katakana, to the
+// end of the kana line.
+void Name_Reading(HokprtSnap& s, const QString& reading);
 
 // The hand-entry panel's OK: the message of a missing length or amount (and its field, 0 or 1), or empty
 // after the ninth period entry, the premium and the end date were set.

@@ -211,7 +211,8 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
             });
         });
         w = e;
-    } else if (p.control == Panel || p.control == Mark || p.control == Caption || p.control == Fixed) {
+    } else if (p.control == Panel || p.control == Mark || p.control == Caption || p.control == Fixed ||
+               p.control == Example) {
         auto* l = new QLabel(page);
         if (p.control == Panel) {
             l->setFrameShape(QFrame::Box);
@@ -222,6 +223,12 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
         } else if (p.control == Mark) {
             l->setAutoFillBackground(true);
             setBack(l, print::kLabelWhite);
+        } else if (p.control == Example || p.control == Fixed) {
+            // The fill-in examples and the sheet's fixed panels show their design caption.
+            l->setFrameShape(QFrame::Box);
+            l->setAlignment(Qt::AlignCenter);
+            l->setFont(sized(l->font(), p.control == Example ? 9 : 10));
+            l->setText(p.text);
         } else {
             l->setFont(sized(l->font(), 7.5));
             if (!p.tag.isEmpty())
@@ -252,7 +259,8 @@ QWidget* OcrSheetForm::buildControl(const print::ScreenPlace& p, QWidget* page)
     } else if (p.control == Combo) {
         Combo4 = new QComboBox(page);
         Combo4->setEditable(true);
-        Combo4->addItems(ocrPrefectureList());
+        Combo4->addItems(state_.traits().comboOffersNoPrint ? ocrPrefectureList()
+                                                            : ocrPrefectureList().mid(1));
         Combo4->setCurrentIndex(-1);
         Combo4->setEditText(QString());
         connect(Combo4, &QComboBox::activated, this, [this](int i) {
@@ -483,6 +491,8 @@ void OcrSheetForm::Form_Unload(int& cancel)
     closed_ = true;
     Timer1.stop();
     releasePreview();
+    if (state_.traits().resetsFormMode)
+        runState().FormMode[0] = 0;
     if (preview_)
         preview_->Close();
     showGuidePanel = true;
@@ -653,6 +663,8 @@ void OcrSheetForm::applyControl(const OcrControlRef& ref, const OcrCtl& c, QWidg
         w->setEnabled(c.Enabled);
     if (w->isHidden() == c.Visible)
         w->setVisible(c.Visible);
+    if (c.Left >= 0 && c.Top >= 0 && w->pos() != QPoint(c.Left / kTwips, c.Top / kTwips))
+        w->move(c.Left / kTwips, c.Top / kTwips);
     if (auto* e = qobject_cast<ImText*>(w)) {
         if (e->text() != c.Text)
             e->setText(c.Text);

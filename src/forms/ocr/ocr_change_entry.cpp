@@ -55,7 +55,7 @@ void takePlate(OcrSheetState& st)
     }
     print::Ocr_FillCharBoxes(boxes, 12, panelsOf(st), t.plateFirst);
     // The class number's mark cells follow the new class, as when the sheet was filled.
-    print::Ocr_DigitPanels(boxes.mid(4, 3), st, t.plateFirst + 4, 0);
+    print::Ocr_DigitPanels(boxes.mid(4, 3), st, t.plateFirst + 4, t.plateMarkFirst);
 }
 
 void takeKibo(OcrSheetState& st)
@@ -68,7 +68,12 @@ void takeKibo(OcrSheetState& st)
     overlay(boxes, 1, field(st, 5), 3);
     overlay(boxes, 4, field(st, 6), 1);
     overlay(boxes, 5, OcrSerial_Placed(st.EditKiboNo.mid(11, 4), st.cfg.ocr.RegistrationForm), 4);
-    print::Ocr_FillCharBoxes(boxes, 8, panelsOf(st), st.traits().kiboFirst);
+    const OcrSheetTraits& t = st.traits();
+    print::Ocr_FillCharBoxes(boxes, 8, panelsOf(st), t.kiboFirst);
+    // The desired class's mark cells follow it where the sheet has them.
+    if (t.kiboMarkFirst >= 0)
+        print::Ocr_DigitPanels((boxes.left(3).trimmed() + QString(3, u' ')).left(3), st, t.kiboFirst,
+                               t.kiboMarkFirst);
 }
 
 bool takeMileage(OcrSheetState& st)
@@ -117,7 +122,8 @@ bool OcrChange_Ok(OcrSheetState& st)
             takeKibo(st);
             break;
         case 2:
-            st.EditChassisNo = field(st, 4);
+            st.EditChassisNo =
+                st.traits().chassisUpper ? vb::StrConv(field(st, 4), vb::vbUpperCase) : field(st, 4);
             OcrFill_Chassis(st);
             break;
         case 3:

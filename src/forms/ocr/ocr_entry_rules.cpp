@@ -74,7 +74,7 @@ void untickKind(OcrSheetState& st)
 void businessKindStep(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
-    if (st.imText2(t.codeBoxes - 1).trimmed().isEmpty())
+    if (t.wayBack.isEmpty() || st.imText2(t.codeBoxes - 1).trimmed().isEmpty())
         return;
     const int code = codeInBoxes(st);
     const int kind = code < 0 ? -1 : wayBackKind(t, code);
@@ -123,14 +123,21 @@ bool OcrPlainCharacter(const QString& text)
     return t.isEmpty() || digitsOnly(t) || t == QStringLiteral("-");
 }
 
+bool OcrNumericText(const QString& text)
+{
+    return digitsOnly(narrowed(text.trimmed()));
+}
+
 void OcrBox_Change(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
     const QString text = st.imText2(index).trimmed();
     if (t.codeBoxes > 0 && index == t.codeBoxes - 1)
         businessKindStep(st);
-    if (isMarkedBox(t, index) && st.has(Mark, index))
-        st.setLabel3(index, OcrPlainCharacter(text) ? print::kLabelWhite : print::kLabelMarked);
+    if (isMarkedBox(t, index) && st.has(Mark, index)) {
+        const bool plain = t.hyphenMarks ? text.isEmpty() || OcrNumericText(text) : OcrPlainCharacter(text);
+        st.setLabel3(index, plain ? print::kLabelWhite : print::kLabelMarked);
+    }
     OcrParty_BoxChange(st, index);
     const OcrControlRef box{Box, index};
     if (!st.onSelectedPage(box))
@@ -139,11 +146,15 @@ void OcrBox_Change(OcrSheetState& st, int index)
         st.focus(box);
         return;
     }
-    if (index == t.boxBeforeDate) {
-        st.focus({Date, 0});
-    } else if (index == t.boxKeepsFocus || st.Filling) {
-        // The box keeps the focus; while the sheet is being filled nothing moves.
-    } else {
+    for (const auto& [exitBox, target] : t.boxExits)
+        if (exitBox == index) {
+            // The last box of a run: the focus goes on to the given control, or stays.
+            if (target.valid())
+                st.focus(target);
+            return;
+        }
+    // While the sheet is being filled nothing moves.
+    if (!st.Filling) {
         st.focus(box);
         st.focusNext(box);
     }
@@ -213,7 +224,8 @@ void OcrText1_KeyDown(OcrSheetState& st, int index, int& keyCode)
     if (keyCode != ocrkey::Down)
         return;
     if (index == 0) {
-        st.focus({Box, 1});
+        if (st.traits().downFromText0 >= 0)
+            st.focus({Box, st.traits().downFromText0});
         keyCode = 0;
         return;
     }
@@ -278,7 +290,10 @@ void OcrCaption_Click(OcrSheetState& st, int index)
 {
     if (st.Timer1Running || !st.has(Caption, index))
         return;
-    const QString tag = st.at(Caption, index).Tag;
+    const OcrSheetTraits& t = st.traits();
+    QString tag = st.at(Caption, index).Tag;
+    if (t.captionTrimmed)
+        tag = tag.trimmed();
     const qsizetype comma = tag.indexOf(u',');
     if (comma <= 0)
         return;
@@ -287,36 +302,54 @@ void OcrCaption_Click(OcrSheetState& st, int index)
     const QString value = tag.mid(comma + 1);
     if (!ok || !st.has(Box, box))
         return;
-    const OcrSheetTraits& t = st.traits();
-    if (!t.labelClickFocuses) {
-        st.setImText2(box, st.imText2(box) == value ? QString() : value);
+    if (t.captionNeedsEnabled && !st.at(Box, box).Enabled)
         return;
-    }
-    if (!st.at(Box, box).Enabled)
-        return;
-    st.focus({Box, box});
-    if (t.codeBoxes == 2 && box == 0) {
+    if (t.captionFocusesBox)
+        st.focus({Box, box});
+    if (box == t.pairCodeBox && st.has(Box, box + 1)) {
+        // A code of two digits over two boxes, right-aligned: a second click on it empties both.
         const QString wanted = rightAligned2(value.trimmed());
-        const QString present = rightAligned2(st.imText2(0).trimmed() + st.imText2(1).trimmed());
+        const QString present = rightAligned2(st.imText2(box).trimmed() + st.imText2(box + 1).trimmed());
         if (wanted == present) {
-            st.setImText2(0, QString());
-            st.setImText2(1, QString());
+            st.setImText2(box, QString());
+            st.setImText2(box + 1, QString());
         } else {
-            st.setImText2(0, wanted.at(0) == u' ' ? QString() : QString(wanted.at(0)));
-            st.setImText2(1, QString(wanted.at(1)));
+            st.setImText2(box, wanted.at(0) == u' ' ? QString() : QString(wanted.at(0)));
+            st.setImText2(box + 1, QString(wanted.at(1)));
         }
+        if (t.pairFocusSecond)
+            st.focus({Box, box + 1});
         return;
     }
-    st.setImText2(box, st.imText2(box).trimmed() == value ? QString() : value);
+    const QString present = t.captionTrimmed ? st.imText2(box).trimmed() : st.imText2(box);
+    st.setImText2(box, present == value ? QString() : value);
 }
 
 void OcrMark_Click(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
-    if (!t.markCellToggles || !isMarkedBox(t, index) || !st.has(Mark, index) || !st.at(Mark, index).Enabled)
+    if (t.markClick == OcrMarkClick::None || !isMarkedBox(t, index) || !st.has(Mark, index) ||
+        !st.at(Mark, index).Enabled)
         return;
-    // A mark stands only under a character the machine cannot read; a digit's cell stays white.
-    if (st.has(Box, index) && OcrPlainCharacter(st.imText2(index))) {
+    const QString text = st.has(Box, index) ? st.imText2(index) : QString();
+    bool toggles = false;
+    switch (t.markClick) {
+    case OcrMarkClick::ToggleOrWhite:
+        // A mark stands only under a character the machine cannot read; a digit's cell stays white.
+        toggles = !OcrPlainCharacter(text);
+        break;
+    case OcrMarkClick::ToggleNonNumeric:
+        if (text.isEmpty() || text == QStringLiteral(" ") || OcrNumericText(text))
+            return;
+        toggles = true;
+        break;
+    case OcrMarkClick::ToggleOrWhiteAll:
+        toggles = !text.trimmed().isEmpty() && !OcrNumericText(text);
+        break;
+    case OcrMarkClick::None:
+        return;
+    }
+    if (!toggles) {
         st.setLabel3(index, print::kLabelWhite);
         return;
     }
@@ -326,8 +359,15 @@ void OcrMark_Click(OcrSheetState& st, int index)
 void OcrKind_Click(OcrSheetState& st, int index)
 {
     const OcrSheetTraits& t = st.traits();
-    if (!st.ticked(Kind, index))
+    if (!st.ticked(Kind, index)) {
+        // Where the kinds decide the business kind, no kind ticked leaves it open.
+        if (t.kindOffEmpties && t.codeBoxes > 0) {
+            for (int i = 0; i < t.codeBoxes; ++i)
+                st.setImText2(i, QString());
+            st.focus({Box, 0});
+        }
         return;
+    }
     if (st.TickedKind >= 0 && st.TickedKind != index && st.has(Kind, st.TickedKind))
         st.setCheck(Kind, st.TickedKind, 0);
     st.TickedKind = index;
@@ -339,7 +379,7 @@ void OcrKind_Click(OcrSheetState& st, int index)
     }
     if (t.codeBoxes > 0) {
         const int last = t.codeBoxes - 1;
-        st.focus({Box, st.imText2(last).trimmed().isEmpty() ? 0 : last + 1});
+        st.focus({Box, t.kindFocusesCode || st.imText2(last).trimmed().isEmpty() ? 0 : last + 1});
     }
 }
 
@@ -365,8 +405,12 @@ void OcrCheck2_Click(OcrSheetState& st, int index)
         for (int i = t.odometerPanels.first; i <= t.odometerPanels.last; ++i)
             if (st.has(Panel, i))
                 st.at(Panel, i).Visible = on;
-        if (st.has(Box, t.odometerBox))
-            st.at(Box, t.odometerBox).Enabled = on;
+        if (st.has(Box, t.odometerBox)) {
+            if (t.odometerBoxHides)
+                st.at(Box, t.odometerBox).Visible = on;
+            else
+                st.at(Box, t.odometerBox).Enabled = on;
+        }
     } else if (index == 2) {
         for (int i = t.workshopPanels.first; i <= t.workshopPanels.last; ++i)
             if (st.has(Panel, i))

@@ -52,5 +52,7 @@ void OcrPanel_Click(OcrSheetState& st, int index);
 
 // A box character that needs no mark: a digit, a blank or "-" (half-width after narrowing), or none.
 bool OcrPlainCharacter(const QString& text);
+// A box text that is a number (after trimming and narrowing).
+bool OcrNumericText(const QString& text);
 
 } // namespace lm::forms

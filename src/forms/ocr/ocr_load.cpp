@@ -62,13 +62,15 @@ void readJob(OcrSheetState& st)
 void completeLayout(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
-    print::Layout_Load(t.layoutName, false);
-    for (const OcrLayoutAddition& a : t.layoutAdditions) {
-        if (a.withCertificateOnly && !st.HasCertInstr)
-            continue;
-        print::Layout_AddItems(t.layoutName, a.testItem, a.lines);
-    }
-    print::Layout_Load(t.layoutName, false);
+    print::Layout_Load(st.LayoutName, false);
+    // The additions serve older files of the sheet's own paper; the layout of its 2019 paper takes none.
+    if (st.LayoutName == t.layoutName)
+        for (const OcrLayoutAddition& a : t.layoutAdditions) {
+            if (a.withCertificateOnly && !st.HasCertInstr)
+                continue;
+            print::Layout_AddItems(st.LayoutName, a.testItem, a.lines);
+        }
+    print::Layout_Load(st.LayoutName, false);
 }
 
 QString padded(const QString& s, int n)
@@ -103,8 +105,15 @@ void kindAndUse(OcrSheetState& st, int kindBox, int useBox)
         st.setImText2(useBox, QStringLiteral("3"));
 }
 
-// The visit's mileage read, and its text's first `count` characters in the panels from `first`.
-void mileagePanels(OcrSheetState& st, int first, int count)
+void commonTail(OcrSheetState& st)
+{
+    OcrFill_Workshop(st);
+    OcrFill_Office(st);
+}
+
+} // namespace
+
+void OcrFill_Mileage(OcrSheetState& st, int first, int count)
 {
     OcrFill_ReadMileage(st);
     const QString mileage = OcrMileage_Text(st.LastMileage, st.VisitMileage);
@@ -112,14 +121,46 @@ void mileagePanels(OcrSheetState& st, int first, int count)
         st.setSSPanel2(first + i, mileage.mid(i, 1));
 }
 
-void commonTail(OcrSheetState& st)
+void OcrFill_Office(OcrSheetState& st)
 {
-    OcrFill_Workshop(st);
     st.at(Fixed, 4).Text = st.cfg.ocr.OfficeName;
     st.at(Date, 0).Date = QDate();
 }
 
-} // namespace
+void OcrFill_TypeDesignation(OcrSheetState& st, int first)
+{
+    const SharyoRec& v = st.sharyo;
+    QString type = vb::Format(QVariant(v.型式指定), QStringLiteral("00000")) + v.類別区分;
+    if (type.size() == 8)
+        type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
+    if (!type.startsWith(u'9'))
+        print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), first);
+}
+
+void OcrFill_CorpUser(OcrSheetState& st, const OcrSettings& cfg, int certBox)
+{
+    const SharyoRec& v = st.sharyo;
+    st.EditChassisNo = v.車台番号;
+    OcrFill_Chassis(st);
+    OcrFill_Mileage(st, 35, 6);
+    OcrFill_Office(st);
+    st.setText1(3, st.kokyaku.使用者);
+    st.setText1(4, st.kokyaku.使用者住所);
+    st.setText1(1, st.kokyaku.法人代表者名);
+    if (cfg.examinee == 1) {
+        st.setText1(7, Text_JoinLines(cfg.examineeName, 2));
+        st.setText1(8, Text_JoinLines(cfg.examineeAddress, 2));
+    }
+    if (cfg.remark == 1)
+        st.setText1(11, Text_JoinLines(cfg.company, 7));
+    OcrFill_Workshop(st);
+    if (st.at(Box, certBox).Visible)
+        st.setImText2(certBox, cfg.certUpper);
+    st.setCheck(Check1, 2, 1);
+    st.setCheck(Check1, 3, 1);
+    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
+    st.focus({Command, 0});
+}
 
 void OcrJob_Read(const QString& carId, IndexRec& index, KokyakuRec& kokyaku, SharyoRec& sharyo)
 {
@@ -158,19 +199,34 @@ bool OcrSheet_Open(OcrSheetState& st, const OcrSettings& cfg, const QString& car
     // The mileage and the workshop code print unless the clerk switches them off.
     st.at(Check2, 1).Value = 1;
     st.at(Check2, 2).Value = 1;
+    // 軽OCR2019対応 1 puts a sheet that has a 2019 paper on it; any other value keeps the older paper.
+    const bool on2019 = !t.layoutName2019.isEmpty() && cfg.edition2019 == 1;
+    st.LayoutName = on2019 ? t.layoutName2019 : t.layoutName;
+    st.PaperName = on2019 ? t.paperName2019 : t.paperName;
     try {
-        print::Layout_Load(t.layoutName, false);
+        print::Layout_Load(st.LayoutName, false);
     } catch (const print::LayoutError& e) {
         Msg_Exclamation(QString::fromUtf8(e.what()), t.failureTitle);
         return false;
     }
+    // The 2019 paper always has the certificate instruction; an older file says whether its paper has.
     int item = 0;
-    st.HasCertInstr = print::Layout_FindItem(t.certItem, item);
-    if (st.HasCertInstr) {
+    st.HasCertInstr = !on2019 && print::Layout_FindItem(t.certItem, item);
+    if (on2019 || st.HasCertInstr) {
         setHidden(st, t.hideWithCertificate);
-        st.at(Fixed, 3).Text = QStringLiteral("1");
+        if (t.certFormDigit)
+            st.at(Fixed, 3).Text = QStringLiteral("1");
     } else {
         setHidden(st, t.hideWithoutCertificate);
+        for (const OcrControlMove& m : t.moveWithoutCertificate) {
+            const print::ScreenPlace* to =
+                print::ScreenPlaces_Find(t.places(), m.placeOf.control, m.placeOf.index);
+            if (to && st.has(m.control.control, m.control.index)) {
+                OcrCtl& c = st.at(m.control.control, m.control.index);
+                c.Left = to->left;
+                c.Top = to->top;
+            }
+        }
     }
     return true;
 }
@@ -234,7 +290,7 @@ void OcrFill_Plate(OcrSheetState& st)
     const QString id = padded(st.OcrCarId, 15);
     for (int i = 0; i < 4; ++i)
         st.setSSPanel2(i, id.mid(i, 1));
-    print::Ocr_DigitPanels(padded(id.mid(5, 3).trimmed(), 3), st, 4, 0);
+    print::Ocr_DigitPanels(padded(id.mid(5, 3).trimmed(), 3), st, 4, st.traits().plateMarkFirst);
     st.setSSPanel2(7, id.mid(9, 1));
     const QString serial = OcrSerial_Placed(id.mid(11, 4), st.cfg.ocr.RegistrationForm);
     for (int i = 0; i < 4; ++i)
@@ -269,12 +325,13 @@ void OcrFill_Chassis(OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
     const settings::OcrPrintSet& o = st.cfg.ocr;
+    const int digitsOnly = t.chassisDigitsOnly ? o.ChassisDigitsOnly : 0;
     if (t.chassisMidForm)
         print::Ocr_NumberBoxes(st.EditChassisNo, st, t.chassisFirst, o.MidFixed, o.MidChassisForm,
-                               o.MidChassisDigitMode, t.chassisKind);
+                               o.MidChassisDigitMode, t.chassisKind, digitsOnly);
     else
         print::Ocr_NumberBoxes(st.EditChassisNo, st, t.chassisFirst, o.ChassisDigits, o.ChassisForm,
-                               o.ChassisDigitMode, t.chassisKind, o.ChassisDigitsOnly);
+                               o.ChassisDigitMode, t.chassisKind, digitsOnly);
 }
 
 QString OcrPrefecture_Of(const QString& address)
@@ -308,19 +365,14 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
         st.setImText2(9, QStringLiteral("6"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    // Type designation and category: five digits and four, unless the designation is a 9xxxx one.
-    QString type = vb::Format(QVariant(v.型式指定), QStringLiteral("00000")) + v.類別区分;
-    if (type.size() == 8)
-        type = type.left(5) + (QStringLiteral("0000") + type.mid(5)).right(4);
-    if (!type.startsWith(u'9'))
-        print::Ocr_FillCharBoxes(type, int(type.size()), panelsOf(st), 43);
-    mileagePanels(st, 52, 4);
+    OcrFill_TypeDesignation(st, 43);
+    OcrFill_Mileage(st, 52, 4);
     commonTail(st);
     const quint32 rest = cfg.chukoShinkiPrint != 0 ? print::kLabelMarked : kLabelGray;
     st.setText1(1, st.kokyaku.依頼者);
     print::Ocr_FillBoxes(st, st.imText1(1), b.nameCount, b.ownerName);
     st.setText1(2, st.kokyaku.依頼者住所);
-    OcrAddress_Code(st, st.imText1(2), QStringLiteral("所有者"), kOwner, b.ownerAddress, rest);
+    OcrAddress_Code(st, st.imText1(2), QStringLiteral("所有者"), kFirstParty, b.ownerAddress, rest);
     st.setText1(3, st.kokyaku.使用者);
     if (st.imText1(3) != st.imText1(1) || st.imText1(3).isEmpty()) {
         st.setImText2(b.userSame, QString());
@@ -331,7 +383,7 @@ void OcrFill_Sheet1(OcrSheetState& st, const OcrSettings& cfg)
     st.setText1(4, st.kokyaku.使用者住所);
     if (st.imText1(4) != st.imText1(2) || st.imText1(4).isEmpty()) {
         st.setImText2(b.userAddressSame, QString());
-        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kUser, b.userAddress, rest);
+        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kSecondParty, b.userAddress, rest);
     } else {
         st.setImText2(b.userAddressSame, QStringLiteral("1"));
     }
@@ -383,7 +435,7 @@ void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
     st.setImText2(7, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
     st.EditChassisNo = v.車台番号;
     OcrFill_Chassis(st);
-    mileagePanels(st, 35, 6);
+    OcrFill_Mileage(st, 35, 6);
     commonTail(st);
     st.setText1(1, st.kokyaku.依頼者);
     st.setText1(2, st.kokyaku.依頼者住所);
@@ -409,29 +461,8 @@ void OcrFill_Sheet3(OcrSheetState& st, const OcrSettings& cfg)
 
 void OcrFill_Sheet3S(OcrSheetState& st, const OcrSettings& cfg)
 {
-    const SharyoRec& v = st.sharyo;
-    st.setImText2(2, v.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
-    st.EditChassisNo = v.車台番号;
-    OcrFill_Chassis(st);
-    mileagePanels(st, 35, 6);
-    st.at(Fixed, 4).Text = cfg.ocr.OfficeName;
-    st.at(Date, 0).Date = QDate();
-    st.setText1(3, st.kokyaku.使用者);
-    st.setText1(4, st.kokyaku.使用者住所);
-    st.setText1(1, st.kokyaku.法人代表者名);
-    if (cfg.examinee == 1) {
-        st.setText1(7, Text_JoinLines(cfg.examineeName, 2));
-        st.setText1(8, Text_JoinLines(cfg.examineeAddress, 2));
-    }
-    if (cfg.remark == 1)
-        st.setText1(11, Text_JoinLines(cfg.company, 7));
-    OcrFill_Workshop(st);
-    if (st.at(Box, 41).Visible)
-        st.setImText2(41, cfg.certUpper);
-    st.setCheck(Check1, 2, 1);
-    st.setCheck(Check1, 3, 1);
-    st.setCheck(Check2, 0, v.電子保適 != 0 ? 1 : 0);
-    st.focus({Command, 0});
+    st.setImText2(2, st.sharyo.記録簿 != 0 ? QStringLiteral("1") : QStringLiteral("3"));
+    OcrFill_CorpUser(st, cfg, 41);
 }
 
 } // namespace lm::forms

@@ -30,6 +30,18 @@ void OcrFill_Workshop(OcrSheetState& st);
 // The mileage of the visit (LastMileage, EditMileage, VisitMileage) from the vehicle record; throws
 // DbError for a visit slot outside 1 to 5.
 void OcrFill_ReadMileage(OcrSheetState& st);
+// The visit's mileage read and shown: the first `count` characters of its text in the panels from
+// `first`.
+void OcrFill_Mileage(OcrSheetState& st, int first, int count);
+// The addressee office into SSPanel1(4); the application date empty.
+void OcrFill_Office(OcrSheetState& st);
+// The type designation (five digits) and category (four) into the panels from `first`, unless the
+// designation is a 9xxxx one.
+void OcrFill_TypeDesignation(OcrSheetState& st, int first);
+// The fill of a sheet for a corporate user and its representative (the special sheets): chassis, mileage
+// (panels 35 to 40), office, the user and the representative, examinee and company lines, workshop, the
+// certificate instruction preset into `certBox`, the name switches and the electronic certificate.
+void OcrFill_CorpUser(OcrSheetState& st, const OcrSettings& cfg, int certBox);
 // The mileage shown: Hundreds_Get of the last and the visit mileage, right-aligned in six characters.
 QString OcrMileage_Text(int32_t last, int32_t visit);
 // The serial of a registration number (characters 12 to 15) placed in four characters by the

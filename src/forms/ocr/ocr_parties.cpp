@@ -58,14 +58,23 @@ void codeUser(OcrSheetState& st)
     if (st.imText1(4).isEmpty())
         print::Ocr_ClearBoxesAll(st, b.restCount, b.userAddress, restCell(st, b.userAddress));
     else
-        OcrAddress_Code(st, st.imText1(4), QStringLiteral("使用者"), kUser, b.userAddress);
+        OcrAddress_Code(st, st.imText1(4), b.secondKind, kSecondParty, b.userAddress);
+}
+
+// A same-as box set: the field of one party takes the other's text.
+void copySame(OcrSheetState& st, int firstField, int secondField)
+{
+    if (st.traits().partyBoxes.sameFillsSecond)
+        st.setText1(secondField, st.imText1(firstField));
+    else
+        st.setText1(firstField, st.imText1(secondField));
 }
 
 void userSameRule(OcrSheetState& st)
 {
     const OcrPartyBoxes& b = st.traits().partyBoxes;
     if (st.imText2(b.userSame) == QStringLiteral("1")) {
-        st.setText1(1, st.imText1(3));
+        copySame(st, 1, 3);
         print::Ocr_ClearBoxes(st, b.nameCount, b.userName);
     } else {
         print::Ocr_FillBoxes(st, st.imText1(3), b.nameCount, b.userName);
@@ -76,7 +85,7 @@ void userAddressSameRule(OcrSheetState& st)
 {
     const OcrPartyBoxes& b = st.traits().partyBoxes;
     if (st.imText2(b.userAddressSame) == QStringLiteral("1")) {
-        st.setText1(2, st.imText1(4));
+        copySame(st, 2, 4);
         print::Ocr_ClearBoxesAll(st, b.restCount, b.userAddress, restCell(st, b.userAddress));
     } else {
         codeUser(st);
@@ -87,7 +96,7 @@ void baseSameRule(OcrSheetState& st)
 {
     const OcrPartyBoxes& b = st.traits().partyBoxes;
     if (st.imText2(b.baseSame) == QStringLiteral("1")) {
-        QString address = st.imText1(4), rest;
+        QString address = st.imText1(b.baseField), rest;
         const QString code = print::Ocr_AddressToCode(address, QStringLiteral("使用本拠地"), st.AddrWork,
                                                       st.cfg.ocr.CityForm, rest);
         st.AddrCodes[kBase].code = (code + QString(12, u' ')).left(12);
@@ -98,6 +107,17 @@ void baseSameRule(OcrSheetState& st)
     } else {
         OcrAddress_Code(st, st.text(Combo, 0), QStringLiteral("使用本拠地"), kBase, b.baseAddress);
     }
+}
+
+// The base location's field was left: its same-as box follows whether the address lies in the prefecture
+// shown, and an edited address codes the base location again.
+void baseSameOnLeave(OcrSheetState& st, bool edited)
+{
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    const QString address = st.imText1(b.baseField);
+    const bool changed = setSame(st, b.baseSame, !address.isEmpty() && address.startsWith(st.text(Combo, 0)));
+    if (!changed && edited && st.imText2(b.baseSame) == QStringLiteral("1"))
+        baseSameRule(st);
 }
 
 QString customerValue(const KokyakuRec& k, int code, bool name)
@@ -116,14 +136,16 @@ void OcrAddress_Code(OcrSheetState& st, const QString& address, const QString& k
     const QString code = print::Ocr_AddressToCode(text, kind, st.AddrWork, st.cfg.ocr.CityForm, rest);
     OcrAddrCode& a = st.AddrCodes[size_t(party)];
     a.code = (code + QString(12, u' ')).left(12);
-    print::Ocr_SplitChome(rest, st.traits().partyBoxes.restCount, a.chome, a.rest);
+    const OcrPartyBoxes& b = st.traits().partyBoxes;
+    print::Ocr_SplitChome(rest, b.chomeWidth[size_t(party)], a.chome, a.rest);
     QString c = a.code, chome = a.chome, number = a.rest;
     print::Ocr_FillBoxesNum(st, c, chome, number, st.traits().partyBoxes.restCount, firstBox,
                             restCell(st, firstBox), markColour);
     a.code = c;
     a.chome = chome;
     a.rest = number;
-    st.BaseLocation = st.AddrWork.都道府県名;
+    if (b.basePrefectureParty < 0 || party == b.basePrefectureParty || party == kBase)
+        st.BaseLocation = st.AddrWork.都道府県名;
 }
 
 void OcrParty_List(OcrSheetState& st, int index)
@@ -186,10 +208,12 @@ void OcrParty_LostFocus(OcrSheetState& st, int index)
         break;
     case 2:
         setSame(st, b.userAddressSame, userAddress == ownerAddress && !ownerAddress.isEmpty());
+        if (b.baseField == 2)
+            baseSameOnLeave(st, edited);
         if (ownerAddress.isEmpty()) {
             print::Ocr_ClearBoxesAll(st, b.restCount, b.ownerAddress, restCell(st, b.ownerAddress));
         } else {
-            OcrAddress_Code(st, ownerAddress, QStringLiteral("所有者"), kOwner, b.ownerAddress);
+            OcrAddress_Code(st, ownerAddress, b.firstKind, kFirstParty, b.ownerAddress);
             if (st.Tab == 2)
                 st.focus({Text1, 3});
         }
@@ -204,10 +228,8 @@ void OcrParty_LostFocus(OcrSheetState& st, int index)
             setSame(st, b.userAddressSame, ownerAddress == userAddress && !userAddress.isEmpty());
         if (!sameChanged && edited)
             userAddressSameRule(st);
-        const bool baseChanged =
-            setSame(st, b.baseSame, !userAddress.isEmpty() && userAddress.startsWith(st.text(Combo, 0)));
-        if (!baseChanged && edited && st.imText2(b.baseSame) == QStringLiteral("1"))
-            baseSameRule(st);
+        if (b.baseField == 4)
+            baseSameOnLeave(st, edited);
         break;
     }
     default:
@@ -272,7 +294,7 @@ void OcrCombo_Click(OcrSheetState& st)
     const OcrPartyBoxes& b = st.traits().partyBoxes;
     const QString text = st.text(Combo, 0);
     if (!text.isEmpty()) {
-        if (st.imText1(4).startsWith(text)) {
+        if (st.imText1(b.baseField).startsWith(text)) {
             setSame(st, b.baseSame, true);
         } else if (!setSame(st, b.baseSame, false)) {
             OcrAddress_Code(st, text, QStringLiteral("使用本拠地"), kBase, b.baseAddress);

@@ -53,6 +53,14 @@ DbResult storeValues(OcrSheetState& st)
             DbError_Report(QStringLiteral("ＯＣＲ申請書印字"));
             throw WriteFailed{DbTableError};
         }
+        if (slot != st.index.入庫回数) {
+            // Another workstation moved the job to another visit since the sheet opened: the mileage
+            // shown belongs to the visit the sheet was filled from.
+            Msg_Exclamation(QStringLiteral("他の端末で入庫回数が変更されています｡") + kCrLf +
+                                QStringLiteral("申請書を開き直して下さい｡"),
+                            QStringLiteral("ＯＣＲ申請書印字"));
+            throw WriteFailed{DbTableError};
+        }
         vehicle.車両ID = st.OcrCarId;
         int msg = 1;
         Write_Check(Sharyo_Access(ModeRead, vehicle, msg));
@@ -117,12 +125,12 @@ bool openDocument(const OcrSheetState& st)
 {
     const OcrSheetTraits& t = st.traits();
     try {
-        print::Layout_Load(t.layoutName, false);
+        print::Layout_Load(st.LayoutName, false);
     } catch (const print::LayoutError& e) {
         Msg_Exclamation(QString::fromUtf8(e.what()), QStringLiteral("ＯＣＲ申請書印字"));
         return false;
     }
-    return print::Printer_Select(t.paperIndex, t.paperName, 0, 0);
+    return print::Printer_Select(t.paperIndex, st.PaperName, 0, 0);
 }
 
 } // namespace
@@ -137,7 +145,7 @@ OcrPrintEnd OcrPrint_Paper(OcrSheetState& st)
     const OcrSheetTraits& t = st.traits();
     if (Msg_Exclamation(t.confirmLine + kCrLf +
                             QStringLiteral("プリンターに申請書をセットし印字可状態にして下さい。"),
-                        QStringLiteral("ＯＣＲ申請書印字確認"), 1) != 1)
+                        t.confirmTitle, 1) != 1)
         return OcrPrintEnd::Stay;
     const DbResult stored = storeValues(st);
     if (stored == DbLocked)
@@ -168,8 +176,8 @@ void OcrPrint_Preview(OcrSheetState& st, printer::PrintDevice& preview)
     print::usePreviewTarget(preview);
     if (!openDocument(st))
         return;
-    print::printState().PrtOfsX = 1.5f;
-    print::printState().PrtOfsY = -5.2f;
+    print::printState().PrtOfsX = st.traits().previewOfsX;
+    print::printState().PrtOfsY = st.traits().previewOfsY;
     areaWarning(st);
     OcrSheet_Print(st);
 }

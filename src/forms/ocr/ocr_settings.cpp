@@ -11,7 +11,8 @@ OcrSettings OcrSettings::current(const OcrSheetTraits& sheet)
     const settings::PrtIniSettings& p = settings::prtIni();
     const settings::SysIniSettings& s = settings::sysIni();
     OcrSettings c;
-    c.ocr = p.OcrPrtSet[0];
+    c.ocr = p.OcrPrtSet[size_t(sheet.ocrSet)];
+    c.edition2019 = p.cond4.I[settings::prtinit::c4::kLightOcr2019];
     c.remark = p.OcrRemarkExaminee[size_t(sheet.noteSheet)][0];
     c.examinee = p.OcrRemarkExaminee[size_t(sheet.noteSheet)][1];
     c.company = p.OcrCompany;
@@ -23,7 +24,8 @@ OcrSettings OcrSettings::current(const OcrSheetTraits& sheet)
     c.chukoShinkiPrint = p.cond1Int(QStringLiteral("中古新規印字"));
     // 本拠地 is the list of base locations the intake offers; the sheet starts from its first one.
     const QString base = s.JibaiBase == QStringLiteral("NotFound") ? QString() : s.JibaiBase;
-    c.baseLocation = base.section(u':', 0, 0).trimmed();
+    if (sheet.ocrSet == 0)
+        c.baseLocation = base.section(u':', 0, 0).trimmed();
     c.printFont = s.PrintFont;
     c.printerName = s.PrinterName;
     c.paperOfsX = p.FormPos[size_t(sheet.formPosX)];

@@ -136,6 +136,12 @@ bool OcrRow_Prints(const OcrSheetState& st, const OcrPrintRow& r)
         return st.ticked(Check1, 2) && corporate(st);
     case OcrWhen::NotCorpRep:
         return st.ticked(Check1, 2) && !corporate(st);
+    case OcrWhen::RegNoPlated:
+        return st.EditRegNo.left(4) != QStringLiteral("中古新規");
+    case OcrWhen::Kind:
+        return st.has(Kind, r.arg) && st.ticked(Kind, r.arg);
+    case OcrWhen::PlatedOrChuko:
+        return st.ticked(Check1, r.arg) && (!st.CurChukoShinki || chuko);
     }
     return false;
 }

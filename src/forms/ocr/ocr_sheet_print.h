@@ -40,6 +40,9 @@ enum class OcrWhen {
     ComboPrints,      // Combo4 does not say "印字しない"
     CorpRep,          // the user's name and the representative print as a corporate body's
     NotCorpRep,       // the user's name prints on its own
+    RegNoPlated,      // the registration number entered for the sheet is not a "中古新規" one
+    Kind,             // SSCheck3(arg) is ticked
+    PlatedOrChuko,    // SSCheck1(arg) is ticked, and the job has plates or 中古新規印字 is 1
 };
 
 struct OcrPrintRow {

@@ -33,11 +33,14 @@ OcrSheetState::OcrSheetState(const OcrSheetTraits& traits) : traits_(&traits)
         }
         OcrCtl& c = v[size_t(p.index)];
         e[size_t(p.index)] = true;
-        // A panel's text column is its tooltip; every other control's is its caption.
-        if (p.control == ocrctl::Panel)
+        // A panel's text column is its tooltip and its label column its fixed caption; every other
+        // control's text is its caption.
+        if (p.control == ocrctl::Panel) {
             c.ToolTip = p.text;
-        else
+            c.Text = p.label;
+        } else {
             c.Text = p.text;
+        }
         c.Tag = p.tag;
         c.Visible = !p.hidden;
         c.Area = p.area;

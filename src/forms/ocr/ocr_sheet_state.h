@@ -44,6 +44,7 @@ inline const QString Date = QStringLiteral("imDate1");
 inline const QString Combo = QStringLiteral("Combo4");
 inline const QString Command = QStringLiteral("SSCommand1");
 inline const QString Fixed = QStringLiteral("SSPanel1");
+inline const QString Example = QStringLiteral("SSPanel3");
 inline const QString ChangeText = QStringLiteral("ImText5");
 inline const QString ChangeNumber = QStringLiteral("ImNumber5");
 } // namespace ocrctl
@@ -58,7 +59,8 @@ struct OcrCtl {
     QDate Date;                             // date fields: null when empty
     bool Enabled = true;
     bool Visible = true;
-    QChar Area; // the tab page ('0', '1', '2') or 'X' outside the tabs
+    int Left = -1, Top = -1; // twips, where a rule moved the control (-1: its place in the design)
+    QChar Area;              // the tab page ('0', '1', '2') or 'X' outside the tabs
 };
 
 // The address code of one party of sheet no. 1 as put into its boxes.
@@ -79,8 +81,9 @@ struct OcrChangeWindow {
     std::array<double, 2> ImNumber5{};
 };
 
-// The party groups of AddrCodes.
-enum OcrParty : int { kOwner = 0, kUser = 1, kBase = 2 };
+// The party groups of AddrCodes: the party of fields 1 and 2, the party of fields 3 and 4, the base
+// location.
+enum OcrParty : int { kFirstParty = 0, kSecondParty = 1, kBase = 2 };
 
 // The list "印字しない" and the 47 prefectures of Combo4.
 const QStringList& ocrPrefectureList();
@@ -147,6 +150,10 @@ public:
 
     // The settings the sheet opened with.
     OcrSettings cfg;
+    // The layout the sheet prints through and the document name its print is given (the paper's edition
+    // decides both).
+    QString LayoutName;
+    QString PaperName;
 
     // Working values.
     QString OcrCarId;

@@ -2,6 +2,7 @@
 // (OCRForm3_2005) and the special sheet no. 3 (OCRForm3S).
 
 #include "forms/ocr/ocr_load.h"
+#include "forms/ocr/ocr_print_rows.h"
 #include "forms/ocr/ocr_traits.h"
 
 #include <QFile>
@@ -13,78 +14,7 @@ namespace
 {
 
 using namespace ocrctl;
-
-QVector<OcrControlRef> run(const QString& control, int first, int last)
-{
-    QVector<OcrControlRef> out;
-    for (int i = first; i <= last; ++i)
-        out.append({control, i});
-    return out;
-}
-
-OcrPrintRow text(const QString& item, OcrFrom from, int index, OcrWhen when = OcrWhen::Always, int arg = 0)
-{
-    return {item, OcrWay::Text, from, index, 1, 0, when, arg, {}};
-}
-OcrPrintRow box(const QString& item, int index, OcrWhen when = OcrWhen::Always, int arg = 0)
-{
-    return text(item, OcrFrom::Box, index, when, arg);
-}
-OcrPrintRow boxes(const QString& item, OcrFrom from, int first, int count, float pitch,
-                  OcrWhen when = OcrWhen::Always, int arg = 0)
-{
-    return {item, OcrWay::Boxes, from, first, count, pitch, when, arg, {}};
-}
-OcrPrintRow marks(const QString& item, int first, int count, OcrWhen when = OcrWhen::Always)
-{
-    return {item, OcrWay::Marks, OcrFrom::Literal, first, count, 6, when, 0, {}};
-}
-OcrPrintRow name(const QString& item, int index, float width, OcrWhen when = OcrWhen::Always, int arg = 0)
-{
-    return {item, OcrWay::Name, OcrFrom::Text1, index, 1, width, when, arg, {}};
-}
-OcrPrintRow cut(const QString& item, OcrFrom from, int index, float width)
-{
-    return {item, OcrWay::Text, from, index, 1, width, OcrWhen::Always, 0, {}};
-}
-OcrPrintRow way(const QString& item, OcrWay w, int first, int count = 1, OcrWhen when = OcrWhen::Always)
-{
-    return {item, w, OcrFrom::Literal, first, count, 0, when, 0, {}};
-}
-OcrPrintRow tick(OcrWhen when = OcrWhen::Check2)
-{
-    return {QStringLiteral("電子保適"), OcrWay::Text, OcrFrom::Literal, 0, 1, 0, when, 0,
-            QStringLiteral("レ")};
-}
-
-// The registration number's boxes, printed only for a job with plates where `when` says so.
-void plateRows(QVector<OcrPrintRow>& a, OcrWhen when)
-{
-    a << boxes(QStringLiteral("支局名"), OcrFrom::Panel, 0, 4, 11, when)
-      << boxes(QStringLiteral("区分"), OcrFrom::Panel, 4, 3, 6, when)
-      << marks(QStringLiteral("区分マーク"), 0, 3, when)
-      << text(QStringLiteral("かな"), OcrFrom::Panel, 7, when)
-      << boxes(QStringLiteral("４桁番号"), OcrFrom::Panel, 8, 4, 6, when);
-}
-
-// Mileage, workshop code, the two boxes after them and the seven device codes.
-void tailRows(QVector<OcrPrintRow>& a, int mileagePanel, int odometerBox, int inspectionBox, int firstDevice)
-{
-    a << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, mileagePanel, 4, 6, OcrWhen::Check2, 1)
-      << box(QStringLiteral("走行距離?"), odometerBox, OcrWhen::Check2, 1)
-      << boxes(QStringLiteral("整備工場1"), OcrFrom::Panel, 58, 2, 6, OcrWhen::Check2, 2)
-      << boxes(QStringLiteral("整備工場2"), OcrFrom::Panel, 60, 5, 6, OcrWhen::Check2, 2)
-      << box(QStringLiteral("定期点検"), inspectionBox) << box(QStringLiteral("受検形態"), inspectionBox + 1);
-    for (int j = 1; j <= 7; ++j)
-        a << boxes(QStringLiteral("装置名等コード") + QString::number(j), OcrFrom::Box,
-                   firstDevice + 4 * (j - 1), 4, 6);
-}
-
-QVector<OcrPrintRow> dateAndOffice()
-{
-    return {{QStringLiteral("陸運支局名"), OcrWay::Right, OcrFrom::Fixed, 4, 1, 0, OcrWhen::Office, 0, {}},
-            way(QStringLiteral("申請日"), OcrWay::EraDate, 0)};
-}
+using namespace ocrrow;
 
 OcrSheetTraits makeSheet1()
 {
@@ -123,16 +53,18 @@ OcrSheetTraits makeSheet1()
                    {QStringLiteral("1"), QStringLiteral("1")}};
     t.wayBack = {{3, 6}, {4, 1}, {5, 2}, {11, 10}};
     t.markedBoxes = {{55, 76}, {118, 139}, {155, 176}, {219, 224}};
-    t.boxBeforeDate = 215;
-    t.boxKeepsFocus = 218;
+    t.boxExits = {{215, {Date, 0}}, {218, {}}};
     t.backspaceStays = 82;
     t.boxesWithoutExitKey = {218};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
     t.comboEnterTarget = {Text1, 11};
     t.tabFocus = {{{Text1, 0}}, {{Box, 82}, {Box, 140}}, run(Text1, 1, 5)};
-    t.labelClickFocuses = true;
-    t.markCellToggles = true;
+    t.captionNeedsEnabled = true;
+    t.captionFocusesBox = true;
+    t.captionTrimmed = true;
+    t.pairCodeBox = 0;
+    t.markClick = OcrMarkClick::ToggleOrWhite;
     t.odometerPanels = {52, 55};
     t.odometerBox = 185;
     t.editPanels = {{{0, 11}, 0}, {{12, 34}, 2}, {{35, 42}, 1}, {{52, 57}, 3}};
@@ -275,7 +207,7 @@ OcrSheetTraits makeSheet3()
                    {five, {}},
                    {five, {}}};
     t.wayBack = {{1, 0}, {2, 4}, {4, 2}};
-    t.boxBeforeDate = 47;
+    t.boxExits = {{47, {Date, 0}}};
     t.datesWithoutExitKey = {0};
     t.firstBoxAfterText0 = 0;
     t.comboEnterTarget = {Command, 0};
@@ -371,7 +303,7 @@ OcrSheetTraits makeSheet3S()
     t.commandTips = {QStringLiteral("継続検査申請書（専用５号様式）の印字を行ないます。"),
                      QStringLiteral("継続検査申請書印字処理を中断します。"),
                      QStringLiteral("継続検査申請書（専用５号様式）の印刷プレビュー")};
-    t.boxBeforeDate = 40;
+    t.boxExits = {{40, {Date, 0}}};
     t.firstBoxAfterText0 = 1;
     t.checkEnablesFields = false;
     t.odometerPanels = {35, 38};
@@ -381,6 +313,7 @@ OcrSheetTraits makeSheet3S()
     t.partyRules = OcrPartyRules::CorpUser;
     t.chassisKind = 6;
     t.chassisMidForm = false;
+    t.chassisDigitsOnly = true;
     t.mileageFirst = 35;
     t.officeList = false;
     t.confirmLine = QStringLiteral("ＯＣＲ申請書(専用３号様式)を印字します。");

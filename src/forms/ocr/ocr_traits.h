@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <array>
 #include <functional>
 
 namespace lm::forms
@@ -63,9 +64,11 @@ struct OcrPartyField {
     bool downOpens = true; // the Down key opens the list as well
 };
 
-// The boxes of the owner, user and base-location sections that the same-as rules and the address codes
-// write: each name run, the same-as box, and the first box of each address (code 12, 丁目 2, rest, whose
-// mark cells start 14 boxes further).
+// The boxes of the two parties and the base location that the same-as rules and the address codes write.
+// The first party's name and address are fields 1 and 2, the second's fields 3 and 4; the second party's
+// name and address and the base location each have a same-as box. Each name run, the same-as box, and
+// the first box of each address (code 12, 丁目 2, rest, whose mark cells start 14 boxes further). The
+// member names are those of sheet no. 1 for registered vehicles (the owner first, then the user).
 struct OcrPartyBoxes {
     int ownerName = 21;
     int ownerAddress = 41;
@@ -77,6 +80,33 @@ struct OcrPartyBoxes {
     int baseAddress = 141;
     int nameCount = 20;
     int restCount = 22;
+    // The kind each party's address is coded under, by party (OcrParty).
+    QString firstKind = QStringLiteral("所有者");
+    QString secondKind = QStringLiteral("使用者");
+    // Width of the number part after the 丁目 part, by party (OcrParty).
+    std::array<int, 3> chomeWidth{22, 22, 22};
+    // A same-as box set: true, the second party's field takes the first party's text; false, the first
+    // party's field takes the second's.
+    bool sameFillsSecond = false;
+    // The field whose address the base location follows (its same-as box and its prefecture).
+    int baseField = 4;
+    // Only the address of this party (OcrParty) and the base location's own set the base location's
+    // prefecture; -1: every address coded does.
+    int basePrefectureParty = -1;
+};
+
+// What a click on a mark cell does.
+enum class OcrMarkClick {
+    None,
+    ToggleOrWhite,    // toggles under a character that needs a mark, else white
+    ToggleNonNumeric, // toggles under a character that is not a blank nor a number, else nothing
+    ToggleOrWhiteAll, // toggles under any text that is not empty nor a number (a hyphen too), else white
+};
+
+// A control moved by the layout's edition to the design place of another.
+struct OcrControlMove {
+    OcrControlRef control;
+    OcrControlRef placeOf;
 };
 
 enum class OcrPartyRules {
@@ -93,19 +123,23 @@ enum class OcrPlateFill {
 
 struct OcrSheetTraits {
     // Names.
-    QString formName;     // "OCRForm1"
-    QString caption;      // the window caption
-    QString tableFile;    // position table in the screens resource ("OCRForm1.tsv")
-    QString layoutName;   // "OCR(1号)"
-    QString certItem;     // the certificate-instruction item whose presence the layout decides
-    QString failureTitle; // title of the opening's error report
-    int topDivisor = 10;  // the window's place down the work area
+    QString formName;       // "OCRForm1"
+    QString caption;        // the window caption
+    QString tableFile;      // position table in the screens resource ("OCRForm1.tsv")
+    QString layoutName;     // "OCR(1号)"
+    QString layoutName2019; // the layout of the sheet's 2019 paper (empty: the sheet has one paper)
+    QString certItem;       // the certificate-instruction item whose presence the layout decides
+    QString failureTitle;   // title of the opening's error report
+    int topDivisor = 10;    // the window's place down the work area
+    int ocrSet = 0;         // the OCR settings family: 0 registered vehicles, 1 light vehicles
 
     // Opening.
     bool plateTagsAtLoad = false; // the registration panels open the change window for a job without plates
     OcrPlateFill plateFill = OcrPlateFill::InFill;
-    QVector<OcrControlRef> hideWithCertificate;    // hidden when the layout has the certificate item
-    QVector<OcrControlRef> hideWithoutCertificate; // hidden when it lacks it
+    QVector<OcrControlRef> hideWithCertificate;     // hidden when the layout has the certificate item
+    QVector<OcrControlRef> hideWithoutCertificate;  // hidden when it lacks it
+    QVector<OcrControlMove> moveWithoutCertificate; // moved when it lacks it
+    bool certFormDigit = true;                      // the certificate item makes SSPanel1(3) "1"
     QVector<OcrLayoutAddition> layoutAdditions;
     std::function<void(OcrSheetState&, const OcrSettings&)> fill; // the sheet's fill steps
     int tabCount = 0; // pages of SSTab1; 0: one frame without tabs
@@ -113,24 +147,32 @@ struct OcrSheetTraits {
     QStringList commandTips; // tooltips of SSCommand1(0..2)
 
     // Entry rules.
-    int codeBoxes = 0;                        // boxes from 0 that hold the business-kind code (0: none)
-    QVector<OcrKindCode> kindCodes;           // by application-kind box
-    QVector<QPair<int, int>> wayBack;         // business-kind code -> application-kind box
-    QVector<OcrRange> markedBoxes;            // boxes whose mark cell follows their character
-    int boxBeforeDate = -1;                   // a box filled here moves the focus to imDate1(0)
-    int boxKeepsFocus = -1;                   // a box filled here keeps the focus
-    int backspaceStays = -1;                  // Backspace in this box when empty keeps the focus
-    QVector<int> boxesWithoutExitKey;         // Enter there acts as Page Down
-    QVector<int> datesWithoutExitKey;         // Enter in these date fields selects the next tab
-    int firstBoxAfterText0 = 0;               // a filled imText1(0) moves the focus here
-    OcrControlRef comboEnterTarget;           // Enter in Combo4
-    QVector<QVector<OcrControlRef>> tabFocus; // per tab: the first enabled candidate takes the focus
-    bool labelClickFocuses = false;    // a caption's click: a disabled box ignores it, the box takes focus
-    bool markCellToggles = false;      // a click on a mark cell toggles its mark
-    bool checkEnablesFields = true;    // SSCheck1(k), k 0-3, enables imText1(k + 1)
-    OcrRange odometerPanels;           // shown with 距離計表示値
-    int odometerBox = -1;              // enabled with 距離計表示値
-    OcrRange workshopPanels{58, 64};   // shown with 整備工場コード
+    int codeBoxes = 0;                           // boxes from 0 that hold the business-kind code (0: none)
+    QVector<OcrKindCode> kindCodes;              // by application-kind box
+    QVector<QPair<int, int>> wayBack;            // business-kind code -> application-kind box
+    QVector<OcrRange> markedBoxes;               // boxes whose mark cell follows their character
+    QVector<QPair<int, OcrControlRef>> boxExits; // a box filled here moves the focus there (none: stays)
+    int backspaceStays = -1;                     // Backspace in this box when empty keeps the focus
+    QVector<int> boxesWithoutExitKey;            // Enter there acts as Page Down
+    QVector<int> datesWithoutExitKey;            // Enter in these date fields selects the next tab
+    int firstBoxAfterText0 = 0;                  // a filled imText1(0) moves the focus here
+    int downFromText0 = 1;                       // Down in imText1(0) moves the focus to this box (-1: none)
+    OcrControlRef comboEnterTarget;              // Enter in Combo4
+    QVector<QVector<OcrControlRef>> tabFocus;    // per tab: the first enabled candidate takes the focus
+    bool captionNeedsEnabled = false;            // a caption's click: a disabled box ignores it
+    bool captionFocusesBox = false;              // a caption's click puts the focus on its box first
+    bool captionTrimmed = false;                 // a caption's Tag and its box's text are compared trimmed
+    int pairCodeBox = -1;         // a caption of this box writes a two-box code over it and the next
+    bool pairFocusSecond = false; // the two-box code leaves the focus on its second box
+    bool hyphenMarks = false;     // a hyphen in a marked box needs a mark as well
+    OcrMarkClick markClick = OcrMarkClick::None;
+    bool kindOffEmpties = false;     // unticking an application kind empties the business-kind box
+    bool kindFocusesCode = false;    // an application kind's click leaves the focus on the business-kind box
+    bool checkEnablesFields = true;  // SSCheck1(k), k 0-3, enables imText1(k + 1)
+    OcrRange odometerPanels;         // shown with 距離計表示値
+    int odometerBox = -1;            // enabled with 距離計表示値
+    bool odometerBoxHides = false;   // the odometer box is shown with 距離計表示値 instead
+    OcrRange workshopPanels{58, 64}; // shown with 整備工場コード
     QVector<OcrEditPanels> editPanels; // digit panels that can open the change window
 
     // Names and addresses.
@@ -139,22 +181,31 @@ struct OcrSheetTraits {
     OcrPartyBoxes partyBoxes;
 
     // Change-entry window.
-    int plateFirst = -1;        // first registration-number panel (-1: the sheet offers no change)
-    int kiboFirst = -1;         // first desired-number panel
-    int chassisFirst = 12;      // first chassis-number panel
-    int chassisKind = 4;        // field kind of the chassis boxes
-    bool chassisMidForm = true; // the chassis boxes take the 23-digit form settings (OCR中車台…)
-    int mileageFirst = -1;      // first of the four mileage panels
-    bool officeList = true;     // the entry fields offer the office list and trim themselves
+    int plateFirst = -1;            // first registration-number panel (-1: the sheet offers no change)
+    int kiboFirst = -1;             // first desired-number panel
+    int chassisFirst = 12;          // first chassis-number panel
+    int chassisKind = 4;            // field kind of the chassis boxes
+    bool chassisMidForm = true;     // the chassis boxes take the 23-digit form settings (OCR中車台…)
+    bool chassisDigitsOnly = false; // the chassis boxes keep the trailing digits only when so set
+    bool chassisUpper = false;      // the change window's chassis number is kept in upper case
+    int plateMarkFirst = 0;         // first mark cell of the registration number's class
+    int kiboMarkFirst = -1;         // first mark cell of the desired number's class (-1: none)
+    int mileageFirst = -1;          // first of the four mileage panels
+    bool officeList = true;         // the entry fields offer the office list and trim themselves
 
     // Print.
-    QString confirmLine;                            // first line of the print confirmation
+    QString confirmLine; // first line of the print confirmation
+    QString confirmTitle = QStringLiteral("ＯＣＲ申請書印字確認");
     int paperIndex = 0;                             // entry of the paper-size tables
     QString paperName;                              // paper name given to the printer choice
+    QString paperName2019;                          // the same on the 2019 paper
+    float previewOfsX = 1.5f, previewOfsY = -5.2f;  // offsets of the preview
     int formPosX = 0, formPosY = 0;                 // [印字位置] offsets on paper
     bool areaWarning = false;                       // warns when the printer's page is shorter than 200 mm
     bool storesRepresentative = false;              // the print stores the representative's name
     bool previewReturnsToTab = false;               // after the preview the tab page is selected again
+    bool resetsFormMode = false;                    // closing the screen sets FormMode back to 0
+    bool comboOffersNoPrint = true;                 // Combo4 offers "印字しない" before the prefectures
     int noteSheet = 0;                              // index of the sheet's OCR備考/OCR受検 pair
     int certUpperPreset = -1, certLowerPreset = -1; // OCR証明初期値 entries (-1 none)
     QVector<OcrPrintRow> tableA;                    // printed in the OCR box font

@@ -39,21 +39,7 @@ void JobPeople_Read(const QString& carId, JobRecords& r)
 
 void JobModel_Read(const QString& carId, JobRecords& r)
 {
-    int quiet = 0;
-    r.shashu.車両ID = carId;
-    const DbResult own = Shashu_Access(ModeRead, r.shashu, quiet);
-    if (own == DbOk) {
-        ShashuRec_Sync(r.model, r.shashu);
-        return;
-    }
-    if (own != DbNotFound)
-        check(own);
-    CarModelRec master;
-    master.車種コード = r.vehicle.車種コード;
-    master.型式指定 = r.vehicle.型式指定;
-    master.類別区分 = r.vehicle.類別区分;
-    check(CarModel_Lookup(CarModelRead, master, quiet, r.vehicle.車種DB));
-    CarModelRec_Copy(r.model, master);
+    JobCarModel_Read(carId, r.vehicle, r.shashu, r.model);
 }
 
 JobRecords JobRecords_Read(const QString& carId)

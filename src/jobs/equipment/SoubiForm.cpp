@@ -8,6 +8,7 @@
 #include "jobs/equipment/soubi_pattern.h"
 #include "jobs/equipment/soubi_register.h"
 #include "lmstool/code_list.h"
+#include "lmstool/set_pattern_handover.h"
 #include "settings/paths.h"
 
 #include <QCheckBox>
@@ -640,14 +641,16 @@ void SoubiForm::SSCommand1_Click(int index)
         return;
     }
     if (index == 3) {
-        if (Screen* set = Screen_Create(QStringLiteral("SetMstForm"))) {
-            set->setAttribute(Qt::WA_DeleteOnClose);
+        // The set master works for this vehicle's record-book kind and starts on its pattern.
+        const SetPatternHandOver handOver{int(s_.sharyo.記録簿), CSComboBox1[0]->currentText(),
+                                          s_.patternPos};
+        Screen* set = Screen_OpenBeside(this, QStringLiteral("SetMstForm"), [&](Screen* screen) {
+            screen->setAttribute(Qt::WA_DeleteOnClose);
+            if (auto* sub = dynamic_cast<SetPatternSubScreen*>(screen))
+                sub->setHandOver(handOver);
+        });
+        if (set)
             connect(set, &QObject::destroyed, this, [this] { reloadPatterns(); });
-            set->show();
-        } else {
-            Msg_Exclamation(QStringLiteral("ｾｯﾄﾏｽﾀｰはこのバージョンに組み込まれていません｡"),
-                            QStringLiteral("装備入力"));
-        }
         return;
     }
     if (index != 0 && index != 1)

@@ -58,16 +58,6 @@ QStringList CodeList_HelpLines(const QString& caption, bool officeField);
 // The refusal of the motorcycle record book for a vehicle that is not two-wheeled.
 QString CodeList_MotorcycleMessage(const QString& recordBookName);
 
-// The address-code fields (imText1 15 and 18): on leave (mode 0) the digits take dashes by their count
-// (1-5 digits padded to five, 8, 9, 11 or 12 digits split), any other count empties the text; on entry
-// (mode 1) the dashes go. maxLength is the field's new limit (14 on leave, 12 on entry).
-struct CodeFormResult {
-    QString text;   // the field's new text
-    int maxLength;  // the field's new limit, 0 when unchanged
-    QString result; // the text without dashes
-};
-CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode);
-
 // The proposed expiry date from the issue date: unchanged in the current month or later, else the next
 // anniversary not before the current month, less one day. Nothing when the issue date is empty, the
 // expiry already holds a date, or the office is "中古新規".

@@ -1,5 +1,6 @@
 #include "jobs/intake/doit_settings.h"
 
+#include "lmstool/exhaust_choice.h"
 #include "platform/registry/registry.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/mesinit_settings.h"
@@ -66,16 +67,7 @@ DoitSettings DoitSettings_Load()
 
 ExhaustRelation DoitExhaustRelation()
 {
-    const settings::HaigasRelation& h = settings::shikibetsuIni().Haigas;
-    ExhaustRelation r;
-    for (int row = 0; row < ExhaustRowCount && row < settings::kHaigasCategories; ++row) {
-        const QString marks = h.marks[size_t(row)];
-        r.marks[size_t(row)] =
-            marks.compare(QStringLiteral("(none)"), Qt::CaseInsensitive) == 0 ? QString() : marks;
-        for (int fuel = 0; fuel < FuelColumnCount && fuel < settings::kFuelCount; ++fuel)
-            r.fuel[size_t(row)][size_t(fuel)] = h.fuel[size_t(row)][size_t(fuel)];
-    }
-    return r;
+    return ExhaustRelation_Loaded();
 }
 
 } // namespace lm::intake

@@ -109,11 +109,7 @@ QString Serial_Normalize(const QString& serial)
 
 std::array<QString, 4> Plate_Boxes(const QString& d, const QString& storedId, bool& classFirst)
 {
-    classFirst = !storedId.isEmpty() && d != RegNo_Convert(storedId, 0);
-    const auto part = [&d](int from, int n) { return vb::TrimAll(d.mid(from, n)); };
-    if (classFirst)
-        return {part(4, 4), part(0, 3), part(9, 1), part(11, 4)};
-    return {part(0, 4), part(5, 3), part(9, 1), part(11, 4)};
+    return CarID_PlateBoxes(d, storedId, classFirst);
 }
 
 LookupEnd AfterMente_Lookup(SkrJob& job, SkrView& view,

@@ -277,7 +277,7 @@ bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const Q
     return true;
 }
 
-void Skr_DoubleTyreNotice(const KensaRec& kensa)
+void Skr_DoubleTyreNotice(const KensaRec& kensa, bool schedule)
 {
     const char16_t* axles[] = {u"前々軸", u"前後軸", u"後前軸", u"後々軸"};
     QStringList doubled;
@@ -288,8 +288,9 @@ void Skr_DoubleTyreNotice(const KensaRec& kensa)
         return;
     Msg_Exclamation(QStringLiteral("この車両の") + doubled.join(QStringLiteral("と")) +
                         QStringLiteral("はWタイヤです｡\r\n表示されているのは内タイヤの残溝です｡\r\n"
-                                       "プログラムはWタイヤに対応していません｡\r\n"
-                                       "整備スケジュールは内タイヤの残溝を基準に算出します｡"),
+                                       "プログラムはWタイヤに対応していません｡") +
+                        (schedule ? QStringLiteral("\r\n整備スケジュールは内タイヤの残溝を基準に算出します｡")
+                                  : QString()),
                     QStringLiteral("タイヤの残溝に関する注意事項"));
 }
 

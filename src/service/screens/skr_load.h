@@ -74,8 +74,9 @@ void Skr_RowsFromRecords(SkrJob& job);
 // Ends a load with the database error of a result it does not accept (throws DbError).
 void Skr_Require(DbResult r, std::initializer_list<DbResult> accepted = {DbOk});
 
-// The double-tyre notice of the visit, shown when any axle has double tyres.
-void Skr_DoubleTyreNotice(const KensaRec& kensa);
+// The double-tyre notice of the visit, shown when any axle has double tyres; `schedule` adds that the
+// schedule follows the inner tyres.
+void Skr_DoubleTyreNotice(const KensaRec& kensa, bool schedule = true);
 
 // The diagnosis screen's display after the load (header, mileage, judgements, item table, state marks,
 // tyre and pad values, the notice); the stored conditions are chosen by the caller through the rules.

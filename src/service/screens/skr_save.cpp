@@ -141,38 +141,11 @@ void setMark(QString& marks, int position, const QString& mark)
         marks[position] = mark.at(0);
 }
 
-// Runs the writes of one save in a transaction of the workspace. The accessors run without messages so
-// that none is shown while the transaction holds its locks; the failure is reported after the rollback.
-template <typename Body> DbResult inTransaction(Body&& body)
-{
-    try {
-        dao::Transaction t = DaoWs().beginTrans();
-        body();
-        t.commit();
-        return DbOk;
-    } catch (const WriteFailed& f) {
-        const StoreState& st = storeState();
-        Frame_Fail(f.result, st.AccDbName, st.AccTblName, -1);
-        return f.result;
-    } catch (const dao::DaoError& e) {
-        const StoreState& st = storeState();
-        const DbResult r = Frame_ResultOf(e);
-        Frame_Fail(r, st.AccDbName, st.AccTblName, -1);
-        return r;
-    }
-}
-
-void write(const std::function<DbResult(int&)>& access)
-{
-    int msg = 0;
-    Write_Check(access(msg));
-}
-
 IndexRec readIndex(const QString& carId)
 {
     IndexRec idx;
     idx.車両ID = carId;
-    write([&](int& m) { return Index_Access(ModeRead, idx, m); });
+    Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });
     return idx;
 }
 
@@ -252,26 +225,26 @@ DbResult Skr_DataSave(SkrJob& job, int button)
     w.customer.依頼者電話 = w.phoneHome;
     w.customer.MailAdrs = w.mail;
     w.customer.車両ID = w.carId;
-    const DbResult r = inTransaction([&] {
+    const DbResult r = Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(w.carId);
-        write([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
+        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
         if (serviceData) {
-            write([&](int& m) {
+            Write_Access([&](int& m) {
                 return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, -1);
             });
-            write([&](int& m) {
+            Write_Access([&](int& m) {
                 return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, 0);
             });
             if (final) {
                 w.parts.車両ID = w.carId;
                 w.parts.入庫回数 = idx.入庫回数;
-                write([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
+                Write_Access([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
             }
         }
         if (writeKensa) {
             w.kensa.車両ID = w.carId;
             w.kensa.VisitSlot = idx.入庫回数;
-            write([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+            Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
         }
         uint32_t bits = uint32_t(idx.進捗状況1);
         if (final && w.engine.judgeBit != 0) {
@@ -282,7 +255,7 @@ DbResult Skr_DataSave(SkrJob& job, int button)
         if (!final)
             bits |= print::prog1::DiagEntered;
         idx.進捗状況1 = int32_t(bits);
-        write([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
         w.index = idx;
         w.progress[0] = idx.進捗状況1;
     });
@@ -293,10 +266,10 @@ DbResult Skr_DataSave(SkrJob& job, int button)
 
 DbResult Skr_MarkPrinted(const QString& carId)
 {
-    return inTransaction([&] {
+    return Writes_InTransactionQuiet([&] {
         IndexRec idx = readIndex(carId);
         idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::DiagPrinted);
-        write([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
     });
 }
 
@@ -316,11 +289,11 @@ DbResult AfterMente_Register(SkrJob& job)
     Skr_PartsLines(w, false);
     putWear(w);
     const int slot = w.engine.visitSlot;
-    const DbResult r = inTransaction([&] {
-        write([&](int& m) {
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        Write_Access([&](int& m) {
             return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, -1);
         });
-        write([&](int& m) {
+        Write_Access([&](int& m) {
             return Service_Access(ModeWrite, w.service, w.estimate, m, QString(), std::nullopt, 0);
         });
         // A vehicle without a visit has no visit rows to hold the parts lines and the values.
@@ -328,10 +301,10 @@ DbResult AfterMente_Register(SkrJob& job)
             return;
         w.parts.車両ID = w.carId;
         w.parts.入庫回数 = uint8_t(slot);
-        write([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
+        Write_Access([&](int& m) { return Buhin_Access(ModeWrite, w.parts, m); });
         w.kensa.車両ID = w.carId;
         w.kensa.VisitSlot = uint8_t(slot);
-        write([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+        Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
     });
     if (r == DbOk)
         job = w;

@@ -1,10 +1,10 @@
-#include "reservations/print_run.h"
+#include "lmstool/page_run.h"
 
 #include "base/messages.h"
 #include "controls/Preview.h"
 #include "print/print_target.h"
 
-namespace lm::reservations
+namespace lm
 {
 
 PageRunEnd Pages_Print(const PageRun& run)
@@ -62,4 +62,4 @@ void Preview_Button(Preview& preview, int btnNo, int& pageNo, int pageCount,
     }
 }
 
-} // namespace lm::reservations
+} // namespace lm

@@ -1,18 +1,15 @@
 #pragma once
-// The print and preview runs of the reservation documents, one document per page: on paper every page
-// after the first is announced ("n枚目の…") and its printer chosen again; in the preview the buttons page
-// back and forth, close the preview or print on paper.
+// The print and preview runs of documents of one print job per page: on paper every page after the first
+// is announced ("n枚目の…") and its printer chosen again; in the preview the buttons page back and forth,
+// close the preview or print on paper.
 
 #include <QString>
 #include <functional>
 
 namespace lm
 {
-class Preview;
-}
 
-namespace lm::reservations
-{
+class Preview;
 
 struct PageRun {
     QString title;                                 // of the page announcements
@@ -37,4 +34,4 @@ void Preview_Button(Preview& preview, int btnNo, int& pageNo, int pageCount,
                     const std::function<bool()>& selectPrinter, const std::function<void(int page)>& drawPage,
                     const std::function<void()>& printOnPaper);
 
-} // namespace lm::reservations
+} // namespace lm

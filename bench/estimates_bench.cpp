@@ -1,0 +1,254 @@
+// The estimate store over 20,000 stored estimates: a vehicle's issued list (the headers of one vehicle,
+// oldest first) and the reload of a 60-line estimate (its header and the lines of the five tables in the
+// order they were written), each through the store's reader against the raw SQLite C API running the same
+// statements, both on a connection opened once before the rounds (the opening is the platform layer's
+// cost, which the store benchmark measures), in paired rounds (bench/paired_rounds.h) of CPU time;
+// goal <= 2. Not a test: run it through scripts/bench.sh.
+#include "paired_rounds.h"
+
+#include "store/estimate_tables.h"
+#include "store/job_db.h"
+#include "store/schema_masters.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QCoreApplication>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+using namespace lm;
+
+namespace
+{
+
+constexpr double kGoal = 2.0;
+constexpr int kEstimates = 20000;
+constexpr int kVehicles = 4000;
+constexpr int kBigNumber = 12345; // the estimate with 60 lines
+constexpr int kListsPerRound = 40;
+constexpr int kLoadsPerRound = 40;
+
+QByteArray carOf(int n)
+{
+    const QString disp = CarID_Make(QStringLiteral("品川"), QString::number(300 + n % 600),
+                                    QStringLiteral("さ"), QString::number(n % 9999 + 1));
+    return RegNo_Convert(disp, 1).toUtf8();
+}
+
+void fill(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* head = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO D概算見積 (車両ID, 見積No, 車両No, 顧客名, 担当者, 整備分類, 走行距離, 発行回数, "
+        "発行年月日, 発行時刻, 受付年月日) VALUES (?, ?, ?, ?, '見本 一郎', 0, ?, ?, ?, ?, ?)",
+        -1, &head, nullptr);
+    sqlite3_stmt* fee = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO D基本料金 (見積No, 非課税, 項目名, 金額) VALUES (?, 0, ?, ?)", -1,
+                       &fee, nullptr);
+    for (int n = 1; n <= kEstimates; ++n) {
+        const int vehicle = n % kVehicles;
+        const QByteArray id = carOf(vehicle);
+        const QByteArray no = QStringLiteral("品川 %1").arg(vehicle).toUtf8();
+        const QByteArray day = (QDate(2020, 1, 1).addDays(n / 10).toString(QStringLiteral("yyyy-MM-dd")) +
+                                QStringLiteral(" 00:00:00"))
+                                   .toUtf8();
+        sqlite3_bind_text(head, 1, id.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(head, 2, n);
+        sqlite3_bind_text(head, 3, no.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(head, 4, "見本 太郎", -1, SQLITE_STATIC);
+        sqlite3_bind_int(head, 5, 10000 + n);
+        sqlite3_bind_int(head, 6, n / kVehicles + 1);
+        sqlite3_bind_text(head, 7, day.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(head, 8, "10:00", -1, SQLITE_STATIC);
+        sqlite3_bind_text(head, 9, day.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(head);
+        sqlite3_reset(head);
+        // Two basic fees for every estimate; the big one gets its lines below.
+        for (int l = 0; l < (n == kBigNumber ? 0 : 2); ++l) {
+            sqlite3_bind_int(fee, 1, n);
+            sqlite3_bind_text(fee, 2, "点検料", -1, SQLITE_STATIC);
+            sqlite3_bind_int(fee, 3, 1000 * (l + 1));
+            sqlite3_step(fee);
+            sqlite3_reset(fee);
+        }
+    }
+    sqlite3_finalize(fee);
+    sqlite3_finalize(head);
+    for (const char* sql :
+         {"INSERT INTO D基本料金 (見積No, 非課税, 項目名, 金額) VALUES (12345, 0, '基本', 1000)",
+          "INSERT INTO D諸費用 (見積No, 非課税, 項目名, 金額) VALUES (12345, 1, '諸費用', 2000)",
+          "INSERT INTO D整備料金 (見積No, 項目名, 技術料, 数量, 単価, 部品代, 部品コード) VALUES (12345, "
+          "'部品', 1500, 2, "
+          "800, 1600, 3)",
+          "INSERT INTO Dその他 (見積No, 非課税, 区分, 項目名, 技術料, 数量, 単価, 部品代) VALUES (12345, 0, "
+          "1, '作業', "
+          "1000, 1, 500, 500)",
+          "INSERT INTO D値引き (見積No, 非課税, 項目名, 金額) VALUES (12345, 0, '値引', -100)"})
+        for (int l = 0; l < 12; ++l)
+            sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+QString text(sqlite3_stmt* st, int c)
+{
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+    return t ? QString::fromUtf8(t, sqlite3_column_bytes(st, c)) : QString();
+}
+
+QDate date(sqlite3_stmt* st, int c)
+{
+    const unsigned char* t = sqlite3_column_text(st, c);
+    if (!t)
+        return QDate();
+    const auto n = [t](int at, int len) {
+        int v = 0;
+        for (int i = at; i < at + len; ++i)
+            v = v * 10 + (t[i] - '0');
+        return v;
+    };
+    return QDate(n(0, 4), n(5, 2), n(8, 2));
+}
+
+int rawList(sqlite3* db, const QByteArray& car)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT 車両ID, 見積No, 車両No, 顧客名, 担当者, 整備分類, 走行距離, 発行回数, 発行年月日, 発行時刻, "
+        "受付年月日 FROM D概算見積 WHERE 車両ID = ? ORDER BY 発行年月日, 発行時刻, rowid",
+        -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, car.constData(), -1, SQLITE_TRANSIENT);
+    QVector<EstimateHeader> out;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        EstimateHeader h;
+        h.車両ID = text(st, 0);
+        h.見積No = sqlite3_column_int(st, 1);
+        h.車両No = text(st, 2);
+        h.顧客名 = text(st, 3);
+        h.担当者 = text(st, 4);
+        h.整備分類 = int16_t(sqlite3_column_int(st, 5));
+        h.走行距離 = sqlite3_column_int(st, 6);
+        h.発行回数 = int16_t(sqlite3_column_int(st, 7));
+        h.発行年月日 = date(st, 8);
+        h.発行時刻 = text(st, 9);
+        h.受付年月日 = date(st, 10);
+        out << h;
+    }
+    sqlite3_finalize(st);
+    return int(out.size());
+}
+
+int rawLoad(sqlite3* db, int number)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "SELECT 車両ID, 担当者, 走行距離, 発行年月日 FROM D概算見積 WHERE 見積No = ? ORDER BY rowid LIMIT 1",
+        -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, number);
+    StoredEstimate e;
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        e.header.車両ID = text(st, 0);
+        e.header.担当者 = text(st, 1);
+        e.header.走行距離 = sqlite3_column_int(st, 2);
+        e.header.発行年月日 = date(st, 3);
+    }
+    sqlite3_finalize(st);
+    const auto fees = [&](const char* sql, QVector<EstFeeLine>& lines) {
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        sqlite3_bind_int(st, 1, number);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            lines.push_back({int16_t(sqlite3_column_int(st, 0)), text(st, 1), sqlite3_column_int(st, 2)});
+        sqlite3_finalize(st);
+    };
+    fees("SELECT 非課税, 項目名, 金額 FROM D基本料金 WHERE 見積No = ? ORDER BY rowid", e.basic);
+    fees("SELECT 非課税, 項目名, 金額 FROM D諸費用 WHERE 見積No = ? ORDER BY rowid", e.expenses);
+    sqlite3_prepare_v2(db,
+                       "SELECT 項目名, 技術料, 数量, 単価, 部品代, 部品コード FROM D整備料金 WHERE 見積No = "
+                       "? ORDER BY rowid",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, number);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        e.maint.push_back({text(st, 0), sqlite3_column_int(st, 1), sqlite3_column_double(st, 2),
+                           sqlite3_column_int(st, 3), sqlite3_column_double(st, 4),
+                           int16_t(sqlite3_column_int(st, 5))});
+    sqlite3_finalize(st);
+    sqlite3_prepare_v2(db,
+                       "SELECT 非課税, 区分, 項目名, 技術料, 数量, 単価, 部品代 FROM Dその他 WHERE 見積No = "
+                       "? ORDER BY rowid",
+                       -1, &st, nullptr);
+    sqlite3_bind_int(st, 1, number);
+    while (sqlite3_step(st) == SQLITE_ROW)
+        e.other.push_back({int16_t(sqlite3_column_int(st, 0)), int16_t(sqlite3_column_int(st, 1)),
+                           text(st, 2), sqlite3_column_int(st, 3), sqlite3_column_double(st, 4),
+                           sqlite3_column_int(st, 5), sqlite3_column_double(st, 6)});
+    sqlite3_finalize(st);
+    fees("SELECT 非課税, 項目名, 金額 FROM D値引き WHERE 見積No = ? ORDER BY rowid", e.discounts);
+    return int(e.basic.size() + e.expenses.size() + e.maint.size() + e.other.size() + e.discounts.size());
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int rounds = bench::roundsArgument(app.arguments(), 15);
+    QTemporaryDir dir;
+    storeState().DataBaseDir = dir.path();
+    for (const schema::MasterDecl& decl : schema::masterDatabases())
+        if (decl.file == QStringLiteral("概算見積.mdb"))
+            schema::Schema_CreateDatabase(dir.path() + QStringLiteral("/概算見積.mdb"), decl.tables,
+                                          decl.version);
+    const QString file = dir.path() + QStringLiteral("/概算見積.mdb");
+    fill(file);
+    EstimateReader reader;
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
+
+    int checkOurs = 0, checkRaw = 0;
+    const auto listOurs = [&](int round) {
+        return bench::cpuMs([&] {
+            for (int i = 0; i < kListsPerRound; ++i)
+                checkOurs += int(reader.list(QString::fromUtf8(carOf((round + 2) * 37 + i))).size());
+        });
+    };
+    const auto listRaw = [&](int round) {
+        return bench::cpuMs([&] {
+            for (int i = 0; i < kListsPerRound; ++i)
+                checkRaw += rawList(raw, carOf((round + 2) * 37 + i));
+        });
+    };
+    bool met = bench::printResult(QStringLiteral("issued list of a vehicle (x%1)").arg(kListsPerRound),
+                                  bench::pairedRounds(rounds, listOurs, listRaw), kGoal,
+                                  QStringLiteral("EstimateReader::list"), QStringLiteral("raw C API"));
+    const auto loadOurs = [&](int) {
+        return bench::cpuMs([&] {
+            for (int i = 0; i < kLoadsPerRound; ++i) {
+                StoredEstimate e;
+                reader.load(kBigNumber, e);
+                checkOurs += int(e.basic.size() + e.expenses.size() + e.maint.size() + e.other.size() +
+                                 e.discounts.size());
+            }
+        });
+    };
+    const auto loadRaw = [&](int) {
+        return bench::cpuMs([&] {
+            for (int i = 0; i < kLoadsPerRound; ++i)
+                checkRaw += rawLoad(raw, kBigNumber);
+        });
+    };
+    met &= bench::printResult(QStringLiteral("reload of a 60-line estimate (x%1)").arg(kLoadsPerRound),
+                              bench::pairedRounds(rounds, loadOurs, loadRaw), kGoal,
+                              QStringLiteral("EstimateReader::load"), QStringLiteral("raw C API"));
+    sqlite3_close(raw);
+    if (checkOurs != checkRaw) {
+        std::printf("the two sides read different rows: %d against %d\n", checkOurs, checkRaw);
+        return 1;
+    }
+    return met ? 0 : 1;
+}

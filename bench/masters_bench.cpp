@@ -1,0 +1,177 @@
+// The replacement-interval apply (反映) over 10,000 F後日整備 records of LM7y0データ.mdb and 250 copies on
+// the board (インデックス.mdb), through NewSetting_Apply and, as the reference, through the raw SQLite C API:
+// the same 24 interval rows and the same 120 part-group columns of every record, read, moved and written in
+// one transaction over both files. Paired rounds (bench/paired_rounds.h), goal <= 2. Not a test: run it
+// through scripts/bench.sh.
+#include "paired_rounds.h"
+
+#include "masters/term_apply.h"
+#include "platform/dao/dao.h"
+#include "settings/paths.h"
+#include "store/job_db.h"
+#include "store/older_service.h"
+#include "store/schema.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <sqlite3.h>
+
+namespace
+{
+
+constexpr double kGoal = 2.0;
+constexpr int kRounds = 10;
+constexpr int kRecords = 10000;
+constexpr int kBoardCopies = 250;
+constexpr int kGroups = lm::TermCustomRows * 5;
+
+void fill(const QString& file, int records, const QString& prefix)
+{
+    auto db = lm::dao::Database::open(file);
+    lm::dao::Transaction t = db->beginTrans();
+    QStringList cols{QStringLiteral("車両ID"), QStringLiteral("平均距離"), QStringLiteral("使用条件")};
+    for (int p = 0; p < lm::TermCustomRows; ++p) {
+        const QString n = QStringLiteral("%1").arg(p + 1, 2, 10, QChar(u'0'));
+        cols << QStringLiteral("交換状態") + n << QStringLiteral("前回点検日") + n
+             << QStringLiteral("交換予定日") + n << QStringLiteral("前回点検距離") + n
+             << QStringLiteral("予備値") + n;
+    }
+    const QString sql = QStringLiteral("INSERT INTO F後日整備 (") + cols.join(u',') +
+                        QStringLiteral(") VALUES (") +
+                        QStringList(cols.size(), QStringLiteral("?")).join(u',') + u')';
+    for (int r = 0; r < records; ++r) {
+        QVariantList v{prefix + QString::number(r), 800, 1};
+        for (int p = 0; p < lm::TermCustomRows; ++p)
+            v << p << QDateTime(QDate(2020, 1, 1).addDays(p), QTime())
+              << QDateTime(QDate(2021, 1, 1).addDays(r % 300), QTime()) << 1000 * p << p;
+        db->execute(sql, v);
+    }
+    t.commit();
+    db->close();
+}
+
+// A new list that moves every part one place down, copies one and adds one: every group changes.
+lm::masters::TermSlots newList()
+{
+    lm::masters::TermSlots slots{};
+    for (int i = 0; i < 22; ++i)
+        slots[size_t(i)] = {QStringLiteral("部品%1").arg(i),
+                            lm::masters::TermLog_Make(QStringLiteral("MOVE"), (i + 1) % 22, i,
+                                                      {12, 10000, 6, 5000, 3, 3000})};
+    slots[22] = {QStringLiteral("複写"),
+                 lm::masters::TermLog_Make(QStringLiteral("COPY"), 0, 22, {1, 2, 3, 4, 5, 6})};
+    slots[23] = {QStringLiteral("新規"), lm::masters::TermLog_Make(QStringLiteral("ADD"), -1, 23, {})};
+    return slots;
+}
+
+bool exec(sqlite3* db, const char* sql)
+{
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// The reference: one transaction over both files; the interval rows by rowid, then each record read, its
+// groups moved in memory and written back with 120 bound values.
+double rawApply(const QString& folder, const lm::masters::TermPlan& plan)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(QDir(folder).filePath(QStringLiteral("LM7y0データ.mdb")).toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE, nullptr);
+    const QByteArray attach =
+        "ATTACH DATABASE '" + QDir(folder).filePath(QStringLiteral("インデックス.mdb")).toUtf8() + "' AS idx";
+    exec(db, attach.constData());
+    const double ms = lm::bench::timedMs([&] {
+        exec(db, "BEGIN IMMEDIATE");
+        sqlite3_stmt* row = nullptr;
+        sqlite3_prepare_v2(
+            db,
+            "UPDATE \"M交換時期（カスタム）\" SET \"部品名\"=?1, \"交換月数1\"=?2, \"交換走行距離1\"=?3, "
+            "\"交換月数2\"=?4, \"交換走行距離2\"=?5, \"交換月数3\"=?6, \"交換走行距離3\"=?7 WHERE rowid=?8",
+            -1, &row, nullptr);
+        for (int p = 0; p < lm::TermCustomRows; ++p) {
+            const QByteArray name = plan.rows[size_t(p)].部品名.toUtf8();
+            sqlite3_bind_text(row, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+            for (int k = 0; k < 6; ++k)
+                sqlite3_bind_int(row, 2 + k, plan.rows[size_t(p)].intervals[size_t(k)]);
+            sqlite3_bind_int(row, 8, p + 1);
+            sqlite3_step(row);
+            sqlite3_reset(row);
+        }
+        sqlite3_finalize(row);
+        for (const char* schema : {"main", "idx"}) {
+            QByteArray select = "SELECT rowid";
+            QByteArray update = "UPDATE " + QByteArray(schema) + ".\"F後日整備\" SET ";
+            sqlite3_stmt* names = nullptr;
+            sqlite3_prepare_v2(db,
+                               ("SELECT * FROM " + QByteArray(schema) + ".\"F後日整備\" LIMIT 0").constData(),
+                               -1, &names, nullptr);
+            for (int c = 0; c < kGroups; ++c) {
+                const QByteArray col = QByteArray("\"") + sqlite3_column_name(names, 3 + c) + "\"";
+                select += "," + col;
+                update += (c ? "," : "") + col + "=?" + QByteArray::number(c + 1);
+            }
+            sqlite3_finalize(names);
+            select += " FROM " + QByteArray(schema) + ".\"F後日整備\"";
+            update += " WHERE rowid=?" + QByteArray::number(kGroups + 1);
+            sqlite3_stmt* read = nullptr;
+            sqlite3_stmt* write = nullptr;
+            sqlite3_prepare_v2(db, select.constData(), -1, &read, nullptr);
+            sqlite3_prepare_v2(db, update.constData(), -1, &write, nullptr);
+            while (sqlite3_step(read) == SQLITE_ROW) {
+                for (int p = 0; p < lm::TermCustomRows; ++p) {
+                    const int s = plan.source[size_t(p)];
+                    for (int k = 0; k < 5; ++k) {
+                        const int at = 1 + 5 * p + k;
+                        if (s >= 0) {
+                            sqlite3_bind_value(write, at, sqlite3_column_value(read, 1 + 5 * s + k));
+                        } else if (k == 1 || k == 2) {
+                            sqlite3_bind_text(write, at, "1899-12-30 00:00:00", -1, SQLITE_STATIC);
+                        } else {
+                            sqlite3_bind_int(write, at, k == 0 ? (plan.added[size_t(p)] ? 0 : 255) : 0);
+                        }
+                    }
+                }
+                sqlite3_bind_int64(write, kGroups + 1, sqlite3_column_int64(read, 0));
+                sqlite3_step(write);
+                sqlite3_reset(write);
+            }
+            sqlite3_finalize(read);
+            sqlite3_finalize(write);
+        }
+        exec(db, "COMMIT");
+    });
+    sqlite3_close(db);
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir tmp;
+    const QString folder = tmp.path();
+    lm::storeState().DataBaseDir = folder;
+    lm::settings::paths().DataBaseDir = folder;
+    lm::settings::paths().DataDir = folder;
+    lm::schema::Schema_CreateMissing(folder);
+    lm::schema::Schema_CreateOlderFamily(folder);
+    fill(QDir(folder).filePath(QStringLiteral("LM7y0データ.mdb")), kRecords, QStringLiteral("A"));
+    fill(QDir(folder).filePath(QStringLiteral("インデックス.mdb")), kBoardCopies, QStringLiteral("B"));
+    const lm::masters::TermSlots slots = newList();
+    const lm::masters::TermPlan plan = lm::masters::TermPlan_Of(slots);
+    const int rounds = lm::bench::roundsArgument(app.arguments(), kRounds);
+    const auto ours = [&](int) {
+        const double ms = lm::bench::timedMs([&] { lm::masters::NewSetting_Apply(slots, {}); });
+        lm::AllDB_Close();
+        return ms;
+    };
+    const auto raw = [&](int) { return rawApply(folder, plan); };
+    const lm::bench::PairedResult r = lm::bench::pairedRounds(rounds, ours, raw);
+    return lm::bench::printResult(
+               QStringLiteral("反映 over %1 + %2 F後日整備 records").arg(kRecords).arg(kBoardCopies), r,
+               kGoal, QStringLiteral("NewSetting_Apply"), QStringLiteral("raw SQLite"))
+               ? 0
+               : 1;
+}

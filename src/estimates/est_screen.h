@@ -1,0 +1,148 @@
+#pragma once
+// The estimate screen "概算見積書" as plain values and the rules of its events: the opening for a picked
+// vehicle (records, service data, persons in charge, the proposed number, the header), the modes 新規 and
+// 参照 with the reload of an issued estimate, the group buttons and the pick list, the registration under
+// the number taken at the save, and the print on A4 (or its preview) and on the pre-printed sheet.
+// MitsumoriForm copies nothing back: it shows what these functions leave and asks them what to do.
+
+#include "estimates/est_lines.h"
+#include "estimates/est_print.h"
+#include "estimates/est_service.h"
+#include "estimates/est_windows.h"
+#include "store/car_model_master.h"
+#include "store/estimate_tables.h"
+#include "store/index_table.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <functional>
+
+namespace lm::printer
+{
+class PrintDevice;
+}
+
+namespace lm::estimates
+{
+
+// Colours of the screen's buttons (red, green, blue in one value as the documents pass them).
+constexpr int kRed = 255;            // the current mode, the window open
+constexpr int kDarkBlue = 0xC00000;  // the other mode button
+constexpr int kLightBlue = 0xFF8080; // a group button at rest
+constexpr int kButtonFace = -1;      // the system's colour of button faces
+
+struct EstVehicle {
+    QString carIdDb;              // EstCarId / VehicleKey
+    QString carIdDisp;            // VehicleDisp
+    QString regNoDisp;            // EstRegNoDisp / VehiclePrint (an old plate class number first)
+    std::array<QString, 4> boxes; // imText1(0..3)
+    bool classFirst = false;
+    KokyakuRec customer;
+    SharyoRec vehicle;
+    CarModelRec model;
+    IndexRec index;
+    bool hasJob = false; // EstHasJob / InShop
+};
+
+struct EstScreen {
+    EstModel model;
+    EstService svc;
+    EstWindows windows;
+    EstVehicle v;
+
+    int mode = 0;           // EstMode: 0 new, 1 reference only, 2 change (old number), 3 copy (new number)
+    int groupBtn = -1;      // EstGroupBtn
+    int curGroup = -1;      // EstCurGroup
+    int32_t estNo = 0;      // EstNo
+    int32_t refNo = 0;      // EstRefNo
+    int32_t mileage = 0;    // EstMileage
+    int16_t issueCount = 1; // EstIssueCount
+    int16_t setupIssueCount = 1;    // what the opening found (the vehicle's latest + 1)
+    QVector<EstimateHeader> issued; // the vehicle's issued estimates, oldest first
+    QDate issueDate, receptionDate; // SSPanel1(1), SSPanel1(5)
+    std::array<QString, 17> panel;  // SSPanel1 captions
+
+    QStringList persons;       // Combo1(1)'s list
+    int category = 0;          // Combo1(0)
+    int person = -1;           // Combo1(1)
+    int docKind = 0;           // Combo1(2)
+    bool listsEnabled = true;  // Combo1(0), Combo1(1)
+    bool editingShown = true;  // the delete, add and diagnosis buttons and the discount hint
+    bool registerShown = true; // SSCommand1(3)
+    std::array<int, 2> modeColor{kDarkBlue, kRed}; // SSCommand1(0), SSCommand1(1)
+    std::array<int, 17> groupColor{};              // SSCommand2
+    // The issued-estimate window's options: 参照後、修正, 新見積No.
+    bool optModify = false, optNewNo = false;
+    // The pick list of the current group.
+    QVector<EstItemRow> pickRows;
+    EstAmountInput amount;
+
+    bool hasLayout = false; // EstHasLayout: 見積書.txt in the layout folder
+    QString paperName;      // EstPaperName
+    int digits = 7;         // EstNoDigits (2 to 10)
+    int format = 0;         // EstNoFormat
+    EstPrintRun printRun;
+
+    EstScreen();
+};
+
+// ---- opening
+
+// Form_Load: the pre-printed layout, the paper, the digits of the numbers.
+void EstScreen_Load(EstScreen& s);
+// The set-up for a vehicle picked in the vehicle search (its stored ID and the ID the search showed):
+// records, service data, persons, the proposed number, the header and the issued estimates. False after
+// the report ("概算見積書"): the screen closes. `addressFits` tells whether a text fits the first address
+// panel.
+bool EstScreen_Open(EstScreen& s, const QString& carIdDb, const QString& shown,
+                    const std::function<bool(const QString&)>& addressFits);
+// The estimate number as the screen shows it.
+QString EstScreen_NumberText(const EstScreen& s, int32_t number);
+
+// ---- group buttons and the pick list
+
+// What a click of SSCommand2(i) opens.
+enum class EstGroupOpen { Nothing, PickList, ServiceWindow, ItemWindow, Diagnosis };
+// The checks (reference mode, an open window, the button already chosen) and the choice: the group's
+// pick list read (a failure reported under "概算見積書"; nothing opens), the window opened, the line
+// deleted or group 2 filled from the diagnosis.
+EstGroupOpen EstGroup_Click(EstScreen& s, int index, int currentRow);
+// 選択 or a double-click in the pick list: the picked row becomes a line of the current group. Returns
+// the new row (-1 when nothing was picked).
+int EstPick_Choose(EstScreen& s, int pickRow);
+// 終了 of the pick list, 登録 and 中断 of the maintenance-fee window.
+void EstPick_End(EstScreen& s);
+void EstService_RegisterWindow(EstScreen& s, int d, int k);
+void EstService_CancelWindow(EstScreen& s);
+
+// ---- modes, registration and print
+
+// 参照: the issued estimates, or "発行済み見積書はありません。".
+void EstCmd_Reference(EstScreen& s);
+// 新規 (in a reference mode only).
+void EstCmd_New(EstScreen& s);
+// The issued-estimate window: an option (0 参照のみ, 1 参照後、修正, 2 旧見積No., 3 新見積No.), 選択 of an
+// issued estimate (false after a report: the screen stays as it was), 中断.
+void EstIssued_Option(EstScreen& s, int index);
+bool EstIssued_Select(EstScreen& s, int row);
+void EstIssued_Cancel(EstScreen& s);
+// Stores the estimate of the screen (modes 0, 2, 3). True when stored; the number shown is then the
+// stored one and, in modes 0 and 3, the setting 見積No. has advanced past it.
+bool EstScreen_Save(EstScreen& s);
+
+enum class EstEnd { Stay, Close };
+// 登録: the question; a stored estimate closes the screen, a refused or failed one keeps it open.
+EstEnd EstCmd_Register(EstScreen& s);
+// 印字 (preview null) or the preview (the screen's preview object): the person in charge, the lists'
+// room, the question, the save (modes 0, 2, 3; a failed save prints nothing), the printer, the pages.
+EstEnd EstCmd_Print(EstScreen& s, printer::PrintDevice* preview);
+// A button of the preview window (0 previous, 1 next, 2 close, 3 print). Print hands on to 印字.
+EstEnd EstPreview_Button(EstScreen& s, printer::PrintDevice& preview, int btnNo);
+// The values the A4 page prints, and those of the pre-printed sheet.
+EstPrintData EstScreen_PrintData(const EstScreen& s);
+
+} // namespace lm::estimates

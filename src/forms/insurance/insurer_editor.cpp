@@ -1,0 +1,197 @@
+#include "forms/insurance/insurer_editor.h"
+
+#include "base/messages.h"
+#include "forms/insurance/master_edit.h"
+#include "platform/dao/dao.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "store/db_error.h"
+#include "store/master_paths.h"
+
+namespace lm::forms
+{
+
+namespace
+{
+
+const QString kMasterDb = QStringLiteral("各種マスター");
+const QString kTable = QStringLiteral("M損保");
+const QString kTitle = QStringLiteral("損保マスター");
+
+const std::array<QString, kInsurerFields>& columns()
+{
+    static const std::array<QString, kInsurerFields> c{
+        QStringLiteral("損保会社名"),     QStringLiteral("正式社名"),       QStringLiteral("代理店コード１"),
+        QStringLiteral("代理店コード２"), QStringLiteral("代理店コード３"), QStringLiteral("代理店コード４"),
+        QStringLiteral("損保会社コード")};
+    return c;
+}
+
+void renumber(dao::Database& db)
+{
+    auto rs = db.openRecordset(kTable, 0, {}, QStringLiteral("優先度"));
+    Priorities_Renumber(rs);
+}
+
+InsurerEditEnd endOf(MasterEditEnd end)
+{
+    switch (end) {
+    case MasterEditEnd::GaveUp:
+        return InsurerEditEnd::GaveUp;
+    case MasterEditEnd::Declined:
+        return InsurerEditEnd::Declined;
+    case MasterEditEnd::Done:
+        return InsurerEditEnd::Done;
+    default:
+        return InsurerEditEnd::Failed;
+    }
+}
+
+int indexOf(const QVector<InsurerListRow>& list, const QString& name)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].named && list[i].fields[0] == name)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+QVector<InsurerListRow> InsurerList_Read()
+{
+    QVector<InsurerListRow> rows;
+    Master_Read(kMasterDb, kMasterDb, kTable, [&](dao::Database& db, MasterCall&) -> DbResult {
+        auto rs = db.openRecordset(kTable, dao::dbReadOnly, {}, QStringLiteral("優先度"));
+        for (; !rs.eof(); rs.moveNext()) {
+            InsurerListRow r;
+            r.named = !rs.value(columns()[0]).isNull();
+            for (int i = 0; i < kInsurerFields; ++i)
+                r.fields[size_t(i)] = rs.value(columns()[size_t(i)]).toString();
+            rows.append(r);
+        }
+        return DbOk;
+    });
+    return rows;
+}
+
+QString Insurer_Question(const QString& name, const QString& formal, bool adding)
+{
+    QString q;
+    if (name.size() > 4) {
+        // The certificate prints the name in two lines of four characters.
+        q += QStringLiteral("適合証には「") + name.left(4) + QStringLiteral("」と「") + name.mid(4, 4) +
+             QStringLiteral("」のように") + QStringLiteral("上下2段で分割印字されます｡\r\n");
+        if (name.size() > 8)
+            q += QStringLiteral("9文字目以降の「") + name.mid(8) +
+                 QStringLiteral("」は印字する事ができません｡\r\n");
+    }
+    if (vb::Trim(formal).isEmpty())
+        q += QStringLiteral("本システムで保険集計表を発行する場合は正式社名も登録して下さい｡\r\n");
+    return q + QStringLiteral("損保会社名 = [") + name + QStringLiteral("] を") +
+           (adding ? QStringLiteral("追加") : QStringLiteral("変更")) +
+           QStringLiteral("してよろしいですか？");
+}
+
+InsurerEditEnd Insurer_Register(const InsurerFields& fields)
+{
+    const QString& name = fields[0];
+    if (vb::Trim(name).isEmpty()) {
+        Msg_Exclamation(QStringLiteral("損保会社名を入力して下さい｡"), kTitle);
+        return InsurerEditEnd::Refused;
+    }
+    QString title = kTitle;
+    const auto ask = [&] {
+        const bool adding = indexOf(InsurerList_Read(), name) < 0;
+        title += adding ? QStringLiteral("追加") : QStringLiteral("変更");
+        return Msg_Question(Insurer_Question(name, fields[1], adding), title) == AnsYes;
+    };
+    const auto write = [&](dao::Database& db) {
+        auto rs = db.openRecordset(kTable, 0, {{columns()[0], name}});
+        if (rs.eof()) {
+            // A new insurer enters first: 優先度 0 becomes 1 with the renumbering.
+            rs.addNew();
+            rs.setValue(columns()[0], name);
+            rs.setValue(QStringLiteral("優先度"), 0);
+        } else {
+            rs.edit();
+        }
+        for (int i = 1; i < kInsurerFields; ++i)
+            rs.setValue(columns()[size_t(i)], fields[size_t(i)]);
+        rs.update();
+        rs.close();
+        renumber(db);
+    };
+    InsurerEditEnd end = InsurerEditEnd::Failed;
+    const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
+        end = endOf(MasterEdit_Run(kMasterDb, QStringLiteral("損保関係"), ask, write));
+    });
+    return ok ? end : InsurerEditEnd::Failed;
+}
+
+InsurerEditEnd Insurer_Delete(const QString& name, int listed)
+{
+    const QString title = QStringLiteral("損保マスター削除");
+    if (listed == 0 || vb::Trim(name).isEmpty()) {
+        Msg_Exclamation(listed == 0 ? QStringLiteral("損保会社名が登録されていないため削除できません｡")
+                                    : QStringLiteral("削除する損保会社名を入力して下さい｡"),
+                        title);
+        return InsurerEditEnd::Refused;
+    }
+    InsurerEditEnd end = InsurerEditEnd::Failed;
+    const bool ok = DbError_Catch(QStringLiteral("損保関係"), [&] {
+        if (indexOf(InsurerList_Read(), name) < 0) {
+            Msg_Exclamation(QStringLiteral("損保会社名 = [") + name +
+                                QStringLiteral("] は登録されていないため削除できません｡"),
+                            title);
+            end = InsurerEditEnd::Refused;
+            return;
+        }
+        const auto ask = [&] {
+            int buttons = 256; // No first
+            return Msg_Question(QStringLiteral("損保会社名 = [") + name +
+                                    QStringLiteral("] を削除してよろしいですか？"),
+                                title, buttons) == AnsYes;
+        };
+        const auto write = [&](dao::Database& db) {
+            db.execute(QStringLiteral("DELETE FROM %1 WHERE 損保会社名 = ?").arg(db.qualified(kTable)),
+                       {name});
+            renumber(db);
+        };
+        end = endOf(MasterEdit_Run(kMasterDb, QStringLiteral("損保関係"), ask, write));
+    });
+    return ok ? end : InsurerEditEnd::Failed;
+}
+
+int Insurer_Search(const QVector<InsurerListRow>& list, const QString& name)
+{
+    const QString title = QStringLiteral("損保マスター検索");
+    if (list.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("損保会社名が登録されていないため検索できません｡"), title);
+        return -1;
+    }
+    if (vb::Trim(name).isEmpty()) {
+        Msg_Exclamation(QStringLiteral("損保会社名を入力して下さい｡"), title);
+        return -1;
+    }
+    const int found = indexOf(list, name);
+    if (found < 0)
+        Msg_Exclamation(QStringLiteral("損保会社名で検索しましたが見つかりませんでした｡"), title);
+    return found;
+}
+
+bool InsurerEJibai_Take(InsurerFields& fields, const QString& formalName, const QString& code)
+{
+    const QString shortName = vb::Trim(fields[0]);
+    if (!formalName.contains(shortName)) {
+        const QString q = QStringLiteral("損保会社名(略称) [") + fields[0] + QStringLiteral("]\r\n") +
+                          QStringLiteral("正式名称 [") + formalName + QStringLiteral("] を\r\n") +
+                          QStringLiteral("設定しようとしています。　よろしいですか?");
+        if (Msg_Question(q, QStringLiteral("正式名称設定")) != AnsYes)
+            return false;
+    }
+    fields[1] = formalName;
+    fields[6] = code;
+    return true;
+}
+
+} // namespace lm::forms

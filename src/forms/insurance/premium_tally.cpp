@@ -1,0 +1,195 @@
+#include "forms/insurance/premium_tally.h"
+
+#include "base/era_dates.h"
+#include "forms/insurance/insurance_masters.h"
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "store/accessor_frame.h"
+#include "store/db_error.h"
+
+#include <QSet>
+
+namespace lm::forms
+{
+
+namespace
+{
+
+const QString kTallyTable = QStringLiteral("F保険");
+
+// Both linked tables as one source with the columns the tally reads and filters on.
+const QString kSourceSql = QStringLiteral(
+    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険1\" UNION ALL "
+    "SELECT 証明書番号2, 保険会社名2, 保険契約者2, 営業保険料, 申込日, 集計識別 FROM \"F保険2\"");
+
+// The 集計識別 values that count: printed only (2), or registered (1) as well.
+QString countedCondition(bool printedOnly, QVariantList& params)
+{
+    params << 2;
+    if (printedOnly)
+        return QStringLiteral("集計識別 = ?");
+    params << 1;
+    return QStringLiteral("集計識別 IN (?, ?)");
+}
+
+QString trimmedText(const QVariant& v)
+{
+    return v.isNull() ? QString() : vb::Trim(v.toString());
+}
+
+int32_t pages(int32_t lines)
+{
+    return (lines + kTallyPageLines - 1) / kTallyPageLines;
+}
+
+DbError sourceError(const dao::DaoError& e, const QString& source)
+{
+    return DbError::fromResult(Frame_ResultOf(e), source, kTallyTable);
+}
+
+} // namespace
+
+double Tally_FeeYen(const QString& fee)
+{
+    return vb::Val(fee);
+}
+
+QString Tally_DateText(const QVariant& applied)
+{
+    const auto date = dateFromValue(applied);
+    if (!date || *date == QDate(1899, 12, 30))
+        return QString();
+    return Wareki_Format(*date, QStringLiteral("g ee/mm/dd"));
+}
+
+void Tally_Build(TallyData& t, const QVector<TallySource>& rows, const QString& fee)
+{
+    t.page = 0;
+    if (!rows.isEmpty()) {
+        const int32_t count = pages(int32_t(rows.size()));
+        t.capacity = count * kTallyPageLines;
+        t.PageTexts = QVector<QStringList>(count, QStringList(kTallyPageTexts));
+        t.PageTotals = QVector<PageTotal>(count);
+    }
+    t.TallyRows.clear();
+    t.TallyRows.reserve(rows.size());
+    TallySummary& s = t.summary;
+    s.TotalPremium = 0;
+    // The second copy of a contract (a record in both databases) has the same four values.
+    QSet<QString> kept;
+    for (const TallySource& r : rows) {
+        TallyLine line;
+        line.certificate = trimmedText(r.certificate);
+        line.holder = trimmedText(r.holder);
+        line.premium = r.premium.isNull() ? 0 : r.premium.toDouble();
+        line.paid = Tally_DateText(r.applied);
+        const QString key = line.certificate + u'\x1f' + line.holder + u'\x1f' +
+                            QString::number(line.premium, 'g', 17) + u'\x1f' + line.paid;
+        if (kept.contains(key))
+            continue;
+        kept.insert(key);
+        const int index = int(t.TallyRows.size());
+        const bool pageStart = index % kTallyPageLines == 0;
+        line.running = pageStart ? line.premium : t.TallyRows.last().running + line.premium;
+        PageTotal& total = t.PageTotals[index / kTallyPageLines];
+        total.lines = index % kTallyPageLines + 1;
+        total.subtotal = vb::CLng(line.running);
+        s.TotalPremium += vb::CLng(line.premium);
+        t.TallyRows.append(line);
+    }
+    t.RowCount = int32_t(t.TallyRows.size());
+    t.PageCount = pages(t.RowCount);
+    t.page = t.RowCount > 0 ? 1 : 0;
+    s.Count = t.RowCount;
+    s.AgentFee = vb::CLng(Tally_FeeYen(fee) * double(s.Count));
+    s.NetPremium = s.TotalPremium - s.AgentFee;
+    Tally_Remit(s);
+}
+
+void Tally_Remit(TallySummary& s)
+{
+    s.Remittance = s.NetPremium - s.TransferFee;
+}
+
+QVariant Tally_GridValue(const TallyData& t, int index, int column)
+{
+    if (index < 0 || index >= t.capacity || column < 0 || column > 5)
+        return QVariant();
+    if (index >= t.TallyRows.size())
+        return QString();
+    const TallyLine& l = t.TallyRows[index];
+    switch (column) {
+    case 0:
+        return l.certificate;
+    case 1:
+        return QStringLiteral("1");
+    case 2:
+        return l.holder;
+    case 3:
+        return l.premium;
+    case 4:
+        return l.paid;
+    default:
+        return l.running;
+    }
+}
+
+QVector<TallySource> TallySource_Read(dao::Database& link, const TallyFilter& f, const QString& source)
+{
+    QVariantList params;
+    QStringList where{countedCondition(f.printedOnly, params)};
+    if (f.from && f.to) {
+        // Calendar days: from the first day's start to the start of the day after the last.
+        where << QStringLiteral("申込日 >= ?") << QStringLiteral("申込日 < ?");
+        params << QDateTime(*f.from, QTime(0, 0)) << QDateTime(f.to->addDays(1), QTime(0, 0));
+    }
+    if (f.insurer) {
+        where << QStringLiteral("保険会社名2 = ?");
+        params << *f.insurer;
+    }
+    const QString sql =
+        QStringLiteral("SELECT 証明書番号2, 保険契約者2, 営業保険料, 申込日 FROM (%1) WHERE %2 "
+                       "ORDER BY 証明書番号2")
+            .arg(kSourceSql, where.join(QStringLiteral(" AND ")));
+    QVector<TallySource> rows;
+    try {
+        auto rs = link.openQuery(sql, params, kTallyTable);
+        for (; !rs.eof(); rs.moveNext())
+            rows.append({rs.value(0), rs.value(1), rs.value(2), rs.value(3)});
+    } catch (const dao::DaoError& e) {
+        throw sourceError(e, source);
+    }
+    return rows;
+}
+
+QVector<TallyInsurer> TallyInsurers_Read(dao::Database& link, bool printedOnly)
+{
+    const QVector<InsurerRow> insurers = Insurers_Read();
+    QSet<QString> counted;
+    try {
+        QVariantList params;
+        const QString condition = countedCondition(printedOnly, params);
+        auto rs = link.openQuery(
+            QStringLiteral("SELECT DISTINCT 保険会社名2 FROM (%1) WHERE %2").arg(kSourceSql, condition),
+            params);
+        for (; !rs.eof(); rs.moveNext())
+            if (!rs.value(0).isNull())
+                counted.insert(rs.value(0).toString());
+    } catch (const dao::DaoError& e) {
+        throw sourceError(e, QStringLiteral("リンク用"));
+    }
+    QVector<TallyInsurer> offered;
+    for (const InsurerRow& r : insurers) {
+        if (!counted.contains(r.name))
+            continue;
+        TallyInsurer i;
+        i.name = r.name;
+        i.agency = r.agencyCodes;
+        // Without a formal name the sheet is addressed by the short name.
+        i.addressee = vb::Trim(r.formalName).isEmpty() ? r.name : r.formalName;
+        offered.append(i);
+    }
+    return offered;
+}
+
+} // namespace lm::forms

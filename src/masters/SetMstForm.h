@@ -1,0 +1,131 @@
+#pragma once
+// The set-pattern screen "セットマスター保守": named bundles of visual-inspection marks, work instructions
+// and replacement parts per record-book category. The marks are given on the record-book pictures through the
+// mark palette; the works and parts come from the masters beside their lists. Opened from the master menu,
+// from the equipment screen for the vehicle's category (a sub-screen), or with FormMode 1 for the
+// unattended conversion of every pattern.
+
+#include "lmstool/screen.h"
+#include "lmstool/set_pattern_handover.h"
+#include "masters/master_rows.h"
+#include "masters/set_pattern_rules.h"
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableWidget;
+
+namespace lm
+{
+class CSComboBox;
+class ImText;
+class ItemPopup;
+class LvChoice;
+} // namespace lm
+
+namespace lm::masters
+{
+
+class SetMstForm : public Screen, public SetPatternSubScreen
+{
+    Q_OBJECT
+public:
+    SetMstForm();
+    void setHandOver(const SetPatternHandOver& handOver) override;
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void CSComboBox1_Click();
+    void LvChoice1_Click();
+    void CSComboBox2_Click();
+    void SSCommand1_Click(int index);
+    void SSCommand2_Click(int group);
+    void SSCommand3_Click(int index);
+    void SSCommand4_Click(int index);
+    void CSComboBox3_Click(int kind);
+    void hotspotClick(int group, int k);
+    // The palette's notice that a mark was picked for the selected hotspots.
+    void markChosen(const QString& code);
+    void quantityClick(int row);
+
+    // Asks for a part's quantity (title, initial value); nothing when cancelled. The input dialog unless a
+    // caller replaces it.
+    std::function<std::optional<double>(const QString&, double)> askQuantity;
+
+    int category() const { return category_; }
+    const std::array<QString, 4>& marks() const { return codes_; }
+    const QVector<SetItemRow>& works() const { return rows_[0]; }
+    const QVector<SetItemRow>& parts() const { return rows_[1]; }
+    const QVector<MasterRow>& masterRows(int kind) const { return master_[size_t(kind)]; }
+    const SetStyle& style() const { return style_; }
+    QLabel* hotspot(int group, int k) const;
+    bool selected(int group, int k) const;
+    ItemPopup* markPalette() const { return MarkPalette; }
+
+    CSComboBox* CSComboBox1 = nullptr;
+    LvChoice* LvChoice1 = nullptr;
+    ImText* imText1_0 = nullptr;
+    CSComboBox* CSComboBox2 = nullptr;
+    std::array<QPushButton*, 3> SSCommand1{};
+    std::array<QPushButton*, 4> SSCommand2{};
+    std::array<QPushButton*, 4> SSCommand3{};
+    std::array<QPushButton*, 4> SSCommand4{};
+    std::array<CSComboBox*, 2> CSComboBox3{};
+    std::array<ImText*, 2> searchText{};
+    std::array<QTableWidget*, 2> TDBGrid1{};
+    std::array<QTableWidget*, 2> TDBGrid2{};
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QLabel*, 4> Picture{}; // Picture1 to Picture4
+    std::array<QGroupBox*, 3> SSFrame2{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    QWidget* listTab(int kind);
+    bool loadCategory(int index);
+    void clearHotspots();
+    void makeHotspots();
+    void paintHotspot(int group, int k, bool yellow);
+    void showMarks();
+    void marksSetAll(QChar code);
+    void patternClear(bool listsToo);
+    void showList(int kind, int current);
+    void loadMaster(int kind, const QString& nameContains);
+    bool registerPattern();
+    void deletePattern();
+    void paletteAttach(int group);
+    QString selectionList(int group) const;
+    bool wordMode() const;
+    void closeScreen();
+
+    std::optional<SetPatternHandOver> handOver_;
+    int category_ = 0;
+    int loadedIndex_ = -1;
+    bool firstActivate_ = true;
+    bool categoryBusy_ = false;
+    bool patternBusy_ = false;
+    SetStyle style_;
+    QVector<PartLink> links_;
+    std::array<QString, 4> codes_;
+    std::array<QVector<QLabel*>, 4> spots_;
+    std::array<QVector<bool>, 4> yellow_;
+    int currentGroup_ = 0, previousGroup_ = 0;
+    std::array<QVector<SetItemRow>, 2> rows_;
+    std::array<QVector<MasterRow>, 2> master_;
+    std::array<int, 2> masterTablePos_{-1, -1};
+    std::array<QString, 2> sortColumn_;
+    std::array<bool, 2> searchOpen_{};
+    std::array<bool, 4> selectAllNext_{true, true, true, true};
+    ItemPopup* MarkPalette = nullptr;
+    bool closed_ = false;
+};
+
+} // namespace lm::masters

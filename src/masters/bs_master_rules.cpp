@@ -1,0 +1,363 @@
+#include "masters/bs_master_rules.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/dao_values.h"
+#include "platform/vb/vb.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/item_master_rows.h"
+
+namespace lm::masters
+{
+
+namespace
+{
+
+namespace sk = settings::sysinit;
+
+// The name with its ASCII digits widened, as the program writes table numbers.
+QString wideDigits(const QString& name)
+{
+    QString out = name;
+    for (QChar& c : out)
+        if (c >= u'0' && c <= u'9')
+            c = QChar(c.unicode() - u'0' + u'０');
+    return out;
+}
+
+bool between(const QString& name, const char16_t* low, const char16_t* high)
+{
+    const QString n = wideDigits(name);
+    return n >= QString::fromUtf16(low) && n <= QString::fromUtf16(high);
+}
+
+// The number of a table from its last two characters (either width); -1 when they are no digits.
+int tableNumber(const QString& name)
+{
+    QString digits = name.right(2);
+    for (QChar& c : digits)
+        if (c >= u'０' && c <= u'９')
+            c = QChar(c.unicode() - u'０' + u'0');
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    return ok && digits.size() == 2 ? n : -1;
+}
+
+bool isVisualItemTable(const QString& name)
+{
+    return between(name, u"M目視８０", u"M目視８２") && name.size() == 5;
+}
+
+// The mark work tables of the record-book edition (and the two-wheeler book's).
+bool markTableOfEdition(int number, int version, bool twoWheelBook)
+{
+    if (number == 96)
+        return twoWheelBook;
+    if (number >= 86 && number <= 88)
+        return version >= 4;
+    if (number == 90)
+        return version >= 3;
+    if (number == 89)
+        return version == 3;
+    if (number == 93 || number == 95)
+        return version == 2;
+    if (number == 91 || number == 92)
+        return version >= 2;
+    if (number >= 97 && number <= 99)
+        return version < 2;
+    return false;
+}
+
+QString entryOf(const TableInfo& t)
+{
+    return t.name + u';' + t.description;
+}
+
+int sysInt(int key)
+{
+    const auto& k = settings::sysIni().key;
+    return key < k.I.size() ? k.I[key] : 0;
+}
+
+QString sysText(int key)
+{
+    const auto& k = settings::sysIni().key;
+    return key < k.S.size() ? k.S[key] : QString();
+}
+
+} // namespace
+
+BsSettings BsSettings::current(int formMode)
+{
+    BsSettings s;
+    s.formMode = formMode;
+    const auto digits = [](int v) { return v > 0 ? v : 15; };
+    s.workCodeDigits = digits(sysInt(sk::kWorkCodeDigits));
+    s.partsCodeDigits = digits(sysInt(sk::kPartsCodeDigits));
+    s.workMstOrder = sysInt(sk::kWorkMstOrder);
+    s.partsMstOrder = sysInt(sk::kPartsMstOrder);
+    s.workMstTable = sysText(sk::kWorkMstTable);
+    s.partsMstTable = sysText(sk::kPartsMstTable);
+    s.workAutoAdd = sysInt(sk::kWorkAutoAdd);
+    s.hhcType = settings::sysIni().HhcType();
+    s.kirokuboVersion = settings::prtIni().KirokuboVersion();
+    s.twoWheelBook = settings::prtIni().NirinLayoutExists;
+    if (!settings::sysIni().SagyoMstFile.isEmpty())
+        s.sagyoMstFile = settings::sysIni().SagyoMstFile;
+    if (!settings::sysIni().BuhinMstFile.isEmpty())
+        s.buhinMstFile = settings::sysIni().BuhinMstFile;
+    return s;
+}
+
+BsMode BsMst_Mode(int formMode)
+{
+    switch (formMode) {
+    case 1:
+        return {QStringLiteral("部品マスター保守"),
+                true,
+                QStringLiteral("部品コード"),
+                QStringLiteral("部品名称"),
+                QStringLiteral("部品単価"),
+                QStringLiteral("部品名"),
+                QStringLiteral("単価"),
+                QStringLiteral("部品名称")};
+    case 2:
+        return {QStringLiteral("目視点検項目マスター保守"),
+                false,
+                QStringLiteral("項目コード"),
+                QStringLiteral("点検項目"),
+                QString(),
+                QStringLiteral("指示名"),
+                QString(),
+                QStringLiteral("点検項目")};
+    case 3:
+        return {QStringLiteral("依頼事項マスター保守"),
+                false,
+                QStringLiteral("項目コード"),
+                QStringLiteral("点検項目"),
+                QString(),
+                QStringLiteral("指示名"),
+                QString(),
+                QStringLiteral("点検項目")};
+    default:
+        return {QStringLiteral("作業マスター保守"),
+                false,
+                QStringLiteral("作業コード"),
+                QStringLiteral("作業指示"),
+                QStringLiteral("作業工賃"),
+                QStringLiteral("指示名"),
+                QStringLiteral("工賃"),
+                QStringLiteral("作業指示")};
+    }
+}
+
+QString BsMst_MasterFile(const BsSettings& s)
+{
+    return s.formMode == 1 ? s.buhinMstFile : s.sagyoMstFile;
+}
+
+bool BsMst_IsMarkWorkTable(const QString& table)
+{
+    return between(table, u"M作業８６", u"M作業９３") || between(table, u"M作業９５", u"M作業９９");
+}
+
+bool BsMst_IsRecordBookPartsTable(const QString& table)
+{
+    return between(table, u"M部品９５", u"M部品９９");
+}
+
+QStringList BsMst_Categories(const BsSettings& s, const QVector<TableInfo>& tables)
+{
+    QStringList out;
+    for (const TableInfo& t : tables) {
+        if (t.description.isEmpty())
+            continue;
+        switch (s.formMode) {
+        case 0:
+            if (!BsMst_IsMarkWorkTable(t.name) && !isVisualItemTable(t.name))
+                out << entryOf(t);
+            break;
+        case 1:
+            if (!t.description.contains(QStringLiteral("関連付け")))
+                out << entryOf(t);
+            break;
+        case 2:
+            if (isVisualItemTable(t.name) && (tableNumber(t.name) != 82 || s.hhcType != 0))
+                out << entryOf(t);
+            break;
+        case 3:
+            if (wideDigits(t.name) == QStringLiteral("M作業１３"))
+                out << entryOf(t);
+            break;
+        default:
+            break;
+        }
+    }
+    if (s.formMode == 0 && s.workAutoAdd == 1)
+        for (const TableInfo& t : tables)
+            if (!t.description.isEmpty() && BsMst_IsMarkWorkTable(t.name) &&
+                markTableOfEdition(tableNumber(t.name), s.kirokuboVersion, s.twoWheelBook))
+                out << entryOf(t);
+    return out;
+}
+
+int BsMst_Preselect(const BsSettings& s, const QStringList& entries)
+{
+    const QString wanted = s.formMode == 0 ? s.workMstTable : s.formMode == 1 ? s.partsMstTable : QString();
+    if (!wanted.isEmpty())
+        for (int i = 0; i < entries.size(); ++i)
+            if (dao::normalizedName(entries[i].section(u';', 0, 0)) == dao::normalizedName(wanted))
+                return i;
+    return entries.isEmpty() ? -1 : 0;
+}
+
+QString BsMst_SortField(const BsSettings& s)
+{
+    if (s.formMode == 1)
+        return s.partsMstOrder == 1 ? QStringLiteral("コード") : QStringLiteral("部品名");
+    return s.workMstOrder == 1 ? QStringLiteral("コード") : QStringLiteral("指示名");
+}
+
+QString BsMst_ListCaption(const QString& orderWord)
+{
+    return QStringLiteral(" 【 一覧 （") + orderWord + QStringLiteral("順に表示中）】");
+}
+
+std::optional<BsSort> BsMst_HeaderClick(int formMode, int column)
+{
+    if (column == 0)
+        return BsSort{QStringLiteral("コード"), QStringLiteral("コード")};
+    if (column != 1)
+        return std::nullopt;
+    if (formMode == 1)
+        return BsSort{QStringLiteral("部品名"), QStringLiteral("部品名")};
+    return BsSort{QStringLiteral("指示名"),
+                  formMode == 2 ? QStringLiteral("項目名") : QStringLiteral("指示名")};
+}
+
+QString BsMst_CountText(int count)
+{
+    return QStringLiteral("登録件数 = ") + vb::Format(double(count), QStringLiteral("#####0")) +
+           QStringLiteral("件");
+}
+
+BsButtons BsMst_CategoryButtons(int formMode, const QString& table)
+{
+    BsButtons b;
+    if (formMode == 1) {
+        b.remove = !BsMst_IsRecordBookPartsTable(table);
+        return b;
+    }
+    if (BsMst_IsMarkWorkTable(table)) {
+        b.change = b.remove = b.add = false;
+        b.boxesEditable = true;
+    }
+    return b;
+}
+
+bool BsMst_MarkChangeEnabled(const QString& name, double price, const QString& loadedName, double loadedPrice)
+{
+    return !name.isEmpty() && (price != loadedPrice || name != loadedName);
+}
+
+MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField,
+                          const BsMode& mode)
+{
+    return MasterRows_Load({path, table, mode.nameColumn, mode.priceColumn, {sortField}, QString()});
+}
+
+MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
+                                              const MasterRow& current, bool flagsShown)
+{
+    MasterEntryDialog::Request r;
+    const int number = tableNumber(table);
+    switch (s.formMode) {
+    case 1:
+        r.kind = 1;
+        r.title = QStringLiteral("交換部品");
+        r.codeMax = s.partsCodeDigits;
+        r.nameCaption = QStringLiteral("部品名称");
+        r.nameColumn = QStringLiteral("部品名");
+        r.priceCaption = QStringLiteral("部品単価");
+        r.priceColumn = QStringLiteral("単価");
+        r.nameMax = 40;
+        break;
+    case 2:
+        r.kind = number == 80 ? 15 : number == 81 ? 16 : 17;
+        r.title = QStringLiteral("目視点検項目");
+        r.codeMax = s.workCodeDigits;
+        r.nameCaption = QStringLiteral("点検項目名称");
+        r.nameColumn = QStringLiteral("指示名");
+        break;
+    case 3:
+        r.kind = 2;
+        r.title = QStringLiteral("依頼事項");
+        r.codeMax = s.workCodeDigits;
+        r.nameCaption = QStringLiteral("作業名称");
+        r.nameColumn = QStringLiteral("指示名");
+        r.priceCaption = QStringLiteral("作業工賃");
+        r.priceColumn = QStringLiteral("工賃");
+        break;
+    default:
+        r.kind = 0;
+        r.title = QStringLiteral("作業指示");
+        r.codeMax = s.workCodeDigits;
+        r.nameCaption = QStringLiteral("作業名称");
+        r.nameColumn = QStringLiteral("指示名");
+        r.priceCaption = QStringLiteral("作業工賃");
+        r.priceColumn = QStringLiteral("工賃");
+        break;
+    }
+    r.masterFile = BsMst_MasterFile(s);
+    // Every kind gets the table shown: a new row goes into the category the clerk is looking at.
+    r.table = table;
+    r.operation = operation;
+    if (operation != MasterEntryDialog::Add) {
+        r.code = current.code;
+        r.name = current.name;
+        r.price = s.formMode == 2 ? 0 : current.price;
+        if (operation == MasterEntryDialog::Change && flagsShown && (r.kind == 15 || r.kind == 16))
+            r.flags = current.flags;
+    }
+    return r;
+}
+
+std::optional<QString> BsMst_Position(int operation, const MasterEntryDialog::Answer& answer,
+                                      const QString& codeBox)
+{
+    if (operation == MasterEntryDialog::Delete)
+        return answer.done ? std::nullopt : std::optional<QString>(codeBox);
+    return answer.done ? answer.code : codeBox;
+}
+
+BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, const QString& code,
+                                    const QString& name, qint64 price)
+{
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(path);
+        dao::Transaction t = db->beginTrans();
+        BsWrite r = BsWrite::NotFound;
+        {
+            dao::Recordset rs = db->openRecordset(table, dao::dbDenyWrite);
+            if (rs.findFirst(QStringLiteral("コード"), code)) {
+                rs.edit();
+                rs.setValue(QStringLiteral("指示名"), name);
+                rs.setValue(QStringLiteral("工賃"), price);
+                rs.update();
+                r = BsWrite::Done;
+            }
+            rs.close();
+        }
+        t.commit();
+        db->close();
+        return {r, QString()};
+    } catch (const dao::DaoError& e) {
+        if (db)
+            db->close();
+        return {BsWrite::Failed, e.description()};
+    }
+}
+
+} // namespace lm::masters

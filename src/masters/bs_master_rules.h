@@ -1,0 +1,100 @@
+#pragma once
+// The master maintenance screen's rules over plain values: its four modes (work, parts, visual items,
+// request items), the categories each offers from the master file's described tables, the mark work
+// tables of the record-book edition, the sort order and its captions, the buttons a table allows, the row
+// list and count of a table, the entry dialog's inputs and the row the list stands on afterwards, and the
+// change of a mark work table's instruction. Table and column names in SQL come only from the file's own
+// table list and the families' column names, quoted.
+
+#include "lmstool/MasterEntryDialog.h"
+#include "masters/master_rows.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVector>
+#include <array>
+#include <optional>
+
+namespace lm::masters
+{
+
+// The settings the screen reads, once when it opens.
+struct BsSettings {
+    int formMode = 0; // 0 work, 1 parts, 2 visual items, 3 request items
+    int workCodeDigits = 15, partsCodeDigits = 15;
+    int workMstOrder = 1, partsMstOrder = 1; // 1 by code, else by name
+    QString workMstTable, partsMstTable;     // preselected tables
+    int workAutoAdd = 1;                     // 1: the mark work tables are offered
+    int hhcType = 0;
+    int kirokuboVersion = 2;
+    bool twoWheelBook = false;
+    QString sagyoMstFile = QStringLiteral("作業マスター.mdb");
+    QString buhinMstFile = QStringLiteral("部品マスター.mdb");
+    static BsSettings current(int formMode);
+};
+
+// What a mode shows and writes.
+struct BsMode {
+    QString caption;
+    bool parts = false;
+    QString codeLabel, nameLabel, priceLabel; // priceLabel empty: no price box
+    QString nameColumn, priceColumn;          // priceColumn empty: none
+    QString gridNameCaption;                  // the list's column 1
+};
+BsMode BsMst_Mode(int formMode);
+QString BsMst_MasterFile(const BsSettings& s);
+
+// Mark work tables: the names from M作業８６ to M作業９３ and from M作業９５ to M作業９９ in character-code
+// order (ends included, digits compared as the program writes them, full width).
+bool BsMst_IsMarkWorkTable(const QString& table);
+// The record-book parts tables M部品９５ to M部品９９ (the same order).
+bool BsMst_IsRecordBookPartsTable(const QString& table);
+
+// The category entries ("name;Description") of the mode, in the file's table order (work mode: the
+// ordinary tables, then the mark work tables of the edition when WorkAutoAdd is 1).
+QStringList BsMst_Categories(const BsSettings& s, const QVector<TableInfo>& tables);
+// The entry chosen first: the one named by 作業テーブル (work) or 部品テーブル (parts), else the first.
+int BsMst_Preselect(const BsSettings& s, const QStringList& entries);
+
+// The column the list is ordered by when the screen opens, and the list frame's caption for an order word.
+QString BsMst_SortField(const BsSettings& s);
+QString BsMst_ListCaption(const QString& orderWord);
+// A header click: the new sort column and order word, or nothing (columns from 2 on).
+struct BsSort {
+    QString field, word;
+};
+std::optional<BsSort> BsMst_HeaderClick(int formMode, int column);
+// "登録件数 = 12件".
+QString BsMst_CountText(int count);
+
+// What a category allows: the three buttons and whether the name and price boxes take typing.
+struct BsButtons {
+    bool change = true, remove = true, add = true;
+    bool boxesEditable = false;
+};
+BsButtons BsMst_CategoryButtons(int formMode, const QString& table);
+// 変更 of a mark work table: a name, and a name or price other than the loaded ones.
+bool BsMst_MarkChangeEnabled(const QString& name, double price, const QString& loadedName,
+                             double loadedPrice);
+
+MasterRows BsMst_LoadRows(const QString& path, const QString& table, const QString& sortField,
+                          const BsMode& mode);
+
+// The entry dialog's inputs for an operation on the table shown (its current row for a change or delete).
+MasterEntryDialog::Request BsMst_EntryRequest(const BsSettings& s, const QString& table, int operation,
+                                              const MasterRow& current, bool flagsShown);
+// The code the list stands on after the dialog: none after a delete carried out, else the returned code
+// (carried out) or the code box's (given up).
+std::optional<QString> BsMst_Position(int operation, const MasterEntryDialog::Answer& answer,
+                                      const QString& codeBox);
+
+// 変更 of a mark work table row: 指示名 (as typed) and 工賃 of the code's row, in one transaction.
+enum class BsWrite { Done, NotFound, Failed };
+struct BsWriteOutcome {
+    BsWrite result = BsWrite::Failed;
+    QString error;
+};
+BsWriteOutcome BsMst_ChangeMarkWork(const QString& path, const QString& table, const QString& code,
+                                    const QString& name, qint64 price);
+
+} // namespace lm::masters

@@ -1,0 +1,58 @@
+// The settings and services of the car-model master as the program gives them: the side-slip limits and
+// the tester set-up of the measurement settings, the record-book edition, the exhaust relation, the code
+// lists and the regulation choice as dialogs.
+
+#include "masters/car_model_snapshot.h"
+
+#include "base/ext_process.h"
+#include "lmstool/RegulationChoiceDialog.h"
+#include "lmstool/code_list.h"
+#include "lmstool/exhaust_choice.h"
+#include "settings/mesinit_settings.h"
+#include "settings/prtinit_settings.h"
+
+namespace lm::masters
+{
+
+QVector<std::pair<QString, QString>> CmEnv::entriesOf(const QString& kind) const
+{
+    auto it = entryCache.find(kind);
+    if (it == entryCache.end()) {
+        QVector<std::pair<QString, QString>> entries;
+        for (const CodeEntry& e : CodeList_Entries(kind, true))
+            entries.push_back({e.codeText, e.name});
+        it = entryCache.emplace(kind, entries).first;
+    }
+    return it->second;
+}
+
+CmEnv CmEnv_Program()
+{
+    CmEnv env;
+    const settings::MesIniSettings& m = settings::mesIni();
+    env.SideSlipLimit = m.SideSlipStd;
+    env.HeadlampOneSide = m.TwoWheelSingleLamp;
+    env.BrakeUnitCount = m.BrakeTesters;
+    env.KirokuboVersion = settings::prtIni().KirokuboVersion();
+    env.relation = ExhaustRelation_Loaded();
+    env.codeList = [](int, const QString& title, const QString& kind, int code,
+                      const QVector<QVariant>& filters) -> std::optional<CmEnv::CodePick> {
+        if (!CodeField_Select(0, 0, title, kind, code, nullptr, filters))
+            return std::nullopt;
+        const CodeSelection& sel = codeSelection();
+        return CmEnv::CodePick{sel.SelText2, sel.SelName};
+    };
+    env.regulationChoice = [](const QString& model, const QString& fuel) {
+        CmEnv::RegulationPick pick;
+        int flag = 0;
+        QString chosenFuel;
+        pick.chosen = CodeList_Show2(model, fuel, pick.exhaust, flag, &chosenFuel);
+        pick.electric = flag != 0;
+        pick.fuel = chosenFuel.isEmpty() ? QStringLiteral("00009") : chosenFuel;
+        return pick;
+    };
+    env.wait = [](double seconds) { WaitSeconds(float(seconds)); };
+    return env;
+}
+
+} // namespace lm::masters

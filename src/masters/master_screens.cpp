@@ -1,0 +1,22 @@
+#include "masters/master_screens.h"
+
+#include "lmstool/screen.h"
+#include "masters/BSMstForm.h"
+#include "masters/BuhinDefForm.h"
+#include "masters/BuhinTermForm.h"
+#include "masters/PwdSettingForm.h"
+#include "masters/SetMstForm.h"
+
+namespace lm::masters
+{
+
+void registerScreens()
+{
+    Screen_Register(QStringLiteral("PwdSettingForm"), [] { return new PwdSettingForm; });
+    Screen_Register(QStringLiteral("BSMstForm"), [] { return new BSMstForm; });
+    Screen_Register(QStringLiteral("BuhinDefForm"), [] { return new BuhinDefForm; });
+    Screen_Register(QStringLiteral("BuhinTermForm"), [] { return new BuhinTermForm; });
+    Screen_Register(QStringLiteral("SetMstForm"), [] { return new SetMstForm; });
+}
+
+} // namespace lm::masters

@@ -1,0 +1,95 @@
+#include "masters/set_convert.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "masters/set_pattern_rules.h"
+#include "platform/dao/dao.h"
+#include "print/kiroku_style.h"
+#include "settings/paths.h"
+#include "settings/prtinit_settings.h"
+#include "store/job_db.h"
+#include "store/master_paths.h"
+#include "store/set_master.h"
+
+namespace lm::masters
+{
+
+namespace
+{
+
+// Restores FormMode however the run ends.
+class FormModeGuard
+{
+public:
+    explicit FormModeGuard(int mode) : kept_(runState().FormMode[0]) { runState().FormMode[0] = mode; }
+    ~FormModeGuard() { runState().FormMode[0] = kept_; }
+
+private:
+    int kept_;
+};
+
+} // namespace
+
+bool SetPatterns_Names(int category, QStringList& names)
+{
+    names.clear();
+    const QString title = QStringLiteral("注意ﾒｯｾｰｼﾞ");
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(Master_FilePath(QStringLiteral("セットマスター.mdb")), true);
+    } catch (const dao::DaoError&) {
+        Msg_Exclamation(QStringLiteral("ｾｯﾄﾏｽﾀｰ-ﾌｧｲﾙが開けません。") + QStringLiteral("\r\n") +
+                            QStringLiteral("位置 : ") + settings::paths().DataBaseDir,
+                        title);
+        return false;
+    }
+    try {
+        dao::Recordset rs = db->openRecordset(QStringLiteral("Mセット"), dao::dbReadOnly,
+                                              {{QStringLiteral("種別"), category}});
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(QStringLiteral("テーブル名")).toString().mid(1);
+    } catch (const dao::DaoError&) {
+        names.clear();
+        db->close();
+        Msg_Exclamation(QStringLiteral("Mｾｯﾄ-ﾃｰﾌﾞﾙが開けません。"), title);
+        return false;
+    }
+    db->close();
+    return true;
+}
+
+bool SetPatterns_Convert()
+{
+    const FormModeGuard mode(1);
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const settings::Paths& paths = settings::paths();
+    for (const SetCategory& c : SetCategories_List(p.KirokuboVersion())) {
+        SetStyle style;
+        if (!SetStyle_Load(c.code, p.KirokuboVersion(), p.KirokuboKind(), p.MarkMode(c.code) != 0,
+                           paths.BmpDir, paths.PosDir, style)
+                 .ok)
+            continue;
+        QStringList names;
+        if (!SetPatterns_Names(c.code, names))
+            continue;
+        for (const QString& name : names) {
+            SetRec rec;
+            rec.テーブル名 = SetPattern_Key(c.letter, name);
+            int show = -1;
+            const DbResult read = SetMaster_Access(0, rec, show);
+            if (read != DbOk && read != DbNotFound)
+                return false;
+            if (!print::KirokuStyle_Check2(c.code, rec))
+                return false;
+            dao::Transaction t = DaoWs().beginTrans();
+            show = -1;
+            const DbResult written = SetMaster_Access(1, rec, show);
+            if (written != DbOk && written != DbNotFound)
+                return false; // the guard rolls the write back
+            t.commit();
+        }
+    }
+    return true;
+}
+
+} // namespace lm::masters

@@ -1,0 +1,243 @@
+#include "masters/term_apply.h"
+
+#include "base/config_paths.h"
+#include "platform/dao/dao.h"
+#include "platform/dao/dao_values.h"
+#include "platform/ini/ini_file.h"
+#include "platform/vb/vb.h"
+#include "settings/paths.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+
+#include <cmath>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+using dao::detail::quoteIdent;
+
+const QString kAfterMente = QStringLiteral("F後日整備");
+const QString kTitleA = QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ反映ｴﾗｰ(LM7y0データ.mdbのM交換時期(カスタム))");
+const QString kTitleB = QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ反映ｴﾗｰ(LM7y0データ.mdbのF後日整備)");
+constexpr int kFirstGroupColumn = 3;
+
+void report(const dao::DaoError& e, const QString& table, const QString& title)
+{
+    if (e.isLockError())
+        Err_Raise(DbLocked, dbname::OlderFamily, table);
+    else if (e.number() == dao::ErrFileNotFound || e.number() == dao::ErrPathNotFound)
+        Err_Raise(DbNotOpened, dbname::OlderFamily, table);
+    else
+        Err_FromDao(e, dbname::OlderFamily);
+    DbError_Report(title);
+}
+
+QVector<qint64> rowIds(dao::Database& db, const QString& table)
+{
+    QVector<qint64> ids;
+    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT rowid FROM ") + db.qualified(table) +
+                                     QStringLiteral(" ORDER BY rowid"));
+    for (; !rs.eof(); rs.moveNext())
+        ids << rs.value(0).toLongLong();
+    return ids;
+}
+
+// "UPDATE ... SET" of the 120 part-group columns by the plan; SQLite evaluates every right-hand side on the
+// row as it was, so swaps and copies see the old groups. The columns are the table's own, by ordinal.
+struct GroupUpdate {
+    QString sql;
+    QVariantList params; // then the two rowid bounds
+};
+
+GroupUpdate groupUpdate(dao::Database& db, const QString& table, const TermPlan& plan)
+{
+    QStringList columns;
+    {
+        dao::Recordset rs = db.openQuery(
+            QStringLiteral("SELECT * FROM ") + db.qualified(table) + QStringLiteral(" LIMIT 0"), {}, table);
+        for (int i = 0; i < TermCustomRows * 5; ++i)
+            columns << quoteIdent(rs.fieldName(kFirstGroupColumn + i));
+    }
+    GroupUpdate u;
+    QStringList sets;
+    const QVariant zero = QVariant(dao::zeroDate());
+    for (int p = 0; p < TermCustomRows; ++p) {
+        const int s = plan.source[size_t(p)];
+        for (int k = 0; k < 5; ++k) {
+            const QString target = columns[5 * p + k];
+            if (s >= 0) {
+                sets << target + QStringLiteral(" = ") + columns[5 * s + k];
+                continue;
+            }
+            sets << target + QStringLiteral(" = ?");
+            u.params << (k == 0               ? QVariant(plan.added[size_t(p)] ? 0 : 255)
+                         : (k == 1 || k == 2) ? zero
+                                              : QVariant(0));
+        }
+    }
+    u.sql = QStringLiteral("UPDATE ") + db.qualified(table) + QStringLiteral(" SET ") +
+            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid BETWEEN ? AND ?");
+    return u;
+}
+
+} // namespace
+
+TermRead Term_ReadRows(const QString& table, const QString& title)
+{
+    TermRead out;
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(JobDb_Path(dbname::OlderFamily), true);
+        QStringList columns{quoteIdent(QStringLiteral("部品名"))};
+        for (int i = 0; i < TermIntervals; ++i)
+            columns << quoteIdent(Term_ColumnName(i));
+        {
+            dao::Recordset rs = db->openQuery(QStringLiteral("SELECT ") + columns.join(QStringLiteral(", ")) +
+                                                  QStringLiteral(" FROM ") + db->qualified(table) +
+                                                  QStringLiteral(" ORDER BY rowid"),
+                                              {}, table);
+            for (; !rs.eof(); rs.moveNext()) {
+                TermRow r;
+                r.部品名 = rs.value(0).toString();
+                for (int i = 0; i < TermIntervals; ++i)
+                    r.intervals[size_t(i)] = rs.value(1 + i).toInt();
+                out.rows << r;
+            }
+        }
+        db->close();
+        out.ok = true;
+    } catch (const dao::DaoError& e) {
+        if (db)
+            db->close();
+        report(e, table, title);
+        out.rows.clear();
+    }
+    return out;
+}
+
+bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QString& title)
+{
+    if (Db_WaitUnlocked(dbname::OlderFamily) == 0)
+        return false;
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(JobDb_Path(dbname::OlderFamily));
+        dao::Transaction t = db->beginTrans();
+        const QVector<qint64> ids = rowIds(*db, table);
+        QStringList sets{quoteIdent(QStringLiteral("部品名")) + QStringLiteral(" = ?")};
+        for (int i = 0; i < TermIntervals; ++i)
+            sets << quoteIdent(Term_ColumnName(i)) + QStringLiteral(" = ?");
+        const QString sql = QStringLiteral("UPDATE ") + db->qualified(table) + QStringLiteral(" SET ") +
+                            sets.join(QStringLiteral(", ")) + QStringLiteral(" WHERE rowid = ?");
+        for (int r = 0; r < rows.size() && r < ids.size(); ++r) {
+            QVariantList params{rows[r].部品名};
+            for (int32_t v : rows[r].intervals)
+                params << v;
+            params << ids[r];
+            db->execute(sql, params);
+        }
+        t.commit();
+        db->close();
+        return true;
+    } catch (const dao::DaoError& e) {
+        if (db)
+            db->close();
+        report(e, table, title);
+        return false;
+    }
+}
+
+bool Term_WriteThicknesses(const std::array<double, 6>& values)
+{
+    const QStringList keys = settings::sysinit::kSysIniKeyList.split(u':');
+    QList<ini::ProfileKey> batch;
+    for (int i = 0; i < 6; ++i)
+        batch << ini::ProfileKey{settings::sysinit::kMasters, keys.value(settings::sysinit::kTyreNew + i),
+                                 vb::Format(values[size_t(i)])};
+    if (!ini::WriteProfileKeys(batch,
+                               cfgpath::join(settings::paths().DataDir, QStringLiteral("SYSINIT.ini"))))
+        return false;
+    settings::SysIni_Read();
+    return true;
+}
+
+bool NewSetting_Apply(const TermSlots& slots, const std::function<void(int percent)>& progress)
+{
+    if (Db_WaitUnlocked(dbname::OlderFamily) == 0 || Db_WaitUnlocked(dbname::Index) == 0)
+        return false;
+    const TermPlan plan = TermPlan_Of(slots);
+    std::shared_ptr<dao::Database> older;
+    QString step = kTitleA;
+    QString table = TermCustomTable;
+    try {
+        older = DaoWs().openDatabase(JobDb_Path(dbname::OlderFamily), OlderFamilyAlias);
+        // A table of fewer than 24 rows cannot take the new list: refused before anything changes.
+        const QVector<qint64> ids = rowIds(*older, TermCustomTable);
+        if (ids.size() < TermCustomRows) {
+            older->close();
+            Err_Raise(DbNotFound, dbname::OlderFamily, TermCustomTable);
+            DbError_Report(kTitleA);
+            return false;
+        }
+        int quiet = 0;
+        if (IndexDB_Open(quiet) != DbOk)
+            throw dao::DaoError(dao::ErrFileNotFound, dbname::Index);
+        std::shared_ptr<dao::Database> index = JobDb_Handle(JobDb::Index);
+        dao::Transaction t = DaoWs().beginTrans();
+        QStringList sets{quoteIdent(QStringLiteral("部品名")) + QStringLiteral(" = ?")};
+        for (int i = 0; i < TermIntervals; ++i)
+            sets << quoteIdent(Term_ColumnName(i)) + QStringLiteral(" = ?");
+        const QString rowSql = QStringLiteral("UPDATE ") + older->qualified(TermCustomTable) +
+                               QStringLiteral(" SET ") + sets.join(QStringLiteral(", ")) +
+                               QStringLiteral(" WHERE rowid = ?");
+        for (int p = 0; p < TermCustomRows; ++p) {
+            QVariantList params{plan.rows[size_t(p)].部品名};
+            for (int32_t v : plan.rows[size_t(p)].intervals)
+                params << v;
+            params << ids[p];
+            older->execute(rowSql, params);
+        }
+        step = kTitleB;
+        table = kAfterMente;
+        // The records of both files, the board's copies last; the meter counts them together.
+        const std::shared_ptr<dao::Database> files[2] = {older, index};
+        QVector<qint64> records[2];
+        int total = 0;
+        for (int f = 0; f < 2; ++f) {
+            records[f] = rowIds(*files[f], kAfterMente);
+            total += int(records[f].size());
+        }
+        const int slice = std::max(1, total / 100);
+        int done = 0;
+        for (int f = 0; f < 2; ++f) {
+            if (records[f].isEmpty())
+                continue;
+            const GroupUpdate u = groupUpdate(*files[f], kAfterMente, plan);
+            for (qsizetype at = 0; at < records[f].size(); at += slice) {
+                const qsizetype last = std::min(records[f].size(), at + slice) - 1;
+                QVariantList params = u.params;
+                params << records[f][at] << records[f][last];
+                files[f]->execute(u.sql, params);
+                done += int(last - at + 1);
+                if (progress)
+                    progress(int(std::lround(100.0 * done / total)));
+            }
+        }
+        t.commit();
+        older->close();
+        return true;
+    } catch (const dao::DaoError& e) {
+        if (older)
+            older->close();
+        report(e, table, step);
+        return false;
+    }
+}
+
+} // namespace lm::masters

@@ -1,0 +1,33 @@
+#pragma once
+// The replacement-interval tables of LM7y0データ.mdb as the interval screen reads and writes them, and the
+// apply of a new setting: the 24 rows of M交換時期（カスタム） from the editor's boxes and the 24 part
+// groups of every F後日整備 row, in LM7y0データ.mdb and in the board's copies in インデックス.mdb, moved to
+// the parts' new positions, all in one transaction of the workspace.
+
+#include "masters/term_rules.h"
+
+#include <functional>
+
+namespace lm::masters
+{
+
+struct TermRead {
+    bool ok = false;
+    QVector<TermRow> rows; // in stored order
+};
+// Reads an interval table; a failure is reported under `title` (the database error's text).
+TermRead Term_ReadRows(const QString& table, const QString& title);
+// Writes the rows back in stored order in one transaction, after the lock wait. False (reported under
+// `title`) when it failed or the wait was given up (not reported).
+bool Term_WriteRows(const QString& table, const QVector<TermRow>& rows, const QString& title);
+
+// Writes the six wear thicknesses (tyre, pad, lining; new and limit) into SYSINIT.ini [ﾏｽﾀｰ関係] in one
+// replacement of the file and reloads the operating settings. False when the file could not be written.
+bool Term_WriteThicknesses(const std::array<double, 6>& values);
+
+// The apply. `progress` receives the percentage done after each slice of records. False, with nothing
+// changed, when the lock wait was given up (no message), when the custom table holds fewer than 24 rows
+// or a database failed (reported under the step's title).
+bool NewSetting_Apply(const TermSlots& slots, const std::function<void(int percent)>& progress);
+
+} // namespace lm::masters

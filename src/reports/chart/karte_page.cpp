@@ -1,0 +1,255 @@
+#include "reports/chart/karte_page.h"
+
+#include "base/era_dates.h"
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "lmstool/code_list.h"
+#include "platform/dao/dao.h"
+#include "service/engine/skr_engine.h"
+#include "store/address_master.h"
+#include "store/dealer_tables.h"
+#include "store/job_db.h"
+#include "store/write_check.h"
+
+namespace lm::reports
+{
+
+namespace
+{
+
+QDate date(const QDateTime& stored)
+{
+    return service::Skr_StoredDate(stored);
+}
+
+// The name and code text of a code of a list kind into a field and its tag; nothing for a code the list
+// lacks.
+void named(KartePage& p, int field, const QString& kind, int code)
+{
+    if (const std::optional<CodeEntry> e = CodeList_Entry(kind, code)) {
+        p.imText1[size_t(field)] = e->name;
+        p.tag1[size_t(field)] = e->codeText;
+    }
+}
+
+void insurance(const KarteData& d, KartePage& p)
+{
+    if (d.customer.進捗状況1 == 0)
+        return;
+    const HokenRec& h = d.hoken;
+    const std::pair<QString, QString> pairs[3] = {
+        {h.保険会社名3, h.証明書番号3}, {h.保険会社名2, h.証明書番号2}, {h.保険会社名1, h.証明書番号1}};
+    for (const auto& [company, number] : pairs) {
+        if ((company + number).trimmed().isEmpty())
+            continue;
+        p.imText2[0] = company;
+        p.imText2[1] = number;
+        break;
+    }
+    const QDate from = date(h.保険期間自控), to = date(h.保険期間至);
+    if (from.isValid() && to.isValid()) {
+        const QString pattern = QStringLiteral("gggee年mm月dd日");
+        p.imText2[2] = ImDate_Format(QVariant(from), pattern) + QStringLiteral(" ～ ") +
+                       ImDate_Format(QVariant(to), pattern);
+    }
+}
+
+} // namespace
+
+KartePage Karte_FillPage(const KarteData& d, int kirokuboVersion)
+{
+    KartePage p;
+    const KokyakuRec& c = d.customer;
+    const SharyoRec& v = d.vehicle;
+    const CarModelRec& m = d.model;
+    p.imText1[14] = c.依頼者;
+    p.imText1[16] = c.依頼者住所;
+    p.imText1[17] = c.使用者;
+    p.imText1[19] = c.使用者住所;
+    for (int i = 0; i < 5; ++i) {
+        p.date2[size_t(i)] = date(c.受付日[size_t(i + 1)]);
+        p.mileage[size_t(i)] = v.走行距離[size_t(i + 1)];
+    }
+    p.date1 = {date(v.交付日), date(v.初度登録), date(v.車検満了日)};
+    p.imText1[10] = v.車台番号;
+    named(p, 5, QStringLiteral("用途"), v.用途);
+    named(p, 6, QStringLiteral("自事"), v.自事);
+    p.imText2[3] = v.適合証交付番号 > 0 ? QString::number(v.適合証交付番号) : QString();
+    p.imText2[4] = v.標章交付有無 != 0 ? QStringLiteral("有") : QStringLiteral("無");
+    p.date2[6] = date(v.適合証交付日);
+    p.date2[7] = date(v.標章交付日);
+    p.date2[8] = date(v.最終検査申請日);
+    named(p, 4, QStringLiteral("種別"), m.・種別);
+    named(p, 7, QStringLiteral("車体形状"), m.形状コード);
+    named(p, 8, QStringLiteral("車名"), m.車名コード);
+    named(p, 12, QStringLiteral("燃料種類"), m.・燃料種類);
+    p.imText1[9] = m.型式;
+    p.imText1[11] = m.原動機型式.trimmed();
+    p.imText1[13] = m.型式指定;
+    p.imText1[20] = m.排気量;
+    p.imText1[21] = m.類別区分;
+    p.kw = m.排気量kw == 1 ? QStringLiteral("2") : QStringLiteral("1");
+    p.capacity = Text_HasAnyChar(m.定員文字, QStringLiteral("/+.")) ? m.定員文字 : QString::number(m.定員1);
+    const double numbers[] = {0,
+                              double(m.定員2),
+                              double(m.積載量1),
+                              double(m.積載量2),
+                              double(m.車両重量),
+                              double(m.総重量1),
+                              double(m.総重量2),
+                              double(m.長さ),
+                              double(m.幅),
+                              double(m.高さ),
+                              double(m.前前軸重),
+                              double(m.前後軸重),
+                              double(m.後前軸重),
+                              double(m.後後軸重),
+                              double(m.長さ2),
+                              double(m.幅2),
+                              double(m.高さ2),
+                              0,
+                              0,
+                              0,
+                              double(m.定員3),
+                              double(m.積載量3),
+                              double(m.車両重量2),
+                              double(m.総重量3)};
+    for (int i = 1; i <= 23; ++i)
+        p.number1[size_t(i)] = numbers[i];
+    p.secondDims = qint64(m.長さ2) + m.幅2 + m.高さ2 != 0;
+    p.bracketValues = d.BodyShapeNo == 3 && kirokuboVersion >= 2;
+    const int kind = p.tag1[4].left(5).toInt();
+    p.firstRegFormat =
+        v.初度登録月無効 == 1 && kind == 2 ? QStringLiteral("ggg ee年") : QStringLiteral("gggee年mm月");
+    p.imText2[8] = m.通称名;
+    p.imText2[5] = c.依頼者郵便番号;
+    p.imText2[6] = c.依頼者電話;
+    p.imText2[7] = c.MailAdrs;
+    insurance(d, p);
+    p.memo = c.メモ;
+    return p;
+}
+
+KarteCodeLookup Karte_CodeLookup(const QString& digits, int cityCodeDigits)
+{
+    KarteCodeLookup out;
+    if (digits.isEmpty())
+        return out;
+    bool numeric = true;
+    for (QChar ch : digits)
+        numeric = numeric && ch >= u'0' && ch <= u'9';
+    const int n = int(digits.size());
+    if (!numeric || !((n >= 1 && n <= 5) || n == 8 || n == 9 || n == 11 || n == 12)) {
+        out.kind = KarteCodeLookup::Refused;
+        return out;
+    }
+    int show = -1;
+    if (n <= 5) {
+        DealerRec rec;
+        rec.コード = digits.toInt();
+        const DbResult r = Dealer_Lookup(0, rec, show, -1);
+        if (r != DbOk && r != DbNotFound) {
+            out.kind = KarteCodeLookup::Failed;
+            return out;
+        }
+        out.kind = KarteCodeLookup::Dealer;
+        if (r == DbOk) {
+            out.name = rec.名称;
+            out.address = rec.住所;
+        }
+        return out;
+    }
+    out.kind = KarteCodeLookup::Address;
+    const int cityDigits = n == 8 || n == 11 ? 2 : 3;
+    // The new codes need the new code set; without it they count as not found, without a message.
+    if (cityDigits == 3 && cityCodeDigits != 3)
+        return out;
+    AddressRec rec;
+    rec.住所コード = digits.leftJustified(12, u' ');
+    const DbResult r = Address_Lookup(cityDigits, 0, rec, show, 3, 0, -1);
+    if (r == DbOk)
+        out.address = rec.都道府県名 + rec.市区郡名 + rec.町村小字名;
+    else if (r != DbNotFound)
+        out.kind = KarteCodeLookup::Failed;
+    return out;
+}
+
+QString Karte_CodeRefusedText()
+{
+    return QStringLiteral("不正なコードが入力されているため住所を検索できません｡");
+}
+
+std::optional<bool> Karte_AddressEnter(const QString& address, const QString& tag,
+                                       const QString& requesterCode)
+{
+    const QString t = address.trimmed();
+    if (t != tag) {
+        const int n = int(requesterCode.size());
+        return n >= 1 && n <= 5 ? true : !t.isEmpty();
+    }
+    if (t.isEmpty())
+        return false;
+    return std::nullopt;
+}
+
+KarteEdits Karte_EditsOf(const KartePage& p)
+{
+    return {p.imText1[14], p.imText1[16], p.imText1[17], p.imText1[19], p.imText2[5],
+            p.imText2[6],  p.imText2[7],  p.imText2[8],  p.memo};
+}
+
+DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
+{
+    KarteData w = d;
+    const DbResult r = Writes_InTransactionQuiet(
+        [&] {
+            KokyakuRec c;
+            c.車両ID = w.carId;
+            Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
+            c.使用者 = e.user;
+            c.使用者住所 = e.userAddress;
+            c.依頼者 = e.requester;
+            c.依頼者住所 = e.requesterAddress;
+            c.依頼者郵便番号 = e.postal;
+            c.依頼者電話 = e.phone;
+            c.MailAdrs = e.mail;
+            c.メモ = e.memo;
+            Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
+            w.customer = c;
+            // The vehicle's own car-model row as it stands now, or the chart's car model for a vehicle
+            // without one; only the common name changes.
+            ShashuRec s;
+            s.車両ID = w.carId;
+            int msg = 0;
+            const DbResult read = Shashu_Access(ModeRead, s, msg);
+            if (read == DbNotFound) {
+                s = ShashuRec{};
+                s.車両ID = w.carId;
+                CarModelRec model = w.model;
+                ShashuRec_Sync(model, s, true);
+            } else if (read != DbOk) {
+                throw WriteFailed{read};
+            }
+            s.通称名 = e.commonName;
+            Write_Access([&](int& m) { return Shashu_Access(ModeWrite, s, m); });
+            w.shashu = s;
+            w.hasShashu = true;
+        },
+        QStringLiteral("カルテ顧客車両データ書き込み"));
+    AllDB_Close();
+    if (r != DbOk)
+        return r;
+    d = w;
+    // The car-model master of the car name takes the common name (a row for the model is added when none).
+    CarModelRec master = w.model;
+    master.通称名 = e.commonName;
+    int quiet = 0;
+    const DbResult m = CarModel_Lookup(CarModelWrite, master, quiet, w.vehicle.車種DB);
+    if (m != DbOk)
+        Msg_Exclamation(QStringLiteral("車両通称名を車種マスター[") + w.vehicle.車種DB +
+                            QStringLiteral("]に登録できませんでした｡"),
+                        QStringLiteral("カルテ顧客車両データ書き込み"));
+    return DbOk;
+}
+
+} // namespace lm::reports

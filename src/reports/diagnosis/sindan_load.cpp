@@ -1,0 +1,318 @@
+#include "reports/diagnosis/sindan_load.h"
+
+#include "base/era_dates.h"
+#include "base/messages.h"
+#include "lmstool/code_list.h"
+#include "measure/brake_standards.h"
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "reports/report_records.h"
+#include "service/engine/skr_engine.h"
+#include "service/screens/skr_load.h"
+#include "service/screens/skr_save.h"
+#include "settings/mesinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/master_paths.h"
+#include "store/sagyo_buhin_table.h"
+#include "store/write_check.h"
+
+#include <cmath>
+
+namespace lm::reports
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("愛車診断書印字");
+
+// The positions of the four boxes of each list in the rows' tyre and pad arrays: the first axle's
+// left and right wheel, the fourth axle's.
+constexpr size_t kWheel[4] = {0, 1, 6, 7};
+
+QString halfWidth(const QString& text)
+{
+    return vb::StrConv(text, vb::vbNarrow);
+}
+
+} // namespace
+
+void Sindan_LayoutOf(const QString& seibiPosName, QString& layout, QString& paper)
+{
+    if (seibiPosName == QStringLiteral("F-710") || seibiPosName == QStringLiteral("F-7101 / F-7102")) {
+        layout = QStringLiteral("愛車診断");
+        paper = QStringLiteral("愛車診断書");
+    } else {
+        layout = paper = seibiPosName;
+    }
+}
+
+SindanLoadResult Sindan_Load(SindanJob& job)
+{
+    try {
+        int msg = 0;
+        job.index = IndexRec{};
+        job.index.車両ID = job.carId;
+        service::Skr_Require(Index_Access(ModeRead, job.index, msg));
+        job.saveStepBits = 0;
+        job.noLineLink = settings::sysIni().NoLineLink;
+        const uint32_t bits = uint32_t(job.index.進捗状況1);
+        job.stage = (bits & 0xC0000000u) != 0 || job.noLineLink ? 1 : 0;
+        job.customer = KokyakuRec{};
+        job.customer.車両ID = job.carId;
+        service::Skr_Require(Kokyaku_Access(ModeRead, job.customer, msg));
+        job.vehicle = SharyoRec{};
+        job.vehicle.車両ID = job.carId;
+        service::Skr_Require(Sharyo_Access(ModeRead, job.vehicle, msg));
+        if (job.vehicle.記録簿 == 9) {
+            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡"), kTitle);
+            return SindanLoadResult::Closed;
+        }
+        Report_CarModel(job.carId, job.vehicle, job.shashu, job.model, true);
+        job.bodyNo = BodyKind_Lookup(job.model.形状コード).value_or(0);
+        job.kensa = KensaRec{};
+        job.kensa.車両ID = job.carId;
+        job.kensa.VisitSlot = job.index.入庫回数;
+        int loud = -1;
+        service::Skr_Require(Kensa_Access(ModeRead, job.kensa, loud), {DbOk, DbNotFound});
+        job.brakeUnit = job.kensa.ブレーキ単位;
+        for (int i = 0; i < 8; ++i)
+            job.measKeySt[size_t(i)] = int((uint32_t(job.kensa.測定キー) >> (2 * i)) & 3u);
+        job.partsList.clear();
+        job.parts = BuhinRec{};
+        job.parts.車両ID = job.carId;
+        job.parts.入庫回数 = job.index.入庫回数;
+        const DbResult parts = Buhin_Access(ModeRead, job.parts, msg);
+        service::Skr_Require(parts, {DbOk, DbNotFound});
+        for (int i = 0; parts == DbOk && i < LineCount; ++i)
+            if (job.parts.区分[size_t(i)] == QStringLiteral("A"))
+                job.partsList.append({halfWidth(job.parts.部品名[size_t(i)]),
+                                      (QStringLiteral("     ") +
+                                       vb::Format(double(job.parts.数量[size_t(i)]), QStringLiteral("##0.0")))
+                                          .mid(4)});
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(kTitle);
+        return SindanLoadResult::Failed;
+    }
+    return SindanLoadResult::Loaded;
+}
+
+void Sindan_NameAddress(const SindanJob& job, bool requester, const std::function<bool(const QString&)>& fits,
+                        SindanHeader& h)
+{
+    const KokyakuRec& c = job.customer;
+    h.name = (requester ? c.依頼者 : c.使用者) + u' ';
+    service::Skr_SplitAddress(requester ? c.依頼者住所 : c.使用者住所, fits, h.address1, h.address2, true);
+}
+
+SindanHeader Sindan_Header(const SindanJob& job, const QString& plate, bool requester,
+                           const std::function<bool(const QString&)>& fits)
+{
+    SindanHeader h;
+    h.reception = ImDate_Format(QVariant(job.customer.受付日[0]), QStringLiteral("ee 年 mm 月 dd 日"));
+    Sindan_NameAddress(job, requester, fits, h);
+    h.orderVisible = settings::sysIni().OrderNoDigits() != 0;
+    h.orderNo = h.orderVisible ? job.index.受注番号 : QString();
+    h.plate = plate;
+    h.carName = CodeList_Name(QStringLiteral("車名"), int(job.model.車名コード)).value_or(QString());
+    h.model = job.model.型式;
+    const bool yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
+    h.firstRegistration = ImDate_Format(QVariant(job.vehicle.初度登録),
+                                        yearOnly ? QStringLiteral("gggee年") : QStringLiteral("gggee年mm月"));
+    h.totalKm = QString::number(job.vehicle.走行距離[0]);
+    h.phone = job.customer.依頼者電話;
+    h.mail = job.customer.MailAdrs;
+    return h;
+}
+
+SindanAverage Sindan_AverageDistance(const SindanJob& job)
+{
+    const int n = job.index.入庫回数;
+    const int32_t total = job.vehicle.走行距離[0];
+    const QDate last = service::Skr_StoredDate(job.customer.受付日[0]);
+    SindanAverage a;
+    if (n <= 1) {
+        const QDate first = service::Skr_StoredDate(job.vehicle.初度登録);
+        const int months = first.isValid() && last.isValid() ? service::Skr_MonthsBetween(first, last) : 0;
+        a.km = months >= 1 ? vb::CLng(double(total) / months * 12) : total * 12;
+        return a;
+    }
+    const QDate previous = service::Skr_StoredDate(job.customer.受付日[size_t(std::min(n - 1, 5))]);
+    const int32_t prevKm = job.vehicle.走行距離[size_t(std::min(n - 1, 5))];
+    const int months = previous.isValid() && last.isValid() ? service::Skr_MonthsBetween(previous, last) : 0;
+    if (months <= 0)
+        a.reason = QStringLiteral("受付日が前回入庫日(") + previous.toString(QStringLiteral("yyyy/MM/dd")) +
+                   QStringLiteral(")よりも前になっています");
+    else if (total < prevKm)
+        a.reason = QStringLiteral("入庫時走行距離が前回入庫時走行距離(") + QString::number(prevKm) +
+                   QStringLiteral("km)を下回っています");
+    else
+        a.km = vb::CLng(double(total - prevKm) / months * 12);
+    return a;
+}
+
+std::array<double, 8> Sindan_Wear(const KensaRec& k)
+{
+    std::array<double, 8> w{};
+    for (int i = 0; i < 4; ++i) {
+        w[size_t(i)] = k.タイヤ溝[kWheel[i]];
+        w[size_t(4 + i)] = k.パッド残り[kWheel[i]];
+    }
+    return w;
+}
+
+SindanValues Sindan_Values(const KensaRec& k, const CarModelRec& m, int stage, int brakeDiffDisplay)
+{
+    const size_t s = size_t(stage == 0 ? 0 : 1);
+    const float scale = k.ブレーキ単位 == 1 ? 10.0f : 1.0f;
+    const int unit = k.ブレーキ単位;
+    const auto diff = [&](size_t axle) {
+        return brakeDiffDisplay == 0 ? float(k.BT差[s][axle])
+                                     : float(std::abs(k.BT右[s][axle] - k.BT左[s][axle]));
+    };
+    SindanValues v;
+    v.ssValue = k.SST[s][0];
+    v.btFrontL = k.BT左[s][0] * scale;
+    v.btFrontR = k.BT右[s][0] * scale;
+    v.btFrontDiff = diff(0) * scale;
+    v.btRearL = k.BT左[s][3] * scale;
+    v.btRearR = k.BT右[s][3] * scale;
+    v.btRearDiff = diff(3) * scale;
+    v.btHand = k.BT駐車[s] * scale;
+    const qint32 front = qint32(m.前前軸重) + 55, rear = m.後後軸重, vehicle = m.車両重量 + 55;
+    v.btFrontDiffPct = measure::BrakeRatio_Up(v.btFrontDiff, front, unit);
+    v.btFrontAxlePct = measure::BrakeRatio_Down(v.btFrontL + v.btFrontR, front, unit);
+    v.btRearDiffPct = measure::BrakeRatio_Up(v.btRearDiff, rear, unit);
+    v.btRearAxlePct = measure::BrakeRatio_Down(v.btRearL + v.btRearR, rear, unit);
+    v.btHandPct = measure::BrakeRatio_Down(v.btHand, vehicle, unit);
+    v.smtError = k.SMT[s];
+    v.hltRightUD = k.HLT上下[s][1];
+    v.hltRightLR = k.HLT左右[s][1];
+    v.hltLeftUD = k.HLT上下[s][2];
+    v.hltLeftLR = k.HLT左右[s][2];
+    v.judgeTopBits = uint32_t(k.判定[s]) & 0xC0000000u;
+    return v;
+}
+
+void Sindan_Display(SindanJob& job)
+{
+    const service::JudgeInputs in =
+        service::JudgeInputs_Of(job.model.・エンジン, job.model.・分離, job.bodyNo);
+    service::Skr_Judge_Show(job.work, job.kensa, job.stage, in, job.labels);
+    job.values = Sindan_Values(job.kensa, job.model, job.stage, settings::mesIni().BrakeDiffDisplay);
+}
+
+void Sindan_DoubleTyreNotice(const KensaRec& kensa)
+{
+    service::Skr_DoubleTyreNotice(kensa, false);
+}
+
+void Sindan_JudgeClicked(SindanJob& job, int index)
+{
+    if (!job.noLineLink)
+        return;
+    const service::JudgeInputs in =
+        service::JudgeInputs_Of(job.model.・エンジン, job.model.・分離, job.bodyNo);
+    service::Skr_Judge_Show2(index, job.work, job.kensa, job.stage, in, job.labels, job.saveStepBits);
+    job.judgeEdited = true;
+}
+
+std::array<QString, 3> Sindan_MechanicTags(const std::array<QString, 3>& names)
+{
+    const bool a = !names[0].isEmpty(), b = !names[1].isEmpty(), c = !names[2].isEmpty();
+    const QString dot = QStringLiteral("・");
+    if (a && b && c)
+        return {dot, dot, QString()};
+    if ((a && b) || (a && c))
+        return {dot, QString(), QString()};
+    if (b && c)
+        return {QString(), dot, QString()};
+    return {};
+}
+
+bool Sindan_Mechanics(QStringList& names)
+{
+    names.clear();
+    try {
+        Master_Read(QStringLiteral("各種マスター"), QStringLiteral("各種ﾏｽﾀｰ"), QStringLiteral("M整備主任者"),
+                    [&](dao::Database& db, MasterCall&) {
+                        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 名称 FROM ") +
+                                                         db.qualified(QStringLiteral("M整備主任者")) +
+                                                         QStringLiteral(" ORDER BY 優先度"));
+                        for (; !rs.eof(); rs.moveNext())
+                            if (!rs.value(0).isNull())
+                                names << rs.value(0).toString();
+                        return DbOk;
+                    });
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(QStringLiteral("診断印字(MS-DOS版)"));
+        return false;
+    }
+    return true;
+}
+
+DbResult Sindan_Save(SindanJob& job, const SindanInputs& in)
+{
+    SindanJob w = job;
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        IndexRec idx;
+        idx.車両ID = w.carId;
+        Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });
+        if (w.saveStepBits != 0) {
+            const uint32_t pair = w.stage == 1 ? 0xC0000000u : 0x30000000u;
+            idx.進捗状況1 = int32_t((uint32_t(idx.進捗状況1) & ~pair) | w.saveStepBits);
+        }
+        if (w.noLineLink) {
+            // The row as stored now (a visit without one gets its row), with the boxes' values and the
+            // judgements set over it.
+            KensaRec k;
+            k.車両ID = w.carId;
+            k.VisitSlot = idx.入庫回数;
+            int m = 0;
+            const DbResult read = Kensa_Access(ModeRead, k, m);
+            if (read != DbOk && read != DbNotFound)
+                throw WriteFailed{read};
+            for (int i = 0; i < 4; ++i) {
+                k.タイヤ溝[kWheel[i]] = float(in.wear[size_t(i)]);
+                k.パッド残り[kWheel[i]] = float(in.wear[size_t(4 + i)]);
+            }
+            if (w.judgeEdited) {
+                k.判定 = w.kensa.判定;
+                k.合否 = w.kensa.合否;
+            }
+            Write_Access([&](int& msg) { return Kensa_Access(ModeWrite, k, msg); });
+            w.kensa = k;
+        } else {
+            for (int i = 0; i < 4; ++i) {
+                w.kensa.タイヤ溝[kWheel[i]] = float(in.wear[size_t(i)]);
+                w.kensa.パッド残り[kWheel[i]] = float(in.wear[size_t(4 + i)]);
+            }
+        }
+        KokyakuRec c;
+        c.車両ID = w.carId;
+        Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
+        c.依頼者電話 = in.phone;
+        c.MailAdrs = in.mail;
+        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
+        w.customer = c;
+        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+        w.index = idx;
+    });
+    AllDB_Close();
+    if (r == DbOk)
+        job = w;
+    return r;
+}
+
+DbResult Sindan_MarkPrinted(const QString& carId)
+{
+    const DbResult r = service::Skr_MarkPrinted(carId);
+    AllDB_Close();
+    return r;
+}
+
+} // namespace lm::reports

@@ -1,0 +1,352 @@
+#include "reports/instruction/siji_load.h"
+
+#include "base/messages.h"
+#include "lmstool/code_list.h"
+#include "platform/dao/dao.h"
+#include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
+#include "print/kiroku_entries.h"
+#include "print/kiroku_style.h"
+#include "print/layout_file.h"
+#include "print/marks.h"
+#include "recordbook/record_book_context.h"
+#include "reports/instruction/siji_items.h"
+#include "reports/report_records.h"
+#include "service/engine/skr_engine.h"
+#include "service/screens/skr_load.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+#include "store/job_db.h"
+#include "store/kensa_access.h"
+#include "store/sagyo_buhin_table.h"
+#include "store/write_check.h"
+
+namespace lm::reports
+{
+
+namespace
+{
+
+const QString kTitle = QStringLiteral("作業指示書印字");
+
+QDateTime stored(const QDate& d)
+{
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : dao::zeroDate();
+}
+
+// The name of a code, or empty for none or for the list's "nothing" entry.
+QString nameOf(const QString& kind, int code, const QString& nothing)
+{
+    const QString name = CodeList_Name(kind, code).value_or(QString());
+    return name == nothing ? QString() : name;
+}
+
+template <typename Rec, typename Access>
+void read(Rec& rec, Access access, std::initializer_list<DbResult> ok)
+{
+    int msg = 0;
+    service::Skr_Require(access(ModeRead, rec, msg, QString(), std::nullopt), ok);
+}
+
+constexpr uint32_t kCertificateBits = print::prog1::OcrPrinted | print::prog1::CertIssued;
+
+} // namespace
+
+QString Siji_OtherPlaceholder()
+{
+    return vb::StrConv(QStringLiteral("----------"), vb::vbWide);
+}
+
+SijiScreenSettings SijiScreenSettings::current()
+{
+    namespace c1 = settings::prtinit::c1;
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const recordbook::BookSettings book = recordbook::BookSettings_FromLoaded();
+    SijiScreenSettings s;
+    s.expiryPrintMode = book.ExpiryMode;
+    s.fuelTankToOther = p.cond1.I[c1::kFuelTankToOther];
+    s.fuelTankOtherText = p.cond1.S[c1::kFuelTankOtherText];
+    s.itemLayout = p.cond1.I[c1::kSijiItemLayout];
+    s.kirokuboVersion = p.KirokuboVersion();
+    s.kirokuboKind = p.KirokuboKind();
+    s.userVariantA = p.UserVariantA;
+    s.beppyo5Special = book.LargeSpecialInterim;
+    s.posDir = settings::paths().PosDir;
+    s.bmpDir = settings::paths().BmpDir;
+    return s;
+}
+
+void Siji_ExpiryTitles(int mode, QString& title, QString& caption)
+{
+    if (mode == 1) {
+        title = QStringLiteral("有効期間満了日(更新前)");
+        caption = QStringLiteral("有効期間満了(更新前)");
+    } else if (mode == 2) {
+        title = QStringLiteral("有効期間満了日(更新後)");
+        caption = QStringLiteral("有効期間満了(更新後)");
+    } else {
+        title = caption = QStringLiteral("有効期間満了日");
+    }
+}
+
+int Siji_PartsCapacity(int kind)
+{
+    switch (kind) {
+    case 0:
+        return 16;
+    case 1:
+        return 22;
+    case 2:
+        return 18;
+    default:
+        return 12;
+    }
+}
+
+QVector<SijiPart> Siji_PartsList(const BuhinRec& parts, int kind)
+{
+    QVector<SijiPart> list;
+    for (int i = 0; i < LineCount; ++i) {
+        if (parts.区分[size_t(i)] != QStringLiteral("A"))
+            continue;
+        const QString quantity =
+            (vb::Format(double(parts.数量[size_t(i)]), QStringLiteral("##0.0")) + QStringLiteral("     "))
+                .left(5);
+        list.append({vb::StrConv(parts.部品名[size_t(i)], vb::vbNarrow), quantity});
+    }
+    const int capacity = Siji_PartsCapacity(kind);
+    if (list.size() > capacity)
+        list[capacity - 1] = {kSijiPartsOverflow, QString()};
+    return list;
+}
+
+SijiLoadResult Siji_Load(SijiJob& job, const SijiScreenSettings& s,
+                         const std::function<void()>& twoColumnNotice)
+{
+    Siji_ExpiryTitles(s.expiryPrintMode, job.expiryTitle, job.expiryCaption);
+    try {
+        job.index = IndexRec{};
+        job.index.車両ID = job.carId;
+        read(job.index, Index_Access, {DbOk});
+        job.customer = KokyakuRec{};
+        job.customer.車両ID = job.carId;
+        read(job.customer, Kokyaku_Access, {DbOk});
+        job.vehicle = SharyoRec{};
+        job.vehicle.車両ID = job.carId;
+        read(job.vehicle, Sharyo_Access, {DbOk});
+        const int visit = job.index.入庫回数;
+        job.prevMileage = visit >= 2 && visit <= 5 ? job.vehicle.走行距離[size_t(visit - 1)] : 0;
+        job.kind = job.vehicle.記録簿;
+        if (job.kind > 4) {
+            Msg_Critical(QStringLiteral("記録簿の様式が指定されていないため実行できません｡\r\n"
+                                        "同一性を開いて様式を指定するか､手書きして下さい｡"),
+                         QStringLiteral("指示書印字"));
+            return SijiLoadResult::Closed;
+        }
+        Report_CarModel(job.carId, job.vehicle, job.shashu, job.model, false);
+        const QString shape =
+            nameOf(QStringLiteral("車体形状"), job.model.形状コード, QStringLiteral("その他"));
+        job.bodyShapeName = shape;
+        job.bodyShapeNo = BodyKind_Lookup(job.model.形状コード).value_or(0);
+        job.carName = nameOf(QStringLiteral("車名"), job.model.車名コード, QStringLiteral("該当なし"));
+        job.useName = nameOf(QStringLiteral("用途"), job.vehicle.用途, QStringLiteral("該当なし"));
+        job.kensa = KensaRec{};
+        job.kensa.車両ID = job.carId;
+        job.kensa.VisitSlot = uint8_t(visit);
+        {
+            int msg = 0;
+            service::Skr_Require(Kensa_Access(ModeRead, job.kensa, msg));
+        }
+        if (!print::KirokuStyle_Check(job.kind, job.kensa))
+            return SijiLoadResult::Closed;
+        SijiItem_Set(job, SijiItemSettings::current(job.kind));
+        job.work = SagyoRec{};
+        job.work.車両ID = job.carId;
+        job.work.入庫回数 = uint8_t(visit);
+        read(job.work, Sagyo_Access, {DbOk});
+        job.parts = BuhinRec{};
+        job.parts.車両ID = job.carId;
+        job.parts.入庫回数 = uint8_t(visit);
+        read(job.parts, Buhin_Access, {DbOk, DbNotFound});
+        job.partsList = Siji_PartsList(job.parts, job.kind);
+        const SijiLayoutChoice c =
+            SijiLayout_Choose(job.kind, s.kirokuboVersion, s.kirokuboKind, s.itemLayout, s.posDir, s.bmpDir);
+        if (c.missingTwoColumn && twoColumnNotice)
+            twoColumnNotice();
+        job.layout = c.layout;
+        job.paper = c.paper;
+        print::Layout_Load(job.layout, true);
+        SijiDefault_Add(job.layout, job.kind, s.kirokuboVersion, s.kirokuboKind, s.userVariantA,
+                        s.beppyo5Special);
+    } catch (const DbError& e) {
+        e.raise();
+        DbError_Report(kTitle);
+        return SijiLoadResult::Failed;
+    } catch (const SijiItemError& e) {
+        Msg_Critical(e.text() + QStringLiteral("\r\n作業を中断します｡"), kTitle);
+        return SijiLoadResult::Failed;
+    } catch (const print::LayoutError& e) {
+        Msg_Critical(QStringLiteral("ﾌｧｲﾙ[") + job.layout +
+                         QStringLiteral(".txt]を読み込めません｡\r\n作業を中断します｡"),
+                     kTitle);
+        (void)e;
+        return SijiLoadResult::Failed;
+    }
+    return SijiLoadResult::Loaded;
+}
+
+SijiInputs Siji_InitialInputs(const SijiJob& job, const SijiScreenSettings& s)
+{
+    SijiInputs in;
+    in.reception = service::Skr_StoredDate(job.customer.受付日[0]);
+    in.inspection = service::Skr_StoredDate(job.kensa.点検日);
+    in.expiry = service::Skr_StoredDate(job.vehicle.車検満了日);
+    in.expiryEnabled = s.expiryPrintMode != 3;
+    in.mileage = job.vehicle.走行距離[0];
+    in.mileageEnabled = job.bodyShapeNo != 1;
+    in.tankCount = job.vehicle.燃料タンク数;
+    in.tankCap1 = job.vehicle.タンク容量1;
+    in.tankCap2 = job.vehicle.タンク容量2;
+    Siji_TankCountChanged(in, in.tankCount);
+    if (in.oneTank)
+        Siji_OneTankClicked(in, true, 0);
+    in.other = job.vehicle.記録簿その他;
+    bool tanks = print::Kiroku_FuelTankItem(job.shashu, job.vehicle);
+    if (tanks && s.fuelTankToOther == 1) {
+        tanks = false;
+        if (in.other.isEmpty() || in.other == Siji_OtherPlaceholder())
+            in.other = s.fuelTankOtherText;
+    }
+    in.tanksEnabled = in.tankCap2Enabled = tanks;
+    in.otherEnabled = print::Kiroku_OtherItem(tanks);
+    return in;
+}
+
+void Siji_TankCountChanged(SijiInputs& in, int count)
+{
+    in.tankCount = count;
+    in.oneTank = count == 1;
+}
+
+void Siji_OneTankClicked(SijiInputs& in, bool checked, int tankCountOrg)
+{
+    in.oneTank = checked;
+    if (checked)
+        in.tankCap2 = 0;
+    in.tankCap2Enabled = !checked;
+    in.tankCount = checked ? 1 : tankCountOrg != 0 ? 2 : 0;
+}
+
+void Siji_OtherEntered(SijiInputs& in)
+{
+    if (in.other == Siji_OtherPlaceholder())
+        in.other.clear();
+}
+
+bool Siji_PrintChecks(const SijiJob& job, const SijiInputs& in)
+{
+    if (in.mileageEnabled && in.mileage > 0) {
+        if (in.mileage < job.prevMileage &&
+            Msg_Question(QStringLiteral("今回の点検時走行距離が前回より少ないですが\r\n"
+                                        "登録処理を中止して入力処理へ戻りますか？"),
+                         QStringLiteral("前回走行距離と今回走行距離の整合性確認")) == AnsYes)
+            return false;
+        const int n = job.index.入庫回数;
+        const int32_t atInspection = n >= 1 && n <= 5 ? job.vehicle.検査時走行距離[size_t(n)] : 0;
+        const int32_t atVisit = n >= 1 && n <= 5 ? job.vehicle.走行距離[size_t(n)] : 0;
+        if ((uint32_t(job.index.進捗状況1) & kCertificateBits) != 0 && in.mileage > atInspection &&
+            in.mileage != atVisit)
+            Msg_Exclamation(QStringLiteral("点検時の走行距離が変更されました。\r\n検査時の走行距離は") +
+                                QString::number(atInspection) +
+                                QStringLiteral("kmのままです。\r\n検査時の走行距離は測定キーや保適印字で\r\n"
+                                               "変更できます。"),
+                            QStringLiteral("点検時走行距離変更"));
+    }
+    if (!in.reception.isValid()) {
+        Msg_Exclamation(QStringLiteral("受付年月日が入力されていません！"),
+                        QStringLiteral("作業指示書印字確認"));
+        return false;
+    }
+    return true;
+}
+
+bool Siji_PrintConfirm(int kind)
+{
+    static const char16_t* kNames[5] = {u"(自家用乗用)", u"(自家用貨物)", u"(事業用)", u"(オートバイ)",
+                                        u"(トレーラー)"};
+    const QString k = kind >= 0 && kind <= 4 ? QString::fromUtf16(kNames[kind]) : QString();
+    const QString text = QStringLiteral("作業指示書") + k +
+                         QStringLiteral("に[車検証記載事項][目視データ][作業指示]を印字します。\r\n") +
+                         QStringLiteral("プリンターに作業指示書") + k +
+                         QStringLiteral("をセットして下さい。\r\n") +
+                         QStringLiteral("プリンターの印刷可のランプを点灯させて下さい。\r\n"
+                                        "準備ができたら[OK]を選択して下さい。\r\n");
+    return Msg_Exclamation(text, QStringLiteral("作業指示書印字確認"), 1) != AnsCancel;
+}
+
+DbResult Siji_Save(SijiJob& job, const SijiInputs& in)
+{
+    SijiJob w = job;
+    const int32_t mileage = vb::CLng(in.mileage);
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        // Every row as it stands now, with only this screen's values set over it.
+        w.index = IndexRec{};
+        w.index.車両ID = w.carId;
+        Write_Access([&](int& m) { return Index_Access(ModeRead, w.index, m); });
+        const int n = w.index.入庫回数;
+        w.index.受付日 = stored(in.reception);
+        w.customer = KokyakuRec{};
+        w.customer.車両ID = w.carId;
+        Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, w.customer, m); });
+        w.customer.受付日[0] = stored(in.reception);
+        w.kensa = KensaRec{};
+        w.kensa.車両ID = w.carId;
+        w.kensa.VisitSlot = uint8_t(n);
+        Write_Access([&](int& m) { return Kensa_Access(ModeRead, w.kensa, m); });
+        w.kensa.点検日 = stored(in.inspection);
+        w.vehicle = SharyoRec{};
+        w.vehicle.車両ID = w.carId;
+        Write_Access([&](int& m) { return Sharyo_Access(ModeRead, w.vehicle, m); });
+        SharyoRec& v = w.vehicle;
+        v.車検満了日 = stored(in.expiry);
+        if (n >= 1 && n <= 5) {
+            v.走行距離[size_t(n)] = mileage;
+            const bool certified = (uint32_t(w.index.進捗状況1) & kCertificateBits) != 0;
+            int32_t& atInspection = v.検査時走行距離[size_t(n)];
+            if (atInspection == 0 || (atInspection != mileage && !certified))
+                atInspection = mileage;
+        }
+        v.走行距離[0] = mileage;
+        if (in.tanksEnabled) {
+            v.燃料タンク数 = int16_t(in.tankCount);
+            v.タンク容量1 = int16_t(in.tankCap1);
+            v.タンク容量2 = int16_t(in.tankCap2);
+        }
+        if (in.otherEnabled)
+            v.記録簿その他 = in.other;
+        Write_Access([&](int& m) { return Index_Access(ModeWrite, w.index, m); });
+        Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, w.customer, m); });
+        Write_Access([&](int& m) { return Kensa_Access(ModeWrite, w.kensa, m); });
+        Write_Access([&](int& m) { return Sharyo_Access(ModeWrite, w.vehicle, m); });
+    });
+    AllDB_Close();
+    if (r == DbOk)
+        job = w;
+    return r;
+}
+
+DbResult Siji_MarkPrinted(const QString& carId)
+{
+    const DbResult r = Writes_InTransactionQuiet([&] {
+        IndexRec idx;
+        idx.車両ID = carId;
+        Write_Access([&](int& m) { return Index_Access(ModeRead, idx, m); });
+        idx.進捗状況1 = int32_t(uint32_t(idx.進捗状況1) | print::prog1::InstrPrinted);
+        Write_Access([&](int& m) { return Index_Access(ModeWrite, idx, m); });
+    });
+    AllDB_Close();
+    return r;
+}
+
+} // namespace lm::reports

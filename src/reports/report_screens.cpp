@@ -1,0 +1,16 @@
+#include "reports/report_screens.h"
+
+#include "lmstool/screen.h"
+#include "reports/diagnosis/ReportForm.h"
+#include "reports/instruction/SijiprtForm.h"
+
+namespace lm::reports
+{
+
+void registerReportScreens()
+{
+    Screen_Register(QStringLiteral("SijiprtForm"), [] { return new SijiprtForm; });
+    Screen_Register(QStringLiteral("ReportForm"), [] { return new ReportForm; });
+}
+
+} // namespace lm::reports

@@ -1,0 +1,160 @@
+#include "store/item_master_rows.h"
+
+#include "platform/dao/dao.h"
+#include "platform/dao/dao_values.h"
+#include "store/db_wait.h"
+
+#include <functional>
+
+namespace lm
+{
+
+namespace
+{
+
+const QString kCode = QStringLiteral("コード");
+const QString kPriority = QStringLiteral("優先度");
+
+bool knownColumn(const QString& column, std::initializer_list<const char16_t*> allowed)
+{
+    for (const char16_t* a : allowed)
+        if (column == QString::fromUtf16(a))
+            return true;
+    return false;
+}
+
+// The stored name of the target's table, or empty when the file has no such table.
+QString storedTable(dao::Database& db, const QString& table)
+{
+    const QString wanted = dao::normalizedName(table);
+    for (const QString& t : db.tableNames())
+        if (dao::normalizedName(t) == wanted)
+            return t;
+    return QString();
+}
+
+ItemRowOutcome failed(const QString& message)
+{
+    return {ItemRowResult::Failed, message};
+}
+
+// Waits, opens, checks the names and runs `work` on the table's deny-write set in one transaction.
+ItemRowOutcome run(const ItemMasterTarget& t,
+                   const std::function<ItemRowResult(dao::Database&, const QString&, dao::Recordset&)>& work)
+{
+    if (!knownColumn(t.nameColumn, {u"指示名", u"部品名"}) ||
+        !(t.priceColumn.isEmpty() || knownColumn(t.priceColumn, {u"工賃", u"単価"})))
+        return failed(QStringLiteral("列名が不正です｡"));
+    if (Db_WaitUnlocked(t.path) == 0)
+        return {ItemRowResult::GivenUp, QString()};
+    std::shared_ptr<dao::Database> db;
+    try {
+        db = dao::Database::open(t.path);
+        const QString table = storedTable(*db, t.table);
+        if (table.isEmpty()) {
+            db->close();
+            return failed(QStringLiteral("ﾃｰﾌﾞﾙ[") + t.table + QStringLiteral("]が開けません｡"));
+        }
+        dao::Transaction trans = db->beginTrans();
+        ItemRowResult r;
+        {
+            dao::Recordset rs = db->openRecordset(table, dao::dbDenyWrite);
+            r = work(*db, table, rs);
+            rs.close();
+        }
+        if (r == ItemRowResult::Done)
+            trans.commit();
+        else
+            trans.rollback();
+        db->close();
+        return {r, QString()};
+    } catch (const dao::DaoError& e) {
+        if (db)
+            db->close();
+        return failed(e.description());
+    }
+}
+
+// The row of a code, compared without the blanks around the stored code.
+bool findCode(dao::Database& db, const QString& table, dao::Recordset& rs, const QString& code)
+{
+    dao::Recordset same =
+        db.openQuery(QStringLiteral("SELECT ") + dao::detail::quoteIdent(kCode) + QStringLiteral(" FROM ") +
+                         db.qualified(table) + QStringLiteral(" WHERE TRIM(") +
+                         dao::detail::quoteIdent(kCode) + QStringLiteral(") = ?"),
+                     {code.trimmed()});
+    if (same.eof())
+        return false;
+    const QString stored = same.value(0).toString();
+    same.close();
+    return rs.findFirst(kCode, stored);
+}
+
+void writeValues(dao::Recordset& rs, const ItemMasterTarget& t, const ItemMasterRow& row)
+{
+    rs.setValue(t.nameColumn, row.name);
+    if (row.price && !t.priceColumn.isEmpty())
+        rs.setValue(t.priceColumn, *row.price);
+    if (row.flags)
+        for (int i = 0; i < kVisualItemFlags; ++i)
+            if (rs.ordinalOf(VisualItem_FlagColumn(i)) >= 0)
+                rs.setValue(VisualItem_FlagColumn(i), (*row.flags)[size_t(i)]);
+}
+
+} // namespace
+
+QString VisualItem_FlagColumn(int i)
+{
+    static const QString kFlags[kVisualItemFlags] = {
+        QStringLiteral("記録簿印字"), QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"),
+        QStringLiteral("事業用"), QStringLiteral("トレーラー")};
+    return i >= 0 && i < kVisualItemFlags ? kFlags[i] : QString();
+}
+
+ItemRowOutcome ItemMaster_AddRow(const ItemMasterTarget& target, const ItemMasterRow& row)
+{
+    return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
+        if (findCode(db, table, rs, row.code))
+            return ItemRowResult::CodeTaken;
+        const bool ranked = rs.ordinalOf(kPriority) >= 0;
+        int priority = 1;
+        if (ranked) {
+            dao::Recordset last =
+                db.openQuery(QStringLiteral("SELECT COALESCE(MAX(") + dao::detail::quoteIdent(kPriority) +
+                             QStringLiteral("), 0) + 1 FROM ") + db.qualified(table));
+            priority = last.value(0).toInt();
+            last.close();
+        }
+        rs.addNew();
+        rs.setValue(kCode, row.code.trimmed());
+        writeValues(rs, target, row);
+        if (ranked)
+            rs.setValue(kPriority, priority);
+        rs.update();
+        return ItemRowResult::Done;
+    });
+}
+
+ItemRowOutcome ItemMaster_ChangeRow(const ItemMasterTarget& target, const ItemMasterRow& row)
+{
+    return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
+        if (!findCode(db, table, rs, row.code))
+            return ItemRowResult::NotFound;
+        rs.edit();
+        writeValues(rs, target, row);
+        rs.update();
+        return ItemRowResult::Done;
+    });
+}
+
+ItemRowOutcome ItemMaster_DeleteRow(const ItemMasterTarget& target, const QString& code)
+{
+    return run(target, [&](dao::Database& db, const QString& table, dao::Recordset& rs) {
+        if (!findCode(db, table, rs, code))
+            return ItemRowResult::NotFound;
+        rs.remove();
+        return ItemRowResult::Done;
+    });
+}
+
+} // namespace lm

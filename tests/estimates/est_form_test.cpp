@@ -1,0 +1,191 @@
+// The estimate screen driven through its widgets: opening for the picked vehicle, the pick list as a raised
+// window that blocks the commands, the amount input from a double-click, the windows of a later build,
+// the tab switch and the cancelled vehicle search.
+
+#include "est_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "estimates/MitsumoriForm.h"
+#include "support/gui/typing.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using estimates::MitsumoriForm;
+
+class EstFormTest : public EstimateTest
+{
+protected:
+    void SetUp() override
+    {
+        EstimateTest::SetUp();
+        addJob();
+        estimates::registerEstimateScreens();
+        MitsumoriForm::vehiclePicker() = [this](QWidget*, QString& stored, QString& shown) {
+            if (!pick)
+                return false;
+            stored = RegNo_Convert(CarA, 1);
+            shown = CarA;
+            return true;
+        };
+    }
+    void TearDown() override
+    {
+        if (form)
+            delete form->parentWidget();
+        MitsumoriForm::vehiclePicker() = nullptr;
+        EstimateTest::TearDown();
+    }
+    MitsumoriForm* loadForm()
+    {
+        form = qobject_cast<MitsumoriForm*>(Screen_Create(QStringLiteral("MitsumoriForm")));
+        if (!form)
+            return nullptr;
+        QMdiSubWindow* sub = area.addSubWindow(form);
+        area.resize(1500, 950);
+        area.show();
+        sub->resize(1450, 900);
+        sub->show();
+        form->load();
+        for (int i = 0; i < 20 && form && !form->filled() && !form->closed(); ++i)
+            QApplication::processEvents();
+        return form.data();
+    }
+    static void doubleClick(QTableView* t, int row, int column)
+    {
+        const QModelIndex i = t->model()->index(row, column);
+        t->setCurrentIndex(i);
+        // A view takes a double-click on the cell that the press before it chose.
+        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
+        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
+        QApplication::processEvents();
+    }
+    static void enter(QWidget* w)
+    {
+        QTest::keyClick(w, Qt::Key_Return);
+        for (int i = 0; i < 3; ++i)
+            QApplication::processEvents();
+    }
+
+    QMdiArea area;
+    QPointer<MitsumoriForm> form;
+    bool pick = true;
+};
+
+TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    EXPECT_EQ(f->SSPanel1[2]->text(), QStringLiteral("山田 太郎　　様"));
+    EXPECT_EQ(f->SSPanel1[0]->text(), QStringLiteral("0000001"));
+    EXPECT_EQ(f->Combo1[1]->count(), 2);
+    EXPECT_EQ(f->Combo1[1]->currentIndex(), -1);
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("0  "));
+    // Tax included (the default): the included tax shows, the separate tax rows do not.
+    EXPECT_TRUE(f->ImNumber1[10]->isVisibleTo(f));
+    EXPECT_FALSE(f->ImNumber1[4]->isVisibleTo(f));
+
+    QTest::mouseClick(f->SSCommand2[0], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[0]->isVisible());
+    EXPECT_EQ(f->SSPanel3[0]->text(), QStringLiteral("　基本料金項目選択"));
+    EXPECT_EQ(f->TDBGrid3->model()->rowCount(), 4);
+    EXPECT_FALSE(f->TDBGrid1[0]->isEnabled());
+    f->TDBGrid3->selectRow(2); // 検査代行料 10,000
+    QTest::mouseClick(f->SSCommand3[0], Qt::LeftButton);
+    EXPECT_EQ(f->TDBGrid1[0]->model()->rowCount(), 1);
+    EXPECT_EQ(f->TDBGrid1[0]->model()->index(0, 2).data().toString(), QStringLiteral("10,500"));
+    EXPECT_EQ(f->Label2[0]->text(), QStringLiteral("10,500  "));
+    EXPECT_TRUE(f->Picture1[0]->isVisible()); // the list stays open for the next item
+    QTest::mouseClick(f->SSCommand1[2], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("｢基本料金項目選択｣窓が開いているためこのボタンは無効です。"));
+    QTest::mouseClick(f->SSCommand3[1], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[0]->isVisible());
+    EXPECT_TRUE(f->TDBGrid1[0]->isEnabled());
+
+    // A double-click on the amount: the amount input, Enter takes the value.
+    doubleClick(f->TDBGrid1[0], 0, 2);
+    ASSERT_TRUE(f->Picture1[6]->isVisible());
+    EXPECT_EQ(f->SSPanel3[6]->text(), QStringLiteral("　基本料金入力"));
+    EXPECT_EQ(f->Label3_16->text(), QStringLiteral("検査代行料"));
+    f->ImNumber3_6->setFocus();
+    f->ImNumber3_6->selectAll();
+    typeText(f->ImNumber3_6, QStringLiteral("12000"));
+    enter(f->ImNumber3_6);
+    EXPECT_FALSE(f->Picture1[6]->isVisible());
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("12,600  "));
+    EXPECT_EQ(f->ImNumber1[10]->Value().toInt(), 600);
+
+    // The weight-tax window is of a later build: it says so.
+    QTest::mouseClick(f->SSCommand2[1], Qt::LeftButton);
+    f->TDBGrid3->selectRow(0); // 自動車重量税
+    QTest::mouseClick(f->SSCommand3[0], Qt::LeftButton);
+    QTest::mouseClick(f->SSCommand3[1], Qt::LeftButton);
+    doubleClick(f->TDBGrid1[1], 0, 1);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("｢自動車重量税｣窓はこのバージョンに組み込まれていません｡"));
+    EXPECT_EQ(estimates::EstWindow_Open(f->screen().windows), -1);
+
+    // The tab switch closes a pick list and gives its button its colour back.
+    QTest::mouseClick(f->SSCommand2[4], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[0]->isVisible());
+    f->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    EXPECT_FALSE(f->Picture1[0]->isVisible());
+    EXPECT_EQ(f->screen().groupBtn, -1);
+}
+
+TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->SSCommand2[2], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[7]->isVisible());
+    EXPECT_EQ(f->SSPanel3[7]->text(), QStringLiteral("　車検･点検整備料金入力"));
+    EXPECT_EQ(f->TDBGrid1[5]->model()->rowCount(), 24);
+    f->CSComboBox7[0]->setCurrentIndex(0);
+    f->CSComboBox7[1]->setCurrentIndex(1);
+    QTest::mouseClick(f->TDBGrid1[5]->viewport(), Qt::LeftButton, {},
+                      f->TDBGrid1[5]->visualRect(f->TDBGrid1[5]->model()->index(0, 0)).center());
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 0).data().toString(), QStringLiteral("レ"));
+    // 15 minutes at 6,000 yen an hour.
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 2).data().toString(), QStringLiteral("1,500"));
+    QTest::mouseClick(f->SSCommand3[12], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[7]->isVisible());
+    EXPECT_EQ(f->TDBGrid1[2]->model()->rowCount(), 1);
+    f->Combo1[1]->setCurrentIndex(0);
+    prompter.answer(AnsYes);
+    QTest::mouseClick(f->SSCommand1[3], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || f->closed());
+    EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D整備料金")).toInt(), 1);
+    EXPECT_EQ(estCell(QStringLiteral("SELECT 担当者 FROM D概算見積")).toString(),
+              QStringLiteral("見本 一郎"));
+}
+
+TEST_F(EstFormTest, CancelledVehicleSearchClosesTheScreen)
+{
+    pick = false;
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(form.isNull() || f->closed());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+} // namespace
+} // namespace lm::test

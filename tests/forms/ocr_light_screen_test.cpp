@@ -1,0 +1,242 @@
+// The light-vehicle OCR screens driven through their widgets offscreen: the paper chooser's lists of a
+// light job (modes 2 and 3) opening each sheet on the board's job and the power of attorney, a fuel code
+// clicked, the preview's back and print buttons, the print to PDF storing the mileage typed, and the
+// closing of sheet no. 1 giving FormMode and the menus back.
+
+#include "ocr_fixture.h"
+#include "paper_sel_fixture.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/Preview.h"
+#include "forms/attorney/IninPrtForm.h"
+#include "forms/ocr/OcrSheetForm.h"
+#include "forms/ocr_light/OCRFormK1_2009.h"
+#include "forms/ocr_light/OCRFormK2_2009.h"
+#include "print/marks.h"
+#include "print/print_target.h"
+#include "settings/paper_sizes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDirIterator>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+
+namespace lm::forms
+{
+namespace
+{
+
+using namespace ocrctl;
+using test::MenuCall;
+
+class OcrLightScreenTest : public test::OcrTest
+{
+protected:
+    void SetUp() override
+    {
+        OcrTest::SetUp();
+        screenHooks().menuEnable = [this](bool enabled, bool& showGuidePanel, bool keepBoard) {
+            lightMenuCalls.push_back({enabled, showGuidePanel, keepBoard});
+        };
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
+            for (int row : {7, 8, 9, 10})
+                settings::parsePaperEntry(settings::defaultPaperEntry(row, t == &settings::paperSizeTblPv()),
+                                          (*t)[size_t(row)]);
+        settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
+        QDir().mkpath(settings::paths().DataDir + QStringLiteral("/PDF"));
+        print::printState().reset();
+        // The sheets read the print settings as loaded: the light-vehicle defaults.
+        settings::PrtIniSettings& p = settings::prtIni();
+        p.OcrPrtSet[1] = settings::OcrPrintSet{};
+        p.OcrPrtSet[1].ChassisDigitMode = 2;
+        p.OcrPrtSet[1].MidFixed = 20;
+        p.cond4.I[settings::prtinit::c4::kLightOcr2019] = 1;
+        test::OcrJob j;
+        j.carId = QStringLiteral("大宮　　 580 ら  100");
+        j.lastMileage = 12345;
+        j.visitMileage = 12345;
+        addOcrJob(j);
+    }
+    void TearDown() override
+    {
+        test::Screens_DeleteAll();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        screenHooks() = ScreenHooks{};
+        print::printState().reset();
+        print::appPrinter().abortDoc();
+        OcrTest::TearDown();
+    }
+    static void settleLight()
+    {
+        for (int i = 0; i < 5; ++i)
+            QApplication::processEvents();
+    }
+    OcrSheetForm* openLight(const OcrSheetTraits& sheet)
+    {
+        auto* form = new OcrSheetForm(sheet);
+        form->load();
+        settleLight();
+        return form;
+    }
+    int lightPdfs() const
+    {
+        return int(QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
+                       .entryList({QStringLiteral("*.pdf")}, QDir::Files)
+                       .size());
+    }
+
+    std::vector<MenuCall> lightMenuCalls;
+};
+
+TEST_F(OcrLightScreenTest, SheetTwoTakesAFuelCodeAndPrintsTheMileageTyped)
+{
+    OcrSheetForm* form = openLight(ocrSheetK2());
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("ＯＣＲ申請書 (２号) 軽自動車"));
+    EXPECT_EQ(form->label(Panel, 11)->text(), QStringLiteral("0"));
+    EXPECT_EQ(form->label(Panel, 83)->text(), QStringLiteral("0"));
+    EXPECT_TRUE(form->SSCommand1[0]->hasFocus());
+    ASSERT_EQ(form->SSTab1->count(), 3);
+    // The opening's timer over, "11 ＬＮＧ" fills both fuel boxes and leaves the focus on the second.
+    form->Timer1_Timer();
+    QTest::mouseClick(form->label(Caption, 99), Qt::LeftButton);
+    settleLight();
+    EXPECT_EQ(form->box(23)->text(), QStringLiteral("1"));
+    EXPECT_EQ(form->box(24)->text(), QStringLiteral("1"));
+    EXPECT_TRUE(form->box(24)->hasFocus());
+    // A letter typed in the serial boxes is marked; the focus moves on.
+    form->SSTab1->setCurrentIndex(1);
+    settleLight();
+    EXPECT_TRUE(form->box(50)->hasFocus());
+    QTest::keyClicks(form->box(50), QStringLiteral("X"));
+    settleLight();
+    EXPECT_EQ(form->state().Label3(50), print::kLabelMarked);
+    EXPECT_TRUE(form->box(51)->hasFocus());
+    // The mileage panel: 12,450 km typed over a last 12,345 km.
+    QTest::mouseClick(form->label(Panel, 13), Qt::LeftButton);
+    ASSERT_TRUE(form->SSPanel5->isVisible());
+    EXPECT_FALSE(form->SSTab1->isEnabled());
+    form->ImNumber5[1]->setValue(12450);
+    form->SSCommand5[0]->click();
+    settleLight();
+    EXPECT_FALSE(form->SSPanel5->isVisible());
+    EXPECT_EQ(form->label(Panel, 13)->text() + form->label(Panel, 14)->text() +
+                  form->label(Panel, 15)->text(),
+              QStringLiteral("123"));
+    // 印字: asked, stored, printed to the PDF writer, marked, closed.
+    prompter.answer(1);
+    form->SSCommand1[0]->click();
+    settleLight();
+    EXPECT_EQ(prompter.asked.first().title, QStringLiteral("軽ＯＣＲ申請書印字確認"));
+    EXPECT_EQ(storedVehicle().検査時走行距離[1], 12450);
+    EXPECT_EQ(uint32_t(storedIndexOf(job.carId).進捗状況1) & print::prog1::OcrPrinted,
+              print::prog1::OcrPrinted);
+    EXPECT_EQ(lightPdfs(), 1);
+    EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
+}
+
+TEST_F(OcrLightScreenTest, ThePreviewsBackAndPrintButtons)
+{
+    OcrSheetForm* form = openLight(ocrSheetK2());
+    form->SSTab1->setCurrentIndex(2);
+    settleLight();
+    form->SSCommand1[2]->click();
+    settleLight();
+    ASSERT_NE(form->preview(), nullptr);
+    EXPECT_EQ(print::printState().PrtTarget, form->preview());
+    EXPECT_FALSE(form->preview()->shownPages().isEmpty());
+    EXPECT_EQ(form->preview()->zoom(), 75);
+    // Back: the printer is the target again; sheet no. 2 puts the focus on the shown page's first field.
+    form->Preview_PrevBtnClick(2);
+    settleLight();
+    EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
+    EXPECT_EQ(form->focusWidget(), form->field(1));
+    EXPECT_EQ(storedIndexOf(job.carId).進捗状況1, 0);
+    // Print from the preview: the print command with its question; cancelled, the sheet stays.
+    form->SSCommand1[2]->click();
+    settleLight();
+    prompter.answer(2);
+    form->Preview_PrevBtnClick(3);
+    settleLight();
+    EXPECT_EQ(print::printState().PrtTarget, &print::appPrinter());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("軽ＯＣＲ申請書印字確認"));
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(lightPdfs(), 0);
+}
+
+TEST_F(OcrLightScreenTest, ClosingSheetOneGivesFormModeAndTheMenusBack)
+{
+    runState().FormMode[0] = 1;
+    OcrSheetForm* form = openLight(ocrSheetK1());
+    ASSERT_TRUE(form->isVisible());
+    EXPECT_EQ(lightMenuCalls.front(), (MenuCall{false, false, false}));
+    // A job with plates: its registration number is not changed here.
+    EXPECT_EQ(form->state().at(Panel, 0).Tag, QStringLiteral("EDIT×"));
+    form->SSCommand1[1]->click();
+    settleLight();
+    EXPECT_EQ(runState().FormMode[0], 0);
+    EXPECT_EQ(lightMenuCalls.back(), (MenuCall{true, true, false}));
+    EXPECT_EQ(storedIndexOf(job.carId).進捗状況1, 0);
+}
+
+class OcrLightChooserTest : public test::PaperSelTest
+{
+protected:
+    void SetUp() override
+    {
+        PaperSelTest::SetUp();
+        const QString pos = path(QStringLiteral("Pos"));
+        QDir().mkpath(pos);
+        for (const char* name : {"OCR(軽1号2019)", "OCR(軽2号2019)", "OCR(軽3号2019)", "OCR(軽専用2号2019)",
+                                 "委任状", "申請依頼書"})
+            QFile::copy(QStringLiteral(LM_DATA_DIR "/") + QString::fromUtf8(name) + QStringLiteral(".txt"),
+                        pos + u'/' + QString::fromUtf8(name) + QStringLiteral(".txt"));
+        settings::paths().PosDir = pos;
+        settings::prtIni().cond4.I[settings::prtinit::c4::kLightOcr2019] = 1;
+        settings::prtIni().cond4.S[settings::prtinit::c4::kPowerOfAttorneyLayout] = QStringLiteral("委任状");
+    }
+};
+
+TEST_F(OcrLightChooserTest, TheLightListsOpenEachSheetOnTheBoardsJob)
+{
+    const struct {
+        int mode;
+        int option;
+        const char* screen;
+    } cases[] = {{2, 0, "OCRFormK2S_2009"}, {2, 1, "OCRFormK3_2009"}, {2, 2, "OCRFormK1_2009"},
+                 {2, 3, "OCRFormK2_2009"},  {3, 0, "OCRFormK1_2009"}, {3, 1, "OCRFormK2_2009"},
+                 {3, 2, "OCRFormK3_2009"},  {2, 4, "IninPrtForm"},    {3, 3, "IninPrtForm"}};
+    attorneyFlags(1, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.screen) + " from mode " + std::to_string(c.mode));
+        ASSERT_NO_FATAL_FAILURE(open(c.mode));
+        choose(c.option);
+        Screen* screen = openScreen(QString::fromUtf8(c.screen));
+        ASSERT_TRUE(screen);
+        settle();
+        if (auto* sheet = qobject_cast<OcrSheetForm*>(screen)) {
+            EXPECT_EQ(sheet->state().OcrCarId, test::CarA);
+            EXPECT_EQ(sheet->state().LayoutName, sheet->state().traits().layoutName2019);
+            EXPECT_FALSE(sheet->label(Panel, 0)->text().isEmpty());
+            sheet->SSCommand1[1]->click();
+        } else {
+            auto* attorney = qobject_cast<IninPrtForm*>(screen);
+            ASSERT_TRUE(attorney);
+            attorney->SSCommand1[1]->click();
+        }
+        settle();
+        EXPECT_EQ(openScreen(QString::fromUtf8(c.screen)), nullptr);
+        EXPECT_EQ(menuCalls.back(), (MenuCall{true, true, false}));
+        // Sheet no. 1 gives FormMode back when it closes.
+        if (QString::fromUtf8(c.screen) == QStringLiteral("OCRFormK1_2009"))
+            EXPECT_EQ(runState().FormMode[0], 0);
+    }
+}
+
+} // namespace
+} // namespace lm::forms

@@ -1,0 +1,145 @@
+// The premium-table editor over the shipped sample premiums: a class per island kind, registration and
+// deletion confirmed first and then written with the island kind renumbered in name order, a refusal
+// that leaves the file as it was, the lock wait given up, and the revision date in SYSINIT.ini.
+#include "insurance_master_fixture.h"
+
+#include "forms/insurance/premium_editor.h"
+#include "platform/vb/vb.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace lm::forms;
+
+class PremiumEditorTest : public InsuranceMasterTest
+{
+protected:
+    PremiumEdit edit(const QString& name, int kind, int table = 0)
+    {
+        PremiumEdit e;
+        e.tableItem = table;
+        e.kind = kind;
+        e.row.name = name;
+        for (int i = 0; i < kPremiumPeriods; ++i)
+            e.row.amounts[size_t(i)] = 1000 * (i + 1);
+        e.row.code = QStringLiteral("099");
+        return e;
+    }
+    PremiumRow rowOf(const QString& name, int kind, const QString& table = QStringLiteral("M保険料"))
+    {
+        for (const PremiumRow& r : PremiumList_Read(table, kind))
+            if (r.name == name)
+                return r;
+        return {};
+    }
+};
+
+TEST_F(PremiumEditorTest, AClassOfOneNameStandsOnceInEachIslandKind)
+{
+    const QString name = QStringLiteral("軽'二輪");
+    for (int kind : {0, 1}) {
+        prompter.answer(AnsYes);
+        EXPECT_EQ(Premium_Register(edit(name, kind)), PremiumEditEnd::Done);
+    }
+    EXPECT_EQ(prompter.asked[0].text, QStringLiteral("車種 = [軽'二輪] を追加してよろしいですか？"));
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("自賠責保険料(現行)マスター(本土用)追加"));
+    EXPECT_EQ(prompter.asked[0].buttons & 0x300, 0) << "Yes first";
+    EXPECT_EQ(rowOf(name, 0).amounts[1], 2000);
+    EXPECT_EQ(rowOf(name, 1).code, QStringLiteral("099"));
+    EXPECT_EQ(PremiumList_Read(QStringLiteral("M保険料"), 0).size(), 13);
+    EXPECT_EQ(PremiumList_Read(QStringLiteral("M保険料"), 1).size(), 6);
+    // The kind is numbered 1 … n in name order after the change.
+    const QVector<PremiumRow> kind0 = PremiumList_Read(QStringLiteral("M保険料"), 0);
+    for (int i = 0; i < kind0.size(); ++i)
+        EXPECT_EQ(kind0[i].priority, i + 1) << kind0[i].name.toStdString();
+}
+
+TEST_F(PremiumEditorTest, ChangingAClassKeepsItsNameAndRenumbersOnlyItsKind)
+{
+    const QStringList otherKind = premiumOrder(QStringLiteral("M保険料"), 2);
+    PremiumEdit e = edit(QStringLiteral("小二"), 1);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Register(e), PremiumEditEnd::Done);
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("を変更してよろしいですか？")));
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 1).amounts[0], 1000);
+    EXPECT_EQ(rowOf(QStringLiteral("小二"), 0).amounts[0], 6800) << "the mainland's 小二 stays";
+    EXPECT_EQ(PremiumList_Read(QStringLiteral("M保険料"), 1).size(), 5);
+    EXPECT_EQ(premiumOrder(QStringLiteral("M保険料"), 2), otherKind);
+    // Deleting the middle class of three leaves 1 and 2 in name order.
+    const QVector<PremiumRow> before = PremiumList_Read(QStringLiteral("M保険料"), 1);
+    prompter.answer(AnsYes);
+    EXPECT_EQ(Premium_Delete(edit(before[2].name, 1), before.size()), PremiumEditEnd::Done);
+    EXPECT_NE(prompter.last().buttons & 0x100, 0) << "No first";
+    const QVector<PremiumRow> after = PremiumList_Read(QStringLiteral("M保険料"), 1);
+    ASSERT_EQ(after.size(), 4);
+    for (int i = 0; i < after.size(); ++i)
+        EXPECT_EQ(after[i].priority, i + 1);
+    EXPECT_EQ(premiumOrder(QStringLiteral("M保険料"), 2), otherKind);
+}
+
+TEST_F(PremiumEditorTest, ARefusedOrImpossibleChangeLeavesTheFileAsItWas)
+{
+    AllDB_Close();
+    const QByteArray file = fileBytes(QStringLiteral("保険料.mdb"));
+    prompter.answer(AnsNo);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditEnd::Declined);
+    prompter.answer(AnsNo);
+    EXPECT_EQ(Premium_Delete(edit(QStringLiteral("小二"), 0), 12), PremiumEditEnd::Declined);
+    EXPECT_EQ(fileBytes(QStringLiteral("保険料.mdb")), file) << "No writes nothing";
+
+    prompter.asked.clear();
+    const struct {
+        PremiumEdit e;
+        int listed;
+        const char* message;
+    } refusals[] = {
+        {edit(QStringLiteral("  "), 0), 12, "削除する対象車種を指定して下さい！"},
+        {edit(QStringLiteral("無い車種"), 0), 12, "車種 = [無い車種] は登録されていないため削除できません！"},
+        {edit(QStringLiteral("小二"), 0, 1), 0, "自賠責保険料(改正後)は登録されていないため削除できません｡"},
+    };
+    for (const auto& r : refusals) {
+        EXPECT_EQ(Premium_Delete(r.e, r.listed), PremiumEditEnd::Refused);
+        EXPECT_EQ(prompter.last().text, QString::fromUtf8(r.message));
+    }
+    EXPECT_EQ(Premium_Register(edit(QString(), 2)), PremiumEditEnd::Refused);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("自賠責保険料(現行)の対象車種を指定して下さい！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("自賠責保険料(現行)マスター(沖縄本島用)"));
+
+    // Another computer holds the database and the user stops waiting: nothing is asked or written.
+    auto other = dao::LockFileEntry::acquire(dbDir + QStringLiteral("/保険料.ldb"), QStringLiteral("PC02"));
+    ASSERT_TRUE(other);
+    prompter.asked.clear();
+    prompter.answer(AnsCancel);
+    EXPECT_EQ(Premium_Register(edit(QStringLiteral("新しい車種"), 0)), PremiumEditEnd::GaveUp);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データベース書き込み待機"));
+    other.reset();
+    EXPECT_EQ(fileBytes(QStringLiteral("保険料.mdb")), file);
+}
+
+TEST_F(PremiumEditorTest, TheRevisionDateIsSetAndClearedFromEitherTable)
+{
+    writeSysinit(QStringLiteral("[自賠責関係]\n手数料=1600\n"));
+    ASSERT_TRUE(Revision_Set(0, QDate(2024, 3, 31)));
+    EXPECT_TRUE(sysinitText().contains(QStringLiteral("保険料改正日(次回)=2024/04/01\r\n")));
+    EXPECT_EQ(vb::dateOf(settings::sysIni().PremiumRevisionNext), QDate(2024, 4, 1));
+    const double serial = settings::sysIni().PremiumRevisionNext;
+    EXPECT_EQ(Revision_Shown(0, serial), QDate(2024, 3, 31)) << "the current table: its last day";
+    EXPECT_EQ(Revision_Shown(1, serial), QDate(2024, 4, 1)) << "the revised table: its first day";
+    // What the loader reads at the next start.
+    settings::SysIni_Read();
+    EXPECT_EQ(vb::dateOf(settings::sysIni().PremiumRevisionNext), QDate(2024, 4, 1));
+
+    ASSERT_TRUE(Revision_Set(1, QDate(2025, 4, 1)));
+    EXPECT_TRUE(sysinitText().contains(QStringLiteral("保険料改正日(次回)=2025/04/01\r\n")));
+    ASSERT_TRUE(Revision_Clear());
+    EXPECT_TRUE(sysinitText().contains(QStringLiteral("保険料改正日(次回)=0:00:00\r\n")));
+    EXPECT_TRUE(vb::IsZeroDate(settings::sysIni().PremiumRevisionNext));
+    EXPECT_FALSE(Revision_Shown(0, 0));
+    EXPECT_TRUE(sysinitText().contains(QStringLiteral("手数料=1600\r\n")));
+}
+
+} // namespace
+} // namespace lm::test

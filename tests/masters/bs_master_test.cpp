@@ -1,0 +1,362 @@
+// The master maintenance screen: the categories each mode offers by record-book edition, the buttons a
+// table allows, the count, the entry dialog's add, change and delete (given up and carried out) with the
+// row the list stands on afterwards, the mark work tables' own change, the order by header and a table in
+// use when its category is chosen.
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "lmstool/MasterEntryDialog.h"
+#include "lmstool/dialog_watch.h"
+#include "masters/BSMstForm.h"
+#include "masters/bs_master_rules.h"
+#include "masters_fixture.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+QStringList tableNamesOf(const QStringList& entries)
+{
+    QStringList out;
+    for (const QString& e : entries)
+        out << e.section(u';', 0, 0);
+    return out;
+}
+
+TEST(BsMasterCategories, EachModeOffersItsTablesAndTheMarkWorkTablesOfTheEdition)
+{
+    QVector<TableInfo> tables;
+    for (const char16_t* n :
+         {u"M作業０１", u"M作業１３", u"M作業８６", u"M作業８７", u"M作業８８", u"M作業８９", u"M作業９０",
+          u"M作業９１", u"M作業９２", u"M作業９３", u"M作業９４", u"M作業９５", u"M作業９６", u"M作業９７",
+          u"M作業９８", u"M作業９９", u"M目視８０", u"M目視８１", u"M目視８２"})
+        tables << TableInfo{QString::fromUtf16(n), QStringLiteral("表")};
+    tables << TableInfo{QStringLiteral("M作業０２"), QString()}; // no Description: never offered
+    const QStringList ordinary{QStringLiteral("M作業０１"), QStringLiteral("M作業１３"),
+                               QStringLiteral("M作業９４")};
+    struct Case {
+        int version;
+        bool twoWheel;
+        int autoAdd;
+        std::vector<const char16_t*> marks;
+    };
+    const Case cases[] = {
+        {4, false, 1, {u"M作業８６", u"M作業８７", u"M作業８８", u"M作業９０", u"M作業９１", u"M作業９２"}},
+        {4,
+         true,
+         1,
+         {u"M作業８６", u"M作業８７", u"M作業８８", u"M作業９０", u"M作業９１", u"M作業９２", u"M作業９６"}},
+        {3, false, 1, {u"M作業８９", u"M作業９０", u"M作業９１", u"M作業９２"}},
+        {2, false, 1, {u"M作業９１", u"M作業９２", u"M作業９３", u"M作業９５"}},
+        {1, true, 1, {u"M作業９６", u"M作業９７", u"M作業９８", u"M作業９９"}},
+        {4, true, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message()
+                     << "edition " << c.version << " two-wheeler " << c.twoWheel << " auto " << c.autoAdd);
+        BsSettings s;
+        s.formMode = 0;
+        s.kirokuboVersion = c.version;
+        s.twoWheelBook = c.twoWheel;
+        s.workAutoAdd = c.autoAdd;
+        QStringList expected = ordinary;
+        for (const char16_t* m : c.marks)
+            expected << QString::fromUtf16(m);
+        EXPECT_EQ(tableNamesOf(BsMst_Categories(s, tables)), expected);
+    }
+    BsSettings visual;
+    visual.formMode = 2;
+    EXPECT_EQ(tableNamesOf(BsMst_Categories(visual, tables)),
+              (QStringList{QStringLiteral("M目視８０"), QStringLiteral("M目視８１")}));
+    visual.hhcType = 1;
+    EXPECT_EQ(BsMst_Categories(visual, tables).size(), 3);
+    BsSettings requests;
+    requests.formMode = 3;
+    EXPECT_EQ(BsMst_Categories(requests, tables), QStringList{QStringLiteral("M作業１３;表")});
+
+    BsSettings parts;
+    parts.formMode = 1;
+    const QVector<TableInfo> partTables{
+        {QStringLiteral("M部品０１"), QStringLiteral("エンジン部品")},
+        {QStringLiteral("M部品９７"), QStringLiteral("自家用乗用 関連付け部品")},
+        {QStringLiteral("M部品５０"), QStringLiteral("関連付け用")},
+        {QStringLiteral("M部品５１"), QString()}};
+    EXPECT_EQ(BsMst_Categories(parts, partTables), QStringList{QStringLiteral("M部品０１;エンジン部品")});
+
+    const std::pair<const char16_t*, bool> marks[] = {
+        {u"M作業８６", true}, {u"M作業９３", true}, {u"M作業９３５", false}, {u"M作業９４", false},
+        {u"M作業９５", true}, {u"M作業99", true},   {u"M作業８５", false},   {u"M作業１３", false}};
+    for (const auto& [name, mark] : marks)
+        EXPECT_EQ(BsMst_IsMarkWorkTable(QString::fromUtf16(name)), mark)
+            << QString::fromUtf16(name).toStdString();
+    EXPECT_EQ(BsMst_CountText(12), QStringLiteral("登録件数 = 12件"));
+    EXPECT_EQ(BsMst_CountText(0), QStringLiteral("登録件数 = 0件"));
+}
+
+class BsMasterScreen : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        masters();
+    }
+    void TearDown() override
+    {
+        delete form.data();
+        MastersTest::TearDown();
+    }
+    void open(int formMode)
+    {
+        runState().FormMode[0] = formMode;
+        form = new BSMstForm;
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->load();
+        QApplication::processEvents();
+    }
+    void choose(const QString& table)
+    {
+        const int i = form->CSComboBox1->findCode(table);
+        ASSERT_GE(i, 0) << table.toStdString();
+        form->CSComboBox1->setCurrentIndex(i);
+    }
+    QStringList categories() const
+    {
+        QStringList out;
+        for (int i = 0; i < form->CSComboBox1->count(); ++i)
+            out << form->CSComboBox1->column(i, 0);
+        return out;
+    }
+    QString currentCode() const
+    {
+        const int r = form->TDBGrid1->currentRow();
+        return r >= 0 ? form->TDBGrid1->item(r, 0)->text() : QString();
+    }
+    QVariantList codes(const QString& table)
+    {
+        return values(QStringLiteral("作業マスター.mdb"),
+                      QStringLiteral("SELECT コード FROM \"%1\" ORDER BY コード").arg(table));
+    }
+    QPointer<BSMstForm> form;
+};
+
+TEST_F(BsMasterScreen, WorkModeOnEditionFourOffersItsMarkWorkTables)
+{
+    settings::prtIni().NirinLayoutExists = true;
+    open(0);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("作業マスター保守"));
+    EXPECT_EQ(categories(), (QStringList{QStringLiteral("M作業０１"), QStringLiteral("M作業０２"),
+                                         QStringLiteral("M作業１３"), QStringLiteral("M作業８６"),
+                                         QStringLiteral("M作業８７"), QStringLiteral("M作業８８"),
+                                         QStringLiteral("M作業９０"), QStringLiteral("M作業９１"),
+                                         QStringLiteral("M作業９２"), QStringLiteral("M作業９６")}));
+    EXPECT_EQ(form->currentTable(), QStringLiteral("M作業０１"));
+    EXPECT_EQ(form->SSPanel1->text(), BsMst_CountText(int(codes(QStringLiteral("M作業０１")).size())));
+    EXPECT_EQ(form->ImText1[0]->text(), codes(QStringLiteral("M作業０１")).first().toString());
+    EXPECT_EQ(form->SSFrame1[2]->title(), QStringLiteral(" 【 一覧 （コード順に表示中）】"));
+    EXPECT_FALSE(form->SSCommand2[1]->isVisible());
+}
+
+TEST_F(BsMasterScreen, PartsModeKeepsTheRecordBookTablesAndCountsAnEmptyTable)
+{
+    run(QStringLiteral("部品マスター.mdb"),
+        QStringLiteral("CREATE TABLE M部品５０ (コード TEXT, 部品名 TEXT, 単価 INTEGER, 優先度 INTEGER)"));
+    {
+        auto db = dao::Database::open(master(QStringLiteral("部品マスター.mdb")));
+        db->setTableDescription(QStringLiteral("M部品５０"), QStringLiteral("空の分類"));
+        db->close();
+    }
+    open(1);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("部品マスター保守"));
+    EXPECT_FALSE(categories().contains(QStringLiteral("M部品９７"))) << "関連付け tables are not offered";
+    {
+        auto db = dao::Database::open(master(QStringLiteral("部品マスター.mdb")));
+        db->setTableDescription(QStringLiteral("M部品９７"), QStringLiteral("自家用乗用の部品"));
+        db->close();
+    }
+    delete form.data();
+    open(1);
+    choose(QStringLiteral("M部品９７"));
+    EXPECT_FALSE(form->SSCommand1[1]->isEnabled()) << "削除 on a record-book parts table";
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    EXPECT_TRUE(form->SSCommand1[2]->isEnabled());
+    choose(QStringLiteral("M部品５０"));
+    EXPECT_TRUE(form->SSCommand1[1]->isEnabled());
+    EXPECT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数 = 0件"));
+    EXPECT_TRUE(form->ImText1[0]->text().isEmpty());
+    EXPECT_TRUE(form->ImText1[1]->text().isEmpty());
+    EXPECT_EQ(form->ImNumber1->Value().toDouble(), 0);
+}
+
+TEST_F(BsMasterScreen, TheEntryDialogAddsChangesAndDeletesAndTheListStandsOnTheRow)
+{
+    open(0);
+    choose(QStringLiteral("M作業０２"));
+    const QVariantList before = codes(QStringLiteral("M作業０２"));
+    ASSERT_GE(before.size(), 2);
+    form->TDBGrid1->setCurrentCell(1, 0);
+    const QString second = before[1].toString();
+
+    // Given up: nothing written, the list back on the row shown before.
+    {
+        DialogWatch<MasterEntryDialog> watch([](MasterEntryDialog* d) { d->reject(); });
+        form->SSCommand1[2]->click();
+        EXPECT_EQ(watch.shown, 1);
+    }
+    EXPECT_EQ(codes(QStringLiteral("M作業０２")), before);
+    EXPECT_EQ(currentCode(), second);
+
+    // Added into the table shown, the list on the new row.
+    {
+        DialogWatch<MasterEntryDialog> watch([](MasterEntryDialog* d) {
+            d->codeField()->setText(QStringLiteral("Z99"));
+            d->nameField()->setText(QStringLiteral("新しい作業"));
+            d->priceField()->setValue(1500);
+            d->ok();
+        });
+        form->SSCommand1[2]->click();
+    }
+    EXPECT_EQ(codes(QStringLiteral("M作業０２")).size(), before.size() + 1);
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業０２ WHERE コード = 'Z99'")),
+              QVariantList{QStringLiteral("新しい作業/1500")});
+    EXPECT_EQ(currentCode(), QStringLiteral("Z99"));
+    EXPECT_EQ(form->SSPanel1->text(), BsMst_CountText(int(before.size()) + 1));
+
+    // A code that is taken is refused inside the dialog.
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            d->codeField()->setText(second);
+            d->nameField()->setText(QStringLiteral("重複"));
+            d->ok();
+            EXPECT_EQ(prompter.last().text,
+                      QStringLiteral("コード [") + second + QStringLiteral("] は既に登録されています｡"));
+            d->reject();
+        });
+        form->SSCommand1[2]->click();
+    }
+
+    // Changed: the dialog gets the row's values; the list stands on it.
+    form->TDBGrid1->setCurrentCell(0, 0);
+    const QString first = currentCode();
+    {
+        DialogWatch<MasterEntryDialog> watch([&](MasterEntryDialog* d) {
+            EXPECT_EQ(d->codeField()->text(), first);
+            EXPECT_TRUE(d->codeField()->isReadOnly());
+            d->nameField()->setText(QStringLiteral("名前を変えた"));
+            d->ok();
+        });
+        form->SSCommand1[0]->click();
+    }
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 FROM M作業０２ WHERE コード = ?"), {first}),
+              QVariantList{QStringLiteral("名前を変えた")});
+    EXPECT_EQ(currentCode(), first);
+    EXPECT_EQ(form->ImText1[1]->text(), QStringLiteral("名前を変えた"));
+
+    // Deleted: the list on its first row.
+    form->TDBGrid1->setCurrentCell(2, 0);
+    const QString third = currentCode();
+    prompter.answer(AnsYes);
+    {
+        DialogWatch<MasterEntryDialog> watch([](MasterEntryDialog* d) { d->ok(); });
+        form->SSCommand1[1]->click();
+    }
+    EXPECT_FALSE(codes(QStringLiteral("M作業０２")).contains(third));
+    EXPECT_EQ(form->TDBGrid1->currentRow(), 0);
+}
+
+TEST_F(BsMasterScreen, AMarkWorkTableIsChangedOnTheScreenAfterTheQuestion)
+{
+    open(0);
+    choose(QStringLiteral("M作業８６"));
+    for (QPushButton* b : form->SSCommand1)
+        EXPECT_FALSE(b->isEnabled());
+    EXPECT_FALSE(form->ImText1[1]->isReadOnly());
+    const QString code = form->ImText1[0]->text();
+    const QString name = form->ImText1[1]->text();
+    ASSERT_FALSE(code.isEmpty());
+    form->ImText1[1]->setText(name + QStringLiteral("点検"));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    form->ImText1[1]->setText(name);
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled()) << "edited back";
+    form->ImNumber1->setValue(2500);
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    form->ImText1[1]->setText(QString());
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled()) << "no name";
+
+    form->ImText1[1]->setText(QStringLiteral(" 交換作業 "));
+    prompter.answer(AnsNo);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{name});
+    prompter.answer(AnsYes);
+    form->SSCommand1[0]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("目視記号による作業指示の変更"));
+    EXPECT_EQ(values(QStringLiteral("作業マスター.mdb"),
+                     QStringLiteral("SELECT 指示名 || '/' || 工賃 FROM M作業８６ WHERE コード = ?"), {code}),
+              QVariantList{QStringLiteral(" 交換作業 /2500")})
+        << "the name as typed, untrimmed";
+    EXPECT_EQ(currentCode(), code);
+}
+
+TEST_F(BsMasterScreen, AHeaderClickOrdersByNameUntilTheScreenCloses)
+{
+    run(QStringLiteral("作業マスター.mdb"),
+        QStringLiteral("INSERT INTO M作業０１ (コード, 指示名, 工賃) VALUES ('000', 'ﾝ最後の作業', 0)"));
+    open(2);
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("目視点検項目マスター保守"));
+    EXPECT_FALSE(form->ImNumber1->isVisible());
+    open(0);
+    EXPECT_EQ(form->rows().first().code, QStringLiteral("000"));
+    form->HeadClick(2);
+    EXPECT_EQ(form->sortField(), QStringLiteral("コード"));
+    form->TDBGrid1->horizontalHeader()->sectionClicked(1);
+    EXPECT_EQ(form->sortField(), QStringLiteral("指示名"));
+    EXPECT_EQ(form->rows().last().code, QStringLiteral("000"));
+    EXPECT_EQ(form->SSFrame1[2]->title(), QStringLiteral(" 【 一覧 （指示名順に表示中）】"));
+}
+
+TEST_F(BsMasterScreen, ATableInUseLeavesTheCategoryList)
+{
+    open(0);
+    const QStringList before = categories();
+    dao::Workspace::setBusyTimeoutMs(100);
+    QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("bs_holder"));
+    other.setDatabaseName(master(QStringLiteral("作業マスター.mdb")));
+    ASSERT_TRUE(other.open());
+    ASSERT_TRUE(QSqlQuery(other).exec(QStringLiteral("BEGIN EXCLUSIVE")));
+    choose(QStringLiteral("M作業１３"));
+    QSqlQuery(other).exec(QStringLiteral("ROLLBACK"));
+    other.close();
+    other = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("bs_holder"));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("他の処理で[M作業１３]が使用されているためｵｰﾌﾟﾝできませんでした｡\r\n"
+                             "分類ﾘｽﾄから削除します｡"));
+    QStringList expected = before;
+    expected.removeAll(QStringLiteral("M作業１３"));
+    EXPECT_EQ(categories(), expected);
+    EXPECT_EQ(form->currentTable(), before.first());
+    // The lock held the whole file, so the first category showed nothing; once it is free, it shows.
+    choose(expected[1]);
+    EXPECT_FALSE(form->rows().isEmpty());
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,332 @@
+// The replacement intervals: the editor's logs and commands, the apply over LM7y0データ.mdb and the board's
+// copies (moves, copies, additions, a short table, a lock wait given up, the meter), and the screen's OK,
+// ｷｬﾝｾﾙ and field checks.
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "masters/BuhinTermForm.h"
+#include "masters/term_apply.h"
+#include "masters/term_rules.h"
+#include "masters_fixture.h"
+#include "platform/ini/ini_file.h"
+#include "store/older_service.h"
+#include "store/schema.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+QVector<TermRow> registeredParts(int n)
+{
+    QVector<TermRow> rows(TermCustomRows);
+    for (int i = 0; i < n; ++i) {
+        rows[i].部品名 = QStringLiteral("部品%1").arg(i);
+        rows[i].intervals = {i, 1000 * i, i + 1, 1000 * i + 1, i + 2, 1000 * i + 2};
+    }
+    return rows;
+}
+
+TEST(TermEditor, NewCopyAddAndDeleteKeepTheirLogs)
+{
+    const QVector<TermRow> parts = registeredParts(20);
+    TermSlots slots{};
+    EXPECT_EQ(Term_New(slots, QStringLiteral("新しい部品の名称"), parts), TermNaming::Added);
+    EXPECT_EQ(slots[0].log, QStringLiteral("ADD:-1:0:0:0:0:0:0:0:"));
+    EXPECT_EQ(Term_New(slots, QStringLiteral("部品3"), parts), TermNaming::Registered);
+    EXPECT_TRUE(Term_Add(slots, parts, 5));
+    EXPECT_EQ(slots[1].log, QStringLiteral("MOVE:5:1:5:5000:6:5001:7:5002:"));
+    EXPECT_FALSE(Term_Add(slots, parts, 5)) << "a part is taken over once";
+    slots[2] = {QStringLiteral("手入力"), QString()};
+    slots[3] = {QStringLiteral("手入力2"), QString()};
+    EXPECT_EQ(Term_Copy(slots, QStringLiteral("別名"), parts, 2), TermNaming::Added);
+    EXPECT_TRUE(slots[4].log.startsWith(QStringLiteral("COPY:2:4:2:2000:")));
+    EXPECT_EQ(TermLog_Field(slots[4].log, 1), QStringLiteral("COPY"));
+    EXPECT_EQ(TermLog_Number(slots[4].log, 9), 2002);
+    EXPECT_EQ(TermLog_Field(slots[4].log, 10), QString());
+    EXPECT_FALSE(Term_Add(slots, parts, 22)) << "a position without a part is never taken over";
+
+    TermSlots all{};
+    Term_Add(all, parts, 4);
+    Term_Add(all, parts, 9);
+    Term_AddAll(all, parts);
+    QStringList names;
+    for (const TermSlot& s : all)
+        if (!s.name.isEmpty())
+            names << s.name;
+    EXPECT_EQ(names.size(), 20);
+    EXPECT_EQ(names.mid(0, 3),
+              (QStringList{QStringLiteral("部品4"), QStringLiteral("部品9"), QStringLiteral("部品0")}));
+    EXPECT_EQ(names.last(), QStringLiteral("部品19"));
+
+    TermSlots abc{};
+    for (int i = 0; i < 3; ++i)
+        abc[size_t(i)] = {QString(QChar(u'A' + i)), TermLog_Make(QStringLiteral("ADD"), -1, i, {})};
+    Term_Delete(abc, 0);
+    EXPECT_EQ(abc[0].name, QStringLiteral("B"));
+    EXPECT_EQ(TermLog_Number(abc[0].log, 3), 0);
+    EXPECT_EQ(abc[1].name, QStringLiteral("C"));
+    EXPECT_EQ(TermLog_Number(abc[1].log, 3), 1);
+    EXPECT_TRUE(abc[2].empty());
+
+    TermSlots full{};
+    for (int i = 0; i < TermCustomRows; ++i)
+        full[size_t(i)] = {QStringLiteral("x%1").arg(i), QString()};
+    EXPECT_EQ(Term_New(full, QStringLiteral("もう一つ"), parts), TermNaming::Full);
+    EXPECT_EQ(TermField_Check(-5, QStringLiteral("オイル")), 5);
+    EXPECT_EQ(TermField_Check(12, QStringLiteral("  ")), 0)
+        << "a position without a part keeps zero intervals";
+}
+
+class TermApply : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        schema::Schema_CreateOlderFamily(dbDir);
+    }
+    // A record of F後日整備 whose part group p holds (p + 1, 2020-01-(p+1), 2021-01-(p+1), 1000p, p).
+    void addRecord(const QString& db, const QString& carId)
+    {
+        auto d = dao::Database::open(dbFile(db));
+        QStringList cols{QStringLiteral("車両ID"),   QStringLiteral("平均距離"),
+                         QStringLiteral("使用条件"), QStringLiteral("最終実行日"),
+                         QStringLiteral("担当者"),   QStringLiteral("今回タイヤ残溝F")};
+        QVariantList vals{carId, 700, 2, QDateTime(QDate(2024, 5, 1), QTime()), QStringLiteral("山田"), 4.5};
+        for (int p = 0; p < TermCustomRows; ++p) {
+            const QString n = QStringLiteral("%1").arg(p + 1, 2, 10, QChar(u'0'));
+            cols << QStringLiteral("交換状態") + n << QStringLiteral("前回点検日") + n
+                 << QStringLiteral("交換予定日") + n << QStringLiteral("前回点検距離") + n
+                 << QStringLiteral("予備値") + n;
+            vals << p + 1 << QDateTime(QDate(2020, 1, p + 1), QTime())
+                 << QDateTime(QDate(2021, 1, p + 1), QTime()) << 1000 * p << p;
+        }
+        QStringList marks(cols.size(), QStringLiteral("?"));
+        d->execute(QStringLiteral("INSERT INTO F後日整備 (") + cols.join(u',') +
+                       QStringLiteral(") VALUES (") + marks.join(u',') + u')',
+                   vals);
+        d->close();
+    }
+    // The values of a record by ordinal.
+    QVariantList record(const QString& db, const QString& carId)
+    {
+        auto d = dao::Database::open(dbFile(db), true);
+        QVariantList out;
+        {
+            dao::Recordset rs = d->openRecordset(QStringLiteral("F後日整備"), dao::dbReadOnly,
+                                                 {{QStringLiteral("車両ID"), carId}});
+            for (int i = 0; i < rs.fieldCount(); ++i)
+                out << rs.value(i);
+        }
+        d->close();
+        return out;
+    }
+    QVariantList group(const QVariantList& rec, int p) { return rec.mid(3 + 5 * p, 5); }
+    QVariantList cleared(int state)
+    {
+        return {state, QDateTime(QDate(1899, 12, 30), QTime(0, 0)),
+                QDateTime(QDate(1899, 12, 30), QTime(0, 0)), 0, 0};
+    }
+    TermSlots moveCopyAdd()
+    {
+        TermSlots slots{};
+        slots[0] = {QStringLiteral("ブレーキパッド(前)"),
+                    TermLog_Make(QStringLiteral("MOVE"), 3, 0, {1, 2, 3, 4, 5, 6})};
+        slots[1] = {QStringLiteral("パッド複写"),
+                    TermLog_Make(QStringLiteral("COPY"), 3, 1, {7, 8, 9, 10, 11, 12})};
+        slots[2] = {QStringLiteral("新部品"), TermLog_Make(QStringLiteral("ADD"), -1, 2, {})};
+        return slots;
+    }
+};
+
+TEST_F(TermApply, MoveCopyAndAddRewriteEveryRecordAndTheBoardsCopies)
+{
+    addRecord(dbname::OlderFamily, QStringLiteral("A1"));
+    addRecord(dbname::OlderFamily, QStringLiteral("A2"));
+    addRecord(dbname::Index, QStringLiteral("A3"));
+    const QVariantList before = record(dbname::OlderFamily, QStringLiteral("A1"));
+    QVector<int> meter;
+    ASSERT_TRUE(NewSetting_Apply(moveCopyAdd(), [&](int p) { meter << p; }));
+    EXPECT_EQ(meter, (QVector<int>{33, 67, 100}));
+    for (const auto& [db, car] : {std::pair{dbname::OlderFamily, QStringLiteral("A1")},
+                                  std::pair{dbname::Index, QStringLiteral("A3")}}) {
+        SCOPED_TRACE(car.toStdString());
+        const QVariantList after = record(db, car);
+        EXPECT_EQ(group(after, 0), group(before, 3));
+        EXPECT_EQ(group(after, 1), group(before, 3));
+        EXPECT_EQ(group(after, 2), cleared(0));
+        for (int p = 3; p < TermCustomRows; ++p)
+            EXPECT_EQ(group(after, p), cleared(255)) << p;
+        EXPECT_EQ(after.mid(1, 2), before.mid(1, 2));
+        EXPECT_EQ(after.mid(123), before.mid(123)) << "columns from 123 on stay";
+    }
+    const TermRead rows = Term_ReadRows(TermCustomTable, QStringLiteral("t"));
+    ASSERT_EQ(rows.rows.size(), TermCustomRows);
+    EXPECT_EQ(rows.rows[0].部品名, QStringLiteral("ブレーキパッド(前)"));
+    EXPECT_EQ(rows.rows[1].intervals[5], 12);
+    EXPECT_EQ(rows.rows[2].intervals[0], 0);
+    EXPECT_TRUE(rows.rows[3].部品名.isEmpty());
+}
+
+TEST_F(TermApply, ASwapExchangesTheGroupsAndAnEmptyTableIsDone)
+{
+    QVector<int> meter;
+    TermSlots swap{};
+    swap[0] = {QStringLiteral("二"), TermLog_Make(QStringLiteral("MOVE"), 1, 0, {})};
+    swap[1] = {QStringLiteral("一"), TermLog_Make(QStringLiteral("MOVE"), 0, 1, {})};
+    ASSERT_TRUE(NewSetting_Apply(swap, [&](int p) { meter << p; })) << "no records: the table is only opened";
+    EXPECT_TRUE(meter.isEmpty());
+    addRecord(dbname::OlderFamily, QStringLiteral("S"));
+    const QVariantList before = record(dbname::OlderFamily, QStringLiteral("S"));
+    ASSERT_TRUE(NewSetting_Apply(swap, {}));
+    const QVariantList after = record(dbname::OlderFamily, QStringLiteral("S"));
+    EXPECT_EQ(group(after, 0), group(before, 1));
+    EXPECT_EQ(group(after, 1), group(before, 0));
+}
+
+TEST_F(TermApply, ATableOfTwentyThreeRowsOrAGivenUpWaitChangesNothing)
+{
+    addRecord(dbname::OlderFamily, QStringLiteral("A1"));
+    const QByteArray before = databases();
+    {
+        auto d = dao::Database::open(dbFile(dbname::OlderFamily));
+        d->execute(
+            QStringLiteral("DELETE FROM \"M交換時期（カスタム）\" WHERE rowid = (SELECT MAX(rowid) FROM "
+                           "\"M交換時期（カスタム）\")"));
+        d->close();
+    }
+    const QByteArray shortTable = databases();
+    EXPECT_FALSE(NewSetting_Apply(moveCopyAdd(), {}));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽ反映ｴﾗｰ(LM7y0データ.mdbのM交換時期(カスタム))"));
+    AllDB_Close();
+    EXPECT_EQ(databases(), shortTable) << "both tables unchanged";
+    (void)before;
+
+    const qsizetype shown = prompter.asked.size();
+    prompter.answer(2);
+    auto held = dao::LockFileEntry::acquire(dao::LockFile_PathFor(dbFile(dbname::OlderFamily)),
+                                            QStringLiteral("PC02"));
+    EXPECT_FALSE(NewSetting_Apply(moveCopyAdd(), {}));
+    EXPECT_EQ(prompter.asked.size(), shown + 1) << "only the wait box, no database message";
+}
+
+class TermScreen : public TermApply
+{
+protected:
+    void TearDown() override
+    {
+        delete form.data();
+        TermApply::TearDown();
+    }
+    void open(int sindanLimit)
+    {
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = sindanLimit;
+        form = new BuhinTermForm;
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->load();
+        QApplication::processEvents();
+    }
+    QString sysinit(const QString& key)
+    {
+        return ini::GetPrivateProfileString(QStringLiteral("ﾏｽﾀｰ関係"), key, QStringLiteral("<none>"),
+                                            dataFile(QStringLiteral("SYSINIT.ini")));
+    }
+    QPointer<BuhinTermForm> form;
+};
+
+TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
+{
+    open(1);
+    EXPECT_EQ(form->table(), TermTable);
+    EXPECT_FALSE(form->SSCommand1[3]->isVisible()) << "the editor serves the custom table only";
+    ASSERT_EQ(form->rows().size(), TermRows);
+    form->TDBGrid1->setCurrentCell(2, 0);
+    form->ImNumber1[3]->setValue(-5);
+    EXPECT_EQ(form->ImNumber1[3]->Value().toDouble(), 5);
+    form->imNumber2[3]->setValue(-2.5);
+    EXPECT_EQ(form->imNumber2[3]->Value().toDouble(), 2.5);
+    form->SSCommand1[0]->click();
+    const TermRead stored = Term_ReadRows(TermTable, QStringLiteral("t"));
+    EXPECT_EQ(stored.rows[2].intervals[3], 5);
+    EXPECT_EQ(sysinit(QStringLiteral("パッド限界")), QStringLiteral("2.5"));
+    EXPECT_TRUE(readFile(dataFile(QStringLiteral("SYSINIT.ini")))
+                    .contains(cp932::encode(QStringLiteral("パッド限界=2.5\r\n"))));
+    EXPECT_FLOAT_EQ(settings::sysIni().PadLimit(), 2.5f) << "the settings are read again";
+}
+
+TEST_F(TermScreen, CancelAndAnApplyAnsweredNoDiscardEveryEdit)
+{
+    open(0);
+    EXPECT_EQ(form->table(), TermCustomTable);
+    const TermRead before = Term_ReadRows(TermCustomTable, QStringLiteral("t"));
+    form->TDBGrid1->setCurrentCell(0, 0);
+    form->ImNumber1[0]->setValue(99);
+    form->SSCommand1[1]->click();
+    EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows[0].intervals,
+              before.rows[0].intervals);
+    EXPECT_EQ(sysinit(QStringLiteral("パッド限界")), QStringLiteral("<none>"));
+
+    delete form.data();
+    open(0);
+    const int freeRow = int(before.rows.size()) - 1;
+    ASSERT_TRUE(before.rows[freeRow].部品名.isEmpty());
+    form->TDBGrid1->setCurrentCell(freeRow, 0);
+    form->ImNumber1[1]->setValue(300);
+    EXPECT_EQ(form->ImNumber1[1]->Value().toDouble(), 0) << "a position without a part keeps zero";
+    form->SSCommand1[3]->click();
+    form->askName = [](const QString&, const QString&, const QString& start) {
+        return std::optional<QString>(start);
+    };
+    form->SSCommand2[0]->click();
+    EXPECT_EQ(form->slots()[0].log, QStringLiteral("ADD:-1:0:0:0:0:0:0:0:"));
+    EXPECT_EQ(form->imText2[0]->text(), QStringLiteral("新しい部品の名称"));
+    prompter.answer(AnsNo);
+    form->SSCommand2[6]->click();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽへの反映"));
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes";
+    const TermRead after = Term_ReadRows(TermCustomTable, QStringLiteral("t"));
+    for (int i = 0; i < TermCustomRows; ++i)
+        EXPECT_EQ(after.rows[i].部品名, before.rows[i].部品名);
+}
+
+TEST_F(TermScreen, TheEditorAppliesItsListAndEmptiesItWhenLeft)
+{
+    addRecord(dbname::OlderFamily, QStringLiteral("A1"));
+    const QVariantList before = record(dbname::OlderFamily, QStringLiteral("A1"));
+    open(0);
+    form->SSCommand1[3]->click();
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+    form->TDBGrid2->setCurrentCell(3, 0);
+    form->SSCommand2[2]->click();
+    form->SSCommand2[2]->click();
+    EXPECT_TRUE(form->slots()[1].empty()) << "追加 of the same part twice adds it once";
+    form->SSCommand2[3]->click();
+    form->selectSlot(0);
+    form->SSCommand2[4]->click();
+    EXPECT_EQ(form->selectedSlot(), -1);
+    EXPECT_EQ(TermLog_Field(form->slots()[0].log, 2), QStringLiteral("0")) << "the first part moved up";
+    form->SSCommand2[7]->click();
+    EXPECT_TRUE(TermSlots_AllEmpty(form->slots()));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+
+    form->SSCommand1[3]->click();
+    form->TDBGrid2->setCurrentCell(3, 0);
+    form->SSCommand2[2]->click();
+    prompter.answer(AnsYes);
+    form->SSCommand2[6]->click();
+    const QVariantList after = record(dbname::OlderFamily, QStringLiteral("A1"));
+    EXPECT_EQ(group(after, 0), group(before, 3));
+    EXPECT_EQ(group(after, 1), cleared(255));
+    EXPECT_EQ(Term_ReadRows(TermCustomTable, QStringLiteral("t")).rows[1].部品名, QString());
+}
+
+} // namespace
+} // namespace lm::test
