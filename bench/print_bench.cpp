@@ -1,5 +1,7 @@
 // Prints a record-book page to PDF through the print engine and, on the same items, with bare QPainter
-// calls, in paired rounds (bench/paired_rounds.h); goal <= 1.3. Not a test: run it through scripts/bench.sh.
+// calls, in paired rounds (bench/paired_rounds.h); goal <= 1.3. Times of the wall clock, or with "--cpu" of
+// the thread's CPU time; "--callgrind" gives each side's instructions. Not a test: run it through
+// scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/codepage/codepage.h"
@@ -93,7 +95,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lm::bench::useCallgrind(app.arguments());
+    lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     lm::settings::paths().PosDir = tmp.path();
     lm::settings::paths().DataDir = tmp.path();

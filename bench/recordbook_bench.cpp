@@ -1,8 +1,9 @@
 // Prints a whole 事業用 record book to PDF (the vehicle data and 126 marks, and the completion part of a
 // four-axle vehicle) through the record-book sections and, with the same texts and lines at the same
 // places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); then the batch page of the
-// regulation-edition-1 book (vehicle data, completion and parts) the same way; goal <= 1.5 each. Not a
-// test: run it through scripts/bench.sh.
+// regulation-edition-1 book (vehicle data, completion and parts) the same way; goal <= 1.5 each. Times of
+// the wall clock, or with "--cpu" of the thread's CPU time; "--callgrind" gives each side's instructions.
+// Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/printer/printer_output.h"
@@ -204,7 +205,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    lm::bench::useCallgrind(app.arguments());
+    lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
     lm::settings::paths().PosDir = shipped;
