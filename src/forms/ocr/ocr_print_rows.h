@@ -101,11 +101,43 @@ inline void tailRows(QVector<OcrPrintRow>& a, int mileagePanel, int odometerBox,
     deviceRows(a, firstDevice);
 }
 
+// An address coded into its boxes from `first`: 12 code boxes, 2 丁目 boxes, 22 house-number boxes
+// and the marks under the house number, at the items `prefix` + コード, 丁目, 番地 and マーク.
+inline void addressRows(QVector<OcrPrintRow>& a, const QString& prefix, int first,
+                        OcrWhen when = OcrWhen::Always)
+{
+    a << boxes(prefix + QStringLiteral("コード"), OcrFrom::Box, first, 12, 6, when)
+      << boxes(prefix + QStringLiteral("丁目"), OcrFrom::Box, first + 12, 2, 6, when)
+      << boxes(prefix + QStringLiteral("番地"), OcrFrom::Box, first + 14, 22, 6, when)
+      << marks(prefix + QStringLiteral("マーク"), first + 14, 22, when);
+}
+
 // The addressee office (ending at its item) and the application date.
 inline QVector<OcrPrintRow> dateAndOffice(const QString& officeItem = QStringLiteral("陸運支局名"))
 {
     return {{officeItem, OcrWay::Right, OcrFrom::Fixed, 4, 1, 0, OcrWhen::Office, 0, {}},
             way(QStringLiteral("申請日"), OcrWay::EraDate, 0)};
+}
+
+// The applicant block of the continued-inspection sheets with a corporate user (the registered special
+// sheet no. 3 and the light special sheet no. 2): date and office, the user's name (as corporation and
+// representative, or plain), address, the examinee, the company lines, the vehicle ID and the tick.
+inline void corpUserApplicantRows(QVector<OcrPrintRow>& b)
+{
+    b << dateAndOffice() << OcrPrintRow{QStringLiteral("法人名称"),
+                                        OcrWay::CorpName,
+                                        OcrFrom::Text1,
+                                        3,
+                                        1,
+                                        85,
+                                        OcrWhen::CorpRep,
+                                        0,
+                                        {}}
+      << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::NotCorpRep)
+      << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
+      << way(QStringLiteral("受検者"), OcrWay::Applicant, 7)
+      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 7, OcrWhen::Remark)
+      << text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << tick();
 }
 
 } // namespace lm::forms::ocrrow

@@ -123,22 +123,15 @@ OcrSheetTraits makeSheet1()
     const OcrWhen c = OcrWhen::ChukoPrint;
     a << boxes(QStringLiteral("車台番号"), OcrFrom::Panel, 12, 23, 6)
       << marks(QStringLiteral("車台番号マーク"), 12, 23) << box(QStringLiteral("所有権留保解除"), 20, c)
-      << boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 21, 20, 11, c)
-      << boxes(QStringLiteral("所有者住所コード"), OcrFrom::Box, 41, 12, 6, c)
-      << boxes(QStringLiteral("所有者住所丁目"), OcrFrom::Box, 53, 2, 6, c)
-      << boxes(QStringLiteral("所有者住所番地"), OcrFrom::Box, 55, 22, 6, c)
-      << marks(QStringLiteral("所有者住所マーク"), 55, 22, c) << box(QStringLiteral("所有者氏名同じ"), 82, c)
+      << boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 21, 20, 11, c);
+    addressRows(a, QStringLiteral("所有者住所"), 41, c);
+    a << box(QStringLiteral("所有者氏名同じ"), 82, c)
       << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 83, 20, 11, c)
-      << box(QStringLiteral("所有者住所同じ"), 103, c)
-      << boxes(QStringLiteral("使用者住所コード"), OcrFrom::Box, 104, 12, 6, c)
-      << boxes(QStringLiteral("使用者住所丁目"), OcrFrom::Box, 116, 2, 6, c)
-      << boxes(QStringLiteral("使用者住所番地"), OcrFrom::Box, 118, 22, 6, c)
-      << marks(QStringLiteral("使用者住所マーク"), 118, 22, c) << box(QStringLiteral("使用本拠同じ"), 140)
-      << boxes(QStringLiteral("使用本拠住所コード"), OcrFrom::Box, 141, 12, 6)
-      << boxes(QStringLiteral("使用本拠住所丁目"), OcrFrom::Box, 153, 2, 6)
-      << boxes(QStringLiteral("使用本拠住所番地"), OcrFrom::Box, 155, 22, 6)
-      << marks(QStringLiteral("使用本拠住所マーク"), 155, 22)
-      << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 43, 5, 6)
+      << box(QStringLiteral("所有者住所同じ"), 103, c);
+    addressRows(a, QStringLiteral("使用者住所"), 104, c);
+    a << box(QStringLiteral("使用本拠同じ"), 140);
+    addressRows(a, QStringLiteral("使用本拠住所"), 141);
+    a << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 43, 5, 6)
       << boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 48, 4, 6) << box(QStringLiteral("塗装色"), 177)
       << box(QStringLiteral("輸入車製作元号"), 178)
       << boxes(QStringLiteral("輸入車製作年月日"), OcrFrom::Box, 179, 6, 6);
@@ -337,21 +330,7 @@ OcrSheetTraits makeSheet3S()
       << marks(QStringLiteral("車台マーク"), 12, 7);
     tailRows(a, 35, 40, 10, 12);
 
-    QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice() << OcrPrintRow{QStringLiteral("法人名称"),
-                                        OcrWay::CorpName,
-                                        OcrFrom::Text1,
-                                        3,
-                                        1,
-                                        85,
-                                        OcrWhen::CorpRep,
-                                        0,
-                                        {}}
-      << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::NotCorpRep)
-      << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 7)
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 7, OcrWhen::Remark)
-      << text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << tick();
+    corpUserApplicantRows(t.tableB);
     return t;
 }
 

@@ -121,22 +121,15 @@ OcrSheetTraits makeSheet()
       << box(QStringLiteral("流通確認"), 16) << boxes(QStringLiteral("販売店コード1"), OcrFrom::Box, 17, 2, 6)
       << boxes(QStringLiteral("販売店コード2"), OcrFrom::Box, 19, 3, 6);
     const OcrWhen c = OcrWhen::ChukoPrint;
-    a << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 28, 20, 11, c)
-      << boxes(QStringLiteral("使用者住所コード"), OcrFrom::Box, 48, 12, 6, c)
-      << boxes(QStringLiteral("使用者住所丁目"), OcrFrom::Box, 60, 2, 6, c)
-      << boxes(QStringLiteral("使用者住所番地"), OcrFrom::Box, 62, 22, 6, c)
-      << marks(QStringLiteral("使用者住所マーク"), 62, 22, c) << box(QStringLiteral("所有者氏名同じ"), 90, c)
+    a << boxes(QStringLiteral("OCR使用者氏名"), OcrFrom::Box, 28, 20, 11, c);
+    addressRows(a, QStringLiteral("使用者住所"), 48, c);
+    a << box(QStringLiteral("所有者氏名同じ"), 90, c)
       << boxes(QStringLiteral("OCR所有者氏名"), OcrFrom::Box, 91, 20, 11, c)
-      << box(QStringLiteral("所有者住所同じ"), 111, c)
-      << boxes(QStringLiteral("所有者住所コード"), OcrFrom::Box, 112, 12, 6, c)
-      << boxes(QStringLiteral("所有者住所丁目"), OcrFrom::Box, 124, 2, 6, c)
-      << boxes(QStringLiteral("所有者住所番地"), OcrFrom::Box, 126, 22, 6, c)
-      << marks(QStringLiteral("所有者住所マーク"), 126, 22, c) << box(QStringLiteral("使用本拠同じ"), 150)
-      << boxes(QStringLiteral("使用本拠住所コード"), OcrFrom::Box, 151, 12, 6)
-      << boxes(QStringLiteral("使用本拠住所丁目"), OcrFrom::Box, 163, 2, 6)
-      << boxes(QStringLiteral("使用本拠住所番地"), OcrFrom::Box, 165, 22, 6)
-      << marks(QStringLiteral("使用本拠住所マーク"), 165, 22) << box(QStringLiteral("使用者?"), 27)
-      << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 32, 5, 6)
+      << box(QStringLiteral("所有者住所同じ"), 111, c);
+    addressRows(a, QStringLiteral("所有者住所"), 112, c);
+    a << box(QStringLiteral("使用本拠同じ"), 150);
+    addressRows(a, QStringLiteral("使用本拠住所"), 151);
+    a << box(QStringLiteral("使用者?"), 27) << boxes(QStringLiteral("型式指定番号"), OcrFrom::Panel, 32, 5, 6)
       << boxes(QStringLiteral("類別区分番号"), OcrFrom::Panel, 37, 4, 6)
       << boxes(QStringLiteral("走行距離"), OcrFrom::Panel, 49, 4, 6, OcrWhen::Check2, 1)
       << box(QStringLiteral("走行距離?"), 207, OcrWhen::Check2, 1)

@@ -83,21 +83,7 @@ OcrSheetTraits makeSheet()
       << marks(QStringLiteral("車台マーク"), 12, 7);
     tailRows(a, 35, 40, 10, 12);
 
-    QVector<OcrPrintRow>& b = t.tableB;
-    b << dateAndOffice() << OcrPrintRow{QStringLiteral("法人名称"),
-                                        OcrWay::CorpName,
-                                        OcrFrom::Text1,
-                                        3,
-                                        1,
-                                        85,
-                                        OcrWhen::CorpRep,
-                                        0,
-                                        {}}
-      << name(QStringLiteral("使用者氏名"), 3, 85, OcrWhen::NotCorpRep)
-      << name(QStringLiteral("使用者住所"), 4, 102, OcrWhen::Check1, 3)
-      << way(QStringLiteral("受検者"), OcrWay::Applicant, 7)
-      << way(QStringLiteral("OCR会社名"), OcrWay::Company, 0, 7, OcrWhen::Remark)
-      << text(QStringLiteral("車両登録番号"), OcrFrom::CarId, 0) << tick();
+    corpUserApplicantRows(t.tableB);
     return t;
 }
 
