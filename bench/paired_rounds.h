@@ -14,6 +14,11 @@
 #include <functional>
 #include <vector>
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#define LM_BENCH_CALLGRIND 1
+#endif
+
 namespace lm::bench
 {
 
@@ -58,13 +63,85 @@ struct PairedResult {
 
 using Side = std::function<double(int round)>;
 
+// Milliseconds of CPU time this thread spends in a call (user and system): what a loaded machine does not
+// add to, and what waiting on the disk does not count.
+inline double threadCpuMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
+}
+
+// Under callgrind ("valgrind --tool=callgrind prog --callgrind", for a program whose sides time their
+// work with a Span): pairedRounds runs the warm-up and one round, and each side's measured span dumps its
+// instructions as "figure<N>-ours" or "figure<N>-raw" (N counts the figures from 1), so that a loaded
+// machine does not blur the comparison.
+struct BenchOptions {
+    bool callgrind = false;
+    bool cpu = false; // "--cpu": a span counts the thread's CPU time, not the wall clock
+    int figure = 0;
+    QString dumpName; // the name the running side's span dumps under; empty: none (the warm-up)
+};
+// The options of a program whose sides time their work with a Span ("--callgrind", "--cpu").
+inline BenchOptions& benchOptions()
+{
+    static BenchOptions state;
+    return state;
+}
+inline void useBenchOptions(const QStringList& arguments)
+{
+    benchOptions().callgrind = arguments.contains(QStringLiteral("--callgrind"));
+    benchOptions().cpu = arguments.contains(QStringLiteral("--cpu"));
+}
+
+// The measured part of a side: its milliseconds (of the wall clock, or with "--cpu" of the thread's CPU
+// time, which a loaded machine does not add to), and under callgrind its instructions.
+class Span
+{
+public:
+    Span()
+    {
+#ifdef LM_BENCH_CALLGRIND
+        if (benchOptions().callgrind)
+            CALLGRIND_ZERO_STATS;
+#endif
+        cpuStart_ = threadCpuMs();
+        t_.start();
+    }
+    double ms()
+    {
+        const double elapsed =
+            benchOptions().cpu ? threadCpuMs() - cpuStart_ : double(t_.nsecsElapsed()) / 1e6;
+#ifdef LM_BENCH_CALLGRIND
+        const QString& name = benchOptions().dumpName;
+        if (benchOptions().callgrind && !name.isEmpty())
+            CALLGRIND_DUMP_STATS_AT(name.toLatin1().constData());
+#endif
+        return elapsed;
+    }
+
+private:
+    QElapsedTimer t_;
+    double cpuStart_ = 0;
+};
+
 // Warm-up of both sides (round -1), then `rounds` (at least kMinRounds) paired rounds; even rounds run
-// ours first, odd rounds the reference first.
+// ours first, odd rounds the reference first. Under callgrind (useBenchOptions) one round only.
 inline PairedResult pairedRounds(int rounds, const Side& ours, const Side& raw)
 {
     ours(-1);
     raw(-1);
     PairedResult r;
+    if (BenchOptions& cg = benchOptions(); cg.callgrind) {
+        const QString figure = QStringLiteral("figure%1-").arg(++cg.figure);
+        cg.dumpName = figure + QStringLiteral("ours");
+        r.ours.push_back(ours(0));
+        cg.dumpName = figure + QStringLiteral("raw");
+        r.raw.push_back(raw(0));
+        cg.dumpName.clear();
+        r.ratios.push_back(r.raw.back() > 0 ? r.ours.back() / r.raw.back() : 0);
+        return r;
+    }
     rounds = std::max(rounds, kMinRounds);
     for (int i = 0; i < rounds; ++i) {
         double a = 0, b = 0;
@@ -91,14 +168,6 @@ template <class F> double timedMs(F&& f)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// Milliseconds of CPU time this thread spends in a call (user and system): what a loaded machine does not
-// add to, and what waiting on the disk does not count.
-inline double threadCpuMs()
-{
-    timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
-    return double(ts.tv_sec) * 1e3 + double(ts.tv_nsec) / 1e6;
-}
 template <class F> double cpuMs(F&& f)
 {
     const double start = threadCpuMs();
@@ -116,6 +185,11 @@ inline bool printResult(const QString& label, const PairedResult& r, double goal
                 "goal <= %.1f %s\n",
                 qPrintable(label), qPrintable(oursName), r.oursMedian(), qPrintable(rawName), r.rawMedian(),
                 int(r.ratios.size()), s.median, s.min, s.q1, s.q3, s.max, goal, met ? "met" : "MISSED");
+    if (benchOptions().cpu)
+        std::printf("  times: the thread's CPU time (--cpu)\n");
+    if (benchOptions().callgrind)
+        std::printf("  instructions: callgrind dumps figure%d-ours and figure%d-raw\n", benchOptions().figure,
+                    benchOptions().figure);
     std::fflush(stdout);
     return met;
 }

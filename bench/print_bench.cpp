@@ -1,5 +1,7 @@
 // Prints a record-book page to PDF through the print engine and, on the same items, with bare QPainter
-// calls, in paired rounds (bench/paired_rounds.h); goal <= 1.3. Not a test: run it through scripts/bench.sh.
+// calls, in paired rounds (bench/paired_rounds.h); goal <= 1.3. Times of the wall clock, or with "--cpu" of
+// the thread's CPU time; "--callgrind" gives each side's instructions. Not a test: run it through
+// scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/codepage/codepage.h"
@@ -13,7 +15,6 @@
 #include "settings/sysinit_settings.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QPrinter>
@@ -52,8 +53,7 @@ double engineRun(const QVector<Item>& items, const QString& pdf)
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, QStringLiteral("A4"), 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     for (const Item& it : items) {
         if (it.name.startsWith(QStringLiteral("目視"))) {
             QString mark = it.value;
@@ -64,13 +64,12 @@ double engineRun(const QVector<Item>& items, const QString& pdf)
     }
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "engine document failed\n");
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 double rawRun(const QVector<Item>& items, const QString& pdf)
 {
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -86,7 +85,7 @@ double rawRun(const QVector<Item>& items, const QString& pdf)
         p.drawText(QPointF(it.x * dpmm, it.y * dpmm + p.fontMetrics().ascent()), it.value);
     }
     p.end();
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 } // namespace
@@ -96,6 +95,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     lm::settings::paths().PosDir = tmp.path();
     lm::settings::paths().DataDir = tmp.path();

@@ -1,8 +1,9 @@
 // Prints a whole 事業用 record book to PDF (the vehicle data and 126 marks, and the completion part of a
 // four-axle vehicle) through the record-book sections and, with the same texts and lines at the same
 // places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); then the batch page of the
-// regulation-edition-1 book (vehicle data, completion and parts) the same way; goal <= 1.5 each. Not a
-// test: run it through scripts/bench.sh.
+// regulation-edition-1 book (vehicle data, completion and parts) the same way; goal <= 1.5 each. Times of
+// the wall clock, or with "--cpu" of the thread's CPU time; "--callgrind" gives each side's instructions.
+// Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
 #include "platform/printer/printer_output.h"
@@ -136,12 +137,11 @@ double olderRun(const lm::recordbook::older::OlderBook& b, const QString& pdf)
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, kOlderLayout, 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     olderSections(b);
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "edition-1 document failed\n");
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 // Every text and line a drawing left on the recorder.
@@ -163,19 +163,17 @@ double sectionRun(const lm::recordbook::RecordBookContext& ctx, const QString& p
     lm::print::usePrinterTarget();
     lm::print::Printer_Select(0, kLayout, 0, 0);
     lm::print::appPrinter().setPdfPath(pdf);
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     lm::recordbook::Print_Nuke(ctx);
     lm::recordbook::Print_Kake(ctx);
     if (!lm::print::Print_EndDoc())
         std::fprintf(stderr, "section document failed\n");
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
 {
-    QElapsedTimer t;
-    t.start();
+    lm::bench::Span span;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdf);
@@ -197,7 +195,7 @@ double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
         p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
     }
     p.end();
-    return double(t.nsecsElapsed()) / 1e6;
+    return span.ms();
 }
 
 } // namespace
@@ -207,6 +205,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
     lm::settings::paths().PosDir = shipped;

@@ -8,14 +8,14 @@ namespace lm
 int IndexRecNo_FreeIn(dao::Database& db)
 {
     // The lowest number from 1 on that no row holds, found by the table's index on the numbers in one
-    // statement: 1 when it is free, else the lowest used number whose next one is free. A board of more
-    // than 250 rows answers its row count.
+    // statement that stops at the first gap: 1 when it is free, else the first used number (in order)
+    // whose next one is free. A board of more than 250 rows answers its row count.
     const QString t = db.qualified(QStringLiteral("Fインデックス"));
     dao::Recordset free = db.openQuery(
         QStringLiteral(
             "SELECT (SELECT count(*) FROM %1), CASE WHEN NOT EXISTS (SELECT 1 FROM %1 WHERE レコード = 1) "
-            "THEN 1 ELSE (SELECT min(a.レコード) + 1 FROM %1 a WHERE a.レコード >= 1 AND NOT EXISTS "
-            "(SELECT 1 FROM %1 b WHERE b.レコード = a.レコード + 1)) END")
+            "THEN 1 ELSE (SELECT a.レコード + 1 FROM %1 a WHERE a.レコード >= 1 AND NOT EXISTS "
+            "(SELECT 1 FROM %1 b WHERE b.レコード = a.レコード + 1) ORDER BY a.レコード LIMIT 1) END")
             .arg(t));
     const int rows = free.value(0).toInt();
     return rows > 250 ? rows : free.value(1).toInt();

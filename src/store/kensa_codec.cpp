@@ -51,13 +51,19 @@ QString SingleText_Decode(const QString& text)
 
 QString TenthsDigits_Encode(std::span<const float> values)
 {
-    QString text;
+    // Three digits a value, written digit by digit: a save writes many of them.
+    if (values.empty())
+        return QString();
+    QString text(qsizetype(values.size()) * 3, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
     for (float value : values) {
         const float tenths = value * 10.0f;
         // NaN and negative values give 0; anything above 99.9 mm is written as 99.9.
         const double rounded = tenths > 0 ? vb::roundHalfAway(double(tenths)) : 0.0;
         const int digits = int(std::min(rounded, 999.0));
-        text += QStringLiteral("%1").arg(digits, 3, 10, QChar(u'0'));
+        *out++ = char16_t(u'0' + digits / 100);
+        *out++ = char16_t(u'0' + digits / 10 % 10);
+        *out++ = char16_t(u'0' + digits % 10);
     }
     return text;
 }

@@ -1,5 +1,7 @@
 #include "store/sharyo_table.h"
 
+#include <array>
+
 #include "settings/ehoteki_settings.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_row_access.h"
@@ -127,9 +129,15 @@ void readRecord(SharyoRec& rec, const dao::Recordset& rs)
     fields::readFields(rec, rs, sharyoFields());
     dropModelDbEnding(rec.車種DB);
     // A stored inspection mileage below the visit's mileage stands only where the odometer was replaced.
+    static const std::array<QString, kSlots + 1> names = [] {
+        std::array<QString, kSlots + 1> n;
+        for (int i = 1; i <= kSlots; ++i)
+            n[size_t(i)] = slotName("検査時走行距離", i);
+        return n;
+    }();
     for (int i = 1; i <= kSlots; ++i) {
         rec.検査時走行距離[i] = rec.走行距離[i];
-        const QVariant v = rs.value(slotName("検査時走行距離", i));
+        const QVariant v = rs.value(names[size_t(i)]);
         if (v.isNull())
             continue;
         const int32_t stored = vb::CLng(v);

@@ -10,12 +10,6 @@ namespace
 
 const QChar kWideSpace(0x3000);
 
-// Characters start..start+length-1 (1-based), cut at the end of the text.
-QString mid(const QString& s, int start, int length)
-{
-    return s.mid(start - 1, length);
-}
-
 QString leftPadded(const QString& text, int width, QChar pad)
 {
     return (text + QString(width, pad)).left(width);
@@ -39,10 +33,20 @@ QString CarID_Make(const QString& office, const QString& classNo, const QString&
 
 QString RegNo_Convert(const QString& id, int flag)
 {
-    if (flag != 0)
-        return mid(id, 12, 4) + mid(id, 1, 4) + mid(id, 6, 3) + mid(id, 10, 1);
-    return mid(id, 5, 4) + QLatin1Char(' ') + mid(id, 9, 3) + QLatin1Char(' ') + mid(id, 12, 1) +
-           QLatin1Char(' ') + mid(id, 1, 4);
+    // Built in one text: every store access converts its key. A part is characters start..start+length-1
+    // (1-based), cut at the end of the text.
+    const auto part = [&id](int start, int length) { return QStringView(id).mid(start - 1, length); };
+    QString out;
+    out.reserve(15);
+    if (flag != 0) {
+        if (id.isEmpty())
+            return id; // no parts: the text itself, empty or Null
+        out.append(part(12, 4)).append(part(1, 4)).append(part(6, 3)).append(part(10, 1));
+        return out;
+    }
+    out.append(part(5, 4)).append(QLatin1Char(' ')).append(part(9, 3)).append(QLatin1Char(' '));
+    out.append(part(12, 1)).append(QLatin1Char(' ')).append(part(1, 4));
+    return out;
 }
 
 std::array<QString, 4> CarID_Parts(const QString& carIdDisp)

@@ -55,30 +55,40 @@ QDateTime parseStoredDate(const QString& text)
     if (text.size() != 19 || text[4] != u'-' || text[7] != u'-' || text[10] != u' ' || text[13] != u':' ||
         text[16] != u':')
         return QDateTime();
-    auto number = [&](int from, int len, bool& ok) {
-        int n = 0;
-        for (int i = from; i < from + len; ++i) {
-            const char16_t c = text[i].unicode();
-            if (c < u'0' || c > u'9') {
-                ok = false;
-                return 0;
-            }
-            n = n * 10 + (c - u'0');
-        }
-        return n;
-    };
-    bool ok = true;
-    const QDate date(number(0, 4, ok), number(5, 2, ok), number(8, 2, ok));
-    const QTime time(number(11, 2, ok), number(14, 2, ok), number(17, 2, ok));
-    if (!ok || !date.isValid() || !time.isValid())
-        return QDateTime();
-    thread_local QHash<QString, QDateTime> recent;
-    if (const auto it = recent.constFind(text); it != recent.constEnd())
+    const auto* c = reinterpret_cast<const char16_t*>(text.constData());
+    // The digits as one number, yyyyMMddHHmmss: the key of the values already made.
+    qint64 packed = 0;
+    for (int i : {0, 1, 2, 3, 5, 6, 8, 9, 11, 12, 14, 15, 17, 18}) {
+        if (c[i] < u'0' || c[i] > u'9')
+            return QDateTime();
+        packed = packed * 10 + (c[i] - u'0');
+    }
+    thread_local qint64 lastKey = -1;
+    thread_local QDateTime lastValue;
+    if (packed == lastKey)
+        return lastValue;
+    thread_local QHash<qint64, QDateTime> recent;
+    if (const auto it = recent.constFind(packed); it != recent.constEnd()) {
+        lastKey = packed;
+        lastValue = *it;
         return *it;
+    }
+    const auto part = [packed](int digitsAfter, int modulo) {
+        qint64 n = packed;
+        for (int i = 0; i < digitsAfter; ++i)
+            n /= 10;
+        return int(n % modulo);
+    };
+    const QDate date(part(10, 10000), part(8, 100), part(6, 100));
+    const QTime time(part(4, 100), part(2, 100), part(0, 100));
+    if (!date.isValid() || !time.isValid())
+        return QDateTime();
     if (recent.size() >= 4096)
         recent.clear();
     const QDateTime value(date, time);
-    recent.insert(text, value);
+    recent.insert(packed, value);
+    lastKey = packed;
+    lastValue = value;
     return value;
 }
 
@@ -359,6 +369,18 @@ QVariant toCriterion(const QVariant& value, const FieldInfo& f)
     return toStorage(value, f);
 }
 
+namespace
+{
+
+// A stored whole number (qint64 as the statement gives it) without the general conversion.
+qlonglong storedInteger(const QVariant& stored)
+{
+    return stored.typeId() == QMetaType::LongLong ? *static_cast<const qlonglong*>(stored.constData())
+                                                  : stored.toLongLong();
+}
+
+} // namespace
+
 QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
 {
     // A stored Null is read as an invalid value (Query::value).
@@ -371,18 +393,19 @@ QVariant fromStorage(const QVariant& stored, const FieldInfo& f)
     case ColumnType::Memo:
         return stored.metaType().id() == QMetaType::QString ? stored : QVariant(stored.toString());
     case ColumnType::Boolean:
-        return stored.toLongLong() != 0;
+        return storedInteger(stored) != 0;
     case ColumnType::Byte:
     case ColumnType::Integer:
     case ColumnType::Long:
-        return int(stored.toLongLong());
+        return int(storedInteger(stored));
     case ColumnType::Single:
     case ColumnType::Double:
     case ColumnType::Currency:
-        return stored.toDouble();
+        return stored.typeId() == QMetaType::Double ? *static_cast<const double*>(stored.constData())
+                                                    : stored.toDouble();
     case ColumnType::Date:
-        if (stored.metaType().id() == QMetaType::QString) {
-            const QDateTime dt = parseStoredDate(stored.toString());
+        if (stored.typeId() == QMetaType::QString) {
+            const QDateTime dt = parseStoredDate(*static_cast<const QString*>(stored.constData()));
             if (dt.isValid())
                 return dt;
         }

@@ -27,10 +27,12 @@ struct FieldInfo {
 
 // The texts a table's recordsets build statements from, made once per table and kept with its
 // description: the writes by the columns they set (one byte a column, 1 set), so that a save does not
-// spell them out again, and the quoted table name.
+// spell them out again, the searches by their shape, and the quoted table name.
 struct WriteTexts {
     QHash<QByteArray, QString> inserts, updates;
     QHash<QString, QString> targets; // "alias"."table" by the alias the file is attached under
+    QHash<QString, QString> wheres;  // " WHERE ..." by the columns, operators and Null tests of a criteria
+    QHash<QString, QString> selects; // a search's SELECT by its kind, alias, WHERE and order
 };
 
 // The SQLite declared type of a column type ("VARCHAR(12)", "DATETIME", ...).

@@ -7,6 +7,7 @@
 #include <QHash>
 #include <QRegularExpression>
 #include <QSet>
+#include <QVarLengthArray>
 #include <utility>
 
 namespace lm::dao
@@ -176,10 +177,7 @@ void Recordset::Impl::ensureKeys()
     QVector<Row> keys;
     // A set opened for a key is small: its rows come with their values in the same statement.
     const bool withValues = !baseWhere.isEmpty();
-    Query q = conn->query(QStringLiteral("SELECT rowid") +
-                              (withValues ? QStringLiteral(", ") + columnList() : QString()) +
-                              QStringLiteral(" FROM ") + target() + baseWhere + orderSql,
-                          baseParams);
+    Query q = conn->query(selectText(withValues, baseWhere, false), baseParams);
     while (q.next()) {
         Row row{q.int64(0), {}, false};
         if (withValues) {
@@ -263,10 +261,32 @@ void Recordset::Impl::load(int index) const
 
 QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) const
 {
-    QStringList tests;
+    if (where.isEmpty())
+        return QString();
+    // The values are bound every time; the text depends on the columns, the operators and the Null tests
+    // only, and is made once for each such shape.
+    QString shape;
+    shape.reserve(where.size() * 3);
+    QVarLengthArray<QString, 4> ops;
     for (const Condition& c : where) {
-        const detail::FieldInfo& f = fields[requireOrdinal(c.column)];
+        const int i = requireOrdinal(c.column);
         const QString op = opOf(c);
+        const bool nullTest = c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"));
+        shape += QChar(char16_t(i + 1));
+        shape += op;
+        shape += QChar(nullTest ? u'\1' : u'\2');
+        if (!nullTest)
+            params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, fields[i]));
+        ops.append(op);
+    }
+    if (texts)
+        if (const auto it = texts->wheres.constFind(shape); it != texts->wheres.constEnd())
+            return *it;
+    QStringList tests;
+    for (int n = 0; n < where.size(); ++n) {
+        const Condition& c = where[n];
+        const detail::FieldInfo& f = fields[requireOrdinal(c.column)];
+        const QString& op = ops[n];
         const QString& col = f.quoted;
         if (c.value.isNull() && (op == QLatin1String("=") || op == QLatin1String("<>"))) {
             tests << col + (op == QLatin1String("=") ? QStringLiteral(" IS NULL")
@@ -282,9 +302,35 @@ QString Recordset::Impl::whereSql(const Criteria& where, QVariantList& params) c
         else
             tests << col + QLatin1Char(' ') + op + QStringLiteral(" ?") +
                          (text && !asDeclared ? QStringLiteral(" COLLATE NOCASE") : QString());
-        params << (op == QLatin1String("LIKE") ? c.value : detail::toCriterion(c.value, f));
     }
-    return tests.isEmpty() ? QString() : QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    const QString sql = QStringLiteral(" WHERE ") + tests.join(QStringLiteral(" AND "));
+    if (texts && texts->wheres.size() < 64)
+        texts->wheres.insert(shape, sql);
+    return sql;
+}
+
+QString Recordset::Impl::selectText(bool values, const QString& where, bool firstOnly) const
+{
+    // One file's table may be attached under another alias: the alias is part of the key.
+    QString key;
+    key.reserve(schema.size() + where.size() + orderSql.size() + 3);
+    key += QChar(values ? u'V' : u'K');
+    key += QChar(firstOnly ? u'1' : u'*');
+    key += schema;
+    key += QChar(u'\0');
+    key += where;
+    key += QChar(u'\0');
+    key += orderSql;
+    if (texts)
+        if (const auto it = texts->selects.constFind(key); it != texts->selects.constEnd())
+            return *it;
+    const QString sql = QStringLiteral("SELECT rowid") +
+                        (values ? QStringLiteral(", ") + columnList() : QString()) +
+                        QStringLiteral(" FROM ") + target() + where + orderSql +
+                        (firstOnly ? QStringLiteral(" LIMIT 1") : QString());
+    if (texts && texts->selects.size() < 64)
+        texts->selects.insert(key, sql);
+    return sql;
 }
 
 QString Recordset::Impl::rowMatch(const Row& row, QVariantList& params) const
@@ -491,9 +537,7 @@ bool Recordset::Impl::findFirstInTable(const Criteria& criteria)
     QString where = whereSql(criteria, params);
     if (!baseWhere.isEmpty())
         where = where.isEmpty() ? baseWhere : baseWhere + QStringLiteral(" AND ") + where.mid(7);
-    Query q = conn->query(QStringLiteral("SELECT rowid, ") + columnList() + QStringLiteral(" FROM ") +
-                              target() + where + orderSql + QStringLiteral(" LIMIT 1"),
-                          params);
+    Query q = conn->query(selectText(true, where, true), params);
     if (!q.next()) {
         noMatch = true;
         return false;
@@ -589,14 +633,27 @@ int Recordset::ordinalOf(const QString& column) const
 QVariant Recordset::value(const QString& column) const
 {
     // A name asked for before, by the address of its text: held in the list, an allocated text keeps its
-    // address to itself; a text without an allocation (a literal, raw data) is compared as well.
-    for (const auto& [name, ordinal] : std::as_const(d->recentNames))
-        if (name.constData() == column.constData() && name.size() == column.size() &&
-            (name.data_ptr().isMutable() || name == column))
-            return value(ordinal);
+    // address to itself; a text without an allocation (a literal, raw data) is compared as well. A loop
+    // over the columns asks for them in the same order on every row: the one after the last found is
+    // tried first.
+    const auto& recent = d->recentNames;
+    const auto same = [&column](const QString& name) {
+        return name.constData() == column.constData() && name.size() == column.size() &&
+               (name.data_ptr().isMutable() || name == column);
+    };
+    const qsizetype next = d->nextRecentName < recent.size() ? d->nextRecentName : 0;
+    for (qsizetype n = 0; n < recent.size(); ++n) {
+        const qsizetype i = (next + n) % recent.size();
+        if (same(recent[i].first)) {
+            d->nextRecentName = i + 1;
+            return value(recent[i].second);
+        }
+    }
     const int ordinal = d->requireOrdinal(column);
-    if (d->recentNames.size() < 64 && !column.isNull())
+    if (d->recentNames.size() < 64 && !column.isNull()) {
         d->recentNames.append({column, ordinal});
+        d->nextRecentName = d->recentNames.size();
+    }
     return value(ordinal);
 }
 

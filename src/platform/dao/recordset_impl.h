@@ -34,6 +34,7 @@ struct Recordset::Impl {
     // The names a caller asked for, with their columns: a loop that asks for the same few names on every
     // row finds them by their text's address. The names are held, so no other text can take an address.
     mutable QVector<QPair<QString, int>> recentNames;
+    mutable qsizetype nextRecentName = 0; // where the next name is looked for first
 
     // A table's set is its base query (bound WHERE, order). Nothing is read when it opens: a search asks
     // SQLite for the first matching row only, and the keys of all rows are read the first time the caller
@@ -89,6 +90,9 @@ struct Recordset::Impl {
 
     // " WHERE ..." of a criteria over the set's columns, with its bound values ("" when empty).
     QString whereSql(const Criteria& where, QVariantList& params) const;
+    // "SELECT rowid[, columns] FROM target" + where + order (+ " LIMIT 1" for the first row only), kept
+    // with the table's texts.
+    QString selectText(bool values, const QString& where, bool firstOnly) const;
 };
 
 } // namespace lm::dao
