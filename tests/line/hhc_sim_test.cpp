@@ -113,8 +113,10 @@ TEST_F(HhcSimRun, EachDownloadIsAnsweredWithItsEntryVisualCheck)
         ASSERT_TRUE(QFile::exists(file(c.car, ".TXT")));
     }
     for (const auto& c : cases)
-        ASSERT_TRUE(pumpUntil([&] { return QFile::exists(file(c.car, ".bin")) && !QFile::exists(file(c.car, ".TXT")); }))
-            << output.toStdString() << sim.readAll().toStdString();
+        ASSERT_TRUE(pumpUntil([&] {
+            return QFile::exists(file(c.car, ".bin")) && !QFile::exists(file(c.car, ".TXT"));
+        })) << output.toStdString()
+            << sim.readAll().toStdString();
     for (const auto& c : cases)
         EXPECT_EQ(QFileInfo(file(c.car, ".bin")).size(), 2 * kHhcFrameSize);
 
@@ -153,7 +155,8 @@ TEST_F(HhcSimRun, AFileThatIsNoDownloadIsLeftAlone)
         return output.contains("not a handheld download");
     })) << output.toStdString();
     EXPECT_EQ(readFile(bad), QByteArray(100, 'x'));
-    EXPECT_EQ(QDir(settings::paths().HhcTempDir).entryList({QStringLiteral("H*.bin")}, QDir::Files).size(), 0);
+    EXPECT_EQ(QDir(settings::paths().HhcTempDir).entryList({QStringLiteral("H*.bin")}, QDir::Files).size(),
+              0);
 }
 
 } // namespace

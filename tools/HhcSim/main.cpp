@@ -118,12 +118,15 @@ int main(int argc, char** argv)
     const int delayMs = (args.size() > 2 ? args[2].toInt() : 2) * 1000;
     QDir().mkpath(folder.path());
     const QString prtinit = QFileInfo(folder.absolutePath()).dir().filePath(QStringLiteral("PRTINIT.ini"));
-    QHash<QString, QDateTime> refused; // a download that is not a handheld frame is told of once
+    // Each download (file and time written) is handled once: one that is not a handheld frame is told of
+    // once, and one whose file could not be removed is not answered again.
+    QHash<QString, QDateTime> handled;
     QTimer poll;
     QObject::connect(&poll, &QTimer::timeout, [&] {
-        const QFileInfoList downloads = folder.entryInfoList({QStringLiteral("H*.TXT")}, QDir::Files, QDir::Name);
+        const QFileInfoList downloads =
+            folder.entryInfoList({QStringLiteral("H*.TXT")}, QDir::Files, QDir::Name);
         for (const QFileInfo& fi : downloads) {
-            if (refused.value(fi.fileName()) == fi.lastModified() ||
+            if (handled.value(fi.fileName()) == fi.lastModified() ||
                 fi.lastModified().msecsTo(QDateTime::currentDateTime()) < delayMs)
                 continue;
             QFile in(fi.filePath());
@@ -132,7 +135,7 @@ int main(int argc, char** argv)
             const QByteArray download = in.readAll();
             in.close();
             if (!isDownload(download)) {
-                refused.insert(fi.fileName(), fi.lastModified());
+                handled.insert(fi.fileName(), fi.lastModified());
                 out << "not a handheld download: " << fi.fileName() << Qt::endl;
                 continue;
             }
@@ -143,6 +146,7 @@ int main(int argc, char** argv)
                 out << "cannot write " << name << ": " << f.errorString() << Qt::endl;
                 continue;
             }
+            handled.insert(fi.fileName(), fi.lastModified());
             QFile::remove(fi.filePath());
             out << "entry visual check uploaded: " << name << Qt::endl;
         }
