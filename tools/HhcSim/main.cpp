@@ -10,6 +10,7 @@
 // handheld folder, the data folder of a default installation. The PDA takes a vehicle in once: its
 // download file is removed when the upload is written. It stops with Ctrl+C.
 
+#include "../demo_sim_args.h"
 #include "line/hhc_link.h"
 #include "line/line_frame.h"
 #include "platform/codepage/codepage.h"
@@ -109,13 +110,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        out << "usage: HhcSim <handheld folder> [seconds]\n";
+    const std::optional<DemoSimArgs> sim =
+        demoSimArgs(app.arguments(), out, "HhcSim <handheld folder> [seconds]", 2);
+    if (!sim)
         return 2;
-    }
-    const QDir folder(args[1]);
-    const int delayMs = (args.size() > 2 ? args[2].toInt() : 2) * 1000;
+    const QDir folder = sim->folder;
+    const int delayMs = sim->delayMs;
     QDir().mkpath(folder.path());
     const QString prtinit = QFileInfo(folder.absolutePath()).dir().filePath(QStringLiteral("PRTINIT.ini"));
     // Each download (file and time written) is handled once: one that is not a handheld frame is told of
