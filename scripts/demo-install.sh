@@ -46,7 +46,7 @@ mkdir -p "$root/data/HhcTemp"
 # The SAMPLE labour rate of the service screens and estimates ([ｻｸﾚﾑ] 工賃単価, yen per hour), and of a new
 # file the estimates' tax rate and the two company lines they print ([概算見積]).
 if [ ! -e "$root/data/SYSINIT.ini" ]; then
-    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n進捗の終了ﾎﾞﾀﾝ機能=0\r\n[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n[概算見積]\r\n消費税率=10\r\n0印字会社名=ルメスタ自動車 見本工場\r\n1印字会社名=東京都品川区見本町1-2-3  TEL 03-0000-0000\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
+    printf '[動作条件]\r\n検査ライン接続方式=1\r\nHHC種別=3\r\n進捗の終了ﾎﾞﾀﾝ機能=0\r\n[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n[概算見積]\r\n消費税率=10\r\n0印字会社名=ルメスタ自動車 見本工場\r\n1印字会社名=品川区見本町1-2-3 TEL 03-0000-0000\r\n' | iconv -f UTF-8 -t CP932 > "$root/data/SYSINIT.ini"
 elif ! iconv -f CP932 -t UTF-8 "$root/data/SYSINIT.ini" | grep -q '^\[ｻｸﾚﾑ\]'; then
     printf '[ｻｸﾚﾑ]\r\n工賃単価=8000\r\n' | iconv -f UTF-8 -t CP932 >> "$root/data/SYSINIT.ini"
 fi

@@ -234,7 +234,10 @@ QWidget* MitsumoriForm::buildHeader()
     g->setContentsMargins(0, 0, 0, 0);
     for (int i = 0; i < 17; ++i)
         if (i < 7 || i >= 10)
-            SSPanel1[size_t(i)] = panel(w, QStringLiteral("SSPanel1_%1").arg(i), i == 3 || i == 4 ? 260 : 90);
+            SSPanel1[size_t(i)] = panel(w, QStringLiteral("SSPanel1_%1").arg(i),
+                                        i == 3 || i == 4 ? 260
+                                        : i == 1         ? 120
+                                                         : 90);
     auto* number = new QGroupBox(w);
     auto* ng = new QGridLayout(number);
     ng->addWidget(new QLabel(QStringLiteral("見積No."), number), 0, 0);
@@ -448,7 +451,14 @@ QWidget* MitsumoriForm::groupBlock(int g)
         TDBGrid1[size_t(k)]->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         v->addWidget(TDBGrid1[size_t(k)], k == g ? 1 : 0);
     }
-    TDBGrid1[size_t(g + 6)]->setFixedHeight(46);
+    // The three groups of a tab share its height: a line grid asks for its header and two lines, not for
+    // a view's usual size, so that the screen fits the main window; a taller window gives them the rest.
+    TDBGrid1[size_t(g)]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+    TDBGrid1[size_t(g)]->setMinimumHeight(66);
+    // The summary grid is one row under the line grid's columns: no header of its own.
+    TDBGrid1[size_t(g + 6)]->horizontalHeader()->hide();
+    TDBGrid1[size_t(g + 6)]->setFixedHeight(TDBGrid1[size_t(g + 6)]->verticalHeader()->defaultSectionSize() +
+                                            2 * TDBGrid1[size_t(g + 6)]->frameWidth());
     TDBGrid1[size_t(g + 6)]->setFocusPolicy(Qt::NoFocus);
     connect(TDBGrid1[size_t(g)], &QTableView::doubleClicked, this, [this, g] { TDBGrid1_DblClick(g); });
     return w;
@@ -461,6 +471,8 @@ QWidget* MitsumoriForm::buildGroups()
     for (int t = 0; t < 2; ++t) {
         SSFrame2[size_t(t)] = new QWidget(SSTab1);
         auto* v = new QVBoxLayout(SSFrame2[size_t(t)]);
+        v->setContentsMargins(6, 4, 6, 4);
+        v->setSpacing(4);
         for (int g : t == 0 ? std::vector<int>{0, 1, 2} : std::vector<int>{3, 4})
             v->addWidget(groupBlock(g), 1);
         if (t == 1) {
@@ -761,6 +773,9 @@ void MitsumoriForm::applyWindows()
         if (s_.windows.open[size_t(n)])
             Picture1[size_t(n)]->raise();
     }
+    // The amount input opens over the maintenance-fee window that waits for it.
+    if (s_.windows.open[WinAmount])
+        Picture1[WinAmount]->raise();
     Picture1[7]->setEnabled(s_.windows.serviceEnabled);
     for (int g = 0; g < kGroups; ++g)
         TDBGrid1[size_t(g)]->setEnabled(!anyOpen);
@@ -1043,9 +1058,12 @@ void MitsumoriForm::TDBGrid1_5_CellChanged(int row, int column)
         return;
     const int next = EstSvcWindow_CellChanged(s_.model, s_.svc, column, row, CSComboBox7[0]->currentIndex(),
                                               CSComboBox7[1]->currentIndex());
+    // Only a mark changes the list: re-reading it otherwise would drop the current cell (and the press
+    // of a double-click on it) that the quantity, fee and price inputs need.
+    if (next < 0)
+        return;
     refreshGrid(5);
-    if (next >= 0)
-        TDBGrid1[5]->setCurrentIndex(grids_[5]->index(row, next));
+    TDBGrid1[5]->setCurrentIndex(grids_[5]->index(row, next));
 }
 
 void MitsumoriForm::CSComboBox7_Change(int index)

@@ -149,7 +149,10 @@ void EstReset(EstModel& m)
     }
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
         m.shown.label[size_t(i)] = QStringLiteral("0  ");
+    // Both tax fields: an included tax left from the lines before would show (and print) on the
+    // emptied estimate until the next line.
     m.shown.maintTaxField = 0;
+    m.shown.includedTaxField = 0;
     m.totals = EstTotals{};
 }
 

@@ -1,6 +1,7 @@
 #include "reports/report_screens.h"
 
 #include "lmstool/screen.h"
+#include "reports/chart/KarteForm.h"
 #include "reports/diagnosis/ReportForm.h"
 #include "reports/instruction/SijiprtForm.h"
 
@@ -11,6 +12,7 @@ void registerReportScreens()
 {
     Screen_Register(QStringLiteral("SijiprtForm"), [] { return new SijiprtForm; });
     Screen_Register(QStringLiteral("ReportForm"), [] { return new ReportForm; });
+    Screen_Register(QStringLiteral("KarteForm"), [] { return new KarteForm; });
 }
 
 } // namespace lm::reports

@@ -16,6 +16,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -96,6 +97,11 @@ TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
     EXPECT_EQ(f->Combo1[1]->count(), 2);
     EXPECT_EQ(f->Combo1[1]->currentIndex(), -1);
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("0  "));
+    // The whole screen, the maintenance-fee group at the foot of tab 0 included, fits the program's
+    // 1024 x 768 window below its menu and above its status bar.
+    const QSize wanted = f->parentWidget()->sizeHint();
+    EXPECT_LE(wanted.width(), 1024);
+    EXPECT_LE(wanted.height(), 768 - 2 * 24) << wanted.height();
     // Tax included (the default): the included tax shows, the separate tax rows do not.
     EXPECT_TRUE(f->ImNumber1[10]->isVisibleTo(f));
     EXPECT_FALSE(f->ImNumber1[4]->isVisibleTo(f));
@@ -165,6 +171,26 @@ TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
     EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 0).data().toString(), QStringLiteral("レ"));
     // 15 minutes at 6,000 yen an hour.
     EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 2).data().toString(), QStringLiteral("1,500"));
+    // A double-click on the marked part's quantity: the quantity input over the list, which waits.
+    doubleClick(f->TDBGrid1[5], 0, 3);
+    ASSERT_TRUE(f->Picture1[6]->isVisible());
+    EXPECT_FALSE(f->Picture1[7]->isEnabled());
+    EXPECT_EQ(f->SSPanel3[6]->text(), QStringLiteral("　整備料金数量入力"));
+    const QPoint inputCentre = f->ImNumber3_6->mapTo(f, f->ImNumber3_6->rect().center());
+    QWidget* onTop = f->childAt(inputCentre);
+    EXPECT_TRUE(onTop == f->ImNumber3_6 || f->ImNumber3_6->isAncestorOf(onTop))
+        << (onTop ? onTop->objectName().toStdString() : std::string("nothing"));
+    f->ImNumber3_6->setFocus();
+    f->ImNumber3_6->selectAll();
+    typeText(f->ImNumber3_6, QStringLiteral("2"));
+    enter(f->ImNumber3_6);
+    EXPECT_FALSE(f->Picture1[6]->isVisible());
+    EXPECT_TRUE(f->Picture1[7]->isEnabled());
+    const QString unitPrice = f->TDBGrid1[5]->model()->index(0, 4).data().toString();
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 3).data().toString(), QStringLiteral("2.0"));
+    EXPECT_EQ(f->TDBGrid1[5]->model()->index(0, 5).data().toString(),
+              QLocale(QLocale::English).toString(2 * QLocale(QLocale::English).toInt(unitPrice)))
+        << unitPrice.toStdString();
     QTest::mouseClick(f->SSCommand3[12], Qt::LeftButton);
     EXPECT_FALSE(f->Picture1[7]->isVisible());
     EXPECT_EQ(f->TDBGrid1[2]->model()->rowCount(), 1);
@@ -176,6 +202,50 @@ TEST_F(EstFormTest, MaintenanceWindowAndRegistrationThroughTheButtons)
     EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D整備料金")).toInt(), 1);
     EXPECT_EQ(estCell(QStringLiteral("SELECT 担当者 FROM D概算見積")).toString(),
               QStringLiteral("見本 一郎"));
+}
+
+TEST_F(EstFormTest, ReferenceCopyUnderANewNumberAndItsPrint)
+{
+    // An issued estimate of CarA: one basic fee.
+    {
+        estimates::EstScreen first;
+        ASSERT_TRUE(open(first));
+        ASSERT_EQ(estimates::EstGroup_Click(first, 0, 0), estimates::EstGroupOpen::PickList);
+        ASSERT_GE(estimates::EstPick_Choose(first, 0), 0);
+        estimates::EstPick_End(first);
+        first.person = 0;
+        ASSERT_TRUE(estimates::EstScreen_Save(first));
+    }
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(f->filled());
+    EXPECT_EQ(f->SSPanel1[0]->text(), QStringLiteral("0000002"));
+    QTest::mouseClick(f->SSCommand1[0], Qt::LeftButton);
+    ASSERT_TRUE(f->Picture1[4]->isVisible());
+    EXPECT_FALSE(f->SSCommand1[3]->isVisible()); // no 登録 while only looking
+    EXPECT_EQ(f->TDBGrid4->model()->rowCount(), 1);
+    EXPECT_FALSE(f->SSOption1[3]->isEnabled());
+    QTest::mouseClick(f->SSOption1[1], Qt::LeftButton);
+    ASSERT_TRUE(f->SSOption1[3]->isEnabled());
+    QTest::mouseClick(f->SSOption1[3], Qt::LeftButton);
+    f->TDBGrid4->selectRow(0);
+    QTest::mouseClick(f->SSCommand3[8], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[4]->isVisible());
+    EXPECT_EQ(f->screen().mode, 3);
+    EXPECT_TRUE(f->SSCommand1[3]->isVisible());
+    EXPECT_EQ(f->SSPanel1[0]->text(), QStringLiteral("0000002"));
+    EXPECT_EQ(f->TDBGrid1[0]->model()->rowCount(), 1);
+    EXPECT_EQ(f->Combo1[1]->currentIndex(), 0);
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("18,900  ")); // 18,000 at 5 %
+    // 印字: the question, the copy stored under 2, the page to the PDF writer, the screen closed.
+    prompter.answer(AnsOk);
+    QTest::mouseClick(f->SSCommand1[2], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_TRUE(form.isNull() || f->closed());
+    EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D概算見積")).toInt(), 2);
+    EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D基本料金 WHERE 見積No = 2")).toInt(), 1);
+    EXPECT_EQ(estCell(QStringLiteral("SELECT COUNT(*) FROM D基本料金 WHERE 見積No = 1")).toInt(), 1);
+    EXPECT_EQ(pdfs().size(), 1);
 }
 
 TEST_F(EstFormTest, CancelledVehicleSearchClosesTheScreen)

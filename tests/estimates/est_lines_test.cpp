@@ -44,6 +44,13 @@ TEST(EstLinesTest, ResetShowsZerosOneBlankRowAndTheSumCaption)
     }
     for (int i : {0, 1, 2, 3, 5, 6, 7, 8, 9})
         EXPECT_EQ(m.shown.label[size_t(i)], QStringLiteral("0  "));
+    // A reset after lines leaves no tax of theirs in either field.
+    addBasic(m, 0, 10000);
+    ASSERT_EQ(m.shown.includedTaxField, 500);
+    EstReset(m);
+    EXPECT_EQ(m.shown.includedTaxField, 0);
+    EXPECT_EQ(m.shown.maintTaxField, 0);
+    EXPECT_EQ(m.totals.grandTotal, 0);
 }
 
 TEST(EstLinesTest, SettersByModeAndFlag)

@@ -20,6 +20,7 @@
 #include "support/test_env.h"
 
 #include <QDir>
+#include <cmath>
 
 namespace lm::test
 {
@@ -264,47 +265,91 @@ TEST_F(EstPrintTest, LongListsCloseUpAndTooLongOnesAreRefused)
 
 TEST_F(EstPrintTest, PdfPlacesTitlePageNumbersAndTotals)
 {
-    EstModel m = printModel(0);
-    fill(m, 16, 11);
-    print::usePrinterTarget();
-    EstPrintRun run;
-    QStringList files;
-    for (;;) {
-        ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
-        const bool last = Est_PrintPage(run, m, printData(0));
-        if (last)
-            break;
-        ++run.page;
-        env::setNow(env::now().addSecs(1)); // one file a page
-    }
-    files = QDir(tmp.filePath(QStringLiteral("PDF")))
-                .entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
-    ASSERT_EQ(files.size(), 2);
-    QVector<PdfWord> first, second;
-    ASSERT_TRUE(pdfWords(tmp.filePath(QStringLiteral("PDF/")) + files[0], first));
-    ASSERT_TRUE(pdfWords(tmp.filePath(QStringLiteral("PDF/")) + files[1], second));
+    // Each page of a run through the PDF writer, one file a page, read back as words.
+    const auto printPdf = [this](const EstModel& m, QVector<QVector<PdfWord>>& pages) {
+        const QDir dir(tmp.filePath(QStringLiteral("PDF")));
+        const QStringList before = dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name);
+        print::usePrinterTarget();
+        EstPrintRun run;
+        for (;;) {
+            ASSERT_TRUE(print::Printer_Select(25, QStringLiteral("概算見積書"), 0, 0));
+            const bool last = Est_PrintPage(run, m, printData(0));
+            env::setNow(env::now().addSecs(1)); // one file a page
+            if (last)
+                break;
+            ++run.page;
+        }
+        for (const QString& f : dir.entryList({QStringLiteral("*.pdf")}, QDir::Files, QDir::Name)) {
+            if (before.contains(f))
+                continue;
+            QVector<PdfWord> words;
+            ASSERT_TRUE(pdfWords(dir.filePath(f), words));
+            pages << words;
+        }
+    };
     const auto at = [](const QVector<PdfWord>& words, const QString& text) -> const PdfWord* {
         for (const PdfWord& w : words)
             if (w.text == text)
                 return &w;
         return nullptr;
     };
-    const PdfWord* title = at(first, QStringLiteral("概"));
+    const auto joined = [](const QVector<PdfWord>& words) {
+        QString line;
+        for (const PdfWord& w : words)
+            line += w.text + u' ';
+        return line;
+    };
+    // The words on the line of the body's totals (y 226 mm).
+    const auto totalsLine = [](const QVector<PdfWord>& words) {
+        QStringList out;
+        for (const PdfWord& w : words)
+            if (std::abs(ptToMm(w.yMin) - 226) < 1.5)
+                out << w.text;
+        return out;
+    };
+
+    // One page: the title at (88, 8) mm, "P  1 / 1".
+    EstModel one = printModel(0);
+    fill(one, 3, 0);
+    QVector<QVector<PdfWord>> single;
+    printPdf(one, single);
+    ASSERT_EQ(single.size(), 1);
+    const PdfWord* title = at(single[0], QStringLiteral("概"));
     ASSERT_NE(title, nullptr);
     EXPECT_NEAR(ptToMm(title->xMin), 88, 1.0);
     EXPECT_NEAR(ptToMm(title->yMin), 8, 1.5);
-    QString line1, line2;
-    for (const PdfWord& w : first)
-        line1 += w.text + u' ';
-    for (const PdfWord& w : second)
-        line2 += w.text + u' ';
-    EXPECT_TRUE(line1.contains(QStringLiteral("P 1 / 2"))) << line1.toStdString();
-    EXPECT_TRUE(line2.contains(QStringLiteral("P 2 / 2"))) << line2.toStdString();
-    EXPECT_NE(at(first, QStringLiteral("お見積金額")), nullptr);
-    EXPECT_EQ(at(second, QStringLiteral("部品代")), nullptr); // the maintenance box is on page 1 only
-    const PdfWord* parts = at(second, QStringLiteral("部品代合計"));
-    ASSERT_NE(parts, nullptr);
-    EXPECT_NEAR(ptToMm(parts->yMin), 226, 1.5);
+    EXPECT_TRUE(joined(single[0]).contains(QStringLiteral("概 算 見 積 書")));
+    EXPECT_TRUE(joined(single[0]).contains(QStringLiteral("0000012 P 1 / 1")))
+        << joined(single[0]).toStdString();
+
+    // 40 print lines: two pages, the three totals boxes on page 1, the body's totals on page 2 only.
+    EstModel m = printModel(0);
+    fill(m, 16, 11);
+    QVector<QVector<PdfWord>> pages;
+    printPdf(m, pages);
+    ASSERT_EQ(pages.size(), 2);
+    EXPECT_TRUE(joined(pages[0]).contains(QStringLiteral("P 1 / 2"))) << joined(pages[0]).toStdString();
+    EXPECT_TRUE(joined(pages[1]).contains(QStringLiteral("P 2 / 2"))) << joined(pages[1]).toStdString();
+    const QString grand = vb::TrimAll(m.shown.label[9]) + QStringLiteral(".-");
+    // The frame (the boxes' captions) is on every page, their contents on page 1 only.
+    EXPECT_NE(at(pages[1], QStringLiteral("お見積金額")), nullptr);
+    for (const char* boxWord : {"技術料", "部品代"}) {
+        EXPECT_NE(at(pages[0], QString::fromUtf8(boxWord)), nullptr) << boxWord;
+        EXPECT_EQ(at(pages[1], QString::fromUtf8(boxWord)), nullptr) << boxWord;
+    }
+    EXPECT_NE(at(pages[0], grand), nullptr) << grand.toStdString();
+    EXPECT_EQ(at(pages[1], grand), nullptr);
+    const QString tech = vb::Format(double(m.totals.techFee + m.totals.basicTotal), QStringLiteral("#,##0"));
+    const QString parts = vb::TrimAll(m.shown.label[2]);
+    const QStringList onPage1 = totalsLine(pages[0]);
+    const QStringList onPage2 = totalsLine(pages[1]);
+    EXPECT_TRUE(onPage2.contains(tech)) << onPage2.join(u' ').toStdString();
+    EXPECT_TRUE(onPage2.contains(parts)) << onPage2.join(u' ').toStdString();
+    EXPECT_FALSE(onPage1.contains(tech)) << onPage1.join(u' ').toStdString();
+    EXPECT_FALSE(onPage1.contains(parts)) << onPage1.join(u' ').toStdString();
+    const PdfWord* partsCaption = at(pages[1], QStringLiteral("部品代合計"));
+    ASSERT_NE(partsCaption, nullptr);
+    EXPECT_NEAR(ptToMm(partsCaption->yMin), 226, 1.5);
 }
 
 TEST_F(EstPrintTest, PreprintedItemsAndTheSampleLayout)

@@ -109,6 +109,22 @@ TEST_F(EstScreenTest, OpeningWithoutCustomerEndsWithTheReport)
     expectOpenFails(u"ﾃｰﾌﾞﾙ[F顧客]に指定ﾚｺｰﾄﾞがありません｡");
 }
 
+TEST_F(EstScreenTest, OpeningWithoutTheIssuedEstimatesTableEndsWithTheReport)
+{
+    // The number's proposal reads the highest stored number: a broken table ends the opening too.
+    auto db = dao::Database::open(estimateDb());
+    db->execute(QStringLiteral("ALTER TABLE D概算見積 RENAME TO D概算見積_退避"));
+    db->close();
+    EstScreen s;
+    EXPECT_FALSE(open(s));
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("D概算見積")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.endsWith(QStringLiteral("作業を中断します｡")));
+    EXPECT_EQ(setting(), QString()); // no number was reserved
+}
+
 TEST_F(EstScreenTest, RegisterStoresUnderTheNumberAndAdvancesTheSetting)
 {
     settings::mitsumoriIni().TaxRate = 8;

@@ -40,6 +40,7 @@ TEST(EstStoredTest, NetAmountsOfBothModesAndTheirReload)
     EstPick_Insert(m, GrpBasic, {qint16(1), QStringLiteral("代行"), 1080, {}, {}});
     EstPick_Insert(m, GrpOther, {qint16(0), QStringLiteral("ワイパー"), 0, 2.0, 1500});
     EXPECT_DOUBLE_EQ(cellNumber(m.lines[GrpBasic][0][col::Amount]), 1080);
+    EXPECT_DOUBLE_EQ(cellNumber(m.lines[GrpOther][0][col::OParts]), 3240); // 2 x 1,620 shown
     StoredEstimate e;
     EstDraft_Lines(m, e);
     ASSERT_EQ(e.basic.size(), 2);
@@ -58,6 +59,8 @@ TEST(EstStoredTest, NetAmountsOfBothModesAndTheirReload)
     EXPECT_DOUBLE_EQ(cellNumber(apart.lines[GrpBasic][0][col::Amount]), 1000);
     EXPECT_DOUBLE_EQ(cellNumber(apart.lines[GrpBasic][1][col::Amount]), 1080);
     EXPECT_EQ(apart.totals.maintTax, 80 + 2 * 120);
+    EXPECT_DOUBLE_EQ(cellNumber(apart.lines[GrpOther][0][col::OPrice]), 1500);
+    EXPECT_DOUBLE_EQ(cellNumber(apart.lines[GrpOther][0][col::OParts]), 3000);
     StoredEstimate again;
     EstDraft_Lines(apart, again);
     EXPECT_EQ(again.basic[0].金額, EstAmount(1000));

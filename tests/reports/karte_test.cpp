@@ -189,6 +189,7 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     write([&](int& m) { return Sharyo_Access(ModeWrite, other, m); });
     KokyakuRec shop = stored(keyed<KokyakuRec>(), Kokyaku_Access);
     shop.受付店舗 = QStringLiteral("別店舗");
+    shop.使用者住所 = QStringLiteral("別の住所");
     write([&](int& m) { return Kokyaku_Access(ModeWrite, shop, m); });
     AllDB_Close();
     page.imText2[6] = QStringLiteral("03-1111-2222");
@@ -200,6 +201,7 @@ TEST_F(KarteTest, TheSaveWritesOnlyTheEditedFieldsAndKeepsAnotherStationsChanges
     EXPECT_EQ(c.依頼者電話, QStringLiteral("03-1111-2222"));
     EXPECT_EQ(c.メモ, QStringLiteral("メモ"));
     EXPECT_EQ(c.受付店舗, QStringLiteral("別店舗"));
+    EXPECT_EQ(c.使用者住所, QStringLiteral("別の住所")) << "a field left as loaded is not written";
     EXPECT_EQ(stored(keyed<ShashuRec>(), Shashu_Access).通称名, QStringLiteral("ルメスタ"));
     CarModelRec master;
     master.型式指定 = QStringLiteral("12345");

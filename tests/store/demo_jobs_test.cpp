@@ -26,11 +26,11 @@ protected:
         const ToolRun sample = runTool(QStringLiteral("MasterSample"), folder);
         ASSERT_EQ(sample.exitCode, 0) << sample.out.toStdString();
     }
-    // The board's rows of a job table, each as column -> value.
-    QVector<QVariantMap> rows(const QString& table)
+    // The board's rows of a job table (or those of another job database), each as column -> value.
+    QVector<QVariantMap> rows(const QString& table, const QString& database = QStringLiteral("インデックス"))
     {
         QVector<QVariantMap> out;
-        auto db = dao::Database::open(folder + QStringLiteral("/インデックス.mdb"), true);
+        auto db = dao::Database::open(folder + u'/' + database + QStringLiteral(".mdb"), true);
         {
             dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
             for (; !rs.eof(); rs.moveNext()) {
@@ -86,7 +86,10 @@ TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
         for (const auto& [column, kind] : vehicleCodes)
             EXPECT_TRUE(listHolds(QString::fromUtf16(kind), vehicle.value(QString::fromUtf16(column))))
                 << QString::fromUtf16(column).toStdString();
-        EXPECT_TRUE(listHolds(QStringLiteral("車名"), vehicle.value(QStringLiteral("車種DB")), true));
+        // A car without a type designation names the system-code database 該当なし instead of a maker.
+        const QVariant carDb = vehicle.value(QStringLiteral("車種DB"));
+        EXPECT_TRUE(carDb.toString() == QStringLiteral("該当なし") ||
+                    listHolds(QStringLiteral("車名"), carDb, true));
     }
     const std::pair<const char16_t*, const char16_t*> modelCodes[] = {
         {u"・種別", u"種別"},         {u"形状コード", u"車体形状"},      {u"車名コード", u"車名"},
@@ -100,6 +103,40 @@ TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
                 << QString::fromUtf16(column).toStdString() << " "
                 << model.value(QString::fromUtf16(column)).toString().toStdString();
     }
+}
+
+// The returning customer's job is its third visit; the two earlier ones, with their inspection rows, work
+// and parts, stand in the history databases for the vehicle chart.
+TEST_F(DemoJobs, TheHistoryVehicleHasTwoEarlierVisitsInTheHistoryDatabases)
+{
+    const QString key = RegNo_Convert(QStringLiteral("品川　　 300 さ 1234"), 1);
+    const auto slotsIn = [&](const QString& table, const QString& database) {
+        QStringList slots;
+        for (const QVariantMap& row : rows(table, database)) {
+            const QString id = row.value(QStringLiteral("車両ID")).toString();
+            if (id.startsWith(key))
+                slots << id.mid(key.size());
+        }
+        slots.sort();
+        return slots;
+    };
+    int visits = 0;
+    for (const QVariantMap& job : rows(QStringLiteral("Fインデックス")))
+        if (job.value(QStringLiteral("車両ID")).toString() == key)
+            visits = job.value(QStringLiteral("入庫回数")).toInt();
+    EXPECT_EQ(visits, 3);
+    EXPECT_EQ(slotsIn(QStringLiteral("F検査"), QStringLiteral("インデックス")),
+              QStringList{QStringLiteral("3")});
+    EXPECT_EQ(slotsIn(QStringLiteral("F検査"), QStringLiteral("各種データ")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(slotsIn(QStringLiteral("F作業1"), QStringLiteral("作業データ")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    QString parts;
+    for (const QVariantMap& row : rows(QStringLiteral("F部品1"), QStringLiteral("部品データ")))
+        if (row.value(QStringLiteral("車両ID")).toString().startsWith(key))
+            for (const QVariant& v : row)
+                parts += v.toString() + u'|';
+    EXPECT_TRUE(parts.contains(QStringLiteral("ﾌﾞﾚｰｷﾌﾙｰﾄﾞ"))) << parts.toStdString();
 }
 
 // The job whose book overflows holds its replaced parts on the board, first to last: a new visit's

@@ -188,6 +188,9 @@ TEST_F(EstimateStoreTest, NewEstimateStoresHeaderAndLinesInOrderAndReloads)
         scalar(EstDb, QStringLiteral("SELECT 部品代 FROM D整備料金 WHERE 項目名 = 'プラグ'")).toDouble(),
         1500.0);
     EXPECT_TRUE(scalar(EstDb, QStringLiteral("SELECT 区分 FROM Dその他 WHERE 項目名 = 'ワイパー'")).isNull());
+    EXPECT_EQ(
+        scalar(EstDb, QStringLiteral("SELECT 部品代 FROM Dその他 WHERE 項目名 = 'ワイパー'")).toDouble(),
+        1600.0);
 
     StoredEstimate back;
     ASSERT_EQ(Estimate_Load(12, back, EstCarDb), DbOk);

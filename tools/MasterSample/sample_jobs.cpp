@@ -45,6 +45,8 @@ struct SampleJob {
 // The replaced parts of the demo job that holds more of them than its record book has rows for, so
 // that the book prints its note and the parts slip the remaining parts.
 const QString kBookOverflowCar = QStringLiteral("足立　　 330 た 5678");
+// The demo job whose car model is one of the 該当なし master (an imported car).
+const QString kNoDesignationCar = QStringLiteral("横浜　　 300 に 2525");
 const struct {
     const char16_t* name;
     float quantity;
@@ -72,6 +74,82 @@ bool writeOverflowParts(const QString& car, BuhinRec& parts)
     return Buhin_Access(ModeWrite, parts, msg) == DbOk;
 }
 
+// The returning customer: the job just taken in is the vehicle's third visit, and its two earlier
+// visits (12-month inspections a year apart, each with its work, parts, results, tyres and pads) stand in
+// the history database, so that the vehicle chart has a history to step through.
+const QString kHistoryCar = QStringLiteral("品川　　 300 さ 1234");
+constexpr int kHistoryVisits = 3;
+const struct {
+    const char16_t* work[3];
+    const char16_t* parts[2];
+    float quantities[2];
+    float pad, tyre;
+} kEarlierVisits[] = {
+    {{u"12ヶ月点検", u"ｴﾝｼﾞﾝｵｲﾙ交換", u"ﾜｲﾊﾟｰｺﾞﾑ交換"}, {u"ｴﾝｼﾞﾝｵｲﾙ", u"ﾜｲﾊﾟｰｺﾞﾑ"}, {4.0f, 2}, 8.5f, 6.5f},
+    {{u"12ヶ月点検", u"ﾌﾞﾚｰｷﾌﾙｰﾄﾞ交換", u"ﾀｲﾔﾛｰﾃｰｼｮﾝ"}, {u"ﾌﾞﾚｰｷﾌﾙｰﾄﾞ", u"ｵｲﾙﾌｨﾙﾀｰ"}, {0.5f, 1}, 6.0f, 5.0f},
+};
+
+// The visits' reception dates and mileages: this one's and, for the history vehicle, the earlier ones a
+// year and 9000 km apart.
+void visitDates(const QString& car, const QDateTime& received, IndexRec& index, KokyakuRec& customer,
+                SharyoRec& vehicle)
+{
+    if (car == kHistoryCar) {
+        index.入庫回数 = kHistoryVisits;
+        for (int s = 1; s < kHistoryVisits; ++s) {
+            customer.受付日[size_t(s)] = QDateTime(received.date().addYears(s - kHistoryVisits), QTime());
+            vehicle.走行距離[size_t(s)] = std::max(0, vehicle.走行距離[0] - (kHistoryVisits - s) * 9000);
+        }
+    }
+    customer.受付日[index.入庫回数] = received;
+    customer.受付日[0] = received;
+    vehicle.走行距離[index.入庫回数] = vehicle.走行距離[0];
+}
+
+// The earlier visits' rows, written after the vehicle's board rows so that they go to the history
+// database. A visit's first work and parts write starts it empty, so its lines are written twice.
+bool writeEarlierVisits(const QString& car)
+{
+    if (car != kHistoryCar)
+        return true;
+    int msg = 0;
+    for (int s = 1; s < kHistoryVisits; ++s) {
+        const auto& v = kEarlierVisits[s - 1];
+        KensaRec k;
+        Kensa_Clear(k, KensaSettings::current());
+        k.車両ID = car;
+        k.VisitSlot = uint8_t(s);
+        k.整備結果 = QString(90, u'a');
+        k.入検目視 = QString(90, u'a');
+        k.パッド残り = {v.pad, v.pad, 0, 0, 0, 0, v.pad + 1, v.pad + 1};
+        k.タイヤ溝 = {v.tyre, v.tyre, 0, 0, 0, 0, v.tyre, v.tyre};
+        if (Kensa_Access(ModeWrite, k, msg) != DbOk)
+            return false;
+        for (int pass = 0; pass < 2; ++pass) {
+            SagyoRec work;
+            work.車両ID = car;
+            work.入庫回数 = uint8_t(s);
+            for (size_t i = 0; i < 3; ++i) {
+                work.区分[i] = QStringLiteral("A");
+                work.コード[i] = QStringLiteral("W%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+                work.指示名[i] = QString::fromUtf16(v.work[i]);
+            }
+            BuhinRec parts;
+            parts.車両ID = car;
+            parts.入庫回数 = uint8_t(s);
+            for (size_t i = 0; i < 2; ++i) {
+                parts.区分[i] = QStringLiteral("A");
+                parts.コード[i] = QStringLiteral("P%1").arg(i + 1, 3, 10, QLatin1Char('0'));
+                parts.部品名[i] = QString::fromUtf16(v.parts[i]);
+                parts.数量[i] = v.quantities[i];
+            }
+            if (Sagyo_Access(ModeWrite, work, msg) != DbOk || Buhin_Access(ModeWrite, parts, msg) != DbOk)
+                return false;
+        }
+    }
+    return true;
+}
+
 // From a job just taken in to one that passed its completion inspection and got its certificate. The
 // shop and receptionist are those of the sample lists; every code is one its list holds.
 const SampleJob kJobs[] = {
@@ -80,7 +158,7 @@ const SampleJob kJobs[] = {
      0x1,
      3,
      u"山田 太郎",
-     u"プリウス",
+     u"ルミエール",
      2016,
      u"東京都品川区大井一丁目2-3",
      u"140-0014",
@@ -104,7 +182,7 @@ const SampleJob kJobs[] = {
      0x2,
      2,
      u"鈴木運送(株)",
-     u"ハイエース",
+     u"カーゴラン",
      2012,
      u"東京都練馬区豊玉北5-1",
      u"176-0012",
@@ -128,7 +206,7 @@ const SampleJob kJobs[] = {
      0x1,
      1,
      u"佐藤 花子",
-     u"フィット",
+     u"ピコラ",
      2019,
      u"東京都足立区千住3-10",
      u"120-0034",
@@ -152,7 +230,7 @@ const SampleJob kJobs[] = {
      0x100001,
      4,
      u"高橋 一郎",
-     u"クラウン",
+     u"ソレイユ",
      1997,
      u"神奈川県横浜市中区山下町8",
      u"231-0023",
@@ -176,7 +254,7 @@ const SampleJob kJobs[] = {
      0x8,
      0,
      u"田中 美咲",
-     u"N-BOX",
+     u"ミニット",
      2020,
      u"埼玉県さいたま市大宮区桜木町1-7",
      u"330-0854",
@@ -424,6 +502,13 @@ bool SampleJobs_Fill(const QString& folder)
         // The type designation and category numbers, and the mileage: the last visit's and this one's.
         vehicle.型式指定 = QString::number(10000 + j.firstYear);
         vehicle.類別区分 = QStringLiteral("%1").arg(j.firstYear % 1000, 4, 10, QLatin1Char('0'));
+        // The imported car has no type designation: its model is one of the 該当なし master's own codes,
+        // which the master's renumbering moves.
+        if (car == kNoDesignationCar) {
+            vehicle.車種DB = QStringLiteral("該当なし");
+            vehicle.型式指定 = QStringLiteral("90000");
+            vehicle.類別区分 = QStringLiteral("0005");
+        }
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);
@@ -450,7 +535,6 @@ bool SampleJobs_Fill(const QString& folder)
         KensaRec visit;
         Kensa_Clear(visit, KensaSettings::current());
         visit.車両ID = car;
-        visit.VisitSlot = 1;
         if ((j.steps1 & 0xC0000000u) != 0 && (j.steps1 & 0x1000000u) == 0) {
             passedInspection(model, visit);
             visit.検査員氏名1 = settings::ehoteki_samples::kInspectorName; // the sample approver
@@ -464,12 +548,13 @@ bool SampleJobs_Fill(const QString& folder)
                 applyContract(c, today, insurance);
         SagyoRec work;
         work.車両ID = car;
-        work.入庫回数 = 1;
         BuhinRec parts;
         parts.車両ID = car;
-        parts.入庫回数 = 1;
         ServiceRec service = sampleService(car, today, j.firstYear);
         vehicle.走行距離[0] = service.最終走行距離;
+        visitDates(car, index.受付日, index, customer, vehicle);
+        visit.VisitSlot = index.入庫回数;
+        work.入庫回数 = parts.入庫回数 = index.入庫回数;
         vehicle.検査時走行距離[1] = std::max(1, today.date().year() - j.firstYear) * 9000 + 440;
         ServiceEstRec estimate;
         DaichoRec issued;
@@ -483,7 +568,7 @@ bool SampleJobs_Fill(const QString& folder)
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
             Hoken_Access(ModeWrite, insurance, msg) != DbOk || Kensa_Access(ModeWrite, visit, msg) != DbOk ||
             Sagyo_Access(ModeWrite, work, msg) != DbOk || Buhin_Access(ModeWrite, parts, msg) != DbOk ||
-            !writeOverflowParts(car, parts) ||
+            !writeOverflowParts(car, parts) || !writeEarlierVisits(car) ||
             // After the index row: a job on the board keeps its schedule in Fサービス4300.
             Service_Access(ModeWrite, service, estimate, msg, QString(), std::nullopt, -1) != DbOk) {
             tr.rollback();

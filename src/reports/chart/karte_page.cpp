@@ -192,6 +192,20 @@ std::optional<bool> Karte_AddressEnter(const QString& address, const QString& ta
     return std::nullopt;
 }
 
+KarteEdits Karte_LoadedEdits(const KarteData& d)
+{
+    const KokyakuRec& c = d.customer;
+    return {c.依頼者,
+            c.依頼者住所,
+            c.使用者,
+            c.使用者住所,
+            c.依頼者郵便番号,
+            c.依頼者電話,
+            c.MailAdrs,
+            d.hasShashu ? d.shashu.通称名 : d.model.通称名,
+            c.メモ};
+}
+
 KarteEdits Karte_EditsOf(const KartePage& p)
 {
     return {p.imText1[14], p.imText1[16], p.imText1[17], p.imText1[19], p.imText2[5],
@@ -200,42 +214,59 @@ KarteEdits Karte_EditsOf(const KartePage& p)
 
 DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e)
 {
+    const KarteEdits shown = Karte_LoadedEdits(d);
+    // A field the user left as loaded keeps what is stored, also another station's change of it.
+    const auto take = [](QString& stored, const QString& loaded, const QString& edited) {
+        if (edited != loaded)
+            stored = edited;
+    };
+    const bool customerEdited = e.user != shown.user || e.userAddress != shown.userAddress ||
+                                e.requester != shown.requester ||
+                                e.requesterAddress != shown.requesterAddress || e.postal != shown.postal ||
+                                e.phone != shown.phone || e.mail != shown.mail || e.memo != shown.memo;
+    const bool nameEdited = e.commonName != shown.commonName;
     KarteData w = d;
-    const DbResult r = Writes_InTransactionQuiet(
-        [&] {
-            KokyakuRec c;
-            c.車両ID = w.carId;
-            Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
-            c.使用者 = e.user;
-            c.使用者住所 = e.userAddress;
-            c.依頼者 = e.requester;
-            c.依頼者住所 = e.requesterAddress;
-            c.依頼者郵便番号 = e.postal;
-            c.依頼者電話 = e.phone;
-            c.MailAdrs = e.mail;
-            c.メモ = e.memo;
-            Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
-            w.customer = c;
-            // The vehicle's own car-model row as it stands now, or the chart's car model for a vehicle
-            // without one; only the common name changes.
-            ShashuRec s;
-            s.車両ID = w.carId;
-            int msg = 0;
-            const DbResult read = Shashu_Access(ModeRead, s, msg);
-            if (read == DbNotFound) {
-                s = ShashuRec{};
+    DbResult r = DbOk;
+    if (customerEdited || nameEdited)
+        r = Writes_InTransactionQuiet(
+            [&] {
+                if (customerEdited) {
+                    KokyakuRec c;
+                    c.車両ID = w.carId;
+                    Write_Access([&](int& m) { return Kokyaku_Access(ModeRead, c, m); });
+                    take(c.使用者, shown.user, e.user);
+                    take(c.使用者住所, shown.userAddress, e.userAddress);
+                    take(c.依頼者, shown.requester, e.requester);
+                    take(c.依頼者住所, shown.requesterAddress, e.requesterAddress);
+                    take(c.依頼者郵便番号, shown.postal, e.postal);
+                    take(c.依頼者電話, shown.phone, e.phone);
+                    take(c.MailAdrs, shown.mail, e.mail);
+                    take(c.メモ, shown.memo, e.memo);
+                    Write_Access([&](int& m) { return Kokyaku_Access(ModeWrite, c, m); });
+                    w.customer = c;
+                }
+                if (!nameEdited)
+                    return;
+                // The vehicle's own car-model row as it stands now, or the chart's car model for a vehicle
+                // without one; only the common name changes.
+                ShashuRec s;
                 s.車両ID = w.carId;
-                CarModelRec model = w.model;
-                ShashuRec_Sync(model, s, true);
-            } else if (read != DbOk) {
-                throw WriteFailed{read};
-            }
-            s.通称名 = e.commonName;
-            Write_Access([&](int& m) { return Shashu_Access(ModeWrite, s, m); });
-            w.shashu = s;
-            w.hasShashu = true;
-        },
-        QStringLiteral("カルテ顧客車両データ書き込み"));
+                int msg = 0;
+                const DbResult read = Shashu_Access(ModeRead, s, msg);
+                if (read == DbNotFound) {
+                    s = ShashuRec{};
+                    s.車両ID = w.carId;
+                    CarModelRec model = w.model;
+                    ShashuRec_Sync(model, s, true);
+                } else if (read != DbOk) {
+                    throw WriteFailed{read};
+                }
+                s.通称名 = e.commonName;
+                Write_Access([&](int& m) { return Shashu_Access(ModeWrite, s, m); });
+                w.shashu = s;
+                w.hasShashu = true;
+            },
+            QStringLiteral("カルテ顧客車両データ書き込み"));
     AllDB_Close();
     if (r != DbOk)
         return r;

@@ -56,11 +56,15 @@ struct KarteEdits {
     QString postal, phone, mail, commonName, memo;
 };
 KarteEdits Karte_EditsOf(const KartePage& page);
-// Writes the edited fields: the customer row and the car model's common name (the vehicle's own car-model
-// row, or one made from the chart's car model), each row read again inside the transaction with only
-// these columns changed; then the common name into the car-model master of the vehicle's car name. 0 when
-// committed (a failed master write is told the user), else the failing write's result, reported under
-// "カルテ顧客車両データ書き込み"; `d` takes the stored rows only then.
+// The fields as the chart's stored rows hold them (as loaded, or as the last save wrote them).
+KarteEdits Karte_LoadedEdits(const KarteData& d);
+// Writes the fields the user changed from the stored rows: into the customer row, and the common name
+// into the car model (the vehicle's own car-model row, or one made from the chart's car model), each row
+// read again inside the transaction so that every other column, and a field left unchanged, keeps what
+// is stored now; nothing is written when nothing was changed. Then the common name into the car-model
+// master of the vehicle's car name. 0 when committed (a failed master write is told the user), else the
+// failing write's result, reported under "カルテ顧客車両データ書き込み"; `d` takes the stored rows only
+// then.
 DbResult Karte_SaveCar(KarteData& d, const KarteEdits& e);
 
 } // namespace lm::reports

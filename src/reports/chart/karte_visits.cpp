@@ -158,7 +158,7 @@ KarteVisitCert Karte_VisitCert(const KensaRec& k)
     return c;
 }
 
-bool Karte_ResultShow(const KarteData& d, measure::ResultState& s)
+bool Karte_ResultShow(KarteData& d, measure::ResultState& s)
 {
     s = measure::ResultState{};
     s.SavedCarId = d.carId;
@@ -173,7 +173,9 @@ bool Karte_ResultShow(const KarteData& d, measure::ResultState& s)
     s.NoiseClass = d.NoiseStd;
     measure::ResultOptions opt = measure::ResultOptions_Current();
     opt.InputMode = 1;
-    return measure::Result_Show(s, settings::mesIni(), opt);
+    const bool shown = measure::Result_Show(s, settings::mesIni(), opt);
+    d.KirokuKind = s.RecordBookStyle;
+    return shown;
 }
 
 } // namespace lm::reports

@@ -58,7 +58,8 @@ struct KarteVisitCert {
 KarteVisitCert Karte_VisitCert(const KensaRec& kensa);
 
 // The result review's state for the chart's visit (completion set, the chart's history view) and its first
-// display; false when a result picture is missing (told the user).
-bool Karte_ResultShow(const KarteData& d, measure::ResultState& state);
+// display; false when a result picture is missing (told the user). A record-book kind the result pictures
+// do not know is told once: the chart keeps kind 0 after it.
+bool Karte_ResultShow(KarteData& d, measure::ResultState& state);
 
 } // namespace lm::reports

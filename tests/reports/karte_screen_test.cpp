@@ -1,0 +1,327 @@
+// The vehicle chart screen as the board opens it: the opener's page, the visit tabs and their print boxes
+// by the visits stored, previous and next on the history pages, the code and copy rules of the customer
+// page, the save after the question and before a print without it, the print run of the chosen pages with
+// a prompt before each, the second copy, and the preview's page steps.
+#include "controls/ImDate.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "controls/Preview.h"
+#include "karte_fixture.h"
+#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/dialog_watch.h"
+#include "lmstool/screen.h"
+#include "reports/chart/KarteForm.h"
+#include "reports/report_screens.h"
+#include "settings/prtinit_keys.h"
+#include "store/dealer_tables.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace reports;
+
+class KarteScreenTest : public KarteTest
+{
+protected:
+    void SetUp() override
+    {
+        KarteTest::SetUp();
+        registerReportScreens();
+        shippedLayout(QStringLiteral("カルテ(白紙A4縦)"));
+        // The result page's pictures, as the shipped picture folder holds them.
+        for (const char* name : {"計測結果4輪.gif", "黒煙3回.gif"})
+            writeFile(settings::paths().BmpDir + u'/' + QString::fromUtf8(name), QByteArray("GIF89a"));
+    }
+    void TearDown() override
+    {
+        delete chart.data();
+        KarteTest::TearDown();
+    }
+    // Opens the chart as the board's search does, on page `page`.
+    void open(int page, bool fromBoard = true)
+    {
+        RunState& rs = runState();
+        rs.FormMode[0] = page;
+        rs.SearchOpen = fromBoard ? 1 : 0;
+        rs.CurCarId = CarA;
+        chart = qobject_cast<KarteForm*>(Screen_Create(QStringLiteral("KarteForm")));
+        ASSERT_TRUE(chart);
+        chart->load();
+        chart->show();
+        for (int i = 0; i < 200 && chart && !chart->ready(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    QStringList pdfs() const
+    {
+        return QDir(settings::paths().DataDir + QStringLiteral("/PDF")).entryList({QStringLiteral("*.pdf")});
+    }
+    QString cell(int grid, int row, int column) const
+    {
+        const QTableWidgetItem* item = chart->TDBGrid1[size_t(grid)]->item(row, column);
+        return item ? item->text() : QString();
+    }
+    QPointer<KarteForm> chart;
+};
+
+TEST_F(KarteScreenTest, TheBoardsVehicleOpensOnTheOpenersPageWithTheStoredVisits)
+{
+    addVisits(3);
+    open(2);
+    ASSERT_TRUE(chart && chart->ready()) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(chart->windowTitle(), QStringLiteral("車両カルテ"));
+    EXPECT_EQ(chart->SSTab1->currentIndex(), 2);
+    EXPECT_TRUE(chart->SSFrame1[0]->isVisible());
+    for (QTabBar* bar : chart->visitTabs) {
+        EXPECT_EQ(bar->currentIndex(), 0);
+        EXPECT_TRUE(bar->isTabEnabled(2));
+        EXPECT_FALSE(bar->isTabEnabled(3));
+        EXPECT_EQ(bar->tabText(0), chart->ImDate2[0]->text());
+    }
+    EXPECT_EQ(chart->ImDate2[5]->Value().toDate(), QDate(2020, 6, 1));
+    EXPECT_FALSE(chart->SSCommand2[0]->isEnabled());
+    EXPECT_TRUE(chart->SSCommand2[1]->isEnabled());
+    EXPECT_EQ(chart->LvCheck1[2]->Value(), QStringLiteral("1"));
+    EXPECT_FALSE(chart->LvCheck1[3]->isEnabled());
+    EXPECT_FALSE(chart->LvCheck1[8]->isEnabled());
+    EXPECT_EQ(chart->imText2[9]->text(), QStringLiteral("1001")) << "the first visit's certificate";
+    EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("見本　太郎"));
+    EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
+}
+
+TEST_F(KarteScreenTest, PreviousAndNextStepTheVisitsOfAHistoryPageOnly)
+{
+    addVisits(3);
+    open(1);
+    ASSERT_TRUE(chart && chart->ready());
+    EXPECT_EQ(cell(0, 0, 2), QStringLiteral("作業1"));
+    chart->SSCommand2_Click(1);
+    EXPECT_EQ(chart->visitTabs[0]->currentIndex(), 1);
+    EXPECT_EQ(cell(0, 0, 2), QStringLiteral("作業2"));
+    EXPECT_EQ(cell(1, 0, 2), QStringLiteral("部品2"));
+    EXPECT_EQ(cell(1, 0, 3), QStringLiteral("2.0"));
+    EXPECT_DOUBLE_EQ(chart->imNumber2[5]->Value().toDouble(), 20000);
+    chart->SSCommand2_Click(1);
+    EXPECT_FALSE(chart->SSCommand2[1]->isEnabled()) << "no visit after the newest";
+    EXPECT_EQ(chart->visitTabs[1]->currentIndex(), 0) << "each page keeps its own visit";
+    chart->SSTab1->setCurrentIndex(0);
+    EXPECT_FALSE(chart->SSFrame1[0]->isVisible());
+    chart->SSCommand2_Click(0);
+    EXPECT_EQ(chart->visitTabs[0]->currentIndex(), 2) << "nothing on the customer page";
+    chart->SSTab1->setCurrentIndex(3);
+    EXPECT_DOUBLE_EQ(chart->ImNumber3[8]->Value().toDouble(), 1.0) << "the first visit's pad";
+}
+
+TEST_F(KarteScreenTest, AVehicleWithOneVisitHasNoPreviousOrNext)
+{
+    addVisits(1);
+    open(3);
+    ASSERT_TRUE(chart && chart->ready());
+    for (int page = 1; page <= 3; ++page) {
+        chart->SSTab1->setCurrentIndex(page);
+        EXPECT_FALSE(chart->SSCommand2[0]->isEnabled()) << page;
+        EXPECT_FALSE(chart->SSCommand2[1]->isEnabled()) << page;
+    }
+    EXPECT_FALSE(chart->visitTabs[0]->isTabEnabled(1));
+    EXPECT_FALSE(chart->LvCheck1[6]->isEnabled());
+}
+
+TEST_F(KarteScreenTest, FromTheMenuThePlateSearchChoosesTheVehicleOrACancelClosesTheChart)
+{
+    addVisits(2);
+    {
+        DialogWatch<VehicleSearchDialog> watch([](VehicleSearchDialog* d) { d->reject(); });
+        open(0, false);
+        for (int i = 0; i < 200 && chart && chart->isVisible(); ++i)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        EXPECT_EQ(watch.shown, 1);
+        EXPECT_TRUE(!chart || !chart->isVisible());
+        EXPECT_EQ(runState().FormMode[0], 0);
+    }
+    delete chart.data();
+    DialogWatch<VehicleSearchDialog> watch([](VehicleSearchDialog* d) {
+        EXPECT_EQ(d->callerKind(), SearchFromChart);
+        d->search();
+        ASSERT_GE(d->list()->rowCount(), 1);
+        d->list()->selectRow(0);
+        d->choose(VehicleSearchDialog::kPicked);
+    });
+    open(0, false);
+    ASSERT_TRUE(chart && chart->ready());
+    EXPECT_EQ(watch.shown, 1);
+    EXPECT_EQ(chart->data().carId, CarA);
+    EXPECT_TRUE(chart->visitTabs[0]->isTabEnabled(1));
+    EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("見本　太郎"));
+}
+
+TEST_F(KarteScreenTest, ARequesterCodeIsLookedUpOnceAndAnEmptyUserTakesTheRequester)
+{
+    DealerRec dealer{123, QStringLiteral("山田自動車"), QStringLiteral("東京都港区芝公園")};
+    int show = 0;
+    ASSERT_EQ(Dealer_Lookup(1, dealer, show), DbOk);
+    AllDB_Close();
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->imText1[15]->setText(QStringLiteral("123"));
+    chart->imText1_LostFocus(15);
+    EXPECT_EQ(chart->imText1[15]->text(), QStringLiteral("00123"));
+    EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("山田自動車"));
+    EXPECT_EQ(chart->imText1[16]->text(), QStringLiteral("東京都港区芝公園"));
+    chart->imText1[14]->setText(QStringLiteral("手直し"));
+    chart->imText1_GotFocus(15);
+    EXPECT_EQ(chart->imText1[15]->text(), QStringLiteral("00123"));
+    chart->imText1_LostFocus(15);
+    EXPECT_EQ(chart->imText1[14]->text(), QStringLiteral("手直し")) << "no second lookup";
+    chart->imText1[18]->setText(QStringLiteral("1234567"));
+    prompter.asked.clear();
+    chart->imText1[18]->setTag(QStringLiteral("x"));
+    chart->imText1_LostFocus(18);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("住所ｺｰﾄﾞ不正"));
+    chart->imText1[17]->clear();
+    EXPECT_TRUE(chart->imText1_KeyDown(17, Qt::Key_Return));
+    EXPECT_EQ(chart->imText1[17]->text(), QStringLiteral("手直し"));
+    EXPECT_EQ(chart->imText1[18]->text(), QStringLiteral("00123"));
+    EXPECT_EQ(chart->imText1[19]->text(), QStringLiteral("東京都港区芝公園"));
+    EXPECT_FALSE(chart->imText1_KeyDown(17, Qt::Key_Return)) << "a filled user name is kept";
+}
+
+TEST_F(KarteScreenTest, TheSaveAsksAndThePrintSavesWithoutAsking)
+{
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->imText2[6]->setText(QStringLiteral("03-9999-0000"));
+    prompter.answer(AnsNo);
+    chart->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("データ更新"));
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-0000-0000"));
+    prompter.asked.clear();
+    chart->SSCommand1_Click(1);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(stored(keyed<KokyakuRec>(), Kokyaku_Access).依頼者電話, QStringLiteral("03-9999-0000"));
+    EXPECT_TRUE(chart->SSFrame1[1]->isVisible());
+    EXPECT_FALSE(chart->SSTab1->isEnabled());
+    EXPECT_FALSE(chart->SSCommand1[3]->isEnabled());
+    chart->SSCommand3_Click(5);
+    EXPECT_FALSE(chart->SSFrame1[1]->isVisible());
+    EXPECT_TRUE(chart->SSTab1->isEnabled());
+    EXPECT_TRUE(chart->SSCommand1[1]->isEnabled());
+    EXPECT_EQ(chart->PrintMode, -1);
+}
+
+TEST_F(KarteScreenTest, ThePrintRunPromptsBeforeEachChosenPageAndRestoresTheTabs)
+{
+    memo = QStringLiteral("メモあり");
+    addVisits(3);
+    open(1);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->SSCommand1_Click(1);
+    chart->SSCommand3_Click(7);
+    EXPECT_EQ(chart->LvCheck1[3]->Value(), QStringLiteral("0")) << "a disabled box keeps its value";
+    chart->LvCheck1[0]->setValue(QStringLiteral("1"));
+    chart->LvCheck1[5]->setValue(QStringLiteral("1"));
+    chart->LvCheck1[7]->setValue(QStringLiteral("1"));
+    QList<bool> timerDuringPrompt;
+    QList<int> pageDuringPrompt;
+    prompter.onAsk = [&](const MessageRequest&) {
+        timerDuringPrompt << chart->Timer1->isActive();
+        pageDuringPrompt << chart->SSTab1->currentIndex();
+    };
+    chart->SSCommand3_Click(4);
+    EXPECT_EQ(chart->PageCount, 3);
+    ASSERT_EQ(prompter.asked.size(), 3);
+    EXPECT_TRUE(prompter.asked[0].text.contains(QStringLiteral("顧客車両情報です｡")));
+    EXPECT_TRUE(prompter.asked[0].text.contains(chart->ImDate2[2]->text())) << "the newest visit's date";
+    EXPECT_TRUE(prompter.asked[1].text.contains(QStringLiteral("整備内容と検査結果")));
+    EXPECT_TRUE(prompter.asked[2].text.contains(chart->ImDate2[2]->text() +
+                                                QStringLiteral("に受け付けた際の検査結果")));
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認"));
+    EXPECT_EQ(timerDuringPrompt, (QList<bool>{true, true, false}));
+    EXPECT_EQ(pageDuringPrompt[2], 2);
+    EXPECT_EQ(pdfs().size(), 3) << messages().join(u'\n').toStdString();
+    EXPECT_FALSE(chart->Timer1->isActive());
+    EXPECT_EQ(chart->SSTab1->currentIndex(), 1) << "the tabs of the choice come back";
+    EXPECT_EQ(chart->visitTabs[0]->currentIndex(), 0);
+    EXPECT_FALSE(chart->SSFrame1[1]->isVisible());
+}
+
+TEST_F(KarteScreenTest, TheSecondCopyStartsAgainAndACancelEndsTheRun)
+{
+    settings::prtIni().cond1.I[settings::prtinit::c1::kKarteCopies] = 1;
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->SSCommand1_Click(1);
+    prompter.answer(AnsOk);
+    prompter.answer(AnsOk);
+    prompter.answer(AnsCancel);
+    chart->SSCommand3_Click(4);
+    ASSERT_EQ(prompter.asked.size(), 3);
+    EXPECT_EQ(prompter.asked[0].title, QStringLiteral("カルテ(車歴管理票)印字確認 - 事業場控"));
+    EXPECT_TRUE(prompter.asked[0].text.startsWith(QStringLiteral("事業場控のカルテ")));
+    EXPECT_EQ(prompter.asked[2].title, QStringLiteral("カルテ(車歴管理票)印字確認 - お客様控"));
+    EXPECT_EQ(pdfs().size(), 2) << "the first copy's two pages";
+    EXPECT_EQ(chart->CopyNo, 0);
+}
+
+TEST_F(KarteScreenTest, ThePreviewStepsThroughTheChosenPages)
+{
+    addVisits(3);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    chart->SSCommand1_Click(2);
+    chart->LvCheck1[1]->setValue(QStringLiteral("0"));
+    chart->LvCheck1[6]->setValue(QStringLiteral("0"));
+    chart->SSCommand3_Click(4);
+    EXPECT_EQ(chart->PageCount, 3);
+    EXPECT_EQ(chart->preview()->shownPages().size(), 1);
+    chart->Preview_PrevBtnClick(0);
+    EXPECT_EQ(chart->PageNo, 0) << "nothing before the first page";
+    chart->Preview_PrevBtnClick(1);
+    EXPECT_EQ(chart->PageNo, 1);
+    EXPECT_EQ(chart->HistPos, 1);
+    EXPECT_EQ(chart->SSTab1->currentIndex(), 1);
+    EXPECT_TRUE(chart->Timer1->isActive()) << "both sections of the visit alternate";
+    chart->Preview_PrevBtnClick(1);
+    EXPECT_EQ(chart->HistPos, 3) << "the second visit is not chosen";
+    EXPECT_EQ(chart->visitTabs[1]->currentIndex(), 2);
+    chart->Preview_PrevBtnClick(1);
+    EXPECT_EQ(chart->PageNo, 2) << "nothing after the last page";
+    chart->Preview_PrevBtnClick(0);
+    EXPECT_EQ(chart->HistPos, 1);
+    chart->Preview_PrevBtnClick(0);
+    EXPECT_EQ(chart->PageNo, 0);
+    EXPECT_EQ(chart->SSTab1->currentIndex(), 0);
+    chart->Preview_PrevBtnClick(2);
+    EXPECT_FALSE(chart->Timer1->isActive());
+    EXPECT_TRUE(chart->SSFrame1[1]->isVisible()) << "the choice stays open after the preview";
+    EXPECT_EQ(chart->PrintMode, 2);
+    EXPECT_TRUE(pdfs().isEmpty());
+}
+
+TEST_F(KarteScreenTest, WithoutTheLayoutThereIsNoPrintOrPreview)
+{
+    QFile::remove(print::layoutFilePath(QStringLiteral("カルテ(白紙A4縦)")));
+    addVisits(1);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    EXPECT_FALSE(chart->SSCommand1[1]->isEnabled());
+    EXPECT_FALSE(chart->SSCommand1[2]->isEnabled());
+    EXPECT_TRUE(chart->SSCommand1[0]->isEnabled());
+}
+
+} // namespace
+} // namespace lm::test
