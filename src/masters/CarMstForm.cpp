@@ -530,7 +530,7 @@ void CarMstForm::connectEvents()
     LvCheck1->button(0)->installEventFilter(this);
     for (int i = 0; i < 2; ++i)
         SSOption3[size_t(i)]->installEventFilter(this);
-    for (int i = 2; i <= 3; ++i)
+    for (int i = 0; i <= 3; ++i)
         CSComboBox1[size_t(i)]->installEventFilter(this);
 }
 
@@ -909,8 +909,8 @@ bool CarMstForm::keyEvent(QWidget* w, QKeyEvent* k)
     const int t1 = indexIn(imText1), t3 = indexIn(ImText3);
     const int code = keyCodeOf(k);
     const bool enter = code == kCmKeyEnter;
-    // Enter moves on as Tab does in the combos, the options and the choices.
-    if (enter && (indexIn(CSComboBox1) >= 2 || w->parentWidget() == LvCheck1)) {
+    // Enter moves on as Tab does in the four combos and the check box.
+    if (enter && (indexIn(CSComboBox1) >= 0 || w->parentWidget() == LvCheck1)) {
         focusNextChild();
         return true;
     }

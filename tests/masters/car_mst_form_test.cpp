@@ -93,6 +93,22 @@ TEST_F(CarMstFormTest, OpensOnTheFirstCarNameWithItsRowsCountAndShapeNames)
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled()); // no add in 該当なし
 }
 
+TEST_F(CarMstFormTest, EnterInEachOfTheFourCombosMovesTheFocusOn)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* combo = form->CSComboBox1[size_t(i)];
+        if (!combo->isEnabled())
+            continue;
+        combo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(combo->hasFocus()) << i;
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_FALSE(combo->hasFocus()) << "combo " << i;
+    }
+}
+
 TEST_F(CarMstFormTest, TheGridRowShowsInTheFieldsAndANumberSearchThatMissesSaysSo)
 {
     form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(1, 0));
