@@ -40,6 +40,9 @@ cp -n "$src/data/samples/車名(eJIBAI).ini" "$root/data/"
 # It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus, and
 # gives the board's third button to the reservations (予約) rather than to ending the program.
 mkdir -p "$root/Line1/OA2FA" "$root/Line1/FA2OA"
+# The demo's handheld is a PDA (HHC種別 3): it exchanges files in the handheld folder data/HhcTemp, where
+# tools/HhcSim, started by hand, answers each vehicle sent from 装備入力 with its entry visual check.
+mkdir -p "$root/data/HhcTemp"
 # The SAMPLE labour rate of the service screens and estimates ([ｻｸﾚﾑ] 工賃単価, yen per hour), and of a new
 # file the estimates' tax rate and the two company lines they print ([概算見積]).
 if [ ! -e "$root/data/SYSINIT.ini" ]; then

@@ -7,6 +7,7 @@
 //
 // It answers each reservation once, never touches the program's files and stops with Ctrl+C.
 
+#include "../demo_sim_args.h"
 #include "line/line_frame.h"
 
 #include <QCoreApplication>
@@ -99,13 +100,12 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    const QStringList args = app.arguments();
-    if (args.size() < 2) {
-        out << "usage: LineSim <line folder> [seconds]\n";
+    const std::optional<DemoSimArgs> sim =
+        demoSimArgs(app.arguments(), out, "LineSim <line folder> [seconds]", 5);
+    if (!sim)
         return 2;
-    }
-    const QDir line(args[1]);
-    const int delayMs = (args.size() > 2 ? args[2].toInt() : 5) * 1000;
+    const QDir line = sim->folder;
+    const int delayMs = sim->delayMs;
     QDir().mkpath(line.filePath(QStringLiteral("OA2FA")));
     QDir().mkpath(line.filePath(QStringLiteral("FA2OA")));
     QHash<QString, QDateTime> answered; // reservation file and the time it was written
