@@ -43,6 +43,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -111,6 +113,21 @@ QLabel* note(const QString& text, QWidget* parent)
     l->setWordWrap(true);
     l->setMargin(4);
     return l;
+}
+
+// The certificate picture cut to `height`: its blank foot below the lowest field drops out and its last
+// rows, the frame's bottom rule, close it again.
+QPixmap closedAt(const QPixmap& picture, int height)
+{
+    constexpr int kRule = 4;
+    if (picture.isNull() || picture.height() <= height || height <= kRule)
+        return picture;
+    QPixmap out(picture.width(), height);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.drawPixmap(0, 0, picture, 0, 0, picture.width(), height - kRule);
+    p.drawPixmap(0, height - kRule, picture, 0, picture.height() - kRule, picture.width(), kRule);
+    return out;
 }
 
 QString dateText(const ImDate* d)
@@ -423,7 +440,7 @@ QWidget* KarteForm::buildResultPage()
     ImText5->setReadOnly(true);
     ImText5->setGeometry(4, 490, 520, 112);
     auto* cert = new QWidget(page);
-    cert->setGeometry(530, 486, 300, 120);
+    cert->setGeometry(530, 490, 300, 116);
     auto* g = new QGridLayout(cert);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(1);
@@ -573,7 +590,8 @@ void KarteForm::Form_Load()
     icon(SSCommand1[1], u"印刷.gif");
     icon(SSCommand1[2], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     icon(SSCommand1[3], u"中断.gif");
-    Picture2->setPixmap(QPixmap(Picture_Path(bmp, QStringLiteral("検査証.gif"))));
+    Picture2->setPixmap(
+        closedAt(QPixmap(Picture_Path(bmp, QStringLiteral("検査証.gif"))), Picture2->height()));
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &KarteForm::Preview_PrevBtnClick);
     hint_ = kHint;
