@@ -1,19 +1,28 @@
 // The replacement-interval apply (反映) over 10,000 F後日整備 records of LM7y0データ.mdb and 250 copies on
 // the board (インデックス.mdb), through NewSetting_Apply and, as the reference, through the raw SQLite C API:
 // the same 24 interval rows and the same 120 part-group columns of every record, read, moved and written in
-// one transaction over both files. Paired rounds (bench/paired_rounds.h), goal <= 2. Not a test: run it
-// through scripts/bench.sh.
+// one transaction over both files. Paired rounds (bench/paired_rounds.h), goal <= 2.
+// The car-model master: CarList_Load of a 10,000-row car-name database (all rows, a range, a condition
+// search) with the grid's first page, against a plain QSqlQuery of the same keys in the same order, their
+// count and the same page, goal <= 1.5; KeyDup_Find of keys that no database holds over 10 car-name
+// databases against raw lookups of the key in each file, goal <= 2. Not a test: run it through
+// scripts/bench.sh.
 #include "paired_rounds.h"
 
+#include "masters/car_model_list.h"
 #include "masters/term_apply.h"
 #include "platform/dao/dao.h"
 #include "settings/paths.h"
+#include "settings/sysinit_settings.h"
 #include "store/job_db.h"
 #include "store/older_service.h"
 #include "store/schema.h"
+#include "store/schema_masters.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -145,6 +154,170 @@ double rawApply(const QString& folder, const lm::masters::TermPlan& plan)
     return ms;
 }
 
+constexpr double kListGoal = 1.5;
+constexpr double kDupGoal = 2.0;
+constexpr int kCarRows = 10000;
+constexpr int kCarNames = 10;
+constexpr int kDupLookups = 50;
+
+QString carFile(const QString& folder, int n)
+{
+    return folder + QStringLiteral("/車種/メーカー%1.mdb").arg(n);
+}
+
+// A car-name database: 10,000 models over 19 ranges, common names of ten kinds.
+void fillCars(const QString& file, int rows)
+{
+    lm::schema::Schema_CreateDatabase(file, lm::schema::carModelTables());
+    auto db = lm::dao::Database::open(file);
+    lm::dao::Transaction t = db->beginTrans();
+    for (int r = 0; r < rows; ++r) {
+        const int type = 1000 + r / 2 * 4, category = r % 2 + 1;
+        db->execute(
+            QStringLiteral("INSERT INTO \"M車種\" (\"車種コード\", \"型式指定\", \"類別区分\", \"型式\", "
+                           "\"原動機型式\", \"通称名\", \"形状コード\") VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {type * 10000 + category, QStringLiteral("%1").arg(type, 5, 10, QChar(u'0')),
+             QStringLiteral("%1").arg(category, 4, 10, QChar(u'0')), QStringLiteral("ABC-%1").arg(r),
+             QStringLiteral("E%1").arg(r % 50), QStringLiteral("通称%1").arg(r % 10), 1});
+    }
+    t.commit();
+    db->close();
+}
+
+// The reference of a list: the keys in list order and their count, and the grid's first page.
+double rawList(const QString& file, const QString& where, const QVariantList& params)
+{
+    QElapsedTimer timer;
+    timer.start();
+    int count = 0;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("cars"));
+        db.setDatabaseName(file);
+        db.open();
+        QSqlQuery q(db);
+        q.prepare(QStringLiteral("SELECT rowid FROM \"M車種\"") + where +
+                  QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""));
+        for (const QVariant& v : params)
+            q.addBindValue(v);
+        q.exec();
+        QVector<qint64> ids;
+        while (q.next())
+            ids << q.value(0).toLongLong();
+        count = int(ids.size());
+        QStringList marks;
+        QSqlQuery page(db);
+        for (int i = 0; i < std::min<int>(100, count); ++i)
+            marks << QStringLiteral("?");
+        page.prepare(
+            QStringLiteral("SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
+                           "\"形状コード\" FROM \"M車種\" WHERE rowid IN (") +
+            marks.join(u',') + u')');
+        for (int i = 0; i < marks.size(); ++i)
+            page.addBindValue(ids[i]);
+        page.exec();
+        while (page.next())
+            (void)page.value(5);
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("cars"));
+    (void)count;
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The reference of the duplicate search: the key looked up in every file.
+double rawDup(const QString& folder, int lookups)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int k = 0; k < lookups; ++k) {
+        for (int n = 0; n < kCarNames; ++n) {
+            sqlite3* db = nullptr;
+            sqlite3_open_v2(carFile(folder, n).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(
+                db, "SELECT 1 FROM \"M車種\" WHERE \"型式指定\" = ?1 AND \"類別区分\" = ?2 LIMIT 1", -1, &st,
+                nullptr);
+            const QByteArray type = QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')).toUtf8();
+            sqlite3_bind_text(st, 1, type.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, "0001", -1, SQLITE_STATIC);
+            sqlite3_step(st);
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+        }
+    }
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The car-model figures; false when one misses its goal.
+bool carModelFigures(const QString& folder, int rounds)
+{
+    QDir().mkpath(folder + QStringLiteral("/車種"));
+    QString names;
+    for (int n = 0; n < kCarNames; ++n) {
+        fillCars(carFile(folder, n), n == 0 ? kCarRows : 200);
+        names += QStringLiteral("メーカー%1:").arg(n);
+    }
+    lm::settings::sysIni().CarModelDbList = names;
+    const QString car = QStringLiteral("メーカー0");
+    struct ListCase {
+        QString label;
+        lm::masters::CmListQuery query;
+        QString rawWhere;
+        QVariantList rawParams;
+    };
+    const ListCase cases[] = {
+        {QStringLiteral("all rows"), lm::masters::CmList_RangeQuery(0), QString(), {}},
+        {QStringLiteral("range 05000-05999"),
+         lm::masters::CmList_RangeQuery(2),
+         QStringLiteral(" WHERE \"型式指定\" BETWEEN ? AND ?"),
+         {QStringLiteral("05000"), QStringLiteral("05999")}},
+        {QStringLiteral("condition 通称名 \"通称3\""),
+         lm::masters::CmList_ConditionQuery({}, {}, {}, QStringLiteral("通称3"), QStringLiteral(" OR ")),
+         QStringLiteral(" WHERE \"通称名\" <> '' AND \"通称名\" LIKE ? ESCAPE '\\'"),
+         {QStringLiteral("%通称3%")}},
+    };
+    bool ok = true;
+    for (const ListCase& c : cases) {
+        const auto ours = [&](int) {
+            lm::masters::CmSnapshot s;
+            s.s.CarName = car;
+            s.s.CarNames = {car};
+            s.s.FirstActivate = false;
+            s.s.ListSql = c.query;
+            s.s.SearchMode = c.query.condition ? 1 : 0;
+            lm::masters::CmEnv env;
+            lm::masters::CmList list;
+            const double ms = lm::bench::timedMs([&] {
+                lm::masters::CarList_Load(s, env, list, {});
+                if (list.count() > 0)
+                    (void)list.gridRow(0);
+            });
+            return ms;
+        };
+        const auto raw = [&](int) { return rawList(carFile(folder, 0), c.rawWhere, c.rawParams); };
+        ok =
+            lm::bench::printResult(QStringLiteral("CarList_Load of %1 models, %2").arg(kCarRows).arg(c.label),
+                                   lm::bench::pairedRounds(rounds, ours, raw), kListGoal,
+                                   QStringLiteral("CarList_Load"), QStringLiteral("QSqlQuery")) &&
+            ok;
+    }
+    const auto ours = [&](int) {
+        return lm::bench::timedMs([&] {
+            for (int k = 0; k < kDupLookups; ++k)
+                lm::masters::KeyDup_Find(QStringLiteral("%1").arg(70000 + k, 5, 10, QChar(u'0')),
+                                         QStringLiteral("0001"));
+        });
+    };
+    const auto raw = [&](int) { return rawDup(folder, kDupLookups); };
+    ok = lm::bench::printResult(QStringLiteral("KeyDup_Find of %1 free keys over %2 car-name databases")
+                                    .arg(kDupLookups)
+                                    .arg(kCarNames),
+                                lm::bench::pairedRounds(rounds, ours, raw), kDupGoal,
+                                QStringLiteral("KeyDup_Find"), QStringLiteral("raw SQLite")) &&
+         ok;
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -169,9 +342,9 @@ int main(int argc, char** argv)
     };
     const auto raw = [&](int) { return rawApply(folder, plan); };
     const lm::bench::PairedResult r = lm::bench::pairedRounds(rounds, ours, raw);
-    return lm::bench::printResult(
-               QStringLiteral("反映 over %1 + %2 F後日整備 records").arg(kRecords).arg(kBoardCopies), r,
-               kGoal, QStringLiteral("NewSetting_Apply"), QStringLiteral("raw SQLite"))
-               ? 0
-               : 1;
+    const bool applyOk = lm::bench::printResult(
+        QStringLiteral("反映 over %1 + %2 F後日整備 records").arg(kRecords).arg(kBoardCopies), r, kGoal,
+        QStringLiteral("NewSetting_Apply"), QStringLiteral("raw SQLite"));
+    const bool carsOk = carModelFigures(folder, rounds);
+    return applyOk && carsOk ? 0 : 1;
 }

@@ -14,6 +14,18 @@
 
 namespace lm
 {
+namespace
+{
+
+// What a date is typed with: digits, the era letters, separators and blanks; control keys pass.
+bool dateCharacter(QChar c)
+{
+    if (!c.isPrint() || c.isDigit() || c.isSpace())
+        return true;
+    return QStringLiteral("MTSHRmtshr./-年月日").contains(c);
+}
+
+} // namespace
 
 ImDate::ImDate(QWidget* parent) : QLineEdit(parent) {}
 
@@ -114,9 +126,11 @@ void ImDate::focusOutEvent(QFocusEvent* event)
                          (calendar_ && calendar_->isVisible());
     if (!passing) {
         editing_ = false;
+        // A text that is no date is refused with a beep: the field keeps its last date.
         if (typedNoDate())
             prompter().beep(0);
-        commitText();
+        else
+            commitText();
         setText(value_.isValid() ? vb::FormatDate(value_, displayFormat_) : QString());
     }
     QLineEdit::focusOutEvent(event);
@@ -150,6 +164,10 @@ void ImDate::keyPressEvent(QKeyEvent* event)
     if (event->text().size() == 1) {
         const QChar typed = event->text()[0];
         const QChar mapped = kanaKeyToLatin(typed);
+        if (!dateCharacter(mapped)) {
+            prompter().beep(0);
+            return;
+        }
         if (mapped != typed) {
             QKeyEvent latin(event->type(), mapped.unicode(), event->modifiers(), QString(mapped),
                             event->isAutoRepeat(), ushort(event->count()));

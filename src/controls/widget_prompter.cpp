@@ -16,22 +16,23 @@ struct StandardButton {
     int answer;
 };
 
-// The captions the messages name ("『はい』をクリックして下さい"), without the toolkit's access keys.
+// The captions as the messages name them ("『はい(Y)』を選んで下さい"); the letter in brackets is the
+// button's access key.
 QString captionOf(QMessageBox::StandardButton button)
 {
     switch (button) {
     case QMessageBox::Yes:
-        return QStringLiteral("はい");
+        return QStringLiteral("はい(&Y)");
     case QMessageBox::No:
-        return QStringLiteral("いいえ");
+        return QStringLiteral("いいえ(&N)");
     case QMessageBox::Cancel:
         return QStringLiteral("キャンセル");
     case QMessageBox::Abort:
-        return QStringLiteral("中止");
+        return QStringLiteral("中止(&A)");
     case QMessageBox::Retry:
-        return QStringLiteral("再試行");
+        return QStringLiteral("再試行(&R)");
     case QMessageBox::Ignore:
-        return QStringLiteral("無視");
+        return QStringLiteral("無視(&I)");
     default:
         return QStringLiteral("OK");
     }

@@ -1,5 +1,7 @@
 #include "lmstool/CodeListDialog.h"
 
+#include "lmstool/code_list.h"
+
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -26,9 +28,12 @@ void CodeListDialog::fill()
     int current = -1;
     for (int i = 0; i < entries_.size(); ++i) {
         list_->addItem(entries_[i].name);
-        const QString code = entries_[i].codeText.left(entries_[i].codeText.size() - 3).trimmed();
+        // The stored code text pads a number with zeros ("00002"): compared as the field holds it.
+        QVariant code;
+        int number = 0;
+        CodeText_Cut(Kind, entries_[i].codeText, CodeList_WorkCodeDigits(), code, number);
         if (current < 0 && !CurrentCode.isEmpty() &&
-            (code == CurrentCode || (FieldHasText && entries_[i].name == InitialText)))
+            (code.toString() == CurrentCode || (FieldHasText && entries_[i].name == InitialText)))
             current = i;
     }
     list_->setCurrentRow(current < 0 ? 0 : current);

@@ -144,10 +144,11 @@ void MasterEntryDialog::ok()
     }
     ItemRowOutcome out;
     if (req_.operation == Delete) {
+        int buttons = 256; // No is the default: Enter never deletes
         if (Msg_Question(QStringLiteral("コード = ") + code + kCrLf + req_.nameCaption +
                              QStringLiteral(" = ") + name + kCrLf + kCrLf +
                              QStringLiteral("上記のデータを削除します｡よろしいですか？"),
-                         title) != AnsYes)
+                         title, buttons) != AnsYes)
             return;
         out = ItemMaster_DeleteRow(target, code);
     } else if (req_.operation == Change) {

@@ -11,6 +11,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
@@ -59,7 +60,8 @@ void BSMstForm::build()
     top->addWidget(new QLabel(QStringLiteral("部位"), this));
     CSComboBox1 = new CSComboBox(this);
     CSComboBox1->setObjectName(QStringLiteral("CSComboBox1"));
-    CSComboBox1->setColumnWidths({0, 36});
+    // Wide enough for the longest description, "記録簿目視連動作業 自家用貨物(2007・2018年様式)".
+    CSComboBox1->setColumnWidths({0, 60});
     CSComboBox1->setMinimumWidth(320);
     top->addWidget(CSComboBox1);
     top->addStretch(1);
@@ -116,16 +118,10 @@ void BSMstForm::build()
 
     SSFrame1[2] = new QGroupBox(this);
     auto* lb = new QVBoxLayout(SSFrame1[2]);
-    TDBGrid1 = new QTableWidget(0, 8, SSFrame1[2]);
-    TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->verticalHeader()->setVisible(false);
     QStringList heads{QStringLiteral("コード"), QString(), QString()};
     for (const char16_t* f : {u"印字", u"乗用", u"貨物", u"事業用", u"ﾄﾚｰﾗｰ"})
         heads << QString::fromUtf16(f);
-    TDBGrid1->setHorizontalHeaderLabels(heads);
+    TDBGrid1 = RowGrid_Make(heads, SSFrame1[2], QStringLiteral("TDBGrid1"));
     for (int c = 3; c < 8; ++c)
         TDBGrid1->setColumnHidden(c, true);
     TDBGrid1->setColumnWidth(0, 140);
@@ -326,15 +322,16 @@ void BSMstForm::CSComboBox1_Click()
         CurTable = CSComboBox1->column(0, 0);
         loaded = BsMst_LoadRows(masterPath(), CurTable, SortField, mode_);
     }
-    if (!present(loaded, true))
-        return;
-    TDBGrid1->setFocus();
+    // The flags show (and take the rows' values) for the two flagged visual-item tables.
     const bool flagged =
         set_.formMode == 2 && set_.kirokuboVersion >= 2 &&
         (CurTable.endsWith(QStringLiteral("８０")) || CurTable.endsWith(QStringLiteral("８１")));
     if (set_.formMode == 2)
         for (LvChoice* c : LvCheck1)
             c->setVisible(flagged);
+    if (!present(loaded, true))
+        return;
+    TDBGrid1->setFocus();
 }
 
 void BSMstForm::RowColChange()
@@ -358,7 +355,7 @@ void BSMstForm::RowColChange()
     }
     for (QPushButton* b : SSCommand1)
         b->setEnabled(true);
-    if (set_.formMode == 2 && LvCheck1[0]->isVisible())
+    if (set_.formMode == 2 && !LvCheck1[0]->isHidden())
         for (int i = 0; i < 5; ++i)
             LvCheck1[size_t(i)]->setValue(r.flags[size_t(i)] != 0 ? QStringLiteral("1")
                                                                   : QStringLiteral("0"));
@@ -428,7 +425,7 @@ void BSMstForm::runDialog(int operation)
         rows_.clear();
     }
     const MasterEntryDialog::Request request =
-        BsMst_EntryRequest(set_, CurTable, operation, current, LvCheck1[0]->isVisible());
+        BsMst_EntryRequest(set_, CurTable, operation, current, !LvCheck1[0]->isHidden());
     const MasterEntryDialog::Answer answer = runEntryDialog(request);
     const std::optional<QString> position = BsMst_Position(operation, answer, current.code);
     AddBusy = ChangeBusy = DeleteBusy = false;

@@ -9,6 +9,7 @@
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "platform/dao/dao_error.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -51,19 +52,9 @@ const QString kGuideClosed =
 
 QLabel* words(const char16_t* text, QWidget* parent)
 {
-    return new QLabel(QString::fromUtf16(text), parent);
-}
-
-QTableWidget* grid(const QStringList& heads, QWidget* parent, const QString& name)
-{
-    auto* g = new QTableWidget(0, int(heads.size()), parent);
-    g->setObjectName(name);
-    g->setHorizontalHeaderLabels(heads);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    return g;
+    auto* l = new QLabel(QString::fromUtf16(text), parent);
+    l->setWordWrap(true);
+    return l;
 }
 
 } // namespace
@@ -108,6 +99,8 @@ void BuhinDefForm::build()
     SSCommand2[0]->setToolTip(QStringLiteral("部品名検索文字列入力ボックスが表示されます。"));
     SSCommand2[1]->setToolTip(QStringLiteral("入力された文字列が含まれる部品名の検索を開始します。"));
     focus->watch(SSCommand2[1]);
+    // Enter in the search text moves here; a second Enter starts the search.
+    SSCommand2[1]->setAutoDefault(true);
     area->addWidget(SSCommand2[0]);
     left->addLayout(area);
     auto* search = new QHBoxLayout;
@@ -122,9 +115,12 @@ void BuhinDefForm::build()
     Label1_1 = new QLabel(SSFrame1[1]);
     Label1_1->setWordWrap(true);
     left->addWidget(Label1_1);
-    TDBGrid1 = grid({QStringLiteral("コード"), QStringLiteral("部品名"), QStringLiteral("単価")}, SSFrame1[1],
-                    QStringLiteral("TDBGrid1"));
-    TDBGrid1->setColumnWidth(1, 220);
+    TDBGrid1 = RowGrid_Make({QStringLiteral("コード"), QStringLiteral("部品名"), QStringLiteral("単価")},
+                            SSFrame1[1], QStringLiteral("TDBGrid1"));
+    // Widths that keep every column of both grids in sight at the screen's smallest size.
+    TDBGrid1->setColumnWidth(0, 80);
+    TDBGrid1->setColumnWidth(1, 180);
+    TDBGrid1->setColumnWidth(2, 70);
     left->addWidget(TDBGrid1, 1);
     sides->addWidget(SSFrame1[1], 2);
 
@@ -136,7 +132,7 @@ void BuhinDefForm::build()
         SSPanel1[size_t(i)]->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
         SSPanel1[size_t(i)]->setFrameShape(QFrame::Panel);
         SSPanel1[size_t(i)]->setFrameShadow(QFrame::Sunken);
-        SSPanel1[size_t(i)]->setMinimumWidth(180);
+        SSPanel1[size_t(i)]->setMinimumWidth(150);
     }
     auto* line1 = new QHBoxLayout;
     line1->addWidget(words(u"交換部品入力で", SSFrame1[2]));
@@ -189,12 +185,15 @@ void BuhinDefForm::build()
     line5->addWidget(words(u"をクリックして下さい。", SSFrame1[2]));
     right->addLayout(line5);
     right->addWidget(SSCommand1[1]);
-    TDBGrid2 = grid({QStringLiteral("部品コード"), QStringLiteral("部品名"), QStringLiteral("記録簿項目名"),
-                     QStringLiteral("記号"), QStringLiteral("目視番号")},
-                    SSFrame1[2], QStringLiteral("TDBGrid2"));
-    TDBGrid2->setColumnWidth(1, 180);
-    TDBGrid2->setColumnWidth(2, 260);
-    TDBGrid2->setColumnWidth(3, 50);
+    TDBGrid2 =
+        RowGrid_Make({QStringLiteral("部品コード"), QStringLiteral("部品名"), QStringLiteral("記録簿項目名"),
+                      QStringLiteral("記号"), QStringLiteral("目視番号")},
+                     SSFrame1[2], QStringLiteral("TDBGrid2"));
+    TDBGrid2->setColumnWidth(0, 80);
+    TDBGrid2->setColumnWidth(1, 140);
+    TDBGrid2->setColumnWidth(2, 200);
+    TDBGrid2->setColumnWidth(3, 40);
+    TDBGrid2->setColumnWidth(4, 64);
     right->addWidget(TDBGrid2, 1);
     sides->addWidget(SSFrame1[2], 3);
     box->addLayout(sides, 1);
@@ -215,7 +214,7 @@ void BuhinDefForm::build()
     connect(SSCheck1, &QCheckBox::clicked, this, [this] { SSCheck1_Click(); });
     TDBGrid1->installEventFilter(this);
     imText1->installEventFilter(this);
-    setMinimumSize(1180, 700);
+    setMinimumSize(1000, 600);
 }
 
 QString BuhinDefForm::partsPath() const

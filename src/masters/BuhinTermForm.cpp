@@ -10,6 +10,7 @@
 #include "lmstool/ValueInputDialog.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "masters/term_apply.h"
 #include "platform/env/prompter.h"
 #include "settings/prtinit_settings.h"
@@ -50,21 +51,18 @@ void paint(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
+constexpr int kNameColumnWidth = 200;
+constexpr int kIntervalColumnWidth = 64;
+
 QTableWidget* intervalGrid(QWidget* parent, const QString& name)
 {
-    auto* g = new QTableWidget(0, 7, parent);
-    g->setObjectName(name);
     QStringList heads{QStringLiteral("部品名称")};
     for (int i = 0; i < 3; ++i)
         heads << QStringLiteral("月数") << QStringLiteral("距離");
-    g->setHorizontalHeaderLabels(heads);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    g->setColumnWidth(0, 200);
+    QTableWidget* g = RowGrid_Make(heads, parent, name);
+    g->setColumnWidth(0, kNameColumnWidth);
     for (int c = 1; c < 7; ++c)
-        g->setColumnWidth(c, 64);
+        g->setColumnWidth(c, kIntervalColumnWidth);
     return g;
 }
 
@@ -133,13 +131,17 @@ void BuhinTermForm::build()
     SSFrame1[2] = new QGroupBox(QStringLiteral("一覧"), this);
     auto* lg = new QVBoxLayout(SSFrame1[2]);
     auto* heads = new QHBoxLayout;
-    heads->addSpacing(200);
+    heads->setSpacing(0);
+    heads->addSpacing(kNameColumnWidth);
     const char16_t* conditions[3] = {u"ソフト", u"ノーマル", u"ハード"};
     for (int i = 0; i < 3; ++i) {
         SSPanel1[size_t(i)]->setText(QString::fromUtf16(conditions[i]));
         SSPanel1[size_t(i)]->installEventFilter(this);
+        // Each condition's title stands over its two columns (months and distance) of the list.
+        SSPanel1[size_t(i)]->setFixedWidth(2 * kIntervalColumnWidth);
         heads->addWidget(SSPanel1[size_t(i)]);
     }
+    heads->addStretch(1);
     lg->addLayout(heads);
     TDBGrid1 = intervalGrid(SSFrame1[2], QStringLiteral("TDBGrid1"));
     lg->addWidget(TDBGrid1, 1);
@@ -159,6 +161,7 @@ void BuhinTermForm::build()
             n->setInputDecimals(1);
             n->setDisplayFormat(QStringLiteral("#0.0"));
             n->setCaption(QStringLiteral("㎜"));
+            n->setMaximumWidth(100); // the three wear frames side by side fit the work area
             imNumber2[size_t(i)] = n;
             row->addWidget(n);
             connect(n, &ImNumber::Change, this, [n] {
@@ -291,11 +294,13 @@ void BuhinTermForm::Form_Activate()
                             s.PadLimit(), s.LiningNew(), s.LiningLimit()};
     for (int i = 0; i < 6; ++i)
         imNumber2[size_t(i)]->setValue(std::round(double(thick[i]) * 10) / 10);
-    firstActivate_ = false;
-    LvChoice1->setValue(QStringLiteral("1"));
+    // The fields take the first row before the condition is set: choosing ノーマル checks its two
+    // fields into the row, which must then hold the row's own values, never empty fields.
     if (!rows_.isEmpty())
         TDBGrid1->setCurrentCell(0, 0);
     showRow(0);
+    firstActivate_ = false;
+    LvChoice1->setValue(QStringLiteral("1"));
 }
 
 void BuhinTermForm::showRows(QTableWidget* grid)

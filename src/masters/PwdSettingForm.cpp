@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "lmstool/screen_close.h"
 #include "settings/cust_pwd.h"
 
 #include <QEvent>
@@ -198,7 +199,7 @@ void PwdSettingForm::register_()
             QStringLiteral("今後は顧客マスター保守を行なう際に登録したパスワードが必要となります｡") + kCrLf +
             QStringLiteral("登録したパスワードは忘れないように注意して下さい｡"),
         QStringLiteral("登録者名とパスワードの設定"));
-    close();
+    Screen_Close(this);
 }
 
 void PwdSettingForm::resetOrDelete(bool reset)
@@ -220,7 +221,7 @@ void PwdSettingForm::resetOrDelete(bool reset)
                      QStringLiteral("進捗画面へ戻ると工場出荷時設定になります｡"),
                  QStringLiteral("登録者名とパスワードの削除"));
     }
-    close();
+    Screen_Close(this);
 }
 
 void PwdSettingForm::SSCommand1_Click(int index)
@@ -230,7 +231,7 @@ void PwdSettingForm::SSCommand1_Click(int index)
         register_();
         break;
     case 1:
-        close();
+        Screen_Close(this);
         break;
     case 2:
     case 3:

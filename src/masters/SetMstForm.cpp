@@ -12,6 +12,7 @@
 #include "lmstool/ValueInputDialog.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "masters/row_grid.h"
 #include "masters/set_convert.h"
 #include "platform/env/prompter.h"
 #include "print/kiroku_style.h"
@@ -79,23 +80,6 @@ void paint(QWidget* w, const QColor& c)
     w->setPalette(p);
 }
 
-QTableWidget* listGrid(const QStringList& heads, QWidget* parent, const QString& name)
-{
-    auto* g = new QTableWidget(0, int(heads.size()), parent);
-    g->setObjectName(name);
-    g->setHorizontalHeaderLabels(heads);
-    g->setSelectionBehavior(QAbstractItemView::SelectRows);
-    g->setSelectionMode(QAbstractItemView::SingleSelection);
-    g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    g->verticalHeader()->setVisible(false);
-    return g;
-}
-
-bool replacementCode(QChar c)
-{
-    return c == u'_' || c == u'i' || c == u'L';
-}
-
 } // namespace
 
 SetMstForm::SetMstForm() : Screen(QStringLiteral("SetMstForm"))
@@ -136,10 +120,13 @@ QWidget* SetMstForm::listTab(int kind)
                       kind == 0 ? QStringLiteral("作業名") : QStringLiteral("部品名")};
     if (kind == 1)
         heads << QStringLiteral("数量");
-    TDBGrid1[size_t(kind)] = listGrid(heads, chosen, QStringLiteral("TDBGrid1_%1").arg(kind));
+    TDBGrid1[size_t(kind)] = RowGrid_Make(heads, chosen, QStringLiteral("TDBGrid1_%1").arg(kind));
+    // The parts list keeps its quantity column in sight at the screen's smallest size.
     TDBGrid1[size_t(kind)]->setColumnWidth(0, 44);
-    TDBGrid1[size_t(kind)]->setColumnWidth(1, 150);
-    TDBGrid1[size_t(kind)]->setColumnWidth(2, 220);
+    TDBGrid1[size_t(kind)]->setColumnWidth(1, 130);
+    TDBGrid1[size_t(kind)]->setColumnWidth(2, kind == 0 ? 220 : 160);
+    if (kind == 1)
+        TDBGrid1[size_t(kind)]->setColumnWidth(3, 56);
     cl->addWidget(TDBGrid1[size_t(kind)]);
     row->addWidget(chosen, 1);
     auto* buttons = new QVBoxLayout;
@@ -196,15 +183,18 @@ QWidget* SetMstForm::listTab(int kind)
                                            : QStringLiteral("次の文字列を含む部品を検索します。"),
                                  master));
     search->addWidget(searchText[size_t(kind)], 1);
+    // Enter in the search text searches as サーチ does.
+    connect(searchText[size_t(kind)], &QLineEdit::returnPressed, this,
+            [this, kind] { SSCommand4_Click(2 * kind + 1); });
     search->addWidget(SSCommand4[size_t(2 * kind + 1)]);
     auto* searchBox = new QWidget(master);
     searchBox->setObjectName(QStringLiteral("SSFrame1_%1").arg(8 + kind));
     searchBox->setLayout(search);
     searchBox->setVisible(false);
     ml->addWidget(searchBox);
-    TDBGrid2[size_t(kind)] =
-        listGrid({QStringLiteral("コード"), kind == 0 ? QStringLiteral("作業名") : QStringLiteral("部品名")},
-                 master, QStringLiteral("TDBGrid2_%1").arg(kind));
+    TDBGrid2[size_t(kind)] = RowGrid_Make(
+        {QStringLiteral("コード"), kind == 0 ? QStringLiteral("作業名") : QStringLiteral("部品名")}, master,
+        QStringLiteral("TDBGrid2_%1").arg(kind));
     TDBGrid2[size_t(kind)]->setColumnWidth(1, 260);
     ml->addWidget(TDBGrid2[size_t(kind)], 1);
     row->addWidget(master, 1);
@@ -289,7 +279,10 @@ void SetMstForm::build()
         fl->addWidget(SSCommand2[size_t(f + 1)], 0, Qt::AlignLeft);
         il->addWidget(SSFrame2[size_t(f)]);
     }
-    SSTab1->addTab(inspections, QStringLiteral("ｼﾋﾞｱｺﾝﾃﾞｨｼｮﾝ/完検目視"));
+    auto* inspectionScroll = new QScrollArea;
+    inspectionScroll->setWidget(inspections);
+    inspectionScroll->setWidgetResizable(true);
+    SSTab1->addTab(inspectionScroll, QStringLiteral("ｼﾋﾞｱｺﾝﾃﾞｨｼｮﾝ/完検目視"));
     SSTab1->addTab(listTab(0), QStringLiteral("作業指示"));
     SSTab1->addTab(listTab(1), QStringLiteral("交換部品"));
     box->addWidget(SSTab1, 1);
@@ -315,7 +308,7 @@ void SetMstForm::build()
         else
             MarkPalette->Popup_Hide();
     });
-    setMinimumSize(1180, 760);
+    setMinimumSize(1000, 600);
 }
 
 void SetMstForm::Form_Load()
@@ -669,8 +662,11 @@ void SetMstForm::LvChoice1_Click()
     SetPatterns_Names(category_, names);
     CSComboBox2->addItems(names);
     CSComboBox2->setCurrentIndex(-1);
-    if (runState().FormMode[0] == 0 && isVisible())
+    if (runState().FormMode[0] == 0 && isVisible()) {
+        // The list takes the name box's place first, so that it drops down under the whole list.
+        CSComboBox2->parentWidget()->layout()->activate();
         CSComboBox2->showPopup();
+    }
     CSComboBox2->setFocus();
 }
 

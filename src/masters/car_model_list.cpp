@@ -6,6 +6,7 @@
 #include "platform/vb/vb.h"
 #include "settings/sysinit_settings.h"
 #include "store/car_model_master.h"
+#include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QFile>
@@ -47,19 +48,24 @@ QString whereOf(const CmListQuery& q, const QString& extra = QString())
     return parts.isEmpty() ? QString() : QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
 }
 
-// Row ids of the list's rows that also meet `extra`.
+// Row ids of the query's rows that also meet `extra`, in list order.
+QVector<qint64> keysOn(dao::Database& db, const CmListQuery& query, const QString& extra,
+                       const QVariantList& extraParams)
+{
+    QVector<qint64> ids;
+    auto rs = db.openQuery(QStringLiteral("SELECT rowid FROM ") + db.qualified(kTable) +
+                               whereOf(query, extra) + QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""),
+                           query.params + extraParams);
+    for (; !rs.eof(); rs.moveNext())
+        ids << rs.value(0).toLongLong();
+    return ids;
+}
+
+// The same on the list's own connection.
 QVector<qint64> rowIdsWhere(const CmList& list, const QString& extra, const QVariantList& extraParams)
 {
     auto db = CmList_Open(list.carName, true);
-    QVector<qint64> ids;
-    {
-        auto rs = db->openQuery(QStringLiteral("SELECT rowid FROM ") + db->qualified(kTable) +
-                                    whereOf(list.query, extra) +
-                                    QStringLiteral(" ORDER BY \"型式指定\", \"類別区分\""),
-                                list.query.params + extraParams);
-        for (; !rs.eof(); rs.moveNext())
-            ids << rs.value(0).toLongLong();
-    }
+    const QVector<qint64> ids = keysOn(*db, list.query, extra, extraParams);
     db->close();
     return ids;
 }
@@ -249,6 +255,48 @@ std::shared_ptr<dao::Database> CmList_Open(const QString& carName, bool readOnly
     return Master_Open(how, cancelled);
 }
 
+namespace
+{
+
+// The grid's columns of one page of rows, in list order (a row gone meanwhile stays empty).
+QVector<CmGridRow> readPage(dao::Database& db, const QVector<qint64>& ids)
+{
+    QHash<qint64, CmGridRow> byId;
+    QStringList marks;
+    QVariantList params;
+    for (qint64 id : ids) {
+        marks << QStringLiteral("?");
+        params << id;
+    }
+    {
+        auto rs = db.openQuery(
+            QStringLiteral("SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
+                           "\"形状コード\" FROM ") +
+                db.qualified(kTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
+            params, kTable);
+        for (; !rs.eof(); rs.moveNext()) {
+            CmGridRow r;
+            r.rowid = rs.value(0).toLongLong();
+            r.型式指定 = rs.value(1);
+            r.類別区分 = rs.value(2);
+            r.型式 = rs.value(3);
+            r.原動機型式 = rs.value(4);
+            r.通称名 = rs.value(5);
+            r.形状コード = rs.value(6);
+            byId.insert(r.rowid, r);
+        }
+    }
+    QVector<CmGridRow> rows;
+    for (qint64 id : ids) {
+        CmGridRow r = byId.value(id);
+        r.rowid = id;
+        rows << r;
+    }
+    return rows;
+}
+
+} // namespace
+
 CmGridRow CmList::gridRow(int position) const
 {
     if (position < 0 || position >= count())
@@ -256,44 +304,17 @@ CmGridRow CmList::gridRow(int position) const
     const int page = position / kPageRows;
     auto it = pages_.find(page);
     if (it == pages_.end()) {
-        const QVector<qint64> ids = rowIds.mid(page * kPageRows, kPageRows);
-        QHash<qint64, CmGridRow> byId;
-        QStringList marks;
-        QVariantList params;
-        for (qint64 id : ids) {
-            marks << QStringLiteral("?");
-            params << id;
-        }
         auto db = CmList_Open(carName, true);
-        {
-            auto rs = db->openQuery(
-                QStringLiteral(
-                    "SELECT rowid, \"型式指定\", \"類別区分\", \"型式\", \"原動機型式\", \"通称名\", "
-                    "\"形状コード\" FROM ") +
-                    db->qualified(kTable) + QStringLiteral(" WHERE rowid IN (") + marks.join(u',') + u')',
-                params, kTable);
-            for (; !rs.eof(); rs.moveNext()) {
-                CmGridRow r;
-                r.rowid = rs.value(0).toLongLong();
-                r.型式指定 = rs.value(1);
-                r.類別区分 = rs.value(2);
-                r.型式 = rs.value(3);
-                r.原動機型式 = rs.value(4);
-                r.通称名 = rs.value(5);
-                r.形状コード = rs.value(6);
-                byId.insert(r.rowid, r);
-            }
-        }
+        const QVector<CmGridRow> rows = readPage(*db, rowIds.mid(page * kPageRows, kPageRows));
         db->close();
-        QVector<CmGridRow> rows;
-        for (qint64 id : ids) {
-            CmGridRow r = byId.value(id);
-            r.rowid = id;
-            rows << r;
-        }
         it = pages_.insert(page, rows);
     }
     return it->value(position % kPageRows);
+}
+
+void CmList::keepPage(int page, const QVector<CmGridRow>& rows) const
+{
+    pages_.insert(page, rows);
 }
 
 CmListQuery CmList_RangeQuery(int range)
@@ -352,7 +373,12 @@ void CmList_Read(CmList& list, const QString& carName, const CmListQuery& query)
     list.forgetPages();
     list.rowIds.clear();
     list.current = -1;
-    list.rowIds = rowIdsWhere(list, QString(), {});
+    // The keys and the first page that the grid shows at once, on one connection.
+    auto db = CmList_Open(carName, true);
+    list.rowIds = keysOn(*db, query, QString(), {});
+    if (!list.rowIds.isEmpty())
+        list.keepPage(0, readPage(*db, list.rowIds.mid(0, kPageRows)));
+    db->close();
     list.current = list.rowIds.isEmpty() ? -1 : 0;
 }
 
@@ -525,24 +551,60 @@ void SSOption3_Click(CmSnapshot& s, int index)
 // ---- the key checks
 // ------------------------------------------------------------------------------------------
 
-CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
+QStringList CmList_CarNames()
 {
     QStringList names = settings::sysIni().CarModelDbList.split(u':');
     names.removeLast(); // the text after the last colon is no name
+    QStringList there;
     for (const QString& name : names) {
         const QString path = CmList_Path(name);
-        if (path.isEmpty() || !QFile::exists(path))
-            continue; // a database that is not there holds nothing
-        CarModelRec rec;
-        rec.型式指定 = typeNo;
-        rec.類別区分 = classNo;
-        rec.車種コード = CarModel_Code(typeNo, classNo).value_or(0);
-        int show = 0;
-        const DbResult r = CarModel_Lookup(CarModelExists, rec, show, name, false);
-        if (r == DbOk)
-            return {CmDuplicate::Found, name};
-        if (r != DbNotFound)
+        if (!path.isEmpty() && QFile::exists(path))
+            there << name;
+    }
+    return there;
+}
+
+QHash<int, QString> CmList_ShapeNames()
+{
+    QHash<int, QString> names;
+    auto db = dao::Database::open(Master_FilePath(QStringLiteral("各種マスター.mdb")), true);
+    {
+        auto rs = db->openQuery(QStringLiteral("SELECT \"コード\", \"名称\" FROM \"M車体形状\""), {},
+                                QStringLiteral("M車体形状"));
+        for (; !rs.eof(); rs.moveNext())
+            names.insert(rs.value(0).toInt(), rs.value(1).toString());
+    }
+    db->close();
+    return names;
+}
+
+CmDuplicate KeyDup_Find(const QString& typeNo, const QString& classNo)
+{
+    const std::optional<int> code = CarModel_Code(typeNo, classNo);
+    // A database that is not there holds nothing; one that another computer holds, whose wait the user
+    // gave up or that cannot be read may hold the key.
+    for (const QString& name : CmList_CarNames()) {
+        if (Db_WaitUnlocked(CmList_Path(name)) == 0)
             return {CmDuplicate::Unchecked, name};
+        try {
+            auto db = CmList_Open(name, true);
+            bool found = false;
+            {
+                // The key by its two texts (the unique index), failing that by the model code.
+                auto rs = db->openQuery(QStringLiteral("SELECT 1 FROM ") + db->qualified(kTable) +
+                                            QStringLiteral(" WHERE (\"型式指定\" = ? AND \"類別区分\" = ?)") +
+                                            (code ? QStringLiteral(" OR \"車種コード\" = ?") : QString()) +
+                                            QStringLiteral(" LIMIT 1"),
+                                        code ? QVariantList{typeNo, classNo, *code}
+                                             : QVariantList{typeNo, classNo});
+                found = !rs.eof();
+            }
+            db->close();
+            if (found)
+                return {CmDuplicate::Found, name};
+        } catch (const std::exception&) {
+            return {CmDuplicate::Unchecked, name};
+        }
     }
     return {};
 }

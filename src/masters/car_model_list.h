@@ -37,11 +37,18 @@ struct CmList {
     CmListQuery query;
     QVector<qint64> rowIds; // in list order
     int current = -1;       // the current row's position, -1 none
+    mutable int reads = 0;  // how many times the pages were dropped (a view shows the rows anew after each)
     int count() const { return int(rowIds.size()); }
     // The grid's columns of a row, read a page at a time (throws dao::DaoError).
     CmGridRow gridRow(int position) const;
     // Forgets the pages read (after the rows changed).
-    void forgetPages() const { pages_.clear(); }
+    void forgetPages() const
+    {
+        pages_.clear();
+        ++reads;
+    }
+    // Keeps a page read with the keys.
+    void keepPage(int page, const QVector<CmGridRow>& rows) const;
 
 private:
     mutable QHash<int, QVector<CmGridRow>> pages_;
@@ -91,6 +98,11 @@ void Panel_Clear(CmSnapshot& s);
 void Panel_Run(CmSnapshot& s, const CmEnv& env, CmList& list, const CmListHooks& hooks);
 // The AND/OR options.
 void SSOption3_Click(CmSnapshot& s, int index);
+
+// The names of CarModelDbList whose car-name database is there, in list order.
+QStringList CmList_CarNames();
+// The names of the body shapes by code (M車体形状 of 各種マスター.mdb; throws dao::DaoError).
+QHash<int, QString> CmList_ShapeNames();
 
 // The duplicate search of an add: walks CarModelDbList and asks every car-name database for the key.
 struct CmDuplicate {

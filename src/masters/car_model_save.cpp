@@ -82,6 +82,7 @@ void propagate(CmSnapshot& s, CmList& list, const QString& t,
             auto db = CmList_Open(list.carName, false);
             CarModel_PropagateShared(*db, t, CarModel_Carried(written), false, listed);
             db->close();
+            list.forgetPages(); // the sister rows show what they took
         }
     } catch (const std::exception& e) {
         failed(e);

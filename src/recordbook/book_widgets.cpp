@@ -5,6 +5,7 @@
 #include "controls/button_focus.h"
 #include "settings/paths.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -13,6 +14,7 @@
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 
 namespace lm::recordbook
 {
@@ -92,6 +94,14 @@ QHBoxLayout* CommandRow_Build(QPushButton** buttons, int count, const char* cons
     return row;
 }
 
+QPoint Window_CentredPos(const QRect& over, const QSize& size, const QRect& room)
+{
+    QPoint at = over.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), room.left(), std::max(room.left(), room.right() + 1 - size.width())));
+    at.setY(std::clamp(at.y(), room.top(), std::max(room.top(), room.bottom() + 1 - size.height())));
+    return at;
+}
+
 void BookPreview_Show(Preview& preview, int vpos)
 {
     preview.PreviewType = 1;
@@ -99,6 +109,11 @@ void BookPreview_Show(Preview& preview, int vpos)
     preview.setFormHeight(10400);
     preview.setZoom(80);
     preview.setPreviewVpos(vpos);
+    // The preview has no parent window: it opens over the window the clerk works in, centred on it,
+    // rather than wherever the desktop puts a new window.
+    if (const QWidget* main = QApplication::activeWindow(); main && main != &preview && main->screen())
+        preview.move(Window_CentredPos(main->frameGeometry(), preview.frameGeometry().size(),
+                                       main->screen()->availableGeometry()));
     preview.show();
     preview.raise();
 }

@@ -155,11 +155,42 @@ void MasterSamples_FillConversions(const QString& folder)
     db->close();
 }
 
+void MasterSamples_FillNoDesignation(const QString& folder)
+{
+    const QString file = folder + QStringLiteral("/車種/該当なし.mdb");
+    schema::Schema_CreateDatabase(file, schema::carModelTables());
+    auto db = dao::Database::open(file);
+    if (isEmpty(*db, QStringLiteral("M車種"))) {
+        // The system row, an imported car that a demo job uses, one that no job uses and one left below
+        // the system range: the renumbering deletes the last two and moves the first model to 90000-0000.
+        const struct {
+            int code;
+            const char *type, *category, *model, *engine, *commonName;
+            int shape;
+        } rows[] = {{899999999, "89999", "9999", "", "", "(システム管理)", 9999},
+                    {900000005, "90000", "0005", "SMP-JZS15", "2JZ", "サンプル輸入セダン", 1},
+                    {900000007, "90000", "0007", "SMP-VN10", "VN1B", "サンプル輸入バン", 6},
+                    {123450001, "12345", "0001", "SMP-OLD1", "OL1", "サンプル旧登録", 1}};
+        dao::Transaction t = db->beginTrans();
+        for (const auto& r : rows)
+            db->execute(
+                QStringLiteral(
+                    "INSERT INTO \"M車種\" (\"車種コード\", \"車名コード\", \"型式指定\", \"類別区分\", "
+                    "\"型式\", \"原動機型式\", \"通称名\", \"形状コード\") VALUES (?, 9999, ?, ?, ?, ?, ?, "
+                    "?)"),
+                {r.code, QString::fromUtf8(r.type), QString::fromUtf8(r.category), QString::fromUtf8(r.model),
+                 QString::fromUtf8(r.engine), QString::fromUtf8(r.commonName), r.shape});
+        t.commit();
+    }
+    db->close();
+}
+
 void MasterSamples_Fill(const QString& folder)
 {
     schema::Schema_CreateMasters(folder);
     MasterSamples_FillAddresses(folder);
     MasterSamples_FillConversions(folder);
+    MasterSamples_FillNoDesignation(folder);
 }
 
 } // namespace lm

@@ -184,7 +184,9 @@ TEST_F(ApproveForm, MissingRequestChoicesAreShownRedUntilMade)
     form->SSPanel4[0]->click();
     EXPECT_TRUE(asked.empty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("申請ファイル作成エラー！"));
-    EXPECT_EQ(prompter.last().text, QStringLiteral("申請に必要な情報が不足しています！"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("申請に必要な情報が不足しています！\r\n・OSS申請／窓口申請\r\n"
+                             "・証書番号 A-123 の 電子／紙"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{form->SSOption1[0], form->SSOption1[1], form->LvChoice2[1]}) {
         EXPECT_EQ(Ctl_BackColor(w), 0x0000FFu) << w->objectName().toStdString();

@@ -134,7 +134,8 @@ TEST_F(ApproveRules, MissingChoicesStopTheApprovalBeforeTheDialog)
     EXPECT_EQ(colour(0), C::Pending);
     EXPECT_TRUE(h.f.SSOption1Marked);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("申請に必要な情報が不足しています！"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("申請に必要な情報が不足しています！\r\n・OSS申請／窓口申請"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("申請ファイル作成エラー！"));
 }
 

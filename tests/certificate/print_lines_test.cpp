@@ -150,7 +150,21 @@ TEST_F(PrintLinesTest, CertificateNumberAndInsurerSplits)
     EXPECT_EQ(textAt(QStringLiteral("保険会社(上)1行")), QStringLiteral("東京海上"));
     EXPECT_EQ(textAt(QStringLiteral("保険会社(中)2行1")), QStringLiteral("あいおい"));
     EXPECT_EQ(textAt(QStringLiteral("保険会社(中)2行2")), QStringLiteral("ニッセイ"));
-    EXPECT_EQ(textAt(QStringLiteral("保険会社(下)2行2")), QStringLiteral("ジャパン"));
+    // A name over eight characters keeps every character: halves, shrunk to the width of four.
+    const double four = widthAt(QStringLiteral("保険会社(中)2行1"));
+    for (const auto& [item, text] :
+         {std::pair{QStringLiteral("保険会社(下)2行1"), QStringLiteral("損害保険ジャ")},
+          std::pair{QStringLiteral("保険会社(下)2行2"), QStringLiteral("パン日本興亜")}}) {
+        double x = 0, y = 0;
+        ASSERT_TRUE(itemPlace(item, x, y));
+        const auto found =
+            std::find_if(rec.finished()[0].begin(), rec.finished()[0].end(), [&](const auto& op) {
+                return op.kind == printer::PrintOp::Text && op.text == text && qAbs(op.x1 - x) < 0.05 &&
+                       qAbs(op.y1 - y) < 1.0;
+            });
+        ASSERT_NE(found, rec.finished()[0].end()) << item.toStdString();
+        EXPECT_LE(printer::measureTextWidth(found->style, found->text), four + 0.01) << item.toStdString();
+    }
     // Another certificate font: 16 characters fit the first line.
     set.CertificateFont = QStringLiteral("ＭＳ 明朝");
     printWith(QStringLiteral("東京都"));

@@ -14,6 +14,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QFileInfo>
 #include <QLabel>
@@ -149,6 +150,28 @@ TEST_F(ScreenFormTest, ClosingReleasesThePrintLock)
     for (int i = 0; i < 5 && form; ++i)
         QApplication::processEvents();
     EXPECT_FALSE(QFileInfo::exists(PrintLock_Path(dbDir)));
+}
+
+TEST_F(ScreenFormTest, EscapeInAnOpenListClosesTheListOnly)
+{
+    openActive();
+    ASSERT_TRUE(form);
+    CSComboBox* insurer = form->CSComboBox1[2];
+    ASSERT_GT(insurer->count(), 0);
+    focus(insurer);
+    insurer->showPopup();
+    settle();
+    ASSERT_TRUE(insurer->view()->isVisible());
+    QTest::keyClick(insurer->view(), Qt::Key_Escape);
+    settle();
+    ASSERT_TRUE(form) << "Escape in the insurer list closed the screen";
+    EXPECT_FALSE(insurer->view()->isVisible());
+    EXPECT_TRUE(form->isVisible());
+    // With no list open, Escape is the 中断 button.
+    QTest::keyClick(insurer, Qt::Key_Escape);
+    for (int i = 0; i < 5 && form; ++i)
+        QApplication::processEvents();
+    EXPECT_FALSE(form);
 }
 
 TEST_F(ScreenFormTest, JobThatCannotBeReadClosesTheScreen)

@@ -127,6 +127,25 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
                                                    "これから印字しても交付実績には加算されません｡\r\n"
                                                    "必要に応じて交付実績を手動で修正して下さい｡"));
     EXPECT_EQ(s().IssuePending, 0);
+    EXPECT_EQ(f().ImNumber1[0].Value, 1); // no number stored with the visit: the proposal stays
+
+    // The number the visit was issued under is shown and taken again, not the next free one.
+    addRegisterRow(7, QDate(2024, 5, 1));
+    KensaRec kensa;
+    kensa.車両ID = test::CarA;
+    kensa.VisitSlot = 1;
+    write([&](int& m) { return Kensa_Access(ModeRead, kensa, m); });
+    kensa.適合証交付番号 = 5;
+    write([&](int& m) { return Kensa_Access(ModeWrite, kensa, m); });
+    AllDB_Close();
+    prompter.asked.clear();
+    ASSERT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(f().ImNumber1[0].Value, 5);
+    EXPECT_EQ(s().IssueNo, 5);
+    EXPECT_EQ(s().IssueNoNew, 0);
+    IssueNo_LostFocus(snap, set); // leaving the box keeps it: the number is not below the floor
+    EXPECT_EQ(f().ImNumber1[0].Value, 5);
+    EXPECT_EQ(prompter.asked.size(), 1u);
 
     // Test-print mode never counts and says nothing about it.
     prompter.asked.clear();

@@ -139,7 +139,8 @@ TEST_F(ImDateTest, KanaKeysTypeEraLettersAndDigits)
     EXPECT_EQ(date->text(), QStringLiteral("H31.04.30")) << "edit format while focused";
     QTest::keyClick(date, Qt::Key_End);
     typeText(date, QStringLiteral("ｽ"));
-    EXPECT_TRUE(date->text().endsWith(QStringLiteral("ｽ"))) << "other kana keys are left unchanged";
+    EXPECT_EQ(date->text(), QStringLiteral("H31.04.30")) << "other kana keys type nothing";
+    EXPECT_EQ(prompter.beeps, 1);
 }
 
 TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
@@ -154,7 +155,7 @@ TEST_F(ImDateTest, FieldWithADateKeepsItOnFocus)
 }
 
 // An impossible date beeps: Enter keeps it in the field to be corrected, leaving the field empties it.
-TEST_F(ImDateTest, TextThatIsNoDateBeepsAndEmptiesTheFieldWhenLeft)
+TEST_F(ImDateTest, TextThatIsNoDateBeepsAndTheFieldKeepsItsDate)
 {
     date->setValue(QDate(2024, 6, 3));
     QSignalSpy change(date, &ImDate::Change);
@@ -165,18 +166,33 @@ TEST_F(ImDateTest, TextThatIsNoDateBeepsAndEmptiesTheFieldWhenLeft)
     EXPECT_EQ(prompter.beeps, 1);
     EXPECT_TRUE(date->hasFocus());
     EXPECT_EQ(date->text(), QStringLiteral("R06.02.30"));
-    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "the date stays until the field is left";
-    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "the date stays while it is corrected";
     leaveDate();
     EXPECT_EQ(prompter.beeps, 2);
-    EXPECT_EQ(change.count(), 1);
+    EXPECT_EQ(change.count(), 0);
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3))) << "leaving keeps the last date";
+    EXPECT_FALSE(date->Text().isEmpty());
+
+    // Letters other than the era letters are refused as they are typed; an emptied field is empty.
+    focusDate();
+    date->selectAll();
+    QTest::keyClicks(date, QStringLiteral("06.1x3.45"));
+    EXPECT_EQ(date->text(), QStringLiteral("06.13.45"));
+    EXPECT_EQ(prompter.beeps, 3);
+    leaveDate();
+    EXPECT_EQ(prompter.beeps, 4) << "06.13.45 is no date";
+    EXPECT_EQ(date->Value(), QVariant(QDate(2024, 6, 3)));
+    focusDate();
+    date->selectAll();
+    QTest::keyClick(date, Qt::Key_Delete);
+    leaveDate();
     EXPECT_TRUE(date->Value().isNull());
-    EXPECT_EQ(date->Text(), QString());
+    EXPECT_EQ(change.count(), 1);
 
     focusDate();
     leaveDate();
     EXPECT_EQ(change.count(), 1) << "leaving the untouched era prefix changes nothing";
-    EXPECT_EQ(prompter.beeps, 2) << "nor beeps";
+    EXPECT_EQ(prompter.beeps, 4) << "nor beeps";
     EXPECT_EQ(date->Text(), QString());
 }
 

@@ -54,6 +54,20 @@ TEST_F(WidgetPrompterTest, StandardBoxShowsTheButtonsOfTheValueAndAnswersTheirCo
     }
 }
 
+TEST_F(WidgetPrompterTest, YesAndNoCarryTheAccessKeysTheMessagesName)
+{
+    QStringList captions;
+    test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
+        for (QAbstractButton* b : box->buttons())
+            captions << b->text();
+        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+    });
+    int buttons = 4;
+    EXPECT_EQ(Msg_Question(QStringLiteral("終了しますか？"), QStringLiteral("終了確認"), buttons), AnsNo);
+    captions.sort();
+    EXPECT_EQ(captions, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+}
+
 TEST_F(WidgetPrompterTest, StandardBoxHasTheIconTitleAndPlainText)
 {
     QMessageBox::Icon icon = QMessageBox::NoIcon;

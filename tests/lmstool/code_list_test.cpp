@@ -231,6 +231,23 @@ TEST_F(CodeListService, TheChosenEntryFillsTheFieldAndTheSelection)
     EXPECT_EQ(sel.SelText2, "00001001");
 }
 
+TEST_F(CodeListService, TheListOpensOnTheCodeTheFieldHolds)
+{
+    // In priority order 軽油 (3), ガソリン (1), 該当なし (9): each code opens on its own row.
+    for (const auto& [code, row] : {std::pair{1, 1}, std::pair{9, 2}, std::pair{3, 0}}) {
+        QLineEdit field;
+        field.setText(QStringLiteral("x"));
+        int shown = -1;
+        whenBoxShows<CodeListDialog>([&shown](CodeListDialog* d) {
+            shown = d->list()->currentRow();
+            d->accept();
+        });
+        ASSERT_TRUE(CodeField_Select(0, 0, QString(), QStringLiteral("燃料種類"), code, &field));
+        EXPECT_EQ(shown, row) << code;
+        EXPECT_EQ(codeSelection().SelCode, QVariant(code)) << "Enter keeps the value";
+    }
+}
+
 TEST_F(CodeListService, ACancelledListKeepsTheSelection)
 {
     codeSelection().SelName = QStringLiteral("前回");

@@ -22,7 +22,7 @@ class ProgramLook : public WidgetPrompterEnv
 {
 };
 
-TEST_F(ProgramLook, AQuestionsButtonsReadHaiAndIie)
+TEST_F(ProgramLook, AQuestionsButtonsReadHaiAndIieWithTheirKeys)
 {
     ASSERT_TRUE(Program_LoadTranslations())
         << "Qt's Japanese texts (qt6-translations-l10n) are not installed";
@@ -33,7 +33,7 @@ TEST_F(ProgramLook, AQuestionsButtonsReadHaiAndIie)
         box->button(QMessageBox::No)->click();
     });
     EXPECT_EQ(Msg_Question(QStringLiteral("車両を登録しますか？"), QStringLiteral("確認")), AnsNo);
-    EXPECT_EQ(captions, QStringList({QStringLiteral("はい"), QStringLiteral("いいえ")}));
+    EXPECT_EQ(captions, QStringList({QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
 
     QDialogButtonBox buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
     EXPECT_EQ(buttons.button(QDialogButtonBox::Ok)->text(), QStringLiteral("OK"));

@@ -5,6 +5,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "controls/LvChoice.h"
 #include "lmstool/MasterEntryDialog.h"
 #include "lmstool/dialog_watch.h"
 #include "masters/BSMstForm.h"
@@ -321,6 +322,10 @@ TEST_F(BsMasterScreen, AHeaderClickOrdersByNameUntilTheScreenCloses)
     open(2);
     EXPECT_EQ(form->windowTitle(), QStringLiteral("目視点検項目マスター保守"));
     EXPECT_FALSE(form->ImNumber1->isVisible());
+    // The first row's flags (0, 1, 1, 1, 0 in the SAMPLE) stand in the check boxes.
+    EXPECT_EQ(form->LvCheck1[0]->Value(), QStringLiteral("0"));
+    EXPECT_EQ(form->LvCheck1[1]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(form->LvCheck1[4]->Value(), QStringLiteral("0"));
     open(0);
     EXPECT_EQ(form->rows().first().code, QStringLiteral("000"));
     form->HeadClick(2);

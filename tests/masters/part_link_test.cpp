@@ -249,6 +249,12 @@ TEST_F(PartLinkScreen, APartNameSearchTakesTheTextLiterally)
             got << r.code;
         EXPECT_EQ(got, codes) << QString::fromUtf16(text).toStdString();
     }
+    // From the keyboard: Enter in the text goes to サーチ, Enter there searches.
+    form->imText1->setText(QStringLiteral("O'B"));
+    QTest::keyClick(form->imText1, Qt::Key_Return);
+    QTest::keyClick(form->SSCommand2[1], Qt::Key_Return);
+    ASSERT_EQ(form->parts().size(), 1);
+    EXPECT_EQ(form->parts()[0].code, QStringLiteral("X3"));
     form->SSCommand2[0]->click();
     EXPECT_GT(form->parts().size(), 3) << "closing the box shows the whole table";
 }

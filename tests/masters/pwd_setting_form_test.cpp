@@ -9,7 +9,11 @@
 #include "support/scripted_prompter.h"
 #include "support/test_env.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 
@@ -94,6 +98,25 @@ TEST_F(PwdSetting, TheRightCurrentPasswordRegistersTheNewOnes)
     settings::CustPwd_Load();
     EXPECT_EQ(settings::custPwd().CustPwdName, "鈴木");
     EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral(" new pass"))) << "the password is kept as typed";
+}
+
+TEST_F(PwdSetting, RegisteringClosesTheWindowFrameAndGivesTheBoardBack)
+{
+    settings::CustPwd_Save(QStringLiteral("山田"), QStringLiteral("secret-1"));
+    QMdiArea area;
+    auto* screen = new masters::PwdSettingForm;
+    QPointer<QMdiSubWindow> frame = area.addSubWindow(screen);
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    screen->load();
+    area.show();
+    frame->show();
+    screen->imText1[0]->setText(QStringLiteral("secret-1"));
+    screen->imText1[1]->setText(QStringLiteral("鈴木"));
+    screen->imText1[2]->setText(QStringLiteral("pass-2"));
+    screen->imText1[3]->setText(QStringLiteral("pass-2"));
+    screen->SSCommand1[0]->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(frame.isNull() || !frame->isVisible()) << "an empty frame stays in the work area";
 }
 
 struct EntryCase {

@@ -238,6 +238,26 @@ TEST_F(SetPatterns, AnExistingPatternLoadsIsChangedAfterTheQuestionAndIsDeleted)
     EXPECT_EQ(form->SSTab1->currentIndex(), 0);
 }
 
+TEST_F(SetPatterns, EnterInTheSearchTextSearchesTheMasterListLiterally)
+{
+    open();
+    chooseMaster(0, QStringLiteral("M作業０１"));
+    const QVector<MasterRow> all = form->masterRows(0);
+    ASSERT_GE(all.size(), 2);
+    form->SSCommand4[0]->click(); // opens the search box
+    const auto searchFor = [&](const QString& text) {
+        form->searchText[0]->setText(text);
+        QTest::keyClick(form->searchText[0], Qt::Key_Return);
+    };
+    searchFor(QStringLiteral("%"));
+    EXPECT_TRUE(form->masterRows(0).isEmpty()) << "a wildcard character finds only itself";
+    const QString part = all[1].name.mid(1, 2);
+    searchFor(part);
+    ASSERT_FALSE(form->masterRows(0).isEmpty());
+    for (const MasterRow& r : form->masterRows(0))
+        EXPECT_TRUE(r.name.contains(part)) << r.name.toStdString();
+}
+
 TEST_F(SetPatterns, LinkedMarksAddAndRemoveTheirPartsAndTheListsStopAtThirty)
 {
     const QString code = values(QStringLiteral("部品マスター.mdb"),

@@ -247,6 +247,9 @@ TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
     EXPECT_EQ(form->table(), TermTable);
     EXPECT_FALSE(form->SSCommand1[3]->isVisible()) << "the editor serves the custom table only";
     ASSERT_EQ(form->rows().size(), TermRows);
+    TermRead expected = Term_ReadRows(TermTable, QStringLiteral("t"));
+    ASSERT_NE(expected.rows[0].intervals[2], 0) << "the first row's ノーマル months are shown at opening";
+    EXPECT_EQ(form->ImNumber1[2]->Value().toInt(), expected.rows[0].intervals[2]);
     form->TDBGrid1->setCurrentCell(2, 0);
     form->ImNumber1[3]->setValue(-5);
     EXPECT_EQ(form->ImNumber1[3]->Value().toDouble(), 5);
@@ -254,7 +257,11 @@ TEST_F(TermScreen, OkStoresTheIntervalsAndThenTheThicknesses)
     EXPECT_EQ(form->imNumber2[3]->Value().toDouble(), 2.5);
     form->SSCommand1[0]->click();
     const TermRead stored = Term_ReadRows(TermTable, QStringLiteral("t"));
-    EXPECT_EQ(stored.rows[2].intervals[3], 5);
+    expected.rows[2].intervals[3] = 5;
+    ASSERT_EQ(stored.rows.size(), expected.rows.size());
+    for (int r = 0; r < stored.rows.size(); ++r)
+        EXPECT_EQ(stored.rows[r].intervals, expected.rows[r].intervals)
+            << "only the edited interval changes, row " << r;
     EXPECT_EQ(sysinit(QStringLiteral("パッド限界")), QStringLiteral("2.5"));
     EXPECT_TRUE(readFile(dataFile(QStringLiteral("SYSINIT.ini")))
                     .contains(cp932::encode(QStringLiteral("パッド限界=2.5\r\n"))));

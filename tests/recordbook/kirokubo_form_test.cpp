@@ -4,6 +4,7 @@
 
 #include "controls/ImNumber.h"
 #include "controls/Preview.h"
+#include "recordbook/book_widgets.h"
 #include "recordbook/kirokubo_form_fixture.h"
 
 #include <QCheckBox>
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QTest>
 
 #include <algorithm>
 
@@ -18,6 +20,24 @@ namespace lm::recordbook
 {
 namespace
 {
+
+TEST(BookPreviewPlace, CentredOnTheMainWindowAndKeptOnItsScreen)
+{
+    const QRect screen(0, 0, 1920, 1080);
+    const QSize preview(938, 693);
+    struct Case {
+        QRect main;
+        QPoint at;
+    } cases[] = {
+        {QRect(0, 0, 1600, 1000), QPoint(330, 153)},     // centred
+        {QRect(1200, 600, 1000, 800), QPoint(982, 387)}, // would run off right and bottom
+        {QRect(-400, -300, 800, 600), QPoint(0, 0)},     // would run off left and top
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(Window_CentredPos(c.main, preview, screen), c.at) << c.main.x();
+    EXPECT_EQ(Window_CentredPos(QRect(0, 0, 800, 600), preview, QRect(0, 0, 800, 600)), QPoint(0, 0))
+        << "larger than its screen: from the top left";
+}
 
 TEST_F(KirokuboFormTest, VehicleWithoutAStyleIsRefused)
 {

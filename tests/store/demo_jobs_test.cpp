@@ -86,7 +86,10 @@ TEST_F(DemoJobs, EveryCodeOfASampleJobIsInItsList)
         for (const auto& [column, kind] : vehicleCodes)
             EXPECT_TRUE(listHolds(QString::fromUtf16(kind), vehicle.value(QString::fromUtf16(column))))
                 << QString::fromUtf16(column).toStdString();
-        EXPECT_TRUE(listHolds(QStringLiteral("車名"), vehicle.value(QStringLiteral("車種DB")), true));
+        // A car without a type designation names the system-code database 該当なし instead of a maker.
+        const QVariant carDb = vehicle.value(QStringLiteral("車種DB"));
+        EXPECT_TRUE(carDb.toString() == QStringLiteral("該当なし") ||
+                    listHolds(QStringLiteral("車名"), carDb, true));
     }
     const std::pair<const char16_t*, const char16_t*> modelCodes[] = {
         {u"・種別", u"種別"},         {u"形状コード", u"車体形状"},      {u"車名コード", u"車名"},

@@ -45,6 +45,8 @@ struct SampleJob {
 // The replaced parts of the demo job that holds more of them than its record book has rows for, so
 // that the book prints its note and the parts slip the remaining parts.
 const QString kBookOverflowCar = QStringLiteral("足立　　 330 た 5678");
+// The demo job whose car model is one of the 該当なし master (an imported car).
+const QString kNoDesignationCar = QStringLiteral("横浜　　 300 に 2525");
 const struct {
     const char16_t* name;
     float quantity;
@@ -156,7 +158,7 @@ const SampleJob kJobs[] = {
      0x1,
      3,
      u"山田 太郎",
-     u"プリウス",
+     u"ルミエール",
      2016,
      u"東京都品川区大井一丁目2-3",
      u"140-0014",
@@ -180,7 +182,7 @@ const SampleJob kJobs[] = {
      0x2,
      2,
      u"鈴木運送(株)",
-     u"ハイエース",
+     u"カーゴラン",
      2012,
      u"東京都練馬区豊玉北5-1",
      u"176-0012",
@@ -204,7 +206,7 @@ const SampleJob kJobs[] = {
      0x1,
      1,
      u"佐藤 花子",
-     u"フィット",
+     u"ピコラ",
      2019,
      u"東京都足立区千住3-10",
      u"120-0034",
@@ -228,7 +230,7 @@ const SampleJob kJobs[] = {
      0x100001,
      4,
      u"高橋 一郎",
-     u"クラウン",
+     u"ソレイユ",
      1997,
      u"神奈川県横浜市中区山下町8",
      u"231-0023",
@@ -252,7 +254,7 @@ const SampleJob kJobs[] = {
      0x8,
      0,
      u"田中 美咲",
-     u"N-BOX",
+     u"ミニット",
      2020,
      u"埼玉県さいたま市大宮区桜木町1-7",
      u"330-0854",
@@ -500,6 +502,13 @@ bool SampleJobs_Fill(const QString& folder)
         // The type designation and category numbers, and the mileage: the last visit's and this one's.
         vehicle.型式指定 = QString::number(10000 + j.firstYear);
         vehicle.類別区分 = QStringLiteral("%1").arg(j.firstYear % 1000, 4, 10, QLatin1Char('0'));
+        // The imported car has no type designation: its model is one of the 該当なし master's own codes,
+        // which the master's renumbering moves.
+        if (car == kNoDesignationCar) {
+            vehicle.車種DB = QStringLiteral("該当なし");
+            vehicle.型式指定 = QStringLiteral("90000");
+            vehicle.類別区分 = QStringLiteral("0005");
+        }
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);

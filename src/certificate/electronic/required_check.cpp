@@ -3,6 +3,8 @@
 #include "base/messages.h"
 #include "certificate/electronic/approvals.h"
 
+#include <QStringList>
+
 namespace lm::certificate
 {
 namespace
@@ -29,21 +31,26 @@ bool ask(HotekiSnapshot& snap, const HotekiSettings& set, int index)
 
 bool EHoteki_RequiredCheck(HotekiFields& f)
 {
-    bool complete = true;
+    // The message names each missing choice, so the clerk finds the marked fields.
+    QStringList missing;
     f.SSOption1Marked = f.SSOption1 != 0 && f.SSOption1 != 1;
-    complete = !f.SSOption1Marked;
+    if (f.SSOption1Marked)
+        missing << QStringLiteral("・OSS申請／窓口申請");
     for (size_t n = 0; n < 3; ++n) {
         InsuranceRow& row = f.Ins[n];
         if (row.CertNo.isEmpty() && row.Insurer.isEmpty())
             continue;
         row.PaperOrEMarked = row.PaperOrE.isEmpty();
         if (row.PaperOrEMarked)
-            complete = false;
+            missing << (row.CertNo.isEmpty() ? QStringLiteral("・保険会社 ") + row.Insurer
+                                             : QStringLiteral("・証書番号 ") + row.CertNo) +
+                           QStringLiteral(" の 電子／紙");
     }
-    if (!complete)
-        Msg_Exclamation(QStringLiteral("申請に必要な情報が不足しています！"),
+    if (!missing.isEmpty())
+        Msg_Exclamation(QStringLiteral("申請に必要な情報が不足しています！\r\n") +
+                            missing.join(QStringLiteral("\r\n")),
                         QStringLiteral("申請ファイル作成エラー！"), 0);
-    return complete;
+    return missing.isEmpty();
 }
 
 bool Approval_AskPending(HotekiSnapshot& snap, const HotekiSettings& set)

@@ -62,6 +62,21 @@ void printAt(const QString& item, const QString& text, float width = 0)
     Print_ItemClip(item, text, width, AlignLeft, 0, 0, false);
 }
 
+// A line of a name too long for its four characters, shrunk until it takes no more room than four
+// characters of the item's size.
+void shrunkLine(const QString& item, const QString& text)
+{
+    const LineItem line = lineItem(item);
+    if (!line.present)
+        return;
+    printer::PrintDevice* t = printState().PrtTarget;
+    if (!t)
+        return;
+    t->setFontSize(line.size);
+    float size = line.size;
+    Print_FitFontSize(item, text, size, float(textWidthMm(QStringLiteral("保険会社"))), AlignLeft);
+}
+
 // The certificate number, insurer and contractor of one insurance row, printed as row n.
 void insuranceRow(int n, const QString& certNo, const QString& insurer, const QString& contractor,
                   const QString& userName, const HotekiPrintFlags& flags, const HotekiPrintSettings& set)
@@ -84,8 +99,14 @@ void insuranceRow(int n, const QString& certNo, const QString& insurer, const QS
         printAt(i + QStringLiteral("1行"), insurer);
         return;
     }
-    const QString q = (insurer + QString(8, u' ')).left(8);
-    if (blank(q.mid(4)))
+    const QString whole = insurer.trimmed();
+    if (whole.size() > 8) {
+        // A longer name keeps every character: two halves, each shrunk to the width four characters of
+        // the line's own size take.
+        const int half = int((whole.size() + 1) / 2);
+        shrunkLine(i + QStringLiteral("2行1"), whole.left(half));
+        shrunkLine(i + QStringLiteral("2行2"), whole.mid(half));
+    } else if (const QString q = (insurer + QString(8, u' ')).left(8); blank(q.mid(4)))
         printAt(i + QStringLiteral("1行"), q.left(4));
     else {
         printAt(i + QStringLiteral("2行1"), q.left(4));

@@ -22,6 +22,19 @@ QDate startIn(int year, int startMonth, int startDay)
     return vb::dateOf(vb::DateSerial(year, startMonth, startDay));
 }
 
+// A paper certificate printed before shows the number it was issued under, which its register row
+// already holds: printing again reprints under it rather than taking the next free number.
+void showIssuedNumber(HotekiSnapshot& snap)
+{
+    const int32_t issued = snap.s.HtkKensa.適合証交付番号;
+    if (issued <= 0)
+        return;
+    snap.f.ImNumber1[0].Value = issued;
+    snap.f.ImNumber1[0].Tag = QString::number(issued);
+    snap.s.IssueNo = snap.s.MinIssueNo = issued;
+    snap.s.IssueNoNew = 0;
+}
+
 } // namespace
 
 DaichoRec IssueNo_Highest(bool electronic, bool lastYear, bool paperRange)
@@ -98,6 +111,7 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
                                        "必要に応じて交付実績を手動で修正して下さい｡"),
                         kHotekiTitle);
         s.IssuePending = 0;
+        showIssuedNumber(snap);
     } else {
         s.IssuePending = kTrue;
     }

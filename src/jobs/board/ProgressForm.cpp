@@ -209,7 +209,12 @@ ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
     connect(&Timer2, &QTimer::timeout, this, &ProgressForm::Timer2_Timer);
 }
 
-ProgressForm::~ProgressForm() = default;
+ProgressForm::~ProgressForm()
+{
+    // A work screen closes the board and a new one is loaded afterwards: it returns to this job.
+    if (currentRow() >= 0)
+        boardShared().LastCarIdDisp = currentCarIdDisp();
+}
 
 void ProgressForm::buildControls()
 {
@@ -386,6 +391,7 @@ void ProgressForm::Form_Activate()
         table_.rowCount = 25;
         rereadGrid();
         BoardSelRow = 0;
+        returnTo_ = boardShared().LastCarIdDisp;
         if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
             boardHost().MailReserve_Fetch();
         applyMenuSet();
@@ -409,6 +415,14 @@ void ProgressForm::Form_Activate()
         if (settings_.LineCpu != 5 && boardHost().Line_ReserveResend)
             boardHost().Line_ReserveResend();
         Grid_Update();
+        if (!returnTo_.isEmpty()) {
+            for (int r = 0; r < table_.rowCount; ++r)
+                if (table_.rows[size_t(r)][1].toString() == returnTo_) {
+                    BoardSelRow = r;
+                    break;
+                }
+            returnTo_.clear();
+        }
         selectRow(BoardSelRow);
         Mark_Set();
         BoardShared& shared = boardShared();

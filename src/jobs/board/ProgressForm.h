@@ -151,6 +151,7 @@ private:
     bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
+    QString returnTo_; // the job to select once the first load has read the rows
     int RefreshTicks = 1, MailTicks = 1;
     QString FlagToolDir;
     bool activating_ = false;

@@ -38,6 +38,8 @@ struct BoardShared {
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;
+    // The job selected as the board last closed (its plate as shown): the next board returns to it.
+    QString LastCarIdDisp;
     void reset() { *this = BoardShared{}; }
 };
 BoardShared& boardShared();

@@ -442,6 +442,8 @@ bool SoubiForm::eventFilter(QObject* watched, QEvent* event)
     if (comboOrOptionEvent(watched, event))
         return true;
     if (watched == ImNumber1[NLeft] && event->type() == QEvent::FocusOut && !closed_) {
+        // The box takes what was typed before the leave rule and the redraw read its value.
+        ImNumber1[NLeft]->interpretText();
         Soubi_LeftHeightLeft(s_);
         showState();
     }

@@ -273,7 +273,8 @@ void RecordValues_Fill(DoitSnapshot& snap, const QString& id, const QDate& today
     sh.初度登録月無効 = checkValue(f.LvCheck1[5]);
     sh.車台番号 = f.imText1[10].Text;
     sh.車検満了日 = StoredDate(f.imDate1[2].Value);
-    sh.速度判定種別 = (f.imDate1[1].Value.isValid() && f.imDate1[1].Value < QDate(2006, 12, 31)) ? 1 : 0;
+    // 1: the speedometer limits of cars produced from 平成19年1月1日; 0 the older ones (also without a date).
+    sh.速度判定種別 = (f.imDate1[1].Value.isValid() && f.imDate1[1].Value >= QDate(2007, 1, 1)) ? 1 : 0;
     BeamRecord beam{sh.初度登録.date(), sh.初度登録月無効, sh.識別灯種};
     YearMonth_Range(beam, s.CurCarModel.・種別, s.ShapeKind);
     sh.識別灯種 = uint8_t(beam.beam);

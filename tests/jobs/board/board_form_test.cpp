@@ -61,6 +61,26 @@ TEST_F(BoardForm, DisplayWordShowsReceptionDateReceptionistAndLampTypes)
     EXPECT_EQ(form->grid()->model()->index(0, 21).data().toString(), QStringLiteral("佐藤"));
 }
 
+TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
+{
+    addJob(job(CarA), 1);
+    addJob(job(CarB), 2);
+    open();
+    form->grid()->setCurrentIndex(form->grid()->model()->index(1, 2));
+    const QString second = form->currentCarIdDisp();
+    ASSERT_FALSE(second.isEmpty());
+    form.reset(); // a work screen opened: the board closes, and is loaded anew afterwards
+    open();
+    EXPECT_EQ(form->currentCarIdDisp(), second);
+    EXPECT_EQ(form->grid()->currentIndex().row(), 1);
+
+    // A job no longer on the board: the first row.
+    form.reset();
+    jobs::boardShared().LastCarIdDisp = QStringLiteral("消えた車両");
+    open();
+    EXPECT_EQ(form->grid()->currentIndex().row(), 0);
+}
+
 TEST_F(BoardForm, PortLampsTakeTheSignalsAtActivationAndFollowTheLinkAfterwards)
 {
     settings::sysIni().key.I[settings::sysinit::kLineConnectMode] = 0;

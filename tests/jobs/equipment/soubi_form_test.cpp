@@ -321,6 +321,32 @@ TEST_F(SoubiFormTest, ReachingCombosAndOptionsCountsAsAVisitAndEnterMovesOn)
     runQueued();
 }
 
+TEST_F(SoubiFormTest, AHeightTypedOverTheOldOneIsKeptHoweverTheBoxIsLeft)
+{
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    enum Leave { TabKey, EnterKey, ClickElsewhere };
+    for (const int box : {0, 1}) // 右灯高さ, 左灯高さ
+        for (const Leave leave : {TabKey, EnterKey, ClickElsewhere}) {
+            SCOPED_TRACE(box * 10 + leave);
+            QDoubleSpinBox* n = form.ImNumber1[size_t(box)];
+            ASSERT_TRUE(n->isEnabled());
+            n->setFocus(Qt::TabFocusReason);
+            n->selectAll();
+            QTest::keyClicks(n, QStringLiteral("75.5"));
+            if (leave == ClickElsewhere)
+                form.SSCommand1[0]->setFocus(Qt::MouseFocusReason);
+            else
+                QTest::keyClick(n, leave == TabKey ? Qt::Key_Tab : Qt::Key_Return);
+            runQueued();
+            EXPECT_DOUBLE_EQ(n->value(), 75.5);
+            EXPECT_DOUBLE_EQ(form.state().num[size_t(box)], 75.5);
+            n->setValue(10); // the next round types over another value
+        }
+}
+
 // The screen opened in a main window's work area as the menu opens it (added, loaded, fitted to its
 // items, then shown), laid out as the clerk first sees it.
 struct ShownScreen {

@@ -111,18 +111,20 @@ TEST(RecordValuesTest, InsuranceExpiryMovesOnOnlyInsideTheRenewalWindow)
 TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
 {
     DoitSnapshot snap = screen();
-    snap.f.imDate1[1].Value = QDate(2006, 12, 30);
     snap.f.LvCheck1[7] = QStringLiteral("1");
     const QString id = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
                                   QStringLiteral("1234"));
-    RecordValues_Fill(snap, id, ValuesToday);
-    EXPECT_EQ(snap.s.sharyoRec.速度判定種別, 1);
+    // First registration → the speedometer limits: 1 for cars produced from 2007-01-01, 0 before and
+    // without a date.
+    const std::pair<QDate, int> cases[] = {
+        {QDate(2006, 12, 31), 0}, {QDate(2007, 1, 1), 1}, {QDate(2024, 6, 1), 1}, {QDate(), 0}};
+    for (const auto& [first, kind] : cases) {
+        snap.f.imDate1[1].Value = first;
+        RecordValues_Fill(snap, id, ValuesToday);
+        EXPECT_EQ(snap.s.sharyoRec.速度判定種別, kind) << first.toString().toStdString();
+    }
     EXPECT_EQ(snap.s.kokyakuRec.車両No, id.mid(5, 4) + id.left(5) + id.mid(9));
     EXPECT_EQ(snap.s.indexRec.進捗状況1 & 0x1, 0x1);
-
-    snap.f.imDate1[1].Value = QDate(2006, 12, 31);
-    RecordValues_Fill(snap, id, ValuesToday);
-    EXPECT_EQ(snap.s.sharyoRec.速度判定種別, 0);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// The screen "車名・車体形状自動変換名称の修正": the kind to correct (car names, body shapes and, with the
+// e-JIBAI link, the e-JIBAI car names), its rows with the converted name editable (a choice of the master's
+// names for the first two), 登録 of the shown kind and 終了, which waits for the e-JIBAI file.
+
+#include "lmstool/screen.h"
+#include "masters/name_conversion.h"
+
+#include <array>
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+
+namespace lm::masters
+{
+
+class NameCorrectForm : public Screen
+{
+    Q_OBJECT
+public:
+    NameCorrectForm();
+    void Form_Load() override;
+    void Form_Activate();
+    void Combo1_Click();
+    void SSCommand1_Click(int index);
+
+    // Whether the e-JIBAI kind is offered (read from the settings at the first activation).
+    bool eJibai = false;
+    const QVector<NcRow>& rows() const { return ConvRows; }
+    int shownKind() const { return ShownKind; }
+
+    QComboBox* Combo1 = nullptr;
+    QTableWidget* TDBGrid1 = nullptr;
+    std::array<QPushButton*, 2> SSCommand1{};
+
+private:
+    void showRows(const QStringList& choices);
+    void fail();
+
+    QVector<NcRow> ConvRows;
+    QStringList choices_;
+    int ShownKind = -1;
+    bool FirstActivate = true;
+    bool closed_ = false;
+};
+
+} // namespace lm::masters

@@ -1,0 +1,16 @@
+#pragma once
+// The read-only lists of the master screens: whole rows are chosen one at a time and nothing is edited
+// in place; the rows carry no numbers at their side.
+
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+namespace lm::masters
+{
+
+QTableWidget* RowGrid_Make(const QStringList& heads, QWidget* parent, const QString& name);
+
+} // namespace lm::masters

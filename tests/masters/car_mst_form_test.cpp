@@ -1,0 +1,368 @@
+// The two car-model screens driven through their widgets: the car-model master's list, panel searches,
+// typed field values saved with the offer to the sister rows, the add check and the renumbering button;
+// the name-conversion screen's lists, save and e-JIBAI file.
+#include "car_model_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "masters/CarMstForm.h"
+#include "masters/NameCorrectForm.h"
+#include "platform/codepage/codepage.h"
+#include "platform/ini/ini_file.h"
+#include "settings/paths.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+const QString kFormCar = QStringLiteral("ルメスタ自動車");
+
+class CarMstFormTest : public CarModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CarModelTest::SetUp();
+        const QString columns =
+            QStringLiteral("車種コード, 車名コード, 型式, 形状コード, 原動機型式, 通称名, "
+                           "型式指定, 類別区分, 定員1, 右灯高さ, ・燃料種類, ・エンジン");
+        model(kFormCar, columns,
+              {123450001, 1, "ABC-1", 1, "E1", QStringLiteral("ルメスタセダン"), "12345", "0001", 5, 70.0, 0,
+               6});
+        model(kFormCar, columns,
+              {123450002, 1, "ABC-2", 1, "E2", QStringLiteral("ルメスタセダン"), "12345", "0002", 5, 120.0, 0,
+               6});
+        carDb(kCmNoDesignation);
+        settings::sysIni().CarModelDbList = kFormCar + u':' + kCmNoDesignation + u':';
+        form = std::make_unique<CarMstForm>();
+        form->env() = env;
+        form->Form_Load();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->list().count() > 0; }, 5000));
+    }
+    void TearDown() override
+    {
+        form.reset();
+        CarModelTest::TearDown();
+    }
+    QString cell(int row, int column) const
+    {
+        return form->TDBGrid1->model()->index(row, column).data().toString();
+    }
+    std::unique_ptr<CarMstForm> form;
+};
+
+TEST_F(CarMstFormTest, OpensOnTheFirstCarNameWithItsRowsCountAndShapeNames)
+{
+    EXPECT_EQ(form->windowTitle(), "車種マスター保守");
+    ASSERT_EQ(form->CSComboBox1[0]->count(), 2);
+    EXPECT_EQ(form->CSComboBox1[0]->currentText(), kFormCar);
+    EXPECT_EQ(form->CSComboBox1[1]->count(), 17);
+    EXPECT_EQ(form->CSComboBox1[1]->itemText(16), "19000～19999");
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 2件");
+    EXPECT_EQ(form->SSFrame1[2]->title(), "【 一覧 】 （全データ表示モード）");
+    ASSERT_EQ(form->TDBGrid1->model()->rowCount(), 2);
+    EXPECT_EQ(cell(0, 0), "12345");
+    EXPECT_EQ(cell(1, 1), "0002");
+    EXPECT_EQ(cell(0, 2), "ABC-1");
+    EXPECT_FALSE(cell(0, 5).isEmpty());
+    EXPECT_NE(cell(0, 5), "1"); // the shape's name, not its code
+    // The first row is in the fields; the renumbering belongs to 該当なし only.
+    EXPECT_EQ(form->SSPanel1[0]->text(), "12345");
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0001");
+    EXPECT_EQ(form->imText1[3]->Text(), "ABC-1");
+    EXPECT_EQ(form->imText1[2]->Text(), "ルメスタセダン");
+    EXPECT_TRUE(form->SSCommand4->isHidden());
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    form->CSComboBox1[0]->setCurrentIndex(1);
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 0件");
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled()); // no add in 該当なし
+}
+
+TEST_F(CarMstFormTest, EnterInEachOfTheFourCombosMovesTheFocusOn)
+{
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    for (int i = 0; i < 4; ++i) {
+        QComboBox* combo = form->CSComboBox1[size_t(i)];
+        if (!combo->isEnabled())
+            continue;
+        combo->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(combo->hasFocus()) << i;
+        QTest::keyClick(combo, Qt::Key_Return);
+        EXPECT_FALSE(combo->hasFocus()) << "combo " << i;
+    }
+}
+
+TEST_F(CarMstFormTest, TheGridRowShowsInTheFieldsAndANumberSearchThatMissesSaysSo)
+{
+    form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(1, 0));
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0002");
+    EXPECT_EQ(form->ImNumber1[17]->Value().toDouble(), 120.0);
+    QTest::mouseClick(form->SSCommand1[3], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    EXPECT_FALSE(form->SSFrame1[1]->isEnabled());
+    EXPECT_EQ(form->SSCommand3[0]->text(), "検索");
+    // Letters are not taken by the number inputs.
+    QTest::keyClicks(form->ImText3[0], QStringLiteral("9a8"));
+    QTest::keyClicks(form->ImText3[1], QStringLiteral("x7"));
+    EXPECT_EQ(form->ImText3[0]->Text(), "98");
+    EXPECT_EQ(form->ImText3[1]->Text(), "7");
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text, "型式指定･類別区分[00098-0007] は登録されていません！");
+    EXPECT_TRUE(form->snapshot().s.PendingTypeNo.isEmpty());
+    EXPECT_FALSE(form->Picture2->isVisible());
+    EXPECT_TRUE(form->SSFrame1[1]->isEnabled());
+    // A hit moves the grid to the row.
+    QTest::mouseClick(form->SSCommand1[3], Qt::LeftButton);
+    form->ImText3[0]->setText(QStringLiteral("12345"));
+    form->ImText3[1]->setText(QStringLiteral("2"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    EXPECT_EQ(form->TDBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0002");
+}
+
+TEST_F(CarMstFormTest, AnEmptyConditionSearchListsAllAndACommonNameSearchNarrows)
+{
+    QTest::mouseClick(form->SSCommand1[4], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    EXPECT_FALSE(form->ImText3[1]->isVisibleTo(form->Picture2));
+    EXPECT_TRUE(form->ImText3[4]->isVisibleTo(form->Picture2));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].text, "条件が指定されていません！\r\n全てのデータを表示します｡");
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 2件");
+    QTest::mouseClick(form->SSCommand1[4], Qt::LeftButton);
+    form->ImText3[2]->setText(QStringLiteral("ABC-2"));
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 1件");
+    EXPECT_EQ(form->SSFrame1[2]->title(), "【 一覧 】 （絞り込み表示モード）");
+    EXPECT_EQ(cell(0, 1), "0002");
+}
+
+TEST_F(CarMstFormTest, ATypedValueIsSavedAndOfferedToTheSisterRow)
+{
+    form->ImNumber1[1]->setFocus();
+    form->ImNumber1[1]->selectAll();
+    QTest::keyClicks(form->ImNumber1[1], QStringLiteral("7"));
+    form->imText1[2]->setFocus();
+    EXPECT_EQ(form->ImNumber1[1]->Value().toDouble(), 7.0);
+    prompter.asked.clear();
+    prompter.defaultAnswer = AnsYes;
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].text, "型式指定･類別区分番号 [12345-0001] を変更してよろしいですか？");
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0001'")).toInt(), 7);
+    // The sister row's capacity stays its own, its headlamp height too.
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 定員1 FROM M車種 WHERE 類別区分 = '0002'")).toInt(), 5);
+    EXPECT_EQ(
+        value(kFormCar, QStringLiteral("SELECT 右灯高さ FROM M車種 WHERE 類別区分 = '0002'")).toDouble(),
+        120.0);
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0001");
+    // The engine model is carried, and the grid shows the sister row as it now stands.
+    EXPECT_EQ(
+        value(kFormCar, QStringLiteral("SELECT 原動機型式 FROM M車種 WHERE 類別区分 = '0002'")).toString(),
+        "E1");
+    EXPECT_EQ(cell(1, 3), "E1");
+}
+
+TEST_F(CarMstFormTest, AnAddOfAKeyHeldElsewhereIsRefusedNamingTheDatabase)
+{
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    EXPECT_EQ(form->SSCommand3[0]->text(), "追加");
+    form->ImText3[0]->setText(QStringLiteral("12345"));
+    form->ImText3[1]->setText(QStringLiteral("1"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(u'[' + kFormCar + QStringLiteral("] に登録されています｡")))
+        << prompter.last().text.toStdString();
+    EXPECT_TRUE(form->Picture2->isVisible());
+    EXPECT_TRUE(form->SSPanel2_1->isHidden());
+    // A free key opens the emptied fields under it; the save adds the model.
+    form->ImText3[0]->setText(QStringLiteral("123"));
+    form->ImText3[1]->setText(QStringLiteral("4"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand3[0], Qt::LeftButton);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+    EXPECT_FALSE(form->Picture2->isVisible());
+    EXPECT_EQ(form->SSPanel1[0]->text(), "00123");
+    EXPECT_EQ(form->SSPanel1[1]->text(), "0004");
+    EXPECT_TRUE(form->imText1[3]->Text().isEmpty());
+    form->imText1[2]->setText(QStringLiteral("新型"));
+    prompter.defaultAnswer = AnsYes;
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked[0].text, "型式指定･類別区分番号 [00123-0004] を追加してよろしいですか？");
+    EXPECT_EQ(value(kFormCar, QStringLiteral("SELECT 通称名 FROM M車種 WHERE 型式指定 = '00123'")).toString(),
+              "新型");
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 3件");
+}
+
+TEST_F(CarMstFormTest, TheNoDesignationListOffersTheRenumbering)
+{
+    model(kCmNoDesignation, QStringLiteral("車種コード, 型式指定, 類別区分, 通称名"),
+          {899999999, "89999", "9999", QStringLiteral("システム")});
+    form->CSComboBox1[0]->setCurrentIndex(1);
+    EXPECT_EQ(form->SSPanel2_0->text(), "登録件数 = 1件");
+    EXPECT_FALSE(form->SSCommand4->isHidden());
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              "型式指定･類別区分番号 [89999-9999] はシステム管理コードのため登録できません｡");
+    form->CSComboBox1[0]->setCurrentIndex(0);
+    EXPECT_TRUE(form->SSCommand4->isHidden());
+}
+
+// ---- name conversion -------------------------------------------------------------------------------------
+
+class NameCorrectFormTest : public CarModelTest
+{
+protected:
+    void SetUp() override
+    {
+        CarModelTest::SetUp();
+        settings::paths().DataDir = path(QStringLiteral("data"));
+        QDir().mkpath(settings::paths().DataDir);
+        settings::prtIni().reset();
+        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"));
+        for (const auto& [source, converted] :
+             {std::pair{"TOYOTA", "トヨタ"}, {"LUMESTA", "ルメスタ"}, {" SPACE ", "空白"}})
+            conv->execute(QStringLiteral("INSERT INTO 車名 (名称2, 名称1) VALUES (?, ?)"),
+                          {QString::fromUtf8(source), QString::fromUtf8(converted)});
+        conv->close();
+    }
+    void TearDown() override
+    {
+        form.reset();
+        settings::prtIni().reset();
+        settings::paths().DataDir.clear();
+        CarModelTest::TearDown();
+    }
+    void open(bool eJibai)
+    {
+        settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = eJibai ? 1 : 0;
+        form = std::make_unique<NameCorrectForm>();
+        form->Form_Load();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return form->shownKind() == 0; }, 5000));
+    }
+    QString converted(const char* source)
+    {
+        auto conv = dao::Database::open(dbDir + QStringLiteral("/各種変換.mdb"), true);
+        QString out;
+        {
+            auto rs = conv->openQuery(QStringLiteral("SELECT 名称1 FROM 車名 WHERE 名称2 = ?"),
+                                      {QString::fromUtf8(source)});
+            if (!rs.eof())
+                out = rs.value(0).toString();
+        }
+        conv->close();
+        return out;
+    }
+    std::unique_ptr<NameCorrectForm> form;
+};
+
+TEST_F(NameCorrectFormTest, AnEditedConvertedNameIsSavedAndOnlyItsRowChanges)
+{
+    open(false);
+    EXPECT_EQ(form->Combo1->count(), 2);
+    ASSERT_EQ(form->TDBGrid1->rowCount(), 3);
+    EXPECT_EQ(form->TDBGrid1->item(1, 0)->text(), "LUMESTA");
+    form->TDBGrid1->item(1, 1)->setText(QStringLiteral("ルメスタ自動車"));
+    EXPECT_EQ(form->rows()[1].converted, "ルメスタ自動車");
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().text,
+              "車名の自動変換用ﾃﾞｰﾀﾍﾞｰｽを書き換えました。\r\n処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
+    EXPECT_EQ(converted("LUMESTA"), "ルメスタ自動車");
+    EXPECT_EQ(converted("TOYOTA"), "トヨタ");
+    // A stored source name with blanks is not found through its trimmed form: its row stays.
+    EXPECT_EQ(converted(" SPACE "), "空白");
+    // Another kind replaces the rows: what was typed and not saved is gone when the car names come back.
+    form->TDBGrid1->item(0, 1)->setText(QStringLiteral("未保存"));
+    form->Combo1->setCurrentIndex(1);
+    EXPECT_EQ(form->shownKind(), 1);
+    form->Combo1->setCurrentIndex(0);
+    EXPECT_EQ(form->TDBGrid1->item(0, 1)->text(), "トヨタ");
+    EXPECT_EQ(form->TDBGrid1->item(1, 1)->text(), "ルメスタ自動車");
+}
+
+TEST_F(NameCorrectFormTest, TheEJibaiFileIsWrittenInPriorityOrderKeepingOldKeys)
+{
+    const QString file = settings::paths().DataDir + QStringLiteral("/車名(eJIBAI).ini");
+    open(true);
+    ASSERT_EQ(form->Combo1->count(), 3);
+    form->Combo1->setCurrentIndex(2);
+    ASSERT_EQ(form->TDBGrid1->rowCount(), 3);
+    EXPECT_EQ(form->TDBGrid1->item(0, 0)->text(), "ルメスタ自動車");
+    EXPECT_EQ(form->TDBGrid1->item(0, 1)->text(), "ﾙﾒｽﾀ自動車");
+    EXPECT_EQ(form->rows()[1].converted, "ｻﾝﾌﾟﾙ工業");
+    // 終了 waits for the file.
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, "車名変換INIﾌｧｲﾙ作成");
+    // A key from before stays in its place; the master's names follow in priority order.
+    ini::WritePrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("旧メーカー"),
+                                   QStringLiteral("ｷｭｳ"), file);
+    form->TDBGrid1->item(2, 1)->setText(QStringLiteral("ﾃｽﾄ"));
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[0], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().text,
+              "自賠責(eJIBAI)"
+              "の車名変換用INIﾌｧｲﾙを書き換えました。\r\n処理を終了する場合は「終了｣ﾎﾞﾀﾝをｸﾘｯｸします。");
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("車名変換"), file),
+              (QStringList{"旧メーカー", "ルメスタ自動車", "サンプル工業", "テスト重機"}));
+    EXPECT_EQ(
+        ini::GetPrivateProfileString(QStringLiteral("車名変換"), QStringLiteral("テスト重機"), {}, file),
+        "ﾃｽﾄ");
+    prompter.asked.clear();
+    QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST(NameConversionIni, NamesThatWouldBreakTheFileAreRefusedAndTheOthersWritten)
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("車名(eJIBAI).ini"));
+    const QVector<NcRow> rows{{QStringLiteral("A=B"), QStringLiteral("x")},
+                              {QStringLiteral("良い名"), QStringLiteral("ﾖｲ")},
+                              {QStringLiteral("[X]"), QStringLiteral("x")},
+                              {QStringLiteral(";C"), QStringLiteral("x")},
+                              {QStringLiteral("改\n行"), QStringLiteral("x")},
+                              {QStringLiteral("値に改行"), QStringLiteral("a\r\nb")}};
+    bool ok = false;
+    EXPECT_EQ(NameConv_WriteIni(rows, file, &ok), (QStringList{"A=B", "[X]", ";C", "改\n行", "値に改行"}));
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("車名変換"), file), QStringList{"良い名"});
+    // An empty list makes no file.
+    const QString none = dir.filePath(QStringLiteral("none.ini"));
+    EXPECT_TRUE(NameConv_WriteIni({}, none, &ok).isEmpty());
+    EXPECT_FALSE(QFile::exists(none));
+}
+
+} // namespace
+} // namespace lm::test
