@@ -18,6 +18,8 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabBar>
@@ -310,6 +312,64 @@ TEST_F(KarteScreenTest, ThePreviewStepsThroughTheChosenPages)
     EXPECT_TRUE(chart->SSFrame1[1]->isVisible()) << "the choice stays open after the preview";
     EXPECT_EQ(chart->PrintMode, 2);
     EXPECT_TRUE(pdfs().isEmpty());
+}
+
+// Every visible control of `root` lies whole inside its parent, down to the leaves.
+void expectInsideParents(const QWidget* root, const QString& where)
+{
+    for (const QWidget* w : root->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow() || !w->parentWidget())
+            continue;
+        const QRect inside = w->parentWidget()->rect();
+        EXPECT_TRUE(inside.contains(w->geometry()))
+            << where.toStdString() << ": " << w->metaObject()->className() << " "
+            << w->objectName().toStdString() << " at " << w->geometry().x() << "," << w->geometry().y() << " "
+            << w->geometry().width() << "x" << w->geometry().height() << " in " << inside.width() << "x"
+            << inside.height();
+    }
+}
+
+TEST_F(KarteScreenTest, EveryPageFitsTheDefaultWindowWithItsButtonsInView)
+{
+    addVisits(3);
+    open(0);
+    ASSERT_TRUE(chart && chart->ready());
+    // Opened as the program opens it: a sub-window of the 1024 x 768 main window, below its menu and above
+    // its status bar.
+    QMdiArea area;
+    QMdiSubWindow* sub = area.addSubWindow(chart);
+    area.resize(1024, 768 - 2 * 24);
+    area.show();
+    sub->show();
+    QApplication::processEvents();
+    const QSize wanted = sub->sizeHint();
+    EXPECT_LE(wanted.width(), 1024) << wanted.width();
+    EXPECT_LE(wanted.height(), 768 - 2 * 24) << wanted.height();
+    for (int page = 0; page < chart->SSTab1->count(); ++page) {
+        chart->SSTab1->setCurrentIndex(page);
+        QApplication::processEvents();
+        const QString where = chart->SSTab1->tabText(page);
+        expectInsideParents(chart, where);
+        // The print, preview and stop buttons stay in view and clear of the pages and the note.
+        for (int i = 1; i <= 3; ++i) {
+            const QPushButton* b = chart->SSCommand1[size_t(i)];
+            EXPECT_TRUE(b->isVisible()) << where.toStdString() << " " << i;
+            const QWidget* others[2] = {chart->SSTab1, chart->SSFrame1[0]};
+            for (const QWidget* other : others) {
+                if (other->isVisible()) {
+                    EXPECT_FALSE(b->geometry().intersects(other->geometry()))
+                        << where.toStdString() << " " << i << " " << other->objectName().toStdString();
+                }
+            }
+        }
+        // The note keeps clear of the page tabs beside it.
+        if (chart->SSPanel2->isVisible()) {
+            EXPECT_FALSE(chart->SSPanel2->geometry().intersects(chart->SSTab1->tabBar()->geometry()))
+                << where.toStdString();
+            EXPECT_GE(chart->SSPanel2->width(), chart->SSPanel2->sizeHint().width()) << where.toStdString();
+        }
+        EXPECT_EQ(chart->SSPanel2->isVisible(), page != 0) << where.toStdString();
+    }
 }
 
 TEST_F(KarteScreenTest, WithoutTheLayoutThereIsNoPrintOrPreview)

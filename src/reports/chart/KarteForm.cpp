@@ -43,6 +43,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
@@ -113,6 +115,21 @@ QLabel* note(const QString& text, QWidget* parent)
     return l;
 }
 
+// The certificate picture cut to `height`: its blank foot below the lowest field drops out and its last
+// rows, the frame's bottom rule, close it again.
+QPixmap closedAt(const QPixmap& picture, int height)
+{
+    constexpr int kRule = 4;
+    if (picture.isNull() || picture.height() <= height || height <= kRule)
+        return picture;
+    QPixmap out(picture.width(), height);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.drawPixmap(0, 0, picture, 0, 0, picture.width(), height - kRule);
+    p.drawPixmap(0, height - kRule, picture, 0, picture.height() - kRule, picture.width(), kRule);
+    return out;
+}
+
 QString dateText(const ImDate* d)
 {
     return d->Value().isNull() ? QString() : d->text();
@@ -137,12 +154,14 @@ KarteForm::~KarteForm() = default;
 
 void KarteForm::build()
 {
-    setFixedSize(1030, 764);
+    // Fits the program's 1024 x 768 window below its menu and above its status bar, the sub-window's
+    // frame included: the print buttons share the header row and the note sits beside the page tabs.
+    setFixedSize(1016, 692);
     focus_ = new ButtonFocusColour(this);
     buildHeader();
     SSTab1 = new QTabWidget(this);
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
-    SSTab1->setGeometry(8, 62, 1014, 648);
+    SSTab1->setGeometry(4, 54, 1008, 636);
     SSTab1->addTab(buildCustomerPage(), QString::fromUtf16(kPageCaptions[0]));
     SSTab1->addTab(buildWorkPage(), QString::fromUtf16(kPageCaptions[1]));
     SSTab1->addTab(buildResultPage(), QString::fromUtf16(kPageCaptions[2]));
@@ -152,8 +171,12 @@ void KarteForm::build()
         if (!filling_)
             SSTab1_Click();
     });
-    SSPanel2 = note(QString(), this);
-    SSPanel2->setGeometry(8, 716, 10215 / kTw, 42);
+    // The note of the history and memo pages: one line in the tab row, right of the page tabs.
+    SSPanel2 = note(QString(), nullptr);
+    SSPanel2->setObjectName(QStringLiteral("SSPanel2"));
+    SSPanel2->setWordWrap(false);
+    SSPanel2->setMargin(1);
+    SSTab1->setCornerWidget(SSPanel2, Qt::TopRightCorner);
     SSPanel2->hide();
     const char16_t* captions[3] = {u" 印字", u" ﾌﾟﾚﾋﾞｭｰ", u" 中断"};
     const char16_t* tags[3] = {u"印字", u"プレビュー", u"中断"};
@@ -164,7 +187,7 @@ void KarteForm::build()
         b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
         b->setProperty("tag", QString::fromUtf16(tags[i - 1]));
         b->setToolTip(QString::fromUtf16(tips[i - 1]));
-        b->setGeometry(706 + (i - 1) * 106, 716, 100, 42);
+        b->setGeometry(752 + (i - 1) * 88, 6, 84, 40);
         SSCommand1[size_t(i)] = b;
     }
     for (int i = 0; i < 5; ++i) {
@@ -199,20 +222,20 @@ void KarteForm::buildHeader()
 {
     SSFrame1[0] = new QGroupBox(this);
     SSFrame1[0]->setObjectName(QStringLiteral("SSFrame1_0"));
-    SSFrame1[0]->setGeometry(8, 2, 740, 56);
+    SSFrame1[0]->setGeometry(4, 2, 740, 48);
     const int left[4] = {180 / kTw, 1440 / kTw, 140, 166}, width[4] = {60, 40, 22, 50};
     for (int i = 0; i < 4; ++i) {
         ImText4[size_t(i)] = new ImText(SSFrame1[0]);
-        ImText4[size_t(i)]->setGeometry(left[i], 18, width[i], 26);
+        ImText4[size_t(i)]->setGeometry(left[i], 14, width[i], 26);
         readOnly(ImText4[size_t(i)]);
     }
     ImDate2[5] = new ImDate(SSFrame1[0]);
-    ImDate2[5]->setGeometry(232, 18, 150, 26);
+    ImDate2[5]->setGeometry(232, 14, 150, 26);
     readOnly(ImDate2[5]);
     auto* km = new QLabel(QStringLiteral("受付時の走行距離"), SSFrame1[0]);
-    km->setGeometry(392, 18, 110, 26);
+    km->setGeometry(392, 14, 110, 26);
     imNumber2[5] = new ImNumber(SSFrame1[0]);
-    imNumber2[5]->setGeometry(502, 18, 110, 26);
+    imNumber2[5]->setGeometry(502, 14, 110, 26);
     imNumber2[5]->setDisplayFormat(QStringLiteral("######0"));
     imNumber2[5]->setCaption(QStringLiteral("㎞"));
     readOnly(imNumber2[5]);
@@ -222,7 +245,7 @@ void KarteForm::buildHeader()
         SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf16(arrows[i]), SSFrame1[0]);
         SSCommand2[size_t(i)]->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
         SSCommand2[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand2[size_t(i)]->setGeometry(626 + 54 * i, 14, 50, 34);
+        SSCommand2[size_t(i)]->setGeometry(626 + 54 * i, 8, 50, 34);
     }
     SSFrame1[0]->hide();
 }
@@ -232,7 +255,8 @@ QWidget* KarteForm::buildCustomerPage()
     auto* page = new QWidget;
     Picture2 = new QLabel(page);
     Picture2->setObjectName(QStringLiteral("Picture2"));
-    Picture2->setGeometry(2, 2, 14985 / kTw, 6735 / kTw);
+    // Down to the lowest of the certificate screen's fields that this page takes.
+    Picture2->setGeometry(2, 2, 14985 / kTw, 416);
     Picture2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     for (const print::ScreenPlace& p : places()) {
         if (p.area != u'C')
@@ -293,7 +317,7 @@ QWidget* KarteForm::buildCustomerPage()
     }
     // The history, the editable contact fields, the insurance and certificate fields.
     auto* below = new QWidget(page);
-    below->setGeometry(2, 454, 1004, 164);
+    below->setGeometry(2, 420, 998, 164);
     auto* grid = new QGridLayout(below);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
@@ -414,9 +438,9 @@ QWidget* KarteForm::buildResultPage()
     });
     ImText5 = new QPlainTextEdit(page);
     ImText5->setReadOnly(true);
-    ImText5->setGeometry(4, 498, 520, 112);
+    ImText5->setGeometry(4, 490, 520, 112);
     auto* cert = new QWidget(page);
-    cert->setGeometry(530, 494, 300, 120);
+    cert->setGeometry(530, 490, 300, 116);
     auto* g = new QGridLayout(cert);
     g->setContentsMargins(0, 0, 0, 0);
     g->setVerticalSpacing(1);
@@ -566,7 +590,8 @@ void KarteForm::Form_Load()
     icon(SSCommand1[1], u"印刷.gif");
     icon(SSCommand1[2], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     icon(SSCommand1[3], u"中断.gif");
-    Picture2->setPixmap(QPixmap(Picture_Path(bmp, QStringLiteral("検査証.gif"))));
+    Picture2->setPixmap(
+        closedAt(QPixmap(Picture_Path(bmp, QStringLiteral("検査証.gif"))), Picture2->height()));
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &KarteForm::Preview_PrevBtnClick);
     hint_ = kHint;
@@ -778,13 +803,10 @@ void KarteForm::SSTab1_Click()
     const bool history = page >= 1 && page <= 3;
     SSFrame1[0]->setVisible(history);
     SSPanel2->setVisible(page != 0);
-    if (history) {
+    if (history)
         SSPanel2->setText(kReadOnlyNote);
-        SSPanel2->resize(10215 / kTw, SSPanel2->height());
-    } else if (page == 4) {
+    else if (page == 4)
         SSPanel2->setText(kMemoNote);
-        SSPanel2->resize(9285 / kTw, SSPanel2->height());
-    }
     const Qt::FocusPolicy tabStop = page == 0 || page == 4 ? Qt::StrongFocus : Qt::ClickFocus;
     SSCommand1[0]->setFocusPolicy(tabStop);
     for (int i = 14; i <= 19; ++i)
