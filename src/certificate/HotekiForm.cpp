@@ -789,15 +789,9 @@ void HotekiForm::Form_Load()
     if (QWidget* frame = parentWidget())
         frame->installEventFilter(this);
     // Every activation of the window places it again.
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
     LockTimer.start();
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 // Centred in the main window, at its top (a minimised or maximised window stays as it is).

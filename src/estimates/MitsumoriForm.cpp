@@ -648,14 +648,8 @@ void MitsumoriForm::Form_Load()
     for (int i : {9, 11, 13})
         setIcon(SSCommand3[size_t(i)], QStringLiteral("中断.gif"));
     SSCommand1[5]->setEnabled(!s_.hasLayout);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 void MitsumoriForm::Form_Activate()

@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -92,6 +93,20 @@ QHash<QString, ScreenFactory>& factories()
     return table;
 }
 } // namespace
+
+void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
+                          const std::function<void()>& activate)
+{
+    const auto run = [closed, activate] {
+        if (!closed())
+            activate();
+    };
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(screen->parentWidget()))
+        QObject::connect(sub, &QMdiSubWindow::aboutToActivate, screen,
+                         [screen, run] { QTimer::singleShot(0, screen, run); });
+    screen->show();
+    QTimer::singleShot(0, screen, run);
+}
 
 void Screen_Register(const QString& formName, ScreenFactory factory)
 {

@@ -86,6 +86,12 @@ public:
 using ScreenFactory = std::function<Screen*()>;
 
 // Screens known by form name. A screen built elsewhere registers itself here; the menus only ask.
+// Shows the screen, then runs `activate` once the opener has finished and again each time its work-area
+// window is activated (deferred, so that the activation's own events are done); nothing runs once
+// `closed` answers true.
+void Screen_ShowActivated(QWidget* screen, const std::function<bool()>& closed,
+                          const std::function<void()>& activate);
+
 void Screen_Register(const QString& formName, ScreenFactory factory);
 void Screen_Unregister(const QString& formName);
 bool Screen_IsRegistered(const QString& formName);

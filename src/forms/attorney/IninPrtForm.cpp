@@ -207,11 +207,9 @@ void IninPrtForm::Form_Load()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->adjustSize();
         placeInArea(4);
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
     }
-    show();
-    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    Screen_ShowActivated(
+        this, [] { return false; }, [this] { Form_Activate(); });
 }
 
 void IninPrtForm::Form_Activate()

@@ -453,14 +453,8 @@ void HokprtForm::Form_Load()
     preview_ = std::make_unique<Preview>();
     connect(preview_.get(), &Preview::PrevBtnClick, this, &HokprtForm::Preview_PrevBtnClick);
     setWindowTitle(QStringLiteral("自賠責保険申込書"));
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 void HokprtForm::Form_Activate()

@@ -461,11 +461,9 @@ void OcrSheetForm::Form_Load()
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
         sub->adjustSize();
         placeInArea(t.topDivisor);
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
     }
-    show();
-    QTimer::singleShot(0, this, [this] { Form_Activate(); });
+    Screen_ShowActivated(
+        this, [] { return false; }, [this] { Form_Activate(); });
 }
 
 void OcrSheetForm::Form_Activate()

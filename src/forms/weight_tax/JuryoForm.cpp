@@ -377,14 +377,8 @@ void JuryoForm::Form_Load()
     Picture1->setPixmap(QPixmap(Picture_Path(bmp, QStringLiteral("注意.gif"))));
     SSCommand1[3]->setToolTip(set_.toolUrl);
     setWindowTitle(QStringLiteral("重量税納付書"));
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this] { QTimer::singleShot(0, this, [this] { Form_Activate(); }); });
-    show();
-    QTimer::singleShot(0, this, [this] {
-        if (!closed_)
-            Form_Activate();
-    });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 void JuryoForm::Form_Activate()

@@ -93,14 +93,8 @@ void SkrScheduleScreen::buildTabs(QVBoxLayout* box, const QString& scheduleCapti
 
 void SkrScheduleScreen::showAndActivate(const std::function<void()>& activate)
 {
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-        connect(sub, &QMdiSubWindow::aboutToActivate, this,
-                [this, activate] { QTimer::singleShot(0, this, activate); });
-    show();
-    QTimer::singleShot(0, this, [this, activate] {
-        if (!closed_)
-            activate();
-    });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, activate);
 }
 
 bool SkrScheduleScreen::beginFirstActivation()
