@@ -4,6 +4,7 @@
 #include "message_box_env.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -57,15 +58,20 @@ TEST_F(WidgetPrompterTest, StandardBoxShowsTheButtonsOfTheValueAndAnswersTheirCo
 TEST_F(WidgetPrompterTest, YesAndNoCarryTheAccessKeysTheMessagesName)
 {
     QStringList captions;
+    QList<QKeySequence> keys;
     test::whenBoxShows<QMessageBox>([&](QMessageBox* box) {
-        for (QAbstractButton* b : box->buttons())
+        for (QAbstractButton* b : box->buttons()) {
             captions << b->text();
-        QTest::keyClick(box, Qt::Key_N, Qt::AltModifier);
+            keys << QKeySequence::mnemonic(b->text());
+        }
+        box->button(QMessageBox::No)->click();
     });
     int buttons = 4;
     EXPECT_EQ(Msg_Question(QStringLiteral("終了しますか？"), QStringLiteral("終了確認"), buttons), AnsNo);
     captions.sort();
     EXPECT_EQ(captions, (QStringList{QStringLiteral("いいえ(&N)"), QStringLiteral("はい(&Y)")}));
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::ALT | Qt::Key_Y)));
+    EXPECT_TRUE(keys.contains(QKeySequence(Qt::ALT | Qt::Key_N)));
 }
 
 TEST_F(WidgetPrompterTest, StandardBoxHasTheIconTitleAndPlainText)
