@@ -114,6 +114,33 @@ void codeFieldSet(ImText* field, const QString& kind, int code)
     field->setText(value.Text);
 }
 
+namespace
+{
+// The widget property that keeps a number field's "unknown" value while the field shows empty.
+constexpr char kUnknownValue[] = "unknownValue";
+} // namespace
+
+void numberFieldShow(ImNumber* field, int index, int32_t value)
+{
+    const std::optional<int32_t> marker = NumberField_UnknownMarker(index);
+    if (marker && value == *marker) {
+        field->setProperty(kUnknownValue, value);
+        field->setValue(QVariant());
+        return;
+    }
+    field->setProperty(kUnknownValue, QVariant());
+    ImNumber_SetValue(*field, QString::number(value));
+}
+
+int32_t numberFieldStored(const ImNumber* field)
+{
+    const QVariant v = field->Value();
+    if (!v.isNull())
+        return int32_t(vb::CLng(v.toDouble()));
+    const QVariant unknown = field->property(kUnknownValue);
+    return unknown.isValid() ? unknown.toInt() : 0;
+}
+
 DoitForm::Links& DoitForm::links()
 {
     static Links l;
@@ -776,8 +803,8 @@ DoitFields DoitForm::fieldsOf() const
     f.ImTime2 = ImTime2->Value().toTime();
     f.ImTime2Enabled = ImTime2->isEnabled();
     const auto number = [](const ImNumber* n) {
-        return NumberField{int32_t(vb::CLng(n->Value().isNull() ? 0.0 : n->Value().toDouble())),
-                           n->property("tagText").toString(), n->isEnabled(), !n->isHidden()};
+        return NumberField{numberFieldStored(n), n->property("tagText").toString(), n->isEnabled(),
+                           !n->isHidden()};
     };
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
@@ -821,16 +848,16 @@ void DoitForm::setFields(const DoitFields& f)
     }
     ImTime2->setValue(f.ImTime2.isValid() ? QVariant(f.ImTime2) : QVariant());
     ImTime2->setEnabled(f.ImTime2Enabled);
-    const auto number = [](ImNumber* n, const NumberField& v) {
-        ImNumber_SetValue(*n, QString::number(v.Value));
+    const auto number = [](ImNumber* n, int index, const NumberField& v) {
+        numberFieldShow(n, index, v.Value);
         n->setProperty("tagText", v.Tag);
         n->setEnabled(v.Enabled);
     };
     for (size_t i = 0; i < ImNumber1.size(); ++i)
         if (ImNumber1[i])
-            number(ImNumber1[i], f.ImNumber1[i]);
-    number(imNumber2, f.imNumber2);
-    number(ImNumber3, f.ImNumber3);
+            number(ImNumber1[i], int(i), f.ImNumber1[i]);
+    number(imNumber2, 0, f.imNumber2);
+    number(ImNumber3, 0, f.ImNumber3);
     for (size_t i = 0; i < LvCheck1.size(); ++i) {
         LvCheck1[i]->setValue(f.LvCheck1[i]);
         LvCheck1[i]->setEnabled(f.LvCheck1Enabled[i]);
@@ -1200,7 +1227,7 @@ void DoitForm::writeNumberRules(const QList<int>& written)
 {
     const QScopedValueRollback<bool> quiet(rulesRunning_, true);
     for (int i : written)
-        ImNumber1[size_t(i)]->setValue(snap_.f.ImNumber1[size_t(i)].Value);
+        numberFieldShow(ImNumber1[size_t(i)], i, snap_.f.ImNumber1[size_t(i)].Value);
     for (int box : {0, 1, 2, 3, 8}) {
         LvChoice* c = LvCheck1[size_t(box)];
         if (c->Value() != snap_.f.LvCheck1[size_t(box)])

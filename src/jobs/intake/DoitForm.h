@@ -316,6 +316,12 @@ private:
 // that is not in the list leaves the field as it is.
 void codeFieldSet(ImText* field, const QString& kind, int code);
 
+// Shows the value of number field `ImNumber1` index: a capacity or weight the car model does not know
+// (its stored "unknown" value) shows empty and is kept for storing until the clerk types a value.
+void numberFieldShow(ImNumber* field, int index, int32_t value);
+// The value a number field stores: what it shows, its kept "unknown" value while it is empty, else 0.
+int32_t numberFieldStored(const ImNumber* field);
+
 // Registers the intake screens with the screen registry.
 } // namespace lm::intake
 

@@ -469,8 +469,8 @@ void DoitForm::bodyShapeChanged()
     in.formMode = s.FormMode;
     in.recordBookText = imText2[3]->text();
     in.yotoText = imText1[5]->text();
-    in.frontRearAxle = ImNumber1[11]->Value().toLongLong();
-    in.rearFrontAxle = ImNumber1[12]->Value().toLongLong();
+    in.frontRearAxle = numberFieldStored(ImNumber1[11]);
+    in.rearFrontAxle = numberFieldStored(ImNumber1[12]);
     const BodyShapeOutcome out = BodyShape_Rule(in);
 
     secondRowLayout(out.secondRowShown);

@@ -7,10 +7,21 @@ namespace lm::intake
 
 namespace
 {
+constexpr int kRearRear = 13;
+} // namespace
+
+std::optional<int32_t> NumberField_UnknownMarker(int index)
+{
+    if ((index >= 1 && index <= 6) || (index >= 10 && index <= kRearRear))
+        return int32_t(NumberField_Maximum(index));
+    return std::nullopt;
+}
+
+namespace
+{
 
 constexpr int kAutoWeightsBox = 6;
 constexpr int kECertBox = 8;
-constexpr int kRearRear = 13;
 
 bool ticked(const DoitFields& f, int box)
 {
@@ -31,6 +42,17 @@ bool put(DoitFields& f, int index, long v, QList<int>& written)
     n.Value = int32_t(v);
     written << index;
     return true;
+}
+
+// A value the car model does not know: no weight is derived from it.
+bool unknown(const DoitFields& f, std::initializer_list<int> indexes)
+{
+    for (int i : indexes) {
+        const std::optional<int32_t> marker = NumberField_UnknownMarker(i);
+        if (marker && f.ImNumber1[size_t(i)].Value == *marker)
+            return true;
+    }
+    return false;
 }
 
 void eCertUpdate(DoitSnapshot& snap, const WeightSettings& set)
@@ -65,7 +87,11 @@ QList<int> GrossWeight_Apply(DoitSnapshot& snap)
     in.secondCapacity = value(f, 20);
     in.secondLoad = value(f, 21);
     in.secondWeight = value(f, 22);
-    const GrossWeights g = GrossWeight_Calc(in);
+    GrossWeights g = GrossWeight_Calc(in);
+    if (unknown(f, {2, 4}))
+        g.gross.reset();
+    if (unknown(f, {1, 3, 4}))
+        g.grossBracketed.reset();
     QList<int> written;
     if (g.gross)
         put(f, 5, *g.gross, written);
@@ -79,6 +105,8 @@ QList<int> GrossWeight_Apply(DoitSnapshot& snap)
 QList<int> AxleWeight_Apply(DoitSnapshot& snap)
 {
     DoitFields& f = snap.f;
+    if (unknown(f, {4, 10, 11, 12}))
+        return {};
     AxleWeightInput in;
     in.autoWeights = ticked(f, kAutoWeightsBox);
     in.shapeKind = snap.s.ShapeKind;
@@ -111,7 +139,8 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
                                                      {ticked(f, box), f.LvCheck1Enabled[size_t(box)]});
         f.LvCheck1[size_t(box)] = after.ticked ? QStringLiteral("1") : QStringLiteral("0");
         f.LvCheck1Enabled[size_t(box)] = after.enabled;
-        written = AxleWeight_Apply(snap);
+        if (index != kRearRear)
+            written = AxleWeight_Apply(snap);
     }
     if (snap.s.ShapeKind == ShapeSecondRow)
         eCertUpdate(snap, set);

@@ -5,6 +5,8 @@
 
 #include "jobs/intake/doit_snapshot.h"
 
+#include <optional>
+
 namespace lm::intake
 {
 
@@ -14,9 +16,15 @@ struct WeightSettings {
 };
 
 // Runs the change rule of `ImNumber1` index on the snapshot (after its value changed): the gross weights
-// for the capacity, load and vehicle-weight fields, the axle box and rear axle for the axle fields, and
+// for the capacity, load and vehicle-weight fields, the axle box and rear axle for the axle fields (a typed
+// rear-rear axle stands: it is derived only from the others), and
 // the 電子保適 box for a body shape with a second row. Returns the indexes of the number fields it wrote.
 QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSettings& set);
+
+// The value a car-model master stores for a capacity, weight or axle weight it does not know (the field's
+// largest value: 99, 99999, 999999, 32767); nothing for the other number fields. The screen shows such a
+// value empty and keeps it for storing until the clerk types one.
+std::optional<int32_t> NumberField_UnknownMarker(int index);
 
 // The gross weights after the seating capacity was evaluated (capacity field left).
 QList<int> GrossWeight_Apply(DoitSnapshot& snap);

@@ -74,6 +74,12 @@ TEST_F(DoitFieldsWeights, RearAxleDerivedAndTheLoadedValueBackWhenTheAxlesWeighT
     setNumber(10, 0);
     EXPECT_TRUE(form->LvCheck1[0]->isEnabled());
     EXPECT_EQ(number(13), 1500);
+
+    // A rear axle the clerk types stands: the screen shows what is stored.
+    type(form->ImNumber1[13], QStringLiteral("600"));
+    leaveTo(form->ImNumber1[4]);
+    EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("600"));
+    EXPECT_EQ(form->fieldsOf().ImNumber1[13].Value, 600);
 }
 
 TEST_F(DoitFieldsWeights, CapacityFormulaTakesThePlaceOfTheBracketedCapacity)
@@ -129,6 +135,49 @@ TEST_F(DoitFieldsWeights, CarModelWithHeavyAxlesIsReportedOnce)
     intake::Shashu_DataSet(snap, ExhaustRelation{});
     EXPECT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(snap.f.ImNumber1[13].Value, 700);
+}
+
+// A car model whose master lacks its capacity, weights and axles holds their "unknown" values: the
+// screen shows those fields empty, stores the unknown values untouched, takes a typed axle as typed and
+// derives no weight from an unknown one.
+TEST_F(DoitFieldsWeights, UnknownValuesOfTheCarModelShowEmptyAndTypedOnesStick)
+{
+    intake::DoitSnapshot snap;
+    snap.f.LvCheck1[6] = QStringLiteral("1");
+    CarModelRec& m = snap.s.CurCarModel;
+    m.定員2 = 99;
+    m.積載量1 = m.積載量2 = 99999;
+    m.車両重量 = 1200;
+    m.総重量1 = m.総重量2 = 999999;
+    m.前前軸重 = m.前後軸重 = m.後前軸重 = m.後後軸重 = 32767;
+    intake::Shashu_DataSet(snap, ExhaustRelation{});
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "unknown axles are no excess";
+    form->setFields(snap.f);
+
+    const std::pair<int, long> unknowns[] = {{1, 99},     {2, 99999},  {3, 99999},  {5, 999999}, {6, 999999},
+                                             {10, 32767}, {11, 32767}, {12, 32767}, {13, 32767}};
+    for (const auto& [i, stored] : unknowns) {
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->Value().isNull()) << "field " << i;
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << "field " << i;
+        EXPECT_EQ(form->fieldsOf().ImNumber1[size_t(i)].Value, stored) << "field " << i;
+    }
+    EXPECT_EQ(number(4), 1200);
+
+    type(form->ImNumber1[13], QStringLiteral("500"));
+    leaveTo(form->ImNumber1[4]);
+    EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("500"));
+    EXPECT_EQ(form->fieldsOf().ImNumber1[13].Value, 500);
+
+    // The vehicle weight changed with the load unknown: no gross weight from the unknown load.
+    type(form->ImNumber1[4], QStringLiteral("1300"));
+    leaveTo(form->ImNumber1[2]);
+    EXPECT_TRUE(form->ImNumber1[5]->Value().isNull());
+    EXPECT_EQ(form->fieldsOf().ImNumber1[5].Value, 999999);
+    EXPECT_EQ(number(13), 500) << "no rear axle from unknown front axles";
+
+    type(form->ImNumber1[2], QStringLiteral("350"));
+    leaveTo(form->ImNumber1[3]);
+    EXPECT_EQ(form->fieldsOf().ImNumber1[2].Value, 350);
 }
 
 } // namespace
