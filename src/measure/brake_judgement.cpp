@@ -49,7 +49,7 @@ std::array<int, 2> judgeAxle(const RowInput& in, int axle, const BrakeTable& std
     const bool wet = k.BT総和判定種別 != 0;
     const int unknown = m.軸重不明[size_t(axle)];
     const int weight = axleWeight(m, axle);
-    if (unknown != 0 || weight < 1)
+    if (unknown != 0 || !AxleWeight_Known(weight))
         return unknown == 1 ? std::array<int, 2>{2, 2} : std::array<int, 2>{0, 0};
     double left = k.BT左[size_t(in.stage)][size_t(axle)];
     double right = k.BT右[size_t(in.stage)][size_t(axle)];

@@ -132,7 +132,7 @@ void brakes(Ctx& x)
                 const double diff =
                     x.mes.BrakeDiffDisplay != 0 ? std::abs(right - left) : k.BT差[size_t(st)][size_t(a)];
                 x.put(ax.diff, diff * scale);
-                if (w > 0)
+                if (AxleWeight_Known(w))
                     Result_BrakeAxle(v, a + 1, bin, x.out.verdicts.MainBrakeVerdicts, axleLocked[size_t(a)],
                                      x.mes, x.opt);
             }

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QMouseEvent>
+#include <algorithm>
 
 namespace lm::measure
 {
@@ -122,17 +123,23 @@ void ResultPanel::place(const ResultState& s)
                 p = &q;
         if (p)
             Label1_[size_t(i)]->setGeometry(p->left / kTw, p->top / kTw, p->width / kTw, p->height / kTw);
+        baseWidth_[size_t(i)] = Label1_[size_t(i)]->width();
     }
+    placeMarks();
+    const QRect smokeAvg = Label1_[58]->geometry();
+    Label4_[1]->setGeometry(smokeAvg.right() + 4, smokeAvg.top(), 12, smokeAvg.height());
+    Label4_[2]->setGeometry(smokeAvg.right() + 14, smokeAvg.top() - 6, 16, smokeAvg.height());
+    Label4_[0]->setGeometry(smokeAvg.left() - 40, smokeAvg.bottom() + 2, 120, 16);
+}
+
+void ResultPanel::placeMarks()
+{
     // Marks beside their values: wet rollers beside the ratios, over-scale beside the intensities.
     const int markOf[9] = {25, 65, 66, 13, 19, 35, 36, 37, 38};
     for (int m = 0; m < 9; ++m) {
         const QRect r = Label1_[size_t(markOf[m])]->geometry();
         Label1_[size_t(82 + m)]->setGeometry(r.right() + 30, r.top(), 28, r.height());
     }
-    const QRect smokeAvg = Label1_[58]->geometry();
-    Label4_[1]->setGeometry(smokeAvg.right() + 4, smokeAvg.top(), 12, smokeAvg.height());
-    Label4_[2]->setGeometry(smokeAvg.right() + 14, smokeAvg.top() - 6, 16, smokeAvg.height());
-    Label4_[0]->setGeometry(smokeAvg.left() - 40, smokeAvg.bottom() + 2, 120, 16);
 }
 
 void ResultPanel::bind(const ResultView& v)
@@ -141,6 +148,10 @@ void ResultPanel::bind(const ResultView& v)
         const ResultLabel& m = v.Label1[size_t(i)];
         ResultLabelWidget* w = Label1_[size_t(i)];
         w->setText(m.caption);
+        // A value wider than its place (a five-digit force or weight) widens the label to the right,
+        // where its unit follows, so that no digit is cut off.
+        const int needed = w->fontMetrics().horizontalAdvance(m.caption) + 2 * w->margin() + 2;
+        w->resize(std::max(baseWidth_[size_t(i)], needed), w->height());
         w->setVisible(m.visible);
         if (m.left >= 0 || m.top >= 0)
             w->move(m.left >= 0 ? m.left / kTw : w->x(), m.top >= 0 ? m.top / kTw : w->y());
@@ -149,6 +160,7 @@ void ResultPanel::bind(const ResultView& v)
                           : QStringLiteral("background:transparent;");
         w->setStyleSheet(style);
     }
+    placeMarks();
     for (int i = 0; i < 26; ++i) {
         const ResultLabel& m = v.Label3[size_t(i)];
         QLabel* w = Label3_[size_t(i)];

@@ -59,11 +59,13 @@ protected:
 
 private:
     void place(const ResultState& s);
+    void placeMarks();
 
     QLabel* Picture1_ = nullptr;
     QLabel* Picture3_ = nullptr;
     std::array<ResultLabelWidget*, 91> Label1_{};
     std::array<QLabel*, 26> Label3_{};
+    std::array<int, 91> baseWidth_{};
     std::array<QLabel*, 3> Label4_{};
 };
 

@@ -85,6 +85,13 @@ struct CarModelRec {
     int16_t 近接排気騒音基準値 = 0;
 };
 
+// An axle weight that a brake ratio can be taken over: 0 or less is no weight, and 32767 is what the
+// master reads when it holds none.
+constexpr bool AxleWeight_Known(int weight)
+{
+    return weight >= 1 && weight < 32767;
+}
+
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000

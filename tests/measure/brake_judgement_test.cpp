@@ -87,6 +87,29 @@ TEST_F(BrakeJudgementTest, AxleAndTotalRowsOfAnOrdinaryCar)
     EXPECT_EQ(panels[3].fore, std::optional<uint32_t>(0xFFFFFFu));
 }
 
+TEST_F(BrakeJudgementTest, AxleWeightTheMasterDoesNotHoldIsNotJudged)
+{
+    // The rear axle's weight reads 32767 when the master holds none: its rows stay unjudged rather than
+    // failing a ratio taken over 32767 kg. A known weight next to it is still judged.
+    CarModelRec m = ordinaryCar();
+    m.後後軸重 = 32767;
+    KensaRec k;
+    k.ブレーキ単位 = 1;
+    k.BT左[1][0] = k.BT右[1][0] = 570;
+    k.BT左[1][3] = k.BT右[1][3] = 250;
+    BrakeVerdicts v{};
+    ResultOptions opt;
+    opt.OwnCriteriaJudge = 1;
+    for (int row : {0, 6})
+        ASSERT_TRUE(Brake_Judge(k, m, 1, row, v, nullptr, mes(), opt));
+    EXPECT_EQ(v[6], (std::array<int, 2>{0, 0}));
+    EXPECT_EQ(v[0], (std::array<int, 2>{1, 1}));
+    // Just below the limit the weight is a weight again: 5000 N over 32766 kg fails the rear sum.
+    m.後後軸重 = 32766;
+    ASSERT_TRUE(Brake_Judge(k, m, 1, 6, v, nullptr, mes(), opt));
+    EXPECT_EQ(v[6], (std::array<int, 2>{2, 2}));
+}
+
 TEST_F(BrakeJudgementTest, StoreFoldsTheRowsIntoTheWordAndTheJobBit)
 {
     const QString car = CarA;

@@ -126,6 +126,38 @@ TEST_F(ResultFormTest, CompletionStageOnTheFourWheelSheet)
     delete form;
 }
 
+TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged)
+{
+    addJob(0x50000000u);
+    // Forces in N (11,400 N in total) and a rear axle whose weight the master does not hold.
+    KensaRec k = storedKensa();
+    k.ブレーキ単位 = 1;
+    k.BT右[1][0] = k.BT左[1][0] = 570;
+    k.BT右[1][3] = k.BT左[1][3] = 0;
+    int msg = 0;
+    ASSERT_EQ(Kensa_Access(ModeWrite, k, msg), DbOk);
+    ShashuRec s;
+    s.車両ID = Car;
+    ASSERT_EQ(Shashu_Access(ModeRead, s, msg), DbOk);
+    s.後後軸重 = 32767;
+    ASSERT_EQ(Shashu_Access(ModeWrite, s, msg), DbOk);
+    AllDB_Close();
+    QPointer<ResultForm> form = open();
+    ASSERT_TRUE(form);
+    struct Shown {
+        int label;
+        const char* text;
+    };
+    for (const Shown& c : {Shown{22, "11400"}, Shown{18, "32767"}}) {
+        const QLabel* l = form->Label1(c.label);
+        EXPECT_EQ(l->text(), QString::fromUtf8(c.text)) << c.label;
+        EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << c.label;
+    }
+    // No ratio is taken over the unknown weight.
+    EXPECT_TRUE(form->Label1(19)->text().isEmpty()) << form->Label1(19)->text().toStdString();
+    delete form;
+}
+
 TEST_F(ResultFormTest, ClassFirstVehicleIdMovesTheBoxes)
 {
     addJob(0x40000000u);
