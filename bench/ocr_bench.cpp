@@ -1,6 +1,6 @@
 // Prints a filled OCR sheet no. 1 (registration number, chassis, owner and user with their address codes
 // and marks, base location, type, mileage, workshop, names and company lines) and a light-vehicle sheet
-// no. 2 filled whole (numbers, model, engine, specification, fuel, serial, inspection, device and
+// no. 2 filled whole (numbers, model, engine, 諸元, fuel, serial, inspection, device and
 // modification codes, mileage, applicant, examinee) to PDF through the sheet's print and, with the same
 // texts and bars at the same places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h);
 // goal <= 1.3 each. Not a test: run it through scripts/bench.sh.
@@ -119,9 +119,9 @@ OcrSheetState filledSheet2()
     model.幅 = 147;
     model.高さ = 179;
     model.排気量 = QStringLiteral("0.658");
-    const QStringList spec = OcrSpec_Captions(model);
-    for (int i = 0; i < spec.size(); ++i)
-        st.setSSPanel2(43 + i, spec[i]);
+    const QStringList shogen = OcrShogen_Captions(model);
+    for (int i = 0; i < shogen.size(); ++i)
+        st.setSSPanel2(43 + i, shogen[i]);
     const print::OcrControls panels{ocrctl::Panel,
                                     [&st](int i, const QString& v, bool) { st.setSSPanel2(i, v); }};
     const print::OcrLabels marks{[&st](int i, quint32 c) { st.setLabel3(i, c); }};

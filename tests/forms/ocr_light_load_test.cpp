@@ -1,5 +1,5 @@
 // The light-vehicle OCR sheets as they open on a job: what each sheet fills from the records and the
-// settings (registration number, chassis, mileage, the specification section of sheet no. 2, the names,
+// settings (registration number, chassis, mileage, the 諸元 section of sheet no. 2, the names,
 // address codes and base location of sheet no. 1), the paper's edition, the items appended to an older
 // layout (once), and a job whose car model cannot be found.
 
@@ -187,13 +187,13 @@ TEST_F(OcrLightLoadTest, ModelEndingsAndDisplacements)
     for (const auto& d : displacements) {
         CarModelRec m;
         m.排気量 = QString::fromUtf16(d.litres);
-        const QStringList c = OcrSpec_Captions(m);
+        const QStringList c = OcrShogen_Captions(m);
         EXPECT_EQ((c[29] + c[30] + c[31]).leftJustified(3), QString::fromUtf16(d.panels));
     }
     CarModelRec m;
     m.車両重量 = 850;
     m.積載量1 = 0;
-    const QStringList c = OcrSpec_Captions(m);
+    const QStringList c = OcrShogen_Captions(m);
     EXPECT_EQ(c[8] + c[9] + c[10] + c[11], QStringLiteral(" 850"));
     EXPECT_EQ(c[2] + c[3] + c[4], QStringLiteral("0"));
 }

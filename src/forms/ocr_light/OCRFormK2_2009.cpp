@@ -170,7 +170,7 @@ QString OcrModel_Shown(const QString& model, bool& modified)
     return m;
 }
 
-QStringList OcrSpec_Captions(const CarModelRec& m)
+QStringList OcrShogen_Captions(const CarModelRec& m)
 {
     QStringList c(32);
     for (int fixed : {47, 50, 54, 58, 62})
@@ -220,9 +220,9 @@ void OcrFill_SheetK2(OcrSheetState& st, const OcrSettings& cfg)
         st.setImText2(21, QStringLiteral("1"));
     print::Ocr_FillCharBoxes(model, 15, panels, 16, &marks, 16);
     print::Ocr_FillCharBoxes(st.carModel.原動機型式, 12, panels, 31, &marks, 31);
-    const QStringList spec = OcrSpec_Captions(st.carModel);
-    for (int i = 0; i < spec.size(); ++i)
-        st.setSSPanel2(43 + i, spec[i]);
+    const QStringList shogen = OcrShogen_Captions(st.carModel);
+    for (int i = 0; i < shogen.size(); ++i)
+        st.setSSPanel2(43 + i, shogen[i]);
     OcrFill_Office(st);
     st.setText1(1, st.kokyaku.使用者);
     st.setText1(2, st.kokyaku.使用者住所);
