@@ -23,7 +23,8 @@ namespace
 const QString kTitle = QStringLiteral("動作環境");
 
 // The master tables whose names the lists of inner tabs 1 to 3 offer.
-const QString kListTables[3] = {QStringLiteral("M車名"), QStringLiteral("M車体形状"), QStringLiteral("M支局名")};
+const QString kListTables[3] = {QStringLiteral("M車名"), QStringLiteral("M車体形状"),
+                                QStringLiteral("M支局名")};
 // The keys of the four lists, by inner tab.
 constexpr int kListKeys[4] = {kCarModelDb, 52, 53, 54};
 
@@ -86,7 +87,8 @@ bool Masters_Fill(SysIniSnapshot& s)
     for (int tab = 1; tab < 4; ++tab)
         s.masterList[size_t(2 * tab + 1)] = ColonList_Split(sys.key.S[kListKeys[tab]]);
     try {
-        auto db = dao::Database::open(cfgpath::join(s.ctx.DataBaseDir, QStringLiteral("各種マスター.mdb")), true);
+        auto db =
+            dao::Database::open(cfgpath::join(s.ctx.DataBaseDir, QStringLiteral("各種マスター.mdb")), true);
         for (int tab = 1; tab < 4; ++tab)
             s.masterList[size_t(2 * tab)] = namesOf(*db, kListTables[tab - 1]);
         db->close();
@@ -133,10 +135,10 @@ void Masters_TabChange(SysIniSnapshot& s, int tab)
 {
     s.masterTab = tab;
     static const char16_t* const words[4] = {u"", u"車名", u"形状", u"支局"};
-    s.masterNotice = tab >= 1 && tab <= 3 ? QStringLiteral("      設定すると設定した") +
-                                                QString::fromUtf16(words[tab]) +
-                                                QStringLiteral("しか選択できなくなります！")
-                                          : QString();
+    s.masterNotice = tab >= 1 && tab <= 3
+                         ? QStringLiteral("      設定すると設定した") + QString::fromUtf16(words[tab]) +
+                               QStringLiteral("しか選択できなくなります！")
+                         : QString();
 }
 
 QList<ini::ProfileKey> Masters_Keys(const SysIniSnapshot& s)
@@ -189,7 +191,8 @@ bool MesInit_EcoCopy(const QString& from, const QString& toFolder)
     const QString tmp = to + QStringLiteral(".new");
     QFile::remove(tmp);
     // Copied beside the old one first, so that a failed copy leaves the old copy in place.
-    const bool ok = QFile::copy(from, tmp) && (!QFileInfo::exists(to) || QFile::remove(to)) && QFile::rename(tmp, to);
+    const bool ok =
+        QFile::copy(from, tmp) && (!QFileInfo::exists(to) || QFile::remove(to)) && QFile::rename(tmp, to);
     if (!ok) {
         QFile::remove(tmp);
         Msg_Exclamation(QStringLiteral("ﾌｧｲﾙ[") + QDir::toNativeSeparators(to) +

@@ -63,10 +63,11 @@ void Ports_Fill(SysIniSnapshot& s)
 void Ports_Fetch(SysIniSnapshot& s)
 {
     int buttons = 4;
-    if (Msg_Question(QStringLiteral("このコンピューターにモデムが搭載されているとフリーズするかもしれません｡\r\n"
-                                    "フリーズした時はルメスタシステムを強制終了してから開き直して下さい｡\r\n"
-                                    "このまま処理を続けて使用できる通信ポート番号を取得しますか？"),
-                     QStringLiteral("通信ポート№リスト更新"), buttons) != AnsYes)
+    if (Msg_Question(
+            QStringLiteral("このコンピューターにモデムが搭載されているとフリーズするかもしれません｡\r\n"
+                           "フリーズした時はルメスタシステムを強制終了してから開き直して下さい｡\r\n"
+                           "このまま処理を続けて使用できる通信ポート番号を取得しますか？"),
+            QStringLiteral("通信ポート№リスト更新"), buttons) != AnsYes)
         return;
     const std::array<int, 2>& held = s.ctx.ComPortNo;
     for (QStringList& rows : s.portRows) {
