@@ -318,9 +318,9 @@ QWidget* SysIniForm::buildTools()
     el->addWidget(SSCommand4[3], 2, 1);
     box(page, 11, u"ダイハツ工業音声システム連携")->hide();
 
-    grid->addWidget(reader, 0, 0, 3, 1);
-    grid->addWidget(photo, 0, 1);
-    grid->addWidget(trasas, 1, 1);
+    grid->addWidget(reader, 0, 0, 1, 2);
+    grid->addWidget(photo, 1, 0, 1, 2);
+    grid->addWidget(trasas, 2, 0);
     grid->addWidget(eco, 2, 1);
     grid->setRowStretch(3, 1);
     return page;
@@ -526,7 +526,7 @@ QWidget* SysIniForm::buildLine()
     pl->addWidget(Label5Fetch, 1, 1);
     QGroupBox* pc =
         frameOf(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
-    auto* pcl = new QHBoxLayout(pc);
+    auto* pcl = new QVBoxLayout(pc);
     pcl->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載パソコン")));
     SSPanel5 = new QGroupBox(pc);
     SSPanel5->setObjectName(QStringLiteral("SSPanel5_0"));
@@ -551,9 +551,9 @@ QWidget* SysIniForm::buildLine()
         fl->addWidget(ImText5[size_t(i)], 2 * i + 1, 0);
         fl->addWidget(SSCommand5[size_t(1 + i)], 2 * i + 1, 1);
     }
-    grid->addWidget(line, 0, 0, 2, 1);
-    grid->addWidget(ports, 0, 1);
-    grid->addWidget(pc, 1, 1);
+    grid->addWidget(line, 0, 0);
+    grid->addWidget(pc, 0, 1);
+    grid->addWidget(ports, 1, 0, 1, 2);
     grid->addWidget(folders, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     return page;

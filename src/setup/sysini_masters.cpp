@@ -83,8 +83,9 @@ bool Masters_Fill(SysIniSnapshot& s)
     const settings::SysIniSettings& sys = settings::sysIni();
     s.masterList = {};
     s.masterList[0] = CarModel_Names(s.ctx.DataBaseDir);
-    s.masterList[1] = ColonList_Split(sys.CarModelDbList);
-    for (int tab = 1; tab < 4; ++tab)
+    // The stored list, not the one the loader completed: an empty list means every master of the folder,
+    // and a registration of other settings must not turn it into the masters of today.
+    for (int tab = 0; tab < 4; ++tab)
         s.masterList[size_t(2 * tab + 1)] = ColonList_Split(sys.key.S[kListKeys[tab]]);
     try {
         auto db =

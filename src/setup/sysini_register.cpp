@@ -86,6 +86,13 @@ bool lineNameFiles(const SysIniSnapshot& s)
     return ok;
 }
 
+void keepEmptyKeys(QList<ini::ProfileKey>& keys)
+{
+    for (ini::ProfileKey& k : keys)
+        if (k.value.isNull())
+            k.value = QStringLiteral("");
+}
+
 } // namespace
 
 SysIniSink SysIniSink::program()
@@ -162,6 +169,12 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
         plan.ecoCopy = {cfgpath::join(s.ctx.DataDir, settings::mesinit::kLine1File), sys.CSVDataDir};
     // Step 13: whether the ports must be registered again.
     plan.PortsChanged = portsChanged(s, handheldKindOf(plan.sysinit).toInt());
+    // Every key is written, an empty one as "key=": a null text would take the key out of the file, and its
+    // reader would fall back on its default.
+    for (QList<ini::ProfileKey>* keys : {&plan.sysinit, &plan.prtinit, &plan.mesinit})
+        keepEmptyKeys(*keys);
+    for (auto& side : plan.sideFiles)
+        keepEmptyKeys(side.second);
     return plan;
 }
 

@@ -5,6 +5,7 @@
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
+#include "platform/codepage/codepage.h"
 #include "platform/registry/registry.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -161,6 +162,10 @@ TEST_F(SysIniFormTest, PageTwoMovesNamesBetweenItsListsAndRegisteringStoresThem)
     EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("ﾏｽﾀｰ関係"),
                       QStringLiteral("形状ﾘｽﾄ")),
               QStringLiteral("キャブオーバ:"));
+    // The empty lists are written as empty keys, not left out.
+    const QString text = cp932::decode(bytes(QStringLiteral("SYSINIT.ini")));
+    EXPECT_TRUE(text.contains(QStringLiteral("使用住所DB=\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("車名ﾘｽﾄ=\r\n")));
 }
 
 TEST_F(SysIniFormTest, TheFolderBoxesNameWhatToChooseAndARefusedDestinationGetsTheFocus)

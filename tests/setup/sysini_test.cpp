@@ -819,6 +819,12 @@ TEST_F(SysIniRulesTest, MasterListsShowWhatExistsAndWhatIsStoredAndMoveNamesWith
     EXPECT_EQ(valueOf(keys, QStringLiteral("形状ﾘｽﾄ")), QString());
     EXPECT_EQ(valueOf(keys, QStringLiteral("支局ﾘｽﾄ")), QStringLiteral("品川:練馬:"));
     EXPECT_EQ(ColonList_Split(QString()), QStringList{});
+    // Nothing stored: every master is searched (the loader lists them all), and the right list stays
+    // empty, so that registering keeps it so.
+    writeFile(path(QStringLiteral("db/車種/トヨタ.mdb")), "");
+    load(QStringLiteral("[ﾏｽﾀｰ関係]\n"));
+    EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("トヨタ:"));
+    EXPECT_TRUE(snapshot().masterList[1].isEmpty());
     EXPECT_EQ(ColonList_Split(QStringLiteral("a::b:")), (QStringList{"a", "", "b"}));
 }
 
