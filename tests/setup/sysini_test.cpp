@@ -601,6 +601,7 @@ TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFo
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)が指定されていません！"));
     EXPECT_EQ(s.page, 3);
+    EXPECT_EQ(s.focusBox, QStringLiteral("ImText4_0")); // the screen puts the focus in the empty box
     EXPECT_TRUE(r.files.isEmpty());
     EXPECT_TRUE(r.registry.isEmpty());
 
