@@ -195,6 +195,11 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
             settings::IniWrite_Failed(file, kTitle);
     for (const RegistryValue& v : plan.registry)
         sink.saveSetting(v.section, v.key, v.value);
+    // The other account's result folder counts at once: the close reads the settings files again, not the
+    // registry's paths.
+    const QString otherUser = cfgpath::toLocal(s.folder[3]);
+    settings::paths().OtherUserLineTempRecvDir =
+        otherUser.isEmpty() ? QString() : cfgpath::withTrailingSeparator(otherUser);
     s.registeredDbDir = plan.DataBaseDir;
     const QStringList unmade = AddressDb_Make(cfgpath::toLocal(plan.DataBaseDir), s.ctx.CityCodeDigits);
     if (!unmade.isEmpty())

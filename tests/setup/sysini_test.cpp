@@ -865,10 +865,14 @@ TEST_F(SysIniRulesTest, RegistrationStoresTheListsAndCopiesMesinitForTheEcoExcha
     SysIniSnapshot s = SysIni_Snapshot(c);
     EXPECT_EQ(s.tool[TcEcoExchange].value, 1);
     EXPECT_TRUE(s.ecoDirEnabled);
+    s.folder[3] = path(QStringLiteral("other"));
     ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
     EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("支局ﾘｽﾄ")), QStringLiteral("品川:"));
     EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("CSV書出し")), QStringLiteral("1"));
     EXPECT_EQ(registryOf(r, QStringLiteral("CSVDataDir")), path(QStringLiteral("eco/")));
+    // The other account's result folder is in use at once.
+    EXPECT_EQ(registryOf(r, QStringLiteral("OtherUserLineTempRecvDir")), path(QStringLiteral("other")));
+    EXPECT_EQ(settings::paths().OtherUserLineTempRecvDir, path(QStringLiteral("other/")));
     EXPECT_EQ(
         readKey(path(QStringLiteral("eco/MESINIT.ini")), QStringLiteral("ｽﾋﾟｰﾄﾞ"), QStringLiteral("KEY")),
         QStringLiteral("new"));
