@@ -755,6 +755,50 @@ TEST_F(SysIniRulesTest, PortsThatCannotOpenPutTheKindsInForceBack)
     EXPECT_EQ(valueOf(r.files[4].second, QStringLiteral("HHC種別")), QStringLiteral("3"));
 }
 
+TEST_F(SysIniRulesTest, PortsAreRegisteredAgainOnlyWhenASettingOfThemChanged)
+{
+    struct Case {
+        const char* name;
+        const char* lineCpu; // in force
+        const char* kind;    // chosen
+        const char* protocol;
+        const char* hhc; // chosen on page 0
+        std::array<int, 2> ports;
+        int twoLines;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing changed", "4", "4", "0", "3", {3, 5}, 0, false},
+        {"no line to a serial line", "3", "4", "0", "3", {3, 5}, 0, true},
+        {"no line to a networked ZEDA line", "3", "7", "1", "3", {3, 5}, 0, false},
+        {"no line to a line through another computer", "3", "5", "0", "3", {3, 5}, 0, false},
+        {"the handheld now on its port", "4", "4", "0", "1", {3, 5}, 0, true},
+        {"another line port", "4", "4", "0", "3", {3, 6}, 0, true},
+        {"two lines now", "4", "4", "0", "3", {3, 5}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(QStringLiteral("[動作条件]\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n検査ライン接続方式=0\nﾗｲﾝCPU=") +
+             QString::fromLatin1(c.lineCpu) + u'\n');
+        SysIniRecord r;
+        SysIniSnapshot s = snapshot();
+        s.lineKind = QString::fromLatin1(c.kind);
+        s.protocol = QString::fromLatin1(c.protocol);
+        s.hhcKind = QString::fromLatin1(c.hhc);
+        s.ChosenPorts = c.ports;
+        s.line[LoTwoLines].value = c.twoLines;
+        const std::optional<SysIniPlan> plan = SysIni_Plan(s, recording(r));
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->PortsChanged, c.changed);
+        // Unchanged and not fetched: the ports are left alone.
+        if (!c.changed) {
+            EXPECT_EQ(SysIni_Apply(s, *plan, recording(r)), RegisterResult::Done);
+            EXPECT_EQ(r.portOpens, 0);
+            EXPECT_EQ(registryOf(r, QStringLiteral("ComPort1")), QStringLiteral("(missing)"));
+        }
+    }
+}
+
 // Names in a master table of 各種マスター.mdb of the fixture's database folder.
 void sysIniMasterNames(const QString& file, const QString& table, const QStringList& names)
 {
