@@ -669,7 +669,13 @@ void SysIniForm::build()
         b->installEventFilter(this);
     Timer0 = new QTimer(this);
     Timer0->setInterval(500);
-    connect(Timer0, &QTimer::timeout, this, [this] { rule([this] { Ports_Blink(snap_); }); });
+    // A tick changes only the fetch button: the other controls keep what is being typed in them.
+    connect(Timer0, &QTimer::timeout, this, [this] {
+        if (firstActivation_ || applying_)
+            return;
+        Ports_Blink(snap_);
+        showFetchLook();
+    });
     Timer0->start();
     connectEvents();
 }
@@ -1062,17 +1068,7 @@ void SysIniForm::apply()
     QPalette panel = SSPanel5->palette();
     panel.setColor(QPalette::Window, s.fetchEnabled ? QColor(255, 0, 0) : palette().color(QPalette::Button));
     SSPanel5->setPalette(panel);
-    if (!SSCommand5[0]->hasFocus()) {
-        QPalette look = palette();
-        if (s.fetchAlert) {
-            look.setColor(QPalette::Button, QColor(0, 255, 255));
-            look.setColor(QPalette::ButtonText, QColor(255, 0, 0));
-        }
-        SSCommand5[0]->setPalette(look);
-    }
-    QFont bold = SSCommand5[0]->font();
-    bold.setBold(s.fetchAlert);
-    SSCommand5[0]->setFont(bold);
+    showFetchLook();
     if (s.blinkTimer != Timer0->isActive())
         s.blinkTimer ? Timer0->start() : Timer0->stop();
     SSFrame5[6]->setEnabled(s.folderFrameEnabled);
@@ -1105,6 +1101,24 @@ void SysIniForm::apply()
     if (SSTab1->currentIndex() != s.page)
         SSTab1->setCurrentIndex(s.page);
     applying_ = false;
+}
+
+void SysIniForm::showFetchLook()
+{
+    // The blinking look of the fetch button (cyan, red and bold) or its normal one; the focus colour of a
+    // focused button stays.
+    const SysIniSnapshot& s = snap_;
+    if (!SSCommand5[0]->hasFocus()) {
+        QPalette look = palette();
+        if (s.fetchAlert) {
+            look.setColor(QPalette::Button, QColor(0, 255, 255));
+            look.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        }
+        SSCommand5[0]->setPalette(look);
+    }
+    QFont bold = SSCommand5[0]->font();
+    bold.setBold(s.fetchAlert);
+    SSCommand5[0]->setFont(bold);
 }
 
 void SysIniForm::SSTab1_Click(int page)

@@ -128,6 +128,7 @@ private:
     void folderTips();
     // Puts the focus in the box a refused registration named.
     void focusNamedBox();
+    void showFetchLook();
 
     SysIniSnapshot snap_;
     bool closed_ = false;
