@@ -201,7 +201,11 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
     settings::paths().OtherUserLineTempRecvDir =
         otherUser.isEmpty() ? QString() : cfgpath::withTrailingSeparator(otherUser);
     s.registeredDbDir = plan.DataBaseDir;
-    const QStringList unmade = AddressDb_Make(cfgpath::toLocal(plan.DataBaseDir), s.ctx.CityCodeDigits);
+    // A database folder this computer cannot reach gets no address databases (never ones beside the
+    // working folder).
+    const QString localDb = cfgpath::toLocal(plan.DataBaseDir);
+    const QStringList unmade =
+        localDb.isEmpty() ? QStringList() : AddressDb_Make(localDb, s.ctx.CityCodeDigits);
     if (!unmade.isEmpty())
         Msg_Exclamation(QStringLiteral("住所データベースを作成できません｡\r\n") +
                             unmade.join(QStringLiteral("\r\n")),
