@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "support/user_config.h"
+
 int main(int argc, char** argv)
 {
+    const lm::test::IsolatedUserConfig userConfig;
     QCoreApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
