@@ -1,9 +1,10 @@
-// Reopening a job from the progress board: the board's command of a double-click on the job's 登録 cell
-// (mnuInput_A) opens the certificate screen on the job, up to the end of its first activation, against a
-// raw reference of the same work done with the toolkit and SQLite alone: the job's rows read with the
-// SQLite C API and shown in a plain form holding as many line edits, labels, lists, buttons and frames as
-// the screen holds. A second figure times the screen's own read of the job's records (Doit_Read) against
-// that raw read alone. Both in paired rounds (bench/paired_rounds.h); goal <= 1.5.
+// Reopening a job from the progress board: the board's commands of a double-click on the job's 登録 and
+// 装備 cells (mnuInput_A, mnuInput_B) open the certificate and the equipment screen on the job, each timed
+// up to the end of its first activation, against a raw reference of the same work done with the toolkit
+// and SQLite alone: the job's rows read with the SQLite C API and shown in a plain form holding as many
+// line edits, labels, lists, buttons and frames as the screen holds. A third figure times the certificate
+// screen's own read of the job's records (Doit_Read) against that raw read alone. All in paired rounds
+// (bench/paired_rounds.h); goal <= 1.5.
 // Usage: lm_reopen_bench <installation> (a demo installation with its sample jobs, as scripts/bench.sh lays
 // it out). Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
@@ -110,9 +111,10 @@ QStringList rawReadRows(const QString& dbDir, const QString& storedId)
         const QByteArray key = storedId.toUtf8();
         const QByteArray upTo = key + "\xF4\x8F\xBF\xBF";
         for (const QString& table : tables) {
-            const QByteArray sql = QStringLiteral("SELECT * FROM \"%1\" WHERE \"車両ID\" >= ?1 AND \"車両ID\" < ?2")
-                                       .arg(table)
-                                       .toUtf8();
+            const QByteArray sql =
+                QStringLiteral("SELECT * FROM \"%1\" WHERE \"車両ID\" >= ?1 AND \"車両ID\" < ?2")
+                    .arg(table)
+                    .toUtf8();
             sqlite3_stmt* q = nullptr;
             if (sqlite3_prepare_v2(db, sql.constData(), -1, &q, nullptr) != SQLITE_OK) {
                 sqlite3_finalize(q);
@@ -137,7 +139,9 @@ void showRawForm(const ControlCounts& c, const QStringList& values)
     QWidget form;
     form.resize(1000, 700);
     int n = 0;
-    const auto place = [&](QWidget* w) { w->setGeometry(8 + (n % 8) * 120, 8 + (n / 8) * 26 % 680, 112, 22); };
+    const auto place = [&](QWidget* w) {
+        w->setGeometry(8 + (n % 8) * 120, 8 + (n / 8) * 26 % 680, 112, 22);
+    };
     const auto text = [&] { return values.isEmpty() ? QString() : values.at(n % values.size()); };
     for (int i = 0; i < c.frames; ++i, ++n)
         place(new QFrame(&form));
@@ -185,8 +189,9 @@ int main(int argc, char** argv)
     {
         app::LmMDIForm window;
         window.resize(1600, 1000);
-        if (window.MDIForm_Load({QStringLiteral("/r[%1/db]").arg(root), QStringLiteral("/i[%1/data]").arg(root)},
-                                root + QStringLiteral("/program"))) {
+        if (window.MDIForm_Load(
+                {QStringLiteral("/r[%1/db]").arg(root), QStringLiteral("/i[%1/data]").arg(root)},
+                root + QStringLiteral("/program"))) {
             std::fprintf(stderr, "the program did not start on %s\n", qPrintable(root));
             return 1;
         }
@@ -202,17 +207,7 @@ int main(int argc, char** argv)
         }
         const QString storedId = RegNo_Convert(carId, 1);
         const QString dbDir = settings::paths().DataBaseDir;
-        ControlCounts controls;
-        const auto closeScreen = [&] {
-            if (Screen* s = window.loadedForm(QStringLiteral("DoitForm"))) {
-                QWidget* frame = s->parentWidget() ? s->parentWidget() : s;
-                frame->close();
-            }
-            settle();
-            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        };
-        bool opened = true;
-        int boxesInOpen = 0;
+        const int rounds = lm::bench::roundsArgument(arguments, kRounds);
         // A work screen closes the board; closing it loads the board again on the job worked on.
         const auto boardShown = [&] {
             if (!window.board())
@@ -220,43 +215,63 @@ int main(int argc, char** argv)
             settle();
             return window.board();
         };
-        const lm::bench::Side ours = [&](int) {
-            BoardScreen* shown = boardShown();
-            opened = opened && shown && shown->currentCarIdDisp() == carId;
-            if (shown)
-                shown->focusGrid();
-            const int boxesBefore = answers.asked;
-            lm::bench::Span span;
-            window.runCommand(QStringLiteral("mnuInput_A"));
-            settle();
-            const double ms = span.ms();
-            boxesInOpen += answers.asked - boxesBefore;
-            Screen* screen = window.loadedForm(QStringLiteral("DoitForm"));
-            opened = opened && screen != nullptr;
-            if (screen)
-                controls = countControls(*screen);
-            if (screen && qEnvironmentVariableIsSet("LM_BENCH_SHOW_BOXES"))
-                for (const QLineEdit* e : screen->findChildren<QLineEdit*>())
-                    if (!e->text().isEmpty())
-                        std::fprintf(stderr, "field %s: %s\n", qPrintable(e->objectName()), qPrintable(e->text()));
-            closeScreen();
-            return ms;
-        };
-        const lm::bench::Side raw = [&](int) {
-            lm::bench::Span span;
-            showRawForm(controls, rawReadRows(dbDir, storedId));
-            return span.ms();
-        };
-        const int rounds = lm::bench::roundsArgument(arguments, kRounds);
-        const lm::bench::PairedResult open = lm::bench::pairedRounds(rounds, ours, raw);
-        if (!opened) {
-            std::fprintf(stderr, "the certificate screen did not open for %s (%d boxes, the last: %s)\n",
-                         qPrintable(carId), answers.asked, qPrintable(answers.last));
-            code = 1;
-        } else {
-            lm::bench::printResult(QStringLiteral("reopen of %1 on the certificate screen").arg(carId.simplified()),
+        // The board's cells 登録 and 装備 open these screens by their commands.
+        const struct {
+            const char* command;
+            const char* form;
+            const char* title;
+        } screens[] = {{"mnuInput_A", "DoitForm", "certificate screen"},
+                       {"mnuInput_B", "SoubiForm", "equipment screen"}};
+        for (const auto& target : screens) {
+            const QString form = QString::fromLatin1(target.form);
+            ControlCounts controls;
+            bool opened = true;
+            int boxesInOpen = 0;
+            const auto closeScreen = [&] {
+                if (Screen* s = window.loadedForm(form)) {
+                    QWidget* frame = s->parentWidget() ? s->parentWidget() : s;
+                    frame->close();
+                }
+                settle();
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            };
+            const lm::bench::Side ours = [&](int) {
+                BoardScreen* shown = boardShown();
+                opened = opened && shown && shown->currentCarIdDisp() == carId;
+                if (shown)
+                    shown->focusGrid();
+                const int boxesBefore = answers.asked;
+                lm::bench::Span span;
+                window.runCommand(QString::fromLatin1(target.command));
+                settle();
+                const double ms = span.ms();
+                boxesInOpen += answers.asked - boxesBefore;
+                Screen* screen = window.loadedForm(form);
+                opened = opened && screen != nullptr;
+                if (screen)
+                    controls = countControls(*screen);
+                closeScreen();
+                return ms;
+            };
+            const lm::bench::Side raw = [&](int) {
+                lm::bench::Span span;
+                showRawForm(controls, rawReadRows(dbDir, storedId));
+                return span.ms();
+            };
+            const lm::bench::PairedResult open = lm::bench::pairedRounds(rounds, ours, raw);
+            if (!opened) {
+                std::fprintf(stderr, "the %s did not open for %s (%d boxes, the last: %s)\n", target.title,
+                             qPrintable(carId), answers.asked, qPrintable(answers.last));
+                code = 1;
+                continue;
+            }
+            lm::bench::printResult(QStringLiteral("reopen of %1 on the %2")
+                                       .arg(carId.simplified(), QString::fromLatin1(target.title)),
                                    open, 1.5, QStringLiteral("board command to screen ready"),
                                    QStringLiteral("SQLite read + plain form"));
+            if (boxesInOpen > 0)
+                std::printf("  boxes answered while the screen opened: %d (the last: %s)\n", boxesInOpen,
+                            qPrintable(answers.last.left(60)));
         }
         // The screen's read of the job's records into its snapshot, as its first activation runs it.
         const lm::bench::Side read = [&](int) {
@@ -275,11 +290,8 @@ int main(int argc, char** argv)
             return span.ms();
         };
         const lm::bench::PairedResult records = lm::bench::pairedRounds(rounds, read, rawRead);
-        lm::bench::printResult(QStringLiteral("the job's records read"), records, 1.5, QStringLiteral("Doit_Read"),
-                               QStringLiteral("SQLite C API"));
-        if (boxesInOpen > 0)
-            std::printf("  boxes answered while the screen opened: %d (the last: %s)\n", boxesInOpen,
-                        qPrintable(answers.last.left(60)));
+        lm::bench::printResult(QStringLiteral("the job's records read"), records, 1.5,
+                               QStringLiteral("Doit_Read"), QStringLiteral("SQLite C API"));
     }
     setPrompter(nullptr);
     return code;
