@@ -18,25 +18,32 @@
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
+#include "setup/sysini_masters.h"
+#include "setup/sysini_ports.h"
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
+#include "setup/sysini_tools.h"
 #include "store/job_db.h"
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDir>
+#include <QFileInfo>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::setup
@@ -193,6 +200,132 @@ QWidget* SysIniForm::buildBasic()
     return page;
 }
 
+QWidget* SysIniForm::buildMasters()
+{
+    auto* page = new QWidget;
+    auto* h = new QHBoxLayout(page);
+    SSTab2 = new QTabWidget(page);
+    SSTab2->setObjectName(QStringLiteral("SSTab2"));
+    const char16_t* tabs[4] = {u"車種マスター", u"車名リスト", u"形状リスト", u"支局リスト"};
+    const char16_t* labels[8] = {u"【存在する車種マスター】", u"【検索する車種マスター】",
+                                 u"【存在する車名マスター】", u"【表示する車名リスト】",
+                                 u"【存在する形状マスター】", u"【表示する形状リスト】",
+                                 u"【存在する支局マスター】", u"【表示する支局リスト】"};
+    for (int tab = 0; tab < 4; ++tab) {
+        auto* inner = new QWidget;
+        auto* g = new QGridLayout(inner);
+        for (int side = 0; side < 2; ++side) {
+            const int i = 2 * tab + side;
+            auto* label = new QLabel(QString::fromUtf16(labels[i]), inner);
+            label->setObjectName(QStringLiteral("Label2_%1").arg(i));
+            List2[size_t(i)] = new QListWidget(inner);
+            List2[size_t(i)]->setObjectName(QStringLiteral("List2_%1").arg(i));
+            List2[size_t(i)]->setSelectionMode(QAbstractItemView::ExtendedSelection);
+            g->addWidget(label, 0, side);
+            g->addWidget(List2[size_t(i)], 1, side);
+        }
+        SSTab2->addTab(inner, QString::fromUtf16(tabs[tab]));
+    }
+    h->addWidget(SSTab2, 1);
+    auto* buttons = new QVBoxLayout;
+    const char16_t* captions[4] = {u"追加", u"全追加", u"削除", u"全削除"};
+    const char16_t* tips[4] = {
+        u"左側で選択された車種マスターを【使用車種マスター】に追加します。",
+        u"左側にある全ての車種マスターを【使用車種マスター】に追加します。",
+        u"右側で選択(複数選択可)された車種マスターを【使用車種マスター】から削除します。",
+        u"右側で選択(複数選択可)された車種マスターを【使用車種マスター】から削除します。"};
+    buttons->addStretch(1);
+    for (int i = 0; i < 4; ++i) {
+        SSCommand2[size_t(i)] =
+            commandButton(page, QStringLiteral("SSCommand2"), i, QString::fromUtf16(captions[i]));
+        SSCommand2[size_t(i)]->setToolTip(QString::fromUtf16(tips[i]));
+        SSCommand2[size_t(i)]->setIcon(QIcon(Picture_Path(
+            settings::paths().BmpDir, i < 2 ? QStringLiteral("右矢印.gif") : QStringLiteral("削除.gif"))));
+        buttons->addWidget(SSCommand2[size_t(i)]);
+    }
+    buttons->addStretch(1);
+    h->addLayout(buttons);
+    return page;
+}
+
+QWidget* SysIniForm::buildTools()
+{
+    auto* page = new QWidget;
+    auto* grid = new QGridLayout(page);
+    const auto box = [&](QWidget* parent, int index, const char16_t* caption) {
+        iCheck4[size_t(index)] =
+            checkBox(parent, QStringLiteral("iCheck4"), index, QString::fromUtf16(caption));
+        return iCheck4[size_t(index)];
+    };
+    const auto frame = [&](int index, const char16_t* caption, QWidget* parent) {
+        return frameOf(SSFrame4, QStringLiteral("SSFrame4"), index, QString::fromUtf16(caption), parent);
+    };
+    QGroupBox* reader = frame(0, u"車検証読取ツール", page);
+    auto* rl = new QGridLayout(reader);
+    rl->addWidget(box(reader, TcQrReader, u"QRリーダー使用"), 0, 0);
+    rl->addWidget(box(reader, TcWebCamera, u"WEBカメラ使用"), 0, 1);
+    rl->addWidget(box(reader, TcScanner, u"スキャナー使用"), 0, 2);
+    auto* midLabel = new QLabel(QStringLiteral("中間ファイル位置"), reader);
+    midLabel->setObjectName(QStringLiteral("Label4_7"));
+    rl->addWidget(midLabel, 1, 0);
+    ImText4Reader = textBox(reader, QStringLiteral("ImText4_7"));
+    rl->addWidget(ImText4Reader, 1, 1, 1, 2);
+    SSCommand4[4] = commandButton(reader, QStringLiteral("SSCommand4"), 4, QStringLiteral("参照"));
+    rl->addWidget(SSCommand4[4], 1, 3);
+    const char16_t* groups[3] = {u"依頼者欄に表示する項目", u"名称・住所コードの使用", u"過去の入庫情報"};
+    const std::vector<std::vector<const char16_t*>> options = {{u"使用者", u"所有者", u"空白", u"都度選択"},
+                                                               {u"使用", u"未使用", u"都度選択"},
+                                                               {u"使用", u"未使用"}};
+    for (int g = 0; g < 3; ++g) {
+        QGroupBox* f = frame(4 + g, groups[g], reader);
+        auto* fl = new QHBoxLayout(f);
+        auto* group = new QButtonGroup(this);
+        for (size_t b = 0; b < options[size_t(g)].size(); ++b) {
+            QRadioButton* r = radioButton(f, QStringLiteral("SSOption%1_%2").arg(g + 1).arg(b),
+                                          QString::fromUtf16(options[size_t(g)][b]));
+            ReaderOption[size_t(g)][b] = r;
+            group->addButton(r, int(b));
+            fl->addWidget(r);
+        }
+        rl->addWidget(f, 2 + g, 0, 1, 4);
+    }
+    Label7 = new QLabel(QStringLiteral("※使用時は過去の入庫情報を優先的に表示します。"), reader);
+    Label7->setObjectName(QStringLiteral("Label7_0"));
+    rl->addWidget(Label7, 5, 0, 1, 4);
+
+    QGroupBox* photo = frame(3, u"車両撮影ツール", page);
+    auto* pl = new QVBoxLayout(photo);
+    pl->addWidget(box(photo, TcPhoto, u"使用"));
+    SSCommand4[5] =
+        commandButton(photo, QStringLiteral("SSCommand4"), 5,
+                      QStringLiteral("アプリケーション設定（連動情報･撮影タイミング･データ保存先など）"));
+    pl->addWidget(SSCommand4[5]);
+    QGroupBox* trasas = frame(7, u"トレサス関係", page);
+    auto* tl = new QHBoxLayout(trasas);
+    tl->addWidget(box(trasas, TcTrasas, u"トレサスと連携する"));
+    auto* next = new QLabel(QStringLiteral("※次回起動時から有効"), trasas);
+    next->setObjectName(QStringLiteral("Label7_1"));
+    tl->addWidget(next);
+    QGroupBox* eco = frame(2, u"エコ診断システム連動", page);
+    auto* el = new QGridLayout(eco);
+    el->addWidget(box(eco, TcEcoExchange, u"連動する"), 0, 0, 1, 2);
+    auto* ecoLabel = new QLabel(QStringLiteral("【連動フォルダー】"), eco);
+    ecoLabel->setObjectName(QStringLiteral("Label4_6"));
+    el->addWidget(ecoLabel, 1, 0, 1, 2);
+    ImText4Eco = textBox(eco, QStringLiteral("ImText4_6"));
+    SSCommand4[3] = commandButton(eco, QStringLiteral("SSCommand4"), 3, QStringLiteral("参照"));
+    el->addWidget(ImText4Eco, 2, 0);
+    el->addWidget(SSCommand4[3], 2, 1);
+    box(page, 11, u"ダイハツ工業音声システム連携")->hide();
+
+    grid->addWidget(reader, 0, 0, 1, 2);
+    grid->addWidget(photo, 1, 0, 1, 2);
+    grid->addWidget(trasas, 2, 0);
+    grid->addWidget(eco, 2, 1);
+    grid->setRowStretch(3, 1);
+    return page;
+}
+
 QWidget* SysIniForm::buildAids()
 {
     auto* page = new QWidget;
@@ -290,10 +423,14 @@ QWidget* SysIniForm::buildAids()
 
 QWidget* SysIniForm::buildLink()
 {
+    auto* outer = new QWidget;
+    SSTab3 = new QTabWidget(outer);
+    SSTab3->setObjectName(QStringLiteral("SSTab3"));
+    (new QVBoxLayout(outer))->addWidget(SSTab3);
     auto* page = new QWidget;
     auto* v = new QVBoxLayout(page);
-    auto* link = new QGroupBox(QStringLiteral("事務処理システム連動"), page);
-    link->setObjectName(QStringLiteral("SSFrame4_1"));
+    QGroupBox* link =
+        frameOf(SSFrame4, QStringLiteral("SSFrame4"), 1, QStringLiteral("事務処理システム連動"), page);
     auto* g = new QGridLayout(link);
     CSComboBox4 = codeCombo(link, QStringLiteral("CSComboBox4"), 0);
     CSComboBox4->setColumnWidths({0, 0, 60});
@@ -317,12 +454,15 @@ QWidget* SysIniForm::buildLink()
     }
     g->addWidget(new QLabel(QStringLiteral("通信ログ保存フォルダー"), link), 5, 0, 1, 4);
     ImText4Log = textBox(link, QStringLiteral("ImText4_3"));
-    SSCommand4Log = commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
+    SSCommand4Log = SSCommand4[0] =
+        commandButton(link, QStringLiteral("SSCommand4"), 0, QStringLiteral("参照"));
     g->addWidget(ImText4Log, 6, 0, 1, 3);
     g->addWidget(SSCommand4Log, 6, 3);
     v->addWidget(link);
     v->addStretch(1);
-    return page;
+    SSTab3->addTab(page, QStringLiteral("外部システム連動"));
+    SSTab3->addTab(buildTools(), QStringLiteral("オプションツール連動"));
+    return outer;
 }
 
 QWidget* SysIniForm::buildLine()
@@ -364,32 +504,56 @@ QWidget* SysIniForm::buildLine()
 
     QGroupBox* ports =
         frameOf(SSFrame5, QStringLiteral("SSFrame5"), 2, QStringLiteral("通信ポート番号"), SSFrame5[0]);
-    auto* pl = new QHBoxLayout(ports);
+    auto* pl = new QGridLayout(ports);
     for (int i = 0; i < 2; ++i) {
         QGroupBox* f = frameOf(SSFrame5, QStringLiteral("SSFrame5"), 4 + i, QString(), ports);
+        auto* fl = new QHBoxLayout(f);
+        auto* com = new QLabel(QStringLiteral("ＣＯＭ"), f);
+        com->setObjectName(QStringLiteral("Label5_%1").arg(2 + i));
+        fl->addWidget(com);
+        // The number box and the list take the same place; the modem rule shows one of them.
         ImNumber5[size_t(i)] = numberField(f, QStringLiteral("ImNumber5"), i);
-        (new QVBoxLayout(f))->addWidget(ImNumber5[size_t(i)]);
-        pl->addWidget(f);
+        PortList[size_t(i)] = codeCombo(f, QStringLiteral("CSComboBox5"), 1 + i);
+        fl->addWidget(ImNumber5[size_t(i)]);
+        fl->addWidget(PortList[size_t(i)]);
+        pl->addWidget(f, 0, i);
     }
+    SSCommand5[0] =
+        commandButton(ports, QStringLiteral("SSCommand5"), 0, QStringLiteral("最新の通信ポート番号を取得"));
+    pl->addWidget(SSCommand5[0], 1, 0);
+    Label5Fetch = new QLabel(QStringLiteral("モデム搭載パソコンは使用禁止"), ports);
+    Label5Fetch->setObjectName(QStringLiteral("Label5_4"));
+    pl->addWidget(Label5Fetch, 1, 1);
     QGroupBox* pc =
         frameOf(SSFrame5, QStringLiteral("SSFrame5"), 3, QStringLiteral("パソコン本体"), SSFrame5[0]);
-    (new QVBoxLayout(pc))->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載")));
+    auto* pcl = new QVBoxLayout(pc);
+    pcl->addWidget(check(pc, LoModem, QStringLiteral("モデム搭載パソコン")));
+    SSPanel5 = new QGroupBox(pc);
+    SSPanel5->setObjectName(QStringLiteral("SSPanel5_0"));
+    SSPanel5->setAutoFillBackground(true);
+    auto* wl = new QVBoxLayout(SSPanel5);
+    wl->addWidget(new QLabel(QStringLiteral("モデム搭載パソコンはフリーズする可能性あり！"), SSPanel5));
+    wl->addWidget(new QLabel(QStringLiteral("必ずチェックマークを付けて手動入力して下さい｡"), SSPanel5));
+    pcl->addWidget(SSPanel5, 1);
 
     QGroupBox* folders =
         frameOf(SSFrame5, QStringLiteral("SSFrame5"), 6, QStringLiteral("共有フォルダー"), SSFrame5[0]);
     auto* fl = new QGridLayout(folders);
-    const char16_t* folderNames[4] = {u"", u"", u"検査ラインと接続されているパソコン側の計測設定ファイル位置",
-                                      u"他アカウント用検査結果受信位置"};
+    const char16_t* folderNames[4] = {u"", u"", u"検査ライン接続パソコン計測設定ファイル",
+                                      u"検査結果データ保存先(別アカウント受信用)"};
     for (int i = 0; i < 4; ++i) {
         auto* label = new QLabel(QString::fromUtf16(folderNames[i]), folders);
         label->setObjectName(QStringLiteral("Label5_f%1").arg(i));
         ImText5[size_t(i)] = textBox(folders, QStringLiteral("ImText5_%1").arg(i));
-        fl->addWidget(label, 2 * i, 0);
+        SSCommand5[size_t(1 + i)] =
+            commandButton(folders, QStringLiteral("SSCommand5"), 1 + i, QStringLiteral("参照"));
+        fl->addWidget(label, 2 * i, 0, 1, 2);
         fl->addWidget(ImText5[size_t(i)], 2 * i + 1, 0);
+        fl->addWidget(SSCommand5[size_t(1 + i)], 2 * i + 1, 1);
     }
-    grid->addWidget(line, 0, 0, 2, 1);
-    grid->addWidget(ports, 0, 1);
-    grid->addWidget(pc, 1, 1);
+    grid->addWidget(line, 0, 0);
+    grid->addWidget(pc, 0, 1);
+    grid->addWidget(ports, 1, 0, 1, 2);
     grid->addWidget(folders, 2, 0, 1, 2);
     grid->setRowStretch(3, 1);
     return page;
@@ -454,6 +618,7 @@ void SysIniForm::build()
     SSTab1->setObjectName(QStringLiteral("SSTab1"));
     for (int i = 0; i < 6; ++i) {
         QWidget* page = i == 0   ? buildBasic()
+                        : i == 1 ? buildMasters()
                         : i == 2 ? buildAids()
                         : i == 3 ? buildLink()
                         : i == 4 ? buildLine()
@@ -461,10 +626,17 @@ void SysIniForm::build()
                                  : new QWidget;
         SSTab1->addTab(page, QStringLiteral("動作設定-%1").arg(i + 1));
     }
-    // The car-model masters and display lists are not edited here yet.
-    SSTab1->setTabEnabled(1, false);
     outer->addWidget(SSTab1);
     auto* buttons = new QHBoxLayout;
+    SSPanel0 = new QLabel(this);
+    SSPanel0->setObjectName(QStringLiteral("SSPanel0"));
+    SSPanel0->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+    SSPanel0->hide();
+    auto* info = new QLabel(this);
+    info->setObjectName(QStringLiteral("Picture0"));
+    info->setPixmap(QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("情報.gif"))));
+    buttons->addWidget(info);
+    buttons->addWidget(SSPanel0);
     buttons->addStretch(1);
     const char16_t* captions[2] = {u" 登録", u" 中断"};
     const char16_t* tips[2] = {u"全ての動作環境設定データを登録します。",
@@ -482,6 +654,29 @@ void SysIniForm::build()
         connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
     }
     outer->addLayout(buttons);
+    // The other button arrays show their focus too; some check their box again when they lose it.
+    for (QPushButton* b : SSCommand2)
+        focus->watch(b);
+    for (QPushButton* b : SSCommand4)
+        if (b)
+            focus->watch(b);
+    for (QPushButton* b : SSCommand5)
+        focus->watch(b);
+    for (QPushButton* b : SSCommand6)
+        focus->watch(b);
+    for (QPushButton* b : {SSCommand4[0], SSCommand4[3], SSCommand4[4], SSCommand5[1], SSCommand5[2],
+                           SSCommand5[3], SSCommand5[4], SSCommand6[0], SSCommand6[1]})
+        b->installEventFilter(this);
+    Timer0 = new QTimer(this);
+    Timer0->setInterval(500);
+    // A tick changes only the fetch button: the other controls keep what is being typed in them.
+    connect(Timer0, &QTimer::timeout, this, [this] {
+        if (firstActivation_ || applying_)
+            return;
+        Ports_Blink(snap_);
+        showFetchLook();
+    });
+    Timer0->start();
     connectEvents();
 }
 
@@ -549,6 +744,45 @@ void SysIniForm::connectEvents()
         Msg_Exclamation(QStringLiteral("最大予約台数の設定範囲は20～250です｡"),
                         QStringLiteral("検査ライン最大予約台数"));
     });
+    for (int i = 0; i < 4; ++i)
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+    connect(SSTab2, &QTabWidget::currentChanged, this, [this](int tab) {
+        if (!applying_)
+            rule([this, tab] { Masters_TabChange(snap_, tab); });
+    });
+    for (int i = TcEcoExchange; i <= 11; ++i)
+        connect(iCheck4[size_t(i)], &QCheckBox::clicked, this,
+                [this, i] { rule([this, i] { Tools_CheckChange(snap_, i); }); });
+    connect(ImText4Eco, &QLineEdit::editingFinished, this,
+            [this] { rule([this] { Tools_EcoDirLeave(snap_, ImText4Eco->text()); }); });
+    connect(ImText4Reader, &QLineEdit::editingFinished, this,
+            [this] { rule([this] { Tools_ReaderDirLeave(snap_, ImText4Reader->text()); }); });
+    const std::pair<QPushButton*, int> browse[2] = {{SSCommand4[3], 0}, {SSCommand4[4], 1}};
+    for (const auto& [button, which] : browse)
+        connect(button, &QPushButton::clicked, this, [this, which] {
+            collect();
+            const QString prompt =
+                which == 0 ? QStringLiteral("エコ診断システムと連動させるフォルダーを指定して下さい｡")
+                           : QStringLiteral("車検証読取ツールと連動させる中間ファイル位置を指定して下さい｡");
+            QString& text = which == 0 ? snap_.ecoDir : snap_.readerDir;
+            text = Folder_Browse(prompt, this, text);
+            apply();
+        });
+    connect(SSCommand4[5], &QPushButton::clicked, this, [] { LinkProg_Photo(3, QString()); });
+    for (int g = 0; g < 3; ++g)
+        for (QRadioButton* r : ReaderOption[size_t(g)])
+            if (r)
+                connect(r, &QRadioButton::clicked, this, [this] { collect(); });
+    for (int i = 0; i < 5; ++i)
+        connect(SSCommand5[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand5_Click(i); });
+    for (int i = 0; i < 2; ++i) {
+        connect(PortList[size_t(i)], &QComboBox::activated, this, [this, i] {
+            rule([this, i] { Ports_Chosen(snap_, i, PortList[size_t(i)]->codeValue().toInt()); });
+        });
+        connect(ImNumber5[size_t(i)], &ImNumber::LostFocus, this, [this, i] {
+            rule([this, i] { Ports_Chosen(snap_, i, plainNumber(ImNumber5[size_t(i)], 0)); });
+        });
+    }
     connect(iCheck6Share, &QCheckBox::clicked, this, [this] { rule([this] { Share_Change(snap_); }); });
     connect(iCheck6Compact, &QCheckBox::clicked, this,
             [this] { rule([this] { Backup_CompactChange(snap_); }); });
@@ -565,18 +799,14 @@ void SysIniForm::Form_Load()
 {
     Form_LockDropDowns(this);
     firstActivation_ = true;
-}
-
-void SysIniForm::showEvent(QShowEvent* event)
-{
-    Screen::showEvent(event);
-    placeInArea(4);
-    if (firstActivation_)
-        Form_Activate();
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 void SysIniForm::Form_Activate()
 {
+    // Every activation puts the window back in its place; only the first fills the pages.
+    placeInArea(4);
     if (!firstActivation_)
         return;
     snap_ = SysIni_Snapshot(SysIniContext::current());
@@ -588,7 +818,62 @@ void SysIniForm::Form_Activate()
         return;
     }
     apply();
+    folderTips();
     fitWindow();
+    placeInArea(4);
+}
+
+void SysIniForm::folderTips()
+{
+    const auto tip = [](const QString& label, QWidget* box, QWidget* button) {
+        const QString text = label + QStringLiteral("を指定して下さい");
+        box->setToolTip(text);
+        button->setToolTip(text);
+    };
+    tip(QStringLiteral("通信ログ保存フォルダー"), ImText4Log, SSCommand4[0]);
+    tip(QStringLiteral("【連動フォルダー】"), ImText4Eco, SSCommand4[3]);
+    tip(QStringLiteral("中間ファイル位置"), ImText4Reader, SSCommand4[4]);
+    for (int i = 0; i < 4; ++i)
+        tip(SSFrame5[6]->findChild<QLabel*>(QStringLiteral("Label5_f%1").arg(i))->text(), ImText5[size_t(i)],
+            SSCommand5[size_t(1 + i)]);
+    const char16_t* backups[2] = {u"データベースのバックアップ先", u"設定ファイルのバックアップ先"};
+    for (int i = 0; i < 2; ++i)
+        tip(QString::fromUtf16(backups[i]), ImText6[size_t(i)], SSCommand6[size_t(i)]);
+}
+
+void SysIniForm::focusNamedBox()
+{
+    if (snap_.focusBox.isEmpty())
+        return;
+    if (auto* box = findChild<QWidget*>(snap_.focusBox))
+        box->setFocus();
+    snap_.focusBox.clear();
+}
+
+bool SysIniForm::eventFilter(QObject* watched, QEvent* event)
+{
+    // A browse button losing the focus to another control checks its box again, as leaving the box does
+    // (not when a dialog or another window takes the focus).
+    if (event->type() == QEvent::FocusOut && !applying_ && !firstActivation_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            for (int i = 0; i < 4; ++i)
+                if (watched == SSCommand5[size_t(1 + i)])
+                    rule([this, i] { Line_FolderLeave(snap_, i, ImText5[size_t(i)]->text()); });
+            for (int i = 0; i < 2; ++i)
+                if (watched == SSCommand6[size_t(i)])
+                    rule([this, i] {
+                        Backup_Leave(snap_, i, ImText6[size_t(i)]->text(), FolderProbe::program());
+                    });
+            if (watched == SSCommand4[0])
+                rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); });
+            if (watched == SSCommand4[3])
+                rule([this] { Tools_EcoDirLeave(snap_, ImText4Eco->text()); });
+            if (watched == SSCommand4[4])
+                rule([this] { Tools_ReaderDirLeave(snap_, ImText4Reader->text()); });
+        }
+    }
+    return Screen::eventFilter(watched, event);
 }
 
 void SysIniForm::collect()
@@ -609,7 +894,10 @@ void SysIniForm::collect()
     for (int i = 0; i < LoCount; ++i)
         s.line[size_t(i)].value = iCheck5[size_t(i)]->isChecked() ? 1 : 0;
     for (int i = 0; i < 2; ++i)
-        s.ChosenPorts[size_t(i)] = plainNumber(ImNumber5[size_t(i)], 0);
+        s.ChosenPorts[size_t(i)] = s.portLists && !PortList[size_t(i)]->codeValue().isEmpty()
+                                       ? PortList[size_t(i)]->codeValue().toInt()
+                                   : s.portLists ? s.ChosenPorts[size_t(i)]
+                                                 : plainNumber(ImNumber5[size_t(i)], 0);
     s.maxReserve = plainNumber(ImNumber5[2], s.maxReserve);
     for (int i = 0; i < 4; ++i)
         s.folder[size_t(i)] = ImText5[size_t(i)]->text().trimmed();
@@ -632,6 +920,16 @@ void SysIniForm::collect()
         s.portNo = plainNumber(ImNumber4[0], s.portNo);
         s.timeOut = plainNumber(ImNumber4[1], s.timeOut);
         s.logDir = ImText4Log->text();
+    }
+    for (int i = TcEcoExchange; i <= 11; ++i)
+        s.tool[size_t(i)].value = iCheck4[size_t(i)]->isChecked() ? 1 : 0;
+    s.ecoDir = ImText4Eco->text();
+    s.readerDir = ImText4Reader->text();
+    for (int g = 0; g < 3; ++g) {
+        s.readerOption[size_t(g)] = -1;
+        for (size_t b = 0; b < 4; ++b)
+            if (ReaderOption[size_t(g)][b] && ReaderOption[size_t(g)][b]->isChecked())
+                s.readerOption[size_t(g)] = int(b);
     }
     for (int i = 0; i < 2; ++i)
         s.backupPath[size_t(i)] = ImText6[size_t(i)]->text().trimmed();
@@ -665,6 +963,21 @@ void SysIniForm::apply()
     SSFrame1[5]->setEnabled(s.workAutoAddFrameEnabled);
     SSFrame1[8]->setEnabled(s.workGroupEnabled);
     showPlainNumber(ImNumber1, s.interval, 10, 3600, s.intervalEnabled);
+
+    for (int i = 0; i < 8; ++i) {
+        QListWidget* list = List2[size_t(i)];
+        QStringList shown;
+        for (int r = 0; r < list->count(); ++r)
+            shown << list->item(r)->text();
+        if (shown != s.masterList[size_t(i)]) {
+            list->clear();
+            list->addItems(s.masterList[size_t(i)]);
+        }
+    }
+    if (SSTab2->currentIndex() != s.masterTab)
+        SSTab2->setCurrentIndex(s.masterTab);
+    SSPanel0->setText(s.masterNotice);
+    SSPanel0->setVisible(s.page == 1 && !s.masterNotice.isEmpty());
 
     for (int i = 0; i < 19; ++i)
         if (iCheck3[size_t(i)])
@@ -702,6 +1015,30 @@ void SysIniForm::apply()
     showPlainNumber(ImNumber4[1], s.timeOut, s.hostEnabled ? 95 : 0, 3600, s.hostEnabled);
     ImNumber4[0]->setDisplayFormat(QStringLiteral("00000"));
     ImNumber4[1]->setDisplayFormat(QStringLiteral("0000"));
+    for (int i = TcEcoExchange; i <= 11; ++i)
+        showCheck(iCheck4[size_t(i)], s.tool[size_t(i)]);
+    const std::pair<QLineEdit*, std::pair<QPushButton*, bool>> boxes[2] = {
+        {ImText4Eco, {SSCommand4[3], s.ecoDirEnabled}},
+        {ImText4Reader, {SSCommand4[4], s.readerOptionsEnabled}}};
+    ImText4Eco->setText(s.ecoDir);
+    ImText4Reader->setText(s.readerDir);
+    for (const auto& [box, button] : boxes) {
+        box->setEnabled(button.second);
+        button.first->setEnabled(button.second);
+        setGreyed(box, !button.second);
+    }
+    for (int g = 0; g < 3; ++g) {
+        SSFrame4[size_t(4 + g)]->setEnabled(s.readerOptionsEnabled);
+        for (size_t b = 0; b < 4; ++b)
+            if (QRadioButton* r = ReaderOption[size_t(g)][b]) {
+                r->setAutoExclusive(false);
+                r->setChecked(s.readerOption[size_t(g)] == int(b));
+                r->setAutoExclusive(true);
+            }
+    }
+    Label7->setEnabled(s.tool[TcScanner].value != 0);
+    SSFrame4[3]->setEnabled(s.photoFrameEnabled);
+    SSCommand4[5]->setEnabled(s.photoSettingsEnabled);
 
     showCombo(CSComboBox5, Line_KindRows(), s.lineKind, true, false);
     for (int i = 0; i < 2; ++i) {
@@ -715,16 +1052,30 @@ void SysIniForm::apply()
     showPlainNumber(ImNumber5[2], s.maxReserve, 0, 250, s.maxReserveEnabled);
     reserveAtFocus_ = s.maxReserve;
     for (int i = 0; i < 2; ++i) {
-        showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 32, s.portEnabled[size_t(i)]);
+        showPlainNumber(ImNumber5[size_t(i)], s.ChosenPorts[size_t(i)], 0, 16, s.portEnabled[size_t(i)]);
+        showCombo(PortList[size_t(i)], s.portRows[size_t(i)], QString::number(s.ChosenPorts[size_t(i)]),
+                  s.portEnabled[size_t(i)], !s.portEnabled[size_t(i)]);
+        ImNumber5[size_t(i)]->setVisible(!s.portLists);
+        PortList[size_t(i)]->setVisible(s.portLists);
         SSFrame5[size_t(4 + i)]->setTitle(s.portCaption[size_t(i)]);
         SSFrame5[size_t(4 + i)]->setEnabled(s.portFrame[size_t(i)]);
     }
     SSFrame5[2]->setEnabled(s.portFramesEnabled);
     SSFrame5[3]->setEnabled(s.portFramesEnabled);
+    SSCommand5[0]->setEnabled(s.fetchEnabled);
+    Label5Fetch->setEnabled(s.fetchEnabled);
+    SSPanel5->setEnabled(s.fetchEnabled);
+    QPalette panel = SSPanel5->palette();
+    panel.setColor(QPalette::Window, s.fetchEnabled ? QColor(255, 0, 0) : palette().color(QPalette::Button));
+    SSPanel5->setPalette(panel);
+    showFetchLook();
+    if (s.blinkTimer != Timer0->isActive())
+        s.blinkTimer ? Timer0->start() : Timer0->stop();
     SSFrame5[6]->setEnabled(s.folderFrameEnabled);
     for (int i = 0; i < 4; ++i) {
         ImText5[size_t(i)]->setText(s.folder[size_t(i)]);
         ImText5[size_t(i)]->setEnabled(s.folderEnabled[size_t(i)]);
+        SSCommand5[size_t(1 + i)]->setEnabled(s.folderEnabled[size_t(i)]);
         setGreyed(ImText5[size_t(i)], !s.folderEnabled[size_t(i)]);
     }
     for (int i = 0; i < 2; ++i)
@@ -752,10 +1103,31 @@ void SysIniForm::apply()
     applying_ = false;
 }
 
+void SysIniForm::showFetchLook()
+{
+    // The blinking look of the fetch button (cyan, red and bold) or its normal one; the focus colour of a
+    // focused button stays.
+    const SysIniSnapshot& s = snap_;
+    if (!SSCommand5[0]->hasFocus()) {
+        QPalette look = palette();
+        if (s.fetchAlert) {
+            look.setColor(QPalette::Button, QColor(0, 255, 255));
+            look.setColor(QPalette::ButtonText, QColor(255, 0, 0));
+        }
+        SSCommand5[0]->setPalette(look);
+    }
+    QFont bold = SSCommand5[0]->font();
+    bold.setBold(s.fetchAlert);
+    SSCommand5[0]->setFont(bold);
+}
+
 void SysIniForm::SSTab1_Click(int page)
 {
     collect();
     snap_.page = page;
+    Ports_PageShown(snap_, page);
+    if (page == 1)
+        Masters_TabChange(snap_, snap_.masterTab);
     if (page == 4)
         ReserveCountBox_Set(snap_, false);
     apply();
@@ -792,6 +1164,48 @@ void SysIniForm::SSCommand6_Click(int index)
     apply();
 }
 
+void SysIniForm::SSCommand2_Click(int index)
+{
+    if (firstActivation_)
+        return;
+    collect();
+    const int tab = snap_.masterTab;
+    QListWidget* list = List2[size_t(2 * tab + (index >= 2 ? 1 : 0))];
+    QList<int> selected;
+    for (int r = 0; r < list->count(); ++r)
+        if (list->item(r)->isSelected())
+            selected << r;
+    // 削除 works only when the right list has a current entry.
+    if (index == 2 && list->currentRow() < 0)
+        return;
+    Masters_Command(snap_, index, selected);
+    apply();
+    if (index <= 1) {
+        List2[size_t(2 * tab)]->clearSelection();
+        List2[size_t(2 * tab)]->setCurrentRow(-1);
+    }
+}
+
+void SysIniForm::SSCommand5_Click(int index)
+{
+    if (firstActivation_)
+        return;
+    collect();
+    if (index == 0) {
+        Ports_Fetch(snap_);
+    } else {
+        const int box = index - 1;
+        QString chosen = Folder_Browse(SSCommand5[size_t(index)]->toolTip(), this, snap_.folder[size_t(box)]);
+        Line_FolderLeave(snap_, box, chosen);
+        if (box == 2)
+            Line_ComputerBrowsed(snap_, snap_.folder[2], [](const QString& file) {
+                const QString local = cfgpath::toLocal(file);
+                return !local.isEmpty() && QFileInfo::exists(local);
+            });
+    }
+    apply();
+}
+
 void SysIniForm::SSCommand0_Click(int index)
 {
     if (firstActivation_)
@@ -807,8 +1221,10 @@ void SysIniForm::SSCommand0_Click(int index)
     collect();
     const RegisterResult result = SysIni_Register(snap_, sink);
     apply();
-    if (result != RegisterResult::Done)
+    if (result != RegisterResult::Done) {
+        focusNamedBox();
         return;
+    }
     // The database folder this registration set (the loaders below read the settings from the data folder).
     settings::Paths& p = settings::paths();
     const QString db = cfgpath::toLocal(snap_.registeredDbDir);
@@ -822,6 +1238,8 @@ void SysIniForm::SSCommand0_Click(int index)
 void SysIniForm::Form_Unload(int& cancel)
 {
     (void)cancel;
+    closed_ = true;
+    Timer0->stop();
     // Every close, registered or not, puts the stored settings back into memory.
     const int connectMode = settings::sysIni().LineConnectMode();
     settings::SysIni_Read();

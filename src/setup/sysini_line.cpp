@@ -9,6 +9,7 @@
 #include "settings/mesinit_settings.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "setup/sysini_ports.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -137,6 +138,7 @@ void Line_Fill(SysIniSnapshot& s)
     s.ChosenPorts = s.ctx.ComPortNo;
     s.folder = {sys.Line1_SharedDir, sys.Line2_SharedDir, sys.OtherPC_MesinitDir,
                 registry::GetSetting(QStringLiteral("Path"), QStringLiteral("OtherUserLineTempRecvDir"))};
+    s.lineComputerAtOpen = s.folder[2];
     s.portCaption = {QStringLiteral("検査ライン用"), QStringLiteral("ハンドヘルド用")};
 }
 
@@ -187,6 +189,7 @@ void LinePage_Arrange(SysIniSnapshot& s)
     s.line[LoLightLimit].enabled = t;
     if (!t)
         s.line[LoLightLimit].value = 0;
+    Ports_ModemRule(s);
 
     const QString noPort = QStringLiteral("使用する通信ポート番号を必ず設定して下さい｡");
     if (h == 1 && s.ChosenPorts[1] == 0)

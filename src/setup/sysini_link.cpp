@@ -131,10 +131,13 @@ bool HostLink_CheckSave(SysIniSnapshot& s, QList<RegistryValue>& registry)
     if (s.LinkCpuKind == 0 || s.LinkCpu != kHostTcp)
         return true;
     QString empty;
-    if (s.hostName.trimmed().isEmpty())
+    if (s.hostName.trimmed().isEmpty()) {
         empty = QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)");
-    else if (s.logDir.trimmed().isEmpty())
+        s.focusBox = QStringLiteral("ImText4_0");
+    } else if (s.logDir.trimmed().isEmpty()) {
         empty = QStringLiteral("通信ログ保存フォルダー");
+        s.focusBox = QStringLiteral("ImText4_3");
+    }
     if (!empty.isEmpty()) {
         Msg_Exclamation(empty + QStringLiteral("が指定されていません！"),
                         s.LinkSystemName + QStringLiteral("設定エラー"));

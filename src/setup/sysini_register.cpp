@@ -21,6 +21,8 @@
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
+#include "setup/sysini_masters.h"
+#include "setup/sysini_tools.h"
 
 #include <QDir>
 #include <QFile>
@@ -84,6 +86,13 @@ bool lineNameFiles(const SysIniSnapshot& s)
     return ok;
 }
 
+void keepEmptyKeys(QList<ini::ProfileKey>& keys)
+{
+    for (ini::ProfileKey& k : keys)
+        if (k.value.isNull())
+            k.value = QStringLiteral("");
+}
+
 } // namespace
 
 SysIniSink SysIniSink::program()
@@ -112,7 +121,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     if (!HostLink_CheckSave(s, plan.registry))
         return std::nullopt;
     const std::optional<QString> dbDir = Share_Check(s, sink.exists);
-    if (!dbDir)
+    if (!dbDir || !BackupPaths_Recheck(s))
         return std::nullopt;
     plan.DataBaseDir = *dbDir;
     const settings::SysIniSettings& sys = settings::sysIni();
@@ -125,10 +134,14 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     // Step 4: page 0.
     plan.sysinit << Basic_Keys(s);
     plan.registry.append({QStringLiteral("Setting"), QStringLiteral("RefreshTime"), Basic_RefreshTime(s)});
+    // Step 5: page 1 (the address databases are made when the plan is written).
+    plan.sysinit << Masters_Keys(s);
     // Step 6: page 2.
     plan.sysinit << Aids_Keys(s);
-    // Step 7: the outside link.
-    plan.sysinit << Link_Keys(s);
+    // Step 7: the outside link and the option tools.
+    plan.sysinit << Tools_ExchangeKeys(s) << Link_Keys(s) << Tools_ReaderKeys(s);
+    plan.registry.append({QStringLiteral("Path"), QStringLiteral("CSVDataDir"), s.ecoDir});
+    plan.sideFiles << Tools_Files(s);
     // Step 8: the line, after the line computer's settings are taken over.
     Line_Adopt(s);
     plan.sysinit << Line_Keys(s);
@@ -139,7 +152,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
         plan.registry.append({QStringLiteral("Path"), names[i], s.folder[size_t(i)]});
     // Step 9: page 5.
     plan.sysinit << Backup_Keys(s) << Share_Keys(s);
-    plan.sideFiles = BackupLog_Writes(s, plan.DataBaseDir);
+    plan.sideFiles << BackupLog_Writes(s, plan.DataBaseDir);
     // Step 10: the line kind's consequences in MESINIT.ini, and the order number without a link.
     const LineKindStep kind = Line_KindChangeStep(s, sys.LineCpu());
     plan.mesinit << kind.mesKeys;
@@ -151,8 +164,17 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
                          QString::number(unlinked)});
     // Step 11: hand-written work instructions, the printer and the papers.
     plan.prtinit << Basic_PrinterStep(s, plan.sysinit).prtKeys;
+    // Step 12: the eco-diagnosis exchange's copy of MESINIT.ini, when the exchange was on.
+    if (sys.EcoCsvOut() != 0 && !sys.CSVDataDir.isEmpty())
+        plan.ecoCopy = {cfgpath::join(s.ctx.DataDir, settings::mesinit::kLine1File), sys.CSVDataDir};
     // Step 13: whether the ports must be registered again.
     plan.PortsChanged = portsChanged(s, handheldKindOf(plan.sysinit).toInt());
+    // Every key is written, an empty one as "key=": a null text would take the key out of the file, and its
+    // reader would fall back on its default.
+    for (QList<ini::ProfileKey>* keys : {&plan.sysinit, &plan.prtinit, &plan.mesinit})
+        keepEmptyKeys(*keys);
+    for (auto& side : plan.sideFiles)
+        keepEmptyKeys(side.second);
     return plan;
 }
 
@@ -173,12 +195,28 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
             settings::IniWrite_Failed(file, kTitle);
     for (const RegistryValue& v : plan.registry)
         sink.saveSetting(v.section, v.key, v.value);
+    // The other account's result folder counts at once: the close reads the settings files again, not the
+    // registry's paths.
+    const QString otherUser = cfgpath::toLocal(s.folder[3]);
+    settings::paths().OtherUserLineTempRecvDir =
+        otherUser.isEmpty() ? QString() : cfgpath::withTrailingSeparator(otherUser);
     s.registeredDbDir = plan.DataBaseDir;
+    // A database folder this computer cannot reach gets no address databases (never ones beside the
+    // working folder).
+    const QString localDb = cfgpath::toLocal(plan.DataBaseDir);
+    const QStringList unmade =
+        localDb.isEmpty() ? QStringList() : AddressDb_Make(localDb, s.ctx.CityCodeDigits);
+    if (!unmade.isEmpty())
+        Msg_Exclamation(QStringLiteral("住所データベースを作成できません｡\r\n") +
+                            unmade.join(QStringLiteral("\r\n")),
+                        kTitle);
     if (!ShareMarkers_Apply(s, s.ctx.ProgramDir))
         Msg_Exclamation(QStringLiteral("共有設定の目印ファイルを作成または削除できません｡"), kTitle);
     if (plan.brakeUnit)
         measure::BrakeUnit_Convert(*plan.brakeUnit, true);
-    // Step 12: the branch order for the jurisdiction.
+    // Step 12: the exchange's MESINIT.ini, then the branch order for the jurisdiction.
+    if (plan.ecoCopy)
+        MesInit_EcoCopy(plan.ecoCopy->first, plan.ecoCopy->second);
     BranchOrder_Step(s.jurisdiction, s.JurisdictionBureau, s.JurisdictionChanged, plan.sysIniFile);
     lineNameFiles(s);
     // Step 14: the ports.

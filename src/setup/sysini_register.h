@@ -21,7 +21,8 @@ struct SysIniPlan {
     QList<RegistryValue> registry;
     QList<std::pair<QString, QList<ini::ProfileKey>>> sideFiles; // the BACKUP.LOG files
     QString DataBaseDir;                                         // the database folder this registration sets
-    std::optional<int> brakeUnit; // the unit the line's brake limits are converted to
+    std::optional<int> brakeUnit;                       // the unit the line's brake limits are converted to
+    std::optional<std::pair<QString, QString>> ecoCopy; // MESINIT.ini and the exchange folder it goes to
     bool PortsChanged = false;
 };
 

@@ -72,6 +72,19 @@ bool makeMarker(const QString& file, bool present)
     return !QFileInfo::exists(file) || QFile::remove(file);
 }
 
+bool sameAsSource(const SysIniSnapshot& s, int index)
+{
+    const QString box = s.backupPath[size_t(index)].trimmed();
+    return box != kNop && box.compare(s.BackupSources[size_t(index)], Qt::CaseInsensitive) == 0;
+}
+
+void sameFolderMessage()
+{
+    Msg_Critical(QStringLiteral("指定したバックアップ先とコピー元が同じフォルダです｡\r\n"
+                                "バックアップ先にはコピー元と違うフォルダを指定して下さい｡"),
+                 kBackupTitle);
+}
+
 } // namespace
 
 void Share_Fill(SysIniSnapshot& s)
@@ -142,10 +155,8 @@ bool BackupPath_Check(SysIniSnapshot& s, int index, const FolderProbe& probe)
 {
     QString& box = s.backupPath[size_t(index)];
     const QString up = box.trimmed().toUpper();
-    if (up == s.BackupSources[size_t(index)].toUpper()) {
-        Msg_Critical(QStringLiteral("指定したバックアップ先とコピー元が同じフォルダです｡\r\n"
-                                    "バックアップ先にはコピー元と違うフォルダを指定して下さい｡"),
-                     kBackupTitle);
+    if (sameAsSource(s, index)) {
+        sameFolderMessage();
         return false;
     }
     const QString old = s.OldBackupPaths[size_t(index)];
@@ -190,6 +201,18 @@ bool Backup_Browsed(SysIniSnapshot& s, int index, const QString& chosen, const F
         return true;
     s.backupPath[size_t(index)] = before;
     return false;
+}
+
+bool BackupPaths_Recheck(SysIniSnapshot& s)
+{
+    for (int i = 0; i < 2; ++i)
+        if (s.backupPathEnabled[size_t(i)] && sameAsSource(s, i)) {
+            sameFolderMessage();
+            s.page = 5;
+            s.focusBox = QStringLiteral("ImText6_%1").arg(i);
+            return false;
+        }
+    return true;
 }
 
 QList<ini::ProfileKey> Backup_Keys(const SysIniSnapshot& s)

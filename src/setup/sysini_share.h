@@ -33,6 +33,9 @@ void Backup_Leave(SysIniSnapshot& s, int index, const QString& text, const Folde
 // keeps the text); a folder the user does not want made, or that cannot be made, gives the destination at
 // opening back.
 bool BackupPath_Check(SysIniSnapshot& s, int index, const FolderProbe& probe);
+// Registration, with the checks of step 2: a destination still equal to its copy source (refused when
+// it was typed, kept in the box) stops the registration with the same message on page 5.
+bool BackupPaths_Recheck(SysIniSnapshot& s);
 // The browse of a destination: a cancelled dialog (empty choice) keeps the destination as it was; a
 // choice refused as the copy source is not taken.
 bool Backup_Browsed(SysIniSnapshot& s, int index, const QString& chosen, const FolderProbe& probe);

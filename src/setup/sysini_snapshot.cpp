@@ -5,6 +5,7 @@
 #include "line/line_state.h"
 #include "platform/printer/printer_output.h"
 #include "platform/printer/printer_papers.h"
+#include "platform/registry/registry.h"
 #include "print/print_target.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
@@ -12,8 +13,14 @@
 #include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
+#include "setup/sysini_masters.h"
+#include "setup/sysini_ports.h"
+#include "setup/sysini_tools.h"
+
 #include "setup/sysini_link.h"
 #include "setup/sysini_share.h"
+#include <QCoreApplication>
+#include <QFileInfo>
 
 namespace lm::setup
 {
@@ -35,11 +42,20 @@ SysIniContext SysIniContext::current()
     c.ClassAlphabet = sys.key.I[settings::sysinit::kClassAlphabet];
     c.ModemPc = sys.key.I[settings::sysinit::kModem];
     c.ComPortNo = line::lineState().ComPortNo;
+    c.portUsable = Port_Usable;
     const settings::Paths& p = settings::paths();
     c.DataDir = p.DataDir;
     c.DataBaseDir = p.DataBaseDir;
     c.ProgramDir = p.ProgramDir;
     c.TerminalName = runState().TerminalName;
+    c.CityCodeDigits = runState().CityCodeDigits;
+    c.QrToolDir = p.QrReaderDir;
+    c.QrToolExe = p.QrReaderExe;
+    c.ScanToolDir = p.ScanReaderDir;
+    c.ScanToolExe = p.ScanReaderExe;
+    c.PhotoExe = sys.PhotoExePath;
+    c.ProgramFile = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    c.CSVDataDir = registry::GetSetting(QStringLiteral("Path"), QStringLiteral("CSVDataDir"));
     return c;
 }
 
@@ -49,12 +65,14 @@ SysIniSnapshot SysIni_Snapshot(const SysIniContext& ctx)
     s.ctx = ctx;
     s.FirstActivate = true;
     Basic_Fill(s);
-    if (!Aids_Fill(s)) {
+    if (!Masters_Fill(s) || !Aids_Fill(s)) {
         s.fillFailed = true;
         return s;
     }
     Link_Fill(s);
+    Tools_Fill(s);
     Line_Fill(s);
+    Ports_Fill(s);
     Share_Fill(s);
     s.FirstActivate = false;
     // The line rules wait for the end of the filling and run once for the protocol shown.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 namespace lm::setup
 {
@@ -23,8 +24,14 @@ struct SysIniContext {
     int ClassAlphabet = 0; // 分類アルファベット対応 in force
     int ModemPc = 1;
     std::array<int, 2> ComPortNo{}; // the port numbers in force
+    // Whether a serial port of this number can be used here (a port the program holds is not asked).
+    std::function<bool(int portNo)> portUsable;
     QString DataDir, DataBaseDir, ProgramDir;
     QString TerminalName;
+    int CityCodeDigits = 2;
+    // The option tools found at start (a program file empty when missing) and this program's own file.
+    QString QrToolDir, QrToolExe, ScanToolDir, ScanToolExe, PhotoExe, ProgramFile;
+    QString CSVDataDir; // the registry value of the eco-diagnosis exchange folder
     static SysIniContext current();
 };
 
@@ -106,6 +113,12 @@ struct SysIniSnapshot {
     int interval = 300; // ImNumber1(0), seconds
     bool intervalEnabled = true;
 
+    // Page 1: the masters in use and the display lists, List2(0) to List2(7): inner tab n shows what
+    // exists in 2n and what is chosen in 2n + 1.
+    std::array<QStringList, 8> masterList;
+    int masterTab = 0;    // SSTab2
+    QString masterNotice; // SSPanel0: shown with this caption, hidden when empty
+
     // Page 2: entry aids and data retention.
     std::array<SysCheck, 19> aid{}; // iCheck3 by index (12 is page 0's BcEditAfterResult)
     int legalCount = 5000;          // ImNumber3(0), shown only
@@ -135,6 +148,18 @@ struct SysIniSnapshot {
     int portNo = 0, timeOut = 0;         // ImNumber4(0), (1)
     QString logDir;                      // ImText4(3)
     bool hostEnabled = false;
+    QString focusBox; // the box a refused registration puts the focus in
+
+    // Page 3, second sub-tab (オプションツール連動), by the place in iCheck4: 5 eco-diagnosis exchange,
+    // 6 QR reader, 7 web camera, 8 scanner, 9 vehicle photo, 10 Trasas (11 is hidden).
+    std::array<SysCheck, 12> tool{};
+    QString ecoDir;    // ImText4(6)
+    QString readerDir; // ImText4(7) 中間ファイル位置
+    bool ecoDirEnabled = false;
+    bool readerOptionsEnabled = false;           // the scanner's sub-settings
+    std::array<int, 3> readerOption{-1, -1, -1}; // SSOption1, SSOption2, SSOption3: the chosen button
+    bool photoFrameEnabled = true;               // SSFrame4(3)
+    bool photoSettingsEnabled = false;           // SSCommand4(5)
 
     // Page 4: the inspection line.
     QString lineKind;    // CSComboBox5(0) code
@@ -148,7 +173,13 @@ struct SysIniSnapshot {
     std::array<SysCheck, LoCount> line{};
     int maxReserve = 40; // ImNumber5(2)
     bool maxReserveEnabled = true;
-    std::array<int, 2> ChosenPorts{}; // ImNumber5(0), (1)
+    std::array<int, 2> ChosenPorts{};    // ImNumber5(0), (1)
+    std::array<QStringList, 2> portRows; // CSComboBox5(1), (2): "0;未接続", then "n;n" in ascending order
+    bool portLists = false;              // the port lists in use (else the number boxes)
+    bool fetchEnabled = false;           // SSCommand5(0) with the warning panel and its labels
+    bool fetchAlert = false;             // the fetch button in its blinking look
+    bool blinkTimer = true;              // Timer0 runs: from the creation until the first page change
+    QString lineComputerAtOpen;          // ImText5(2) as the first activation showed it
     std::array<bool, 2> portEnabled{};
     std::array<QString, 4> folder; // ImText5(0) line 1, (1) line 2, (2) line computer, (3) receive
     std::array<bool, 4> folderEnabled{};

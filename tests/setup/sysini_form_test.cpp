@@ -5,12 +5,16 @@
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
+#include "platform/codepage/codepage.h"
 #include "platform/registry/registry.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/SysIniForm.h"
+#include "setup/sysini_tools.h"
 
 #include <QCheckBox>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -117,6 +121,79 @@ TEST_F(SysIniFormTest, SharingWithoutTheDatabasesKeepsTheScreenOpenOnPageSix)
     EXPECT_EQ(area->subWindowList().size(), 1);
     EXPECT_EQ(form->SSTab1->currentIndex(), 5);
     EXPECT_EQ(prompter.last().title, QStringLiteral("共有データベース位置エラー"));
+    EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
+}
+
+TEST_F(SysIniFormTest, PageTwoMovesNamesBetweenItsListsAndRegisteringStoresThem)
+{
+    auto db = dao::Database::open(path(QStringLiteral("db/各種マスター.mdb")));
+    db->execute(QStringLiteral("DELETE FROM ") + db->qualified(QStringLiteral("M車体形状")));
+    for (const char* name : {"箱型", "幌型", "キャブオーバ"})
+        db->execute(QStringLiteral("INSERT INTO ") + db->qualified(QStringLiteral("M車体形状")) +
+                        QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
+                    {QString::fromUtf8(name), QString::fromUtf8(name)});
+    db->close();
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    form->SSTab1->setCurrentIndex(1);
+    EXPECT_FALSE(form->SSPanel0->isVisible());
+    form->SSTab2->setCurrentIndex(2);
+    EXPECT_TRUE(form->SSPanel0->isVisible());
+    EXPECT_TRUE(form->SSPanel0->text().contains(QStringLiteral("形状しか選択できなくなります！")));
+    ASSERT_EQ(form->List2[4]->count(), 3);
+    form->List2[4]->item(2)->setSelected(true);
+    form->List2[4]->item(0)->setSelected(true);
+    form->SSCommand2[0]->click();
+    EXPECT_EQ(form->List2[5]->count(), 2);
+    EXPECT_EQ(form->List2[5]->item(0)->text(), QStringLiteral("箱型"));
+    EXPECT_TRUE(form->List2[4]->selectedItems().isEmpty());
+    // 削除 with nothing current on the right does nothing; with the first one current it goes.
+    form->SSCommand2[2]->click();
+    EXPECT_EQ(form->List2[5]->count(), 2);
+    form->List2[5]->setCurrentRow(0);
+    form->SSCommand2[2]->click();
+    EXPECT_EQ(form->List2[5]->count(), 1);
+    form->SSTab2->setCurrentIndex(0);
+    EXPECT_FALSE(form->SSPanel0->isVisible());
+    form->SSTab1->setCurrentIndex(0);
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(readKey(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("ﾏｽﾀｰ関係"),
+                      QStringLiteral("形状ﾘｽﾄ")),
+              QStringLiteral("キャブオーバ:"));
+    // The empty lists are written as empty keys, not left out.
+    const QString text = cp932::decode(bytes(QStringLiteral("SYSINIT.ini")));
+    EXPECT_TRUE(text.contains(QStringLiteral("使用住所DB=\r\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("車名ﾘｽﾄ=\r\n")));
+}
+
+TEST_F(SysIniFormTest, TheFolderBoxesNameWhatToChooseAndARefusedDestinationGetsTheFocus)
+{
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->ImText5[3]->toolTip(),
+              QStringLiteral("検査結果データ保存先(別アカウント受信用)を指定して下さい"));
+    EXPECT_EQ(form->SSCommand5[4]->toolTip(), form->ImText5[3]->toolTip());
+    EXPECT_EQ(form->SSCommand6[1]->toolTip(), QStringLiteral("設定ファイルのバックアップ先を指定して下さい"));
+    // The modem box is ticked: the number boxes, not the lists, and no blinking fetch button.
+    EXPECT_FALSE(form->PortList[0]->isVisibleTo(form));
+    EXPECT_FALSE(form->SSCommand5[0]->isEnabled());
+    // The option tools are missing here: their boxes are locked.
+    EXPECT_FALSE(form->iCheck4[setup::TcQrReader]->isEnabled());
+    EXPECT_FALSE(form->iCheck4[setup::TcScanner]->isEnabled());
+
+    // The data folder typed as its own backup destination: refused when left, and again by 登録.
+    form->ImText6[1]->setText(dataFile(QString()));
+    Q_EMIT form->ImText6[1]->editingFinished();
+    EXPECT_EQ(prompter.last().title, QStringLiteral("バックアップ先パス指定エラー！"));
+    form->SSTab1->setCurrentIndex(0);
+    const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini"));
+    form->SSCommand0[0]->click();
+    settle();
+    EXPECT_EQ(area->subWindowList().size(), 1);
+    EXPECT_EQ(form->SSTab1->currentIndex(), 5);
+    EXPECT_EQ(form->focusWidget(), form->ImText6[1]);
     EXPECT_EQ(bytes(QStringLiteral("SYSINIT.ini")), sys);
 }
 

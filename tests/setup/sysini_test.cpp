@@ -15,8 +15,14 @@
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
 #include "setup/sysini_link.h"
+#include "setup/sysini_masters.h"
+#include "setup/sysini_ports.h"
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
+#include "setup/sysini_tools.h"
+
+#include <pty.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -595,6 +601,7 @@ TEST_F(SysIniRulesTest, TheHostLinkOffersTheServedSystemsAndNeedsAddressAndLogFo
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("ai21端末IPアドレス(xxx.xxx.xxx.xxx形式)が指定されていません！"));
     EXPECT_EQ(s.page, 3);
+    EXPECT_EQ(s.focusBox, QStringLiteral("ImText4_0")); // the screen puts the focus in the empty box
     EXPECT_TRUE(r.files.isEmpty());
     EXPECT_TRUE(r.registry.isEmpty());
 
@@ -746,6 +753,370 @@ TEST_F(SysIniRulesTest, PortsThatCannotOpenPutTheKindsInForceBack)
     EXPECT_EQ(r.files[4].first, QStringLiteral("SYSINIT.ini"));
     EXPECT_EQ(valueOf(r.files[4].second, QStringLiteral("ﾗｲﾝCPU")), QStringLiteral("3"));
     EXPECT_EQ(valueOf(r.files[4].second, QStringLiteral("HHC種別")), QStringLiteral("3"));
+}
+
+TEST_F(SysIniRulesTest, PortsAreRegisteredAgainOnlyWhenASettingOfThemChanged)
+{
+    struct Case {
+        const char* name;
+        const char* lineCpu; // in force
+        const char* kind;    // chosen
+        const char* protocol;
+        const char* hhc; // chosen on page 0
+        std::array<int, 2> ports;
+        int twoLines;
+        bool changed;
+    };
+    const Case cases[] = {
+        {"nothing changed", "4", "4", "0", "3", {3, 5}, 0, false},
+        {"no line to a serial line", "3", "4", "0", "3", {3, 5}, 0, true},
+        {"no line to a networked ZEDA line", "3", "7", "1", "3", {3, 5}, 0, false},
+        {"no line to a line through another computer", "3", "5", "0", "3", {3, 5}, 0, false},
+        {"the handheld now on its port", "4", "4", "0", "1", {3, 5}, 0, true},
+        {"another line port", "4", "4", "0", "3", {3, 6}, 0, true},
+        {"two lines now", "4", "4", "0", "3", {3, 5}, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(QStringLiteral("[動作条件]\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n検査ライン接続方式=0\nﾗｲﾝCPU=") +
+             QString::fromLatin1(c.lineCpu) + u'\n');
+        SysIniRecord r;
+        SysIniSnapshot s = snapshot();
+        s.lineKind = QString::fromLatin1(c.kind);
+        s.protocol = QString::fromLatin1(c.protocol);
+        s.hhcKind = QString::fromLatin1(c.hhc);
+        s.ChosenPorts = c.ports;
+        s.line[LoTwoLines].value = c.twoLines;
+        const std::optional<SysIniPlan> plan = SysIni_Plan(s, recording(r));
+        ASSERT_TRUE(plan);
+        EXPECT_EQ(plan->PortsChanged, c.changed);
+        // Unchanged and not fetched: the ports are left alone.
+        if (!c.changed) {
+            EXPECT_EQ(SysIni_Apply(s, *plan, recording(r)), RegisterResult::Done);
+            EXPECT_EQ(r.portOpens, 0);
+            EXPECT_EQ(registryOf(r, QStringLiteral("ComPort1")), QStringLiteral("(missing)"));
+        }
+    }
+}
+
+// Names in a master table of 各種マスター.mdb of the fixture's database folder.
+void sysIniMasterNames(const QString& file, const QString& table, const QStringList& names)
+{
+    auto db = dao::Database::open(file);
+    db->execute(QStringLiteral("DELETE FROM ") + db->qualified(table));
+    int code = 1;
+    for (const QString& n : names)
+        db->execute(QStringLiteral("INSERT INTO ") + db->qualified(table) +
+                        QStringLiteral(" (\"コード\", \"名称\") VALUES (?, ?)"),
+                    {QString::number(code++), n});
+    db->close();
+}
+
+TEST_F(SysIniRulesTest, MasterListsShowWhatExistsAndWhatIsStoredAndMoveNamesWithoutCopies)
+{
+    for (const char* name : {"トヨタ.mdb", "日産.v2.mdb", "新規用.mdb", "旧ホイールベース表.mdb"})
+        writeFile(path(QStringLiteral("database/車種/") + QString::fromUtf8(name)), "");
+    const QString masters = path(QStringLiteral("database/各種マスター.mdb"));
+    sysIniMasterNames(masters, QStringLiteral("M車名"), {QStringLiteral("トヨタ"), QStringLiteral("ホンダ")});
+    sysIniMasterNames(masters, QStringLiteral("M車体形状"), {});
+    sysIniMasterNames(masters, QStringLiteral("M支局名"), {QStringLiteral("品川"), QStringLiteral("練馬")});
+    // The stored lists: a car-model master whose file is gone stays; text after the last ":" is none; a
+    // name stored twice shows twice.
+    load(
+        QStringLiteral("[ﾏｽﾀｰ関係]\n使用車種DB=消えた:トヨタ:\n車名ﾘｽﾄ=ホンダ:ホンダ:\n支局ﾘｽﾄ=品川:練馬\n"));
+    SysIniSnapshot s = snapshot();
+    // Named up to the first "."; the template and the wheelbase tables never show.
+    EXPECT_TRUE(s.masterList[0].contains(QStringLiteral("トヨタ")));
+    EXPECT_TRUE(s.masterList[0].contains(QStringLiteral("日産")));
+    EXPECT_FALSE(s.masterList[0].contains(QStringLiteral("新規用")));
+    for (const QString& name : s.masterList[0])
+        EXPECT_FALSE(name.contains(QStringLiteral("ホイールベース"))) << name.toStdString();
+    EXPECT_EQ(s.masterList[1], (QStringList{QStringLiteral("消えた"), QStringLiteral("トヨタ")}));
+    EXPECT_EQ(s.masterList[2], (QStringList{QStringLiteral("トヨタ"), QStringLiteral("ホンダ")}));
+    EXPECT_EQ(s.masterList[3], (QStringList{QStringLiteral("ホンダ"), QStringLiteral("ホンダ")}));
+    EXPECT_TRUE(s.masterList[4].isEmpty());
+    EXPECT_EQ(s.masterList[7], QStringList{QStringLiteral("品川")});
+
+    // The buttons work on the current inner tab; the notice names its list.
+    Masters_TabChange(s, 1);
+    EXPECT_EQ(s.masterNotice, QStringLiteral("      設定すると設定した車名しか選択できなくなります！"));
+    Masters_Command(s, 0, {1, 0}); // トヨタ new, ホンダ there already: in the order of the left list
+    EXPECT_EQ(s.masterList[3],
+              (QStringList{QStringLiteral("ホンダ"), QStringLiteral("ホンダ"), QStringLiteral("トヨタ")}));
+    Masters_Command(s, 1, {});
+    EXPECT_EQ(s.masterList[3].size(), 3);
+    Masters_Command(s, 2, {0, 2});
+    EXPECT_EQ(s.masterList[3], QStringList{QStringLiteral("ホンダ")});
+    Masters_TabChange(s, 3);
+    Masters_Command(s, 1, {});
+    EXPECT_EQ(s.masterList[7], (QStringList{QStringLiteral("品川"), QStringLiteral("練馬")}));
+    Masters_TabChange(s, 0);
+    EXPECT_TRUE(s.masterNotice.isEmpty());
+    Masters_Command(s, 3, {});
+
+    const QList<ini::ProfileKey> keys = Masters_Keys(s);
+    EXPECT_EQ(keys.size(), 5);
+    for (const ini::ProfileKey& k : keys)
+        EXPECT_EQ(k.section, QStringLiteral("ﾏｽﾀｰ関係"));
+    EXPECT_EQ(valueOf(keys, QStringLiteral("使用住所DB")), QString());
+    EXPECT_EQ(valueOf(keys, QStringLiteral("使用車種DB")), QString());
+    EXPECT_EQ(valueOf(keys, QStringLiteral("車名ﾘｽﾄ")), QStringLiteral("ホンダ:"));
+    EXPECT_EQ(valueOf(keys, QStringLiteral("形状ﾘｽﾄ")), QString());
+    EXPECT_EQ(valueOf(keys, QStringLiteral("支局ﾘｽﾄ")), QStringLiteral("品川:練馬:"));
+    EXPECT_EQ(ColonList_Split(QString()), QStringList{});
+    // Nothing stored: every master is searched (the loader lists them all), and the right list stays
+    // empty, so that registering keeps it so.
+    writeFile(path(QStringLiteral("db/車種/トヨタ.mdb")), "");
+    load(QStringLiteral("[ﾏｽﾀｰ関係]\n"));
+    EXPECT_EQ(settings::sysIni().CarModelDbList, QStringLiteral("トヨタ:"));
+    EXPECT_TRUE(snapshot().masterList[1].isEmpty());
+    EXPECT_EQ(ColonList_Split(QStringLiteral("a::b:")), (QStringList{"a", "", "b"}));
+}
+
+TEST_F(SysIniRulesTest, MissingAddressDatabasesComeFromTheirTemplatesOrTheAddressTables)
+{
+    const QString folder = path(QStringLiteral("addr"));
+    writeFile(folder + QStringLiteral("/住所/新規.mdb"), "template");
+    writeFile(folder + QStringLiteral("/住所/関東.mdb"), "mine");
+    // Two-digit city codes: the ten regions from 新規.mdb, the one there untouched.
+    EXPECT_TRUE(AddressDb_Make(folder, 2).isEmpty());
+    QFile kanto(folder + QStringLiteral("/住所/関東.mdb"));
+    ASSERT_TRUE(kanto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kanto.readAll(), QByteArray("mine"));
+    QFile okinawa(folder + QStringLiteral("/住所/沖縄.mdb"));
+    ASSERT_TRUE(okinawa.open(QIODevice::ReadOnly));
+    EXPECT_EQ(okinawa.readAll(), QByteArray("template"));
+    EXPECT_FALSE(QFileInfo::exists(folder + QStringLiteral("/住所/新沖縄.mdb")));
+    // Three digits: the "新" set too; without 新新規.mdb they get the address tables.
+    EXPECT_TRUE(AddressDb_Make(folder, 3).isEmpty());
+    auto db = dao::Database::open(folder + QStringLiteral("/住所/新北海道.mdb"), true);
+    EXPECT_TRUE(db->tableNames().contains(QStringLiteral("M市区郡")));
+    db->close();
+    // A folder that cannot hold them is reported, file by file.
+    writeFile(path(QStringLiteral("blocked")), "a file, not a folder");
+    EXPECT_EQ(AddressDb_Make(path(QStringLiteral("blocked")), 2).size(), 10);
+}
+
+TEST_F(SysIniRulesTest, RegistrationStoresTheListsAndCopiesMesinitForTheEcoExchange)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("CSVDataDir"), path(QStringLiteral("eco/")));
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\nCSV書出し=1\n[ﾏｽﾀｰ関係]\n支局ﾘｽﾄ=品川:\n"));
+    writeIni(dataFile(QStringLiteral("MESINIT.ini")), QStringLiteral("[ｽﾋﾟｰﾄﾞ]\nKEY=new\n"));
+    writeIni(path(QStringLiteral("eco/MESINIT.ini")), QStringLiteral("[ｽﾋﾟｰﾄﾞ]\nKEY=old\n"));
+    SysIniRecord r;
+    SysIniContext c = context();
+    c.CSVDataDir = path(QStringLiteral("eco/"));
+    SysIniSnapshot s = SysIni_Snapshot(c);
+    EXPECT_EQ(s.tool[TcEcoExchange].value, 1);
+    EXPECT_TRUE(s.ecoDirEnabled);
+    s.folder[3] = path(QStringLiteral("other"));
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
+    EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("支局ﾘｽﾄ")), QStringLiteral("品川:"));
+    EXPECT_EQ(valueOf(r.files[0].second, QStringLiteral("CSV書出し")), QStringLiteral("1"));
+    EXPECT_EQ(registryOf(r, QStringLiteral("CSVDataDir")), path(QStringLiteral("eco/")));
+    // The other account's result folder is in use at once.
+    EXPECT_EQ(registryOf(r, QStringLiteral("OtherUserLineTempRecvDir")), path(QStringLiteral("other")));
+    EXPECT_EQ(settings::paths().OtherUserLineTempRecvDir, path(QStringLiteral("other/")));
+    EXPECT_EQ(
+        readKey(path(QStringLiteral("eco/MESINIT.ini")), QStringLiteral("ｽﾋﾟｰﾄﾞ"), QStringLiteral("KEY")),
+        QStringLiteral("new"));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("database/住所/九州.mdb"))));
+}
+
+TEST_F(SysIniRulesTest, ReadingToolsExcludeEachOtherAndOnlyTheToolInUseGetsItsFile)
+{
+    writeFile(path(QStringLiteral("qr/LmQrReader")), "");
+    writeFile(path(QStringLiteral("scan/CertScanReader")), "");
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nQRリーダー連動=1\nスキャナー連動=1\n"
+                        "車検証読取ツール依頼者表示=1\n車両撮影=1\n"));
+    SysIniContext c = context();
+    // Without the tools every box is locked and unticked.
+    {
+        SysIniSnapshot s = SysIni_Snapshot(c);
+        EXPECT_EQ(s.tool[TcQrReader], (SysCheck{0, false}));
+        EXPECT_EQ(s.tool[TcScanner], (SysCheck{0, false}));
+        EXPECT_FALSE(s.photoFrameEnabled);
+        EXPECT_TRUE(s.readerDir.isEmpty());
+        EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("QRリーダー連動")), QStringLiteral("0"));
+        EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("車検証読取ツール依頼者表示")),
+                  QStringLiteral("0"));
+        EXPECT_TRUE(Tools_Files(s).isEmpty());
+    }
+    c.QrToolDir = path(QStringLiteral("qr"));
+    c.QrToolExe = path(QStringLiteral("qr/LmQrReader"));
+    c.ScanToolDir = path(QStringLiteral("scan"));
+    c.ScanToolExe = path(QStringLiteral("scan/CertScanReader"));
+    c.ProgramFile = QStringLiteral("lumesta");
+    SysIniSnapshot s = SysIni_Snapshot(c);
+    EXPECT_EQ(s.tool[TcQrReader], (SysCheck{1, true}));
+    EXPECT_EQ(s.readerOption[0], 1);
+
+    struct Case {
+        int ticked;
+        int qr, web, scan;
+        bool options;
+    };
+    const Case cases[] = {
+        {TcWebCamera, 0, 1, 0, false}, {TcScanner, 0, 0, 1, true}, {TcQrReader, 1, 0, 0, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.ticked);
+        s.tool[size_t(k.ticked)].value = 1;
+        Tools_CheckChange(s, k.ticked);
+        EXPECT_EQ(s.tool[TcQrReader].value, k.qr);
+        EXPECT_EQ(s.tool[TcWebCamera].value, k.web);
+        EXPECT_EQ(s.tool[TcScanner].value, k.scan);
+        EXPECT_EQ(s.readerOptionsEnabled, k.options);
+    }
+    // The QR reader writes CameraCtrl 0 and leaves the scanner's file alone.
+    auto files = Tools_Files(s);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].first, path(QStringLiteral("qr/PROGRAM.ini")));
+    EXPECT_EQ(valueOf(files[0].second, QStringLiteral("CameraCtrl")), QStringLiteral("0"));
+    s.tool[TcWebCamera].value = 1;
+    Tools_CheckChange(s, TcWebCamera);
+    EXPECT_EQ(valueOf(Tools_Files(s)[0].second, QStringLiteral("CameraCtrl")), QStringLiteral("1"));
+    // The scanner: its folder without the final separator in its own file, with it in SYSINIT.ini.
+    s.tool[TcScanner].value = 1;
+    Tools_CheckChange(s, TcScanner);
+    Tools_ReaderDirLeave(s, QStringLiteral("  C:\\Reader\\Temp\\ "));
+    files = Tools_Files(s);
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].first, path(QStringLiteral("scan/INI/AppInfometion.ini")));
+    EXPECT_EQ(valueOf(files[0].second, QStringLiteral("中間ファイルパス")),
+              QStringLiteral("C:\\Reader\\Temp"));
+    EXPECT_EQ(valueOf(files[0].second, QStringLiteral("LMパス")), path(QStringLiteral("program")));
+    EXPECT_EQ(valueOf(files[0].second, QStringLiteral("LMファイル名")), QStringLiteral("lumesta"));
+    EXPECT_EQ(valueOf(Tools_ReaderKeys(s), QStringLiteral("車検証読取ツール中間ファイル出力先")),
+              QStringLiteral("C:\\Reader\\Temp\\"));
+    // Unticking the scanner locks its options again; an emptied exchange folder is the data folder's ECO.
+    s.tool[TcScanner].value = 0;
+    Tools_CheckChange(s, TcScanner);
+    EXPECT_FALSE(s.readerOptionsEnabled);
+    EXPECT_TRUE(Tools_Files(s).isEmpty());
+    Tools_EcoDirLeave(s, QStringLiteral("   "));
+    EXPECT_EQ(s.ecoDir, path(QStringLiteral("data/ECO/")));
+}
+
+TEST_F(SysIniRulesTest, PortListsStartWithThePortsInUseAndAFetchListsTheUsableOnes)
+{
+    struct Case {
+        std::array<int, 2> ports;
+        QStringList line, second;
+    };
+    const Case cases[] = {
+        {{3, 5}, {"0;未接続", "3;3", "5;5"}, {"0;未接続", "3;3", "5;5"}},
+        {{4, 4}, {"0;未接続"}, {"0;未接続"}},
+        {{0, 2}, {"0;未接続"}, {"0;未接続", "2;2"}},
+    };
+    // With the modem box ticked nothing is fetched at opening, whatever the line.
+    load(QStringLiteral("[動作条件]\nHHC種別=1\nﾓﾃﾞﾑ搭載機種=1\n検査ライン接続方式=0\n"));
+    for (const Case& k : cases) {
+        SysIniContext c = context();
+        c.ComPortNo = k.ports;
+        const SysIniSnapshot s = SysIni_Snapshot(c);
+        EXPECT_EQ(s.portRows[0], k.line);
+        EXPECT_EQ(s.portRows[1], k.second);
+        EXPECT_EQ(s.ChosenPorts, k.ports);
+        EXPECT_FALSE(s.portLists); // the modem box: number boxes only
+        EXPECT_FALSE(s.fetchEnabled);
+    }
+    for (const MessageRequest& m : prompter.asked)
+        EXPECT_NE(m.title, QStringLiteral("通信ポート№リスト更新"));
+
+    // Without a modem and a serial line, the opening asks; No leaves the lists as filled.
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=0\n検査ライン接続方式=0\nﾗｲﾝCPU=4\n"));
+    SysIniContext c = context();
+    c.portUsable = [](int n) { return n == 1 || n == 9; };
+    prompter.answer(AnsNo);
+    SysIniSnapshot s = SysIni_Snapshot(c);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("通信ポート№リスト更新"));
+    EXPECT_EQ(s.portRows[0], (QStringList{"0;未接続", "3;3", "5;5"}));
+    EXPECT_FALSE(s.PortsFetched);
+    EXPECT_TRUE(s.portLists);
+    EXPECT_TRUE(s.fetchEnabled);
+    EXPECT_TRUE(s.blinkTimer);
+    Ports_Blink(s);
+    EXPECT_TRUE(s.fetchAlert);
+    Ports_Blink(s);
+    EXPECT_FALSE(s.fetchAlert);
+    // Yes: 0 first, the held ports untested, the usable ones, in ascending order.
+    prompter.answer(AnsYes);
+    Ports_Fetch(s);
+    EXPECT_EQ(s.portRows[0], (QStringList{"0;未接続", "1;1", "3;3", "5;5", "9;9"}));
+    EXPECT_EQ(s.portRows[1], s.portRows[0]);
+    EXPECT_TRUE(s.PortsFetched);
+    EXPECT_FALSE(s.blinkTimer);
+    Ports_Blink(s);
+    EXPECT_FALSE(s.fetchAlert);
+    Ports_PageShown(s, 4);
+    EXPECT_FALSE(s.blinkTimer);
+    // Ticking the modem box: the number boxes, the panel and the button off.
+    Ports_Chosen(s, 0, 9);
+    s.line[LoModem].value = 1;
+    Line_OptionChange(s, LoModem);
+    EXPECT_FALSE(s.portLists);
+    EXPECT_FALSE(s.fetchEnabled);
+    EXPECT_EQ(s.ChosenPorts[0], 9);
+    // TCP/IP with no handheld needs no port: the modem box is locked and cleared.
+    s.line[LoModem].value = 0;
+    s.protocol = QStringLiteral("1");
+    Line_ProtocolChange(s);
+    EXPECT_FALSE(s.portLists);
+    EXPECT_EQ(s.line[LoModem], (SysCheck{0, false}));
+}
+
+TEST_F(SysIniRulesTest, APortDeviceMappedByHandCountsWhenItIsThere)
+{
+    int master = -1, slave = -1;
+    char name[256] = {};
+    ASSERT_EQ(openpty(&master, &slave, name, nullptr, nullptr), 0);
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice7"),
+                          QString::fromLocal8Bit(name));
+    registry::SaveSetting(QStringLiteral("Setting"), QStringLiteral("ComDevice8"),
+                          path(QStringLiteral("gone")));
+    EXPECT_TRUE(Port_Usable(7));
+    EXPECT_FALSE(Port_Usable(8));
+    ::close(slave);
+    ::close(master);
+}
+
+TEST_F(SysIniRulesTest, TheLineComputersFolderMustHoldItsMesinit)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"),
+                          path(QStringLiteral("pc/")));
+    load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
+    SysIniSnapshot s = snapshot();
+    const QString atOpen = s.folder[2];
+    writeFile(path(QStringLiteral("line/MESINIT.ini")), "");
+    const auto exists = [](const QString& f) { return QFileInfo::exists(f); };
+    Line_ComputerBrowsed(s, path(QStringLiteral("line/")), exists);
+    EXPECT_EQ(s.folder[2], path(QStringLiteral("line/")));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    for (const QString& chosen : {path(QStringLiteral("empty/")), QString()}) {
+        prompter.asked.clear();
+        Line_ComputerBrowsed(s, chosen, exists);
+        EXPECT_EQ(prompter.last().title, QStringLiteral("他端末の計測設定ファイル位置指定エラー！"));
+        EXPECT_EQ(s.folder[2], atOpen);
+    }
+}
+
+TEST_F(SysIniRulesTest, ARefusedBackupDestinationStopsTheRegistrationAgain)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
+    SysIniRecord r;
+    SysIniSnapshot s = snapshot();
+    // Typed as the data folder itself (any case): refused when left, the box keeps the text.
+    const QString source = s.BackupSources[1];
+    Backup_Leave(s, 1, source.toUpper(), FolderProbe::program());
+    EXPECT_EQ(s.backupPath[1], source.toUpper());
+    s.page = 0;
+    prompter.asked.clear();
+    EXPECT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Refused);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("バックアップ先パス指定エラー！"));
+    EXPECT_EQ(s.page, 5);
+    EXPECT_EQ(s.focusBox, QStringLiteral("ImText6_1"));
+    EXPECT_TRUE(r.files.isEmpty());
+    EXPECT_TRUE(r.registry.isEmpty());
 }
 
 // The branch master with a few rows of the regions the orders name.
