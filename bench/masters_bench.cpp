@@ -8,6 +8,7 @@
 // databases against raw lookups of the key in each file, goal <= 2. Not a test: run it through
 // scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "masters/car_model_list.h"
 #include "masters/term_apply.h"
@@ -325,10 +326,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString folder = tmp.path();
-    lm::storeState().DataBaseDir = folder;
-    lm::settings::paths().DataBaseDir = folder;
-    lm::settings::paths().DataDir = folder;
-    lm::schema::Schema_CreateMissing(folder);
+    lm::bench::useStoreFolder(folder);
     lm::schema::Schema_CreateOlderFamily(folder);
     fill(QDir(folder).filePath(QStringLiteral("LM7y0データ.mdb")), kRecords, QStringLiteral("A"));
     fill(QDir(folder).filePath(QStringLiteral("インデックス.mdb")), kBoardCopies, QStringLiteral("B"));

@@ -5,6 +5,7 @@
 // texts and bars at the same places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h);
 // goal <= 1.3 each. Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "forms/ocr/ocr_load.h"
 #include "forms/ocr/ocr_sheet_print.h"
@@ -163,32 +164,13 @@ double sheetRun(const OcrSheetState& st, const QString& pdf)
 
 double rawRun(const lm::printer::PrintPage& page, const QString& pdf)
 {
-    QElapsedTimer t;
-    t.start();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(297, 420), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
-    QPainter p(&printer);
-    const double dpmm = printer.logicalDpiX() / 25.4;
-    for (const lm::printer::PrintOp& op : page) {
-        if (op.kind == lm::printer::PrintOp::FillBox) {
-            p.fillRect(QRectF(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm)),
-                       op.style.color);
-            continue;
-        }
-        QFont font(lm::printer::printFontFamily(op.style.fontName));
-        font.setPointSizeF(op.style.fontSize);
-        // The glyphs as the engine draws them: outlines without hinting, so that text is as wide as measured.
-        font.setHintingPreference(QFont::PreferNoHinting);
-        p.setFont(font);
-        p.setPen(op.style.color);
-        p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
-    }
-    p.end();
-    return double(t.nsecsElapsed()) / 1e6;
+    return lm::bench::timedMs([&] {
+        lm::bench::rawPagePdf(page,
+                              {lm::bench::rawPaperMm(297, 420),
+                               {lm::printer::PrintOp::Text, lm::printer::PrintOp::FillBox},
+                               {}},
+                              pdf);
+    });
 }
 
 // The sheet's print against the bare reference of the same page.
@@ -234,14 +216,9 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir tmp;
-    lm::settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
-    lm::settings::paths().DataDir = tmp.path();
-    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
-        r = lm::settings::PaperSizeRec{QStringLiteral("OCR"), 256, QStringLiteral("A3"), 1, 297, 420, false};
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
-        r = lm::settings::paperSizeTbl()[0];
+    lm::bench::usePdfPrinting(
+        QStringLiteral(LM_DATA_DIR), tmp.path(),
+        lm::settings::PaperSizeRec{QStringLiteral("OCR"), 256, QStringLiteral("A3"), 1, 297, 420, false});
     measure(QStringLiteral("OCR sheet no. 1 to PDF, %1 texts and marks"), filledSheet(), app.arguments(),
             tmp.path());
     measure(QStringLiteral("light-vehicle OCR sheet no. 2 to PDF, %1 texts and marks"), filledSheet2(),

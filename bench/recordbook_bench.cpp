@@ -5,6 +5,7 @@
 // the wall clock, or with "--cpu" of the thread's CPU time; "--callgrind" gives each side's instructions.
 // Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
@@ -174,27 +175,7 @@ double sectionRun(const lm::recordbook::RecordBookContext& ctx, const QString& p
 double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
 {
     lm::bench::Span span;
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(297, 420), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
-    QPainter p(&printer);
-    const double dpmm = printer.logicalDpiX() / 25.4;
-    QFont font(QStringLiteral("IPAGothic"));
-    for (const lm::printer::PrintOp& op : texts) {
-        if (op.kind == lm::printer::PrintOp::Line) {
-            p.setPen(op.style.color);
-            p.drawLine(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm));
-            continue;
-        }
-        font.setPointSizeF(op.style.fontSize);
-        p.setFont(font);
-        p.setPen(op.style.color);
-        p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
-    }
-    p.end();
+    lm::bench::rawPagePdf(texts, {lm::bench::rawPaperMm(297, 420)}, pdf);
     return span.ms();
 }
 
@@ -208,15 +189,9 @@ int main(int argc, char** argv)
     lm::bench::useBenchOptions(app.arguments());
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
-    lm::settings::paths().PosDir = shipped;
-    lm::settings::paths().DataDir = tmp.path();
-    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
-        r = lm::settings::PaperSizeRec{
-            QStringLiteral("記録簿"), 256, QStringLiteral("A3"), 1, 297, 420, false};
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
-        r = lm::settings::paperSizeTbl()[0];
+    lm::bench::usePdfPrinting(
+        shipped, tmp.path(),
+        lm::settings::PaperSizeRec{QStringLiteral("記録簿"), 256, QStringLiteral("A3"), 1, 297, 420, false});
     lm::print::Layout_Load(kLayout, false);
     const lm::recordbook::RecordBookContext ctx = jobContext(shipped);
     const QString refused = lm::recordbook::RecordBook_Check(ctx);

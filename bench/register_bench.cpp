@@ -7,6 +7,7 @@
 //    twelve files.
 // Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "certificate/register/register_frame.h"
 #include "certificate/register/register_row.h"
@@ -130,32 +131,12 @@ double runToPdf(const certificate::RegisterRunSetup& setup, certificate::Registe
 
 double rawSheets(const QVector<printer::PrintPage>& sheets, const QString& folder, int round)
 {
+    const bench::RawPage page{bench::rawPaperMm(420, 297),
+                              {printer::PrintOp::Text, printer::PrintOp::Line, printer::PrintOp::Box}};
     return bench::timedMs([&] {
-        for (int s = 0; s < sheets.size(); ++s) {
-            QPrinter printer(QPrinter::HighResolution);
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(
-                QDir(folder).filePath(QStringLiteral("raw%1_%2.pdf").arg(round + 1).arg(s)));
-            printer.setFullPage(true);
-            printer.setPageLayout(QPageLayout(QPageSize(QSizeF(420, 297), QPageSize::Millimeter),
-                                              QPageLayout::Portrait, QMarginsF()));
-            QPainter p(&printer);
-            const double dpmm = printer.logicalDpiX() / 25.4;
-            QFont font(QStringLiteral("IPAGothic"));
-            for (const printer::PrintOp& op : sheets[s]) {
-                p.setPen(op.style.color);
-                if (op.kind == printer::PrintOp::Line) {
-                    p.drawLine(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm));
-                } else if (op.kind == printer::PrintOp::Box) {
-                    p.drawRect(
-                        QRectF(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm)));
-                } else if (op.kind == printer::PrintOp::Text) {
-                    font.setPointSizeF(op.style.fontSize);
-                    p.setFont(font);
-                    p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
-                }
-            }
-        }
+        for (int s = 0; s < sheets.size(); ++s)
+            bench::rawPagePdf(sheets[s], page,
+                              QDir(folder).filePath(QStringLiteral("raw%1_%2.pdf").arg(round + 1).arg(s)));
     });
 }
 

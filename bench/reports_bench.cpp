@@ -3,6 +3,7 @@
 // places, with bare QPainter calls, one PDF per page as well, in paired rounds (bench/paired_rounds.h);
 // goal <= 1.5. Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
@@ -124,31 +125,11 @@ double chartRun(const Chart& c)
 // The same pages' texts and lines, one PDF each, with bare QPainter calls.
 double rawRun(const QVector<lm::printer::PrintPage>& pages, const QString& folder, int round)
 {
-    QElapsedTimer t;
-    t.start();
-    QFont font(QStringLiteral("IPAGothic"));
-    for (int n = 0; n < pages.size(); ++n) {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder + QStringLiteral("/raw%1_%2.pdf").arg(round + 1).arg(n));
-        printer.setFullPage(true);
-        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter p(&printer);
-        const double dpmm = printer.logicalDpiX() / 25.4;
-        for (const lm::printer::PrintOp& op : pages[n]) {
-            if (op.kind == lm::printer::PrintOp::Line) {
-                p.setPen(op.style.color);
-                p.drawLine(QPointF(op.x1 * dpmm, op.y1 * dpmm), QPointF(op.x2 * dpmm, op.y2 * dpmm));
-            } else if (op.kind == lm::printer::PrintOp::Text) {
-                font.setPointSizeF(op.style.fontSize);
-                p.setFont(font);
-                p.setPen(op.style.color);
-                p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
-            }
-        }
-        p.end();
-    }
-    return double(t.nsecsElapsed()) / 1e6;
+    return lm::bench::timedMs([&] {
+        for (int n = 0; n < pages.size(); ++n)
+            lm::bench::rawPagePdf(pages[n], {},
+                                  folder + QStringLiteral("/raw%1_%2.pdf").arg(round + 1).arg(n));
+    });
 }
 
 } // namespace
@@ -160,14 +141,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
-    lm::settings::paths().PosDir = shipped;
-    lm::settings::paths().DataDir = tmp.path();
-    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
-        r = lm::settings::PaperSizeRec{QStringLiteral("カルテ"), 9, QStringLiteral("A4"), 1, 210, 297, false};
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
-        r = lm::settings::paperSizeTbl()[0];
+    lm::bench::usePdfPrinting(
+        shipped, tmp.path(),
+        lm::settings::PaperSizeRec{QStringLiteral("カルテ"), 9, QStringLiteral("A4"), 1, 210, 297, false});
     const Chart chart = chartOf(chartData());
 
     // The pages the sheet draws, for the bare reference.

@@ -3,6 +3,7 @@
 // at the same places, with bare QPainter calls, in paired rounds (bench/paired_rounds.h); goal <= 1.5. Not
 // a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
@@ -91,25 +92,9 @@ double sectionRun(const lm::service::SkrSheet& s, const QString& pdf)
 
 double rawRun(const QVector<lm::printer::PrintOp>& texts, const QString& pdf)
 {
-    QElapsedTimer t;
-    t.start();
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(pdf);
-    printer.setFullPage(true);
-    printer.setPageLayout(
-        QPageLayout(QPageSize(QSizeF(297, 420), QPageSize::Millimeter), QPageLayout::Portrait, QMarginsF()));
-    QPainter p(&printer);
-    const double dpmm = printer.logicalDpiX() / 25.4;
-    QFont font(QStringLiteral("IPAGothic"));
-    for (const lm::printer::PrintOp& op : texts) {
-        font.setPointSizeF(op.style.fontSize);
-        p.setFont(font);
-        p.setPen(op.style.color);
-        p.drawText(QPointF(op.x1 * dpmm, op.y1 * dpmm + p.fontMetrics().ascent()), op.text);
-    }
-    p.end();
-    return double(t.nsecsElapsed()) / 1e6;
+    return lm::bench::timedMs([&] {
+        lm::bench::rawPagePdf(texts, {lm::bench::rawPaperMm(297, 420), {lm::printer::PrintOp::Text}}, pdf);
+    });
 }
 
 } // namespace
@@ -121,15 +106,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString shipped = QStringLiteral(LM_DATA_DIR);
-    lm::settings::paths().PosDir = shipped;
-    lm::settings::paths().DataDir = tmp.path();
-    lm::settings::sysIni().PrintFont = QStringLiteral("ＭＳ ゴシック");
-    lm::settings::sysIni().PrinterName = lm::printer::pdfWriterName();
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTbl())
-        r = lm::settings::PaperSizeRec{
-            QStringLiteral("愛車診断書"), 256, QStringLiteral("A3"), 1, 297, 420, false};
-    for (lm::settings::PaperSizeRec& r : lm::settings::paperSizeTblPv())
-        r = lm::settings::paperSizeTbl()[0];
+    lm::bench::usePdfPrinting(shipped, tmp.path(),
+                              lm::settings::PaperSizeRec{QStringLiteral("愛車診断書"), 256,
+                                                         QStringLiteral("A3"), 1, 297, 420, false});
     lm::print::Layout_Load(QStringLiteral("愛車診断"), false);
     const lm::service::SkrSheet sheet = sheetOf(shipped);
 

@@ -6,6 +6,7 @@
 // Both in this thread's CPU time, paired rounds (bench/paired_rounds.h), goal <= 1.5. Not a test: run it
 // through scripts/bench.sh.
 #include "paired_rounds.h"
+#include "raw_reference.h"
 
 #include "forms/insurance/hoklist_screen.h"
 #include "platform/dao/dao.h"
@@ -145,10 +146,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QTemporaryDir tmp;
     const QString folder = tmp.path();
-    lm::storeState().DataBaseDir = folder;
-    lm::settings::paths().DataBaseDir = folder;
-    lm::settings::paths().DataDir = folder;
-    lm::schema::Schema_CreateMissing(folder);
+    lm::bench::useStoreFolder(folder);
     lm::schema::Schema_CreateMasters(folder);
     addInsurers(folder);
     QVector<Contract> shop, other;

@@ -122,8 +122,15 @@ function(lm_add_test name)
     if(ARG_LOCK)
         set(lock RESOURCE_LOCK ${ARG_LOCK})
     endif()
+    # The test processes keep their temporary folders in memory where the system has a memory file system
+    # (LM_TEST_TMPDIR): the fixtures make and remove thousands of small databases and settings files, and
+    # on a disk the syncs and the file system's bookkeeping of those files were most of the suite's time.
+    set(tmpdir)
+    if(LM_TEST_TMPDIR)
+        set(tmpdir ENVIRONMENT_MODIFICATION "TMPDIR=set:${LM_TEST_TMPDIR}")
+    endif()
     # One value per property: a list value would be split into separate property arguments on the way to
     # the discovered tests. The offscreen platform comes from the test preset and the test mains.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-        PROPERTIES ENVIRONMENT "LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${lock})
+        PROPERTIES ENVIRONMENT "LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${tmpdir} ${lock})
 endfunction()

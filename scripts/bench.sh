@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-benches=(lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench lm_start_bench)
+benches=(lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench lm_start_bench lm_reopen_bench)
 cmake --build build -j4 --target "${benches[@]}" lumesta DbMend DbTidy MediaEject MasterSample || exit 1
 install="$PWD/build/bench-install"
 # A fresh installation every run: settings a test or an earlier run left behind must not stop the start.
@@ -22,4 +22,6 @@ for b in lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_ben
 done
 echo "== lm_start_bench"
 build/bench/lm_start_bench "$install" "$@" || failed=1
+echo "== lm_reopen_bench"
+build/bench/lm_reopen_bench "$install" "$@" || failed=1
 exit $failed

@@ -20,7 +20,6 @@
 #include "masters/PwdSettingForm.h"
 #include "measure/ResultForm.h"
 #include "platform/env/prompter.h"
-#include "print/marks.h"
 #include "recordbook/KirokuboNewForm.h"
 #include "reports/report_screens.h"
 #include "reservations/ReserveMainForm.h"
@@ -34,8 +33,6 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
 {
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
-    // Labels, grid cells and pop-ups show the private-use mark glyphs through the program's own font.
-    print::MarkGlyphFont_Load();
     setPrompter(&prompter);
     masters::registerScreens();
     jobs::registerBoardScreens();

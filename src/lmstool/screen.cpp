@@ -1,6 +1,7 @@
 #include "lmstool/screen.h"
 
 #include "base/messages.h"
+#include "print/marks.h"
 
 #include <QCloseEvent>
 #include <QHash>
@@ -16,6 +17,10 @@ namespace lm
 
 Screen::Screen(const QString& formName, QWidget* parent) : QWidget(parent)
 {
+    // Labels, grid cells and pop-ups of the screens show the private-use mark glyphs through the
+    // program's own font, registered when the first screen is made rather than while the program starts.
+    static const bool markFont = print::MarkGlyphFont_Load();
+    (void)markFont;
     setObjectName(formName);
     setAttribute(Qt::WA_DeleteOnClose);
 }

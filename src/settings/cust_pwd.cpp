@@ -135,7 +135,7 @@ void CustPwd_Load()
         s.ScrambleKey.clear();
     }
     s.CustPwdName = registry::GetSetting(kUser, kName);
-    s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+    s.factoryDefault.reset();
 }
 
 void CustPwd_Save(const QString& name, const QString& password)
@@ -146,7 +146,8 @@ void CustPwd_Save(const QString& name, const QString& password)
     storeRecord(record);
     s.CustPwdName = name;
     s.CustPwd = record;
-    s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+    // The record verifies exactly the password it was made of.
+    s.factoryDefault = name == s.DefaultName && password == s.DefaultPassword;
 }
 
 void CustPwd_Reset()
@@ -167,7 +168,10 @@ void CustPwd_Delete()
 
 bool CustPwd_IsFactoryDefault()
 {
-    return custPwd().factoryDefault;
+    CustPwdState& s = custPwd();
+    if (!s.factoryDefault)
+        s.factoryDefault = s.CustPwdName == s.DefaultName && CustPwd_Verify(s.DefaultPassword);
+    return *s.factoryDefault;
 }
 
 } // namespace lm::settings

@@ -5,14 +5,17 @@
 
 #include <QByteArray>
 #include <QString>
+#include <optional>
 
 namespace lm::settings
 {
 
 struct CustPwdState {
-    QString CustPwdName;         // registrant name as stored; empty when none
-    QByteArray CustPwd;          // verifier record as stored; empty when no password is set
-    bool factoryDefault = false; // answer of CustPwd_IsFactoryDefault until the next change
+    QString CustPwdName; // registrant name as stored; empty when none
+    QByteArray CustPwd;  // verifier record as stored; empty when no password is set
+    // Answer of CustPwd_IsFactoryDefault until the next change; none: worked out at its next call (the
+    // check derives the verifier of the default password, which a start does not wait for).
+    std::optional<bool> factoryDefault;
 
     // Installation settings: the factory-default registrant and password (SYSINIT.ini [顧客ﾏｽﾀｰ]
     // 初期登録者名 / 初期ﾊﾟｽﾜｰﾄﾞ), and the key of the old scrambled form (the installation's former

@@ -63,7 +63,7 @@ QString inHouseFile()
         QString part = name;
         part.remove(QStringLiteral("社内"), Qt::CaseInsensitive)
             .remove(QStringLiteral(".ini"), Qt::CaseInsensitive);
-        if (sysIni().PrinterName.contains(part, Qt::CaseInsensitive))
+        if (printerNameInUse().contains(part, Qt::CaseInsensitive))
             return dir.filePath(name);
     }
     return {};

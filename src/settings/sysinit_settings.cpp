@@ -429,6 +429,18 @@ QString mainCaption(int major, int minor, int revision, const QString& linkSyste
     return caption + QStringLiteral("　【 端末名 ") + terminalName + QStringLiteral(" 】");
 }
 
+QString printerNameInUse()
+{
+    QString& name = sysIni().PrinterName;
+    if (name.isEmpty()) {
+        const auto& ask = sysIniEnvironment().defaultPrinterName;
+        name = ask ? ask() : QString();
+        if (name.isEmpty())
+            name = QStringLiteral("NotFound");
+    }
+    return name;
+}
+
 void SysIni_Read()
 {
     LoadReport report;
@@ -449,9 +461,10 @@ void SysIni_Read()
         readInt(ini, kOperation, kMarkBlankCheck, 0);
         if (s.HhcType() == 0)
             s.key.I[kMarkBlankCheck] = 0;
+        // An unset printer is the default one, which the print system is asked for when it is needed.
         s.PrinterName = ini.text(kOperation, sysKey(kPrinter), QStringLiteral("NotFound"));
-        if (s.PrinterName.isEmpty() || s.PrinterName == QStringLiteral("NotFound"))
-            s.PrinterName = sysIniEnvironment().defaultPrinterName();
+        if (s.PrinterName == QStringLiteral("NotFound"))
+            s.PrinterName.clear();
         s.PrintFont = ini.text(kOperation, sysKey(kPrintFont), QStringLiteral("HG丸ｺﾞｼｯｸM-PRO"));
         readInt(ini, kOperation, kMonoPrint, 0);
 

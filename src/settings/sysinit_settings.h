@@ -47,7 +47,7 @@ struct SysIniSettings {
     float LiningNew() const { return float(key.R[sysinit::kLiningNew]); }
     float LiningLimit() const { return float(key.R[sysinit::kLiningLimit]); }
 
-    QString PrinterName; // ﾌﾟﾘﾝﾀ種別, or the default printer
+    QString PrinterName; // ﾌﾟﾘﾝﾀ種別; empty: the default printer, not asked for yet (printerNameInUse)
     QString PrintFont = QStringLiteral("HG丸ｺﾞｼｯｸM-PRO");
     QString CarModelDbList; // 使用車種DB, or built from the car-model folder
     QString OtherPC_MesinitDir;
@@ -87,6 +87,11 @@ struct SysIniEnvironment {
     std::function<QStringList()> photoProgramCandidates; // where the photo program may lie
 };
 SysIniEnvironment& sysIniEnvironment();
+
+// The printer the settings name: ﾌﾟﾘﾝﾀ種別, or where that is not set the system's default printer, asked
+// of the print system at the first call (not while the program starts) and kept in PrinterName;
+// "NotFound" when there is none.
+QString printerNameInUse();
 
 // Loads SYSINIT.ini (and, from inside, MAILINIT.ini and the estimate settings). Bad values take their
 // defaults and are shown in one message at the end.

@@ -93,8 +93,8 @@ void Basic_Fill(SysIniSnapshot& s)
     const settings::SysIniSettings& sys = settings::sysIni();
     const auto& k = sys.key.I;
     s.printers = s.ctx.printers;
-    s.PrinterAtOpen = sys.PrinterName;
-    s.printer = s.printers.contains(sys.PrinterName) ? sys.PrinterName : s.ctx.currentPrinter;
+    s.PrinterAtOpen = settings::printerNameInUse();
+    s.printer = s.printers.contains(s.PrinterAtOpen) ? s.PrinterAtOpen : s.ctx.currentPrinter;
     s.check[BcMonoPrint].value = k[kMonoPrint] != 0;
     s.fonts = s.ctx.japaneseFonts;
     s.fontText = s.fonts.size() == 1 ? s.fonts.front() : sys.PrintFont;

@@ -3,7 +3,8 @@
 //   lm_store_stress save <dbdir> <computer> <seconds> <vehicles> <seed>
 //       saves jobs for `seconds`: each save one workspace transaction over インデックス, 各種データ,
 //       作業データ and 部品データ that writes one token into all four and adds one to the vehicle's counter;
-//       every committed save is appended to "<dbdir>/<computer>.saves" ("<vehicle> <counter>").
+//       every committed save is appended to "<dbdir>/<computer>.saves" ("<vehicle> <counter>"); prints
+//       "saved=<n> busy=<n> open-locked=<n>" (saves that met a lock, opens tried again after a lock).
 //   lm_store_stress kill-at-super-journal <dbdir> <computer> <vehicles> <seed>
 //       as save, but the process kills itself (SIGKILL) at the first deletion of a super-journal, the
 //       moment at which a multi-file commit is committed.
@@ -193,7 +194,11 @@ QString vehicle(int n)
 }
 
 // The job databases opened ahead of the transaction (open first, then write), under the store's aliases.
-void openJobDatabases()
+// Opening a file reads its catalogue, which waits (the busy time) for the commits of the other
+// workstations; while they keep committing one after another the wait may still end on a lock. The
+// workstation then tries again, as the program's lock message offers its clerk, and counts the tries;
+// false when the files stay locked for a minute.
+bool openJobDatabases(int& lockedTries)
 {
     StoreState& st = storeState();
     st.UseIndexDB = 0; // every table in its own file: each save reaches all four files
@@ -208,10 +213,22 @@ void openJobDatabases()
         {dbname::Sagyo, "sgy", &StoreState::SagyoDb, &StoreState::SagyoDbOpen},
         {dbname::Buhin, "bhn", &StoreState::BuhinDb, &StoreState::BuhinDbOpen},
     };
+    const QDeadlineTimer deadline(60000);
     for (const auto& s : slots) {
-        st.*s.handle = DaoWs().openDatabase(JobDb_Path(s.name), QString::fromLatin1(s.alias));
+        while (!(st.*s.handle)) {
+            try {
+                st.*s.handle = DaoWs().openDatabase(JobDb_Path(s.name), QString::fromLatin1(s.alias));
+            } catch (const dao::DaoError& e) {
+                if (!e.isLockError() || deadline.hasExpired()) {
+                    std::fprintf(stderr, "open of %s failed: %s\n", qPrintable(s.name), e.what());
+                    return false;
+                }
+                ++lockedTries;
+            }
+        }
         st.*s.flag = -1;
     }
+    return true;
 }
 
 // One save: the vehicle's counter read and raised, the token written into the four files. 0 when
@@ -260,7 +277,9 @@ int saveJob(const QString& id, const QString& token, int& counter)
 
 int runSaves(const QString& dir, int seconds, int vehicles, quint32 seed, bool forever)
 {
-    openJobDatabases();
+    int openLocked = 0;
+    if (!openJobDatabases(openLocked))
+        return 4;
     QFile log(dir + u'/' + env::computerName() + QStringLiteral(".saves"));
     if (!log.open(QIODevice::Append | QIODevice::Text))
         return 3;
@@ -283,7 +302,7 @@ int runSaves(const QString& dir, int seconds, int vehicles, quint32 seed, bool f
             return 2;
         }
     }
-    std::printf("saved=%d busy=%d\n", saved, busy);
+    std::printf("saved=%d busy=%d open-locked=%d\n", saved, busy, openLocked);
     return 0;
 }
 
@@ -359,7 +378,9 @@ void waitForRelease()
 
 int hold(bool write)
 {
-    openJobDatabases();
+    int locked = 0;
+    if (!openJobDatabases(locked))
+        return 4;
     std::optional<dao::Transaction> tr;
     if (write)
         tr.emplace(DaoWs().beginTrans());
@@ -423,7 +444,9 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("hold-slot") && a.size() >= 6)
         return holdSlot(a[4], a[5] == QLatin1String("1"));
     if (mode == QLatin1String("leave")) {
-        openJobDatabases();
+        int locked = 0;
+        if (!openJobDatabases(locked))
+            return 4;
         return 0; // the store is left open: the application's end closes it
     }
     std::fprintf(stderr, "unknown mode\n");

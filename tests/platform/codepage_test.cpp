@@ -32,3 +32,32 @@ TEST(Cp932, DecodeKeepsGoingPastInvalidBytes)
 {
     EXPECT_EQ(cp932::decode(QByteArray::fromHex("41ff42")), QString("A") + QChar(0xFFFD) + "B");
 }
+
+TEST(Cp932, EveryCharacterConvertsAloneAsInAnyText)
+{
+    // Each lead byte with every trail byte, then alone; the single bytes: each character of the text
+    // converts as it does on its own, also when a single byte and a byte pair end in the same byte.
+    QByteArray all;
+    QString expected;
+    for (int lead = 0x81; lead <= 0xFC; ++lead) {
+        if (lead > 0x9F && lead < 0xE0)
+            continue;
+        for (int trail = 0x40; trail <= 0xFC; ++trail) {
+            const QByteArray pair{char(lead), char(trail)};
+            all += pair;
+            expected += cp932::decode(pair);
+        }
+    }
+    for (int b = 0; b < 0x100; ++b) {
+        if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC))
+            continue;
+        all += char(b);
+        expected += cp932::decode(QByteArray(1, char(b)));
+    }
+    EXPECT_EQ(cp932::decode(all), expected);
+    EXPECT_EQ(cp932::decode(QByteArray::fromHex("82a0b1")), "あｱ");
+    EXPECT_EQ(cp932::decode(QByteArray::fromHex("82")), QString(QChar(0xFFFD))) << "a lead byte at the end";
+    // Encoding back: every character of the round trip as alone.
+    EXPECT_EQ(cp932::encode(cp932::decode(QByteArray::fromHex("82a0b1414160"))).toHex(' '),
+              "82 a0 b1 41 41 60");
+}

@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -175,6 +176,24 @@ TEST_F(IniFileTest, StaleLockOfADeadWriterIsBroken)
                                                file()));
     EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("1"));
     EXPECT_FALSE(QFileInfo::exists(lock));
+}
+
+TEST_F(IniFileTest, WritingWhatTheFileHoldsNeedsNoLock)
+{
+    writeText(QStringLiteral("[S]\r\nk=1\r\n"));
+    // Another writer holds the file's lock: what the file holds already is written at once; a change
+    // waits for the lock and fails when it stays held.
+    QLockFile other(file() + QStringLiteral(".lock"));
+    ASSERT_TRUE(other.tryLock(0));
+    EXPECT_TRUE(
+        ini::WriteProfileKeys({{QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1")}}, file()));
+    EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("1"),
+                                               file()));
+    EXPECT_TRUE(ini::DeleteProfileKey(QStringLiteral("S"), QStringLiteral("none"), file()));
+    other.unlock();
+    EXPECT_TRUE(ini::WritePrivateProfileString(QStringLiteral("S"), QStringLiteral("k"), QStringLiteral("2"),
+                                               file()));
+    EXPECT_EQ(get(QStringLiteral("S"), QStringLiteral("k")), QStringLiteral("2"));
 }
 
 // Writes keys <prefix>0 .. <prefix>n-1 into one section.

@@ -2,6 +2,9 @@
 #include "platform/registry/registry.h"
 #include "support/test_env.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 using namespace lm;
@@ -31,6 +34,30 @@ TEST_F(RegistryTest, ValuesPersistAndMatchWithoutCase)
 
     registry::DeleteSetting(QStringLiteral("PATH"), QStringLiteral("datadir"));
     EXPECT_FALSE(registry::HasSetting(QStringLiteral("Path"), QStringLiteral("DataDir")));
+}
+
+TEST_F(RegistryTest, SavingTheStoredValueAgainLeavesTheFileAlone)
+{
+    const QDateTime stamp = QDateTime::fromSecsSinceEpoch(1000000000);
+    const auto stamped = [&] {
+        QFile file(registryFile());
+        return file.open(QIODevice::ReadWrite) && file.setFileTime(stamp, QFileDevice::FileModificationTime);
+    };
+    const auto untouched = [&] { return QFileInfo(registryFile()).lastModified() == stamp; };
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), QStringLiteral("/srv/data"));
+    ASSERT_TRUE(stamped());
+    registry::SaveSetting(QStringLiteral("PATH"), QStringLiteral("datadir"), QStringLiteral("/srv/data"));
+    EXPECT_TRUE(untouched());
+    // Another value is written; so is a text where a binary value of the same bytes stood.
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("DataDir"), QStringLiteral("/srv/other"));
+    EXPECT_FALSE(untouched());
+    EXPECT_EQ(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("DataDir")),
+              QStringLiteral("/srv/other"));
+    registry::SaveBinary(QStringLiteral("User"), QStringLiteral("Code"), QByteArrayLiteral("12"));
+    ASSERT_TRUE(stamped());
+    registry::SaveSetting(QStringLiteral("User"), QStringLiteral("Code"), QStringLiteral("12"));
+    EXPECT_FALSE(untouched());
+    EXPECT_TRUE(registry::GetBinary(QStringLiteral("User"), QStringLiteral("Code")).isEmpty());
 }
 
 TEST_F(RegistryTest, ExportWritesRegedit4InCp932)

@@ -95,9 +95,20 @@ TEST_F(CustPwdTest, FactoryDefaultAndDeletion)
     settings::CustPwd_Reset();
     EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());
     EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("garages")));
+    // The next start, which loads the stored record, finds the factory password too.
+    const auto nextStart = [&] {
+        settings::custPwd().reset();
+        settings::CustPwd_ReadDefaults(dataFile("SYSINIT.ini"));
+        settings::CustPwd_Load();
+    };
+    nextStart();
+    EXPECT_TRUE(settings::CustPwd_IsFactoryDefault());
 
     settings::CustPwd_Save(QStringLiteral("整備工場"), QStringLiteral("other"));
     EXPECT_FALSE(settings::CustPwd_IsFactoryDefault());
+    nextStart();
+    EXPECT_FALSE(settings::CustPwd_IsFactoryDefault());
+    EXPECT_TRUE(settings::CustPwd_Verify(QStringLiteral("other")));
 
     settings::CustPwd_Delete();
     EXPECT_FALSE(settings::CustPwd_Verify(QStringLiteral("other")));

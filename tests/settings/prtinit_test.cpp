@@ -251,6 +251,26 @@ TEST_F(PrtIniTest, InHouseFileServesItsPrinterEvenWithDefaults)
              QStringLiteral("[用紙サイズ(プレビュー用)]\n概算見積書=0:B5:1:182:257:\n"));
     load(QString());
     EXPECT_EQ(settings::paperSizeTblPv()[25].FormName, QStringLiteral("B5"));
+
+    // No printer set: the in-house file of the system's default printer, which is asked for only
+    // because an in-house file is there.
+    auto& env = settings::sysIniEnvironment();
+    const auto kept = env.defaultPrinterName;
+    int asked = 0;
+    env.defaultPrinterName = [&] {
+        ++asked;
+        return QStringLiteral("LASER-5000 PRO");
+    };
+    settings::sysIni().PrinterName.clear();
+    load(QString());
+    EXPECT_EQ(settings::paperSizeTblPv()[25].FormName, QStringLiteral("B5"));
+    EXPECT_EQ(asked, 1);
+    QFile::remove(dataFile(QStringLiteral("社内LASER.ini")));
+    settings::sysIni().PrinterName.clear();
+    load(QString());
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(settings::sysIni().PrinterName.isEmpty());
+    env.defaultPrinterName = kept;
 }
 
 TEST_F(PrtIniTest, InHouseFileServesEveryDocumentOfBothTablesButAFirmsRegister)

@@ -236,6 +236,38 @@ TEST_F(SysIniTest, ReachabilityOfTheOtherComputerIsDecidedAtEveryLoad)
     settings::sysIniEnvironment().netPing = [](const QString& p) { return settings::Net_Ping(p); };
 }
 
+TEST_F(SysIniTest, AnUnsetPrinterIsAskedOfThePrintSystemAtItsFirstUseNotAtTheLoad)
+{
+    auto& env = settings::sysIniEnvironment();
+    const auto kept = env.defaultPrinterName;
+    int asked = 0;
+    QString defaultPrinter = QStringLiteral("LASER-5000 PRO");
+    env.defaultPrinterName = [&] {
+        ++asked;
+        return defaultPrinter;
+    };
+    for (const QString& unset : {QStringLiteral("[動作条件]\nﾌﾟﾘﾝﾀ種別=NotFound\n"),
+                                 QStringLiteral("[動作条件]\nﾌﾟﾘﾝﾀ種別=\n"), QString()}) {
+        writeIni(sysinit(), unset);
+        settings::SysIni_Read();
+        EXPECT_EQ(asked, 0) << unset.toStdString();
+        EXPECT_EQ(settings::printerNameInUse(), QStringLiteral("LASER-5000 PRO"));
+        EXPECT_EQ(settings::printerNameInUse(), QStringLiteral("LASER-5000 PRO"));
+        EXPECT_EQ(asked, 1) << "asked once, then kept";
+        asked = 0;
+    }
+    // A printer named in the file stands as it is; without any printer the name is "NotFound".
+    writeIni(sysinit(), QStringLiteral("[動作条件]\nﾌﾟﾘﾝﾀ種別=Office\n"));
+    settings::SysIni_Read();
+    EXPECT_EQ(settings::printerNameInUse(), QStringLiteral("Office"));
+    defaultPrinter = QStringLiteral("NotFound");
+    writeIni(sysinit(), QString());
+    settings::SysIni_Read();
+    EXPECT_EQ(settings::printerNameInUse(), QStringLiteral("NotFound"));
+    EXPECT_EQ(asked, 1);
+    env.defaultPrinterName = kept;
+}
+
 // Line folders on a share that is not mounted here: nothing is made in the working folder and the old
 // work files stay where they are until the share can be reached.
 TEST_F(SysIniTest, LineFoldersOnAnUnmountedShareAreNotMadeLocally)

@@ -27,7 +27,7 @@ OcrSettings OcrSettings::current(const OcrSheetTraits& sheet)
     if (sheet.ocrSet == 0)
         c.baseLocation = base.section(u':', 0, 0).trimmed();
     c.printFont = s.PrintFont;
-    c.printerName = s.PrinterName;
+    c.printerName = settings::printerNameInUse();
     c.paperOfsX = p.FormPos[size_t(sheet.formPosX)];
     c.paperOfsY = p.FormPos[size_t(sheet.formPosY)];
     return c;

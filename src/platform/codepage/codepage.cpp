@@ -1,6 +1,8 @@
 #include "platform/codepage/codepage.h"
 
+#include <array>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <iconv.h>
 #include <mutex>
@@ -40,7 +42,7 @@ std::mutex& converterMutex()
 }
 
 // Converts one unit (a character or a surrogate pair) to CP932; empty when unmappable.
-QByteArray encodeUnit(const char16_t* units, int count)
+QByteArray convertUnit(const char16_t* units, int count)
 {
     Converter& c = toCp932();
     iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
@@ -53,6 +55,76 @@ QByteArray encodeUnit(const char16_t* units, int count)
     if (iconv(c.cd, &inp, &inLeft, &outp, &outLeft) == (size_t)-1)
         return {};
     return QByteArray(out, int(outp - out));
+}
+
+// Each character converts on its own, so the converter's answer for a character is remembered: a text
+// asks iconv once per character it has not met before. An entry holds a known flag, the length and the
+// bytes (or units) of the answer; 0: not asked yet.
+constexpr uint32_t kKnown = 0x80000000u;
+
+std::array<uint32_t, 0x10000>& encodeMemo()
+{
+    static std::array<uint32_t, 0x10000> memo{};
+    return memo;
+}
+
+QByteArray encodeUnit(const char16_t* units, int count)
+{
+    if (count != 1)
+        return convertUnit(units, count);
+    uint32_t& known = encodeMemo()[*units];
+    if (known == 0) {
+        const QByteArray b = convertUnit(units, 1);
+        if (b.size() > 2)
+            return b;
+        known = kKnown | uint32_t(b.size()) << 16 | (b.size() > 0 ? uint8_t(b[0]) : 0u) << 8 |
+                (b.size() > 1 ? uint8_t(b[1]) : 0u);
+    }
+    const int length = int((known >> 16) & 0x3);
+    const char bytes[2] = {char((known >> 8) & 0xFF), char(known & 0xFF)};
+    return QByteArray(bytes, length);
+}
+
+// Converts one CP932 character (one byte, or a lead and a trail byte) to UTF-16 units; false when the
+// bytes are no character.
+bool convertChar(const char* in, int n, char16_t (&out)[4], int& units)
+{
+    Converter& c = fromCp932();
+    iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
+    char bytes[2] = {in[0], n == 2 ? in[1] : '\0'};
+    char* inp = bytes;
+    char* outp = reinterpret_cast<char*>(out);
+    size_t inLeft = size_t(n), outLeft = sizeof out;
+    if (iconv(c.cd, &inp, &inLeft, &outp, &outLeft) == (size_t)-1)
+        return false;
+    units = int(reinterpret_cast<char16_t*>(outp) - out);
+    return true;
+}
+
+// Single bytes at 0x10000 + byte, byte pairs at lead * 256 + trail.
+std::array<uint32_t, 0x10100>& decodeMemo()
+{
+    static std::array<uint32_t, 0x10100> memo{};
+    return memo;
+}
+
+void appendChar(QString& result, const char* in, int n)
+{
+    const auto b0 = uint8_t(in[0]);
+    uint32_t& known = decodeMemo()[n == 2 ? b0 * 256u + uint8_t(in[1]) : 0x10000u + b0];
+    if (known == 0) {
+        char16_t out[4];
+        int units = 0;
+        if (!convertChar(in, n, out, units)) {
+            known = kKnown | 0xFFFD;
+        } else if (units == 1) {
+            known = kKnown | out[0];
+        } else {
+            result += QString::fromUtf16(out, units);
+            return;
+        }
+    }
+    result += QChar(char16_t(known & 0xFFFF));
 }
 
 } // namespace
@@ -87,23 +159,11 @@ QString decode(const QByteArray& bytes)
     QString result;
     result.reserve(bytes.size());
     int i = 0;
-    Converter& c = fromCp932();
     while (i < bytes.size()) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         const bool lead = (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
         const int n = (lead && i + 1 < bytes.size()) ? 2 : 1;
-        iconv(c.cd, nullptr, nullptr, nullptr, nullptr);
-        char in[2] = {bytes[i], n == 2 ? bytes[i + 1] : '\0'};
-        char16_t out[4];
-        char* inp = in;
-        char* outp = reinterpret_cast<char*>(out);
-        size_t inLeft = n, outLeft = sizeof out;
-        if (iconv(c.cd, &inp, &inLeft, &outp, &outLeft) == (size_t)-1) {
-            result += QChar(0xFFFD);
-        } else {
-            const int units = int((reinterpret_cast<char16_t*>(outp) - out));
-            result += QString::fromUtf16(out, units);
-        }
+        appendChar(result, bytes.constData() + i, n);
         i += n;
     }
     return result;

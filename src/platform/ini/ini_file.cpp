@@ -269,21 +269,34 @@ bool replaceFile(const QString& file, const QByteArray& bytes)
     return out.commit();
 }
 
+// The file as it stands (empty when missing); false when it cannot be read.
+bool readDocument(const QString& file, Document& doc)
+{
+    doc = Document{};
+    if (!QFileInfo::exists(file))
+        return true;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    doc = parse(f.readAll());
+    return true;
+}
+
 // Reads the current file under the lock, lets `edit` change it, and replaces the file when changed.
-// Returns false when the file could not be locked or written.
+// Returns false when the file could not be locked or written. An edit that the file holds already is
+// no write and takes no lock (the lock file is written and synced, which a start would wait for); a
+// writer meanwhile makes it as if that edit had come just before.
 template <typename Edit> bool modifyFile(const QString& file, Edit edit)
 {
+    Document doc;
+    if (readDocument(file, doc) && !edit(doc))
+        return true;
     QLockFile lock(file + QStringLiteral(".lock"));
     lock.setStaleLockTime(kStaleLockMs);
     if (!lock.tryLock(kLockWaitMs))
         return false;
-    Document doc;
-    if (QFileInfo::exists(file)) {
-        QFile f(file);
-        if (!f.open(QIODevice::ReadOnly))
-            return false;
-        doc = parse(f.readAll());
-    }
+    if (!readDocument(file, doc))
+        return false;
     if (!edit(doc))
         return true; // nothing to change
     if (!replaceFile(file, serialise(doc)))

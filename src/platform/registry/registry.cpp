@@ -137,7 +137,13 @@ QString GetSetting(const QString& section, const QString& key, const QString& de
 void SaveSetting(const QString& section, const QString& key, const QString& value)
 {
     auto s = openStore();
-    s->setValue(storedKey(*s, section, key), value);
+    const QString stored = storedKey(*s, section, key);
+    // A value stored already is not written again: the start saves its folders every time, and each
+    // write rewrites and syncs the whole file.
+    const QVariant old = s->value(stored);
+    if (old.typeId() == QMetaType::QString && old.toString() == value)
+        return;
+    s->setValue(stored, value);
     s->sync();
 }
 

@@ -524,7 +524,7 @@ TEST_F(BoardForm, GridDroppedOnTheDeleteButtonDeletesOtherDropsDoNothing)
 
 TEST_F(BoardForm, MeasuringKeyPanelShowsItsGlyphThroughTheMarkFont)
 {
-    ASSERT_TRUE(print::MarkGlyphFont_Load());
+    // The board, as the first screen made, registers the mark font itself.
     open();
     const QString caption = form->panel1(10)->text();
     EXPECT_EQ(caption, QStringLiteral("測定キ\uE6DB　"));
