@@ -31,8 +31,8 @@ bool isZeroDate(const QDateTime& d)
 // The previous-measurement member of the record at the position of a wear input.
 float& prevWear(Service7y0Rec& r, int input)
 {
-    float* m[] = {&r.前回タイヤ残溝FL,         &r.前回タイヤ残溝FR,         &r.前回タイヤ残溝RL,
-                  &r.前回タイヤ残溝RR,         &r.前回パッドライニング残厚FL, &r.前回パッドライニング残厚FR,
+    float* m[] = {&r.前回タイヤ残溝FL,           &r.前回タイヤ残溝FR,           &r.前回タイヤ残溝RL,
+                  &r.前回タイヤ残溝RR,           &r.前回パッドライニング残厚FL, &r.前回パッドライニング残厚FR,
                   &r.前回パッドライニング残厚RL, &r.前回パッドライニング残厚RR};
     return *m[input];
 }
@@ -118,8 +118,9 @@ QString verdict(int safety, bool caution)
 
 QString Vintra_UsageHint()
 {
-    return QStringLiteral("日付/距離をＷクリックすると変更できます。予定日を変更すると予測機能は働きません。\r\n"
-                          "後日/今回の切換や変更した予定日を元に戻す場合は部品名称をＷクリックして下さい。");
+    return QStringLiteral(
+        "日付/距離をＷクリックすると変更できます。予定日を変更すると予測機能は働きません。\r\n"
+        "後日/今回の切換や変更した予定日を元に戻す場合は部品名称をＷクリックして下さい。");
 }
 
 VintraSettings VintraSettings::current()
@@ -196,7 +197,8 @@ bool VintraEngine::IntervalMaster_Count(VintraGrid& grid, int& lastIndex, bool& 
     printShown = settings_.usageMode != 2;
     try {
         auto db = dao::Database::open(JobDb_Path(dbname::OlderFamily), true);
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT COUNT(*) FROM ") + db->qualified(table()), {});
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT COUNT(*) FROM ") + db->qualified(table()), {});
         const int count = rs.value(0).toInt();
         db->close();
         if (count <= 0)
@@ -217,10 +219,10 @@ bool VintraEngine::IntervalMaster_Load()
         QStringList cols{QStringLiteral("部品名")};
         for (int i = 0; i < TermIntervals; ++i)
             cols << Term_ColumnName(i);
-        dao::Recordset rs =
-            db->openQuery(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") +
-                              db->qualified(table()) + QStringLiteral(" ORDER BY rowid"),
-                          {});
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT ") + cols.join(QStringLiteral(", ")) +
+                                              QStringLiteral(" FROM ") + db->qualified(table()) +
+                                              QStringLiteral(" ORDER BY rowid"),
+                                          {});
         bool numeric = true;
         for (; !rs.eof(); rs.moveNext()) {
             TermRow r;
@@ -294,13 +296,15 @@ bool VintraEngine::IntervalMaster_Take(const QVector<TermRow>& rows)
 
 // ---- grid rows, states and meters -----------------------------------------------------------------------
 
-VintraEngine::Head VintraEngine::Schedule_Head(VintraGrid& grid, int recordBookKind, const QString& caption) const
+VintraEngine::Head VintraEngine::Schedule_Head(VintraGrid& grid, int recordBookKind,
+                                               const QString& caption) const
 {
     grid.years = recordBookKind == 0 ? 2 : 1;
     Head h;
     const QString base = QStringLiteral("整備ｽｹｼﾞｭｰﾙ");
-    h.caption = caption == base ? base + QStringLiteral(" (") + QString::number(grid.years) + QStringLiteral("年)")
-                                : caption;
+    h.caption = caption == base
+                    ? base + QStringLiteral(" (") + QString::number(grid.years) + QStringLiteral("年)")
+                    : caption;
     for (int k = 0; k < 13; ++k)
         h.months[size_t(k)] = today_.addMonths(grid.years * k).month();
     for (VintraMeter& m : grid.meters) {
@@ -645,7 +649,9 @@ VintraEngine::ClickFocus VintraEngine::click(VintraGrid& g, int row, int column,
         p.question = QStringLiteral("点検した日付と距離と厚みは？");
     p.measured = input >= 0 ? double(prevWearOf(rec, input)) : 0.0;
     p.nextDate = dateOf(g.data[row][5]);
-    p.focus = column == 3 ? VintraPopup::CheckDate : column == 4 ? VintraPopup::CheckKm : VintraPopup::NextDate;
+    p.focus = column == 3   ? VintraPopup::CheckDate
+              : column == 4 ? VintraPopup::CheckKm
+                            : VintraPopup::NextDate;
     p.loading = false;
     return ClickFocus::Popup;
 }
@@ -654,7 +660,8 @@ VintraEngine::ClickFocus VintraEngine::Grid_Click1(VintraGrid& grid, int row, in
                                                    VintraPopup& popup, const VintraWear& wear,
                                                    const std::array<int, 31>& labelRow,
                                                    const std::array<QString, 4>& stateLetter,
-                                                   std::array<QString, 31>& label1, const DataSet& Data_Set1) const
+                                                   std::array<QString, 31>& label1,
+                                                   const DataSet& Data_Set1) const
 {
     const ClickFocus f = click(grid, row, column, rec, popup, wear, Data_Set1);
     if (column == 2 && row >= 0 && row <= Service7y0Parts && rec.交換状態[size_t(row)] <= 3 &&
@@ -675,7 +682,8 @@ VintraEngine::ClickFocus VintraEngine::Grid_Click2(VintraGrid& grid, int row, in
     return click(grid, row, column, rec, popup, wear, Data_Set1);
 }
 
-// ---- unbound grid access and car-picture labels ------------------------------------------------------------
+// ---- unbound grid access and car-picture labels
+// ------------------------------------------------------------
 
 int VintraEngine::Grid_RowIndex(const QVariant& start, int offset) const
 {
@@ -705,8 +713,8 @@ std::array<int, 31> VintraEngine::Vintra_LabelRows()
 {
     std::array<int, 31> rows;
     rows.fill(VintraNoPart);
-    const std::pair<int, int> pairs[] = {{4, 0},  {5, 1},  {10, 2}, {13, 4}, {14, 3}, {15, 5},
-                                         {17, 6}, {19, 7}, {20, 7}, {21, 9}, {22, 9}, {23, 8},
+    const std::pair<int, int> pairs[] = {{4, 0},   {5, 1},   {10, 2},  {13, 4}, {14, 3}, {15, 5},
+                                         {17, 6},  {19, 7},  {20, 7},  {21, 9}, {22, 9}, {23, 8},
                                          {24, 13}, {25, 10}, {26, 11}, {28, 12}};
     for (const auto& [label, row] : pairs)
         rows[size_t(label)] = row;
@@ -741,13 +749,15 @@ void VintraEngine::PartLabels_Set(VintraGrid& grid, const QStringList& itemMarks
     }
 }
 
-// ---- brake entries, header, judgements -----------------------------------------------------------------------
+// ---- brake entries, header, judgements
+// -----------------------------------------------------------------------
 
 void VintraEngine::BrakeEntry_Setup1(VintraGrid& grid, int engineKind, VintraBrakeView& v) const
 {
     const bool pads = PadMark != kNotFitted, linings = LiningMark != kNotFitted;
     const QString padF = QStringLiteral("パッド(前)"), padR = QStringLiteral("パッド(後)");
-    const QString linF = QStringLiteral("シュー/ライニング(前)"), linR = QStringLiteral("シュー/ライニング(後)");
+    const QString linF = QStringLiteral("シュー/ライニング(前)"),
+                  linR = QStringLiteral("シュー/ライニング(後)");
     if (pads && !linings) {
         v.caption[2] = padF;
         v.caption[3] = padR;
@@ -828,8 +838,9 @@ VintraHeader VintraEngine::header(const IndexRec& index, const KokyakuRec& custo
         h.orderCaption = sys.OrderNoTitleLong();
         h.orderNo = index.受注番号;
     }
-    h.firstRegistrationFormat = vehicle.初度登録月無効 == 1 && model.・種別 == 2 ? QStringLiteral("ggg ee年__月")
-                                                                              : QStringLiteral("ggg ee年mm月");
+    h.firstRegistrationFormat = vehicle.初度登録月無効 == 1 && model.・種別 == 2
+                                    ? QStringLiteral("ggg ee年__月")
+                                    : QStringLiteral("ggg ee年mm月");
     h.firstRegistration = Vintra_Date(vehicle.初度登録);
     h.totalKm = vehicle.走行距離[0];
     if (rec.平均距離 > 0)
@@ -838,13 +849,15 @@ VintraHeader VintraEngine::header(const IndexRec& index, const KokyakuRec& custo
     return h;
 }
 
-VintraHeader VintraEngine::Header_Set1(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                                       const Service7y0Rec& rec, const CarModelRec& model, bool inShop)
+VintraHeader VintraEngine::Header_Set1(const IndexRec& index, const KokyakuRec& customer,
+                                       const SharyoRec& vehicle, const Service7y0Rec& rec,
+                                       const CarModelRec& model, bool inShop)
 {
     return header(index, customer, vehicle, rec, model, inShop);
 }
-VintraHeader VintraEngine::Header_Set2(const IndexRec& index, const KokyakuRec& customer, const SharyoRec& vehicle,
-                                       const AftMenteRec& rec, const CarModelRec& model, bool inShop)
+VintraHeader VintraEngine::Header_Set2(const IndexRec& index, const KokyakuRec& customer,
+                                       const SharyoRec& vehicle, const AftMenteRec& rec,
+                                       const CarModelRec& model, bool inShop)
 {
     return header(index, customer, vehicle, rec, model, inShop);
 }
@@ -872,9 +885,7 @@ VintraJudges VintraEngine::judges(bool scheduleScreen, const CarModelRec& model,
     const int32_t G = kensa.合否;
     const bool own = settings_.ownCriteria == 1;
     const bool sep = model.・分離 != 9;
-    const auto simple = [&](int low, int high) {
-        return verdict(bits(W, low), own && bits(W, high) == 2);
-    };
+    const auto simple = [&](int low, int high) { return verdict(bits(W, low), own && bits(W, high) == 2); };
     QString side, brake, speed, gas, head, horn;
     if (!s)
         side = simple(0, 16);
@@ -914,10 +925,12 @@ VintraJudges VintraEngine::judges(bool scheduleScreen, const CarModelRec& model,
 }
 
 VintraJudges VintraEngine::Judge_Set1(bool scheduleScreen, const CarModelRec& model, const KensaRec& kensa,
-                                      const Service7y0Rec& rec, int bodyShapeNo, int stage, VintraWear& wear) const
+                                      const Service7y0Rec& rec, int bodyShapeNo, int stage,
+                                      VintraWear& wear) const
 {
-    const float v[] = {rec.今回タイヤ残溝FL,         rec.今回タイヤ残溝FR,         rec.今回タイヤ残溝RL,
-                       rec.今回タイヤ残溝RR,         rec.今回パッドライニング残厚FL, rec.今回パッドライニング残厚FR,
+    const float v[] = {rec.今回タイヤ残溝FL,           rec.今回タイヤ残溝FR,
+                       rec.今回タイヤ残溝RL,           rec.今回タイヤ残溝RR,
+                       rec.今回パッドライニング残厚FL, rec.今回パッドライニング残厚FR,
                        rec.今回パッドライニング残厚RL, rec.今回パッドライニング残厚RR};
     for (int i = 0; i < 8; ++i)
         wear.value[size_t(i)] = v[i];
@@ -925,7 +938,8 @@ VintraJudges VintraEngine::Judge_Set1(bool scheduleScreen, const CarModelRec& mo
 }
 
 VintraJudges VintraEngine::Judge_Set2(bool scheduleScreen, const CarModelRec& model, const KensaRec& kensa,
-                                      const AftMenteRec& rec, int bodyShapeNo, int stage, VintraWear& wear) const
+                                      const AftMenteRec& rec, int bodyShapeNo, int stage,
+                                      VintraWear& wear) const
 {
     const float v[] = {rec.今回タイヤ残溝F, rec.今回タイヤ残溝R,     rec.今回パッド残厚F,
                        rec.今回パッド残厚R, rec.今回ライニング残厚F, rec.今回ライニング残厚R};
@@ -1000,7 +1014,8 @@ std::optional<uint32_t> VintraEngine::Judge_Toggle(int& labelIndex, VintraJudges
     return stage == 0 ? 0x10000000u : 0x40000000u;
 }
 
-// ---- inputs -------------------------------------------------------------------------------------------------------
+// ---- inputs
+// -------------------------------------------------------------------------------------------------------
 
 void VintraEngine::Mileage_Change(int index, VintraMileage& m, const QDate& firstRegistration)
 {
@@ -1048,8 +1063,8 @@ bool VintraEngine::Mileage_Leave(int index, const VintraMileage& m, bool& warned
     return true;
 }
 
-double VintraEngine::Input_RangeError(bool mileage, double typed, double minValue, double maxValue, double totalKm,
-                                      RangeFocus& focus) const
+double VintraEngine::Input_RangeError(bool mileage, double typed, double minValue, double maxValue,
+                                      double totalKm, RangeFocus& focus) const
 {
     const double v = typed < minValue ? minValue : maxValue;
     focus = RangeFocus::None;

@@ -91,7 +91,8 @@ TEST_F(VintraEngineTest, DueMonthsByIntervalAndByWear)
     };
     for (const Case& c : cases) {
         VintraGrid g;
-        VintraEngine e = engine(VintraFamily::AllVehicles, {termRow(QStringLiteral("エンジンオイル"), c.intervals)}, g);
+        VintraEngine e =
+            engine(VintraFamily::AllVehicles, {termRow(QStringLiteral("エンジンオイル"), c.intervals)}, g);
         e.DriveCond = c.driveCond;
         AftMenteRec rec;
         rec.前回点検日[0] = service::Vintra_Stored(kVintraToday.addMonths(-c.monthsAgo));
@@ -118,8 +119,8 @@ TEST_F(VintraEngineTest, WearRowsPredictFromTreadAndFallBackWhenNewEqualsLimit)
         VintraGrid g;
         service::VintraSettings s = vintraSettings();
         s.tyreNew = c.tyreNew;
-        VintraEngine e = engine(VintraFamily::AllVehicles, {termRow(QStringLiteral("タイヤ"), {0, 0, 12, 32000, 0, 0})},
-                                g, s);
+        VintraEngine e = engine(VintraFamily::AllVehicles,
+                                {termRow(QStringLiteral("タイヤ"), {0, 0, 12, 32000, 0, 0})}, g, s);
         AftMenteRec rec;
         rec.前回点検日[0] = service::Vintra_Stored(kVintraToday.addMonths(-8));
         rec.前回点検距離[0] = e.TotalKm - c.kmAgo;
@@ -130,7 +131,8 @@ TEST_F(VintraEngineTest, WearRowsPredictFromTreadAndFallBackWhenNewEqualsLimit)
     }
     // Measured at or below the limit: due now.
     VintraGrid g;
-    VintraEngine e = engine(VintraFamily::AllVehicles, {termRow(QStringLiteral("タイヤ"), {0, 0, 12, 32000, 0, 0})}, g);
+    VintraEngine e =
+        engine(VintraFamily::AllVehicles, {termRow(QStringLiteral("タイヤ"), {0, 0, 12, 32000, 0, 0})}, g);
     VintraWear worn;
     worn.value = {1.6, 6.0, 0, 0, 0, 0, 0, 0};
     EXPECT_EQ(e.Due_Months2(0, AftMenteRec{}, worn), 0);
@@ -144,7 +146,8 @@ TEST_F(VintraEngineTest, MostWornWheelAndCommonPadRowOfTheServiceFeature)
 
     // The common pad row covers all four wheels only without linings.
     VintraGrid g;
-    VintraEngine e = engine(VintraFamily::ServiceFeature, {termRow(QStringLiteral("ブレーキパッド"), {0, 0, 0, 40000, 0, 0})}, g);
+    VintraEngine e = engine(VintraFamily::ServiceFeature,
+                            {termRow(QStringLiteral("ブレーキパッド"), {0, 0, 0, 40000, 0, 0})}, g);
     Service7y0Rec rec;
     rec.前回点検距離[0] = e.TotalKm;
     VintraWear pads;
@@ -167,12 +170,14 @@ TEST_F(VintraEngineTest, IntervalRowsFindTheWearPartsFirstMatchWinning)
         std::array<int, 10> roles; // pad all/front/rear, lining all/front/rear, tyre all/front/rear, plug
     };
     const Case cases[] = {
-        {"front, rear, then a side-less disc", {"ブレーキパッド(前)", "ブレーキパッド(後)", "ディスク"},
+        {"front, rear, then a side-less disc",
+         {"ブレーキパッド(前)", "ブレーキパッド(後)", "ディスク"},
          {-1, 0, 1, -1, -1, -1, -1, -1, -1, -1}},
         {"side-less then front", {"パッド", "パッド(前)"}, {0, 1, -1, -1, -1, -1, -1, -1, -1, -1}},
         {"shoe is a lining", {"ドラムシュー"}, {-1, -1, -1, 0, -1, -1, -1, -1, -1, -1}},
         {"one name in two groups", {"ディスク/ライニング"}, {0, -1, -1, 0, -1, -1, -1, -1, -1, -1}},
-        {"first of two wins, plug found", {"タイヤ(前)", "タイヤ(前)", "スパークプラグ", "プラグ"},
+        {"first of two wins, plug found",
+         {"タイヤ(前)", "タイヤ(前)", "スパークプラグ", "プラグ"},
          {-1, -1, -1, -1, -1, -1, -1, 0, -1, 2}},
         {"an empty name is skipped", {"", "タイヤ"}, {-1, -1, -1, -1, -1, -1, 1, -1, -1, -1}},
     };
@@ -182,9 +187,9 @@ TEST_F(VintraEngineTest, IntervalRowsFindTheWearPartsFirstMatchWinning)
             rows << termRow(n);
         VintraEngine e(VintraFamily::AllVehicles, vintraSettings(), kVintraToday);
         ASSERT_TRUE(e.IntervalMaster_Take(rows)) << c.what;
-        const std::array<int, 10> got{e.PadRowAll,    e.PadRowFront,    e.PadRowRear, e.LiningRowAll,
+        const std::array<int, 10> got{e.PadRowAll,      e.PadRowFront,   e.PadRowRear, e.LiningRowAll,
                                       e.LiningRowFront, e.LiningRowRear, e.TyreRowAll, e.TyreRowFront,
-                                      e.TyreRowRear,  e.PlugRow};
+                                      e.TyreRowRear,    e.PlugRow};
         EXPECT_EQ(got, c.roles) << c.what;
     }
 }
@@ -209,10 +214,11 @@ TEST_F(VintraEngineTest, IntervalTableOfTheDatabaseAndOneLongerThanTheRecordIsRe
 
     {
         auto db = dao::Database::open(JobDb_Path(dbname::OlderFamily));
-        db->execute(QStringLiteral("INSERT INTO ") + db->qualified(TermTable) +
-                        QStringLiteral(" (部品名, 交換月数1, 交換走行距離1, 交換月数2, 交換走行距離2, 交換月数3, "
-                                       "交換走行距離3) VALUES ('ワイパー', 1, 2, 3, 4, 5, 6)"),
-                    {});
+        db->execute(
+            QStringLiteral("INSERT INTO ") + db->qualified(TermTable) +
+                QStringLiteral(" (部品名, 交換月数1, 交換走行距離1, 交換月数2, 交換走行距離2, 交換月数3, "
+                               "交換走行距離3) VALUES ('ワイパー', 1, 2, 3, 4, 5, 6)"),
+            {});
         db->close();
     }
     EXPECT_FALSE(e.IntervalMaster_Load());
@@ -222,9 +228,11 @@ TEST_F(VintraEngineTest, IntervalTableOfTheDatabaseAndOneLongerThanTheRecordIsRe
     // A usage mode outside 0-2 closes the screen without reading; 2 hides the print button.
     service::VintraSettings s = vintraSettings(1);
     s.usageMode = 3;
-    EXPECT_FALSE(VintraEngine(VintraFamily::ServiceFeature, s, kVintraToday).IntervalMaster_Count(g, last, print));
+    EXPECT_FALSE(
+        VintraEngine(VintraFamily::ServiceFeature, s, kVintraToday).IntervalMaster_Count(g, last, print));
     s.usageMode = 2;
-    EXPECT_TRUE(VintraEngine(VintraFamily::ServiceFeature, s, kVintraToday).IntervalMaster_Count(g, last, print));
+    EXPECT_TRUE(
+        VintraEngine(VintraFamily::ServiceFeature, s, kVintraToday).IntervalMaster_Count(g, last, print));
     EXPECT_FALSE(print);
 }
 
@@ -244,13 +252,19 @@ TEST_F(VintraEngineTest, RowStatesAndMeters)
         {"beyond the period: full bar", {0, 0, 12, 0, 0, 0}, 0, QDate(), 0, 12, service::kVintraBlue},
         {"within the period", {0, 0, 5, 0, 0, 0}, 0, QDate(), 2, 5, service::kVintraSilver},
         {"fixed by the user stays", {0, 0, 5, 0, 0, 0}, 8, QDate(2024, 9, 1), 8, 3, service::kVintraGreen},
-        {"a fixed date in the past: red, empty", {0, 0, 5, 0, 0, 0}, 7, QDate(2024, 3, 1), 7, 0,
+        {"a fixed date in the past: red, empty",
+         {0, 0, 5, 0, 0, 0},
+         7,
+         QDate(2024, 3, 1),
+         7,
+         0,
          service::kVintraRed},
         {"replaced today keeps its state", {0, 0, 5, 0, 0, 0}, 3, QDate(), 3, 5, service::kVintraYellow},
     };
     for (const Case& c : cases) {
         VintraGrid g;
-        VintraEngine e = engine(VintraFamily::ServiceFeature, {termRow(QStringLiteral("オイル"), c.intervals)}, g);
+        VintraEngine e =
+            engine(VintraFamily::ServiceFeature, {termRow(QStringLiteral("オイル"), c.intervals)}, g);
         Service7y0Rec rec;
         rec.交換状態[0] = c.state;
         rec.交換予定日[0] = service::Vintra_Stored(c.next);
@@ -453,8 +467,8 @@ TEST_F(VintraEngineTest, GridAccessAndCarPictureLabels)
 TEST_F(VintraEngineTest, BrakeEntriesSetTheTargetsOfPadLiningAndPlugRows)
 {
     const QVector<TermRow> rows{termRow(QStringLiteral("パッド")), termRow(QStringLiteral("パッド(後)")),
-                                termRow(QStringLiteral("ライニング")), termRow(QStringLiteral("ライニング(前)")),
-                                termRow(QStringLiteral("プラグ"))};
+                                termRow(QStringLiteral("ライニング")),
+                                termRow(QStringLiteral("ライニング(前)")), termRow(QStringLiteral("プラグ"))};
     struct Case {
         const char* what;
         const char* pad;
@@ -480,8 +494,9 @@ TEST_F(VintraEngineTest, BrakeEntriesSetTheTargetsOfPadLiningAndPlugRows)
         for (int r = 0; r < 5; ++r)
             flags[size_t(r)] = g.data[r][0].toInt();
         EXPECT_EQ(flags, c.flags) << c.what;
-        EXPECT_EQ((std::array<bool, 4>{v.entryEnabled[2], v.entryEnabled[3], v.entryEnabled[4], v.entryEnabled[5]}),
-                  c.entries)
+        EXPECT_EQ(
+            (std::array<bool, 4>{v.entryEnabled[2], v.entryEnabled[3], v.entryEnabled[4], v.entryEnabled[5]}),
+            c.entries)
             << c.what;
     }
     // The service feature: captions tell the rows; without either brake kind the captions stay.
@@ -510,9 +525,11 @@ TEST_F(VintraEngineTest, JudgementsShownAndToggled)
     EXPECT_EQ(j[0].caption, QStringLiteral("合格"));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("タイヤの残溝に関する注意事項"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("この車両の後前軸と後々軸はWタイヤです｡\r\n表示されているのは内タイヤの残溝です｡\r\n"
-                             "プログラムはWタイヤに対応していません｡\r\n整備スケジュールは内タイヤの残溝を基準に算出します｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral(
+            "この車両の後前軸と後々軸はWタイヤです｡\r\n表示されているのは内タイヤの残溝です｡\r\n"
+            "プログラムはWタイヤに対応していません｡\r\n整備スケジュールは内タイヤの残溝を基準に算出します｡"));
 
     service::VintraSettings own = vintraSettings();
     own.ownCriteria = 1;
