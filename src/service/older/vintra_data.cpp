@@ -60,7 +60,8 @@ template <class Rec> void readRest(VintraRecords<Rec>& rec, bool refuseNonSk, bo
 template <class Rec> bool scheduleRead(VintraRecords<Rec>& rec)
 {
     const bool feature = isFeature(&rec);
-    const QString title = feature ? QStringLiteral("サクレム(標準ヴィントラ版)") : QStringLiteral("サクレム(特殊ヴィントラ版)");
+    const QString title =
+        feature ? QStringLiteral("サクレム(標準ヴィントラ版)") : QStringLiteral("サクレム(特殊ヴィントラ版)");
     bool refused = false;
     const bool ok = DbError_Catch(title, [&] {
         int msg = 0;
@@ -78,8 +79,8 @@ template <class Rec> bool scheduleRead(VintraRecords<Rec>& rec)
 
 template <class Rec> bool followRead(VintraRecords<Rec>& rec)
 {
-    const QString title =
-        isFeature(&rec) ? QStringLiteral("後日整備(標準ヴィントラ版)") : QStringLiteral("後日整備(特殊ヴィントラ版)");
+    const QString title = isFeature(&rec) ? QStringLiteral("後日整備(標準ヴィントラ版)")
+                                          : QStringLiteral("後日整備(特殊ヴィントラ版)");
     bool refused = false;
     const bool ok = DbError_Catch(title, [&] {
         int msg = 0;
@@ -111,8 +112,9 @@ void putWear(VintraRecords1& rec, const VintraSave& s, bool intoVisit)
 {
     const auto& v = s.wear.value;
     Service7y0Rec& r = rec.service;
-    float* now[] = {&r.今回タイヤ残溝FL,         &r.今回タイヤ残溝FR,         &r.今回タイヤ残溝RL,
-                    &r.今回タイヤ残溝RR,         &r.今回パッドライニング残厚FL, &r.今回パッドライニング残厚FR,
+    float* now[] = {&r.今回タイヤ残溝FL,           &r.今回タイヤ残溝FR,
+                    &r.今回タイヤ残溝RL,           &r.今回タイヤ残溝RR,
+                    &r.今回パッドライニング残厚FL, &r.今回パッドライニング残厚FR,
                     &r.今回パッドライニング残厚RL, &r.今回パッドライニング残厚RR};
     for (int i = 0; i < 8; ++i)
         *now[i] = vb::CSng(v[size_t(i)]);

@@ -42,10 +42,10 @@ bool Vintra_FollowRead(VintraRecords2& rec);
 // What a save takes from the screen.
 struct VintraSave {
     bool printMode = false;
-    bool followUp = false;   // a follow-up screen (else a schedule screen)
-    bool convert = false;    // follow-up, not in the shop: turn states 0-5 into computed states
-    uint32_t judgeBits = 0;  // the pass or fail bit of the last judgement click (schedule screens)
-    int stage = 1;           // 1 completion, 0 pre-inspection
+    bool followUp = false;  // a follow-up screen (else a schedule screen)
+    bool convert = false;   // follow-up, not in the shop: turn states 0-5 into computed states
+    uint32_t judgeBits = 0; // the pass or fail bit of the last judgement click (schedule screens)
+    int stage = 1;          // 1 completion, 0 pre-inspection
     int driveCond = 1;
     int32_t annualKm = 0, totalKm = 0;
     int years = 1;

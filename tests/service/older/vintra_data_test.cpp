@@ -121,8 +121,8 @@ TEST_F(VintraDataTest, ScheduleSaveWithOkAndWithPrint)
     EXPECT_EQ(stored.交換状態[2], 7);
     EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered | 0x40000000u);
     EXPECT_EQ(service::Skr_MarkPrinted(CarA), DbOk);
-    EXPECT_EQ(uint32_t(progress()),
-              print::prog1::SkInspection | print::prog1::DiagEntered | print::prog1::DiagPrinted | 0x40000000u);
+    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered |
+                                        print::prog1::DiagPrinted | 0x40000000u);
 }
 
 TEST_F(VintraDataTest, AllVehiclesSavePutsPadOrLiningValuesIntoTheVisitByTheMarks)
@@ -197,7 +197,8 @@ TEST_F(VintraDataTest, FollowUpSaveWithoutAVisitWritesNoInspectionRowAndOnlyTheL
     ASSERT_TRUE(service::Vintra_FollowRead(rec));
     ASSERT_EQ(rec.visitSlot, 0);
     const SharyoRec before = storedVehicle();
-    ASSERT_EQ(service::Vintra_Write(rec, saveOf(24, true), QStringLiteral("後日整備(標準ヴィントラ版)")), DbOk);
+    ASSERT_EQ(service::Vintra_Write(rec, saveOf(24, true), QStringLiteral("後日整備(標準ヴィントラ版)")),
+              DbOk);
     const SharyoRec after = storedVehicle();
     EXPECT_EQ(after.走行距離[0], 41000);
     for (int i = 1; i < 6; ++i)

@@ -51,7 +51,8 @@ protected:
         t.commit();
     }
     // CarA's records; `onBoard` puts it on the board at visit 1 with the given progress bits.
-    void addVehicle(bool onBoard = true, int32_t progress = int32_t(print::prog1::SkInspection), int inspection = 3)
+    void addVehicle(bool onBoard = true, int32_t progress = int32_t(print::prog1::SkInspection),
+                    int inspection = 3)
     {
         if (onBoard) {
             putOnBoard(CarA, 1);
