@@ -74,5 +74,4 @@ service::VintraPrinted Vintra_PrintSheet(const service::VintraSheet& s)
     return print::Print_EndDoc() ? service::VintraPrinted::Printed : service::VintraPrinted::NotDelivered;
 }
 
-
 } // namespace lm::reports

@@ -14,7 +14,8 @@ VintraScreenSpec spec()
     s.family = VintraFamily::AllVehicles;
     s.followUp = true;
     s.partHeader = QStringLiteral("部品名");
-    s.wearFrames = {QStringLiteral("(前)   タイヤ   (後)"), QStringLiteral("(前)   パッド   (後)"), QStringLiteral("(前)シュｰ/ライニング(後)"), QString()};
+    s.wearFrames = {QStringLiteral("(前)   タイヤ   (後)"), QStringLiteral("(前)   パッド   (後)"),
+                    QStringLiteral("(前)シュｰ/ライニング(後)"), QString()};
     s.writeTitle = QStringLiteral("後日整備(標準ヴィントラ版)");
     return s;
 }

@@ -14,7 +14,8 @@ VintraScreenSpec spec()
     s.family = VintraFamily::ServiceFeature;
     s.followUp = false;
     s.partHeader = QStringLiteral("部品名称");
-    s.wearFrames = {QStringLiteral("タイヤ(前)"), QStringLiteral("タイヤ(後)"), QStringLiteral("パッド/ライニング(前)"), QStringLiteral("パッド/ライニング(後)")};
+    s.wearFrames = {QStringLiteral("タイヤ(前)"), QStringLiteral("タイヤ(後)"),
+                    QStringLiteral("パッド/ライニング(前)"), QStringLiteral("パッド/ライニング(後)")};
     s.writeTitle = QStringLiteral("サクレム(標準ヴィントラ版)");
     return s;
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The schedule screen of the vehicles that had the サクレム inspection: four wheels, the car picture, two sheets.
+// The schedule screen of the vehicles that had the サクレム inspection: four wheels, the car picture, two
+// sheets.
 
 #include "service/older/VintraScreen.h"
 

@@ -31,7 +31,6 @@
 
 #include <QAbstractTableModel>
 #include <QApplication>
-#include <QTimer>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -45,6 +44,7 @@
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::service
@@ -100,10 +100,13 @@ public:
             return v.toInt() != 0 ? QStringLiteral("ﾚ") : QString();
         case 3:
         case 5:
-            return v.metaType().id() == QMetaType::QDate ? vb::FormatDate(v.toDate(), QStringLiteral("gggee年mm月"))
-                                                         : QString();
+            return v.metaType().id() == QMetaType::QDate
+                       ? vb::FormatDate(v.toDate(), QStringLiteral("gggee年mm月"))
+                       : QString();
         case 4:
-            return v.metaType().id() == QMetaType::QString ? QString() : vb::Format(v.toDouble(), QStringLiteral("#,##0"));
+            return v.metaType().id() == QMetaType::QString
+                       ? QString()
+                       : vb::Format(v.toDouble(), QStringLiteral("#,##0"));
         default:
             return v.toString();
         }
@@ -112,8 +115,12 @@ public:
     {
         if (o != Qt::Horizontal || role != Qt::DisplayRole)
             return QVariant();
-        const QString captions[] = {QString(), QString(), partHeader_, QStringLiteral("前回日付"),
-                                    QStringLiteral("前回距離"), QStringLiteral("次回日付")};
+        const QString captions[] = {QString(),
+                                    QString(),
+                                    partHeader_,
+                                    QStringLiteral("前回日付"),
+                                    QStringLiteral("前回距離"),
+                                    QStringLiteral("次回日付")};
         return captions[section];
     }
     void reload(bool shown)
@@ -361,7 +368,8 @@ QWidget* VintraScreen::buildSide()
             n->installEventFilter(this);
             h->addWidget(n);
             connect(n, &ImNumber::Change, this, [this, i] { imNumber2_Change(i); });
-            connect(n, &ImNumber::InvalidRange, this, [this, i](double typed) { Number_OutOfRange(2, i, typed); });
+            connect(n, &ImNumber::InvalidRange, this,
+                    [this, i](double typed) { Number_OutOfRange(2, i, typed); });
         }
         wear->addWidget(SSFrame3[size_t(f)], f / 2, f % 2);
     }
@@ -371,7 +379,7 @@ QWidget* VintraScreen::buildSide()
     auto* j = new QGridLayout(judge);
     j->setSpacing(1);
     const char* items[] = {" ﾌﾞﾚｰｷの効き具合", " ｽﾋﾟｰﾄﾞﾒｰﾀｰの状態", " 舵取り車輪の横すべり  ",
-                           " ﾍｯﾄﾞﾗｲﾄの状態",  " 排気ｶﾞｽの状態",      " 警音器・騒音"};
+                           " ﾍｯﾄﾞﾗｲﾄの状態",   " 排気ｶﾞｽの状態",    " 警音器・騒音"};
     Label3[16] = new SkrClickLabel(QStringLiteral("検査項目"));
     Label3[23] = new SkrClickLabel(QStringLiteral("判定"));
     j->addWidget(Label3[16], 0, 0);
@@ -462,7 +470,8 @@ void VintraScreen::Form_Load()
 {
     Form_LockDropDowns(this, DropDownSwitches{});
     placeInArea(10);
-    Screen_ShowActivated(this, [this] { return closed_; }, [this] { activate(); });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { activate(); });
 }
 
 void VintraScreen::Form_Unload(int& cancel)
@@ -519,7 +528,8 @@ void VintraScreen::scheduleActivate()
     stage_ = (uint32_t(bits) & (print::prog1::PrePassed | print::prog1::PreFailed)) == 0 ? 1 : 0;
     const QString display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : carId_;
     // Old-style plates show the class number first, as the board's display text has it.
-    fillPlate(ops_->vehicle().旧ナンバープレート && !display.isEmpty() ? display : carId_, RegNo_Convert(carId_, 1));
+    fillPlate(ops_->vehicle().旧ナンバープレート && !display.isEmpty() ? display : carId_,
+              RegNo_Convert(carId_, 1));
     showHeader();
     showDiagram();
     if (closed_)
@@ -752,7 +762,8 @@ void VintraScreen::showJudges(bool scheduleScreen)
 
 void VintraScreen::showBrakes()
 {
-    engine_.PadMark = print::Get_ItemMark(QStringLiteral("パッド"), ops_->index(), ops_->vehicle(), ops_->kensa());
+    engine_.PadMark =
+        print::Get_ItemMark(QStringLiteral("パッド"), ops_->index(), ops_->vehicle(), ops_->kensa());
     engine_.LiningMark =
         print::Get_ItemMark(QStringLiteral("ライニング"), ops_->index(), ops_->vehicle(), ops_->kensa());
     ops_->brakeSetup(grid_, brakes_);
@@ -971,7 +982,9 @@ void VintraScreen::Number_OutOfRange(int group, int index, double typed)
 {
     if (cancelPending_)
         return;
-    ImNumber* n = group == 1 ? ImNumber1[size_t(index)] : group == 2 ? imNumber2[size_t(index)] : ImNumber3[size_t(index)];
+    ImNumber* n = group == 1   ? ImNumber1[size_t(index)]
+                  : group == 2 ? imNumber2[size_t(index)]
+                               : ImNumber3[size_t(index)];
     VintraEngine::RangeFocus f{};
     const double v = engine_.Input_RangeError(group == 1, typed, n->MinValue(), n->MaxValue(),
                                               ImNumber1[0]->Value().toDouble(), f);
@@ -1004,7 +1017,8 @@ void VintraScreen::imNumber2_GotFocus(int index)
 void VintraScreen::Picture3_Click(int index)
 {
     readWear();
-    engine_.DriveCond_Select(index, styleBack_, grid_.firstRow, grid_.lastRow, [this](int r) { Data_Set1(r); });
+    engine_.DriveCond_Select(index, styleBack_, grid_.firstRow, grid_.lastRow,
+                             [this](int r) { Data_Set1(r); });
     for (int i = 0; i < 3; ++i)
         paint(Label6[size_t(i)], styleBack_[size_t(i)], 0);
 }
@@ -1136,7 +1150,8 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
     }
     if (type == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(event);
-        if (k->key() == Qt::Key_Down && (watched == imText1[9] || (spec_.followUp && watched == imText1[0]))) {
+        if (k->key() == Qt::Key_Down &&
+            (watched == imText1[9] || (spec_.followUp && watched == imText1[0]))) {
             pick(watched == imText1[0] ? 0 : 9);
             return true;
         }
@@ -1210,10 +1225,11 @@ void VintraScreen::SSCommand1_Click(int index)
     }
     if (spec_.followUp && (!vehicleLoaded_ || reloadNeeded_)) {
         // The fields name another vehicle than the one shown: nothing is stored under its ID.
-        Msg_Exclamation(vehicleLoaded_ ? QStringLiteral("登録番号が変更されています｡\r\n"
-                                                        "総走行距離の欄で車両を読み込んでから保存して下さい｡")
-                                       : QStringLiteral("車両が読み込まれていません｡\r\n"
-                                                        "登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡"),
+        Msg_Exclamation(vehicleLoaded_
+                            ? QStringLiteral("登録番号が変更されています｡\r\n"
+                                             "総走行距離の欄で車両を読み込んでから保存して下さい｡")
+                            : QStringLiteral("車両が読み込まれていません｡\r\n"
+                                             "登録番号を入力して総走行距離の欄で車両を読み込んで下さい｡"),
                         QStringLiteral("注意ﾒｯｾｰｼﾞ"));
         return;
     }
@@ -1275,13 +1291,15 @@ void VintraScreen::printSheets()
             d.wear[size_t(i)] = wear_.value[size_t(i)];
             d.wearText[size_t(i)] = imNumber2[size_t(i)]->text();
         }
-        asks << Ask{QStringLiteral("愛車診断書(F-7101)を印字します。"), QStringLiteral("愛車診断書印字確認"), d};
+        asks << Ask{QStringLiteral("愛車診断書(F-7101)を印字します。"), QStringLiteral("愛車診断書印字確認"),
+                    d};
         VintraSheet s = sheetBase(VintraSheet::Schedule1);
         s.layout = QStringLiteral("愛車診断(整備)");
         s.offsetX = 19;
         s.offsetY = 18;
         s.parts = ops_->sheetParts(grid_, lastIndex_);
-        asks << Ask{QStringLiteral("整備スケジュール(F-7102)を印字します。"), QStringLiteral("整備スケジュール印字確認"), s};
+        asks << Ask{QStringLiteral("整備スケジュール(F-7102)を印字します。"),
+                    QStringLiteral("整備スケジュール印字確認"), s};
     } else {
         VintraSheet s = sheetBase(VintraSheet::Schedule2);
         const auto& prt = settings::prtIni();
@@ -1295,7 +1313,8 @@ void VintraScreen::printSheets()
     for (const Ask& a : asks) {
         if (Msg_Exclamation(a.line + QStringLiteral("\r\n") + kPaperLine, a.title, 1) != 1)
             continue;
-        const VintraPrinted r = vintraPrintHooks().print ? vintraPrintHooks().print(a.sheet) : VintraPrinted::NoPrinter;
+        const VintraPrinted r =
+            vintraPrintHooks().print ? vintraPrintHooks().print(a.sheet) : VintraPrinted::NoPrinter;
         if (r == VintraPrinted::NoPrinter) {
             // The printer layer has told why; the screen stays, with what reached the printer marked.
             if (printed && (!spec_.followUp || ops_->inShop()))
@@ -1304,8 +1323,9 @@ void VintraScreen::printSheets()
             return;
         }
         if (r == VintraPrinted::NotDelivered) {
-            Msg_Exclamation(QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
-                            a.title);
+            Msg_Exclamation(
+                QStringLiteral("愛車診断書をプリンターへ送れませんでした｡\r\n印字済みにはしません｡"),
+                a.title);
             continue;
         }
         printed = true;

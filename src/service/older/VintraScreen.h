@@ -39,9 +39,9 @@ struct VintraScreenSpec {
     QString formName, caption;
     VintraFamily family = VintraFamily::AllVehicles;
     bool followUp = false;
-    QString partHeader;              // Label2(0)
+    QString partHeader;                // Label2(0)
     std::array<QString, 4> wearFrames; // SSFrame3 captions (the last one unused on all-vehicles screens)
-    QString writeTitle;              // the save's error reports
+    QString writeTitle;                // the save's error reports
 };
 
 class VintraScreen : public Screen

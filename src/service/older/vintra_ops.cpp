@@ -23,17 +23,17 @@ struct Feature {
     {
         e.Meter_Set1(g, r, m, rec);
     }
-    static void commit(const VintraEngine& e, VintraGrid& g, VintraPopup& p, int b, Rec& rec, const VintraWear& w,
-                       const VintraEngine::DataSet& ds)
+    static void commit(const VintraEngine& e, VintraGrid& g, VintraPopup& p, int b, Rec& rec,
+                       const VintraWear& w, const VintraEngine::DataSet& ds)
     {
         e.EditPrompt_Commit1(g, p, b, rec, w, ds);
     }
     static VintraEngine::ClickFocus click(const VintraEngine& e, VintraGrid& g, int r, int c, Rec& rec,
-                                          VintraPopup& p, const VintraWear& w, std::array<QString, 31>& label1,
-                                          const VintraEngine::DataSet& ds)
+                                          VintraPopup& p, const VintraWear& w,
+                                          std::array<QString, 31>& label1, const VintraEngine::DataSet& ds)
     {
-        return e.Grid_Click1(g, r, c, rec, p, w, VintraEngine::Vintra_LabelRows(), VintraEngine::Vintra_StateLetters(),
-                             label1, ds);
+        return e.Grid_Click1(g, r, c, rec, p, w, VintraEngine::Vintra_LabelRows(),
+                             VintraEngine::Vintra_StateLetters(), label1, ds);
     }
     static VintraHeader header(VintraEngine& e, VintraRecords<Rec>& x, bool inShop)
     {
@@ -62,8 +62,8 @@ struct AllVehicles {
     {
         e.Meter_Set2(g, r, m, rec);
     }
-    static void commit(const VintraEngine& e, VintraGrid& g, VintraPopup& p, int b, Rec& rec, const VintraWear& w,
-                       const VintraEngine::DataSet& ds)
+    static void commit(const VintraEngine& e, VintraGrid& g, VintraPopup& p, int b, Rec& rec,
+                       const VintraWear& w, const VintraEngine::DataSet& ds)
     {
         e.EditPrompt_Commit2(g, p, b, rec, w, ds);
     }
@@ -109,7 +109,10 @@ public:
     uint8_t drivingStyle() const override { return x_.service.使用条件; }
     bool scheduleRead() override { return F::scheduleRead(x_); }
     bool followRead() override { return F::followRead(x_); }
-    DbResult write(const VintraSave& save, const QString& title) override { return Vintra_Write(x_, save, title); }
+    DbResult write(const VintraSave& save, const QString& title) override
+    {
+        return Vintra_Write(x_, save, title);
+    }
     void recalc(VintraGrid& g, int row, const VintraWear& w) override
     {
         const int m = F::recalc(e_, g, row, x_.service, w);

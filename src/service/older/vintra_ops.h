@@ -33,8 +33,9 @@ public:
 
     // Row_Recalc and Meter_Set of the family.
     virtual void recalc(VintraGrid& g, int row, const VintraWear& w) = 0;
-    virtual VintraEngine::ClickFocus click(VintraGrid& g, int row, int column, VintraPopup& p, const VintraWear& w,
-                                           std::array<QString, 31>& label1, const VintraEngine::DataSet& dataSet) = 0;
+    virtual VintraEngine::ClickFocus click(VintraGrid& g, int row, int column, VintraPopup& p,
+                                           const VintraWear& w, std::array<QString, 31>& label1,
+                                           const VintraEngine::DataSet& dataSet) = 0;
     virtual void commit(VintraGrid& g, VintraPopup& p, int button, const VintraWear& w,
                         const VintraEngine::DataSet& dataSet) = 0;
     virtual VintraHeader header(bool inShop) = 0;
