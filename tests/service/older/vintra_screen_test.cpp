@@ -121,8 +121,7 @@ TEST_F(VintraScreenTest, ServiceFeatureScheduleComputesEditsAndSaves)
     form->Label3_Click(24);
     form->SSCommand1_Click(0);
     EXPECT_TRUE(form->closed());
-    EXPECT_EQ(uint32_t(progress()),
-              print::prog1::SkInspection | print::prog1::DiagEntered | 0x40000000u);
+    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection | print::prog1::DiagEntered | 0x40000000u);
     const Service7y0Rec stored = storedService<Service7y0Rec>();
     EXPECT_EQ(stored.使用条件, 2);
     EXPECT_EQ(stored.交換状態[size_t(belt)], 8);
@@ -165,8 +164,9 @@ TEST_F(VintraScreenTest, FollowUpTakesTheBoardsVehicleRefusesBadInputAndSaves)
     openFromBoard();
     EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
     EXPECT_EQ(form->imText1[3]->text(), QStringLiteral("1234"));
-    EXPECT_TRUE(messages().contains(QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|表示されているのは前回入庫時の総走行距離です｡\r\n"
-                                                   "必要に応じて現在の総走行距離を修正して下さい！")));
+    EXPECT_TRUE(
+        messages().contains(QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ|表示されているのは前回入庫時の総走行距離です｡\r\n"
+                                           "必要に応じて現在の総走行距離を修正して下さい！")));
     EXPECT_EQ(form->ImNumber1[0]->Value().toDouble(), 40000);
 
     // A value over a field's limit is pulled back with the range; a total left at 0 is asked for once.
