@@ -25,7 +25,8 @@ protected:
         VintraTest::SetUp();
         const QString data = settings::paths().DataDir;
         settings::paths().PosDir = data;
-        for (const QString& name : {QStringLiteral("愛車診断(診断).txt"), QStringLiteral("愛車診断(整備).txt")})
+        for (const QString& name :
+             {QStringLiteral("愛車診断(診断).txt"), QStringLiteral("愛車診断(整備).txt")})
             QFile::copy(QStringLiteral(LM_DATA_DIR "/") + name, data + u'/' + name);
         for (const QString& name : {QStringLiteral("SRV1(新).tbl"), QStringLiteral("NewITM1(新).tbl")})
             QFile::copy(QStringLiteral(LM_SOURCE_DIR "/data/data/") + name, data + u'/' + name);

@@ -570,7 +570,9 @@ void VintraScreen::followActivate()
         // The board's vehicle search has chosen the vehicle.
         rs.SearchOpen = 0;
         stored = RegNo_Convert(rs.CurCarId, 1);
-        display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : rs.CurCarId;
+        display = serviceHooks().curCarIdDisp ? serviceHooks().curCarIdDisp() : QString();
+        if (display.isEmpty())
+            display = rs.CurCarId;
     } else {
         VehicleSearchDialog dialog(this, SearchFromAfterMaintenance);
         dialog.setSindanLimit(settings::prtIni().SindanLimit());
