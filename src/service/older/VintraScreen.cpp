@@ -1163,6 +1163,10 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         }
     }
     if (type == QEvent::MouseButtonPress) {
+        if (watched == imText1[9] || (spec_.followUp && watched == imText1[0])) {
+            pick(watched == imText1[0] ? 0 : 9);
+            return true;
+        }
         for (int i = 0; i < 3; ++i)
             if (watched == Picture3[size_t(i)])
                 Picture3_Click(i);
