@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableView>
@@ -158,8 +159,8 @@ void VintraScreen::build()
     auto* tab0 = new QWidget;
     auto* row = new QHBoxLayout(tab0);
     QWidget* schedule = buildSchedule();
-    row->addWidget(schedule, 3);
-    row->addWidget(buildSide(), 2);
+    row->addWidget(schedule, 0, Qt::AlignTop);
+    row->addWidget(buildSide(), 0, Qt::AlignTop);
     SSTab1->addTab(tab0, QStringLiteral("整備ｽｹｼﾞｭｰﾙと検査機器による検査結果"));
     if (spec_.family == VintraFamily::ServiceFeature)
         SSTab1->addTab(buildDiagram(), QStringLiteral("点検個所の指示"));
@@ -207,6 +208,10 @@ QWidget* VintraScreen::buildHeader()
     imText1[1]->setMaximumWidth(60);
     imText1[2]->setMaximumWidth(40);
     imText1[3]->setMaximumWidth(70);
+    for (int i : {4, 5, 6})
+        imText1[size_t(i)]->setMaximumWidth(300);
+    imText1[7]->setMaximumWidth(140);
+    imText1[9]->setMaximumWidth(200);
     auto* plate = new QHBoxLayout;
     for (int i = 0; i < 4; ++i)
         plate->addWidget(imText1[size_t(i)]);
@@ -217,6 +222,7 @@ QWidget* VintraScreen::buildHeader()
     imDate1->setReadOnly(true);
     imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月"));
     imDate1->installEventFilter(this);
+    imDate1->setMaximumWidth(150);
     g->addWidget(new QLabel(QStringLiteral("初度登録")), 0, 2);
     g->addWidget(imDate1, 0, 3);
     g->addWidget(new QLabel(QStringLiteral("依頼者")), 1, 0);
@@ -250,7 +256,7 @@ QWidget* VintraScreen::buildSchedule()
                                              {4, QStringLiteral("整備ｽｹｼﾞｭｰﾙ")}};
     for (const auto& [i, t] : texts) {
         Label2[size_t(i)] = new QLabel(t);
-        heads->addWidget(Label2[size_t(i)], i == 4 ? 2 : 1);
+        heads->addWidget(Label2[size_t(i)]);
     }
     box->addLayout(heads);
     auto* row = new QHBoxLayout;
@@ -266,51 +272,58 @@ QWidget* VintraScreen::buildSchedule()
     TDBGrid1->verticalHeader()->setDefaultSectionSize(kRowHeight);
     TDBGrid1->horizontalHeader()->setFixedHeight(kHeaderHeight);
     TDBGrid1->setColumnHidden(1, true);
-    TDBGrid1->setColumnWidth(0, 24);
-    TDBGrid1->setColumnWidth(2, 200);
-    TDBGrid1->setColumnWidth(3, 100);
-    TDBGrid1->setColumnWidth(4, 80);
-    TDBGrid1->setColumnWidth(5, 100);
-    TDBGrid1->setFixedHeight(kHeaderHeight + VintraLines * kRowHeight + 2 * TDBGrid1->frameWidth());
+    const int widths[] = {22, 0, 140, 90, 64, 90};
+    int gridWidth = 2 * TDBGrid1->frameWidth() + TDBGrid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < VintraCols; ++c) {
+        TDBGrid1->setColumnWidth(c, widths[c]);
+        gridWidth += widths[c];
+    }
+    TDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    TDBGrid1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TDBGrid1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    TDBGrid1->setFixedSize(gridWidth, kHeaderHeight + VintraLines * kRowHeight + 2 * TDBGrid1->frameWidth());
     TDBGrid1->setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
     connect(TDBGrid1, &QTableView::doubleClicked, this,
             [this](const QModelIndex& i) { TDBGrid1_DblClick(i.row(), i.column()); });
     connect(TDBGrid1->verticalScrollBar(), &QScrollBar::valueChanged, this,
             [this](int v) { TDBGrid1_FirstRowChange(v); });
-    row->addWidget(TDBGrid1, 3);
+    row->addWidget(TDBGrid1, 0, Qt::AlignTop);
 
-    auto* meters = new QWidget;
-    auto* mbox = new QVBoxLayout(meters);
-    mbox->setContentsMargins(0, 0, 0, 0);
-    mbox->setSpacing(0);
-    auto* months = new QHBoxLayout;
-    months->setSpacing(0);
+    // The month scale over the grid's header and one meter beside every grid line, placed on the
+    // lines' own heights.
+    meters_ = new QWidget;
+    meters_->setFixedSize(13 * 17 + 4, TDBGrid1->height());
     for (int k = 0; k < 13; ++k) {
-        Label2[size_t(6 + k)] = new QLabel;
+        Label2[size_t(6 + k)] = new QLabel(meters_);
         Label2[size_t(6 + k)]->setAlignment(Qt::AlignCenter);
-        months->addWidget(Label2[size_t(6 + k)]);
+        Label2[size_t(6 + k)]->setGeometry(2 + k * 17, TDBGrid1->frameWidth(), 17, kHeaderHeight);
     }
-    auto* monthRow = new QWidget;
-    monthRow->setFixedHeight(kHeaderHeight + TDBGrid1->frameWidth());
-    monthRow->setLayout(months);
-    mbox->addWidget(monthRow);
     for (int k = 0; k < VintraLines; ++k) {
-        LvGauge1[size_t(k)] = new LvGauge;
-        LvGauge1[size_t(k)]->setFixedHeight(kRowHeight);
-        mbox->addWidget(LvGauge1[size_t(k)]);
+        LvGauge1[size_t(k)] = new LvGauge(meters_);
+        LvGauge1[size_t(k)]->setGeometry(2, TDBGrid1->frameWidth() + kHeaderHeight + k * kRowHeight, 13 * 17,
+                                         kRowHeight);
     }
-    mbox->addStretch();
-    row->addWidget(meters, 2);
+    auto* meters = meters_;
+    row->addWidget(meters, 0, Qt::AlignTop);
+    row->addStretch();
     box->addLayout(row);
-    imText1[8]->setMinimumHeight(40);
+    // The usage hint is two lines: the field keeps it, a label beside shows it whole.
+    imText1[8]->hide();
+    hint_ = new QLabel;
+    hint_->setWordWrap(true);
+    hint_->setFrameShape(QFrame::Panel);
+    hint_->setMaximumWidth(TDBGrid1->width() + meters_->width());
     box->addWidget(imText1[8]);
+    box->addWidget(hint_);
     return w;
 }
 
 QWidget* VintraScreen::buildSide()
 {
     auto* w = new QWidget;
+    w->setMaximumWidth(300);
     auto* box = new QVBoxLayout(w);
+    box->setContentsMargins(0, 0, 0, 0);
     auto* mileage = new QGroupBox;
     auto* m = new QGridLayout(mileage);
     const char* labels[] = {"現在の総走行距離は", "年間平均は", "月間平均は"};
@@ -320,6 +333,7 @@ QWidget* VintraScreen::buildSide()
         ImNumber1[size_t(i)]->setRange(0, 9999999);
         ImNumber1[size_t(i)]->setDisplayFormat(QStringLiteral("#,##0"));
         ImNumber1[size_t(i)]->setDropDownEnabled(false);
+        ImNumber1[size_t(i)]->setMaximumWidth(110);
         ImNumber1[size_t(i)]->installEventFilter(this);
         m->addWidget(new QLabel(QString::fromUtf8(labels[i])), i, 0);
         m->addWidget(ImNumber1[size_t(i)], i, 1);
@@ -365,6 +379,7 @@ QWidget* VintraScreen::buildSide()
             n->setInputDecimals(1);
             n->setCaption(QStringLiteral("mm"));
             n->setDropDownEnabled(false);
+            n->setMaximumWidth(68);
             n->installEventFilter(this);
             h->addWidget(n);
             connect(n, &ImNumber::Change, this, [this, i] { imNumber2_Change(i); });
@@ -495,8 +510,14 @@ void VintraScreen::activate()
     placeInArea(10);
     while (QApplication::overrideCursor())
         QApplication::restoreOverrideCursor();
-    if (!firstActivate_)
+    // The vehicle search of the first activation activates the window again when it closes.
+    if (!firstActivate_ || activating_)
         return;
+    activating_ = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{activating_};
     cancelPending_ = false;
     int last = 0;
     if (!engine_.IntervalMaster_Count(grid_, last, printShown_)) {
@@ -780,6 +801,7 @@ void VintraScreen::showBrakes()
             paint(imNumber2[size_t(i)], brakes_.entryEnabled[size_t(i)] ? kVintraWhite : kVintraGrey, 0);
         }
     imText1[8]->setText(Vintra_UsageHint());
+    hint_->setText(Vintra_UsageHint());
 }
 
 void VintraScreen::fillPlate(const QString& display, const QString& stored)

@@ -158,11 +158,14 @@ private:
     std::array<QString, 31> label0_, label1_;
     QVector<print::SkrMarkItem> items_;
     VintraGridModel* model_ = nullptr;
+    QWidget* meters_ = nullptr;
+    QLabel* hint_ = nullptr;
     QString carId_;
     int lastIndex_ = 0;
     int stage_ = 1;
     std::optional<uint32_t> judgeBits_;
     bool firstActivate_ = true;
+    bool activating_ = false;
     bool cancelPending_ = false;
     bool mileageWarned_ = false;
     bool reloadNeeded_ = false;
