@@ -43,8 +43,8 @@ protected:
     }
     static QStringList olderNames()
     {
-        return {QStringLiteral("SKR7y0Form1"), QStringLiteral("SKR7y0Form2"), QStringLiteral("AftMent7y0Form1"),
-                QStringLiteral("AftMent7y0Form2")};
+        return {QStringLiteral("SKR7y0Form1"), QStringLiteral("SKR7y0Form2"),
+                QStringLiteral("AftMent7y0Form1"), QStringLiteral("AftMent7y0Form2")};
     }
     void vehicle(int inspection, int recordBook)
     {
@@ -56,7 +56,10 @@ protected:
         ASSERT_EQ(Sharyo_Access(ModeWrite, v, m), DbOk);
         AllDB_Close();
     }
-    static void limit(int value) { settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = value; }
+    static void limit(int value)
+    {
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = value;
+    }
 };
 
 TEST_F(OlderFamilyMenus, DiagnosisOpensTheScheduleScreenOfTheLimitOrTheSheetScreen)

@@ -41,8 +41,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyle>
 #include <QSignalBlocker>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -560,14 +560,7 @@ void VintraScreen::scheduleActivate()
     updateDiagramTab();
     SSTab1->setCurrentIndex(0);
     firstActivate_ = false;
-    const bool stored = (uint32_t(bits) & (print::prog1::DiagPrinted | print::prog1::DiagEntered)) != 0;
-    engine_.DriveCond = stored ? ops_->drivingStyle() : 1;
-    model_->reload(true);
-    WaitSeconds(0.5f);
-    engine_.DriveCond_Select(engine_.DriveCond, styleBack_, grid_.firstRow, grid_.lastRow,
-                             [this](int r) { Data_Set1(r); });
-    for (int i = 0; i < 3; ++i)
-        paint(Label6[size_t(i)], styleBack_[size_t(i)], 0);
+    startStyle(bits);
     if (engine_.TotalKm != 0 && engine_.AnnualKm == 0) {
         ImNumber1_Change(0);
         ImNumber1[1]->setFocus();
@@ -642,14 +635,7 @@ void VintraScreen::loadVehicle()
         return;
     showJudges(false);
     showBrakes();
-    const bool stored = (uint32_t(flags) & (print::prog1::DiagPrinted | print::prog1::DiagEntered)) != 0;
-    engine_.DriveCond = stored ? ops_->drivingStyle() : 1;
-    model_->reload(true);
-    WaitSeconds(0.5f);
-    engine_.DriveCond_Select(engine_.DriveCond, styleBack_, grid_.firstRow, grid_.lastRow,
-                             [this](int r) { Data_Set1(r); });
-    for (int i = 0; i < 3; ++i)
-        paint(Label6[size_t(i)], styleBack_[size_t(i)], 0);
+    startStyle(flags);
     Msg_Critical(QStringLiteral("表示されているのは前回入庫時の総走行距離です｡\r\n"
                                 "必要に応じて現在の総走行距離を修正して下さい！"),
                  kErrTitle);
@@ -1045,6 +1031,17 @@ void VintraScreen::Picture3_Click(int index)
                              [this](int r) { Data_Set1(r); });
     for (int i = 0; i < 3; ++i)
         paint(Label6[size_t(i)], styleBack_[size_t(i)], 0);
+}
+
+// The driving style a loaded vehicle starts with: the stored one once its service data was saved, else
+// normal; the grid shown, the style marked and the drawn rows computed.
+void VintraScreen::startStyle(int32_t progress)
+{
+    const bool stored = (uint32_t(progress) & (print::prog1::DiagPrinted | print::prog1::DiagEntered)) != 0;
+    engine_.DriveCond = stored ? ops_->drivingStyle() : 1;
+    model_->reload(true);
+    WaitSeconds(0.5f);
+    Picture3_Click(engine_.DriveCond);
 }
 
 void VintraScreen::Label6_Click(int index)

@@ -129,6 +129,7 @@ private:
     void showDiagram();
     void showJudges(bool scheduleScreen);
     void showBrakes();
+    void startStyle(int32_t progress);
     void fillPlate(const QString& display, const QString& stored);
     void clearVehicle();
     void closeScreen();
