@@ -460,6 +460,7 @@ void VintraScreen::buildPopup(QWidget* over)
                 [this, i](double typed) { Number_OutOfRange(3, i, typed); });
         SSCommand2[size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("OK") : QStringLiteral("ｷｬﾝｾﾙ"));
         SSCommand2[size_t(i)]->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
+        SSCommand2[size_t(i)]->installEventFilter(this);
         connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
     }
     ImNumber3[0]->setDisplayFormat(QStringLiteral("#,##0"));
@@ -1156,6 +1157,11 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         cancelPending_ = true;
     if (watched == SSTab1 && type == QEvent::Enter)
         cancelPending_ = false;
+    // Leaving the popup's cancel button goes back to its first field while the popup is up.
+    if (type == QEvent::FocusOut && watched == SSCommand2[1] && Picture4->isVisible()) {
+        QWidget* first = ImDate2[0]->isVisible() ? static_cast<QWidget*>(ImDate2[0]) : ImNumber3[0];
+        QTimer::singleShot(0, first, [first] { first->setFocus(); });
+    }
     if (type == QEvent::FocusIn) {
         for (int i = 0; i < 3; ++i)
             if (watched == ImNumber1[size_t(i)])
