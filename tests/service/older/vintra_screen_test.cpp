@@ -7,8 +7,10 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvGauge.h"
+#include "print/item_marks.h"
 #include "service/older/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
+#include "store/kensa_access.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -209,6 +211,36 @@ TEST_F(VintraScreenTest, FollowUpTakesTheBoardsVehicleRefusesBadInputAndSaves)
     openFromBoard();
     EXPECT_EQ(form->ImNumber1[0]->Value().toDouble(), 45000);
     EXPECT_EQ(form->ImNumber1[1]->Value().toDouble(), 10800);
+}
+
+// The follow-up screen lays its rows out before the brake rules: a vehicle without linings keeps its
+// lining rows out of the schedule.
+TEST_F(VintraScreenTest, FollowUpKeepsTheRowsOfBrakesTheVehicleDoesNotHaveOutOfTheSchedule)
+{
+    setSindanLimit(0);
+    addVehicle(false);
+    const int at = print::ItemMark_Position(QStringLiteral("ライニング"), 1);
+    ASSERT_GT(at, 0);
+    KensaRec k;
+    k.車両ID = CarA;
+    k.VisitSlot = 1;
+    int m = 0;
+    ASSERT_EQ(Kensa_Access(ModeRead, k, m), DbOk);
+    k.入検目視 = QString(at + 5, QChar(u'ﾚ'));
+    k.入検目視[at - 1] = u'/';
+    save([&](int& mm) { return Kensa_Access(ModeWrite, k, mm); });
+    AllDB_Close();
+    runState().SearchOpen = 1;
+    open(QStringLiteral("AftMent7y0Form2"));
+    ASSERT_TRUE(form && !form->closed());
+    if (!form->vehicleLoaded())
+        form->ImNumber1_GotFocus(0);
+    ASSERT_TRUE(form->vehicleLoaded());
+    EXPECT_EQ(form->engine().LiningMark, QStringLiteral("／"));
+    for (const char* name : {"ブレーキライニング(前)", "ブレーキライニング(後)"})
+        EXPECT_EQ(form->grid().data[rowOf(QString::fromUtf8(name))][0].toInt(), 0) << name;
+    EXPECT_EQ(form->grid().data[rowOf(QStringLiteral("ブレーキパッド(後)"))][0].toInt(), 1);
+    EXPECT_FALSE(form->imNumber2[4]->isEnabled());
 }
 
 TEST_F(VintraScreenTest, ALockedSaveKeepsTheScreenForAnotherTry)
