@@ -15,6 +15,7 @@
 #include "app/remote_support.h"
 #include "app/shutdown.h"
 #include "app/startup.h"
+#include "app/vintra_wiring.h"
 #include "base/ext_process.h"
 #include "base/files.h"
 #include "base/line_markers.h"
@@ -122,6 +123,7 @@ LmMDIForm::LmMDIForm(QWidget* parent) : QMainWindow(parent)
     Line_Wire(*this, commPopup_);
     Links_Wire();
     Reservations_Wire();
+    VintraSheets_Wire();
     Screen_Register(QStringLiteral("SelectJobPanel"), [this] { return new SelectJobPanel(*this); });
     Screen_Register(QStringLiteral("VersionForm"), [] { return new VersionForm; });
 }
@@ -136,6 +138,7 @@ LmMDIForm::~LmMDIForm()
         // A window that follows this one has wired its own hooks already.
         Links_Unwire();
         Reservations_Unwire();
+        VintraSheets_Unwire();
         currentMain() = nullptr;
     }
 }

@@ -227,6 +227,7 @@ enum Key : int {
     kWeightTaxToolUrl = 77,      // 重量税計算ツールURL
     kDiagnosisLimit = 40,        // 診断書/整備スケジュール制限
     kVintraMode = 41,            // LMWINヴィントラ
+    kUsageMode = 42,             // 活用方法
     kDiagnosisLayout = 44,       // 整備POS名
     kDmFrontLayout = 45,         // DM表POS名
     kDmBackLayout = 46,          // DM裏POS名

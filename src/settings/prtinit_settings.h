@@ -70,6 +70,11 @@ struct PrtIniSettings {
     int MarkMode(int kind) const { return cond1.I[12 + kind]; }
     int SindanLimit() const { return cond4.I[prtinit::c4::kDiagnosisLimit]; }
     int VintraMode() const { return cond4.I[prtinit::c4::kVintraMode]; }
+    // How the older-family screens are used: 0 and 1 print their sheets, 2 stores only; 1 also turns a
+    // printed schedule's states into computed ones.
+    int UsageMode() const { return cond4.I[prtinit::c4::kUsageMode]; }
+    // The older-family combined sheet on the standard layout 愛車診断(整備) (not 0) or on 整備POS名 (0).
+    int HyojunYoshiki() const { return cond4.I[prtinit::c4::kStandardSheet]; }
     QString RegisterLayout() const { return cond2.S[prtinit::c2::kRegisterLayout]; }        // 台帳POS名
     QString DiagnosisLayout() const { return cond4.S[prtinit::c4::kDiagnosisLayout]; }      // 整備POS名
     QString DmFrontLayout() const { return cond4.S[prtinit::c4::kDmFrontLayout]; }          // DM表POS名

@@ -509,6 +509,10 @@ bool SampleJobs_Fill(const QString& folder)
             vehicle.型式指定 = QStringLiteral("90000");
             vehicle.類別区分 = QStringLiteral("0005");
         }
+        // The job whose steps hold the サクレム inspection (0x200) had it as its inspection kind, so the
+        // older family's サクレム screens serve it.
+        if (j.steps1 & 0x200u)
+            vehicle.検査 = 3;
         ShashuRec model;
         model.車両ID = car;
         model.通称名 = text(j.model);

@@ -1,5 +1,7 @@
 #include "service/screens/SKRMainForm.h"
 
+#include "service/older/VintraScreen.h"
+
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -413,6 +415,7 @@ void registerServiceScreens()
     Screen_Register(QStringLiteral("AfterMenteForm"), [] { return new AfterMenteForm; });
     Screen_Register(QStringLiteral("SKRMst1Form"), [] { return new SKRMst1Form; });
     Screen_Register(QStringLiteral("SKRMst2Form"), [] { return new SKRMst2Form; });
+    registerOlderScreens();
 }
 
 } // namespace lm::service

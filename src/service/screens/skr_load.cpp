@@ -62,23 +62,28 @@ void Skr_Require(DbResult r, std::initializer_list<DbResult> accepted)
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
 
-void Skr_ReadModel(SkrJob& job)
+void Skr_ReadCarModel(const QString& carId, const SharyoRec& vehicle, CarModelRec& model)
 {
     int msg = 0;
     ShashuRec s;
-    s.車両ID = job.carId;
+    s.車両ID = carId;
     const DbResult r = Shashu_Access(ModeRead, s, msg);
     if (r == DbOk) {
-        ShashuRec_Sync(job.model, s);
+        ShashuRec_Sync(model, s);
         return;
     }
     Skr_Require(r, {DbNotFound});
     CarModelRec look;
-    look.車種コード = job.vehicle.車種コード;
-    look.型式指定 = job.vehicle.型式指定;
-    look.類別区分 = job.vehicle.類別区分;
-    Skr_Require(CarModel_Lookup(0, look, msg, job.vehicle.車種DB), {DbOk, DbNotFound});
-    CarModelRec_Copy(job.model, look);
+    look.車種コード = vehicle.車種コード;
+    look.型式指定 = vehicle.型式指定;
+    look.類別区分 = vehicle.類別区分;
+    Skr_Require(CarModel_Lookup(0, look, msg, vehicle.車種DB), {DbOk, DbNotFound});
+    CarModelRec_Copy(model, look);
+}
+
+void Skr_ReadModel(SkrJob& job)
+{
+    Skr_ReadCarModel(job.carId, job.vehicle, job.model);
 }
 
 void Skr_RowsFromRecords(SkrJob& job)

@@ -69,6 +69,7 @@ bool Skr_ItemTableShow(SkrJob& job, SkrView& view, const QString& marks, const Q
 
 // The car model of the job's vehicle: its own row, else the car-model master's (throws DbError).
 void Skr_ReadModel(SkrJob& job);
+void Skr_ReadCarModel(const QString& carId, const SharyoRec& vehicle, CarModelRec& model);
 // The schedule rows from the stored schedule and estimate.
 void Skr_RowsFromRecords(SkrJob& job);
 // Ends a load with the database error of a result it does not accept (throws DbError).

@@ -1,0 +1,182 @@
+#pragma once
+// The frame of the four older-family screens: the header with the plate fields, the schedule grid over
+// the engine's array with its 14 meters and month scale, the mileage and driving-style inputs, the tread
+// and thickness fields, the judgement frame, the check popup, the car picture of the service-feature
+// screens and the three buttons. The schedule screens load the board's job at their first activation;
+// the follow-up screens take a vehicle from the board's search, the vehicle search or the typed plate
+// and load it when the mileage field is entered. Every rule is the engine's; this class shows what it
+// returns. What differs between the four screens is their spec (one file per screen).
+
+#include "lmstool/screen.h"
+#include "print/skr_marks.h"
+#include "service/older/vintra_ops.h"
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QTableView;
+
+namespace lm
+{
+class ImDate;
+class ImNumber;
+class ImText;
+class LvGauge;
+} // namespace lm
+
+namespace lm::service
+{
+
+class SkrClickLabel;
+class VintraGridModel;
+
+struct VintraScreenSpec {
+    QString formName, caption;
+    VintraFamily family = VintraFamily::AllVehicles;
+    bool followUp = false;
+    QString partHeader;                // Label2(0)
+    std::array<QString, 4> wearFrames; // SSFrame3 captions (the last one unused on all-vehicles screens)
+    QString writeTitle;                // the save's error reports
+};
+
+class VintraScreen : public Screen
+{
+    Q_OBJECT
+public:
+    explicit VintraScreen(const VintraScreenSpec& spec);
+    ~VintraScreen() override;
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+
+    // Recomputes and redraws one schedule row (the engine's routines call it back).
+    void Data_Set1(int row);
+
+    // Event handlers, as the controls fire them.
+    void SSCommand1_Click(int index);
+    void SSCommand2_Click(int index);
+    void TDBGrid1_DblClick(int row, int column);
+    void TDBGrid1_FirstRowChange(int firstRow);
+    void Label3_Click(int index);
+    void Label6_Click(int index);
+    void Picture3_Click(int index);
+    void Label1_Click(int index);
+    void ImNumber1_Change(int index);
+    void ImNumber1_GotFocus(int index);
+    void ImNumber1_LostFocus(int index);
+    void Number_OutOfRange(int group, int index, double typed);
+    void imNumber2_Change(int index);
+    void imNumber2_GotFocus(int index);
+    void imText1_Change(int index);
+    void imText1_GotFocus(int index);
+    void ImDate2_Change(int index);
+
+    VintraEngine& engine() { return engine_; }
+    VintraGrid& grid() { return grid_; }
+    VintraOps& ops() { return *ops_; }
+    const VintraPopup& popup() const { return popup_; }
+    bool closed() const { return closed_; }
+    bool vehicleLoaded() const { return vehicleLoaded_; }
+    const QString& carId() const { return carId_; }
+
+    std::array<ImText*, 10> imText1{};
+    ImDate* imDate1 = nullptr;
+    QGroupBox* SSFrame1_1 = nullptr;
+    QLabel* Label4_0 = nullptr;
+    std::array<ImNumber*, 3> ImNumber1{};
+    std::array<ImNumber*, 8> imNumber2{};
+    std::array<QGroupBox*, 4> SSFrame3{};
+    QTableView* TDBGrid1 = nullptr;
+    std::array<LvGauge*, VintraLines> LvGauge1{};
+    std::array<QLabel*, 19> Label2{};
+    std::array<SkrClickLabel*, 30> Label3{}; // 16-29 used
+    std::array<QWidget*, 3> Picture3{};
+    std::array<SkrClickLabel*, 3> Label6{};
+    QFrame* Picture4 = nullptr;
+    QLabel* SSPanel2 = nullptr;
+    std::array<QLabel*, 2> Label5{};
+    std::array<ImDate*, 2> ImDate2{};
+    std::array<ImNumber*, 2> ImNumber3{};
+    std::array<QPushButton*, 3> SSCommand1{};
+    std::array<QPushButton*, 2> SSCommand2{};
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QLabel*, 31> Label0{};
+    std::array<SkrClickLabel*, 31> Label1{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void build();
+    QWidget* buildHeader();
+    QWidget* buildSchedule();
+    QWidget* buildSide();
+    QWidget* buildDiagram();
+    void buildPopup(QWidget* over);
+    void activate();
+    void scheduleActivate();
+    void followActivate();
+    void loadVehicle();
+    // Steps both kinds of screen share once the records are read.
+    void showHead();
+    void initRows(bool keepStored);
+    void showHeader();
+    void showDiagram();
+    void showJudges(bool scheduleScreen);
+    void showBrakes();
+    void startStyle(int32_t progress);
+    void fillPlate(const QString& display, const QString& stored);
+    void clearVehicle();
+    void closeScreen();
+    void refreshGrid();
+    void refreshRow(int row);
+    void refreshMeters();
+    void readWear();
+    void showMileage();
+    void updateDiagramTab();
+    void applyPlate();
+    bool save(bool printMode);
+    void printSheets();
+    VintraSheet sheetBase(VintraSheet::Body body) const;
+    void pick(int index);
+    int bodyShapeNo() const;
+
+    VintraScreenSpec spec_;
+    VintraEngine engine_;
+    std::unique_ptr<VintraOps> ops_;
+    VintraGrid grid_;
+    VintraPopup popup_;
+    VintraWear wear_;
+    VintraMileage mileage_;
+    VintraPlate plate_;
+    VintraBrakeView brakes_;
+    VintraJudges judges_;
+    std::array<QString, 31> label0_, label1_;
+    QVector<print::SkrMarkItem> items_;
+    VintraGridModel* model_ = nullptr;
+    QWidget* meters_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QString carId_;
+    int lastIndex_ = 0;
+    int stage_ = 1;
+    std::optional<uint32_t> judgeBits_;
+    bool firstActivate_ = true;
+    bool activating_ = false;
+    bool cancelPending_ = false;
+    bool mileageWarned_ = false;
+    bool reloadNeeded_ = false;
+    bool vehicleLoaded_ = false;
+    bool printShown_ = true;
+    bool closed_ = false;
+    std::array<qint32, 3> styleBack_{kVintraWhite, kVintraWhite, kVintraWhite};
+};
+
+// Registers the four screens under their form names.
+void registerOlderScreens();
+
+} // namespace lm::service
