@@ -125,13 +125,17 @@ void BrakeStd_Convert(settings::MesIniSettings& mes, int newUnit)
 
 bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo)
 {
+    return BrakeUnit_Convert(newUnit, showMessage, lineNo, settings::MesIni_Path(lineNo == 2 ? 1 : 0));
+}
+
+bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo, const QString& file)
+{
     using namespace settings;
     const int line = lineNo == 2 ? 1 : 0;
     MesIniSettings converted = mesIni(line);
     const int oldUnit = converted.BrakeUnit;
     BrakeStd_Convert(converted, newUnit);
     converted.BrakeUnit = newUnit;
-    const QString file = MesIni_Path(line);
     if (!MesIni_Write(MesPlan::BrakeUnit, converted, file)) {
         IniWrite_Failed(file.isEmpty() ? MesIni_FileName(line) : file,
                         QStringLiteral("検査ライン側ブレーキ単位確認"));

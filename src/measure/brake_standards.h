@@ -71,6 +71,9 @@ void BrakeStd_Convert(settings::MesIniSettings& mes, int newUnit);
 // then the line's settings in memory take them. With showMessage the user is told of the conversion. A
 // file that cannot be written is reported and leaves file and memory as they were (false).
 bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo = 1);
+// The same into the given file: the one a registration settled before it changes the line kind (an empty
+// name, a folder this computer does not reach, fails as an unwritable file does).
+bool BrakeUnit_Convert(int newUnit, bool showMessage, int lineNo, const QString& file);
 
 // Capacity in kg per axle of a brake tester's range code.
 int BrakeTester_Capacity(int rangeCode);

@@ -47,7 +47,8 @@ void protocolByKind(SysIniSnapshot& s, int k)
         s.protocolEnabled = false;
         s.protocol.clear();
     } else if (k == 4) {
-        // This program's version (3.02 and later) passes the controller's version test.
+        // The protocol stays free for a ZEDA line: the controller's version test (program 3.50 or later)
+        // is always passed here, whatever this program's own version numbering says.
         s.protocolEnabled = true;
         if (s.protocol.isEmpty()) {
             int buttons = 3;
@@ -367,20 +368,21 @@ LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind)
     } else if ((n == 0 || n == 2 || n == 6) && mes.BrakeUnit == 1) {
         step.brakeUnit = 0;
     }
-    const settings::MesIniSettings& now = mes;
-    if (oldKind != 0 && n == 0) {
-        int buttons = 4;
-        const bool yes =
-            Msg_Question(QStringLiteral("検査ライン制御盤のCPUユニットカバーを外して") + kCrLf +
-                             QStringLiteral("メイン基板のROMバージョンを確認して下さい｡") + kCrLf +
-                             QStringLiteral("ROMバージョンはVer6.8以上になっていますか？"),
-                         QStringLiteral("検査ライン制御盤ROMバージョン"), buttons) == AnsYes;
-        keys.append({settings::mesinit::kSpeedo, now.MesKeyCommon.value(11), bit(yes)});
-    }
+    step.romQuestion = oldKind != 0 && n == 0;
     const auto zedaFamily = [](int k) { return k == 1 || k == 4 || k == 7; };
     if (zedaFamily(oldKind) && !zedaFamily(n))
-        keys.append({settings::mesinit::kExhaust, now.MesKeyExhaust.value(22), bit(now.SmokeTester != 0)});
+        keys.append({settings::mesinit::kExhaust, mes.MesKeyExhaust.value(22), bit(mes.SmokeTester != 0)});
     return step;
+}
+
+ini::ProfileKey Line_RomKey()
+{
+    int buttons = 4;
+    const bool yes = Msg_Question(QStringLiteral("検査ライン制御盤のCPUユニットカバーを外して") + kCrLf +
+                                      QStringLiteral("メイン基板のROMバージョンを確認して下さい｡") + kCrLf +
+                                      QStringLiteral("ROMバージョンはVer6.8以上になっていますか？"),
+                                  QStringLiteral("検査ライン制御盤ROMバージョン"), buttons) == AnsYes;
+    return {settings::mesinit::kSpeedo, settings::mesIni(0).MesKeyCommon.value(11), bit(yes)};
 }
 
 } // namespace lm::setup

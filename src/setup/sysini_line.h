@@ -45,12 +45,16 @@ void Line_Adopt(SysIniSnapshot& s);
 // Registration step 8, the keys of [動作条件].
 QList<ini::ProfileKey> Line_Keys(const SysIniSnapshot& s);
 // Registration step 10, after a change of the line kind against the kind in force before (`oldKind`):
-// the brake unit the line's limits are to be converted to (with the question for a CRT line), and the
-// MESINIT.ini keys of the ROM question and of the smoke tester.
+// the brake unit the line's limits are to be converted to (with the question for a CRT line), whether
+// the controller's ROM is to be asked about (a change to V50, asked once the limits are converted), and
+// the MESINIT.ini key of the smoke tester.
 struct LineKindStep {
     std::optional<int> brakeUnit;
+    bool romQuestion = false;
     QList<ini::ProfileKey> mesKeys;
 };
 LineKindStep Line_KindChangeStep(const SysIniSnapshot& s, int oldKind);
+// The ROM question of a change to V50: the speedometer key of MESINIT.ini, "1" when the ROM is new enough.
+ini::ProfileKey Line_RomKey();
 
 } // namespace lm::setup

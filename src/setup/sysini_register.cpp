@@ -127,8 +127,11 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     const settings::SysIniSettings& sys = settings::sysIni();
     plan.sysIniFile = cfgpath::join(s.ctx.DataDir, kFileName);
     plan.prtIniFile = cfgpath::join(s.ctx.DataDir, settings::prtinit::kFileName);
-    plan.mesIniFile = cfgpath::join(sys.LineCpu() == 5 ? cfgpath::toLocal(s.folder[2]) : s.ctx.DataDir,
-                                    settings::mesinit::kLine1File);
+    // Through another computer the line's MESINIT.ini is the one in the folder typed on page 4; a folder
+    // this computer does not reach names no file (never one in the working folder).
+    const QString mesFolder = sys.LineCpu() == 5 ? cfgpath::toLocal(s.folder[2]) : s.ctx.DataDir;
+    plan.mesIniFile =
+        mesFolder.isEmpty() ? QString() : cfgpath::join(mesFolder, settings::mesinit::kLine1File);
     plan.registry.append({QStringLiteral("Path"), QStringLiteral("DataBaseDir"), plan.DataBaseDir});
 
     // Step 4: page 0.
@@ -157,6 +160,7 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
     const LineKindStep kind = Line_KindChangeStep(s, sys.LineCpu());
     plan.mesinit << kind.mesKeys;
     plan.brakeUnit = kind.brakeUnit;
+    plan.romQuestion = kind.romQuestion;
     const settings::PrtIniSettings& prt = settings::prtIni();
     const int unlinked = s.OrderNoDigits != 0 ? 0 : prt.cond1.I[settings::prtinit::c1::kUnlinkedOrderNo];
     plan.prtinit.append({settings::prtinit::kCond1,
@@ -180,8 +184,8 @@ std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink)
 
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink)
 {
-    const std::pair<const QList<ini::ProfileKey>*, QString> files[] = {
-        {&plan.sysinit, plan.sysIniFile}, {&plan.prtinit, plan.prtIniFile}, {&plan.mesinit, plan.mesIniFile}};
+    const std::pair<const QList<ini::ProfileKey>*, QString> files[] = {{&plan.sysinit, plan.sysIniFile},
+                                                                       {&plan.prtinit, plan.prtIniFile}};
     for (const auto& [keys, file] : files) {
         if (keys->isEmpty())
             continue;
@@ -212,8 +216,16 @@ RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const Sys
                         kTitle);
     if (!ShareMarkers_Apply(s, s.ctx.ProgramDir))
         Msg_Exclamation(QStringLiteral("共有設定の目印ファイルを作成または削除できません｡"), kTitle);
+    // Into the MESINIT.ini settled above, not the one of the line kind in force before (another folder
+    // when the line computer's folder was changed on page 4).
     if (plan.brakeUnit)
-        measure::BrakeUnit_Convert(*plan.brakeUnit, true);
+        measure::BrakeUnit_Convert(*plan.brakeUnit, true, 1, plan.mesIniFile);
+    QList<ini::ProfileKey> mesKeys = plan.mesinit;
+    if (plan.romQuestion)
+        mesKeys.prepend(Line_RomKey());
+    if (!mesKeys.isEmpty() && (plan.mesIniFile.isEmpty() || !sink.writeIni(mesKeys, plan.mesIniFile)))
+        settings::IniWrite_Failed(plan.mesIniFile.isEmpty() ? settings::mesinit::kLine1File : plan.mesIniFile,
+                                  kTitle);
     // Step 12: the exchange's MESINIT.ini, then the branch order for the jurisdiction.
     if (plan.ecoCopy)
         MesInit_EcoCopy(plan.ecoCopy->first, plan.ecoCopy->second);

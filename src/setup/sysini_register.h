@@ -22,6 +22,7 @@ struct SysIniPlan {
     QList<std::pair<QString, QList<ini::ProfileKey>>> sideFiles; // the BACKUP.LOG files
     QString DataBaseDir;                                         // the database folder this registration sets
     std::optional<int> brakeUnit;                       // the unit the line's brake limits are converted to
+    bool romQuestion = false;                           // the controller's ROM asked about after that
     std::optional<std::pair<QString, QString>> ecoCopy; // MESINIT.ini and the exchange folder it goes to
     bool PortsChanged = false;
 };
@@ -37,8 +38,9 @@ struct SysIniSink {
 
 // Steps 2 to 13: the checks, then every write the registration makes. Nothing when a check stops it.
 std::optional<SysIniPlan> SysIni_Plan(SysIniSnapshot& s, const SysIniSink& sink);
-// Writes a plan: SYSINIT.ini, PRTINIT.ini and MESINIT.ini once each, the registry values, the marker
-// files, then the brake unit, the branch order and the ports.
+// Writes a plan: SYSINIT.ini and PRTINIT.ini once each, the registry values, the marker files, then the
+// brake unit, the ROM question and the line's MESINIT.ini keys (once; a failure there is reported and the
+// registration goes on, as the conversion's own), the branch order and the ports.
 RegisterResult SysIni_Apply(SysIniSnapshot& s, const SysIniPlan& plan, const SysIniSink& sink);
 RegisterResult SysIni_Register(SysIniSnapshot& s, const SysIniSink& sink);
 

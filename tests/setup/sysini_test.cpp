@@ -447,6 +447,57 @@ TEST_F(SysIniRulesTest, TheLineComputersSettingsAreTakenOverOnlyWhenItCanBeRead)
     cfgpath::setMountSource({});
 }
 
+TEST_F(SysIniRulesTest, ALineKindChangeConvertsTheBrakeLimitsThenAsksForTheRomInTheRegisteredMesinit)
+{
+    const QString brake = QStringLiteral("ﾌﾞﾚｰｷ");
+    // ZEDA to V50 with N/kg limits: back to %, the notice, then the ROM question (Yes), then the smoke key.
+    const QString mes = dataFile(QStringLiteral("MESINIT.ini"));
+    writeIni(mes, QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=1\n主制動力総和=4.9\n[排気ｶﾞｽ]\n黒煙測定器=1\n"));
+    load(QStringLiteral(
+        "[動作条件]\nﾗｲﾝCPU=4\n検査ライン接続方式=0\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\nﾌﾟﾘﾝﾀ種別=Office-Laser\n"));
+    settings::MesIni_Read();
+    SysIniRecord r;
+    SysIniSnapshot s = snapshot();
+    s.lineKind = QStringLiteral("0");
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
+    EXPECT_EQ(readKey(mes, brake, QStringLiteral("計測単位")), QStringLiteral("0"));
+    EXPECT_EQ(readKey(mes, brake, QStringLiteral("主制動力総和")), QStringLiteral("50"));
+    QStringList titles;
+    for (const MessageRequest& m : prompter.asked)
+        titles << m.title;
+    EXPECT_EQ(titles, (QStringList{QStringLiteral("検査ライン側ブレーキ単位確認"),
+                                   QStringLiteral("検査ライン制御盤ROMバージョン")}));
+    QList<ini::ProfileKey> mesKeys;
+    for (const auto& f : r.files)
+        if (f.first == QStringLiteral("MESINIT.ini"))
+            mesKeys << f.second;
+    EXPECT_EQ(valueOf(mesKeys, QStringLiteral("速度計誤差新基準対応")), QStringLiteral("1"));
+    EXPECT_EQ(valueOf(mesKeys, QStringLiteral("黒煙全車計測")), QStringLiteral("1"));
+
+    // Through another computer whose folder was changed on page 4: the conversion goes to the MESINIT.ini
+    // of the folder typed, the one the registration writes, not to the one of the folder in force.
+    const QString inForce = path(QStringLiteral("pcA/")), typed = path(QStringLiteral("pcB/"));
+    writeIni(inForce + QStringLiteral("MESINIT.ini"),
+             QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
+    writeIni(typed + QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n計測単位=0\n主制動力総和=50\n"));
+    const QByteArray inForceBefore = readFile(inForce + QStringLiteral("MESINIT.ini"));
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("OtherPC_MesinitDir"), inForce);
+    load(QStringLiteral(
+        "[動作条件]\nﾗｲﾝCPU=5\n検査ライン接続方式=0\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\nﾌﾟﾘﾝﾀ種別=Office-Laser\n"));
+    settings::MesIni_Read();
+    ASSERT_EQ(settings::mesIni(0).BrakeUnit, 0);
+    SysIniRecord viaOther;
+    s = snapshot();
+    s.folder[2] = typed;
+    s.lineKind = QStringLiteral("4");
+    ASSERT_EQ(SysIni_Register(s, recording(viaOther)), RegisterResult::Done);
+    EXPECT_EQ(readKey(typed + QStringLiteral("MESINIT.ini"), brake, QStringLiteral("計測単位")),
+              QStringLiteral("1"));
+    EXPECT_EQ(readKey(typed + QStringLiteral("MESINIT.ini"), brake, QStringLiteral("主制動力総和")),
+              QStringLiteral("4.9"));
+    EXPECT_EQ(readFile(inForce + QStringLiteral("MESINIT.ini")), inForceBefore);
+}
+
 TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
 {
     load(QStringLiteral(
@@ -475,6 +526,23 @@ TEST_F(SysIniRulesTest, RegistrationWritesEachFileOnceAfterBothChecks)
     EXPECT_EQ(registryOf(r, QStringLiteral("ComPort2")), QStringLiteral("5"));
 }
 
+TEST_F(SysIniRulesTest, ASettingsFileThatCannotBeWrittenIsReportedAndNothingAfterItIsWritten)
+{
+    load(QStringLiteral("[動作条件]\nHHC種別=3\nﾌﾟﾘﾝﾀ種別=Office-Laser\nﾓﾃﾞﾑ搭載機種=1\n"));
+    SysIniRecord r;
+    SysIniSink sink = recording(r);
+    sink.writeIni = [&r](const QList<ini::ProfileKey>& keys, const QString& file) {
+        r.files.append({QFileInfo(file).fileName(), keys});
+        return QFileInfo(file).fileName() != QStringLiteral("PRTINIT.ini");
+    };
+    SysIniSnapshot s = snapshot();
+    EXPECT_EQ(SysIni_Register(s, sink), RegisterResult::Failed);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("PRTINIT.ini")));
+    EXPECT_EQ(r.files.size(), 2);
+    EXPECT_TRUE(r.registry.isEmpty());
+    EXPECT_EQ(r.portOpens, 0);
+}
+
 TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
 {
     load(QStringLiteral("[動作条件]\nHHC種別=3\n"));
@@ -499,6 +567,35 @@ TEST_F(SysIniRulesTest, SharingWithoutTheDatabasesStopsBeforeAnyWrite)
     s.sharedDbText = there;
     EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("shared"))));
     EXPECT_EQ(valueOf(Share_Keys(s), QStringLiteral("他端末DB使用")), QStringLiteral("1"));
+
+    // Sharing switched off: the own folder, named like the data folder with "base", must hold them too.
+    s.sharedAtOpen = true;
+    s.share.value = 0;
+    Share_Change(s);
+    QFile::remove(path(QStringLiteral("database/インデックス.mdb")));
+    prompter.asked.clear();
+    s.page = 0;
+    EXPECT_EQ(Share_Check(s, recording(r).exists), std::nullopt);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("共有データベース位置エラー"));
+    EXPECT_EQ(s.page, 5);
+    writeFile(path(QStringLiteral("database/インデックス.mdb")), "");
+    EXPECT_EQ(Share_Check(s, recording(r).exists), std::optional<QString>(path(QStringLiteral("database"))));
+}
+
+TEST_F(SysIniRulesTest, ANetworkedZedaLineWritesBothComputerNameFilesAndAFailedOneIsReported)
+{
+    load(QStringLiteral(
+        "[動作条件]\nﾗｲﾝCPU=4\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\nﾌﾟﾘﾝﾀ種別=Office-Laser\n"));
+    SysIniSnapshot s = snapshot();
+    s.folder[0] = QStringLiteral("\\\\LINEPC\\LINE1\\");
+    s.folder[1] = QStringLiteral("\\\\LINEPC2\\LINE2\\");
+    // Line 2's folder cannot be made: a file stands in its place.
+    writeFile(path(QStringLiteral("program/K7用CF/LINE2")), "not a folder");
+    SysIniRecord r;
+    ASSERT_EQ(SysIni_Register(s, recording(r)), RegisterResult::Done);
+    EXPECT_EQ(readFile(path(QStringLiteral("program/K7用CF/LINE1/PCNAME.txt"))), QByteArray("LINEPC\r\n"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("動作環境"));
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("PCNAME.txt")));
 }
 
 TEST_F(SysIniRulesTest, BackupDestinationsAreCheckedMadeWhenAskedAndWrittenWhereTheyAreRead)
