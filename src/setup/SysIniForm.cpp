@@ -701,7 +701,11 @@ void SysIniForm::connectEvents()
         if (iCheck3[size_t(i)])
             connect(iCheck3[size_t(i)], &QCheckBox::clicked, this,
                     [this, i] { rule([this, i] { Aids_CheckChange(snap_, i); }); });
-    connect(CSComboBox4, &QComboBox::activated, this, [this] { rule([this] { LinkPage_Relayout(snap_); }); });
+    // The same entry chosen again is no change: it would load the host boxes afresh over what was typed.
+    connect(CSComboBox4, &QComboBox::activated, this, [this] {
+        if (CSComboBox4->codeValue() != snap_.linkCode)
+            rule([this] { LinkPage_Relayout(snap_); });
+    });
     connect(ImText4Log, &QLineEdit::editingFinished, this,
             [this] { rule([this] { Link_LogDirLeave(snap_, ImText4Log->text()); }); });
     connect(SSCommand4Log, &QPushButton::clicked, this, [this] {
@@ -713,8 +717,11 @@ void SysIniForm::connectEvents()
         Link_LogDirLeave(snap_, chosen);
         apply();
     });
-    connect(CSComboBox1[1], &QComboBox::activated, this,
-            [this] { rule([this] { Basic_KindChange(snap_); }); });
+    // The kind chosen again is no change: no second question about the work-instruction sheet.
+    connect(CSComboBox1[1], &QComboBox::activated, this, [this] {
+        if (CSComboBox1[1]->codeValue() != snap_.hhcKind)
+            rule([this] { Basic_KindChange(snap_); });
+    });
     connect(CSComboBox1[2], &QComboBox::activated, this,
             [this] { rule([this] { Basic_JurisdictionChange(snap_); }); });
     for (int i = 0; i < BcCount; ++i)
@@ -725,6 +732,11 @@ void SysIniForm::connectEvents()
                 [this, i] { rule([this, i] { Basic_FontOption(snap_, 4 + i); }); });
     connect(ImNumber1, &ImNumber::LostFocus, this, [this] {
         rule([this] { Basic_IntervalLeave(snap_, QString::number(plainNumber(ImNumber1, snap_.interval))); });
+    });
+    // A typed interval outside the box's range (5 seconds, 5000) is the page's to correct and to name,
+    // not refused in silence by the box.
+    connect(ImNumber1, &ImNumber::InvalidRange, this, [this](double typed) {
+        rule([this, typed] { Basic_IntervalLeave(snap_, QString::number(qint64(typed))); });
     });
     connect(CSComboBox5, &QComboBox::activated, this, [this] { rule([this] { Line_KindChange(snap_); }); });
     for (QRadioButton* r : LvChoice5)

@@ -64,6 +64,17 @@ TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
     form->ImNumber1->setValue(35);
     Q_EMIT form->ImNumber1->LostFocus();
     EXPECT_EQ(form->ImNumber1->Value().toInt(), 30);
+    // Typed below the box's range, the box hands the value over: named, and at least ten seconds.
+    prompter.asked.clear();
+    Q_EMIT form->ImNumber1->InvalidRange(5);
+    Q_EMIT form->ImNumber1->LostFocus();
+    EXPECT_EQ(form->ImNumber1->Value().toInt(), 10);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("進捗データ更新タイミング"));
+    Q_EMIT form->ImNumber1->InvalidRange(5000);
+    EXPECT_EQ(form->ImNumber1->Value().toInt(), 3600);
+    form->ImNumber1->setValue(30);
+    Q_EMIT form->ImNumber1->LostFocus();
     EXPECT_EQ(prompter.last().title, QStringLiteral("進捗データ更新タイミング"));
 
     // Handheld kind 1 on page 0 clears 検査ライン×2 on page 4.
@@ -73,6 +84,10 @@ TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
     Q_EMIT form->CSComboBox1[1]->activated(form->CSComboBox1[1]->currentIndex());
     EXPECT_FALSE(form->iCheck5[setup::LoTwoLines]->isChecked());
     EXPECT_FALSE(form->iCheck5[setup::LoTwoLines]->isEnabled());
+    // The same kind chosen again asks nothing.
+    prompter.asked.clear();
+    Q_EMIT form->CSComboBox1[1]->activated(form->CSComboBox1[1]->currentIndex());
+    EXPECT_TRUE(prompter.asked.isEmpty());
 
     form->SSCommand0[0]->click();
     settle();
