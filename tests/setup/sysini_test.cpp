@@ -370,6 +370,147 @@ TEST_F(SysIniRulesTest, LineRulesFollowKindProtocolTwoLinesAndHandheld)
     EXPECT_EQ(valueOf(Line_Keys(s), QStringLiteral("検査ライン×2")), QStringLiteral("0"));
 }
 
+TEST_F(SysIniRulesTest, LineRulesEnableThePortAndFolderFramesByHandheldKindProtocolAndTwoLines)
+{
+    load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n検査ライン接続方式=1\nHHC種別=3\nﾓﾃﾞﾑ搭載機種=1\n"));
+    struct Case {
+        const char *name, *kind, *protocol, *hhc;
+        int twoLines;
+        std::array<int, 2> ports;
+        bool portFrames, linePort, secondPort, folderFrame, line1Folder, line2Folder, sharedLine;
+        const char* secondCaption;
+        int messages;
+    };
+    const Case cases[] = {
+        {"no line, serial handheld",
+         "3",
+         "",
+         "1",
+         0,
+         {3, 5},
+         true,
+         false,
+         true,
+         true,
+         false,
+         false,
+         false,
+         "ハンドヘルド用",
+         0},
+        {"no line, no handheld",
+         "3",
+         "",
+         "0",
+         0,
+         {3, 5},
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         false,
+         "ハンドヘルド用",
+         0},
+        {"networked ZEDA",
+         "4",
+         "1",
+         "0",
+         0,
+         {3, 5},
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         "ハンドヘルド用",
+         0},
+        {"serial ZEDA, two lines",
+         "4",
+         "0",
+         "0",
+         1,
+         {3, 5},
+         true,
+         true,
+         true,
+         true,
+         false,
+         true,
+         false,
+         "検査ライン②用",
+         0},
+        {"serial ZEDA without a line port",
+         "4",
+         "0",
+         "0",
+         0,
+         {0, 5},
+         true,
+         true,
+         false,
+         true,
+         false,
+         false,
+         false,
+         "ハンドヘルド用",
+         1},
+        {"V50 without a line port (protocol locked)",
+         "0",
+         "0",
+         "0",
+         0,
+         {0, 0},
+         true,
+         true,
+         false,
+         true,
+         false,
+         false,
+         false,
+         "ハンドヘルド用",
+         0},
+        {"ZEDA alpha",
+         "7",
+         "0",
+         "0",
+         0,
+         {3, 5},
+         false,
+         false,
+         false,
+         true,
+         true,
+         false,
+         true,
+         "ハンドヘルド用",
+         0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SysIniSnapshot s = snapshot();
+        s.lineKind = QString::fromLatin1(c.kind);
+        s.protocol = QString::fromLatin1(c.protocol);
+        s.hhcKind = QString::fromLatin1(c.hhc);
+        s.line[LoTwoLines].value = c.twoLines;
+        s.ChosenPorts = c.ports;
+        prompter.asked.clear();
+        LinePage_Arrange(s);
+        EXPECT_EQ(s.portFramesEnabled, c.portFrames);
+        EXPECT_EQ(s.portEnabled[0], c.linePort);
+        EXPECT_EQ(s.portEnabled[1], c.secondPort);
+        EXPECT_EQ(s.folderFrameEnabled, c.folderFrame);
+        EXPECT_EQ(s.folderEnabled[0], c.line1Folder);
+        EXPECT_EQ(s.folderEnabled[1], c.line2Folder);
+        EXPECT_EQ(s.line[LoSharedLine].enabled, c.sharedLine);
+        EXPECT_EQ(s.portCaption[1], QString::fromUtf8(c.secondCaption));
+        EXPECT_EQ(s.line[LoLightLimit].enabled, c.twoLines != 0);
+        EXPECT_EQ(prompter.asked.size(), c.messages);
+    }
+}
+
 TEST_F(SysIniRulesTest, LineFoldersGetTheirSeparatorAndALargeReservationCountIsAsked)
 {
     load(QStringLiteral("[動作条件]\nﾗｲﾝCPU=4\n"));
