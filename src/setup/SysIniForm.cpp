@@ -1053,12 +1053,15 @@ void SysIniForm::apply()
     SSCommand4[5]->setEnabled(s.photoSettingsEnabled);
 
     showCombo(CSComboBox5, Line_KindRows(), s.lineKind, true, false);
+    // No protocol chosen (no line, a question put off) shows neither option: the group lets go of its
+    // choice for that, so that the next rules see none and ask again.
+    QButtonGroup* protocols = LvChoice5[0]->group();
+    protocols->setExclusive(false);
     for (int i = 0; i < 2; ++i) {
         LvChoice5[size_t(i)]->setEnabled(s.protocolEnabled);
-        LvChoice5[size_t(i)]->setAutoExclusive(false);
         LvChoice5[size_t(i)]->setChecked(s.protocol == QString::number(i));
-        LvChoice5[size_t(i)]->setAutoExclusive(true);
     }
+    protocols->setExclusive(true);
     for (int i = 0; i < LoCount; ++i)
         showCheck(iCheck5[size_t(i)], s.line[size_t(i)]);
     showPlainNumber(ImNumber5[2], s.maxReserve, 0, 250, s.maxReserveEnabled);

@@ -109,6 +109,29 @@ TEST_F(SysIniFormTest, ThePagesShowTheSettingsAndRegisteringWritesThemBack)
     EXPECT_EQ(again->ImNumber1->Value().toInt(), 30);
 }
 
+TEST_F(SysIniFormTest, NoLineShowsNoProtocolAndAZedaLineChosenAfterItAsksForOne)
+{
+    auto* form = open<setup::SysIniForm>(QStringLiteral("SysIniForm"));
+    ASSERT_TRUE(form);
+    ASSERT_TRUE(form->LvChoice5[1]->isChecked());
+    const auto choose = [&](const char* kind) {
+        form->CSComboBox5->setCodeValue(QString::fromLatin1(kind));
+        Q_EMIT form->CSComboBox5->activated(form->CSComboBox5->currentIndex());
+    };
+    choose("3");
+    EXPECT_FALSE(form->LvChoice5[0]->isChecked());
+    EXPECT_FALSE(form->LvChoice5[1]->isChecked());
+    prompter.asked.clear();
+    prompter.answer(AnsYes); // RS-232C
+    choose("4");
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.asked.front().title, QStringLiteral("検査ライン通信"));
+    EXPECT_TRUE(form->LvChoice5[0]->isChecked());
+    EXPECT_FALSE(form->LvChoice5[1]->isChecked());
+    form->SSCommand0[1]->click();
+    settle();
+}
+
 TEST_F(SysIniFormTest, CancelChangesNothing)
 {
     const QByteArray sys = bytes(QStringLiteral("SYSINIT.ini")), prt = bytes(QStringLiteral("PRTINIT.ini"));
