@@ -669,6 +669,8 @@ void VintraScreen::clearVehicle()
     grid_.resize(engine_.PartRowCount);
     model_->reload(false);
     refreshMeters();
+    // The emptied mileage gives no car-picture tab until a vehicle is loaded.
+    updateDiagramTab();
 }
 
 void VintraScreen::showHead()

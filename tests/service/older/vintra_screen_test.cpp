@@ -311,6 +311,29 @@ TEST_F(VintraScreenTest, OfficeListOfTheFollowUpPlateOpensOnceAndGoesOnToTheClas
     lists.expectAllUsed();
 }
 
+// A plate of a vehicle nobody knows: the read is reported, the screen stays empty and open, and the
+// car-picture tab goes with the emptied mileage.
+TEST_F(VintraScreenTest, FollowUpOfAnUnknownPlateStaysEmptyWithoutThePictureTab)
+{
+    setSindanLimit(1);
+    addVehicle();
+    runState().SearchOpen = 1;
+    open(QStringLiteral("AftMent7y0Form1"));
+    ASSERT_TRUE(form && !form->closed());
+    if (!form->vehicleLoaded())
+        form->ImNumber1_GotFocus(0);
+    ASSERT_TRUE(form->vehicleLoaded());
+    EXPECT_TRUE(form->SSTab1->isTabEnabled(1));
+    form->imText1[3]->setText(QStringLiteral("9999"));
+    form->ImNumber1_GotFocus(0);
+    EXPECT_FALSE(form->closed());
+    EXPECT_FALSE(form->vehicleLoaded());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("後日整備(標準ヴィントラ版)"));
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
+    EXPECT_TRUE(form->imText1[4]->text().isEmpty());
+    EXPECT_EQ(form->ImNumber1[0]->Value().toDouble(), 0);
+}
+
 TEST_F(VintraScreenTest, ALockedSaveKeepsTheScreenForAnotherTry)
 {
     setSindanLimit(1);
