@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -456,6 +457,7 @@ void VintraScreen::buildPopup(QWidget* over)
         ImNumber3[size_t(i)] = new ImNumber;
         ImNumber3[size_t(i)]->setObjectName(QStringLiteral("ImNumber3_%1").arg(i));
         ImNumber3[size_t(i)]->setDropDownEnabled(false);
+        ImNumber3[size_t(i)]->installEventFilter(this);
         connect(ImNumber3[size_t(i)], &ImNumber::InvalidRange, this,
                 [this, i](double typed) { Number_OutOfRange(3, i, typed); });
         SSCommand2[size_t(i)] = new QPushButton(i == 0 ? QStringLiteral("OK") : QStringLiteral("ｷｬﾝｾﾙ"));
@@ -514,11 +516,7 @@ void VintraScreen::activate()
     // The vehicle search of the first activation activates the window again when it closes.
     if (!firstActivate_ || activating_)
         return;
-    activating_ = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{activating_};
+    const QScopedValueRollback<bool> activating(activating_, true);
     cancelPending_ = false;
     int last = 0;
     if (!engine_.IntervalMaster_Count(grid_, last, printShown_)) {
@@ -602,12 +600,16 @@ void VintraScreen::followActivate()
     if (!display.isEmpty()) {
         fillPlate(display, stored);
         ImNumber1[0]->setFocus();
-    } else {
-        imText1[0]->setFocus();
     }
     updateDiagramTab();
     SSTab1->setCurrentIndex(0);
     firstActivate_ = false;
+    if (display.isEmpty()) {
+        // No vehicle chosen: the plate is typed, starting with the office's list.
+        imText1[0]->setFocus();
+        if (imText1[0]->hasFocus())
+            imText1_GotFocus(0);
+    }
 }
 
 // The load sequence of a follow-up screen: the vehicle of the plate fields.
@@ -667,6 +669,8 @@ void VintraScreen::clearVehicle()
     grid_.resize(engine_.PartRowCount);
     model_->reload(false);
     refreshMeters();
+    // The emptied mileage gives no car-picture tab until a vehicle is loaded.
+    updateDiagramTab();
 }
 
 void VintraScreen::showHead()
@@ -1111,25 +1115,41 @@ void VintraScreen::applyPlate()
     }
 }
 
+bool VintraScreen::opensOnFocus(int index) const
+{
+    if (index == 9)
+        return (spec_.family == VintraFamily::AllVehicles && spec_.followUp) ||
+               vb::Trim(imText1[9]->text()).isEmpty();
+    return index == 0 && spec_.followUp && imText1[0]->text().isEmpty();
+}
+
 void VintraScreen::imText1_GotFocus(int index)
 {
     cancelPending_ = false;
-    if (firstActivate_ || closed_)
+    // The focus a pick list gives back to its field opens no second list.
+    if (closed_ || picking_)
         return;
-    if (index == 9) {
-        if (spec_.family == VintraFamily::AllVehicles && spec_.followUp)
-            pick(9);
-        else if (vb::Trim(imText1[9]->text()).isEmpty())
-            pick(9);
-        return;
-    }
-    if (spec_.followUp && index <= 3) {
-        if (index == 0 && imText1[0]->text().isEmpty()) {
-            pick(0);
-            imText1[1]->setFocus();
-        } else if ((index == 1 || index == 2) && imText1[size_t(index)]->isReadOnly()) {
-            imText1[size_t(index + 1)]->setFocus();
+    if (index == 0 || index == 9) {
+        // The list opens once the focus has settled, so a mouse press that gave the field its focus and
+        // opens the list itself opens it only once.
+        if (opensOnFocus(index)) {
+            pendingPick_ = index;
+            QTimer::singleShot(0, this, [this, index] {
+                if (pendingPick_ != index)
+                    return;
+                pendingPick_ = -1;
+                if (!closed_ && !firstActivate_ && imText1[size_t(index)]->hasFocus() && opensOnFocus(index))
+                    pick(index);
+            });
         }
+        if (index == 9 || spec_.followUp)
+            return;
+    }
+    if (firstActivate_)
+        return;
+    if (spec_.followUp && index <= 3) {
+        if ((index == 1 || index == 2) && imText1[size_t(index)]->isReadOnly())
+            imText1[size_t(index + 1)]->setFocus();
         return;
     }
     SSTab1->setFocus();
@@ -1137,17 +1157,24 @@ void VintraScreen::imText1_GotFocus(int index)
 
 void VintraScreen::pick(int index)
 {
+    pendingPick_ = -1;
     ImText* t = imText1[size_t(index)];
     const QString tag = t->Tag();
     const QVariant code = tag.isEmpty() ? QVariant(0) : QVariant(int(vb::Val(tag.left(5))));
     const QPoint at = t->mapToGlobal(QPoint(0, 0));
     const int left = at.x() * 15 + (index == 0 ? 1200 : 1300);
     const int top = at.y() * 15 + (index == 0 ? 1400 : -600);
+    {
+        const QScopedValueRollback<bool> picking(picking_, true);
+        if (index == 0)
+            CodeField_Select(left, top, QStringLiteral("支局名"), QStringLiteral("支局名"), code, t);
+        else
+            CodeField_Select(left, top, QStringLiteral("担当者"), QStringLiteral("受付者"), code, t);
+        t->setFocus();
+    }
+    // After the office, however its list was opened, the entry goes on with the class number.
     if (index == 0)
-        CodeField_Select(left, top, QStringLiteral("支局名"), QStringLiteral("支局名"), code, t);
-    else
-        CodeField_Select(left, top, QStringLiteral("担当者"), QStringLiteral("受付者"), code, t);
-    t->setFocus();
+        imText1[1]->setFocus();
 }
 
 bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
@@ -1172,6 +1199,9 @@ bool VintraScreen::eventFilter(QObject* watched, QEvent* event)
         for (int i = 0; i < 10; ++i)
             if (watched == imText1[size_t(i)])
                 imText1_GotFocus(i);
+        for (ImNumber* n : ImNumber3)
+            if (watched == n)
+                cancelPending_ = false;
         if (watched == imDate1)
             SSTab1->setFocus();
     }

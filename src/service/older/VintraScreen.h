@@ -144,6 +144,7 @@ private:
     void printSheets();
     VintraSheet sheetBase(VintraSheet::Body body) const;
     void pick(int index);
+    bool opensOnFocus(int index) const;
     int bodyShapeNo() const;
 
     VintraScreenSpec spec_;
@@ -167,6 +168,8 @@ private:
     std::optional<uint32_t> judgeBits_;
     bool firstActivate_ = true;
     bool activating_ = false;
+    bool picking_ = false; // a pick list of a header field is open
+    int pendingPick_ = -1; // the header field whose list opens once its focus has settled
     bool cancelPending_ = false;
     bool mileageWarned_ = false;
     bool reloadNeeded_ = false;

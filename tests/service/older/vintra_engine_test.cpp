@@ -225,6 +225,21 @@ TEST_F(VintraEngineTest, IntervalTableOfTheDatabaseAndOneLongerThanTheRecordIsRe
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽｴﾗｰ【LM7y0データのM交換時期】"));
 
+    // Back to 14 rows, one of them without its normal-driving months: the load stops with the same report.
+    {
+        auto db = dao::Database::open(JobDb_Path(dbname::OlderFamily));
+        const QString table = db->qualified(TermTable);
+        db->execute(QStringLiteral("DELETE FROM ") + table + QStringLiteral(" WHERE 部品名 = ?"),
+                    {QStringLiteral("ワイパー")});
+        db->execute(QStringLiteral("UPDATE ") + table +
+                        QStringLiteral(" SET 交換月数2 = NULL WHERE 部品名 = ?"),
+                    {e.PartNames[3]});
+        db->close();
+    }
+    EXPECT_FALSE(e.IntervalMaster_Load());
+    ASSERT_EQ(prompter.asked.size(), 2);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾃﾞｰﾀﾍﾞｰｽｴﾗｰ【LM7y0データのM交換時期】"));
+
     // A usage mode outside 0-2 closes the screen without reading; 2 hides the print button.
     service::VintraSettings s = vintraSettings(1);
     s.usageMode = 3;

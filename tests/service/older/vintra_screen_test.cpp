@@ -11,12 +11,15 @@
 #include "service/older/VintraScreen.h"
 #include "service/older/vintra_fixture.h"
 #include "store/kensa_access.h"
+#include "support/lists/scripted_code_lists.h"
 
 #include <QApplication>
+#include <QEnterEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTest>
 
 namespace lm::test
 {
@@ -241,6 +244,94 @@ TEST_F(VintraScreenTest, FollowUpKeepsTheRowsOfBrakesTheVehicleDoesNotHaveOutOfT
         EXPECT_EQ(form->grid().data[rowOf(QString::fromUtf8(name))][0].toInt(), 0) << name;
     EXPECT_EQ(form->grid().data[rowOf(QStringLiteral("ブレーキパッド(後)"))][0].toInt(), 1);
     EXPECT_FALSE(form->imNumber2[4]->isEnabled());
+}
+
+// The pointer on ｷｬﾝｾﾙ: leaving a mileage field at 0 asks nothing, a range entry is not pulled back, and the
+// click closes the screen with nothing stored.
+TEST_F(VintraScreenTest, PointerOverCancelSkipsTheMileageChecksAndCancelStoresNothing)
+{
+    setSindanLimit(1);
+    addVehicle();
+    open(QStringLiteral("SKR7y0Form1"));
+    ASSERT_TRUE(form && !form->closed());
+    const qsizetype asked = prompter.asked.size();
+    form->ImNumber1_GotFocus(0);
+    form->ImNumber1[0]->setValue(0);
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QApplication::sendEvent(form->SSCommand1[1], &enter);
+    form->ImNumber1_LostFocus(0);
+    Q_EMIT form->imNumber2[0]->InvalidRange(99);
+    EXPECT_EQ(prompter.asked.size(), asked);
+    // Without the pointer there, the same leave asks for the mileage.
+    form->ImNumber1_GotFocus(0);
+    form->ImNumber1_LostFocus(0);
+    EXPECT_EQ(prompter.asked.size(), asked + 1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("交換時期の予測に必要です！必ず入力して下さい！"));
+    QApplication::sendEvent(form->SSCommand1[1], &enter);
+    form->SSCommand1[1]->click();
+    EXPECT_TRUE(form->closed());
+    EXPECT_EQ(prompter.asked.size(), asked + 1);
+    storedService<Service7y0Rec>(DbNotFound);
+    EXPECT_EQ(uint32_t(progress()), print::prog1::SkInspection);
+}
+
+// The office list of the follow-up plate opens once from the focus, the Down key or a press, a cancelled
+// list does not open again on the focus it gives back, and the entry goes on with the class number.
+TEST_F(VintraScreenTest, OfficeListOfTheFollowUpPlateOpensOnceAndGoesOnToTheClassNumber)
+{
+    setSindanLimit(0);
+    addVehicle(false);
+    runState().SearchOpen = 1;
+    open(QStringLiteral("AftMent7y0Form2"));
+    ASSERT_TRUE(form && !form->closed());
+    form->show();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.data()));
+    if (!form->vehicleLoaded())
+        form->ImNumber1_GotFocus(0);
+    ScriptedCodeLists lists;
+    form->imText1[0]->setText(QString());
+    lists.cancel(QStringLiteral("支局名"));
+    form->imText1[0]->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(lists.openedKinds(), QStringList{QStringLiteral("支局名")});
+    EXPECT_TRUE(form->imText1[1]->hasFocus());
+
+    lists.cancel(QStringLiteral("支局名"));
+    QTest::keyClick(form->imText1[0], Qt::Key_Down);
+    QApplication::processEvents();
+    EXPECT_EQ(lists.opened.size(), 2);
+    EXPECT_TRUE(form->imText1[1]->hasFocus());
+
+    lists.cancel(QStringLiteral("支局名"));
+    QTest::mouseClick(form->imText1[0], Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(lists.opened.size(), 3);
+    EXPECT_TRUE(form->imText1[1]->hasFocus());
+    lists.expectAllUsed();
+}
+
+// A plate of a vehicle nobody knows: the read is reported, the screen stays empty and open, and the
+// car-picture tab goes with the emptied mileage.
+TEST_F(VintraScreenTest, FollowUpOfAnUnknownPlateStaysEmptyWithoutThePictureTab)
+{
+    setSindanLimit(1);
+    addVehicle();
+    runState().SearchOpen = 1;
+    open(QStringLiteral("AftMent7y0Form1"));
+    ASSERT_TRUE(form && !form->closed());
+    if (!form->vehicleLoaded())
+        form->ImNumber1_GotFocus(0);
+    ASSERT_TRUE(form->vehicleLoaded());
+    EXPECT_TRUE(form->SSTab1->isTabEnabled(1));
+    form->imText1[3]->setText(QStringLiteral("9999"));
+    form->ImNumber1_GotFocus(0);
+    EXPECT_FALSE(form->closed());
+    EXPECT_FALSE(form->vehicleLoaded());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("後日整備(標準ヴィントラ版)"));
+    EXPECT_FALSE(form->SSTab1->isTabEnabled(1));
+    EXPECT_TRUE(form->imText1[4]->text().isEmpty());
+    EXPECT_EQ(form->ImNumber1[0]->Value().toDouble(), 0);
 }
 
 TEST_F(VintraScreenTest, ALockedSaveKeepsTheScreenForAnotherTry)
