@@ -39,7 +39,8 @@ TEST(DemoApprovers, WithoutAKeychainTheInstallationSaysSoAndLeavesTheNote)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
     const QStringList folder{QStringLiteral("/r[%1]").arg(db)};
-    ASSERT_EQ(runTool(QStringLiteral("DbMend"), folder + QStringList{QStringLiteral("/K=1")}, env).exitCode, 0);
+    ASSERT_EQ(runTool(QStringLiteral("DbMend"), folder + QStringList{QStringLiteral("/K=1")}, env).exitCode,
+              0);
 
     // No session bus, so no keychain service.
     QProcessEnvironment noBus = env;
@@ -49,7 +50,8 @@ TEST(DemoApprovers, WithoutAKeychainTheInstallationSaysSoAndLeavesTheNote)
     EXPECT_EQ(without.exitCode, 0) << without.errors.toStdString();
     EXPECT_TRUE(without.errors.contains(QStringLiteral("no keychain"))) << without.errors.toStdString();
     EXPECT_TRUE(settings::EHotekiSamples_Missing(db));
-    EXPECT_FALSE(QFile::exists(db + QStringLiteral("/eHoteki/eHoteki.ini"))) << "no approvers without passwords";
+    EXPECT_FALSE(QFile::exists(db + QStringLiteral("/eHoteki/eHoteki.ini")))
+        << "no approvers without passwords";
 }
 
 } // namespace

@@ -50,7 +50,8 @@ protected:
         EXPECT_EQ(pieces.join(QString()), whole);
         qsizetype from = 0;
         for (const QString& p : pieces) {
-            EXPECT_FALSE(partsAMark(whole, from, p)) << p.toStdString() << " in " << pieces.join(u'|').toStdString();
+            EXPECT_FALSE(partsAMark(whole, from, p))
+                << p.toStdString() << " in " << pieces.join(u'|').toStdString();
             from += p.size();
         }
     }
@@ -81,7 +82,8 @@ TEST_F(VoicedMarksTest, NoCutToAWidthPartsALetterFromItsMark)
             const QString head = Text_FitWidth(text, float(w), rest, 10);
             expectWholeClusters(text, {head, rest});
             if (!rest.isEmpty()) // the head is the longest whole-cluster head that fits
-                EXPECT_GT(rec.textWidth(text.left(head.size() + (Text_PartsCluster(text, head.size() + 1) ? 2 : 1))),
+                EXPECT_GT(rec.textWidth(
+                              text.left(head.size() + (Text_PartsCluster(text, head.size() + 1) ? 2 : 1))),
                           w);
         }
     }
@@ -121,21 +123,19 @@ TEST(VoicedMarksRule, ClustersAndCutsOfTheRule)
         const char* text;
         qsizetype count, cut;
     } cases[] = {
-        {"ﾌﾞﾚ", 1, 2},  // the only character keeps its mark rather than printing nothing
-        {"ﾚﾌﾞ", 2, 1},  // the letter moves behind the cut with its mark
-        {"ﾚﾌﾞ", 3, 3},
-        {"ﾌﾞﾌﾟ", 3, 2},
-        {"ABC", 2, 2},
-        {"ｱﾞ", 9, 2},
-        {"ﾞﾞ", 1, 1},   // a mark without a letter is a character of its own
-        {"が゛", 1, 1}, // a full-width letter is drawn alone
+        {"ﾌﾞﾚ", 1, 2}, // the only character keeps its mark rather than printing nothing
+        {"ﾚﾌﾞ", 2, 1}, // the letter moves behind the cut with its mark
+        {"ﾚﾌﾞ", 3, 3},  {"ﾌﾞﾌﾟ", 3, 2}, {"ABC", 2, 2},
+        {"ｱﾞ", 9, 2},   {"ﾞﾞ", 1, 1}, // a mark without a letter is a character of its own
+        {"が゛", 1, 1},               // a full-width letter is drawn alone
     };
     for (const auto& c : cases) {
         const QString text = QString::fromUtf8(c.text);
         EXPECT_EQ(Text_ClusterCut(text, c.count), c.cut) << c.text;
     }
-    EXPECT_EQ(Text_Clusters(QStringLiteral("Aﾊﾟﾊﾞﾞ")),
-              (QStringList{QStringLiteral("A"), QStringLiteral("ﾊﾟ"), QStringLiteral("ﾊﾞ"), QStringLiteral("ﾞ")}));
+    EXPECT_EQ(
+        Text_Clusters(QStringLiteral("Aﾊﾟﾊﾞﾞ")),
+        (QStringList{QStringLiteral("A"), QStringLiteral("ﾊﾟ"), QStringLiteral("ﾊﾞ"), QStringLiteral("ﾞ")}));
 }
 
 } // namespace

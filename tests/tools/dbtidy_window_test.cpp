@@ -88,8 +88,9 @@ TEST_F(DbTidyWindowTest, ADatabaseThatCouldNotBeHandledKeepsTheWindowWithTheRepo
     addDatabase(QStringLiteral("LMデータ.mdb"));
     writeFile(dbDir() + QStringLiteral("/壊れた.mdb"), QByteArray(4096, 'x'));
     // A backup folder adds a step per database.
-    writeFile(path(QStringLiteral("data/BACKUP.LOG")),
-              cp932::encode(QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\r\nBackPath=%1\r\n").arg(path(QStringLiteral("back")))));
+    writeFile(
+        path(QStringLiteral("data/BACKUP.LOG")),
+        cp932::encode(QStringLiteral("[ﾊﾞｯｸｱｯﾌﾟﾛｸﾞ]\r\nBackPath=%1\r\n").arg(path(QStringLiteral("back")))));
     const dbtidy::Plan p = plan();
     EXPECT_EQ(dbtidy::Plan_Steps(p), 4);
     dbtidy::TidyWindow w(p);
@@ -97,7 +98,8 @@ TEST_F(DbTidyWindowTest, ADatabaseThatCouldNotBeHandledKeepsTheWindowWithTheRepo
     dbtidy::Report report;
     EXPECT_FALSE(w.run(report));
     ASSERT_EQ(seen.size(), 4);
-    EXPECT_TRUE(seen[2].line.startsWith(QStringLiteral("バックアップしています｡"))) << seen[2].line.toStdString();
+    EXPECT_TRUE(seen[2].line.startsWith(QStringLiteral("バックアップしています｡")))
+        << seen[2].line.toStdString();
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.progressBar()->value(), 4);
     EXPECT_TRUE(w.reportView()->isVisible());
