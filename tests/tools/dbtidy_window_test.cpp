@@ -103,7 +103,9 @@ TEST_F(DbTidyWindowTest, ADatabaseThatCouldNotBeHandledKeepsTheWindowWithTheRepo
     EXPECT_TRUE(w.isVisible());
     EXPECT_EQ(w.progressBar()->value(), 4);
     EXPECT_TRUE(w.reportView()->isVisible());
-    EXPECT_TRUE(w.reportView()->toPlainText().contains(QStringLiteral("処理できませんでした: 壊れた.mdb")))
+    // The database left out heads the report.
+    EXPECT_TRUE(
+        w.reportView()->toPlainText().startsWith(QStringLiteral("DbTidy: 処理できませんでした: 壊れた.mdb")))
         << w.reportView()->toPlainText().toStdString();
     ASSERT_TRUE(w.closeButton()->isEnabled());
     w.closeButton()->click();

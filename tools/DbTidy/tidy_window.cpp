@@ -60,7 +60,11 @@ bool TidyWindow::run(Report& report)
         return true;
     }
     step_->setText(QStringLiteral("処理できなかったデータベースがあります｡"));
-    report_->setPlainText(Report_Lines(report).join(u'\n'));
+    // What was left out comes first, where the clerk sees it without scrolling.
+    QStringList lines = Report_Lines(report);
+    const qsizetype done = report.done.size(); // the report's lines begin with the databases handled
+    std::rotate(lines.begin(), lines.begin() + done, lines.end());
+    report_->setPlainText(lines.join(u'\n'));
     report_->show();
     close_->setEnabled(true);
     close_->setFocus();
