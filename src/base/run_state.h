@@ -25,6 +25,7 @@ struct RunState {
     int ProductModeNum = 0; // 1 or 0 as the product-mode switch was last set; the settings screen shows it
     int CityCodeDigits = 2; // 3 when the new address databases (住所\新都道府県.mdb) were there at start
     bool OldFamilyDb = false; // the older family's service database LM7y0データ.mdb was there at start
+    bool SamplePersonsTold = false; // the certificate screen said once why the demo's approvers are missing
 
     void reset() { *this = RunState{}; }
 };

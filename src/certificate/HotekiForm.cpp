@@ -22,6 +22,7 @@
 #include "jobs/board/job_delete.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
+#include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -815,12 +816,23 @@ void HotekiForm::Form_Activate()
     if (!snap_.s.FirstActivate || loading_)
         return;
     loading_ = true;
+    tellMissingSamplePersons();
     HotekiSnapshot snap = snapshot();
     showingValues(snap, [this, &snap] { Hoteki_Load(snap, set_, links().loadHooks); });
     take(snap);
     loading_ = false;
     if (snap_.s.CloseRequest)
         closeScreen();
+}
+
+// A demo installed without a keychain has no approvers for the electronic certificate: the first opening
+// of a run says why, rather than leaving the electronic certificate missing without a word.
+void HotekiForm::tellMissingSamplePersons()
+{
+    if (runState().SamplePersonsTold || !settings::EHotekiSamples_Missing(settings::paths().DataBaseDir))
+        return;
+    runState().SamplePersonsTold = true;
+    Msg_Exclamation(settings::EHotekiSamples_MissingMessage(), QStringLiteral("電子保適"));
 }
 
 void HotekiForm::Form_Unload(int& cancel)

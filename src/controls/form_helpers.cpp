@@ -9,6 +9,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <cmath>
 
 namespace lm
 {
@@ -73,6 +74,33 @@ void ImNumber_SetValue(ImNumber& control, const QVariant& value)
 {
     const double v = vb::Val(value.toString());
     control.setValue(v < control.MinValue() || v > control.MaxValue() ? 0.0 : v);
+}
+
+namespace
+{
+// The widget property that keeps a number field's "not known" value while the field shows empty.
+constexpr char kUnknownValue[] = "unknownValue";
+} // namespace
+
+void ImNumber_ShowKnown(ImNumber& control, double value, std::optional<double> unknown)
+{
+    // A stored single-precision value (999.8) is matched to its tenth.
+    if (unknown && std::abs(value - *unknown) < 0.05) {
+        control.setProperty(kUnknownValue, *unknown);
+        control.setValue(QVariant());
+        return;
+    }
+    control.setProperty(kUnknownValue, QVariant());
+    ImNumber_SetValue(control, QString::number(value));
+}
+
+double ImNumber_StoredValue(const ImNumber& control)
+{
+    const QVariant v = control.Value();
+    if (!v.isNull())
+        return v.toDouble();
+    const QVariant unknown = control.property(kUnknownValue);
+    return unknown.isValid() ? unknown.toDouble() : 0.0;
 }
 
 QString Combo_TagCode(const CSComboBox& combo)

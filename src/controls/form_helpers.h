@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <optional>
 
 class QWidget;
 
@@ -39,6 +40,13 @@ void Form_LockDropDowns(QWidget* form, const DropDownSwitches& switches);
 
 // The leading number of the value's text (0 when there is none); 0 when outside the control's range.
 void ImNumber_SetValue(ImNumber& control, const QVariant& value);
+
+// Shows a value in a number field, or an empty field when it is the value that stands for "not known"
+// (`unknown`); the field keeps that value for storing until another is typed (ImNumber_StoredValue).
+void ImNumber_ShowKnown(ImNumber& control, double value, std::optional<double> unknown);
+// The value to store from a field shown by ImNumber_ShowKnown: the typed value, else the "not known" value
+// it was shown with, else 0.
+double ImNumber_StoredValue(const ImNumber& control);
 
 // The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
 // the list has no code there).

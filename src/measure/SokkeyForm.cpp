@@ -6,6 +6,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "controls/form_helpers.h"
 #include "measure/ResultForm.h"
 #include "measure/brake_panel_paint.h"
 #include "measure/gauge_link.h"
@@ -708,8 +709,9 @@ void SokkeyForm::showState()
     const bool unmeasurable = s_.kensa.H測定不可 == 1;
     iCheck4_->parentWidget()->setEnabled(unmeasurable);
     iCheck4_->setValue(QString::number(c.headlampVisual));
-    ImNumber4_[1]->setValue(c.leftHeight);
-    ImNumber4_[2]->setValue(c.rightHeight);
+    // A lamp height the car model does not know shows empty and is stored as it was.
+    ImNumber_ShowKnown(*ImNumber4_[1], c.leftHeight, kLampHeightUnknown);
+    ImNumber_ShowKnown(*ImNumber4_[2], c.rightHeight, kLampHeightUnknown);
     SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
     if (s_.BodyKind == 1) {
         // A trailer has no odometer of its own.
@@ -1203,8 +1205,8 @@ void SokkeyForm::readScreen()
     c.odoReplaced = SSCheck1_->isChecked();
     c.headlampCount = SSOption1_[4]->isChecked() ? 0 : SSOption1_[5]->isChecked() ? 1 : -1;
     c.headlampVisual = iCheck4_->Value().toInt();
-    c.leftHeight = ImNumber4_[1]->Value().toDouble();
-    c.rightHeight = ImNumber4_[2]->Value().toDouble();
+    c.leftHeight = ImNumber_StoredValue(*ImNumber4_[1]);
+    c.rightHeight = ImNumber_StoredValue(*ImNumber4_[2]);
     const QVariant error = ImNumber4_[0]->Value();
     c.speedoError = error.isNull() ? std::nullopt : std::optional<double>(error.toDouble());
     c.roadTestText = ImText4_->toPlainText().replace(QStringLiteral("\n"), QStringLiteral("\r\n"));

@@ -123,6 +123,8 @@ void brakes(Ctx& x)
         if (m.軸重不明[size_t(a)] == 1 || w > 0) {
             if (w < 1)
                 v.cap(ax.weight) = QStringLiteral("？");
+            else if (!AxleWeight_Known(w))
+                v.cap(ax.weight).clear(); // the master holds no weight for the axle
             else
                 x.put(ax.weight, w + (a == 0 ? frontAdd : 0));
             if (mainMeasured) {
@@ -141,7 +143,9 @@ void brakes(Ctx& x)
                 x.star(i);
         }
     }
-    x.put(24, m.車両重量 + vehicleAdd);
+    // A vehicle weight the master does not hold shows empty, and the total is then not judged.
+    if (m.車両重量 != kVehicleWeightUnknown)
+        x.put(24, m.車両重量 + vehicleAdd);
     if (mainMeasured)
         Result_BrakeTotal(v, bin, x.out.verdicts.MainBrakeVerdicts, noLock, x.mes, x.opt);
 

@@ -9,6 +9,8 @@
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 
+#include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace lm::print
@@ -94,6 +96,34 @@ QString glyphsAsRings(QString text)
 
 } // namespace
 
+bool Text_PartsCluster(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const char16_t mark = text.at(at).unicode(), letter = text.at(at - 1).unicode();
+    return (mark == 0xFF9E || mark == 0xFF9F) && letter >= 0xFF66 && letter <= 0xFF9D;
+}
+
+QStringList Text_Clusters(const QString& text)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (Text_PartsCluster(text, i))
+            out.last() += text.at(i);
+        else
+            out << QString(text.at(i));
+    }
+    return out;
+}
+
+qsizetype Text_ClusterCut(const QString& text, qsizetype count)
+{
+    const qsizetype n = std::clamp<qsizetype>(count, 0, text.size());
+    if (!Text_PartsCluster(text, n))
+        return n;
+    return n > 1 ? n - 1 : n + 1;
+}
+
 int findPrintItem(const QString& itemName)
 {
     if (Layout_LookupProbe())
@@ -147,9 +177,9 @@ void Print_TextVertical(int size, float x, float y, const QString& text, bool bo
     setText(*t, size, bold);
     const PrintState& s = printState();
     double cy = y;
-    for (const QChar c : text) {
-        outputText(x + s.PrtOfsX, cy - s.PrtOfsY, QString(c));
-        cy += t->textHeight(QString(c));
+    for (const QString& c : Text_Clusters(text)) {
+        outputText(x + s.PrtOfsX, cy - s.PrtOfsY, c);
+        cy += t->textHeight(c);
     }
 }
 
@@ -197,9 +227,14 @@ QString Text_FitWidth(const QString& text, float width, QString& rest, float fon
         // Widths grow with every character: a text that fits whole needs no cutting point.
         const bool fitsWhole = textWidthMm(text) <= width;
         for (qsizetype n = 1; !fitsWhole && n <= text.size(); ++n) {
+            if (Text_PartsCluster(text, n))
+                continue; // a letter is measured with its voiced mark
             if (textWidthMm(text.left(n)) > width) {
-                head = text.left(n - 1);
-                rest = text.mid(n - 1);
+                qsizetype cut = n - 1;
+                while (Text_PartsCluster(text, cut))
+                    --cut;
+                head = text.left(cut);
+                rest = text.mid(cut);
                 break;
             }
         }
@@ -240,13 +275,13 @@ void Print_ItemLines(const QString& text, const QString& itemName, int lineLen, 
         QString piece;
         int align;
         if (j == 1) {
-            piece = rest.left(firstLen == 0 ? lineLen : firstLen);
+            piece = rest.left(Text_ClusterCut(rest, firstLen == 0 ? lineLen : firstLen));
             align = firstAlign;
         } else if (j == n) {
             piece = rest;
             align = lastAlign;
         } else {
-            piece = rest.left(lineLen);
+            piece = rest.left(Text_ClusterCut(rest, lineLen));
             align = midAlign;
         }
         Print_ItemClip(itemName + QString::number(j), piece, 0, align, 0, 0, false);
@@ -293,9 +328,14 @@ QString Print_ItemFit(const QString& itemName, const QString& text, bool testOnl
     if (testOnly)
         return float(textWidthMm(text)) > f->width ? QString() : text;
     // The head grows while the head with its next character stays narrower than the item.
-    qsizetype n = text.isEmpty() ? 0 : 1;
-    while (n < text.size() && float(textWidthMm(text.left(n + 1))) < f->width)
-        ++n;
+    // The cut falls between whole drawn characters: a letter and its voiced mark go together.
+    qsizetype n = text.isEmpty() ? 0 : Text_PartsCluster(text, 1) ? 2 : 1;
+    while (n < text.size()) {
+        const qsizetype next = Text_PartsCluster(text, n + 1) ? n + 2 : n + 1;
+        if (float(textWidthMm(text.left(next))) >= f->width)
+            break;
+        n = next;
+    }
     outputText(f->x, f->y, text.left(n));
     return text.mid(n);
 }

@@ -23,6 +23,16 @@ void outputText(double x, double y, const QString& text);
 // Width of a text in the target's current font, mm (a mark glyph is as wide as "○").
 double textWidthMm(const QString& text);
 
+// Whether a cut before text[at] would part a half-width letter from its voiced mark (ﾞ or ﾟ), which are
+// drawn as one character.
+bool Text_PartsCluster(const QString& text, qsizetype at);
+// The characters of a text as they are drawn: a half-width letter with its ﾞ/ﾟ is one.
+QStringList Text_Clusters(const QString& text);
+// The length of the longest head of at most `count` characters that ends on a whole drawn character: a
+// letter whose mark would fall behind the cut moves behind it too, and a head of that letter alone takes
+// its mark along.
+qsizetype Text_ClusterCut(const QString& text, qsizetype count);
+
 void Print_TextAt(int size, float x, float y, const QString& text, bool bold, int align);
 void Print_TextVertical(int size, float x, float y, const QString& text, bool bold);
 void Print_ItemText(const QString& itemName, const QString& value, int align, float dx, float dy, bool bold);

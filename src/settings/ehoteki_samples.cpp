@@ -7,6 +7,8 @@
 #include "settings/secrets.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 
 namespace lm::settings
 {
@@ -29,9 +31,13 @@ QString numbered(const QString& key, int n)
     return key + QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0'));
 }
 
-} // namespace
+// The note of a demo installation that could not register its sample persons.
+QString missingNote(const QString& dbFolder)
+{
+    return cfgpath::join(cfgpath::join(dbFolder, ehoteki::kFolder), QStringLiteral("見本承認者未登録.txt"));
+}
 
-SamplePersons EHotekiSamples_Fill(const QString& dbFolder)
+SamplePersons filled(const QString& dbFolder)
 {
     const QString folder = cfgpath::join(dbFolder, ehoteki::kFolder);
     const QString file = cfgpath::join(folder, ehoteki::kFileName);
@@ -63,6 +69,38 @@ SamplePersons EHotekiSamples_Fill(const QString& dbFolder)
             return SamplePersons::NotWritten;
     }
     return SamplePersons::Written;
+}
+
+} // namespace
+
+SamplePersons EHotekiSamples_Fill(const QString& dbFolder)
+{
+    const SamplePersons result = filled(dbFolder);
+    const QString note = missingNote(dbFolder);
+    if (result == SamplePersons::NoKeychain) {
+        QDir().mkpath(QFileInfo(note).absolutePath());
+        QFile f(note);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(EHotekiSamples_MissingMessage().toUtf8());
+    } else if (result == SamplePersons::Written) {
+        QFile::remove(note);
+    }
+    return result;
+}
+
+bool EHotekiSamples_Missing(const QString& dbFolder)
+{
+    return !dbFolder.isEmpty() && QFile::exists(missingNote(dbFolder));
+}
+
+QString EHotekiSamples_MissingMessage()
+{
+    return QStringLiteral("デモのインストール時にキーチェーン(既定のコレクションを持つシークレットサービス)が"
+                          "無かったため、電子保適の見本承認者(") +
+           kInspectorName + QStringLiteral("・") + kIssuerName +
+           QStringLiteral(")は登録されていません｡\r\n電子保適は使えず、紙の適合証だけを発行します｡\r\n\r\n"
+                          "キーチェーン(例えば gnome-keyring)を起動してから、var フォルダーを削除して "
+                          "./run.sh でデモを入れ直して下さい｡");
 }
 
 } // namespace lm::settings

@@ -22,7 +22,13 @@ inline const QString kIssuerPassword = QStringLiteral("kofu-demo");
 enum class SamplePersons { Written, AlreadySet, NoKeychain, NotWritten };
 
 // Writes the two sample persons into `dbFolder`/eHoteki/eHoteki.ini unless the file names a person
-// already; their passwords into the keychain (no keychain: the persons are not written).
+// already; their passwords into the keychain. Without a keychain the persons are not written and a note
+// beside the file says so (EHotekiSamples_Missing); persons written remove that note.
 SamplePersons EHotekiSamples_Fill(const QString& dbFolder);
+
+// Whether the demo installation of `dbFolder` left the note that its sample persons are missing.
+bool EHotekiSamples_Missing(const QString& dbFolder);
+// What the certificate screen tells the clerk about it: why the persons are missing and what brings them.
+QString EHotekiSamples_MissingMessage();
 
 } // namespace lm::settings

@@ -92,6 +92,11 @@ constexpr bool AxleWeight_Known(int weight)
     return weight >= 1 && weight < 32767;
 }
 
+// The vehicle weight (kg) and the lamp height (cm) the master reads when it holds none: shown as an empty
+// box, kept as they are when stored.
+inline constexpr int32_t kVehicleWeightUnknown = 99999;
+inline constexpr double kLampHeightUnknown = 999.8;
+
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000

@@ -83,6 +83,15 @@ protected:
     QString db;
 };
 
+// The note of an installation without a keychain goes once the persons are registered.
+TEST_F(ApproveDemoPersons, RegisteringThePersonsRemovesTheNoteOfTheMissingKeychain)
+{
+    writeFile(db + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note"));
+    ASSERT_TRUE(settings::EHotekiSamples_Missing(db));
+    ASSERT_EQ(settings::EHotekiSamples_Fill(db), settings::SamplePersons::Written);
+    EXPECT_FALSE(settings::EHotekiSamples_Missing(db));
+}
+
 TEST_F(ApproveDemoPersons, NamesInTheFilePasswordsInTheKeychain)
 {
     using namespace settings::ehoteki_samples;

@@ -5,6 +5,8 @@
 #include "screen_form_fixture.h"
 
 #include "controls/button_focus.h"
+#include "settings/ehoteki_samples.h"
+#include "settings/paths.h"
 
 #include <QPushButton>
 
@@ -48,6 +50,27 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     form->adjustSize();
     EXPECT_LE(form->sizeHint().width(), 1024);
     EXPECT_LE(form->sizeHint().height(), 665);
+}
+
+// A demo installed without a keychain left its note: the first opening of the run says why the approvers
+// of the electronic certificate are missing; later openings say nothing more.
+TEST_F(ScreenFormTest, TheFirstOpeningSaysWhyTheDemosApproversAreMissing)
+{
+    const QString before = settings::paths().DataBaseDir;
+    settings::paths().DataBaseDir = dbDir;
+    test::writeFile(dbDir + QStringLiteral("/eHoteki/見本承認者未登録.txt"), QByteArray("note"));
+    ASSERT_TRUE(settings::EHotekiSamples_Missing(dbDir));
+    open();
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("電子保適"));
+    for (const char* part :
+         {"キーチェーン", "見本　検査員", "見本　交付者", "紙の適合証だけを発行します", "./run.sh"})
+        EXPECT_TRUE(prompter.last().text.contains(QString::fromUtf8(part))) << part;
+    EXPECT_TRUE(form->filled()) << "the screen opens as usual after the message";
+    delete form.data();
+    open();
+    EXPECT_EQ(prompter.asked.size(), 1) << "said once a run";
+    settings::paths().DataBaseDir = before;
 }
 
 // With テスト印字 always shown the screen opens within the main window: the buttons the opening hides

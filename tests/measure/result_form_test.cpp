@@ -148,13 +148,27 @@ TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged
         int label;
         const char* text;
     };
-    for (const Shown& c : {Shown{22, "11400"}, Shown{18, "32767"}}) {
+    // The unknown weight shows empty, as the intake shows it.
+    for (const Shown& c : {Shown{22, "11400"}, Shown{18, ""}}) {
         const QLabel* l = form->Label1(c.label);
         EXPECT_EQ(l->text(), QString::fromUtf8(c.text)) << c.label;
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << c.label;
     }
     // No ratio is taken over the unknown weight.
     EXPECT_TRUE(form->Label1(19)->text().isEmpty()) << form->Label1(19)->text().toStdString();
+    EXPECT_FALSE(form->Label1(24)->text().isEmpty());
+    EXPECT_FALSE(form->Label1(25)->text().isEmpty());
+    delete form;
+    // A vehicle weight the master does not hold (99999) shows empty too, and the total takes no ratio.
+    ASSERT_EQ(Shashu_Access(ModeRead, s, msg), DbOk);
+    s.車両重量 = 99999;
+    ASSERT_EQ(Shashu_Access(ModeWrite, s, msg), DbOk);
+    AllDB_Close();
+    form = open();
+    ASSERT_TRUE(form);
+    EXPECT_EQ(form->Label1(22)->text(), QStringLiteral("11400"));
+    EXPECT_TRUE(form->Label1(24)->text().isEmpty()) << form->Label1(24)->text().toStdString();
+    EXPECT_TRUE(form->Label1(25)->text().isEmpty()) << form->Label1(25)->text().toStdString();
     delete form;
 }
 

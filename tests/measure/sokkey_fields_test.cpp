@@ -157,6 +157,27 @@ TEST_F(SokkeyFieldsTest, TheSpeedometerErrorShowsItsSign)
     }
 }
 
+// Lamp heights of a headlamp that could not be measured: the car model's "unknown" height (999.8) shows
+// empty and registers as it was; a known height shows and registers as typed.
+TEST_F(SokkeyFieldsTest, AnUnknownLampHeightShowsEmptyAndRegistersUnchanged)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    changeKensa([](KensaRec& k) {
+        k.H測定不可 = 1;
+        k.左灯高さ = 72;
+        k.右灯高さ = 999.8f;
+    });
+    SokkeyForm* form = open();
+    showActive(form);
+    EXPECT_EQ(form->ImNumber4(1)->Value().toDouble(), 72);
+    EXPECT_TRUE(form->ImNumber4(2)->text().isEmpty()) << form->ImNumber4(2)->text().toStdString();
+    EXPECT_TRUE(form->ImNumber4(2)->Value().isNull());
+    form->SSCommand1(0)->click();
+    const KensaRec k = storedKensa();
+    EXPECT_FLOAT_EQ(k.左灯高さ, 72);
+    EXPECT_FLOAT_EQ(k.右灯高さ, 999.8f);
+}
+
 TEST_F(SokkeyFieldsTest, BlackSmokeIsTheAverageOfItsReadingsJudgedAndStored)
 {
     addJob(p1::Registered | p1::AcceptVisual);

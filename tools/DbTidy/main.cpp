@@ -5,20 +5,23 @@
 //   /mdb              check every database and rebuild a damaged one
 //   /resume-<exeBase> start the program again afterwards
 //   /r[...] /i[...]   database and data folders (default: the folders the program recorded)
-// A database that another computer holds open is skipped and named. Exit code 0 when every database was
-// handled, 1 when one was skipped or failed, 2 without a database folder.
+// While it runs, a window shows each database and the progress (where there is a display); a database
+// that another computer holds open is skipped and named, in that window too. Exit code 0 when every
+// database was handled, 1 when one was skipped or failed, 2 without a database folder.
 
 #include "tidy.h"
+#include "tidy_window.h"
 
 #include "platform/process/file_version.h"
 #include "platform/process/process.h"
 #include "platform/registry/registry.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <memory>
 
 LM_FILE_VERSION(3, 2, 0, 2)
 
@@ -35,12 +38,25 @@ QString switchFolder(const QStringList& args, const QString& letter, const QStri
     return folder.isEmpty() ? QString() : QDir::cleanPath(QDir::fromNativeSeparators(folder));
 }
 
+// Whether a clerk can see a window: a display, and no platform that draws nowhere (a run on one must not
+// wait for a window to be closed).
+bool canShowWindow()
+{
+    const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM");
+    if (platform.startsWith(QStringLiteral("offscreen")) || platform.startsWith(QStringLiteral("minimal")))
+        return false;
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    // The clerk sees the run in a window; without a display it runs as before, on the terminal only.
+    const bool shown = canShowWindow();
+    std::unique_ptr<QCoreApplication> app =
+        shown ? std::make_unique<QApplication>(argc, argv) : std::make_unique<QCoreApplication>(argc, argv);
+    const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
     const QString dbDir = switchFolder(args, QStringLiteral("r"), QStringLiteral("DataBaseDir"));
     const QString dataDir = switchFolder(args, QStringLiteral("i"), QStringLiteral("DataDir"));
@@ -48,34 +64,29 @@ int main(int argc, char** argv)
         QTextStream(stderr) << "DbTidy: データベースフォルダーがありません｡\n";
         return 2;
     }
+    const dbtidy::Plan plan = dbtidy::Plan_FromArgs(args, dbDir, dataDir);
     dbtidy::Report report;
-    QString resume;
-    for (const QString& a : args) {
-        if (a.compare(QStringLiteral("/all"), Qt::CaseInsensitive) == 0) {
-            dbtidy::Compact(dbDir, report);
-            for (const QString& target : dbtidy::BackupFolders(dataDir, dbDir))
-                dbtidy::Backup(dbDir, dataDir, target, report);
-        } else if (a.compare(QStringLiteral("/mdb"), Qt::CaseInsensitive) == 0) {
-            dbtidy::Repair(dbDir, report);
-        } else if (a.startsWith(QStringLiteral("/resume-"), Qt::CaseInsensitive)) {
-            resume = a.mid(8);
-        }
+    std::unique_ptr<dbtidy::TidyWindow> window;
+    if (shown && (plan.compact || plan.repair)) {
+        window = std::make_unique<dbtidy::TidyWindow>(plan);
+        window->run(report);
+    } else {
+        dbtidy::Plan_Run(plan, report);
     }
     // The report goes to the standard output and, since the program runs unattended after the main
     // program closed, to DbTidy.LOG in the data folder.
-    QStringList lines;
-    for (const QString& d : report.done)
-        lines << QStringLiteral("DbTidy: 処理しました: ") + d;
-    for (const QString& s : report.skipped)
-        lines << QStringLiteral("DbTidy: 他のコンピュータが使用中のため処理しませんでした: ") + s;
-    for (const QString& f : report.failed)
-        lines << QStringLiteral("DbTidy: 処理できませんでした: ") + f;
+    const QStringList lines = dbtidy::Report_Lines(report);
     for (const QString& l : lines)
         out << l << "\n";
+    out.flush();
     QFile log((dataDir.isEmpty() ? dbDir : dataDir) + QStringLiteral("/DbTidy.LOG"));
     if (log.open(QIODevice::WriteOnly | QIODevice::Truncate))
         log.write((lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
-    if (!resume.isEmpty())
-        lm::process::startDetached(resume, {});
-    return report.skipped.isEmpty() && report.failed.isEmpty() ? 0 : 1;
+    if (!plan.resume.isEmpty())
+        lm::process::startDetached(plan.resume, {});
+    const bool whole = report.skipped.isEmpty() && report.failed.isEmpty();
+    // A run that left a database out keeps its window with the report until the clerk closes it.
+    if (window && window->isVisible())
+        QCoreApplication::exec();
+    return whole ? 0 : 1;
 }

@@ -85,9 +85,11 @@ QStringList Holders(const QString& databasePath)
 namespace
 {
 // Runs `work` on each database nobody else holds; held ones are named in the report.
-template <typename F> void forFree(const QString& dataBaseDir, Report& report, F&& work)
+template <typename F> void forFree(const QString& step, const QString& dataBaseDir, Report& report, F&& work)
 {
     for (const QString& path : Databases(dataBaseDir)) {
+        if (report.progress)
+            report.progress(step, relative(dataBaseDir, path));
         const QStringList holders = Holders(path);
         if (!holders.isEmpty()) {
             report.skipped << relative(dataBaseDir, path) + QStringLiteral(" (") + holders.join(u',') + u')';
@@ -104,7 +106,7 @@ template <typename F> void forFree(const QString& dataBaseDir, Report& report, F
 
 void Compact(const QString& dataBaseDir, Report& report)
 {
-    forFree(dataBaseDir, report,
+    forFree(QStringLiteral("最適化"), dataBaseDir, report,
             [](Direct& db, const QString&) { return db.exec(QStringLiteral("VACUUM")); });
 }
 
@@ -130,7 +132,7 @@ QStringList BackupFolders(const QString& dataDir, const QString& dataBaseDir)
 
 void Backup(const QString& dataBaseDir, const QString& dataDir, const QString& target, Report& report)
 {
-    forFree(dataBaseDir, report, [&](Direct& db, const QString& path) {
+    forFree(QStringLiteral("バックアップ"), dataBaseDir, report, [&](Direct& db, const QString& path) {
         const QString copy = target + u'/' + relative(dataBaseDir, path);
         QDir().mkpath(QFileInfo(copy).absolutePath());
         QFile::remove(copy);
@@ -147,12 +149,58 @@ void Backup(const QString& dataBaseDir, const QString& dataDir, const QString& t
 
 void Repair(const QString& dataBaseDir, Report& report)
 {
-    forFree(dataBaseDir, report, [](Direct& db, const QString&) {
+    forFree(QStringLiteral("チェック"), dataBaseDir, report, [](Direct& db, const QString&) {
         if (db.scalar(QStringLiteral("PRAGMA integrity_check")) == QStringLiteral("ok"))
             return true;
         return db.exec(QStringLiteral("REINDEX")) && db.exec(QStringLiteral("VACUUM")) &&
                db.scalar(QStringLiteral("PRAGMA integrity_check")) == QStringLiteral("ok");
     });
+}
+
+Plan Plan_FromArgs(const QStringList& args, const QString& dbDir, const QString& dataDir)
+{
+    Plan p;
+    p.dbDir = dbDir;
+    p.dataDir = dataDir;
+    for (const QString& a : args) {
+        if (a.compare(QStringLiteral("/all"), Qt::CaseInsensitive) == 0)
+            p.compact = true;
+        else if (a.compare(QStringLiteral("/mdb"), Qt::CaseInsensitive) == 0)
+            p.repair = true;
+        else if (a.startsWith(QStringLiteral("/resume-"), Qt::CaseInsensitive))
+            p.resume = a.mid(8);
+    }
+    return p;
+}
+
+int Plan_Steps(const Plan& plan)
+{
+    const int rounds =
+        (plan.compact ? 1 + int(BackupFolders(plan.dataDir, plan.dbDir).size()) : 0) + (plan.repair ? 1 : 0);
+    return rounds * int(Databases(plan.dbDir).size());
+}
+
+void Plan_Run(const Plan& plan, Report& report)
+{
+    if (plan.compact) {
+        Compact(plan.dbDir, report);
+        for (const QString& target : BackupFolders(plan.dataDir, plan.dbDir))
+            Backup(plan.dbDir, plan.dataDir, target, report);
+    }
+    if (plan.repair)
+        Repair(plan.dbDir, report);
+}
+
+QStringList Report_Lines(const Report& report)
+{
+    QStringList lines;
+    for (const QString& d : report.done)
+        lines << QStringLiteral("DbTidy: 処理しました: ") + d;
+    for (const QString& s : report.skipped)
+        lines << QStringLiteral("DbTidy: 他のコンピュータが使用中のため処理しませんでした: ") + s;
+    for (const QString& f : report.failed)
+        lines << QStringLiteral("DbTidy: 処理できませんでした: ") + f;
+    return lines;
 }
 
 } // namespace dbtidy

@@ -4,15 +4,36 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace dbtidy
 {
+
+// Told before each database a step handles: the step ("最適化", "バックアップ", "チェック") and the
+// database's path within the database folder.
+using Progress = std::function<void(const QString& step, const QString& database)>;
 
 struct Report {
     QStringList done;    // databases compacted, backed up or repaired
     QStringList skipped; // databases another computer holds (skipped, named)
     QStringList failed;  // databases that could not be handled
+    Progress progress;   // may be empty
 };
+
+// What a run does, from the command line (see main.cpp).
+struct Plan {
+    QString dbDir, dataDir;
+    bool compact = false; // /all: compact, then back up
+    bool repair = false;  // /mdb
+    QString resume;       // the program to start afterwards
+};
+Plan Plan_FromArgs(const QStringList& args, const QString& dbDir, const QString& dataDir);
+// How many databases the plan's steps handle in all (each database once a step).
+int Plan_Steps(const Plan& plan);
+// Runs the plan's steps.
+void Plan_Run(const Plan& plan, Report& report);
+// The report's lines as the standard output and DbTidy.LOG show them.
+QStringList Report_Lines(const Report& report);
 
 // Every database of the folder (and of 車種 and 住所), in a fixed order.
 QStringList Databases(const QString& dataBaseDir);

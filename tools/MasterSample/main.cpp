@@ -47,7 +47,8 @@ int main(int argc, char** argv)
         // The persons who approve the demo's electronic certificates; without a keychain the demo
         // issues paper certificates only.
         if (lm::settings::EHotekiSamples_Fill(folder) == lm::settings::SamplePersons::NoKeychain)
-            err << "MasterSample: no keychain, the sample approvers are not registered\n";
+            err << "MasterSample: no keychain (a Secret Service with a default collection), the sample "
+                   "approvers are not registered: the demo issues paper certificates only (see README)\n";
     } catch (const lm::dao::DaoError& e) {
         err << "MasterSample: " << e.number() << " " << e.description() << "\n";
         return 1;

@@ -34,6 +34,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -51,6 +52,7 @@ namespace
 
 constexpr int kTwipsPerPixel = 15;
 constexpr int kHeaderTop = 30, kHeaderHeight = 1365; // design place of the header panels (twips)
+constexpr int kHeaderButtonTop = 510;                // the panels' top below the online-certificate button
 const QString kControlMime = QStringLiteral("application/x-lumesta-control");
 const QString kDeleteTitle = QStringLiteral("作業進捗データ削除");
 
@@ -223,7 +225,6 @@ void ProgressForm::buildControls()
     top->setSpacing(2);
     auto* headers = new QHBoxLayout;
     headers->setSpacing(0);
-    headerRow_ = headers;
     for (int i = 0; i < 21; ++i) {
         auto* p = new QLabel(QString::fromUtf16(kPanels[i].caption), this);
         p->setObjectName(QStringLiteral("SSPanel1_%1").arg(i));
@@ -238,7 +239,17 @@ void ProgressForm::buildControls()
         SSPanel1[size_t(i)] = p;
     }
     // Header panels in the order of the grid's columns; the lamp-type panels over columns 26 and 27.
-    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 20, 0, 19})
+    // Panels 18 and 20 stand in a block of their own: the online-certificate button takes the room above
+    // them that they leave when it is shown.
+    headerTail_ = new QGridLayout;
+    headerTail_->setContentsMargins(0, 0, 0, 0);
+    headerTail_->setSpacing(0);
+    headerTail_->addWidget(SSPanel1[18], 1, 0, Qt::AlignBottom);
+    headerTail_->addWidget(SSPanel1[20], 1, 1, Qt::AlignBottom);
+    for (int i : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17})
+        headers->addWidget(SSPanel1[size_t(i)], 0, Qt::AlignTop);
+    headers->addLayout(headerTail_);
+    for (int i : {0, 19})
         headers->addWidget(SSPanel1[size_t(i)], 0, Qt::AlignTop);
     headers->addStretch();
     top->addLayout(headers);
@@ -296,8 +307,12 @@ void ProgressForm::buildControls()
         });
         SSCommand1[size_t(i)] = b;
         focusColour->watch(b);
-        buttons->addWidget(b);
+        if (i == 9)
+            headerTail_->addWidget(b, 0, 0, 1, 2, Qt::AlignLeft | Qt::AlignTop);
+        else
+            buttons->addWidget(b);
     }
+    SSCommand1[9]->setFixedHeight((kHeaderButtonTop - kHeaderTop) / kTwipsPerPixel);
     SSCommand1[1]->setAcceptDrops(true);
     SSCommand1[1]->installEventFilter(this);
     SSCommand1[3]->setToolTip(QStringLiteral("計測画面に移行します"));
@@ -758,11 +773,9 @@ void ProgressForm::applyMenuSet()
             boardHost().setMenu(separator.isEmpty() ? m.item : separator, m.visible, m.enabled, m.caption);
         }
     // Panels 18 and 20 make room above them for the online-certificate button; their lower edge stays.
-    for (int i : {18, 20}) {
+    for (int i : {18, 20})
         SSPanel1[size_t(i)]->setFixedHeight(plan.headerHeight / kTwipsPerPixel);
-        headerRow_->setAlignment(SSPanel1[size_t(i)],
-                                 plan.headerTop > kHeaderTop ? Qt::AlignBottom : Qt::AlignTop);
-    }
+    headerTail_->setRowMinimumHeight(0, (plan.headerTop - kHeaderTop) / kTwipsPerPixel);
     for (int i = 0; i < 18; ++i)
         if (plan.panelCaptionSet[size_t(i)])
             SSPanel1[size_t(i)]->setText(plan.panelCaption[size_t(i)]);
@@ -803,7 +816,7 @@ void ProgressForm::layoutByConfiguration()
     // The scanner button stands in the request button's place when that one is hidden, else in its own.
     buttonRow_->removeWidget(SSCommand1[8]);
     buttonRow_->insertWidget(
-        buttonRow_->indexOf(SSCommand1[scannerTakesRequestPlace(requestVisible, scanner) ? 5 : 9]),
+        buttonRow_->indexOf(SSCommand1[scannerTakesRequestPlace(requestVisible, scanner) ? 5 : 10]),
         SSCommand1[8]);
     if (s.ProductMode) {
         SSCommand1[7]->setVisible(false);

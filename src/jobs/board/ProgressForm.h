@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <array>
 
+class QGridLayout;
 class QHBoxLayout;
 class QLabel;
 class QMimeData;
@@ -144,7 +145,7 @@ private:
     std::array<QPushButton*, 12> SSCommand1{};
     std::array<QLabel*, 18> Label1{};
     QTimer Timer1, Timer2;
-    QHBoxLayout* headerRow_ = nullptr;
+    QGridLayout* headerTail_ = nullptr; // panels 18 and 20, and the online-certificate button above them
     QHBoxLayout* buttonRow_ = nullptr;
 
     bool BoardFirstActivate = true;

@@ -55,6 +55,8 @@ void text(int size, float x, float y, const QString& s, int align = 0)
 
 const float kVRules[] = {12, 21, 59, 90, 139, 193};
 const float kVRulesRight[] = {273, 298, 312, 327, 342};
+// The room of a text in the shop and clerk columns: from its left margin to the next rule (mm).
+constexpr float kShopColumnWidth = 13.5f;
 
 void boardListHeader(int page, int pages, const QString& sortCaption, const std::array<QString, 16>& headers)
 {
@@ -120,8 +122,11 @@ void boardListRow(int n, const BoardRow& row, const SharyoRec& car, const Kokyak
          completion.isEmpty() || completion.contains(u':') ? completion
                                                            : completion + QStringLiteral(" 00:00"));
     text(9, 299, y, row[19].toString());
-    text(9, 313, y, row[20].toString());
-    text(9, 328, y, row[21].toString());
+    // The shop and the clerk are free texts: each is cut to its column, so that neither runs over the
+    // rule into the next column (or past the frame).
+    QString rest;
+    text(9, 313, y, print::Text_FitWidth(row[20].toString(), kShopColumnWidth, rest, 9));
+    text(9, 328, y, print::Text_FitWidth(row[21].toString(), kShopColumnWidth, rest, 9));
 }
 
 } // namespace

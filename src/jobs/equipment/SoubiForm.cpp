@@ -29,6 +29,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 namespace lm::jobs
 {
@@ -75,6 +76,28 @@ QGroupBox* codeFrame(const QString& caption, QLineEdit* field, QWidget* extra)
     l->addStretch(kCodeFrameWidth - kCodeFieldLeft - kCodeFieldWidth);
     return g;
 }
+
+// A lamp-height box: the height the car-model master keeps for "not known" shows as an empty box, and an
+// empty box reads as that height again, so that an untouched box stores what was loaded.
+class LampHeightBox : public QDoubleSpinBox
+{
+protected:
+    QString textFromValue(double v) const override
+    {
+        return unknown(v) ? QString() : QDoubleSpinBox::textFromValue(v);
+    }
+    double valueFromText(const QString& text) const override
+    {
+        return text.trimmed().isEmpty() ? kLampHeightUnknown : QDoubleSpinBox::valueFromText(text);
+    }
+    QValidator::State validate(QString& text, int& pos) const override
+    {
+        return text.trimmed().isEmpty() ? QValidator::Acceptable : QDoubleSpinBox::validate(text, pos);
+    }
+
+private:
+    static bool unknown(double v) { return std::abs(v - kLampHeightUnknown) < 0.05; }
+};
 
 } // namespace
 
@@ -125,7 +148,7 @@ void SoubiForm::build()
     grid->addWidget(SSFrame1[8], 2, 3);
     const char* numCaptions[4] = {"右灯高さ", "左灯高さ", "ホイールベース", "点検時走行距離"};
     for (int i = 0; i < 8; ++i) {
-        auto* n = ImNumber1[size_t(i)] = new QDoubleSpinBox;
+        auto* n = ImNumber1[size_t(i)] = i == NRight || i == NLeft ? new LampHeightBox : new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
         n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned

@@ -114,31 +114,15 @@ void codeFieldSet(ImText* field, const QString& kind, int code)
     field->setText(value.Text);
 }
 
-namespace
-{
-// The widget property that keeps a number field's "unknown" value while the field shows empty.
-constexpr char kUnknownValue[] = "unknownValue";
-} // namespace
-
 void numberFieldShow(ImNumber* field, int index, int32_t value)
 {
     const std::optional<int32_t> marker = NumberField_UnknownMarker(index);
-    if (marker && value == *marker) {
-        field->setProperty(kUnknownValue, value);
-        field->setValue(QVariant());
-        return;
-    }
-    field->setProperty(kUnknownValue, QVariant());
-    ImNumber_SetValue(*field, QString::number(value));
+    ImNumber_ShowKnown(*field, value, marker ? std::optional<double>(*marker) : std::nullopt);
 }
 
 int32_t numberFieldStored(const ImNumber* field)
 {
-    const QVariant v = field->Value();
-    if (!v.isNull())
-        return int32_t(vb::CLng(v.toDouble()));
-    const QVariant unknown = field->property(kUnknownValue);
-    return unknown.isValid() ? unknown.toInt() : 0;
+    return int32_t(vb::CLng(ImNumber_StoredValue(*field)));
 }
 
 DoitForm::Links& DoitForm::links()

@@ -6,6 +6,7 @@
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/intake_common.h"
 #include "jobs/intake/record_values.h"
+#include "jobs/intake/weight_rules.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
@@ -139,6 +140,13 @@ QString missingItemName(const DoitFields& f, int shape)
     return f.imText1[5].Text == kNone ? QStringLiteral("用途") : QString();
 }
 
+// Whether a number field holds a value the clerk or the car model put there: the car model's "unknown"
+// value shows empty, so it is no entry in a field that does not apply.
+bool entered(const DoitFields& f, int index)
+{
+    return f.ImNumber1[size_t(index)].Value != 0 && !NumberField_AnyUnknown(f, {index});
+}
+
 Flags findings(const DoitFields& f, int shape)
 {
     Flags fl;
@@ -168,13 +176,12 @@ Flags findings(const DoitFields& f, int shape)
             fl.missing = true;
         if (plainNumberCapacity(cap) && (cap == QStringLiteral("0") || cap.isEmpty()))
             fl.missing = true;
-        if (f.imText2[3].Text.contains(QStringLiteral("乗用")) &&
-            (f.ImNumber1[11].Value != 0 || f.ImNumber1[12].Value != 0))
+        if (f.imText2[3].Text.contains(QStringLiteral("乗用")) && (entered(f, 11) || entered(f, 12)))
             fl.notApplicable = true;
     } else if (shape == BodyFormTrailer) {
         if (plainNumberCapacity(cap) && (cap.isEmpty() || cap != QStringLiteral("0")))
             fl.notApplicable = true;
-        if (f.ImNumber1[1].Value != 0 || !f.imText1[11].Text.isEmpty() || !emptyOrNone(f.imText1[12]) ||
+        if (entered(f, 1) || !f.imText1[11].Text.isEmpty() || !emptyOrNone(f.imText1[12]) ||
             !zeroDisplacement(f.imText1[20].Text))
             fl.notApplicable = true;
     }
@@ -218,13 +225,16 @@ bool weightsAccepted(const DoitFields& f, int shape)
     auto w = [&](int i) { return int64_t(f.ImNumber1[i].Value); };
     bool gross = false;
     const QString cap = f.ImText3.Text;
-    if (vb::IsNumeric(QVariant(cap)) && vb::CLng(vb::Val(cap) * 55 + double(w(2) + w(4))) != w(5))
+    // A sum over a value the car model does not know is not checked.
+    if (vb::IsNumeric(QVariant(cap)) && !NumberField_AnyUnknown(f, {2, 4, 5}) &&
+        vb::CLng(vb::Val(cap) * 55 + double(w(2) + w(4))) != w(5))
         gross = true;
-    if (w(1) + w(3) > 0 && w(1) * 55 + w(3) + w(4) != w(6))
+    if (w(1) + w(3) > 0 && !NumberField_AnyUnknown(f, {1, 3, 4, 6}) && w(1) * 55 + w(3) + w(4) != w(6))
         gross = true;
     if (shape == 3 && w(20) + w(21) + w(22) > 0 && w(20) * 55 + w(21) + w(22) != w(23))
         gross = true;
-    const bool axle = w(10) + w(11) + w(12) + w(13) != w(4);
+    const bool axle =
+        !NumberField_AnyUnknown(f, {4, 10, 11, 12, 13}) && w(10) + w(11) + w(12) + w(13) != w(4);
     if (!gross && !axle)
         return true;
     QString text;

@@ -17,6 +17,16 @@ std::optional<int32_t> NumberField_UnknownMarker(int index)
     return std::nullopt;
 }
 
+bool NumberField_AnyUnknown(const DoitFields& f, std::initializer_list<int> indexes)
+{
+    for (int i : indexes) {
+        const std::optional<int32_t> marker = NumberField_UnknownMarker(i);
+        if (marker && f.ImNumber1[size_t(i)].Value == *marker)
+            return true;
+    }
+    return false;
+}
+
 namespace
 {
 
@@ -42,17 +52,6 @@ bool put(DoitFields& f, int index, long v, QList<int>& written)
     n.Value = int32_t(v);
     written << index;
     return true;
-}
-
-// A value the car model does not know: no weight is derived from it.
-bool unknown(const DoitFields& f, std::initializer_list<int> indexes)
-{
-    for (int i : indexes) {
-        const std::optional<int32_t> marker = NumberField_UnknownMarker(i);
-        if (marker && f.ImNumber1[size_t(i)].Value == *marker)
-            return true;
-    }
-    return false;
 }
 
 void eCertUpdate(DoitSnapshot& snap, const WeightSettings& set)
@@ -88,9 +87,9 @@ QList<int> GrossWeight_Apply(DoitSnapshot& snap)
     in.secondLoad = value(f, 21);
     in.secondWeight = value(f, 22);
     GrossWeights g = GrossWeight_Calc(in);
-    if (unknown(f, {2, 4}))
+    if (NumberField_AnyUnknown(f, {2, 4}))
         g.gross.reset();
-    if (unknown(f, {1, 3, 4}))
+    if (NumberField_AnyUnknown(f, {1, 3, 4}))
         g.grossBracketed.reset();
     QList<int> written;
     if (g.gross)
@@ -105,7 +104,7 @@ QList<int> GrossWeight_Apply(DoitSnapshot& snap)
 QList<int> AxleWeight_Apply(DoitSnapshot& snap)
 {
     DoitFields& f = snap.f;
-    if (unknown(f, {4, 10, 11, 12}))
+    if (NumberField_AnyUnknown(f, {4, 10, 11, 12}))
         return {};
     AxleWeightInput in;
     in.autoWeights = ticked(f, kAutoWeightsBox);

@@ -5,6 +5,7 @@
 
 #include "jobs/intake/doit_snapshot.h"
 
+#include <initializer_list>
 #include <optional>
 
 namespace lm::intake
@@ -25,6 +26,9 @@ QList<int> NumberField_OnChange(DoitSnapshot& snap, int index, const WeightSetti
 // largest value: 99, 99999, 999999, 32767); nothing for the other number fields. The screen shows such a
 // value empty and keeps it for storing until the clerk types one.
 std::optional<int32_t> NumberField_UnknownMarker(int index);
+// Whether any of the number fields holds its "unknown" value: no weight is derived from it or checked
+// against it.
+bool NumberField_AnyUnknown(const DoitFields& f, std::initializer_list<int> indexes);
 
 // The gross weights after the seating capacity was evaluated (capacity field left).
 QList<int> GrossWeight_Apply(DoitSnapshot& snap);

@@ -399,6 +399,17 @@ TEST_F(BoardForm, HeaderPanelsEighteenAndTwentyMakeRoomForTheOnlineCertificateBu
             EXPECT_EQ(form->panel1(i)->y() - form->panel1(2)->y(), (top - 30) / 15) << mode << " " << i;
         }
         EXPECT_EQ(form->button(9)->isVisibleTo(form.get()), mode == 2);
+        if (mode != 2)
+            continue;
+        // The button fills that room: at the header's top, over panels 18 and 20, not in the button row.
+        const QRect b = form->button(9)->geometry();
+        const QRect p18 = form->panel1(18)->geometry(), p20 = form->panel1(20)->geometry();
+        EXPECT_EQ(b.top(), form->panel1(2)->y());
+        EXPECT_LE(b.bottom(), p18.top());
+        EXPECT_EQ(b.left(), p18.left());
+        EXPECT_LE(b.right(), p20.right());
+        EXPECT_GE(b.width(), p18.width() + p20.width() - 10);
+        EXPECT_LT(b.bottom(), form->grid()->y()) << "above the grid, in the header";
     }
 }
 

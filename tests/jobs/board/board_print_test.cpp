@@ -239,6 +239,52 @@ TEST_F(ListPrint, BoardListPrintsTheCompletionAsDayAndTimeWhateverTheDateColumnS
     }
 }
 
+TEST_F(ListPrint, BoardListCutsTheShopAndTheClerkToTheirColumns)
+{
+    // A short name prints whole; a long one is cut before the next rule (the shop's at 327, the clerk's
+    // column ends at the frame, 342).
+    const struct {
+        const char* shop;
+        const char* clerk;
+    } cases[] = {
+        {"本店", "鈴木"},
+        {"ルメスタ自動車見本工場横浜本店", "見本　太郎左衛門之助"},
+        {"ﾙﾒｽﾀｼﾞﾄﾞｳｼｬﾐﾎﾝｺｳｼﾞｮｳﾖｺﾊﾏﾎﾝﾃﾝ", "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+    };
+    addVehicles(3, false);
+    jobs::BoardTable t;
+    for (int i = 0; i < 3; ++i) {
+        t.rows[size_t(i)].fill(QString());
+        t.rows[size_t(i)][0] = i + 1;
+        t.rows[size_t(i)][1] = printCar(i);
+        t.rows[size_t(i)][20] = QString::fromUtf8(cases[i].shop);
+        t.rows[size_t(i)][21] = QString::fromUtf8(cases[i].clerk);
+        t.rows[size_t(i)][28] = 0;
+    }
+    t.rowCount = 3;
+    printer::RecordingDevice rec;
+    jobs::Board_PrintList(t, QString(), {}, &rec);
+    ASSERT_EQ(rec.finished().size(), 1);
+    for (int n = 0; n < 3; ++n) {
+        for (const auto& [left, rule, full] : {std::tuple{313.0, 327.0, QString::fromUtf8(cases[n].shop)},
+                                               std::tuple{328.0, 342.0, QString::fromUtf8(cases[n].clerk)}}) {
+            const printer::PrintOp* cell = nullptr;
+            for (const printer::PrintOp& op : rec.finished().at(0))
+                if (op.kind == printer::PrintOp::Text && qFuzzyCompare(op.x1, left) &&
+                    qFuzzyCompare(op.y1, 53.0 + 9 * n))
+                    cell = &op;
+            ASSERT_NE(cell, nullptr) << n << " " << left;
+            EXPECT_FALSE(cell->text.isEmpty());
+            EXPECT_TRUE(full.startsWith(cell->text)) << cell->text.toStdString();
+            EXPECT_LE(left + printer::measureTextWidth(cell->style, cell->text), rule) << full.toStdString();
+            if (n == 0)
+                EXPECT_EQ(cell->text, full);
+            else
+                EXPECT_LT(cell->text.size(), full.size());
+        }
+    }
+}
+
 TEST_F(ListPrint, ADatabaseErrorWhilePagingThePreviewClosesTheScreen)
 {
     // 42 jobs on A4 (41 rows a page); the last one's customer and vehicle records are missing.

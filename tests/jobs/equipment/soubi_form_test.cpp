@@ -347,6 +347,59 @@ TEST_F(SoubiFormTest, AHeightTypedOverTheOldOneIsKeptHoweverTheBoxIsLeft)
         }
 }
 
+TEST_F(SoubiFormTest, AnUnknownLampHeightShowsEmptyAndIsStoredAsLoadedUntilOneIsTyped)
+{
+    // The master's "unknown" right height (999.8) beside a known left one.
+    editModel([](ShashuRec& m) {
+        m.右灯高さ = 999.8f;
+        m.左灯高さ = 80.0f;
+    });
+    const auto shownText = [](QDoubleSpinBox* n) { return n->text(); };
+    {
+        ActiveForm a;
+        ASSERT_TRUE(a.active);
+        runQueued();
+        EXPECT_TRUE(shownText(a.form.ImNumber1[0]).isEmpty()) << shownText(a.form.ImNumber1[0]).toStdString();
+        EXPECT_EQ(shownText(a.form.ImNumber1[1]), QStringLiteral("80.0"));
+        // Visited and left without typing, then registered: the stored heights are those loaded.
+        QDoubleSpinBox* right = a.form.ImNumber1[0];
+        right->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(right, Qt::Key_Tab);
+        runQueued();
+        EXPECT_TRUE(shownText(right).isEmpty());
+        enter(a.form);
+        prompter.defaultAnswer = 6;
+        a.form.SSCommand1[0]->click();
+        EXPECT_FALSE(a.form.isVisible());
+    }
+    EXPECT_FLOAT_EQ(storedModel().右灯高さ, 999.8f);
+    EXPECT_FLOAT_EQ(storedModel().左灯高さ, 80.0f);
+    {
+        // Reopened it shows empty again; a typed height is stored, and a height cleared is unknown again.
+        ActiveForm a;
+        ASSERT_TRUE(a.active);
+        runQueued();
+        QDoubleSpinBox* right = a.form.ImNumber1[0];
+        QDoubleSpinBox* left = a.form.ImNumber1[1];
+        EXPECT_TRUE(shownText(right).isEmpty());
+        right->setFocus(Qt::TabFocusReason);
+        QTest::keyClicks(right, QStringLiteral("75.5"));
+        QTest::keyClick(right, Qt::Key_Tab);
+        left->setFocus(Qt::TabFocusReason);
+        left->selectAll();
+        QTest::keyClick(left, Qt::Key_Delete);
+        QTest::keyClick(left, Qt::Key_Tab);
+        runQueued();
+        EXPECT_EQ(shownText(right), QStringLiteral("75.5"));
+        EXPECT_TRUE(shownText(left).isEmpty()) << shownText(left).toStdString();
+        enter(a.form);
+        a.form.SSCommand1[0]->click();
+        EXPECT_FALSE(a.form.isVisible());
+    }
+    EXPECT_FLOAT_EQ(storedModel().右灯高さ, 75.5f);
+    EXPECT_FLOAT_EQ(storedModel().左灯高さ, 999.8f);
+}
+
 // The screen opened in a main window's work area as the menu opens it (added, loaded, fitted to its
 // items, then shown), laid out as the clerk first sees it.
 struct ShownScreen {

@@ -143,6 +143,18 @@ protected:
         db->close();
         return row;
     }
+    // Enter on the job's row of a fresh board opens the job again.
+    void reopen()
+    {
+        openBoard();
+        QTableView* grid = board->grid();
+        ASSERT_GE(grid->model()->rowCount(), 1);
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, 2));
+        QTest::keyClick(grid, Qt::Key_Return);
+        QApplication::processEvents();
+        ASSERT_FALSE(form.isNull());
+    }
     void expectNoMessage()
     {
         for (const MessageRequest& r : prompter.asked)
@@ -190,6 +202,53 @@ TEST_F(DoitReopenTest, AFuelChosenWithTheRegulationComesBackAndTheJobRegistersAg
     clickRegister();
     expectNoMessage();
     EXPECT_EQ(shashuRow(kNerima), stored);
+}
+
+// The values a car model's master does not know (capacity 99, loads 99999, gross weights 999999, axles
+// 32767) reopen as empty fields and register again as they were stored, without the weight questions
+// (no sum is checked over an unknown value); a rear axle typed over the unknown one is stored and reopens
+// as typed: the screen is what is stored.
+TEST_F(DoitReopenTest, UnknownCapacityWeightsAndAxlesReopenEmptyAndTheScreenShowsWhatIsStored)
+{
+    open();
+    typeNewJob();
+    clickRegister();
+    expectNoMessage();
+    exec(dbname::Index, QStringLiteral("F車種"),
+         QStringLiteral("UPDATE %T SET 定員2 = 99, 積載量1 = 99999, 積載量2 = 99999, 総重量1 = 999999, "
+                        "総重量2 = 999999, 前前軸重 = 32767, 後後軸重 = 32767 WHERE 車両ID = ?"),
+         {RegNo_Convert(kNerima, 1)});
+    const QVariantMap stored = shashuRow(kNerima);
+    // A passenger car: its middle axles stay 0 (no unknown value there).
+    const int unknownFields[] = {1, 2, 3, 5, 6, 10, 13};
+
+    reopen();
+    expectNoMessage();
+    for (int i : unknownFields)
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty())
+            << i << ": " << form->ImNumber1[size_t(i)]->text().toStdString();
+    EXPECT_EQ(form->ImNumber1[4]->Value().toInt(), 1100);
+    clickRegister();
+    expectNoMessage();
+    EXPECT_EQ(shashuRow(kNerima), stored) << "registered untouched, the unknown values stay";
+
+    reopen();
+    form->ImNumber1[13]->setFocus();
+    QTest::keyClicks(form->ImNumber1[13], QStringLiteral("500"));
+    QTest::keyClick(form->ImNumber1[13], Qt::Key_Tab);
+    QApplication::processEvents();
+    EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("500"));
+    clickRegister();
+    expectNoMessage();
+    QVariantMap typed = stored;
+    typed[QStringLiteral("後後軸重")] = 500;
+    EXPECT_EQ(shashuRow(kNerima), typed);
+
+    reopen();
+    EXPECT_EQ(form->ImNumber1[13]->text(), QStringLiteral("500"));
+    for (int i : unknownFields)
+        if (i != 13)
+            EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty()) << i;
 }
 
 // A stored fuel beside a regulation that stayed undetermined (the choice was cancelled) is kept too.
