@@ -3,15 +3,22 @@
 // order they were written), each through the store's reader against the raw SQLite C API running the same
 // statements, both on a connection opened once before the rounds (the opening is the platform layer's
 // cost, which the store benchmark measures), in paired rounds (bench/paired_rounds.h) of CPU time;
-// goal <= 2. Not a test: run it through scripts/bench.sh.
+// goal <= 2. The deletion screen of issued estimates over the same 20,000: its first list (every estimate by
+// issue date, on a connection of its own as the screen opens it) against the raw C API doing the same
+// open, query and date parsing, goal <= 1.5; and the deletion of 5,000 estimates with their lines in one
+// transaction against raw prepared DELETE statements in one transaction, each side on a fresh copy of the
+// file every round, goal <= 2. Not a test: run it through scripts/bench.sh.
 #include "paired_rounds.h"
 
+#include "estimates/est_deletion.h"
 #include "store/estimate_tables.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <sqlite3.h>
@@ -27,6 +34,8 @@ constexpr int kVehicles = 4000;
 constexpr int kBigNumber = 12345; // the estimate with 60 lines
 constexpr int kListsPerRound = 40;
 constexpr int kLoadsPerRound = 40;
+constexpr double kListGoal = 1.5;
+constexpr int kDeleted = 5000;
 
 QByteArray carOf(int n)
 {
@@ -192,6 +201,91 @@ int rawLoad(sqlite3* db, int number)
     return int(e.basic.size() + e.expenses.size() + e.maint.size() + e.other.size() + e.discounts.size());
 }
 
+// One line in each of the other four line tables for the estimates 1 to kDeleted, so that a deletion
+// meets lines in all five.
+void fillLines(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    for (const char* sql :
+         {"INSERT INTO D諸費用 (見積No, 非課税, 項目名, 金額) VALUES (?, 1, '印紙', 1800)",
+          "INSERT INTO D整備料金 (見積No, 項目名, 技術料, 数量, 単価, 部品代, 部品コード) VALUES (?, '部品', "
+          "1500, "
+          "1, 800, 800, 3)",
+          "INSERT INTO Dその他 (見積No, 非課税, 区分, 項目名, 技術料, 数量, 単価, 部品代) VALUES (?, 0, 1, "
+          "'作業', "
+          "1000, 1, 500, 500)",
+          "INSERT INTO D値引き (見積No, 非課税, 項目名, 金額) VALUES (?, 0, '値引', -100)"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        for (int n = 1; n <= kDeleted; ++n) {
+            sqlite3_bind_int(st, 1, n);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The deletion screen's first list the raw way: open, every header by issue date, close.
+int rawFirstList(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(
+        db, "SELECT 見積No, 発行年月日, 車両No, 顧客名, 担当者 FROM D概算見積 ORDER BY 発行年月日, rowid", -1,
+        &st, nullptr);
+    QVector<estimates::EstDelRow> rows;
+    while (sqlite3_step(st) == SQLITE_ROW)
+        rows.push_back({sqlite3_column_int(st, 0), date(st, 1), text(st, 2), text(st, 3), text(st, 4)});
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return int(rows.size());
+}
+
+// Deletes the estimates 1 to kDeleted with their lines in one transaction, the raw way.
+void rawDelete(const QString& file)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    std::vector<sqlite3_stmt*> statements;
+    for (const char* sql :
+         {"DELETE FROM D基本料金 WHERE 見積No = ?", "DELETE FROM D整備料金 WHERE 見積No = ?",
+          "DELETE FROM D諸費用 WHERE 見積No = ?", "DELETE FROM D値引き WHERE 見積No = ?",
+          "DELETE FROM Dその他 WHERE 見積No = ?", "DELETE FROM D概算見積 WHERE 見積No = ?"}) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        statements.push_back(st);
+    }
+    for (int n = 1; n <= kDeleted; ++n)
+        for (sqlite3_stmt* st : statements) {
+            sqlite3_bind_int(st, 1, n);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+    for (sqlite3_stmt* st : statements)
+        sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+int countRows(const QString& file, const char* sql)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    const int n = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int(st, 0) : -1;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -206,6 +300,7 @@ int main(int argc, char** argv)
                                           decl.version);
     const QString file = dir.path() + QStringLiteral("/概算見積.mdb");
     fill(file);
+    fillLines(file);
     EstimateReader reader;
     sqlite3* raw = nullptr;
     sqlite3_open_v2(file.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -246,6 +341,43 @@ int main(int argc, char** argv)
                               bench::pairedRounds(rounds, loadOurs, loadRaw), kGoal,
                               QStringLiteral("EstimateReader::load"), QStringLiteral("raw C API"));
     sqlite3_close(raw);
+
+    // The deletion screen's first list.
+    const auto firstOurs = [&](int) {
+        return bench::cpuMs([&] { checkOurs += int(estimates::EstDel_Search({}, 1).size()); });
+    };
+    const auto firstRaw = [&](int) { return bench::cpuMs([&] { checkRaw += rawFirstList(file); }); };
+    met &= bench::printResult(QStringLiteral("deletion screen's first list of %1 estimates").arg(kEstimates),
+                              bench::pairedRounds(rounds, firstOurs, firstRaw), kListGoal,
+                              QStringLiteral("EstDel_Search"), QStringLiteral("raw C API"));
+
+    // The deletion of 5,000 estimates, each side on a fresh copy of the file.
+    QVector<int32_t> numbers;
+    for (int n = 1; n <= kDeleted; ++n)
+        numbers << n;
+    int copy = 0;
+    const auto freshCopy = [&] {
+        const QString folder = dir.path() + QStringLiteral("/copy%1").arg(++copy);
+        QDir().mkpath(folder);
+        QFile::copy(file, folder + QStringLiteral("/概算見積.mdb"));
+        return folder;
+    };
+    const char* remaining = "SELECT (SELECT COUNT(*) FROM D概算見積) + (SELECT COUNT(*) FROM D諸費用)";
+    const auto deleteOurs = [&](int) {
+        storeState().DataBaseDir = freshCopy();
+        const double ms = bench::cpuMs([&] { estimates::EstDel_Delete(numbers); });
+        checkOurs += countRows(storeState().DataBaseDir + QStringLiteral("/概算見積.mdb"), remaining);
+        return ms;
+    };
+    const auto deleteRaw = [&](int) {
+        const QString copied = freshCopy() + QStringLiteral("/概算見積.mdb");
+        const double ms = bench::cpuMs([&] { rawDelete(copied); });
+        checkRaw += countRows(copied, remaining);
+        return ms;
+    };
+    met &= bench::printResult(QStringLiteral("deletion of %1 estimates with their lines").arg(kDeleted),
+                              bench::pairedRounds(rounds, deleteOurs, deleteRaw), kGoal,
+                              QStringLiteral("EstDel_Delete"), QStringLiteral("raw SQL statements"));
     if (checkOurs != checkRaw) {
         std::printf("the two sides read different rows: %d against %d\n", checkOurs, checkRaw);
         return 1;

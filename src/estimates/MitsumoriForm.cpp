@@ -8,6 +8,9 @@
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "estimates/EstSubWindows.h"
+#include "estimates/MitsumoriDelForm.h"
+#include "estimates/MitsumoriSetForm.h"
 #include "estimates/est_grid_model.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/form_dropdowns.h"
@@ -1136,6 +1139,9 @@ void MitsumoriForm::closeScreen()
 void registerEstimateScreens()
 {
     Screen_Register(QStringLiteral("MitsumoriForm"), [] { return new MitsumoriForm; });
+    Screen_Register(QStringLiteral("MitsumoriSetForm"), [] { return new MitsumoriSetForm; });
+    Screen_Register(QStringLiteral("MitsumoriDelForm"), [] { return new MitsumoriDelForm; });
+    installEstimateWindows();
 }
 
 } // namespace lm::estimates

@@ -25,35 +25,45 @@ QString quoted(const QString& identifier)
     return u'"' + q + u'"';
 }
 
+// The lines of the five detail tables and the header of one estimate number.
+void deleteOne(dao::Database& db, MasterCall& call, const QVariant& number)
+{
+    for (const QString& table : DetailTables) {
+        call.table = table;
+        db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)), {number});
+    }
+    call.table = HeaderTable;
+    db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(HeaderTable)),
+               {number});
+}
+
 DbResult deleteEstimates(dao::Database& db, MasterCall& call, const QString& storedId)
 {
     call.table = HeaderTable;
-    auto headers = db.openQuery(
-        QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
-        {storedId});
+    QVariantList numbers;
     int count = 0;
-    for (; !headers.eof(); headers.moveNext()) {
-        ++count;
-        const QVariant number = headers.value(0);
-        if (number.isNull())
-            continue; // a header without a number has no lines
-        for (const QString& table : DetailTables) {
-            call.table = table;
-            db.execute(QStringLiteral("DELETE FROM %1 WHERE \"見積No\" = ?").arg(db.qualified(table)),
-                       {number});
+    {
+        auto headers = db.openQuery(
+            QStringLiteral("SELECT \"見積No\" FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
+            {storedId});
+        for (; !headers.eof(); headers.moveNext()) {
+            ++count;
+            if (!headers.value(0).isNull()) // a header without a number has no lines
+                numbers << headers.value(0);
         }
     }
-    call.table = HeaderTable;
     if (count == 0)
         return DbNotFound;
+    for (const QVariant& number : numbers)
+        deleteOne(db, call, number);
+    // Headers without a number go with the vehicle too.
+    call.table = HeaderTable;
     db.execute(QStringLiteral("DELETE FROM %1 WHERE \"車両ID\" = ?").arg(db.qualified(HeaderTable)),
                {storedId});
     return DbOk;
 }
 
-} // namespace
-
-DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& vehicleId, const int& ShowMsg)
+MasterOpen estimatesInWorkspace()
 {
     MasterOpen how;
     how.path = Master_Path(QString(), DbName);
@@ -61,11 +71,29 @@ DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& v
     how.inWorkspace = true; // the deletions belong to the caller's transaction
     how.alias = QStringLiteral("gaisan");
     how.reportAbandonedWait = true;
+    return how;
+}
+
+} // namespace
+
+DbResult Estimate_DeleteForVehicle(int /*mode: always delete*/, const QString& vehicleId, const int& ShowMsg)
+{
     const QString storedId = RegNo_Convert(vehicleId, 1);
     int show = ShowMsg; // reported with this routine's flag, which it never changes
-    return Master_Run(how, QString(), show, [&](dao::Database& db, MasterCall& call) -> DbResult {
-        return deleteEstimates(db, call, storedId);
-    });
+    return Master_Run(
+        estimatesInWorkspace(), QString(), show,
+        [&](dao::Database& db, MasterCall& call) -> DbResult { return deleteEstimates(db, call, storedId); });
+}
+
+DbResult Estimate_DeleteNumbers(const QVector<int32_t>& numbers, const int& ShowMsg)
+{
+    int show = ShowMsg;
+    return Master_Run(estimatesInWorkspace(), QString(), show,
+                      [&](dao::Database& db, MasterCall& call) -> DbResult {
+                          for (const int32_t number : numbers)
+                              deleteOne(db, call, number);
+                          return DbOk;
+                      });
 }
 
 std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QString& database2,

@@ -4,6 +4,7 @@
 #include "store/accessor_frame.h"
 
 #include <QString>
+#include <QVector>
 #include <memory>
 
 namespace lm
@@ -14,6 +15,9 @@ namespace lm
 // database could not be opened (also an abandoned lock wait), 9 locked or read-only, 2 any other error.
 // With ShowMsg -1 a failure is reported under "概算見積 データベース"; ShowMsg is never changed.
 DbResult Estimate_DeleteForVehicle(int mode, const QString& vehicleId, const int& ShowMsg);
+// Deletes the estimates of these numbers with their lines, in the caller's workspace transaction. 0 when
+// done (numbers without an estimate are passed over), 1, 9 or 2 as above.
+DbResult Estimate_DeleteNumbers(const QVector<int32_t>& numbers, const int& ShowMsg);
 
 // A private connection on which `tableName` of the databases database1 and database2 (base names in
 // DataBaseDir) reads as the tables tableName + "1" and tableName + "2", so that one query reads both.

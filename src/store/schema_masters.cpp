@@ -110,7 +110,13 @@ QVector<Table> variousMasterTables()
             weightTaxRateTable("M重量税本則税率", "重量税(エコカー)"),
             weightTaxRateTable("M重量税13年未満", "重量税(エコカー以外)"),
             weightTaxRateTable("M重量税13年経過", "重量税(13年経過車)"),
-            weightTaxRateTable("M重量税18年経過", "重量税(18年経過車)")};
+            weightTaxRateTable("M重量税18年経過", "重量税(18年経過車)"),
+            // The rates the estimates count: yen a year (and a weight unit) by vehicle kind.
+            Table{QStringLiteral("M重量税"),
+                  QStringLiteral("重量税"),
+                  0,
+                  {col("車種"), col("自家用", T::Long), col("営業用", T::Long)},
+                  {{QStringLiteral("車種")}}}};
 }
 
 // The e-JIBAI code tables: insurers, special uses, base locations and vehicle classes by name and code;
@@ -187,8 +193,9 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
         {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable()}},
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
         // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names. Step 3: M損保
-        // gains the four agency codes and the formal name; the weight-tax rate tables join it.
-        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 3},
+        // gains the four agency codes and the formal name; the weight-tax rate tables join it. Step 4: the
+        // estimates' weight-tax rates M重量税.
+        {QStringLiteral("各種マスター.mdb"), variousMasterTables() + codeMasterTables(), 4},
         // Step 2: 本拠地 gains JAコード.
         {QStringLiteral("自賠責(eJIBAI).mdb"), eJibaiTables(), 2},
         // Step 2: the reservations' work kinds (予約検査) and arrival methods (入庫方法).

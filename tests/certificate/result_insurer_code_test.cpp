@@ -53,7 +53,7 @@ TEST_F(InsurerCodeTest, TheSchemaStepsGiveAnOlderMasterTheCodeAgencyAndNameColum
     EXPECT_GT(schema::Schema_CreateMasters(folder), 0);
     {
         auto db = dao::Database::open(file);
-        EXPECT_EQ(db->schemaVersion(), 3);
+        EXPECT_EQ(db->schemaVersion(), 4); // every step recorded, the estimates' weight-tax rates the last
         dao::Recordset rs = db->openRecordset(QStringLiteral("M損保"));
         ASSERT_FALSE(rs.eof());
         EXPECT_EQ(rs.value(QStringLiteral("損保会社名")).toString(), QStringLiteral("旧損保"));

@@ -17,6 +17,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/accessor_fixture.h"
+#include "store/estimate_tables.h"
 #include "store/kokyaku_table.h"
 #include "store/schema_masters.h"
 #include "store/service_table.h"
@@ -151,6 +152,19 @@ protected:
                                                   [](const QString& t) { return t.size() <= 10; });
         AllDB_Close();
         return ok;
+    }
+    // An issued estimate with one line in each of its five line tables.
+    void addEstimate(int32_t no, const QDate& issued, const QString& customer, const QString& person,
+                     const QString& carIdDisp)
+    {
+        exec(QStringLiteral("概算見積"), QStringLiteral("D概算見積"),
+             QStringLiteral("INSERT INTO %T (車両ID, 見積No, 発行年月日, 顧客名, 担当者, 車両No) VALUES (?, "
+                            "?, ?, ?, ?, ?)"),
+             {RegNo_Convert(carIdDisp, 1), no, issued.toString(QStringLiteral("yyyy-MM-dd 00:00:00")),
+              customer, person, carIdDisp});
+        for (const QString& t : Estimate_LineTables())
+            exec(QStringLiteral("概算見積"), t,
+                 QStringLiteral("INSERT INTO %T (見積No, 項目名) VALUES (?, 'x')"), {no});
     }
     QString estimateDb() const { return dbDir + QStringLiteral("/概算見積.mdb"); }
     QVariant estCell(const QString& sql, const QVariantList& params = {})

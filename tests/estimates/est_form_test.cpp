@@ -1,25 +1,8 @@
 // The estimate screen driven through its widgets: opening for the picked vehicle, the pick list as a raised
-// window that blocks the commands, the amount input from a double-click, the windows of a later build,
-// the tab switch and the cancelled vehicle search.
+// window that blocks the commands, the amount input from a double-click, the weight-tax window as a
+// blocking window, the tab switch and the cancelled vehicle search.
 
-#include "est_fixture.h"
-
-#include "controls/CSComboBox.h"
-#include "controls/ImNumber.h"
-#include "estimates/MitsumoriForm.h"
-#include "support/gui/typing.h"
-
-#include <QApplication>
-#include <QComboBox>
-#include <QLabel>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QPointer>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTabWidget>
-#include <QTableView>
-#include <QTest>
+#include "est_form_fixture.h"
 
 namespace lm::test
 {
@@ -27,65 +10,6 @@ namespace
 {
 
 using estimates::MitsumoriForm;
-
-class EstFormTest : public EstimateTest
-{
-protected:
-    void SetUp() override
-    {
-        EstimateTest::SetUp();
-        addJob();
-        estimates::registerEstimateScreens();
-        MitsumoriForm::vehiclePicker() = [this](QWidget*, QString& stored, QString& shown) {
-            if (!pick)
-                return false;
-            stored = RegNo_Convert(CarA, 1);
-            shown = CarA;
-            return true;
-        };
-    }
-    void TearDown() override
-    {
-        if (form)
-            delete form->parentWidget();
-        MitsumoriForm::vehiclePicker() = nullptr;
-        EstimateTest::TearDown();
-    }
-    MitsumoriForm* loadForm()
-    {
-        form = qobject_cast<MitsumoriForm*>(Screen_Create(QStringLiteral("MitsumoriForm")));
-        if (!form)
-            return nullptr;
-        QMdiSubWindow* sub = area.addSubWindow(form);
-        area.resize(1500, 950);
-        area.show();
-        sub->resize(1450, 900);
-        sub->show();
-        form->load();
-        for (int i = 0; i < 20 && form && !form->filled() && !form->closed(); ++i)
-            QApplication::processEvents();
-        return form.data();
-    }
-    static void doubleClick(QTableView* t, int row, int column)
-    {
-        const QModelIndex i = t->model()->index(row, column);
-        t->setCurrentIndex(i);
-        // A view takes a double-click on the cell that the press before it chose.
-        QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
-        QTest::mouseDClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(i).center());
-        QApplication::processEvents();
-    }
-    static void enter(QWidget* w)
-    {
-        QTest::keyClick(w, Qt::Key_Return);
-        for (int i = 0; i < 3; ++i)
-            QApplication::processEvents();
-    }
-
-    QMdiArea area;
-    QPointer<MitsumoriForm> form;
-    bool pick = true;
-};
 
 TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
 {
@@ -137,14 +61,16 @@ TEST_F(EstFormTest, PickListAmountInputAndTheGuardOfTheCommands)
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("12,600  "));
     EXPECT_EQ(f->ImNumber1[10]->Value().toInt(), 600);
 
-    // The weight-tax window is of a later build: it says so.
+    // The weight-tax window opens from its line and blocks the commands until it closes.
     QTest::mouseClick(f->SSCommand2[1], Qt::LeftButton);
     f->TDBGrid3->selectRow(0); // 自動車重量税
     QTest::mouseClick(f->SSCommand3[0], Qt::LeftButton);
     QTest::mouseClick(f->SSCommand3[1], Qt::LeftButton);
     doubleClick(f->TDBGrid1[1], 0, 1);
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("｢自動車重量税｣窓はこのバージョンに組み込まれていません｡"));
+    ASSERT_TRUE(f->Picture1[2]->isVisible());
+    QTest::mouseClick(f->SSCommand1[2], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("｢自動車重量税｣窓が開いているためこのボタンは無効です。"));
+    QTest::mouseClick(f->SSCommand3[5], Qt::LeftButton);
     EXPECT_EQ(estimates::EstWindow_Open(f->screen().windows), -1);
 
     // The tab switch closes a pick list and gives its button its colour back.

@@ -1,0 +1,83 @@
+#include "estimates/est_item_entry.h"
+
+#include "base/messages.h"
+#include "estimates/est_masters.h"
+#include "store/db_wait.h"
+#include "store/master_paths.h"
+
+namespace lm::estimates
+{
+
+namespace
+{
+
+const QString Title = QStringLiteral("項目追加");
+
+} // namespace
+
+EstItemPrep EstItem_Prepare(int group)
+{
+    EstItemPrep p;
+    p.amountLabel = QStringLiteral("金額");
+    switch (group) {
+    case GrpBasic:
+        p.caption = QStringLiteral("　基本料金項目追加");
+        break;
+    case GrpExpense:
+        p.caption = QStringLiteral("　諸費用項目追加");
+        break;
+    case GrpOther:
+        p.caption = QStringLiteral("　その他項目追加");
+        p.amountLabel = QStringLiteral("技術料");
+        p.quantityShown = true;
+        break;
+    case GrpDiscount:
+        p.caption = QStringLiteral("　値引き項目追加");
+        p.minAmount = -999999;
+        p.maxAmount = 0;
+        p.checkShown = false;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+int EstItem_Register(EstModel& m, int group, const EstItemInput& in)
+{
+    const QString name = EstName_Normalize(in.name);
+    if (name.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("項目名を入力してください。"), Title, 0);
+        return -1;
+    }
+    if (Db_WaitUnlocked(Master_Path(QString(), QStringLiteral("概算見積"))) == 0)
+        return -1;
+    const int kind = EstMaster_KindOfGroup(group);
+    if (kind < 0) {
+        GrandTotal_Calc(m);
+        return -1;
+    }
+    EstMasterEntry e;
+    e.name = name;
+    e.amount = in.amount;
+    e.quantity = in.quantity;
+    e.price = in.price;
+    e.nonTaxable = group == GrpDiscount ? int16_t(0) : in.nonTaxable;
+    const EstWriteOutcome out = EstMaster_Register(kind, e);
+    if (out.result == EstWrite::Failed) {
+        Msg_Exclamation(QStringLiteral("[ ") + name + QStringLiteral(" ] を") + EstMaster_Table(kind) +
+                            QStringLiteral("に登録できませんでした。") + QStringLiteral("\r\n") + out.message,
+                        Title, 0);
+        return -1;
+    }
+    // A discount is always taxed on the estimate, whatever its master says.
+    const int16_t flag = group == GrpDiscount ? int16_t(1) : in.nonTaxable;
+    EstPickRow row{QVariant(flag), name, QVariant(in.amount), QVariant(), QVariant()};
+    if (group == GrpOther) {
+        row[3] = in.quantity;
+        row[4] = QVariant(in.price);
+    }
+    return EstPick_Insert(m, group, row);
+}
+
+} // namespace lm::estimates

@@ -1,0 +1,228 @@
+#include "estimates/est_lookups.h"
+
+#include "platform/dao/dao.h"
+#include "platform/vb/vb.h"
+#include "store/master_paths.h"
+
+#include <cmath>
+#include <limits>
+
+namespace lm::estimates
+{
+
+namespace
+{
+
+constexpr int64_t kLongMax = std::numeric_limits<int32_t>::max();
+constexpr int64_t kLongMin = std::numeric_limits<int32_t>::min();
+
+int32_t clampLong(int64_t v)
+{
+    return int32_t(std::clamp(v, kLongMin, kLongMax));
+}
+
+// One read of a rate table; a file that does not open is reported without a table name.
+void readRates(const QString& dbName, const QString& source, const QString& table,
+               const std::function<DbResult(dao::Database&, MasterCall&)>& work)
+{
+    try {
+        Master_Read(dbName, source, table, work);
+    } catch (const DbError& e) {
+        if (e.number() == ErrBase + DbNotOpened)
+            throw DbError(e.number(), source, QString());
+        throw;
+    }
+}
+
+int32_t longOf(const QVariant& v)
+{
+    return v.isNull() ? 0 : clampLong(int64_t(vb::Round(v.toDouble())));
+}
+
+} // namespace
+
+// ---- weight tax
+
+WeightTaxKind WeightTax_Kind(const WeightTaxVehicle& v)
+{
+    WeightTaxKind k;
+    if (v.sizeClass == 2) {
+        k.light = true;
+        k.kindName = QStringLiteral("軽自動車");
+        k.period = 1;
+        return k;
+    }
+    if (v.sizeClass == 1 && v.use == 4) {
+        k.kind = WtTwoWheel;
+        k.kindName = QStringLiteral("小型二輪自動車");
+    } else if (v.use == 0) {
+        k.kind = WtPassenger;
+        k.kindName = QStringLiteral("乗用車");
+        k.weight = v.vehicleWeight;
+        k.unit = 500;
+    } else {
+        k.weight = std::max(v.gross1, v.gross2);
+        k.unit = 1000;
+        if (v.use == 1 && k.weight <= 2500) {
+            k.kind = WtTruckLight;
+            k.kindName = QStringLiteral("トラック(2.5t以下)");
+        } else {
+            k.kind = WtTruckHeavy;
+            k.kindName = QStringLiteral("トラック(2.5t超)");
+        }
+    }
+    k.period = v.recordBook == 0 ? 1 : 0;
+    return k;
+}
+
+int32_t WeightTax_Calc(const WeightTaxKind& k, const WeightTaxVehicle& v, const WeightTaxRates& r, int period)
+{
+    const int64_t years = period + 1;
+    if (k.light)
+        return clampLong(years * (v.jiji == 0 ? r.privateUse : r.business));
+    if (k.kind == WtTwoWheel)
+        return r.privateUse;
+    if (v.jiji != 0 && v.jiji != 1)
+        return 0;
+    // Every started unit counts: 1,500 kg at 500 kg are 3 units, 1,501 kg are 4.
+    const int64_t units = k.unit > 0 ? int64_t(std::ceil(double(k.weight) / double(k.unit))) : 0;
+    return clampLong((v.jiji == 0 ? r.privateUse : r.business) * units * years);
+}
+
+WeightTaxRates WeightTax_ReadRates(const QString& kindName)
+{
+    WeightTaxRates rates;
+    const QString table = QStringLiteral("M重量税");
+    readRates(QStringLiteral("各種マスター"), QStringLiteral("各種ﾏｽﾀｰ"), table,
+              [&](dao::Database& db, MasterCall&) -> DbResult {
+                  dao::Recordset rs =
+                      db.openQuery(QStringLiteral("SELECT \"自家用\", \"営業用\" FROM %1 WHERE \"車種\" = ? "
+                                                  "ORDER BY rowid LIMIT 1")
+                                       .arg(db.qualified(table)),
+                                   {kindName});
+                  if (!rs.eof())
+                      rates = {longOf(rs.value(0)), longOf(rs.value(1))};
+                  return DbOk;
+              });
+    return rates;
+}
+
+// ---- compulsory-insurance premium
+
+QVector<PremiumRow> Premium_ListLoad(int islandKind)
+{
+    QVector<PremiumRow> rows;
+    const QString table = QStringLiteral("M保険料");
+    readRates(QStringLiteral("保険料"), QStringLiteral("保険料"), table, [&](dao::Database& db, MasterCall&) -> DbResult {
+        for (dao::Recordset rs = db.openQuery(
+                 QStringLiteral("SELECT * FROM %1 WHERE \"離島識別\" = ? ORDER BY \"優先度\", rowid")
+                     .arg(db.qualified(table)),
+                 {islandKind}, table);
+             !rs.eof(); rs.moveNext()) {
+            PremiumRow r;
+            r.vehicleClass = rs.value(QStringLiteral("車種")).toString();
+            const std::array<const char16_t*, 7> periods{u"1ヶ月",  u"12ヶ月", u"13ヶ月", u"24ヶ月",
+                                                         u"25ヶ月", u"36ヶ月", u"37ヶ月"};
+            for (size_t i = 0; i < periods.size(); ++i)
+                r.premiums[i] = longOf(rs.value(QString::fromUtf16(periods[i])));
+            rows.push_back(r);
+        }
+        return DbOk;
+    });
+    return rows;
+}
+
+int32_t Premium_Lookup(const QVector<PremiumRow>& rows, const QString& classCode, int periodCode)
+{
+    if (periodCode < 0 || periodCode > 6)
+        return 0;
+    const QString code = vb::TrimAll(classCode);
+    for (const PremiumRow& r : rows)
+        if (r.vehicleClass == code)
+            return r.premiums[size_t(periodCode)];
+    return 0;
+}
+
+const QStringList& Premium_PeriodEntries()
+{
+    static const QStringList kEntries{
+        QStringLiteral("0;1;1ヶ月"),   QStringLiteral("1;12;12ヶ月"), QStringLiteral("2;13;13ヶ月"),
+        QStringLiteral("3;24;24ヶ月"), QStringLiteral("4;25;25ヶ月"), QStringLiteral("5;36;36ヶ月"),
+        QStringLiteral("6;37;37ヶ月"), QStringLiteral("7;0;該当ﾅｼ")};
+    return kEntries;
+}
+
+const QStringList& Premium_KindEntries()
+{
+    static const QStringList kEntries{QStringLiteral("0;本土"), QStringLiteral("1;離島"),
+                                      QStringLiteral("2;沖縄本島"), QStringLiteral("3;沖縄離島")};
+    return kEntries;
+}
+
+void ExpenseLine_SetUntaxed(EstModel& m, int row, int32_t amount)
+{
+    EstRow& line = m.lines[GrpExpense][row];
+    line[col::Flag] = qint16(1);
+    line[col::Amount] = amount;
+    line[col::Tax] = qint16(0);
+    ExpenseTotal_Calc(m);
+    GrandTotal_Calc(m);
+}
+
+// ---- discount from a final amount
+
+std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAmount)
+{
+    if (!std::isfinite(finalAmount) || finalAmount < 0)
+        return std::nullopt;
+    const double target = vb::Round(finalAmount - double(m.totals.expenseTotal));
+    if (target < double(kLongMin) || target > double(kLongMax))
+        return std::nullopt;
+    const int64_t t = int64_t(target);
+    // Every line of the same name as the one worked on is left out of the other discounts.
+    const EstTable& lines = m.lines[GrpDiscount];
+    const QString name = row < lines.size() ? lines[row].value(col::Name).toString() : QString();
+    int64_t others = 0;
+    for (int i = 0; i < m.lineCount[GrpDiscount] && i < lines.size(); ++i)
+        if (lines[i].value(col::Name).toString() != name)
+            others = int64_t(vb::Round(double(others) + cellNumber(lines[i].value(col::Amount))));
+    const int64_t fixed = int64_t(m.totals.techFee) + m.totals.basicTotal + m.totals.partsFee + others;
+    // The factor as the runtime holds it: single precision, used in double-precision products.
+    const double factor = double(float(1.0f + m.taxRate / 100.0f));
+    const auto total = [&](int64_t d) {
+        return int64_t(m.taxMode != 0 ? vb::Round(factor * double(fixed + d)) : vb::Round(factor * double(d) + double(fixed)));
+    };
+    int64_t d = int64_t(m.taxMode != 0 ? vb::Round(double(t) / factor - double(fixed))
+                                       : vb::Round(double(t - fixed) / factor));
+    // Walk towards the target one yen at a time; stop on it, or when the total jumps over it.
+    int step = 0;
+    for (int guard = 0; guard < 100000; ++guard) {
+        const int64_t T = total(d);
+        if (T == t)
+            break;
+        if (T > t) {
+            --d;
+            if (step > 0)
+                break;
+            step = -1;
+        } else {
+            ++d;
+            if (step < 0)
+                break;
+            step = 1;
+        }
+    }
+    if (d < kLongMin || d > kLongMax)
+        return std::nullopt;
+    return int32_t(d);
+}
+
+void Discount_Apply(EstModel& m, int row, int32_t discount)
+{
+    const int16_t flag = int16_t(cellNumber(m.lines[GrpDiscount][row].value(col::Flag)));
+    DiscountLine_SetAmount(m, flag, discount, row);
+    DiscountTotal_Calc(m);
+    GrandTotal_Calc(m);
+}
+
+} // namespace lm::estimates

@@ -1,0 +1,210 @@
+// The four windows of the estimate screen driven through their widgets, from the 追加 buttons and the
+// double-clicks on the lines to the totals: item registration into the estimate and its master, the
+// weight tax of the vehicle, the premium of a class and period, the discount from a final amount, and
+// the lines stored non-taxable so that a reload in either tax mode shows the same amounts.
+
+#include "est_form_fixture.h"
+
+#include "controls/ImText.h"
+#include "estimates/est_masters.h"
+#include "store/estimate_tables.h"
+
+#include <QCheckBox>
+
+namespace lm::test
+{
+namespace
+{
+
+class EstWindowsTest : public EstFormTest
+{
+protected:
+    template <typename W> W* child(const char* name) { return form->findChild<W*>(QString::fromUtf8(name)); }
+    // The pick list of group g: row `row` taken.
+    void take(MitsumoriForm* f, int group, int row)
+    {
+        QTest::mouseClick(f->SSCommand2[size_t(group)], Qt::LeftButton);
+        f->TDBGrid3->selectRow(row);
+        QTest::mouseClick(f->SSCommand3[0], Qt::LeftButton);
+        QTest::mouseClick(f->SSCommand3[1], Qt::LeftButton);
+    }
+    int masterRows(int kind, const QString& name)
+    {
+        int n = 0;
+        for (const estimates::EstMasterRow& r : estimates::EstMaster_Rows(kind))
+            n += r.cells[1].toString() == name;
+        return n;
+    }
+    void clickBox(const char* name)
+    {
+        auto* box = child<ImText>(name);
+        QTest::mouseClick(box, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+};
+
+TEST_F(EstWindowsTest, ItemRegistrationKeepsOneMasterRow)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    QTest::mouseClick(f->SSCommand2[11], Qt::LeftButton); // 追加 of the expenses
+    ASSERT_TRUE(f->Picture1[1]->isVisible());
+    EXPECT_EQ(f->SSPanel3[1]->text(), QStringLiteral("　諸費用項目追加"));
+    EXPECT_FALSE(child<ImNumber>("ImNumber3_1")->isVisible());
+    // A blank name adds nothing.
+    QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("項目追加"));
+    for (const char* typed : {"ABC", "ＡＢＣ"}) {
+        child<ImText>("ImText3_0")->setText(QString::fromUtf8(typed));
+        child<ImNumber>("ImNumber3_0")->setValue(1000);
+        QTest::mouseClick(f->SSCommand3[2], Qt::LeftButton);
+    }
+    EXPECT_EQ(f->screen().model.lineCount[1], 2);
+    EXPECT_EQ(f->TDBGrid1[1]->model()->index(1, 1).data().toString(), QStringLiteral("ＡＢＣ"));
+    EXPECT_EQ(masterRows(estimates::KindExpense, QStringLiteral("ＡＢＣ")), 1);
+    // Tax included at 5 %: 1,050 a line.
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("2,100  "));
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[1]->isVisible());
+    EXPECT_EQ(f->screen().groupBtn, -1);
+
+    // Other maintenance: quantity and unit price are offered; a discount has no flag and a negative range.
+    QTest::mouseClick(f->SSCommand2[13], Qt::LeftButton);
+    EXPECT_EQ(f->SSPanel3[1]->text(), QStringLiteral("　その他項目追加"));
+    EXPECT_TRUE(child<ImNumber>("ImNumber3_1")->isVisible());
+    QTest::mouseClick(f->SSCommand3[3], Qt::LeftButton);
+    QTest::mouseClick(f->SSCommand2[14], Qt::LeftButton);
+    EXPECT_FALSE(child<QCheckBox>("SSCheck3")->isVisible());
+    EXPECT_EQ(child<ImNumber>("ImNumber3_0")->MinValue(), -999999);
+}
+
+TEST_F(EstWindowsTest, WeightTaxFromTheVehicleStoredNonTaxable)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    take(f, 1, 0); // 自動車重量税
+    auto& v = f->screen().v;
+    v.model.・種別 = 2; // a light vehicle first: no one-year box
+    doubleClick(f->TDBGrid1[1], 0, 2);
+    ASSERT_TRUE(f->Picture1[2]->isVisible());
+    EXPECT_FALSE(child<ImText>("ImText3_1")->isVisible());
+    EXPECT_EQ(child<ImText>("ImText3_2")->text(), QStringLiteral("レ"));
+    EXPECT_EQ(child<ImNumber>("ImNumber3_3")->Value().toInt(), 2 * 3300);
+    QTest::mouseClick(f->SSCommand3[5], Qt::LeftButton);
+    // A private car of 1,501 kg: four units, two years by default; the one-year box is back.
+    v.model.・種別 = 1;
+    v.model.車両重量 = 1501;
+    doubleClick(f->TDBGrid1[1], 0, 1);
+    EXPECT_TRUE(child<ImText>("ImText3_1")->isVisible());
+    EXPECT_EQ(child<ImNumber>("ImNumber3_3")->Value().toInt(), 4 * 2 * 4100);
+    clickBox("ImText3_1");
+    EXPECT_EQ(child<ImText>("ImText3_1")->text(), QStringLiteral("レ"));
+    EXPECT_EQ(child<ImText>("ImText3_2")->text(), QStringLiteral(" "));
+    EXPECT_EQ(child<ImNumber>("ImNumber3_3")->Value().toInt(), 4 * 1 * 4100);
+    clickBox("ImText3_2");
+    QTest::mouseClick(f->SSCommand3[4], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[2]->isVisible());
+    EXPECT_EQ(f->TDBGrid1[1]->model()->index(0, 2).data().toString(), QStringLiteral("32,800"));
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("32,800  "));
+    // Stored with its flag: read back it bears no tax.
+    f->Combo1[1]->setCurrentIndex(0);
+    ASSERT_TRUE(estimates::EstScreen_Save(f->screen()));
+    StoredEstimate e;
+    ASSERT_EQ(Estimate_Load(f->screen().estNo, e), DbOk);
+    ASSERT_EQ(e.expenses.size(), 1);
+    EXPECT_EQ(e.expenses[0].非課税, 1);
+    EXPECT_EQ(e.expenses[0].金額, std::optional<int32_t>(32800));
+}
+
+TEST_F(EstWindowsTest, AFailedRateReadClosesOnlyTheWindow)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    take(f, 1, 0);
+    exec(QStringLiteral("各種マスター"), QStringLiteral("M重量税"), QStringLiteral("DROP TABLE %T"));
+    doubleClick(f->TDBGrid1[1], 0, 1);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("概算見積書印字"));
+    EXPECT_FALSE(f->Picture1[2]->isVisible());
+    QApplication::processEvents();
+    EXPECT_FALSE(f->closed());
+    EXPECT_EQ(f->screen().model.lineCount[1], 1);
+}
+
+TEST_F(EstWindowsTest, PremiumOfTheChosenClassAndPeriod)
+{
+    schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
+    const auto premium = [this](const QString& kind, int island, int32_t m24) {
+        exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
+             QStringLiteral("INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, ?)"),
+             {kind, m24, island});
+    };
+    premium(QStringLiteral("自家用乗用"), 0, 17650);
+    premium(QStringLiteral("自家用乗用"), 1, 9000);
+    premium(QStringLiteral("軽自動車"), 1, 8000);
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    take(f, 1, 1); // 自賠責保険料
+    doubleClick(f->TDBGrid1[1], 0, 1);
+    ASSERT_TRUE(f->Picture1[3]->isVisible());
+    auto* classes = child<CSComboBox>("CSComboBox3_0");
+    auto* periods = child<CSComboBox>("CSComboBox3_1");
+    auto* kinds = child<CSComboBox>("CSComboBox3_2");
+    auto* amount = child<ImNumber>("ImNumber3_4");
+    EXPECT_EQ(kinds->currentIndex(), 0);
+    ASSERT_EQ(classes->count(), 1); // the mainland's classes
+    classes->setCurrentIndex(0);
+    periods->setCurrentIndex(3); // 24ヶ月
+    EXPECT_EQ(amount->Value().toInt(), 17650);
+    // Another kind reloads the classes and keeps the class chosen.
+    kinds->setCurrentIndex(1);
+    EXPECT_EQ(classes->count(), 2);
+    EXPECT_EQ(classes->codeValue(), QStringLiteral("自家用乗用"));
+    EXPECT_EQ(amount->Value().toInt(), 9000);
+    // 該当ﾅｼ keeps the typed amount, a change of kind too.
+    amount->setValue(12345);
+    periods->setCurrentIndex(7);
+    kinds->setCurrentIndex(2);
+    EXPECT_EQ(classes->count(), 0);
+    EXPECT_EQ(amount->Value().toInt(), 12345);
+    // A kind without rows left no class chosen: it is chosen again.
+    kinds->setCurrentIndex(0);
+    EXPECT_EQ(classes->currentIndex(), -1);
+    classes->setCurrentIndex(0);
+    EXPECT_EQ(amount->Value().toInt(), 12345);
+    periods->setCurrentIndex(3);
+    EXPECT_EQ(amount->Value().toInt(), 17650);
+    QTest::mouseClick(f->SSCommand3[6], Qt::LeftButton);
+    EXPECT_FALSE(f->Picture1[3]->isVisible());
+    EXPECT_EQ(f->TDBGrid1[1]->model()->index(0, 2).data().toString(), QStringLiteral("17,650"));
+    EXPECT_EQ(f->screen().model.lines[1][0][estimates::col::Flag].toInt(), 1);
+    // The next opening starts on the mainland with the class and period kept.
+    doubleClick(f->TDBGrid1[1], 0, 2);
+    EXPECT_EQ(amount->Value().toInt(), 17650);
+    QTest::mouseClick(f->SSCommand3[7], Qt::LeftButton);
+}
+
+TEST_F(EstWindowsTest, DiscountFromAFinalAmount)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    take(f, 0, 2); // 検査代行料 10,000 (10,500 with tax)
+    take(f, 4, 0); // 端数値引き, no amount
+    doubleClick(f->TDBGrid1[4], 0, 1);
+    ASSERT_TRUE(f->Picture1[5]->isVisible());
+    auto* target = child<ImNumber>("ImNumber3_5");
+    target->setValue(-1);
+    target->setFocus();
+    enter(target);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("最終見積金額が正しくありません。"));
+    EXPECT_TRUE(f->Picture1[5]->isVisible());
+    target->setFocus();
+    target->selectAll();
+    typeText(target, QStringLiteral("10000"));
+    enter(target);
+    EXPECT_FALSE(f->Picture1[5]->isVisible());
+    EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("10,000  "));
+}
+
+} // namespace
+} // namespace lm::test
