@@ -35,8 +35,8 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         imText1[size_t(i)]->setMaxLength(lengths[i]);
         if (i < 4) // code boxes take digits only
-            imText1[size_t(i)]->setValidator(
-                new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), imText1[size_t(i)]));
+            imText1[size_t(i)]->setValidator(new QRegularExpressionValidator(
+                QRegularExpression(QStringLiteral("[0-9]*")), imText1[size_t(i)]));
     }
     entry->addWidget(new QLabel(QString::fromUtf8(labels[0]), this), 0, 0);
     auto* code = new QHBoxLayout;
@@ -302,12 +302,14 @@ void AdrMstForm::SSCommand1_Click(int index)
         QString town = b[2];
         if (Digits_Check(town, 4)) {
             QString sub = b[3];
-            found = (sub.trimmed().isEmpty() || Digits_Check(sub, 3)) && Address_FromCode(state_, b, jurisdiction);
+            found = (sub.trimmed().isEmpty() || Digits_Check(sub, 3)) &&
+                    Address_FromCode(state_, b, jurisdiction);
         } else if (!b[6].trimmed().isEmpty()) {
             found = Code_FromAddress(state_, b, jurisdiction, runState().CityCodeDigits);
         }
         if (!found) {
-            Msg_Exclamation(QStringLiteral("削除するデータを特定する事が出来ません！\r\n[都道府県][市区郡][町村]のコードまたは名称を入力して下さい！"),
+            Msg_Exclamation(QStringLiteral("削除するデータを特定する事が出来ません！\r\n[都道府県][市区郡]["
+                                           "町村]のコードまたは名称を入力して下さい！"),
                             QStringLiteral("マスター削除"));
             imText1[2]->setFocus();
             return;

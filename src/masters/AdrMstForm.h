@@ -1,6 +1,6 @@
 #pragma once
-// The address master "住所マスター保守": the code set, the jurisdiction, its prefectures, cities and towns, the
-// entry boxes with their digit rules, and 登録, 削除, コード->>住所, 住所->>コード and 表示消去.
+// The address master "住所マスター保守": the code set, the jurisdiction, its prefectures, cities and towns,
+// the entry boxes with their digit rules, and 登録, 削除, コード->>住所, 住所->>コード and 表示消去.
 
 #include "lmstool/screen.h"
 #include "masters/address_codes.h"
@@ -27,7 +27,7 @@ public:
     void Form_FirstActivate();
     void Option1_Click(int index); // 2 old set, 3 new set
     void Jurisdiction_Switch();
-    void List1_Click(int index);   // 1 prefectures, 2 cities
+    void List1_Click(int index); // 1 prefectures, 2 cities
     void TDBGrid1_RowColChange();
     void SSCommand1_Click(int index);
 

@@ -160,14 +160,15 @@ void MasterEditDialog::Close()
 void MasterEditDialog::ok()
 {
     const QString title = windowTitle();
-    const QString problem = MasterEdit_Check(Operation, codeEdit->text(), nameEdit->text(), CodeLength, CodeFormat,
-                                             CodeMaxValue, NameLength);
+    const QString problem = MasterEdit_Check(Operation, codeEdit->text(), nameEdit->text(), CodeLength,
+                                             CodeFormat, CodeMaxValue, NameLength);
     if (!problem.isEmpty()) {
         Msg_Exclamation(problem, title);
         return;
     }
     if (Operation == 2 &&
-        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"), title) != 6)
+        Msg_Question(QStringLiteral("[") + Name + QStringLiteral("]を削除します｡\r\nよろしいですか？"),
+                     title) != 6)
         return;
     try {
         if (!MasterEdit_Write(Master_FilePath(DatabaseFile), TableName, Operation, isTextCode(MasterNo),
@@ -185,7 +186,8 @@ void MasterEditDialog::ok()
     ResultCode = codeEdit->text().trimmed();
     if (MasterNo == 4 && Operation == 2)
         NewCarNameList = withoutName(CarNameList, Name);
-    if (MasterNo == 4 && Operation == 1 && CarNameList.split(u':').contains(Name) && Name != nameEdit->text().trimmed())
+    if (MasterNo == 4 && Operation == 1 && CarNameList.split(u':').contains(Name) &&
+        Name != nameEdit->text().trimmed())
         NewCarNameList = withoutName(CarNameList, Name) + nameEdit->text().trimmed() + u':';
     accept();
 }

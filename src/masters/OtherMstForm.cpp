@@ -78,8 +78,8 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     grid->addWidget(Label1[2], 2, 0);
     auto* buttons = new QHBoxLayout;
     const char* const captions[] = {"変更", "削除", "追加"};
-    const char* const tips[] = {"表示中データの名称を変更します(コード変更不可)", "表示中データをマスターから削除します",
-                                "新しいデータを追加します"};
+    const char* const tips[] = {"表示中データの名称を変更します(コード変更不可)",
+                                "表示中データをマスターから削除します", "新しいデータを追加します"};
     for (int i : {2, 0, 1}) {
         SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), entryFrame);
         SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
@@ -117,8 +117,10 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });
-    connect(imText2, &QLineEdit::textChanged, this, [this](const QString& t) { applyRule(SmField::Text2, t); });
-    connect(imText1[0], &QLineEdit::textChanged, this, [this](const QString& t) { applyRule(SmField::Text1_0, t); });
+    connect(imText2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text2, t); });
+    connect(imText1[0], &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text1_0, t); });
     connect(imText1[0], &QLineEdit::editingFinished, this, [this] { imText1_LostFocus(0); });
     connect(ImNumber1[0], &QLineEdit::textChanged, this,
             [this] { applyRule(SmField::Number0, numberOf(ImNumber1[0])); });
@@ -208,7 +210,8 @@ void OtherMstForm::Combo1_Click()
     if (result == SmSwitch::Unchanged)
         return;
     if (result == SmSwitch::Dropped) {
-        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(Combo1->currentData().toInt()).tableCode), title);
+        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(Combo1->currentData().toInt()).tableCode),
+                        title);
         fillCombo();
         filling_ = true;
         Combo1->setCurrentIndex(shown_.position);
@@ -232,7 +235,8 @@ void OtherMstForm::layoutFor(int kind)
 {
     const SmallMasterKind& k = SmallMaster_Kind(kind);
     auto* grid = static_cast<QGridLayout*>(entryFrame->layout());
-    for (QLineEdit* e : {imText2, imText1[0], imText1[1], imText1[2], ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
+    for (QLineEdit* e :
+         {imText2, imText1[0], imText1[1], imText1[2], ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
         e->setVisible(false);
         e->setReadOnly(false);
         e->clear();
@@ -253,7 +257,8 @@ void OtherMstForm::layoutFor(int kind)
             place(imText2, 0, k.codeLength);
         else {
             place(ImNumber1[0], 0, 5);
-            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[0]->validator()))->setRange(0, k.codeMax);
+            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[0]->validator()))
+                ->setRange(0, k.codeMax);
         }
         place(imText1[0], 1, k.nameLength);
         if (k.group == SmKindGroup::CodeNameExtra) {
@@ -272,7 +277,8 @@ void OtherMstForm::layoutFor(int kind)
         Label1[2]->setVisible(true);
         place(ImNumber1[2], 2, 5);
         for (int i : {1, 2})
-            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[size_t(i)]->validator()))->setRange(0, 32767);
+            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[size_t(i)]->validator()))
+                ->setRange(0, 32767);
         break;
     case SmKindGroup::ELink:
         place(imText1[0], 0, k.codeLength);
@@ -351,13 +357,16 @@ void OtherMstForm::TDBGrid1_RowColChange()
         for (int c = 0; c < model_->columnCount(); ++c)
             cells << cell(row, c);
     const SmEntryFields f = SmallMaster_RowCopy(shown_.kind, cells);
-    auto setNumber = [](QLineEdit* e, const QVariant& v) { e->setText(v.isNull() ? QString() : v.toString()); };
+    auto setNumber = [](QLineEdit* e, const QVariant& v) {
+        e->setText(v.isNull() ? QString() : v.toString());
+    };
     // Left to right, as the cells come: the name rule has the last word on the buttons.
     imText2->setText(f.text2);
     setNumber(ImNumber1[0], f.number[0]);
     imText1[0]->setText(f.text1[0]);
-    imText1[1]->setText(shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
-                                          : f.text1[1]);
+    imText1[1]->setText(
+        shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
+                         : f.text1[1]);
     imText1[2]->setText(f.text1[2]);
     setNumber(ImNumber1[1], f.number[1]);
     setNumber(ImNumber1[2], f.number[2]);
@@ -408,7 +417,8 @@ void OtherMstForm::SSCommand1_Click(int index)
 {
     if (index < 0 || index > 2 || shown_.position < 0 || !shown_.writable)
         return;
-    const QString title = SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kTags[index]));
+    const QString title =
+        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kTags[index]));
     try {
         if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
             if (index == 0)

@@ -1,7 +1,7 @@
 #pragma once
-// The small-master window "各種マスター保守": one kind at a time from the kind list, its rows in the grid, the
-// current row in the entry fields, and 変更, 削除 and 追加 through the entry dialog (the weight-tax amounts
-// are changed in place).
+// The small-master window "各種マスター保守": one kind at a time from the kind list, its rows in the grid,
+// the current row in the entry fields, and 変更, 削除 and 追加 through the entry dialog (the weight-tax
+// amounts are changed in place).
 
 #include "lmstool/screen.h"
 #include "masters/small_masters.h"
@@ -75,7 +75,7 @@ private:
     QStandardItemModel* model_ = nullptr;
     QTimer* holdRefresh_ = nullptr;
     bool firstActivate_ = true;
-    bool busy_ = false;   // a command works: the row copy leaves the fields alone
+    bool busy_ = false;    // a command works: the row copy leaves the fields alone
     bool filling_ = false; // the combo is being filled: no switch
 };
 

@@ -33,7 +33,7 @@ namespace lm::masters
 namespace
 {
 
-const char* const kTags[] = {"顧客マスター検索", "顧客マスター検索", "顧客マスター変更",
+const char* const kTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
                              "顧客マスター指定削除", "顧客マスター一括削除", ""};
 const QString kCrlf = QStringLiteral("\r\n");
 
@@ -81,8 +81,9 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     grid->addWidget(new QLabel(QStringLiteral("最終受付"), detail), 0, 2);
     imDate1 = new QLabel(detail);
     grid->addWidget(imDate1, 0, 3);
-    const char* const captions[] = {"", "", "", "", "使用者氏名", "住所", "依頼者氏名", "住所", "郵便番号",
-                                    "電話番号", "受付店舗", "受付者", "E-MAIL"};
+    const char* const captions[] = {"",         "",           "",      "",         "使用者氏名",
+                                    "住所",     "依頼者氏名", "住所",  "郵便番号", "電話番号",
+                                    "受付店舗", "受付者",     "E-MAIL"};
     int row = 1;
     for (int i : {4, 5, 6, 7, 8, 9, 12, 10, 11}) {
         grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), detail), row, 0);
@@ -123,9 +124,11 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     listLayout->addWidget(TDBGrid1);
     layout->addWidget(listFrame, 1);
 
-    Picture2 = new QGroupBox(QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), this);
+    Picture2 = new QGroupBox(
+        QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), this);
     auto* search = new QGridLayout(Picture2);
-    const char* const searchCaptions[] = {"使用者氏名", "使用者住所", "依頼者氏名", "依頼者住所", "受付店舗", "受付者"};
+    const char* const searchCaptions[] = {"使用者氏名", "使用者住所", "依頼者氏名",
+                                          "依頼者住所", "受付店舗",   "受付者"};
     for (int i = 0; i < 6; ++i) {
         imText2[size_t(i)] = new QLineEdit(Picture2);
         search->addWidget(new QLabel(QString::fromUtf8(searchCaptions[i]), Picture2), i / 2, (i % 2) * 2);
@@ -134,7 +137,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     for (int i = 0; i < 2; ++i) {
         ImDate2[size_t(i)] = new QLineEdit(Picture2);
         ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
-        search->addWidget(new QLabel(i == 0 ? QStringLiteral("最終受付日") : QStringLiteral("～"), Picture2), 3, i * 2);
+        search->addWidget(new QLabel(i == 0 ? QStringLiteral("最終受付日") : QStringLiteral("～"), Picture2),
+                          3, i * 2);
         search->addWidget(ImDate2[size_t(i)], 3, i * 2 + 1);
     }
     SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
@@ -207,7 +211,8 @@ void UserMstForm::Form_FirstActivate()
 
 void UserMstForm::refresh(const CustomerQuery& query)
 {
-    SSPanel1[1]->setText(QString(9, u' ') + QStringLiteral("顧客マスターを読み込んでいます｡　しばらくお待ち下さい｡ "));
+    SSPanel1[1]->setText(QString(9, u' ') +
+                         QStringLiteral("顧客マスターを読み込んでいます｡　しばらくお待ち下さい｡ "));
     SSPanel1[1]->show();
     SSPanel1[1]->repaint();
     ListCount = 0;
@@ -273,8 +278,9 @@ void UserMstForm::CSComboBox1_Click()
 void UserMstForm::LvChoice1_Change()
 {
     order_ = LvChoice1[1]->isChecked() ? CustomerOrder::Reception : CustomerOrder::Registration;
-    LvChoice1[0]->setToolTip(order_ == CustomerOrder::Registration ? QStringLiteral("車両登録№順(小⇒大)表示中")
-                                                                   : QStringLiteral("最終受付日順(旧⇒新)表示中"));
+    LvChoice1[0]->setToolTip(order_ == CustomerOrder::Registration
+                                 ? QStringLiteral("車両登録№順(小⇒大)表示中")
+                                 : QStringLiteral("最終受付日順(旧⇒新)表示中"));
     if (!firstActivate_)
         CSComboBox1_Click();
 }
@@ -298,8 +304,8 @@ void UserMstForm::TDBGrid1_RowColChange()
     const std::array<QString, 4> plate = CarID_PlateBoxes(c.車両No, c.車両ID, classFirst);
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setText(plate[size_t(i)].trimmed());
-    const QString texts[] = {c.使用者,     c.使用者住所, c.依頼者,   c.依頼者住所, c.依頼者郵便番号,
-                             c.依頼者電話, c.受付店舗,   c.受付者,   c.MailAdrs};
+    const QString texts[] = {c.使用者,     c.使用者住所, c.依頼者, c.依頼者住所, c.依頼者郵便番号,
+                             c.依頼者電話, c.受付店舗,   c.受付者, c.MailAdrs};
     for (int i = 0; i < 9; ++i)
         imText1[size_t(4 + i)]->setText(texts[i]);
     imDate1->setText(CustomerDate_Text(c.最終受付日));
@@ -307,7 +313,8 @@ void UserMstForm::TDBGrid1_RowColChange()
 
 int UserMstForm::find(const QString& title)
 {
-    const QString id = RegNo_FromFields(imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text());
+    const QString id =
+        RegNo_FromFields(imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text());
     if (id.isEmpty()) {
         Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
         (imText1[0]->text().trimmed().isEmpty() ? imText1[0] : imText1[3])->setFocus();
@@ -316,7 +323,8 @@ int UserMstForm::find(const QString& title)
     runState().CurCarId = id;
     const int r = RegNo_Find(rows_, id);
     if (r < 0) {
-        Msg_Exclamation(QStringLiteral("顧客マスターに【") + id + QStringLiteral("】は登録されていません！"), title);
+        Msg_Exclamation(QStringLiteral("顧客マスターに【") + id + QStringLiteral("】は登録されていません！"),
+                        title);
         if (!rows_.isEmpty())
             TDBGrid1->setCurrentIndex(model_->index(0, 0));
         return -1;
@@ -368,14 +376,15 @@ void UserMstForm::change(const QString& title)
     if (r < 0)
         return;
     int buttons = 4;
-    if (Msg_Question(QStringLiteral("【") + rows_[r].車両No + QStringLiteral("】 の登録内容を変更して構いませんか？"), title,
-                     buttons) != 6)
+    if (Msg_Question(QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
+                     title, buttons) != 6)
         return;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
         return;
-    const CustomerEdit e{imText1[4]->text(), imText1[5]->text(), imText1[6]->text(), imText1[7]->text(),
-                         imText1[8]->text(), imText1[9]->text(), imText1[12]->text(), imText1[10]->text(),
-                         imText1[11]->text()};
+    const CustomerEdit e{imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
+                         imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
+                         imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
     QString failure;
     try {
         Customer_Change(rows_[r].車両ID, e);
@@ -402,8 +411,9 @@ void UserMstForm::deleteOne(const QString& title)
     if (r < 0)
         return;
     int buttons = 256;
-    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrlf + QStringLiteral("【") +
-                         rows_[r].車両No + QStringLiteral("】を削除して構いませんか？"),
+    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrlf +
+                         QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】を削除して構いませんか？"),
                      title, buttons) != 6)
         return;
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
@@ -438,10 +448,13 @@ void UserMstForm::deleteBulk(const QString& title)
     setEnabled(false);
     SSPanel1[1]->show();
     const QString running = BulkDelete_RunningText(periods_[entry].shown);
-    const BulkDeleteReport report = BulkDelete_Run(rows_, boundary, cutOff, title, [this](const QString& s) {
-        SSPanel1[1]->setText(s);
-        SSPanel1[1]->repaint();
-    }, running);
+    const BulkDeleteReport report = BulkDelete_Run(
+        rows_, boundary, cutOff, title,
+        [this](const QString& s) {
+            SSPanel1[1]->setText(s);
+            SSPanel1[1]->repaint();
+        },
+        running);
     AllDB_Close();
     setEnabled(true);
     SSPanel1[1]->hide();
@@ -483,7 +496,8 @@ void UserMstForm::SSCommand2_Click(int index)
     const QString title = QStringLiteral("顧客マスター検索条件設定");
     if (!query) {
         if (!ListUnfiltered) {
-            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrlf + QStringLiteral("全てのデータを表示します｡"),
+            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrlf +
+                                QStringLiteral("全てのデータを表示します｡"),
                             title);
             CSComboBox1->setCurrentIndex(PeriodAll);
         }

@@ -50,8 +50,7 @@ QString townCode(const AdrBoxes& b)
     return (b[2].trimmed() + b[3].trimmed()).leftJustified(7, u' ', true);
 }
 
-template <typename F>
-auto withDatabase(const QString& path, bool readOnly, F&& work)
+template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& work)
 {
     auto db = dao::Database::open(path, readOnly);
     struct Closer {
@@ -159,7 +158,8 @@ QString Address_JurisOpenMessage(JurisOpen result, const QString& jurisdiction)
     switch (result) {
     case JurisOpen::Unsafe:
     case JurisOpen::NotOffered:
-        return QStringLiteral("管轄陸運局[") + jurisdiction.trimmed() + QStringLiteral("]の住所データベースは作成できません｡");
+        return QStringLiteral("管轄陸運局[") + jurisdiction.trimmed() +
+               QStringLiteral("]の住所データベースは作成できません｡");
     case JurisOpen::NoTemplate:
         return QStringLiteral("住所データベースのひな型がありません｡");
     default:
@@ -169,24 +169,29 @@ QString Address_JurisOpenMessage(JurisOpen result, const QString& jurisdiction)
 
 QVector<AdrItem> Address_Prefectures(const AdrState& state, const QString& jurisdiction)
 {
-    return items(prefecturePath(state.prefix),
-                 QStringLiteral("SELECT 都道府県コード, 都道府県名 FROM Q都道府県 WHERE 支局管轄 = ? ORDER BY 都道府県コード"),
-                 {jurisdiction.trimmed()});
+    return items(
+        prefecturePath(state.prefix),
+        QStringLiteral(
+            "SELECT 都道府県コード, 都道府県名 FROM Q都道府県 WHERE 支局管轄 = ? ORDER BY 都道府県コード"),
+        {jurisdiction.trimmed()});
 }
 
 QVector<AdrItem> Address_Cities(const AdrState& state, const QString& prefCode)
 {
-    return items(jurisdictionPath(state.prefix, state.jurisDbName),
-                 QStringLiteral("SELECT 市区郡コード, 市区郡名 FROM M市区郡 WHERE 都道府県コード = ? ORDER BY 市区郡コード"),
-                 {prefCode});
+    return items(
+        jurisdictionPath(state.prefix, state.jurisDbName),
+        QStringLiteral(
+            "SELECT 市区郡コード, 市区郡名 FROM M市区郡 WHERE 都道府県コード = ? ORDER BY 市区郡コード"),
+        {prefCode});
 }
 
 QVector<AdrItem> Address_Towns(const AdrState& state, const QString& prefCode, const QString& cityCode)
 {
-    return items(jurisdictionPath(state.prefix, state.jurisDbName),
-                 QStringLiteral("SELECT 町村小字コード, 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? AND "
-                                "市区郡コード = ? ORDER BY 町村小字コード"),
-                 {prefCode, cityCode});
+    return items(
+        jurisdictionPath(state.prefix, state.jurisDbName),
+        QStringLiteral("SELECT 町村小字コード, 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? AND "
+                       "市区郡コード = ? ORDER BY 町村小字コード"),
+        {prefCode, cityCode});
 }
 
 std::optional<int> TownCount_Show(const AdrState& state, const QString& prefCode, const QString& cityCode)
@@ -196,9 +201,10 @@ std::optional<int> TownCount_Show(const AdrState& state, const QString& prefCode
         return std::nullopt;
     try {
         return withDatabase(path, true, [&](dao::Database& db) {
-            dao::Recordset rs = db.openQuery(QStringLiteral("SELECT COUNT(*) AS [Total Cnt] FROM M町村小字 WHERE "
-                                                            "都道府県コード = ? AND 市区郡コード = ?"),
-                                             {prefCode, cityCode});
+            dao::Recordset rs =
+                db.openQuery(QStringLiteral("SELECT COUNT(*) AS [Total Cnt] FROM M町村小字 WHERE "
+                                            "都道府県コード = ? AND 市区郡コード = ?"),
+                             {prefCode, cityCode});
             return rs.value(0).toInt();
         });
     } catch (const dao::DaoError&) {
@@ -247,8 +253,8 @@ bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
 {
     AddressRec rec;
     // The set is the one the window shows, so a city code of the other width is not guessed at.
-    rec.住所コード = b[0].trimmed() + b[1].trimmed().leftJustified(state.viewDigits, u' ', true) +
-                     townCode(b);
+    rec.住所コード =
+        b[0].trimmed() + b[1].trimmed().leftJustified(state.viewDigits, u' ', true) + townCode(b);
     b[4].clear();
     b[5].clear();
     b[6].clear();
@@ -291,10 +297,10 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
 {
     const QString t1 = state.jurisDbName + QStringLiteral("マスター登録");
     // The jurisdiction of the entered prefecture, from its Q都道府県 row.
-    const QVector<AdrItem> pref =
-        items(prefecturePath(state.prefix),
-              QStringLiteral("SELECT 都道府県コード, 支局管轄 FROM Q都道府県 WHERE 都道府県コード = ? LIMIT 1"),
-              {b[0].trimmed()});
+    const QVector<AdrItem> pref = items(
+        prefecturePath(state.prefix),
+        QStringLiteral("SELECT 都道府県コード, 支局管轄 FROM Q都道府県 WHERE 都道府県コード = ? LIMIT 1"),
+        {b[0].trimmed()});
     if (pref.isEmpty()) {
         Msg_Exclamation(QStringLiteral("入力した都道府県コードに対応した都道府県名は存在しません！") + kCrlf,
                         QStringLiteral("マスター登録"));
@@ -314,8 +320,8 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
     const QString path = jurisdictionPath(state.prefix, name);
     const QString errTitle = QStringLiteral("住所マスター登録");
     if (path.isEmpty() || !QFileInfo::exists(path)) {
-        Msg_Exclamation(QStringLiteral("[住所マスター登録] データベースオープンエラー！") + kCrlf + u'[' + name +
-                            QStringLiteral("]が開けません！"),
+        Msg_Exclamation(QStringLiteral("[住所マスター登録] データベースオープンエラー！") + kCrlf + u'[' +
+                            name + QStringLiteral("]が開けません！"),
                         errTitle);
         return false;
     }
@@ -325,23 +331,31 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
         return withDatabase(path, false, [&](dao::Database& db) {
             auto stored = [&](const QString& table, const dao::Criteria& key, const QString& column) {
                 dao::Recordset rs = db.openRecordset(table, dao::dbReadOnly, key);
-                return rs.eof() ? std::optional<QString>() : std::optional<QString>(rs.value(column).toString());
+                return rs.eof() ? std::optional<QString>()
+                                : std::optional<QString>(rs.value(column).toString());
             };
-            const dao::Criteria cityKey{{QStringLiteral("都道府県コード"), pc}, {QStringLiteral("市区郡コード"), cc}};
+            const dao::Criteria cityKey{{QStringLiteral("都道府県コード"), pc},
+                                        {QStringLiteral("市区郡コード"), cc}};
             const std::optional<QString> city = stored(kCities, cityKey, QStringLiteral("市区郡名"));
             if (!city || *city != b[5]) {
-                const QString q = city ? u'[' + b[4] + QStringLiteral("]の[") + *city + QStringLiteral("]を[") + b[5] +
-                                             QStringLiteral("]に変更します｡")
-                                       : u'[' + b[4] + QStringLiteral("]に[") + b[5] + QStringLiteral("]を追加します｡");
+                const QString q =
+                    city ? u'[' + b[4] + QStringLiteral("]の[") + *city + QStringLiteral("]を[") + b[5] +
+                               QStringLiteral("]に変更します｡")
+                         : u'[' + b[4] + QStringLiteral("]に[") + b[5] + QStringLiteral("]を追加します｡");
                 if (!ask(q + kCrlf + QStringLiteral("よろしいですか？"),
-                         name + (city ? QStringLiteral("マスター変更登録") : QStringLiteral("マスター追加登録"))))
+                         name + (city ? QStringLiteral("マスター変更登録")
+                                      : QStringLiteral("マスター追加登録"))))
                     return false;
                 if (city)
-                    db.execute(QStringLiteral("UPDATE M市区郡 SET 市区郡名 = ? WHERE 都道府県コード = ? AND 市区郡コード = ?"),
-                               {b[5], pc, cc});
+                    db.execute(
+                        QStringLiteral(
+                            "UPDATE M市区郡 SET 市区郡名 = ? WHERE 都道府県コード = ? AND 市区郡コード = ?"),
+                        {b[5], pc, cc});
                 else
-                    db.execute(QStringLiteral("INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
-                               {pc, cc, b[5]});
+                    db.execute(
+                        QStringLiteral(
+                            "INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
+                        {pc, cc, b[5]});
             }
             if (b[6].trimmed().isEmpty())
                 return true;
@@ -362,9 +376,10 @@ bool Address_Register(AdrState& state, const AdrBoxes& b)
                                           "市区郡コード = ? AND 町村小字コード = ?"),
                            {b[6], pc, cc, tc});
             else
-                db.execute(QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, "
-                                          "町村小字名) VALUES (?, ?, ?, ?)"),
-                           {pc, cc, tc, b[6]});
+                db.execute(
+                    QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, "
+                                   "町村小字名) VALUES (?, ?, ?, ?)"),
+                    {pc, cc, tc, b[6]});
             return true;
         });
     } catch (const dao::DaoError&) {
@@ -389,9 +404,10 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
     try {
         return withDatabase(path, false, [&](dao::Database& db) {
             const QVariantList key{b[0].trimmed(), b[1].trimmed(), townCode(b), b[6]};
-            dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? "
-                                                            "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
-                                             key);
+            dao::Recordset rs =
+                db.openQuery(QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? "
+                                            "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
+                             key);
             if (rs.eof()) {
                 Msg_Exclamation(place + QStringLiteral("]には") + kCrlf + u'[' + b[6] +
                                     QStringLiteral("]が登録されていません｡"),
@@ -403,9 +419,10 @@ bool Address_Delete(const AdrState& state, const AdrBoxes& b)
             if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrlf +
                         QStringLiteral("よろしいですか？"),
                     QString(), 256))
-                db.execute(QStringLiteral("DELETE FROM M町村小字 WHERE 都道府県コード = ? AND 市区郡コード = ? AND "
-                                          "町村小字コード = ? AND 町村小字名 = ?"),
-                           key);
+                db.execute(
+                    QStringLiteral("DELETE FROM M町村小字 WHERE 都道府県コード = ? AND 市区郡コード = ? AND "
+                                   "町村小字コード = ? AND 町村小字名 = ?"),
+                    key);
             return true;
         });
     } catch (const dao::DaoError&) {

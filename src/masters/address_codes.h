@@ -12,13 +12,13 @@
 namespace lm::masters
 {
 
-// The entry boxes: 0 都道府県コード, 1 市区郡コード, 2 町村 part (4), 3 小字 part (3), 4 都道府県名, 5 市区郡名,
-// 6 町村小字名.
+// The entry boxes: 0 都道府県コード, 1 市区郡コード, 2 町村 part (4), 3 小字 part (3), 4 都道府県名, 5
+// 市区郡名, 6 町村小字名.
 using AdrBoxes = std::array<QString, 7>;
 
 // The code set shown and the jurisdiction database in use.
 struct AdrState {
-    QString prefix;   // "" old set, "新" new set
+    QString prefix; // "" old set, "新" new set
     int viewDigits = 2;
     QString jurisDbName;
     int entryMode = 0;
@@ -53,7 +53,8 @@ struct AdrCheck {
 };
 // The checks of 登録 and コード->>住所; nullopt when they pass. A town code must be 4 + 3 digits: a shorter
 // one could never be found again.
-std::optional<AdrCheck> Address_CheckRegister(const AdrBoxes& boxes, int viewDigits, const QString& jurisdiction);
+std::optional<AdrCheck> Address_CheckRegister(const AdrBoxes& boxes, int viewDigits,
+                                              const QString& jurisdiction);
 std::optional<AdrCheck> Address_CheckFromCode(const AdrBoxes& boxes, int viewDigits);
 
 // Code to address: looks the code up in the set that the window shows (the city box's length decides it),

@@ -23,12 +23,13 @@ bool Customer_Change(const QString& carIdDb, const CustomerEdit& e)
         throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
     std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
     dao::Transaction t = DaoWs().beginTrans();
-    const int n = db->execute(QStringLiteral("UPDATE ") + db->qualified(QStringLiteral("F顧客")) +
-                                  QStringLiteral(" SET 使用者 = ?, 使用者住所 = ?, 依頼者 = ?, 依頼者住所 = ?, "
-                                                 "依頼者郵便番号 = ?, 依頼者電話 = ?, MailAdrs = ?, 受付店舗 = ?, "
-                                                 "受付者 = ? WHERE 車両ID = ?"),
-                              {e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
-                               e.MailAdrs, e.受付店舗, e.受付者, carIdDb});
+    const int n =
+        db->execute(QStringLiteral("UPDATE ") + db->qualified(QStringLiteral("F顧客")) +
+                        QStringLiteral(" SET 使用者 = ?, 使用者住所 = ?, 依頼者 = ?, 依頼者住所 = ?, "
+                                       "依頼者郵便番号 = ?, 依頼者電話 = ?, MailAdrs = ?, 受付店舗 = ?, "
+                                       "受付者 = ? WHERE 車両ID = ?"),
+                    {e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
+                     e.MailAdrs, e.受付店舗, e.受付者, carIdDb});
     if (n != 1)
         return false;
     t.commit();
@@ -51,8 +52,9 @@ QString BulkDelete_Question(bool second, bool boundary, int configuredYears, con
     QString text = second ? QStringLiteral("最終受付日が指定期間内にあるデータを一括削除しようとしています｡")
                           : QStringLiteral("最終受付日が指定期間内にあるデータを一括削除して構いませんか？");
     if (boundary)
-        text += crlf + QString::number(BulkDelete_Years(configuredYears)) + QStringLiteral("年を過ぎていない") +
-                ImDate_Format(cutOff, QStringLiteral("ggge年m月d日")) + QStringLiteral("以降の受付分は対象外です｡");
+        text += crlf + QString::number(BulkDelete_Years(configuredYears)) +
+                QStringLiteral("年を過ぎていない") + ImDate_Format(cutOff, QStringLiteral("ggge年m月d日")) +
+                QStringLiteral("以降の受付分は対象外です｡");
     text += crlf + QStringLiteral("削除した車両の検査歴や整備歴などは参照する事ができなくなります｡");
     if (second)
         text += crlf + QStringLiteral("削除したデータは元に戻せなくなります｡ 本当に削除しても構いませんか？");

@@ -63,7 +63,8 @@ QVector<CustomerPeriod> CustomerPeriod_List(const QDate& today)
                            between(QDate(today.year(), 1, 1), today)};
     for (int entry = 2; entry <= 5; ++entry) {
         const QDate d = today.addYears(-(entry - 1));
-        list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年01月01日")) + QStringLiteral("～12月31日"),
+        list << CustomerPeriod{ImDate_Format(d, QStringLiteral("gggee年01月01日")) +
+                                   QStringLiteral("～12月31日"),
                                between(QDate(d.year(), 1, 1), QDate(d.year(), 12, 31))};
     }
     const QDate d = today.addYears(-5);
@@ -103,10 +104,11 @@ std::optional<CustomerQuery> CustomerSearch_Query(const CustomerSearch& search)
 
 QVector<CustomerRow> CustomerList_Load(dao::Database& db, const CustomerQuery& query, CustomerOrder order)
 {
-    QString sql = QStringLiteral("SELECT 車両ID, 車両No, 受付日1, 受付日２, 受付日３, 受付日４, 受付日５, 最終受付日, "
-                                 "使用者, 使用者住所, 依頼者, 依頼者住所, 依頼者郵便番号, 依頼者電話, 受付店舗, "
-                                 "受付者, MailAdrs FROM ") +
-                  db.qualified(QStringLiteral("F顧客"));
+    QString sql =
+        QStringLiteral("SELECT 車両ID, 車両No, 受付日1, 受付日２, 受付日３, 受付日４, 受付日５, 最終受付日, "
+                       "使用者, 使用者住所, 依頼者, 依頼者住所, 依頼者郵便番号, 依頼者電話, 受付店舗, "
+                       "受付者, MailAdrs FROM ") +
+        db.qualified(QStringLiteral("F顧客"));
     if (!query.where.isEmpty())
         sql += QStringLiteral(" WHERE ") + query.where;
     sql += order == CustomerOrder::Registration ? QStringLiteral(" ORDER BY 車両ID, 最終受付日")
@@ -121,8 +123,8 @@ QVector<CustomerRow> CustomerList_Load(dao::Database& db, const CustomerQuery& q
         for (int i = 0; i < 5; ++i)
             r.受付日[size_t(i)] = rs.value(2 + i).toDateTime();
         r.最終受付日 = rs.value(7).toDateTime();
-        QString* texts[] = {&r.使用者,         &r.使用者住所, &r.依頼者,   &r.依頼者住所, &r.依頼者郵便番号,
-                            &r.依頼者電話,     &r.受付店舗,   &r.受付者,   &r.MailAdrs};
+        QString* texts[] = {&r.使用者,     &r.使用者住所, &r.依頼者, &r.依頼者住所, &r.依頼者郵便番号,
+                            &r.依頼者電話, &r.受付店舗,   &r.受付者, &r.MailAdrs};
         const QVector<QVariant>& stored = rs.currentStored();
         for (int i = 0; i < 9; ++i)
             *texts[i] = textOf(stored[8 + i]);
@@ -138,9 +140,9 @@ QString CustomerCount_Text(int count)
 
 QString CustomerFrame_Caption(bool unfiltered)
 {
-    return QStringLiteral("【 一覧 】 (検索条件") + (unfiltered ? QStringLiteral("は") : QStringLiteral("が")) +
-           QStringLiteral("指定されていま") + (unfiltered ? QStringLiteral("せん") : QStringLiteral("す")) +
-           QStringLiteral(")");
+    return QStringLiteral("【 一覧 】 (検索条件") +
+           (unfiltered ? QStringLiteral("は") : QStringLiteral("が")) + QStringLiteral("指定されていま") +
+           (unfiltered ? QStringLiteral("せん") : QStringLiteral("す")) + QStringLiteral(")");
 }
 
 QString CustomerDate_Text(const QDateTime& date)
@@ -156,14 +158,14 @@ int Kokyaku_Repair(dao::Database& db)
     int changed = 0;
     {
         QVector<QString> ids;
-        dao::Recordset rs =
-            db.openQuery(QStringLiteral("SELECT 車両ID FROM ") + table +
-                         QStringLiteral(" WHERE 車両No IS NULL OR TRIM(車両No) = ''"));
+        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 車両ID FROM ") + table +
+                                         QStringLiteral(" WHERE 車両No IS NULL OR TRIM(車両No) = ''"));
         for (; !rs.eof(); rs.moveNext())
             ids << rs.value(0).toString();
         rs.close();
         for (const QString& id : ids)
-            changed += db.execute(QStringLiteral("UPDATE ") + table + QStringLiteral(" SET 車両No = ? WHERE 車両ID = ?"),
+            changed += db.execute(QStringLiteral("UPDATE ") + table +
+                                      QStringLiteral(" SET 車両No = ? WHERE 車両ID = ?"),
                                   {RegNo_Convert(id, 0), id});
     }
     for (const char* column : {"受付日1", "受付日２", "受付日３", "受付日４", "受付日５", "最終受付日"}) {
@@ -175,7 +177,8 @@ int Kokyaku_Repair(dao::Database& db)
     return changed;
 }
 
-QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana, const QString& serial)
+QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,
+                         const QString& serial)
 {
     if (office.trimmed().isEmpty() || serial.trimmed().isEmpty())
         return QString();

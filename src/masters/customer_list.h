@@ -68,7 +68,8 @@ QString CustomerDate_Text(const QDateTime& date);
 int Kokyaku_Repair(dao::Database& db);
 
 // The display-form ID of the registration fields; empty when the office or the serial is empty.
-QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana, const QString& serial);
+QString RegNo_FromFields(const QString& office, const QString& classNo, const QString& kana,
+                         const QString& serial);
 // The position of the vehicle (display form) in the list, -1 when the list does not hold it.
 int RegNo_Find(const QVector<CustomerRow>& list, const QString& carIdDisp);
 

@@ -73,7 +73,8 @@ QVector<SmallMasterKind> buildKinds()
     kinds << branch << numericKind(1, "車名", "M車名", 32767, 20, 4, "車名");
     SmallMasterKind shape = numericKind(2, "車体形状", "M車体形状", 32767, 36, 5, "車体形状", 180);
     shape.group = SmKindGroup::CodeNameExtra;
-    SmallMasterKind dealer = numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0);
+    SmallMasterKind dealer =
+        numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0);
     dealer.group = SmKindGroup::CodeNameExtra;
     dealer.dialogTable = QStringLiteral("Mディーラー");
     kinds << shape << dealer;
@@ -349,7 +350,8 @@ void SmTableHold::take(int kind)
         if (made == MarkerCreate::Failed)
             break;
         const std::optional<QStringList> holder = ShareMarker_Read(path);
-        if (holder && !holder->isEmpty() && holder->first().compare(env::computerName(), Qt::CaseInsensitive) == 0) {
+        if (holder && !holder->isEmpty() &&
+            holder->first().compare(env::computerName(), Qt::CaseInsensitive) == 0) {
             // Our own marker, left when this computer stopped with the window open.
             ShareMarker_Touch(path, me);
             path_ = path;
@@ -378,7 +380,8 @@ void SmTableHold::refresh()
 
 QString SmallMaster_InUseMessage(const QString& tableCode)
 {
-    return QStringLiteral("他の処理で[") + tableCode + QStringLiteral("]が使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡\r\n") +
+    return QStringLiteral("他の処理で[") + tableCode +
+           QStringLiteral("]が使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡\r\n") +
            QStringLiteral("種類ﾘｽﾄから削除します｡");
 }
 
@@ -418,7 +421,8 @@ bool WeightTax_Change(dao::Database& db, int kind, const QString& key, int priva
     if (!isWeightTax(kind))
         return false;
     dao::Transaction t = db.beginTrans();
-    dao::Recordset rs = db.openRecordset(SmallMaster_Kind(kind).tableCode, 0, {{QStringLiteral("車種"), key}});
+    dao::Recordset rs =
+        db.openRecordset(SmallMaster_Kind(kind).tableCode, 0, {{QStringLiteral("車種"), key}});
     if (rs.eof())
         return false;
     rs.edit();

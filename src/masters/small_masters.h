@@ -1,8 +1,8 @@
 #pragma once
-// The sixteen small code masters of 各種マスター.mdb and 自賠責(eJIBAI).mdb (branches, car names, body shapes,
-// dealers, the weight-tax tables, shop and staff lists, the e-JIBAI codes): the kind table, the kind list in
-// its fixed order, the lower-area raise, the button rules while the user types, the copy of a grid row into
-// the entry fields, the row count, the in-use check of a car name and the weight-tax change.
+// The sixteen small code masters of 各種マスター.mdb and 自賠責(eJIBAI).mdb (branches, car names, body
+// shapes, dealers, the weight-tax tables, shop and staff lists, the e-JIBAI codes): the kind table, the kind
+// list in its fixed order, the lower-area raise, the button rules while the user types, the copy of a grid
+// row into the entry fields, the row count, the in-use check of a car name and the weight-tax change.
 
 #include "platform/dao/dao.h"
 
@@ -55,11 +55,12 @@ int SmallMaster_PositionOf(const QVector<SmKindEntry>& list, int kind);
 
 // The design places that the raise starts from (twips).
 struct SmDesignLayout {
-    int entryLineY = 0, btnTop = 0, closeBtnTop = 0, outerFrameH = 0, entryFrameH = 0, listFrameTop = 0, formH = 0;
+    int entryLineY = 0, btnTop = 0, closeBtnTop = 0, outerFrameH = 0, entryFrameH = 0, listFrameTop = 0,
+        formH = 0;
 };
 struct SmRaisedLayout {
-    int line0Y = 0, line1Y = 0, btnTop = 0, closeBtnTop = 0, entryFrameH = 0, listFrameTop = 0, outerFrameH = 0,
-        formH = 0;
+    int line0Y = 0, line1Y = 0, btnTop = 0, closeBtnTop = 0, entryFrameH = 0, listFrameTop = 0,
+        outerFrameH = 0, formH = 0;
 };
 // Everything below the fields raised by dy from the design places (calls never add up).
 SmRaisedLayout LowerArea_Raise(const SmDesignLayout& design, int dy);
@@ -80,7 +81,7 @@ struct SmEntryFields {
     QString text2;
     std::array<QString, 3> text1;
     std::array<QVariant, 3> number;
-    QString shapeKindCode;     // kind 2: the code whose name goes into imText1(1)
+    QString shapeKindCode;      // kind 2: the code whose name goes into imText1(1)
     bool disableChange = false; // kinds 4-7: 変更 off after the copy
     bool cleared = false;       // no current row: every field emptied
 };

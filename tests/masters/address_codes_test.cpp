@@ -31,8 +31,8 @@ protected:
     static AdrBoxes boxes(const char* pref, const char* city, const char* town, const char* sub,
                           const char* prefName, const char* cityName, const char* townName)
     {
-        return {QString::fromUtf8(pref),     QString::fromUtf8(city),     QString::fromUtf8(town),
-                QString::fromUtf8(sub),      QString::fromUtf8(prefName), QString::fromUtf8(cityName),
+        return {QString::fromUtf8(pref),    QString::fromUtf8(city),     QString::fromUtf8(town),
+                QString::fromUtf8(sub),     QString::fromUtf8(prefName), QString::fromUtf8(cityName),
                 QString::fromUtf8(townName)};
     }
 };
@@ -49,7 +49,8 @@ TEST_F(AddressCodesTest, JurisdictionDatabasesComeFromTheTemplateOnlyForSafeOffe
     EXPECT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("北海道函館")), JurisOpen::Created);
     EXPECT_EQ(state.jurisDbName, QStringLiteral("北海道"));
     ASSERT_TRUE(QFileInfo::exists(addr(QStringLiteral("北海道.mdb"))));
-    EXPECT_TRUE(Address_Cities(state, QStringLiteral("01")).isEmpty()) << "a fresh copy of the empty template";
+    EXPECT_TRUE(Address_Cities(state, QStringLiteral("01")).isEmpty())
+        << "a fresh copy of the empty template";
     EXPECT_EQ(TownCount_Show(state, QStringLiteral("01"), QStringLiteral("01")), 0);
 
     const QByteArray before = folderDigest(addr(QString()));
@@ -113,7 +114,8 @@ TEST_F(AddressCodesTest, ListsCountAndChecks)
         EXPECT_EQ(check ? std::optional<int>(check->focus) : std::nullopt, c.focus)
             << c.b[0].toStdString() << "/" << c.b[1].toStdString() << "/" << c.b[2].toStdString();
     }
-    EXPECT_FALSE(Address_CheckFromCode(boxes("13", "", "", "", "", "", ""), 2)) << "no town: the city is not checked";
+    EXPECT_FALSE(Address_CheckFromCode(boxes("13", "", "", "", "", "", ""), 2))
+        << "no town: the city is not checked";
     EXPECT_EQ(Address_CheckFromCode(boxes("13", "09", "", "001", "", "", ""), 2)->message,
               QStringLiteral("町村コードを入力して下さい！"));
 }
@@ -145,7 +147,8 @@ TEST_F(AddressCodesTest, LookupsBothWays)
 
     b = boxes("", "", "", "", "東京都", "練馬区", "豊玉北");
     ASSERT_TRUE(Code_FromAddress(state, b, jurisdiction, 2));
-    EXPECT_EQ((QStringList{b[0], b[1], b[2], b[3]}), (QStringList{QStringLiteral("13"), QStringLiteral("20"), QStringLiteral("0001"), QString()}));
+    EXPECT_EQ((QStringList{b[0], b[1], b[2], b[3]}),
+              (QStringList{QStringLiteral("13"), QStringLiteral("20"), QStringLiteral("0001"), QString()}));
 }
 
 TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)

@@ -34,10 +34,11 @@ protected:
                                         QString::number(serial));
         auto db = dao::Database::open(dbFile(dbname::Kakushu));
         const QVariant zero = dao::zeroDate();
-        db->execute(QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 受付日1, 受付日２, 受付日３, "
-                                   "受付日４, 受付日５, 使用者, 使用者住所, 進捗状況1) "
-                                   "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 7)"),
-                    {RegNo_Convert(disp, 1), disp, last, last, zero, zero, zero, zero, user, address});
+        db->execute(
+            QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 受付日1, 受付日２, 受付日３, "
+                           "受付日４, 受付日５, 使用者, 使用者住所, 進捗状況1) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 7)"),
+            {RegNo_Convert(disp, 1), disp, last, last, zero, zero, zero, zero, user, address});
         db->close();
         return disp;
     }
@@ -81,7 +82,8 @@ TEST_F(CustomerMasterTest, PeriodsCountFromToday)
     EXPECT_EQ(listed(periods[1].query), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(listed(periods[2].query), (QStringList{QStringLiteral("3"), QStringLiteral("8")}));
     EXPECT_EQ(listed(periods[5].query), (QStringList{QStringLiteral("7")}));
-    EXPECT_EQ(listed(periods[6].query), (QStringList{QStringLiteral("4"), QStringLiteral("5")})) << "the zero date is not a date";
+    EXPECT_EQ(listed(periods[6].query), (QStringList{QStringLiteral("4"), QStringLiteral("5")}))
+        << "the zero date is not a date";
     EXPECT_EQ(listed(periods[7].query), (QStringList{QStringLiteral("6")}));
     // Reception order: unknown first, then oldest to newest.
     EXPECT_EQ(listed(periods[0].query, CustomerOrder::Reception).mid(0, 3),
@@ -112,7 +114,8 @@ TEST_F(CustomerMasterTest, SearchTextsMatchLiterally)
 
     CustomerSearch second;
     second.toMonth = QDate(2024, 6, 1);
-    EXPECT_EQ(listed(*CustomerSearch_Query(second)), (QStringList{QStringLiteral("1"), QStringLiteral("2")})) << "that month alone";
+    EXPECT_EQ(listed(*CustomerSearch_Query(second)), (QStringList{QStringLiteral("1"), QStringLiteral("2")}))
+        << "that month alone";
     CustomerSearch reversed;
     reversed.fromMonth = QDate(2024, 7, 1);
     reversed.toMonth = QDate(2024, 6, 1);
@@ -163,9 +166,9 @@ TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)
 {
     const QString a = customer(1, day(2024, 1, 1), QStringLiteral("旧"));
     const QString b = customer(2, day(2024, 2, 2), QStringLiteral("他"));
-    CustomerEdit e{QStringLiteral("新'名"), QStringLiteral("住所1"), QStringLiteral("依頼"), QStringLiteral("住所2"),
-                   QStringLiteral("100-0001"), QStringLiteral("03-1"), QStringLiteral("a@b"),
-                   QStringLiteral("本店"), QStringLiteral("山田")};
+    CustomerEdit e{QStringLiteral("新'名"), QStringLiteral("住所1"),    QStringLiteral("依頼"),
+                   QStringLiteral("住所2"), QStringLiteral("100-0001"), QStringLiteral("03-1"),
+                   QStringLiteral("a@b"),   QStringLiteral("本店"),     QStringLiteral("山田")};
     EXPECT_TRUE(Customer_Change(RegNo_Convert(a, 1), e));
     EXPECT_FALSE(Customer_Change(QStringLiteral("0000XX000x"), e));
     AllDB_Close();
@@ -174,13 +177,14 @@ TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)
     db->close();
     ASSERT_EQ(rows.size(), 2);
     const CustomerRow& r = rows[0];
-    EXPECT_EQ(QStringList({r.使用者, r.使用者住所, r.依頼者, r.依頼者住所, r.依頼者郵便番号, r.依頼者電話, r.MailAdrs,
-                           r.受付店舗, r.受付者}),
-              QStringList({e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話, e.MailAdrs,
-                           e.受付店舗, e.受付者}));
+    EXPECT_EQ(QStringList({r.使用者, r.使用者住所, r.依頼者, r.依頼者住所, r.依頼者郵便番号, r.依頼者電話,
+                           r.MailAdrs, r.受付店舗, r.受付者}),
+              QStringList({e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
+                           e.MailAdrs, e.受付店舗, e.受付者}));
     EXPECT_EQ(r.車両No, a);
     EXPECT_EQ(r.最終受付日, day(2024, 1, 1).toDateTime());
-    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 進捗状況1 FROM F顧客 WHERE 車両No = ?"), {a}),
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"),
+                     QStringLiteral("SELECT 進捗状況1 FROM F顧客 WHERE 車両No = ?"), {a}),
               QVariantList{7});
     EXPECT_EQ(rows[1].使用者, QStringLiteral("他"));
     EXPECT_EQ(rows[1].車両No, b);
@@ -224,9 +228,9 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
     QStringList statuses;
     const QDate cutOff = BulkDelete_CutOff(kToday, 3);
     const QString running = BulkDelete_RunningText(periods[4].shown);
-    const BulkDeleteReport report =
-        BulkDelete_Run(list, BulkDelete_IsBoundary(4, 3), cutOff, QStringLiteral("顧客マスター一括削除"),
-                       [&](const QString& s) { statuses << s; }, running);
+    const BulkDeleteReport report = BulkDelete_Run(
+        list, BulkDelete_IsBoundary(4, 3), cutOff, QStringLiteral("顧客マスター一括削除"),
+        [&](const QString& s) { statuses << s; }, running);
     EXPECT_EQ(report.total, 4);
     EXPECT_EQ(report.deleted, 1);
     EXPECT_EQ(report.inShop, 1);
@@ -236,12 +240,16 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
     EXPECT_EQ(statuses[0], QString(9, u' ') + running + QStringLiteral("（残り100%） "));
     EXPECT_EQ(statuses[1], QString(9, u' ') + running + QStringLiteral("（残り75%） "));
     AllDB_Close();
-    EXPECT_EQ(listed({}), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"), QStringLiteral("5")}));
-    EXPECT_EQ(BulkDelete_ReportText(report),
-              QStringLiteral("最終受付日が指定期間内にあるデータは4件でした｡\r\n問題なく削除に成功したデータは1件でした｡\r\n"
-                             "エラーで削除に失敗したデータは0件でした｡\r\n仕掛中で削除しなかったデータは1件でした｡"));
-    EXPECT_TRUE(BulkDelete_Question(false, true, 3, cutOff)
-                    .contains(QStringLiteral("\r\n3年を過ぎていない令和4年5月10日以降の受付分は対象外です｡")));
+    EXPECT_EQ(listed({}), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                       QStringLiteral("5")}));
+    EXPECT_EQ(
+        BulkDelete_ReportText(report),
+        QStringLiteral(
+            "最終受付日が指定期間内にあるデータは4件でした｡\r\n問題なく削除に成功したデータは1件でした｡\r\n"
+            "エラーで削除に失敗したデータは0件でした｡\r\n仕掛中で削除しなかったデータは1件でした｡"));
+    EXPECT_TRUE(
+        BulkDelete_Question(false, true, 3, cutOff)
+            .contains(QStringLiteral("\r\n3年を過ぎていない令和4年5月10日以降の受付分は対象外です｡")));
     EXPECT_FALSE(BulkDelete_Question(true, false, 3, cutOff).contains(QStringLiteral("対象外")));
 }
 

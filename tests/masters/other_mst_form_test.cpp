@@ -100,7 +100,8 @@ TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
 
     withDialog(0, [](MasterEditDialog& d) { d.nameEdit->setText(QStringLiteral("新人 次郎")); });
     EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("新人 次郎"));
-    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7")),
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7")),
               QVariantList{QStringLiteral("新人 次郎")});
 
     // Letters are no code.
@@ -117,7 +118,8 @@ TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
     prompter.answer(6);
     withDialog(1, [](MasterEditDialog&) {});
     EXPECT_EQ(rows(), before);
-    EXPECT_TRUE(values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7"))
+    EXPECT_TRUE(values(QStringLiteral("各種マスター.mdb"),
+                       QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7"))
                     .isEmpty());
 }
 
@@ -127,7 +129,8 @@ TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
     select(0);
     const QString name = form->imText1[0]->text();
     auto db = dao::Database::open(dbFile(dbname::Kakushu));
-    db->execute(QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"), {QStringLiteral("   1品川500あ"), name});
+    db->execute(QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"),
+                {QStringLiteral("   1品川500あ"), name});
     db->close();
     form->SSCommand1_Click(0);
     ASSERT_FALSE(prompter.asked.isEmpty());
@@ -165,15 +168,15 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
     EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
     prompter.answer(7);
     form->SSCommand1_Click(0);
-    EXPECT_NE(values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"),
-                     {key}),
+    EXPECT_NE(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               QVariantList{1234});
     prompter.answer(6);
     form->ImNumber1[1]->setText(QStringLiteral("1234"));
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
-    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"), QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"),
-                     {key}),
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               QVariantList{1234});
     EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
     EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));

@@ -28,9 +28,11 @@ QVector<int> kindsOf(const QVector<SmKindEntry>& list)
 
 TEST(SmallMasterList, OrderFollowsTheEJibaiLink)
 {
-    EXPECT_EQ(kindsOf(SmallMaster_List(1, false)), (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 8, 9, 10, 11}));
+    EXPECT_EQ(kindsOf(SmallMaster_List(1, false)),
+              (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 12, 13, 14, 15, 8, 9, 10, 11}));
     for (int link : {0, 2, -1})
-        EXPECT_EQ(kindsOf(SmallMaster_List(link, false)), (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 8, 9, 10, 11}))
+        EXPECT_EQ(kindsOf(SmallMaster_List(link, false)),
+                  (QVector<int>{0, 1, 2, 3, 4, 5, 6, 7, 14, 15, 8, 9, 10, 11}))
             << "link " << link;
     const QVector<SmKindEntry> without = SmallMaster_List(0, false);
     EXPECT_EQ(SmallMaster_PositionOf(without, 12), -1);
@@ -56,7 +58,8 @@ TEST(SmallMasterLayout, RaiseStartsFromTheDesignEveryTime)
     struct Case {
         int dy, line0, btn, form;
     };
-    for (const Case& c : {Case{0, 3000, 3100, 9000}, Case{180, 2820, 2920, 8820}, Case{720, 2280, 2380, 8280}}) {
+    for (const Case& c :
+         {Case{0, 3000, 3100, 9000}, Case{180, 2820, 2920, 8820}, Case{720, 2280, 2380, 8280}}) {
         const SmRaisedLayout r = LowerArea_Raise(d, c.dy);
         EXPECT_EQ(r.line0Y, c.line0);
         EXPECT_EQ(r.line1Y, c.line0 + 20);
@@ -67,7 +70,9 @@ TEST(SmallMasterLayout, RaiseStartsFromTheDesignEveryTime)
     }
     // The raise of each kind.
     for (int kind = 0; kind < 16; ++kind) {
-        const int expected = kind == 3 ? 0 : (kind == 2 || (kind >= 4 && kind <= 7) || kind == 14) ? 180 : 720;
+        const int expected = kind == 3                                               ? 0
+                             : (kind == 2 || (kind >= 4 && kind <= 7) || kind == 14) ? 180
+                                                                                     : 720;
         EXPECT_EQ(SmallMaster_Kind(kind).raise, expected) << "kind " << kind;
     }
 }
@@ -116,7 +121,8 @@ TEST(SmallMasterRules, NameTidyAndRowCopy)
     EXPECT_EQ(tax.text1[0], QStringLiteral("軽自動車"));
     EXPECT_EQ(tax.number[2].toInt(), 3300);
     EXPECT_TRUE(tax.disableChange);
-    const SmEntryFields base = SmallMaster_RowCopy(14, {QStringLiteral("131"), QStringLiteral("東京"), QStringLiteral("13")});
+    const SmEntryFields base =
+        SmallMaster_RowCopy(14, {QStringLiteral("131"), QStringLiteral("東京"), QStringLiteral("13")});
     EXPECT_EQ(base.text1[2], QStringLiteral("13"));
     EXPECT_TRUE(SmallMaster_RowCopy(3, {}).cleared);
     EXPECT_TRUE(SmallMaster_RowCopy(1, {QVariant(), QStringLiteral("x")}).cleared);
@@ -179,8 +185,8 @@ TEST_F(SmallMasterDbTest, CountAndWeightTaxChangeInOneTransaction)
               (QVariantList{QStringLiteral("5700/3000"), QStringLiteral("4300/2700")}));
 }
 
-// Another workstation (a child process named PC02) holding the kind's table until `gate` closes; `ready` tells
-// the parent once it holds it.
+// Another workstation (a child process named PC02) holding the kind's table until `gate` closes; `ready`
+// tells the parent once it holds it.
 pid_t otherWorkstation(int kind, const int gate[2], const int ready[2])
 {
     const pid_t pid = fork();
@@ -225,11 +231,12 @@ TEST_F(SmallMasterDbTest, AKindHeldByAnotherWorkstationLeavesTheList)
 
     // Cancelling the wait keeps the shown kind: nothing acts on the kind asked for.
     int waits = 0;
-    EXPECT_EQ(SmallMaster_Switch(list, 3, shown, hold, [&](const QString& path) {
-                  ++waits;
-                  EXPECT_TRUE(path.endsWith(QStringLiteral("/各種マスター.mdb")));
-                  return false;
-              }),
+    EXPECT_EQ(SmallMaster_Switch(list, 3, shown, hold,
+                                 [&](const QString& path) {
+                                     ++waits;
+                                     EXPECT_TRUE(path.endsWith(QStringLiteral("/各種マスター.mdb")));
+                                     return false;
+                                 }),
               SmSwitch::Cancelled);
     EXPECT_EQ(waits, 1);
     EXPECT_EQ(shown.kind, 2);

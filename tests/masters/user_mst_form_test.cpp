@@ -42,8 +42,9 @@ protected:
         const QString disp = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
                                         QString::number(serial));
         auto db = dao::Database::open(dbFile(dbname::Kakushu));
-        db->execute(QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 使用者) VALUES (?, ?, ?, ?)"),
-                    {RegNo_Convert(disp, 1), disp, QDateTime(last, QTime(0, 0)), user});
+        db->execute(
+            QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 使用者) VALUES (?, ?, ?, ?)"),
+            {RegNo_Convert(disp, 1), disp, QDateTime(last, QTime(0, 0)), user});
         db->close();
         return disp;
     }
@@ -95,8 +96,9 @@ TEST_F(UserMstFormTest, ListSearchAndChange)
     form->imText1[4]->setText(QStringLiteral("新しい名前"));
     prompter.answer(6);
     form->SSCommand1_Click(2);
-    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客 ORDER BY 車両ID")),
-              (QVariantList{QStringLiteral("新しい名前"), QStringLiteral("OBrien")}));
+    EXPECT_EQ(
+        values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT 使用者 FROM F顧客 ORDER BY 車両ID")),
+        (QVariantList{QStringLiteral("新しい名前"), QStringLiteral("OBrien")}));
 
     // An empty serial field: nothing is searched.
     form->imText1[3]->clear();
@@ -115,7 +117,8 @@ TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
     plate(1);
     prompter.answer(6);
     form->SSCommand1_Click(3);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("】は削除できません｡"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("】は削除できません｡")))
+        << prompter.last().text.toStdString();
     EXPECT_EQ(form->rows().size(), 4);
 
     form->CSComboBox1->setCurrentIndex(6); // 2020 and before
@@ -125,11 +128,14 @@ TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
     prompter.answer(6);
     form->SSCommand1_Click(4);
     EXPECT_EQ(prompter.last().title, QStringLiteral("顧客マスター一括削除の結果報告"));
-    EXPECT_EQ(prompter.last().text,
-              QStringLiteral("最終受付日が指定期間内にあるデータは3件でした｡\r\n問題なく削除に成功したデータは2件でした｡\r\n"
-                             "エラーで削除に失敗したデータは0件でした｡\r\n仕掛中で削除しなかったデータは1件でした｡"));
+    EXPECT_EQ(
+        prompter.last().text,
+        QStringLiteral(
+            "最終受付日が指定期間内にあるデータは3件でした｡\r\n問題なく削除に成功したデータは2件でした｡\r\n"
+            "エラーで削除に失敗したデータは0件でした｡\r\n仕掛中で削除しなかったデータは1件でした｡"));
     EXPECT_EQ(form->rows().size(), 1) << "the same period again: the board vehicle is left";
-    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT COUNT(*) FROM F顧客")), QVariantList{2});
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT COUNT(*) FROM F顧客")),
+              QVariantList{2});
 }
 
 } // namespace
