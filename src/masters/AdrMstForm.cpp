@@ -66,6 +66,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     CSComboBox2 = new QComboBox(this);
     sets->addWidget(CSComboBox2, 1);
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), this);
+    SSPanel1->setMinimumWidth(140);
     sets->addWidget(SSPanel1);
     layout->addLayout(sets);
     auto* lists = new QHBoxLayout;

@@ -96,6 +96,7 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     Combo1 = new QComboBox(listFrame);
     top->addWidget(Combo1, 1);
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1->setMinimumWidth(160);
     top->addWidget(SSPanel1);
     listLayout->addLayout(top);
     TDBGrid1 = new QTableView(listFrame);
@@ -332,6 +333,7 @@ bool OtherMstForm::loadRows()
         close();
         return false;
     }
+    TDBGrid1->resizeColumnsToContents();
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     if (model_->rowCount() > 0)
         TDBGrid1->setCurrentIndex(model_->index(0, 0));

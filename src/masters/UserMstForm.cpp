@@ -80,6 +80,7 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     grid->addLayout(plate, 0, 1);
     grid->addWidget(new QLabel(QStringLiteral("最終受付"), detail), 0, 2);
     imDate1 = new QLabel(detail);
+    imDate1->setMinimumWidth(160);
     grid->addWidget(imDate1, 0, 3);
     const char* const captions[] = {"",         "",           "",      "",         "使用者氏名",
                                     "住所",     "依頼者氏名", "住所",  "郵便番号", "電話番号",
@@ -113,6 +114,7 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     top->addWidget(LvChoice1[0]);
     top->addWidget(LvChoice1[1]);
     SSPanel1[0] = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1[0]->setMinimumWidth(180);
     top->addWidget(SSPanel1[0]);
     listLayout->addLayout(top);
     TDBGrid1 = new QTableView(listFrame);
@@ -237,6 +239,7 @@ void UserMstForm::refresh(const CustomerQuery& query)
         model_->appendRow(items);
     }
     ListCount = int(rows_.size());
+    TDBGrid1->resizeColumnsToContents();
     SSPanel1[1]->hide();
     if (ListCount > 0) {
         showCount();
