@@ -5,12 +5,18 @@
 // The car-model master: CarList_Load of a 10,000-row car-name database (all rows, a range, a condition
 // search) with the grid's first page, against a plain QSqlQuery of the same keys in the same order, their
 // count and the same page, goal <= 1.5; KeyDup_Find of keys that no database holds over 10 car-name
-// databases against raw lookups of the key in each file, goal <= 2. Not a test: run it through
+// databases against raw lookups of the key in each file, goal <= 2. The customer master: CustomerList_Load of
+// 20,000 F顧客 rows for a period and for a search against a plain QSqlQuery of the same rows and columns,
+// goal
+// <= 1.5; the bulk deletion of 500 vehicles (each with its rows in every table it is deleted from) against
+// raw SQLite deletes of the same rows, one transaction per vehicle, goal <= 2. Not a test: run it through
 // scripts/bench.sh.
 #include "paired_rounds.h"
 #include "raw_reference.h"
 
 #include "masters/car_model_list.h"
+#include "masters/customer_delete.h"
+#include "masters/customer_list.h"
 #include "masters/term_apply.h"
 #include "platform/dao/dao.h"
 #include "settings/paths.h"
@@ -19,6 +25,7 @@
 #include "store/older_service.h"
 #include "store/schema.h"
 #include "store/schema_masters.h"
+#include "vehicle/vehicle_id.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -321,6 +328,221 @@ bool carModelFigures(const QString& folder, int rounds)
 
 } // namespace
 
+namespace
+{
+
+// --- the customer master ---------------------------------------------------------------------------------
+
+constexpr int kCustomers = 20000;
+constexpr int kBulk = 500;
+constexpr double kCustomerListGoal = 1.5;
+constexpr double kBulkGoal = 2.0;
+
+QString customerId(int n)
+{
+    return lm::CarID_Make(QStringLiteral("品川"), QString::number(300 + n / 9000), QStringLiteral("あ"),
+                          QString::number(n % 9000 + 1));
+}
+
+// Customers 0..count-1 from `first`: last receptions spread over ten years; every one named 使用者<n>.
+void fillCustomers(const QString& folder, int first, int count, bool withHistory)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + QStringLiteral("/各種データ.mdb")).toUtf8().constData(), &db);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* k = nullptr;
+    sqlite3_prepare_v2(
+        db,
+        "INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 受付日1, 受付日２, 受付日３, 受付日４, 受付日５, "
+        "使用者, 使用者住所) VALUES (?, ?, ?, ?, '1899-12-30 00:00:00', '1899-12-30 00:00:00', "
+        "'1899-12-30 00:00:00', '1899-12-30 00:00:00', ?, ?)",
+        -1, &k, nullptr);
+    sqlite3_stmt* v = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO F車両 (車両ID) VALUES (?)", -1, &v, nullptr);
+    for (int n = first; n < first + count; ++n) {
+        const QString disp = customerId(n);
+        const QByteArray id = lm::RegNo_Convert(disp, 1).toUtf8(), no = disp.toUtf8();
+        const QByteArray date =
+            QDate(2015, 1, 1).addDays(n % 3650).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        const QByteArray user = QStringLiteral("使用者%1").arg(n).toUtf8();
+        const QByteArray address = QStringLiteral("東京都品川区%1").arg(n % 97).toUtf8();
+        sqlite3_bind_text(k, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(k, 2, no.constData(), int(no.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(k, 3, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(k, 4, date.constData(), int(date.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(k, 5, user.constData(), int(user.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_text(k, 6, address.constData(), int(address.size()), SQLITE_TRANSIENT);
+        sqlite3_step(k);
+        sqlite3_reset(k);
+        if (withHistory) {
+            sqlite3_bind_text(v, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            sqlite3_step(v);
+            sqlite3_reset(v);
+        }
+    }
+    sqlite3_finalize(k);
+    sqlite3_finalize(v);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+double rawCustomerList(const QString& folder, const lm::masters::CustomerQuery& q)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("customers"));
+        db.setDatabaseName(folder + QStringLiteral("/各種データ.mdb"));
+        db.open();
+        QSqlQuery query(db);
+        query.prepare(
+            QStringLiteral(
+                "SELECT 車両ID, 車両No, 受付日1, 受付日２, 受付日３, 受付日４, 受付日５, 最終受付日, "
+                "使用者, 使用者住所, 依頼者, 依頼者住所, 依頼者郵便番号, 依頼者電話, 受付店舗, "
+                "受付者, MailAdrs FROM F顧客 WHERE ") +
+            q.where + QStringLiteral(" ORDER BY 車両ID, 最終受付日"));
+        for (const QVariant& p : q.params)
+            query.addBindValue(p.typeId() == QMetaType::QDateTime
+                                   ? QVariant(p.toDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")))
+                                   : p);
+        query.exec();
+        QVector<QStringList> rows;
+        while (query.next()) {
+            QStringList r;
+            for (int c = 0; c < 17; ++c)
+                r << query.value(c).toString();
+            rows << r;
+        }
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("customers"));
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+// The raw reference of one vehicle's deletion: the board check, then in one transaction the same tables.
+double rawBulkDelete(const QString& folder, const QVector<lm::masters::CustomerRow>& rows)
+{
+    QElapsedTimer timer;
+    timer.start();
+    sqlite3* db = nullptr;
+    sqlite3_open((folder + QStringLiteral("/各種データ.mdb")).toUtf8().constData(), &db);
+    sqlite3_busy_timeout(db, 2000);
+    const char* attach[][2] = {{"インデックス.mdb", "ix"},
+                               {"作業データ.mdb", "sg"},
+                               {"部品データ.mdb", "bh"},
+                               {"サクレム(D).mdb", "sk"},
+                               {"概算見積.mdb", "mt"}};
+    for (const auto& a : attach) {
+        const QByteArray sql =
+            "ATTACH DATABASE '" + (folder + u'/' + QString::fromUtf8(a[0])).toUtf8() + "' AS " + a[1];
+        sqlite3_exec(db, sql.constData(), nullptr, nullptr, nullptr);
+    }
+    QList<QByteArray> statements{
+        "DELETE FROM F車両 WHERE 車両ID = ?1",        "DELETE FROM F車種 WHERE 車両ID = ?1",
+        "DELETE FROM F保険 WHERE 車両ID = ?1",        "DELETE FROM F予約 WHERE 車両ID = ?1",
+        "DELETE FROM sk.F見積 WHERE 車両ID = ?1",     "DELETE FROM sk.Fサービス WHERE 車両ID = ?1",
+        "DELETE FROM mt.D概算見積 WHERE 車両ID = ?1", "DELETE FROM F顧客 WHERE 車両ID = ?1"};
+    for (int slot = 1; slot <= 5; ++slot) {
+        statements << QByteArray("DELETE FROM F検査 WHERE 車両ID = ?1 || '") + QByteArray::number(slot) + "'";
+        for (int t = 1; t <= 5; ++t) {
+            statements << QByteArray("DELETE FROM sg.F作業") + QByteArray::number(t) +
+                              " WHERE 車両ID = ?1 || '" + QByteArray::number(slot) + "'";
+            statements << QByteArray("DELETE FROM bh.F部品") + QByteArray::number(t) +
+                              " WHERE 車両ID = ?1 || '" + QByteArray::number(slot) + "'";
+        }
+    }
+    std::vector<sqlite3_stmt*> prepared;
+    for (const QByteArray& sql : statements) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql.constData(), -1, &st, nullptr);
+        prepared.push_back(st);
+    }
+    sqlite3_stmt* board = nullptr;
+    sqlite3_prepare_v2(db, "SELECT 1 FROM ix.Fインデックス WHERE 車両ID = ?1", -1, &board, nullptr);
+    for (const lm::masters::CustomerRow& r : rows) {
+        const QByteArray id = r.車両ID.toUtf8();
+        sqlite3_bind_text(board, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+        const bool onBoard = sqlite3_step(board) == SQLITE_ROW;
+        sqlite3_reset(board);
+        if (onBoard)
+            continue;
+        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (sqlite3_stmt* st : prepared) {
+            if (!st)
+                continue;
+            sqlite3_bind_text(st, 1, id.constData(), int(id.size()), SQLITE_TRANSIENT);
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+    for (sqlite3_stmt* st : prepared)
+        sqlite3_finalize(st);
+    sqlite3_finalize(board);
+    sqlite3_close(db);
+    return double(timer.nsecsElapsed()) / 1e6;
+}
+
+bool customerFigures(const QString& folder, int rounds)
+{
+    using namespace lm::masters;
+    lm::schema::Schema_CreateMasters(folder);
+    fillCustomers(folder, 0, kCustomers, false);
+    const QVector<CustomerPeriod> periods = CustomerPeriod_List(QDate(2025, 5, 10));
+    CustomerSearch search;
+    search.texts[1] = QStringLiteral("品川区1");
+    struct ListCase {
+        QString label;
+        CustomerQuery query;
+    };
+    const ListCase cases[] = {{QStringLiteral("a period"), periods[3].query},
+                              {QStringLiteral("a search"), *CustomerSearch_Query(search)}};
+    bool ok = true;
+    for (const ListCase& c : cases) {
+        const auto ours = [&](int) {
+            return lm::bench::timedMs([&] {
+                auto db = lm::dao::Database::open(folder + QStringLiteral("/各種データ.mdb"), true);
+                (void)CustomerList_Load(*db, c.query, CustomerOrder::Registration);
+                db->close();
+            });
+        };
+        const auto raw = [&](int) { return rawCustomerList(folder, c.query); };
+        ok = lm::bench::printResult(
+                 QStringLiteral("CustomerList_Load of %1 customers, %2").arg(kCustomers).arg(c.label),
+                 lm::bench::pairedRounds(rounds, ours, raw), kCustomerListGoal,
+                 QStringLiteral("CustomerList_Load"), QStringLiteral("QSqlQuery")) &&
+             ok;
+    }
+    // Each side deletes 500 vehicles of its own, filled before it is timed.
+    int batch = 0;
+    auto freshRows = [&] {
+        const int first = kCustomers + 1000 + kBulk * batch++;
+        fillCustomers(folder, first, kBulk, true);
+        QVector<CustomerRow> rows;
+        for (int n = first; n < first + kBulk; ++n) {
+            CustomerRow r;
+            r.車両ID = lm::RegNo_Convert(customerId(n), 1);
+            rows << r;
+        }
+        return rows;
+    };
+    const auto ours = [&](int) {
+        const QVector<CustomerRow> rows = freshRows();
+        const double ms = lm::bench::timedMs(
+            [&] { (void)BulkDelete_Run(rows, false, QDate(), QStringLiteral("顧客マスター一括削除")); });
+        lm::AllDB_Close();
+        return ms;
+    };
+    const auto raw = [&](int) { return rawBulkDelete(folder, freshRows()); };
+    ok = lm::bench::printResult(QStringLiteral("一括削除 of %1 vehicles").arg(kBulk),
+                                lm::bench::pairedRounds(rounds, ours, raw), kBulkGoal,
+                                QStringLiteral("BulkDelete_Run"), QStringLiteral("raw SQLite")) &&
+         ok;
+    return ok;
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
@@ -344,5 +566,6 @@ int main(int argc, char** argv)
         QStringLiteral("反映 over %1 + %2 F後日整備 records").arg(kRecords).arg(kBoardCopies), r, kGoal,
         QStringLiteral("NewSetting_Apply"), QStringLiteral("raw SQLite"));
     const bool carsOk = carModelFigures(folder, rounds);
-    return applyOk && carsOk ? 0 : 1;
+    const bool customersOk = customerFigures(folder, rounds);
+    return applyOk && carsOk && customersOk ? 0 : 1;
 }

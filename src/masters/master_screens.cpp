@@ -1,13 +1,16 @@
 #include "masters/master_screens.h"
 
 #include "lmstool/screen.h"
+#include "masters/AdrMstForm.h"
 #include "masters/BSMstForm.h"
 #include "masters/BuhinDefForm.h"
 #include "masters/BuhinTermForm.h"
 #include "masters/CarMstForm.h"
 #include "masters/NameCorrectForm.h"
+#include "masters/OtherMstForm.h"
 #include "masters/PwdSettingForm.h"
 #include "masters/SetMstForm.h"
+#include "masters/UserMstForm.h"
 
 namespace lm::masters
 {
@@ -21,6 +24,9 @@ void registerScreens()
     Screen_Register(QStringLiteral("SetMstForm"), [] { return new SetMstForm; });
     Screen_Register(QStringLiteral("CarMstForm"), [] { return new CarMstForm; });
     Screen_Register(QStringLiteral("NameCorrectForm"), [] { return new NameCorrectForm; });
+    Screen_Register(QStringLiteral("OtherMstForm"), [] { return new OtherMstForm; });
+    Screen_Register(QStringLiteral("UserMstForm"), [] { return new UserMstForm; });
+    Screen_Register(QStringLiteral("AdrMstForm"), [] { return new AdrMstForm; });
 }
 
 } // namespace lm::masters

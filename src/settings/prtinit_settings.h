@@ -68,6 +68,9 @@ struct PrtIniSettings {
     int KirokuboKind() const { return cond1.I[prtinit::c1::kKirokuboKind]; }
     int KirokuboVersion() const { return cond1.I[prtinit::c1::kKirokuboVersion]; }
     int MarkMode(int kind) const { return cond1.I[12 + kind]; }
+    // 1: compulsory-insurance data go to e-JIBAI ([印字条件4] eJIBAI連携); the small masters, the board's
+    // menus and marks and the certificate screen follow it.
+    int EJibaiLink() const { return cond4.I[prtinit::c4::kEJibaiLink]; }
     int SindanLimit() const { return cond4.I[prtinit::c4::kDiagnosisLimit]; }
     int VintraMode() const { return cond4.I[prtinit::c4::kVintraMode]; }
     // How the older-family screens are used: 0 and 1 print their sheets, 2 stores only; 1 also turns a

@@ -87,7 +87,8 @@ void fillAddresses(const QString& folder, bool newSet)
     auto prefDb = dao::Database::open(prefPath);
     // Only tables that are empty when the fill starts take sample rows (a shop's own stay as they are).
     const bool fillPrefectures = isEmpty(*prefDb, QStringLiteral("Q都道府県"));
-    QSet<QString> prefecturesDone;
+    const bool fillJurisdictions = isEmpty(*prefDb, QStringLiteral("M支局管轄"));
+    QSet<QString> prefecturesDone, jurisdictionsDone;
     QMap<QString, bool> fillCities; // jurisdiction database -> its cities were empty at the start
     for (const SampleCity& c : Cities) {
         const QString pref = QString::fromUtf8(c.prefCode);
@@ -98,6 +99,11 @@ void fillAddresses(const QString& folder, bool newSet)
                 QStringLiteral("INSERT INTO Q都道府県 (都道府県コード, 都道府県名, 管轄コード, 支局管轄) "
                                "VALUES (?, ?, ?, ?)"),
                 {pref, QString::fromUtf8(c.prefName), c.jurisdictionCode, QString::fromUtf8(c.jurisdiction)});
+        }
+        if (fillJurisdictions && !jurisdictionsDone.contains(QString::fromUtf8(c.jurisdiction))) {
+            jurisdictionsDone.insert(QString::fromUtf8(c.jurisdiction));
+            prefDb->execute(QStringLiteral("INSERT INTO M支局管轄 (支局管轄) VALUES (?)"),
+                            {QString::fromUtf8(c.jurisdiction)});
         }
         QString base = QString::fromUtf8(c.jurisdiction);
         if (base.contains(QStringLiteral("北海道")))

@@ -54,6 +54,16 @@ Table prefectureTable()
                  {{QStringLiteral("都道府県コード")}}};
 }
 
+// The jurisdictions that the address master offers, one row each.
+Table jurisdictionTable()
+{
+    return Table{QStringLiteral("M支局管轄"),
+                 QStringLiteral("支局管轄"),
+                 0,
+                 {col("支局管轄")},
+                 {{QStringLiteral("支局管轄")}}};
+}
+
 Table setTable()
 {
     // The item columns (positions 5 to 10) are read by position: work items of the two column groups,
@@ -189,8 +199,11 @@ QVector<MasterDecl> masterDatabases(const QString& sagyoMstFile, const QString& 
     return {
         {QStringLiteral("車種/該当なし.mdb"), carModelTables()},
         {QStringLiteral("車種/ホイールベース.mdb"), {wheelbaseTable()}},
-        {QStringLiteral("住所/都道府県.mdb"), {prefectureTable()}},
-        {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable()}},
+        {QStringLiteral("住所/都道府県.mdb"), {prefectureTable(), jurisdictionTable()}},
+        {QStringLiteral("住所/新都道府県.mdb"), {prefectureTable(), jurisdictionTable()}},
+        // The empty templates that a new jurisdiction's database is copied from (2- and 3-digit city codes).
+        {QStringLiteral("住所/新規.mdb"), addressTables()},
+        {QStringLiteral("住所/新新規.mdb"), addressTables()},
         {QStringLiteral("セットマスター.mdb"), {setTable()}},
         // Step 2: M損保 gains 損保会社コード, the insurer code that the e-JIBAI return names. Step 3: M損保
         // gains the four agency codes and the formal name; the weight-tax rate tables join it. Step 4: the

@@ -449,6 +449,45 @@ bool writeHistoryContracts(const QDateTime& today)
     return true;
 }
 
+// Customers of the history only (no job on the board): last receptions from this year back to seven years,
+// and one whose last reception is not known, so that the customer master has periods to show and delete.
+bool writeHistoryCustomers(const QDateTime& today)
+{
+    struct HistoryCustomer {
+        const char16_t* car;
+        const char16_t* user;
+        const char16_t* address;
+        int yearsAgo; // -1: no reception recorded
+    };
+    const HistoryCustomer customers[] = {
+        {u"品川　　 500 す 1001", u"見本 次郎", u"東京都品川区大井一丁目1-1", 0},
+        {u"品川　　 500 す 1002", u"試験 三郎", u"東京都練馬区豊玉北2-2", 2},
+        {u"練馬　　 300 そ 1003", u"O'Brien 商会", u"東京都足立区千住3-3", 4},
+        {u"練馬　　 300 そ 1004", u"見本 四郎", u"神奈川県横浜市中区山下町4-4", 6},
+        {u"足立　　 330 た 1005", u"試験 五子", u"埼玉県さいたま市大宮区桜木町5-5", 7},
+        {u"足立　　 330 た 1006", u"見本 六郎", u"東京都品川区東品川6-6", -1},
+    };
+    int msg = 0;
+    for (const HistoryCustomer& c : customers) {
+        KokyakuRec customer;
+        customer.車両ID = text(c.car);
+        customer.使用者 = customer.依頼者 = text(c.user);
+        customer.使用者住所 = customer.依頼者住所 = text(c.address);
+        customer.受付店舗 = QStringLiteral("本社工場");
+        customer.受付者 = QStringLiteral("見本 一郎");
+        if (c.yearsAgo >= 0)
+            customer.受付日[0] = customer.受付日[1] =
+                QDateTime(today.date().addYears(-c.yearsAgo).addDays(-10), QTime());
+        SharyoRec vehicle;
+        vehicle.車両ID = customer.車両ID;
+        vehicle.車種DB = QStringLiteral("ルメスタ自動車");
+        if (Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
+            Sharyo_Access(ModeWrite, vehicle, msg) != DbOk)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SampleJobs_Fill(const QString& folder)
@@ -580,7 +619,7 @@ bool SampleJobs_Fill(const QString& folder)
             return false;
         }
     }
-    if (!writeHistoryContracts(today)) {
+    if (!writeHistoryContracts(today) || !writeHistoryCustomers(today)) {
         tr.rollback();
         AllDB_Close();
         return false;

@@ -21,10 +21,6 @@ QString cond2Text(const char* name)
 {
     return settings::prtIni().cond2.S.value(keyIndex(settings::prtinit::kPrtIniKey2List, name));
 }
-int cond4(const char* name)
-{
-    return settings::prtIni().cond4.I.value(keyIndex(settings::prtinit::kPrtIniKey4List, name));
-}
 int sysKey(const char* name)
 {
     return settings::sysIni().key.I.value(keyIndex(settings::sysinit::kSysIniKeyList, name));
@@ -57,7 +53,7 @@ HotekiSettings HotekiSettings_Load()
     c.StickerDateIsInspection = cond2("標章交付日初期値＝検査日");
     c.DesignationNo = cond2Text("認証番号");
     c.UsedNewUserPrint = prt.cond1Int(QStringLiteral("中古新規印字"));
-    c.EJibaiLink = cond4("eJIBAI連携");
+    c.EJibaiLink = prt.EJibaiLink();
     c.HumanErrorGuard = sysKey("ヒューマンエラー防止");
     c.JurisdictionBureau = settings::sysIni().JurisdictionBureau();
     c.EHotekiOperation = settings::eHotekiIni().Operation;

@@ -31,6 +31,8 @@ BoardSettings BoardSettings::fromLoaded()
     s.marks.HhcType = sys.HhcType();
     s.marks.InstrHandwritten = prt.cond1.I[settings::prtinit::c1::kWorkOrderHandwritten];
     s.marks.PartsHandwritten = prt.cond1.I[settings::prtinit::c1::kPartsHandwritten];
+    s.marks.EJibaiLinkOn = prt.EJibaiLink();
+    s.legend.EJibaiLinkOn = prt.EJibaiLink();
     s.legend.HhcType = s.marks.HhcType;
     s.legend.KirokuboVersion = prt.KirokuboVersion();
     s.legend.EHotekiMode = settings::eHotekiIni().Operation;

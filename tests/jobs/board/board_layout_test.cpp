@@ -1,7 +1,10 @@
 #include "board_fixture.h"
 
 #include "jobs/board/board_layout.h"
+#include "jobs/board/board_settings.h"
 #include "lmstool/VehicleSearchDialog.h"
+#include "settings/prtinit_keys.h"
+#include "settings/prtinit_settings.h"
 #include "store/kokyaku_table.h"
 #include "store/sharyo_table.h"
 
@@ -79,6 +82,21 @@ TEST(MenuSetPlan, SeparatorsFollowTheirEntries)
         EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), 1) << item;
     EXPECT_EQ(jobs::Menu_SeparatorAction(QStringLiteral("mnuPrintSepa4")), QStringLiteral("mnuPrint_N_sep"));
     EXPECT_EQ(jobs::Menu_SeparatorAction(QStringLiteral("mnuPrintSepa0")), QString());
+}
+
+TEST(MenuSetPlan, EJibaiMenusFollowThePrintSetting)
+{
+    for (int link : {0, 1}) {
+        settings::prtIni().reset();
+        settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = link;
+        const jobs::BoardSettings s = jobs::BoardSettings::fromLoaded();
+        EXPECT_EQ(s.marks.EJibaiLinkOn, link);
+        EXPECT_EQ(s.legend.EJibaiLinkOn, link);
+        const MenuSetPlan p = jobs::Menu_SetPlan(s, 0);
+        for (const char* item : {"mnuMst_K1", "mnuMst_K2", "mnuPrint_N"})
+            EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), link) << item;
+    }
+    settings::prtIni().reset();
 }
 
 TEST(FlagToolDir, FirstDriveHoldingTheToolWins)

@@ -1,0 +1,507 @@
+#include "masters/OtherMstForm.h"
+
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "masters/MasterEditDialog.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_wait.h"
+#include "store/master_paths.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const char* const kTags[] = {"登録", "削除", "表示消去"};
+
+// The shown text of a stored cell.
+QString shownText(int kind, int column, const QVariant& v)
+{
+    if (v.isNull())
+        return QString();
+    if (kind == 2 && column == 2) {
+        static const char* const shapes[] = {"なし", "トレーラー", "オートバイ", "トラクタ"};
+        const int n = v.toInt();
+        return n >= 0 && n < 4 ? QString::fromUtf8(shapes[n]) : v.toString();
+    }
+    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && column > 0)
+        return u'\\' + QLocale(QLocale::English).toString(v.toLongLong());
+    return v.toString();
+}
+
+QVariant numberOf(const QLineEdit* e)
+{
+    bool ok = false;
+    const qint64 n = e->text().trimmed().toLongLong(&ok);
+    return ok ? QVariant(n) : QVariant();
+}
+
+} // namespace
+
+OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstForm"), parent)
+{
+    setWindowTitle(QStringLiteral("各種マスター保守"));
+    auto* layout = new QVBoxLayout(this);
+    entryFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    auto* grid = new QGridLayout(entryFrame);
+    for (int i = 0; i < 4; ++i)
+        Label1[size_t(i)] = new QLabel(entryFrame);
+    imText2 = new QLineEdit(entryFrame);
+    imText2->setObjectName(QStringLiteral("imText2"));
+    for (int i = 0; i < 3; ++i) {
+        imText1[size_t(i)] = new QLineEdit(entryFrame);
+        imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+        ImNumber1[size_t(i)] = new QLineEdit(entryFrame);
+        ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
+        ImNumber1[size_t(i)]->setValidator(new QIntValidator(0, 99999, ImNumber1[size_t(i)]));
+    }
+    grid->addWidget(Label1[0], 0, 0);
+    grid->addWidget(Label1[1], 1, 0);
+    grid->addWidget(Label1[2], 2, 0);
+    auto* buttons = new QHBoxLayout;
+    const char* const captions[] = {"変更", "削除", "追加"};
+    const char* const tips[] = {"表示中データの名称を変更します(コード変更不可)",
+                                "表示中データをマスターから削除します", "新しいデータを追加します"};
+    for (int i : {2, 0, 1}) {
+        SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), entryFrame);
+        SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+        buttons->addWidget(SSCommand1[size_t(i)]);
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    grid->addLayout(buttons, 3, 0, 1, 4);
+    layout->addWidget(entryFrame);
+
+    auto* listFrame = new QGroupBox(QStringLiteral("【 一覧 】"), this);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("種類"), listFrame));
+    Combo1 = new QComboBox(listFrame);
+    top->addWidget(Combo1, 1);
+    SSPanel1 = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1->setMinimumWidth(160);
+    top->addWidget(SSPanel1);
+    listLayout->addLayout(top);
+    TDBGrid1 = new QTableView(listFrame);
+    model_ = new QStandardItemModel(this);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listLayout->addWidget(TDBGrid1);
+    layout->addWidget(listFrame, 1);
+    SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
+    SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
+    layout->addWidget(SSCommand2, 0, Qt::AlignRight);
+
+    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
+        if (!filling_)
+            Combo1_Click();
+    });
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { TDBGrid1_RowColChange(); });
+    connect(imText2, &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text2, t); });
+    connect(imText1[0], &QLineEdit::textChanged, this,
+            [this](const QString& t) { applyRule(SmField::Text1_0, t); });
+    connect(imText1[0], &QLineEdit::editingFinished, this, [this] { imText1_LostFocus(0); });
+    connect(ImNumber1[0], &QLineEdit::textChanged, this,
+            [this] { applyRule(SmField::Number0, numberOf(ImNumber1[0])); });
+    for (int i : {1, 2})
+        connect(ImNumber1[size_t(i)], &QLineEdit::textChanged, this, [this, i] {
+            const int row = TDBGrid1->currentIndex().row();
+            applyRule(i == 1 ? SmField::Number1 : SmField::Number2, numberOf(ImNumber1[size_t(i)]),
+                      row < 0 ? QVariant() : cell(row, i));
+        });
+    // The hold of the shown table is refreshed while the window stays open, so it never looks abandoned.
+    holdRefresh_ = new QTimer(this);
+    holdRefresh_->setInterval(10 * 60 * 1000);
+    connect(holdRefresh_, &QTimer::timeout, this, [this] { hold_.refresh(); });
+    resize(700, 560);
+}
+
+OtherMstForm::~OtherMstForm() = default;
+
+void OtherMstForm::Form_Load()
+{
+    firstActivate_ = true;
+}
+
+void OtherMstForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (firstActivate_)
+        Form_FirstActivate();
+}
+
+void OtherMstForm::Form_FirstActivate()
+{
+    firstActivate_ = false;
+    MstEditor = std::make_unique<MasterEditDialog>(this);
+    MstEditor->ParentWidth = parentWidget() ? parentWidget()->width() * 15 : 0;
+    MstEditor->ParentHeight = parentWidget() ? parentWidget()->height() * 15 : 0;
+    runState().WorkAbort = false;
+    list_ = SmallMaster_List(settings::prtIni().EJibaiLink(), settings::prtIni().UserVariantA);
+    fillCombo();
+    const int position = SmallMaster_PositionOf(list_, runState().FormMode[0]);
+    holdRefresh_->start();
+    if (position >= 0)
+        Combo1->setCurrentIndex(position);
+    else
+        setButtons(false);
+}
+
+void OtherMstForm::Form_Unload(int& cancel)
+{
+    (void)cancel;
+    runState().FormMode[0] = 0;
+    hold_.release();
+    if (MstEditor)
+        MstEditor->Close();
+}
+
+void OtherMstForm::fillCombo()
+{
+    filling_ = true;
+    Combo1->clear();
+    for (const SmKindEntry& e : list_)
+        Combo1->addItem(e.caption, e.kind);
+    Combo1->setCurrentIndex(-1);
+    filling_ = false;
+}
+
+void OtherMstForm::Combo1_Click()
+{
+    const QString title = QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)");
+    SmSwitch result = SmSwitch::Unchanged;
+    try {
+        result = SmallMaster_Switch(list_, Combo1->currentIndex(), shown_, hold_,
+                                    [](const QString& path) { return Db_WaitUnlocked(path) != 0; });
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), title);
+        runState().WorkAbort = true;
+        close();
+        return;
+    }
+    if (result == SmSwitch::Cancelled) {
+        // The list goes back to the kind that is shown and acted on.
+        filling_ = true;
+        Combo1->setCurrentIndex(shown_.position);
+        filling_ = false;
+        return;
+    }
+    if (result == SmSwitch::Unchanged)
+        return;
+    if (result == SmSwitch::Dropped) {
+        Msg_Exclamation(SmallMaster_InUseMessage(SmallMaster_Kind(Combo1->currentData().toInt()).tableCode),
+                        title);
+        fillCombo();
+        filling_ = true;
+        Combo1->setCurrentIndex(shown_.position);
+        filling_ = false;
+    }
+    busy_ = false;
+    layoutFor(shown_.kind);
+    setButtons(shown_.writable);
+    if (!loadRows())
+        return;
+    TDBGrid1->setFocus();
+}
+
+void OtherMstForm::setButtons(bool enabled)
+{
+    for (QPushButton* b : SSCommand1)
+        b->setEnabled(enabled);
+}
+
+void OtherMstForm::layoutFor(int kind)
+{
+    const SmallMasterKind& k = SmallMaster_Kind(kind);
+    auto* grid = static_cast<QGridLayout*>(entryFrame->layout());
+    for (QLineEdit* e :
+         {imText2, imText1[0], imText1[1], imText1[2], ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
+        e->setVisible(false);
+        e->setReadOnly(false);
+        e->clear();
+    }
+    Label1[2]->setVisible(false);
+    Label1[3]->setVisible(false);
+    auto place = [&](QLineEdit* e, int row, int maxLength) {
+        grid->addWidget(e, row, 1);
+        e->setVisible(true);
+        e->setMaxLength(maxLength > 0 ? maxLength : 32767);
+    };
+    Label1[0]->setText(QStringLiteral("コード"));
+    Label1[1]->setText(QStringLiteral("名称"));
+    switch (k.group) {
+    case SmKindGroup::CodeName:
+    case SmKindGroup::CodeNameExtra:
+        if (kind == 0)
+            place(imText2, 0, k.codeLength);
+        else {
+            place(ImNumber1[0], 0, 5);
+            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[0]->validator()))
+                ->setRange(0, k.codeMax);
+        }
+        place(imText1[0], 1, k.nameLength);
+        if (k.group == SmKindGroup::CodeNameExtra) {
+            Label1[2]->setText(kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"));
+            Label1[2]->setVisible(true);
+            place(imText1[1], 2, kind == 2 ? 0 : 100);
+        }
+        break;
+    case SmKindGroup::WeightTax:
+        Label1[0]->setText(QStringLiteral("車種"));
+        place(imText1[0], 0, 30);
+        imText1[0]->setReadOnly(true);
+        Label1[1]->setText(QStringLiteral("自家用"));
+        place(ImNumber1[1], 1, 5);
+        Label1[2]->setText(QStringLiteral("営業用"));
+        Label1[2]->setVisible(true);
+        place(ImNumber1[2], 2, 5);
+        for (int i : {1, 2})
+            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[size_t(i)]->validator()))
+                ->setRange(0, 32767);
+        break;
+    case SmKindGroup::ELink:
+        place(imText1[0], 0, k.codeLength);
+        place(imText1[1], 1, k.nameLength);
+        if (kind == 14) {
+            Label1[2]->setText(QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"));
+            Label1[2]->setVisible(true);
+            place(imText1[2], 2, 2);
+        }
+        break;
+    }
+    SSCommand1[1]->setVisible(k.group != SmKindGroup::WeightTax);
+    SSCommand1[2]->setVisible(k.group != SmKindGroup::WeightTax);
+    const int position = shown_.position;
+    entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? list_[position].caption : k.caption) +
+                         QStringLiteral("マスター内容 】"));
+}
+
+bool OtherMstForm::loadRows()
+{
+    const int kind = shown_.kind;
+    const QStringList columns = SmallMaster_Columns(kind);
+    model_->clear();
+    QStringList headers = columns;
+    if (kind == 14)
+        headers[2] = QStringLiteral("ＪＡ");
+    model_->setHorizontalHeaderLabels(headers);
+    try {
+        auto db = dao::Database::open(Master_FilePath(SmallMaster_Kind(kind).dbFile), true);
+        {
+            dao::Recordset rs = db->openRecordset(SmallMaster_TableName(*db, kind), dao::dbReadOnly);
+            for (; !rs.eof(); rs.moveNext()) {
+                QList<QStandardItem*> row;
+                for (int c = 0; c < columns.size(); ++c) {
+                    const QVariant v = rs.value(columns[c]);
+                    auto* item = new QStandardItem(shownText(kind, c, v));
+                    item->setData(v, Qt::UserRole);
+                    if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && c > 0)
+                        item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+                    row << item;
+                }
+                model_->appendRow(row);
+            }
+        }
+        SSPanel1->setText(RecCount_Text(SmallMaster_Count(*db, kind)));
+        db->close();
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"),
+                        QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
+        runState().WorkAbort = true;
+        close();
+        return false;
+    }
+    TDBGrid1->resizeColumnsToContents();
+    TDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    if (model_->rowCount() > 0)
+        TDBGrid1->setCurrentIndex(model_->index(0, 0));
+    else
+        TDBGrid1_RowColChange();
+    return true;
+}
+
+QVariant OtherMstForm::cell(int row, int column) const
+{
+    if (row < 0 || row >= model_->rowCount() || column >= model_->columnCount())
+        return {};
+    return model_->item(row, column)->data(Qt::UserRole);
+}
+
+void OtherMstForm::TDBGrid1_RowColChange()
+{
+    if (busy_)
+        return;
+    const int row = TDBGrid1->currentIndex().row();
+    QVariantList cells;
+    if (row >= 0)
+        for (int c = 0; c < model_->columnCount(); ++c)
+            cells << cell(row, c);
+    const SmEntryFields f = SmallMaster_RowCopy(shown_.kind, cells);
+    auto setNumber = [](QLineEdit* e, const QVariant& v) {
+        e->setText(v.isNull() ? QString() : v.toString());
+    };
+    // Left to right, as the cells come: the name rule has the last word on the buttons.
+    imText2->setText(f.text2);
+    setNumber(ImNumber1[0], f.number[0]);
+    imText1[0]->setText(f.text1[0]);
+    imText1[1]->setText(
+        shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
+                         : f.text1[1]);
+    imText1[2]->setText(f.text1[2]);
+    setNumber(ImNumber1[1], f.number[1]);
+    setNumber(ImNumber1[2], f.number[2]);
+    if (f.disableChange || (f.cleared && SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax))
+        SSCommand1[0]->setEnabled(false);
+}
+
+void OtherMstForm::applyRule(SmField field, const QVariant& value, const QVariant& stored)
+{
+    if (!shown_.writable || busy_)
+        return;
+    const std::optional<bool> enabled = SmallMaster_ChangeRule(shown_.kind, field, value, stored);
+    if (!enabled)
+        return;
+    SSCommand1[0]->setEnabled(*enabled);
+    SSCommand1[1]->setEnabled(*enabled);
+}
+
+void OtherMstForm::imText1_LostFocus(int index)
+{
+    if (index == 0)
+        imText1[0]->setText(SmallMaster_TidyName(shown_.kind, imText1[0]->text()));
+}
+
+QString OtherMstForm::codeText() const
+{
+    if (shown_.kind == 0)
+        return imText2->text().trimmed();
+    if (SmallMaster_Kind(shown_.kind).textCode)
+        return imText1[0]->text().trimmed();
+    return ImNumber1[0]->text().trimmed();
+}
+
+void OtherMstForm::findRow(const dao::Criteria& criteria)
+{
+    // No code known (an empty table): the grid stays where the reload left it.
+    if (criteria.isEmpty())
+        return;
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        if (cell(r, 0).toString().trimmed() == criteria[0].value.toString().trimmed()) {
+            TDBGrid1->setCurrentIndex(model_->index(r, 0));
+            return;
+        }
+    }
+}
+
+void OtherMstForm::SSCommand1_Click(int index)
+{
+    if (index < 0 || index > 2 || shown_.position < 0 || !shown_.writable)
+        return;
+    const QString title =
+        SmallMaster_CommandTitle(list_[shown_.position].caption, QString::fromUtf8(kTags[index]));
+    try {
+        if (SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax) {
+            if (index == 0)
+                changeWeightTax(title);
+        } else {
+            const int row = TDBGrid1->currentIndex().row();
+            if (shown_.kind == 1 && index != 2 && row >= 0 && CarNameInUse_Check(cell(row, 1).toString())) {
+                // A renamed or removed car name would leave the vehicles and databases that use it behind.
+                Msg_Exclamation(index == 0 ? QStringLiteral("この車名は使用されているため変更できません！")
+                                           : QStringLiteral("この車名は使用されているため削除できません！"),
+                                title);
+            } else {
+                runDialog(index == 0 ? 1 : index == 1 ? 2 : 0);
+            }
+        }
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), title);
+    }
+    busy_ = false;
+    TDBGrid1->setFocus();
+}
+
+void OtherMstForm::changeWeightTax(const QString& title)
+{
+    const QString path = Master_FilePath(SmallMaster_Kind(shown_.kind).dbFile);
+    if (Db_WaitUnlocked(path) == 0)
+        return;
+    if (Msg_Question(QStringLiteral("この車種の重量税額を変更しますか？"), title) != 6)
+        return;
+    const QString key = imText1[0]->text();
+    auto db = dao::Database::open(path);
+    const bool changed = WeightTax_Change(*db, shown_.kind, key, numberOf(ImNumber1[1]).toInt(),
+                                          numberOf(ImNumber1[2]).toInt());
+    db->close();
+    if (!changed)
+        Msg_Exclamation(QStringLiteral("変更する車種がありません｡"), title);
+    loadRows();
+    findRow({{QStringLiteral("車種"), key}});
+}
+
+void OtherMstForm::runDialog(int operation)
+{
+    const SmallMasterKind& k = SmallMaster_Kind(shown_.kind);
+    const QString before = codeText();
+    busy_ = true;
+    const int position = shown_.position;
+    // The window lets go of its table while the dialog writes it.
+    hold_.release();
+    MasterEditDialog& d = *MstEditor;
+    d.MasterNo = k.masterNo;
+    d.Title = k.dialogTitle;
+    d.DatabaseFile = k.dbFile;
+    d.TableName = k.dialogTable;
+    d.CodeLength = k.textCode ? k.codeLength : int(QString::number(k.codeMax).size());
+    d.CodeFormat = k.kind == 0 ? QStringLiteral("A9") : k.textCode ? QString() : QStringLiteral("9");
+    d.CodeMaxValue = k.textCode ? QVariant() : QVariant(k.codeMax);
+    d.NameLength = k.nameLength;
+    d.Code = operation == 0 ? QString() : before;
+    d.Name = operation == 0 ? QString() : (k.group == SmKindGroup::ELink ? imText1[1] : imText1[0])->text();
+    d.Address = k.kind == 3 && operation != 0 ? imText1[1]->text() : QString();
+    d.ExtraCode = k.kind == 14 && operation != 0 ? imText1[2]->text() : QString();
+    d.CarNameList = k.kind == 1 ? settings::sysIni().CarModelDbList : QString();
+    d.NameCaption = QStringLiteral("名称");
+    d.NameField = QStringLiteral("名称");
+    d.MaintenanceMode = true;
+    d.Operation = operation;
+    d.Show(1);
+    const bool done = d.Done;
+    const QString result = done ? d.ResultCode : before;
+    if (k.kind == 1 && done)
+        settings::sysIni().CarModelDbList = d.NewCarNameList;
+    d.Close();
+    // Reload the kind as a fresh switch: the table may be held elsewhere by now.
+    shown_.position = -1;
+    busy_ = false;
+    filling_ = true;
+    Combo1->setCurrentIndex(position);
+    filling_ = false;
+    Combo1_Click();
+    if (!(operation == 2 && done))
+        findRow(SmallMaster_CodeCriteria(k.kind, result));
+}
+
+} // namespace lm::masters

@@ -1,0 +1,82 @@
+#pragma once
+// The small-master window "各種マスター保守": one kind at a time from the kind list, its rows in the grid,
+// the current row in the entry fields, and 変更, 削除 and 追加 through the entry dialog (the weight-tax
+// amounts are changed in place).
+
+#include "lmstool/screen.h"
+#include "masters/small_masters.h"
+
+#include <array>
+#include <memory>
+
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+class QTimer;
+
+namespace lm::masters
+{
+
+class MasterEditDialog;
+
+class OtherMstForm : public Screen
+{
+    Q_OBJECT
+public:
+    explicit OtherMstForm(QWidget* parent = nullptr);
+    ~OtherMstForm() override;
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_FirstActivate();
+
+    void Combo1_Click();
+    void SSCommand1_Click(int index);
+    void TDBGrid1_RowColChange();
+    void imText1_LostFocus(int index);
+
+    QComboBox* Combo1 = nullptr;
+    QTableView* TDBGrid1 = nullptr;
+    QLineEdit* imText2 = nullptr;
+    std::array<QLineEdit*, 3> imText1{};
+    std::array<QLineEdit*, 3> ImNumber1{};
+    std::array<QLabel*, 4> Label1{};
+    std::array<QPushButton*, 3> SSCommand1{};
+    QPushButton* SSCommand2 = nullptr;
+    QLabel* SSPanel1 = nullptr;
+    QGroupBox* entryFrame = nullptr;
+    std::unique_ptr<MasterEditDialog> MstEditor;
+
+    const SmShown& shown() const { return shown_; }
+    const QVector<SmKindEntry>& kindList() const { return list_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void fillCombo();
+    void layoutFor(int kind);
+    bool loadRows();
+    QVariant cell(int row, int column) const;
+    void applyRule(SmField field, const QVariant& value, const QVariant& stored = {});
+    void findRow(const dao::Criteria& criteria);
+    void runDialog(int operation);
+    void changeWeightTax(const QString& title);
+    QString codeText() const;
+    void setButtons(bool enabled);
+
+    QVector<SmKindEntry> list_;
+    SmShown shown_;
+    SmTableHold hold_;
+    QStandardItemModel* model_ = nullptr;
+    QTimer* holdRefresh_ = nullptr;
+    bool firstActivate_ = true;
+    bool busy_ = false;    // a command works: the row copy leaves the fields alone
+    bool filling_ = false; // the combo is being filled: no switch
+};
+
+} // namespace lm::masters

@@ -1,0 +1,530 @@
+#include "masters/UserMstForm.h"
+
+#include "base/era_dates.h"
+#include "base/messages.h"
+#include "base/run_state.h"
+#include "masters/customer_delete.h"
+#include "platform/env/env.h"
+#include "settings/sysinit_keys.h"
+#include "settings/sysinit_settings.h"
+#include "store/db_error.h"
+#include "store/db_wait.h"
+#include "store/job_db.h"
+#include "store/vehicle_delete.h"
+#include "vehicle/vehicle_id.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QShowEvent>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const char* const kTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
+                             "顧客マスター指定削除", "顧客マスター一括削除", ""};
+const QString kCrlf = QStringLiteral("\r\n");
+
+int sysKey(const char* name)
+{
+    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
+    return i < 0 ? 0 : settings::sysIni().key.I.value(i);
+}
+
+QString tag(int index)
+{
+    return QString::fromUtf8(kTags[index]);
+}
+
+// A month typed as "2024/06" or as an era month ("R06年06月"); invalid when it is neither.
+QDate monthOf(const QString& text)
+{
+    const QString t = text.trimmed();
+    if (t.isEmpty())
+        return {};
+    const QDate western = QDate::fromString(t + QStringLiteral("/01"), QStringLiteral("yyyy/MM/dd"));
+    if (western.isValid())
+        return western;
+    const QVariant era = ImDate_ParseEra(t);
+    return era.isNull() ? QDate() : era.toDate();
+}
+
+} // namespace
+
+UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm"), parent)
+{
+    setWindowTitle(QStringLiteral("顧客マスター保守"));
+    auto* layout = new QVBoxLayout(this);
+    auto* detail = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    auto* grid = new QGridLayout(detail);
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        imText1[i] = new QLineEdit(detail);
+        imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+    }
+    grid->addWidget(new QLabel(QStringLiteral("車両登録番号"), detail), 0, 0);
+    auto* plate = new QHBoxLayout;
+    for (int i = 0; i < 4; ++i)
+        plate->addWidget(imText1[size_t(i)]);
+    grid->addLayout(plate, 0, 1);
+    grid->addWidget(new QLabel(QStringLiteral("最終受付"), detail), 0, 2);
+    imDate1 = new QLabel(detail);
+    imDate1->setMinimumWidth(160);
+    grid->addWidget(imDate1, 0, 3);
+    const char* const captions[] = {"",         "",           "",      "",         "使用者氏名",
+                                    "住所",     "依頼者氏名", "住所",  "郵便番号", "電話番号",
+                                    "受付店舗", "受付者",     "E-MAIL"};
+    int row = 1;
+    for (int i : {4, 5, 6, 7, 8, 9, 12, 10, 11}) {
+        grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), detail), row, 0);
+        grid->addWidget(imText1[size_t(i)], row, 1, 1, 3);
+        ++row;
+    }
+    auto* commands = new QHBoxLayout;
+    const char* const buttonCaptions[] = {"車番検索", "検索条件", "変更", "指定削除", "一括削除", "終了"};
+    for (int i = 0; i < 6; ++i) {
+        SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(buttonCaptions[i]), this);
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    for (int i : {2, 3, 4, 1, 0})
+        commands->addWidget(SSCommand1[size_t(i)]);
+    grid->addLayout(commands, row, 0, 1, 4);
+    layout->addWidget(detail);
+
+    listFrame = new QGroupBox(CustomerFrame_Caption(true), this);
+    auto* listLayout = new QVBoxLayout(listFrame);
+    auto* top = new QHBoxLayout;
+    top->addWidget(new QLabel(QStringLiteral("最終受付"), listFrame));
+    CSComboBox1 = new QComboBox(listFrame);
+    top->addWidget(CSComboBox1, 1);
+    LvChoice1[0] = new QRadioButton(QStringLiteral("車両登録№順"), listFrame);
+    LvChoice1[1] = new QRadioButton(QStringLiteral("最終受付日順"), listFrame);
+    LvChoice1[0]->setChecked(true);
+    top->addWidget(LvChoice1[0]);
+    top->addWidget(LvChoice1[1]);
+    SSPanel1[0] = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1[0]->setMinimumWidth(180);
+    top->addWidget(SSPanel1[0]);
+    listLayout->addLayout(top);
+    TDBGrid1 = new QTableView(listFrame);
+    model_ = new QStandardItemModel(this);
+    TDBGrid1->setModel(model_);
+    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
+    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    listLayout->addWidget(TDBGrid1);
+    layout->addWidget(listFrame, 1);
+
+    Picture2 = new QGroupBox(
+        QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), this);
+    auto* search = new QGridLayout(Picture2);
+    const char* const searchCaptions[] = {"使用者氏名", "使用者住所", "依頼者氏名",
+                                          "依頼者住所", "受付店舗",   "受付者"};
+    for (int i = 0; i < 6; ++i) {
+        imText2[size_t(i)] = new QLineEdit(Picture2);
+        search->addWidget(new QLabel(QString::fromUtf8(searchCaptions[i]), Picture2), i / 2, (i % 2) * 2);
+        search->addWidget(imText2[size_t(i)], i / 2, (i % 2) * 2 + 1);
+    }
+    for (int i = 0; i < 2; ++i) {
+        ImDate2[size_t(i)] = new QLineEdit(Picture2);
+        ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
+        search->addWidget(new QLabel(i == 0 ? QStringLiteral("最終受付日") : QStringLiteral("～"), Picture2),
+                          3, i * 2);
+        search->addWidget(ImDate2[size_t(i)], 3, i * 2 + 1);
+    }
+    SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
+    SSCheck1[1] = new QRadioButton(QStringLiteral("全てを満たすもの (AND)"), Picture2);
+    SSCheck1[0]->setChecked(true);
+    search->addWidget(SSCheck1[0], 4, 0, 1, 2);
+    search->addWidget(SSCheck1[1], 4, 2, 1, 2);
+    const char* const panelCaptions[] = {"OK", "ｷｬﾝｾﾙ", "消去"};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf8(panelCaptions[i]), Picture2);
+        search->addWidget(SSCommand2[size_t(i)], 5, i);
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+    }
+    Picture2->hide();
+    layout->addWidget(Picture2);
+
+    auto* bottom = new QHBoxLayout;
+    SSPanel1[1] = new QLabel(this);
+    SSPanel1[1]->hide();
+    bottom->addWidget(SSPanel1[1], 1);
+    bottom->addWidget(SSCommand1[5]);
+    layout->addLayout(bottom);
+
+    connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
+    connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
+    connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this] { TDBGrid1_RowColChange(); });
+    resize(960, 720);
+}
+
+void UserMstForm::Form_Load()
+{
+    firstActivate_ = true;
+    periods_ = CustomerPeriod_List(env::today());
+    const QSignalBlocker block(CSComboBox1);
+    CSComboBox1->clear();
+    for (const CustomerPeriod& p : periods_)
+        CSComboBox1->addItem(p.shown);
+    CSComboBox1->setCurrentIndex(-1);
+}
+
+void UserMstForm::showEvent(QShowEvent* event)
+{
+    Screen::showEvent(event);
+    if (firstActivate_)
+        Form_FirstActivate();
+}
+
+void UserMstForm::Form_FirstActivate()
+{
+    if (periods_.isEmpty())
+        Form_Load();
+    firstActivate_ = false;
+    // The repair at opening: every row gets its registration number and its reception dates.
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0) {
+        close();
+        return;
+    }
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu));
+        Kokyaku_Repair(*db);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
+        close();
+        return;
+    }
+    CSComboBox1->setCurrentIndex(PeriodAll);
+}
+
+void UserMstForm::refresh(const CustomerQuery& query)
+{
+    SSPanel1[1]->setText(QString(9, u' ') +
+                         QStringLiteral("顧客マスターを読み込んでいます｡　しばらくお待ち下さい｡ "));
+    SSPanel1[1]->show();
+    SSPanel1[1]->repaint();
+    ListCount = 0;
+    try {
+        auto db = dao::Database::open(JobDb_Path(dbname::Kakushu), true);
+        rows_ = CustomerList_Load(*db, query, order_);
+        db->close();
+    } catch (const dao::DaoError& e) {
+        rows_.clear();
+        Msg_Exclamation(e.description(), QStringLiteral("顧客マスター検索"));
+    }
+    model_->clear();
+    model_->setHorizontalHeaderLabels({QStringLiteral("車両登録番号"), QStringLiteral("受付日１回目"),
+                                       QStringLiteral("受付日２回目"), QStringLiteral("受付日３回目"),
+                                       QStringLiteral("受付日４回目"), QStringLiteral("受付日５回目"),
+                                       QStringLiteral("最終受付日")});
+    for (const CustomerRow& r : rows_) {
+        QList<QStandardItem*> items{new QStandardItem(r.車両No)};
+        for (const QDateTime& d : r.受付日)
+            items << new QStandardItem(CustomerDate_Text(d));
+        items << new QStandardItem(CustomerDate_Text(r.最終受付日));
+        model_->appendRow(items);
+    }
+    ListCount = int(rows_.size());
+    TDBGrid1->resizeColumnsToContents();
+    SSPanel1[1]->hide();
+    if (ListCount > 0) {
+        showCount();
+        listFrame->setTitle(CustomerFrame_Caption(ListUnfiltered));
+        TDBGrid1->setCurrentIndex(model_->index(0, 0));
+        TDBGrid1->setFocus();
+        return;
+    }
+    TDBGrid1_RowColChange();
+    QString text = QStringLiteral("指定した条件を満たすデータは存在しません！");
+    if (!ListUnfiltered) {
+        text += kCrlf + QStringLiteral("条件をクリアして全てのデータを表示します｡");
+        clearSearch();
+    }
+    Msg_Exclamation(text, QStringLiteral("顧客マスター検索"));
+}
+
+void UserMstForm::showCount()
+{
+    SSPanel1[0]->setText(CustomerCount_Text(ListCount));
+}
+
+void UserMstForm::CSComboBox1_Click()
+{
+    const int entry = CSComboBox1->currentIndex();
+    if (entry < 0)
+        return;
+    ListUnfiltered = entry == PeriodAll;
+    refresh(periods_[entry].query);
+    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount, sysKey("識別年数"), sysKey("未入庫削除")));
+    if (ListCount == 0) {
+        if (ListUnfiltered)
+            close();
+        else
+            CSComboBox1->setCurrentIndex(PeriodAll);
+    }
+}
+
+void UserMstForm::LvChoice1_Change()
+{
+    order_ = LvChoice1[1]->isChecked() ? CustomerOrder::Reception : CustomerOrder::Registration;
+    LvChoice1[0]->setToolTip(order_ == CustomerOrder::Registration
+                                 ? QStringLiteral("車両登録№順(小⇒大)表示中")
+                                 : QStringLiteral("最終受付日順(旧⇒新)表示中"));
+    if (!firstActivate_)
+        CSComboBox1_Click();
+}
+
+int UserMstForm::currentRow() const
+{
+    const int r = TDBGrid1->currentIndex().row();
+    return r >= 0 && r < rows_.size() ? r : -1;
+}
+
+void UserMstForm::TDBGrid1_RowColChange()
+{
+    for (QLineEdit* e : imText1)
+        e->clear();
+    imDate1->clear();
+    const int r = currentRow();
+    if (r < 0)
+        return;
+    const CustomerRow& c = rows_[r];
+    bool classFirst = false;
+    const std::array<QString, 4> plate = CarID_PlateBoxes(c.車両No, c.車両ID, classFirst);
+    for (int i = 0; i < 4; ++i)
+        imText1[size_t(i)]->setText(plate[size_t(i)].trimmed());
+    const QString texts[] = {c.使用者,     c.使用者住所, c.依頼者, c.依頼者住所, c.依頼者郵便番号,
+                             c.依頼者電話, c.受付店舗,   c.受付者, c.MailAdrs};
+    for (int i = 0; i < 9; ++i)
+        imText1[size_t(4 + i)]->setText(texts[i]);
+    imDate1->setText(CustomerDate_Text(c.最終受付日));
+}
+
+int UserMstForm::find(const QString& title)
+{
+    const QString id =
+        RegNo_FromFields(imText1[0]->text(), imText1[1]->text(), imText1[2]->text(), imText1[3]->text());
+    if (id.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("車両登録番号を正しく入力して下さい！"), title);
+        (imText1[0]->text().trimmed().isEmpty() ? imText1[0] : imText1[3])->setFocus();
+        return -1;
+    }
+    runState().CurCarId = id;
+    const int r = RegNo_Find(rows_, id);
+    if (r < 0) {
+        Msg_Exclamation(QStringLiteral("顧客マスターに【") + id + QStringLiteral("】は登録されていません！"),
+                        title);
+        if (!rows_.isEmpty())
+            TDBGrid1->setCurrentIndex(model_->index(0, 0));
+        return -1;
+    }
+    // Keep what the user typed into the detail fields: the list moves without filling them again.
+    const std::array<QString, 13> typed = [&] {
+        std::array<QString, 13> t;
+        for (size_t i = 0; i < t.size(); ++i)
+            t[i] = imText1[i]->text();
+        return t;
+    }();
+    if (currentRow() != r) {
+        TDBGrid1->setCurrentIndex(model_->index(r, 0));
+        if (title == tag(2))
+            for (size_t i = 4; i < typed.size(); ++i)
+                imText1[i]->setText(typed[i]);
+    }
+    return r;
+}
+
+void UserMstForm::SSCommand1_Click(int index)
+{
+    const QString title = tag(index);
+    switch (index) {
+    case 0:
+        find(title);
+        break;
+    case 1:
+        Picture2->show();
+        imText2[0]->setFocus();
+        break;
+    case 2:
+        change(title);
+        break;
+    case 3:
+        deleteOne(title);
+        break;
+    case 4:
+        deleteBulk(title);
+        break;
+    default:
+        close();
+    }
+}
+
+void UserMstForm::change(const QString& title)
+{
+    const int r = find(title);
+    if (r < 0)
+        return;
+    int buttons = 4;
+    if (Msg_Question(QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】 の登録内容を変更して構いませんか？"),
+                     title, buttons) != 6)
+        return;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    const CustomerEdit e{imText1[4]->text(),  imText1[5]->text(),  imText1[6]->text(),
+                         imText1[7]->text(),  imText1[8]->text(),  imText1[9]->text(),
+                         imText1[12]->text(), imText1[10]->text(), imText1[11]->text()};
+    QString failure;
+    try {
+        Customer_Change(rows_[r].車両ID, e);
+    } catch (const DbError& err) {
+        failure = err.description();
+    } catch (const dao::DaoError& err) {
+        failure = err.description();
+    }
+    AllDB_Close();
+    if (!failure.isEmpty()) {
+        Msg_Exclamation(failure, title);
+        close();
+        return;
+    }
+    const int keep = r;
+    CSComboBox1_Click();
+    if (keep < rows_.size())
+        TDBGrid1->setCurrentIndex(model_->index(keep, 0));
+}
+
+void UserMstForm::deleteOne(const QString& title)
+{
+    const int r = find(title);
+    if (r < 0)
+        return;
+    int buttons = 256;
+    if (Msg_Question(QStringLiteral("削除すると次回入庫時に新規登録しなければなりませんが") + kCrlf +
+                         QStringLiteral("【") + rows_[r].車両No +
+                         QStringLiteral("】を削除して構いませんか？"),
+                     title, buttons) != 6)
+        return;
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    const bool deleted = Vehicle_DeleteAll(runState().CurCarId, title);
+    AllDB_Close();
+    if (!deleted)
+        return;
+    const int entry = CSComboBox1->currentIndex();
+    if (ListCount - 1 == 0 && entry != PeriodAll) {
+        CSComboBox1->setCurrentIndex(PeriodAll);
+        return;
+    }
+    CSComboBox1_Click();
+}
+
+void UserMstForm::deleteBulk(const QString& title)
+{
+    const int entry = CSComboBox1->currentIndex();
+    const int years = sysKey("識別年数");
+    if (!BulkDelete_Offered(entry, ListCount, years, sysKey("未入庫削除")))
+        return;
+    const bool boundary = BulkDelete_IsBoundary(entry, years);
+    const QDate cutOff = BulkDelete_CutOff(env::today(), years);
+    for (bool second : {false, true}) {
+        int buttons = 256;
+        if (Msg_Question(BulkDelete_Question(second, boundary, years, cutOff), title, buttons) != 6)
+            return;
+    }
+    if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0)
+        return;
+    setEnabled(false);
+    SSPanel1[1]->show();
+    const QString running = BulkDelete_RunningText(periods_[entry].shown);
+    const BulkDeleteReport report = BulkDelete_Run(
+        rows_, boundary, cutOff, title,
+        [this](const QString& s) {
+            SSPanel1[1]->setText(s);
+            SSPanel1[1]->repaint();
+        },
+        running);
+    AllDB_Close();
+    setEnabled(true);
+    SSPanel1[1]->hide();
+    Msg_Info(BulkDelete_ReportText(report), title + QStringLiteral("の結果報告"));
+    if (report.total - report.deleted > 0)
+        CSComboBox1_Click();
+    else
+        CSComboBox1->setCurrentIndex(PeriodAll);
+}
+
+void UserMstForm::clearSearch()
+{
+    for (QLineEdit* e : imText2)
+        e->clear();
+    for (QLineEdit* e : ImDate2)
+        e->clear();
+    SSCheck1[0]->setChecked(true);
+}
+
+void UserMstForm::SSCommand2_Click(int index)
+{
+    if (index == 2) {
+        clearSearch();
+        imText2[0]->setFocus();
+        return;
+    }
+    if (index == 1) {
+        clearSearch();
+        Picture2->hide();
+        return;
+    }
+    CustomerSearch s;
+    for (int i = 0; i < 6; ++i)
+        s.texts[size_t(i)] = imText2[size_t(i)]->text();
+    s.fromMonth = monthOf(ImDate2[0]->text());
+    s.toMonth = monthOf(ImDate2[1]->text());
+    s.orJoin = SSCheck1[0]->isChecked();
+    const std::optional<CustomerQuery> query = CustomerSearch_Query(s);
+    const QString title = QStringLiteral("顧客マスター検索条件設定");
+    if (!query) {
+        if (!ListUnfiltered) {
+            Msg_Exclamation(QStringLiteral("条件が指定されていません！") + kCrlf +
+                                QStringLiteral("全てのデータを表示します｡"),
+                            title);
+            CSComboBox1->setCurrentIndex(PeriodAll);
+        }
+        Picture2->hide();
+        return;
+    }
+    if (!ListUnfiltered) {
+        int buttons = 4;
+        if (Msg_Question(QStringLiteral("指定した条件で絞り込み表示中です｡") + kCrlf +
+                             QStringLiteral("全データ表示に切り換えますか？"),
+                         title, buttons) != 6)
+            return;
+        CSComboBox1->setCurrentIndex(PeriodAll);
+    }
+    ListUnfiltered = false;
+    Picture2->hide();
+    refresh(*query);
+    SSCommand1[4]->setEnabled(false);
+    if (ListCount == 0) {
+        const QSignalBlocker block(CSComboBox1);
+        CSComboBox1->setCurrentIndex(PeriodAll);
+        ListUnfiltered = true;
+        refresh(periods_[PeriodAll].query);
+    }
+}
+
+} // namespace lm::masters

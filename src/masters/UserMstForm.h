@@ -1,0 +1,79 @@
+#pragma once
+// The customer master "顧客マスター保守": every vehicle's F顧客 row by last-reception period, sorted and
+// searched, the current row in the detail fields, the change of a customer, and the deletion of one vehicle
+// or of every listed vehicle of an old period.
+
+#include "lmstool/screen.h"
+#include "masters/customer_list.h"
+
+#include <array>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QStandardItemModel;
+class QTableView;
+class QWidget;
+
+namespace lm::masters
+{
+
+class UserMstForm : public Screen
+{
+    Q_OBJECT
+public:
+    explicit UserMstForm(QWidget* parent = nullptr);
+
+    void Form_Load() override;
+    void Form_FirstActivate();
+
+    void CSComboBox1_Click();
+    void LvChoice1_Change();
+    void TDBGrid1_RowColChange();
+    void SSCommand1_Click(int index);
+    void SSCommand2_Click(int index); // 0 OK, 1 ｷｬﾝｾﾙ, 2 消去
+
+    QComboBox* CSComboBox1 = nullptr;
+    std::array<QRadioButton*, 2> LvChoice1{};
+    QTableView* TDBGrid1 = nullptr;
+    std::array<QLineEdit*, 13> imText1{};
+    QLabel* imDate1 = nullptr;
+    std::array<QPushButton*, 6> SSCommand1{};
+    std::array<QLabel*, 2> SSPanel1{};
+    QGroupBox* listFrame = nullptr;
+    QWidget* Picture2 = nullptr;
+    std::array<QLineEdit*, 6> imText2{};
+    std::array<QLineEdit*, 2> ImDate2{}; // "yyyy/mm" or an era month
+    std::array<QRadioButton*, 2> SSCheck1{};
+    std::array<QPushButton*, 3> SSCommand2{};
+
+    const QVector<CustomerRow>& rows() const { return rows_; }
+    int ListCount = 0;
+    bool ListUnfiltered = true;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void refresh(const CustomerQuery& query);
+    int currentRow() const;
+    // The vehicle of the registration fields in the list; its position, or -1 after the message.
+    int find(const QString& title);
+    void change(const QString& title);
+    void deleteOne(const QString& title);
+    void deleteBulk(const QString& title);
+    void clearSearch();
+    void showCount();
+
+    QVector<CustomerPeriod> periods_;
+    QVector<CustomerRow> rows_;
+    QStandardItemModel* model_ = nullptr;
+    CustomerOrder order_ = CustomerOrder::Registration;
+    bool firstActivate_ = true;
+};
+
+} // namespace lm::masters

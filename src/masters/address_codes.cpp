@@ -1,0 +1,436 @@
+#include "masters/address_codes.h"
+
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "platform/dao/dao.h"
+#include "store/address_master.h"
+#include "store/master_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const QString kFolder = QStringLiteral("住所");
+const QString kCities = QStringLiteral("M市区郡");
+const QString kTowns = QStringLiteral("M町村小字");
+const QString kCrlf = QStringLiteral("\r\n");
+
+QString prefecturePath(const QString& prefix)
+{
+    return Master_Path(kFolder, prefix + QStringLiteral("都道府県"));
+}
+
+// The jurisdiction's database of the set; empty when the name cannot be a file name.
+QString jurisdictionPath(const QString& prefix, const QString& jurisDbName)
+{
+    if (!MasterName_IsSafe(jurisDbName))
+        return QString();
+    return Master_Path(kFolder, prefix + jurisDbName);
+}
+
+// The database name of a jurisdiction text (every 北海道 jurisdiction shares one), without the set's prefix.
+QString jurisDbNameOf(const QString& jurisdiction)
+{
+    return Address_JurisdictionDb(jurisdiction, 2);
+}
+
+bool digitsOver(QString text, int length)
+{
+    return Digits_Check(text, int16_t(length));
+}
+
+QString townCode(const AdrBoxes& b)
+{
+    // Stored 7 wide, as the address lookups read it back out of a 12-character code.
+    return (b[2].trimmed() + b[3].trimmed()).leftJustified(7, u' ', true);
+}
+
+template <typename F> auto withDatabase(const QString& path, bool readOnly, F&& work)
+{
+    auto db = dao::Database::open(path, readOnly);
+    struct Closer {
+        dao::Database& db;
+        ~Closer() { db.close(); }
+    } closer{*db};
+    return work(*db);
+}
+
+QVector<AdrItem> items(const QString& path, const QString& sql, const QVariantList& params)
+{
+    QVector<AdrItem> out;
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return out;
+    withDatabase(path, true, [&](dao::Database& db) {
+        for (dao::Recordset rs = db.openQuery(sql, params); !rs.eof(); rs.moveNext())
+            out << AdrItem{rs.value(0).toString().trimmed(), rs.value(1).toString()};
+        return 0;
+    });
+    return out;
+}
+
+QString lookupMessage(DbResult result, bool fromCode)
+{
+    switch (result) {
+    case 1:
+        return QStringLiteral("データベースオープンエラー！");
+    case 2:
+        return QStringLiteral("テーブルオープンエラー！");
+    case 3:
+        return QStringLiteral("クエリー異常！");
+    case 4:
+        return fromCode ? QStringLiteral("コードに該当する住所は登録されていません！")
+                        : QStringLiteral("該当する住所コードは登録されていません！");
+    default:
+        return QStringLiteral("原因を特定できないエラーです！");
+    }
+}
+
+// Looks up the prefecture first (an unknown one ends the lookup), then the full depth, then the city.
+DbResult lookupStepped(int digits, AddressRec& rec, int byName)
+{
+    int quiet = 0;
+    const AddressRec asked = rec;
+    DbResult r = Address_Lookup(digits, 0, rec, quiet, 1, byName, false);
+    if (r != 0)
+        return r;
+    for (int level : {0, 2}) {
+        AddressRec attempt = asked;
+        r = Address_Lookup(digits, 0, attempt, quiet, level, byName, false);
+        if (r == 0) {
+            rec = attempt;
+            return r;
+        }
+        if (r != 4)
+            return r;
+    }
+    return 0; // the prefecture alone
+}
+
+bool ask(const QString& text, const QString& title, int buttons = 4)
+{
+    return Msg_Question(text, title, buttons) == 6;
+}
+
+} // namespace
+
+QStringList Address_Jurisdictions(const QString& prefix)
+{
+    QStringList out;
+    withDatabase(prefecturePath(prefix), true, [&](dao::Database& db) {
+        for (dao::Recordset rs = db.openRecordset(QStringLiteral("M支局管轄"), dao::dbReadOnly); !rs.eof();
+             rs.moveNext())
+            out << rs.value(0).toString();
+        return 0;
+    });
+    return out;
+}
+
+JurisOpen Address_JurisdictionEnsure(AdrState& state, const QString& jurisdiction)
+{
+    const QString text = jurisdiction.trimmed();
+    bool offered = false;
+    for (const QString& j : Address_Jurisdictions(state.prefix))
+        offered = offered || j.trimmed() == text;
+    if (!offered)
+        return JurisOpen::NotOffered;
+    const QString name = jurisDbNameOf(text);
+    const QString path = jurisdictionPath(state.prefix, name);
+    if (path.isEmpty())
+        return JurisOpen::Unsafe;
+    if (QFileInfo::exists(path)) {
+        state.jurisDbName = name;
+        return JurisOpen::Ready;
+    }
+    const QString templ = Master_Path(kFolder, state.prefix + QStringLiteral("新規"));
+    if (!QFileInfo::exists(templ) || !QFile::copy(templ, path))
+        return JurisOpen::NoTemplate;
+    state.jurisDbName = name;
+    return JurisOpen::Created;
+}
+
+QString Address_JurisOpenMessage(JurisOpen result, const QString& jurisdiction)
+{
+    switch (result) {
+    case JurisOpen::Unsafe:
+    case JurisOpen::NotOffered:
+        return QStringLiteral("管轄陸運局[") + jurisdiction.trimmed() +
+               QStringLiteral("]の住所データベースは作成できません｡");
+    case JurisOpen::NoTemplate:
+        return QStringLiteral("住所データベースのひな型がありません｡");
+    default:
+        return QString();
+    }
+}
+
+QVector<AdrItem> Address_Prefectures(const AdrState& state, const QString& jurisdiction)
+{
+    return items(
+        prefecturePath(state.prefix),
+        QStringLiteral(
+            "SELECT 都道府県コード, 都道府県名 FROM Q都道府県 WHERE 支局管轄 = ? ORDER BY 都道府県コード"),
+        {jurisdiction.trimmed()});
+}
+
+QVector<AdrItem> Address_Cities(const AdrState& state, const QString& prefCode)
+{
+    return items(
+        jurisdictionPath(state.prefix, state.jurisDbName),
+        QStringLiteral(
+            "SELECT 市区郡コード, 市区郡名 FROM M市区郡 WHERE 都道府県コード = ? ORDER BY 市区郡コード"),
+        {prefCode});
+}
+
+QVector<AdrItem> Address_Towns(const AdrState& state, const QString& prefCode, const QString& cityCode)
+{
+    return items(
+        jurisdictionPath(state.prefix, state.jurisDbName),
+        QStringLiteral("SELECT 町村小字コード, 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? AND "
+                       "市区郡コード = ? ORDER BY 町村小字コード"),
+        {prefCode, cityCode});
+}
+
+std::optional<int> TownCount_Show(const AdrState& state, const QString& prefCode, const QString& cityCode)
+{
+    const QString path = jurisdictionPath(state.prefix, state.jurisDbName);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return std::nullopt;
+    try {
+        return withDatabase(path, true, [&](dao::Database& db) {
+            dao::Recordset rs =
+                db.openQuery(QStringLiteral("SELECT COUNT(*) AS [Total Cnt] FROM M町村小字 WHERE "
+                                            "都道府県コード = ? AND 市区郡コード = ?"),
+                             {prefCode, cityCode});
+            return rs.value(0).toInt();
+        });
+    } catch (const dao::DaoError&) {
+        return std::nullopt;
+    }
+}
+
+QString TownCount_Text(int count)
+{
+    return QStringLiteral("登録件数は") + QString::number(count) + QStringLiteral("件です");
+}
+
+std::optional<AdrCheck> Address_CheckRegister(const AdrBoxes& b, int viewDigits, const QString& jurisdiction)
+{
+    if (jurisdiction.trimmed().isEmpty())
+        return AdrCheck{QStringLiteral("管轄陸運局を指定して下さい！"), 7};
+    if (!digitsOver(b[0], 2))
+        return AdrCheck{QStringLiteral("都道府県コードを入力して下さい！"), 0};
+    if (b[4].trimmed().isEmpty())
+        return AdrCheck{QStringLiteral("都道府県名を入力して下さい！"), 4};
+    if (!digitsOver(b[1], viewDigits) && !digitsOver(b[1], viewDigits - 1))
+        return AdrCheck{QStringLiteral("市区郡コードを入力して下さい！"), 1};
+    if (b[5].trimmed().isEmpty())
+        return AdrCheck{QStringLiteral("市区郡名を入力して下さい！"), 5};
+    // A town is kept under its full code: four digits, then three digits or none.
+    if (!b[6].trimmed().isEmpty() &&
+        (!digitsOver(b[2], 4) || b[2].trimmed().size() != 4 ||
+         (!b[3].trimmed().isEmpty() && (!digitsOver(b[3], 3) || b[3].trimmed().size() != 3))))
+        return AdrCheck{QStringLiteral("町村コードを入力して下さい！"), 2};
+    return std::nullopt;
+}
+
+std::optional<AdrCheck> Address_CheckFromCode(const AdrBoxes& b, int viewDigits)
+{
+    if (!digitsOver(b[0], 2))
+        return AdrCheck{QStringLiteral("都道府県コードを入力して下さい！"), 0};
+    const bool town = digitsOver(b[2], 4), sub = digitsOver(b[3], 3);
+    if ((town || sub) && !digitsOver(b[1], viewDigits) && !digitsOver(b[1], viewDigits - 1))
+        return AdrCheck{QStringLiteral("市区郡コードを入力して下さい！"), 1};
+    if (sub && !town)
+        return AdrCheck{QStringLiteral("町村コードを入力して下さい！"), 2};
+    return std::nullopt;
+}
+
+bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
+{
+    AddressRec rec;
+    // The set is the one the window shows, so a city code of the other width is not guessed at.
+    rec.住所コード =
+        b[0].trimmed() + b[1].trimmed().leftJustified(state.viewDigits, u' ', true) + townCode(b);
+    b[4].clear();
+    b[5].clear();
+    b[6].clear();
+    const DbResult r = lookupStepped(state.viewDigits, rec, 0);
+    if (r != 0) {
+        Msg_Exclamation(lookupMessage(r, true), QStringLiteral("コードから住所を検索"));
+        return false;
+    }
+    b[4] = rec.都道府県名;
+    b[5] = rec.市区郡名;
+    b[6] = rec.町村小字名;
+    jurisdiction = rec.支局管轄;
+    state.jurisDbName = jurisDbNameOf(rec.支局管轄);
+    return true;
+}
+
+bool Code_FromAddress(AdrState& state, AdrBoxes& b, QString& jurisdiction, int cityCodeDigits)
+{
+    AddressRec rec;
+    rec.都道府県名 = b[4];
+    rec.市区郡名 = b[5];
+    rec.町村小字名 = b[6];
+    for (int i = 0; i < 4; ++i)
+        b[size_t(i)].clear();
+    const DbResult r = lookupStepped(cityCodeDigits, rec, 1);
+    if (r != 0) {
+        Msg_Exclamation(lookupMessage(r, false), QStringLiteral("住所からコードを検索"));
+        return false;
+    }
+    b[0] = rec.都道府県コード;
+    b[1] = rec.市区郡コード.trimmed();
+    b[2] = rec.町村小字コード.left(4).trimmed();
+    b[3] = rec.町村小字コード.mid(4, 3).trimmed();
+    jurisdiction = rec.支局管轄;
+    state.jurisDbName = jurisDbNameOf(rec.支局管轄);
+    return true;
+}
+
+bool Address_Register(AdrState& state, const AdrBoxes& b)
+{
+    const QString t1 = state.jurisDbName + QStringLiteral("マスター登録");
+    // The jurisdiction of the entered prefecture, from its Q都道府県 row.
+    const QVector<AdrItem> pref = items(
+        prefecturePath(state.prefix),
+        QStringLiteral("SELECT 都道府県コード, 支局管轄 FROM Q都道府県 WHERE 都道府県コード = ? LIMIT 1"),
+        {b[0].trimmed()});
+    if (pref.isEmpty()) {
+        Msg_Exclamation(QStringLiteral("入力した都道府県コードに対応した都道府県名は存在しません！") + kCrlf,
+                        QStringLiteral("マスター登録"));
+        return false;
+    }
+    if (b[5].trimmed().isEmpty()) {
+        Msg_Exclamation(QStringLiteral("市区郡名が入力されていません！"), t1);
+        return false;
+    }
+    if (b[6].trimmed().isEmpty() &&
+        !ask(QStringLiteral("町村小字名が入力されていません！") + kCrlf + QStringLiteral("市区郡[") + b[5] +
+                 QStringLiteral("]のみを登録してよろしいですか？"),
+             t1))
+        return false;
+
+    const QString name = jurisDbNameOf(pref[0].name);
+    const QString path = jurisdictionPath(state.prefix, name);
+    const QString errTitle = QStringLiteral("住所マスター登録");
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        Msg_Exclamation(QStringLiteral("[住所マスター登録] データベースオープンエラー！") + kCrlf + u'[' +
+                            name + QStringLiteral("]が開けません！"),
+                        errTitle);
+        return false;
+    }
+    state.jurisDbName = name;
+    const QString pc = b[0].trimmed(), cc = b[1].trimmed(), tc = townCode(b);
+    try {
+        return withDatabase(path, false, [&](dao::Database& db) {
+            auto stored = [&](const QString& table, const dao::Criteria& key, const QString& column) {
+                dao::Recordset rs = db.openRecordset(table, dao::dbReadOnly, key);
+                return rs.eof() ? std::optional<QString>()
+                                : std::optional<QString>(rs.value(column).toString());
+            };
+            const dao::Criteria cityKey{{QStringLiteral("都道府県コード"), pc},
+                                        {QStringLiteral("市区郡コード"), cc}};
+            const std::optional<QString> city = stored(kCities, cityKey, QStringLiteral("市区郡名"));
+            if (!city || *city != b[5]) {
+                const QString q =
+                    city ? u'[' + b[4] + QStringLiteral("]の[") + *city + QStringLiteral("]を[") + b[5] +
+                               QStringLiteral("]に変更します｡")
+                         : u'[' + b[4] + QStringLiteral("]に[") + b[5] + QStringLiteral("]を追加します｡");
+                if (!ask(q + kCrlf + QStringLiteral("よろしいですか？"),
+                         name + (city ? QStringLiteral("マスター変更登録")
+                                      : QStringLiteral("マスター追加登録"))))
+                    return false;
+                if (city)
+                    db.execute(
+                        QStringLiteral(
+                            "UPDATE M市区郡 SET 市区郡名 = ? WHERE 都道府県コード = ? AND 市区郡コード = ?"),
+                        {b[5], pc, cc});
+                else
+                    db.execute(
+                        QStringLiteral(
+                            "INSERT INTO M市区郡 (都道府県コード, 市区郡コード, 市区郡名) VALUES (?, ?, ?)"),
+                        {pc, cc, b[5]});
+            }
+            if (b[6].trimmed().isEmpty())
+                return true;
+            dao::Criteria townKey = cityKey;
+            townKey << dao::Condition{QStringLiteral("町村小字コード"), tc};
+            const std::optional<QString> town = stored(kTowns, townKey, QStringLiteral("町村小字名"));
+            if (town && *town == b[6])
+                return true;
+            const QString place = u'[' + b[4] + b[5];
+            const QString q = town ? place + QStringLiteral("]の[") + *town + QStringLiteral("]を[") + b[6] +
+                                         QStringLiteral("]に変更します｡")
+                                   : place + QStringLiteral("]に[") + b[6] + QStringLiteral("]を追加します｡");
+            if (!ask(q + kCrlf + QStringLiteral("よろしいですか？"),
+                     name + (town ? QStringLiteral("マスター変更登録") : QStringLiteral("マスター追加登録"))))
+                return false;
+            if (town)
+                db.execute(QStringLiteral("UPDATE M町村小字 SET 町村小字名 = ? WHERE 都道府県コード = ? AND "
+                                          "市区郡コード = ? AND 町村小字コード = ?"),
+                           {b[6], pc, cc, tc});
+            else
+                db.execute(
+                    QStringLiteral("INSERT INTO M町村小字 (都道府県コード, 市区郡コード, 町村小字コード, "
+                                   "町村小字名) VALUES (?, ?, ?, ?)"),
+                    {pc, cc, tc, b[6]});
+            return true;
+        });
+    } catch (const dao::DaoError&) {
+        Msg_Exclamation(QStringLiteral("住所マスター登録中にエラーが発生しました！") + kCrlf +
+                            QStringLiteral("登録処理を中断します！"),
+                        errTitle);
+        return false;
+    }
+}
+
+bool Address_Delete(const AdrState& state, const AdrBoxes& b)
+{
+    const QString path = jurisdictionPath(state.prefix, state.jurisDbName);
+    const QString errTitle = QStringLiteral("注意ﾒｯｾｰｼﾞ");
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        Msg_Exclamation(QStringLiteral("[住所マスター削除] データベースオープンエラー！") + kCrlf + u'[' +
+                            state.jurisDbName + QStringLiteral("]が開けません！"),
+                        errTitle);
+        return false;
+    }
+    const QString place = u'[' + b[4] + b[5];
+    try {
+        return withDatabase(path, false, [&](dao::Database& db) {
+            const QVariantList key{b[0].trimmed(), b[1].trimmed(), townCode(b), b[6]};
+            dao::Recordset rs =
+                db.openQuery(QStringLiteral("SELECT 町村小字名 FROM M町村小字 WHERE 都道府県コード = ? "
+                                            "AND 市区郡コード = ? AND 町村小字コード = ? AND 町村小字名 = ?"),
+                             key);
+            if (rs.eof()) {
+                Msg_Exclamation(place + QStringLiteral("]には") + kCrlf + u'[' + b[6] +
+                                    QStringLiteral("]が登録されていません｡"),
+                                QString());
+                return true;
+            }
+            const QString storedName = rs.value(0).toString();
+            rs.close();
+            if (ask(place + QStringLiteral("]の[") + storedName + QStringLiteral("]を削除します｡") + kCrlf +
+                        QStringLiteral("よろしいですか？"),
+                    QString(), 256))
+                db.execute(
+                    QStringLiteral("DELETE FROM M町村小字 WHERE 都道府県コード = ? AND 市区郡コード = ? AND "
+                                   "町村小字コード = ? AND 町村小字名 = ?"),
+                    key);
+            return true;
+        });
+    } catch (const dao::DaoError&) {
+        Msg_Exclamation(QStringLiteral("住所マスター削除中にエラーが発生しました！") + kCrlf +
+                            QStringLiteral("削除処理を中断します！"),
+                        errTitle);
+        return false;
+    }
+}
+
+} // namespace lm::masters

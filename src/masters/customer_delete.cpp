@@ -1,0 +1,109 @@
+#include "masters/customer_delete.h"
+
+#include "base/era_dates.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/vehicle_delete.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm::masters
+{
+
+CustomerEdit CustomerEdit_FromRow(const CustomerRow& r)
+{
+    return {r.使用者,     r.使用者住所, r.依頼者,   r.依頼者住所, r.依頼者郵便番号,
+            r.依頼者電話, r.MailAdrs,   r.受付店舗, r.受付者};
+}
+
+bool Customer_Change(const QString& carIdDb, const CustomerEdit& e)
+{
+    int show = 0;
+    const int opened = KakushuDB_Open(show);
+    if (opened != 0)
+        throw DbError::fromResult(DbResult(opened), dbname::Kakushu, QStringLiteral("F顧客"));
+    std::shared_ptr<dao::Database> db = JobDb_Handle(JobDb::Kakushu);
+    dao::Transaction t = DaoWs().beginTrans();
+    const int n =
+        db->execute(QStringLiteral("UPDATE ") + db->qualified(QStringLiteral("F顧客")) +
+                        QStringLiteral(" SET 使用者 = ?, 使用者住所 = ?, 依頼者 = ?, 依頼者住所 = ?, "
+                                       "依頼者郵便番号 = ?, 依頼者電話 = ?, MailAdrs = ?, 受付店舗 = ?, "
+                                       "受付者 = ? WHERE 車両ID = ?"),
+                    {e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
+                     e.MailAdrs, e.受付店舗, e.受付者, carIdDb});
+    if (n != 1)
+        return false;
+    t.commit();
+    return true;
+}
+
+QDate BulkDelete_CutOff(const QDate& today, int configuredYears)
+{
+    return today.addYears(-BulkDelete_Years(configuredYears));
+}
+
+bool BulkDelete_IsBoundary(int entry, int configuredYears)
+{
+    return entry == BulkDelete_Years(configuredYears) + 1;
+}
+
+QString BulkDelete_Question(bool second, bool boundary, int configuredYears, const QDate& cutOff)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    QString text = second ? QStringLiteral("最終受付日が指定期間内にあるデータを一括削除しようとしています｡")
+                          : QStringLiteral("最終受付日が指定期間内にあるデータを一括削除して構いませんか？");
+    if (boundary)
+        text += crlf + QString::number(BulkDelete_Years(configuredYears)) +
+                QStringLiteral("年を過ぎていない") + ImDate_Format(cutOff, QStringLiteral("ggge年m月d日")) +
+                QStringLiteral("以降の受付分は対象外です｡");
+    text += crlf + QStringLiteral("削除した車両の検査歴や整備歴などは参照する事ができなくなります｡");
+    if (second)
+        text += crlf + QStringLiteral("削除したデータは元に戻せなくなります｡ 本当に削除しても構いませんか？");
+    return text;
+}
+
+QString BulkDelete_RunningText(const QString& periodShown)
+{
+    return QStringLiteral("最終受付日が") + periodShown + QStringLiteral("にある顧客マスターを削除中");
+}
+
+QString BulkDelete_StatusText(const QString& runningText, int remaining, int total)
+{
+    const int percent = total > 0 ? int(double(remaining) / total * 100.0 + 0.5) : 0;
+    return QString(9, u' ') + runningText + QStringLiteral("（残り") + QString::number(percent) +
+           QStringLiteral("%） ");
+}
+
+QString BulkDelete_ReportText(const BulkDeleteReport& r)
+{
+    const QString crlf = QStringLiteral("\r\n");
+    return QStringLiteral("最終受付日が指定期間内にあるデータは%1件でした｡").arg(r.total) + crlf +
+           QStringLiteral("問題なく削除に成功したデータは%1件でした｡").arg(r.deleted) + crlf +
+           QStringLiteral("エラーで削除に失敗したデータは%1件でした｡").arg(r.failed) + crlf +
+           QStringLiteral("仕掛中で削除しなかったデータは%1件でした｡").arg(r.inShop);
+}
+
+BulkDeleteReport BulkDelete_Run(const QVector<CustomerRow>& listed, bool boundary, const QDate& cutOff,
+                                const QString& title, const std::function<void(const QString&)>& status,
+                                const QString& runningText)
+{
+    BulkDeleteReport report;
+    report.total = int(listed.size());
+    int remaining = report.total;
+    VehicleDeleteCounters counters;
+    // The IDs are those listed at the start: a deletion never moves the walk onto a row twice or past one.
+    for (const CustomerRow& row : listed) {
+        if (status)
+            status(BulkDelete_StatusText(runningText, remaining, report.total));
+        if (boundary && row.最終受付日.isValid() && row.最終受付日.date() >= cutOff)
+            continue;
+        if (Vehicle_DeleteAll(RegNo_Convert(row.車両ID, 0), title, true, &counters)) {
+            ++report.deleted;
+            --remaining;
+        }
+    }
+    report.failed = counters.failed;
+    report.inShop = counters.inShop;
+    return report;
+}
+
+} // namespace lm::masters

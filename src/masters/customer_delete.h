@@ -1,0 +1,48 @@
+#pragma once
+// The customer master's writes: the change of the nine customer columns of one F顧客 row, and the bulk
+// deletion of the listed vehicles of an old period (the IDs listed when it starts, each vehicle deleted
+// with its whole history in a transaction of its own), with its questions, progress text and report.
+
+#include "masters/customer_list.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace lm::masters
+{
+
+// The columns that 変更 writes, as the detail fields show them.
+struct CustomerEdit {
+    QString 使用者, 使用者住所, 依頼者, 依頼者住所, 依頼者郵便番号, 依頼者電話, MailAdrs, 受付店舗, 受付者;
+};
+CustomerEdit CustomerEdit_FromRow(const CustomerRow& row);
+
+// Writes the nine columns of the vehicle's (stored form) F顧客 row in 各種データ.mdb in one transaction of
+// the workspace; nothing else changes. False when the row is gone. Throws DaoError / DbError.
+bool Customer_Change(const QString& carIdDb, const CustomerEdit& edit);
+
+// The cut-off of the bulk deletion: today less the retention years (at least 1).
+QDate BulkDelete_CutOff(const QDate& today, int configuredYears);
+// The period that reaches past the cut-off date.
+bool BulkDelete_IsBoundary(int entry, int configuredYears);
+
+// The first (second = false) or second question of 一括削除.
+QString BulkDelete_Question(bool second, bool boundary, int configuredYears, const QDate& cutOff);
+// "最終受付日が<period>にある顧客マスターを削除中" and the status line of one step.
+QString BulkDelete_RunningText(const QString& periodShown);
+QString BulkDelete_StatusText(const QString& runningText, int remaining, int total);
+
+struct BulkDeleteReport {
+    int total = 0, deleted = 0, failed = 0, inShop = 0;
+};
+QString BulkDelete_ReportText(const BulkDeleteReport& report);
+
+// Deletes the vehicles of `listed` (the list as it stood at the start) one after the other; on the boundary
+// period a row received on or after `cutOff` stays and counts nowhere. `status` is told the status line
+// before each row. Vehicles on the board are counted as in the shop, failures as failed.
+BulkDeleteReport BulkDelete_Run(const QVector<CustomerRow>& listed, bool boundary, const QDate& cutOff,
+                                const QString& title, const std::function<void(const QString&)>& status = {},
+                                const QString& runningText = QString());
+
+} // namespace lm::masters

@@ -1,0 +1,437 @@
+#include "masters/small_masters.h"
+
+#include "base/share_markers.h"
+#include "platform/env/env.h"
+#include "platform/vb/vb.h"
+#include "settings/mesinit_settings.h"
+#include "store/job_db.h"
+#include "store/master_paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+namespace lm::masters
+{
+
+namespace
+{
+
+const QString kVarious = QStringLiteral("各種マスター.mdb");
+const QString kEJibai = QStringLiteral("自賠責(eJIBAI).mdb");
+
+SmallMasterKind numericKind(int kind, const char* caption, const char* table, int codeMax, int nameLength,
+                            int masterNo, const char* title, int raise = 720)
+{
+    SmallMasterKind k;
+    k.kind = kind;
+    k.caption = QString::fromUtf8(caption);
+    k.tableCode = QString::fromUtf8(table);
+    k.dbFile = kVarious;
+    k.codeMax = codeMax;
+    k.nameLength = nameLength;
+    k.raise = raise;
+    k.masterNo = masterNo;
+    k.dialogTitle = QString::fromUtf8(title);
+    k.dialogTable = k.tableCode;
+    return k;
+}
+
+SmallMasterKind weightTaxKind(int kind, const char* caption, const char* table)
+{
+    SmallMasterKind k = numericKind(kind, caption, table, 0, 30, 0, "", 180);
+    k.group = SmKindGroup::WeightTax;
+    k.dialogTable.clear();
+    return k;
+}
+
+SmallMasterKind eLinkKind(int kind, const char* caption, int codeLength, int nameLength, int masterNo,
+                          bool eJibaiOnly, int raise = 720)
+{
+    SmallMasterKind k;
+    k.kind = kind;
+    k.caption = QString::fromUtf8(caption);
+    k.tableCode = k.caption;
+    k.dbFile = kEJibai;
+    k.eJibaiOnly = eJibaiOnly;
+    k.group = SmKindGroup::ELink;
+    k.textCode = true;
+    k.codeLength = codeLength;
+    k.nameLength = nameLength;
+    k.raise = raise;
+    k.masterNo = masterNo;
+    k.dialogTitle = k.caption;
+    k.dialogTable = k.tableCode;
+    return k;
+}
+
+QVector<SmallMasterKind> buildKinds()
+{
+    QVector<SmallMasterKind> kinds;
+    SmallMasterKind branch = numericKind(0, "陸運支局名", "M支局名", 0, 8, 3, "支局名");
+    branch.textCode = true;
+    branch.codeLength = 4;
+    kinds << branch << numericKind(1, "車名", "M車名", 32767, 20, 4, "車名");
+    SmallMasterKind shape = numericKind(2, "車体形状", "M車体形状", 32767, 36, 5, "車体形状", 180);
+    shape.group = SmKindGroup::CodeNameExtra;
+    SmallMasterKind dealer =
+        numericKind(3, "ディーラー(所有者)", "Mﾃﾞｨｰﾗｰ", 99999, 50, 6, "ディーラー(所有者)", 0);
+    dealer.group = SmKindGroup::CodeNameExtra;
+    dealer.dialogTable = QStringLiteral("Mディーラー");
+    kinds << shape << dealer;
+    kinds << weightTaxKind(4, "重量税(エコカー)", "M重量税本則税率")
+          << weightTaxKind(5, "重量税(エコカー以外)", "M重量税13年未満")
+          << weightTaxKind(6, "重量税(13年経過)", "M重量税13年経過")
+          << weightTaxKind(7, "重量税(18年経過)", "M重量税18年経過");
+    SmallMasterKind shop = numericKind(8, "受付店舗", "M受付店舗", 32767, 20, 7, "受付店舗");
+    shop.variantCaption = QStringLiteral("車庫名");
+    SmallMasterKind clerk = numericKind(9, "受付者", "M受付者", 32767, 20, 8, "受付者");
+    clerk.variantCaption = QStringLiteral("局番号");
+    kinds << shop << clerk << numericKind(10, "検査員", "M検査員", 32767, 20, 9, "検査員")
+          << numericKind(11, "整備主任者", "M整備主任者", 32767, 20, 10, "整備主任者");
+    kinds << eLinkKind(12, "損保車種", 3, 50, 11, true) << eLinkKind(13, "損保会社", 2, 50, 12, true)
+          << eLinkKind(14, "本拠地", 3, 30, 13, false, 180) << eLinkKind(15, "特種用途", 2, 50, 14, false);
+    return kinds;
+}
+
+bool isWeightTax(int kind)
+{
+    return kind >= 4 && kind <= 7;
+}
+
+} // namespace
+
+const SmallMasterKind& SmallMaster_Kind(int kind)
+{
+    static const QVector<SmallMasterKind> kinds = buildKinds();
+    return kinds.at(qBound(0, kind, 15));
+}
+
+QVector<SmKindEntry> SmallMaster_List(int eJibaiLink, bool userVariantA)
+{
+    QVector<int> order{0, 1, 2, 3, 4, 5, 6, 7};
+    if (eJibaiLink == 1)
+        order << 12 << 13;
+    order << 14 << 15 << 8 << 9 << 10 << 11;
+    QVector<SmKindEntry> list;
+    for (int kind : order) {
+        const SmallMasterKind& k = SmallMaster_Kind(kind);
+        const bool variant = userVariantA && !k.variantCaption.isEmpty();
+        list << SmKindEntry{variant ? k.variantCaption : k.caption, kind, k.tableCode};
+    }
+    return list;
+}
+
+int SmallMaster_PositionOf(const QVector<SmKindEntry>& list, int kind)
+{
+    for (int i = 0; i < list.size(); ++i)
+        if (list[i].kind == kind)
+            return i;
+    return -1;
+}
+
+SmRaisedLayout LowerArea_Raise(const SmDesignLayout& d, int dy)
+{
+    SmRaisedLayout r;
+    r.line0Y = d.entryLineY - dy;
+    r.line1Y = r.line0Y + 20;
+    r.btnTop = d.btnTop - dy;
+    r.closeBtnTop = d.closeBtnTop - dy;
+    r.entryFrameH = d.entryFrameH - dy;
+    r.listFrameTop = d.listFrameTop - dy;
+    r.outerFrameH = d.outerFrameH - dy;
+    r.formH = d.formH - dy;
+    return r;
+}
+
+std::optional<bool> SmallMaster_ChangeRule(int kind, SmField field, const QVariant& value,
+                                           const QVariant& storedAmount)
+{
+    switch (field) {
+    case SmField::Text2:
+        return value.toString() != QStringLiteral("9999");
+    case SmField::Text1_0:
+        if (kind == 0)
+            return value.toString() != QStringLiteral("中古新規");
+        if (kind == 1 || kind == 2)
+            return value.toString() != QStringLiteral("該当なし");
+        return std::nullopt;
+    case SmField::Number0:
+        if (kind == 1 || kind == 2)
+            return value.isNull() || value.toLongLong() != 9999;
+        return std::nullopt;
+    case SmField::Number1:
+    case SmField::Number2:
+        if (!isWeightTax(kind))
+            return std::nullopt;
+        // Without a current row there is no stored amount to differ from: 変更 stays off.
+        if (storedAmount.isNull() || value.isNull())
+            return false;
+        return value.toDouble() != storedAmount.toDouble();
+    default:
+        return std::nullopt;
+    }
+}
+
+QString SmallMaster_TidyName(int kind, const QString& text)
+{
+    const QString trimmed = text.trimmed();
+    return kind == 1 ? vb::StrConv(trimmed, vb::vbWide) : trimmed;
+}
+
+SmEntryFields SmallMaster_RowCopy(int kind, const QVariantList& cells)
+{
+    SmEntryFields f;
+    if (cells.isEmpty() || cells.at(0).isNull()) {
+        f.cleared = true;
+        return f;
+    }
+    auto cell = [&](int i) { return i < cells.size() ? cells.at(i) : QVariant(); };
+    auto text = [&](int i) { return cell(i).isNull() ? QString() : cell(i).toString(); };
+    switch (kind) {
+    case 0:
+        f.text2 = text(0);
+        f.text1[0] = text(1);
+        break;
+    case 2:
+        f.shapeKindCode = text(2).trimmed();
+        [[fallthrough]];
+    case 1:
+    case 8:
+    case 9:
+    case 10:
+    case 11:
+        f.number[0] = cell(0);
+        f.text1[0] = text(1);
+        break;
+    case 3:
+        f.number[0] = cell(0);
+        f.text1[0] = text(1);
+        f.text1[1] = text(2);
+        break;
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        f.text1[0] = text(0);
+        f.number[1] = cell(1);
+        f.number[2] = cell(2);
+        f.disableChange = true;
+        break;
+    case 14:
+        f.text1[2] = text(2);
+        [[fallthrough]];
+    default:
+        f.text1[0] = text(0);
+        f.text1[1] = text(1);
+        break;
+    }
+    return f;
+}
+
+QStringList SmallMaster_Columns(int kind)
+{
+    switch (SmallMaster_Kind(kind).group) {
+    case SmKindGroup::CodeName:
+        return {QStringLiteral("コード"), QStringLiteral("名称")};
+    case SmKindGroup::CodeNameExtra:
+        return {QStringLiteral("コード"), QStringLiteral("名称"),
+                kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所")};
+    case SmKindGroup::WeightTax:
+        return {QStringLiteral("車種"), QStringLiteral("自家用"), QStringLiteral("営業用")};
+    case SmKindGroup::ELink:
+        if (kind == 14)
+            return {QStringLiteral("コード"), QStringLiteral("名称"), QStringLiteral("JAコード")};
+        return {QStringLiteral("コード"), QStringLiteral("名称")};
+    }
+    return {};
+}
+
+QString RecCount_Text(qint64 count)
+{
+    return QStringLiteral("登録件数 = ") + QString::number(count) + QStringLiteral("件");
+}
+
+QString SmallMaster_TableName(const dao::Database& db, int kind)
+{
+    // The list writes the dealer table in half-width katakana: names match as the engine matched them.
+    const QString wanted = dao::normalizedName(SmallMaster_Kind(kind).tableCode);
+    for (const QString& name : db.tableNames())
+        if (dao::normalizedName(name) == wanted)
+            return name;
+    return SmallMaster_Kind(kind).tableCode;
+}
+
+qint64 SmallMaster_Count(dao::Database& db, int kind)
+{
+    // The table name comes from the kind table, never from input.
+    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT Count(*) AS [Total Cnt] FROM ") +
+                                     db.qualified(SmallMaster_TableName(db, kind)));
+    return rs.eof() ? 0 : rs.value(0).toLongLong();
+}
+
+QString SmallMaster_CommandTitle(const QString& caption, const QString& tag)
+{
+    return caption + QStringLiteral("マスター") + tag;
+}
+
+dao::Criteria SmallMaster_CodeCriteria(int kind, const QString& code)
+{
+    const QString c = code.trimmed();
+    if (c.isEmpty())
+        return {};
+    if (SmallMaster_Kind(kind).textCode)
+        return {{QStringLiteral("コード"), code}};
+    bool ok = false;
+    const qint64 n = c.toLongLong(&ok);
+    if (!ok)
+        return {};
+    return {{QStringLiteral("コード"), n}};
+}
+
+namespace
+{
+
+// True when `column` of `table` in the database at `path` holds `name` (read-only, closed again).
+bool namedIn(const QString& path, const QString& table, const QString& column, const QString& name)
+{
+    auto db = dao::Database::open(path, true);
+    bool found = false;
+    {
+        dao::Recordset rs = db->openRecordset(table, dao::dbReadOnly, {{column, name}});
+        found = !rs.eof();
+    }
+    db->close();
+    return found;
+}
+
+} // namespace
+
+bool CarNameInUse_Check(const QString& name)
+{
+    const QString vehicles = QStringLiteral("F車両");
+    const QString carDb = QStringLiteral("車種DB");
+    bool inUse = namedIn(JobDb_Path(dbname::Index), vehicles, carDb, name);
+    inUse = namedIn(JobDb_Path(dbname::Kakushu), vehicles, carDb, name) || inUse;
+    if (settings::mesIni().BrakeTesters == 1)
+        inUse = namedIn(Master_Path(QStringLiteral("車種"), QStringLiteral("ホイールベース")),
+                        QStringLiteral("Mホイールベース"), QStringLiteral("車名"), name) ||
+                inUse;
+    // A car-model database named after the car would lose its name as well.
+    if (MasterName_IsSafe(name.trimmed()) &&
+        QFileInfo::exists(Master_Path(QStringLiteral("車種"), name.trimmed())))
+        inUse = true;
+    return inUse;
+}
+
+QString SmallMaster_HoldPath(int kind)
+{
+    const SmallMasterKind& k = SmallMaster_Kind(kind);
+    const QString base = k.dbFile.left(k.dbFile.size() - 4); // without ".mdb"
+    return Master_FilePath(base + u'_' + dao::normalizedName(k.tableCode) + QStringLiteral(".use"));
+}
+
+SmTableHold::~SmTableHold()
+{
+    release();
+}
+
+void SmTableHold::take(int kind)
+{
+    release();
+    const QString path = SmallMaster_HoldPath(kind);
+    const QByteArray me = env::computerName().toUtf8() + "\r\n";
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        const MarkerCreate made = ShareMarker_Create(path, me);
+        if (made == MarkerCreate::Created) {
+            path_ = path;
+            kind_ = kind;
+            return;
+        }
+        if (made == MarkerCreate::Failed)
+            break;
+        const std::optional<QStringList> holder = ShareMarker_Read(path);
+        if (holder && !holder->isEmpty() &&
+            holder->first().compare(env::computerName(), Qt::CaseInsensitive) == 0) {
+            // Our own marker, left when this computer stopped with the window open.
+            ShareMarker_Touch(path, me);
+            path_ = path;
+            kind_ = kind;
+            return;
+        }
+        if (!ShareMarker_ClearStale(path, StaleSeconds))
+            break;
+    }
+    throw dao::DaoError(3008, QStringLiteral("table in use: %1").arg(SmallMaster_Kind(kind).tableCode));
+}
+
+void SmTableHold::release()
+{
+    if (!path_.isEmpty())
+        QFile::remove(path_);
+    path_.clear();
+    kind_ = -1;
+}
+
+void SmTableHold::refresh()
+{
+    if (!path_.isEmpty())
+        ShareMarker_Touch(path_, env::computerName().toUtf8() + "\r\n");
+}
+
+QString SmallMaster_InUseMessage(const QString& tableCode)
+{
+    return QStringLiteral("他の処理で[") + tableCode +
+           QStringLiteral("]が使用されている為､ｵｰﾌﾟﾝ出来ませんでした｡\r\n") +
+           QStringLiteral("種類ﾘｽﾄから削除します｡");
+}
+
+SmSwitch SmallMaster_Switch(QVector<SmKindEntry>& list, int position, SmShown& shown, SmTableHold& hold,
+                            const std::function<bool(const QString& dbPath)>& wait)
+{
+    if (position < 0 || position >= list.size() || position == shown.position)
+        return SmSwitch::Unchanged;
+    const int kind = list[position].kind;
+    if (wait && !wait(Master_FilePath(SmallMaster_Kind(kind).dbFile)))
+        return SmSwitch::Cancelled; // the shown kind stays the one acted on
+    try {
+        hold.take(kind);
+        shown = {position, kind, true};
+        return SmSwitch::Switched;
+    } catch (const dao::DaoError& e) {
+        if (e.number() != 3008)
+            throw;
+    }
+    list.removeAt(position);
+    hold.release();
+    shown = {0, list.isEmpty() ? -1 : list[0].kind, false};
+    if (!list.isEmpty()) {
+        try {
+            hold.take(list[0].kind);
+            shown.writable = true;
+        } catch (const dao::DaoError& e) {
+            if (e.number() != 3008)
+                throw;
+        }
+    }
+    return SmSwitch::Dropped;
+}
+
+bool WeightTax_Change(dao::Database& db, int kind, const QString& key, int privateUse, int businessUse)
+{
+    if (!isWeightTax(kind))
+        return false;
+    dao::Transaction t = db.beginTrans();
+    dao::Recordset rs =
+        db.openRecordset(SmallMaster_Kind(kind).tableCode, 0, {{QStringLiteral("車種"), key}});
+    if (rs.eof())
+        return false;
+    rs.edit();
+    rs.setValue(QStringLiteral("自家用"), privateUse);
+    rs.setValue(QStringLiteral("営業用"), businessUse);
+    rs.update();
+    rs.close();
+    t.commit();
+    return true;
+}
+
+} // namespace lm::masters

@@ -1,0 +1,202 @@
+// The address-code databases over the sample set: jurisdiction databases opened or copied from their set's
+// template (and never from a name that cannot be a file), the lists and count, the checks, both lookups,
+// a city renamed after its question, a town registered under its full code, found again and deleted.
+#include "masters/address_codes.h"
+#include "masters_fixture.h"
+#include "store/master_samples.h"
+#include "store/schema_masters.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+class AddressCodesTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        schema::Schema_CreateMasters(dbDir); // the prefecture databases and the two templates
+        MasterSamples_FillAddresses(dbDir);
+    }
+    QString addr(const QString& file) const { return dbDir + QStringLiteral("/住所/") + file; }
+    void offer(const QString& jurisdiction, const QString& prefix = QString())
+    {
+        run(QStringLiteral("住所/") + prefix + QStringLiteral("都道府県.mdb"),
+            QStringLiteral("INSERT INTO M支局管轄 (支局管轄) VALUES (?)"), {jurisdiction});
+    }
+    static AdrBoxes boxes(const char* pref, const char* city, const char* town, const char* sub,
+                          const char* prefName, const char* cityName, const char* townName)
+    {
+        return {QString::fromUtf8(pref),    QString::fromUtf8(city),     QString::fromUtf8(town),
+                QString::fromUtf8(sub),     QString::fromUtf8(prefName), QString::fromUtf8(cityName),
+                QString::fromUtf8(townName)};
+    }
+};
+
+TEST_F(AddressCodesTest, JurisdictionDatabasesComeFromTheTemplateOnlyForSafeOfferedNames)
+{
+    AdrState state;
+    EXPECT_TRUE(Address_Jurisdictions(QString()).contains(QStringLiteral("東京")));
+    EXPECT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    EXPECT_EQ(state.jurisDbName, QStringLiteral("東京"));
+
+    QFile::remove(addr(QStringLiteral("北海道.mdb")));
+    offer(QStringLiteral("北海道函館"));
+    EXPECT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("北海道函館")), JurisOpen::Created);
+    EXPECT_EQ(state.jurisDbName, QStringLiteral("北海道"));
+    ASSERT_TRUE(QFileInfo::exists(addr(QStringLiteral("北海道.mdb"))));
+    EXPECT_TRUE(Address_Cities(state, QStringLiteral("01")).isEmpty())
+        << "a fresh copy of the empty template";
+    EXPECT_EQ(TownCount_Show(state, QStringLiteral("01"), QStringLiteral("01")), 0);
+
+    const QByteArray before = folderDigest(addr(QString()));
+    offer(QStringLiteral("..\\x"));
+    offer(QStringLiteral("../x"));
+    for (const QString& bad : {QStringLiteral("..\\x"), QStringLiteral("../x")})
+        EXPECT_EQ(Address_JurisdictionEnsure(state, bad), JurisOpen::Unsafe);
+    EXPECT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("神戸")), JurisOpen::NotOffered);
+    offer(QStringLiteral("長野"));
+    QFile::remove(addr(QStringLiteral("新規.mdb")));
+    const QByteArray withoutTemplate = folderDigest(addr(QString()));
+    EXPECT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("長野")), JurisOpen::NoTemplate);
+    EXPECT_EQ(folderDigest(addr(QString())), withoutTemplate);
+    EXPECT_NE(before, withoutTemplate);
+    EXPECT_FALSE(QFileInfo::exists(dbDir + QStringLiteral("/x.mdb")));
+    EXPECT_FALSE(Address_JurisOpenMessage(JurisOpen::NoTemplate, QStringLiteral("長野")).isEmpty());
+
+    // The new set has its own template and names.
+    AdrState fresh{QStringLiteral("新"), 3};
+    offer(QStringLiteral("北海道旭川"), QStringLiteral("新"));
+    QFile::remove(addr(QStringLiteral("新北海道.mdb")));
+    EXPECT_EQ(Address_JurisdictionEnsure(fresh, QStringLiteral("北海道旭川")), JurisOpen::Created);
+    EXPECT_TRUE(QFileInfo::exists(addr(QStringLiteral("新北海道.mdb"))));
+}
+
+TEST_F(AddressCodesTest, ListsCountAndChecks)
+{
+    AdrState state;
+    ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    const QVector<AdrItem> prefs = Address_Prefectures(state, QStringLiteral("東京"));
+    ASSERT_EQ(prefs.size(), 1);
+    EXPECT_EQ(prefs[0].name, QStringLiteral("東京都"));
+    const QVector<AdrItem> cities = Address_Cities(state, QStringLiteral("13"));
+    ASSERT_EQ(cities.size(), 4);
+    EXPECT_EQ(cities[0].name, QStringLiteral("千代田区"));
+    EXPECT_EQ(Address_Towns(state, QStringLiteral("13"), QStringLiteral("09")).size(), 2);
+    EXPECT_EQ(TownCount_Show(state, QStringLiteral("13"), QStringLiteral("09")), 2);
+    EXPECT_EQ(TownCount_Text(0), QStringLiteral("登録件数は0件です"));
+
+    struct Case {
+        AdrBoxes b;
+        QString jurisdiction;
+        std::optional<int> focus;
+    };
+    const QString tokyo = QStringLiteral("東京");
+    const Case cases[] = {
+        {boxes("13", "09", "", "", "東京都", "品川区", ""), tokyo, std::nullopt},
+        {boxes("13", "09", "", "", "東京都", "品川区", ""), QStringLiteral(" "), 7},
+        {boxes("1A", "09", "", "", "東京都", "品川区", ""), tokyo, 0},
+        {boxes("13", "09", "", "", "", "品川区", ""), tokyo, 4},
+        {boxes("13", "9", "", "", "東京都", "品川区", ""), tokyo, std::nullopt}, // one digit short passes
+        {boxes("13", "", "", "", "東京都", "品川区", ""), tokyo, 1},
+        {boxes("13", "09", "", "", "東京都", "", ""), tokyo, 5},
+        {boxes("13", "09", "123", "45", "東京都", "品川区", "新町"), tokyo, 2},
+        {boxes("13", "09", "0003", "45", "東京都", "品川区", "新町"), tokyo, 2},
+        {boxes("13", "09", "0003", "", "東京都", "品川区", "新町"), tokyo, std::nullopt},
+        {boxes("13", "09", "0003", "004", "東京都", "品川区", "新町"), tokyo, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        const std::optional<AdrCheck> check = Address_CheckRegister(c.b, 2, c.jurisdiction);
+        EXPECT_EQ(check ? std::optional<int>(check->focus) : std::nullopt, c.focus)
+            << c.b[0].toStdString() << "/" << c.b[1].toStdString() << "/" << c.b[2].toStdString();
+    }
+    EXPECT_FALSE(Address_CheckFromCode(boxes("13", "", "", "", "", "", ""), 2))
+        << "no town: the city is not checked";
+    EXPECT_EQ(Address_CheckFromCode(boxes("13", "09", "", "001", "", "", ""), 2)->message,
+              QStringLiteral("町村コードを入力して下さい！"));
+}
+
+TEST_F(AddressCodesTest, LookupsBothWays)
+{
+    AdrState state;
+    AdrBoxes b = boxes("13", "09", "0001", "001", "", "", "");
+    QString jurisdiction;
+    ASSERT_TRUE(Address_FromCode(state, b, jurisdiction));
+    EXPECT_EQ(b[6], QStringLiteral("大井一丁目"));
+    EXPECT_EQ(jurisdiction, QStringLiteral("東京"));
+
+    b = boxes("13", "09", "0009", "", "", "", "");
+    ASSERT_TRUE(Address_FromCode(state, b, jurisdiction)) << "an unregistered town shows the city";
+    EXPECT_EQ(b[5], QStringLiteral("品川区"));
+    EXPECT_TRUE(b[6].isEmpty());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+
+    b = boxes("47", "01", "", "", "", "", "");
+    EXPECT_FALSE(Address_FromCode(state, b, jurisdiction));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("コードに該当する住所は登録されていません！"));
+
+    // The new set, shown in the window, reads its 3-digit city codes.
+    AdrState fresh{QStringLiteral("新"), 3};
+    b = boxes("13", "109", "0001", "001", "", "", "");
+    ASSERT_TRUE(Address_FromCode(fresh, b, jurisdiction));
+    EXPECT_EQ(b[6], QStringLiteral("大井一丁目"));
+
+    b = boxes("", "", "", "", "東京都", "練馬区", "豊玉北");
+    ASSERT_TRUE(Code_FromAddress(state, b, jurisdiction, 2));
+    EXPECT_EQ((QStringList{b[0], b[1], b[2], b[3]}),
+              (QStringList{QStringLiteral("13"), QStringLiteral("20"), QStringLiteral("0001"), QString()}));
+}
+
+TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
+{
+    AdrState state;
+    ASSERT_EQ(Address_JurisdictionEnsure(state, QStringLiteral("東京")), JurisOpen::Ready);
+    const AdrBoxes rename = boxes("13", "09", "", "", "東京都", "品川区'改", "");
+    prompter.answer(6); // the city alone
+    prompter.answer(7); // no to the rename
+    EXPECT_FALSE(Address_Register(state, rename));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("東京マスター変更登録"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("[東京都]の[品川区]を[品川区'改]に変更します｡\r\nよろしいですか？"));
+    EXPECT_EQ(Address_Cities(state, QStringLiteral("13"))[1].name, QStringLiteral("品川区"));
+    prompter.answer(6);
+    prompter.answer(6);
+    EXPECT_TRUE(Address_Register(state, rename));
+    EXPECT_EQ(Address_Cities(state, QStringLiteral("13"))[1].name, QStringLiteral("品川区'改"));
+
+    const int asked = int(prompter.asked.size());
+    prompter.answer(6);
+    EXPECT_TRUE(Address_Register(state, boxes("13", "09", "0003", "", "東京都", "品川区'改", "新町")));
+    EXPECT_EQ(int(prompter.asked.size()), asked + 1) << "only the town is asked for";
+    EXPECT_EQ(prompter.last().title, QStringLiteral("東京マスター追加登録"));
+    EXPECT_EQ(values(QStringLiteral("住所/東京.mdb"),
+                     QStringLiteral("SELECT 町村小字コード FROM M町村小字 WHERE 町村小字名 = '新町'")),
+              QVariantList{QStringLiteral("0003   ")});
+
+    AdrBoxes found = boxes("13", "09", "0003", "", "", "", "");
+    QString jurisdiction;
+    ASSERT_TRUE(Address_FromCode(state, found, jurisdiction)) << "found again under its full code";
+    EXPECT_EQ(found[6], QStringLiteral("新町"));
+
+    prompter.answer(7);
+    EXPECT_TRUE(Address_Delete(state, found));
+    EXPECT_EQ(prompter.last().buttons & 0xF00, 256) << "No is the default";
+    EXPECT_EQ(TownCount_Show(state, QStringLiteral("13"), QStringLiteral("09")), 3);
+    prompter.answer(6);
+    EXPECT_TRUE(Address_Delete(state, found));
+    EXPECT_EQ(TownCount_Show(state, QStringLiteral("13"), QStringLiteral("09")), 2);
+    EXPECT_TRUE(Address_Delete(state, found));
+    EXPECT_EQ(prompter.last().text, QStringLiteral("[東京都品川区'改]には\r\n[新町]が登録されていません｡"));
+
+    // A prefecture that Q都道府県 lacks writes nothing.
+    const QByteArray before = folderDigest(addr(QString()));
+    EXPECT_FALSE(Address_Register(state, boxes("47", "01", "", "", "沖縄県", "那覇市", "")));
+    EXPECT_EQ(folderDigest(addr(QString())), before);
+}
+
+} // namespace
+} // namespace lm::test

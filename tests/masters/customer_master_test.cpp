@@ -1,0 +1,257 @@
+// The customer master over a real 各種データ.mdb: the periods counted from a fixed today, literal search
+// texts and month ranges, the repair at opening, the find, the change of the nine columns, and the bulk
+// deletion with its offer rule, boundary period, board vehicles and report.
+#include "masters/customer_delete.h"
+#include "masters/customer_list.h"
+#include "masters_fixture.h"
+#include "store/job_db.h"
+#include "store/schema_masters.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+const QDate kToday(2025, 5, 10);
+
+class CustomerMasterTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        schema::Schema_CreateMasters(dbDir); // 概算見積.mdb, which the deletion clears as well
+    }
+
+    // A customer row; serial n gives the vehicle "品川 500 あ n".
+    QString customer(int serial, const QVariant& last, const QString& user = QString(),
+                     const QString& address = QString())
+    {
+        const QString disp = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                                        QString::number(serial));
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        const QVariant zero = dao::zeroDate();
+        db->execute(
+            QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日, 受付日1, 受付日２, 受付日３, "
+                           "受付日４, 受付日５, 使用者, 使用者住所, 進捗状況1) "
+                           "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 7)"),
+            {RegNo_Convert(disp, 1), disp, last, last, zero, zero, zero, zero, user, address});
+        db->close();
+        return disp;
+    }
+    static QVariant day(int y, int m, int d) { return QDateTime(QDate(y, m, d), QTime(0, 0)); }
+
+    std::shared_ptr<dao::Database> history() { return dao::Database::open(dbFile(dbname::Kakushu)); }
+
+    QStringList serialsOf(const QVector<CustomerRow>& rows)
+    {
+        QStringList out;
+        for (const CustomerRow& r : rows)
+            out << CarID_Parts(r.車両No)[3];
+        return out;
+    }
+    QStringList listed(const CustomerQuery& q, CustomerOrder order = CustomerOrder::Registration)
+    {
+        auto db = history();
+        const QStringList out = serialsOf(CustomerList_Load(*db, q, order));
+        db->close();
+        return out;
+    }
+};
+
+TEST_F(CustomerMasterTest, PeriodsCountFromToday)
+{
+    customer(1, day(2025, 1, 1));
+    customer(2, day(2025, 5, 10));
+    customer(3, day(2024, 12, 31));
+    customer(4, day(2020, 12, 31));
+    customer(5, day(2019, 3, 3));
+    customer(6, dao::zeroDate());
+    customer(7, day(2021, 1, 1));
+    customer(8, day(2024, 1, 1));
+
+    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kToday);
+    ASSERT_EQ(periods.size(), 8);
+    EXPECT_EQ(periods[1].shown, QStringLiteral("令和07年01月01日～05月10日"));
+    EXPECT_EQ(periods[2].shown, QStringLiteral("令和06年01月01日～12月31日"));
+    EXPECT_EQ(periods[6].shown, QStringLiteral("令和02年12月31日以前"));
+    EXPECT_EQ(listed(periods[0].query).size(), 8);
+    EXPECT_EQ(listed(periods[1].query), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(listed(periods[2].query), (QStringList{QStringLiteral("3"), QStringLiteral("8")}));
+    EXPECT_EQ(listed(periods[5].query), (QStringList{QStringLiteral("7")}));
+    EXPECT_EQ(listed(periods[6].query), (QStringList{QStringLiteral("4"), QStringLiteral("5")}))
+        << "the zero date is not a date";
+    EXPECT_EQ(listed(periods[7].query), (QStringList{QStringLiteral("6")}));
+    // Reception order: unknown first, then oldest to newest.
+    EXPECT_EQ(listed(periods[0].query, CustomerOrder::Reception).mid(0, 3),
+              (QStringList{QStringLiteral("6"), QStringLiteral("5"), QStringLiteral("4")}));
+}
+
+TEST_F(CustomerMasterTest, SearchTextsMatchLiterally)
+{
+    customer(1, day(2024, 6, 3), QStringLiteral("O'Brien"), QStringLiteral("50%引き通り"));
+    customer(2, day(2024, 6, 30), QStringLiteral("OBrien"), QStringLiteral("500円町"));
+    customer(3, day(2024, 7, 1), QStringLiteral("X_Y"), QStringLiteral("XAY"));
+    customer(4, day(2024, 5, 31));
+
+    auto search = [&](int field, const QString& text, bool orJoin = true) {
+        CustomerSearch s;
+        s.texts[size_t(field)] = text;
+        s.orJoin = orJoin;
+        return listed(*CustomerSearch_Query(s));
+    };
+    EXPECT_EQ(search(0, QStringLiteral(" O'Brien ")), (QStringList{QStringLiteral("1")}));
+    EXPECT_EQ(search(1, QStringLiteral("50%")), (QStringList{QStringLiteral("1")}));
+    EXPECT_EQ(search(0, QStringLiteral("_")), (QStringList{QStringLiteral("3")}));
+    EXPECT_EQ(search(1, QStringLiteral("X")), (QStringList{QStringLiteral("3")}));
+
+    CustomerSearch blanks;
+    blanks.texts[2] = QStringLiteral("   ");
+    EXPECT_FALSE(CustomerSearch_Query(blanks).has_value()) << "blanks only count as empty";
+
+    CustomerSearch second;
+    second.toMonth = QDate(2024, 6, 1);
+    EXPECT_EQ(listed(*CustomerSearch_Query(second)), (QStringList{QStringLiteral("1"), QStringLiteral("2")}))
+        << "that month alone";
+    CustomerSearch reversed;
+    reversed.fromMonth = QDate(2024, 7, 1);
+    reversed.toMonth = QDate(2024, 6, 1);
+    EXPECT_TRUE(listed(*CustomerSearch_Query(reversed)).isEmpty());
+
+    CustomerSearch both;
+    both.texts[0] = QStringLiteral("Brien");
+    both.fromMonth = QDate(2024, 6, 1);
+    both.toMonth = QDate(2024, 6, 1);
+    both.orJoin = false;
+    EXPECT_EQ(listed(*CustomerSearch_Query(both)), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    both.texts[1] = QStringLiteral("円");
+    EXPECT_EQ(listed(*CustomerSearch_Query(both)), (QStringList{QStringLiteral("2")}));
+    both.orJoin = true;
+    EXPECT_EQ(listed(*CustomerSearch_Query(both)), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+}
+
+TEST_F(CustomerMasterTest, RepairFillsNumbersAndDatesAndFindUsesTheList)
+{
+    const QString a = customer(12, day(2024, 1, 1));
+    customer(34, day(2023, 1, 1));
+    {
+        auto db = history();
+        db->execute(QStringLiteral("UPDATE F顧客 SET 車両No = NULL, 受付日２ = NULL WHERE 車両ID = ?"),
+                    {RegNo_Convert(a, 1)});
+        EXPECT_EQ(Kokyaku_Repair(*db), 2);
+        EXPECT_EQ(Kokyaku_Repair(*db), 0);
+        const QVector<CustomerRow> rows = CustomerList_Load(*db, {}, CustomerOrder::Registration);
+        ASSERT_EQ(rows.size(), 2);
+        EXPECT_EQ(rows[0].車両No, a);
+        EXPECT_EQ(rows[0].受付日[1], dao::zeroDate());
+        EXPECT_EQ(CustomerDate_Text(rows[0].受付日[1]), QString());
+        EXPECT_EQ(CustomerDate_Text(rows[0].最終受付日), QStringLiteral("令和06年01月01日"));
+        EXPECT_EQ(RegNo_Find(rows, RegNo_FromFields(QStringLiteral("品川"), QStringLiteral("500"),
+                                                    QStringLiteral("あ"), QStringLiteral("34"))),
+                  1);
+        EXPECT_EQ(RegNo_Find(rows, RegNo_FromFields(QStringLiteral("品川"), QStringLiteral("500"),
+                                                    QStringLiteral("あ"), QStringLiteral("99"))),
+                  -1);
+        db->close();
+    }
+    EXPECT_TRUE(RegNo_FromFields(QString(), QStringLiteral("500"), QString(), QStringLiteral("1")).isEmpty());
+    EXPECT_EQ(CustomerCount_Text(12345), QStringLiteral("登録件数 = 12,345件"));
+    EXPECT_EQ(CustomerFrame_Caption(false), QStringLiteral("【 一覧 】 (検索条件が指定されています)"));
+}
+
+TEST_F(CustomerMasterTest, ChangeWritesTheNineColumnsOnly)
+{
+    const QString a = customer(1, day(2024, 1, 1), QStringLiteral("旧"));
+    const QString b = customer(2, day(2024, 2, 2), QStringLiteral("他"));
+    CustomerEdit e{QStringLiteral("新'名"), QStringLiteral("住所1"),    QStringLiteral("依頼"),
+                   QStringLiteral("住所2"), QStringLiteral("100-0001"), QStringLiteral("03-1"),
+                   QStringLiteral("a@b"),   QStringLiteral("本店"),     QStringLiteral("山田")};
+    EXPECT_TRUE(Customer_Change(RegNo_Convert(a, 1), e));
+    EXPECT_FALSE(Customer_Change(QStringLiteral("0000XX000x"), e));
+    AllDB_Close();
+    auto db = history();
+    const QVector<CustomerRow> rows = CustomerList_Load(*db, {}, CustomerOrder::Registration);
+    db->close();
+    ASSERT_EQ(rows.size(), 2);
+    const CustomerRow& r = rows[0];
+    EXPECT_EQ(QStringList({r.使用者, r.使用者住所, r.依頼者, r.依頼者住所, r.依頼者郵便番号, r.依頼者電話,
+                           r.MailAdrs, r.受付店舗, r.受付者}),
+              QStringList({e.使用者, e.使用者住所, e.依頼者, e.依頼者住所, e.依頼者郵便番号, e.依頼者電話,
+                           e.MailAdrs, e.受付店舗, e.受付者}));
+    EXPECT_EQ(r.車両No, a);
+    EXPECT_EQ(r.最終受付日, day(2024, 1, 1).toDateTime());
+    EXPECT_EQ(values(QStringLiteral("各種データ.mdb"),
+                     QStringLiteral("SELECT 進捗状況1 FROM F顧客 WHERE 車両No = ?"), {a}),
+              QVariantList{7});
+    EXPECT_EQ(rows[1].使用者, QStringLiteral("他"));
+    EXPECT_EQ(rows[1].車両No, b);
+}
+
+TEST(CustomerBulkOffer, RetentionYearsDecideAndClampToOne)
+{
+    struct Case {
+        int years, unknownDelete;
+        QVector<int> offered;
+    };
+    for (const Case& c : {Case{3, 0, {4, 5, 6}}, Case{3, 1, {4, 5, 6, 7}}, Case{0, 0, {2, 3, 4, 5, 6}},
+                          Case{-2, 1, {2, 3, 4, 5, 6, 7}}, Case{6, 1, {7}}}) {
+        QVector<int> got;
+        for (int entry = 0; entry < 8; ++entry)
+            if (BulkDelete_Offered(entry, 10, c.years, c.unknownDelete))
+                got << entry;
+        EXPECT_EQ(got, c.offered) << "years " << c.years;
+    }
+    EXPECT_FALSE(BulkDelete_Offered(5, 0, 3, 0)) << "never for an empty list";
+    EXPECT_EQ(BulkDelete_CutOff(kToday, 0), QDate(2024, 5, 10));
+    EXPECT_TRUE(BulkDelete_IsBoundary(4, 3));
+    EXPECT_FALSE(BulkDelete_IsBoundary(5, 3));
+}
+
+TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
+{
+    customer(1, day(2022, 3, 1));
+    customer(2, day(2022, 5, 10)); // on the cut-off: younger than three years
+    customer(3, day(2022, 11, 1));
+    const QString onBoard = customer(4, day(2022, 1, 15));
+    customer(5, day(2024, 1, 1)); // outside the period
+    addIndexRow(RegNo_Convert(onBoard, 1), 1);
+
+    const QVector<CustomerPeriod> periods = CustomerPeriod_List(kToday);
+    auto db = history();
+    const QVector<CustomerRow> list = CustomerList_Load(*db, periods[4].query, CustomerOrder::Registration);
+    db->close();
+    ASSERT_EQ(list.size(), 4);
+
+    QStringList statuses;
+    const QDate cutOff = BulkDelete_CutOff(kToday, 3);
+    const QString running = BulkDelete_RunningText(periods[4].shown);
+    const BulkDeleteReport report = BulkDelete_Run(
+        list, BulkDelete_IsBoundary(4, 3), cutOff, QStringLiteral("顧客マスター一括削除"),
+        [&](const QString& s) { statuses << s; }, running);
+    EXPECT_EQ(report.total, 4);
+    EXPECT_EQ(report.deleted, 1);
+    EXPECT_EQ(report.inShop, 1);
+    EXPECT_EQ(report.failed, 0);
+    EXPECT_TRUE(prompter.asked.isEmpty()) << "the walk shows nothing";
+    ASSERT_EQ(statuses.size(), 4);
+    EXPECT_EQ(statuses[0], QString(9, u' ') + running + QStringLiteral("（残り100%） "));
+    EXPECT_EQ(statuses[1], QString(9, u' ') + running + QStringLiteral("（残り75%） "));
+    AllDB_Close();
+    EXPECT_EQ(listed({}), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
+                                       QStringLiteral("5")}));
+    EXPECT_EQ(
+        BulkDelete_ReportText(report),
+        QStringLiteral(
+            "最終受付日が指定期間内にあるデータは4件でした｡\r\n問題なく削除に成功したデータは1件でした｡\r\n"
+            "エラーで削除に失敗したデータは0件でした｡\r\n仕掛中で削除しなかったデータは1件でした｡"));
+    EXPECT_TRUE(
+        BulkDelete_Question(false, true, 3, cutOff)
+            .contains(QStringLiteral("\r\n3年を過ぎていない令和4年5月10日以降の受付分は対象外です｡")));
+    EXPECT_FALSE(BulkDelete_Question(true, false, 3, cutOff).contains(QStringLiteral("対象外")));
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,186 @@
+// The small-master window driven through its list, grid, fields and buttons over the shipped masters: each
+// kind opens on its rows, a receptionist is added, renamed and deleted through the entry dialog, a car name
+// in use is refused, a weight-tax amount is changed, and the reserved rows keep their buttons off.
+#include "masters/MasterEditDialog.h"
+#include "masters/OtherMstForm.h"
+#include "masters_fixture.h"
+#include "store/job_db.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QTimer>
+#include <memory>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace masters;
+
+class OtherMstFormTest : public MastersTest
+{
+protected:
+    void SetUp() override
+    {
+        MastersTest::SetUp();
+        schema::Schema_CreateMasters(dbDir);
+        ShippedData_FillFrom(dbDir, ShippedData_Read(ShippedSet::Masters));
+        masters({QStringLiteral("各種マスター.mdb"), QStringLiteral("自賠責(eJIBAI).mdb")});
+    }
+    void TearDown() override
+    {
+        form.reset();
+        MastersTest::TearDown();
+    }
+    void open(int kind)
+    {
+        runState().FormMode[0] = kind;
+        form = std::make_unique<OtherMstForm>();
+        form->setAttribute(Qt::WA_DeleteOnClose, false);
+        form->load();
+        form->show();
+    }
+    int rows() const { return form->TDBGrid1->model()->rowCount(); }
+    QString cellText(int row, int column) const
+    {
+        return form->TDBGrid1->model()->index(row, column).data().toString();
+    }
+    void select(int row) { form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(row, 0)); }
+    // Runs a button whose entry dialog is filled by `fill` and confirmed.
+    void withDialog(int button, const std::function<void(MasterEditDialog&)>& fill)
+    {
+        QTimer::singleShot(0, form.get(), [this, fill] {
+            fill(*form->MstEditor);
+            form->MstEditor->ok();
+        });
+        form->SSCommand1_Click(button);
+    }
+    std::unique_ptr<OtherMstForm> form;
+};
+
+TEST_F(OtherMstFormTest, EveryKindOpensOnItsRowsWithItsEntrySelected)
+{
+    settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 1;
+    for (int kind = 0; kind < 16; ++kind) {
+        open(kind);
+        EXPECT_EQ(form->Combo1->currentData().toInt(), kind);
+        EXPECT_EQ(form->shown().kind, kind);
+        EXPECT_GT(rows(), 0) << "kind " << kind;
+        EXPECT_TRUE(form->SSPanel1->text().startsWith(QStringLiteral("登録件数 = "))) << "kind " << kind;
+        form->close();
+        EXPECT_EQ(runState().FormMode[0], 0);
+        EXPECT_FALSE(QFileInfo::exists(SmallMaster_HoldPath(kind))) << "the hold ends with the window";
+    }
+    EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
+
+    settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = 0;
+    open(12);
+    EXPECT_EQ(form->Combo1->count(), 14);
+    EXPECT_EQ(form->Combo1->currentIndex(), -1) << "kind 12 is not listed";
+    EXPECT_FALSE(form->SSCommand1[2]->isEnabled());
+}
+
+TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
+{
+    open(9);
+    const int before = rows();
+    withDialog(2, [](MasterEditDialog& d) {
+        d.codeEdit->setText(QStringLiteral("7"));
+        d.nameEdit->setText(QStringLiteral("新人 太郎"));
+    });
+    ASSERT_EQ(rows(), before + 1);
+    EXPECT_EQ(form->ImNumber1[0]->text(), QStringLiteral("7")) << "the grid stands on the added row";
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("新人 太郎"));
+    EXPECT_EQ(form->SSPanel1->text(), QStringLiteral("登録件数 = %1件").arg(before + 1));
+
+    withDialog(0, [](MasterEditDialog& d) { d.nameEdit->setText(QStringLiteral("新人 次郎")); });
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("新人 次郎"));
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7")),
+              QVariantList{QStringLiteral("新人 次郎")});
+
+    // Letters are no code.
+    QTimer::singleShot(0, form.get(), [this] {
+        form->MstEditor->codeEdit->setText(QStringLiteral("A1"));
+        form->MstEditor->nameEdit->setText(QStringLiteral("x"));
+        form->MstEditor->ok();
+        form->MstEditor->reject();
+    });
+    form->SSCommand1_Click(2);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("コードは数字で入力して下さい！"));
+    EXPECT_EQ(rows(), before + 1);
+
+    prompter.answer(6);
+    withDialog(1, [](MasterEditDialog&) {});
+    EXPECT_EQ(rows(), before);
+    EXPECT_TRUE(values(QStringLiteral("各種マスター.mdb"),
+                       QStringLiteral("SELECT 名称 FROM M受付者 WHERE コード = 7"))
+                    .isEmpty());
+}
+
+TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
+{
+    open(1);
+    select(0);
+    const QString name = form->imText1[0]->text();
+    auto db = dao::Database::open(dbFile(dbname::Kakushu));
+    db->execute(QStringLiteral("INSERT INTO F車両 (車両ID, 車種DB) VALUES (?, ?)"),
+                {QStringLiteral("   1品川500あ"), name});
+    db->close();
+    form->SSCommand1_Click(0);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため変更できません！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター登録"));
+    form->SSCommand1_Click(1);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター削除"));
+
+    form->ImNumber1[0]->setText(QStringLiteral("9999"));
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+    form->ImNumber1[0]->setText(QStringLiteral("12"));
+    EXPECT_TRUE(form->SSCommand1[1]->isEnabled());
+    form->close();
+
+    open(0);
+    for (int r = 0; r < rows(); ++r) {
+        if (cellText(r, 0) == QStringLiteral("9999")) {
+            select(r);
+            EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+            EXPECT_FALSE(form->SSCommand1[1]->isEnabled());
+        }
+    }
+}
+
+TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
+{
+    open(5);
+    EXPECT_FALSE(form->SSCommand1[1]->isVisible());
+    EXPECT_FALSE(form->SSCommand1[2]->isVisible());
+    select(0);
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
+    const QString key = form->imText1[0]->text();
+    form->ImNumber1[1]->setText(QStringLiteral("1234"));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
+    prompter.answer(7);
+    form->SSCommand1_Click(0);
+    EXPECT_NE(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
+              QVariantList{1234});
+    prompter.answer(6);
+    form->ImNumber1[1]->setText(QStringLiteral("1234"));
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
+              QVariantList{1234});
+    EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
+    EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
+}
+
+} // namespace
+} // namespace lm::test
