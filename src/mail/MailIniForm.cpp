@@ -31,8 +31,9 @@ namespace
 {
 
 const QString kTitle = QStringLiteral("メール環境");
-const QString kCodesNote = QStringLiteral("各文章は６行以内で入力し文章内に下記の識別文字を含む事が可能です。"
-                                          "［%N=お客様名、%C=車両番号、%D=予定日、%T=予定時間、%K=入庫種別］");
+const QString kCodesNote =
+    QStringLiteral("各文章は６行以内で入力し文章内に下記の識別文字を含む事が可能です。"
+                   "［%N=お客様名、%C=車両番号、%D=予定日、%T=予定時間、%K=入庫種別］");
 
 QPlainTextEdit* linesField(QWidget* parent, int index)
 {
@@ -74,8 +75,8 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
     panelRow->addWidget(LvCheck1);
     panelRow->addWidget(Label1[0], 1);
     forms[0]->addRow(panel);
-    const char16_t* captions[5] = {u"送信ｻｰﾊﾞｰ(SMTP)", u"受信ｻｰﾊﾞｰ(POP)", u"POP接続ﾕｰｻﾞｰ名", u"POP接続ﾊﾟｽﾜｰﾄﾞ",
-                                   u"ﾒｰﾙｱﾄﾞﾚｽ"};
+    const char16_t* captions[5] = {u"送信ｻｰﾊﾞｰ(SMTP)", u"受信ｻｰﾊﾞｰ(POP)", u"POP接続ﾕｰｻﾞｰ名",
+                                   u"POP接続ﾊﾟｽﾜｰﾄﾞ", u"ﾒｰﾙｱﾄﾞﾚｽ"};
     for (int i = 0; i < 5; ++i) {
         ImText1[size_t(i)] = new ImText(f0);
         ImText1[size_t(i)]->setObjectName(QStringLiteral("ImText1_%1").arg(i));
@@ -141,7 +142,8 @@ void MailIniForm::Form_Load()
     for (int i = 0; i < 2; ++i)
         if (const QString f = Picture_Path(bmp, QString::fromUtf16(pictures[i])); !f.isEmpty())
             SSCommand1[size_t(i)]->setIcon(QIcon(f));
-    Screen_ShowActivated(this, [this] { return closed_; }, [this] { Form_Activate(); });
+    Screen_ShowActivated(
+        this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
 
 void MailIniForm::Form_Activate()
@@ -234,7 +236,8 @@ void MailIniForm::SSCommand1_Click(int index)
                                                                            "メール環境は登録されていません｡"),
                             kTitle);
             return;
-        case MailIniResult::Ok: break;
+        case MailIniResult::Ok:
+            break;
         }
         if (formMode_ == 1 && v.use == QLatin1String("1")) {
             QList<CarNameRow> names;

@@ -34,15 +34,16 @@ QString DmMail_Zip(const QString& zip)
 
 QString DmMail_Body(const DmMailItem& item, const QString& kindText, const QStringList& signature)
 {
-    QStringList lines{QStringLiteral("【お客様情報】"),
-                      QStringLiteral("郵便番号：") + DmMail_Zip(item.zip),
-                      QStringLiteral("住　　所：") + nonEmptyJoined(item.addrLines),
-                      QStringLiteral("お客様名：") + nonEmptyJoined(item.nameLines),
-                      QString(),
-                      QStringLiteral("【車両情報】"),
-                      QStringLiteral("整備種別：") + kindText,
-                      QStringLiteral("有効期限：") + item.dueDate.toString(QStringLiteral("yyyy年 MM月 dd日")),
-                      QStringLiteral("車名型式：") + item.carName.trimmed() + QLatin1Char(' ') + item.model.trimmed()};
+    QStringList lines{
+        QStringLiteral("【お客様情報】"),
+        QStringLiteral("郵便番号：") + DmMail_Zip(item.zip),
+        QStringLiteral("住　　所：") + nonEmptyJoined(item.addrLines),
+        QStringLiteral("お客様名：") + nonEmptyJoined(item.nameLines),
+        QString(),
+        QStringLiteral("【車両情報】"),
+        QStringLiteral("整備種別：") + kindText,
+        QStringLiteral("有効期限：") + item.dueDate.toString(QStringLiteral("yyyy年 MM月 dd日")),
+        QStringLiteral("車名型式：") + item.carName.trimmed() + QLatin1Char(' ') + item.model.trimmed()};
     if (!item.carId.startsWith(QStringLiteral("中古新規")))
         lines << QStringLiteral("登録番号：") + item.regNoText;
     lines << QStringLiteral("車台番号：") + item.chassisNo << QString() << QStringLiteral("【本文】");
@@ -70,13 +71,16 @@ DmMailRun DmMail_SendAll(MailTransport& transport, const QList<DmMailItem>& item
             continue;
         if (!Mail_HeaderSafe(item.address) || !Mail_HeaderSafe(kindText)) {
             run.refused << item.carId;
-            Msg_Exclamation(item.carId.trimmed() + QStringLiteral(" のメールアドレスまたは件名に改行が含まれているため送信しません｡"),
-                            QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));
+            Msg_Exclamation(
+                item.carId.trimmed() +
+                    QStringLiteral(" のメールアドレスまたは件名に改行が含まれているため送信しません｡"),
+                QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));
             continue;
         }
         QString error;
-        if (!transport.send(m.Smtp, {m.Address, item.address.trimmed(), kindText,
-                                     DmMail_Body(item, kindText, m.Signature), attachment},
+        if (!transport.send(m.Smtp,
+                            {m.Address, item.address.trimmed(), kindText,
+                             DmMail_Body(item, kindText, m.Signature), attachment},
                             &error)) {
             run.failures << error;
             Msg_Critical(error, QStringLiteral("ﾒｰﾙ送信ｴﾗｰ"));

@@ -31,13 +31,15 @@ QString pathOf(const QString& dataDir, int kind)
 
 QString DmMsg_FileName(int kind)
 {
-    static const char16_t* const names[kDmKindCount] = {u"DM後日.msg", u"DM車検.msg", u"DM点検.msg", u"DMほか.msg"};
+    static const char16_t* const names[kDmKindCount] = {u"DM後日.msg", u"DM車検.msg", u"DM点検.msg",
+                                                        u"DMほか.msg"};
     return kind >= 1 && kind <= kDmKindCount ? QString::fromUtf16(names[kind - 1]) : QString();
 }
 
 QString DmMsg_DefaultBody(int kind)
 {
-    const char16_t* askUs = u"ご予約、お問い合わせはお気軽にセールスマン／サービスフロントへお申し付け下さい。";
+    const char16_t* askUs =
+        u"ご予約、お問い合わせはお気軽にセールスマン／サービスフロントへお申し付け下さい。";
     switch (kind) {
     case 1:
         return joined({u"《整備作業のお知らせ》", u"",
@@ -48,7 +50,8 @@ QString DmMsg_DefaultBody(int kind)
     case 2:
         return joined({u"《車検のお知らせ》", u"", u"その後､ご愛車の調子はいかがでございますか？", u"",
                        u"ご愛車はまもなく車検の時期がまいります。", u"",
-                       u"是非とも最新鋭の整備設備と検査機器を完備した弊社サービス工場へご用命下さい。", u"", askUs});
+                       u"是非とも最新鋭の整備設備と検査機器を完備した弊社サービス工場へご用命下さい。", u"",
+                       askUs});
     case 3:
         return joined({u"《法定点検のお知らせ》", u"", u"その後､ご愛車の調子はいかがでございますか？", u"",
                        u"ご愛車はまもなく法定点検の時期がまいります。", u"",
@@ -56,9 +59,10 @@ QString DmMsg_DefaultBody(int kind)
                        u"是非とも法定点検をお勧め致します。",
                        u"", askUs});
     case 4:
-        return joined({u"《ダイレクトメール汎用メッセージ》", u"", u"ここをマウスカーソルで左クリックして", u"",
-                       u"DM用ハガキの裏面に印字するお客様へのメッセージを入力して下さい。"});
-    default: return QString();
+        return joined({u"《ダイレクトメール汎用メッセージ》", u"", u"ここをマウスカーソルで左クリックして",
+                       u"", u"DM用ハガキの裏面に印字するお客様へのメッセージを入力して下さい。"});
+    default:
+        return QString();
     }
 }
 
@@ -132,12 +136,16 @@ QStringList DmMsg_Load(const QString& dataDir, DmMessages& m)
     for (int k = 1; k <= kDmKindCount; ++k) {
         DmMsgText& t = m.text[size_t(k)];
         switch (DmMsg_ReadFile(pathOf(dataDir, k), t)) {
-        case DmMsgRead::Read: m.loaded[size_t(k - 1)] = true; break;
+        case DmMsgRead::Read:
+            m.loaded[size_t(k - 1)] = true;
+            break;
         case DmMsgRead::Missing:
             t = DmMsgText{QString(), QString(), DmMsg_DefaultBody(k)};
             m.loaded[size_t(k - 1)] = true;
             break;
-        case DmMsgRead::Failed: failed << DmMsg_FileName(k); break;
+        case DmMsgRead::Failed:
+            failed << DmMsg_FileName(k);
+            break;
         }
     }
     return failed;
@@ -151,8 +159,9 @@ QStringList DmMsg_SaveAll(const QString& dataDir, const DmMessages& m)
             continue;
         QString why;
         if (!DmMsg_WriteFile(pathOf(dataDir, k), m.text[size_t(k)], &why))
-            failures << (why.isEmpty() ? DmMsg_FileName(k)
-                                       : DmMsg_FileName(k) + QStringLiteral("：「") + why + QStringLiteral("」"));
+            failures << (why.isEmpty()
+                             ? DmMsg_FileName(k)
+                             : DmMsg_FileName(k) + QStringLiteral("：「") + why + QStringLiteral("」"));
     }
     return failures;
 }

@@ -9,7 +9,6 @@ namespace lm::mail
 namespace
 {
 
-
 QString col(const QString& name)
 {
     return QLatin1Char('"') + name + QLatin1Char('"');
@@ -61,7 +60,8 @@ void laterMaintenance(const DmSearchInput& in, const DmPeriod& p, Where& w)
 void periodic(int condition, const DmPeriod& p, Where& w)
 {
     const auto shifted = [&](int n, const QString& group) {
-        w.between(QStringLiteral("車検満了日"), DmPeriod_StartPlus(p.start, n), DmPeriod_EndPlus(p.end, n), group);
+        w.between(QStringLiteral("車検満了日"), DmPeriod_StartPlus(p.start, n), DmPeriod_EndPlus(p.end, n),
+                  group);
     };
     switch (condition) {
     case 0:
@@ -70,14 +70,19 @@ void periodic(int condition, const DmPeriod& p, Where& w)
         shifted(3, kBusiness);
         shifted(9, kBusiness);
         break;
-    case 1: shifted(12, kCars); break;
-    case 2: shifted(6, kGoods); break;
+    case 1:
+        shifted(12, kCars);
+        break;
+    case 2:
+        shifted(6, kGoods);
+        break;
     case 3:
         shifted(3, kBusiness);
         shifted(6, kBusiness);
         shifted(9, kBusiness);
         break;
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -116,7 +121,7 @@ DmSearchPlan DmSearch_Plan(const DmSearchInput& in)
     switch (in.kind) {
     case DmLater:
         q.dbFile = in.vintraMode == 0 ? QStringLiteral("サクレム(D).mdb") : QStringLiteral("LM7y0データ.mdb");
-        q.table = in.vintraMode == 0     ? QStringLiteral("DMサービス")
+        q.table = in.vintraMode == 0    ? QStringLiteral("DMサービス")
                   : in.sindanLimit == 1 ? QStringLiteral("Fサービス")
                                         : QStringLiteral("F後日整備");
         laterMaintenance(in, p, w);
@@ -127,7 +132,9 @@ DmSearchPlan DmSearch_Plan(const DmSearchInput& in)
                   : in.condition == 2 ? kNotCars
                                       : QString());
         break;
-    case DmPeriodic: periodic(in.condition, p, w); break;
+    case DmPeriodic:
+        periodic(in.condition, p, w);
+        break;
     case DmOther:
         w.between(QStringLiteral("最終受付日"), p.start, p.end,
                   in.condition == 1   ? kCars
@@ -135,7 +142,8 @@ DmSearchPlan DmSearch_Plan(const DmSearchInput& in)
                   : in.condition == 3 ? kBusiness
                                       : QString());
         break;
-    default: return plan;
+    default:
+        return plan;
     }
     if (w.pieces.isEmpty()) {
         plan.action = DmSearchPlan::NoVehicles;

@@ -97,8 +97,9 @@ QString MailIni_PasswordEntry()
 MailIniResult MailIni_Register(int formMode, const MailIniValues& v)
 {
     using settings::KeychainStatus;
-    const KeychainStatus stored = v.password.isEmpty() ? settings::keychainDelete(MailIni_PasswordEntry())
-                                                       : settings::keychainWrite(MailIni_PasswordEntry(), v.password);
+    const KeychainStatus stored = v.password.isEmpty()
+                                      ? settings::keychainDelete(MailIni_PasswordEntry())
+                                      : settings::keychainWrite(MailIni_PasswordEntry(), v.password);
     if (stored == KeychainStatus::Unavailable)
         return MailIniResult::KeychainFailed;
     const QString file = cfgpath::join(settings::paths().DataDir, kFileName);

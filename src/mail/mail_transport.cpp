@@ -122,7 +122,8 @@ vmime::shared_ptr<const vmime::bodyPart> textPart(const vmime::shared_ptr<const 
 {
     auto field = vmime::dynamicCast<vmime::contentTypeField>(
         part->getHeader()->findField(vmime::fields::CONTENT_TYPE));
-    const vmime::mediaType type = field ? *field->getValue<vmime::mediaType>() : vmime::mediaType("text/plain");
+    const vmime::mediaType type =
+        field ? *field->getValue<vmime::mediaType>() : vmime::mediaType("text/plain");
     if (type.getType() == vmime::mediaTypes::MULTIPART) {
         for (size_t i = 0; i < part->getBody()->getPartCount(); ++i)
             if (auto found = textPart(part->getBody()->getPartAt(i)))

@@ -74,7 +74,9 @@ QString timeText(const QDateTime& t)
     const int h = t.time().hour();
     const int h12 = h % 12 == 0 ? 12 : h % 12;
     return (h < 12 ? QStringLiteral("AM") : QStringLiteral("PM")) +
-           QStringLiteral("%1時%2分").arg(h12, 2, 10, QLatin1Char('0')).arg(t.time().minute(), 2, 10, QLatin1Char('0'));
+           QStringLiteral("%1時%2分")
+               .arg(h12, 2, 10, QLatin1Char('0'))
+               .arg(t.time().minute(), 2, 10, QLatin1Char('0'));
 }
 
 QString expand(const QString& tpl, const MailRequest& req, const YoyakuRec& existing)
@@ -88,14 +90,29 @@ QString expand(const QString& tpl, const MailRequest& req, const YoyakuRec& exis
         if (++i >= tpl.size())
             break;
         switch (tpl[i].unicode()) {
-        case u'%': out += QLatin1Char('%'); break;
-        case u'N': out += req.rec.依頼者; break;
-        case u'C': out += req.rec.車両No; break;
-        case u'D': out += dateText(req.rec.入庫予定日); break;
-        case u'd': out += dateText(existing.入庫予定日); break;
-        case u'T': out += timeText(req.rec.入庫予定時刻); break;
-        case u't': out += timeText(existing.入庫予定時刻); break;
-        default: break; // %K and unknown codes stand for nothing
+        case u'%':
+            out += QLatin1Char('%');
+            break;
+        case u'N':
+            out += req.rec.依頼者;
+            break;
+        case u'C':
+            out += req.rec.車両No;
+            break;
+        case u'D':
+            out += dateText(req.rec.入庫予定日);
+            break;
+        case u'd':
+            out += dateText(existing.入庫予定日);
+            break;
+        case u'T':
+            out += timeText(req.rec.入庫予定時刻);
+            break;
+        case u't':
+            out += timeText(existing.入庫予定時刻);
+            break;
+        default:
+            break; // %K and unknown codes stand for nothing
         }
     }
     return out;
@@ -147,7 +164,8 @@ std::optional<int> book(MailRequest& req)
             t.rollback();
             return std::nullopt;
         }
-        const std::optional<ReserveSlot> slot = Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
+        const std::optional<ReserveSlot> slot =
+            Reserve_SlotOf(holidaySettings(), req.rec.入庫予定時刻.time());
         if (slot && Reserve_SlotCount(*storeState().KakushuDb, req.rec.入庫予定日.date(), *slot) >=
                         holidaySettings().ReserveCapacity) {
             t.rollback();
@@ -187,8 +205,8 @@ bool reply(MailTransport& transport, int kind, const MailRequest& req, const Yoy
     const QString form = settings::paths().DataDir + QStringLiteral("/Form/mailform.zip");
     if (kind >= ReplyFull && QFileInfo::exists(form))
         attachment = form;
-    return transport.send(m.Smtp, {m.Address, req.sender, kReplySubject, MailReserve_ReplyBody(kind, req, existing),
-                                   attachment});
+    return transport.send(m.Smtp, {m.Address, req.sender, kReplySubject,
+                                   MailReserve_ReplyBody(kind, req, existing), attachment});
 }
 
 } // namespace
@@ -209,7 +227,8 @@ QString MailCarId(const QString& office, const QString& classNo, const QString& 
 {
     const QString k = kana.isEmpty() ? QString(kWideSpace) : kana.right(1);
     return padRight(office, 4, kWideSpace) + QLatin1Char(' ') + padRight(classNo, 3, QLatin1Char(' ')) +
-           QLatin1Char(' ') + k + QLatin1Char(' ') + (QString(4, QLatin1Char(' ')) + serial.right(4)).right(4);
+           QLatin1Char(' ') + k + QLatin1Char(' ') +
+           (QString(4, QLatin1Char(' ')) + serial.right(4)).right(4);
 }
 
 std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString& body)
@@ -258,8 +277,9 @@ std::optional<MailRequest> MailReserve_Read(const QString& sender, const QString
     r.初度登録 = *first;
     r.車検満了日 = *expiry;
     r.走行距離 = int32_t(*mileage);
-    r.型式指定 = v[17].trimmed().isEmpty() ? QString() : QStringLiteral("%1").arg(*model, 5, 10, QLatin1Char('0'));
-    r.類別区分 = classText.isEmpty()        ? QString()
+    r.型式指定 =
+        v[17].trimmed().isEmpty() ? QString() : QStringLiteral("%1").arg(*model, 5, 10, QLatin1Char('0'));
+    r.類別区分 = classText.isEmpty()     ? QString()
                  : classText.size() >= 3 ? classText
                                          : QStringLiteral("%1").arg(*classNo, 3, 10, QLatin1Char('0'));
     r.車種コード = int32_t((r.型式指定 + r.類別区分).toLongLong());
@@ -320,8 +340,9 @@ ParseResult MailReserve_Parse(MailTransport& transport, const QString& sender, c
         answer(ReplyHoliday);
         return result;
     }
-    const int count = reservations::Reserve_CountSlot(req->rec.入庫予定日.toString(QStringLiteral("yyyy/MM/dd")),
-                                                      req->rec.入庫予定時刻.toString(QStringLiteral("hh:mm")));
+    const int count =
+        reservations::Reserve_CountSlot(req->rec.入庫予定日.toString(QStringLiteral("yyyy/MM/dd")),
+                                        req->rec.入庫予定時刻.toString(QStringLiteral("hh:mm")));
     if (count == -1) {
         answer(ReplyOutside);
         return result;

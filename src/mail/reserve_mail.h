@@ -25,8 +25,8 @@ std::optional<QString> MailBody_NextValue(qsizetype& position, const QString& bo
 
 // One readable reservation mail.
 struct MailRequest {
-    YoyakuRec rec;       // the row to book, 車両No and 車両ID in display form
-    int requestKind = 0; // 0 a new reservation; any other kind may replace the vehicle's booking
+    YoyakuRec rec;          // the row to book, 車両No and 車両ID in display form
+    int requestKind = 0;    // 0 a new reservation; any other kind may replace the vehicle's booking
     QString inspectionText; // value 8 as received, for the answer
     QString sender;         // the address the answer goes to
 };

@@ -50,7 +50,8 @@ bool packForm(const QString& formDir, const QString& zipPath, QString* error)
     QStringList files;
     for (const QFileInfo& fi : dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name)) {
         const QString suffix = fi.suffix().toLower();
-        if (suffix != QLatin1String("txt") && suffix != QLatin1String("exe") && suffix != QLatin1String("zip"))
+        if (suffix != QLatin1String("txt") && suffix != QLatin1String("exe") &&
+            suffix != QLatin1String("zip"))
             files << fi.fileName();
     }
     QSaveFile out(zipPath);
@@ -60,6 +61,7 @@ bool packForm(const QString& formDir, const QString& zipPath, QString* error)
     }
     struct archive* a = archive_write_new();
     archive_write_set_format_zip(a);
+    archive_write_set_bytes_in_last_block(a, 1); // no padding after the archive
     archive_write_set_options(a, "zip:hdrcharset=UTF-8");
     bool ok = archive_write_open2(a, &out, nullptr, toSaveFile, nullptr, nullptr) == ARCHIVE_OK;
     for (const QString& name : files) {
@@ -105,13 +107,27 @@ QString Js_Escape(const QString& text)
     QString out;
     for (const QChar c : text) {
         switch (c.unicode()) {
-        case u'\\': out += QStringLiteral("\\\\"); break;
-        case u'"': out += QStringLiteral("\\\""); break;
-        case u'\'': out += QStringLiteral("\\'"); break;
-        case u'\r': out += QStringLiteral("\\r"); break;
-        case u'\n': out += QStringLiteral("\\n"); break;
-        case u'<': out += QStringLiteral("\\x3C"); break;
-        case u'>': out += QStringLiteral("\\x3E"); break;
+        case u'\\':
+            out += QStringLiteral("\\\\");
+            break;
+        case u'"':
+            out += QStringLiteral("\\\"");
+            break;
+        case u'\'':
+            out += QStringLiteral("\\'");
+            break;
+        case u'\r':
+            out += QStringLiteral("\\r");
+            break;
+        case u'\n':
+            out += QStringLiteral("\\n");
+            break;
+        case u'<':
+            out += QStringLiteral("\\x3C");
+            break;
+        case u'>':
+            out += QStringLiteral("\\x3E");
+            break;
         default: {
             bool ok = true;
             cp932::encode(QString(c), &ok);
@@ -149,9 +165,9 @@ bool CarNames_Read(QList<CarNameRow>& names, QString* error)
     const QString path = storeState().DataBaseDir + QStringLiteral("/各種マスター.mdb");
     try {
         auto db = dao::Database::open(path, true);
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"名称\", \"コード\" FROM ") +
-                                          db->qualified(QStringLiteral("M車名")) +
-                                          QStringLiteral(" ORDER BY rowid"));
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT \"名称\", \"コード\" FROM ") +
+                          db->qualified(QStringLiteral("M車名")) + QStringLiteral(" ORDER BY rowid"));
         for (; !rs.eof(); rs.moveNext())
             names << CarNameRow{rs.value(0).toString(), rs.value(1).toString()};
         rs.close();

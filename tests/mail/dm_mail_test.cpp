@@ -27,7 +27,8 @@ DmMailItem dmVehicle(const QString& address, const QString& carId)
     v.model = QStringLiteral("DBA-X1 ");
     v.regNoText = QStringLiteral("品川 500 あ 1234");
     v.chassisNo = QStringLiteral("X1-000123");
-    v.messageLines = {QStringLiteral("《車検のお知らせ》"), QString(), QStringLiteral("お待ちしております。"), QString()};
+    v.messageLines = {QStringLiteral("《車検のお知らせ》"), QString(), QStringLiteral("お待ちしております。"),
+                      QString()};
     v.person = QStringLiteral(" 鈴木 ");
     return v;
 }
@@ -66,9 +67,10 @@ TEST(DmMailZip, HyphenAfterTheThirdCharacter)
 
 TEST_F(DmMailTest, OneMailPerAddressedVehicleWithItsBody)
 {
-    const QList<DmMailItem> items{dmVehicle(QStringLiteral("a@example.jp"), QStringLiteral("品川 500 あ1234")),
-                                  dmVehicle(QString(), QStringLiteral("品川 500 あ   1")),
-                                  dmVehicle(QStringLiteral("c@example.jp"), QStringLiteral("中古新規        X"))};
+    const QList<DmMailItem> items{
+        dmVehicle(QStringLiteral("a@example.jp"), QStringLiteral("品川 500 あ1234")),
+        dmVehicle(QString(), QStringLiteral("品川 500 あ   1")),
+        dmVehicle(QStringLiteral("c@example.jp"), QStringLiteral("中古新規        X"))};
     QList<int> marked;
     const mail::DmMailRun run = send(items, &marked);
     EXPECT_EQ(run.sent, 2);
@@ -76,13 +78,16 @@ TEST_F(DmMailTest, OneMailPerAddressedVehicleWithItsBody)
     ASSERT_EQ(peer.sent().size(), 2);
     EXPECT_EQ(peer.sent()[0].to, QList<QByteArray>{"a@example.jp"});
     EXPECT_EQ(peer.sent()[0].from, "shop@example.jp");
-    EXPECT_EQ(mail::DmMail_Body(items[0], QStringLiteral("車検"), settings::mailIni().Signature),
-              QStringLiteral("【お客様情報】\r\n郵便番号：140-0001\r\n住　　所：東京都品川区見本町1-2\r\n"
-                             "お客様名：見本商事見本　太郎　様\r\n\r\n【車両情報】\r\n整備種別：車検\r\n"
-                             "有効期限：2024年 07月 01日\r\n車名型式：ルメスタ DBA-X1\r\n登録番号：品川 500 あ 1234\r\n"
-                             "車台番号：X1-000123\r\n\r\n【本文】\r\n《車検のお知らせ》\r\n\r\nお待ちしております。\r\n\r\n"
-                             "\r\n担当者　/　鈴木\r\n\r\n見本工場\r\nTEL 03-0000-0000\r\n\r\n\r\n\r\n\r\n"));
-    EXPECT_FALSE(mail::DmMail_Body(items[2], QStringLiteral("車検"), {}).contains(QStringLiteral("登録番号")));
+    EXPECT_EQ(
+        mail::DmMail_Body(items[0], QStringLiteral("車検"), settings::mailIni().Signature),
+        QStringLiteral(
+            "【お客様情報】\r\n郵便番号：140-0001\r\n住　　所：東京都品川区見本町1-2\r\n"
+            "お客様名：見本商事見本　太郎　様\r\n\r\n【車両情報】\r\n整備種別：車検\r\n"
+            "有効期限：2024年 07月 01日\r\n車名型式：ルメスタ DBA-X1\r\n登録番号：品川 500 あ 1234\r\n"
+            "車台番号：X1-000123\r\n\r\n【本文】\r\n《車検のお知らせ》\r\n\r\nお待ちしております。\r\n\r\n"
+            "\r\n担当者　/　鈴木\r\n\r\n見本工場\r\nTEL 03-0000-0000\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_FALSE(
+        mail::DmMail_Body(items[2], QStringLiteral("車検"), {}).contains(QStringLiteral("登録番号")));
     for (const MailPeer::Sent& s : peer.sent())
         EXPECT_TRUE(s.data.contains(QByteArray("PK-dm-form").toBase64())) << "attached with DMEM使用 1";
 }

@@ -21,7 +21,8 @@ protected:
 
 TEST_F(DmMessagesTest, AFileReadAndSavedAgainIsUnchanged)
 {
-    const QByteArray bytes = cp932::encode(QStringLiteral("車検整備\r\n交換部品\r\n一行目\r\n\r\n三行目ｶﾅ\r\n"));
+    const QByteArray bytes =
+        cp932::encode(QStringLiteral("車検整備\r\n交換部品\r\n一行目\r\n\r\n三行目ｶﾅ\r\n"));
     writeFile(file(2), bytes);
     writeFile(file(1), cp932::encode(QStringLiteral("種別だけ")));
     DmMessages m;
@@ -30,7 +31,8 @@ TEST_F(DmMessagesTest, AFileReadAndSavedAgainIsUnchanged)
     EXPECT_EQ(m.text[2].kindText, QStringLiteral("車検整備"));
     EXPECT_EQ(m.text[2].body, QStringLiteral("一行目\r\n\r\n三行目ｶﾅ\r\n"));
     EXPECT_EQ(m.text[1].kindText, QStringLiteral("種別だけ"));
-    EXPECT_EQ(m.text[1].partHead, QStringLiteral("前の見出し")) << "a line the file does not reach keeps its value";
+    EXPECT_EQ(m.text[1].partHead, QStringLiteral("前の見出し"))
+        << "a line the file does not reach keeps its value";
     EXPECT_EQ(m.text[1].body, QString());
     EXPECT_EQ(m.text[3].body, mail::DmMsg_DefaultBody(3)) << "a missing file gives the built-in body";
     EXPECT_FALSE(QFile::exists(file(3))) << "and is not written by the load";
@@ -66,10 +68,17 @@ TEST(DmMessageLines, SplitIntoPrintLines)
         int kind;
         QStringList lines;
     } cases[] = {
-        {"30 characters", QString(30, QChar(u'あ')), 1,
+        {"30 characters",
+         QString(30, QChar(u'あ')),
+         1,
          {QString(24, QChar(u'あ')), QString(6, QChar(u'あ')), QString()}},
-        {"two line breaks", QStringLiteral("a\r\n\r\nb"), 1, {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
-        {"CR closing a full line", QString(23, QChar(u'x')) + QStringLiteral("\r\ny"), 1,
+        {"two line breaks",
+         QStringLiteral("a\r\n\r\nb"),
+         1,
+         {QStringLiteral("a"), QString(), QStringLiteral("b"), QString()}},
+        {"CR closing a full line",
+         QString(23, QChar(u'x')) + QStringLiteral("\r\ny"),
+         1,
          {QString(23, QChar(u'x')) + QLatin1Char('\r'), QStringLiteral("y"), QString()}},
         {"ends with a line break", QStringLiteral("a\r\n"), 1, {QStringLiteral("a"), QString()}},
     };

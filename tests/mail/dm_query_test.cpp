@@ -37,12 +37,14 @@ protected:
             db.setDatabaseName(file);
             ASSERT_TRUE(db.open());
             QSqlQuery q(db);
-            ASSERT_TRUE(q.exec(QStringLiteral("CREATE TABLE \"DM顧客\" (\"車両ID\" TEXT, \"車検満了日\" TEXT, "
-                                              "\"記録簿\" INTEGER, \"最終受付日\" TEXT)")));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("CREATE TABLE \"DM顧客\" (\"車両ID\" TEXT, \"車検満了日\" TEXT, "
+                                      "\"記録簿\" INTEGER, \"最終受付日\" TEXT)")));
             QString parts = QStringLiteral("CREATE TABLE \"DMサービス\" (\"車両ID\" TEXT");
             for (int j = 1; j <= 3; ++j)
-                parts += QStringLiteral(", \"処理区分%1\" INTEGER, \"交換予定日%1\" TEXT, \"DM発行%1\" INTEGER")
-                             .arg(j, 2, 10, QLatin1Char('0'));
+                parts +=
+                    QStringLiteral(", \"処理区分%1\" INTEGER, \"交換予定日%1\" TEXT, \"DM発行%1\" INTEGER")
+                        .arg(j, 2, 10, QLatin1Char('0'));
             ASSERT_TRUE(q.exec(parts + QLatin1Char(')')));
             const Vehicle vehicles[] = {
                 {QStringLiteral("car-may"), QDate(2024, 5, 1), 0, QDate(2023, 5, 31)},
@@ -63,10 +65,12 @@ protected:
                 ASSERT_TRUE(q.exec());
             }
             // a: parts 1 (mailed) and 2 planned in May, part 3 in June; b: part 2 in May, part 3 after June.
-            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"DMサービス\" VALUES ('a', 2, '2024-05-10 00:00:00', 1, "
-                                              "2, '2024-05-10 00:00:00', 0, 8, '2024-06-10 00:00:00', 0)")));
-            ASSERT_TRUE(q.exec(QStringLiteral("INSERT INTO \"DMサービス\" VALUES ('b', 1, '2024-05-10 00:00:00', 0, "
-                                              "2, '2024-05-10 00:00:00', 0, 2, '2024-08-10 00:00:00', 0)")));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO \"DMサービス\" VALUES ('a', 2, '2024-05-10 00:00:00', 1, "
+                                      "2, '2024-05-10 00:00:00', 0, 8, '2024-06-10 00:00:00', 0)")));
+            ASSERT_TRUE(
+                q.exec(QStringLiteral("INSERT INTO \"DMサービス\" VALUES ('b', 1, '2024-05-10 00:00:00', 0, "
+                                      "2, '2024-05-10 00:00:00', 0, 2, '2024-08-10 00:00:00', 0)")));
             db.close();
         }
         QSqlDatabase::removeDatabase(QStringLiteral("dmq"));
@@ -77,9 +81,10 @@ protected:
         EXPECT_EQ(plan.action, DmSearchPlan::Run);
         QStringList ids;
         auto db = dao::Database::open(file, true);
-        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM ") + db->qualified(plan.query.table) +
-                                              QStringLiteral(" WHERE ") + plan.query.where,
-                                          plan.query.params);
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT \"車両ID\" FROM ") + db->qualified(plan.query.table) +
+                              QStringLiteral(" WHERE ") + plan.query.where,
+                          plan.query.params);
         for (; !rs.eof(); rs.moveNext())
             ids << rs.value(0).toString();
         rs.close();
@@ -116,11 +121,14 @@ TEST(DmPeriodBounds, WholeMonthsAndShiftedEnds)
 TEST_F(DmQueryTest, InspectionAndOtherKindsByPeriodAndCondition)
 {
     const QDate may(2024, 5, 1), june(2024, 6, 1);
-    EXPECT_EQ(found(input(DmInspection, 0, may, june)), (QStringList{QStringLiteral("car-jun"), QStringLiteral("car-may")}));
+    EXPECT_EQ(found(input(DmInspection, 0, may, june)),
+              (QStringList{QStringLiteral("car-jun"), QStringLiteral("car-may")}));
     EXPECT_EQ(found(input(DmInspection, 1, may, june)), QStringList{QStringLiteral("car-may")});
     EXPECT_EQ(found(input(DmInspection, 2, may, june)), QStringList{QStringLiteral("car-jun")});
-    EXPECT_EQ(found(input(DmInspection, 0, QDate(2024, 2, 1), QDate(2024, 2, 1))), QStringList{QStringLiteral("feb-29")});
-    EXPECT_EQ(found(input(DmInspection, 0, june, may)), QStringList()) << "an end before the start finds nothing";
+    EXPECT_EQ(found(input(DmInspection, 0, QDate(2024, 2, 1), QDate(2024, 2, 1))),
+              QStringList{QStringLiteral("feb-29")});
+    EXPECT_EQ(found(input(DmInspection, 0, june, may)), QStringList())
+        << "an end before the start finds nothing";
     const QDate lastJune(2023, 6, 1);
     EXPECT_EQ(found(input(DmOther, 3, lastJune, lastJune)), QStringList{QStringLiteral("car-apr")});
     EXPECT_EQ(found(input(DmOther, 2, lastJune, lastJune)), QStringList());
@@ -130,8 +138,9 @@ TEST_F(DmQueryTest, InspectionAndOtherKindsByPeriodAndCondition)
 TEST_F(DmQueryTest, PeriodicChecksMonthsBeforeTheExpiry)
 {
     const QDate may(2024, 5, 1);
-    EXPECT_EQ(found(input(DmPeriodic, 0, may, may)),
-              (QStringList{QStringLiteral("biz-aug"), QStringLiteral("goods-nov"), QStringLiteral("next-may")}));
+    EXPECT_EQ(
+        found(input(DmPeriodic, 0, may, may)),
+        (QStringList{QStringLiteral("biz-aug"), QStringLiteral("goods-nov"), QStringLiteral("next-may")}));
     EXPECT_EQ(found(input(DmPeriodic, 1, may, may)), QStringList{QStringLiteral("next-may")});
     EXPECT_EQ(found(input(DmPeriodic, 2, may, may)), QStringList{QStringLiteral("goods-nov")});
     EXPECT_EQ(found(input(DmPeriodic, 3, may, may)), QStringList{QStringLiteral("biz-aug")}) << "3 months on";

@@ -21,7 +21,8 @@ protected:
     void SetUp() override
     {
         ReserveScreenTest::SetUp();
-        settings::keychainService() = QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        settings::keychainService() =
+            QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         settings::mailIni().reset();
         runState().FormMode = {0, 0};
         mail::registerScreens();
@@ -39,13 +40,14 @@ protected:
     // Writes [EMAIL環境] with these "key=value" lines and loads it.
     void mailIni(const QStringList& lines)
     {
-        writeFile(mailFile(), cp932::encode(QStringLiteral("[EMAIL環境]\r\n") + lines.join(QStringLiteral("\r\n")) +
-                                            QStringLiteral("\r\n")));
+        writeFile(mailFile(), cp932::encode(QStringLiteral("[EMAIL環境]\r\n") +
+                                            lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
         settings::MailIni_Read();
     }
     QString key(const QString& name) const
     {
-        return ini::GetPrivateProfileString(QStringLiteral("EMAIL環境"), name, QStringLiteral("<none>"), mailFile());
+        return ini::GetPrivateProfileString(QStringLiteral("EMAIL環境"), name, QStringLiteral("<none>"),
+                                            mailFile());
     }
 };
 

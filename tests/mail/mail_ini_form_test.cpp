@@ -25,11 +25,11 @@ protected:
     void SetUp() override
     {
         MailTest::SetUp();
-        mailIni({QStringLiteral("DMEM使用=0"), QStringLiteral("予約EM使用=1"), QStringLiteral("EMPOP=pop.example.jp"),
-                 QStringLiteral("EMSMTP=smtp.example.jp"), QStringLiteral("EMﾕｰｻﾞｰ=shop"),
-                 QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"), QStringLiteral("EMﾁｪｯｸ間隔=6"),
-                 QStringLiteral("EMOK文章0=%N 様"), QStringLiteral("EMOK文章1=承りました"),
-                 QStringLiteral("EMNG4文章0=休業日です")});
+        mailIni({QStringLiteral("DMEM使用=0"), QStringLiteral("予約EM使用=1"),
+                 QStringLiteral("EMPOP=pop.example.jp"), QStringLiteral("EMSMTP=smtp.example.jp"),
+                 QStringLiteral("EMﾕｰｻﾞｰ=shop"), QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"),
+                 QStringLiteral("EMﾁｪｯｸ間隔=6"), QStringLiteral("EMOK文章0=%N 様"),
+                 QStringLiteral("EMOK文章1=承りました"), QStringLiteral("EMNG4文章0=休業日です")});
     }
     MailIniForm* openMode(int mode)
     {
@@ -113,7 +113,8 @@ TEST_F(MailIniFormTest, CancelWritesNothingAndAFailedWriteKeepsTheOldFile)
     setReadOnly(dataDir, false);
     EXPECT_EQ(readFile(mailFile()), before);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("MAILINIT.ini"))) << prompter.last().text.toStdString();
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("MAILINIT.ini")))
+        << prompter.last().text.toStdString();
     EXPECT_EQ(screen<MailIniForm>(), f) << "the screen stays open for another try";
 }
 

@@ -48,8 +48,11 @@ TEST(MailTransport, SendsUtf8TextWithEncodedSubjectAndReadsItBack)
     ASSERT_TRUE(peer.listening());
     peer.setDeliverTo({QStringLiteral("shop@example.jp")});
     MailTransport t(10);
-    OutgoingMail m{QStringLiteral("cust@example.jp"), QStringLiteral("shop@example.jp"),
-                   QStringLiteral("車検/整備予約依頼"), QStringLiteral("お名前=山田　太郎\r\n備考=ｶﾅ\r\n"), {}};
+    OutgoingMail m{QStringLiteral("cust@example.jp"),
+                   QStringLiteral("shop@example.jp"),
+                   QStringLiteral("車検/整備予約依頼"),
+                   QStringLiteral("お名前=山田　太郎\r\n備考=ｶﾅ\r\n"),
+                   {}};
     QString error;
     ASSERT_TRUE(t.send(smtpOf(peer), m, &error)) << error.toStdString();
     ASSERT_EQ(peer.sent().size(), 1);
@@ -57,10 +60,12 @@ TEST(MailTransport, SendsUtf8TextWithEncodedSubjectAndReadsItBack)
     EXPECT_EQ(s.from, "cust@example.jp");
     EXPECT_EQ(s.to, QList<QByteArray>{"shop@example.jp"});
     EXPECT_TRUE(peer.smtpCommands().contains("MAIL FROM:<cust@example.jp>"));
-    EXPECT_TRUE(s.data.contains("Subject: =?utf-8?") || s.data.contains("Subject: =?UTF-8?")) << s.data.toStdString();
+    EXPECT_TRUE(s.data.contains("Subject: =?utf-8?") || s.data.contains("Subject: =?UTF-8?"))
+        << s.data.toStdString();
     EXPECT_TRUE(s.data.contains("text/plain")) << s.data.toStdString();
     EXPECT_TRUE(s.data.toLower().contains("charset=utf-8")) << s.data.toStdString();
-    EXPECT_FALSE(s.data.contains("\xe8\xbb\x8a")) << "raw UTF-8 in the headers or body: " << s.data.toStdString();
+    EXPECT_FALSE(s.data.contains("\xe8\xbb\x8a"))
+        << "raw UTF-8 in the headers or body: " << s.data.toStdString();
 
     ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("user"), QStringLiteral("pass")), 1);
     const auto st = t.popStatus(1);
@@ -94,8 +99,11 @@ TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
     MailPeer peer;
     peer.setRefuseMail(true);
     MailTransport t(5);
-    const OutgoingMail ok{QStringLiteral("a@example.jp"), QStringLiteral("b@example.jp"), QStringLiteral("s"),
-                          QStringLiteral("x"), {}};
+    const OutgoingMail ok{QStringLiteral("a@example.jp"),
+                          QStringLiteral("b@example.jp"),
+                          QStringLiteral("s"),
+                          QStringLiteral("x"),
+                          {}};
     QString error;
     EXPECT_FALSE(t.send(smtpOf(peer), ok, &error));
     EXPECT_FALSE(error.isEmpty());
@@ -128,8 +136,9 @@ TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
     peer.addMail("From: =?ISO-2022-JP?B?GyRCOzNFRBsoQg==?= <yamada@example.jp>\r\nSubject: Re: "
                  "=?UTF-8?B?6LuK5qScL+aVtOWCmeS6iOe0hOS+nemgvA==?=\r\n\r\n" +
                  cp932::encode(text));
-    peer.addMail("From: b@example.jp\r\nSubject: hello\r\nContent-Type: text/plain; charset=ISO-2022-JP\r\n\r\n"
-                 "\x1b$B;3ED\x1b(B\r\n");
+    peer.addMail(
+        "From: b@example.jp\r\nSubject: hello\r\nContent-Type: text/plain; charset=ISO-2022-JP\r\n\r\n"
+        "\x1b$B;3ED\x1b(B\r\n");
     MailTransport t(10);
     EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), QStringLiteral("wrong")), -1);
     ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), QStringLiteral("secret")), 2);

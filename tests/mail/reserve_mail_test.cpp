@@ -12,16 +12,32 @@ namespace lm::test
 namespace
 {
 
-
 // The 22 values of a web-form request in their order (value 7 the wanted date and time).
-QStringList formValues(const QString& when, const QString& serial, const QString& kind = QStringLiteral("0:新規"))
+QStringList formValues(const QString& when, const QString& serial,
+                       const QString& kind = QStringLiteral("0:新規"))
 {
-    return {QStringLiteral("見本　花子"), QStringLiteral("ﾐﾎﾝ"), QStringLiteral("140-0001"),
-            QStringLiteral("品川区見本町1"), QStringLiteral("03-0000-1234"), kind, when, QStringLiteral("1:車検"),
-            QStringLiteral("0:持込"), QStringLiteral("1:要"), QStringLiteral("品川"), QStringLiteral("500"),
-            QStringLiteral("あ"), serial, QStringLiteral("2019/04/01"), QStringLiteral("2024/07/31"),
-            QStringLiteral("35000"), QStringLiteral("1234"), QStringLiteral("7"), QStringLiteral("1:ルメスタ自動車"),
-            QStringLiteral("DBA-X1"), QStringLiteral("オイル交換も")};
+    return {QStringLiteral("見本　花子"),
+            QStringLiteral("ﾐﾎﾝ"),
+            QStringLiteral("140-0001"),
+            QStringLiteral("品川区見本町1"),
+            QStringLiteral("03-0000-1234"),
+            kind,
+            when,
+            QStringLiteral("1:車検"),
+            QStringLiteral("0:持込"),
+            QStringLiteral("1:要"),
+            QStringLiteral("品川"),
+            QStringLiteral("500"),
+            QStringLiteral("あ"),
+            serial,
+            QStringLiteral("2019/04/01"),
+            QStringLiteral("2024/07/31"),
+            QStringLiteral("35000"),
+            QStringLiteral("1234"),
+            QStringLiteral("7"),
+            QStringLiteral("1:ルメスタ自動車"),
+            QStringLiteral("DBA-X1"),
+            QStringLiteral("オイル交換も")};
 }
 
 QString formBody(const QStringList& values)
@@ -82,7 +98,8 @@ protected:
         // Sundays closed; slots of an hour from 09:00 to 17:00, two reservations each.
         holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
                  QStringLiteral("[予約スケジュール]"), QStringLiteral("開始時刻=09:00"),
-                 QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=60"), QStringLiteral("予約台数=2")});
+                 QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=60"),
+                 QStringLiteral("予約台数=2")});
         reservations::CalendarRule_SetLoaded();
         peer.setAccount("shop", "pw");
         setMail(QStringLiteral("127.0.0.1:%1").arg(peer.smtpPort()));
@@ -92,9 +109,10 @@ protected:
     void setMail(const QString& smtp)
     {
         mailIni({QStringLiteral("予約EM使用=1"), QStringLiteral("EMPOP=127.0.0.1:%1").arg(peer.popPort()),
-                 QStringLiteral("EMSMTP=") + smtp, QStringLiteral("EMﾕｰｻﾞｰ=shop"), QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ=pw"),
-                 QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"), QStringLiteral("EMOK文章0=%N 様 %D %T %% 100%K%x"),
-                 QStringLiteral("EMOK文章1=承りました"), QStringLiteral("EMNG1文章0=既に %d %t にご予約があります"),
+                 QStringLiteral("EMSMTP=") + smtp, QStringLiteral("EMﾕｰｻﾞｰ=shop"),
+                 QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ=pw"), QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"),
+                 QStringLiteral("EMOK文章0=%N 様 %D %T %% 100%K%x"), QStringLiteral("EMOK文章1=承りました"),
+                 QStringLiteral("EMNG1文章0=既に %d %t にご予約があります"),
                  QStringLiteral("EMNG2文章0=満員"), QStringLiteral("EMNG3文章0=時間外"),
                  QStringLiteral("EMNG4文章0=休業日"), QStringLiteral("EM署名0=見本工場")});
     }
@@ -103,7 +121,11 @@ protected:
         mail::MailTransport t(10);
         mail::MailReserve_Fetch(t);
     }
-    int rows() { return cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(); }
+    int rows()
+    {
+        return cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+            .toInt();
+    }
     QStringList notices() const
     {
         QStringList out;
@@ -138,19 +160,22 @@ TEST_F(ReserveMailTest, TwoFormMailsAreBookedAnsweredAndTakenOffTheServer)
     EXPECT_EQ(notices(), QStringList{QStringLiteral("ﾒｰﾙによる車検/整備予約が 2件 入りました")});
     ASSERT_EQ(peer.mailbox().size(), 1);
     EXPECT_TRUE(peer.mailbox()[0].contains("other@example.jp"));
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"),
-                   QStringLiteral("SELECT \"MailAdrs\" FROM %T WHERE \"依頼者電話\" = ? ORDER BY \"入庫予定時刻\""),
-                   {QStringLiteral("03-0000-1234")})
-                  .toString(),
-              QStringLiteral("hanako@example.jp"));
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"),
+             QStringLiteral("SELECT \"MailAdrs\" FROM %T WHERE \"依頼者電話\" = ? ORDER BY \"入庫予定時刻\""),
+             {QStringLiteral("03-0000-1234")})
+            .toString(),
+        QStringLiteral("hanako@example.jp"));
 }
 
 TEST_F(ReserveMailTest, RefusedRequestsGetTheirAnswerAndNoRow)
 {
     const QString monday = QStringLiteral("2024/06/10 10:00");
-    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"), QStringLiteral("77")),
+    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                         QStringLiteral("77")),
          QDate(2024, 6, 10), QTime(10, 0));
-    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"), QStringLiteral("78")),
+    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                         QStringLiteral("78")),
          QDate(2024, 6, 10), QTime(10, 30));
     struct Case {
         QString when, serial, expected;
@@ -164,7 +189,8 @@ TEST_F(ReserveMailTest, RefusedRequestsGetTheirAnswerAndNoRow)
         fetch();
         ASSERT_EQ(peer.sent().size(), sentBefore + 1) << c.expected.toStdString();
         const QByteArray data = peer.sent().last().data;
-        EXPECT_TRUE(sentText(data).startsWith(c.expected + QStringLiteral("\r\n"))) << sentText(data).toStdString();
+        EXPECT_TRUE(sentText(data).startsWith(c.expected + QStringLiteral("\r\n")))
+            << sentText(data).toStdString();
         EXPECT_EQ(data.contains("mailform.zip"), c.attached) << c.expected.toStdString();
         EXPECT_TRUE(data.contains(QByteArray("PK-form").toBase64())) << c.expected.toStdString();
     }
@@ -189,7 +215,8 @@ TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
                          formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40")))));
     fetch();
     ASSERT_EQ(peer.sent().size(), 2);
-    EXPECT_TRUE(sentText(peer.sent()[1].data).startsWith(QStringLiteral("既に 2024年06月11日 AM09時00分 にご予約があります")))
+    EXPECT_TRUE(sentText(peer.sent()[1].data)
+                    .startsWith(QStringLiteral("既に 2024年06月11日 AM09時00分 にご予約があります")))
         << sentText(peer.sent()[1].data).toStdString();
     EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
     // A change (kind 1) from another address: neither replaced nor answered.
@@ -218,13 +245,13 @@ TEST_F(ReserveMailTest, UnreadableMailsStayOnTheServerUnanswered)
         v[index] = value;
         return formBody(v);
     };
-    const QString bodies[] = {formBody(good.mid(0, 20)),                       // fewer than 22 values
-                              with(5, QStringLiteral("新規")),                 // a code without ":"
-                              with(7, QStringLiteral("x:車検")),               // no number before ":"
-                              with(6, QStringLiteral("2024/13/40 10:00")),     // a bad date
-                              with(6, QStringLiteral("2024/06/10")),           // no time
-                              with(16, QStringLiteral("三万")),                // a bad number
-                              with(17, QStringLiteral("12345678"))};           // too many digits
+    const QString bodies[] = {formBody(good.mid(0, 20)),                   // fewer than 22 values
+                              with(5, QStringLiteral("新規")),             // a code without ":"
+                              with(7, QStringLiteral("x:車検")),           // no number before ":"
+                              with(6, QStringLiteral("2024/13/40 10:00")), // a bad date
+                              with(6, QStringLiteral("2024/06/10")),       // no time
+                              with(16, QStringLiteral("三万")),            // a bad number
+                              with(17, QStringLiteral("12345678"))};       // too many digits
     for (const QString& b : bodies)
         peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, b));
     fetch();
@@ -244,8 +271,10 @@ TEST_F(ReserveMailTest, WithoutAnSmtpServerTheBookingIsTakenSilently)
     EXPECT_EQ(rows(), 1);
     EXPECT_TRUE(peer.sent().isEmpty());
     EXPECT_EQ(notices().size(), 1);
-    EXPECT_EQ(cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"メモ\" FROM %T")).toString(),
-              v[21]) << "a long remark is not cut";
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"メモ\" FROM %T")).toString(),
+        v[21])
+        << "a long remark is not cut";
 }
 
 TEST_F(ReserveMailTest, ASenderWithALineBreakGetsNoAnswer)

@@ -71,15 +71,17 @@ std::optional<QString> jsString(const QString& line, qsizetype& from)
 TEST(WebPackageScripts, ExactBytes)
 {
     EXPECT_EQ(mail::WebPackage_MailSend(QStringLiteral("shop@example.jp")),
-              cp932::encode(QStringLiteral("function MailInit()\r\n{\r\n  document.chkfm.action=\"mailto:shop@example.jp"
-                                           "?Subject=車検/整備予約依頼\";\r\n}\r\n")));
+              cp932::encode(QStringLiteral(
+                  "function MailInit()\r\n{\r\n  document.chkfm.action=\"mailto:shop@example.jp"
+                  "?Subject=車検/整備予約依頼\";\r\n}\r\n")));
     EXPECT_EQ(mail::WebPackage_MailSend(QString()),
               cp932::encode(QStringLiteral("function MailInit()\r\n{\r\n  document.chkfm.action=\"mailto:"
                                            "?Subject=車検/整備予約依頼\";\r\n}\r\n")));
     EXPECT_EQ(mail::WebPackage_Maker({{QStringLiteral("ルメスタ自動車"), QStringLiteral("1")},
                                       {QStringLiteral("サンプル工業"), QStringLiteral("2")}}),
-              cp932::encode(QStringLiteral("maxh=2;\r\nmkdb=new Array();\r\nmkdb[0]=new Array(\"ルメスタ自動車\",\"1\");"
-                                           "\r\nmkdb[1]=new Array(\"サンプル工業\",\"2\");\r\n")));
+              cp932::encode(QStringLiteral(
+                  "maxh=2;\r\nmkdb=new Array();\r\nmkdb[0]=new Array(\"ルメスタ自動車\",\"1\");"
+                  "\r\nmkdb[1]=new Array(\"サンプル工業\",\"2\");\r\n")));
     EXPECT_EQ(mail::WebPackage_Maker({}), QByteArray("maxh=0;\r\nmkdb=new Array();\r\n"));
     QList<CarNameRow> many;
     for (int i = 0; i < 1000; ++i)
@@ -91,10 +93,11 @@ TEST(WebPackageScripts, ExactBytes)
 
 TEST(WebPackageScripts, NamesThatWouldBreakThePageStayStrings)
 {
-    const QList<CarNameRow> rows{{QStringLiteral("A\"B"), QStringLiteral("1")},
-                                 {QStringLiteral("</script><script>alert(1)</script>"), QStringLiteral("2\\")},
-                                 {QStringLiteral("改\r\n行"), QStringLiteral("3")},
-                                 {QStringLiteral("雪❄"), QStringLiteral("4")}};
+    const QList<CarNameRow> rows{
+        {QStringLiteral("A\"B"), QStringLiteral("1")},
+        {QStringLiteral("</script><script>alert(1)</script>"), QStringLiteral("2\\")},
+        {QStringLiteral("改\r\n行"), QStringLiteral("3")},
+        {QStringLiteral("雪❄"), QStringLiteral("4")}};
     const QStringList lines = cp932::decode(mail::WebPackage_Maker(rows)).split(QStringLiteral("\r\n"));
     ASSERT_EQ(lines.size(), 2 + rows.size() + 1);
     for (int i = 0; i < rows.size(); ++i) {
@@ -110,10 +113,11 @@ TEST(WebPackageScripts, NamesThatWouldBreakThePageStayStrings)
         EXPECT_EQ(jsString(line, at).value_or(QStringLiteral("<bad>")), rows[i].code);
         EXPECT_EQ(line.mid(at), QStringLiteral(");"));
     }
-    const QString send = cp932::decode(mail::WebPackage_MailSend(QStringLiteral("a\"b@example.jp"))).split(
-        QStringLiteral("\r\n"))[2];
+    const QString send = cp932::decode(mail::WebPackage_MailSend(QStringLiteral("a\"b@example.jp")))
+                             .split(QStringLiteral("\r\n"))[2];
     qsizetype at = send.indexOf(QLatin1Char('"')) + 1;
-    EXPECT_EQ(jsString(send, at).value_or(QString()), QStringLiteral("mailto:a\"b@example.jp?Subject=車検/整備予約依頼"));
+    EXPECT_EQ(jsString(send, at).value_or(QString()),
+              QStringLiteral("mailto:a\"b@example.jp?Subject=車検/整備予約依頼"));
     EXPECT_EQ(send.mid(at), QStringLiteral(";"));
 }
 
@@ -158,7 +162,8 @@ TEST_F(WebPackageTest, ReservationRegistrationPacksTheFormWithoutTextsExecutable
 {
     registerIn(1, true);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.asked.value(0).text.toStdString();
-    EXPECT_EQ(readFile(form + QStringLiteral("/mailsend.js")), mail::WebPackage_MailSend(QStringLiteral("shop@example.jp")));
+    EXPECT_EQ(readFile(form + QStringLiteral("/mailsend.js")),
+              mail::WebPackage_MailSend(QStringLiteral("shop@example.jp")));
     EXPECT_EQ(readFile(form + QStringLiteral("/maker.js")),
               mail::WebPackage_Maker({{QStringLiteral("ルメスタ自動車"), QStringLiteral("1")},
                                       {QStringLiteral("サンプル工業"), QStringLiteral("2")},

@@ -52,7 +52,8 @@ public:
     {
         qsizetype done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+            const ssize_t n =
+                ::send(m_fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
             if (n <= 0)
                 return;
             done += n;
@@ -406,7 +407,8 @@ void MailPeer::servePop(int fd)
         } else if (verb == "LIST" || verb == "UIDL") {
             const auto entry = [&](int n) {
                 return QByteArray::number(n) + ' ' +
-                       (verb == "LIST" ? QByteArray::number(box[n - 1].size()) : "uid" + QByteArray::number(n));
+                       (verb == "LIST" ? QByteArray::number(box[n - 1].size())
+                                       : "uid" + QByteArray::number(n));
             };
             if (!arg.isEmpty()) {
                 const int n = number(arg);

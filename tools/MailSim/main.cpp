@@ -31,20 +31,32 @@ void onSignal(int)
 // A reservation request as the web form posts it: the values in their order, as text, in UTF-8.
 QByteArray formMail(const QString& when, const QStringList& plate)
 {
-    const QStringList values{QStringLiteral("見本　花子"),   QStringLiteral("ミホン　ハナコ"),
-                             QStringLiteral("140-0001"),     QStringLiteral("東京都品川区見本町1-2-3"),
-                             QStringLiteral("03-0000-1234"), QStringLiteral("0:新規予約"),
-                             when,                           QStringLiteral("1:車検"),
-                             QStringLiteral("0:持込"),       QStringLiteral("0:不要"),
-                             plate.value(0, QStringLiteral("品川")), plate.value(1, QStringLiteral("500")),
-                             plate.value(2, QStringLiteral("あ")), plate.value(3, QStringLiteral("1234")),
-                             QStringLiteral("2019/04/01"),   QStringLiteral("2025/03/31"),
-                             QStringLiteral("35000"),        QStringLiteral("12345"),
-                             QStringLiteral("1"),            QStringLiteral("1:トヨタ"),
-                             QStringLiteral("DBA-NZE161"),   QStringLiteral("オイル交換もお願いします。")};
-    const char* names[22] = {"name",   "kana",   "zip",    "address", "tel",     "kind",   "when",  "work",
-                             "arrival", "courtesy", "office", "class", "plkana", "serial", "first", "expiry",
-                             "mileage", "model",  "class2", "carname", "type",   "memo"};
+    const QStringList values{QStringLiteral("見本　花子"),
+                             QStringLiteral("ミホン　ハナコ"),
+                             QStringLiteral("140-0001"),
+                             QStringLiteral("東京都品川区見本町1-2-3"),
+                             QStringLiteral("03-0000-1234"),
+                             QStringLiteral("0:新規予約"),
+                             when,
+                             QStringLiteral("0:車検"),
+                             QStringLiteral("1:持込"),
+                             QStringLiteral("0:不要"),
+                             plate.value(0, QStringLiteral("品川")),
+                             plate.value(1, QStringLiteral("500")),
+                             plate.value(2, QStringLiteral("あ")),
+                             plate.value(3, QStringLiteral("1234")),
+                             QStringLiteral("2019/04/01"),
+                             QStringLiteral("2025/03/31"),
+                             QStringLiteral("35000"),
+                             QStringLiteral("12345"),
+                             QStringLiteral("1"),
+                             QStringLiteral("1:トヨタ"),
+                             QStringLiteral("DBA-NZE161"),
+                             QStringLiteral("オイル交換もお願いします。")};
+    const char* names[22] = {"name",   "kana",    "zip",     "address",  "tel",     "kind",
+                             "when",   "work",    "arrival", "courtesy", "office",  "class",
+                             "plkana", "serial",  "first",   "expiry",   "mileage", "model",
+                             "class2", "carname", "type",    "memo"};
     QByteArray body;
     for (int i = 0; i < 22; ++i)
         body += QByteArray(names[i]) + '=' + values[i].toUtf8() + "\r\n";
