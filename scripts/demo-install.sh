@@ -35,6 +35,11 @@ cp -n "$src/data/samples/MESINIT.ini" "$root/data/"
 # e-JIBAI car names of the sample makers; a shop's own files stay.
 cp -n "$src/data/samples/TaxInit.ini" "$root/data/"
 cp -n "$src/data/samples/車名(eJIBAI).ini" "$root/data/"
+# SAMPLE mail settings: direct mail and reservations by mail through tools/MailSim (started by hand) on
+# 127.0.0.1; a shop's own file stays. The web reservation form page goes into the data folder's Form.
+cp -n "$src/data/samples/MAILINIT.ini" "$root/data/"
+mkdir -p "$root/data/Form"
+cp -n "$src/data/Form/"* "$root/data/Form/"
 # The demo's line is reached through its shared folder under var/ (answered by tools/LineSim, started by
 # hand): a new SYSINIT.ini links the line through folders, and the program's settings name the folder.
 # It also names a handheld kind that keeps every board step (目視入力, 整備結果 ...) in the menus, and

@@ -17,6 +17,7 @@
 #include "jobs/intake/DoitForm.h"
 #include "jobs/record_sheet/SeibiForm.h"
 #include "lmstool/program_look.h"
+#include "mail/mail_screens.h"
 #include "masters/PwdSettingForm.h"
 #include "measure/ResultForm.h"
 #include "platform/env/prompter.h"
@@ -52,6 +53,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     service::registerServiceScreens();
     reports::registerReportScreens();
     reservations::registerScreens();
+    mail::registerScreens();
     setup::registerScreens();
 }
 

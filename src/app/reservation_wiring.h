@@ -1,6 +1,7 @@
 #pragma once
 // Wires the reservations into the main window and the board: the business calendar loaded at start-up,
-// and the closing rules handed to the shared weekly-rule object when reservations arrive by mail.
+// the closing rules handed to the shared weekly-rule object and the mailbox fetch of reservations that
+// arrive by mail.
 
 namespace lm::app
 {

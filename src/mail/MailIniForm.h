@@ -1,0 +1,63 @@
+#pragma once
+// メール環境: the shop's mail settings (MAILINIT.ini [EMAIL環境]). Opened in the direct-mail mode
+// (FormMode 0: the first tab, the use box edits DMEM使用) or the reservation mode (FormMode 1: three tabs,
+// the use box edits 予約EM使用, registering also rebuilds the web reservation package).
+
+#include "lmstool/screen.h"
+
+#include <array>
+
+class QLabel;
+class QLayout;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QGroupBox;
+
+namespace lm
+{
+class ImNumber;
+class ImText;
+class LvChoice;
+} // namespace lm
+
+namespace lm::mail
+{
+
+struct MailIniValues;
+
+class MailIniForm : public Screen
+{
+    Q_OBJECT
+public:
+    MailIniForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void SSCommand1_Click(int index);
+    void SSTab1_Click(int tab);
+    void LvCheck1_Change();
+
+    int mode() const { return formMode_; }
+    MailIniValues values() const;
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QGroupBox*, 6> SSFrame1{};
+    LvChoice* LvCheck1 = nullptr;
+    std::array<QLabel*, 6> Label1{};
+    std::array<ImText*, 5> ImText1{};              // ImText1(0) to ImText1(4)
+    std::array<QPlainTextEdit*, 6> ImText1Lines{}; // ImText1(5) to ImText1(10), six lines each
+    ImNumber* ImNumber1 = nullptr;
+    std::array<QPushButton*, 2> SSCommand1{};
+
+private:
+    void enableFields(bool on);
+    QLayout* intervalRow_ = nullptr;
+    int formMode_ = 0;
+    bool firstActivation_ = true;
+    bool closed_ = false;
+};
+
+} // namespace lm::mail

@@ -1,0 +1,192 @@
+#include "mail/dm_messages.h"
+
+#include "base/config_paths.h"
+#include "platform/codepage/codepage.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace lm::mail
+{
+
+namespace
+{
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+QString joined(std::initializer_list<const char16_t*> lines)
+{
+    QString out;
+    for (const char16_t* l : lines)
+        out += QString::fromUtf16(l) + kCrLf;
+    return out;
+}
+
+QString pathOf(const QString& dataDir, int kind)
+{
+    return cfgpath::join(dataDir, DmMsg_FileName(kind));
+}
+
+} // namespace
+
+QString DmMsg_FileName(int kind)
+{
+    static const char16_t* const names[kDmKindCount] = {u"DM後日.msg", u"DM車検.msg", u"DM点検.msg",
+                                                        u"DMほか.msg"};
+    return kind >= 1 && kind <= kDmKindCount ? QString::fromUtf16(names[kind - 1]) : QString();
+}
+
+QString DmMsg_DefaultBody(int kind)
+{
+    const char16_t* askUs =
+        u"ご予約、お問い合わせはお気軽にセールスマン／サービスフロントへお申し付け下さい。";
+    switch (kind) {
+    case 1:
+        return joined({u"《整備作業のお知らせ》", u"",
+                       u"毎度､弊社サービス工場をご利用頂き誠に有難うございます。"
+                       u"まもなく先日承りました下記部品の交換予定日でございます。",
+                       u"ご案内時期を過ぎた未整備トラブルには責任を負いかねますので、"
+                       u"ご都合により入庫が出来ない場合は事前にご連絡を願います。"});
+    case 2:
+        return joined({u"《車検のお知らせ》", u"", u"その後､ご愛車の調子はいかがでございますか？", u"",
+                       u"ご愛車はまもなく車検の時期がまいります。", u"",
+                       u"是非とも最新鋭の整備設備と検査機器を完備した弊社サービス工場へご用命下さい。", u"",
+                       askUs});
+    case 3:
+        return joined({u"《法定点検のお知らせ》", u"", u"その後､ご愛車の調子はいかがでございますか？", u"",
+                       u"ご愛車はまもなく法定点検の時期がまいります。", u"",
+                       u"ご愛車の性能維持と思わぬトラブルを予防する為にもなりますので、"
+                       u"是非とも法定点検をお勧め致します。",
+                       u"", askUs});
+    case 4:
+        return joined({u"《ダイレクトメール汎用メッセージ》", u"", u"ここをマウスカーソルで左クリックして",
+                       u"", u"DM用ハガキの裏面に印字するお客様へのメッセージを入力して下さい。"});
+    default:
+        return QString();
+    }
+}
+
+DmMsgRead DmMsg_ReadFile(const QString& path, DmMsgText& text)
+{
+    QFile f(path);
+    if (!f.exists())
+        return DmMsgRead::Missing;
+    if (!f.open(QIODevice::ReadOnly))
+        return DmMsgRead::Failed;
+    const QByteArray all = f.readAll();
+    if (f.error() != QFileDevice::NoError)
+        return DmMsgRead::Failed;
+    QList<QByteArray> lines = all.split('\n');
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast(); // the line end of the last line
+    QString body;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QByteArray l = lines[i];
+        if (l.endsWith('\r'))
+            l.chop(1);
+        const QString line = cp932::decode(l);
+        if (i == 0)
+            text.kindText = line;
+        else if (i == 1)
+            text.partHead = line;
+        else
+            body += line + kCrLf;
+    }
+    text.body = body;
+    return DmMsgRead::Read;
+}
+
+QByteArray DmMsg_FileBytes(const DmMsgText& text, QString* unencodable)
+{
+    const QString all = text.kindText + kCrLf + text.partHead + kCrLf + text.body;
+    QByteArray out;
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const bool pair = all[i].isHighSurrogate() && i + 1 < all.size();
+        const QString ch = all.mid(i, pair ? 2 : 1);
+        bool ok = true;
+        out += cp932::encode(ch, &ok);
+        if (!ok && unencodable && !unencodable->contains(ch))
+            *unencodable += ch;
+        if (pair)
+            ++i;
+    }
+    return out;
+}
+
+bool DmMsg_WriteFile(const QString& path, const DmMsgText& text, QString* error)
+{
+    QString bad;
+    const QByteArray bytes = DmMsg_FileBytes(text, &bad);
+    if (!bad.isEmpty()) {
+        if (error)
+            *error = bad;
+        return false;
+    }
+    QSaveFile f(path);
+    if (f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size() && f.commit())
+        return true;
+    if (error)
+        error->clear();
+    return false;
+}
+
+QStringList DmMsg_Load(const QString& dataDir, DmMessages& m)
+{
+    QStringList failed;
+    for (int k = 1; k <= kDmKindCount; ++k) {
+        DmMsgText& t = m.text[size_t(k)];
+        switch (DmMsg_ReadFile(pathOf(dataDir, k), t)) {
+        case DmMsgRead::Read:
+            m.loaded[size_t(k - 1)] = true;
+            break;
+        case DmMsgRead::Missing:
+            t = DmMsgText{QString(), QString(), DmMsg_DefaultBody(k)};
+            m.loaded[size_t(k - 1)] = true;
+            break;
+        case DmMsgRead::Failed:
+            failed << DmMsg_FileName(k);
+            break;
+        }
+    }
+    return failed;
+}
+
+QStringList DmMsg_SaveAll(const QString& dataDir, const DmMessages& m)
+{
+    QStringList failures;
+    for (int k = 1; k <= kDmKindCount; ++k) {
+        if (!m.loaded[size_t(k - 1)] && !m.changed[size_t(k - 1)])
+            continue;
+        QString why;
+        if (!DmMsg_WriteFile(pathOf(dataDir, k), m.text[size_t(k)], &why))
+            failures << (why.isEmpty()
+                             ? DmMsg_FileName(k)
+                             : DmMsg_FileName(k) + QStringLiteral("：「") + why + QStringLiteral("」"));
+    }
+    return failures;
+}
+
+DmMsgLines DmMsg_Split(const QString& body, int kindIndex)
+{
+    const int limit = kindIndex == 0 ? 10 : 15;
+    QStringList lines(51);
+    int n = 0;
+    for (const QChar c : body) {
+        if (lines[n].size() >= 23) {
+            lines[n] += c;
+            ++n;
+        } else if (c == QLatin1Char('\r')) {
+            ++n;
+        } else if (c != QLatin1Char('\n')) {
+            lines[n] += c;
+        }
+        if (n == limit)
+            break;
+    }
+    if (!lines[n].isEmpty())
+        ++n;
+    lines[n].clear();
+    return {lines.mid(0, n + 1), n + 1};
+}
+
+} // namespace lm::mail

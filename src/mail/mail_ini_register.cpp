@@ -1,0 +1,112 @@
+#include "mail/mail_ini_register.h"
+
+#include "base/config_paths.h"
+#include "base/text_helpers.h"
+#include "settings/ini_reader.h"
+#include "settings/mail_settings.h"
+#include "settings/paths.h"
+#include "settings/secrets.h"
+
+namespace lm::mail
+{
+
+using namespace settings::mailinit;
+
+namespace
+{
+
+const QString kNotFound = QStringLiteral("NotFound");
+
+QStringList keyNames()
+{
+    return settings::splitKeys(kKeyList);
+}
+
+} // namespace
+
+QString MailLines_Show(const QStringList& lines)
+{
+    QString text;
+    for (int i = 0; i < kLineCount; ++i) {
+        const QString line = lines.value(i);
+        text += (line == kNotFound ? QString() : line) + QStringLiteral("\r\n");
+    }
+    return text;
+}
+
+QStringList MailLines_Split(const QString& text)
+{
+    // The split reads CR LF pairs; a field may hand over bare LFs.
+    QString crlf = text;
+    crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    crlf.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    QStringList lines(kLineCount + 1);
+    Text_SplitLines(lines, crlf);
+    lines.resize(kLineCount);
+    return lines;
+}
+
+MailIniValues MailIni_Current()
+{
+    const settings::MailSettings& m = settings::mailIni();
+    MailIniValues v;
+    v.smtp = m.Smtp;
+    v.pop = m.Pop;
+    v.user = m.User;
+    v.password = m.Password;
+    v.address = m.Address;
+    v.interval = m.CheckInterval;
+    v.signature = MailLines_Show(m.Signature);
+    v.replies[0] = MailLines_Show(m.OkText);
+    for (int i = 0; i < 4; ++i)
+        v.replies[size_t(i + 1)] = MailLines_Show(m.NgText[size_t(i)]);
+    return v;
+}
+
+QList<ini::ProfileKey> MailIni_Keys(int formMode, const MailIniValues& v)
+{
+    const QStringList k = keyNames();
+    QList<ini::ProfileKey> keys;
+    // A null value would delete the key: an empty line is written as an empty value.
+    const auto put = [&](const QString& key, const QString& value) {
+        keys << ini::ProfileKey{kSection, key, value.isNull() ? QStringLiteral("") : value};
+    };
+    const auto putLines = [&](int index, const QString& text) {
+        const QStringList lines = MailLines_Split(text);
+        for (int i = 0; i < kLineCount; ++i)
+            put(k[index] + QString::number(i), lines[i]);
+    };
+    put(formMode != 0 ? k[1] : k[0], v.use);
+    put(k[2], v.pop);
+    put(k[3], v.smtp);
+    put(k[4], v.user);
+    put(k[5], QStringLiteral(""));
+    put(k[6], v.address);
+    putLines(7, v.signature);
+    put(k[8], QString::number(v.interval));
+    for (int i = 0; i < 5; ++i)
+        putLines(9 + i, v.replies[size_t(i)]);
+    return keys;
+}
+
+QString MailIni_PasswordEntry()
+{
+    return kFileName + QLatin1Char('/') + keyNames()[5];
+}
+
+MailIniResult MailIni_Register(int formMode, const MailIniValues& v)
+{
+    using settings::KeychainStatus;
+    const KeychainStatus stored = v.password.isEmpty()
+                                      ? settings::keychainDelete(MailIni_PasswordEntry())
+                                      : settings::keychainWrite(MailIni_PasswordEntry(), v.password);
+    if (stored == KeychainStatus::Unavailable)
+        return MailIniResult::KeychainFailed;
+    const QString file = cfgpath::join(settings::paths().DataDir, kFileName);
+    if (!ini::WriteProfileKeys(MailIni_Keys(formMode, v), file))
+        return MailIniResult::WriteFailed;
+    settings::MailIni_Read();
+    return MailIniResult::Ok;
+}
+
+} // namespace lm::mail

@@ -1,0 +1,13 @@
+#include "mail/mail_screens.h"
+
+#include "mail/MailIniForm.h"
+
+namespace lm::mail
+{
+
+void registerScreens()
+{
+    Screen_Register(QStringLiteral("MailIniForm"), [] { return new MailIniForm; });
+}
+
+} // namespace lm::mail

@@ -1,0 +1,321 @@
+#include "mail/mail_transport.h"
+
+#include "platform/codepage/codepage.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <vmime/contentTypeField.hpp>
+#include <vmime/platforms/posix/posixHandler.hpp>
+#include <vmime/security/cert/defaultCertificateVerifier.hpp>
+#include <vmime/vmime.hpp>
+
+#include <mutex>
+#include <sstream>
+
+namespace lm::mail
+{
+
+namespace
+{
+
+std::string utf8(const QString& s)
+{
+    return s.toStdString();
+}
+
+QString fromUtf8(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+void usePlatform()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { vmime::platform::setHandler<vmime::platforms::posix::posixHandler>(); });
+}
+
+// Gives up an exchange that has been silent for the given number of seconds.
+class Timeout : public vmime::net::timeoutHandler
+{
+public:
+    explicit Timeout(int seconds) : m_seconds(seconds) { resetTimeOut(); }
+    bool isTimeOut() override { return m_start.secsTo(QDateTime::currentDateTimeUtc()) >= m_seconds; }
+    void resetTimeOut() override { m_start = QDateTime::currentDateTimeUtc(); }
+    bool handleTimeOut() override { return false; }
+
+private:
+    int m_seconds;
+    QDateTime m_start;
+};
+
+class TimeoutFactory : public vmime::net::timeoutHandlerFactory
+{
+public:
+    explicit TimeoutFactory(int seconds) : m_seconds(seconds) {}
+    vmime::shared_ptr<vmime::net::timeoutHandler> create() override
+    {
+        return vmime::make_shared<Timeout>(m_seconds);
+    }
+
+private:
+    int m_seconds;
+};
+
+// Server certificates are checked against the system's root authorities.
+vmime::shared_ptr<vmime::security::cert::certificateVerifier> systemVerifier()
+{
+    auto verifier = vmime::make_shared<vmime::security::cert::defaultCertificateVerifier>();
+    std::vector<vmime::shared_ptr<vmime::security::cert::X509Certificate>> roots;
+    QFile bundle(QStringLiteral("/etc/ssl/certs/ca-certificates.crt"));
+    if (bundle.open(QIODevice::ReadOnly)) {
+        const QByteArray all = bundle.readAll();
+        const QByteArray begin = "-----BEGIN CERTIFICATE-----", end = "-----END CERTIFICATE-----";
+        for (qsizetype at = all.indexOf(begin); at >= 0; at = all.indexOf(begin, at + 1)) {
+            const qsizetype stop = all.indexOf(end, at);
+            if (stop < 0)
+                break;
+            const QByteArray pem = all.mid(at, stop + end.size() - at);
+            if (auto cert = vmime::security::cert::X509Certificate::import(
+                    reinterpret_cast<const vmime::byte_t*>(pem.constData()), size_t(pem.size())))
+                roots.push_back(cert);
+        }
+    }
+    verifier->setX509RootCAs(roots);
+    return verifier;
+}
+
+void prepare(vmime::net::service& service, int timeout)
+{
+    service.setProperty("connection.tls", true);
+    service.setProperty("connection.tls.required", false);
+    service.setTimeoutHandlerFactory(vmime::make_shared<TimeoutFactory>(timeout));
+    service.setCertificateVerifier(systemVerifier());
+}
+
+// The text of a received part by its charset; a part that names none is CP932, as the shops' mailers wrote.
+QString decodeText(const std::string& bytes, const vmime::shared_ptr<const vmime::header>& header)
+{
+    const QByteArray raw = QByteArray::fromStdString(bytes);
+    auto field = vmime::dynamicCast<vmime::contentTypeField>(header->findField(vmime::fields::CONTENT_TYPE));
+    if (!field || !field->hasCharset())
+        return cp932::decode(raw);
+    const vmime::charset cs = field->getCharset();
+    if (cs == vmime::charset(vmime::charsets::UTF_8))
+        return QString::fromUtf8(raw);
+    const QString name = fromUtf8(cs.getName()).toLower();
+    if (name == QLatin1String("shift_jis") || name == QLatin1String("windows-31j") ||
+        name == QLatin1String("cp932") || name == QLatin1String("x-sjis"))
+        return cp932::decode(raw);
+    std::string out;
+    try {
+        vmime::charset::convert(bytes, out, cs, vmime::charset(vmime::charsets::UTF_8));
+    } catch (const vmime::exception&) {
+        return cp932::decode(raw);
+    }
+    return fromUtf8(out);
+}
+
+// The first text/plain part of a message (the message itself when it is not multipart).
+vmime::shared_ptr<const vmime::bodyPart> textPart(const vmime::shared_ptr<const vmime::bodyPart>& part)
+{
+    auto field = vmime::dynamicCast<vmime::contentTypeField>(
+        part->getHeader()->findField(vmime::fields::CONTENT_TYPE));
+    const vmime::mediaType type =
+        field ? *field->getValue<vmime::mediaType>() : vmime::mediaType("text/plain");
+    if (type.getType() == vmime::mediaTypes::MULTIPART) {
+        for (size_t i = 0; i < part->getBody()->getPartCount(); ++i)
+            if (auto found = textPart(part->getBody()->getPartAt(i)))
+                return found;
+        return nullptr;
+    }
+    return type.getType() == vmime::mediaTypes::TEXT ? part : nullptr;
+}
+
+} // namespace
+
+MailServer MailServer_Parse(const QString& text, int defaultPort)
+{
+    MailServer s{text.trimmed(), defaultPort};
+    const qsizetype colon = s.host.lastIndexOf(QLatin1Char(':'));
+    if (colon > 0) {
+        bool ok = false;
+        const int port = s.host.mid(colon + 1).toInt(&ok);
+        if (ok && port > 0 && port < 65536) {
+            s.port = port;
+            s.host.truncate(colon);
+        }
+    }
+    return s;
+}
+
+bool Mail_HeaderSafe(const QString& value)
+{
+    return !value.contains(QLatin1Char('\r')) && !value.contains(QLatin1Char('\n'));
+}
+
+class Pop3Session
+{
+public:
+    vmime::shared_ptr<vmime::net::session> session;
+    vmime::shared_ptr<vmime::net::store> store;
+    vmime::shared_ptr<vmime::net::folder> folder;
+    std::map<int, vmime::shared_ptr<vmime::net::message>> messages;
+
+    vmime::shared_ptr<vmime::net::message> message(int number)
+    {
+        auto& m = messages[number];
+        if (!m)
+            m = folder->getMessage(size_t(number));
+        return m;
+    }
+};
+
+MailTransport::MailTransport(int timeoutSeconds) : m_timeout(timeoutSeconds) {}
+
+MailTransport::~MailTransport()
+{
+    popClose();
+}
+
+bool MailTransport::send(const QString& smtpServer, const OutgoingMail& mail, QString* error)
+{
+    const auto fail = [&](const QString& why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (!Mail_HeaderSafe(mail.from) || !Mail_HeaderSafe(mail.to) || !Mail_HeaderSafe(mail.subject))
+        return fail(QStringLiteral("header value with a line break"));
+    const MailServer server = MailServer_Parse(smtpServer, 25);
+    if (server.host.isEmpty())
+        return fail(QStringLiteral("no SMTP server"));
+    usePlatform();
+    try {
+        vmime::messageBuilder mb;
+        mb.setExpeditor(vmime::mailbox(utf8(mail.from)));
+        mb.getRecipients().appendAddress(vmime::make_shared<vmime::mailbox>(utf8(mail.to)));
+        mb.setSubject(vmime::text(utf8(mail.subject), vmime::charset(vmime::charsets::UTF_8)));
+        mb.getTextPart()->setCharset(vmime::charset(vmime::charsets::UTF_8));
+        mb.getTextPart()->setText(vmime::make_shared<vmime::stringContentHandler>(utf8(mail.body)));
+        if (!mail.attachment.isEmpty()) {
+            QFile f(mail.attachment);
+            if (!f.open(QIODevice::ReadOnly))
+                return fail(QStringLiteral("attachment not readable: ") + mail.attachment);
+            auto data = vmime::make_shared<vmime::stringContentHandler>(f.readAll().toStdString());
+            mb.appendAttachment(vmime::make_shared<vmime::fileAttachment>(
+                data, vmime::word(utf8(QFileInfo(mail.attachment).fileName())),
+                vmime::mediaType("application/octet-stream")));
+        }
+        const auto message = mb.construct();
+        auto session = vmime::net::session::create();
+        auto transport = session->getTransport(vmime::utility::url("smtp", utf8(server.host), server.port));
+        prepare(*transport, m_timeout);
+        transport->setProperty("options.need-authentication", false);
+        transport->connect();
+        transport->send(message);
+        transport->disconnect();
+        return true;
+    } catch (const vmime::exception& e) {
+        return fail(fromUtf8(e.what()));
+    } catch (const std::exception& e) {
+        return fail(fromUtf8(e.what()));
+    }
+}
+
+int MailTransport::popOpen(const QString& server, const QString& user, const QString& password)
+{
+    popClose();
+    const MailServer s = MailServer_Parse(server, 110);
+    if (s.host.isEmpty())
+        return -1;
+    usePlatform();
+    auto pop = std::make_unique<Pop3Session>();
+    try {
+        pop->session = vmime::net::session::create();
+        pop->store = pop->session->getStore(vmime::utility::url("pop3", utf8(s.host), s.port));
+        prepare(*pop->store, m_timeout);
+        pop->store->setProperty("options.apop", false);
+        pop->store->setProperty("options.sasl", false);
+        pop->store->setProperty("auth.username", utf8(user));
+        pop->store->setProperty("auth.password", utf8(password));
+        pop->store->connect();
+        pop->folder = pop->store->getDefaultFolder();
+        pop->folder->open(vmime::net::folder::MODE_READ_WRITE);
+        const int count = int(pop->folder->getMessageCount());
+        m_pop = std::move(pop);
+        return count;
+    } catch (const std::exception&) {
+        return -1;
+    }
+}
+
+std::optional<MailStatus> MailTransport::popStatus(int number)
+{
+    if (!m_pop)
+        return std::nullopt;
+    try {
+        auto m = m_pop->message(number);
+        m_pop->folder->fetchMessage(m, vmime::net::fetchAttributes::ENVELOPE);
+        const auto header = m->getHeader();
+        MailStatus st;
+        if (auto f = header->findField(vmime::fields::SUBJECT))
+            st.subject = fromUtf8(f->getValue<vmime::text>()->getConvertedText(vmime::charsets::UTF_8));
+        if (auto f = header->findField(vmime::fields::FROM)) {
+            const auto box = f->getValue<vmime::mailbox>();
+            const QString address = fromUtf8(box->getEmail().toString());
+            const QString name = fromUtf8(box->getName().getConvertedText(vmime::charsets::UTF_8));
+            st.sender = name.isEmpty() ? address : name + QStringLiteral(" <") + address + QLatin1Char('>');
+        }
+        return st;
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> MailTransport::popBody(int number)
+{
+    if (!m_pop)
+        return std::nullopt;
+    try {
+        const auto parsed = m_pop->message(number)->getParsedMessage();
+        const auto part = textPart(parsed);
+        if (!part)
+            return QString();
+        std::string bytes;
+        vmime::utility::outputStreamStringAdapter out(bytes);
+        part->getBody()->getContents()->extract(out);
+        return decodeText(bytes, part->getHeader());
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool MailTransport::popDelete(int number)
+{
+    if (!m_pop)
+        return false;
+    try {
+        m_pop->folder->deleteMessages(vmime::net::messageSet::byNumber(size_t(number)));
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void MailTransport::popClose()
+{
+    if (!m_pop)
+        return;
+    try {
+        if (m_pop->folder && m_pop->folder->isOpen())
+            m_pop->folder->close(true);
+        if (m_pop->store && m_pop->store->isConnected())
+            m_pop->store->disconnect();
+    } catch (const std::exception&) {
+    }
+    m_pop.reset();
+}
+
+} // namespace lm::mail

@@ -1,0 +1,122 @@
+// The mail environment screen driven through its widgets: what registering writes into MAILINIT.ini and
+// the keychain, in both modes, and what cancelling and a failed write leave.
+
+#include "mail_fixture.h"
+
+#include "controls/ImNumber.h"
+#include "controls/ImText.h"
+#include "controls/LvChoice.h"
+#include "mail/MailIniForm.h"
+#include "support/permissions.h"
+
+#include <QPlainTextEdit>
+#include <QTabWidget>
+
+namespace lm::test
+{
+namespace
+{
+
+using mail::MailIniForm;
+
+class MailIniFormTest : public MailTest
+{
+protected:
+    void SetUp() override
+    {
+        MailTest::SetUp();
+        mailIni({QStringLiteral("DMEM使用=0"), QStringLiteral("予約EM使用=1"),
+                 QStringLiteral("EMPOP=pop.example.jp"), QStringLiteral("EMSMTP=smtp.example.jp"),
+                 QStringLiteral("EMﾕｰｻﾞｰ=shop"), QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"),
+                 QStringLiteral("EMﾁｪｯｸ間隔=6"), QStringLiteral("EMOK文章0=%N 様"),
+                 QStringLiteral("EMOK文章1=承りました"), QStringLiteral("EMNG4文章0=休業日です")});
+    }
+    MailIniForm* openMode(int mode)
+    {
+        runState().FormMode[0] = mode;
+        return open<MailIniForm>(QStringLiteral("MailIniForm"));
+    }
+    void click(MailIniForm* f, int button)
+    {
+        f->SSCommand1[size_t(button)]->click();
+        settle();
+    }
+};
+
+TEST_F(MailIniFormTest, DirectMailModeWritesItsSwitchAndPassesTheHiddenTextsThrough)
+{
+    MailIniForm* f = openMode(0);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(f->SSTab1->isTabVisible(1));
+    EXPECT_FALSE(f->SSTab1->isTabVisible(2));
+    EXPECT_FALSE(f->ImNumber1->isVisibleTo(f));
+    EXPECT_EQ(f->Label1[0]->text(), QStringLiteral("ダイレクトメールにて E-Mailにて案内を送信機能です。"));
+    EXPECT_FALSE(f->ImText1[0]->isEnabled()) << "DMEM使用 0 disables the fields";
+    f->LvCheck1->setValue(QStringLiteral("1"));
+    EXPECT_TRUE(f->ImText1[0]->isEnabled());
+    f->ImText1[0]->setText(QStringLiteral("127.0.0.1:2525"));
+    click(f, 0);
+    EXPECT_FALSE(screen<MailIniForm>()) << "registering closes the screen";
+    EXPECT_EQ(key(QStringLiteral("DMEM使用")), QStringLiteral("1"));
+    EXPECT_EQ(key(QStringLiteral("予約EM使用")), QStringLiteral("1")) << "the other switch is not written";
+    EXPECT_EQ(key(QStringLiteral("EMSMTP")), QStringLiteral("127.0.0.1:2525"));
+    EXPECT_EQ(key(QStringLiteral("EMﾁｪｯｸ間隔")), QStringLiteral("6"));
+    EXPECT_EQ(key(QStringLiteral("EMOK文章0")), QStringLiteral("%N 様"));
+    EXPECT_EQ(key(QStringLiteral("EMOK文章1")), QStringLiteral("承りました"));
+    EXPECT_EQ(key(QStringLiteral("EMOK文章5")), QString()) << "missing lines are written empty";
+    EXPECT_EQ(key(QStringLiteral("EMNG4文章0")), QStringLiteral("休業日です"));
+    EXPECT_EQ(settings::mailIni().DirectMailByMail, 1) << "settings reloaded";
+    EXPECT_EQ(settings::mailIni().Smtp, QStringLiteral("127.0.0.1:2525"));
+    EXPECT_EQ(runState().FormMode[0], 0);
+}
+
+TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeychain)
+{
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->SSTab1->isTabVisible(2));
+    EXPECT_EQ(f->ImText1Lines[1]->toPlainText(), QStringLiteral("%N 様\n承りました\n\n\n\n\n"));
+    EXPECT_EQ(f->ImText1[3]->echoMode(), QLineEdit::Password);
+    f->ImText1Lines[1]->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
+    f->ImText1[3]->setText(QStringLiteral("s3cret"));
+    f->ImNumber1->setValue(12);
+    click(f, 0);
+    for (int i = 0; i < 6; ++i)
+        EXPECT_EQ(key(QStringLiteral("EMOK文章%1").arg(i)), QString::number(i + 1));
+    EXPECT_EQ(key(QStringLiteral("EMOK文章6")), QStringLiteral("<none>"));
+    EXPECT_EQ(key(QStringLiteral("EMﾁｪｯｸ間隔")), QStringLiteral("12"));
+    EXPECT_EQ(key(QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ")), QString()) << "the file keeps an empty value";
+    EXPECT_FALSE(readFile(mailFile()).contains("s3cret"));
+    EXPECT_EQ(settings::keychainRead(mail::MailIni_PasswordEntry()).value, QStringLiteral("s3cret"));
+    EXPECT_EQ(settings::mailIni().Password, QStringLiteral("s3cret"));
+    EXPECT_EQ(settings::mailIni().OkText.size(), 6);
+}
+
+TEST_F(MailIniFormTest, CancelWritesNothingAndAFailedWriteKeepsTheOldFile)
+{
+    const QByteArray before = readFile(mailFile());
+    MailIniForm* f = openMode(1);
+    ASSERT_TRUE(f);
+    f->ImText1[0]->setText(QStringLiteral("changed"));
+    click(f, 1);
+    EXPECT_FALSE(screen<MailIniForm>());
+    EXPECT_EQ(readFile(mailFile()), before);
+    EXPECT_EQ(settings::mailIni().Smtp, QStringLiteral("smtp.example.jp"));
+
+    PermissionsObeyed obeyed;
+    ASSERT_TRUE(obeyed.ok()) << obeyed.why().toStdString();
+    f = openMode(1);
+    ASSERT_TRUE(f);
+    f->ImText1[0]->setText(QStringLiteral("changed"));
+    setReadOnly(dataDir, true);
+    click(f, 0);
+    setReadOnly(dataDir, false);
+    EXPECT_EQ(readFile(mailFile()), before);
+    ASSERT_EQ(prompter.asked.size(), 1);
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("MAILINIT.ini")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(screen<MailIniForm>(), f) << "the screen stays open for another try";
+}
+
+} // namespace
+} // namespace lm::test

@@ -1,0 +1,161 @@
+// The mail link against a real SMTP/POP3 peer on 127.0.0.1: what goes over the wire and what comes back.
+
+#include "mail/mail_transport.h"
+#include "platform/codepage/codepage.h"
+
+#include "support/mail_peer.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+
+namespace lm::mail
+{
+namespace
+{
+
+using test::MailPeer;
+
+QString smtpOf(const MailPeer& p)
+{
+    return QStringLiteral("127.0.0.1:%1").arg(p.smtpPort());
+}
+QString popOf(const MailPeer& p)
+{
+    return QStringLiteral("127.0.0.1:%1").arg(p.popPort());
+}
+
+TEST(MailServerParse, HostWithAndWithoutPort)
+{
+    struct Case {
+        QString text;
+        QString host;
+        int port;
+    } cases[] = {{QStringLiteral("mail.example.jp"), QStringLiteral("mail.example.jp"), 25},
+                 {QStringLiteral("127.0.0.1:2525"), QStringLiteral("127.0.0.1"), 2525},
+                 {QStringLiteral(" host:x "), QStringLiteral("host:x"), 25},
+                 {QString(), QString(), 25}};
+    for (const Case& c : cases) {
+        const MailServer s = MailServer_Parse(c.text, 25);
+        EXPECT_EQ(s.host, c.host) << c.text.toStdString();
+        EXPECT_EQ(s.port, c.port) << c.text.toStdString();
+    }
+}
+
+TEST(MailTransport, SendsUtf8TextWithEncodedSubjectAndReadsItBack)
+{
+    MailPeer peer;
+    ASSERT_TRUE(peer.listening());
+    peer.setDeliverTo({QStringLiteral("shop@example.jp")});
+    MailTransport t(10);
+    OutgoingMail m{QStringLiteral("cust@example.jp"),
+                   QStringLiteral("shop@example.jp"),
+                   QStringLiteral("車検/整備予約依頼"),
+                   QStringLiteral("お名前=山田　太郎\r\n備考=ｶﾅ\r\n"),
+                   {}};
+    QString error;
+    ASSERT_TRUE(t.send(smtpOf(peer), m, &error)) << error.toStdString();
+    ASSERT_EQ(peer.sent().size(), 1);
+    const MailPeer::Sent s = peer.sent()[0];
+    EXPECT_EQ(s.from, "cust@example.jp");
+    EXPECT_EQ(s.to, QList<QByteArray>{"shop@example.jp"});
+    EXPECT_TRUE(peer.smtpCommands().contains("MAIL FROM:<cust@example.jp>"));
+    EXPECT_TRUE(s.data.contains("Subject: =?utf-8?") || s.data.contains("Subject: =?UTF-8?"))
+        << s.data.toStdString();
+    EXPECT_TRUE(s.data.contains("text/plain")) << s.data.toStdString();
+    EXPECT_TRUE(s.data.toLower().contains("charset=utf-8")) << s.data.toStdString();
+    EXPECT_FALSE(s.data.contains("\xe8\xbb\x8a"))
+        << "raw UTF-8 in the headers or body: " << s.data.toStdString();
+
+    ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("user"), QStringLiteral("pass")), 1);
+    const auto st = t.popStatus(1);
+    ASSERT_TRUE(st.has_value());
+    EXPECT_EQ(st->subject, m.subject);
+    EXPECT_EQ(st->sender, m.from);
+    EXPECT_EQ(t.popBody(1).value_or(QString()), m.body);
+    t.popClose();
+    EXPECT_TRUE(peer.popCommands().contains("PASS ****"));
+}
+
+TEST(MailTransport, OneAttachmentGoesAsItsFileName)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mailform.zip"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("PK\x03\x04zipbytes", 12));
+    f.close();
+    MailPeer peer;
+    MailTransport t(10);
+    ASSERT_TRUE(t.send(smtpOf(peer), {QStringLiteral("a@example.jp"), QStringLiteral("b@example.jp"),
+                                      QStringLiteral("s"), QStringLiteral("body"), path}));
+    const QByteArray data = peer.sent().value(0).data;
+    EXPECT_TRUE(data.contains("mailform.zip")) << data.toStdString();
+    EXPECT_TRUE(data.contains(QByteArray("PK\x03\x04zipbytes", 12).toBase64())) << data.toStdString();
+}
+
+TEST(MailTransport, RefusedMailUnreachableServerAndLineBreaksFail)
+{
+    MailPeer peer;
+    peer.setRefuseMail(true);
+    MailTransport t(5);
+    const OutgoingMail ok{QStringLiteral("a@example.jp"),
+                          QStringLiteral("b@example.jp"),
+                          QStringLiteral("s"),
+                          QStringLiteral("x"),
+                          {}};
+    QString error;
+    EXPECT_FALSE(t.send(smtpOf(peer), ok, &error));
+    EXPECT_FALSE(error.isEmpty());
+    peer.setRefuseMail(false);
+    const std::function<void(OutgoingMail&)> breaks[] = {
+        [](OutgoingMail& m) { m.to += QStringLiteral("\r\nBcc: x@example.jp"); },
+        [](OutgoingMail& m) { m.from += QStringLiteral("\nBcc: x@example.jp"); },
+        [](OutgoingMail& m) { m.subject += QStringLiteral("\r\nBcc: x@example.jp"); }};
+    for (const auto& brk : breaks) {
+        OutgoingMail bad = ok;
+        brk(bad);
+        EXPECT_FALSE(t.send(smtpOf(peer), bad));
+    }
+    EXPECT_TRUE(peer.sent().isEmpty());
+    QString gone, popGone;
+    {
+        MailPeer closed; // its ports are closed once it is gone
+        gone = smtpOf(closed);
+        popGone = popOf(closed);
+    }
+    EXPECT_FALSE(t.send(gone, ok));
+    EXPECT_EQ(t.popOpen(popGone, QStringLiteral("user"), QStringLiteral("pass")), -1);
+}
+
+TEST(MailTransport, Pop3DecodesByCharsetLoginAndDeletesAtLogout)
+{
+    MailPeer peer;
+    peer.setAccount("shop", "secret");
+    const QString text = QStringLiteral("お名前=鈴木\r\n");
+    peer.addMail("From: =?ISO-2022-JP?B?GyRCOzNFRBsoQg==?= <yamada@example.jp>\r\nSubject: Re: "
+                 "=?UTF-8?B?6LuK5qScL+aVtOWCmeS6iOe0hOS+nemgvA==?=\r\n\r\n" +
+                 cp932::encode(text));
+    peer.addMail(
+        "From: b@example.jp\r\nSubject: hello\r\nContent-Type: text/plain; charset=ISO-2022-JP\r\n\r\n"
+        "\x1b$B;3ED\x1b(B\r\n");
+    MailTransport t(10);
+    EXPECT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), QStringLiteral("wrong")), -1);
+    ASSERT_EQ(t.popOpen(popOf(peer), QStringLiteral("shop"), QStringLiteral("secret")), 2);
+    const auto first = t.popStatus(1);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->subject, QStringLiteral("Re: 車検/整備予約依頼"));
+    EXPECT_EQ(first->sender, QStringLiteral("山田 <yamada@example.jp>"));
+    // An 8-bit body loses the line break that ends the message.
+    EXPECT_EQ(t.popBody(1).value_or(QString()), QStringLiteral("お名前=鈴木"));
+    EXPECT_EQ(t.popBody(2).value_or(QString()), QStringLiteral("山田"));
+    EXPECT_TRUE(t.popDelete(1));
+    EXPECT_EQ(peer.mailbox().size(), 2) << "deleted before the logout";
+    t.popClose();
+    ASSERT_EQ(peer.mailbox().size(), 1);
+    EXPECT_TRUE(peer.mailbox()[0].contains("Subject: hello"));
+    EXPECT_FALSE(peer.popCommands().contains("PASS secret"));
+}
+
+} // namespace
+} // namespace lm::mail

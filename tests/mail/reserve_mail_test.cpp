@@ -1,0 +1,312 @@
+// Reservations by mail: form mails in a real POP3 mailbox on 127.0.0.1, the board's fetch, the rows it
+// books in F予約 and the answers it sends over SMTP.
+
+#include "mail_fixture.h"
+
+#include "mail/mail_transport.h"
+#include "mail/reserve_mail.h"
+#include "support/mail_peer.h"
+
+namespace lm::test
+{
+namespace
+{
+
+// The 22 values of a web-form request in their order (value 7 the wanted date and time).
+QStringList formValues(const QString& when, const QString& serial,
+                       const QString& kind = QStringLiteral("0:新規"))
+{
+    return {QStringLiteral("見本　花子"),
+            QStringLiteral("ﾐﾎﾝ"),
+            QStringLiteral("140-0001"),
+            QStringLiteral("品川区見本町1"),
+            QStringLiteral("03-0000-1234"),
+            kind,
+            when,
+            QStringLiteral("1:車検"),
+            QStringLiteral("0:持込"),
+            QStringLiteral("1:要"),
+            QStringLiteral("品川"),
+            QStringLiteral("500"),
+            QStringLiteral("あ"),
+            serial,
+            QStringLiteral("2019/04/01"),
+            QStringLiteral("2024/07/31"),
+            QStringLiteral("35000"),
+            QStringLiteral("1234"),
+            QStringLiteral("7"),
+            QStringLiteral("1:ルメスタ自動車"),
+            QStringLiteral("DBA-X1"),
+            QStringLiteral("オイル交換も")};
+}
+
+QString formBody(const QStringList& values)
+{
+    QString body;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        body += QStringLiteral("f%1=").arg(i + 1) + values[i] + QStringLiteral("\r\n");
+    return body;
+}
+
+QByteArray rawMail(const QByteArray& from, const QString& subject, const QString& body)
+{
+    return "From: " + from + "\r\nSubject: =?UTF-8?B?" + subject.toUtf8().toBase64() +
+           "?=\r\nContent-Type: text/plain; charset=UTF-8\r\nContent-Transfer-Encoding: 8bit\r\n\r\n" +
+           body.toUtf8();
+}
+
+// The text body of a sent mail, its transfer encoding undone.
+QString sentText(const QByteArray& data)
+{
+    const qsizetype split = data.indexOf("\r\n\r\n");
+    QByteArray head = data.left(split), body = data.mid(split + 4);
+    // A multipart mail: the first part's header and body.
+    if (const qsizetype b = head.indexOf("boundary="); b >= 0) {
+        QByteArray boundary = head.mid(b + 9);
+        boundary = boundary.left(boundary.indexOf("\r\n")).replace('"', "");
+        const qsizetype first = body.indexOf("--" + boundary);
+        const qsizetype end = body.indexOf("\r\n--" + boundary, first + 1);
+        const QByteArray part = body.mid(first, end - first);
+        const qsizetype ps = part.indexOf("\r\n\r\n");
+        head = part.left(ps);
+        body = part.mid(ps + 4);
+    }
+    const QByteArray lower = head.toLower();
+    if (lower.contains("content-transfer-encoding: base64"))
+        return QString::fromUtf8(QByteArray::fromBase64(body.replace("\r\n", "")));
+    if (lower.contains("content-transfer-encoding: quoted-printable")) {
+        QByteArray out;
+        body.replace("=\r\n", "");
+        for (qsizetype i = 0; i < body.size(); ++i)
+            if (body[i] == '=' && i + 2 < body.size() + 1) {
+                out += char(body.mid(i + 1, 2).toInt(nullptr, 16));
+                i += 2;
+            } else {
+                out += body[i];
+            }
+        return QString::fromUtf8(out);
+    }
+    return QString::fromUtf8(body);
+}
+
+class ReserveMailTest : public MailTest
+{
+protected:
+    void SetUp() override
+    {
+        MailTest::SetUp();
+        // Sundays closed; slots of an hour from 09:00 to 17:00, two reservations each.
+        holiday({QStringLiteral("[定休日①]"), QStringLiteral("曜日=1"), QStringLiteral("週=-1"),
+                 QStringLiteral("[予約スケジュール]"), QStringLiteral("開始時刻=09:00"),
+                 QStringLiteral("終了時刻=17:00"), QStringLiteral("時間間隔=60"),
+                 QStringLiteral("予約台数=2")});
+        reservations::CalendarRule_SetLoaded();
+        peer.setAccount("shop", "pw");
+        setMail(QStringLiteral("127.0.0.1:%1").arg(peer.smtpPort()));
+        QDir().mkpath(dataDir + QStringLiteral("/Form"));
+        writeFile(dataDir + QStringLiteral("/Form/mailform.zip"), "PK-form");
+    }
+    void setMail(const QString& smtp)
+    {
+        mailIni({QStringLiteral("予約EM使用=1"), QStringLiteral("EMPOP=127.0.0.1:%1").arg(peer.popPort()),
+                 QStringLiteral("EMSMTP=") + smtp, QStringLiteral("EMﾕｰｻﾞｰ=shop"),
+                 QStringLiteral("EMﾊﾟｽﾜｰﾄﾞ=pw"), QStringLiteral("EMｱﾄﾞﾚｽ=shop@example.jp"),
+                 QStringLiteral("EMOK文章0=%N 様 %D %T %% 100%K%x"), QStringLiteral("EMOK文章1=承りました"),
+                 QStringLiteral("EMNG1文章0=既に %d %t にご予約があります"),
+                 QStringLiteral("EMNG2文章0=満員"), QStringLiteral("EMNG3文章0=時間外"),
+                 QStringLiteral("EMNG4文章0=休業日"), QStringLiteral("EM署名0=見本工場")});
+    }
+    void fetch()
+    {
+        mail::MailTransport t(10);
+        mail::MailReserve_Fetch(t);
+    }
+    int rows()
+    {
+        return cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+            .toInt();
+    }
+    QStringList notices() const
+    {
+        QStringList out;
+        for (const MessageRequest& r : prompter.asked)
+            if (r.title == QStringLiteral("ﾒｰﾙ予約"))
+                out << r.text;
+        return out;
+    }
+    MailPeer peer;
+};
+
+TEST_F(ReserveMailTest, TwoFormMailsAreBookedAnsweredAndTakenOffTheServer)
+{
+    peer.addMail(rawMail("Hanako <hanako@example.jp>", QStringLiteral("車検/整備予約依頼"),
+                         formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("12")))));
+    peer.addMail(rawMail("other@example.jp", QStringLiteral("ご挨拶"), QStringLiteral("本文\r\n")));
+    peer.addMail(rawMail("taro@example.jp", QStringLiteral("Re: 車検/整備予約依頼"),
+                         formBody(formValues(QStringLiteral("2024/06/10 14:30"), QStringLiteral("5678")))));
+    fetch();
+    EXPECT_EQ(rows(), 2);
+    ASSERT_EQ(peer.sent().size(), 2);
+    EXPECT_EQ(peer.sent()[0].to, QList<QByteArray>{"hanako@example.jp"});
+    EXPECT_EQ(peer.sent()[0].from, "shop@example.jp");
+    EXPECT_EQ(sentText(peer.sent()[0].data),
+              QStringLiteral("見本　花子 様 2024年06月10日 AM10時00分 % 100\r\n承りました\r\n\r\n\r\n\r\n\r\n"
+                             "\n【ご指定予約日時】\r\n予約日：2024年06月10日\r\n予約時：AM10時00分\r\n\n"
+                             "【お客様情報】\r\n住　　所：品川区見本町1\r\nお客様名：見本　花子 様\r\n\n"
+                             "【車両情報】\r\n整備種別：1:車検\r\n登録番号：品川　　 500 あ   12\r\n\n"
+                             "見本工場\r\n\r\n\r\n\r\n\r\n\r\n"));
+    EXPECT_TRUE(sentText(peer.sent()[1].data).contains(QStringLiteral("PM02時30分")));
+    EXPECT_FALSE(peer.sent()[0].data.contains("mailform.zip")) << "no form with an accepted booking";
+    EXPECT_EQ(notices(), QStringList{QStringLiteral("ﾒｰﾙによる車検/整備予約が 2件 入りました")});
+    ASSERT_EQ(peer.mailbox().size(), 1);
+    EXPECT_TRUE(peer.mailbox()[0].contains("other@example.jp"));
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"),
+             QStringLiteral("SELECT \"MailAdrs\" FROM %T WHERE \"依頼者電話\" = ? ORDER BY \"入庫予定時刻\""),
+             {QStringLiteral("03-0000-1234")})
+            .toString(),
+        QStringLiteral("hanako@example.jp"));
+}
+
+TEST_F(ReserveMailTest, RefusedRequestsGetTheirAnswerAndNoRow)
+{
+    const QString monday = QStringLiteral("2024/06/10 10:00");
+    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                         QStringLiteral("77")),
+         QDate(2024, 6, 10), QTime(10, 0));
+    book(mail::MailCarId(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("あ"),
+                         QStringLiteral("78")),
+         QDate(2024, 6, 10), QTime(10, 30));
+    struct Case {
+        QString when, serial, expected;
+        bool attached;
+    } cases[] = {{QStringLiteral("2024/06/09 10:00"), QStringLiteral("1"), QStringLiteral("休業日"), true},
+                 {QStringLiteral("2024/06/10 17:30"), QStringLiteral("2"), QStringLiteral("時間外"), true},
+                 {monday, QStringLiteral("3"), QStringLiteral("満員"), true}};
+    for (const Case& c : cases) {
+        peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, formBody(formValues(c.when, c.serial))));
+        const int sentBefore = int(peer.sent().size());
+        fetch();
+        ASSERT_EQ(peer.sent().size(), sentBefore + 1) << c.expected.toStdString();
+        const QByteArray data = peer.sent().last().data;
+        EXPECT_TRUE(sentText(data).startsWith(c.expected + QStringLiteral("\r\n")))
+            << sentText(data).toStdString();
+        EXPECT_EQ(data.contains("mailform.zip"), c.attached) << c.expected.toStdString();
+        EXPECT_TRUE(data.contains(QByteArray("PK-form").toBase64())) << c.expected.toStdString();
+    }
+    EXPECT_EQ(rows(), 2);
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+    EXPECT_TRUE(notices().isEmpty());
+}
+
+TEST_F(ReserveMailTest, ABookedVehicleIsAnsweredOrReplacedOnlyForItsOwnSender)
+{
+    peer.addMail(rawMail("owner@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/11 09:00"), QStringLiteral("40")))));
+    fetch();
+    ASSERT_EQ(rows(), 1);
+    const auto plannedDay = [&] {
+        return cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"入庫予定日\" FROM %T"))
+            .toDateTime()
+            .date();
+    };
+    // A new request (kind 0) for the booked vehicle: the booking is told, nothing changes.
+    peer.addMail(rawMail("owner@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40")))));
+    fetch();
+    ASSERT_EQ(peer.sent().size(), 2);
+    EXPECT_TRUE(sentText(peer.sent()[1].data)
+                    .startsWith(QStringLiteral("既に 2024年06月11日 AM09時00分 にご予約があります")))
+        << sentText(peer.sent()[1].data).toStdString();
+    EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+    // A change (kind 1) from another address: neither replaced nor answered.
+    peer.addMail(rawMail("stranger@example.jp", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
+                                             QStringLiteral("1:変更")))));
+    fetch();
+    EXPECT_EQ(peer.sent().size(), 2);
+    EXPECT_EQ(plannedDay(), QDate(2024, 6, 11));
+    // The same change from the owner replaces the booking.
+    peer.addMail(rawMail("Owner <OWNER@example.jp>", mail::kReserveSubject,
+                         formBody(formValues(QStringLiteral("2024/06/12 11:00"), QStringLiteral("40"),
+                                             QStringLiteral("1:変更")))));
+    fetch();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_EQ(plannedDay(), QDate(2024, 6, 12));
+    EXPECT_EQ(peer.sent().size(), 3);
+    EXPECT_TRUE(peer.mailbox().isEmpty());
+}
+
+TEST_F(ReserveMailTest, UnreadableMailsStayOnTheServerUnanswered)
+{
+    const QStringList good = formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"));
+    const auto with = [&](int index, const QString& value) {
+        QStringList v = good;
+        v[index] = value;
+        return formBody(v);
+    };
+    const QString bodies[] = {formBody(good.mid(0, 20)),                   // fewer than 22 values
+                              with(5, QStringLiteral("新規")),             // a code without ":"
+                              with(7, QStringLiteral("x:車検")),           // no number before ":"
+                              with(6, QStringLiteral("2024/13/40 10:00")), // a bad date
+                              with(6, QStringLiteral("2024/06/10")),       // no time
+                              with(16, QStringLiteral("三万")),            // a bad number
+                              with(17, QStringLiteral("12345678"))};       // too many digits
+    for (const QString& b : bodies)
+        peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, b));
+    fetch();
+    EXPECT_EQ(rows(), 0);
+    EXPECT_TRUE(peer.sent().isEmpty());
+    EXPECT_EQ(peer.mailbox().size(), qsizetype(std::size(bodies)));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(ReserveMailTest, WithoutAnSmtpServerTheBookingIsTakenSilently)
+{
+    setMail(QString());
+    QStringList v = formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"));
+    v[21] = QString(5000, QChar(u'長')) + QStringLiteral("\r\n二行目");
+    peer.addMail(rawMail("c@example.jp", mail::kReserveSubject, formBody(v)));
+    fetch();
+    EXPECT_EQ(rows(), 1);
+    EXPECT_TRUE(peer.sent().isEmpty());
+    EXPECT_EQ(notices().size(), 1);
+    EXPECT_EQ(
+        cell(dbname::Kakushu, QStringLiteral("F予約"), QStringLiteral("SELECT \"メモ\" FROM %T")).toString(),
+        v[21])
+        << "a long remark is not cut";
+}
+
+TEST_F(ReserveMailTest, ASenderWithALineBreakGetsNoAnswer)
+{
+    mail::MailTransport t(10);
+    const mail::ParseResult r = mail::MailReserve_Parse(
+        t, QStringLiteral("x@example.jp\r\nBcc: y@example.jp"),
+        formBody(formValues(QStringLiteral("2024/06/10 10:00"), QStringLiteral("9"))));
+    EXPECT_TRUE(r.booked);
+    EXPECT_FALSE(r.reply.has_value());
+    EXPECT_TRUE(peer.sent().isEmpty());
+}
+
+TEST(MailReserveRead, PlateModelCodesAndSender)
+{
+    QStringList v = formValues(QStringLiteral("2024/06/10 09:30"), QStringLiteral("12"));
+    v[12].clear();
+    v[17] = QStringLiteral("1234");
+    v[18] = QStringLiteral("7");
+    const auto req = mail::MailReserve_Read(QStringLiteral("Name <a@example.jp>"), formBody(v));
+    ASSERT_TRUE(req.has_value());
+    EXPECT_EQ(req->rec.車両No, QStringLiteral("品川　　 500 　   12"));
+    EXPECT_EQ(req->rec.型式指定, QStringLiteral("01234"));
+    EXPECT_EQ(req->rec.類別区分, QStringLiteral("007"));
+    EXPECT_EQ(req->rec.車種コード, 1234007);
+    EXPECT_EQ(req->sender, QStringLiteral("a@example.jp"));
+    EXPECT_EQ(req->rec.MailAdrs, QStringLiteral("a@example.jp"));
+    EXPECT_EQ(req->rec.代車, 1);
+    EXPECT_EQ(req->rec.入庫予定時刻.time(), QTime(9, 30));
+    EXPECT_EQ(mail::MailReserve_Read(QStringLiteral("b@example.jp"), formBody(v))->sender,
+              QStringLiteral("b@example.jp"));
+}
+
+} // namespace
+} // namespace lm::test
