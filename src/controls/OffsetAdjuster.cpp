@@ -21,7 +21,8 @@ double Offset_FromBar(int bar, Qt::Orientation orientation)
 }
 
 OffsetAdjuster::OffsetAdjuster(Qt::Orientation orientation, QWidget* parent)
-    : QWidget(parent), orientation_(orientation), number_(new ImNumber(this)), bar_(new QScrollBar(orientation, this))
+    : QWidget(parent), orientation_(orientation), number_(new ImNumber(this)),
+      bar_(new QScrollBar(orientation, this))
 {
     auto* layout = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout->setContentsMargins(0, 0, 0, 0);

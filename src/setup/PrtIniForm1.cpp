@@ -39,39 +39,89 @@ namespace
 
 // Items of the choice arrays, by index.
 const char16_t* const kLv1Items[43] = {
-    u"1;検査日は手書き", u"1;整備日は手書き", u"1;点検日は手書き", u"1;作業指示は手書き", u"1;交換部品は手書き",
-    u"1;指示書の目視記号は手書き", u"1;指示針の振れ欄に斜線を印字", u"1;構造3項目の追加に対応",
-    u"1;トレーラー様式の追加に対応", u"1;整備主任者名は必ず赤印字", u"1;使用者名＝依頼者名の場合は次の文字を印字",
-    u"1;完成予定月日を印字", u"1;完成予定時刻を印字", u"1;別表5の大型特殊に関する改正に暫定対応",
-    u"1;乗用の交換部品欄1～4行に抹消線を赤印字", u"1;タイヤ溝は黒印字", u"1;走行距離は赤印字", u"1;種別など○印字",
-    u"1;( )データを下段へ印字", u"1;その他欄へ点線を印字", u"1;中古新規の使用者欄を印字", u"1;受注№一時入力",
-    u"1;備考欄のタイトルを印字", u"1;頭の空白も有効", u"1;整備主任者名省略コメント印字",
-    u"1;選択した整備主任者名が検査員マスタに登録済なら赤印字", u"1;受入日・整備日≠検査日は(検査日)も印字",
-    u"1;タイヤ溝･パッド厚が左右同値なら左右○印字", u"1;超過チェック", u"1;受付店舗名を印字",
-    u"1;カラープリンターでも記録簿の上半分はモノクロームで印字", u"1;軸重・車両重量黒印字",
-    u"1;点検専用分解整備記録簿の点検日･整備日･整備主任者･走行距離は同一性照合欄と同時印字", u"1;走行テスト欄",
-    u"1;点検期間によって記録簿左隅に識別の文字を印字(ヴァントレル版のみ)", u"1;使用者住所(上部)", u"1;車台番号",
-    u"1;型式", u"1;シビアコンディション自動反映", u"1;大型車の定期点検項目追加に対応", u"1;日付欄に元号を印字",
-    u"1;セットパターン自動選択", u"1;OBD診断追加に対応"};
+    u"1;検査日は手書き",
+    u"1;整備日は手書き",
+    u"1;点検日は手書き",
+    u"1;作業指示は手書き",
+    u"1;交換部品は手書き",
+    u"1;指示書の目視記号は手書き",
+    u"1;指示針の振れ欄に斜線を印字",
+    u"1;構造3項目の追加に対応",
+    u"1;トレーラー様式の追加に対応",
+    u"1;整備主任者名は必ず赤印字",
+    u"1;使用者名＝依頼者名の場合は次の文字を印字",
+    u"1;完成予定月日を印字",
+    u"1;完成予定時刻を印字",
+    u"1;別表5の大型特殊に関する改正に暫定対応",
+    u"1;乗用の交換部品欄1～4行に抹消線を赤印字",
+    u"1;タイヤ溝は黒印字",
+    u"1;走行距離は赤印字",
+    u"1;種別など○印字",
+    u"1;( )データを下段へ印字",
+    u"1;その他欄へ点線を印字",
+    u"1;中古新規の使用者欄を印字",
+    u"1;受注№一時入力",
+    u"1;備考欄のタイトルを印字",
+    u"1;頭の空白も有効",
+    u"1;整備主任者名省略コメント印字",
+    u"1;選択した整備主任者名が検査員マスタに登録済なら赤印字",
+    u"1;受入日・整備日≠検査日は(検査日)も印字",
+    u"1;タイヤ溝･パッド厚が左右同値なら左右○印字",
+    u"1;超過チェック",
+    u"1;受付店舗名を印字",
+    u"1;カラープリンターでも記録簿の上半分はモノクロームで印字",
+    u"1;軸重・車両重量黒印字",
+    u"1;点検専用分解整備記録簿の点検日･整備日･整備主任者･走行距離は同一性照合欄と同時印字",
+    u"1;走行テスト欄",
+    u"1;点検期間によって記録簿左隅に識別の文字を印字(ヴァントレル版のみ)",
+    u"1;使用者住所(上部)",
+    u"1;車台番号",
+    u"1;型式",
+    u"1;シビアコンディション自動反映",
+    u"1;大型車の定期点検項目追加に対応",
+    u"1;日付欄に元号を印字",
+    u"1;セットパターン自動選択",
+    u"1;OBD診断追加に対応"};
 
 const char16_t* const kLv3Items[39] = {
-    u"0;使用しない\n1;単独帳票\n2;記録簿別添", u"0;工場分または顧客分（1回1部）\n1;工場分および顧客分（1回2部）",
-    u"1;ヴァントレル専用帳票を使用する", u"1;排気騒音タイトル左側へ｢近接｣を印字", u"1;白紙(A4横)",
+    u"0;使用しない\n1;単独帳票\n2;記録簿別添",
+    u"0;工場分または顧客分（1回1部）\n1;工場分および顧客分（1回2部）",
+    u"1;ヴァントレル専用帳票を使用する",
+    u"1;排気騒音タイトル左側へ｢近接｣を印字",
+    u"1;白紙(A4横)",
     u"1;後2軸2デフ車の駐車ブレーキ総和が保安基準を満たさない場合は｢走行テスト｣等と印字",
     u"1;トレーラーの主ブレーキ総和が保安基準を満たさない場合は｢全車輪ロック｣等と印字",
-    u"1;トレーラーの制動力総和を印字", u"1;トレーラーは分離ブレーキ枠を印字", u"1;トラクターはNR装置の枠を印字",
-    u"1;検査員名を印字", u"1;すれ違い灯モード計測の主灯光度欄に指定した文字を印字", u"1;初期値は処理日",
-    u"1;初期値は処理日", u"1;初期値は処理日", u"1;備考左下(左)タイトルに次の文字を印字",
-    u"1;備考左下(右)タイトルに次の文字を印字", u"1;ダンプカーは荷台容積比の計算式を印字", u"1;ミドリ自工記録簿併用",
-    u"1;中古新規の車番欄に点線を印字", u"1;軽の初度登録月に点線を印字", u"1;前後関係チェック",
-    u"1;備考右下タイトルに次の文字を印字", u"1;走行灯モード計測の取り付け高さ欄に｢走行灯｣を印字",
+    u"1;トレーラーの制動力総和を印字",
+    u"1;トレーラーは分離ブレーキ枠を印字",
+    u"1;トラクターはNR装置の枠を印字",
+    u"1;検査員名を印字",
+    u"1;すれ違い灯モード計測の主灯光度欄に指定した文字を印字",
+    u"1;初期値は処理日",
+    u"1;初期値は処理日",
+    u"1;初期値は処理日",
+    u"1;備考左下(左)タイトルに次の文字を印字",
+    u"1;備考左下(右)タイトルに次の文字を印字",
+    u"1;ダンプカーは荷台容積比の計算式を印字",
+    u"1;ミドリ自工記録簿併用",
+    u"1;中古新規の車番欄に点線を印字",
+    u"1;軽の初度登録月に点線を印字",
+    u"1;前後関係チェック",
+    u"1;備考右下タイトルに次の文字を印字",
+    u"1;走行灯モード計測の取り付け高さ欄に｢走行灯｣を印字",
     u"1;すれ違い灯モード計測の主灯光度欄に、2灯点灯車は｢／｣を、4灯点灯車は次の文字を印字",
     u"1;走行灯(4灯点灯)モード計測で、主灯光度が基準値以上なら、副灯光度欄に次の文字を印字",
-    u"1;走行灯(2灯点灯)モード計測で、副灯光度欄に斜線を印字", u"1;分離ブレーキ枠の下に牽引車を印字",
-    u"1;タイヤロック確認文字は軸毎に印字", u"1;積載量0㎏は( )有無を選択", u"1;乗合の積載量0㎏は( )無し印字",
-    u"1;非ロック時", u"1;ダンプカー荷台容積比の下に次の文字を印字",
-    u"1;速度抑制装置(スピードリミッター)付き車は次の文字を印字", u"1;非該当項目欄は次の文字に統一",
-    u"1;次回点検は検査日起算", u"1;トレーラーの駐車ブレーキを印字しない", u"1;オパシ基準値を余白へ印字 (ヴァントレル版のみ)",
+    u"1;走行灯(2灯点灯)モード計測で、副灯光度欄に斜線を印字",
+    u"1;分離ブレーキ枠の下に牽引車を印字",
+    u"1;タイヤロック確認文字は軸毎に印字",
+    u"1;積載量0㎏は( )有無を選択",
+    u"1;乗合の積載量0㎏は( )無し印字",
+    u"1;非ロック時",
+    u"1;ダンプカー荷台容積比の下に次の文字を印字",
+    u"1;速度抑制装置(スピードリミッター)付き車は次の文字を印字",
+    u"1;非該当項目欄は次の文字に統一",
+    u"1;次回点検は検査日起算",
+    u"1;トレーラーの駐車ブレーキを印字しない",
+    u"1;オパシ基準値を余白へ印字 (ヴァントレル版のみ)",
     u"1;燃料タンク印字対象車は、その他欄へ次の文字を印字"};
 
 QStringList rows(std::initializer_list<const char16_t*> items)
@@ -114,8 +164,9 @@ QStringList editionRows()
     return out;
 }
 
-const QString kKindNames[5] = {QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"), QStringLiteral("事業用"),
-                               QStringLiteral("トレーラー"), QStringLiteral("オートバイ")};
+const QString kKindNames[5] = {QStringLiteral("自家用乗用"), QStringLiteral("自家用貨物"),
+                               QStringLiteral("事業用"), QStringLiteral("トレーラー"),
+                               QStringLiteral("オートバイ")};
 
 ImNumber* scaleBox(QWidget* parent, const QString& name)
 {
@@ -212,6 +263,11 @@ void PrtIniForm1::build()
     place(3, buildRemarks());
     place(4, buildParts());
     buildServicePanel();
+    // Boxes of the arrays whose place a multi-line box takes, or that no setting uses.
+    for (QWidget* unused : {static_cast<QWidget*>(imText1[0]), static_cast<QWidget*>(imText1[1]),
+                            static_cast<QWidget*>(imText1[3]), static_cast<QWidget*>(imText2[8])})
+        unused->hide();
+    SSTab1->setMinimumSize(980, 520);
     SSTab1->tabBar()->installEventFilter(this);
 }
 
@@ -276,7 +332,8 @@ QWidget* PrtIniForm1::buildBasic1()
     for (int i : {7, 8, 39, 42, 13, 5})
         marks->addWidget(LvChoice1[size_t(i)]);
     auto* modes = new QHBoxLayout;
-    const char16_t* modeCaptions[6] = {u"印字モード", u"自家用乗用", u"自家用貨物", u"事業用", u"オートバイ", u"トレーラー"};
+    const char16_t* modeCaptions[6] = {u"印字モード", u"自家用乗用", u"自家用貨物",
+                                       u"事業用",     u"オートバイ", u"トレーラー"};
     for (int i = 0; i < 6; ++i) {
         auto* g = group(QString::fromUtf16(modeCaptions[i]), {CSComboBox1[size_t(4 + i)]});
         modes->addWidget(g);
@@ -367,7 +424,8 @@ QWidget* PrtIniForm1::buildOffsets()
     const char16_t* parts[4] = {u"位置(入検)", u"位置(完検)", u"位置(部品)", u"位置(分解簿)"};
     for (int k = 0; k < 5; ++k) {
         auto* row = new QHBoxLayout;
-        auto* book = new QGroupBox(QStringLiteral("【 ") + kKindNames[k] + QStringLiteral("の記録簿 】"), content);
+        auto* book =
+            new QGroupBox(QStringLiteral("【 ") + kKindNames[k] + QStringLiteral("の記録簿 】"), content);
         auto* bh = new QHBoxLayout(book);
         SSFrame2[size_t(9 * k)] = book;
         for (int p = 0; p < 4; ++p) {
@@ -391,7 +449,8 @@ QWidget* PrtIniForm1::buildOffsets()
         }
         bh->addWidget(sc);
         row->addWidget(book);
-        auto* sheet = new QGroupBox(QStringLiteral("【 ") + kKindNames[k] + QStringLiteral("の指示書 】"), content);
+        auto* sheet =
+            new QGroupBox(QStringLiteral("【 ") + kKindNames[k] + QStringLiteral("の指示書 】"), content);
         auto* shh = new QHBoxLayout(sheet);
         SSFrame2[size_t(9 * k + 6)] = sheet;
         auto* pos = new QGroupBox(QStringLiteral("位置"), sheet);
@@ -452,11 +511,15 @@ QWidget* PrtIniForm1::buildResults()
     line({LvChoice3[26]});
     line({LvChoice3[23]});
     line({LvChoice3[36]});
-    line({new QLabel(QStringLiteral("光度値オーバースケール時は"), this), imText2[7], new QLabel(QStringLiteral("を印字"), this)});
+    line({new QLabel(QStringLiteral("光度値オーバースケール時は"), this), imText2[7],
+          new QLabel(QStringLiteral("を印字"), this)});
     line({imText1[9]});
-    line({new QLabel(QStringLiteral("ブレーキローラー湿潤時は"), this), imText2[3], new QLabel(QStringLiteral("を印字"), this)});
-    line({new QLabel(QStringLiteral("CO測定値が0の場合"), this), CSComboBox3[0], new QLabel(QStringLiteral("と印字"), this)});
-    line({new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1], new QLabel(QStringLiteral("と印字"), this)});
+    line({new QLabel(QStringLiteral("ブレーキローラー湿潤時は"), this), imText2[3],
+          new QLabel(QStringLiteral("を印字"), this)});
+    line({new QLabel(QStringLiteral("CO測定値が0の場合"), this), CSComboBox3[0],
+          new QLabel(QStringLiteral("と印字"), this)});
+    line({new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1],
+          new QLabel(QStringLiteral("と印字"), this)});
     line({LvChoice3[37]});
     auto* colour = new QGroupBox(QStringLiteral("検査員氏名を"), this);
     auto* ch = new QHBoxLayout(colour);
@@ -494,7 +557,8 @@ QWidget* PrtIniForm1::buildParts()
 {
     auto* content = new QWidget(this);
     auto* v = new QVBoxLayout(content);
-    const auto offsets = [this](QGroupBox* f, std::array<OffsetAdjuster*, 4>& boxes, int first, const QString& name) {
+    const auto offsets = [this](QGroupBox* f, std::array<OffsetAdjuster*, 4>& boxes, int first,
+                                const QString& name) {
         auto* l = new QVBoxLayout(f);
         for (int d = 0; d < 2; ++d) {
             boxes[size_t(first + d)] = new OffsetAdjuster(d == 0 ? Qt::Vertical : Qt::Horizontal, f);
@@ -552,9 +616,9 @@ QWidget* PrtIniForm1::buildParts()
 
 void PrtIniForm1::buildServicePanel()
 {
-    SSFrame0 = new QGroupBox(
-        QStringLiteral("       指定整備記録簿                法定点検記録簿              その他点検記録簿            ミドリ自工記録簿"),
-        this);
+    SSFrame0 = new QGroupBox(QStringLiteral("       指定整備記録簿                法定点検記録簿             "
+                                            " その他点検記録簿            ミドリ自工記録簿"),
+                             this);
     SSFrame0->setObjectName(QStringLiteral("SSFrame0"));
     auto* h = new QHBoxLayout(SSFrame0);
     for (int i = 0; i < 4; ++i) {
@@ -563,13 +627,16 @@ void PrtIniForm1::buildServicePanel()
         connect(CSComboBox0[size_t(i)], &CSComboBox::Change, this, [this, i] { CSComboBox0_Change(i); });
     }
     CSComboBox0[0]->addEntries(editionRows());
-    CSComboBox0[1]->addEntries(rows({u"99;指定整備記録簿を使用", u"7;法定点検記録簿 様式7", u"15;法定点検記録簿 様式15"}));
+    CSComboBox0[1]->addEntries(
+        rows({u"99;指定整備記録簿を使用", u"7;法定点検記録簿 様式7", u"15;法定点検記録簿 様式15"}));
     CSComboBox0[2]->addEntries(rows({u"99;指定整備記録簿を使用"}));
     for (int i = 0; i <= 4; ++i)
-        CSComboBox0[3]->addEntry(QString::number(i) + QStringLiteral(";ミドリ自工記録簿 様式") + QString::number(i));
+        CSComboBox0[3]->addEntry(QString::number(i) + QStringLiteral(";ミドリ自工記録簿 様式") +
+                                 QString::number(i));
     const char16_t* captions[2] = {u"決定", u"戻る"};
     for (int i = 0; i < 2; ++i) {
-        SSCommand0[size_t(i)] = commandButton(SSFrame0, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
+        SSCommand0[size_t(i)] =
+            commandButton(SSFrame0, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
         focus_->watch(SSCommand0[size_t(i)]);
         h->addWidget(SSCommand0[size_t(i)]);
         connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
@@ -813,7 +880,8 @@ void PrtIniForm1::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
         SSCommand0[1]->setFocus();
         return;
     }
-    if ((tab == 1 && (SSCommand2->isVisible() || ctrlShift)) || (tab == 4 && (SSCommand5->isVisible() || ctrlShift)))
+    if ((tab == 1 && (SSCommand2->isVisible() || ctrlShift)) ||
+        (tab == 4 && (SSCommand5->isVisible() || ctrlShift)))
         PreviewSwitch();
 }
 
@@ -838,7 +906,8 @@ void PrtIniForm1::PreviewSwitch()
                            : QStringLiteral("通常の設定モードへ戻します｡"),
                  QStringLiteral("設定モード切替"));
     snap_.previewMode = toPreview;
-    const QString caption = toPreview ? QStringLiteral("通常の設定モードへ戻る") : QStringLiteral("プレビューの設定へ切替");
+    const QString caption =
+        toPreview ? QStringLiteral("通常の設定モードへ戻る") : QStringLiteral("プレビューの設定へ切替");
     SSCommand2->setText(caption);
     SSCommand5->setText(caption);
     if (ctx_.ProductMode) {

@@ -54,7 +54,7 @@ public:
     std::array<QLineEdit*, 10> imText1{};
     std::array<QLineEdit*, 14> imText2{};
     std::array<QPlainTextEdit*, 10> ImText3{};
-    QPlainTextEdit* companyText = nullptr;   // imText1(0), multi-line
+    QPlainTextEdit* companyText = nullptr;     // imText1(0), multi-line
     QPlainTextEdit* runningTestText = nullptr; // imText2(8), multi-line
     std::array<OffsetAdjuster*, 50> offset2{}; // imNumber2(0)-(49) with VScroll2 / HScroll2
     std::array<ImNumber*, 20> scale2{};        // imNumber2(50)-(69)

@@ -9,6 +9,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
+#include "setup/setup_widgets.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -33,7 +34,8 @@ QString mm(double v)
 
 } // namespace
 
-PrtIniForm2::PrtIniForm2() : PrtIniFrame(QStringLiteral("PrtIniForm2"), QStringLiteral("印字環境-用紙ｻｲｽﾞ設定"), 10)
+PrtIniForm2::PrtIniForm2()
+    : PrtIniFrame(QStringLiteral("PrtIniForm2"), QStringLiteral("印字環境-用紙ｻｲｽﾞ設定"), 10)
 {
     setCommandTips(QStringLiteral("全ての印字位置・用紙サイズデータを登録します。"),
                    QStringLiteral("印字位置・用紙サイズ登録処理を中断します。"));
@@ -94,15 +96,13 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
         grid->setItem(r, 4, new QTableWidgetItem(mm(p.Width)));
         grid->setItem(r, 5, new QTableWidgetItem(mm(p.Height)));
         grid->setItem(r, 6, new QTableWidgetItem(QString::number(p.index)));
-        auto* paper = new CSComboBox(grid);
-        paper->setObjectName(QStringLiteral("paper_%1").arg(r));
+        auto* paper = codeCombo(grid, QStringLiteral("paper"), r);
         for (const printer::PrinterPaper& pp : papers_)
             paper->addEntry(QString::number(pp.number) + u';' + pp.name);
         paper->setCodeValue(QString::number(p.Code));
         if (paper->currentIndex() < 0)
             paper->setCurrentIndex(-1);
-        auto* direction = new CSComboBox(grid);
-        direction->setObjectName(QStringLiteral("direction_%1").arg(r));
+        auto* direction = codeCombo(grid, QStringLiteral("direction"), r);
         direction->addEntries({QStringLiteral("1;横"), QStringLiteral("2;縦")});
         direction->setCodeValue(QString::number(p.Orientation));
         paper->setEnabled(editable);
@@ -120,9 +120,11 @@ void PrtIniForm2::showRows(QTableWidget* grid, const QList<PaperRow>& rows, bool
 
 void PrtIniForm2::fill()
 {
-    const QString printerName = settings::sysIni().PrinterName;
-    const bool found = printerName != QStringLiteral("NotFound") && printer::availablePrinterNames().contains(printerName);
-    const std::optional<QList<printer::PrinterPaper>> papers = found ? printer::Printer_Papers(printerName) : std::nullopt;
+    // The printer a print would go to: the configured one, the PDF writer on a machine without queues.
+    const QString printerName = printerName_ = printer::choosePrinter(settings::printerNameInUse());
+    const std::optional<QList<printer::PrinterPaper>> papers =
+        printerName.isEmpty() ? std::nullopt : printer::Printer_Papers(printerName);
+    afterTabSwitch(0);
     if (papers) {
         papers_ = *papers;
         Label1->setText(printerName);
@@ -134,9 +136,9 @@ void PrtIniForm2::fill()
         TDBGrid1->setEnabled(false);
         TDBGrid2->setEnabled(false);
     }
-    afterTabSwitch(0);
     // Sizes registered for another printer are told at every opening until they are registered again.
-    const QString mismatch = PaperPrinter_Mismatch(printerName, settings::prtIni().PaperPrinterName);
+    const QString mismatch =
+        PaperPrinter_Mismatch(settings::printerNameInUse(), settings::prtIni().PaperPrinterName);
     if (!mismatch.isEmpty())
         Msg_Critical(mismatch, kPaperTitle);
 }
@@ -147,10 +149,14 @@ void PrtIniForm2::afterTabSwitch(int tab)
         return;
     SSCommand1[2]->setVisible(tab == 0);
     const settings::PrtIniSettings& p = settings::prtIni();
-    Label1->setText(tab == 0 ? p.PaperPrinterName : p.PaperPrinterNamePv);
-    imText1->setPlainText(tab == 0 ? QStringLiteral("画面右上の初期値ボタンで設定プリンターの規定値になります｡\n"
-                                                    "右端や下端が印字しきれない時は用紙サイズを変更して下さい｡")
-                                   : QStringLiteral("表示されているのはプレビュー用の初期値なので変更できません｡"));
+    // The first activation shows the printer found; the tabs then show the printer each table was set for.
+    if (tabShown_)
+        Label1->setText(tab == 0 ? p.PaperPrinterName : p.PaperPrinterNamePv);
+    tabShown_ = !firstActivation();
+    imText1->setPlainText(
+        tab == 0 ? QStringLiteral("画面右上の初期値ボタンで設定プリンターの規定値になります｡\n"
+                                  "右端や下端が印字しきれない時は用紙サイズを変更して下さい｡")
+                 : QStringLiteral("表示されているのはプレビュー用の初期値なので変更できません｡"));
 }
 
 void PrtIniForm2::TDBGrid1_Change(int row, int column)
@@ -206,7 +212,7 @@ void PrtIniForm2::SSCommand1_Click(int index)
 
 bool PrtIniForm2::registerAll()
 {
-    return PrtIni_WriteAndReload(Paper_Keys(settings::sysIni().PrinterName), windowTitle());
+    return PrtIni_WriteAndReload(Paper_Keys(settings::printerNameInUse()), windowTitle());
 }
 
 void PrtIniForm2::cancel()

@@ -39,7 +39,9 @@ private:
 
     QList<printer::PrinterPaper> papers_;
     QList<PaperRow> rows_;
+    QString printerName_;
     bool showing_ = false;
+    bool tabShown_ = false;
 };
 
 } // namespace lm::setup

@@ -35,14 +35,16 @@ PrtIniFrame::PrtIniFrame(const QString& formName, const QString& caption, int to
     const char16_t* captions[2] = {u" 登録", u" 中断"};
     const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
     for (int i = 0; i < 2; ++i) {
-        SSCommand1[size_t(i)] = commandButton(this, QStringLiteral("SSCommand1"), i, QString::fromUtf16(captions[i]));
+        SSCommand1[size_t(i)] =
+            commandButton(this, QStringLiteral("SSCommand1"), i, QString::fromUtf16(captions[i]));
         SSCommand1[size_t(i)]->setIcon(
             QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
         focus_->watch(SSCommand1[size_t(i)]);
         buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    setCommandTips(QStringLiteral("全ての印字条件設定データを登録します。"), QStringLiteral("印字条件登録処理を中断します。"));
+    setCommandTips(QStringLiteral("全ての印字条件設定データを登録します。"),
+                   QStringLiteral("印字条件登録処理を中断します。"));
     outer->addLayout(buttons);
     connect(SSTab1, &QTabWidget::currentChanged, this, [this](int tab) {
         if (!firstActivation_)

@@ -27,8 +27,8 @@ struct Failure {
 };
 
 // Converts one field of the current row; throws Failure with the field's message.
-void convertField(dao::Recordset& rs, const QString& field, MarkUse use, const MarkConversion& c, bool keepTail,
-                  const QString& failText)
+void convertField(dao::Recordset& rs, const QString& field, MarkUse use, const MarkConversion& c,
+                  bool keepTail, const QString& failText)
 {
     const std::optional<QVariant> v =
         Marks_ConvertValue(rs.value(field), use, c.oldEdition, c.newEdition, keepTail);
@@ -54,8 +54,8 @@ void convertSets(dao::Database& db, const MarkConversion& c)
         }
         try {
             for (; !rs.eof(); rs.moveNext())
-                convertField(rs, QStringLiteral("受入目視記号"), kind == 2 ? MarkUse::Commercial : MarkUse::Trailer, c,
-                             false, kSetFieldError);
+                convertField(rs, QStringLiteral("受入目視記号"),
+                             kind == 2 ? MarkUse::Commercial : MarkUse::Trailer, c, false, kSetFieldError);
         } catch (const dao::DaoError&) {
             throw Failure{kSetFieldError};
         }
@@ -71,10 +71,13 @@ void convertJobs(dao::Database& db, const MarkConversion& c)
             throw Failure{failText};
         }
     };
-    dao::Recordset index = open(QStringLiteral("Fインデックス"), QStringLiteral("テーブル『インデックス』が開けません！"));
+    dao::Recordset index =
+        open(QStringLiteral("Fインデックス"), QStringLiteral("テーブル『インデックス』が開けません！"));
     dao::Recordset kensa = open(QStringLiteral("F検査"), QStringLiteral("テーブル『F検査』が開けません！"));
     QString field;
-    auto fieldError = [&field] { return QStringLiteral("フィールド『") + field + QStringLiteral("』を変更できません！"); };
+    auto fieldError = [&field] {
+        return QStringLiteral("フィールド『") + field + QStringLiteral("』を変更できません！");
+    };
     for (int kind : {2, 4}) {
         if (kind == 4 && !c.trailers)
             break;
@@ -115,8 +118,8 @@ QString Marks_RelayCommercial(const QString& s, int oldEdition, int newEdition)
     const bool toLarge = newEdition >= 3;
     if (oldEdition <= 1) {
         if (toLarge)
-            return span(s, 1, 45) + kBlank + span(s, 46, 110) + span(s, 112, 112) + span(s, 114, 116) + kThree +
-                   span(s, 117, 123) + kBlank;
+            return span(s, 1, 45) + kBlank + span(s, 46, 110) + span(s, 112, 112) + span(s, 114, 116) +
+                   kThree + span(s, 117, 123) + kBlank;
         return span(s, 1, 45) + kBlank + span(s, 46, 110) + span(s, 112, 112) + span(s, 114, 123) + kBlank;
     }
     if (oldEdition == 2) {
@@ -139,8 +142,8 @@ QString Marks_RelayTrailer(const QString& s, int oldEdition)
     return span(s, 1, 38) + span(s, 42, 43);
 }
 
-std::optional<QVariant> Marks_ConvertValue(const QVariant& stored, MarkUse use, int oldEdition, int newEdition,
-                                           bool keepTail)
+std::optional<QVariant> Marks_ConvertValue(const QVariant& stored, MarkUse use, int oldEdition,
+                                           int newEdition, bool keepTail)
 {
     if (stored.isNull() || stored.toString().isEmpty())
         return stored;
@@ -159,8 +162,9 @@ MarkConvertResult EditionMarks_Convert(const MarkConversion& c)
 {
     MarkConvertResult r;
     if (!MarkEdition_HasLayout(c.oldEdition) || !MarkEdition_HasLayout(c.newEdition)) {
-        r.setText = QStringLiteral("記録簿バージョン[") + QString::number(c.oldEdition) + QStringLiteral("]から[") +
-                    QString::number(c.newEdition) + QStringLiteral("]への項目配置がありません｡");
+        r.setText = QStringLiteral("記録簿バージョン[") + QString::number(c.oldEdition) +
+                    QStringLiteral("]から[") + QString::number(c.newEdition) +
+                    QStringLiteral("]への項目配置がありません｡");
         return r;
     }
     AllDB_Close();
@@ -176,7 +180,8 @@ MarkConvertResult EditionMarks_Convert(const MarkConversion& c)
         } catch (const Failure& f) {
             r.setText = f.text;
         } catch (const std::exception&) {
-            r.setText = sets ? kSetFieldError : QStringLiteral("データベース『セットマスター』が開けません！");
+            r.setText =
+                sets ? kSetFieldError : QStringLiteral("データベース『セットマスター』が開けません！");
         }
         try {
             int show = 0;
@@ -213,7 +218,8 @@ MarkConvertResult EditionMarks_Convert(const MarkConversion& c)
     return r;
 }
 
-MarkConvertResult EditionMarks_ConvertWithRetry(const MarkConversion& c, const std::function<void()>& reRegister)
+MarkConvertResult EditionMarks_ConvertWithRetry(const MarkConversion& c,
+                                                const std::function<void()>& reRegister)
 {
     MarkConvertResult r = EditionMarks_Convert(c);
     if (!r.setText.isEmpty() && MarkEdition_HasLayout(c.oldEdition) && MarkEdition_HasLayout(c.newEdition)) {
@@ -229,12 +235,14 @@ QString MarkConvert_Warning(const MarkConvertResult& r, int oldEdition, bool tra
     const QString form = oldEdition == 2 ? QStringLiteral("F-530") : QStringLiteral("F-510/520");
     QString text1, text2;
     if (!r.setText.isEmpty())
-        text1 = r.setText + crlf + QStringLiteral("事業用セットパターンは記録簿") + form + QStringLiteral("用のままです｡") +
-                crlf + QStringLiteral("作業進捗から『マスター』⇒『セット』でセットマスター保守を開き") + crlf +
+        text1 = r.setText + crlf + QStringLiteral("事業用セットパターンは記録簿") + form +
+                QStringLiteral("用のままです｡") + crlf +
+                QStringLiteral("作業進捗から『マスター』⇒『セット』でセットマスター保守を開き") + crlf +
                 QStringLiteral("事業用セットパターンを確認･修正して下さい｡");
     if (!r.jobText.isEmpty())
-        text2 = r.jobText + crlf + QStringLiteral("入庫中車両の目視記号は記録簿") + form + QStringLiteral("用のままです｡") +
-                crlf + QStringLiteral("事業用の記録簿を使う全ての車両の目視検査または整備結果を開き") + crlf +
+        text2 = r.jobText + crlf + QStringLiteral("入庫中車両の目視記号は記録簿") + form +
+                QStringLiteral("用のままです｡") + crlf +
+                QStringLiteral("事業用の記録簿を使う全ての車両の目視検査または整備結果を開き") + crlf +
                 QStringLiteral("入力済みの記号を確認･修正して下さい｡");
     const QString body = !text1.isEmpty() && !text2.isEmpty() ? text1 + crlf + crlf + text2
                          : !text1.isEmpty()                   ? text1

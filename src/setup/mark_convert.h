@@ -25,8 +25,8 @@ enum class MarkUse { Commercial, Trailer };
 // One stored value converted: Null and "" stay as they are; with `keepTail` the last characters (six for
 // business use, one for trailers) are kept unchanged at the end. Nothing when the value is too short to
 // hold its tail.
-std::optional<QVariant> Marks_ConvertValue(const QVariant& stored, MarkUse use, int oldEdition, int newEdition,
-                                           bool keepTail);
+std::optional<QVariant> Marks_ConvertValue(const QVariant& stored, MarkUse use, int oldEdition,
+                                           int newEdition, bool keepTail);
 
 struct MarkConversion {
     int oldEdition = 2;    // the edition the stored strings are laid out for
@@ -47,7 +47,8 @@ MarkConvertResult EditionMarks_Convert(const MarkConversion& c);
 
 // The edition change as the basic print settings run it: convert; when the set patterns failed, have
 // every pattern registered anew (`reRegister`) and convert once more. The result of the last run.
-MarkConvertResult EditionMarks_ConvertWithRetry(const MarkConversion& c, const std::function<void()>& reRegister);
+MarkConvertResult EditionMarks_ConvertWithRetry(const MarkConversion& c,
+                                                const std::function<void()>& reRegister);
 
 // The warning after a failed conversion ("事業用目視データ変更エラー"); `trailerTicked` is the value of the
 // trailer-form box before it is put back.

@@ -2,11 +2,11 @@
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
+#include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/mark_convert.h"
 #include "setup/meas_file.h"
 #include "setup/prtini_common.h"
-#include "settings/prtinit_settings.h"
 
 #include <cmath>
 
@@ -20,7 +20,22 @@ using settings::prtIni;
 namespace k1 = settings::prtinit;
 
 // Where a [印字条件1] key's value comes from.
-enum class Src { Kind, Version, Company, Lv1, Lv3, Lv4, Combo0, Combo1, Combo3, Text1, Text2, Memory, Option, Lines };
+enum class Src {
+    Kind,
+    Version,
+    Company,
+    Lv1,
+    Lv3,
+    Lv4,
+    Combo0,
+    Combo1,
+    Combo3,
+    Text1,
+    Text2,
+    Memory,
+    Option,
+    Lines
+};
 enum Opt { ItemsLayout, RepairColour, InspectorColour, EraStyle };
 
 struct Row {
@@ -31,38 +46,133 @@ struct Row {
 
 // The keys of [印字条件1] in the order the registration writes them.
 const Row kRows[] = {
-    {0, Src::Kind, 0},       {1, Src::Version, 0},   {2, Src::Company, 5},    {3, Src::Combo1, 0},
-    {4, Src::Combo1, 1},     {5, Src::Lv1, 0},       {6, Src::Lv1, 1},        {57, Src::Lv1, 2},
-    {7, Src::Lv1, 3},        {8, Src::Lv1, 4},       {9, Src::Combo1, 2},     {10, Src::Lv1, 6},
-    {11, Src::Combo1, 4},    {12, Src::Combo1, 5},   {13, Src::Combo1, 6},    {14, Src::Combo1, 7},
-    {15, Src::Combo1, 8},    {16, Src::Combo1, 9},   {17, Src::Combo1, 10},   {18, Src::Combo1, 11},
-    {19, Src::Lv1, 17},      {20, Src::Lv1, 18},     {21, Src::Lv1, 19},      {22, Src::Lv1, 20},
-    {23, Src::Lv1, 21},      {24, Src::Lv1, 22},     {25, Src::Text1, 4},     {26, Src::Text1, 5},
-    {27, Src::Text1, 6},     {28, Src::Text1, 7},    {29, Src::Text1, 8},     {31, Src::Lv3, 0},
-    {32, Src::Lv3, 1},       {33, Src::Lv3, 2},      {34, Src::Lv3, 3},       {36, Src::Lv3, 5},
-    {37, Src::Lv3, 6},       {38, Src::Lv3, 7},      {39, Src::Lv3, 8},       {40, Src::Lv3, 9},
-    {41, Src::Lv3, 10},      {42, Src::Lv3, 11},     {43, Src::Text2, 0},     {44, Src::Lv3, 12},
-    {45, Src::Lv3, 13},      {46, Src::Lv3, 14},     {62, Src::Lv3, 17},      {63, Src::Lv3, 18},
-    {64, Src::Lv1, 23},      {65, Src::Text2, 3},    {66, Src::Lv3, 19},      {67, Src::Lv3, 20},
-    {68, Src::Lv3, 21},      {71, Src::Combo1, 3},   {72, Src::Lv3, 23},      {77, Src::Lv3, 27},
-    {78, Src::Lv3, 28},      {79, Src::Lv3, 24},     {80, Src::Lv3, 25},      {81, Src::Lv3, 26},
-    {82, Src::Text2, 5},     {83, Src::Text2, 6},    {84, Src::Text2, 7},     {85, Src::Combo3, 0},
-    {86, Src::Combo3, 1},    {87, Src::Memory, 0},   {88, Src::Lv3, 29},      {89, Src::Lv3, 30},
-    {90, Src::Lv3, 31},      {91, Src::Lv1, 5},      {92, Src::Text2, 8},     {93, Src::Lv1, 24},
-    {94, Src::Lv1, 25},      {95, Src::Lv4, 0},      {96, Src::Lv3, 4},       {97, Src::Lv1, 9},
-    {98, Src::Lv3, 32},      {99, Src::Text2, 9},    {100, Src::Lv3, 33},     {101, Src::Text2, 10},
-    {102, Src::Combo0, 3},   {103, Src::Lv1, 10},    {104, Src::Text1, 2},    {105, Src::Lv3, 34},
-    {106, Src::Text2, 11},   {107, Src::Lv3, 35},    {108, Src::Lv1, 11},     {109, Src::Lv1, 12},
-    {110, Src::Lv1, 13},     {111, Src::Lv1, 28},    {112, Src::Lv1, 14},     {113, Src::Lv1, 27},
-    {114, Src::Lv1, 15},     {115, Src::Lv1, 16},    {116, Src::Lv1, 26},     {117, Src::Lv1, 29},
-    {118, Src::Option, ItemsLayout}, {119, Src::Option, RepairColour}, {120, Src::Lv1, 31},
-    {121, Src::Combo0, 1},   {122, Src::Lv1, 32},    {123, Src::Combo0, 2},   {124, Src::Lv1, 33},
-    {125, Src::Lv1, 34},     {126, Src::Text2, 12},  {127, Src::Lv1, 35},     {128, Src::Lv1, 36},
-    {129, Src::Lv1, 37},     {130, Src::Lv1, 38},    {131, Src::Text1, 9},    {132, Src::Lv3, 36},
-    {133, Src::Lv3, 37},     {134, Src::Option, InspectorColour}, {135, Src::Lv1, 30}, {136, Src::Lv3, 38},
-    {137, Src::Text2, 13},   {138, Src::Lv1, 40},    {139, Src::Option, EraStyle}, {140, Src::Lv1, 41},
-    {-1, Src::Memory, 1},    {47, Src::Lines, 0},    {58, Src::Lv3, 15},      {59, Src::Text2, 1},
-    {60, Src::Lv3, 16},      {61, Src::Text2, 2},    {69, Src::Lv3, 22},      {70, Src::Text2, 4},
+    {0, Src::Kind, 0},
+    {1, Src::Version, 0},
+    {2, Src::Company, 5},
+    {3, Src::Combo1, 0},
+    {4, Src::Combo1, 1},
+    {5, Src::Lv1, 0},
+    {6, Src::Lv1, 1},
+    {57, Src::Lv1, 2},
+    {7, Src::Lv1, 3},
+    {8, Src::Lv1, 4},
+    {9, Src::Combo1, 2},
+    {10, Src::Lv1, 6},
+    {11, Src::Combo1, 4},
+    {12, Src::Combo1, 5},
+    {13, Src::Combo1, 6},
+    {14, Src::Combo1, 7},
+    {15, Src::Combo1, 8},
+    {16, Src::Combo1, 9},
+    {17, Src::Combo1, 10},
+    {18, Src::Combo1, 11},
+    {19, Src::Lv1, 17},
+    {20, Src::Lv1, 18},
+    {21, Src::Lv1, 19},
+    {22, Src::Lv1, 20},
+    {23, Src::Lv1, 21},
+    {24, Src::Lv1, 22},
+    {25, Src::Text1, 4},
+    {26, Src::Text1, 5},
+    {27, Src::Text1, 6},
+    {28, Src::Text1, 7},
+    {29, Src::Text1, 8},
+    {31, Src::Lv3, 0},
+    {32, Src::Lv3, 1},
+    {33, Src::Lv3, 2},
+    {34, Src::Lv3, 3},
+    {36, Src::Lv3, 5},
+    {37, Src::Lv3, 6},
+    {38, Src::Lv3, 7},
+    {39, Src::Lv3, 8},
+    {40, Src::Lv3, 9},
+    {41, Src::Lv3, 10},
+    {42, Src::Lv3, 11},
+    {43, Src::Text2, 0},
+    {44, Src::Lv3, 12},
+    {45, Src::Lv3, 13},
+    {46, Src::Lv3, 14},
+    {62, Src::Lv3, 17},
+    {63, Src::Lv3, 18},
+    {64, Src::Lv1, 23},
+    {65, Src::Text2, 3},
+    {66, Src::Lv3, 19},
+    {67, Src::Lv3, 20},
+    {68, Src::Lv3, 21},
+    {71, Src::Combo1, 3},
+    {72, Src::Lv3, 23},
+    {77, Src::Lv3, 27},
+    {78, Src::Lv3, 28},
+    {79, Src::Lv3, 24},
+    {80, Src::Lv3, 25},
+    {81, Src::Lv3, 26},
+    {82, Src::Text2, 5},
+    {83, Src::Text2, 6},
+    {84, Src::Text2, 7},
+    {85, Src::Combo3, 0},
+    {86, Src::Combo3, 1},
+    {87, Src::Memory, 0},
+    {88, Src::Lv3, 29},
+    {89, Src::Lv3, 30},
+    {90, Src::Lv3, 31},
+    {91, Src::Lv1, 5},
+    {92, Src::Text2, 8},
+    {93, Src::Lv1, 24},
+    {94, Src::Lv1, 25},
+    {95, Src::Lv4, 0},
+    {96, Src::Lv3, 4},
+    {97, Src::Lv1, 9},
+    {98, Src::Lv3, 32},
+    {99, Src::Text2, 9},
+    {100, Src::Lv3, 33},
+    {101, Src::Text2, 10},
+    {102, Src::Combo0, 3},
+    {103, Src::Lv1, 10},
+    {104, Src::Text1, 2},
+    {105, Src::Lv3, 34},
+    {106, Src::Text2, 11},
+    {107, Src::Lv3, 35},
+    {108, Src::Lv1, 11},
+    {109, Src::Lv1, 12},
+    {110, Src::Lv1, 13},
+    {111, Src::Lv1, 28},
+    {112, Src::Lv1, 14},
+    {113, Src::Lv1, 27},
+    {114, Src::Lv1, 15},
+    {115, Src::Lv1, 16},
+    {116, Src::Lv1, 26},
+    {117, Src::Lv1, 29},
+    {118, Src::Option, ItemsLayout},
+    {119, Src::Option, RepairColour},
+    {120, Src::Lv1, 31},
+    {121, Src::Combo0, 1},
+    {122, Src::Lv1, 32},
+    {123, Src::Combo0, 2},
+    {124, Src::Lv1, 33},
+    {125, Src::Lv1, 34},
+    {126, Src::Text2, 12},
+    {127, Src::Lv1, 35},
+    {128, Src::Lv1, 36},
+    {129, Src::Lv1, 37},
+    {130, Src::Lv1, 38},
+    {131, Src::Text1, 9},
+    {132, Src::Lv3, 36},
+    {133, Src::Lv3, 37},
+    {134, Src::Option, InspectorColour},
+    {135, Src::Lv1, 30},
+    {136, Src::Lv3, 38},
+    {137, Src::Text2, 13},
+    {138, Src::Lv1, 40},
+    {139, Src::Option, EraStyle},
+    {140, Src::Lv1, 41},
+    {-1, Src::Memory, 1},
+    {47, Src::Lines, 0},
+    {58, Src::Lv3, 15},
+    {59, Src::Text2, 1},
+    {60, Src::Lv3, 16},
+    {61, Src::Text2, 2},
+    {69, Src::Lv3, 22},
+    {70, Src::Text2, 4},
 };
 
 QString& controlValue(PrtBasicSnapshot& s, Src src, int i)
@@ -213,7 +323,6 @@ void PrtBasic_SwapPreview(PrtBasicSnapshot& s)
         std::swap(n.shown, n.tag);
 }
 
-
 QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& shown)
 {
     PrtBasicSnapshot s = shown;
@@ -256,7 +365,8 @@ QList<ini::ProfileKey> PrtBasic_Keys(const PrtBasicSnapshot& shown)
             break;
         case Src::Text2:
             if (r.index == 8) {
-                put(k1::kCond1, key[r.key], QString(s.text2[8]).replace(QStringLiteral("\r\n"), QStringLiteral("vbNewLine")));
+                put(k1::kCond1, key[r.key],
+                    QString(s.text2[8]).replace(QStringLiteral("\r\n"), QStringLiteral("vbNewLine")));
                 break;
             }
             [[fallthrough]];
@@ -302,10 +412,12 @@ bool PrtBasic_Register(PrtBasicSnapshot& s, const std::function<void()>& reRegis
         return false;
     const auto& c1 = prtIni().cond1.I;
     if (c1[127] + c1[128] + c1[129] > 0)
-        Msg_Exclamation(PrtBasic_UpperAddressCaption(s) +
-                            QStringLiteral("､車台番号､車両型式 いずれか又は全てが\r\n分割せずに1行で印字する設定になっています｡"
-                                           "\r\n文字数が多い場合には欄外(右)へはみ出す可能性があります｡"),
-                        QStringLiteral("1行印字設定に関する注意"));
+        Msg_Exclamation(
+            PrtBasic_UpperAddressCaption(s) +
+                QStringLiteral(
+                    "､車台番号､車両型式 いずれか又は全てが\r\n分割せずに1行で印字する設定になっています｡"
+                    "\r\n文字数が多い場合には欄外(右)へはみ出す可能性があります｡"),
+            QStringLiteral("1行印字設定に関する注意"));
     return true;
 }
 

@@ -43,10 +43,10 @@ struct PrtBasicSnapshot {
     std::array<DualNumber, 70> num2;
     std::array<DualNumber, 6> num5;
     std::array<double, 4> num3{};
-    bool itemsThreeColumns = true;  // SSOption1(0) "1行3列" (else "1行2列")
-    bool repairDateBlack = false;   // SSOption2(1) "黒" (else "赤")
-    bool inspectorRed = false;      // SSOption2(3) "赤" (else "黒")
-    bool eraAlphabet = true;        // SSOption2(4) "アルファベット" (else "漢字")
+    bool itemsThreeColumns = true; // SSOption1(0) "1行3列" (else "1行2列")
+    bool repairDateBlack = false;  // SSOption2(1) "黒" (else "赤")
+    bool inspectorRed = false;     // SSOption2(3) "赤" (else "黒")
+    bool eraAlphabet = true;       // SSOption2(4) "アルファベット" (else "漢字")
     // The edition boxes' values at the fill (Tags of LvChoice1(8), (39), (42)).
     QString versionTag8, versionTag39, versionTag42;
     std::array<bool, 10> text1Enabled{};

@@ -59,8 +59,10 @@ const QString kOne = QStringLiteral("1");
 void otherSettingsNotice(const PrtBasicSnapshot& s, const QString& value)
 {
     if (!s.filling && val(value) == 1 && val(s.lv3[34]) == 1)
-        Msg_Info(QStringLiteral("実際の処理結果は他の設定の影響を受けます｡\r\nこの画面の文面通りにならない可能性があります｡"),
-                 QStringLiteral("指定した機能に関して"));
+        Msg_Info(
+            QStringLiteral(
+                "実際の処理結果は他の設定の影響を受けます｡\r\nこの画面の文面通りにならない可能性があります｡"),
+            QStringLiteral("指定した機能に関して"));
 }
 
 // 11 and 24 are one exclusive pair: exactly one stays marked, its text box enabled.
@@ -188,8 +190,10 @@ void PrtBasic_Lv1Change(PrtBasicSnapshot& s, const PrtBasicContext& c, int index
     case 5:
         if (v == 1 && !s.filling) {
             int buttons = 256;
-            if (Msg_Question(QStringLiteral("目視記号だけでなく点検日･距離･部品も\r\n印字できなくなりますが､構いませんか？"),
-                             QStringLiteral("作業指示書印字"), buttons) == 7)
+            if (Msg_Question(
+                    QStringLiteral(
+                        "目視記号だけでなく点検日･距離･部品も\r\n印字できなくなりますが､構いませんか？"),
+                    QStringLiteral("作業指示書印字"), buttons) == 7)
                 setLv1(s, c, 5, kZero);
         }
         break;
@@ -248,8 +252,9 @@ void PrtBasic_Lv1Change(PrtBasicSnapshot& s, const PrtBasicContext& c, int index
             s.text2Enabled[i] = v != 0 && val(s.lv3[i == 1 ? 15 : i == 2 ? 16 : 22]) == 1;
         break;
     case 23:
-        s.companyTip = v == 1 ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
-                              : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡");
+        s.companyTip = v == 1
+                           ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
+                           : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡");
         break;
     case 26:
         s.repairColourEnabled = v == 1;
@@ -307,12 +312,14 @@ void PrtBasic_Lv3Change(PrtBasicSnapshot& s, const PrtBasicContext& c, int index
         break;
     }
     case 35:
-        s.nextInspectionTip = QStringLiteral("チェックを") +
-                              (v == 1 ? QStringLiteral("外すと更新前の車検満了") : QStringLiteral("付けると完成検査実施")) +
-                              QStringLiteral("日になります");
+        s.nextInspectionTip =
+            QStringLiteral("チェックを") +
+            (v == 1 ? QStringLiteral("外すと更新前の車検満了") : QStringLiteral("付けると完成検査実施")) +
+            QStringLiteral("日になります");
         if (!s.filling)
             Msg_Info(QStringLiteral("次回点検時期の起算日設定が変更されました｡\r\n次回点検時期は") +
-                         (v == 1 ? QStringLiteral("完") : QStringLiteral("入")) + QStringLiteral("検印字処理で印字します｡"),
+                         (v == 1 ? QStringLiteral("完") : QStringLiteral("入")) +
+                         QStringLiteral("検印字処理で印字します｡"),
                      QStringLiteral("次回点検時期起算日変更"));
         break;
     default:

@@ -31,7 +31,8 @@ void PaperChoice_Apply(settings::PaperSizeRec& r, const printer::PrinterPaper& p
         const char* name;
         float w, h;
     };
-    static const Size sizes[] = {{"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"B4", 257, 364}, {"B5", 182, 257}};
+    static const Size sizes[] = {
+        {"A3", 297, 420}, {"A4", 210, 297}, {"A5", 148, 210}, {"B4", 257, 364}, {"B5", 182, 257}};
     float w = r.Width, h = r.Height;
     for (const Size& s : sizes)
         if (paper.name.contains(QLatin1String(s.name))) {
@@ -63,8 +64,9 @@ QString PaperPrinter_Mismatch(const QString& printerName, const QString& paperPr
 {
     if (paperPrinter == printerName)
         return QString();
-    return QStringLiteral("現在設定されているﾌﾟﾘﾝﾀ（") + printerName + QStringLiteral("）と\r\n用紙ｻｲｽﾞを設定した時のﾌﾟﾘﾝﾀ（") +
-           paperPrinter + QStringLiteral("）が異なります。\r\n現在設定されているﾌﾟﾘﾝﾀで用紙ｻｲｽﾞを設定し直して下さい。");
+    return QStringLiteral("現在設定されているﾌﾟﾘﾝﾀ（") + printerName +
+           QStringLiteral("）と\r\n用紙ｻｲｽﾞを設定した時のﾌﾟﾘﾝﾀ（") + paperPrinter +
+           QStringLiteral("）が異なります。\r\n現在設定されているﾌﾟﾘﾝﾀで用紙ｻｲｽﾞを設定し直して下さい。");
 }
 
 QString PaperPrinter_A3Warning(const QString& paperPrinter)

@@ -47,21 +47,25 @@ TEST(MarkRelay, StringsFollowTheEditionTables)
          [&](const QString& s) { return at(s, 1, 115) + sp3 + at(s, 116, 123) + at(s, 124, 129); }},
         {"pattern 3 to 2 drops 116-118", MarkUse::Commercial, 3, 2, 126, false,
          [&](const QString& s) { return at(s, 1, 115) + at(s, 119, 126); }},
-        {"3 to 4 keeps the string", MarkUse::Commercial, 3, 4, 126, false, [](const QString& s) { return s; }},
+        {"3 to 4 keeps the string", MarkUse::Commercial, 3, 4, 126, false,
+         [](const QString& s) { return s; }},
         {"1 to 3", MarkUse::Commercial, 1, 3, 123, false,
          [&](const QString& s) {
-             return at(s, 1, 45) + sp + at(s, 46, 110) + at(s, 112, 112) + at(s, 114, 116) + sp3 + at(s, 117, 123) +
-                    sp;
+             return at(s, 1, 45) + sp + at(s, 46, 110) + at(s, 112, 112) + at(s, 114, 116) + sp3 +
+                    at(s, 117, 123) + sp;
          }},
         {"1 to 2", MarkUse::Commercial, 1, 2, 123, false,
-         [&](const QString& s) { return at(s, 1, 45) + sp + at(s, 46, 110) + at(s, 112, 112) + at(s, 114, 123) + sp; }},
+         [&](const QString& s) {
+             return at(s, 1, 45) + sp + at(s, 46, 110) + at(s, 112, 112) + at(s, 114, 123) + sp;
+         }},
         {"2 to 1", MarkUse::Commercial, 2, 1, 123, false,
          [&](const QString& s) {
              return at(s, 1, 45) + at(s, 47, 111) + sp + at(s, 112, 112) + sp + at(s, 113, 122);
          }},
         {"4 to 0", MarkUse::Commercial, 4, 0, 126, false,
          [&](const QString& s) {
-             return at(s, 1, 45) + at(s, 47, 111) + sp + at(s, 112, 112) + sp + at(s, 113, 115) + at(s, 119, 125);
+             return at(s, 1, 45) + at(s, 47, 111) + sp + at(s, 112, 112) + sp + at(s, 113, 115) +
+                    at(s, 119, 125);
          }},
         {"trailer job 3 to 2 keeps its last character", MarkUse::Trailer, 3, 2, 44, true,
          [&](const QString& s) { return at(s, 1, 38) + at(s, 42, 43) + at(s, 44, 44); }},
@@ -108,15 +112,18 @@ protected:
     void pattern(const QString& name, int kind, const QVariant& marks)
     {
         exec(QStringLiteral("セットマスター.mdb"),
-             QStringLiteral("INSERT INTO Mセット (テーブル名, 種別, 受入目視記号) VALUES (?, ?, ?)"), {name, kind, marks});
+             QStringLiteral("INSERT INTO Mセット (テーブル名, 種別, 受入目視記号) VALUES (?, ?, ?)"),
+             {name, kind, marks});
     }
     // A vehicle in the shop with its current visit's marks.
     void job(const QString& id, int book, int progress, const QVariant& intake, const QVariant& result)
     {
         const QString f = QStringLiteral("インデックス.mdb");
         exec(f, QStringLiteral("INSERT INTO F車両 (車両ID, 記録簿) VALUES (?, ?)"), {id, book});
-        exec(f, QStringLiteral("INSERT INTO Fインデックス (車両ID, 進捗状況1, 入庫回数) VALUES (?, ?, ?)"), {id, progress, 1});
-        exec(f, QStringLiteral("INSERT INTO F検査 (車両ID, 入検目視, 整備結果) VALUES (?, ?, ?)"), {id + u'1', intake, result});
+        exec(f, QStringLiteral("INSERT INTO Fインデックス (車両ID, 進捗状況1, 入庫回数) VALUES (?, ?, ?)"),
+             {id, progress, 1});
+        exec(f, QStringLiteral("INSERT INTO F検査 (車両ID, 入検目視, 整備結果) VALUES (?, ?, ?)"),
+             {id + u'1', intake, result});
     }
     QVariant stored(const QString& dbFile, const QString& sql, const QVariantList& params)
     {
@@ -139,7 +146,8 @@ protected:
     QString jobMarks(const QString& id, const char* field)
     {
         return stored(QStringLiteral("インデックス.mdb"),
-                      QStringLiteral("SELECT %1 FROM F検査 WHERE 車両ID = ?").arg(QString::fromUtf8(field)), {id + u'1'})
+                      QStringLiteral("SELECT %1 FROM F検査 WHERE 車両ID = ?").arg(QString::fromUtf8(field)),
+                      {id + u'1'})
             .toString();
     }
 };
@@ -156,9 +164,11 @@ TEST_F(MarkConvertDb, PatternsAndJobsAreReLaidTogether)
     ASSERT_TRUE(r.ok()) << r.setText.toStdString() << r.jobText.toStdString();
     EXPECT_EQ(patternMarks(QStringLiteral("事業A")).size(), 126);
     EXPECT_EQ(patternMarks(QStringLiteral("乗用A")), marks(123));
-    EXPECT_EQ(patternMarks(QStringLiteral("牽引A")), at(marks(40), 1, 38) + QStringLiteral("   ") + at(marks(40), 39, 40));
+    EXPECT_EQ(patternMarks(QStringLiteral("牽引A")),
+              at(marks(40), 1, 38) + QStringLiteral("   ") + at(marks(40), 39, 40));
     const QString s = marks(129);
-    EXPECT_EQ(jobMarks(QStringLiteral("V1"), "入検目視"), at(s, 1, 115) + QStringLiteral("   ") + at(s, 116, 129));
+    EXPECT_EQ(jobMarks(QStringLiteral("V1"), "入検目視"),
+              at(s, 1, 115) + QStringLiteral("   ") + at(s, 116, 129));
     EXPECT_EQ(jobMarks(QStringLiteral("V1"), "整備結果").size(), 132);
     EXPECT_EQ(jobMarks(QStringLiteral("V2"), "入検目視"), s);
     EXPECT_EQ(jobMarks(QStringLiteral("V3"), "入検目視").size(), 44);
@@ -185,7 +195,8 @@ TEST_F(MarkConvertDb, ALockedJobDatabaseConvertsNothing)
     auto other = dao::Database::open(file(QStringLiteral("インデックス.mdb")));
     {
         dao::Transaction hold = other->beginTrans();
-        other->execute(QStringLiteral("UPDATE F車両 SET 記録簿 = 2 WHERE 車両ID = ?"), {QStringLiteral("V1")});
+        other->execute(QStringLiteral("UPDATE F車両 SET 記録簿 = 2 WHERE 車両ID = ?"),
+                       {QStringLiteral("V1")});
         const MarkConvertResult r = EditionMarks_Convert({2, 3, false});
         EXPECT_FALSE(r.ok());
         EXPECT_FALSE(r.jobText.isEmpty());
@@ -226,10 +237,13 @@ TEST(MarkConvertWarning, NamesTheFormInForceAndBothFailures)
     r.jobText = QStringLiteral("J");
     const QString w = MarkConvert_Warning(r, 2, true);
     EXPECT_TRUE(w.startsWith(QStringLiteral("S\r\n事業用セットパターンは記録簿F-530用のままです｡")));
-    EXPECT_TRUE(w.contains(QStringLiteral("確認･修正して下さい｡\r\n\r\nJ\r\n入庫中車両の目視記号は記録簿F-530用")));
-    EXPECT_TRUE(w.endsWith(QStringLiteral("\r\n\r\nチェックを付けた設定『トレーラー様式の…』もしくは『大型の定期点検…』は元に戻します｡")));
+    EXPECT_TRUE(
+        w.contains(QStringLiteral("確認･修正して下さい｡\r\n\r\nJ\r\n入庫中車両の目視記号は記録簿F-530用")));
+    EXPECT_TRUE(w.endsWith(QStringLiteral(
+        "\r\n\r\nチェックを付けた設定『トレーラー様式の…』もしくは『大型の定期点検…』は元に戻します｡")));
     r.setText.clear();
-    EXPECT_TRUE(MarkConvert_Warning(r, 3, false).startsWith(QStringLiteral("J\r\n入庫中車両の目視記号は記録簿F-510/520用")));
+    EXPECT_TRUE(MarkConvert_Warning(r, 3, false)
+                    .startsWith(QStringLiteral("J\r\n入庫中車両の目視記号は記録簿F-510/520用")));
 }
 
 } // namespace

@@ -40,9 +40,10 @@ protected:
 
 TEST_F(PrtBasic, TheFillShowsEditionsScalesAndLines)
 {
-    load(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿会社名0=一行目\n記録簿会社名1=二行目\n"
-                        "備考欄(事業用)2=三行目\n[伸縮率]\n記録簿(自家用乗用)縦=0\n記録簿(自家用乗用)横=97.5\n"
-                        "[伸縮率(プレビュー用)]\n記録簿(自家用乗用)縦=101\n[印字位置]\n自家用乗用入検上下=1.2\n"));
+    load(QStringLiteral(
+        "[印字条件1]\n記録簿バージョン=3\n記録簿会社名0=一行目\n記録簿会社名1=二行目\n"
+        "備考欄(事業用)2=三行目\n[伸縮率]\n記録簿(自家用乗用)縦=0\n記録簿(自家用乗用)横=97.5\n"
+        "[伸縮率(プレビュー用)]\n記録簿(自家用乗用)縦=101\n[印字位置]\n自家用乗用入検上下=1.2\n"));
     const PrtBasicSnapshot s = PrtBasic_Fill();
     EXPECT_EQ(s.lv1[7], QStringLiteral("1"));
     EXPECT_EQ(s.lv1[8], QStringLiteral("1"));
@@ -80,8 +81,9 @@ TEST_F(PrtBasic, ClearingAnEditionBoxClearsAndLocksTheOnesAfterIt)
 
 TEST_F(PrtBasic, RegisteringWritesTheGoldenFile)
 {
-    load(QStringLiteral("[印字条件1]\n視認文字(速度計)=速度計30\n速度0㎞/h申告NG=1\n燃料タンク数=3\n燃料タンク容量1=40\n"
-                        "燃料タンク容量2=20\n燃料タンク1個=1\n記録簿バージョン=2\n"));
+    load(QStringLiteral(
+        "[印字条件1]\n視認文字(速度計)=速度計30\n速度0㎞/h申告NG=1\n燃料タンク数=3\n燃料タンク容量1=40\n"
+        "燃料タンク容量2=20\n燃料タンク1個=1\n記録簿バージョン=2\n"));
     PrtBasicSnapshot s = PrtBasic_Fill();
     s.text1[0] = QStringLiteral("一\r\n二\r\n三\r\n四\r\n五\r\n六\r\n七");
     s.text2[8] = QStringLiteral("走行一行目\r\n走行二行目");

@@ -51,7 +51,8 @@ protected:
 
 TEST_F(PrtIniForm1Test, EditionThreeWithoutHandheldAndTheVersionChain)
 {
-    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=3\n記録簿の種類=14\n別表5大型特殊暫定措置(2015/07/01施行)=1\n"));
+    auto* f = openWith(QStringLiteral(
+        "[印字条件1]\n記録簿バージョン=3\n記録簿の種類=14\n別表5大型特殊暫定措置(2015/07/01施行)=1\n"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("印字環境-基本設定"));
     EXPECT_EQ(f->LvChoice1[7]->Value(), QStringLiteral("1"));
@@ -83,8 +84,9 @@ TEST_F(PrtIniForm1Test, EditionThreeWithoutHandheldAndTheVersionChain)
 
 TEST_F(PrtIniForm1Test, ThePreviewSwitchTwiceRestoresEveryBoxAndCaption)
 {
-    auto* f = openWith(QStringLiteral("[印字位置]\n自家用乗用入検上下=1.5\n[印字位置(プレビュー用)]\n自家用乗用入検上下=-2\n"
-                                      "[伸縮率(プレビュー用)]\n記録簿(自家用乗用)縦=102.5\n"));
+    auto* f = openWith(
+        QStringLiteral("[印字位置]\n自家用乗用入検上下=1.5\n[印字位置(プレビュー用)]\n自家用乗用入検上下=-2\n"
+                       "[伸縮率(プレビュー用)]\n記録簿(自家用乗用)縦=102.5\n"));
     ASSERT_TRUE(f);
     EXPECT_EQ(f->offset2[0]->value(), 1.5);
     EXPECT_EQ(f->offset2[0]->bar()->value(), -15); // a vertical bar runs against the offset
@@ -146,7 +148,8 @@ TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
     f->SSCommand0[0]->click();
     settle();
     EXPECT_TRUE(area->subWindowList().isEmpty());
-    EXPECT_EQ(readKey(setup::PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")), QStringLiteral("8"));
+    EXPECT_EQ(readKey(setup::PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")),
+              QStringLiteral("8"));
     EXPECT_EQ(settings::prtIni().ProcessListKind, 1);
 }
 

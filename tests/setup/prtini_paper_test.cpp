@@ -23,7 +23,8 @@ namespace
 
 using namespace lm::setup;
 
-const QList<printer::PrinterPaper> kPapers = {{9, QStringLiteral("A4")}, {8, QStringLiteral("A3")}, {77, QStringLiteral("A4 横")}};
+const QList<printer::PrinterPaper> kPapers = {
+    {9, QStringLiteral("A4")}, {8, QStringLiteral("A3")}, {77, QStringLiteral("A4 横")}};
 
 TEST(PaperChoice, TheNameGivesTheSize)
 {
@@ -31,10 +32,13 @@ TEST(PaperChoice, TheNameGivesTheSize)
         printer::PrinterPaper paper;
         float w, h;
     };
-    const Case cases[] = {
-        {{77, QStringLiteral("A4 横")}, 297, 210}, {{9, QStringLiteral("A4")}, 210, 297}, {{8, QStringLiteral("A3")}, 297, 420},
-        {{13, QStringLiteral("B5 (JIS)")}, 182, 257}, {{12, QStringLiteral("B4 (JIS) 横")}, 364, 257},
-        {{256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ")}, 228.6f, 143.9f}, {{20, QStringLiteral("Letter 横")}, 143.9f, 228.6f}};
+    const Case cases[] = {{{77, QStringLiteral("A4 横")}, 297, 210},
+                          {{9, QStringLiteral("A4")}, 210, 297},
+                          {{8, QStringLiteral("A3")}, 297, 420},
+                          {{13, QStringLiteral("B5 (JIS)")}, 182, 257},
+                          {{12, QStringLiteral("B4 (JIS) 横")}, 364, 257},
+                          {{256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ")}, 228.6f, 143.9f},
+                          {{20, QStringLiteral("Letter 横")}, 143.9f, 228.6f}};
     for (const Case& c : cases) {
         settings::PaperSizeRec r;
         r.Orientation = 1;
@@ -70,7 +74,8 @@ protected:
     {
         SetupScreenTest::SetUp();
         ShippedData_InstallScreens(path(QStringLiteral("data")));
-        printer::setPaperQuery([](const QString&) -> std::optional<QList<printer::PrinterPaper>> { return kPapers; });
+        printer::setPaperQuery(
+            [](const QString&) -> std::optional<QList<printer::PrinterPaper>> { return kPapers; });
         printer::setFontQuery({});
         writeIni(dataFile(QStringLiteral("SYSINIT.ini")),
                  QStringLiteral("[動作条件]\nﾌﾟﾘﾝﾀ種別=") + printer::pdfWriterName() + u'\n');
@@ -113,7 +118,8 @@ TEST_F(PaperScreen, AChosenPaperIsRegisteredAndCancelReloads)
     settle();
     EXPECT_EQ(settings::paperSizeTbl()[0].Code, 0);
     EXPECT_EQ(settings::paperSizeTbl()[0].FormName, QStringLiteral("A3"));
-    f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=") + name + QStringLiteral("\n指定整備記録簿=0:A3:1:297:420:\n"));
+    f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=") + name +
+                 QStringLiteral("\n指定整備記録簿=0:A3:1:297:420:\n"));
     paperList(f, 0)->setCodeValue(QStringLiteral("77"));
     f->SSCommand1[0]->click();
     settle();
@@ -125,7 +131,8 @@ TEST_F(PaperScreen, AChosenPaperIsRegisteredAndCancelReloads)
 
 TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
 {
-    auto* f = openWith(QStringLiteral("[用紙サイズ]\nプリンター名=NEC PR201H\n指定整備記録簿=77:A4 横:1:297:210:\n"));
+    auto* f = openWith(
+        QStringLiteral("[用紙サイズ]\nプリンター名=NEC PR201H\n指定整備記録簿=77:A4 横:1:297:210:\n"));
     ASSERT_TRUE(f);
     ASSERT_EQ(prompter.asked.size(), 1); // sizes of another printer
     EXPECT_EQ(prompter.last().title, kPaperTitle);
