@@ -27,7 +27,7 @@ void LvChoice::setContents(const QString& contents)
     const QStringList lines = QString(contents)
                                   .replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
                                   .split(u'\n', Qt::SkipEmptyParts);
-    const bool single = lines.size() == 1;
+    const bool single = lines.size() == 1 || tickList_;
     group_->setExclusive(!single);
     for (const QString& line : lines) {
         const QString code = line.section(u';', 0, 0);
@@ -50,6 +50,12 @@ void LvChoice::setContents(const QString& contents)
 
 QString LvChoice::Value() const
 {
+    if (tickList_ && codes_.size() > 1) {
+        int sum = 0;
+        for (int i = 0; i < codes_.size(); ++i)
+            sum += group_->button(i)->isChecked() ? codes_[i].toInt() : 0;
+        return QString::number(sum);
+    }
     if (codes_.size() == 1)
         return group_->button(0)->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     const int id = group_->checkedId();
@@ -58,6 +64,15 @@ QString LvChoice::Value() const
 
 void LvChoice::setValue(const QString& value)
 {
+    if (tickList_ && codes_.size() > 1) {
+        // Tick the items whose codes make up the sum; the change is reported once, when it has settled.
+        const int sum = value.trimmed().toInt();
+        const QSignalBlocker block(group_);
+        for (int i = 0; i < codes_.size(); ++i)
+            group_->button(i)->setChecked((sum & codes_[i].toInt()) != 0);
+        changed();
+        return;
+    }
     if (codes_.size() == 1) {
         group_->button(0)->setChecked(value.trimmed() == QStringLiteral("1"));
         return;

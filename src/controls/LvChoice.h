@@ -1,7 +1,9 @@
 #pragma once
 // Choice control: its items are lines of "code;caption". One item makes a check box whose value is "1"
 // when ticked and "0" when not; several make an option group whose value is the chosen item's code ("" when
-// none is chosen). Change fires whenever the value changes, by a click or by the program's assignment.
+// none is chosen), or, in the tick-list style, tick boxes numbered 1, 2, 4 ... whose value is the sum of the
+// ticked items' codes ("0" when none). Change fires whenever the value changes, by a click or by the
+// program's assignment.
 
 #include <QStringList>
 #include <QWidget>
@@ -22,6 +24,9 @@ public:
     QString contents() const { return contents_; }
     void setContents(const QString& contents);
     int itemCount() const { return int(codes_.size()); }
+    // The tick-list style (set before the contents).
+    bool TickList() const { return tickList_; }
+    void setTickList(bool tickList) { tickList_ = tickList; }
 
     QString Value() const;
     // The code of an item (a check box: "1" or "0"); another text chooses nothing.
@@ -48,6 +53,7 @@ private:
     QButtonGroup* group_;
     QString tag_;
     QString last_;
+    bool tickList_ = false;
 };
 
 } // namespace lm

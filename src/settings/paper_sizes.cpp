@@ -139,6 +139,12 @@ QString defaultPaperEntry(int index, bool preview)
     }
 }
 
+QString PaperEntry_Text(const PaperSizeRec& r)
+{
+    return QString::number(r.Code) + u':' + r.FormName + u':' + QString::number(r.Orientation) + u':' +
+           QString::number(r.Width) + u':' + QString::number(r.Height) + u':';
+}
+
 bool parsePaperEntry(const QString& text, PaperSizeRec& rec)
 {
     QStringList f = text.split(QLatin1Char(':'));

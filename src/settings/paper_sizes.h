@@ -35,6 +35,9 @@ void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int
 // The built-in entry of a document under the current print conditions.
 QString defaultPaperEntry(int index, bool preview);
 
+// A record as its key's value: "code:form:orientation:width:height:", numbers as their shortest text.
+QString PaperEntry_Text(const PaperSizeRec& r);
+
 // Splits "code:form:orientation:width:height:" into a record; false when malformed.
 bool parsePaperEntry(const QString& entry, PaperSizeRec& rec);
 

@@ -3,6 +3,8 @@
 #include "setup/CodeDefForm.h"
 #include "setup/MeasIniForm1.h"
 #include "setup/MeasIniForm2.h"
+#include "setup/PrtIniForm1.h"
+#include "setup/PrtIniForm2.h"
 #include "setup/SysIniForm.h"
 
 namespace lm::setup
@@ -14,6 +16,8 @@ void registerScreens()
     Screen_Register(QStringLiteral("MeasIniForm2"), [] { return new MeasIniForm2; });
     Screen_Register(QStringLiteral("CodeDefForm"), [] { return new CodeDefForm; });
     Screen_Register(QStringLiteral("SysIniForm"), [] { return new SysIniForm; });
+    Screen_Register(QStringLiteral("PrtIniForm1"), [] { return new PrtIniForm1; });
+    Screen_Register(QStringLiteral("PrtIniForm2"), [] { return new PrtIniForm2; });
 }
 
 } // namespace lm::setup

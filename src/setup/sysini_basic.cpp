@@ -49,12 +49,6 @@ QString bit(int v)
     return v != 0 ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-QString paperEntry(const settings::PaperSizeRec& r)
-{
-    return QString::number(r.Code) + u':' + r.FormName + u':' + QString::number(r.Orientation) + u':' +
-           QString::number(r.Width) + u':' + QString::number(r.Height) + u':';
-}
-
 void paperSection(const QString& section, const QString& printerName, const QStringList& entries,
                   QList<ini::ProfileKey>& out)
 {
@@ -287,19 +281,27 @@ QString Basic_RefreshTime(const SysIniSnapshot& s)
     return s.check[BcTimedRefresh].value != 0 ? QString::number(s.interval / 10) : QStringLiteral("0");
 }
 
+bool PaperRec_Resolve(settings::PaperSizeRec& r, const QList<printer::PrinterPaper>& papers)
+{
+    // An empty name is in every paper's name: it would take the first paper whatever the document.
+    if (r.FormName.isEmpty())
+        return false;
+    for (const printer::PrinterPaper& p : papers)
+        if (p.name.contains(r.FormName)) {
+            r.FormName = p.name;
+            r.Code = p.number;
+            return true;
+        }
+    return false;
+}
+
 QStringList PaperEntries_Fit(settings::PaperSizeTable& table, const QList<printer::PrinterPaper>& papers)
 {
     QStringList entries;
     for (settings::PaperSizeRec& r : table) {
-        if (r.Code == 0 && !r.FormName.isEmpty()) {
-            for (const printer::PrinterPaper& p : papers)
-                if (p.name.contains(r.FormName)) {
-                    r.FormName = p.name;
-                    r.Code = p.number;
-                    break;
-                }
-        }
-        entries << paperEntry(r);
+        if (r.Code == 0)
+            PaperRec_Resolve(r, papers);
+        entries << settings::PaperEntry_Text(r);
     }
     return entries;
 }

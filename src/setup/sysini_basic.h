@@ -49,6 +49,9 @@ struct PrinterStep {
 };
 PrinterStep Basic_PrinterStep(const SysIniSnapshot& s, QList<ini::ProfileKey>& sysKeys);
 
+// Takes the printer's own name and number for a record: the first paper whose name contains the record's
+// form name. False (the record unchanged) for an empty form name or when no paper matches.
+bool PaperRec_Resolve(settings::PaperSizeRec& r, const QList<printer::PrinterPaper>& papers);
 // The paper table's entries fitted to the printer's papers: a Code 0 record takes the first paper whose
 // name contains its form name (an empty form name matches nothing), then every document's entry text.
 QStringList PaperEntries_Fit(settings::PaperSizeTable& table, const QList<printer::PrinterPaper>& papers);

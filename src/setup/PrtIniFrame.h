@@ -1,0 +1,74 @@
+#pragma once
+// The frame the five print-settings screens share: the placing over the main window, the one filling
+// of the controls from memory at the first activation, the tab control whose current tab alone has its
+// frames enabled, the 登録 and 中断 buttons with their focus colour, and the font list of the printer.
+// A screen builds its controls into the tabs and provides its fill and its registration.
+
+#include "lmstool/screen.h"
+
+#include <QList>
+#include <array>
+
+class QPushButton;
+class QTabWidget;
+class QVBoxLayout;
+
+namespace lm
+{
+class ButtonFocusColour;
+class CSComboBox;
+} // namespace lm
+
+namespace lm::setup
+{
+
+class PrtIniFrame : public Screen
+{
+    Q_OBJECT
+public:
+    PrtIniFrame(const QString& formName, const QString& caption, int topShare = 0);
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+    // 0 登録 (the screen closes once its keys are written), 1 中断 (closes without writing).
+    virtual void SSCommand1_Click(int index);
+    void SSTab1_Click(int tab);
+
+    bool firstActivation() const { return firstActivation_; }
+
+    QTabWidget* SSTab1 = nullptr;
+    std::array<QPushButton*, 3> SSCommand1{};
+
+protected:
+    // The screen's fill of every control from the settings in memory (first activation only).
+    virtual void fill() = 0;
+    // Writes the screen's keys; true when the screen may close.
+    virtual bool registerAll() = 0;
+    // 中断 before closing (the paper screen reloads its tables).
+    virtual void cancel() {}
+
+    // A page of SSTab1 with its top frames, which are enabled only while the page is shown.
+    QVBoxLayout* addTab(const QString& caption, const QList<QWidget*>& topFrames = {});
+    void addTopFrame(int tab, QWidget* frame);
+    // Rules of the screen that follow the tab switching.
+    virtual void afterTabSwitch(int tab) { (void)tab; }
+    // A third command button after 登録 and 中断.
+    QPushButton* addCommand(const QString& caption, const QString& tip);
+    void setCommandTips(const QString& registerTip, const QString& cancelTip);
+
+    QVBoxLayout* body = nullptr; // above the buttons, below nothing
+    ButtonFocusColour* focus_ = nullptr;
+
+private:
+    QList<QList<QWidget*>> tabFrames_;
+    bool firstActivation_ = true; // until the first activation has filled the controls
+    bool closed_ = false;
+    int topShare_;
+};
+
+// The printer's Japanese fonts in its order. With exactly one, it is chosen and, with `lockSingle`, the
+// list is fixed and greyed; otherwise the stored name is assigned.
+void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString& stored, bool lockSingle);
+
+} // namespace lm::setup

@@ -1,0 +1,157 @@
+// 印字環境-基本設定 driven through its widgets offscreen: the edition boxes and the lists they govern, the
+// version chain, the preview-setting switch, 登録 writing PRTINIT.ini and closing, 中断 writing nothing,
+// and the record-book kind panel.
+#include "setup_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
+#include "controls/OffsetAdjuster.h"
+#include "settings/prtinit_settings.h"
+#include "settings/sysinit_settings.h"
+#include "setup/PrtIniForm1.h"
+#include "setup/prtini_common.h"
+
+#include <QAbstractButton>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+class PrtIniForm1Test : public SetupScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupScreenTest::SetUp();
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        writeIni(dataFile(QStringLiteral("SYSINIT.ini")), QStringLiteral("[動作条件]\nHHC種別=0\n"));
+        settings::SysIni_Read();
+    }
+    setup::PrtIniForm1* openWith(const QString& prtinit)
+    {
+        writeIni(setup::PrtIni_File(), prtinit);
+        settings::PrtIni_Read();
+        prompter.asked.clear();
+        return open<setup::PrtIniForm1>(QStringLiteral("PrtIniForm1"));
+    }
+    QByteArray fileBytes() const
+    {
+        QFile f(setup::PrtIni_File());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+};
+
+TEST_F(PrtIniForm1Test, EditionThreeWithoutHandheldAndTheVersionChain)
+{
+    auto* f = openWith(QStringLiteral(
+        "[印字条件1]\n記録簿バージョン=3\n記録簿の種類=14\n別表5大型特殊暫定措置(2015/07/01施行)=1\n"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("印字環境-基本設定"));
+    EXPECT_EQ(f->LvChoice1[7]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->LvChoice1[8]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->LvChoice1[39]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->LvChoice1[42]->Value(), QStringLiteral("0"));
+    EXPECT_TRUE(f->LvChoice1[42]->isEnabled());
+    for (int i = 4; i <= 9; ++i)
+        EXPECT_FALSE(f->CSComboBox1[size_t(i)]->isEnabled()) << i;
+    EXPECT_EQ(f->CSComboBox1[11]->codeValue(), QStringLiteral("0"));
+    EXPECT_EQ(f->CSComboBox1[10]->entry(1), QStringLiteral("1;手書き記入"));
+    EXPECT_EQ(f->LvChoice1[13]->Value(), QStringLiteral("1"));
+    EXPECT_TRUE(f->LvChoice1[14]->isEnabled()); // edition 14
+    // Clearing (7) clears and locks the rest of the chain.
+    f->LvChoice1[7]->button(0)->click();
+    for (int i : {8, 39, 42, 13}) {
+        EXPECT_EQ(f->LvChoice1[size_t(i)]->Value(), QStringLiteral("0")) << i;
+        EXPECT_FALSE(f->LvChoice1[size_t(i)]->isEnabled()) << i;
+    }
+    EXPECT_TRUE(f->LvChoice4->isHidden());
+    EXPECT_EQ(setup::PrtBasic_ScreenEdition(f->snapshot()), 0);
+    // Ticking (7) and (8) again gives (13) its stored value back.
+    f->LvChoice1[7]->button(0)->click();
+    f->LvChoice1[8]->button(0)->click();
+    EXPECT_EQ(f->LvChoice1[13]->Value(), QStringLiteral("1"));
+    EXPECT_FALSE(f->LvChoice4->isHidden());
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(PrtIniForm1Test, ThePreviewSwitchTwiceRestoresEveryBoxAndCaption)
+{
+    auto* f = openWith(
+        QStringLiteral("[印字位置]\n自家用乗用入検上下=1.5\n[印字位置(プレビュー用)]\n自家用乗用入検上下=-2\n"
+                       "[伸縮率(プレビュー用)]\n記録簿(自家用乗用)縦=102.5\n"));
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->offset2[0]->value(), 1.5);
+    EXPECT_EQ(f->offset2[0]->bar()->value(), -15); // a vertical bar runs against the offset
+    const QString caption = f->SSFrame2[0]->title();
+    f->SSTab1->setCurrentIndex(1);
+    f->SSTab1_DblClick(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(f->offset2[0]->value(), -2.0);
+    EXPECT_EQ(f->scale2[0]->Value().toDouble(), 2.5);
+    EXPECT_TRUE(f->SSFrame2[0]->title().contains(QStringLiteral("記録簿プレビュー")));
+    EXPECT_EQ(prompter.last().title, QStringLiteral("設定モード切替"));
+    EXPECT_FALSE(f->SSCommand2->isHidden());
+    f->SSCommand2->click();
+    EXPECT_EQ(f->offset2[0]->value(), 1.5);
+    EXPECT_EQ(f->scale2[0]->Value().toDouble(), 0.0);
+    EXPECT_EQ(f->SSFrame2[0]->title(), caption);
+    EXPECT_EQ(f->snapshot().num2[0].tag, -2.0);
+    EXPECT_TRUE(f->SSCommand2->isHidden());
+}
+
+TEST_F(PrtIniForm1Test, RegisterWritesAndClosesCancelWritesNothing)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    ASSERT_TRUE(f);
+    const QByteArray before = fileBytes();
+    f->SSCommand1[1]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(fileBytes(), before);
+    f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n"));
+    f->offset2[1]->number()->setValue(3.5);
+    EXPECT_EQ(f->offset2[1]->bar()->value(), 35);
+    f->LvChoice1[20]->button(0)->click();
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(readKey(setup::PrtIni_File(), QStringLiteral("印字位置"), QStringLiteral("自家用乗用入検左右")),
+              QStringLiteral("3.5"));
+    EXPECT_EQ(settings::prtIni().cond1.I[22], 1);
+    EXPECT_EQ(settings::prtIni().KirokuboPos[1], 3.5f);
+}
+
+TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
+{
+    auto* f = openWith(QStringLiteral("[印字条件1]\n記録簿バージョン=2\n記録簿の種類=0\n"));
+    ASSERT_TRUE(f);
+    f->SSTab1->setCurrentIndex(0);
+    f->SSTab1_DblClick(Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(f->SSFrame0->isHidden());
+    EXPECT_FALSE(f->SSTab1->isEnabled());
+    EXPECT_FALSE(f->SSCommand0[0]->isEnabled());
+    f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
+    EXPECT_TRUE(f->SSCommand0[0]->isEnabled());
+    prompter.answer(AnsNo);
+    f->SSCommand0[0]->click();
+    EXPECT_EQ(f->CSComboBox0[0]->codeValue(), QStringLiteral("0"));
+    EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
+    f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
+    prompter.answer(AnsYes);
+    f->SSCommand0[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(readKey(setup::PrtIni_File(), QStringLiteral("印字条件1"), QStringLiteral("記録簿の種類")),
+              QStringLiteral("8"));
+    EXPECT_EQ(settings::prtIni().ProcessListKind, 1);
+}
+
+} // namespace
+} // namespace lm::test
