@@ -92,6 +92,9 @@ constexpr bool AxleWeight_Known(int weight)
     return weight >= 1 && weight < 32767;
 }
 
+// The headlamp height (cm) the master reads when it holds none.
+inline constexpr float kLampHeightUnknown = 999.8f;
+
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000

@@ -10,6 +10,7 @@
 #include "lmstool/code_list.h"
 #include "lmstool/set_pattern_handover.h"
 #include "settings/paths.h"
+#include "store/car_model_master.h"
 
 #include <QCheckBox>
 #include <QColor>
@@ -37,6 +38,17 @@ using namespace soubi;
 
 namespace
 {
+
+// A headlamp-height box: the height the car model does not know shows empty (it stays the model's value
+// until the clerk types one).
+class LampHeightBox : public QDoubleSpinBox
+{
+protected:
+    QString textFromValue(double value) const override
+    {
+        return value >= double(kLampHeightUnknown) - 0.05 ? QString() : QDoubleSpinBox::textFromValue(value);
+    }
+};
 
 const char* const kCodeCaptions[6] = {"前照灯数",           "速度検出輪",   "駐車ブレーキ位置",
                                       "サイドスリップ軸数", "排気ガス規制", "分離ブレーキ有無"};
@@ -125,7 +137,7 @@ void SoubiForm::build()
     grid->addWidget(SSFrame1[8], 2, 3);
     const char* numCaptions[4] = {"右灯高さ", "左灯高さ", "ホイールベース", "点検時走行距離"};
     for (int i = 0; i < 8; ++i) {
-        auto* n = ImNumber1[size_t(i)] = new QDoubleSpinBox;
+        auto* n = ImNumber1[size_t(i)] = i == NRight || i == NLeft ? new LampHeightBox : new QDoubleSpinBox;
         n->setRange(-9999999, 9999999);
         n->setDecimals(i == NMileage || i == NWheelbase ? 0 : 1);
         // The value is taken when the entry is finished, so that a minus typed first is not turned

@@ -347,6 +347,30 @@ TEST_F(SoubiFormTest, AHeightTypedOverTheOldOneIsKeptHoweverTheBoxIsLeft)
         }
 }
 
+// Heights the car model does not know show empty boxes; a height typed into one is taken, the other
+// keeps the model's unknown height for storing.
+TEST_F(SoubiFormTest, UnknownHeadlampHeightsShowEmptyAndATypedOneIsTaken)
+{
+    editModel([](ShashuRec& m) { m.右灯高さ = m.左灯高さ = kLampHeightUnknown; });
+    ActiveForm a;
+    ASSERT_TRUE(a.active);
+    jobs::SoubiForm& form = a.form;
+    runQueued();
+    for (const int box : {0, 1}) {
+        ASSERT_TRUE(form.ImNumber1[size_t(box)]->isEnabled());
+        EXPECT_EQ(form.ImNumber1[size_t(box)]->text(), QString()) << box;
+    }
+    QDoubleSpinBox* left = form.ImNumber1[1];
+    left->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(left, QStringLiteral("75.5"));
+    QTest::keyClick(left, Qt::Key_Tab);
+    runQueued();
+    EXPECT_EQ(left->text(), QStringLiteral("75.5"));
+    EXPECT_DOUBLE_EQ(form.state().num[1], 75.5);
+    EXPECT_EQ(form.ImNumber1[0]->text(), QString());
+    EXPECT_FLOAT_EQ(float(form.state().num[0]), kLampHeightUnknown);
+}
+
 // The screen opened in a main window's work area as the menu opens it (added, loaded, fitted to its
 // items, then shown), laid out as the clerk first sees it.
 struct ShownScreen {
