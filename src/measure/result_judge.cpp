@@ -126,7 +126,8 @@ void brakes(Ctx& x)
             else if (!AxleWeight_Known(w))
                 v.cap(ax.weight).clear(); // the master holds no weight for the axle
             else
-                x.put(ax.weight, w + (a == 0 ? frontAdd : 0));
+                // The driver's 55 kg goes onto a front weight the master holds, not onto its "unknown".
+                x.put(ax.weight, w + (a == 0 && AxleWeight_Known(w) ? frontAdd : 0));
             if (mainMeasured) {
                 const double right = k.BT右[size_t(st)][size_t(a)], left = k.BT左[size_t(st)][size_t(a)];
                 x.put(ax.right, right * scale);

@@ -84,6 +84,7 @@ void weighedAxle(const CompletionPage& p, const Axle& x)
     const BrakeAxleValue& v = p.brake.axle[size_t(x.index)];
     const int side = p.mes().TwoWheelRoller;
     const bool one = oneSide(p, x);
+    const auto ratio = [&](float r) { return v.weightKnown ? FormatRatio(p, r) : QString(); };
     // Values.
     if (one) {
         if (side == 0)
@@ -91,14 +92,14 @@ void weighedAxle(const CompletionPage& p, const Axle& x)
         else if (side == 1)
             valueAt(x.item(QStringLiteral("右")), FormatWhole(v.right));
         if (x.rear)
-            valueAt(x.item(QStringLiteral("軸重%")), FormatRatio(p, v.sumRatio));
+            valueAt(x.item(QStringLiteral("軸重%")), ratio(v.sumRatio));
     } else {
         valueAt(x.item(QStringLiteral("右")), FormatWhole(v.right));
         valueAt(x.item(QStringLiteral("左")), FormatWhole(v.left));
         valueAt(x.item(QStringLiteral("差")), FormatWhole(v.diff));
-        valueAt(x.item(QStringLiteral("差%")), FormatRatio(p, v.diffRatio));
+        valueAt(x.item(QStringLiteral("差%")), ratio(v.diffRatio));
         if (x.rear)
-            valueAt(x.item(QStringLiteral("軸重%")), FormatRatio(p, v.sumRatio));
+            valueAt(x.item(QStringLiteral("軸重%")), ratio(v.sumRatio));
     }
     if (!p.is19()) {
         // Unit texts.
@@ -142,7 +143,7 @@ void weighedAxle(const CompletionPage& p, const Axle& x)
     if (!x.rear && p.trailer()) {
         labelAt(x.item(QStringLiteral("%")), L(p, 1));
         labelAt(x.item(QStringLiteral("軸重%単位")), L(p, 1));
-        valueAt(x.item(QStringLiteral("軸重%")), FormatRatio(p, v.sumRatio));
+        valueAt(x.item(QStringLiteral("軸重%")), ratio(v.sumRatio));
         labelAt(x.item(QStringLiteral("==")), p.ctx.BrakeUnit() == 0 ? QStringLiteral("==") : QString());
     }
     wetRoller(p, x);

@@ -106,6 +106,7 @@ BrakePageValues BrakePageValues_Compute(const RecordBookContext& ctx)
         a.weight = weights[i];
         a.diffRatio = measure::BrakeRatio_Up(a.diff, ratioWeight(a.weight), unit, opt);
         a.sumRatio = measure::BrakeRatio_Down(a.right + a.left, ratioWeight(a.weight), unit, opt);
+        a.weightKnown = AxleWeight_Known(int(std::min<qint64>(stored[i], 32767)));
         if (m.軸重不明[i] == 1 || stored[i] > 0)
             v.total += a.right + a.left;
     }

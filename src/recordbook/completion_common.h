@@ -36,6 +36,8 @@ struct BrakeAxleValue {
     float right = 0, left = 0, diff = 0;
     qint64 weight = 0;
     float diffRatio = 0, sumRatio = 0;
+    // The master holds the axle's weight: its ratios are printed (none over the master's "unknown").
+    bool weightKnown = true;
 };
 
 // Texts of the unit fields: 0 force unit, 1 ratio unit, 2-5 the marks of the kg and N fields.

@@ -246,12 +246,13 @@ void knownAxle(const KakePage& p, int a)
     const BrakeAxleValue& v = p.brake.axle[size_t(a)];
     const QString f = kAxles[a] + QStringLiteral("制動力(");
     const bool rear = a >= 2;
+    const auto ratio = [&](float r) { return v.weightKnown ? p.ratio(r) : QString(); };
     kakePut(f + QStringLiteral("右)"), whole(v.right));
     kakePut(f + QStringLiteral("左)"), whole(v.left));
     kakePut(f + QStringLiteral("差)"), whole(v.diff));
-    kakePut(f + QStringLiteral("差%)"), p.ratio(v.diffRatio));
+    kakePut(f + QStringLiteral("差%)"), ratio(v.diffRatio));
     if (rear)
-        kakePut(f + QStringLiteral("軸重%)"), p.ratio(v.sumRatio));
+        kakePut(f + QStringLiteral("軸重%)"), ratio(v.sumRatio));
     for (const char* w : {"右", "差", "左"})
         kakeMark(f + QString::fromUtf8(w) + QStringLiteral("単位)"), p.unit[0]);
     if (rear)
@@ -279,7 +280,7 @@ void knownAxle(const KakePage& p, int a)
     if (!rear && p.trailer()) {
         kakeMark(f + QStringLiteral("%)"), p.unit[1]);
         kakeMark(f + QStringLiteral("軸重%単位)"), p.unit[1]);
-        kakePut(f + QStringLiteral("軸重%)"), p.ratio(v.sumRatio));
+        kakePut(f + QStringLiteral("軸重%)"), ratio(v.sumRatio));
         kakeMark(f + QStringLiteral("==)"), p.unitCode() == 0 ? QStringLiteral("==") : QString());
     }
     wetRoller(p, kAxles[a] + QStringLiteral("ローラー湿潤"));

@@ -140,6 +140,7 @@ TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged
     s.車両ID = Car;
     ASSERT_EQ(Shashu_Access(ModeRead, s, msg), DbOk);
     s.後後軸重 = 32767;
+    s.前前軸重 = 32767; // the driver's 55 kg is not added to an unknown front weight
     ASSERT_EQ(Shashu_Access(ModeWrite, s, msg), DbOk);
     AllDB_Close();
     QPointer<ResultForm> form = open();
@@ -148,14 +149,15 @@ TEST_F(ResultFormTest, FiveDigitValuesShowWholeAndAnUnknownRearWeightIsNotJudged
         int label;
         const char* text;
     };
-    // The unknown weight shows empty, as the intake shows it.
-    for (const Shown& c : {Shown{22, "11400"}, Shown{18, ""}}) {
+    // The unknown weights show empty, as the intake shows them.
+    for (const Shown& c : {Shown{22, "11400"}, Shown{18, ""}, Shown{2, ""}}) {
         const QLabel* l = form->Label1(c.label);
         EXPECT_EQ(l->text(), QString::fromUtf8(c.text)) << c.label;
         EXPECT_GE(l->contentsRect().width(), l->fontMetrics().horizontalAdvance(l->text())) << c.label;
     }
-    // No ratio is taken over the unknown weight.
-    EXPECT_TRUE(form->Label1(19)->text().isEmpty()) << form->Label1(19)->text().toStdString();
+    // No ratio is taken over an unknown weight.
+    for (const int ratio : {4, 19})
+        EXPECT_TRUE(form->Label1(ratio)->text().isEmpty()) << form->Label1(ratio)->text().toStdString();
     EXPECT_FALSE(form->Label1(24)->text().isEmpty());
     EXPECT_FALSE(form->Label1(25)->text().isEmpty());
     delete form;

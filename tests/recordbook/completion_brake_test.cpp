@@ -150,6 +150,26 @@ TEST_F(CompletionBrake, AWeighedAxleInNewtonsPrintsItsValuesEndingAtTheItemsInMa
     EXPECT_EQ(colourAt(item(stem, QStringLiteral("右"))), QColor(Qt::black));
 }
 
+// An axle whose weight the master does not hold (32767) prints its forces but no ratio over that weight,
+// on the front axle (with the driver added) and on a rear one.
+TEST_F(CompletionBrake, AnAxleOverTheMastersUnknownWeightPrintsItsForcesWithoutRatios)
+{
+    ctx.kensa.ブレーキ単位 = 1;
+    ctx.carModel.前前軸重 = 32767;
+    ctx.carModel.後後軸重 = 32767;
+    setAxle(0, 310, 320, 10);
+    setAxle(3, 270, 280, 10);
+    layoutOf(axleItems(QStringLiteral("前々軸"), false) + axleItems(QStringLiteral("後々軸"), true));
+    run();
+    for (const char* stem : {"前々軸", "後々軸"}) {
+        SCOPED_TRACE(stem);
+        EXPECT_FALSE(textAt(item(stem, "右")).isEmpty());
+        EXPECT_EQ(textAt(item(stem, "差")), QStringLiteral("100"));
+        EXPECT_TRUE(textAt(item(stem, "差%")).isEmpty()) << textAt(item(stem, "差%")).toStdString();
+    }
+    EXPECT_TRUE(textAt(item("後々軸", "軸重%")).isEmpty()) << textAt(item("後々軸", "軸重%")).toStdString();
+}
+
 TEST_F(CompletionBrake, AnAxleOfUnknownWeightPrintsItsRemarksAndTheLimitWhenTheDifferenceIsSmall)
 {
     struct Case {

@@ -214,8 +214,9 @@ ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
 ProgressForm::~ProgressForm()
 {
     // A work screen closes the board and a new one is loaded afterwards: it returns to this job.
-    if (currentRow() >= 0)
-        boardShared().LastCarIdDisp = currentCarIdDisp();
+    const int r = currentRow();
+    if (r >= 0 && r < table_.rowCount)
+        boardShared().LastCarId = BoardRow_CarId(table_.rows[size_t(r)]);
 }
 
 void ProgressForm::buildControls()
@@ -406,7 +407,7 @@ void ProgressForm::Form_Activate()
         table_.rowCount = 25;
         rereadGrid();
         BoardSelRow = 0;
-        returnTo_ = boardShared().LastCarIdDisp;
+        returnTo_ = boardShared().LastCarId;
         if (settings_.mailReserveOn() && boardHost().MailReserve_Fetch)
             boardHost().MailReserve_Fetch();
         applyMenuSet();
@@ -432,7 +433,7 @@ void ProgressForm::Form_Activate()
         Grid_Update();
         if (!returnTo_.isEmpty()) {
             for (int r = 0; r < table_.rowCount; ++r)
-                if (table_.rows[size_t(r)][1].toString() == returnTo_) {
+                if (BoardRow_CarId(table_.rows[size_t(r)]) == returnTo_) {
                     BoardSelRow = r;
                     break;
                 }

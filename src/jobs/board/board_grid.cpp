@@ -29,6 +29,12 @@ BoardShared& boardShared()
     return s;
 }
 
+QString BoardRow_CarId(const BoardRow& row)
+{
+    const QString shown = row[1].toString();
+    return row[28].toInt() == 1 ? FixedField_Rearrange(shown, true) : shown;
+}
+
 bool Oss_RunPending(BoardShared& shared, int issuerOtherPc)
 {
     bool started = false;

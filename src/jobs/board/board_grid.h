@@ -38,11 +38,15 @@ struct BoardShared {
     // The grid's position before a work form opened: first visible row, row within the view, column.
     bool SavedPosSet = false;
     int SavedTopRow = 0, SavedRowInView = 0, SavedColumn = 0;
-    // The job selected as the board last closed (its plate as shown): the next board returns to it.
-    QString LastCarIdDisp;
+    // The job last worked on, as its vehicle ID: the one selected as the board last closed, or the job
+    // a work screen has just registered. The next board returns to it.
+    QString LastCarId;
     void reset() { *this = BoardShared{}; }
 };
 BoardShared& boardShared();
+
+// The vehicle ID of a board row: its plate as shown, old plates with their fields in stored order.
+QString BoardRow_CarId(const BoardRow& row);
 
 // The board's load runs a pending one-stop-service hand-off (unless the issuer approves on another
 // computer) as the program with its one argument, and empties the slot in every case. True when the

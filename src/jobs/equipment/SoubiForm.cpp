@@ -10,6 +10,7 @@
 #include "lmstool/code_list.h"
 #include "lmstool/set_pattern_handover.h"
 #include "settings/paths.h"
+#include "store/car_model_master.h"
 
 #include <QCheckBox>
 #include <QColor>

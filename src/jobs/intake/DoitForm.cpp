@@ -14,6 +14,7 @@
 #include "controls/LvChoice.h"
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
+#include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_fill.h"
@@ -1122,6 +1123,8 @@ void DoitForm::registerVehicle(int index)
     case RegisterOutcome::Saved:
         break;
     }
+    // The board that follows returns to the job just registered (a new one too).
+    jobs::boardShared().LastCarId = CarID_Make();
     // The applied scanner record is taken; the vehicle-photo program gets the vehicle.
     if (s.ScanRecordUsed && links().CarDeed_MarkTaken)
         links().CarDeed_MarkTaken(s.ScanRecordNo);

@@ -76,7 +76,7 @@ TEST_F(BoardForm, ANewBoardReturnsToTheJobSelectedWhenTheLastOneClosed)
 
     // A job no longer on the board: the first row.
     form.reset();
-    jobs::boardShared().LastCarIdDisp = QStringLiteral("消えた車両");
+    jobs::boardShared().LastCarId = QStringLiteral("消えた車両");
     open();
     EXPECT_EQ(form->grid()->currentIndex().row(), 0);
 }

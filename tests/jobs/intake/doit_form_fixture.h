@@ -6,6 +6,7 @@
 #include "base/run_state.h"
 #include "controls/ImText.h"
 #include "intake_fixture.h"
+#include "jobs/board/board_grid.h"
 #include "jobs/intake/DoitForm.h"
 #include "lmstool/code_list.h"
 #include "platform/registry/registry.h"
@@ -64,6 +65,7 @@ protected:
         if (form)
             delete form.data();
         intake::DoitForm::links() = {};
+        jobs::boardShared().reset();
         lists.expectAllUsed();
         registry::SetStoreFile(QString());
         IntakeTest::TearDown();

@@ -5,6 +5,8 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
+#include "jobs/board/ProgressForm.h"
+#include "jobs/board/board_grid.h"
 #include "lmstool/code_list.h"
 #include "platform/ini/ini_file.h"
 #include "support/qstring_printer.h"
@@ -16,6 +18,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTableView>
 
 namespace lm::test
 {
@@ -99,6 +102,27 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
                                            settings::paths().DataDir + QStringLiteral("/SYSINIT.ini")),
               QStringLiteral("該当なし:サンプル工業:ルメスタ自動車:"));
     EXPECT_TRUE(form.isNull() || !form->isVisible()) << "the screen closes after the registration";
+}
+
+// The board loaded after a registration selects the job just registered, a new one as well as a
+// known one, not the row that was selected when the intake opened.
+TEST_F(DoitRegisterTest, TheBoardThatFollowsSelectsTheJobJustRegistered)
+{
+    for (const char* serial : {"1234", "5678"}) {
+        runState().CurCarId = QStringLiteral("NEW_INPUT");
+        open();
+        typeCar(QString::fromLatin1(serial));
+        clickRegister();
+        ASSERT_TRUE(form.isNull() || !form->isVisible()) << serial;
+    }
+    auto board = std::make_unique<jobs::ProgressForm>();
+    board->setAttribute(Qt::WA_DeleteOnClose, false);
+    board->Form_Load();
+    board->Form_Activate();
+    ASSERT_GE(board->grid()->model()->rowCount(), 2);
+    EXPECT_EQ(board->currentCarIdDisp(), CarID_Make(QStringLiteral("品川"), QStringLiteral("500"),
+                                                    QStringLiteral("さ"), QStringLiteral("5678")));
+    EXPECT_NE(board->grid()->currentIndex().row(), 0) << "the first row holds the job registered first";
 }
 
 // With the vehicle-photo link on, a registration leaves the vehicle's data file for the photo program;
