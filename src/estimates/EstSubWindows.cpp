@@ -139,13 +139,16 @@ public:
         b.grid->addWidget(qty_, 2, 1);
         b.grid->addWidget(priceLabel_, 2, 2);
         b.grid->addWidget(price_, 2, 3);
-        add_ = addButton(b, 2, QStringLiteral("追加"),
-                         QStringLiteral("該当する項目に入力された項目を追加します。　同時に概算見積用マスターにも追加"
-                                        "登録されます。"),
-                         [this] { SSCommand3_2_Click(); });
-        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"), [this] { close(); });
+        add_ = addButton(
+            b, 2, QStringLiteral("追加"),
+            QStringLiteral("該当する項目に入力された項目を追加します。　同時に概算見積用マスターにも追加"
+                           "登録されます。"),
+            [this] { SSCommand3_2_Click(); });
+        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"),
+                  [this] { close(); });
         keys_->watch(name_, [this] { amount_->setFocus(); });
-        keys_->watch(amount_, [this] { (s().curGroup == GrpOther ? static_cast<QWidget*>(qty_) : add_)->setFocus(); });
+        keys_->watch(amount_,
+                     [this] { (s().curGroup == GrpOther ? static_cast<QWidget*>(qty_) : add_)->setFocus(); });
         keys_->watch(qty_, [this] { price_->setFocus(); });
         keys_->watch(price_, [this] { add_->setFocus(); });
         keys_->watch(check_, [this] { add_->setFocus(); });
@@ -216,7 +219,8 @@ public:
     explicit WeightTaxWindow(MitsumoriForm& form) : Window(form, WinWeightTax)
     {
         Body b = body(frame_);
-        b.grid->addWidget(label(frame_, QStringLiteral("Label3_5"), QStringLiteral("自動車検査証の有効期間")), 0, 0, 1, 6);
+        b.grid->addWidget(label(frame_, QStringLiteral("Label3_5"), QStringLiteral("自動車検査証の有効期間")),
+                          0, 0, 1, 6);
         // Left to right: ３年, ２年, １年 (boxes 3, 2, 1).
         const std::array<const char16_t*, 3> captions{u"３年", u"２年", u"１年"};
         for (int i = 3; i >= 1; --i) {
@@ -234,9 +238,11 @@ public:
         b.grid->addWidget(label(frame_, QStringLiteral("Label3_9"), QStringLiteral("納付税額")), 2, 0, 1, 2);
         amount_ = number(frame_, QStringLiteral("ImNumber3_3"), 0, 9999999, QStringLiteral("円"));
         b.grid->addWidget(amount_, 2, 2, 1, 4);
-        register_ = addButton(b, 4, QStringLiteral("登録"), QStringLiteral("上記自動車重量税額を見積書に登録します。"),
+        register_ = addButton(b, 4, QStringLiteral("登録"),
+                              QStringLiteral("上記自動車重量税額を見積書に登録します。"),
                               [this] { SSCommand3_4_Click(); });
-        addButton(b, 5, QStringLiteral(" 中断"), QStringLiteral("自動車重量税算出処理を中断します。"), [this] { hide(); });
+        addButton(b, 5, QStringLiteral(" 中断"), QStringLiteral("自動車重量税算出処理を中断します。"),
+                  [this] { hide(); });
     }
     void open(int row)
     {
@@ -351,9 +357,11 @@ public:
         b.grid->addWidget(label(frame_, QString(), QStringLiteral("保険金額")), 3, 0);
         amount_ = number(frame_, QStringLiteral("ImNumber3_4"), 0, 9999999, QStringLiteral("円"));
         b.grid->addWidget(amount_, 3, 1);
-        register_ = addButton(b, 6, QStringLiteral("登録"), QStringLiteral("上記自賠責保険料を見積書に登録します。"),
-                              [this] { SSCommand3_6_Click(); });
-        addButton(b, 7, QStringLiteral("中断"), QStringLiteral("自賠責保険料算出処理を中断します。"), [this] { hide(); });
+        register_ =
+            addButton(b, 6, QStringLiteral("登録"), QStringLiteral("上記自賠責保険料を見積書に登録します。"),
+                      [this] { SSCommand3_6_Click(); });
+        addButton(b, 7, QStringLiteral("中断"), QStringLiteral("自賠責保険料算出処理を中断します。"),
+                  [this] { hide(); });
     }
     void open(int row)
     {
@@ -440,15 +448,17 @@ public:
     explicit DiscountWindow(MitsumoriForm& form) : Window(form, WinDiscount)
     {
         Body b = body(frame_);
-        auto* hint = label(frame_, QString(),
-                           QStringLiteral("最終概算見積金額を元に値引き額を算出します。\n最終概算見積金額を入力し「Enter」"
-                                          "キーを押してください。\n中止する場合は中断ボタンをクリックしてください。"));
+        auto* hint = label(
+            frame_, QString(),
+            QStringLiteral("最終概算見積金額を元に値引き額を算出します。\n最終概算見積金額を入力し「Enter」"
+                           "キーを押してください。\n中止する場合は中断ボタンをクリックしてください。"));
         hint->setWordWrap(true);
         b.grid->addWidget(hint, 0, 0, 1, 2);
         b.grid->addWidget(label(frame_, QString(), QStringLiteral("最終概算見積金額")), 1, 0);
         final_ = number(frame_, QStringLiteral("ImNumber3_5"), -99999999, 99999999, QStringLiteral("円"));
         b.grid->addWidget(final_, 1, 1);
-        addButton(b, 10, QStringLiteral(" 中断"), QStringLiteral("値引き額計算処理を中断します。"), [this] { hide(); });
+        addButton(b, 10, QStringLiteral(" 中断"), QStringLiteral("値引き額計算処理を中断します。"),
+                  [this] { hide(); });
         keys_->watch(final_, [this] { ImNumber3_5_Enter(); });
     }
     void open(int row)
@@ -464,7 +474,8 @@ public:
         const std::optional<int32_t> d =
             v.isNull() ? std::nullopt : Discount_Solve(s().model, row_, v.toDouble());
         if (!d) {
-            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"), QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
+                            QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
             final_->setFocus();
             return;
         }

@@ -117,10 +117,10 @@ QVector<EstDelRow> EstDel_Search(const EstDelConditions& c, int sortColumn)
                 toDate = rs.value(0).toDateTime().date();
         }
         const EstWhere w = Estimates_Where(c, toDate);
-        const QString sql =
-            QStringLiteral("SELECT \"見積No\", \"発行年月日\", \"車両No\", \"顧客名\", \"担当者\" FROM %1%2 ORDER BY \"%3\", rowid")
-                .arg(table, w.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w.sql,
-                     EstDel_SortColumn(sortColumn));
+        const QString sql = QStringLiteral("SELECT \"見積No\", \"発行年月日\", \"車両No\", \"顧客名\", "
+                                           "\"担当者\" FROM %1%2 ORDER BY \"%3\", rowid")
+                                .arg(table, w.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w.sql,
+                                     EstDel_SortColumn(sortColumn));
         for (dao::Recordset rs = db.openQuery(sql, w.params, HeaderTable); !rs.eof(); rs.moveNext()) {
             EstDelRow r;
             r.number = int32_t(rs.value(0).toLongLong());

@@ -135,7 +135,8 @@ TEST_F(EstWindowsTest, PremiumOfTheChosenClassAndPeriod)
     schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
     const auto premium = [this](const QString& kind, int island, int32_t m24) {
         exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
-             QStringLiteral("INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, ?)"),
+             QStringLiteral(
+                 "INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, ?)"),
              {kind, m24, island});
     };
     premium(QStringLiteral("自家用乗用"), 0, 17650);
