@@ -98,11 +98,33 @@ bool ownEnabled(const QWidget* w)
     return !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
-void assignNumber(ImNumber* w, const NumberField& n)
+// The value a car model's master keeps for "not known" in the second capacity, the loads and the gross
+// weights: the fields show it empty and keep it for storing.
+std::optional<double> unknownOf(size_t index)
 {
+    if (index == 2)
+        return 99;
+    if (index == 3 || index == 4)
+        return 99999;
+    if (index == 5 || index == 6)
+        return 999999;
+    return std::nullopt;
+}
+
+// Sets a field only where it shows something else, so that an unchanged value fires no change rule.
+void assignNumber(ImNumber* w, const NumberField& n, std::optional<double> unknown)
+{
+    const bool showsUnknown = ImNumber_KeptUnknown(*w) && w->Value().isNull();
+    if (!n.Empty && unknown && n.Value == *unknown) {
+        if (!showsUnknown)
+            ImNumber_ShowKnown(*w, n.Value, unknown);
+        return;
+    }
     const QVariant now = w->Value();
-    if (now.isNull() != n.Empty || (!n.Empty && int32_t(now.toDouble()) != n.Value))
+    if (showsUnknown || now.isNull() != n.Empty || (!n.Empty && int32_t(now.toDouble()) != n.Value)) {
+        ImNumber_ForgetUnknown(*w);
         w->setValue(n.Empty ? QVariant() : QVariant(n.Value));
+    }
 }
 
 } // namespace
@@ -482,8 +504,8 @@ HotekiFields HotekiForm::fieldsOf() const
     for (size_t i = 0; i < 10; ++i) {
         NumberField& n = f.ImNumber1[i];
         const QVariant v = ImNumber1[i]->Value();
-        n.Empty = v.isNull();
-        n.Value = n.Empty ? 0 : int32_t(v.toDouble());
+        n.Empty = v.isNull() && !ImNumber_KeptUnknown(*ImNumber1[i]);
+        n.Value = n.Empty ? 0 : int32_t(ImNumber_StoredValue(*ImNumber1[i]));
         n.Tag = ImNumber1[i]->property("tag").toString();
         n.Enabled = ownEnabled(ImNumber1[i]);
         n.Visible = !ImNumber1[i]->isHidden();
@@ -596,14 +618,14 @@ void HotekiForm::setFields(const HotekiFields& f)
     ImText5->setFixedWidth(f.CapacityWide ? 1650 / 15 : 570 / 15);
     for (size_t i = 0; i < 10; ++i) {
         const NumberField& n = f.ImNumber1[i];
-        assignNumber(ImNumber1[i], n);
+        assignNumber(ImNumber1[i], n, unknownOf(i));
         ImNumber1[i]->setProperty("tag", n.Tag);
         ImNumber1[i]->setEnabled(n.Enabled);
         ImNumber1[i]->setVisible(n.Visible);
     }
     ImNumber1[0]->setDisplayFormat(f.IssueNoFormat.isEmpty() ? QStringLiteral("#######0") : f.IssueNoFormat);
     for (size_t i = 0; i < 2; ++i) {
-        assignNumber(imNumber2[i], f.imNumber2[i]);
+        assignNumber(imNumber2[i], f.imNumber2[i], std::nullopt);
         imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
         imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
     }

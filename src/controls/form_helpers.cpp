@@ -103,6 +103,17 @@ double ImNumber_StoredValue(const ImNumber& control)
     return unknown.isValid() ? unknown.toDouble() : 0.0;
 }
 
+std::optional<double> ImNumber_KeptUnknown(const ImNumber& control)
+{
+    const QVariant unknown = control.property(kUnknownValue);
+    return unknown.isValid() ? std::optional<double>(unknown.toDouble()) : std::nullopt;
+}
+
+void ImNumber_ForgetUnknown(ImNumber& control)
+{
+    control.setProperty(kUnknownValue, QVariant());
+}
+
 QString Combo_TagCode(const CSComboBox& combo)
 {
     const int k = combo.currentIndex();

@@ -47,6 +47,10 @@ void ImNumber_ShowKnown(ImNumber& control, double value, std::optional<double> u
 // The value to store from a field shown by ImNumber_ShowKnown: the typed value, else the "not known" value
 // it was shown with, else 0.
 double ImNumber_StoredValue(const ImNumber& control);
+// The "not known" value a field shown by ImNumber_ShowKnown keeps, if any; ImNumber_ForgetUnknown drops it
+// (the field then stores only what it shows).
+std::optional<double> ImNumber_KeptUnknown(const ImNumber& control);
+void ImNumber_ForgetUnknown(ImNumber& control);
 
 // The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
 // the list has no code there).

@@ -98,10 +98,7 @@ QString glyphsAsRings(QString text)
 
 bool Text_PartsCluster(const QString& text, qsizetype at)
 {
-    if (at <= 0 || at >= text.size())
-        return false;
-    const char16_t mark = text.at(at).unicode(), letter = text.at(at - 1).unicode();
-    return (mark == 0xFF9E || mark == 0xFF9F) && letter >= 0xFF66 && letter <= 0xFF9D;
+    return printer::Text_IsVoicedMarkOf(text, at);
 }
 
 QStringList Text_Clusters(const QString& text)

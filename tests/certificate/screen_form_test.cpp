@@ -52,6 +52,31 @@ TEST_F(ScreenFormTest, OpensFilledForTheBoardsJob)
     EXPECT_LE(form->sizeHint().height(), 665);
 }
 
+// A car model whose master does not know the loads and gross weights: the screen shows them empty and
+// keeps them, so that the certificate stores them as they were; a value shown stays a value.
+TEST_F(ScreenFormTest, UnknownLoadsAndGrossWeightsShowEmptyAndAreKept)
+{
+    model.積載量1 = 99999;
+    model.総重量1 = 999999;
+    model.総重量2 = 1800;
+    writeModel();
+    open();
+    for (int i : {3, 5}) {
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->text().isEmpty())
+            << i << ": " << form->ImNumber1[size_t(i)]->text().toStdString();
+        EXPECT_TRUE(form->ImNumber1[size_t(i)]->Value().isNull()) << i;
+    }
+    EXPECT_EQ(form->ImNumber1[6]->Value().toInt(), 1800);
+    const HotekiSnapshot snap = form->snapshot();
+    EXPECT_EQ(snap.f.ImNumber1[3].Value, 99999);
+    EXPECT_FALSE(snap.f.ImNumber1[3].Empty);
+    EXPECT_EQ(snap.f.ImNumber1[5].Value, 999999);
+    EXPECT_EQ(snap.f.ImNumber1[6].Value, 1800);
+    // A weight typed over the unknown one is the value from then on.
+    form->ImNumber1[5]->setValue(1700);
+    EXPECT_EQ(form->snapshot().f.ImNumber1[5].Value, 1700);
+}
+
 // A demo installed without a keychain left its note: the first opening of the run says why the approvers
 // of the electronic certificate are missing; later openings say nothing more.
 TEST_F(ScreenFormTest, TheFirstOpeningSaysWhyTheDemosApproversAreMissing)

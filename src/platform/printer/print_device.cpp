@@ -6,7 +6,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPen>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace lm::printer
 {
@@ -171,6 +173,48 @@ double measureTextAscent(const TextStyle& style)
     return toMm(metricsFor(style).ascent());
 }
 
+bool Text_IsVoicedMarkOf(const QString& text, qsizetype at)
+{
+    if (at <= 0 || at >= text.size())
+        return false;
+    const char16_t mark = text.at(at).unicode(), letter = text.at(at - 1).unicode();
+    return (mark == 0xFF9E || mark == 0xFF9F) && letter >= 0xFF66 && letter <= 0xFF9D;
+}
+
+namespace
+{
+
+// How much of the blank after a voiced mark the text after it takes back: the blank the mark leaves after
+// its ink beyond the blank its letter leaves, so that the pair stands apart from the next letter as
+// letters do.
+double blankAfterMark(const QFontMetricsF& m, QChar letter, QChar mark)
+{
+    const double markBlank = m.horizontalAdvance(mark) - m.boundingRect(mark).right();
+    const double letterBlank = m.horizontalAdvance(letter) - m.boundingRect(letter).right();
+    return std::max(0.0, markBlank - letterBlank);
+}
+
+// A text at its baseline point, each half-width letter with its voiced mark drawn as one.
+void drawClustered(QPainter& painter, QPointF at, const QString& text)
+{
+    qsizetype from = 0;
+    double x = at.x();
+    std::optional<QFontMetricsF> m;
+    for (qsizetype i = 1; i + 1 < text.size(); ++i) {
+        if (!Text_IsVoicedMarkOf(text, i))
+            continue;
+        if (!m)
+            m.emplace(painter.font(), painter.device());
+        const QString head = text.mid(from, i + 1 - from);
+        painter.drawText(QPointF(x, at.y()), head);
+        x += m->horizontalAdvance(head) - blankAfterMark(*m, text.at(i - 1), text.at(i));
+        from = i + 1;
+    }
+    painter.drawText(QPointF(x, at.y()), from == 0 ? text : text.mid(from));
+}
+
+} // namespace
+
 void paintPage(QPainter& painter, const PrintPage& page)
 {
     const double dx = painter.device()->logicalDpiX() / kMmPerInch;
@@ -195,7 +239,7 @@ void paintPage(QPainter& painter, const PrintPage& page)
                 fontOf = &s;
             }
             painter.setPen(s.color);
-            painter.drawText(pt(op.x1, op.y1 + ascent), op.text);
+            drawClustered(painter, pt(op.x1, op.y1 + ascent), op.text);
             break;
         }
         case PrintOp::Line:

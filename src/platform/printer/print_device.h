@@ -61,8 +61,13 @@ double measureTextWidth(const TextStyle& style, const QString& text);
 double measureTextHeight(const TextStyle& style, const QString& text);
 double measureTextAscent(const TextStyle& style);
 
-// Draws one recorded page on a painter whose device coordinates start at the paper's top-left.
+// Draws one recorded page on a painter whose device coordinates start at the paper's top-left. A
+// half-width letter and its voiced mark (ﾞ or ﾟ) are drawn as one: the face's mark keeps its ink at the
+// left of a cell of its own, and the text after it takes back the blank it leaves beyond a letter's.
 void paintPage(QPainter& painter, const PrintPage& page);
+
+// Whether text[at] is the voiced mark (ﾞ or ﾟ) of the half-width letter before it.
+bool Text_IsVoicedMarkOf(const QString& text, qsizetype at);
 
 class PrintDevice
 {

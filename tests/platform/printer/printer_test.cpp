@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QImage>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -138,6 +140,56 @@ TEST(PrinterDevices, TextWidthIsTheSameWhateverTheTarget)
     EXPECT_DOUBLE_EQ(rec.textWidth(text), out.textWidth(text));
     // A fixed-pitch face: a full-width character is as wide as its point size, 10 pt = 3.53 mm.
     EXPECT_NEAR(rec.textWidth(QStringLiteral("車")), 10 * 25.4 / 72, 0.05);
+}
+
+// The blanks between the inked stretches of a text drawn by the page painter (pixels, left to right).
+QVector<int> inkBlanks(const QString& text)
+{
+    QImage image(1600, 300, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    image.setDotsPerMeterX(11811); // 300 dpi
+    image.setDotsPerMeterY(11811);
+    printer::PrintOp op;
+    op.kind = printer::PrintOp::Text;
+    op.x1 = op.y1 = 2;
+    op.text = text;
+    op.style.fontName = QStringLiteral("ＭＳ ゴシック");
+    op.style.fontSize = 36;
+    {
+        QPainter painter(&image);
+        printer::paintPage(painter, {op});
+    }
+    QVector<int> blanks;
+    int run = -1; // no ink seen yet
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = 0; y < image.height() && !ink; ++y)
+            ink = qGray(image.pixel(x, y)) < 128;
+        if (ink && run > 0)
+            blanks << run;
+        run = ink ? 0 : run >= 0 ? run + 1 : -1;
+    }
+    return blanks;
+}
+
+// On paper a half-width letter and its voiced mark print as one: the next letter follows the mark as
+// closely as letters follow each other, not a half cell further off.
+TEST(PrinterDevices, AHalfWidthLetterAndItsVoicedMarkPrintAsOne)
+{
+    const QVector<int> plain = inkBlanks(QStringLiteral("ﾌﾚ"));
+    ASSERT_EQ(plain.size(), 1);
+    for (const QString& text : {QStringLiteral("ﾌﾞﾚ"), QStringLiteral("ﾎﾟﾚ")}) {
+        const QVector<int> voiced = inkBlanks(text);
+        ASSERT_FALSE(voiced.isEmpty()) << text.toStdString();
+        EXPECT_LE(voiced.last(), plain.first() * 1.3)
+            << text.toStdString() << ": " << voiced.last() << " vs " << plain.first();
+    }
+    // The recording keeps the text whole: only the painting draws the pair together.
+    printer::RecordingDevice rec;
+    rec.startDoc();
+    rec.drawText(1, 1, QStringLiteral("ﾌﾞﾚｰｷﾌﾙｰﾄﾞ"));
+    ASSERT_EQ(rec.texts().size(), 1);
+    EXPECT_EQ(rec.texts()[0].text, QStringLiteral("ﾌﾞﾚｰｷﾌﾙｰﾄﾞ"));
 }
 
 TEST(PrinterDevices, PdfWriterPutsTextsWhereTheyWereDrawn)
