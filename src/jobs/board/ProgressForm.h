@@ -153,7 +153,7 @@ private:
     bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
-    QString returnTo_; // the job to select once the first load has read the rows
+    QString returnTo_;           // the job to select once the first load has read the rows
     bool jobRemembered_ = false; // hidden for a work screen: the job it showed is remembered already
     int RefreshTicks = 1, MailTicks = 1;
     QString FlagToolDir;
