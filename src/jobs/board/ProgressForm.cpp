@@ -213,7 +213,14 @@ ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
 
 ProgressForm::~ProgressForm()
 {
-    // A work screen closes the board and a new one is loaded afterwards: it returns to this job.
+    // A board closed while it shows a job: the next one returns to it. A board hidden for a work screen
+    // remembered its job then, and the work screen may have named another one since (a new job).
+    if (!jobRemembered_)
+        rememberJob();
+}
+
+void ProgressForm::rememberJob()
+{
     const int r = currentRow();
     if (r >= 0 && r < table_.rowCount)
         boardShared().LastCarId = BoardRow_CarId(table_.rows[size_t(r)]);
@@ -367,8 +374,18 @@ void ProgressForm::Form_Load()
     Oss_RunPending(boardShared(), settings_.IssuerOtherPc);
 }
 
+void ProgressForm::hideEvent(QHideEvent* event)
+{
+    // A work screen opens over the hidden board, which is closed and loaded anew once the screen has
+    // gone: the job selected now is the one to return to.
+    BoardScreen::hideEvent(event);
+    rememberJob();
+    jobRemembered_ = true;
+}
+
 void ProgressForm::showEvent(QShowEvent* event)
 {
+    jobRemembered_ = false;
     BoardScreen::showEvent(event);
     QTimer::singleShot(0, this, [this] {
         if (isVisible())

@@ -112,10 +112,12 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildControls();
+    void rememberJob();
     void placeInMainWindow();
     void applyLayout();
     void applyMenuSet();
@@ -152,7 +154,8 @@ private:
     bool StickerUnconfirmed = false, StickerAskArmed = true, PwdNoticeShown = false;
     int SelWorkItem = 0, PrevWorkItem = 0;
     int BoardSelRow = 0;
-    QString returnTo_; // the job to select once the first load has read the rows
+    QString returnTo_;           // the job to select once the first load has read the rows
+    bool jobRemembered_ = false; // hidden for a work screen: the job it showed is remembered already
     int RefreshTicks = 1, MailTicks = 1;
     QString FlagToolDir;
     bool activating_ = false;

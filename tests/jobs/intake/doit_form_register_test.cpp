@@ -105,20 +105,32 @@ TEST_F(DoitRegisterTest, NewPlateRegistersEveryRecordAndPutsTheJobOnTheBoard)
 }
 
 // The board loaded after a registration selects the job just registered, a new one as well as a
-// known one, not the row that was selected when the intake opened.
+// known one, not the row that was selected when the intake opened. As in the main window, the board is
+// hidden while the intake is open and closed only after it.
 TEST_F(DoitRegisterTest, TheBoardThatFollowsSelectsTheJobJustRegistered)
 {
-    for (const char* serial : {"1234", "5678"}) {
+    const auto registerNew = [this](const char* serial) {
         runState().CurCarId = QStringLiteral("NEW_INPUT");
         open();
         typeCar(QString::fromLatin1(serial));
         clickRegister();
         ASSERT_TRUE(form.isNull() || !form->isVisible()) << serial;
-    }
-    auto board = std::make_unique<jobs::ProgressForm>();
-    board->setAttribute(Qt::WA_DeleteOnClose, false);
-    board->Form_Load();
-    board->Form_Activate();
+    };
+    const auto loadBoard = [] {
+        auto board = std::make_unique<jobs::ProgressForm>();
+        board->setAttribute(Qt::WA_DeleteOnClose, false);
+        board->Form_Load();
+        board->show();
+        board->Form_Activate();
+        return board;
+    };
+    registerNew("1234");
+    auto board = loadBoard();
+    ASSERT_GE(board->grid()->model()->rowCount(), 1);
+    board->hide(); // 新規 from the board on its first row
+    registerNew("5678");
+    board.reset();
+    board = loadBoard();
     ASSERT_GE(board->grid()->model()->rowCount(), 2);
     EXPECT_EQ(board->currentCarIdDisp(), CarID_Make(QStringLiteral("品川"), QStringLiteral("500"),
                                                     QStringLiteral("さ"), QStringLiteral("5678")));
