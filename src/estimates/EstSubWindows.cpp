@@ -91,6 +91,10 @@ protected:
     {
         form_.screen().windows.caption[size_t(n_)] = caption;
         form_.SubWindow_Show(n_, left, top);
+        // A window placed for the original's wider screen is kept inside this one.
+        const int room = form_.width() - frame_->width() - 4;
+        if (frame_->x() > room)
+            frame_->move(std::max(0, room), frame_->y());
     }
     void hide() { form_.SubWindow_Hide(n_); }
     // A failed read of a rate table: reported, and only this window closes.
@@ -102,12 +106,20 @@ protected:
         hide();
     }
     EstScreen& s() { return form_.screen(); }
+    // 登録 of the weight-tax and the insurance windows: the double-clicked expense line takes the amount.
+    void registerLine(const ImNumber* amount)
+    {
+        const QVariant v = amount->Value();
+        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
+        hide();
+    }
 
     MitsumoriForm& form_;
     int n_;
     QFrame* frame_;
     ButtonFocusColour* focus_;
     EnterKeys* keys_;
+    int row_ = 0; // the line the window was opened for
 };
 
 // ---- 1: item registration
@@ -139,13 +151,16 @@ public:
         b.grid->addWidget(qty_, 2, 1);
         b.grid->addWidget(priceLabel_, 2, 2);
         b.grid->addWidget(price_, 2, 3);
-        add_ = addButton(b, 2, QStringLiteral("追加"),
-                         QStringLiteral("該当する項目に入力された項目を追加します。　同時に概算見積用マスターにも追加"
-                                        "登録されます。"),
-                         [this] { SSCommand3_2_Click(); });
-        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"), [this] { close(); });
+        add_ = addButton(
+            b, 2, QStringLiteral("追加"),
+            QStringLiteral("該当する項目に入力された項目を追加します。　同時に概算見積用マスターにも追加"
+                           "登録されます。"),
+            [this] { SSCommand3_2_Click(); });
+        addButton(b, 3, QStringLiteral(" 終了"), QStringLiteral("項目登録処理を終了します。"),
+                  [this] { close(); });
         keys_->watch(name_, [this] { amount_->setFocus(); });
-        keys_->watch(amount_, [this] { (s().curGroup == GrpOther ? static_cast<QWidget*>(qty_) : add_)->setFocus(); });
+        keys_->watch(amount_,
+                     [this] { (s().curGroup == GrpOther ? static_cast<QWidget*>(qty_) : add_)->setFocus(); });
         keys_->watch(qty_, [this] { price_->setFocus(); });
         keys_->watch(price_, [this] { add_->setFocus(); });
         keys_->watch(check_, [this] { add_->setFocus(); });
@@ -216,7 +231,8 @@ public:
     explicit WeightTaxWindow(MitsumoriForm& form) : Window(form, WinWeightTax)
     {
         Body b = body(frame_);
-        b.grid->addWidget(label(frame_, QStringLiteral("Label3_5"), QStringLiteral("自動車検査証の有効期間")), 0, 0, 1, 6);
+        b.grid->addWidget(label(frame_, QStringLiteral("Label3_5"), QStringLiteral("自動車検査証の有効期間")),
+                          0, 0, 1, 6);
         // Left to right: ３年, ２年, １年 (boxes 3, 2, 1).
         const std::array<const char16_t*, 3> captions{u"３年", u"２年", u"１年"};
         for (int i = 3; i >= 1; --i) {
@@ -234,9 +250,11 @@ public:
         b.grid->addWidget(label(frame_, QStringLiteral("Label3_9"), QStringLiteral("納付税額")), 2, 0, 1, 2);
         amount_ = number(frame_, QStringLiteral("ImNumber3_3"), 0, 9999999, QStringLiteral("円"));
         b.grid->addWidget(amount_, 2, 2, 1, 4);
-        register_ = addButton(b, 4, QStringLiteral("登録"), QStringLiteral("上記自動車重量税額を見積書に登録します。"),
-                              [this] { SSCommand3_4_Click(); });
-        addButton(b, 5, QStringLiteral(" 中断"), QStringLiteral("自動車重量税算出処理を中断します。"), [this] { hide(); });
+        register_ = addButton(b, 4, QStringLiteral("登録"),
+                              QStringLiteral("上記自動車重量税額を見積書に登録します。"),
+                              [this] { registerLine(amount_); });
+        addButton(b, 5, QStringLiteral(" 中断"), QStringLiteral("自動車重量税算出処理を中断します。"),
+                  [this] { hide(); });
     }
     void open(int row)
     {
@@ -301,12 +319,6 @@ private:
             box_[size_t(i)]->setText(i == period_ + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
     }
     void calc() { amount_->setValue(WeightTax_Calc(kind_, v_, rates_, period_)); }
-    void SSCommand3_4_Click()
-    {
-        const QVariant v = amount_->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
-        hide();
-    }
 
     std::array<ImText*, 4> box_{};
     std::array<QLabel*, 4> boxLabel_{};
@@ -316,7 +328,6 @@ private:
     WeightTaxKind kind_;
     WeightTaxRates rates_;
     int period_ = 1;
-    int row_ = 0;
 };
 
 // ---- 3: compulsory insurance
@@ -351,9 +362,11 @@ public:
         b.grid->addWidget(label(frame_, QString(), QStringLiteral("保険金額")), 3, 0);
         amount_ = number(frame_, QStringLiteral("ImNumber3_4"), 0, 9999999, QStringLiteral("円"));
         b.grid->addWidget(amount_, 3, 1);
-        register_ = addButton(b, 6, QStringLiteral("登録"), QStringLiteral("上記自賠責保険料を見積書に登録します。"),
-                              [this] { SSCommand3_6_Click(); });
-        addButton(b, 7, QStringLiteral("中断"), QStringLiteral("自賠責保険料算出処理を中断します。"), [this] { hide(); });
+        register_ =
+            addButton(b, 6, QStringLiteral("登録"), QStringLiteral("上記自賠責保険料を見積書に登録します。"),
+                      [this] { registerLine(amount_); });
+        addButton(b, 7, QStringLiteral("中断"), QStringLiteral("自賠責保険料算出処理を中断します。"),
+                  [this] { hide(); });
     }
     void open(int row)
     {
@@ -417,19 +430,12 @@ private:
         list_[0]->setFocus();
     }
     void lookup() { amount_->setValue(Premium_Lookup(rows_, list_[0]->codeValue(), periodIndex())); }
-    void SSCommand3_6_Click()
-    {
-        const QVariant v = amount_->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
-        hide();
-    }
 
     std::array<CSComboBox*, 3> list_{};
     ImNumber* amount_;
     QPushButton* register_;
     QVector<PremiumRow> rows_;
     bool loading_ = false;
-    int row_ = 0;
 };
 
 // ---- 5: discount from a final amount
@@ -440,15 +446,17 @@ public:
     explicit DiscountWindow(MitsumoriForm& form) : Window(form, WinDiscount)
     {
         Body b = body(frame_);
-        auto* hint = label(frame_, QString(),
-                           QStringLiteral("最終概算見積金額を元に値引き額を算出します。\n最終概算見積金額を入力し「Enter」"
-                                          "キーを押してください。\n中止する場合は中断ボタンをクリックしてください。"));
+        auto* hint = label(
+            frame_, QString(),
+            QStringLiteral("最終概算見積金額を元に値引き額を算出します。\n最終概算見積金額を入力し「Enter」"
+                           "キーを押してください。\n中止する場合は中断ボタンをクリックしてください。"));
         hint->setWordWrap(true);
         b.grid->addWidget(hint, 0, 0, 1, 2);
         b.grid->addWidget(label(frame_, QString(), QStringLiteral("最終概算見積金額")), 1, 0);
         final_ = number(frame_, QStringLiteral("ImNumber3_5"), -99999999, 99999999, QStringLiteral("円"));
         b.grid->addWidget(final_, 1, 1);
-        addButton(b, 10, QStringLiteral(" 中断"), QStringLiteral("値引き額計算処理を中断します。"), [this] { hide(); });
+        addButton(b, 10, QStringLiteral(" 中断"), QStringLiteral("値引き額計算処理を中断します。"),
+                  [this] { hide(); });
         keys_->watch(final_, [this] { ImNumber3_5_Enter(); });
     }
     void open(int row)
@@ -464,7 +472,8 @@ public:
         const std::optional<int32_t> d =
             v.isNull() ? std::nullopt : Discount_Solve(s().model, row_, v.toDouble());
         if (!d) {
-            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"), QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
+            Msg_Exclamation(QStringLiteral("最終見積金額が正しくありません。"),
+                            QStringLiteral("最終見積金額入力ｴﾗｰ"), 0);
             final_->setFocus();
             return;
         }
@@ -474,7 +483,6 @@ public:
 
 private:
     ImNumber* final_;
-    int row_ = 0;
 };
 
 // The screen's window of that kind, built the first time it opens.

@@ -40,17 +40,21 @@ namespace
 
 const QString Title = QStringLiteral("発行済み見積書の削除");
 
-const QString NumberHelp = QStringLiteral(
-    "削除する見積書の見積Ｎｏの範囲を指定します。 　   　から(開始)のみが入力された場合はその見積Ｎｏのみが削除されます。"
-    "　から(開始)がブランクで、まで(終了)のみの見積Noが入力された場合はその番号以前に発行された見積書が削除されます。");
-const QString CustomerHelp = QStringLiteral(
-    "削除する見積書のお客様名を指定します。　　　　　　　　入力された文字列が含まれるお客様の見積書が削除されます。");
+const QString NumberHelp =
+    QStringLiteral("削除する見積書の見積Ｎｏの範囲を指定します。 　   "
+                   "　から(開始)のみが入力された場合はその見積Ｎｏのみが削除されます。"
+                   "　から(開始)がブランクで、まで(終了)"
+                   "のみの見積Noが入力された場合はその番号以前に発行された見積書が削除されます。");
+const QString CustomerHelp = QStringLiteral("削除する見積書のお客様名を指定します。　　　　　　　　入力された"
+                                            "文字列が含まれるお客様の見積書が削除されます。");
 const QString PlateHelp = QStringLiteral(
     "削除する見積書の車両登録番号を指定します。　　　　　入力された車両登録番号の見積書が削除されます。");
-const QString DateHelp = QStringLiteral(
-    "削除する見積書の発行年月日の範囲を指定します。　　から(開始)のみが入力された場合はその発行年月日のみが削除されます。"
-    "　から(開始)がブランクで、まで(終了)のみの発行年月日が入力された場合はその発行年月日以前に発行された見積書が削除されま"
-    "す。");
+const QString DateHelp =
+    QStringLiteral("削除する見積書の発行年月日の範囲を指定します。　　から(開始)"
+                   "のみが入力された場合はその発行年月日のみが削除されます。"
+                   "　から(開始)がブランクで、まで(終了)"
+                   "のみの発行年月日が入力された場合はその発行年月日以前に発行された見積書が削除されま"
+                   "す。");
 
 QPushButton* commandButton(QWidget* parent, const QString& name, const QString& caption, const QString& tip)
 {
@@ -136,9 +140,10 @@ void MitsumoriDelForm::build()
     g->addLayout(buttons, 0, 5, 6, 1);
     top->addWidget(frame);
 
-    auto* list = new QGroupBox(QStringLiteral("【 一覧 】  上記条件に従って見積書一覧が表示されます。　全てブランクの場合"
-                                              "は全見積書が表示されます。"),
-                               this);
+    auto* list = new QGroupBox(
+        QStringLiteral("【 一覧 】  上記条件に従って見積書一覧が表示されます。　全てブランクの場合"
+                       "は全見積書が表示されます。"),
+        this);
     auto* lv = new QVBoxLayout(list);
     TDBGrid1 = new QTableView(list);
     TDBGrid1->setObjectName(QStringLiteral("TDBGrid1"));
@@ -248,11 +253,12 @@ void MitsumoriDelForm::show(const QVector<EstDelRow>& rows)
     rows_ = rows;
     model_->removeRows(0, model_->rowCount());
     for (const EstDelRow& r : rows) {
-        model_->appendRow({new QStandardItem(vb::Format(double(r.number), numberFormat_)),
-                           new QStandardItem(r.issued.isValid()
-                                                 ? ImDate_Format(QVariant(r.issued), QStringLiteral("gggee年mm月dd日"))
-                                                 : QString()),
-                           new QStandardItem(r.plate), new QStandardItem(r.customer), new QStandardItem(r.person)});
+        model_->appendRow(
+            {new QStandardItem(vb::Format(double(r.number), numberFormat_)),
+             new QStandardItem(r.issued.isValid()
+                                   ? ImDate_Format(QVariant(r.issued), QStringLiteral("gggee年mm月dd日"))
+                                   : QString()),
+             new QStandardItem(r.plate), new QStandardItem(r.customer), new QStandardItem(r.person)});
     }
 }
 
@@ -278,8 +284,8 @@ void MitsumoriDelForm::deleteListed()
     if (!search())
         return;
     if (rows_.isEmpty()) {
-        Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") + QStringLiteral("\r\n") +
-                            QStringLiteral("削除条件設定後、再度実行してください。"),
+        Msg_Exclamation(QStringLiteral("設定された条件の見積書データは存在しません。") +
+                            QStringLiteral("\r\n") + QStringLiteral("削除条件設定後、再度実行してください。"),
                         Title, 0);
         imText1[0]->setFocus();
         return;
@@ -350,7 +356,8 @@ void MitsumoriDelForm::OfficeCode_Select()
     ImText* box = imText1[3];
     const QPoint at = box->mapToGlobal(QPoint(0, box->height()));
     const int code = int(vb::Val(box->Tag().left(5)));
-    CodeField_Select(at.x() * 15 - 60, at.y() * 15, QStringLiteral("支局名"), QStringLiteral("支局名"), code, box);
+    CodeField_Select(at.x() * 15 - 60, at.y() * 15, QStringLiteral("支局名"), QStringLiteral("支局名"), code,
+                     box);
     imText1[4]->setFocus();
 }
 

@@ -54,14 +54,15 @@ std::array<QString, 5> columnHeads(int kind)
 {
     switch (kind) {
     case KindOther:
-        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("技術料"), QStringLiteral("数量"),
-                QStringLiteral("単価")};
+        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("技術料"),
+                QStringLiteral("数量"), QStringLiteral("単価")};
     case KindDiscount:
         return {QString(), QStringLiteral("項目名"), QStringLiteral("金額"), QString(), QString()};
     case KindPerson:
         return {QString(), QStringLiteral("担当者名"), QString(), QString(), QString()};
     default:
-        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("金額"), QString(), QString()};
+        return {QStringLiteral("非課税"), QStringLiteral("項目名"), QStringLiteral("金額"), QString(),
+                QString()};
     }
 }
 
@@ -163,10 +164,12 @@ QWidget* MitsumoriSetForm::buildMasters()
     }
     ImText1[0] = new ImText(SSFrame1[0]);
     ImText1[0]->setObjectName(QStringLiteral("ImText1_0"));
-    ImNumber1[0] = numberBox(SSFrame1[0], QStringLiteral("ImNumber1_0"), -999999, 999999, QStringLiteral("###,##0"));
+    ImNumber1[0] =
+        numberBox(SSFrame1[0], QStringLiteral("ImNumber1_0"), -999999, 999999, QStringLiteral("###,##0"));
     ImNumber1[1] = numberBox(SSFrame1[0], QStringLiteral("ImNumber1_1"), 0, 99.9, QStringLiteral("#0.0"));
     ImNumber1[1]->setInputDecimals(1);
-    ImNumber1[2] = numberBox(SSFrame1[0], QStringLiteral("ImNumber1_2"), 0, 999999, QStringLiteral("###,##0"));
+    ImNumber1[2] =
+        numberBox(SSFrame1[0], QStringLiteral("ImNumber1_2"), 0, 999999, QStringLiteral("###,##0"));
     SSCheck1[0] = new QCheckBox(QStringLiteral("非課税(消費税)"), SSFrame1[0]);
     SSCheck1[0]->setObjectName(QStringLiteral("SSCheck1_0"));
     g->addWidget(Label1[0], 0, 0);
@@ -176,8 +179,9 @@ QWidget* MitsumoriSetForm::buildMasters()
         g->addWidget(ImNumber1[size_t(i)], 1, i * 2 + 1);
     }
     g->addWidget(SSCheck1[0], 2, 0, 1, 2);
-    g->addWidget(new QLabel(QStringLiteral("金額・単価等は消費税を含まない値を設定してください。"), SSFrame1[0]), 3, 0,
-                 1, 6);
+    g->addWidget(
+        new QLabel(QStringLiteral("金額・単価等は消費税を含まない値を設定してください。"), SSFrame1[0]), 3, 0,
+        1, 6);
     auto* buttons = new QHBoxLayout;
     SSCommand1[0] = commandButton(SSFrame1[0], QStringLiteral("SSCommand1_0"), QStringLiteral("登録"),
                                   QStringLiteral("上記内容を登録します。"));
@@ -246,7 +250,8 @@ QWidget* MitsumoriSetForm::buildSettings()
     outer->addWidget(SSFrame1[3]);
     SSFrame1[4] = new QGroupBox(QStringLiteral("見積書No.の設定"), SSFrame1[2]);
     auto* no = new QGridLayout(SSFrame1[4]);
-    ImNumber1[4] = numberBox(SSFrame1[4], QStringLiteral("ImNumber1_4"), 1, 9999999999.0, QStringLiteral("#########0"));
+    ImNumber1[4] =
+        numberBox(SSFrame1[4], QStringLiteral("ImNumber1_4"), 1, 9999999999.0, QStringLiteral("#########0"));
     ImNumber1[5] = numberBox(SSFrame1[4], QStringLiteral("ImNumber1_5"), 1, 10, QStringLiteral("#0"));
     ImNumber1[5]->setCaption(QStringLiteral("桁"));
     SSCheck1[1] = new QCheckBox(QStringLiteral("頭０は表示しない"), SSFrame1[4]);
@@ -321,7 +326,8 @@ void MitsumoriSetForm::Combo1_Click()
     EstSetLastPick = pick;
     EstSetKind = Combo1->itemData(pick).toInt();
     const int k = EstSetKind;
-    SSFrame1[0]->setTitle(QStringLiteral("【 ") + QString::fromUtf16(kKindNames[size_t(k)]) + QStringLiteral(" 】"));
+    SSFrame1[0]->setTitle(QStringLiteral("【 ") + QString::fromUtf16(kKindNames[size_t(k)]) +
+                          QStringLiteral(" 】"));
     Label1[0]->setText(k == KindPerson ? QStringLiteral("担当者") : QStringLiteral("項目名"));
     Label1[1]->setText(k == KindOther ? QStringLiteral("技術料") : QStringLiteral("金額"));
     Label1[1]->setVisible(k != KindPerson);
@@ -331,6 +337,7 @@ void MitsumoriSetForm::Combo1_Click()
     ImNumber1[1]->setVisible(k == KindOther);
     ImNumber1[2]->setVisible(k == KindOther);
     SSCheck1[0]->setVisible(k <= KindOther);
+    ImText1[0]->setMaximumWidth(k == KindPerson ? 140 : QWIDGETSIZE_MAX);
     const std::array<QString, 5> heads = columnHeads(k);
     for (int c = 0; c < 5; ++c) {
         model_->setHeaderData(c, Qt::Horizontal, heads[size_t(c)]);
@@ -506,8 +513,8 @@ void MitsumoriSetForm::deleteRow()
         return;
     }
     int buttons = 256;
-    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"), DeleteTitle,
-                     buttons) != AnsYes)
+    if (Msg_Question(QStringLiteral("[ ") + name + QStringLiteral(" ] を削除してよろしいですか。"),
+                     DeleteTitle, buttons) != AnsYes)
         return;
     const int r = std::max(0, TDBGrid1->currentIndex().row());
     const EstWriteOutcome out = EstMaster_Delete(EstSetKind, name);
@@ -566,8 +573,10 @@ void MitsumoriSetForm::Preview_PrevBtnClick(int btnNo)
 
 void MitsumoriSetForm::printList()
 {
-    const QString setPaper = QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
-    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, PrintTitle, 1) != AnsOk)
+    const QString setPaper =
+        QStringLiteral("\n") + QStringLiteral("ﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。");
+    if (Msg_Exclamation(QStringLiteral("概算見積各種設定内容を印字します。") + setPaper, PrintTitle, 1) !=
+        AnsOk)
         return;
     PageRun run;
     run.title = PrintTitle;

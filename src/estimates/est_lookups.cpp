@@ -113,22 +113,24 @@ QVector<PremiumRow> Premium_ListLoad(int islandKind)
 {
     QVector<PremiumRow> rows;
     const QString table = QStringLiteral("M保険料");
-    readRates(QStringLiteral("保険料"), QStringLiteral("保険料"), table, [&](dao::Database& db, MasterCall&) -> DbResult {
-        for (dao::Recordset rs = db.openQuery(
-                 QStringLiteral("SELECT * FROM %1 WHERE \"離島識別\" = ? ORDER BY \"優先度\", rowid")
-                     .arg(db.qualified(table)),
-                 {islandKind}, table);
-             !rs.eof(); rs.moveNext()) {
-            PremiumRow r;
-            r.vehicleClass = rs.value(QStringLiteral("車種")).toString();
-            const std::array<const char16_t*, 7> periods{u"1ヶ月",  u"12ヶ月", u"13ヶ月", u"24ヶ月",
-                                                         u"25ヶ月", u"36ヶ月", u"37ヶ月"};
-            for (size_t i = 0; i < periods.size(); ++i)
-                r.premiums[i] = longOf(rs.value(QString::fromUtf16(periods[i])));
-            rows.push_back(r);
-        }
-        return DbOk;
-    });
+    readRates(
+        QStringLiteral("保険料"), QStringLiteral("保険料"), table,
+        [&](dao::Database& db, MasterCall&) -> DbResult {
+            for (dao::Recordset rs = db.openQuery(
+                     QStringLiteral("SELECT * FROM %1 WHERE \"離島識別\" = ? ORDER BY \"優先度\", rowid")
+                         .arg(db.qualified(table)),
+                     {islandKind}, table);
+                 !rs.eof(); rs.moveNext()) {
+                PremiumRow r;
+                r.vehicleClass = rs.value(QStringLiteral("車種")).toString();
+                const std::array<const char16_t*, 7> periods{u"1ヶ月",  u"12ヶ月", u"13ヶ月", u"24ヶ月",
+                                                             u"25ヶ月", u"36ヶ月", u"37ヶ月"};
+                for (size_t i = 0; i < periods.size(); ++i)
+                    r.premiums[i] = longOf(rs.value(QString::fromUtf16(periods[i])));
+                rows.push_back(r);
+            }
+            return DbOk;
+        });
     return rows;
 }
 
@@ -145,10 +147,10 @@ int32_t Premium_Lookup(const QVector<PremiumRow>& rows, const QString& classCode
 
 const QStringList& Premium_PeriodEntries()
 {
-    static const QStringList kEntries{
-        QStringLiteral("0;1;1ヶ月"),   QStringLiteral("1;12;12ヶ月"), QStringLiteral("2;13;13ヶ月"),
-        QStringLiteral("3;24;24ヶ月"), QStringLiteral("4;25;25ヶ月"), QStringLiteral("5;36;36ヶ月"),
-        QStringLiteral("6;37;37ヶ月"), QStringLiteral("7;0;該当ﾅｼ")};
+    static const QStringList kEntries{QStringLiteral("0;1;1ヶ月"),   QStringLiteral("1;12;12ヶ月"),
+                                      QStringLiteral("2;13;13ヶ月"), QStringLiteral("3;24;24ヶ月"),
+                                      QStringLiteral("4;25;25ヶ月"), QStringLiteral("5;36;36ヶ月"),
+                                      QStringLiteral("6;37;37ヶ月"), QStringLiteral("7;0;該当ﾅｼ")};
     return kEntries;
 }
 
@@ -190,7 +192,8 @@ std::optional<int32_t> Discount_Solve(const EstModel& m, int row, double finalAm
     // The factor as the runtime holds it: single precision, used in double-precision products.
     const double factor = double(float(1.0f + m.taxRate / 100.0f));
     const auto total = [&](int64_t d) {
-        return int64_t(m.taxMode != 0 ? vb::Round(factor * double(fixed + d)) : vb::Round(factor * double(d) + double(fixed)));
+        return int64_t(m.taxMode != 0 ? vb::Round(factor * double(fixed + d))
+                                      : vb::Round(factor * double(d) + double(fixed)));
     };
     int64_t d = int64_t(m.taxMode != 0 ? vb::Round(double(t) / factor - double(fixed))
                                        : vb::Round(double(t - fixed) / factor));

@@ -19,12 +19,12 @@ namespace lm::estimates
 
 // What the weight tax needs of the vehicle.
 struct WeightTaxVehicle {
-    int sizeClass = 9;            // ・種別: 2 light, 1 small
-    int32_t vehicleWeight = 0;    // 車両重量, kg
+    int sizeClass = 9;              // ・種別: 2 light, 1 small
+    int32_t vehicleWeight = 0;      // 車両重量, kg
     int32_t gross1 = 0, gross2 = 0; // 総重量1, 総重量2, kg
-    int jiji = 0;                 // 自事: 0 private, 1 business
-    int use = 0;                  // 用途: 0 passenger, 1 goods
-    int recordBook = 0;           // 記録簿
+    int jiji = 0;                   // 自事: 0 private, 1 business
+    int use = 0;                    // 用途: 0 passenger, 1 goods
+    int recordBook = 0;             // 記録簿
 };
 
 // Kinds counted by weight or by the vehicle: 乗用車, トラック(2.5t以下), 小型二輪自動車, トラック(2.5t超).
@@ -33,10 +33,10 @@ enum WeightTaxKindCode : int { WtPassenger = 0, WtTruckLight = 1, WtTwoWheel = 2
 struct WeightTaxKind {
     bool light = false; // a light vehicle: the rate per year, no one-year period
     int kind = WtPassenger;
-    QString kindName;    // the 車種 of M重量税
-    int32_t weight = 0;  // the weight the tax is counted on
-    int32_t unit = 0;    // kg a unit: 500 passenger cars, 1000 the others
-    int period = 1;      // the default: 0 one year, 1 two years, 2 three years
+    QString kindName;   // the 車種 of M重量税
+    int32_t weight = 0; // the weight the tax is counted on
+    int32_t unit = 0;   // kg a unit: 500 passenger cars, 1000 the others
+    int period = 1;     // the default: 0 one year, 1 two years, 2 three years
 };
 WeightTaxKind WeightTax_Kind(const WeightTaxVehicle& v);
 
@@ -45,7 +45,8 @@ struct WeightTaxRates {
     int32_t business = 0;   // 営業用
 };
 // The amount for `period` (0 to 2): whole yen within 32 bits.
-int32_t WeightTax_Calc(const WeightTaxKind& k, const WeightTaxVehicle& v, const WeightTaxRates& r, int period);
+int32_t WeightTax_Calc(const WeightTaxKind& k, const WeightTaxVehicle& v, const WeightTaxRates& r,
+                       int period);
 // The rates of the kind in M重量税 of 各種マスター.mdb (0 and 0 when the kind has no row). Throws DbError
 // (source "各種ﾏｽﾀｰ", description "M重量税"; 1 with no description when the file does not open).
 WeightTaxRates WeightTax_ReadRates(const QString& kindName);

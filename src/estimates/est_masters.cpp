@@ -22,9 +22,10 @@ std::shared_ptr<dao::Database> openForWrite()
 // The key of the first row of that name, 0 when there is none.
 qint64 firstRowOf(dao::Database& db, int kind, const QString& name)
 {
-    dao::Recordset rs = db.openQuery(QStringLiteral("SELECT rowid FROM %1 WHERE \"%2\" = ? ORDER BY rowid LIMIT 1")
-                                         .arg(db.qualified(EstMaster_Table(kind)), EstMaster_NameColumn(kind)),
-                                     {name});
+    dao::Recordset rs =
+        db.openQuery(QStringLiteral("SELECT rowid FROM %1 WHERE \"%2\" = ? ORDER BY rowid LIMIT 1")
+                         .arg(db.qualified(EstMaster_Table(kind)), EstMaster_NameColumn(kind)),
+                     {name});
     return rs.eof() ? 0 : rs.value(0).toLongLong();
 }
 
@@ -98,7 +99,8 @@ QVector<EstMasterRow> EstMaster_Rows(int kind)
     QVector<EstMasterRow> rows;
     Master_Read(DbName, DbName, table, [&](dao::Database& db, MasterCall&) -> DbResult {
         for (dao::Recordset rs = db.openQuery(
-                 QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(db.qualified(table)), {}, table);
+                 QStringLiteral("SELECT rowid, * FROM %1 ORDER BY rowid").arg(db.qualified(table)), {},
+                 table);
              !rs.eof(); rs.moveNext()) {
             EstMasterRow r;
             r.key = rs.value(0).toLongLong();
@@ -145,14 +147,16 @@ EstWriteOutcome EstMaster_Register(int kind, const EstMasterEntry& e)
             params << value;
         }
         if (key == 0) {
-            db->execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                            .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
-                        params);
+            db->execute(
+                QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                    .arg(table, names.join(u','), QStringList(names.size(), QStringLiteral("?")).join(u',')),
+                params);
         } else if (!names.isEmpty()) {
             for (QString& n : names)
                 n += QStringLiteral(" = ?");
             params << key;
-            db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(u',')), params);
+            db->execute(QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, names.join(u',')),
+                        params);
         }
         t.commit();
         db->close();
@@ -173,8 +177,9 @@ EstWriteOutcome EstMaster_Delete(int kind, const QString& name)
             db->close();
             return {EstWrite::Missing, {}};
         }
-        db->execute(QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db->qualified(EstMaster_Table(kind))),
-                    {key});
+        db->execute(
+            QStringLiteral("DELETE FROM %1 WHERE rowid = ?").arg(db->qualified(EstMaster_Table(kind))),
+            {key});
         t.commit();
         db->close();
         return {EstWrite::Deleted, {}};

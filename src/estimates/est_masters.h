@@ -30,7 +30,7 @@ QString EstName_Normalize(const QString& typed);
 
 // What the entry area holds.
 struct EstMasterEntry {
-    QString name; // normalised
+    QString name;        // normalised
     int32_t amount = 0;  // 金額, or 技術料 of Mその他
     double quantity = 0; // 数量 (Mその他)
     int32_t price = 0;   // 単価 (Mその他)

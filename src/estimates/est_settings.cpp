@@ -67,14 +67,15 @@ bool EstSettings_Save(const EstSettingsEntry& e)
         {sk::kEstimate, sk::kEstimateFormat, e.noLeadingZeros ? QStringLiteral("1") : QStringLiteral("0")}};
     const QStringList lines = EstSettings_CompanyLines(e.companyText);
     for (int i = 0; i < 4; ++i)
-        keys.push_back({sk::kEstimate, QString::number(i) + sk::kEstimateCompany, lines.value(i, QStringLiteral(""))});
+        keys.push_back(
+            {sk::kEstimate, QString::number(i) + sk::kEstimateCompany, lines.value(i, QStringLiteral(""))});
     // An empty line is written as an empty value, not as a deletion.
     for (ini::ProfileKey& k : keys)
         if (k.value.isNull())
             k.value = QStringLiteral("");
     if (!ini::WriteProfileKeys(keys, sysinitFile())) {
-        Msg_Critical(sk::kFileName + QStringLiteral("に設定値を書き込めませんでした。") + QStringLiteral("\r\n") +
-                         QStringLiteral("設定値は登録されていません。"),
+        Msg_Critical(sk::kFileName + QStringLiteral("に設定値を書き込めませんでした。") +
+                         QStringLiteral("\r\n") + QStringLiteral("設定値は登録されていません。"),
                      Title, 0);
         return false;
     }
@@ -130,12 +131,54 @@ struct Section {
 const std::array<Section, kMasterKinds>& sections()
 {
     static const std::array<Section, kMasterKinds> kSections{{
-        {u"■ 基本料金", 8, 20, 7, 25, 102, 106.5f, {12, 82}, 34, true, {{38, u"項 目 名"}, {88, u"金 額"}}, 34.5f},
-        {u"■ 諸費用", 105, 20, 104, 25, 199, 106.5f, {109, 179}, 34, true, {{135, u"項 目 名"}, {185, u"金 額"}},
+        {u"■ 基本料金",
+         8,
+         20,
+         7,
+         25,
+         102,
+         106.5f,
+         {12, 82},
+         34,
+         true,
+         {{38, u"項 目 名"}, {88, u"金 額"}},
          34.5f},
-        {u"■ その他整備料金", 8, 109, 7, 114, 136, 195.5f, {12, 82, 102, 116}, 123, true,
-         {{38, u"項 目 名"}, {86, u"技術料"}, {104.5f, u"数 量"}, {121.5f, u"単 価"}}, 123.5f},
-        {u"■ 値引き", 8, 198, 7, 203, 102, 284.5f, {82}, 212, false, {{36, u"項 目 名"}, {87.5f, u"金 額"}}, 212.5f},
+        {u"■ 諸費用",
+         105,
+         20,
+         104,
+         25,
+         199,
+         106.5f,
+         {109, 179},
+         34,
+         true,
+         {{135, u"項 目 名"}, {185, u"金 額"}},
+         34.5f},
+        {u"■ その他整備料金",
+         8,
+         109,
+         7,
+         114,
+         136,
+         195.5f,
+         {12, 82, 102, 116},
+         123,
+         true,
+         {{38, u"項 目 名"}, {86, u"技術料"}, {104.5f, u"数 量"}, {121.5f, u"単 価"}},
+         123.5f},
+        {u"■ 値引き",
+         8,
+         198,
+         7,
+         203,
+         102,
+         284.5f,
+         {82},
+         212,
+         false,
+         {{36, u"項 目 名"}, {87.5f, u"金 額"}},
+         212.5f},
         {u"■ 担当者", 105, 198, 104, 203, 154, 284.5f, {}, 212, false, {{122, u"氏　名"}}, 212.5f},
     }};
     return kSections;
@@ -203,8 +246,8 @@ bool EstSet_PrintPage(const EstSetList& list, int page, const QDate& today)
 {
     print::Print_SetColor(print::kBlack);
     print::Print_TextAt(16, 74, 8, QStringLiteral("概算見積各種設定内容"), false, 0);
-    print::Print_TextAt(11, 12, 9.5f, today.toString(QStringLiteral("yyyy年MM月dd日")) + QStringLiteral(" 現在"),
-                        false, 0);
+    print::Print_TextAt(11, 12, 9.5f,
+                        today.toString(QStringLiteral("yyyy年MM月dd日")) + QStringLiteral(" 現在"), false, 0);
     print::Print_TextAt(10, 182, 9.5f,
                         QStringLiteral("P  ") + vb::Format(double(page), QStringLiteral("##0")) +
                             QStringLiteral(" / ") + vb::Format(double(list.pageCount), QStringLiteral("##0")),

@@ -13,12 +13,12 @@ namespace lm::estimates
 
 // The boxes of the settings page.
 struct EstSettingsEntry {
-    int taxSel = 0;        // 0 総額表示 (tax included), 1 消費税表示 (tax apart)
-    int taxRate = 5;       // whole percent
-    qint64 currentNo = 1;  // 現在の見積書No.
-    int digits = 7;        // 最大桁数
+    int taxSel = 0;       // 0 総額表示 (tax included), 1 消費税表示 (tax apart)
+    int taxRate = 5;      // whole percent
+    qint64 currentNo = 1; // 現在の見積書No.
+    int digits = 7;       // 最大桁数
     bool noLeadingZeros = false;
-    QString companyText;   // the business-name lines, CR LF between them
+    QString companyText; // the business-name lines, CR LF between them
 };
 // The boxes as the screen fills them from the settings: a display mode other than 0 is tax apart; four
 // company lines, "NotFound" ones empty, each followed by CR LF.

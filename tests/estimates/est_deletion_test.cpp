@@ -42,7 +42,8 @@ protected:
         return n;
     }
     const QString CarB = QStringLiteral("練馬　　 300 あ 5678");
-    const QString UsedCar = CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("12"));
+    const QString UsedCar =
+        CarID_Make(QStringLiteral("中古新規"), QString(), QString(), QStringLiteral("12"));
 };
 
 TEST_F(EstDeletionTest, EachConditionAloneAndJoined)
@@ -78,7 +79,8 @@ TEST_F(EstDeletionTest, EachConditionAloneAndJoined)
     EXPECT_EQ(found(with([](auto& c) { c.customer = QStringLiteral(" 商事 "); })), (QList<int>{5, 12}));
     EXPECT_EQ(found(with([this](auto& c) { c.plate = CarID_Parts(CarB); })), (QList<int>{9, 20}));
     EXPECT_EQ(found(with([](auto& c) {
-                  c.plate = {QStringLiteral("中古新規"), QStringLiteral("1"), QStringLiteral("x"), QStringLiteral("12")};
+                  c.plate = {QStringLiteral("中古新規"), QStringLiteral("1"), QStringLiteral("x"),
+                             QStringLiteral("12")};
               })),
               (QList<int>{12}));
     EXPECT_EQ(found(with([](auto& c) { c.person = QStringLiteral("試験 花子"); })), (QList<int>{5, 12}));
@@ -114,7 +116,8 @@ TEST_F(EstDeletionTest, DeletionTakesTheLinesAndFailsWhole)
     EXPECT_EQ(found(EstDelConditions{}), (QList<int>{5, 12, 20}));
     EXPECT_EQ(lineRows(), 15);
     for (const QString& t : Estimate_LineTables())
-        EXPECT_EQ(cell(QStringLiteral("概算見積"), t, QStringLiteral("SELECT COUNT(*) FROM %T WHERE 見積No IN (3, 9)"))
+        EXPECT_EQ(cell(QStringLiteral("概算見積"), t,
+                       QStringLiteral("SELECT COUNT(*) FROM %T WHERE 見積No IN (3, 9)"))
                       .toInt(),
                   0)
             << t.toStdString();
@@ -123,7 +126,8 @@ TEST_F(EstDeletionTest, DeletionTakesTheLinesAndFailsWhole)
     EXPECT_FALSE(EstDel_Delete({5, 12}));
     EXPECT_EQ(prompter.last().title, QStringLiteral("発行済み見積書の削除"));
     EXPECT_EQ(found(EstDelConditions{}), (QList<int>{5, 12, 20}));
-    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D基本料金"), QStringLiteral("SELECT COUNT(*) FROM %T"))
+    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D基本料金"),
+                   QStringLiteral("SELECT COUNT(*) FROM %T"))
                   .toInt(),
               3);
 }

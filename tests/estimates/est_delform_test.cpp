@@ -47,7 +47,8 @@ TEST_F(EstDelFormTest, SearchDeleteAndTheListAfterwards)
 {
     ASSERT_NE(form, nullptr);
     // Every estimate, oldest first, numbers in the estimate-number form.
-    EXPECT_EQ(column(0), (QStringList{QStringLiteral("0000002"), QStringLiteral("0000001"), QStringLiteral("0000003")}));
+    EXPECT_EQ(column(0),
+              (QStringList{QStringLiteral("0000002"), QStringLiteral("0000001"), QStringLiteral("0000003")}));
     EXPECT_EQ(form->Combo1->count(), 2);
     EXPECT_EQ(form->Combo1->currentIndex(), -1);
     // A heading sorts the list.
@@ -67,14 +68,19 @@ TEST_F(EstDelFormTest, SearchDeleteAndTheListAfterwards)
     prompter.answer(AnsYes);
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
     EXPECT_TRUE(column(0).isEmpty());
-    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D概算見積"), QStringLiteral("SELECT COUNT(*) FROM %T")).toInt(),
+    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D概算見積"),
+                   QStringLiteral("SELECT COUNT(*) FROM %T"))
+                  .toInt(),
               1);
-    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D諸費用"), QStringLiteral("SELECT COUNT(*) FROM %T WHERE 見積No <> 2"))
+    EXPECT_EQ(cell(QStringLiteral("概算見積"), QStringLiteral("D諸費用"),
+                   QStringLiteral("SELECT COUNT(*) FROM %T WHERE 見積No <> 2"))
                   .toInt(),
               0);
     // Nothing left to match.
     QTest::mouseClick(form->SSCommand1[1], Qt::LeftButton);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("設定された条件の見積書データは存在しません。\r\n削除条件設定後、再度実行してください。"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral(
+                  "設定された条件の見積書データは存在しません。\r\n削除条件設定後、再度実行してください。"));
 }
 
 TEST_F(EstDelFormTest, PlateBoxes)

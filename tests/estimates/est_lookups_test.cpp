@@ -59,10 +59,12 @@ class EstLookupStoreTest : public EstimateTest
 protected:
     void premium(const QString& kind, int island, int priority, int32_t base)
     {
-        exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
-             QStringLiteral("INSERT INTO %T (車種, \"1ヶ月\", \"12ヶ月\", \"13ヶ月\", \"24ヶ月\", \"25ヶ月\", "
-                            "\"36ヶ月\", \"37ヶ月\", 優先度, 離島識別) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
-             {kind, base + 1, base + 12, base + 13, base + 24, base + 25, base + 36, base + 37, priority, island});
+        exec(
+            QStringLiteral("保険料"), QStringLiteral("M保険料"),
+            QStringLiteral("INSERT INTO %T (車種, \"1ヶ月\", \"12ヶ月\", \"13ヶ月\", \"24ヶ月\", \"25ヶ月\", "
+                           "\"36ヶ月\", \"37ヶ月\", 優先度, 離島識別) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+            {kind, base + 1, base + 12, base + 13, base + 24, base + 25, base + 36, base + 37, priority,
+             island});
     }
 };
 

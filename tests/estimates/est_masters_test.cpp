@@ -47,12 +47,14 @@ TEST(EstNameTest, ColumnsOfARegistrationByKind)
             out << c + u'=' + value.toString();
         return out.join(u',');
     };
-    EXPECT_EQ(names(EstMaster_PlanColumns(KindBasic, true, e)), QStringLiteral("項目名=洗車,金額=1500,非課税=1"));
+    EXPECT_EQ(names(EstMaster_PlanColumns(KindBasic, true, e)),
+              QStringLiteral("項目名=洗車,金額=1500,非課税=1"));
     EXPECT_EQ(names(EstMaster_PlanColumns(KindExpense, false, e)), QStringLiteral("金額=1500,非課税=1"));
     EXPECT_EQ(names(EstMaster_PlanColumns(KindOther, false, e)),
               QStringLiteral("技術料=1500,数量=2,単価=800,非課税=1"));
     // A discount never carries the flag; a person's row keeps its name only.
-    EXPECT_EQ(names(EstMaster_PlanColumns(KindDiscount, true, e)), QStringLiteral("項目名=洗車,金額=1500,非課税=0"));
+    EXPECT_EQ(names(EstMaster_PlanColumns(KindDiscount, true, e)),
+              QStringLiteral("項目名=洗車,金額=1500,非課税=0"));
     EXPECT_EQ(names(EstMaster_PlanColumns(KindPerson, true, e)), QStringLiteral("担当者名=洗車"));
     EXPECT_TRUE(EstMaster_PlanColumns(KindPerson, false, e).isEmpty());
 }

@@ -27,8 +27,8 @@ protected:
         EstimateTest::SetUp();
         estimates::registerEstimateScreens();
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[18] = settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210,
-                                              297, false};
+            (*t)[18] = settings::PaperSizeRec{
+                QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};
         form = Screen_OpenIn<MitsumoriSetForm>(area, QStringLiteral("MitsumoriSetForm"));
     }
     void TearDown() override
@@ -117,7 +117,8 @@ TEST_F(EstSetFormTest, SettingsSavedFromThePage)
     EXPECT_EQ(settings::mitsumoriIni().TaxRate, 10.0f);
     EXPECT_EQ(settings::mitsumoriIni().TaxDisplay, 1);
     EXPECT_EQ(settings::mitsumoriIni().CompanyLines,
-              (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"), QStringLiteral("四")}));
+              (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三"),
+                           QStringLiteral("四")}));
 }
 
 TEST_F(EstSetFormTest, ListPreviewAndPrint)
@@ -126,7 +127,8 @@ TEST_F(EstSetFormTest, ListPreviewAndPrint)
     // 19 basic fees: two pages.
     for (int i = 0; i < 15; ++i)
         exec(QStringLiteral("概算見積"), QStringLiteral("M基本料金"),
-             QStringLiteral("INSERT INTO %T (項目名, 金額, 非課税) VALUES (?, 100, 0)"), {QStringLiteral("追加%1").arg(i)});
+             QStringLiteral("INSERT INTO %T (項目名, 金額, 非課税) VALUES (?, 100, 0)"),
+             {QStringLiteral("追加%1").arg(i)});
     QTest::mouseClick(form->SSCommand3[1], Qt::LeftButton);
     Preview* p = form->preview();
     ASSERT_NE(p, nullptr);
@@ -143,7 +145,9 @@ TEST_F(EstSetFormTest, ListPreviewAndPrint)
     prompter.answer(AnsOk);
     prompter.answer(AnsOk);
     form->Preview_PrevBtnClick(3);
-    EXPECT_EQ(prompter.last().text, QStringLiteral("2枚目の概算見積設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral(
+                  "2枚目の概算見積設定内容を印字します。\nﾌﾟﾘﾝﾀにA4用紙をｾｯﾄし印字可状態にして下さい。"));
     EXPECT_EQ(prompter.last().buttons & 0xF, 0);
     EXPECT_EQ(pdfs().size(), 2);
     EXPECT_FALSE(form->closed());

@@ -23,7 +23,8 @@ protected:
     QString sysinit() const { return settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"); }
     QString key(const QString& k) const
     {
-        return ini::GetPrivateProfileString(QStringLiteral("概算見積"), k, QStringLiteral("(none)"), sysinit());
+        return ini::GetPrivateProfileString(QStringLiteral("概算見積"), k, QStringLiteral("(none)"),
+                                            sysinit());
     }
     QByteArray bytes() const
     {
@@ -65,7 +66,8 @@ TEST_F(EstSettingsTest, SavedInOneWriteAndReadBack)
     ASSERT_TRUE(EstSettings_Save(e));
     EXPECT_EQ(key(QStringLiteral("1印字会社名")), QStringLiteral("二行目"));
     EXPECT_EQ(key(QStringLiteral("2印字会社名")), QString());
-    EXPECT_EQ(ini::ProfileKeyNames(QStringLiteral("概算見積"), sysinit()).count(QStringLiteral("3印字会社名")), 1);
+    EXPECT_EQ(
+        ini::ProfileKeyNames(QStringLiteral("概算見積"), sysinit()).count(QStringLiteral("3印字会社名")), 1);
 }
 
 TEST_F(EstSettingsTest, RefusedNumberAndFailedWriteLeaveTheFile)
@@ -83,13 +85,16 @@ TEST_F(EstSettingsTest, RefusedNumberAndFailedWriteLeaveTheFile)
     QFile::setPermissions(sysinit(), QFile::ReadOwner | QFile::ReadUser);
     prompter.asked.clear();
     EXPECT_FALSE(EstSettings_Save(e));
-    QFile::setPermissions(sysinit(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+    QFile::setPermissions(sysinit(),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
     ASSERT_EQ(prompter.asked.size(), 1);
-    EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("SYSINIT.iniに設定値を書き込めませんでした。")));
+    EXPECT_TRUE(
+        prompter.last().text.startsWith(QStringLiteral("SYSINIT.iniに設定値を書き込めませんでした。")));
     EXPECT_EQ(bytes(), before);
 }
 
-EstMasterRow row(const QString& name, QVariant amount = 1000, QVariant qty = {}, QVariant price = {}, int flag = 0)
+EstMasterRow row(const QString& name, QVariant amount = 1000, QVariant qty = {}, QVariant price = {},
+                 int flag = 0)
 {
     EstMasterRow r;
     r.cells = {flag, name, amount, qty, price};
@@ -129,8 +134,8 @@ protected:
     {
         EstimateTest::SetUp();
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()})
-            (*t)[18] = settings::PaperSizeRec{QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210,
-                                              297, false};
+            (*t)[18] = settings::PaperSizeRec{
+                QStringLiteral("自賠責保険料集計表"), 0, QStringLiteral("A4"), 1, 210, 297, false};
     }
     printer::PrintPage page(const EstSetList& l, int p)
     {
@@ -182,15 +187,16 @@ TEST_F(EstSetPrintTest, PagesAndRows)
     // Amounts: 0 prints nothing, -5,000 with its sign; quantities 0 nothing, 2 as 2.0; the flag mark.
     l = listOf(0, 0, 0, 0, 0);
     l.rows[KindBasic] << row(QStringLiteral("無料点検"), 0, {}, {}, 1) << row(QStringLiteral("割引"), -5000);
-    l.rows[KindOther] << row(QStringLiteral("洗車"), 2000, 0.0, 800) << row(QStringLiteral("ワイパー"), 1000, 2.0, 800);
+    l.rows[KindOther] << row(QStringLiteral("洗車"), 2000, 0.0, 800)
+                      << row(QStringLiteral("ワイパー"), 1000, 2.0, 800);
     l.rows[KindPerson] << row(QStringLiteral("見本 一郎"), {});
     p = page(l, 1);
     EXPECT_EQ(textsAt(p, 34.5), (QStringList{QStringLiteral("レ"), QStringLiteral("無料点検")}));
     EXPECT_EQ(textsAt(p, 38.5), (QStringList{QStringLiteral("割引"), QStringLiteral("-5,000")}));
-    EXPECT_EQ(textsAt(p, 123.5), (QStringList{QStringLiteral("洗車"), QStringLiteral("2,000"), QStringLiteral("800")}));
-    EXPECT_EQ(textsAt(p, 127.5),
-              (QStringList{QStringLiteral("ワイパー"), QStringLiteral("1,000"), QStringLiteral("2.0"),
-                           QStringLiteral("800")}));
+    EXPECT_EQ(textsAt(p, 123.5),
+              (QStringList{QStringLiteral("洗車"), QStringLiteral("2,000"), QStringLiteral("800")}));
+    EXPECT_EQ(textsAt(p, 127.5), (QStringList{QStringLiteral("ワイパー"), QStringLiteral("1,000"),
+                                              QStringLiteral("2.0"), QStringLiteral("800")}));
     EXPECT_EQ(textsAt(p, 212.5), (QStringList{QStringLiteral("見本 一郎")}));
 }
 

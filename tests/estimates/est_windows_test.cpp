@@ -7,6 +7,7 @@
 
 #include "controls/ImText.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_stored.h"
 #include "store/estimate_tables.h"
 
 #include <QCheckBox>
@@ -114,6 +115,16 @@ TEST_F(EstWindowsTest, WeightTaxFromTheVehicleStoredNonTaxable)
     ASSERT_EQ(e.expenses.size(), 1);
     EXPECT_EQ(e.expenses[0].非課税, 1);
     EXPECT_EQ(e.expenses[0].金額, std::optional<int32_t>(32800));
+    // Read back in either tax display mode, the line bears no tax and the estimate comes to the same.
+    for (int mode : {0, 1}) {
+        estimates::EstModel m;
+        m.taxMode = mode;
+        m.taxRate = 10;
+        estimates::EstService svc;
+        estimates::EstReload_Lines(m, svc, e);
+        EXPECT_DOUBLE_EQ(estimates::cellNumber(m.lines[1][0][estimates::col::Tax]), 0) << mode;
+        EXPECT_EQ(m.totals.grandTotal, 32800) << mode;
+    }
 }
 
 TEST_F(EstWindowsTest, AFailedRateReadClosesOnlyTheWindow)
@@ -135,7 +146,8 @@ TEST_F(EstWindowsTest, PremiumOfTheChosenClassAndPeriod)
     schema::Schema_CreateDatabase(dbFile(QStringLiteral("保険料")), schema::premiumTables());
     const auto premium = [this](const QString& kind, int island, int32_t m24) {
         exec(QStringLiteral("保険料"), QStringLiteral("M保険料"),
-             QStringLiteral("INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, ?)"),
+             QStringLiteral(
+                 "INSERT INTO %T (車種, \"12ヶ月\", \"24ヶ月\", 優先度, 離島識別) VALUES (?, 1, ?, 1, ?)"),
              {kind, m24, island});
     };
     premium(QStringLiteral("自家用乗用"), 0, 17650);
