@@ -7,10 +7,10 @@
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
 #include "estimates/MitsumoriForm.h"
-#include "estimates/est_enter_keys.h"
 #include "estimates/est_item_entry.h"
 #include "estimates/est_lookups.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_widget_helpers.h"
 #include "store/db_error.h"
 
 #include <QCheckBox>

@@ -12,6 +12,7 @@
 #include "estimates/MitsumoriDelForm.h"
 #include "estimates/MitsumoriSetForm.h"
 #include "estimates/est_grid_model.h"
+#include "estimates/est_widget_helpers.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -90,13 +91,6 @@ void setButtonColour(QPushButton* b, int colour)
     p.setColor(QPalette::ButtonText, colour == kRed || colour == kDarkBlue ? Qt::white : Qt::black);
     b->setPalette(p);
     b->setAutoFillBackground(true);
-}
-
-void setIcon(QPushButton* b, const QString& picture)
-{
-    const QString file = Picture_Path(settings::paths().BmpDir, picture);
-    if (!file.isEmpty())
-        b->setIcon(QIcon(file));
 }
 
 } // namespace
@@ -643,13 +637,13 @@ void MitsumoriForm::Form_Load()
 {
     Form_LockDropDowns(this);
     EstScreen_Load(s_);
-    setIcon(SSCommand1[2], QStringLiteral("印刷.gif"));
-    setIcon(SSCommand1[3], QStringLiteral("登録.gif"));
-    setIcon(SSCommand1[4], QStringLiteral("中断.gif"));
-    setIcon(SSCommand1[5], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
-    setIcon(SSCommand3[1], QStringLiteral("終了.gif"));
+    Button_SetPicture(SSCommand1[2], QStringLiteral("印刷.gif"));
+    Button_SetPicture(SSCommand1[3], QStringLiteral("登録.gif"));
+    Button_SetPicture(SSCommand1[4], QStringLiteral("中断.gif"));
+    Button_SetPicture(SSCommand1[5], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+    Button_SetPicture(SSCommand3[1], QStringLiteral("終了.gif"));
     for (int i : {9, 11, 13})
-        setIcon(SSCommand3[size_t(i)], QStringLiteral("中断.gif"));
+        Button_SetPicture(SSCommand3[size_t(i)], QStringLiteral("中断.gif"));
     SSCommand1[5]->setEnabled(!s_.hasLayout);
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });

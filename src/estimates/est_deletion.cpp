@@ -127,13 +127,9 @@ QVector<EstDelRow> EstDel_Search(const EstDelConditions& c, int sortColumn)
         // The issue date is read as its stored text and parsed from its fixed form: the list of every
         // estimate is the screen's opening and must not cost a date-time conversion a row.
         for (dao::Recordset rs = db.openQuery(sql, w.params); !rs.eof(); rs.moveNext()) {
-            EstDelRow r;
-            r.number = int32_t(rs.value(0).toLongLong());
-            r.issued = dayOf(rs.value(1).toString());
-            r.plate = rs.value(2).toString();
-            r.customer = rs.value(3).toString();
-            r.person = rs.value(4).toString();
-            rows.push_back(r);
+            const QVector<QVariant>& v = rs.currentStored(); // as stored: whole numbers and texts
+            rows.push_back({int32_t(v[0].toLongLong()), dayOf(v[1].toString()), v[2].toString(),
+                            v[3].toString(), v[4].toString()});
         }
         return DbOk;
     });
