@@ -11,6 +11,7 @@
 #include "store/estimate_tables.h"
 
 #include <QCheckBox>
+#include <QMenu>
 
 namespace lm::test
 {
@@ -216,6 +217,26 @@ TEST_F(EstWindowsTest, DiscountFromAFinalAmount)
     enter(target);
     EXPECT_FALSE(f->Picture1[5]->isVisible());
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("10,000  "));
+}
+
+TEST_F(EstWindowsTest, KindOfAnOtherMaintenanceLineFromItsDropDown)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(1);
+    take(f, 3, 0); // ワイパーゴム交換
+    const int32_t total = f->screen().model.totals.grandTotal;
+    QTableView* t = f->TDBGrid1[3];
+    const QModelIndex kind = t->model()->index(0, estimates::col::OKind);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(kind).center());
+    auto* list = t->findChild<QMenu*>(QStringLiteral("TDBGrid1_3_DropDown"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->actions().size(), 2);
+    list->actions()[1]->trigger();
+    EXPECT_EQ(f->screen().model.lines[3][0][estimates::col::OKind].toInt(), 1);
+    EXPECT_EQ(t->model()->index(0, estimates::col::OKind).data().toString(), QStringLiteral("提案"));
+    EXPECT_EQ(f->screen().model.totals.grandTotal, total);
+    list->close();
 }
 
 } // namespace
