@@ -166,6 +166,17 @@ uint8_t LoByte(int16_t code)
 // ---- text
 // -----------------------------------------------------------------------------------------------------
 
+QString Text_LikeContains(const QString& text)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c == u'\\' || c == u'%' || c == u'_')
+            escaped += u'\\';
+        escaped += c;
+    }
+    return u'%' + escaped + u'%';
+}
+
 QString Text_Repeat(int16_t count, const QString& text)
 {
     return count < 1 ? QString() : text.repeated(count);

@@ -58,6 +58,9 @@ uint8_t HiByte(int16_t code);
 uint8_t LoByte(int16_t code);
 
 QString Text_Repeat(int16_t count, const QString& text);
+// The text as a LIKE pattern (used with ESCAPE '\\') that finds it anywhere, its pattern signs % and _
+// taken literally.
+QString Text_LikeContains(const QString& text);
 // Splits CR LF separated lines into lines[0 .. n-1], n being the upper bound of the array (the last
 // element is not touched); lines beyond n are dropped.
 void Text_SplitLines(QStringList& lines, const QString& text);

@@ -7,10 +7,10 @@
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
 #include "estimates/MitsumoriForm.h"
-#include "estimates/est_enter_keys.h"
 #include "estimates/est_item_entry.h"
 #include "estimates/est_lookups.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_widget_helpers.h"
 #include "store/db_error.h"
 
 #include <QCheckBox>
@@ -91,6 +91,10 @@ protected:
     {
         form_.screen().windows.caption[size_t(n_)] = caption;
         form_.SubWindow_Show(n_, left, top);
+        // A window placed for the original's wider screen is kept inside this one.
+        const int room = form_.width() - frame_->width() - 4;
+        if (frame_->x() > room)
+            frame_->move(std::max(0, room), frame_->y());
     }
     void hide() { form_.SubWindow_Hide(n_); }
     // A failed read of a rate table: reported, and only this window closes.
@@ -102,12 +106,20 @@ protected:
         hide();
     }
     EstScreen& s() { return form_.screen(); }
+    // 登録 of the weight-tax and the insurance windows: the double-clicked expense line takes the amount.
+    void registerLine(const ImNumber* amount)
+    {
+        const QVariant v = amount->Value();
+        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
+        hide();
+    }
 
     MitsumoriForm& form_;
     int n_;
     QFrame* frame_;
     ButtonFocusColour* focus_;
     EnterKeys* keys_;
+    int row_ = 0; // the line the window was opened for
 };
 
 // ---- 1: item registration
@@ -240,7 +252,7 @@ public:
         b.grid->addWidget(amount_, 2, 2, 1, 4);
         register_ = addButton(b, 4, QStringLiteral("登録"),
                               QStringLiteral("上記自動車重量税額を見積書に登録します。"),
-                              [this] { SSCommand3_4_Click(); });
+                              [this] { registerLine(amount_); });
         addButton(b, 5, QStringLiteral(" 中断"), QStringLiteral("自動車重量税算出処理を中断します。"),
                   [this] { hide(); });
     }
@@ -307,12 +319,6 @@ private:
             box_[size_t(i)]->setText(i == period_ + 1 ? QStringLiteral("レ") : QStringLiteral(" "));
     }
     void calc() { amount_->setValue(WeightTax_Calc(kind_, v_, rates_, period_)); }
-    void SSCommand3_4_Click()
-    {
-        const QVariant v = amount_->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
-        hide();
-    }
 
     std::array<ImText*, 4> box_{};
     std::array<QLabel*, 4> boxLabel_{};
@@ -322,7 +328,6 @@ private:
     WeightTaxKind kind_;
     WeightTaxRates rates_;
     int period_ = 1;
-    int row_ = 0;
 };
 
 // ---- 3: compulsory insurance
@@ -359,7 +364,7 @@ public:
         b.grid->addWidget(amount_, 3, 1);
         register_ =
             addButton(b, 6, QStringLiteral("登録"), QStringLiteral("上記自賠責保険料を見積書に登録します。"),
-                      [this] { SSCommand3_6_Click(); });
+                      [this] { registerLine(amount_); });
         addButton(b, 7, QStringLiteral("中断"), QStringLiteral("自賠責保険料算出処理を中断します。"),
                   [this] { hide(); });
     }
@@ -425,19 +430,12 @@ private:
         list_[0]->setFocus();
     }
     void lookup() { amount_->setValue(Premium_Lookup(rows_, list_[0]->codeValue(), periodIndex())); }
-    void SSCommand3_6_Click()
-    {
-        const QVariant v = amount_->Value();
-        ExpenseLine_SetUntaxed(s().model, row_, v.isNull() ? 0 : int32_t(v.toDouble()));
-        hide();
-    }
 
     std::array<CSComboBox*, 3> list_{};
     ImNumber* amount_;
     QPushButton* register_;
     QVector<PremiumRow> rows_;
     bool loading_ = false;
-    int row_ = 0;
 };
 
 // ---- 5: discount from a final amount
@@ -485,7 +483,6 @@ public:
 
 private:
     ImNumber* final_;
-    int row_ = 0;
 };
 
 // The screen's window of that kind, built the first time it opens.

@@ -6,7 +6,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
-#include "estimates/est_enter_keys.h"
+#include "estimates/est_widget_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -188,6 +188,10 @@ void MitsumoriDelForm::build()
 void MitsumoriDelForm::Form_Load()
 {
     Form_LockDropDowns(this);
+    Button_SetPicture(SSCommand1[0], QStringLiteral("検索.gif"));
+    Button_SetPicture(SSCommand1[1], QStringLiteral("削除.gif"));
+    Button_SetPicture(SSCommand1[3], QStringLiteral("消去.gif"));
+    Button_SetPicture(SSCommand3_0, QStringLiteral("終了.gif"));
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }

@@ -12,6 +12,7 @@
 #include "estimates/MitsumoriDelForm.h"
 #include "estimates/MitsumoriSetForm.h"
 #include "estimates/est_grid_model.h"
+#include "estimates/est_widget_helpers.h"
 #include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -31,6 +32,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -90,13 +92,6 @@ void setButtonColour(QPushButton* b, int colour)
     p.setColor(QPalette::ButtonText, colour == kRed || colour == kDarkBlue ? Qt::white : Qt::black);
     b->setPalette(p);
     b->setAutoFillBackground(true);
-}
-
-void setIcon(QPushButton* b, const QString& picture)
-{
-    const QString file = Picture_Path(settings::paths().BmpDir, picture);
-    if (!file.isEmpty())
-        b->setIcon(QIcon(file));
 }
 
 } // namespace
@@ -453,6 +448,9 @@ QWidget* MitsumoriForm::groupBlock(int g)
             TDBGrid1[size_t(k)]->setColumnHidden(c, true);
         TDBGrid1[size_t(k)]->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
         v->addWidget(TDBGrid1[size_t(k)], k == g ? 1 : 0);
+        if (k == GrpOther)
+            connect(TDBGrid1[size_t(k)], &QTableView::clicked, this,
+                    [this](const QModelIndex& i) { TDBGrid1_3_Click(i); });
     }
     // The three groups of a tab share its height: a line grid asks for its header and two lines, not for
     // a view's usual size, so that the screen fits the main window; a taller window gives them the rest.
@@ -643,13 +641,13 @@ void MitsumoriForm::Form_Load()
 {
     Form_LockDropDowns(this);
     EstScreen_Load(s_);
-    setIcon(SSCommand1[2], QStringLiteral("印刷.gif"));
-    setIcon(SSCommand1[3], QStringLiteral("登録.gif"));
-    setIcon(SSCommand1[4], QStringLiteral("中断.gif"));
-    setIcon(SSCommand1[5], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
-    setIcon(SSCommand3[1], QStringLiteral("終了.gif"));
+    Button_SetPicture(SSCommand1[2], QStringLiteral("印刷.gif"));
+    Button_SetPicture(SSCommand1[3], QStringLiteral("登録.gif"));
+    Button_SetPicture(SSCommand1[4], QStringLiteral("中断.gif"));
+    Button_SetPicture(SSCommand1[5], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
+    Button_SetPicture(SSCommand3[1], QStringLiteral("終了.gif"));
     for (int i : {9, 11, 13})
-        setIcon(SSCommand3[size_t(i)], QStringLiteral("中断.gif"));
+        Button_SetPicture(SSCommand3[size_t(i)], QStringLiteral("中断.gif"));
     SSCommand1[5]->setEnabled(!s_.hasLayout);
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
@@ -1061,6 +1059,24 @@ void MitsumoriForm::TDBGrid1_5_CellChanged(int row, int column)
         return;
     refreshGrid(5);
     TDBGrid1[5]->setCurrentIndex(grids_[5]->index(row, next));
+}
+
+void MitsumoriForm::TDBGrid1_3_Click(const QModelIndex& index)
+{
+    if (closed_ || index.column() != col::OKind || index.row() >= s_.model.lineCount[GrpOther] ||
+        EstWindow_Open(s_.windows) >= 0 || s_.mode == 1)
+        return;
+    auto* list = new QMenu(TDBGrid1[GrpOther]);
+    list->setObjectName(QStringLiteral("TDBGrid1_3_DropDown"));
+    list->setAttribute(Qt::WA_DeleteOnClose);
+    const QStringList& names = OtherLine_KindNames();
+    for (int i = 0; i < names.size(); ++i)
+        connect(list->addAction(names[i]), &QAction::triggered, this, [this, row = index.row(), i] {
+            OtherLine_SetKind(s_.model, row, i);
+            refreshGrid(GrpOther);
+        });
+    const QRect cell = TDBGrid1[GrpOther]->visualRect(index);
+    list->popup(TDBGrid1[GrpOther]->viewport()->mapToGlobal(cell.bottomLeft()));
 }
 
 void MitsumoriForm::CSComboBox7_Change(int index)

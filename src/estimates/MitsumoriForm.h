@@ -52,6 +52,9 @@ public:
     void SSOption1_Click(int index);
     void TDBGrid1_DblClick(int grid);
     void TDBGrid1_5_CellChanged(int row, int column);
+    // A click on the 区分 cell of an other-maintenance line drops its list down; a choice lands in the
+    // line at once.
+    void TDBGrid1_3_Click(const QModelIndex& index);
     void CSComboBox7_Change(int index);
     void ImNumber3_6_Enter();
     void ImNumber1_Enter(int field);

@@ -6,7 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "estimates/est_enter_keys.h"
+#include "estimates/est_widget_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/page_run.h"
 #include "lmstool/screen_close.h"
@@ -281,6 +281,12 @@ QWidget* MitsumoriSetForm::buildSettings()
 void MitsumoriSetForm::Form_Load()
 {
     Form_LockDropDowns(this);
+    for (int i : {0, 4})
+        Button_SetPicture(SSCommand1[size_t(i)], QStringLiteral("登録.gif"));
+    Button_SetPicture(SSCommand1[1], QStringLiteral("削除.gif"));
+    Button_SetPicture(SSCommand1[3], QStringLiteral("消去.gif"));
+    Button_SetPicture(SSCommand3[0], QStringLiteral("終了.gif"));
+    Button_SetPicture(SSCommand3[1], QStringLiteral("印刷ﾌﾟﾚﾋﾞｭｰ.gif"));
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
@@ -337,6 +343,7 @@ void MitsumoriSetForm::Combo1_Click()
     ImNumber1[1]->setVisible(k == KindOther);
     ImNumber1[2]->setVisible(k == KindOther);
     SSCheck1[0]->setVisible(k <= KindOther);
+    ImText1[0]->setMaximumWidth(k == KindPerson ? 140 : QWIDGETSIZE_MAX);
     const std::array<QString, 5> heads = columnHeads(k);
     for (int c = 0; c < 5; ++c) {
         model_->setHeaderData(c, Qt::Horizontal, heads[size_t(c)]);

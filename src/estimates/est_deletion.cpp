@@ -1,5 +1,6 @@
 #include "estimates/est_deletion.h"
 
+#include "base/text_helpers.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "store/db_error.h"
@@ -26,16 +27,18 @@ QString dayText(const QDate& d)
     return d.toString(QStringLiteral("yyyy-MM-dd"));
 }
 
-// The text as a LIKE pattern that finds it anywhere, its pattern signs taken literally.
-QString containsPattern(const QString& text)
+// The day of a stored date text "yyyy-MM-dd ...".
+QDate dayOf(const QString& text)
 {
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
+    if (text.size() < 10)
+        return QDate();
+    const auto digits = [&](int at, int len) {
+        int v = 0;
+        for (int i = at; i < at + len; ++i)
+            v = v * 10 + (text[i].unicode() - u'0');
+        return v;
+    };
+    return QDate(digits(0, 4), digits(5, 2), digits(8, 2));
 }
 
 int32_t numberOf(const QString& text)
@@ -79,7 +82,7 @@ EstWhere Estimates_Where(const EstDelConditions& c, const std::optional<QDate>& 
     const QString customer = vb::Trim(c.customer);
     if (!c.customer.isEmpty()) {
         parts << QStringLiteral("(\"顧客名\" <> '' AND \"顧客名\" LIKE ? ESCAPE '\\')");
-        w.params << containsPattern(customer);
+        w.params << Text_LikeContains(customer);
     }
     if (!c.plate[0].isEmpty()) {
         parts << QStringLiteral("\"車両ID\" = ?");
@@ -121,15 +124,12 @@ QVector<EstDelRow> EstDel_Search(const EstDelConditions& c, int sortColumn)
                                            "\"担当者\" FROM %1%2 ORDER BY \"%3\", rowid")
                                 .arg(table, w.sql.isEmpty() ? QString() : QStringLiteral(" WHERE ") + w.sql,
                                      EstDel_SortColumn(sortColumn));
-        for (dao::Recordset rs = db.openQuery(sql, w.params, HeaderTable); !rs.eof(); rs.moveNext()) {
-            EstDelRow r;
-            r.number = int32_t(rs.value(0).toLongLong());
-            const QVariant issued = rs.value(1);
-            r.issued = issued.isNull() ? QDate() : issued.toDateTime().date();
-            r.plate = rs.value(2).toString();
-            r.customer = rs.value(3).toString();
-            r.person = rs.value(4).toString();
-            rows.push_back(r);
+        // The issue date is read as its stored text and parsed from its fixed form: the list of every
+        // estimate is the screen's opening and must not cost a date-time conversion a row.
+        for (dao::Recordset rs = db.openQuery(sql, w.params); !rs.eof(); rs.moveNext()) {
+            const QVector<QVariant>& v = rs.currentStored(); // as stored: whole numbers and texts
+            rows.push_back({int32_t(v[0].toLongLong()), dayOf(v[1].toString()), v[2].toString(),
+                            v[3].toString(), v[4].toString()});
         }
         return DbOk;
     });

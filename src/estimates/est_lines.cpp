@@ -413,4 +413,17 @@ bool TaxField_Enter(EstModel& m, int field, int32_t value)
     return true;
 }
 
+void OtherLine_SetKind(EstModel& m, int row, int kind)
+{
+    if (row < 0 || row >= m.lineCount[GrpOther])
+        return;
+    m.lines[GrpOther][row][col::OKind] = qint16(kind);
+}
+
+const QStringList& OtherLine_KindNames()
+{
+    static const QStringList kNames{QStringLiteral("依頼"), QStringLiteral("提案")};
+    return kNames;
+}
+
 } // namespace lm::estimates

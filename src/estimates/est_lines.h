@@ -6,6 +6,7 @@
 // functions over one EstModel; the screen shows what they leave.
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 #include <array>
@@ -133,6 +134,12 @@ using EstPickRow = std::array<QVariant, 5>;
 // Appends the picked item to group g (0, 1, 3, 4) and recomputes its total and the grand total. Returns the
 // new row.
 int EstPick_Insert(EstModel& m, int group, const EstPickRow& pick);
+
+// The drop-down of the 区分 cell of an other-maintenance line: 0 依頼, 1 提案. The kind takes no part in the
+// sums, so no total changes.
+void OtherLine_SetKind(EstModel& m, int row, int kind);
+// The entries of that drop-down.
+const QStringList& OtherLine_KindNames();
 
 // The tax fields' one-yen correction. `field` 4 is ImNumber1(4) (tax apart), 10 ImNumber1(10) (tax
 // included).

@@ -7,9 +7,11 @@
 
 #include "controls/ImText.h"
 #include "estimates/est_masters.h"
+#include "estimates/est_stored.h"
 #include "store/estimate_tables.h"
 
 #include <QCheckBox>
+#include <QMenu>
 
 namespace lm::test
 {
@@ -114,6 +116,16 @@ TEST_F(EstWindowsTest, WeightTaxFromTheVehicleStoredNonTaxable)
     ASSERT_EQ(e.expenses.size(), 1);
     EXPECT_EQ(e.expenses[0].非課税, 1);
     EXPECT_EQ(e.expenses[0].金額, std::optional<int32_t>(32800));
+    // Read back in either tax display mode, the line bears no tax and the estimate comes to the same.
+    for (int mode : {0, 1}) {
+        estimates::EstModel m;
+        m.taxMode = mode;
+        m.taxRate = 10;
+        estimates::EstService svc;
+        estimates::EstReload_Lines(m, svc, e);
+        EXPECT_DOUBLE_EQ(estimates::cellNumber(m.lines[1][0][estimates::col::Tax]), 0) << mode;
+        EXPECT_EQ(m.totals.grandTotal, 32800) << mode;
+    }
 }
 
 TEST_F(EstWindowsTest, AFailedRateReadClosesOnlyTheWindow)
@@ -205,6 +217,26 @@ TEST_F(EstWindowsTest, DiscountFromAFinalAmount)
     enter(target);
     EXPECT_FALSE(f->Picture1[5]->isVisible());
     EXPECT_EQ(f->Label2[9]->text(), QStringLiteral("10,000  "));
+}
+
+TEST_F(EstWindowsTest, KindOfAnOtherMaintenanceLineFromItsDropDown)
+{
+    MitsumoriForm* f = loadForm();
+    ASSERT_NE(f, nullptr);
+    f->SSTab1->setCurrentIndex(1);
+    take(f, 3, 0); // ワイパーゴム交換
+    const int32_t total = f->screen().model.totals.grandTotal;
+    QTableView* t = f->TDBGrid1[3];
+    const QModelIndex kind = t->model()->index(0, estimates::col::OKind);
+    QTest::mouseClick(t->viewport(), Qt::LeftButton, {}, t->visualRect(kind).center());
+    auto* list = t->findChild<QMenu*>(QStringLiteral("TDBGrid1_3_DropDown"));
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->actions().size(), 2);
+    list->actions()[1]->trigger();
+    EXPECT_EQ(f->screen().model.lines[3][0][estimates::col::OKind].toInt(), 1);
+    EXPECT_EQ(t->model()->index(0, estimates::col::OKind).data().toString(), QStringLiteral("提案"));
+    EXPECT_EQ(f->screen().model.totals.grandTotal, total);
+    list->close();
 }
 
 } // namespace

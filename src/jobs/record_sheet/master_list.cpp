@@ -1,5 +1,6 @@
 #include "jobs/record_sheet/master_list.h"
 
+#include "base/text_helpers.h"
 #include "jobs/record_sheet/master_tables.h"
 #include "platform/dao/dao.h"
 
@@ -14,18 +15,6 @@ QString quotedColumn(const QString& column)
     QString escaped = column;
     escaped.replace(u'"', QStringLiteral("\"\""));
     return u'"' + escaped + u'"';
-}
-
-// The search text as a LIKE pattern that matches it anywhere, its pattern signs taken literally.
-QString containsPattern(const QString& text)
-{
-    QString escaped;
-    for (const QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
 }
 
 // Opens the master for one operation; the list keeps no connection while the sheet waits.
@@ -125,7 +114,7 @@ bool MasterList::search(const QString& rawText)
                             QStringLiteral(" WHERE ") + where + QStringLiteral(" ORDER BY ") + order;
         rows_.clear();
         dao::Recordset rs =
-            session.db->openQuery(sql, {searchContains ? QVariant(containsPattern(text)) : QVariant(text)});
+            session.db->openQuery(sql, {searchContains ? QVariant(Text_LikeContains(text)) : QVariant(text)});
         for (; !rs.eof(); rs.moveNext())
             rows_.append({rs.value(QStringLiteral("コード")).toString(), rs.value(nameCol_).toString()});
         rs.close();

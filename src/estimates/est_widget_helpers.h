@@ -1,10 +1,16 @@
 #pragma once
-// Enter in the entry fields of the estimate screens: each watched field runs its own action (move the
-// focus, calculate) once the field has taken its typed value.
+// Small pieces the estimate screens share: Enter in the entry fields (each watched field runs its own
+// action, move the focus or calculate, once the field has taken its typed value) and the pictures of the
+// command buttons from the picture folder.
+
+#include "base/files.h"
+#include "settings/paths.h"
 
 #include <QEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QObject>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 #include <functional>
@@ -45,5 +51,13 @@ protected:
 private:
     std::vector<std::pair<QWidget*, std::function<void()>>> actions_;
 };
+
+// The picture of a command button (a file of the picture folder); a missing one leaves the caption alone.
+inline void Button_SetPicture(QPushButton* b, const QString& picture)
+{
+    const QString file = Picture_Path(settings::paths().BmpDir, picture);
+    if (!file.isEmpty())
+        b->setIcon(QIcon(file));
+}
 
 } // namespace lm::estimates
