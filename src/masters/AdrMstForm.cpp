@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "masters/row_grid.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
 
@@ -72,10 +73,8 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     auto* lists = new QHBoxLayout;
     List1[1] = new QListWidget(this);
     List1[2] = new QListWidget(this);
-    TDBGrid1 = new QTableWidget(0, 2, this);
-    TDBGrid1->setHorizontalHeaderLabels({QStringLiteral("町村小字コード"), QStringLiteral("町村小字名")});
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1 = RowGrid_Make({QStringLiteral("町村小字コード"), QStringLiteral("町村小字名")}, this,
+                            QStringLiteral("TDBGrid1"));
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     lists->addWidget(List1[1], 1);
     lists->addWidget(List1[2], 2);

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "masters/MasterEditDialog.h"
+#include "masters/row_grid.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_wait.h"
@@ -99,12 +100,8 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     SSPanel1->setMinimumWidth(160);
     top->addWidget(SSPanel1);
     listLayout->addLayout(top);
-    TDBGrid1 = new QTableView(listFrame);
     model_ = new QStandardItemModel(this);
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1 = RowView_Make(model_, listFrame);
     listLayout->addWidget(TDBGrid1);
     layout->addWidget(listFrame, 1);
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "masters/customer_delete.h"
+#include "masters/row_grid.h"
 #include "platform/env/env.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -117,12 +118,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     SSPanel1[0]->setMinimumWidth(180);
     top->addWidget(SSPanel1[0]);
     listLayout->addLayout(top);
-    TDBGrid1 = new QTableView(listFrame);
     model_ = new QStandardItemModel(this);
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1 = RowView_Make(model_, listFrame);
     listLayout->addWidget(TDBGrid1);
     layout->addWidget(listFrame, 1);
 
