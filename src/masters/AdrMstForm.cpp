@@ -99,6 +99,19 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
             List1_Click(2);
     });
     connect(TDBGrid1, &QTableWidget::cellClicked, this, [this] { TDBGrid1_RowColChange(); });
+    // A code box full of digits hands the focus on; Enter moves through the boxes to the lookups.
+    for (int i = 0; i < 4; ++i)
+        connect(imText1[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (NumText_Check(text, int16_t(imText1[size_t(i)]->maxLength())) == 2)
+                (i < 3 ? static_cast<QWidget*>(imText1[size_t(i + 1)]) : SSCommand1[2])->setFocus();
+        });
+    for (int i = 0; i < 7; ++i)
+        connect(imText1[size_t(i)], &QLineEdit::returnPressed, this, [this, i] {
+            QWidget* next = i == 3   ? static_cast<QWidget*>(SSCommand1[2])
+                            : i == 6 ? static_cast<QWidget*>(SSCommand1[3])
+                                     : imText1[size_t(i + 1)];
+            next->setFocus();
+        });
     resize(900, 600);
 }
 
