@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "controls/button_focus.h"
 #include "masters/row_grid.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
@@ -84,6 +85,10 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    auto* focus = new ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1)
+        focus->watch(b);
+    focus->watch(SSCommand2);
     connect(Option1[2], &QRadioButton::clicked, this, [this] { Option1_Click(2); });
     connect(Option1[3], &QRadioButton::clicked, this, [this] { Option1_Click(3); });
     connect(CSComboBox2, &QComboBox::currentTextChanged, this, [this] {

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/button_focus.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
 #include "settings/prtinit_settings.h"
@@ -109,6 +110,10 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    // The focused button turns cyan.
+    auto* focus = new ButtonFocusColour(this);
+    for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
+        focus->watch(b);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
             Combo1_Click();
