@@ -3,13 +3,18 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "base/text_helpers.h"
+#include "controls/button_focus.h"
+#include "masters/row_grid.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QGridLayout>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -62,20 +67,26 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     Option1[3] = new QRadioButton(QStringLiteral("新住所コード"), this);
     sets->addWidget(Option1[2]);
     sets->addWidget(Option1[3]);
-    sets->addWidget(new QLabel(QStringLiteral("管轄陸運局"), this));
+    const char* const headings[] = {"管轄陸運局", "都道府県", "市区郡", "町村小字"};
+    for (int i = 0; i < 4; ++i)
+        SSPanel2[size_t(i)] = new QLabel(QString::fromUtf8(headings[i]), this);
+    sets->addWidget(SSPanel2[0]);
     CSComboBox2 = new QComboBox(this);
     sets->addWidget(CSComboBox2, 1);
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), this);
     SSPanel1->setMinimumWidth(140);
     sets->addWidget(SSPanel1);
     layout->addLayout(sets);
+    auto* heads = new QHBoxLayout;
+    heads->addWidget(SSPanel2[1], 1);
+    heads->addWidget(SSPanel2[2], 2);
+    heads->addWidget(SSPanel2[3], 3);
+    layout->addLayout(heads);
     auto* lists = new QHBoxLayout;
     List1[1] = new QListWidget(this);
     List1[2] = new QListWidget(this);
-    TDBGrid1 = new QTableWidget(0, 2, this);
-    TDBGrid1->setHorizontalHeaderLabels({QStringLiteral("町村小字コード"), QStringLiteral("町村小字名")});
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    TDBGrid1 = RowGrid_Make({QStringLiteral("町村小字コード"), QStringLiteral("町村小字名")}, this,
+                            QStringLiteral("TDBGrid1"));
     TDBGrid1->horizontalHeader()->setStretchLastSection(true);
     lists->addWidget(List1[1], 1);
     lists->addWidget(List1[2], 2);
@@ -85,6 +96,10 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    auto* focus = new ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1)
+        focus->watch(b);
+    focus->watch(SSCommand2);
     connect(Option1[2], &QRadioButton::clicked, this, [this] { Option1_Click(2); });
     connect(Option1[3], &QRadioButton::clicked, this, [this] { Option1_Click(3); });
     connect(CSComboBox2, &QComboBox::currentTextChanged, this, [this] {
@@ -100,7 +115,51 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
             List1_Click(2);
     });
     connect(TDBGrid1, &QTableWidget::cellClicked, this, [this] { TDBGrid1_RowColChange(); });
+    // A code box full of digits hands the focus on; Enter moves through the boxes to the lookups.
+    for (int i = 0; i < 4; ++i)
+        connect(imText1[size_t(i)], &QLineEdit::textChanged, this, [this, i](const QString& text) {
+            if (NumText_Check(text, int16_t(imText1[size_t(i)]->maxLength())) == 2)
+                focusTo(Address_NextFocus(i, false, state_.entryMode));
+        });
+    for (int i = 0; i < 7; ++i)
+        connect(imText1[size_t(i)], &QLineEdit::returnPressed, this,
+                [this, i] { focusTo(Address_NextFocus(i, true, state_.entryMode)); });
+    // The headings: Ctrl+Shift on 市区郡 or 町村小字 switches the hidden entry modes.
+    for (int i = 0; i < 4; ++i) {
+        SSPanel2[size_t(i)]->installEventFilter(this);
+        imText1[size_t(i)]->installEventFilter(this);
+    }
     resize(900, 600);
+}
+
+bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress)
+        for (int i = 0; i < 4; ++i)
+            if (watched == SSPanel2[size_t(i)])
+                SSPanel2_Click(i);
+    // In the entry modes the Left key in an empty code box goes back to the box before it.
+    if (event->type() == QEvent::KeyPress && state_.entryMode != 0 &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Left)
+        for (int i = 1; i < 4; ++i)
+            if (watched == imText1[size_t(i)] && imText1[size_t(i)]->text().trimmed().isEmpty()) {
+                imText1[size_t(i - 1)]->setFocus();
+                return true;
+            }
+    return Screen::eventFilter(watched, event);
+}
+
+void AdrMstForm::SSPanel2_Click(int index)
+{
+    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
+    state_.entryMode = Address_EntryModeAfterClick(state_.entryMode, index,
+                                                   (m & Qt::ControlModifier) && (m & Qt::ShiftModifier));
+}
+
+void AdrMstForm::focusTo(int target)
+{
+    (target >= 10 ? static_cast<QWidget*>(SSCommand1[size_t(target - 10)]) : imText1[size_t(target)])
+        ->setFocus();
 }
 
 void AdrMstForm::showEvent(QShowEvent* event)
@@ -267,6 +326,12 @@ void AdrMstForm::sync(const QString& jurisdiction)
     setBoxes(b);
 }
 
+void AdrMstForm::nextRow()
+{
+    imText1[2]->clear();
+    imText1[2]->setFocus();
+}
+
 void AdrMstForm::fail(const AdrCheck& check, const QString& title)
 {
     Msg_Exclamation(check.message, title);
@@ -296,6 +361,8 @@ void AdrMstForm::SSCommand1_Click(int index)
         if (Address_Register(state_, b) && Address_FromCode(state_, b, jurisdiction)) {
             setBoxes(b);
             sync(jurisdiction);
+            if (state_.entryMode != 0)
+                nextRow();
         }
         return;
     case 1: {
@@ -328,11 +395,14 @@ void AdrMstForm::SSCommand1_Click(int index)
         }
         if (Address_FromCode(state_, b, jurisdiction)) {
             setBoxes(b);
-            sync(jurisdiction);
+            if (state_.entryMode != 2)
+                sync(jurisdiction);
         } else {
             setBoxes(b);
             imText1[4]->setFocus();
         }
+        if (state_.entryMode == 2)
+            nextRow();
         return;
     case 3:
         if (b[4].trimmed().isEmpty()) {

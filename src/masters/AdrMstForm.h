@@ -30,6 +30,7 @@ public:
     void List1_Click(int index); // 1 prefectures, 2 cities
     void TDBGrid1_RowColChange();
     void SSCommand1_Click(int index);
+    void SSPanel2_Click(int index);
 
     std::array<QRadioButton*, 4> Option1{};
     QComboBox* CSComboBox2 = nullptr;
@@ -39,10 +40,13 @@ public:
     std::array<QPushButton*, 5> SSCommand1{};
     QPushButton* SSCommand2 = nullptr;
     QLabel* SSPanel1 = nullptr;
+    std::array<QLabel*, 4> SSPanel2{};
     const AdrState& state() const { return state_; }
+    AdrState& state() { return state_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     AdrBoxes boxes() const;
@@ -52,6 +56,8 @@ private:
     void loadTowns();
     void sync(const QString& jurisdiction);
     void fail(const AdrCheck& check, const QString& title);
+    void focusTo(int target); // a box, or 10 + a button
+    void nextRow();           // the entry modes: box 2 emptied for the next row
 
     AdrState state_;
     QString lastJurisdiction_;

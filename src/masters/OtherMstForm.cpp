@@ -2,7 +2,9 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/button_focus.h"
 #include "masters/MasterEditDialog.h"
+#include "masters/row_grid.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_wait.h"
@@ -99,12 +101,8 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     SSPanel1->setMinimumWidth(160);
     top->addWidget(SSPanel1);
     listLayout->addLayout(top);
-    TDBGrid1 = new QTableView(listFrame);
     model_ = new QStandardItemModel(this);
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1 = RowView_Make(model_, listFrame);
     listLayout->addWidget(TDBGrid1);
     layout->addWidget(listFrame, 1);
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
@@ -112,6 +110,10 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
     connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    // The focused button turns cyan.
+    auto* focus = new ButtonFocusColour(this);
+    for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
+        focus->watch(b);
     connect(Combo1, &QComboBox::currentIndexChanged, this, [this] {
         if (!filling_)
             Combo1_Click();

@@ -3,7 +3,9 @@
 #include "base/era_dates.h"
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/button_focus.h"
 #include "masters/customer_delete.h"
+#include "masters/row_grid.h"
 #include "platform/env/env.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -117,12 +120,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     SSPanel1[0]->setMinimumWidth(180);
     top->addWidget(SSPanel1[0]);
     listLayout->addLayout(top);
-    TDBGrid1 = new QTableView(listFrame);
     model_ = new QStandardItemModel(this);
-    TDBGrid1->setModel(model_);
-    TDBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    TDBGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
-    TDBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TDBGrid1 = RowView_Make(model_, listFrame);
     listLayout->addWidget(TDBGrid1);
     layout->addWidget(listFrame, 1);
 
@@ -165,6 +164,25 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     layout->addLayout(bottom);
 
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
+    // Buttons and the detail and search fields turn cyan while they hold the focus.
+    auto* buttonFocus = new ButtonFocusColour(this);
+    for (QPushButton* b : SSCommand1)
+        buttonFocus->watch(b);
+    for (QPushButton* b : SSCommand2)
+        buttonFocus->watch(b);
+    auto* fieldFocus = new ButtonFocusColour(this, QPalette::Base);
+    for (size_t i = 4; i < imText1.size(); ++i)
+        fieldFocus->watch(imText1[i]);
+    for (QLineEdit* e : imText2)
+        fieldFocus->watch(e);
+    // Esc closes the search panel while it is open, else the window.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (Picture2->isVisible())
+            SSCommand2_Click(1);
+        else
+            close();
+    });
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });

@@ -249,6 +249,22 @@ std::optional<AdrCheck> Address_CheckFromCode(const AdrBoxes& b, int viewDigits)
     return std::nullopt;
 }
 
+int Address_EntryModeAfterClick(int current, int panel, bool ctrlAndShift)
+{
+    if (!ctrlAndShift)
+        return current;
+    return panel == 2 ? 2 : panel == 3 ? 1 : current;
+}
+
+int Address_NextFocus(int box, bool enter, int entryMode)
+{
+    if (box == 3)
+        return entryMode == 1 ? 6 : 12; // the town name, or コード->>住所
+    if (box == 6)
+        return enter ? (entryMode == 0 ? 13 : 10) : 6; // 住所->>コード, or 登録
+    return box + 1;
+}
+
 bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
 {
     AddressRec rec;
@@ -258,6 +274,16 @@ bool Address_FromCode(AdrState& state, AdrBoxes& b, QString& jurisdiction)
     b[4].clear();
     b[5].clear();
     b[6].clear();
+    if (state.entryMode == 2) {
+        // Rows of lookups by code: the names only, and an unregistered town says nothing.
+        int quiet = 0;
+        AddressRec full = rec;
+        const DbResult r = Address_Lookup(state.viewDigits, 0, full, quiet, 0, 0, false);
+        b[4] = full.都道府県名;
+        b[5] = full.市区郡名;
+        b[6] = r == 0 ? full.町村小字名 : QString();
+        return r == 0;
+    }
     const DbResult r = lookupStepped(state.viewDigits, rec, 0);
     if (r != 0) {
         Msg_Exclamation(lookupMessage(r, true), QStringLiteral("コードから住所を検索"));

@@ -57,6 +57,13 @@ std::optional<AdrCheck> Address_CheckRegister(const AdrBoxes& boxes, int viewDig
                                               const QString& jurisdiction);
 std::optional<AdrCheck> Address_CheckFromCode(const AdrBoxes& boxes, int viewDigits);
 
+// The hidden entry modes: a click on the 市区郡 (2) or 町村小字 (3) heading with Ctrl and Shift held sets
+// mode 2 (rows of lookups by code) or 1 (rows of new towns); anything else keeps the mode.
+int Address_EntryModeAfterClick(int current, int panel, bool ctrlAndShift);
+// Where the focus goes when box `box` is full of digits (0-3) or Enter is pressed in it (0-6): the index of
+// the next box, or 10 + a button index.
+int Address_NextFocus(int box, bool enter, int entryMode);
+
 // Code to address: looks the code up in the set that the window shows (the city box's length decides it),
 // fills boxes 4-6 and the jurisdiction. False with the message shown when the prefecture is unknown.
 bool Address_FromCode(AdrState& state, AdrBoxes& boxes, QString& jurisdiction);

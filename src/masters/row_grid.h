@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractItemModel;
+class QTableView;
 class QTableWidget;
 class QWidget;
 
@@ -12,5 +14,7 @@ namespace lm::masters
 {
 
 QTableWidget* RowGrid_Make(const QStringList& heads, QWidget* parent, const QString& name);
+// The same kind of list over a model of the screen's own.
+QTableView* RowView_Make(QAbstractItemModel* model, QWidget* parent);
 
 } // namespace lm::masters

@@ -198,5 +198,38 @@ TEST_F(AddressCodesTest, CityRenameAsksAndTownIsRegisteredFoundAndDeleted)
     EXPECT_EQ(folderDigest(addr(QString())), before);
 }
 
+TEST(AddressEntryModes, HeadingsAndFocusOrder)
+{
+    EXPECT_EQ(Address_EntryModeAfterClick(0, 3, true), 1);
+    EXPECT_EQ(Address_EntryModeAfterClick(0, 2, true), 2);
+    EXPECT_EQ(Address_EntryModeAfterClick(1, 2, false), 1) << "without both keys nothing changes";
+    EXPECT_EQ(Address_EntryModeAfterClick(2, 1, true), 2);
+    struct Case {
+        int box;
+        bool enter;
+        int mode, next;
+    };
+    const Case cases[] = {{0, false, 0, 1}, {2, true, 0, 3},  {3, false, 0, 12},
+                          {3, false, 1, 6}, {3, true, 2, 12}, {6, true, 0, 13},
+                          {6, true, 1, 10}, {6, true, 2, 10}, {4, true, 0, 5}};
+    for (const Case& c : cases)
+        EXPECT_EQ(Address_NextFocus(c.box, c.enter, c.mode), c.next) << c.box << " " << c.mode;
+}
+
+TEST_F(AddressCodesTest, ContinuousLookupsTellNothing)
+{
+    AdrState state;
+    state.entryMode = 2;
+    AdrBoxes b = boxes("13", "09", "0009", "", "", "", "");
+    QString jurisdiction = QStringLiteral("unchanged");
+    EXPECT_FALSE(Address_FromCode(state, b, jurisdiction));
+    EXPECT_EQ(b[5], QStringLiteral("品川区"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+    b = boxes("13", "09", "0001", "001", "", "", "");
+    EXPECT_TRUE(Address_FromCode(state, b, jurisdiction));
+    EXPECT_EQ(b[6], QStringLiteral("大井一丁目"));
+    EXPECT_EQ(jurisdiction, QStringLiteral("unchanged"));
+}
+
 } // namespace
 } // namespace lm::test
