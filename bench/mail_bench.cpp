@@ -33,9 +33,10 @@ void fill(const QString& file)
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* k = nullptr;
     sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO F顧客 (車両ID, 依頼者, 受付者, 最終受付日) VALUES (?, ?, ?, ?)", -1, &k,
+    sqlite3_prepare_v2(db, "INSERT INTO F顧客 (車両ID, 依頼者, 受付者, 最終受付日) VALUES (?, ?, ?, ?)", -1,
+                       &k, nullptr);
+    sqlite3_prepare_v2(db, "INSERT INTO F車両 (車両ID, 車検満了日, 記録簿) VALUES (?, ?, ?)", -1, &s,
                        nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO F車両 (車両ID, 車検満了日, 記録簿) VALUES (?, ?, ?)", -1, &s, nullptr);
     for (int i = 0; i < kRows; ++i) {
         const QByteArray id = QStringLiteral("%1品川500さ").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
         const QByteArray name = QStringLiteral("顧客 %1").arg(i).toUtf8();
@@ -82,8 +83,8 @@ int main(int argc, char** argv)
     in.endMonth = QDate(2024, 11, 1);
     const mail::DmSearchPlan plan = mail::DmSearch_Plan(in);
     auto db = dao::Database::open(dir.path() + u'/' + plan.query.dbFile, true);
-    const QString sql = QStringLiteral("SELECT * FROM ") + db->qualified(plan.query.table) + QStringLiteral(" WHERE ") +
-                        plan.query.where;
+    const QString sql = QStringLiteral("SELECT * FROM ") + db->qualified(plan.query.table) +
+                        QStringLiteral(" WHERE ") + plan.query.where;
 
     QSqlDatabase raw = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("raw"));
     raw.setDatabaseName(file);
@@ -99,7 +100,8 @@ int main(int argc, char** argv)
                 ours.clear();
                 dao::Recordset rs = db->openQuery(sql, plan.query.params);
                 for (; !rs.eof(); rs.moveNext())
-                    ours.push_back({rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toDateTime().date()});
+                    ours.push_back(
+                        {rs.value(1).toString(), rs.value(2).toString(), rs.value(3).toDateTime().date()});
                 rs.close();
             });
         },

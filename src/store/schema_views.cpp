@@ -30,9 +30,11 @@ QString serviceView()
     QStringList cols{QStringLiteral("f.\"車両ID\""), QStringLiteral("f.\"点検者\"")};
     for (int j = 1; j <= kServiceParts; ++j) {
         const QString nn = QStringLiteral("%1").arg(j, 2, 10, QLatin1Char('0'));
-        cols << QStringLiteral("f.") + q(QStringLiteral("処理区分") + nn) << QStringLiteral("f.") + q(QStringLiteral("交換予定日") + nn)
+        cols << QStringLiteral("f.") + q(QStringLiteral("処理区分") + nn)
+             << QStringLiteral("f.") + q(QStringLiteral("交換予定日") + nn)
              << QStringLiteral("f.") + q(QStringLiteral("DM発行") + nn)
-             << QStringLiteral("COALESCE(e.%1, 0) AS %2").arg(q(QStringLiteral("EstInt") + nn), q(QStringLiteral("部品数") + nn))
+             << QStringLiteral("COALESCE(e.%1, 0) AS %2")
+                    .arg(q(QStringLiteral("EstInt") + nn), q(QStringLiteral("部品数") + nn))
              << QStringLiteral("COALESCE(e.%1, 0) AS %2")
                     .arg(q(QStringLiteral("EstLong1_") + nn), q(QStringLiteral("部品単価") + nn));
     }
@@ -55,9 +57,9 @@ int Schema_CreateViews(dao::Database& db, int dbFlag)
     for (const View& v : jobViews()) {
         if (v.database != dbFlag)
             continue;
-        dao::Recordset rs = db.openQuery(
-            QStringLiteral("SELECT 1 FROM %1 WHERE type = 'view' AND name = ?").arg(db.qualified(QStringLiteral("sqlite_master"))),
-            {v.name});
+        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 1 FROM %1 WHERE type = 'view' AND name = ?")
+                                             .arg(db.qualified(QStringLiteral("sqlite_master"))),
+                                         {v.name});
         const bool exists = !rs.eof();
         rs.close();
         if (exists)

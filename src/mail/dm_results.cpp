@@ -1,0 +1,117 @@
+#include "mail/dm_results.h"
+
+#include "base/era_dates.h"
+
+namespace lm::mail
+{
+
+namespace
+{
+
+const QString kMonth = QStringLiteral("yyyy年 mm月");
+
+QString monthText(const QDate& d, const QString& pattern = kMonth)
+{
+    return d.isValid() ? ImDate_Format(QVariant(d), pattern) : QString();
+}
+
+bool within(const QDate& x, const DmPeriod& p, int n)
+{
+    return DmPeriod_StartPlus(p.start, n) <= x && x <= DmPeriod_EndPlus(p.end, n);
+}
+
+// The business vehicle's check: the earliest window of 9, 6 and 3 months that holds the expiry.
+QString windowTest(const QDate& x, const DmPeriod& p, bool eraForSix)
+{
+    if (within(x, p, 9))
+        return monthText(x.addMonths(-9));
+    if (within(x, p, 6))
+        return monthText(x.addMonths(-6), eraForSix ? QStringLiteral("ggg ee年 mm月") : kMonth);
+    if (within(x, p, 3))
+        return monthText(x.addMonths(-3));
+    return QString();
+}
+
+bool scheduled(int kind, int vintraMode)
+{
+    return vintraMode == 0 ? (kind == 2 || kind == 8) : (kind >= 2 && kind <= 8);
+}
+
+} // namespace
+
+QString DmResult_CountText(qint32 count)
+{
+    return count == 0 ? QStringLiteral("該当する車両はありません")
+                      : QString::number(count) + QStringLiteral("件の該当車両があります");
+}
+
+QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook, const QDateTime& lastVisit,
+                   const DmPeriod& period)
+{
+    const QDate x = expiry.date();
+    switch (kind) {
+    case DmInspection: return monthText(x);
+    case DmOther: return monthText(lastVisit.date());
+    case DmPeriodic:
+        switch (condition) {
+        case 0:
+            if (recordBook == 0 || recordBook == 3)
+                return monthText(x.addYears(-1));
+            if (recordBook == 1)
+                return monthText(x.addMonths(-6));
+            if (recordBook == 2 || recordBook == 4)
+                return windowTest(x, period, false);
+            return QString();
+        case 1: return monthText(x.addYears(-1));
+        case 2: return monthText(x.addMonths(-6));
+        case 3: return windowTest(x, period, true);
+        default: return QString();
+        }
+    default: return QString();
+    }
+}
+
+void DmParts_Clear(QVector<DmPart>& parts)
+{
+    for (DmPart& p : parts) {
+        p.plan.clear();
+        p.issue = QString();
+        p.inPeriod = 0;
+        p.count = p.cost = 0;
+    }
+}
+
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode, const DmPeriod& period)
+{
+    DmParts_Clear(parts);
+    for (int j = 0; j < parts.size(); ++j) {
+        DmPart& p = parts[j];
+        if (p.selected != 1)
+            continue;
+        const int at = (vintraMode == 0 ? 2 : 3) + 5 * j;
+        if (!scheduled(row.value(at).toInt(), vintraMode)) {
+            p.plan = QStringLiteral("該当せず");
+            continue;
+        }
+        const QDate planned = row.value(vintraMode == 0 ? at + 1 : at + 2).toDateTime().date();
+        p.inPeriod = period.start <= planned && planned <= period.end ? 1 : 0;
+        p.plan = p.inPeriod ? monthText(planned) : QStringLiteral("検索範囲外");
+        p.issue = row.value(vintraMode == 0 ? at + 2 : at + 4);
+        if (vintraMode == 0) {
+            p.count = row.value(at + 3).toDouble();
+            p.cost = row.value(at + 4).toDouble();
+        }
+    }
+}
+
+uint8_t DmIssue_Merge(uint8_t current, uint8_t bits)
+{
+    return uint8_t(current | bits);
+}
+
+bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits)
+{
+    return part.inPeriod == 1 && (condition == 0 || condition == 1) && (part.issue.toInt() & bits) == 0;
+}
+
+} // namespace lm::mail
