@@ -45,13 +45,15 @@ QString DmResult_CountText(qint32 count)
                       : QString::number(count) + QStringLiteral("件の該当車両があります");
 }
 
-QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook, const QDateTime& lastVisit,
-                   const DmPeriod& period)
+QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
+                   const QDateTime& lastVisit, const DmPeriod& period)
 {
     const QDate x = expiry.date();
     switch (kind) {
-    case DmInspection: return monthText(x);
-    case DmOther: return monthText(lastVisit.date());
+    case DmInspection:
+        return monthText(x);
+    case DmOther:
+        return monthText(lastVisit.date());
     case DmPeriodic:
         switch (condition) {
         case 0:
@@ -62,12 +64,17 @@ QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordB
             if (recordBook == 2 || recordBook == 4)
                 return windowTest(x, period, false);
             return QString();
-        case 1: return monthText(x.addYears(-1));
-        case 2: return monthText(x.addMonths(-6));
-        case 3: return windowTest(x, period, true);
-        default: return QString();
+        case 1:
+            return monthText(x.addYears(-1));
+        case 2:
+            return monthText(x.addMonths(-6));
+        case 3:
+            return windowTest(x, period, true);
+        default:
+            return QString();
         }
-    default: return QString();
+    default:
+        return QString();
     }
 }
 
@@ -81,7 +88,8 @@ void DmParts_Clear(QVector<DmPart>& parts)
     }
 }
 
-void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode, const DmPeriod& period)
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+                         const DmPeriod& period)
 {
     DmParts_Clear(parts);
     for (int j = 0; j < parts.size(); ++j) {

@@ -19,24 +19,25 @@ QString DmResult_CountText(qint32 count);
 // The due-date text of a hit ("yyyy年 mm月"; a business vehicle's 6-month check of condition 3 in era
 // form "ggg ee年 mm月"): next inspection, next periodic check (months before the expiry, by record-book
 // kind and the period's windows) or last visit; empty for later maintenance or no window.
-QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook, const QDateTime& lastVisit,
-                   const DmPeriod& period);
+QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
+                   const QDateTime& lastVisit, const DmPeriod& period);
 
 // One part of the part list as the lower grid and the outputs show it.
 struct DmPart {
     int selected = 1;
     QString name;
-    QString plan;      // "yyyy年 mm月", "検索範囲外", "該当せず" or empty
-    QVariant issue;    // the part's mail state as read, or empty
-    int inPeriod = 0;  // 1 when the planned date lies in the period
-    double count = 0;  // the part's count and cost from the estimate (current family)
+    QString plan;     // "yyyy年 mm月", "検索範囲外", "該当せず" or empty
+    QVariant issue;   // the part's mail state as read, or empty
+    int inPeriod = 0; // 1 when the planned date lies in the period
+    double count = 0; // the part's count and cost from the estimate (current family)
     double cost = 0;
 };
 
 // Fills the schedule of a vehicle from its service row (values by position): the current family's
 // groups start at 2 + 5 j (kind, planned date, mail state, count, cost), the older family's at 3 + 5 j
 // (kind, -, planned date, -, mail state).
-void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode, const DmPeriod& period);
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+                         const DmPeriod& period);
 // Clears the schedule as when no service row is found.
 void DmParts_Clear(QVector<DmPart>& parts);
 
