@@ -1,6 +1,13 @@
 #include "mail/dm_results.h"
 
 #include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "platform/dao/dao.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/kokyaku_table.h"
+#include "store/sharyo_table.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::mail
 {
@@ -120,6 +127,69 @@ uint8_t DmIssue_Merge(uint8_t current, uint8_t bits)
 bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits)
 {
     return part.inPeriod == 1 && (condition == 0 || condition == 1) && (part.issue.toInt() & bits) == 0;
+}
+
+DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode)
+{
+    DmBuild b;
+    const DmQuery& q = plan.query;
+    try {
+        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
+                                              QStringLiteral(" WHERE ") + q.where,
+                                          q.params);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString disp = RegNo_Convert(rs.value(QStringLiteral("車両ID")).toString(), 0);
+            SharyoRec car;
+            car.車両ID = disp;
+            int quiet = 0;
+            const DbResult read = Sharyo_Access(0, car, quiet, QString(), 0);
+            DmRow row;
+            row.oldPlate = read == DbOk ? car.旧ナンバープレート : 0;
+            row.regNo = row.oldPlate != 0 ? FixedField_Rearrange(disp, false) : disp;
+            if (kind == DmLater) {
+                KokyakuRec customer;
+                customer.車両ID = disp;
+                int loud = -1;
+                const DbResult found = Kokyaku_Access(0, customer, loud);
+                if (found == DbNotFound)
+                    continue; // no customer to write to
+                if (found != DbOk) {
+                    b.closeScreen = true;
+                    AllDB_Close();
+                    return b;
+                }
+                row.name = customer.依頼者;
+                QString person =
+                    personChoice == 0 ? customer.受付者 : rs.value(QStringLiteral("点検者")).toString();
+                if (personChoice == 0 && vintraMode != 0) {
+                    const QString inCharge = rs.ordinalOf(QStringLiteral("担当者")) >= 0
+                                                 ? rs.value(QStringLiteral("担当者")).toString().trimmed()
+                                                 : QString();
+                    if (!inCharge.isEmpty())
+                        person = inCharge;
+                }
+                row.person = person;
+            } else {
+                row.name = rs.value(QStringLiteral("依頼者")).toString();
+                row.person = rs.value(QStringLiteral("受付者")).toString();
+                row.due = DmDue_Text(kind, condition, rs.value(QStringLiteral("車検満了日")).toDateTime(),
+                                     rs.value(QStringLiteral("記録簿")).toInt(),
+                                     rs.value(QStringLiteral("最終受付日")).toDateTime(), plan.period);
+            }
+            b.rows << row;
+        }
+        rs.close();
+        db->close();
+    } catch (const std::exception& e) {
+        AllDB_Close();
+        b.error = QString::fromLocal8Bit(e.what());
+        return b;
+    }
+    AllDB_Close();
+    b.ok = true;
+    b.label = DmResult_CountText(qint32(b.rows.size()));
+    return b;
 }
 
 } // namespace lm::mail

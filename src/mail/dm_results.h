@@ -47,4 +47,26 @@ uint8_t DmIssue_Merge(uint8_t current, uint8_t bits);
 // mailed vehicles, and not holding them yet.
 bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits);
 
+// One result row: output mark, the registration number as shown (class first for an old-style plate),
+// customer, due-date text, person in charge and the old-plate flag.
+struct DmRow {
+    int out = 1;
+    QString regNo, name, due, person;
+    int oldPlate = 0;
+};
+
+// The result build of a search: the rows in the order the query returns them, the count message, and
+// whether a failed customer read asks the screen to close (the accessor has reported it).
+struct DmBuild {
+    bool ok = false;
+    bool closeScreen = false;
+    QVector<DmRow> rows;
+    QString label;
+    QString error;
+};
+// `personChoice` 0: the receptionist of the customer record (入庫受付者), 1: the inspector of the
+// service row (整備点検者); it applies to later maintenance only. A later-maintenance hit without a
+// customer record is dropped.
+DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode);
+
 } // namespace lm::mail

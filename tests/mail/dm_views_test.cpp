@@ -3,8 +3,11 @@
 
 #include "mail_fixture.h"
 
+#include "base/text_helpers.h"
 #include "mail/dm_query.h"
+#include "mail/dm_results.h"
 #include "store/schema_views.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::test
 {
@@ -81,6 +84,81 @@ TEST_F(DmViewsTest, CustomersAndSchedulesAreSearchedThroughTheViews)
     EXPECT_EQ(rs.fieldCount(), 2 + 5 * 24);
     rs.close();
     db->close();
+}
+
+} // namespace
+} // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+class DmResultBuildTest : public MailTest
+{
+protected:
+    void vehicle(const QString& id, const QString& name, const QDate& expiry, int oldPlate,
+                 bool customer = true)
+    {
+        if (customer)
+            exec(dbname::Kakushu, QStringLiteral("F顧客"),
+                 QStringLiteral("INSERT INTO %T (\"車両ID\", \"依頼者\", \"受付者\") VALUES (?, ?, ?)"),
+                 {id, name, QStringLiteral("受付 ") + name});
+        exec(dbname::Kakushu, QStringLiteral("F車両"),
+             QStringLiteral("INSERT INTO %T (\"車両ID\", \"車検満了日\", \"記録簿\", \"旧ナンバープレート\") "
+                            "VALUES (?, ?, 0, ?)"),
+             {id, QDateTime(expiry, QTime(0, 0)), oldPlate});
+        exec(dbname::Service, QStringLiteral("Fサービス"),
+             QStringLiteral(
+                 "INSERT INTO %T (\"車両ID\", \"点検者\", \"処理区分01\", \"交換予定日01\", \"DM発行01\") "
+                 "VALUES (?, ?, 2, ?, 0)"),
+             {id, QStringLiteral("点検 ") + name, QDateTime(expiry, QTime(0, 0))});
+    }
+    mail::DmSearchPlan plan(int kind)
+    {
+        mail::DmSearchInput in;
+        in.kind = kind;
+        in.condition = 0;
+        in.startMonth = QDate(2024, 6, 1);
+        in.endMonth = QDate(2024, 6, 1);
+        in.parts = {true};
+        return mail::DmSearch_Plan(in);
+    }
+};
+
+TEST_F(DmResultBuildTest, RowsOldPlatesAndHitsWithoutACustomer)
+{
+    const auto stored = [](const char* office, const char* cls, const char* kana, const char* serial) {
+        return RegNo_Convert(CarID_Make(QString::fromUtf8(office), QString::fromUtf8(cls),
+                                        QString::fromUtf8(kana), QString::fromUtf8(serial)),
+                             1);
+    };
+    const QString first = stored("品川", "500", "さ", "1234"), second = stored("練馬", "33", "す", "12");
+    vehicle(first, QStringLiteral("甲"), QDate(2024, 6, 10), 0);
+    vehicle(second, QStringLiteral("乙"), QDate(2024, 6, 20), 1);
+    vehicle(stored("足立", "300", "た", "5678"), QStringLiteral("丙"), QDate(2024, 6, 25), 0, false);
+    const mail::DmBuild inspection =
+        mail::DmResult_Build(plan(mail::DmInspection), mail::DmInspection, 0, 1, 0);
+    ASSERT_TRUE(inspection.ok) << inspection.error.toStdString();
+    ASSERT_EQ(inspection.rows.size(), 2) << "the view holds customers with a vehicle";
+    EXPECT_EQ(inspection.label, QStringLiteral("2件の該当車両があります"));
+    EXPECT_EQ(inspection.rows[0].name, QStringLiteral("甲"));
+    EXPECT_EQ(inspection.rows[0].person, QStringLiteral("受付 甲"));
+    EXPECT_EQ(inspection.rows[0].due, QStringLiteral("2024年 06月"));
+    EXPECT_EQ(inspection.rows[0].regNo, RegNo_Convert(first, 0));
+    EXPECT_EQ(inspection.rows[1].oldPlate, 1);
+    EXPECT_EQ(inspection.rows[1].regNo, FixedField_Rearrange(RegNo_Convert(second, 0), false));
+
+    const mail::DmBuild later = mail::DmResult_Build(plan(mail::DmLater), mail::DmLater, 0, 1, 0);
+    ASSERT_TRUE(later.ok) << later.error.toStdString();
+    ASSERT_EQ(later.rows.size(), 2) << "the hit without a customer record is dropped";
+    EXPECT_EQ(later.rows[0].person, QStringLiteral("点検 甲"));
+    EXPECT_EQ(later.label, QStringLiteral("2件の該当車両があります"));
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("が見つかりません｡")))
+        << prompter.last().text.toStdString();
+    EXPECT_EQ(mail::DmResult_Build(plan(mail::DmLater), mail::DmLater, 0, 0, 0).rows[1].person,
+              QStringLiteral("受付 乙"));
 }
 
 } // namespace
