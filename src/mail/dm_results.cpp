@@ -6,6 +6,7 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/kokyaku_table.h"
+#include "store/service_table.h"
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
 
@@ -127,6 +128,43 @@ uint8_t DmIssue_Merge(uint8_t current, uint8_t bits)
 bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits)
 {
     return part.inPeriod == 1 && (condition == 0 || condition == 1) && (part.issue.toInt() & bits) == 0;
+}
+
+bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
+                    bool preview)
+{
+    if (preview)
+        return true;
+    ServiceRec sched;
+    ServiceEstRec est;
+    sched.車両ID = carIdDisp;
+    int msg = -1;
+    try {
+        dao::Transaction t = DaoWs().beginTrans();
+        if (Service_Access(ModeRead, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
+            t.rollback();
+            AllDB_Close();
+            return false;
+        }
+        bool changed = false;
+        for (int j = 0; j < parts.size() && j < ServiceItems; ++j) {
+            if (!DmIssue_Records(parts[j], condition, bits))
+                continue;
+            sched.DM発行[size_t(j)] = DmIssue_Merge(sched.DM発行[size_t(j)], bits);
+            changed = true;
+        }
+        if (changed && Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
+            t.rollback();
+            AllDB_Close();
+            return false;
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        AllDB_Close();
+        return false;
+    }
+    AllDB_Close();
+    return true;
 }
 
 DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode)

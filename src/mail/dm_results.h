@@ -55,6 +55,12 @@ struct DmRow {
     int oldPlate = 0;
 };
 
+// Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
+// of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when
+// the schedule could not be read or written (nothing changed).
+bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
+                    bool preview);
+
 // The result build of a search: the rows in the order the query returns them, the count message, and
 // whether a failed customer read asks the screen to close (the accessor has reported it).
 struct DmBuild {

@@ -163,3 +163,47 @@ TEST_F(DmResultBuildTest, RowsOldPlatesAndHitsWithoutACustomer)
 
 } // namespace
 } // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+class DmIssueRecordTest : public MailTest
+{
+protected:
+    int issued(const QString& stored)
+    {
+        return cell(dbname::Service, QStringLiteral("Fサービス"),
+                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"), {stored})
+            .toInt();
+    }
+};
+
+TEST_F(DmIssueRecordTest, BitsAddUpAfterTheMailAndPreviewsRecordNothing)
+{
+    const QString disp = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                    QStringLiteral("1234"));
+    const QString stored = RegNo_Convert(disp, 1);
+    exec(dbname::Service, QStringLiteral("Fサービス"),
+         QStringLiteral("INSERT INTO %T (\"車両ID\", \"処理区分01\", \"交換予定日01\", \"DM発行01\") VALUES "
+                        "(?, 2, ?, 0)"),
+         {stored, QDateTime(QDate(2024, 6, 10), QTime(0, 0))});
+    QVector<mail::DmPart> parts(1);
+    parts[0].inPeriod = 1;
+    parts[0].issue = 0;
+    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 1, true));
+    EXPECT_EQ(issued(stored), 0) << "a preview records nothing";
+    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 2, 2, false));
+    EXPECT_EQ(issued(stored), 0) << "a search of mailed vehicles records nothing";
+    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 1, 2, false));
+    EXPECT_EQ(issued(stored), 2);
+    parts[0].issue = 2;
+    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 1, false));
+    EXPECT_EQ(issued(stored), 3);
+    EXPECT_TRUE(mail::DmIssue_Record(disp, parts, 0, 2, false));
+    EXPECT_EQ(issued(stored), 3) << "marking twice with the same bits changes nothing";
+}
+
+} // namespace
+} // namespace lm::test
