@@ -6,7 +6,7 @@
 set -uo pipefail
 cd "$(dirname "$0")/.."
 cmake --preset default >/dev/null
-benches=(lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench lm_start_bench lm_reopen_bench)
+benches=(lm_mail_bench lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench lm_start_bench lm_reopen_bench)
 cmake --build build -j4 --target "${benches[@]}" lumesta DbMend DbTidy MediaEject MasterSample || exit 1
 install="$PWD/build/bench-install"
 # A fresh installation every run: settings a test or an earlier run left behind must not stop the start.
@@ -16,7 +16,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 bash scripts/demo-install.sh "$install" "$PWD/build" >/dev/null || exit 1
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 failed=0
-for b in lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench; do
+for b in lm_mail_bench lm_store_bench lm_board_bench lm_line_bench lm_links_bench lm_print_bench lm_recordbook_bench lm_register_bench lm_service_bench lm_reservations_bench lm_ocr_bench lm_masters_bench lm_estimates_bench lm_reports_bench lm_tally_bench; do
     echo "== $b"
     "build/bench/$b" "$@" || failed=1
 done

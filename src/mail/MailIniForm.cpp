@@ -21,7 +21,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::mail
@@ -129,6 +131,7 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
     }
     layout->addLayout(buttons);
     connect(SSTab1, &QTabWidget::currentChanged, this, &MailIniForm::SSTab1_Click);
+    SSTab1->tabBar()->installEventFilter(this);
     connect(LvCheck1, &LvChoice::Change, this, &MailIniForm::LvCheck1_Change);
     connect(ImNumber1, &ImNumber::returnPressed, this, [this] { ImText1Lines[0]->setFocus(); });
 }
@@ -203,6 +206,33 @@ void MailIniForm::SSTab1_Click(int tab)
 {
     for (int t = 0; t < 3; ++t)
         SSFrame1[size_t(2 * t)]->setEnabled(t == tab);
+}
+
+// The tab strip passes the focus on into its tab: the reply texts only when the box is ticked, else the
+// register button, so that the keyboard never lands on a disabled field.
+void MailIniForm::SSTab1_GotFocus()
+{
+    const bool ticked = LvCheck1->Value() == QLatin1String("1");
+    switch (SSTab1->currentIndex()) {
+    case 0:
+        LvCheck1->setFocus();
+        break;
+    case 1:
+        ticked ? ImText1Lines[1]->setFocus() : SSCommand1[0]->setFocus();
+        break;
+    case 2:
+        ticked ? ImText1Lines[4]->setFocus() : SSCommand1[0]->setFocus();
+        break;
+    default:
+        break;
+    }
+}
+
+bool MailIniForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == SSTab1->tabBar() && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, this, [this] { SSTab1_GotFocus(); });
+    return Screen::eventFilter(watched, event);
 }
 
 MailIniValues MailIniForm::values() const

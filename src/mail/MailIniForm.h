@@ -38,6 +38,7 @@ public:
 
     void SSCommand1_Click(int index);
     void SSTab1_Click(int tab);
+    void SSTab1_GotFocus();
     void LvCheck1_Change();
 
     int mode() const { return formMode_; }
@@ -51,6 +52,9 @@ public:
     std::array<QPlainTextEdit*, 6> ImText1Lines{}; // ImText1(5) to ImText1(10), six lines each
     ImNumber* ImNumber1 = nullptr;
     std::array<QPushButton*, 2> SSCommand1{};
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void enableFields(bool on);

@@ -1,4 +1,5 @@
 #include "store/schema.h"
+#include "store/schema_views.h"
 
 #include "platform/dao/dao_values.h"
 #include "store/shipped_data.h"
@@ -245,6 +246,8 @@ int createDatabase(const QString& folder, const DatabaseDecl& decl, bool createF
     // One database at a time in one transaction: a failure leaves it as it was.
     dao::Transaction t = db->beginTrans();
     created += Schema_CreateTables(*db, tablesOf(decl.flag));
+    // The views are made with their tables; they are not counted (they hold nothing of their own).
+    Schema_CreateViews(*db, decl.flag);
     // The reference rows of a database made on request come with it (the interval tables).
     if (decl.onRequest)
         ShippedData_FillOpen(*db, decl.name + QStringLiteral(".mdb"));

@@ -77,6 +77,18 @@ TEST_F(MailIniFormTest, ReservationModeKeepsSixLinesAndPutsThePasswordInTheKeych
     EXPECT_TRUE(f->SSTab1->isTabVisible(2));
     EXPECT_EQ(f->ImText1Lines[1]->toPlainText(), QStringLiteral("%N 様\n承りました\n\n\n\n\n"));
     EXPECT_EQ(f->ImText1[3]->echoMode(), QLineEdit::Password);
+    // The tab strip hands the focus to the tab's first text, or to the register button when unticked.
+    f->SSTab1->setCurrentIndex(2);
+    f->SSTab1_GotFocus();
+    EXPECT_EQ(f->focusWidget(), f->ImText1Lines[4]);
+    f->LvCheck1->setValue(QStringLiteral("0"));
+    f->SSTab1_GotFocus();
+    EXPECT_EQ(f->focusWidget(), f->SSCommand1[0]);
+    EXPECT_FALSE(f->ImText1Lines[4]->isEnabled());
+    f->LvCheck1->setValue(QStringLiteral("1"));
+    f->SSTab1->setCurrentIndex(1);
+    f->SSTab1_GotFocus();
+    EXPECT_EQ(f->focusWidget(), f->ImText1Lines[1]);
     f->ImText1Lines[1]->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7"));
     f->ImText1[3]->setText(QStringLiteral("s3cret"));
     f->ImNumber1->setValue(12);

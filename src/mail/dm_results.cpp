@@ -1,0 +1,233 @@
+#include "mail/dm_results.h"
+
+#include "base/era_dates.h"
+#include "base/text_helpers.h"
+#include "platform/dao/dao.h"
+#include "store/db_error.h"
+#include "store/job_db.h"
+#include "store/kokyaku_table.h"
+#include "store/service_table.h"
+#include "store/sharyo_table.h"
+#include "vehicle/vehicle_id.h"
+
+namespace lm::mail
+{
+
+namespace
+{
+
+const QString kMonth = QStringLiteral("yyyy年 mm月");
+
+QString monthText(const QDate& d, const QString& pattern = kMonth)
+{
+    return d.isValid() ? ImDate_Format(QVariant(d), pattern) : QString();
+}
+
+bool within(const QDate& x, const DmPeriod& p, int n)
+{
+    return DmPeriod_StartPlus(p.start, n) <= x && x <= DmPeriod_EndPlus(p.end, n);
+}
+
+// The business vehicle's check: the earliest window of 9, 6 and 3 months that holds the expiry.
+QString windowTest(const QDate& x, const DmPeriod& p, bool eraForSix)
+{
+    if (within(x, p, 9))
+        return monthText(x.addMonths(-9));
+    if (within(x, p, 6))
+        return monthText(x.addMonths(-6), eraForSix ? QStringLiteral("ggg ee年 mm月") : kMonth);
+    if (within(x, p, 3))
+        return monthText(x.addMonths(-3));
+    return QString();
+}
+
+bool scheduled(int kind, int vintraMode)
+{
+    return vintraMode == 0 ? (kind == 2 || kind == 8) : (kind >= 2 && kind <= 8);
+}
+
+} // namespace
+
+QString DmResult_CountText(qint32 count)
+{
+    return count == 0 ? QStringLiteral("該当する車両はありません")
+                      : QString::number(count) + QStringLiteral("件の該当車両があります");
+}
+
+QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
+                   const QDateTime& lastVisit, const DmPeriod& period)
+{
+    const QDate x = expiry.date();
+    switch (kind) {
+    case DmInspection:
+        return monthText(x);
+    case DmOther:
+        return monthText(lastVisit.date());
+    case DmPeriodic:
+        switch (condition) {
+        case 0:
+            if (recordBook == 0 || recordBook == 3)
+                return monthText(x.addYears(-1));
+            if (recordBook == 1)
+                return monthText(x.addMonths(-6));
+            if (recordBook == 2 || recordBook == 4)
+                return windowTest(x, period, false);
+            return QString();
+        case 1:
+            return monthText(x.addYears(-1));
+        case 2:
+            return monthText(x.addMonths(-6));
+        case 3:
+            return windowTest(x, period, true);
+        default:
+            return QString();
+        }
+    default:
+        return QString();
+    }
+}
+
+void DmParts_Clear(QVector<DmPart>& parts)
+{
+    for (DmPart& p : parts) {
+        p.plan.clear();
+        p.issue = QString();
+        p.inPeriod = 0;
+        p.count = p.cost = 0;
+    }
+}
+
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+                         const DmPeriod& period)
+{
+    DmParts_Clear(parts);
+    for (int j = 0; j < parts.size(); ++j) {
+        DmPart& p = parts[j];
+        if (p.selected != 1)
+            continue;
+        const int at = (vintraMode == 0 ? 2 : 3) + 5 * j;
+        if (!scheduled(row.value(at).toInt(), vintraMode)) {
+            p.plan = QStringLiteral("該当せず");
+            continue;
+        }
+        const QDate planned = row.value(vintraMode == 0 ? at + 1 : at + 2).toDateTime().date();
+        p.inPeriod = period.start <= planned && planned <= period.end ? 1 : 0;
+        p.plan = p.inPeriod ? monthText(planned) : QStringLiteral("検索範囲外");
+        p.issue = row.value(vintraMode == 0 ? at + 2 : at + 4);
+        if (vintraMode == 0) {
+            p.count = row.value(at + 3).toDouble();
+            p.cost = row.value(at + 4).toDouble();
+        }
+    }
+}
+
+uint8_t DmIssue_Merge(uint8_t current, uint8_t bits)
+{
+    return uint8_t(current | bits);
+}
+
+bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits)
+{
+    return part.inPeriod == 1 && (condition == 0 || condition == 1) && (part.issue.toInt() & bits) == 0;
+}
+
+bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
+                    bool preview)
+{
+    if (preview)
+        return true;
+    ServiceRec sched;
+    ServiceEstRec est;
+    sched.車両ID = carIdDisp;
+    int msg = -1;
+    try {
+        dao::Transaction t = DaoWs().beginTrans();
+        if (Service_Access(ModeRead, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
+            t.rollback();
+            AllDB_Close();
+            return false;
+        }
+        bool changed = false;
+        for (int j = 0; j < parts.size() && j < ServiceItems; ++j) {
+            if (!DmIssue_Records(parts[j], condition, bits))
+                continue;
+            sched.DM発行[size_t(j)] = DmIssue_Merge(sched.DM発行[size_t(j)], bits);
+            changed = true;
+        }
+        if (changed && Service_Access(ModeWrite, sched, est, msg, QString(), std::nullopt, -1) != DbOk) {
+            t.rollback();
+            AllDB_Close();
+            return false;
+        }
+        t.commit();
+    } catch (const std::exception&) {
+        AllDB_Close();
+        return false;
+    }
+    AllDB_Close();
+    return true;
+}
+
+DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode)
+{
+    DmBuild b;
+    const DmQuery& q = plan.query;
+    try {
+        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
+                                              QStringLiteral(" WHERE ") + q.where,
+                                          q.params);
+        for (; !rs.eof(); rs.moveNext()) {
+            const QString disp = RegNo_Convert(rs.value(QStringLiteral("車両ID")).toString(), 0);
+            SharyoRec car;
+            car.車両ID = disp;
+            int quiet = 0;
+            const DbResult read = Sharyo_Access(0, car, quiet, QString(), 0);
+            DmRow row;
+            row.oldPlate = read == DbOk ? car.旧ナンバープレート : 0;
+            row.regNo = row.oldPlate != 0 ? FixedField_Rearrange(disp, false) : disp;
+            if (kind == DmLater) {
+                KokyakuRec customer;
+                customer.車両ID = disp;
+                int loud = -1;
+                const DbResult found = Kokyaku_Access(0, customer, loud);
+                if (found == DbNotFound)
+                    continue; // no customer to write to
+                if (found != DbOk) {
+                    b.closeScreen = true;
+                    AllDB_Close();
+                    return b;
+                }
+                row.name = customer.依頼者;
+                QString person =
+                    personChoice == 0 ? customer.受付者 : rs.value(QStringLiteral("点検者")).toString();
+                if (personChoice == 0 && vintraMode != 0) {
+                    const QString inCharge = rs.ordinalOf(QStringLiteral("担当者")) >= 0
+                                                 ? rs.value(QStringLiteral("担当者")).toString().trimmed()
+                                                 : QString();
+                    if (!inCharge.isEmpty())
+                        person = inCharge;
+                }
+                row.person = person;
+            } else {
+                row.name = rs.value(QStringLiteral("依頼者")).toString();
+                row.person = rs.value(QStringLiteral("受付者")).toString();
+                row.due = DmDue_Text(kind, condition, rs.value(QStringLiteral("車検満了日")).toDateTime(),
+                                     rs.value(QStringLiteral("記録簿")).toInt(),
+                                     rs.value(QStringLiteral("最終受付日")).toDateTime(), plan.period);
+            }
+            b.rows << row;
+        }
+        rs.close();
+        db->close();
+    } catch (const std::exception& e) {
+        AllDB_Close();
+        b.error = QString::fromLocal8Bit(e.what());
+        return b;
+    }
+    AllDB_Close();
+    b.ok = true;
+    b.label = DmResult_CountText(qint32(b.rows.size()));
+    return b;
+}
+
+} // namespace lm::mail

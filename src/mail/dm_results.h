@@ -1,0 +1,78 @@
+#pragma once
+// The direct-mail result rows: the due date a mail announces, the count message, one vehicle's part
+// schedule read from its service row, and the mail state bits of a part.
+
+#include "mail/dm_query.h"
+
+#include <QDateTime>
+#include <QString>
+#include <QVariantList>
+#include <QVector>
+#include <cstdint>
+
+namespace lm::mail
+{
+
+// "12件の該当車両があります", or "該当する車両はありません" for none (32-bit counts).
+QString DmResult_CountText(qint32 count);
+
+// The due-date text of a hit ("yyyy年 mm月"; a business vehicle's 6-month check of condition 3 in era
+// form "ggg ee年 mm月"): next inspection, next periodic check (months before the expiry, by record-book
+// kind and the period's windows) or last visit; empty for later maintenance or no window.
+QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
+                   const QDateTime& lastVisit, const DmPeriod& period);
+
+// One part of the part list as the lower grid and the outputs show it.
+struct DmPart {
+    int selected = 1;
+    QString name;
+    QString plan;     // "yyyy年 mm月", "検索範囲外", "該当せず" or empty
+    QVariant issue;   // the part's mail state as read, or empty
+    int inPeriod = 0; // 1 when the planned date lies in the period
+    double count = 0; // the part's count and cost from the estimate (current family)
+    double cost = 0;
+};
+
+// Fills the schedule of a vehicle from its service row (values by position): the current family's
+// groups start at 2 + 5 j (kind, planned date, mail state, count, cost), the older family's at 3 + 5 j
+// (kind, -, planned date, -, mail state).
+void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vintraMode,
+                         const DmPeriod& period);
+// Clears the schedule as when no service row is found.
+void DmParts_Clear(QVector<DmPart>& parts);
+
+// The mail state of a part after a mail went out with `bits` (1 postcard, 2 e-mail).
+uint8_t DmIssue_Merge(uint8_t current, uint8_t bits);
+// Whether a part of the schedule gets the bits recorded: in the period, the search not limited to
+// mailed vehicles, and not holding them yet.
+bool DmIssue_Records(const DmPart& part, int condition, uint8_t bits);
+
+// One result row: output mark, the registration number as shown (class first for an old-style plate),
+// customer, due-date text, person in charge and the old-plate flag.
+struct DmRow {
+    int out = 1;
+    QString regNo, name, due, person;
+    int oldPlate = 0;
+};
+
+// Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
+// of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when
+// the schedule could not be read or written (nothing changed).
+bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
+                    bool preview);
+
+// The result build of a search: the rows in the order the query returns them, the count message, and
+// whether a failed customer read asks the screen to close (the accessor has reported it).
+struct DmBuild {
+    bool ok = false;
+    bool closeScreen = false;
+    QVector<DmRow> rows;
+    QString label;
+    QString error;
+};
+// `personChoice` 0: the receptionist of the customer record (入庫受付者), 1: the inspector of the
+// service row (整備点検者); it applies to later maintenance only. A later-maintenance hit without a
+// customer record is dropped.
+DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int personChoice, int vintraMode);
+
+} // namespace lm::mail
