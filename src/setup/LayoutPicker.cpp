@@ -17,7 +17,8 @@ namespace lm::setup
 QStringList LayoutFiles_List(const QString& folder, const QString& prefix)
 {
     QStringList names;
-    const QStringList files = QDir(folder).entryList({prefix + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
+    const QStringList files =
+        QDir(folder).entryList({prefix + QStringLiteral("*.txt")}, QDir::Files, QDir::Name);
     for (const QString& f : files)
         names << f.left(f.size() - 4);
     return names;
@@ -48,7 +49,8 @@ LayoutPicker::LayoutPicker(QWidget* screen) : QFrame(screen)
     const char16_t* captions[2] = {u"決定", u"戻る"};
     auto* buttons = new QVBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        SSCommand0[size_t(i)] = commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
+        SSCommand0[size_t(i)] =
+            commandButton(this, QStringLiteral("SSCommand0"), i, QString::fromUtf16(captions[i]));
         buttons->addWidget(SSCommand0[size_t(i)]);
         connect(SSCommand0[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand0_Click(i); });
     }
@@ -62,7 +64,8 @@ void LayoutPicker::open(QPushButton* panel, const QString& word)
     panel_ = panel;
     SSPanel0->setText(word + QStringLiteral("用ファイルを指定して下さい"));
     File0->clear();
-    File0->addItems(LayoutFiles_List(cfgpath::toLocal(settings::paths().PosDir), panel->property("Tag").toString()));
+    File0->addItems(
+        LayoutFiles_List(cfgpath::toLocal(settings::paths().PosDir), panel->property("Tag").toString()));
     // The list is as tall as its files (15 pixels a row), the overlay centred on the screen.
     File0->setFixedHeight(File0->count() * 15 + 6);
     adjustSize();

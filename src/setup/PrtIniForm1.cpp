@@ -179,6 +179,24 @@ ImNumber* scaleBox(QWidget* parent, const QString& name)
     return n;
 }
 
+// A panel of two option buttons of an array ("<array>_<first>" and the next), side by side.
+template <size_t N>
+QGroupBox* optionPair(QWidget* parent, const QString& panel, const QString& title,
+                      std::array<QRadioButton*, N>& options, const QString& array, int first,
+                      const QString& caption0, const QString& caption1)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(panel);
+    auto* h = new QHBoxLayout(box);
+    const QString captions[2] = {caption0, caption1};
+    for (int i = 0; i < 2; ++i) {
+        options[size_t(first + i)] =
+            radioButton(box, array + QStringLiteral("_%1").arg(first + i), captions[i]);
+        h->addWidget(options[size_t(first + i)]);
+    }
+    return box;
+}
+
 double numberOf(const ImNumber* n)
 {
     return n->Value().isNull() ? 0.0 : n->Value().toDouble();
@@ -363,14 +381,9 @@ QWidget* PrtIniForm1::buildBasic1()
     other2->addWidget(withText(LvChoice3[34], imText2[11]));
     for (int i : {11, 12, 27, 14, 15, 26})
         other2->addWidget(LvChoice1[size_t(i)]);
-    auto* repair = new QGroupBox(QStringLiteral("整備日は印字"), this);
-    repair->setObjectName(QStringLiteral("SSPanel1_0"));
-    auto* rh = new QHBoxLayout(repair);
-    SSOption2[0] = radioButton(repair, QStringLiteral("SSOption2_0"), QStringLiteral("赤"));
-    SSOption2[1] = radioButton(repair, QStringLiteral("SSOption2_1"), QStringLiteral("黒"));
-    rh->addWidget(SSOption2[0]);
-    rh->addWidget(SSOption2[1]);
-    other2->addWidget(repair);
+    other2->addWidget(optionPair(this, QStringLiteral("SSPanel1_0"), QStringLiteral("整備日は印字"),
+                                 SSOption2, QStringLiteral("SSOption2"), 0, QStringLiteral("赤"),
+                                 QStringLiteral("黒")));
     for (int i : {16, 9, 24, 25, 31})
         other2->addWidget(LvChoice1[size_t(i)]);
     auto* oneLine = new QHBoxLayout;
@@ -382,14 +395,10 @@ QWidget* PrtIniForm1::buildBasic1()
     oneLine->addStretch(1);
     other2->addLayout(oneLine);
     other2->addWidget(withText(LvChoice1[34], imText2[12]));
-    auto* era = new QGroupBox(this);
-    era->setObjectName(QStringLiteral("SSPanel1_2"));
-    auto* eh = new QHBoxLayout(era);
-    SSOption2[4] = radioButton(era, QStringLiteral("SSOption2_4"), QStringLiteral("アルファベット"));
-    SSOption2[5] = radioButton(era, QStringLiteral("SSOption2_5"), QStringLiteral("漢字"));
-    eh->addWidget(SSOption2[4]);
-    eh->addWidget(SSOption2[5]);
-    other2->addWidget(withText(LvChoice1[40], era));
+    other2->addWidget(
+        withText(LvChoice1[40], optionPair(this, QStringLiteral("SSPanel1_2"), QString(), SSOption2,
+                                           QStringLiteral("SSOption2"), 4, QStringLiteral("アルファベット"),
+                                           QStringLiteral("漢字"))));
     QVBoxLayout* other3 = page(QStringLiteral("その他③"));
     for (int i : {41, 30, 38, 32})
         other3->addWidget(LvChoice1[size_t(i)]);
@@ -406,14 +415,9 @@ QWidget* PrtIniForm1::buildOffsets()
 {
     auto* content = new QWidget(this);
     auto* v = new QVBoxLayout(content);
-    auto* items = new QGroupBox(QStringLiteral(" 指示項目"), content);
-    items->setObjectName(QStringLiteral("SSPanel1_1"));
-    auto* ih = new QHBoxLayout(items);
-    SSOption1[0] = radioButton(items, QStringLiteral("SSOption1_0"), QStringLiteral("1行3列"));
-    SSOption1[1] = radioButton(items, QStringLiteral("SSOption1_1"), QStringLiteral("1行2列"));
-    ih->addWidget(SSOption1[0]);
-    ih->addWidget(SSOption1[1]);
-    ih->addStretch(1);
+    QGroupBox* items =
+        optionPair(content, QStringLiteral("SSPanel1_1"), QStringLiteral(" 指示項目"), SSOption1,
+                   QStringLiteral("SSOption1"), 0, QStringLiteral("1行3列"), QStringLiteral("1行2列"));
     SSCommand2 = new QPushButton(QStringLiteral("プレビューの設定へ切替"), content);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
     connect(SSCommand2, &QPushButton::clicked, this, [this] { PreviewSwitch(); });
@@ -521,13 +525,10 @@ QWidget* PrtIniForm1::buildResults()
     line({new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1],
           new QLabel(QStringLiteral("と印字"), this)});
     line({LvChoice3[37]});
-    auto* colour = new QGroupBox(QStringLiteral("検査員氏名を"), this);
-    auto* ch = new QHBoxLayout(colour);
-    SSOption2[2] = radioButton(colour, QStringLiteral("SSOption2_2"), QStringLiteral("黒"));
-    SSOption2[3] = radioButton(colour, QStringLiteral("SSOption2_3"), QStringLiteral("赤"));
-    ch->addWidget(SSOption2[2]);
-    ch->addWidget(SSOption2[3]);
-    ch->addWidget(new QLabel(QStringLiteral("で印字"), colour));
+    QGroupBox* colour =
+        optionPair(this, QStringLiteral("SSPanel1_3"), QStringLiteral("検査員氏名を"), SSOption2,
+                   QStringLiteral("SSOption2"), 2, QStringLiteral("黒"), QStringLiteral("赤"));
+    colour->layout()->addWidget(new QLabel(QStringLiteral("で印字"), colour));
     v->addWidget(colour);
     auto* run = new QGroupBox(QStringLiteral("走行テスト方法"), this);
     (new QVBoxLayout(run))->addWidget(runningTestText);

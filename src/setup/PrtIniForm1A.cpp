@@ -27,8 +27,9 @@ namespace lm::setup
 namespace
 {
 
-const char16_t* const kForms[7] = {u"1;専用3号(登録車)", u"1;3号(登録車)", u"1;1号(登録車)", u"1;1号(軽自動車)",
-                                   u"1;2号(軽自動車)", u"1;3号(軽自動車)", u"1;専用2号(軽自動車)"};
+const char16_t* const kForms[7] = {u"1;専用3号(登録車)",  u"1;3号(登録車)",   u"1;1号(登録車)",
+                                   u"1;1号(軽自動車)",    u"1;2号(軽自動車)", u"1;3号(軽自動車)",
+                                   u"1;専用2号(軽自動車)"};
 
 QPlainTextEdit* multiLine(QWidget* parent, const QString& name, int height)
 {
@@ -98,8 +99,10 @@ QWidget* PrtIniForm1A::buildCommon()
     ImText4[1] = multiLine(frame, QStringLiteral("ImText4_1"), 50);
     ImText4[2] = multiLine(frame, QStringLiteral("ImText4_2"), 50);
     for (int i = 0; i < 14; ++i) {
-        LvChoice4[size_t(i)] = choice(frame, QStringLiteral("LvChoice4_%1").arg(i), QString::fromUtf16(kForms[i % 7]));
-        LvChoice4[size_t(i)]->setToolTip(QStringLiteral("この様式に設定した文字データを印字する場合はマークして下さい"));
+        LvChoice4[size_t(i)] =
+            choice(frame, QStringLiteral("LvChoice4_%1").arg(i), QString::fromUtf16(kForms[i % 7]));
+        LvChoice4[size_t(i)]->setToolTip(
+            QStringLiteral("この様式に設定した文字データを印字する場合はマークして下さい"));
     }
     const auto marks = [this, frame](int first) {
         auto* g = new QGroupBox(QStringLiteral("設定した文字データを印字する様式をマークして下さい"), frame);
@@ -108,8 +111,9 @@ QWidget* PrtIniForm1A::buildCommon()
             h->addWidget(LvChoice4[size_t(first + i)], i / 4, i % 4);
         return g;
     };
-    auto* remarks = group(frame, QStringLiteral("備考欄または代理人名称"),
-                          {ImText4[0], new QLabel(QStringLiteral("※７行まで有効（専用様式の場合）"), frame), marks(0)});
+    auto* remarks =
+        group(frame, QStringLiteral("備考欄または代理人名称"),
+              {ImText4[0], new QLabel(QStringLiteral("※７行まで有効（専用様式の場合）"), frame), marks(0)});
     v->addWidget(remarks);
     auto* examinee = group(frame, QStringLiteral("受検者"),
                            {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText4[1],
@@ -121,7 +125,8 @@ QWidget* PrtIniForm1A::buildCommon()
         workshop[size_t(i)] = textBox(code, QStringLiteral("ImText4_%1").arg(3 + i));
         workshop[size_t(i)]->setMaxLength(i == 0 ? 2 : 5);
         workshop[size_t(i)]->setMaximumWidth(i == 0 ? 40 : 80);
-        workshop[size_t(i)]->setToolTip(QStringLiteral("OCR申請書へ印字するにはプログラムを更新する必要があります！"));
+        workshop[size_t(i)]->setToolTip(
+            QStringLiteral("OCR申請書へ印字するにはプログラムを更新する必要があります！"));
         ch->addWidget(workshop[size_t(i)]);
         if (i == 0)
             ch->addWidget(new QLabel(QStringLiteral("-"), code));
@@ -134,7 +139,9 @@ QWidget* PrtIniForm1A::buildCommon()
 QWidget* PrtIniForm1A::buildClass(int c)
 {
     const bool light = c == 1;
-    auto* frame = new QGroupBox(light ? QStringLiteral("【 ＯＣＲ申請書 （軽自動車） 】") : QStringLiteral("【 ＯＣＲ申請書 （登録車） 】"), this);
+    auto* frame = new QGroupBox(light ? QStringLiteral("【 ＯＣＲ申請書 （軽自動車） 】")
+                                      : QStringLiteral("【 ＯＣＲ申請書 （登録車） 】"),
+                                this);
     const QString array = light ? QStringLiteral("14") : QStringLiteral("5");
     frame->setObjectName(QStringLiteral("SSFrame%1_0").arg(array));
     auto& cb = combo[size_t(c)];
@@ -143,14 +150,17 @@ QWidget* PrtIniForm1A::buildClass(int c)
     cb[7]->setColumnWidths({});
     const QStringList left = {QStringLiteral("0;左"), QStringLiteral("1;右")};
     cb[6]->addEntries(left);
-    cb[3]->addEntries(light ? QStringList{QStringLiteral("0;1号様式"), QStringLiteral("1;その他の様式及び併用")}
-                            : QStringList{QStringLiteral("0;第1号様式/第3号様式")});
-    cb[5]->addEntries({QStringLiteral("0;左"), QStringLiteral("1;右(頭0印字しない)"), QStringLiteral("2;右(頭0印字する)")});
+    cb[3]->addEntries(light
+                          ? QStringList{QStringLiteral("0;1号様式"), QStringLiteral("1;その他の様式及び併用")}
+                          : QStringList{QStringLiteral("0;第1号様式/第3号様式")});
+    cb[5]->addEntries(
+        {QStringLiteral("0;左"), QStringLiteral("1;右(頭0印字しない)"), QStringLiteral("2;右(頭0印字する)")});
     cb[4]->addEntries({QStringLiteral("0;左詰め(頭0印字しない)"), QStringLiteral("2;左詰め(頭0印字する)")});
     cb[0]->addEntries({light ? QStringLiteral("0;専用2号様式") : QStringLiteral("0;専用3号様式"),
                        QStringLiteral("1;その他の様式及び併用")});
     for (int d = 1; d <= 7; ++d)
-        cb[1]->addEntry(QString::number(d) + QStringLiteral(";下") + QString::number(d) + QStringLiteral("桁"));
+        cb[1]->addEntry(QString::number(d) + QStringLiteral(";下") + QString::number(d) +
+                        QStringLiteral("桁"));
     cb[2]->addEntries({QStringLiteral("0;左詰め(頭0印字しない)"), QStringLiteral("1;右詰め(頭0印字しない)"),
                        QStringLiteral("2;左詰め(頭0印字する)"), QStringLiteral("3;右詰め(頭0印字する)")});
     office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array));
@@ -160,8 +170,8 @@ QWidget* PrtIniForm1A::buildClass(int c)
     ch[1] = choice(frame, QStringLiteral("LvChoice%1_1").arg(array), QStringLiteral("1;数字のみ"));
     const QString digits = light ? QStringLiteral("20") : QStringLiteral("23");
     ch[2] = choice(frame, QStringLiteral("LvChoice%1_2").arg(array),
-                   QStringLiteral("0;\"-\"を除いた下") + digits + QStringLiteral("桁\n1;\"-\"を含んだ下") + digits +
-                       QStringLiteral("桁"));
+                   QStringLiteral("0;\"-\"を除いた下") + digits + QStringLiteral("桁\n1;\"-\"を含んだ下") +
+                       digits + QStringLiteral("桁"));
     connect(ch[0], &LvChoice::Change, this, [this, c] {
         if (applying_ || firstActivation())
             return;
@@ -175,24 +185,32 @@ QWidget* PrtIniForm1A::buildClass(int c)
     auto* common = new QGroupBox(QStringLiteral("【 共通設定 】"), frame);
     auto* ch1 = new QHBoxLayout(common);
     ch1->addWidget(group(common, QStringLiteral("登録番号の詰め方"), {cb[6]}));
-    ch1->addWidget(group(common, light ? QStringLiteral("軽自動車検査協会名") : QStringLiteral("陸運支局名"), {office[size_t(c)]}));
+    ch1->addWidget(group(common, light ? QStringLiteral("軽自動車検査協会名") : QStringLiteral("陸運支局名"),
+                         {office[size_t(c)]}));
     ch1->addWidget(fontFrame);
     v->addWidget(common);
     auto* fresh = new QGroupBox(QStringLiteral("【 新規検査 】"), frame);
     auto* fh = new QHBoxLayout(fresh);
     fh->addWidget(group(fresh, QStringLiteral("使用する様式"), {cb[3]}));
     fh->addWidget(group(fresh, QStringLiteral("市区郡コード2桁時の詰め方"), {cb[5]}));
-    fh->addWidget(group(fresh, light ? QStringLiteral("車台番号 (1号/2号/3号)") : QStringLiteral("車台番号 (1号/3号)"), {ch[2], cb[4]}));
+    fh->addWidget(
+        group(fresh, light ? QStringLiteral("車台番号 (1号/2号/3号)") : QStringLiteral("車台番号 (1号/3号)"),
+              {ch[2], cb[4]}));
     v->addWidget(fresh);
     auto* cont = new QGroupBox(QStringLiteral("【 継続検査 】"), frame);
     auto* kh = new QHBoxLayout(cont);
     kh->addWidget(group(cont, QStringLiteral("使用する様式"), {cb[0]}));
-    kh->addWidget(group(cont, light ? QStringLiteral("車台番号 (専用2号)") : QStringLiteral("車台番号 (専用3号)"), {ch[0], cb[1], ch[1], cb[2]}));
+    kh->addWidget(group(cont,
+                        light ? QStringLiteral("車台番号 (専用2号)") : QStringLiteral("車台番号 (専用3号)"),
+                        {ch[0], cb[1], ch[1], cb[2]}));
     v->addWidget(cont);
     auto* pos = new QGroupBox(QStringLiteral("【 印字位置微調整 】"), frame);
     auto* ph = new QHBoxLayout(pos);
-    const QStringList forms = light ? QStringList{QStringLiteral("第1号様式"), QStringLiteral("第2号様式"), QStringLiteral("第3号様式"), QStringLiteral("専用第2号様式")}
-                                    : QStringList{QStringLiteral("専用3号様式"), QStringLiteral("第3号様式"), QStringLiteral("第1号様式")};
+    const QStringList forms = light
+                                  ? QStringList{QStringLiteral("第1号様式"), QStringLiteral("第2号様式"),
+                                                QStringLiteral("第3号様式"), QStringLiteral("専用第2号様式")}
+                                  : QStringList{QStringLiteral("専用3号様式"), QStringLiteral("第3号様式"),
+                                                QStringLiteral("第1号様式")};
     for (int f = 0; f < forms.size(); ++f) {
         auto* g = new QGroupBox(forms[f], pos);
         auto* gl = new QVBoxLayout(g);
@@ -218,13 +236,16 @@ QWidget* PrtIniForm1A::buildCertificates()
     frame->setObjectName(QStringLiteral("SSFrame1_0"));
     auto* g = new QGridLayout(frame);
     const char16_t* forms[9] = {u"専用3号様式", u"第3号様式", u"第1号様式", u"第1号様式", u"専用2号様式",
-                                u"第3号様式", u"第2号様式", u"第1号様式", u"第1号様式"};
+                                u"第3号様式",   u"第2号様式", u"第1号様式", u"第1号様式"};
     for (int i = 0; i < 9; ++i) {
-        auto* box = new QGroupBox((i < 4 ? QStringLiteral("登録車 ") : QStringLiteral("軽自動車 ")) + QString::fromUtf16(forms[i]), frame);
+        auto* box = new QGroupBox((i < 4 ? QStringLiteral("登録車 ") : QStringLiteral("軽自動車 ")) +
+                                      QString::fromUtf16(forms[i]),
+                                  frame);
         auto* h = new QHBoxLayout(box);
         imText1[size_t(i)] = textBox(box, QStringLiteral("imText1_%1").arg(i));
         imText1[size_t(i)]->setMaximumWidth(50);
-        auto* legend = new QLabel(QString(CertCode_Legend(i)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), box);
+        auto* legend = new QLabel(
+            QString(CertCode_Legend(i)).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).trimmed(), box);
         legend->setObjectName(QStringLiteral("Text1_%1").arg(i));
         h->addWidget(imText1[size_t(i)]);
         h->addWidget(legend);
@@ -251,7 +272,8 @@ QWidget* PrtIniForm1A::buildProxy()
                             new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText13[1]});
     proxyFrames[2]->setObjectName(QStringLiteral("SSFrame13_5"));
     v->addWidget(proxyFrames[2]);
-    const QString captions[2] = {QStringLiteral("1;使用する"), QStringLiteral("1;使用する（軽自動車に限る）")};
+    const QString captions[2] = {QStringLiteral("1;使用する"),
+                                 QStringLiteral("1;使用する（軽自動車に限る）")};
     const QString prefixes[2] = {QStringLiteral("委任状"), QStringLiteral("申請依頼書")};
     auto* row = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
@@ -270,7 +292,8 @@ QWidget* PrtIniForm1A::buildProxy()
         auto* pl = new QVBoxLayout(proxyFrames[size_t(k)]);
         for (int d = 0; d < 2; ++d) {
             const int i = 2 * k + d;
-            ImNumber13[size_t(i)] = new OffsetAdjuster(d == 0 ? Qt::Vertical : Qt::Horizontal, proxyFrames[size_t(k)]);
+            ImNumber13[size_t(i)] =
+                new OffsetAdjuster(d == 0 ? Qt::Vertical : Qt::Horizontal, proxyFrames[size_t(k)]);
             ImNumber13[size_t(i)]->setObjectName(QStringLiteral("ImNumber13_%1").arg(i));
             pl->addWidget(ImNumber13[size_t(i)]);
             if (k == 0)
@@ -291,7 +314,8 @@ QWidget* PrtIniForm1A::buildProxy()
 
 void PrtIniForm1A::SSPanel13_Click(int index)
 {
-    picker->open(SSPanel13[size_t(index)], index == 0 ? QStringLiteral("委任状") : QStringLiteral("申請依頼書(軽)"));
+    picker->open(SSPanel13[size_t(index)],
+                 index == 0 ? QStringLiteral("委任状") : QStringLiteral("申請依頼書(軽)"));
 }
 
 void PrtIniForm1A::fill()

@@ -32,15 +32,10 @@ PrtIniFrame::PrtIniFrame(const QString& formName, const QString& caption, int to
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     focus_ = new ButtonFocusColour(this);
-    const char16_t* captions[2] = {u" 登録", u" 中断"};
-    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    const std::array<QPushButton*, 2> commands = registerButtons(this, QStringLiteral("SSCommand1"), buttons);
     for (int i = 0; i < 2; ++i) {
-        SSCommand1[size_t(i)] =
-            commandButton(this, QStringLiteral("SSCommand1"), i, QString::fromUtf16(captions[i]));
-        SSCommand1[size_t(i)]->setIcon(
-            QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        SSCommand1[size_t(i)] = commands[size_t(i)];
         focus_->watch(SSCommand1[size_t(i)]);
-        buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
     setCommandTips(QStringLiteral("全ての印字条件設定データを登録します。"),

@@ -51,7 +51,8 @@ QString WorkshopCode_Text(const QString& a, const QString& b)
 
 QString CertCode_Legend(int i)
 {
-    const QString reg = QStringLiteral("1 保・自提出\r\n2 保適証取得\r\n3 自賠責提出\r\n8 保適証照会\r\n9 自賠責照会\r\n");
+    const QString reg =
+        QStringLiteral("1 保・自提出\r\n2 保適証取得\r\n3 自賠責提出\r\n8 保適証照会\r\n9 自賠責照会\r\n");
     const QString light = QStringLiteral("1 保・自提出\r\n2 保適証提出\r\n3 自賠責提出\r\n");
     switch (i) {
     case 2:
@@ -71,7 +72,8 @@ QString CertCode_Legend(int i)
 
 QString CertCode_Filter(const QString& legend, const QString& text)
 {
-    const QStringList words = QString(legend).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).split(u' ', Qt::SkipEmptyParts);
+    const QStringList words =
+        QString(legend).replace(QStringLiteral("\r\n"), QStringLiteral(" ")).split(u' ', Qt::SkipEmptyParts);
     QString out;
     for (QChar c : text)
         if (words.contains(QString(c)))
@@ -93,14 +95,15 @@ PrtOcrSnapshot PrtOcr_Fill()
     // The remarks of the light no. 1 and no. 2 forms are not printed: never filled, written unmarked.
     s.textUseEnabled[3] = s.textUseEnabled[4] = false;
     for (int i = 0; i < 7; ++i) {
-        s.textUse[size_t(i)] = s.textUseEnabled[size_t(i)] ? num(p.OcrRemarkExaminee[size_t(i)][0]) : QStringLiteral("0");
+        s.textUse[size_t(i)] =
+            s.textUseEnabled[size_t(i)] ? num(p.OcrRemarkExaminee[size_t(i)][0]) : QStringLiteral("0");
         s.textUse[size_t(7 + i)] = num(p.OcrRemarkExaminee[size_t(i)][1]);
     }
     for (int c = 0; c < 2; ++c) {
         const settings::OcrPrintSet& o = p.OcrPrtSet[size_t(c)];
         OcrClassValues& v = s.cls[size_t(c)];
-        v.combo = {num(o.Style), num(o.ChassisDigits), num(o.ChassisForm), num(o.MidStyle), num(o.MidChassisForm),
-                   num(o.CityForm), num(o.RegistrationForm)};
+        v.combo = {num(o.Style),          num(o.ChassisDigits), num(o.ChassisForm),     num(o.MidStyle),
+                   num(o.MidChassisForm), num(o.CityForm),      num(o.RegistrationForm)};
         v.font = o.Font;
         v.office = o.OfficeName;
         v.chassisMode = num(o.ChassisDigitMode);
@@ -163,8 +166,9 @@ QList<ini::ProfileKey> PrtOcr_Keys(const PrtOcrSnapshot& s)
     for (int c = 0; c < 2; ++c) {
         const OcrClassValues& v = s.cls[size_t(c)];
         const int first = c == 0 ? 3 : 15;
-        const QString values[12] = {v.combo[0], v.chassisMode, v.combo[1], v.combo[2], v.combo[3], v.newChassisMode,
-                                    v.combo[4], v.combo[5], v.combo[6], v.office, v.font, v.digitsOnly};
+        const QString values[12] = {v.combo[0], v.chassisMode,    v.combo[1], v.combo[2],
+                                    v.combo[3], v.newChassisMode, v.combo[4], v.combo[5],
+                                    v.combo[6], v.office,         v.font,     v.digitsOnly};
         for (int i = 0; i < 12; ++i)
             put(k::kCond4, key[first + i], values[i]);
     }

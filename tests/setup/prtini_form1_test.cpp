@@ -37,10 +37,7 @@ protected:
     }
     setup::PrtIniForm1* openWith(const QString& prtinit)
     {
-        writeIni(setup::PrtIni_File(), prtinit);
-        settings::PrtIni_Read();
-        prompter.asked.clear();
-        return open<setup::PrtIniForm1>(QStringLiteral("PrtIniForm1"));
+        return openOnPrtIni<setup::PrtIniForm1>(QStringLiteral("PrtIniForm1"), prtinit);
     }
     QByteArray fileBytes() const
     {

@@ -53,10 +53,7 @@ protected:
     }
     PrtIniForm1A* openWith(const QString& text)
     {
-        writeIni(PrtIni_File(), text);
-        settings::PrtIni_Read();
-        prompter.asked.clear();
-        return open<PrtIniForm1A>(QStringLiteral("PrtIniForm1A"));
+        return openOnPrtIni<PrtIniForm1A>(QStringLiteral("PrtIniForm1A"), text);
     }
     QString key(const char* section, const char* name)
     {
@@ -120,7 +117,8 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
     EXPECT_FALSE(f->picker->isHidden());
     EXPECT_FALSE(f->SSCommand1[0]->isEnabled());
     ASSERT_EQ(f->picker->File0->count(), 2); // 委任状.txt shipped, 委任状A.txt of the test
-    f->picker->File0->setCurrentItem(f->picker->File0->findItems(QStringLiteral("委任状A"), Qt::MatchExactly).value(0));
+    f->picker->File0->setCurrentItem(
+        f->picker->File0->findItems(QStringLiteral("委任状A"), Qt::MatchExactly).value(0));
     f->picker->SSCommand0[0]->click();
     EXPECT_TRUE(f->picker->isHidden());
     EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
