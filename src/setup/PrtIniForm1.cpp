@@ -269,17 +269,11 @@ void PrtIniForm1::build()
     addTab(QStringLiteral("基本 ③"));
     addTab(QStringLiteral("基本 ④"));
     addTab(QStringLiteral("基本 ⑤"));
-    const auto place = [this](int tab, QWidget* content) {
-        auto* scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(content);
-        SSTab1->widget(tab)->layout()->addWidget(scroll);
-    };
-    place(0, buildBasic1());
-    place(1, buildOffsets());
-    place(2, buildResults());
-    place(3, buildRemarks());
-    place(4, buildParts());
+    placeScrolled(0, buildBasic1());
+    placeScrolled(1, buildOffsets());
+    placeScrolled(2, buildResults());
+    placeScrolled(3, buildRemarks());
+    placeScrolled(4, buildParts());
     buildServicePanel();
     // Boxes of the arrays whose place a multi-line box takes, or that no setting uses.
     for (QWidget* unused : {static_cast<QWidget*>(imText1[0]), static_cast<QWidget*>(imText1[1]),

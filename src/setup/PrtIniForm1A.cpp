@@ -77,7 +77,7 @@ PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtO
         addTab(QString::fromUtf16(t));
     QWidget* pages[5] = {buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()};
     for (int i = 0; i < 5; ++i) {
-        SSTab1->widget(i)->layout()->addWidget(pages[i]);
+        placeScrolled(i, pages[i]);
         addTopFrame(i, pages[i]);
     }
     picker = new LayoutPicker(this);
@@ -87,7 +87,7 @@ PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtO
         SSTab1->setEnabled(!open);
         SSCommand1[0]->setEnabled(!open);
     });
-    SSTab1->setMinimumSize(900, 480);
+    SSTab1->setMinimumSize(900, 520);
 }
 
 QWidget* PrtIniForm1A::buildCommon()
@@ -321,6 +321,8 @@ void PrtIniForm1A::SSPanel13_Click(int index)
 void PrtIniForm1A::fill()
 {
     snap_ = PrtOcr_Fill();
+    for (int c = 0; c < 2; ++c)
+        PrtOcr_ChassisRule(snap_, c);
     const QString printerName = printer::choosePrinter(settings::printerNameInUse());
     for (int c = 0; c < 2; ++c)
         FontList_Fill(combo[size_t(c)][7], printerName, snap_.cls[size_t(c)].font, true);

@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -77,6 +78,14 @@ QVBoxLayout* PrtIniFrame::addTab(const QString& caption, const QList<QWidget*>& 
 void PrtIniFrame::addTopFrame(int tab, QWidget* frame)
 {
     tabFrames_[tab].push_back(frame);
+}
+
+void PrtIniFrame::placeScrolled(int tab, QWidget* content)
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    SSTab1->widget(tab)->layout()->addWidget(scroll);
 }
 
 void PrtIniFrame::Form_Load()
@@ -148,6 +157,9 @@ void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString&
         }
         return;
     }
+    // A stored font the printer does not list stays shown, so registering keeps it.
+    if (!stored.isEmpty() && combo->findText(stored) < 0)
+        combo->addItem(stored);
     combo->setText(stored);
 }
 

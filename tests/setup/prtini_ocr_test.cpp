@@ -7,6 +7,7 @@
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
 #include "setup/LayoutPicker.h"
 #include "setup/PrtIniForm1A.h"
@@ -50,7 +51,14 @@ protected:
     {
         SetupScreenTest::SetUp();
         ShippedData_InstallScreens(path(QStringLiteral("data")));
+        printer::setFontQuery([this](const QString&) { return fonts; });
     }
+    void TearDown() override
+    {
+        printer::setFontQuery({});
+        SetupScreenTest::TearDown();
+    }
+    QStringList fonts; // the printer's fonts
     PrtIniForm1A* openWith(const QString& text)
     {
         return openOnPrtIni<PrtIniForm1A>(QStringLiteral("PrtIniForm1A"), text);
@@ -63,6 +71,7 @@ protected:
 
 TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
 {
+    fonts = {QStringLiteral("Arial"), QStringLiteral("ＭＳ 明朝"), QStringLiteral("@ＭＳ 明朝")};
     auto* f = openWith(QString());
     ASSERT_TRUE(f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("印字環境-継続検査関連"));
@@ -91,6 +100,8 @@ TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
     EXPECT_EQ(key("印字条件4", "軽OCR備考(1号2009)"), QStringLiteral("0"));
     EXPECT_EQ(key("印字条件4", "OCR車台番号桁数"), QStringLiteral("7"));
     EXPECT_EQ(key("印字位置", "委任状左右"), QStringLiteral("0"));
+    // The printer's one Japanese font is fixed and written.
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽以外"), QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(prompter.asked.isEmpty());
 }
 
@@ -127,6 +138,8 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
     settle();
     EXPECT_EQ(key("印字条件4", "委任状POS名"), QStringLiteral("委任状A"));
     EXPECT_EQ(key("印字位置", "申請依頼書左右"), QStringLiteral("2.5"));
+    // No Japanese font at the printer: the stored one is kept.
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽のみ(2009)"), QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
 }
 
 } // namespace
