@@ -871,7 +871,12 @@ void PrtIniForm1::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
         SSTab1->setEnabled(false);
         SSCommand1[0]->setEnabled(false);
         SSFrame0->show();
-        CSComboBox0[3]->setVisible(LvChoice3[18]->Value() == QStringLiteral("1"));
+        const bool firmBook = LvChoice3[18]->Value() == QStringLiteral("1");
+        SSFrame0->setTitle(
+            QStringLiteral(
+                "       指定整備記録簿                法定点検記録簿              その他点検記録簿") +
+            (firmBook ? QStringLiteral("            ミドリ自工記録簿") : QString()));
+        CSComboBox0[3]->setVisible(firmBook);
         SSCommand0[1]->setFocus();
         return;
     }
@@ -934,6 +939,8 @@ void PrtIniForm1::panelBack()
     for (CSComboBox* c : CSComboBox0)
         c->setCurrentIndex(c->Tag().toInt());
     applying_ = false;
+    // The lists show the settings in memory again: nothing left to decide.
+    SSCommand0[0]->setEnabled(false);
 }
 
 void PrtIniForm1::SSCommand0_Click(int index)

@@ -139,6 +139,8 @@ TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
     prompter.answer(AnsNo);
     f->SSCommand0[0]->click();
     EXPECT_EQ(f->CSComboBox0[0]->codeValue(), QStringLiteral("0"));
+    EXPECT_FALSE(f->SSCommand0[0]->isEnabled());
+    EXPECT_FALSE(f->SSFrame0->isHidden());
     EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
     f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
     prompter.answer(AnsYes);
