@@ -590,15 +590,9 @@ void MeasIniForm2::build()
     SSPanel0->setFrameShape(QFrame::Panel);
     bottom->addWidget(SSPanel0);
     bottom->addStretch(1);
-    const char16_t* captions[2] = {u" 登録", u" 中断"};
-    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
-    for (int i = 0; i < 2; ++i) {
-        SSCommand1[size_t(i)] =
-            commandButton(this, QStringLiteral("SSCommand1"), i, QString::fromUtf16(captions[i]));
-        SSCommand1[size_t(i)]->setIcon(
-            QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
-        bottom->addWidget(SSCommand1[size_t(i)]);
-    }
+    const std::array<QPushButton*, 2> commands = registerButtons(this, QStringLiteral("SSCommand1"), bottom);
+    SSCommand1[0] = commands[0];
+    SSCommand1[1] = commands[1];
     outer->addLayout(bottom);
 
     auto* focus = new ButtonFocusColour(this);

@@ -179,6 +179,24 @@ ImNumber* scaleBox(QWidget* parent, const QString& name)
     return n;
 }
 
+// A panel of two option buttons of an array ("<array>_<first>" and the next), side by side.
+template <size_t N>
+QGroupBox* optionPair(QWidget* parent, const QString& panel, const QString& title,
+                      std::array<QRadioButton*, N>& options, const QString& array, int first,
+                      const QString& caption0, const QString& caption1)
+{
+    auto* box = new QGroupBox(title, parent);
+    box->setObjectName(panel);
+    auto* h = new QHBoxLayout(box);
+    const QString captions[2] = {caption0, caption1};
+    for (int i = 0; i < 2; ++i) {
+        options[size_t(first + i)] =
+            radioButton(box, array + QStringLiteral("_%1").arg(first + i), captions[i]);
+        h->addWidget(options[size_t(first + i)]);
+    }
+    return box;
+}
+
 double numberOf(const ImNumber* n)
 {
     return n->Value().isNull() ? 0.0 : n->Value().toDouble();
@@ -251,17 +269,11 @@ void PrtIniForm1::build()
     addTab(QStringLiteral("基本 ③"));
     addTab(QStringLiteral("基本 ④"));
     addTab(QStringLiteral("基本 ⑤"));
-    const auto place = [this](int tab, QWidget* content) {
-        auto* scroll = new QScrollArea(this);
-        scroll->setWidgetResizable(true);
-        scroll->setWidget(content);
-        SSTab1->widget(tab)->layout()->addWidget(scroll);
-    };
-    place(0, buildBasic1());
-    place(1, buildOffsets());
-    place(2, buildResults());
-    place(3, buildRemarks());
-    place(4, buildParts());
+    placeScrolled(0, buildBasic1());
+    placeScrolled(1, buildOffsets());
+    placeScrolled(2, buildResults());
+    placeScrolled(3, buildRemarks());
+    placeScrolled(4, buildParts());
     buildServicePanel();
     // Boxes of the arrays whose place a multi-line box takes, or that no setting uses.
     for (QWidget* unused : {static_cast<QWidget*>(imText1[0]), static_cast<QWidget*>(imText1[1]),
@@ -363,14 +375,9 @@ QWidget* PrtIniForm1::buildBasic1()
     other2->addWidget(withText(LvChoice3[34], imText2[11]));
     for (int i : {11, 12, 27, 14, 15, 26})
         other2->addWidget(LvChoice1[size_t(i)]);
-    auto* repair = new QGroupBox(QStringLiteral("整備日は印字"), this);
-    repair->setObjectName(QStringLiteral("SSPanel1_0"));
-    auto* rh = new QHBoxLayout(repair);
-    SSOption2[0] = radioButton(repair, QStringLiteral("SSOption2_0"), QStringLiteral("赤"));
-    SSOption2[1] = radioButton(repair, QStringLiteral("SSOption2_1"), QStringLiteral("黒"));
-    rh->addWidget(SSOption2[0]);
-    rh->addWidget(SSOption2[1]);
-    other2->addWidget(repair);
+    other2->addWidget(optionPair(this, QStringLiteral("SSPanel1_0"), QStringLiteral("整備日は印字"),
+                                 SSOption2, QStringLiteral("SSOption2"), 0, QStringLiteral("赤"),
+                                 QStringLiteral("黒")));
     for (int i : {16, 9, 24, 25, 31})
         other2->addWidget(LvChoice1[size_t(i)]);
     auto* oneLine = new QHBoxLayout;
@@ -382,14 +389,10 @@ QWidget* PrtIniForm1::buildBasic1()
     oneLine->addStretch(1);
     other2->addLayout(oneLine);
     other2->addWidget(withText(LvChoice1[34], imText2[12]));
-    auto* era = new QGroupBox(this);
-    era->setObjectName(QStringLiteral("SSPanel1_2"));
-    auto* eh = new QHBoxLayout(era);
-    SSOption2[4] = radioButton(era, QStringLiteral("SSOption2_4"), QStringLiteral("アルファベット"));
-    SSOption2[5] = radioButton(era, QStringLiteral("SSOption2_5"), QStringLiteral("漢字"));
-    eh->addWidget(SSOption2[4]);
-    eh->addWidget(SSOption2[5]);
-    other2->addWidget(withText(LvChoice1[40], era));
+    other2->addWidget(
+        withText(LvChoice1[40], optionPair(this, QStringLiteral("SSPanel1_2"), QString(), SSOption2,
+                                           QStringLiteral("SSOption2"), 4, QStringLiteral("アルファベット"),
+                                           QStringLiteral("漢字"))));
     QVBoxLayout* other3 = page(QStringLiteral("その他③"));
     for (int i : {41, 30, 38, 32})
         other3->addWidget(LvChoice1[size_t(i)]);
@@ -406,14 +409,9 @@ QWidget* PrtIniForm1::buildOffsets()
 {
     auto* content = new QWidget(this);
     auto* v = new QVBoxLayout(content);
-    auto* items = new QGroupBox(QStringLiteral(" 指示項目"), content);
-    items->setObjectName(QStringLiteral("SSPanel1_1"));
-    auto* ih = new QHBoxLayout(items);
-    SSOption1[0] = radioButton(items, QStringLiteral("SSOption1_0"), QStringLiteral("1行3列"));
-    SSOption1[1] = radioButton(items, QStringLiteral("SSOption1_1"), QStringLiteral("1行2列"));
-    ih->addWidget(SSOption1[0]);
-    ih->addWidget(SSOption1[1]);
-    ih->addStretch(1);
+    QGroupBox* items =
+        optionPair(content, QStringLiteral("SSPanel1_1"), QStringLiteral(" 指示項目"), SSOption1,
+                   QStringLiteral("SSOption1"), 0, QStringLiteral("1行3列"), QStringLiteral("1行2列"));
     SSCommand2 = new QPushButton(QStringLiteral("プレビューの設定へ切替"), content);
     SSCommand2->setObjectName(QStringLiteral("SSCommand2"));
     connect(SSCommand2, &QPushButton::clicked, this, [this] { PreviewSwitch(); });
@@ -521,13 +519,10 @@ QWidget* PrtIniForm1::buildResults()
     line({new QLabel(QStringLiteral("HC測定値が0の場合"), this), CSComboBox3[1],
           new QLabel(QStringLiteral("と印字"), this)});
     line({LvChoice3[37]});
-    auto* colour = new QGroupBox(QStringLiteral("検査員氏名を"), this);
-    auto* ch = new QHBoxLayout(colour);
-    SSOption2[2] = radioButton(colour, QStringLiteral("SSOption2_2"), QStringLiteral("黒"));
-    SSOption2[3] = radioButton(colour, QStringLiteral("SSOption2_3"), QStringLiteral("赤"));
-    ch->addWidget(SSOption2[2]);
-    ch->addWidget(SSOption2[3]);
-    ch->addWidget(new QLabel(QStringLiteral("で印字"), colour));
+    QGroupBox* colour =
+        optionPair(this, QStringLiteral("SSPanel1_3"), QStringLiteral("検査員氏名を"), SSOption2,
+                   QStringLiteral("SSOption2"), 2, QStringLiteral("黒"), QStringLiteral("赤"));
+    colour->layout()->addWidget(new QLabel(QStringLiteral("で印字"), colour));
     v->addWidget(colour);
     auto* run = new QGroupBox(QStringLiteral("走行テスト方法"), this);
     (new QVBoxLayout(run))->addWidget(runningTestText);
@@ -876,7 +871,12 @@ void PrtIniForm1::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
         SSTab1->setEnabled(false);
         SSCommand1[0]->setEnabled(false);
         SSFrame0->show();
-        CSComboBox0[3]->setVisible(LvChoice3[18]->Value() == QStringLiteral("1"));
+        const bool firmBook = LvChoice3[18]->Value() == QStringLiteral("1");
+        SSFrame0->setTitle(
+            QStringLiteral(
+                "       指定整備記録簿                法定点検記録簿              その他点検記録簿") +
+            (firmBook ? QStringLiteral("            ミドリ自工記録簿") : QString()));
+        CSComboBox0[3]->setVisible(firmBook);
         SSCommand0[1]->setFocus();
         return;
     }
@@ -939,6 +939,8 @@ void PrtIniForm1::panelBack()
     for (CSComboBox* c : CSComboBox0)
         c->setCurrentIndex(c->Tag().toInt());
     applying_ = false;
+    // The lists show the settings in memory again: nothing left to decide.
+    SSCommand0[0]->setEnabled(false);
 }
 
 void PrtIniForm1::SSCommand0_Click(int index)

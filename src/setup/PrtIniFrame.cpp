@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -32,15 +33,10 @@ PrtIniFrame::PrtIniFrame(const QString& formName, const QString& caption, int to
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     focus_ = new ButtonFocusColour(this);
-    const char16_t* captions[2] = {u" 登録", u" 中断"};
-    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    const std::array<QPushButton*, 2> commands = registerButtons(this, QStringLiteral("SSCommand1"), buttons);
     for (int i = 0; i < 2; ++i) {
-        SSCommand1[size_t(i)] =
-            commandButton(this, QStringLiteral("SSCommand1"), i, QString::fromUtf16(captions[i]));
-        SSCommand1[size_t(i)]->setIcon(
-            QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        SSCommand1[size_t(i)] = commands[size_t(i)];
         focus_->watch(SSCommand1[size_t(i)]);
-        buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
     setCommandTips(QStringLiteral("全ての印字条件設定データを登録します。"),
@@ -82,6 +78,14 @@ QVBoxLayout* PrtIniFrame::addTab(const QString& caption, const QList<QWidget*>& 
 void PrtIniFrame::addTopFrame(int tab, QWidget* frame)
 {
     tabFrames_[tab].push_back(frame);
+}
+
+void PrtIniFrame::placeScrolled(int tab, QWidget* content)
+{
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    SSTab1->widget(tab)->layout()->addWidget(scroll);
 }
 
 void PrtIniFrame::Form_Load()
@@ -153,6 +157,9 @@ void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString&
         }
         return;
     }
+    // A stored font the printer does not list stays shown, so registering keeps it.
+    if (!stored.isEmpty() && combo->findText(stored) < 0)
+        combo->addItem(stored);
     combo->setText(stored);
 }
 

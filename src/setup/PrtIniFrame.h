@@ -51,6 +51,8 @@ protected:
     // A page of SSTab1 with its top frames, which are enabled only while the page is shown.
     QVBoxLayout* addTab(const QString& caption, const QList<QWidget*>& topFrames = {});
     void addTopFrame(int tab, QWidget* frame);
+    // Puts a page's content into its tab, scrolled when the main window is smaller than the page.
+    void placeScrolled(int tab, QWidget* content);
     // Rules of the screen that follow the tab switching.
     virtual void afterTabSwitch(int tab) { (void)tab; }
     // A third command button after 登録 and 中断.
@@ -68,7 +70,8 @@ private:
 };
 
 // The printer's Japanese fonts in its order. With exactly one, it is chosen and, with `lockSingle`, the
-// list is fixed and greyed; otherwise the stored name is assigned.
+// list is fixed and greyed; otherwise the stored name is chosen (added to the list when the printer lacks
+// it).
 void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString& stored, bool lockSingle);
 
 } // namespace lm::setup

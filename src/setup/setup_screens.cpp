@@ -4,6 +4,7 @@
 #include "setup/MeasIniForm1.h"
 #include "setup/MeasIniForm2.h"
 #include "setup/PrtIniForm1.h"
+#include "setup/PrtIniForm1A.h"
 #include "setup/PrtIniForm2.h"
 #include "setup/SysIniForm.h"
 
@@ -17,6 +18,7 @@ void registerScreens()
     Screen_Register(QStringLiteral("CodeDefForm"), [] { return new CodeDefForm; });
     Screen_Register(QStringLiteral("SysIniForm"), [] { return new SysIniForm; });
     Screen_Register(QStringLiteral("PrtIniForm1"), [] { return new PrtIniForm1; });
+    Screen_Register(QStringLiteral("PrtIniForm1A"), [] { return new PrtIniForm1A; });
     Screen_Register(QStringLiteral("PrtIniForm2"), [] { return new PrtIniForm2; });
 }
 

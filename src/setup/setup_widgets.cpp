@@ -1,11 +1,16 @@
 #include "setup/setup_widgets.h"
 
+#include "base/files.h"
+#include "settings/paths.h"
+
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QIcon>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -49,6 +54,19 @@ QLineEdit* textBox(QWidget* parent, const QString& name)
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
     return t;
+}
+
+std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& array, QLayout* row)
+{
+    const char16_t* captions[2] = {u" 登録", u" 中断"};
+    const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};
+    std::array<QPushButton*, 2> b{};
+    for (int i = 0; i < 2; ++i) {
+        b[size_t(i)] = commandButton(parent, array, i, QString::fromUtf16(captions[i]));
+        b[size_t(i)]->setIcon(QIcon(Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]))));
+        row->addWidget(b[size_t(i)]);
+    }
+    return b;
 }
 
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)

@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <optional>
 #include <span>
 
 class QCheckBox;
 class QGroupBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -23,6 +25,9 @@ class ImNumber;
 
 namespace lm::setup
 {
+
+// The " 登録" and " 中断" buttons of a settings screen with their pictures, added to `row`.
+std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& array, QLayout* row);
 
 // A control named "<array>_<index>" as the form's control arrays name theirs.
 QPushButton* commandButton(QWidget* parent, const QString& array, int index, const QString& caption);

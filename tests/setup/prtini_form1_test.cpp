@@ -37,10 +37,7 @@ protected:
     }
     setup::PrtIniForm1* openWith(const QString& prtinit)
     {
-        writeIni(setup::PrtIni_File(), prtinit);
-        settings::PrtIni_Read();
-        prompter.asked.clear();
-        return open<setup::PrtIniForm1>(QStringLiteral("PrtIniForm1"));
+        return openOnPrtIni<setup::PrtIniForm1>(QStringLiteral("PrtIniForm1"), prtinit);
     }
     QByteArray fileBytes() const
     {
@@ -142,6 +139,8 @@ TEST_F(PrtIniForm1Test, TheKindPanelRegistersTheNewEditionOrPutsTheListsBack)
     prompter.answer(AnsNo);
     f->SSCommand0[0]->click();
     EXPECT_EQ(f->CSComboBox0[0]->codeValue(), QStringLiteral("0"));
+    EXPECT_FALSE(f->SSCommand0[0]->isEnabled());
+    EXPECT_FALSE(f->SSFrame0->isHidden());
     EXPECT_EQ(settings::prtIni().KirokuboKind(), 0);
     f->CSComboBox0[0]->setCodeValue(QStringLiteral("8"));
     prompter.answer(AnsYes);

@@ -88,10 +88,7 @@ protected:
     }
     PrtIniForm2* openWith(const QString& text)
     {
-        writeIni(PrtIni_File(), text);
-        settings::PrtIni_Read();
-        prompter.asked.clear();
-        return open<PrtIniForm2>(QStringLiteral("PrtIniForm2"));
+        return openOnPrtIni<PrtIniForm2>(QStringLiteral("PrtIniForm2"), text);
     }
     QString paper(const char* section, const char* key)
     {

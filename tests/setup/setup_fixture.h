@@ -167,6 +167,14 @@ protected:
         settle();
         return s;
     }
+    // A print-settings screen opened on the settings of a PRTINIT.ini of this text.
+    template <class T> T* openOnPrtIni(const QString& formName, const QString& prtinit)
+    {
+        writeIni(dataFile(QStringLiteral("PRTINIT.ini")), prtinit);
+        settings::PrtIni_Read();
+        prompter.asked.clear();
+        return open<T>(formName);
+    }
     std::unique_ptr<QMdiArea> area;
 };
 

@@ -1,0 +1,146 @@
+// 印字環境-継続検査関連: the workshop code as stored, the certificate-instruction codes a box keeps (typed or
+// pasted), and the screen offscreen: the defaults of an empty file, the chassis rule, the request's
+// offsets following the power of attorney's, the layout picker, and 登録 writing every key.
+#include "setup_fixture.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
+#include "controls/OffsetAdjuster.h"
+#include "platform/printer/printer_papers.h"
+#include "settings/prtinit_settings.h"
+#include "setup/LayoutPicker.h"
+#include "setup/PrtIniForm1A.h"
+#include "setup/prtini_common.h"
+#include "setup/prtini_ocr.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace lm::setup;
+
+TEST(WorkshopCode, PartsArePaddedToTheirLengths)
+{
+    EXPECT_EQ(WorkshopCode_Text(QStringLiteral("12"), QStringLiteral("345")), QStringLiteral("[12-345  ]"));
+    EXPECT_EQ(WorkshopCode_Text(QString(), QString()), QStringLiteral("[  -     ]"));
+}
+
+TEST(CertCode, OnlyTheLegendsCodesAreKept)
+{
+    EXPECT_EQ(CertCode_Filter(CertCode_Legend(6), QStringLiteral("1234")), QStringLiteral("3"));
+    EXPECT_EQ(CertCode_Filter(CertCode_Legend(0), QStringLiteral("4819")), QStringLiteral("819"));
+    EXPECT_EQ(CertCode_Filter(CertCode_Legend(8), QStringLiteral("12")), QStringLiteral("12"));
+}
+
+class OcrScreen : public SetupScreenTest
+{
+protected:
+    void SetUp() override
+    {
+        SetupScreenTest::SetUp();
+        ShippedData_InstallScreens(path(QStringLiteral("data")));
+        printer::setFontQuery([this](const QString&) { return fonts; });
+    }
+    void TearDown() override
+    {
+        printer::setFontQuery({});
+        SetupScreenTest::TearDown();
+    }
+    QStringList fonts; // the printer's fonts
+    PrtIniForm1A* openWith(const QString& text)
+    {
+        return openOnPrtIni<PrtIniForm1A>(QStringLiteral("PrtIniForm1A"), text);
+    }
+    QString key(const char* section, const char* name)
+    {
+        return readKey(PrtIni_File(), QString::fromUtf8(section), QString::fromUtf8(name));
+    }
+};
+
+TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
+{
+    fonts = {QStringLiteral("Arial"), QStringLiteral("ＭＳ 明朝"), QStringLiteral("@ＭＳ 明朝")};
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("印字環境-継続検査関連"));
+    EXPECT_EQ(f->combo[0][1]->codeValue(), QStringLiteral("7"));
+    EXPECT_EQ(f->combo[0][2]->codeValue(), QStringLiteral("2"));
+    EXPECT_EQ(f->combo[0][6]->codeValue(), QStringLiteral("1"));
+    EXPECT_FALSE(f->LvChoice4[3]->isEnabled());
+    EXPECT_EQ(f->LvChoice4[3]->Value(), QStringLiteral("0"));
+    EXPECT_EQ(f->LvChoice4[0]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->SSPanel13[0]->text(), QStringLiteral("委任状"));
+    EXPECT_FALSE(f->SSPanel13[0]->isEnabled());
+    f->workshop[0]->setText(QStringLiteral("12"));
+    f->workshop[1]->setText(QStringLiteral("345"));
+    // Pasted text keeps only the codes of the legend.
+    f->imText1[6]->setText(QStringLiteral("1234"));
+    EXPECT_EQ(f->imText1[6]->text(), QStringLiteral("3"));
+    f->ImText4[0]->setPlainText(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8\n9"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    EXPECT_EQ(key("印字条件2", "整備工場コード"), QStringLiteral("[12-345  ]"));
+    EXPECT_EQ(settings::prtIni().cond2.S[settings::prtinit::c2::kWorkshopCode], QStringLiteral("12-345  "));
+    EXPECT_EQ(key("印字条件4", "OCR証明初期値(軽2)"), QStringLiteral("3"));
+    EXPECT_EQ(key("印字条件4", "OCR会社名6"), QStringLiteral("7"));
+    EXPECT_EQ(key("印字条件4", "OCR会社名7"), QStringLiteral("(missing)"));
+    EXPECT_EQ(key("印字条件4", "軽OCR備考(1号2009)"), QStringLiteral("0"));
+    EXPECT_EQ(key("印字条件4", "OCR車台番号桁数"), QStringLiteral("7"));
+    EXPECT_EQ(key("印字位置", "委任状左右"), QStringLiteral("0"));
+    // The printer's one Japanese font is fixed and written.
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽以外"), QStringLiteral("ＭＳ 明朝"));
+    EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
+{
+    writeFile(path(QStringLiteral("data/委任状A.txt")), "x, 9, 10, 10\r\n");
+    auto* f = openWith(QStringLiteral("[印字条件4]\n委任状=1\n依頼書=0\nOCR車台番号数字のみ=1\n"));
+    ASSERT_TRUE(f);
+    f->SSTab1->setCurrentIndex(4); // only the shown tab's frames are enabled
+    EXPECT_TRUE(f->SSPanel13[0]->isEnabled());
+    EXPECT_FALSE(f->SSPanel13[1]->isEnabled());
+    f->SSTab1->setCurrentIndex(1);
+    f->chassis[0][0]->setValue(QStringLiteral("2"));
+    EXPECT_EQ(f->chassis[0][1]->Value(), QStringLiteral("0"));
+    EXPECT_FALSE(f->chassis[0][1]->isEnabled());
+    f->chassis[0][0]->setValue(QStringLiteral("0"));
+    EXPECT_TRUE(f->chassis[0][1]->isEnabled());
+    EXPECT_EQ(f->chassis[0][1]->Value(), QStringLiteral("0"));
+    f->SSTab1->setCurrentIndex(4);
+    f->ImNumber13[1]->bar()->setValue(25);
+    EXPECT_EQ(f->ImNumber13[3]->value(), 2.5);
+    EXPECT_EQ(f->ImNumber13[3]->bar()->value(), 25);
+    f->SSPanel13[0]->click();
+    EXPECT_FALSE(f->picker->isHidden());
+    EXPECT_FALSE(f->SSCommand1[0]->isEnabled());
+    ASSERT_EQ(f->picker->File0->count(), 2); // 委任状.txt shipped, 委任状A.txt of the test
+    f->picker->File0->setCurrentItem(
+        f->picker->File0->findItems(QStringLiteral("委任状A"), Qt::MatchExactly).value(0));
+    f->picker->SSCommand0[0]->click();
+    EXPECT_TRUE(f->picker->isHidden());
+    EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
+    EXPECT_EQ(f->SSPanel13[0]->text(), QStringLiteral("委任状A"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_EQ(key("印字条件4", "委任状POS名"), QStringLiteral("委任状A"));
+    EXPECT_EQ(key("印字位置", "申請依頼書左右"), QStringLiteral("2.5"));
+    // No Japanese font at the printer: the stored one is kept.
+    EXPECT_EQ(key("印字条件4", "OCRフォント軽のみ(2009)"), QStringLiteral("OCR丸ｺﾞｼｯｸP改"));
+}
+
+} // namespace
+} // namespace lm::test
