@@ -97,15 +97,6 @@ constexpr bool AxleWeight_Known(int weight)
 inline constexpr int32_t kVehicleWeightUnknown = 99999;
 inline constexpr double kLampHeightUnknown = 999.8;
 
-// The capacity, loads and gross weights the master reads when it holds none.
-inline constexpr int32_t kCapacityUnknown = 99, kLoadUnknown = 99999, kGrossWeightUnknown = 999999;
-
-// A value read against its "unknown" limit: the limit itself stands for no value (0).
-constexpr int32_t CarModel_KnownValue(int32_t value, int32_t unknown)
-{
-    return value >= unknown ? 0 : value;
-}
-
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000

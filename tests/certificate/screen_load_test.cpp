@@ -208,28 +208,6 @@ TEST_F(ScreenLoadTest, CapacityFormulaTakesTheWideBox)
     EXPECT_EQ(f().ImNumber1[2].Value, 4);
 }
 
-// The capacity, loads and weights that the car model does not hold (its "unknown" limits, kept so by the
-// intake) open as no value: nothing of 99 seats, 99999 kg or 999999 kg reaches the screen or the paper.
-TEST_F(ScreenLoadTest, UnknownCapacityLoadAndWeightOpenAsNoValue)
-{
-    addJob();
-    model.定員1 = 5;
-    model.定員2 = kCapacityUnknown;
-    model.積載量1 = model.積載量2 = kLoadUnknown;
-    model.総重量1 = 1375;
-    model.総重量2 = kGrossWeightUnknown;
-    writeModel();
-    ASSERT_EQ(load(), LoadEnd::Filled);
-    EXPECT_EQ(f().ImText5.Text, QStringLiteral("5"));
-    for (const int box : {2, 3, 4, 6})
-        EXPECT_EQ(f().ImNumber1[size_t(box)].Value, 0) << box;
-    EXPECT_EQ(f().ImNumber1[5].Value, 1375);
-    model.定員1 = kCapacityUnknown;
-    writeModel();
-    ASSERT_EQ(load(), LoadEnd::Filled);
-    EXPECT_EQ(f().ImText5.Text, QStringLiteral("0"));
-}
-
 TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
 {
     addJob();

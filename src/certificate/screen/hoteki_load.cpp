@@ -184,14 +184,12 @@ void showCapacity(HotekiSnapshot& snap)
     const bool formula = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.');
     f.CapacityWide = formula;
     f.ImNumber1[2].Enabled = !formula;
-    // A value the car model does not hold (its "unknown" limit, kept by the intake) is no value here: it
-    // shows, prints and is stored as 0, not as a capacity of 99 or a load of 99999 kg.
-    f.ImText5.Text = formula ? m.定員文字 : QString::number(CarModel_KnownValue(m.定員1, kCapacityUnknown));
-    setNumber(f.ImNumber1[2], CarModel_KnownValue(m.定員2, kCapacityUnknown));
-    setNumber(f.ImNumber1[3], CarModel_KnownValue(m.積載量1, kLoadUnknown));
-    setNumber(f.ImNumber1[4], CarModel_KnownValue(m.積載量2, kLoadUnknown));
-    setNumber(f.ImNumber1[5], CarModel_KnownValue(m.総重量1, kGrossWeightUnknown));
-    setNumber(f.ImNumber1[6], CarModel_KnownValue(m.総重量2, kGrossWeightUnknown));
+    f.ImText5.Text = formula ? m.定員文字 : QString::number(m.定員1);
+    setNumber(f.ImNumber1[2], m.定員2);
+    setNumber(f.ImNumber1[3], m.積載量1);
+    setNumber(f.ImNumber1[4], m.積載量2);
+    setNumber(f.ImNumber1[5], m.総重量1);
+    setNumber(f.ImNumber1[6], m.総重量2);
     f.imText1[0].Text = m.型式;
     setNumber(f.ImNumber1[7], own.定員3);
     setNumber(f.ImNumber1[8], own.積載量3);
