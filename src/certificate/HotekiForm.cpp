@@ -8,6 +8,7 @@
 #include "certificate/register/DaichoForm.h"
 #include "certificate/result/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
+#include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/kind_state.h"
 #include "certificate/screen/name_select.h"
 #include "certificate/screen/print_lock.h"
@@ -102,13 +103,8 @@ bool ownEnabled(const QWidget* w)
 // weights: the fields show it empty and keep it for storing.
 std::optional<double> unknownOf(size_t index)
 {
-    if (index == 2)
-        return 99;
-    if (index == 3 || index == 4)
-        return 99999;
-    if (index == 5 || index == 6)
-        return 999999;
-    return std::nullopt;
+    const std::optional<int32_t> marker = Hoteki_UnknownMarker(index);
+    return marker ? std::optional<double>(*marker) : std::nullopt;
 }
 
 // Sets a field only where it shows something else, so that an unchanged value fires no change rule.

@@ -189,6 +189,136 @@ TEST_F(PrintCertificateTest, CapacityLoadAndWeightLines)
     }
 }
 
+// A capacity, load or gross weight the car model does not know prints as an empty field: whether the
+// field still holds the master's "unknown" value or holds none (as the screen's filling leaves it), it
+// prints neither that value nor the dash of a value that does not apply; a value typed over it prints.
+TEST_F(PrintCertificateTest, ValuesTheCarModelDoesNotKnowPrintEmpty)
+{
+    struct Case {
+        const char* name;
+        const char* seats;
+        int32_t seats2, load1, load2, weight1, weight2; // the fields
+        int16_t modelSeats1, modelSeats2;               // the car model's own values
+        int32_t modelLoad1, modelLoad2, modelWeight1, modelWeight2;
+        std::vector<std::pair<const char16_t*, const char16_t*>> expected;
+    };
+    const std::vector<Case> cases = {
+        {"markers held in the fields",
+         "99",
+         0,
+         99999,
+         0,
+         999999,
+         0,
+         99,
+         0,
+         99999,
+         0,
+         999999,
+         0,
+         {{u"乗車定員", u""}, {u"最大積載量", u""}, {u"車両総重量", u""}, {u"乗車定員1", u""}}},
+        {"no value where the model holds the markers",
+         "0",
+         0,
+         0,
+         0,
+         0,
+         0,
+         99,
+         0,
+         99999,
+         0,
+         999999,
+         0,
+         {{u"乗車定員", u""}, {u"最大積載量", u""}, {u"車両総重量", u""}, {u"最大積載量1", u""}}},
+        {"unknown second values keep one line",
+         "5",
+         99,
+         350,
+         99999,
+         1500,
+         999999,
+         5,
+         99,
+         350,
+         99999,
+         1500,
+         999999,
+         {{u"乗車定員", u" 5 "}, {u"最大積載量", u"350"}, {u"車両総重量", u"1500"}, {u"乗車定員1", u""}}},
+        {"an unknown second beside a known one",
+         "5",
+         2,
+         350,
+         0,
+         1500,
+         0,
+         5,
+         2,
+         350,
+         99999,
+         1500,
+         999999,
+         {{u"乗車定員1", u" 5 "},
+          {u"乗車定員2", u"(2)"},
+          {u"最大積載量1", u"350"},
+          {u"最大積載量2", u""},
+          {u"車両総重量1", u"1500"},
+          {u"車両総重量2", u""}}},
+        {"typed over an unknown value",
+         "4",
+         0,
+         200,
+         0,
+         1300,
+         0,
+         99,
+         0,
+         99999,
+         0,
+         999999,
+         0,
+         {{u"乗車定員", u" 4 "}, {u"最大積載量", u"200"}, {u"車両総重量", u"1300"}}},
+        {"a zero the model holds is the dash",
+         "5",
+         0,
+         0,
+         0,
+         1500,
+         0,
+         5,
+         0,
+         0,
+         0,
+         1500,
+         0,
+         {{u"最大積載量", u"------"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        snap = sample();
+        snap.f.ImText5.Text = QString::fromUtf8(c.seats);
+        const int32_t fields[] = {c.seats2, c.load1, c.load2, c.weight1, c.weight2};
+        for (size_t i = 0; i < 5; ++i)
+            snap.f.ImNumber1[i + 2].Value = fields[i];
+        CarModelRec& m = snap.s.HtkCarModel;
+        m.定員1 = c.modelSeats1;
+        m.定員2 = c.modelSeats2;
+        m.積載量1 = c.modelLoad1;
+        m.積載量2 = c.modelLoad2;
+        m.総重量1 = c.modelWeight1;
+        m.総重量2 = c.modelWeight2;
+        set.BracketPosition = 0;
+        startPreview();
+        ASSERT_TRUE(Hoteki_PrintCertificate(snap, flags, set));
+        for (const auto& [item, text] : c.expected)
+            EXPECT_EQ(textAt(QString::fromUtf16(item)), QString::fromUtf16(text))
+                << QString::fromUtf16(item).toStdString();
+        for (const printer::PrintOp& op : ops(printer::PrintOp::Text))
+            EXPECT_FALSE(op.text.contains(QStringLiteral("999")) || op.text.trimmed() == QStringLiteral("99"))
+                << op.text.toStdString();
+    }
+}
+
 TEST_F(PrintCertificateTest, TractorPrintsThreeLinesEndingAtTheTractorItems)
 {
     snap.s.BodyShapeNo = 3;

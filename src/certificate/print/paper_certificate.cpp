@@ -3,6 +3,7 @@
 #include "base/era_dates.h"
 #include "base/text_helpers.h"
 #include "certificate/print/certificate_lines.h"
+#include "certificate/screen/hoteki_load.h"
 #include "line/line_state.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -194,11 +195,19 @@ bool isTractor(const HotekiSnapshot& snap)
            qint64(n[7].Value) + n[8].Value + n[9].Value + snap.s.HtkShashu.車両重量2 > 0;
 }
 
-// The second values of capacity, load and weight are all zero: each prints on one line.
+// The second values of capacity, load and weight are all zero or not known: each prints on one line.
 bool noSecondValues(const HotekiSnapshot& snap)
 {
-    const auto& n = snap.f.ImNumber1;
-    return qint64(n[2].Value) + n[4].Value + n[6].Value == 0;
+    return qint64(Hoteki_KnownValue(snap, 2)) + Hoteki_KnownValue(snap, 4) + Hoteki_KnownValue(snap, 6) == 0;
+}
+
+// The line of number field `index`: empty for a value the car model does not know (neither its "unknown"
+// value nor the dash of a value that does not apply), else as weightLine.
+QString valueLine(const HotekiSnapshot& snap, size_t index, bool bracketed, const QString& dash)
+{
+    if (Hoteki_ValueUnknown(snap, index))
+        return QString();
+    return weightLine(snap.f.ImNumber1[index].Value, bracketed, dash);
 }
 
 // Two lines at stem + "1" and stem + "2", the bracketed value first when the setting asks for it.
@@ -231,9 +240,9 @@ void capacity(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
     const HotekiFields& f = snap.f;
     const QString dash = capacityDash(set);
     const int32_t seats = int32_t(vb::Val(f.ImText5.Text));
-    const QString l1 = seats == 0 ? dash : FormatPattern(3, seats);
-    const QString l2 = weightLine(f.ImNumber1[2].Value, true, dash);
-    const QString l3 = weightLine(f.ImNumber1[7].Value, true, dash);
+    const QString l1 = Hoteki_SeatsUnknown(snap) ? QString() : seats == 0 ? dash : FormatPattern(3, seats);
+    const QString l2 = valueLine(snap, 2, true, dash);
+    const QString l3 = valueLine(snap, 7, true, dash);
     if (snap.s.BodyShapeNo == 1)
         rightAt(stem, weightDash(set));
     else if (isTractor(snap))
@@ -253,13 +262,12 @@ void maxLoad(const HotekiSnapshot& snap, const HotekiPrintFlags& flags, const Ho
         Hoteki_StrikeItem(stem, set);
         return;
     }
-    const auto& n = snap.f.ImNumber1;
     const QString dash = weightDash(set);
-    const QString l1 = weightLine(n[3].Value, false, dash), l2 = weightLine(n[4].Value, true, dash),
-                  l3 = weightLine(n[8].Value, true, dash);
+    const QString l1 = valueLine(snap, 3, false, dash), l2 = valueLine(snap, 4, true, dash),
+                  l3 = valueLine(snap, 8, true, dash);
     if (isTractor(snap))
         tractorLines(stem, l1, l2, l3);
-    else if ((n[4].Value == 0 && set.UserVariantA) || noSecondValues(snap))
+    else if ((Hoteki_KnownValue(snap, 4) == 0 && set.UserVariantA) || noSecondValues(snap))
         at(stem, l1);
     else if (flags.MaxLoadBracket)
         at(stem, dash);
@@ -274,10 +282,9 @@ void grossWeight(const HotekiSnapshot& snap, const HotekiPrintSettings& set)
         Hoteki_StrikeItem(stem, set);
         return;
     }
-    const auto& n = snap.f.ImNumber1;
     const QString dash = weightDash(set);
-    const QString l1 = weightLine(n[5].Value, false, dash), l2 = weightLine(n[6].Value, true, dash),
-                  l3 = weightLine(n[9].Value, true, dash);
+    const QString l1 = valueLine(snap, 5, false, dash), l2 = valueLine(snap, 6, true, dash),
+                  l3 = valueLine(snap, 9, true, dash);
     if (isTractor(snap))
         tractorLines(stem, l1, l2, l3);
     else if (noSecondValues(snap))

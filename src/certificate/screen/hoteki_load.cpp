@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "base/text_helpers.h"
 #include "certificate/electronic/ejibai_return.h"
 #include "certificate/electronic/electronic_state.h"
 #include "certificate/screen/date_checks.h"
@@ -617,6 +618,66 @@ QStringList Insurers_Read()
         }
     });
     return names;
+}
+
+namespace
+{
+
+// The car model's own value behind number field `index` (0 for the fields it does not fill).
+int32_t modelValue(const CarModelRec& m, size_t index)
+{
+    switch (index) {
+    case 2:
+        return m.定員2;
+    case 3:
+        return m.積載量1;
+    case 4:
+        return m.積載量2;
+    case 5:
+        return m.総重量1;
+    case 6:
+        return m.総重量2;
+    default:
+        return 0;
+    }
+}
+
+bool unknownValue(int32_t value, int32_t model, int32_t marker)
+{
+    return value >= marker || (value == 0 && model >= marker);
+}
+
+} // namespace
+
+std::optional<int32_t> Hoteki_UnknownMarker(size_t index)
+{
+    if (index == 2)
+        return kCapacityUnknown;
+    if (index == 3 || index == 4)
+        return kLoadUnknown;
+    if (index == 5 || index == 6)
+        return kGrossWeightUnknown;
+    return std::nullopt;
+}
+
+bool Hoteki_ValueUnknown(const HotekiSnapshot& snap, size_t index)
+{
+    const std::optional<int32_t> marker = Hoteki_UnknownMarker(index);
+    return marker &&
+           unknownValue(snap.f.ImNumber1[index].Value, modelValue(snap.s.HtkCarModel, index), *marker);
+}
+
+bool Hoteki_SeatsUnknown(const HotekiSnapshot& snap)
+{
+    const QString& typed = snap.f.ImText5.Text;
+    if (Text_HasAnyChar(typed, QStringLiteral("/+.")))
+        return false;
+    return unknownValue(int32_t(vb::Val(typed)), snap.s.HtkCarModel.定員1, kCapacityUnknown);
+}
+
+int32_t Hoteki_KnownValue(const HotekiSnapshot& snap, size_t index)
+{
+    return Hoteki_ValueUnknown(snap, index) ? 0 : snap.f.ImNumber1[index].Value;
 }
 
 HotekiLoadHooks HotekiLoadHooks_Program()

@@ -11,6 +11,7 @@
 #include <QDate>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace lm::dao
 {
@@ -54,6 +55,20 @@ void Insurers_Run(const std::function<void(dao::Database&, const QString& table)
 
 // 損保会社名 of M損保 in 優先度 order (rows without a name left out). Throws DbError as Insurers_Run.
 QStringList Insurers_Read();
+
+// ---- values the car model does not know
+// --------------------------------------------------------------------
+
+// The value the car model's master holds for a capacity, load or gross weight it does not know, for the
+// number fields 2 (second capacity), 3/4 (loads) and 5/6 (gross weights); nothing for the others.
+std::optional<int32_t> Hoteki_UnknownMarker(size_t index);
+// Whether number field `index` holds no known value: it holds the master's "unknown" value itself, or it
+// holds none (0, as the filling leaves it) while the car model holds that value. Paper prints it empty.
+bool Hoteki_ValueUnknown(const HotekiSnapshot& snap, size_t index);
+// The same for the seating capacity (a plain number in ImText5; a capacity formula is always known).
+bool Hoteki_SeatsUnknown(const HotekiSnapshot& snap);
+// The value of number field `index` with an unknown one read as 0 (no value).
+int32_t Hoteki_KnownValue(const HotekiSnapshot& snap, size_t index);
 
 // ---- the rules and steps the filling runs -----------------------------------------------------------------
 
