@@ -95,6 +95,8 @@ constexpr bool AxleWeight_Known(int weight)
 // The vehicle weight (kg) and the lamp height (cm) the master reads when it holds none: shown as an empty
 // box, kept as they are when stored.
 inline constexpr int32_t kVehicleWeightUnknown = 99999;
+// The capacity, loads and gross weights the master reads when it holds none.
+inline constexpr int32_t kCapacityUnknown = 99, kLoadUnknown = 99999, kGrossWeightUnknown = 999999;
 inline constexpr double kLampHeightUnknown = 999.8;
 
 // ---- value rules of a read --------------------------------------------------------------------------------
