@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 namespace lm::test
 {
@@ -246,6 +247,27 @@ TEST_F(BoardForm, MinimisedBoardTicksDoNothing)
     form->Timer1_Timer();
     form->Timer1_Timer();
     EXPECT_EQ(form->refreshCount(), refreshes);
+}
+
+TEST_F(BoardForm, LineFolderWatchLeavesTheTenSecondTickItsTurn)
+{
+    // The line through shared folders and reservations by mail, no timed refresh: both timers run, and
+    // each tick of the line watch holds the ten-second timer off while it works.
+    jobs::boardSettings().LineConnectMode = 1;
+    jobs::boardSettings().MailReserveOn = 1;
+    jobs::boardSettings().MailInterval = 1;
+    int fetches = 0;
+    jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+    open();
+    ASSERT_EQ(fetches, 1); // the fetch of the first activation
+    ASSERT_TRUE(form->timerEnabled(1));
+    ASSERT_TRUE(form->timerEnabled(2));
+    // A faster clock with the same proportions: ten line-watch ticks to one ten-second tick.
+    form->timer(1).setInterval(300);
+    form->timer(2).setInterval(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetches >= 3; }, 10000)) << fetches;
+    EXPECT_TRUE(form->timerEnabled(1));
+    EXPECT_TRUE(form->timerEnabled(2));
 }
 
 // Records the board's timers while a message is up.
