@@ -620,12 +620,13 @@ void ProgressForm::Form_KeyPress(int keyAscii)
 {
     if (keyAscii != 32)
         return;
-    if (settings_.mailReserveOn())
-        MailTicks = settings_.MailInterval;
     if (settings_.RefreshTime != 0)
         RefreshTicks = settings_.RefreshTime;
     else if (windowState() == 0)
         Form_Activate();
+    // The key fetches the mail in the tick below: set after the refresh, which starts the count anew.
+    if (settings_.mailReserveOn())
+        MailTicks = settings_.MailInterval;
     Timer1_Timer();
 }
 

@@ -270,6 +270,34 @@ TEST_F(BoardForm, LineFolderWatchLeavesTheTenSecondTickItsTurn)
     EXPECT_TRUE(form->timerEnabled(2));
 }
 
+TEST_F(BoardForm, SpaceOnTheGridFetchesTheMailAndRefreshesAtOnce)
+{
+    // Without a timed refresh the key refreshes first; with one, the tick it runs refreshes.
+    for (const int refreshTime : {0, 6}) {
+        SCOPED_TRACE(refreshTime);
+        jobs::boardSettings() = jobs::BoardSettings{};
+        jobs::boardSettings().RefreshTime = refreshTime;
+        jobs::boardSettings().MailReserveOn = 1;
+        jobs::boardSettings().MailInterval = 3;
+        int fetches = 0;
+        jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+        openShown();
+        ASSERT_EQ(fetches, 1);
+        const int refreshes = form->refreshCount();
+        QTest::keyClick(form->grid(), Qt::Key_Space);
+        EXPECT_EQ(fetches, 2);
+        EXPECT_EQ(form->refreshCount(), refreshes + 1);
+        // The count starts anew from the key's fetch: the next timed fetch comes three ticks on.
+        form->Timer1_Timer();
+        form->Timer1_Timer();
+        EXPECT_EQ(fetches, 2);
+        form->Timer1_Timer();
+        EXPECT_EQ(fetches, 3);
+        form.reset();
+        jobs::boardHost().MailReserve_Fetch = {};
+    }
+}
+
 // Records the board's timers while a message is up.
 class TimerWatch : public Prompter
 {
