@@ -523,8 +523,7 @@ void ProgressForm::Timer1_Timer()
 {
     if (windowState() != 0)
         return;
-    const bool timer2On = Timer2.isActive();
-    Timer2.stop();
+    Timer2.hold();
     if (settings_.mailReserveOn()) {
         if (MailTicks < settings_.MailInterval) {
             ++MailTicks;
@@ -542,18 +541,14 @@ void ProgressForm::Timer1_Timer()
         else
             Form_Activate();
     }
-    if (timer2On)
-        Timer2.start();
-    else
-        Timer2.stop();
+    Timer2.release();
 }
 
 void ProgressForm::Timer2_Timer()
 {
     if (windowState() != 0)
         return;
-    const bool timer1On = Timer1.isActive();
-    Timer1.stop();
+    Timer1.hold();
     // The line folders are shared with other terminals: this terminal takes the folders no other one
     // holds for the length of the pass and leaves a folder held by another alone.
     MarkerState& markers = markerState();
@@ -580,10 +575,7 @@ void ProgressForm::Timer2_Timer()
         AccessProhibit_Refresh(markers); // a long run of passes keeps the markers young
     }
     AccessProhibit_Remove(markers);
-    if (timer1On)
-        Timer1.start();
-    else
-        Timer1.stop();
+    Timer1.release();
 }
 
 bool ProgressForm::timerEnabled(int timer) const
@@ -593,7 +585,7 @@ bool ProgressForm::timerEnabled(int timer) const
 
 void ProgressForm::setTimerEnabled(int timer, bool enabled)
 {
-    QTimer& t = timer == 1 ? Timer1 : Timer2;
+    BoardTimer& t = timer == 1 ? Timer1 : Timer2;
     if (enabled)
         t.start();
     else
@@ -628,12 +620,13 @@ void ProgressForm::Form_KeyPress(int keyAscii)
 {
     if (keyAscii != 32)
         return;
-    if (settings_.mailReserveOn())
-        MailTicks = settings_.MailInterval;
     if (settings_.RefreshTime != 0)
         RefreshTicks = settings_.RefreshTime;
     else if (windowState() == 0)
         Form_Activate();
+    // The key fetches the mail in the tick below: set after the refresh, which starts the count anew.
+    if (settings_.mailReserveOn())
+        MailTicks = settings_.MailInterval;
     Timer1_Timer();
 }
 

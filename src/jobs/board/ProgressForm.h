@@ -5,6 +5,7 @@
 
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
+#include "jobs/board/board_timer.h"
 #include "lmstool/screen.h"
 
 #include <QAbstractTableModel>
@@ -146,7 +147,7 @@ private:
     QLabel* SSPanel3 = nullptr;
     std::array<QPushButton*, 12> SSCommand1{};
     std::array<QLabel*, 18> Label1{};
-    QTimer Timer1, Timer2;
+    BoardTimer Timer1, Timer2;
     QGridLayout* headerTail_ = nullptr; // panels 18 and 20, and the online-certificate button above them
     QHBoxLayout* buttonRow_ = nullptr;
 

@@ -24,6 +24,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableView>
+#include <QTest>
 
 namespace lm::test
 {
@@ -246,6 +247,55 @@ TEST_F(BoardForm, MinimisedBoardTicksDoNothing)
     form->Timer1_Timer();
     form->Timer1_Timer();
     EXPECT_EQ(form->refreshCount(), refreshes);
+}
+
+TEST_F(BoardForm, LineFolderWatchLeavesTheTenSecondTickItsTurn)
+{
+    // The line through shared folders and reservations by mail, no timed refresh: both timers run, and
+    // each tick of the line watch holds the ten-second timer off while it works.
+    jobs::boardSettings().LineConnectMode = 1;
+    jobs::boardSettings().MailReserveOn = 1;
+    jobs::boardSettings().MailInterval = 1;
+    int fetches = 0;
+    jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+    open();
+    ASSERT_EQ(fetches, 1); // the fetch of the first activation
+    ASSERT_TRUE(form->timerEnabled(1));
+    ASSERT_TRUE(form->timerEnabled(2));
+    // A faster clock with the same proportions: ten line-watch ticks to one ten-second tick.
+    form->timer(1).setInterval(300);
+    form->timer(2).setInterval(30);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fetches >= 3; }, 10000)) << fetches;
+    EXPECT_TRUE(form->timerEnabled(1));
+    EXPECT_TRUE(form->timerEnabled(2));
+}
+
+TEST_F(BoardForm, SpaceOnTheGridFetchesTheMailAndRefreshesAtOnce)
+{
+    // Without a timed refresh the key refreshes first; with one, the tick it runs refreshes.
+    for (const int refreshTime : {0, 6}) {
+        SCOPED_TRACE(refreshTime);
+        jobs::boardSettings() = jobs::BoardSettings{};
+        jobs::boardSettings().RefreshTime = refreshTime;
+        jobs::boardSettings().MailReserveOn = 1;
+        jobs::boardSettings().MailInterval = 3;
+        int fetches = 0;
+        jobs::boardHost().MailReserve_Fetch = [&fetches] { ++fetches; };
+        openShown();
+        ASSERT_EQ(fetches, 1);
+        const int refreshes = form->refreshCount();
+        QTest::keyClick(form->grid(), Qt::Key_Space);
+        EXPECT_EQ(fetches, 2);
+        EXPECT_EQ(form->refreshCount(), refreshes + 1);
+        // The count starts anew from the key's fetch: the next timed fetch comes three ticks on.
+        form->Timer1_Timer();
+        form->Timer1_Timer();
+        EXPECT_EQ(fetches, 2);
+        form->Timer1_Timer();
+        EXPECT_EQ(fetches, 3);
+        form.reset();
+        jobs::boardHost().MailReserve_Fetch = {};
+    }
 }
 
 // Records the board's timers while a message is up.
