@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -159,25 +160,28 @@ void DMPrtForm::buildConditions(QWidget* area)
 
 void DMPrtForm::buildMessage(QWidget* area)
 {
+    auto* heads = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
-        SSFrame1[size_t(i + 5)] =
-            frame(area, i + 5, i == 0 ? QStringLiteral("【 整備種類 】") : QStringLiteral("【 部品見出し 】"));
+        SSFrame1[size_t(i + 5)] = frame(
+            area, i + 5, i == 0 ? QStringLiteral("【 整備種類 】") : QStringLiteral("【 部品見出し 】"));
         auto* box = new QVBoxLayout(SSFrame1[size_t(i + 5)]);
         imText1[size_t(i)] = new ImText(SSFrame1[size_t(i + 5)]);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
         box->addWidget(imText1[size_t(i)]);
         connect(imText1[size_t(i)], &ImText::Change, this, &DMPrtForm::messageEdited);
         imText1[size_t(i)]->installEventFilter(this);
-        area->layout()->addWidget(SSFrame1[size_t(i + 5)]);
+        heads->addWidget(SSFrame1[size_t(i + 5)]);
     }
+    qobject_cast<QVBoxLayout*>(area->layout())->addLayout(heads);
     SSFrame1[7] = frame(area, 7, QString());
     auto* box = new QVBoxLayout(SSFrame1[7]);
     imText1Body = new QPlainTextEdit(SSFrame1[7]);
     imText1Body->setObjectName(QStringLiteral("imText1_2"));
     imText1Body->setTabChangesFocus(true);
     // A print line holds 24 full-width characters: the box is as wide as one of them.
-    imText1Body->setMinimumWidth(imText1Body->fontMetrics().horizontalAdvance(QString(24, QChar(0x3042))) + 24);
-    imText1Body->setMinimumHeight(imText1Body->fontMetrics().lineSpacing() * 10 + 12);
+    imText1Body->setMinimumWidth(imText1Body->fontMetrics().horizontalAdvance(QString(24, QChar(0x3042))) +
+                                 24);
+    imText1Body->setMinimumHeight(imText1Body->fontMetrics().lineSpacing() * 7 + 12);
     box->addWidget(imText1Body);
     connect(imText1Body, &QPlainTextEdit::textChanged, this, &DMPrtForm::messageEdited);
     imText1Body->installEventFilter(this);
@@ -209,6 +213,9 @@ void DMPrtForm::buildResults(QWidget* area)
     const int widths[5] = {400, 1970, 4460, 1480, 980};
     for (int c = 0; c < 5; ++c)
         grids->vehicles()->setColumnWidth(c, px(widths[c]));
+    // Room for every column of either list and its scroll bar.
+    for (QTableView* v : {grids->vehicles(), grids->partsView()})
+        v->setMinimumWidth(px(7810) + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth());
 }
 
 void DMPrtForm::buildButtons(QWidget* area)
@@ -223,9 +230,9 @@ void DMPrtForm::buildButtons(QWidget* area)
         SSCommand1[size_t(1 + 2 * s)] =
             command(SSFrame1[size_t(9 + s)], QStringLiteral("SSCommand1_%1").arg(1 + 2 * s),
                     QStringLiteral(" 印字"), QString::fromUtf16(printTips[s]));
-        SSCommand1[size_t(2 + 2 * s)] = command(SSFrame1[size_t(9 + s)],
-                                                QStringLiteral("SSCommand1_%1").arg(2 + 2 * s), QString(),
-                                                QString::fromUtf16(previewTips[s]));
+        SSCommand1[size_t(2 + 2 * s)] =
+            command(SSFrame1[size_t(9 + s)], QStringLiteral("SSCommand1_%1").arg(2 + 2 * s), QString(),
+                    QString::fromUtf16(previewTips[s]));
         pair->addWidget(SSCommand1[size_t(1 + 2 * s)]);
         pair->addWidget(SSCommand1[size_t(2 + 2 * s)]);
         row->addWidget(SSFrame1[size_t(9 + s)]);
@@ -267,8 +274,10 @@ void DMPrtForm::Form_Load()
         picture(SSCommand1[size_t(i)], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     picture(SSCommand1[6], u"終了.gif");
     // A side's preview needs the picture of its layout.
-    SSCommand1[2]->setEnabled(!Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
-    SSCommand1[4]->setEnabled(!Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
+    SSCommand1[2]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
+    SSCommand1[4]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
     // The output commands are not part of this screen yet: their buttons stay off until they are.
     for (int i : {0, 1, 2, 3, 4, 5, 7})
         SSCommand1[size_t(i)]->setEnabled(false);
@@ -289,6 +298,8 @@ void DMPrtForm::Form_Activate()
     LvChoice1[2]->setListIndex(vintra != 0 ? 0 : 1);
     loadPartNames();
     firstActivation_ = false;
+    fitWindow();
+    placeInArea(12);
 }
 
 // The part names and the message texts; a failed part list leaves the messages unread, so that nothing
@@ -331,8 +342,8 @@ void DMPrtForm::LvChoice1_Change(int index)
         if (!later)
             LvChoice1[2]->setListIndex(0);
         LvChoice1[1]->setContents(QString::fromUtf16(kKinds[k].conditions));
-        SSFrame1[7]->setTitle(QStringLiteral("お客様へのﾒｯｾｰｼﾞ(裏面) 250文字か%1行まで印字可")
-                                  .arg(kKinds[k].lineLimit));
+        SSFrame1[7]->setTitle(
+            QStringLiteral("お客様へのﾒｯｾｰｼﾞ(裏面) 250文字か%1行まで印字可").arg(kKinds[k].lineLimit));
         for (int b = 0; b < LvChoice1[1]->itemCount(); ++b)
             LvChoice1[1]->button(b)->installEventFilter(this);
     }
@@ -340,7 +351,6 @@ void DMPrtForm::LvChoice1_Change(int index)
     DmGrid_Layout();
     DmMsg_Show();
 }
-
 
 void DMPrtForm::DmGrid_Layout()
 {

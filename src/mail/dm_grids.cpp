@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QTableView>
+#include <QTimer>
 
 namespace lm::mail
 {
@@ -80,8 +81,8 @@ DmResultGrids::DmResultGrids(QWidget* parent, QVector<DmRow>& rows, QVector<DmPa
     : QObject(parent), rows_(rows), parts_(parts), partsOut_(partsOut), fill_(std::move(fill))
 {
     models_[0] = new RowsModel(
-        {QString(), QStringLiteral("車両登録番号"), QStringLiteral("お客様名"), QStringLiteral("次回車検予定"),
-         QStringLiteral("担当者")},
+        {QString(), QStringLiteral("車両登録番号"), QStringLiteral("お客様名"),
+         QStringLiteral("次回車検予定"), QStringLiteral("担当者")},
         [this] { return int(rows_.size()); },
         [this](int r, int c, int role) -> QVariant {
             if (r >= rows_.size())
@@ -102,7 +103,8 @@ DmResultGrids::DmResultGrids(QWidget* parent, QVector<DmRow>& rows, QVector<DmPa
         },
         this);
     models_[1] = new RowsModel(
-        {QString(), QStringLiteral("作業の対象となる部品名称"), QStringLiteral("作業予定"), QStringLiteral("ＤＭ発行")},
+        {QString(), QStringLiteral("作業の対象となる部品名称"), QStringLiteral("作業予定"),
+         QStringLiteral("ＤＭ発行")},
         [this] { return int(parts_.size()); },
         [this](int r, int c, int role) -> QVariant {
             if (r >= parts_.size())
@@ -166,6 +168,12 @@ void DmResultGrids::toColumnOne()
         const int row = v->currentIndex().isValid() ? v->currentIndex().row() : 0;
         if (row < v->model()->rowCount())
             v->setCurrentIndex(v->model()->index(row, 1));
+        // A mouse press selects the pressed cell after reporting the change: the selection follows the
+        // current cell once the press is done.
+        QTimer::singleShot(0, v, [v] {
+            if (v->currentIndex().isValid())
+                v->selectionModel()->select(v->currentIndex(), QItemSelectionModel::ClearAndSelect);
+        });
     }
     moving_ = false;
 }

@@ -73,7 +73,10 @@ protected:
         settle();
     }
     // A message body as its box shows it.
-    static QString shown(const QString& body) { return body.toUpper().replace(QStringLiteral("\r\n"), QStringLiteral("\n")); }
+    static QString shown(const QString& body)
+    {
+        return body.toUpper().replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    }
     int partRows()
     {
         return cell(QStringLiteral("サクレム(M)"), QStringLiteral("N部品名"),
@@ -154,6 +157,8 @@ TEST_F(DmPrtFormTest, MonthsSearchAndTheListsFollowTheMarkClicks)
     EXPECT_EQ(f->DmRows[1].out, 0) << "a click on the mark unmarks";
     EXPECT_EQ(cellText(cars, 1, 0), QStringLiteral("☐"));
     EXPECT_EQ(cars->currentIndex(), cars->model()->index(1, 1)) << "the current cell goes back to column 1";
+    EXPECT_EQ(cars->selectionModel()->selectedIndexes(), QModelIndexList{cars->model()->index(1, 1)})
+        << "the selection shows the current cell";
     clickCell(cars, 1, 0);
     EXPECT_EQ(f->DmRows[1].out, 1) << "a second click on the current row's mark marks again";
     clickCell(cars, 0, 2);
@@ -225,11 +230,13 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
         const QString file = dataDir + u'/' + mail::DmMsg_FileName(2);
         EXPECT_EQ(QFile::exists(file), c.written);
         if (c.written)
-            EXPECT_TRUE(cp932::decode(readFile(file)).endsWith(QString(c.body).replace(u'\n', QStringLiteral("\r\n"))))
+            EXPECT_TRUE(cp932::decode(readFile(file))
+                            .endsWith(QString(c.body).replace(u'\n', QStringLiteral("\r\n"))))
                 << "the box's lines are kept with CR LF";
         EXPECT_EQ(screen<DMPrtForm>() != nullptr, c.staysOpen);
         if (c.staysOpen) {
-            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("😀"))) << prompter.last().text.toStdString();
+            EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("😀")))
+                << prompter.last().text.toStdString();
             f->imText1Body->setFocus();
             f->imText1Body->setPlainText(QStringLiteral("車検"));
             f->imText1[0]->setFocus();
@@ -244,7 +251,8 @@ TEST_F(DmPrtFormTest, EditedMessagesAreSavedOnlyWhenTheQuestionIsAnsweredOk)
 TEST_F(DmPrtFormTest, AnEmptyPartTableOpensWithoutMessagesOrTexts)
 {
     exec(QStringLiteral("サクレム(M)"), QStringLiteral("N部品名"), QStringLiteral("DELETE FROM %T"), {});
-    writeFile(dataDir + u'/' + mail::DmMsg_FileName(1), cp932::encode(QStringLiteral("種類\r\n見出し\r\n本文\r\n")));
+    writeFile(dataDir + u'/' + mail::DmMsg_FileName(1),
+              cp932::encode(QStringLiteral("種類\r\n見出し\r\n本文\r\n")));
     DMPrtForm* f = openForm();
     ASSERT_TRUE(f);
     EXPECT_TRUE(prompter.asked.isEmpty()) << prompter.last().text.toStdString();
