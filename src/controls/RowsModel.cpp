@@ -33,6 +33,14 @@ QVariant RowsModel::headerData(int section, Qt::Orientation orientation, int rol
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 
+void RowsModel::setHeader(int section, const QString& caption)
+{
+    if (section < 0 || section >= headers_.size() || headers_[section] == caption)
+        return;
+    headers_[section] = caption;
+    Q_EMIT headerDataChanged(Qt::Horizontal, section, section);
+}
+
 void RowsModel::reread()
 {
     beginResetModel();

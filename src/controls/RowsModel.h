@@ -21,6 +21,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
+    // A caption set at run time.
+    void setHeader(int section, const QString& caption);
     // The rows changed: the grid reads them again.
     void reread();
 

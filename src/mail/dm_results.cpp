@@ -86,6 +86,32 @@ QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordB
     }
 }
 
+bool DmPartNames_Read(int vintraMode, int sindanLimit, QStringList& names, QString* error)
+{
+    const QString file =
+        vintraMode == 0 ? QStringLiteral("サクレム(M).mdb") : QStringLiteral("LM7y0データ.mdb");
+    const QString table = vintraMode == 0    ? QStringLiteral("N部品名")
+                          : sindanLimit == 1 ? QStringLiteral("M交換時期")
+                                             : QStringLiteral("M交換時期（カスタム）");
+    const QString column = vintraMode == 0 ? QStringLiteral("名称") : QStringLiteral("部品名");
+    names.clear();
+    try {
+        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + file, true);
+        dao::Recordset rs = db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(table));
+        for (; !rs.eof(); rs.moveNext())
+            names << rs.value(column).toString();
+        rs.close();
+        db->close();
+    } catch (const std::exception& e) {
+        AllDB_Close();
+        if (error)
+            *error = file + u' ' + table + QStringLiteral(": ") + QString::fromLocal8Bit(e.what());
+        return false;
+    }
+    AllDB_Close();
+    return true;
+}
+
 void DmParts_Clear(QVector<DmPart>& parts)
 {
     for (DmPart& p : parts) {
@@ -117,6 +143,38 @@ void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vi
             p.count = row.value(at + 3).toDouble();
             p.cost = row.value(at + 4).toDouble();
         }
+    }
+}
+
+bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode)
+{
+    DmParts_Clear(parts);
+    if (plan.action != DmSearchPlan::Run)
+        return false;
+    const DmQuery& q = plan.query;
+    const QString shown = row.oldPlate != 0 ? FixedField_Rearrange(row.regNo, true) : row.regNo;
+    QVariantList params = q.params;
+    params << RegNo_Convert(shown, 1);
+    try {
+        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+        dao::Recordset rs =
+            db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
+                              QStringLiteral(" WHERE (") + q.where + QStringLiteral(") AND \"車両ID\" = ?"),
+                          params);
+        const bool found = !rs.eof();
+        if (found) {
+            QVariantList values;
+            for (int c = 0; c < rs.fieldCount(); ++c)
+                values << rs.value(c);
+            DmParts_FillFromRow(values, parts, vintraMode, plan.period);
+        }
+        rs.close();
+        db->close();
+        AllDB_Close();
+        return found;
+    } catch (const std::exception&) {
+        AllDB_Close();
+        return false;
     }
 }
 

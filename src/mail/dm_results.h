@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <cstdint>
@@ -21,6 +22,11 @@ QString DmResult_CountText(qint32 count);
 // kind and the period's windows) or last visit; empty for later maintenance or no window.
 QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
                    const QDateTime& lastVisit, const DmPeriod& period);
+
+// The part names of the list in table order: N部品名 of サクレム(M).mdb, or for the older family the
+// replacement-period table of LM7y0データ.mdb (its custom one unless the diagnosis limit is 1). False with
+// the reason when the database or the table could not be read.
+bool DmPartNames_Read(int vintraMode, int sindanLimit, QStringList& names, QString* error);
 
 // One part of the part list as the lower grid and the outputs show it.
 struct DmPart {
@@ -60,6 +66,11 @@ struct DmRow {
 // the schedule could not be read or written (nothing changed).
 bool DmIssue_Record(const QString& carIdDisp, const QVector<DmPart>& parts, int condition, uint8_t bits,
                     bool preview);
+
+// The schedule of result row `row` read again from the search's own table (its hit found by the
+// vehicle ID in stored form; an old plate turned back first). False with nothing filled when the row is
+// missing or the table could not be read; the parts are cleared first in every case.
+bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode);
 
 // The result build of a search: the rows in the order the query returns them, the count message, and
 // whether a failed customer read asks the screen to close (the accessor has reported it).

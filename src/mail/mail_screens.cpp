@@ -1,5 +1,6 @@
 #include "mail/mail_screens.h"
 
+#include "mail/DMPrtForm.h"
 #include "mail/MailIniForm.h"
 
 namespace lm::mail
@@ -7,6 +8,7 @@ namespace lm::mail
 
 void registerScreens()
 {
+    Screen_Register(QStringLiteral("DMPrtForm"), [] { return new DMPrtForm; });
     Screen_Register(QStringLiteral("MailIniForm"), [] { return new MailIniForm; });
 }
 

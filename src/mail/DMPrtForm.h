@@ -1,0 +1,87 @@
+#pragma once
+// ダイレクトメール: finds the customers' vehicles due in a period of whole months for one DM kind, lists
+// them with the part schedule of later maintenance, and keeps the customer message of each kind.
+
+#include "lmstool/screen.h"
+#include "mail/dm_messages.h"
+#include "mail/dm_query.h"
+#include "mail/dm_results.h"
+
+#include <array>
+
+class QGroupBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace lm
+{
+class ImDate;
+class ImText;
+class LvChoice;
+} // namespace lm
+
+namespace lm::mail
+{
+
+class DmResultGrids;
+
+// The screen's database-error text for a result code (1 open, 2 table, 3 query, 4 not found, 9 in use);
+// empty for "no current record" (3021); the description for any other.
+QString DmDbError_Text(int code, const QString& description);
+
+class DMPrtForm : public Screen
+{
+    Q_OBJECT
+public:
+    DMPrtForm();
+
+    void Form_Load() override;
+    void Form_Unload(int& cancel) override;
+    void Form_Activate();
+
+    void LvChoice1_Change(int index);
+    void DmGrid_Layout();
+    void DmSearch_Run();
+    void DmMsg_Show();
+    void DmDbError_Show(int code, const QString& description);
+
+    std::array<QGroupBox*, 11> SSFrame1{};
+    std::array<ImDate*, 2> imDate1{};
+    std::array<LvChoice*, 3> LvChoice1{};
+    std::array<ImText*, 2> imText1{};
+    QPlainTextEdit* imText1Body = nullptr; // imText1(2)
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    std::array<QPushButton*, 8> SSCommand1{};
+    DmResultGrids* grids = nullptr;
+
+    bool DmMailReady = false;
+    QVector<DmRow> DmRows;
+    QVector<DmPart> DmParts, DmPartsOut;
+    DmSearchPlan DmPlan; // the last search: its table, condition and period
+    DmMessages DmMsg;
+    DmMsgLines DmMsgLines_;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int kind() const;
+    void buildConditions(QWidget* area);
+    void buildMessage(QWidget* area);
+    void buildResults(QWidget* area);
+    void buildButtons(QWidget* area);
+    void loadPartNames();
+    void fillParts(int row);
+    void messageEdited();
+    void messageLeft();
+    void monthEnter(int index);
+    bool enterInChoice(int index);
+
+    bool firstActivation_ = true;
+    bool closed_ = false;
+    bool loading_ = false; // the message boxes are being filled
+};
+
+} // namespace lm::mail
