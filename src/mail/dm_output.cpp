@@ -14,8 +14,8 @@ int DmMonth_Diff(const QDate& from, const QDate& to)
 
 QString DmList_Heading(int kind, int condition, const QDate& startMonth, const QDate& endMonth)
 {
-    static const char16_t* const kinds[4] = {u"後日整備で入庫予定のある", u"車検を迎える", u"点検時期を迎える",
-                                             u"入庫歴のある"};
+    static const char16_t* const kinds[4] = {u"後日整備で入庫予定のある", u"車検を迎える",
+                                             u"点検時期を迎える", u"入庫歴のある"};
     static const char16_t* const conditions[4][4] = {
         {u"全ての車両", u"DM未発行の車両", u"DM発行済みの車両", u""},
         {u"全ての車両", u"乗用車(2年車検)", u"乗用車以外(1年車検)", u""},

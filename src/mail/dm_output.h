@@ -41,9 +41,9 @@ struct DmOutRun {
     int count = 0;
     int prevBtn = -1;
     bool end = false;
-    bool labelMode = false;     // tack-seal labels, 12 a sheet
+    bool labelMode = false;      // tack-seal labels, 12 a sheet
     bool sideMarkerEmpty = true; // not a postcard run: one a sheet
-    int paperType = 0;          // DM用紙タイプ: 1 two postcards a sheet, else three
+    int paperType = 0;           // DM用紙タイプ: 1 two postcards a sheet, else three
 };
 // One step; true when the preview's page is to be cleared.
 bool DmOut_Step(DmOutRun& r);

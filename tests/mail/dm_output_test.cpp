@@ -15,8 +15,9 @@ TEST(DmListWords, HeadingAndDueSuffixes)
 {
     EXPECT_EQ(DmList_Heading(1, 1, QDate(2024, 5, 1), QDate(2024, 6, 1)),
               QStringLiteral("2024年5月１日から2024年6月末日までに車検を迎える乗用車(2年車検)"));
-    EXPECT_EQ(DmList_Heading(0, 2, QDate(2024, 11, 1), QDate(2025, 1, 1)),
-              QStringLiteral("2024年11月１日から2025年1月末日までに後日整備で入庫予定のあるDM発行済みの車両"));
+    EXPECT_EQ(
+        DmList_Heading(0, 2, QDate(2024, 11, 1), QDate(2025, 1, 1)),
+        QStringLiteral("2024年11月１日から2025年1月末日までに後日整備で入庫予定のあるDM発行済みの車両"));
     EXPECT_EQ(DmList_Heading(3, 3, QDate(2024, 5, 1), QDate(2024, 5, 1)),
               QStringLiteral("2024年5月１日から2024年5月末日までに入庫歴のある事業用車"));
     struct Case {
@@ -49,7 +50,8 @@ TEST(DmMileage, AverageFromTheVisitsAndExpectedByThePlannedMonth)
     v.firstReg = QDate(2024, 6, 3);
     v.date = {QDate(2024, 6, 10), QDate(2024, 6, 10), {}, {}, {}, {}};
     v.km = {300, 300, 0, 0, 0, 0};
-    EXPECT_DOUBLE_EQ(DmMileage_Average(v, QDate(2024, 6, 20)), 0) << "registered this month: no division by 0";
+    EXPECT_DOUBLE_EQ(DmMileage_Average(v, QDate(2024, 6, 20)), 0)
+        << "registered this month: no division by 0";
 
     EXPECT_DOUBLE_EQ(DmMileage_Expected(30000, 1000, QDate(2024, 6, 10), QDate(2024, 9, 1)), 33000);
     EXPECT_DOUBLE_EQ(DmMileage_Expected(32500, 0, QDate(2024, 6, 10), QDate(2024, 9, 1)), 32000)
