@@ -196,13 +196,7 @@ TEST_F(ScreenFormTest, AnIssuedCertificateShowsItsNumberWithTheNotice)
 {
     setSteps(0x1000000);
     addRegisterRow(7, QDate(2024, 5, 1));
-    KensaRec kensa;
-    kensa.車両ID = test::CarA;
-    kensa.VisitSlot = 1;
-    write([&](int& m) { return Kensa_Access(ModeRead, kensa, m); });
-    kensa.適合証交付番号 = 5;
-    write([&](int& m) { return Kensa_Access(ModeWrite, kensa, m); });
-    AllDB_Close();
+    setIssuedNumber(5);
     QStringList shownWithNotice;
     prompter.onAsk = [&](const MessageRequest& r) {
         if (r.text.startsWith(QStringLiteral("この車両の適合証は既に印字した事になっています｡")))
