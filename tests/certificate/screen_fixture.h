@@ -89,6 +89,17 @@ protected:
         write([&](int& m) { return Daicho_Access(ModeWrite, d, m); });
         AllDB_Close();
     }
+    // The number the visit's certificate was issued under (its inspection record of visit 1).
+    void setIssuedNumber(int32_t number)
+    {
+        KensaRec kensa;
+        kensa.車両ID = CarA;
+        kensa.VisitSlot = 1;
+        write([&](int& m) { return Kensa_Access(ModeRead, kensa, m); });
+        kensa.適合証交付番号 = number;
+        write([&](int& m) { return Kensa_Access(ModeWrite, kensa, m); });
+        AllDB_Close();
+    }
     void setSteps(uint32_t steps1, uint32_t steps2 = 0)
     {
         exec(dbname::Index, QStringLiteral("Fインデックス"),

@@ -190,6 +190,26 @@ TEST_F(ScreenFormTest, OpeningQuestionsComeOverTheFieldsFilledSoFar)
         EXPECT_EQ(s.fields, filled) << s.text.toStdString();
 }
 
+// A certificate printed before and opened again: the notice that printing adds nothing to the results
+// comes over the number it was issued under, as the box keeps it afterwards.
+TEST_F(ScreenFormTest, AnIssuedCertificateShowsItsNumberWithTheNotice)
+{
+    setSteps(0x1000000);
+    addRegisterRow(7, QDate(2024, 5, 1));
+    setIssuedNumber(5);
+    QStringList shownWithNotice;
+    prompter.onAsk = [&](const MessageRequest& r) {
+        if (r.text.startsWith(QStringLiteral("この車両の適合証は既に印字した事になっています｡")))
+            shownWithNotice.append(form->ImNumber1[0]->text());
+    };
+    open();
+    prompter.onAsk = nullptr;
+    ASSERT_EQ(shownWithNotice.size(), 1) << messages().join(u'\n').toStdString();
+    EXPECT_EQ(shownWithNotice[0], QStringLiteral("5"));
+    EXPECT_EQ(form->ImNumber1[0]->Value().toInt(), 5);
+    EXPECT_EQ(form->state().IssueNo, 5);
+}
+
 TEST_F(ScreenFormTest, ClosingReleasesThePrintLock)
 {
     open();

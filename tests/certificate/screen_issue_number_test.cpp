@@ -131,13 +131,7 @@ TEST_F(ScreenIssueNumberTest, PrintedPaperCertificateIsNotCountedAgain)
 
     // The number the visit was issued under is shown and taken again, not the next free one.
     addRegisterRow(7, QDate(2024, 5, 1));
-    KensaRec kensa;
-    kensa.車両ID = test::CarA;
-    kensa.VisitSlot = 1;
-    write([&](int& m) { return Kensa_Access(ModeRead, kensa, m); });
-    kensa.適合証交付番号 = 5;
-    write([&](int& m) { return Kensa_Access(ModeWrite, kensa, m); });
-    AllDB_Close();
+    setIssuedNumber(5);
     prompter.asked.clear();
     ASSERT_EQ(load(), LoadEnd::Filled);
     EXPECT_EQ(f().ImNumber1[0].Value, 5);

@@ -11,6 +11,8 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/message_box_env.h"
+#include "lmstool/CodeListDialog.h"
 #include "platform/env/env.h"
 #include "settings/prtinit_settings.h"
 #include "support/lists/scripted_code_lists.h"
@@ -23,6 +25,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLayout>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -635,6 +638,49 @@ TEST_F(ScreenWiringTest, ZeroPutInByTheProgramOpensTheListButNotOnOpening)
     EXPECT_EQ(focused(), form->imText1[2]);
     EXPECT_EQ(prompter.beeps, 1);
     lists.expectAllUsed();
+}
+
+// The real name list on a name field: the entry confirmed with Enter is taken as a double-click takes it
+// (the source written into the field, the focus moved on), on the user's field and on a policy holder's.
+TEST_F(ScreenWiringTest, EnterInTheNameListTakesTheEntryAsADoubleClick)
+{
+    openActive();
+    ASSERT_TRUE(form);
+    struct Case {
+        int index;
+        bool enter; // false: the entry is double-clicked
+    };
+    for (const Case c : {Case{2, true}, Case{6, true}, Case{11, true}, Case{6, false}}) {
+        ImText* field = form->imText1[size_t(c.index)];
+        ASSERT_TRUE(field->isEnabled()) << c.index;
+        field->setText(QStringLiteral("前の名前"));
+        focus(field);
+        QString caption;
+        test::whenBoxShows<CodeListDialog>([&caption, c](CodeListDialog* d) {
+            caption = d->windowTitle();
+            QListWidget* list = d->list();
+            // The second entry: F顧客 依頼者.
+            if (c.enter) {
+                QTest::keyClick(list, Qt::Key_Home);
+                QTest::keyClick(list, Qt::Key_Down);
+                QTest::keyClick(list, Qt::Key_Return);
+            } else {
+                list->setCurrentRow(1);
+                const QRect at = list->visualItemRect(list->item(1));
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at.center());
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at.center());
+            }
+            // A list still open here took nothing: close it so that the test goes on.
+            if (d->isVisible())
+                d->reject();
+        });
+        key(field, Qt::Key_Down);
+        settle();
+        EXPECT_FALSE(caption.isEmpty()) << c.index << ": no list opened";
+        EXPECT_EQ(field->Text(), QStringLiteral("株式会社依頼"))
+            << c.index << (c.enter ? " Enter" : " double-click");
+        EXPECT_NE(focused(), field) << c.index;
+    }
 }
 
 // Tab goes through the insurance rows as they stand: each row's number, insurer, holder and paper or

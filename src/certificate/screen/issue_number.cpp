@@ -106,12 +106,13 @@ bool IssueNo_Propose(HotekiSnapshot& snap, const HotekiSettings& set)
         s.IssuePending =
             (s.HtkIndex.進捗状況1 & kIssued) != 0 || (s.HtkIndex.進捗状況2 & 0x2000000) != 0 ? 0 : kTrue;
     } else if ((s.HtkIndex.進捗状況1 & kIssued) != 0) {
+        // The notice comes over the number the certificate was issued under, not the next free one.
+        showIssuedNumber(snap);
         Msg_Exclamation(QStringLiteral("この車両の適合証は既に印字した事になっています｡\r\n"
                                        "これから印字しても交付実績には加算されません｡\r\n"
                                        "必要に応じて交付実績を手動で修正して下さい｡"),
                         kHotekiTitle);
         s.IssuePending = 0;
-        showIssuedNumber(snap);
     } else {
         s.IssuePending = kTrue;
     }
