@@ -15,6 +15,7 @@
 #include "setup/LayoutPicker.h"
 #include "setup/setup_widgets.h"
 
+#include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
@@ -43,6 +44,10 @@ LvChoice* choice(QWidget* parent, const QString& name, const QString& items, boo
     c->setObjectName(name);
     c->setTickList(tickList);
     c->setContents(items);
+    // A list of many items reads down the page.
+    if (tickList)
+        if (auto* box = qobject_cast<QBoxLayout*>(c->layout()))
+            box->setDirection(QBoxLayout::TopToBottom);
     return c;
 }
 
@@ -55,27 +60,6 @@ QString items(std::initializer_list<const char16_t*> captions)
         code *= 2;
     }
     return rows.join(u'\n');
-}
-
-QGroupBox* group(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets)
-{
-    auto* g = new QGroupBox(caption, parent);
-    auto* l = new QVBoxLayout(g);
-    for (QWidget* w : widgets)
-        l->addWidget(w);
-    return g;
-}
-
-QString crlf(const QPlainTextEdit* t)
-{
-    return t->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-}
-
-void showText(QPlainTextEdit* t, const QString& text)
-{
-    const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t->toPlainText() != shown)
-        t->setPlainText(shown);
 }
 
 QStringList days()
@@ -97,8 +81,8 @@ void browseInto(QLineEdit* text, const QString& title, QWidget* owner)
     text->setText(folder);
 }
 
-const char16_t* const kKinds[7] = {u"継続", u"新規(省略)", u"新規(持込)", u"予備(省略)",
-                                   u"予備(持込)", u"限定", u"構造変更"};
+const char16_t* const kKinds[7] = {u"継続",       u"新規(省略)", u"新規(持込)", u"予備(省略)",
+                                   u"予備(持込)", u"限定",       u"構造変更"};
 
 } // namespace
 
@@ -143,7 +127,7 @@ QWidget* PrtIniForm1B::buildCommon()
     CSComboBox8[4]->addEntries({QStringLiteral("0;黒で印字する(工場出荷時デフォルト設定)"),
                                 QStringLiteral("1;赤で印字する(カラー対応プリンター接続時)")});
     const bool colour = settings::sysIni().MonoPrint() == 0;
-    auto* colourFrame = group(frame, QStringLiteral("最終検査申請日の印字色"), {CSComboBox8[4]});
+    auto* colourFrame = groupOf(frame, QStringLiteral("最終検査申請日の印字色"), {CSComboBox8[4]});
     colourFrame->setEnabled(colour);
     setGreyed(CSComboBox8[4], !colour);
     g->addWidget(colourFrame, 0, 0);
@@ -157,7 +141,8 @@ QWidget* PrtIniForm1B::buildCommon()
     ImText8[2]->setObjectName(QStringLiteral("ImText8_2"));
     ImText8[2]->setMaximumHeight(80);
     ImText8[2]->setToolTip(QStringLiteral("ここへ任意の文字を入力すると印字のイメージを確認できます"));
-    fontFrame = group(frame, QStringLiteral("印字フォント"), {SSOption1[0], SSOption1[1], CSComboBox8[3], ImText8[2]});
+    fontFrame = groupOf(frame, QStringLiteral("印字フォント"),
+                        {SSOption1[0], SSOption1[1], CSComboBox8[3], ImText8[2]});
     fontFrame->setObjectName(QStringLiteral("SSFrame5_12"));
     g->addWidget(fontFrame, 1, 0, 2, 1);
     for (int i = 0; i < 2; ++i)
@@ -177,13 +162,13 @@ QWidget* PrtIniForm1B::buildCommon()
     ImText8[0]->installEventFilter(this);
     LvChoice8[0] = choice(frame, QStringLiteral("LvChoice8_0"), QStringLiteral("1;頭の空白も有効"));
     LvChoice8[0]->setToolTip(QStringLiteral("ここにチェックマークを付けると頭(左)の空白を有効にできます｡"));
-    g->addWidget(group(frame, QStringLiteral("事業者の名称、事業場の名称と所在地"),
-                       {ImText8[0], new QLabel(QStringLiteral("※５行まで有効"), frame), LvChoice8[0]}),
+    g->addWidget(groupOf(frame, QStringLiteral("事業者の名称、事業場の名称と所在地"),
+                         {ImText8[0], new QLabel(QStringLiteral("※５行まで有効"), frame), LvChoice8[0]}),
                  0, 1, 2, 1);
     ImText8_1 = textBox(frame, QStringLiteral("ImText8_1"));
-    g->addWidget(group(frame, QStringLiteral("検査対象自動車"), {ImText8_1}), 2, 1);
+    g->addWidget(groupOf(frame, QStringLiteral("検査対象自動車"), {ImText8_1}), 2, 1);
     ImText8_3 = textBox(frame, QStringLiteral("ImText8_3"));
-    g->addWidget(group(frame, QStringLiteral("指定番号"), {ImText8_3}), 3, 1);
+    g->addWidget(groupOf(frame, QStringLiteral("指定番号"), {ImText8_3}), 3, 1);
     auto* tally = new QGroupBox(QStringLiteral("交付実績の集計"), frame);
     auto* tl = new QGridLayout(tally);
     tl->addWidget(new QLabel(QStringLiteral("年間集計"), tally), 0, 0);
@@ -215,17 +200,18 @@ QWidget* PrtIniForm1B::buildCommon()
 
     SSTab2 = new QTabWidget(frame);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
-    LvChoice8[1] = choice(SSTab2, QStringLiteral("LvChoice8_1"),
-                          items({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
-                                 u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
-                                 u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
-                                 u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
-                                 u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
-                                 u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
-                                 u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
-                                 u"適合証交付日の初期値は完成検査日と同じ", u"適合標章交付日の初期値は完成検査日と同じ",
-                                 u"該当しない項目に斜線を印字する"}),
-                          true);
+    LvChoice8[1] =
+        choice(SSTab2, QStringLiteral("LvChoice8_1"),
+               items({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
+                      u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
+                      u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
+                      u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
+                      u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
+                      u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
+                      u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
+                      u"適合証交付日の初期値は完成検査日と同じ", u"適合標章交付日の初期値は完成検査日と同じ",
+                      u"該当しない項目に斜線を印字する"}),
+               true);
     LvChoice8[2] = choice(
         SSTab2, QStringLiteral("LvChoice8_2"),
         items({u"最終検査申請日の算出は申請日入力方式", u"最終検査申請日が土日なら注意喚起表示する",
@@ -267,7 +253,8 @@ QWidget* PrtIniForm1B::buildKinds()
     auto* row = new QHBoxLayout;
     auto* ribbons = new QButtonGroup(kinds);
     for (int i = 0; i < 7; ++i) {
-        SSRibbon9[size_t(i)] = commandButton(kinds, QStringLiteral("SSRibbon9"), i, QString::fromUtf16(kKinds[i]));
+        SSRibbon9[size_t(i)] =
+            commandButton(kinds, QStringLiteral("SSRibbon9"), i, QString::fromUtf16(kKinds[i]));
         SSRibbon9[size_t(i)]->setCheckable(true);
         ribbons->addButton(SSRibbon9[size_t(i)], i);
         row->addWidget(SSRibbon9[size_t(i)]);
@@ -277,22 +264,24 @@ QWidget* PrtIniForm1B::buildKinds()
             QFont f = SSRibbon9[size_t(i)]->font();
             f.setBold(on);
             SSRibbon9[size_t(i)]->setFont(f);
-            SSRibbon9[size_t(i)]->setStyleSheet(on ? QStringLiteral("background-color: rgb(255,255,128);") : QString());
+            SSRibbon9[size_t(i)]->setStyleSheet(on ? QStringLiteral("background-color: rgb(255,255,128);")
+                                                   : QString());
         });
     }
     kl->addLayout(row);
-    LvChoice9[0] = choice(kinds, QStringLiteral("LvChoice9_0"),
-                          items({u"保限①に○を印字する", u"保限②に○を印字する", u"交付番号を印字する",
-                                 u"交付日を印字する", u"事業者／事業場を印字する", u"検査日を印字する",
-                                 u"車両登録番号を印字する", u"車台番号を印字する", u"使用者の氏名を印字する",
-                                 u"使用者の住所を印字する"}),
-                          true);
-    LvChoice9[1] = choice(kinds, QStringLiteral("LvChoice9_1"),
-                          items({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
-                                 u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
-                                 u"最終検査申請日を印字する", u"保険証書番号などを印字する",
-                                 u"○中や○構などを印字する", u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
-                          true);
+    LvChoice9[0] = choice(
+        kinds, QStringLiteral("LvChoice9_0"),
+        items({u"保限①に○を印字する", u"保限②に○を印字する", u"交付番号を印字する", u"交付日を印字する",
+               u"事業者／事業場を印字する", u"検査日を印字する", u"車両登録番号を印字する",
+               u"車台番号を印字する", u"使用者の氏名を印字する", u"使用者の住所を印字する"}),
+        true);
+    LvChoice9[1] =
+        choice(kinds, QStringLiteral("LvChoice9_1"),
+               items({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
+                      u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
+                      u"最終検査申請日を印字する", u"保険証書番号などを印字する", u"○中や○構などを印字する",
+                      u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
+               true);
     auto* lists = new QHBoxLayout;
     lists->addWidget(LvChoice9[0]);
     lists->addWidget(LvChoice9[1]);
@@ -338,13 +327,14 @@ QWidget* PrtIniForm1B::buildRegister()
     auto* g = new QGridLayout(frame);
     const char16_t* ticks[4] = {u"適合証の交付日", u"標章の交付日", u"検査証の満了日", u"事業所名と指定番号"};
     for (int i = 0; i < 4; ++i) {
-        LvChoice10[size_t(i)] = choice(frame, QStringLiteral("LvChoice10_%1").arg(i),
-                                       i == 3 ? QStringLiteral("1;印字する") : QStringLiteral("1;手書き記入"));
-        g->addWidget(group(frame, QString::fromUtf16(ticks[i]), {LvChoice10[size_t(i)]}), i / 2, i % 2);
+        LvChoice10[size_t(i)] =
+            choice(frame, QStringLiteral("LvChoice10_%1").arg(i),
+                   i == 3 ? QStringLiteral("1;印字する") : QStringLiteral("1;手書き記入"));
+        g->addWidget(groupOf(frame, QString::fromUtf16(ticks[i]), {LvChoice10[size_t(i)]}), i / 2, i % 2);
     }
     CSComboBox10 = codeCombo(frame, QStringLiteral("CSComboBox10"), 0);
     CSComboBox10->addEntries({QStringLiteral("0;依頼者"), QStringLiteral("1;使用者")});
-    g->addWidget(group(frame, QStringLiteral("整備依頼者"), {CSComboBox10}), 2, 0);
+    g->addWidget(groupOf(frame, QStringLiteral("整備依頼者"), {CSComboBox10}), 2, 0);
     auto* pos = new QGroupBox(QStringLiteral("【 印字位置微調整 】"), frame);
     auto* pl = new QVBoxLayout(pos);
     for (int i = 0; i < 6; ++i) {
@@ -357,10 +347,12 @@ QWidget* PrtIniForm1B::buildRegister()
     SSPanel10 = layoutPanel(frame, QStringLiteral("SSPanel10_0"), QStringLiteral("台帳"));
     SSPanel10->setText(QStringLiteral("様式を指定して下さい！"));
     SSPanel10->setToolTip(QStringLiteral("クリックすると選択可能なファイル一覧が表示されます"));
-    connect(SSPanel10, &QPushButton::clicked, this, [this] { picker->open(SSPanel10, QStringLiteral("保適交付簿")); });
+    connect(SSPanel10, &QPushButton::clicked, this,
+            [this] { picker->open(SSPanel10, QStringLiteral("保適交付簿")); });
     const char16_t* forms[3] = {u"1;標準様式", u"1;両面印字", u"1;小計印字"};
     for (int i = 0; i < 3; ++i)
-        LvChoice10[size_t(4 + i)] = choice(frame, QStringLiteral("LvChoice10_%1").arg(4 + i), QString::fromUtf16(forms[i]));
+        LvChoice10[size_t(4 + i)] =
+            choice(frame, QStringLiteral("LvChoice10_%1").arg(4 + i), QString::fromUtf16(forms[i]));
     for (int i = 4; i < 6; ++i)
         connect(LvChoice10[size_t(i)], &LvChoice::Change, this, [this, i] {
             if (applying_)
@@ -370,10 +362,12 @@ QWidget* PrtIniForm1B::buildRegister()
                 PrtCert_StandardForm(snap_);
             apply();
         });
-    g->addWidget(group(frame, QStringLiteral("使用する様式"), {SSPanel10, LvChoice10[4], LvChoice10[5], LvChoice10[6]}),
+    g->addWidget(groupOf(frame, QStringLiteral("使用する様式"),
+                         {SSPanel10, LvChoice10[4], LvChoice10[5], LvChoice10[6]}),
                  3, 0);
     for (int side = 0; side < 2; ++side) {
-        marginFrames[size_t(side)] = new QGroupBox(side == 0 ? QStringLiteral("余白寸法(表)") : QStringLiteral("余白寸法(裏)"), frame);
+        marginFrames[size_t(side)] =
+            new QGroupBox(side == 0 ? QStringLiteral("余白寸法(表)") : QStringLiteral("余白寸法(裏)"), frame);
         marginFrames[size_t(side)]->setObjectName(QStringLiteral("SSFrame10_%1").arg(8 + side));
         auto* ml = new QVBoxLayout(marginFrames[size_t(side)]);
         for (int d = 0; d < 2; ++d) {
@@ -385,7 +379,8 @@ QWidget* PrtIniForm1B::buildRegister()
                 if (a->value() < 0)
                     a->setValue(-a->value());
             });
-            ml->addWidget(new QLabel(d == 0 ? QStringLiteral("上") : QStringLiteral("左"), marginFrames[size_t(side)]));
+            ml->addWidget(
+                new QLabel(d == 0 ? QStringLiteral("上") : QStringLiteral("左"), marginFrames[size_t(side)]));
             ml->addWidget(a);
         }
         g->addWidget(marginFrames[size_t(side)], 3 + side / 2, 1 + side % 2);
@@ -425,17 +420,19 @@ QWidget* PrtIniForm1B::buildOnline()
         paths->addWidget(ImText11[size_t(i)], i, 1);
         if (i == 0)
             continue;
-        SSCommand11[size_t(i)] = commandButton(frame, QStringLiteral("SSCommand11"), i, QStringLiteral("参照"));
+        SSCommand11[size_t(i)] =
+            commandButton(frame, QStringLiteral("SSCommand11"), i, QStringLiteral("参照"));
         SSCommand11[size_t(i)]->setToolTip(QString::fromUtf16(labels[i]));
         connect(SSCommand11[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            browseInto(ImText11[size_t(i)], SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
+            browseInto(ImText11[size_t(i)],
+                       SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
         });
         paths->addWidget(SSCommand11[size_t(i)], i, 2);
     }
     paths->addWidget(new QLabel(QStringLiteral("文字チェック用URL"), frame), 3, 0);
     paths->addWidget(ImText11[34], 3, 1);
     v->addLayout(paths);
-    auto* idFrame = group(frame, QStringLiteral("事業場ID"), {ImText11[3]});
+    auto* idFrame = groupOf(frame, QStringLiteral("事業場ID"), {ImText11[3]});
     idFrame->setObjectName(QStringLiteral("SSFrame11_1"));
     v->addWidget(idFrame);
     auto* people = new QGroupBox(QStringLiteral("その他のID、パスワード(PW)、権限"), frame);
@@ -458,7 +455,8 @@ QWidget* PrtIniForm1B::buildOnline()
         ImText11[size_t(3 * r + 6)]->setEchoMode(QLineEdit::Password);
         for (int c = 0; c < 3; ++c)
             pg->addWidget(ImText11[size_t(3 * r + 4 + c)], r + 1, c);
-        LvChoice11[size_t(2 * r)] = choice(people, QStringLiteral("LvChoice11_%1").arg(2 * r), QStringLiteral("1;交付者"));
+        LvChoice11[size_t(2 * r)] =
+            choice(people, QStringLiteral("LvChoice11_%1").arg(2 * r), QStringLiteral("1;交付者"));
         LvChoice11[size_t(2 * r + 1)] =
             choice(people, QStringLiteral("LvChoice11_%1").arg(2 * r + 1), QStringLiteral("1;検査員"));
         pg->addWidget(LvChoice11[size_t(2 * r)], r + 1, 3);
@@ -516,7 +514,8 @@ void PrtIniForm1B::showSample()
 void PrtIniForm1B::showCompanySample()
 {
     ImText8[2]->setPlainText(
-        Company_Sample(crlf(ImText8[0]), LvChoice8[0]->Value() == QStringLiteral("1")).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        Company_Sample(plainCrlf(ImText8[0]), LvChoice8[0]->Value() == QStringLiteral("1"))
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
 void PrtIniForm1B::LvChoice8_Change(int index)
@@ -525,9 +524,10 @@ void PrtIniForm1B::LvChoice8_Change(int index)
         return;
     OptFlagsBusy = true;
     if (index == 0) {
-        ImText8[0]->setToolTip(LvChoice8[0]->Value() == QStringLiteral("1")
-                                   ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
-                                   : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡"));
+        ImText8[0]->setToolTip(
+            LvChoice8[0]->Value() == QStringLiteral("1")
+                ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
+                : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡"));
     } else if (index == 1) {
         QList<CertOptRefusal> messages;
         const int left = PrtCert_CheckOpt1(snap_, LvChoice8[1]->Value().toInt(), messages);
@@ -608,9 +608,10 @@ void PrtIniForm1B::fill()
     fontStandard_ = snap_.font == kStandardFont;
     OptFlagsBusy = true; // the loaded ticks reach OptFlags unchecked
     apply();
-    ImText8[0]->setToolTip(snap_.leadingBlanks == QStringLiteral("1")
-                               ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
-                               : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡"));
+    ImText8[0]->setToolTip(
+        snap_.leadingBlanks == QStringLiteral("1")
+            ? QStringLiteral("頭(左)の空白が有効です｡最初の空白は必ず全角で入力して下さい｡")
+            : QStringLiteral("頭(左)の空白は無効です｡入力はできますが左詰め印字になります｡"));
     showFont();
     showCompanySample();
     SSRibbon9[0]->setChecked(true);
@@ -636,7 +637,7 @@ void PrtIniForm1B::collect()
     PrtCertSnapshot& s = snap_;
     s.dateColour = CSComboBox8[4]->codeValue();
     s.font = CSComboBox8[3]->currentText();
-    s.companyText = crlf(ImText8[0]);
+    s.companyText = plainCrlf(ImText8[0]);
     s.leadingBlanks = LvChoice8[0]->Value();
     s.targetFrame = ImText8_1->text();
     s.certNo = ImText8_3->text();
@@ -659,7 +660,8 @@ void PrtIniForm1B::collect()
         s.pos10[size_t(i)] = ImNumber10[size_t(i)]->value();
     s.operation = SSOption11[0]->isChecked() ? 1 : SSOption11[1]->isChecked() ? 2 : s.operation;
     for (int i = 0; i < 3; ++i)
-        s.onlineChecks[size_t(i)] = SSCheck11[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        s.onlineChecks[size_t(i)] =
+            SSCheck11[size_t(i)]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
     s.url = ImText11[0]->text();
     s.requestDir = ImText11[1]->text();
     s.resultDir = ImText11[2]->text();
@@ -687,7 +689,7 @@ void PrtIniForm1B::apply()
     CSComboBox8[4]->setCodeValue(s.dateColour);
     for (int i = 0; i < 4; ++i)
         ImNumber8[size_t(i)]->setValue(s.pos8[size_t(i)]);
-    showText(ImText8[0], s.companyText);
+    showPlain(ImText8[0], s.companyText);
     LvChoice8[0]->setValue(s.leadingBlanks);
     ImText8_1->setText(s.targetFrame);
     ImText8_3->setText(s.certNo);

@@ -32,8 +32,8 @@ namespace eh = settings::ehoteki;
 
 // [印字条件2] key index of each option-list element (0-16 the first list, 17-29 the second).
 constexpr int kOptKey[kCertOptCount1 + kCertOptCount2] = {0,  33, 51, 47, 38, 15, 35, 10, 20, 36,
-                                                           2,  31, 46, 48, 52, 53, 54, 55, 56, 57,
-                                                           58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
+                                                          2,  31, 46, 48, 52, 53, 54, 55, 56, 57,
+                                                          58, 59, 60, 61, 62, 63, 64, 65, 66, 67};
 // The cross-out list's bits and their keys: 限取消線1, 保取消線1, 限取消線2, 保取消線2, 非該当欄実線印字.
 constexpr int kCancelKey[5] = {43, 42, 45, 44, 49};
 
@@ -114,7 +114,8 @@ PrtCertSnapshot PrtCert_Fill()
     s.era = I[k::c2::kEraPrintMode] == 0 ? 0 : 1;
     for (int kind = 0; kind < kCertKinds; ++kind)
         for (int f = 0; f < kCertFields; ++f)
-            s.KindFields[size_t(kind)][size_t(f)] = p.HotekiPrtFlag[size_t(kind * kCertFields + f)] == 1 ? 1 : 0;
+            s.KindFields[size_t(kind)][size_t(f)] =
+                p.HotekiPrtFlag[size_t(kind * kCertFields + f)] == 1 ? 1 : 0;
     int cancel = 0;
     for (int b = 0; b < 5; ++b)
         if (I[kCancelKey[b]] == 1)
@@ -349,7 +350,8 @@ QList<ini::ProfileKey> PrtCert_Keys(const PrtCertSnapshot& s)
 
     for (int kind = 0; kind < kCertKinds; ++kind)
         for (int f = 0; f < kCertFields; ++f)
-            put(k::kCond3, p.HotekiPrtKey[kind * kCertFields + f], num(s.KindFields[size_t(kind)][size_t(f)]));
+            put(k::kCond3, p.HotekiPrtKey[kind * kCertFields + f],
+                num(s.KindFields[size_t(kind)][size_t(f)]));
 
     const double pos[6] = {s.pos8[0], s.pos8[1], s.pos10[0], s.pos10[1], s.pos8[2], s.pos8[3]};
     const int posKey[6] = {12, 13, 20, 21, 38, 39};
@@ -403,7 +405,8 @@ namespace
 void EJibaiDir_Store(const QString& typed)
 {
     registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir"), typed);
-    QString dir = cfgpath::toLocal(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir")));
+    QString dir =
+        cfgpath::toLocal(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir")));
     // An empty entry means the data folder's own return folder, as at the start.
     if (dir.isEmpty())
         dir = cfgpath::join(settings::paths().DataDir, QStringLiteral("eJibaiReturn/"));

@@ -42,7 +42,7 @@ struct PrtCertSnapshot {
     bool subtotalEnabled = false;
     std::array<double, 6> pos10{}; // FormPos 20, 21, then the four margins
     // 保適 ④
-    int operation = 1; // 1 未使用, 2 使用
+    int operation = 1;                   // 1 未使用, 2 使用
     std::array<QString, 3> onlineChecks; // デフォルト, 交付者別PC確認, 交付者確認後印字
     QString url, requestDir, resultDir, workplaceId, checkUrl, ossKind, ossPath;
     std::array<CertPerson, kCertPersons> persons;

@@ -53,7 +53,8 @@ protected:
     void SetUp() override
     {
         SetupScreenTest::SetUp();
-        settings::keychainService() = QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
+        settings::keychainService() =
+            QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         printer::setFontQuery([](const QString&) { return QStringList{QStringLiteral("ＭＳ Ｐゴシック")}; });
         settings::eHotekiIni_Read();
     }
@@ -171,7 +172,8 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
     EXPECT_TRUE(QDir(path(QStringLiteral("ejibai"))).exists());
     EXPECT_EQ(settings::paths().eJibaiReturnDir, path(QStringLiteral("ejibai/")));
     EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("運用")), QStringLiteral("2"));
-    EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("氏名04")), QStringLiteral("ｓｕｚｕｋｉ"));
+    EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("氏名04")),
+              QStringLiteral("ｓｕｚｕｋｉ"));
     EXPECT_EQ(readKey(eFile(), QStringLiteral("電子保適"), QStringLiteral("PW04")), QString());
     // The password is nowhere in the files, only in the keychain; the reload gives it back.
     for (const QString& file : {PrtIni_File(), eFile()}) {
@@ -245,12 +247,14 @@ TEST(CertOptions, ItemsTheRecordBookLayoutLacksAreShownOffAndRefused)
     QList<CertOptRefusal> shown;
     PrtCert_CheckOpt1(t, 4, shown);
     ASSERT_EQ(shown.size(), 1);
-    EXPECT_TRUE(shown[0].text.startsWith(QStringLiteral("記録簿ポジション 『記録簿X』 に適合証データが無く")));
+    EXPECT_TRUE(
+        shown[0].text.startsWith(QStringLiteral("記録簿ポジション 『記録簿X』 に適合証データが無く")));
 }
 
 TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
 {
-    writeFile(path(QStringLiteral("data/台帳A.txt")), cp932::encode(QStringLiteral("適合証小計欄,10,10,10\r\n")));
+    writeFile(path(QStringLiteral("data/台帳A.txt")),
+              cp932::encode(QStringLiteral("適合証小計欄,10,10,10\r\n")));
     auto* f = openWith(QStringLiteral("[印字条件2]\n標準様式=0\n台帳POS名=台帳X\n小計印字=1\n"));
     ASSERT_TRUE(f);
     f->SSTab1->setCurrentIndex(2);
@@ -258,7 +262,8 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
     EXPECT_EQ(f->LvChoice10[6]->Value(), QStringLiteral("0"));
     EXPECT_FALSE(f->LvChoice10[6]->isEnabled());
     f->SSPanel10->click();
-    f->picker->File0->setCurrentItem(f->picker->File0->findItems(QStringLiteral("台帳A"), Qt::MatchExactly).value(0));
+    f->picker->File0->setCurrentItem(
+        f->picker->File0->findItems(QStringLiteral("台帳A"), Qt::MatchExactly).value(0));
     f->picker->SSCommand0[0]->click();
     EXPECT_EQ(f->SSPanel10->text(), QStringLiteral("台帳A"));
     EXPECT_TRUE(f->LvChoice10[6]->isEnabled());
