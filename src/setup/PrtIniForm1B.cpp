@@ -30,6 +30,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace lm::setup
@@ -605,6 +606,11 @@ bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
 void PrtIniForm1B::fill()
 {
     snap_ = PrtCert_Fill();
+    if (!PrtCert_InspectorRows(snap_)) {
+        // The master could not be read (reported): the screen closes, nothing written.
+        QTimer::singleShot(0, this, [this] { SSCommand1_Click(1); });
+        return;
+    }
     fontStandard_ = snap_.font == kStandardFont;
     OptFlagsBusy = true; // the loaded ticks reach OptFlags unchecked
     apply();

@@ -5,8 +5,10 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "platform/registry/registry.h"
+#include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
+#include "recordbook/book_load.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
@@ -16,6 +18,7 @@
 #include "setup/meas_file.h"
 #include "setup/prtini_basic.h"
 #include "setup/prtini_common.h"
+#include "store/db_error.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -154,6 +157,24 @@ PrtCertSnapshot PrtCert_Fill()
     s.ossKind = num(e.OssLinkKind);
     s.ossPath = e.OssPath;
     return s;
+}
+
+bool PrtCert_InspectorRows(PrtCertSnapshot& s)
+{
+    for (const CertPerson& p : s.persons)
+        if (!p.name.isEmpty())
+            return true;
+    QStringList names;
+    if (!DbError_Catch(QStringLiteral("検査員マスター読み込み"), [&] {
+            names = recordbook::NameList_Read(settings::paths().DataBaseDir, QStringLiteral("M検査員"));
+        }))
+        return false;
+    // The grid has ten rows; later inspectors are left for the user to enter.
+    for (int r = 0; r < kCertPersons && r < names.size(); ++r) {
+        s.persons[size_t(r)].name = vb::StrConv(names[r], vb::vbWide);
+        s.persons[size_t(r)].inspector = QStringLiteral("1");
+    }
+    return true;
 }
 
 QString PrtCert_OptValue1(const PrtCertSnapshot& s)

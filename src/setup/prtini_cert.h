@@ -50,6 +50,10 @@ struct PrtCertSnapshot {
 
 PrtCertSnapshot PrtCert_Fill();
 
+// With every issuer row empty, the inspectors of the master fill the first rows (full-width names, ticked
+// as inspectors). False after the database error was reported: the screen closes without writing.
+bool PrtCert_InspectorRows(PrtCertSnapshot& s);
+
 // The values the two option lists show: the first leaves out the record-book items the record-book
 // layout cannot print.
 QString PrtCert_OptValue1(const PrtCertSnapshot& s);

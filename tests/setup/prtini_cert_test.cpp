@@ -7,6 +7,7 @@
 #include "controls/CSComboBox.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
+#include "platform/dao/dao.h"
 #include "platform/printer/printer_papers.h"
 #include "print/kiroku_style.h"
 #include "settings/ehoteki_settings.h"
@@ -22,6 +23,7 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -57,6 +59,7 @@ protected:
             QStringLiteral("LumestaTest-") + QUuid::createUuid().toString(QUuid::Id128);
         printer::setFontQuery([](const QString&) { return QStringList{QStringLiteral("ＭＳ Ｐゴシック")}; });
         settings::eHotekiIni_Read();
+        codeDb(false); // the masters, with no inspector
     }
     void TearDown() override
     {
@@ -249,6 +252,38 @@ TEST(CertOptions, ItemsTheRecordBookLayoutLacksAreShownOffAndRefused)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(
         shown[0].text.startsWith(QStringLiteral("記録簿ポジション 『記録簿X』 に適合証データが無く")));
+}
+
+TEST_F(CertScreen, EmptyIssuerRowsTakeTheInspectorsOfTheMaster)
+{
+    {
+        auto db = dao::Database::open(path(QStringLiteral("db/各種マスター.mdb")));
+        int code = 1;
+        for (const char* name : {"佐藤 次郎", "ﾔﾏﾀﾞ"})
+            db->execute(QStringLiteral("INSERT INTO %1 (コード, 名称, 優先度) VALUES (?, ?, 9)")
+                            .arg(db->qualified(QStringLiteral("M検査員"))),
+                        {code++, QString::fromUtf8(name)});
+        db->close();
+    }
+    auto* f = openWith(QString());
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->ImText11[4]->text(), QStringLiteral("佐藤　次郎"));
+    EXPECT_EQ(f->ImText11[7]->text(), QStringLiteral("ヤマダ"));
+    EXPECT_EQ(f->LvChoice11[1]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->LvChoice11[3]->Value(), QStringLiteral("1"));
+    EXPECT_EQ(f->LvChoice11[0]->Value(), QStringLiteral("0"));
+    EXPECT_TRUE(f->ImText11[10]->text().isEmpty());
+    for (QMdiSubWindow* w : area->subWindowList())
+        w->close();
+    settle();
+    // Without the master file: the error is shown and the screen closes, writing nothing.
+    QFile::remove(path(QStringLiteral("db/各種マスター.mdb")));
+    openWith(QString());
+    settle();
+    EXPECT_TRUE(area->subWindowList().isEmpty());
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_EQ(prompter.last().title, QStringLiteral("検査員マスター読み込み"));
+    EXPECT_FALSE(QFile::exists(path(QStringLiteral("db/eHoteki/eHoteki.ini"))));
 }
 
 TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
