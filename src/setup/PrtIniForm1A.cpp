@@ -54,18 +54,8 @@ PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtO
     const char16_t* tabs[5] = {u"ＯＣＲ ①", u"ＯＣＲ ②", u"ＯＣＲ ③", u"ＯＣＲ ④", u"委任状"};
     for (const char16_t* t : tabs)
         addTab(QString::fromUtf16(t));
-    QWidget* pages[5] = {buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()};
-    for (int i = 0; i < 5; ++i) {
-        placeScrolled(i, pages[i]);
-        addTopFrame(i, pages[i]);
-    }
-    picker = new LayoutPicker(this);
-    focus_->watch(picker->SSCommand0[0]);
-    focus_->watch(picker->SSCommand0[1]);
-    connect(picker, &LayoutPicker::shown, this, [this](bool open) {
-        SSTab1->setEnabled(!open);
-        SSCommand1[0]->setEnabled(!open);
-    });
+    addPages({buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()});
+    picker = addPicker();
     SSTab1->setMinimumSize(900, 520);
 }
 

@@ -92,18 +92,8 @@ PrtIniForm1B::PrtIniForm1B() : PrtIniFrame(QStringLiteral("PrtIniForm1B"), kPrtC
     const char16_t* tabs[4] = {u"保適 ①", u"保適 ②", u"保適 ③", u"保適 ④"};
     for (const char16_t* t : tabs)
         addTab(QString::fromUtf16(t));
-    QWidget* pages[4] = {buildCommon(), buildKinds(), buildRegister(), buildOnline()};
-    for (int i = 0; i < 4; ++i) {
-        placeScrolled(i, pages[i]);
-        addTopFrame(i, pages[i]);
-    }
-    picker = new LayoutPicker(this);
-    focus_->watch(picker->SSCommand0[0]);
-    focus_->watch(picker->SSCommand0[1]);
-    connect(picker, &LayoutPicker::shown, this, [this](bool open) {
-        SSTab1->setEnabled(!open);
-        SSCommand1[0]->setEnabled(!open);
-    });
+    addPages({buildCommon(), buildKinds(), buildRegister(), buildOnline()});
+    picker = addPicker();
     connect(picker, &LayoutPicker::chosen, this, [this] {
         collect();
         Subtotal_Check(snap_);
