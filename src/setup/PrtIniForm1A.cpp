@@ -39,27 +39,6 @@ QPlainTextEdit* multiLine(QWidget* parent, const QString& name, int height)
     return t;
 }
 
-QString crlf(const QPlainTextEdit* t)
-{
-    return t->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
-}
-
-void showText(QPlainTextEdit* t, const QString& text)
-{
-    const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (t->toPlainText() != shown)
-        t->setPlainText(shown);
-}
-
-QGroupBox* group(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> items)
-{
-    auto* g = new QGroupBox(caption, parent);
-    auto* l = new QVBoxLayout(g);
-    for (QWidget* w : items)
-        l->addWidget(w);
-    return g;
-}
-
 LvChoice* choice(QWidget* parent, const QString& name, const QString& items)
 {
     auto* c = new LvChoice(parent);
@@ -75,18 +54,8 @@ PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtO
     const char16_t* tabs[5] = {u"ＯＣＲ ①", u"ＯＣＲ ②", u"ＯＣＲ ③", u"ＯＣＲ ④", u"委任状"};
     for (const char16_t* t : tabs)
         addTab(QString::fromUtf16(t));
-    QWidget* pages[5] = {buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()};
-    for (int i = 0; i < 5; ++i) {
-        placeScrolled(i, pages[i]);
-        addTopFrame(i, pages[i]);
-    }
-    picker = new LayoutPicker(this);
-    focus_->watch(picker->SSCommand0[0]);
-    focus_->watch(picker->SSCommand0[1]);
-    connect(picker, &LayoutPicker::shown, this, [this](bool open) {
-        SSTab1->setEnabled(!open);
-        SSCommand1[0]->setEnabled(!open);
-    });
+    addPages({buildCommon(), buildClass(0), buildClass(1), buildCertificates(), buildProxy()});
+    picker = addPicker();
     SSTab1->setMinimumSize(900, 520);
 }
 
@@ -112,12 +81,13 @@ QWidget* PrtIniForm1A::buildCommon()
         return g;
     };
     auto* remarks =
-        group(frame, QStringLiteral("備考欄または代理人名称"),
-              {ImText4[0], new QLabel(QStringLiteral("※７行まで有効（専用様式の場合）"), frame), marks(0)});
+        groupOf(frame, QStringLiteral("備考欄または代理人名称"),
+                {ImText4[0], new QLabel(QStringLiteral("※７行まで有効（専用様式の場合）"), frame), marks(0)});
     v->addWidget(remarks);
-    auto* examinee = group(frame, QStringLiteral("受検者"),
-                           {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText4[1],
-                            new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText4[2], marks(7)});
+    auto* examinee =
+        groupOf(frame, QStringLiteral("受検者"),
+                {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText4[1],
+                 new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText4[2], marks(7)});
     v->addWidget(examinee);
     auto* code = new QGroupBox(QStringLiteral("整備工場コード"), frame);
     auto* ch = new QHBoxLayout(code);
@@ -180,29 +150,30 @@ QWidget* PrtIniForm1A::buildClass(int c)
         apply();
     });
     auto* v = new QVBoxLayout(frame);
-    auto* fontFrame = group(frame, QStringLiteral("印字フォント"), {cb[7]});
+    auto* fontFrame = groupOf(frame, QStringLiteral("印字フォント"), {cb[7]});
     fontFrame->setObjectName(light ? QStringLiteral("SSFrame14_11") : QStringLiteral("SSFrame5_17"));
     auto* common = new QGroupBox(QStringLiteral("【 共通設定 】"), frame);
     auto* ch1 = new QHBoxLayout(common);
-    ch1->addWidget(group(common, QStringLiteral("登録番号の詰め方"), {cb[6]}));
-    ch1->addWidget(group(common, light ? QStringLiteral("軽自動車検査協会名") : QStringLiteral("陸運支局名"),
-                         {office[size_t(c)]}));
+    ch1->addWidget(groupOf(common, QStringLiteral("登録番号の詰め方"), {cb[6]}));
+    ch1->addWidget(groupOf(common,
+                           light ? QStringLiteral("軽自動車検査協会名") : QStringLiteral("陸運支局名"),
+                           {office[size_t(c)]}));
     ch1->addWidget(fontFrame);
     v->addWidget(common);
     auto* fresh = new QGroupBox(QStringLiteral("【 新規検査 】"), frame);
     auto* fh = new QHBoxLayout(fresh);
-    fh->addWidget(group(fresh, QStringLiteral("使用する様式"), {cb[3]}));
-    fh->addWidget(group(fresh, QStringLiteral("市区郡コード2桁時の詰め方"), {cb[5]}));
-    fh->addWidget(
-        group(fresh, light ? QStringLiteral("車台番号 (1号/2号/3号)") : QStringLiteral("車台番号 (1号/3号)"),
-              {ch[2], cb[4]}));
+    fh->addWidget(groupOf(fresh, QStringLiteral("使用する様式"), {cb[3]}));
+    fh->addWidget(groupOf(fresh, QStringLiteral("市区郡コード2桁時の詰め方"), {cb[5]}));
+    fh->addWidget(groupOf(
+        fresh, light ? QStringLiteral("車台番号 (1号/2号/3号)") : QStringLiteral("車台番号 (1号/3号)"),
+        {ch[2], cb[4]}));
     v->addWidget(fresh);
     auto* cont = new QGroupBox(QStringLiteral("【 継続検査 】"), frame);
     auto* kh = new QHBoxLayout(cont);
-    kh->addWidget(group(cont, QStringLiteral("使用する様式"), {cb[0]}));
-    kh->addWidget(group(cont,
-                        light ? QStringLiteral("車台番号 (専用2号)") : QStringLiteral("車台番号 (専用3号)"),
-                        {ch[0], cb[1], ch[1], cb[2]}));
+    kh->addWidget(groupOf(cont, QStringLiteral("使用する様式"), {cb[0]}));
+    kh->addWidget(groupOf(cont,
+                          light ? QStringLiteral("車台番号 (専用2号)") : QStringLiteral("車台番号 (専用3号)"),
+                          {ch[0], cb[1], ch[1], cb[2]}));
     v->addWidget(cont);
     auto* pos = new QGroupBox(QStringLiteral("【 印字位置微調整 】"), frame);
     auto* ph = new QHBoxLayout(pos);
@@ -225,7 +196,7 @@ QWidget* PrtIniForm1A::buildClass(int c)
     v->addWidget(pos);
     if (light) {
         light2019 = choice(frame, QStringLiteral("LvChoice14_3"), QStringLiteral("1;2019年度版"));
-        v->addWidget(group(frame, QStringLiteral("【OCRバージョン】"), {light2019}));
+        v->addWidget(groupOf(frame, QStringLiteral("【OCRバージョン】"), {light2019}));
     }
     return frame;
 }
@@ -267,9 +238,9 @@ QWidget* PrtIniForm1A::buildProxy()
     auto* v = new QVBoxLayout(frame);
     ImText13[0] = multiLine(frame, QStringLiteral("ImText13_0"), 50);
     ImText13[1] = multiLine(frame, QStringLiteral("ImText13_1"), 50);
-    proxyFrames[2] = group(frame, QStringLiteral("代理人"),
-                           {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText13[0],
-                            new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText13[1]});
+    proxyFrames[2] = groupOf(frame, QStringLiteral("代理人"),
+                             {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText13[0],
+                              new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText13[1]});
     proxyFrames[2]->setObjectName(QStringLiteral("SSFrame13_5"));
     v->addWidget(proxyFrames[2]);
     const QString captions[2] = {QStringLiteral("1;使用する"),
@@ -305,8 +276,8 @@ QWidget* PrtIniForm1A::buildProxy()
                     apply();
                 });
         }
-        row->addWidget(group(frame, k == 0 ? QStringLiteral("委任状") : QStringLiteral("申請依頼書"),
-                             {SSPanel13[size_t(k)], LvChoice13[size_t(k)], proxyFrames[size_t(k)]}));
+        row->addWidget(groupOf(frame, k == 0 ? QStringLiteral("委任状") : QStringLiteral("申請依頼書"),
+                               {SSPanel13[size_t(k)], LvChoice13[size_t(k)], proxyFrames[size_t(k)]}));
     }
     v->addLayout(row);
     return frame;
@@ -332,9 +303,9 @@ void PrtIniForm1A::fill()
 void PrtIniForm1A::collect()
 {
     PrtOcrSnapshot& s = snap_;
-    s.companyText = crlf(ImText4[0]);
-    s.examineeName = crlf(ImText4[1]);
-    s.examineeAddr = crlf(ImText4[2]);
+    s.companyText = plainCrlf(ImText4[0]);
+    s.examineeName = plainCrlf(ImText4[1]);
+    s.examineeAddr = plainCrlf(ImText4[2]);
     s.workshopA = workshop[0]->text();
     s.workshopB = workshop[1]->text();
     for (int i = 0; i < 14; ++i)
@@ -356,8 +327,8 @@ void PrtIniForm1A::collect()
     s.requestUse = LvChoice13[1]->Value();
     s.proxyLayout = SSPanel13[0]->text();
     s.requestLayout = SSPanel13[1]->text();
-    s.agentName = crlf(ImText13[0]);
-    s.agentAddr = crlf(ImText13[1]);
+    s.agentName = plainCrlf(ImText13[0]);
+    s.agentAddr = plainCrlf(ImText13[1]);
     for (int i = 0; i < 6; ++i)
         s.pos5[size_t(i)] = ImNumber5[size_t(i)]->value();
     for (int i = 0; i < 8; ++i)
@@ -370,9 +341,9 @@ void PrtIniForm1A::apply()
 {
     const PrtOcrSnapshot& s = snap_;
     applying_ = true;
-    showText(ImText4[0], s.companyText);
-    showText(ImText4[1], s.examineeName);
-    showText(ImText4[2], s.examineeAddr);
+    showPlain(ImText4[0], s.companyText);
+    showPlain(ImText4[1], s.examineeName);
+    showPlain(ImText4[2], s.examineeAddr);
     workshop[0]->setText(s.workshopA);
     workshop[1]->setText(s.workshopB);
     for (int i = 0; i < 14; ++i) {
@@ -398,8 +369,8 @@ void PrtIniForm1A::apply()
     LvChoice13[1]->setValue(s.requestUse);
     SSPanel13[0]->setText(s.proxyLayout);
     SSPanel13[1]->setText(s.requestLayout);
-    showText(ImText13[0], s.agentName);
-    showText(ImText13[1], s.agentAddr);
+    showPlain(ImText13[0], s.agentName);
+    showPlain(ImText13[1], s.agentAddr);
     for (int i = 0; i < 6; ++i)
         ImNumber5[size_t(i)]->setValue(s.pos5[size_t(i)]);
     for (int i = 0; i < 8; ++i)

@@ -1,5 +1,7 @@
 #include "setup/PrtIniFrame.h"
 
+#include "setup/LayoutPicker.h"
+
 #include "base/files.h"
 #include "base/text_helpers.h"
 #include "controls/CSComboBox.h"
@@ -161,6 +163,26 @@ void FontList_Fill(CSComboBox* combo, const QString& printerName, const QString&
     if (!stored.isEmpty() && combo->findText(stored) < 0)
         combo->addItem(stored);
     combo->setText(stored);
+}
+
+void PrtIniFrame::addPages(const QList<QWidget*>& pages)
+{
+    for (int i = 0; i < pages.size(); ++i) {
+        placeScrolled(i, pages[i]);
+        addTopFrame(i, pages[i]);
+    }
+}
+
+LayoutPicker* PrtIniFrame::addPicker()
+{
+    auto* picker = new LayoutPicker(this);
+    focus_->watch(picker->SSCommand0[0]);
+    focus_->watch(picker->SSCommand0[1]);
+    connect(picker, &LayoutPicker::shown, this, [this](bool open) {
+        SSTab1->setEnabled(!open);
+        SSCommand1[0]->setEnabled(!open);
+    });
+    return picker;
 }
 
 } // namespace lm::setup

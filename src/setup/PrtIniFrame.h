@@ -22,6 +22,8 @@ class CSComboBox;
 namespace lm::setup
 {
 
+class LayoutPicker;
+
 class PrtIniFrame : public Screen
 {
     Q_OBJECT
@@ -53,6 +55,10 @@ protected:
     void addTopFrame(int tab, QWidget* frame);
     // Puts a page's content into its tab, scrolled when the main window is smaller than the page.
     void placeScrolled(int tab, QWidget* content);
+    // The pages of the tabs in order, each scrolled and enabled only while shown.
+    void addPages(const QList<QWidget*>& pages);
+    // The screen's layout-file picker; its tabs and 登録 are locked while it is open.
+    LayoutPicker* addPicker();
     // Rules of the screen that follow the tab switching.
     virtual void afterTabSwitch(int tab) { (void)tab; }
     // A third command button after 登録 and 中断.

@@ -37,6 +37,13 @@ QStringList split(const QString& text, int count)
     return lines;
 }
 
+QString trimmedRight(QString s)
+{
+    while (s.endsWith(u' '))
+        s.chop(1);
+    return s;
+}
+
 QString padded(const QString& s, int n)
 {
     return s.size() >= n ? s : s + QString(n - s.size(), u' ');
@@ -89,8 +96,9 @@ PrtOcrSnapshot PrtOcr_Fill()
     s.examineeName = joined(p.ExamineeName, 2);
     s.examineeAddr = joined(p.ExamineeAddress, 2);
     const QString code = p.cond2.S[k::c2::kWorkshopCode];
-    s.workshopA = code.left(2);
-    s.workshopB = code.mid(3, 5);
+    // The padding blanks are the stored form's, not the code's: a box full of them would take no typing.
+    s.workshopA = trimmedRight(code.left(2));
+    s.workshopB = trimmedRight(code.mid(3, 5));
     s.textUseEnabled.fill(true);
     // The remarks of the light no. 1 and no. 2 forms are not printed: never filled, written unmarked.
     s.textUseEnabled[3] = s.textUseEnabled[4] = false;

@@ -5,6 +5,7 @@
 #include "setup/MeasIniForm2.h"
 #include "setup/PrtIniForm1.h"
 #include "setup/PrtIniForm1A.h"
+#include "setup/PrtIniForm1B.h"
 #include "setup/PrtIniForm2.h"
 #include "setup/SysIniForm.h"
 
@@ -19,6 +20,7 @@ void registerScreens()
     Screen_Register(QStringLiteral("SysIniForm"), [] { return new SysIniForm; });
     Screen_Register(QStringLiteral("PrtIniForm1"), [] { return new PrtIniForm1; });
     Screen_Register(QStringLiteral("PrtIniForm1A"), [] { return new PrtIniForm1A; });
+    Screen_Register(QStringLiteral("PrtIniForm1B"), [] { return new PrtIniForm1B; });
     Screen_Register(QStringLiteral("PrtIniForm2"), [] { return new PrtIniForm2; });
 }
 

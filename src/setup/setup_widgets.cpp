@@ -12,8 +12,10 @@
 #include <QIcon>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 
 namespace lm::setup
 {
@@ -125,6 +127,27 @@ std::optional<double> numberValue(const ImNumber* field)
 {
     const QVariant v = field->Value();
     return v.isNull() ? std::nullopt : std::optional<double>(v.toDouble());
+}
+
+QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets)
+{
+    auto* g = new QGroupBox(caption, parent);
+    auto* l = new QVBoxLayout(g);
+    for (QWidget* w : widgets)
+        l->addWidget(w);
+    return g;
+}
+
+QString plainCrlf(const QPlainTextEdit* box)
+{
+    return box->toPlainText().replace(u'\n', QStringLiteral("\r\n"));
+}
+
+void showPlain(QPlainTextEdit* box, const QString& text)
+{
+    const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (box->toPlainText() != shown)
+        box->setPlainText(shown);
 }
 
 } // namespace lm::setup

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <initializer_list>
 #include <optional>
 #include <span>
 
@@ -13,6 +14,7 @@ class QCheckBox;
 class QGroupBox;
 class QLayout;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QWidget;
@@ -37,6 +39,12 @@ QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index
                    QWidget* parent);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* textBox(QWidget* parent, const QString& name);
+// A frame with its caption holding `widgets` one under the other.
+QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets);
+// A multi-line box's text with CR LF line ends, as the settings keep it; and such a text shown in the box
+// (set only when it differs, so the cursor stays).
+QString plainCrlf(const QPlainTextEdit* box);
+void showPlain(QPlainTextEdit* box, const QString& text);
 // A list of "code;text" rows that shows the text and keeps the code.
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
 ImNumber* numberField(QWidget* parent, const QString& array, int index);

@@ -103,6 +103,10 @@ TEST_F(OcrScreen, AnEmptyFileShowsTheDefaultsAndRegisteringWritesThem)
     // The printer's one Japanese font is fixed and written.
     EXPECT_EQ(key("印字条件4", "OCRフォント軽以外"), QStringLiteral("ＭＳ 明朝"));
     EXPECT_TRUE(prompter.asked.isEmpty());
+    // Reopened, the boxes show the code without the padding, so it can be typed over.
+    f = openWith(QStringLiteral("[印字条件2]\n整備工場コード=[1 -34   ]\n"));
+    EXPECT_EQ(f->workshop[0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->workshop[1]->text(), QStringLiteral("34"));
 }
 
 TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
