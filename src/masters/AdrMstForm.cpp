@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "lmstool/screen_close.h"
 #include "masters/row_grid.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
@@ -95,7 +96,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
-    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focus->watch(b);
@@ -191,7 +192,7 @@ void AdrMstForm::Option1_Click(int index)
     } catch (const dao::DaoError& e) {
         filling_ = false;
         Msg_Exclamation(e.description(), QStringLiteral("住所マスター"));
-        close();
+        Screen_Close(this);
         return;
     }
     CSComboBox2->setCurrentIndex(CSComboBox2->findText(shown));

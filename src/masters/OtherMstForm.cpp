@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "lmstool/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
 #include "settings/prtinit_settings.h"
@@ -109,7 +110,7 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
-    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
     // The focused button turns cyan.
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
@@ -200,7 +201,7 @@ void OtherMstForm::Combo1_Click()
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), title);
         runState().WorkAbort = true;
-        close();
+        Screen_Close(this);
         return;
     }
     if (result == SmSwitch::Cancelled) {
@@ -332,7 +333,7 @@ bool OtherMstForm::loadRows()
         Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"),
                         QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
         runState().WorkAbort = true;
-        close();
+        Screen_Close(this);
         return false;
     }
     TDBGrid1->resizeColumnsToContents();

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "lmstool/screen_close.h"
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
 #include "platform/env/env.h"
@@ -181,7 +182,7 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
         if (Picture2->isVisible())
             SSCommand2_Click(1);
         else
-            close();
+            Screen_Close(this);
     });
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -214,7 +215,7 @@ void UserMstForm::Form_FirstActivate()
     firstActivate_ = false;
     // The repair at opening: every row gets its registration number and its reception dates.
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0) {
-        close();
+        Screen_Close(this);
         return;
     }
     try {
@@ -223,7 +224,7 @@ void UserMstForm::Form_FirstActivate()
         db->close();
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
-        close();
+        Screen_Close(this);
         return;
     }
     CSComboBox1->setCurrentIndex(PeriodAll);
@@ -290,7 +291,7 @@ void UserMstForm::CSComboBox1_Click()
     SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount, sysKey("識別年数"), sysKey("未入庫削除")));
     if (ListCount == 0) {
         if (ListUnfiltered)
-            close();
+            Screen_Close(this);
         else
             CSComboBox1->setCurrentIndex(PeriodAll);
     }
@@ -387,7 +388,7 @@ void UserMstForm::SSCommand1_Click(int index)
         deleteBulk(title);
         break;
     default:
-        close();
+        Screen_Close(this);
     }
 }
 
@@ -417,7 +418,7 @@ void UserMstForm::change(const QString& title)
     AllDB_Close();
     if (!failure.isEmpty()) {
         Msg_Exclamation(failure, title);
-        close();
+        Screen_Close(this);
         return;
     }
     const int keep = r;

@@ -79,5 +79,10 @@ TEST_F(AdrMstFormTest, BrowseRegisterAndDeleteATown)
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("削除するデータを特定する事が出来ません！")));
 }
 
+TEST_F(AdrMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    EXPECT_TRUE(FrameGoesWith<AdrMstForm>(new AdrMstForm, [](AdrMstForm& f) { f.SSCommand2->click(); }));
+}
+
 } // namespace
 } // namespace lm::test

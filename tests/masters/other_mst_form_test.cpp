@@ -182,5 +182,12 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
     EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
 }
 
+TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    runState().FormMode[0] = 9;
+    EXPECT_TRUE(
+        FrameGoesWith<OtherMstForm>(new OtherMstForm, [](OtherMstForm& f) { f.SSCommand2->click(); }));
+}
+
 } // namespace
 } // namespace lm::test

@@ -138,5 +138,12 @@ TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
               QVariantList{2});
 }
 
+TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    EXPECT_TRUE(
+        FrameGoesWith<UserMstForm>(new UserMstForm, [](UserMstForm& f) { f.SSCommand1[5]->click(); }));
+}
+
 } // namespace
 } // namespace lm::test
