@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "lmstool/code_list.h"
 #include "lmstool/screen_close.h"
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
@@ -17,10 +18,12 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -45,6 +48,19 @@ int sysKey(const char* name)
 {
     const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
     return i < 0 ? 0 : settings::sysIni().key.I.value(i);
+}
+
+// The fields of the detail area that take their text from a code list.
+bool isCodeField(int index)
+{
+    return index == 0 || index == 10 || index == 11;
+}
+
+// Focus that the user moved (not a window or popup coming and going, which would reopen a list that
+// has just closed or search again behind a message box).
+bool userMoved(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString tag(int index)
@@ -184,6 +200,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
         else
             Screen_Close(this);
     });
+    for (QLineEdit* e : imText1)
+        e->installEventFilter(this);
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });
@@ -206,6 +224,69 @@ void UserMstForm::showEvent(QShowEvent* event)
     Screen::showEvent(event);
     if (firstActivate_)
         Form_FirstActivate();
+}
+
+bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* at = std::find(imText1.begin(), imText1.end(), watched);
+    if (at == imText1.end())
+        return Screen::eventFilter(watched, event);
+    const int index = int(at - imText1.begin());
+    QLineEdit* field = *at;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !firstActivate_) {
+            listedOnFocus_ = reason == Qt::MouseFocusReason;
+            DetailCode_Select(index);
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        // Leaving the serial number finds the vehicle typed.
+        if (index == 3 && userMoved(reason) && reason != Qt::OtherFocusReason && isVisible())
+            SSCommand1_Click(0);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && isCodeField(index)) {
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (listedOnFocus_) {
+            listedOnFocus_ = false;
+            break;
+        }
+        if (isCodeField(index) && !field->text().trimmed().isEmpty()) {
+            field->setFocus(Qt::MouseFocusReason);
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void UserMstForm::DetailCode_Select(int index)
+{
+    if (!isCodeField(index))
+        return;
+    QLineEdit* field = imText1[size_t(index)];
+    // Where the list opens, in twips from the window's top left corner.
+    const QPoint origin = mapToGlobal(QPoint(0, 0)) * 15;
+    const QString kind = index == 10   ? QStringLiteral("受付店舗")
+                         : index == 11 ? QStringLiteral("受付者")
+                                       : QStringLiteral("支局名");
+    const QPoint offset = index == 0 ? QPoint(1800, 2040) : QPoint(10500, 2890);
+    const int code = field->property("codeText").toString().left(5).trimmed().toInt();
+    CodeField_Select(origin.x() + offset.x(), origin.y() + offset.y(), kind, kind, code, field);
 }
 
 void UserMstForm::Form_FirstActivate()
