@@ -12,13 +12,13 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -135,10 +135,11 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
 
 bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keys held are those of the click itself, not of the moment it is handled.
     if (event->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < 4; ++i)
             if (watched == SSPanel2[size_t(i)])
-                SSPanel2_Click(i);
+                SSPanel2_Click(i, static_cast<QMouseEvent*>(event)->modifiers());
     // In the entry modes the Left key in an empty code box goes back to the box before it.
     if (event->type() == QEvent::KeyPress && state_.entryMode != 0 &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Left)
@@ -150,9 +151,8 @@ bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void AdrMstForm::SSPanel2_Click(int index)
+void AdrMstForm::SSPanel2_Click(int index, Qt::KeyboardModifiers m)
 {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     state_.entryMode = Address_EntryModeAfterClick(state_.entryMode, index,
                                                    (m & Qt::ControlModifier) && (m & Qt::ShiftModifier));
 }
