@@ -6,7 +6,9 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 
+class QAbstractButton;
 class QWidget;
 
 namespace lm
@@ -43,5 +45,12 @@ void ImNumber_SetValue(ImNumber& control, const QVariant& value);
 // The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
 // the list has no code there).
 QString Combo_TagCode(const CSComboBox& combo);
+
+// Puts the picture file of the picture folder on each button; a missing file leaves the button as it is.
+struct ButtonPicture {
+    QAbstractButton* button;
+    const char16_t* file; // "登録.gif"
+};
+void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPicture> pictures);
 
 } // namespace lm

@@ -4,8 +4,10 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
 #include "lmstool/screen_close.h"
 #include "masters/row_grid.h"
+#include "settings/paths.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
 
@@ -131,6 +133,16 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         imText1[size_t(i)]->installEventFilter(this);
     }
     resize(900, 600);
+}
+
+void AdrMstForm::Form_Load()
+{
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
+                                               {SSCommand1[1], u"削除.gif"},
+                                               {SSCommand1[2], u"検索.gif"},
+                                               {SSCommand1[3], u"検索.gif"},
+                                               {SSCommand1[4], u"消去.gif"},
+                                               {SSCommand2, u"終了.gif"}});
 }
 
 bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)

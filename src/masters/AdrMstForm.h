@@ -24,6 +24,8 @@ class AdrMstForm : public Screen
 public:
     explicit AdrMstForm(QWidget* parent = nullptr);
 
+    void Form_Load() override;
+
     void Form_FirstActivate();
     void Option1_Click(int index); // 2 old set, 3 new set
     void Jurisdiction_Switch();

@@ -3,9 +3,11 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
 #include "lmstool/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
+#include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_wait.h"
@@ -146,6 +148,10 @@ OtherMstForm::~OtherMstForm() = default;
 void OtherMstForm::Form_Load()
 {
     firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
+                                               {SSCommand1[1], u"削除.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand2, u"終了.gif"}});
 }
 
 void OtherMstForm::showEvent(QShowEvent* event)

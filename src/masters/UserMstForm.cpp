@@ -4,11 +4,13 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/screen_close.h"
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
 #include "platform/env/env.h"
+#include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -211,6 +213,12 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
 void UserMstForm::Form_Load()
 {
     firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"検索.gif"},
+                                               {SSCommand1[1], u"検索.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand1[3], u"削除.gif"},
+                                               {SSCommand1[4], u"削除.gif"},
+                                               {SSCommand1[5], u"終了.gif"}});
     periods_ = CustomerPeriod_List(env::today());
     const QSignalBlocker block(CSComboBox1);
     CSComboBox1->clear();

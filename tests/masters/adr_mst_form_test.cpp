@@ -117,6 +117,17 @@ TEST_F(AdrMstFormTest, CtrlShiftClickOnAHeadingSwitchesTheEntryMode)
     EXPECT_EQ(QApplication::focusWidget(), form->SSCommand1[2]);
 }
 
+// The pictures that ship: every button but 消去, whose picture is not among them.
+TEST_F(AdrMstFormTest, ButtonsShowTheShippedPictures)
+{
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    form = std::make_unique<AdrMstForm>();
+    form->load();
+    for (int i : {0, 1, 2, 3})
+        EXPECT_FALSE(form->SSCommand1[size_t(i)]->icon().isNull()) << i;
+    EXPECT_FALSE(form->SSCommand2->icon().isNull());
+}
+
 TEST_F(AdrMstFormTest, ItsFrameGoesWhenItCloses)
 {
     EXPECT_TRUE(FrameGoesWith<AdrMstForm>(new AdrMstForm, [](AdrMstForm& f) { f.SSCommand2->click(); }));

@@ -85,6 +85,14 @@ TEST_F(OtherMstFormTest, EveryKindOpensOnItsRowsWithItsEntrySelected)
     EXPECT_FALSE(form->SSCommand1[2]->isEnabled());
 }
 
+TEST_F(OtherMstFormTest, ButtonsShowTheShippedPictures)
+{
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    open(9);
+    for (QPushButton* b : {form->SSCommand1[0], form->SSCommand1[1], form->SSCommand1[2], form->SSCommand2})
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+}
+
 TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
 {
     open(9);

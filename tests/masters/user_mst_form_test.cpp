@@ -204,6 +204,15 @@ TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)
     EXPECT_EQ(form->TDBGrid1->currentIndex().row(), 0);
 }
 
+TEST_F(UserMstFormTest, ButtonsShowTheShippedPictures)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    open();
+    for (QPushButton* b : form->SSCommand1)
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+}
+
 TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)
 {
     customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
