@@ -1,6 +1,7 @@
 #include "masters/UserMstForm.h"
 
 #include "base/era_dates.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -177,6 +179,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
 
     auto* bottom = new QHBoxLayout;
     SSPanel1[1] = new QLabel(this);
+    // The status line's picture sits at its left, in the room its text leaves with leading blanks.
+    Picture1 = new QLabel(SSPanel1[1]);
     SSPanel1[1]->hide();
     bottom->addWidget(SSPanel1[1], 1);
     bottom->addWidget(SSCommand1[5]);
@@ -219,6 +223,8 @@ void UserMstForm::Form_Load()
                                                {SSCommand1[3], u"削除.gif"},
                                                {SSCommand1[4], u"削除.gif"},
                                                {SSCommand1[5], u"終了.gif"}});
+    Picture1->setPixmap(
+        QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("情報.gif"))).scaledToHeight(16));
     periods_ = CustomerPeriod_List(env::today());
     const QSignalBlocker block(CSComboBox1);
     CSComboBox1->clear();

@@ -47,6 +47,7 @@ public:
     QLabel* imDate1 = nullptr;
     std::array<QPushButton*, 6> SSCommand1{};
     std::array<QLabel*, 2> SSPanel1{};
+    QLabel* Picture1 = nullptr; // in the status line
     QGroupBox* listFrame = nullptr;
     QWidget* Picture2 = nullptr;
     std::array<QLineEdit*, 6> imText2{};

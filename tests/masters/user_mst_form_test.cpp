@@ -211,6 +211,7 @@ TEST_F(UserMstFormTest, ButtonsShowTheShippedPictures)
     open();
     for (QPushButton* b : form->SSCommand1)
         EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+    EXPECT_FALSE(form->Picture1->pixmap().isNull()) << "the status line's picture";
 }
 
 TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)
