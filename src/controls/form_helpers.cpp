@@ -7,7 +7,12 @@
 #include "controls/ImText.h"
 #include "platform/vb/vb.h"
 
+#include "base/files.h"
+
+#include <QAbstractButton>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QWidget>
 #include <cmath>
 
@@ -121,6 +126,15 @@ QString Combo_TagCode(const CSComboBox& combo)
         return QString();
     const QStringList codes = combo.Tag().split(u':');
     return k < codes.size() - 1 || (k < codes.size() && !combo.Tag().endsWith(u':')) ? codes[k] : QString();
+}
+
+void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPicture> pictures)
+{
+    for (const ButtonPicture& p : pictures) {
+        const QPixmap picture(Picture_Path(pictureDir, QString::fromUtf16(p.file)));
+        if (!picture.isNull())
+            p.button->setIcon(QIcon(picture));
+    }
 }
 
 } // namespace lm

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QString>
 #include <QVariant>
+#include <initializer_list>
 #include <optional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace lm
@@ -55,5 +57,12 @@ void ImNumber_ForgetUnknown(ImNumber& control);
 // The code of the chosen item from the colon list in the combo box's Tag ("" when nothing is chosen or
 // the list has no code there).
 QString Combo_TagCode(const CSComboBox& combo);
+
+// Puts the picture file of the picture folder on each button; a missing file leaves the button as it is.
+struct ButtonPicture {
+    QAbstractButton* button;
+    const char16_t* file; // "登録.gif"
+};
+void Button_Pictures(const QString& pictureDir, std::initializer_list<ButtonPicture> pictures);
 
 } // namespace lm

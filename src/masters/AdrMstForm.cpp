@@ -4,20 +4,23 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "lmstool/screen_close.h"
 #include "masters/row_grid.h"
+#include "settings/paths.h"
 #include "store/db_wait.h"
 #include "store/master_paths.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -95,7 +98,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
-    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focus->watch(b);
@@ -132,12 +135,23 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     resize(900, 600);
 }
 
+void AdrMstForm::Form_Load()
+{
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
+                                               {SSCommand1[1], u"削除.gif"},
+                                               {SSCommand1[2], u"検索.gif"},
+                                               {SSCommand1[3], u"検索.gif"},
+                                               {SSCommand1[4], u"消去.gif"},
+                                               {SSCommand2, u"終了.gif"}});
+}
+
 bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The keys held are those of the click itself, not of the moment it is handled.
     if (event->type() == QEvent::MouseButtonPress)
         for (int i = 0; i < 4; ++i)
             if (watched == SSPanel2[size_t(i)])
-                SSPanel2_Click(i);
+                SSPanel2_Click(i, static_cast<QMouseEvent*>(event)->modifiers());
     // In the entry modes the Left key in an empty code box goes back to the box before it.
     if (event->type() == QEvent::KeyPress && state_.entryMode != 0 &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Left)
@@ -149,9 +163,8 @@ bool AdrMstForm::eventFilter(QObject* watched, QEvent* event)
     return Screen::eventFilter(watched, event);
 }
 
-void AdrMstForm::SSPanel2_Click(int index)
+void AdrMstForm::SSPanel2_Click(int index, Qt::KeyboardModifiers m)
 {
-    const Qt::KeyboardModifiers m = QGuiApplication::queryKeyboardModifiers();
     state_.entryMode = Address_EntryModeAfterClick(state_.entryMode, index,
                                                    (m & Qt::ControlModifier) && (m & Qt::ShiftModifier));
 }
@@ -191,7 +204,7 @@ void AdrMstForm::Option1_Click(int index)
     } catch (const dao::DaoError& e) {
         filling_ = false;
         Msg_Exclamation(e.description(), QStringLiteral("住所マスター"));
-        close();
+        Screen_Close(this);
         return;
     }
     CSComboBox2->setCurrentIndex(CSComboBox2->findText(shown));

@@ -24,13 +24,16 @@ class AdrMstForm : public Screen
 public:
     explicit AdrMstForm(QWidget* parent = nullptr);
 
+    void Form_Load() override;
+
     void Form_FirstActivate();
     void Option1_Click(int index); // 2 old set, 3 new set
     void Jurisdiction_Switch();
     void List1_Click(int index); // 1 prefectures, 2 cities
     void TDBGrid1_RowColChange();
     void SSCommand1_Click(int index);
-    void SSPanel2_Click(int index);
+    // A click on a heading; Ctrl and Shift both held switch the hidden entry modes.
+    void SSPanel2_Click(int index, Qt::KeyboardModifiers keys);
 
     std::array<QRadioButton*, 4> Option1{};
     QComboBox* CSComboBox2 = nullptr;

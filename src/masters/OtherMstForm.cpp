@@ -3,8 +3,11 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "lmstool/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
+#include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_wait.h"
@@ -109,7 +112,7 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
-    connect(SSCommand2, &QPushButton::clicked, this, &QWidget::close);
+    connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
     // The focused button turns cyan.
     auto* focus = new ButtonFocusColour(this);
     for (QPushButton* b : {SSCommand1[0], SSCommand1[1], SSCommand1[2], SSCommand2})
@@ -145,6 +148,10 @@ OtherMstForm::~OtherMstForm() = default;
 void OtherMstForm::Form_Load()
 {
     firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"登録.gif"},
+                                               {SSCommand1[1], u"削除.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand2, u"終了.gif"}});
 }
 
 void OtherMstForm::showEvent(QShowEvent* event)
@@ -200,7 +207,7 @@ void OtherMstForm::Combo1_Click()
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"), title);
         runState().WorkAbort = true;
-        close();
+        Screen_Close(this);
         return;
     }
     if (result == SmSwitch::Cancelled) {
@@ -332,7 +339,7 @@ bool OtherMstForm::loadRows()
         Msg_Exclamation(e.description() + QStringLiteral("\r\n作業を中断します｡"),
                         QStringLiteral("各種ﾏｽﾀｰ(Combo1_Click)"));
         runState().WorkAbort = true;
-        close();
+        Screen_Close(this);
         return false;
     }
     TDBGrid1->resizeColumnsToContents();

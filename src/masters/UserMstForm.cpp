@@ -1,12 +1,17 @@
 #include "masters/UserMstForm.h"
 
 #include "base/era_dates.h"
+#include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
+#include "controls/form_helpers.h"
+#include "lmstool/code_list.h"
+#include "lmstool/screen_close.h"
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
 #include "platform/env/env.h"
+#include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -16,12 +21,15 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
@@ -44,6 +52,19 @@ int sysKey(const char* name)
 {
     const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
     return i < 0 ? 0 : settings::sysIni().key.I.value(i);
+}
+
+// The fields of the detail area that take their text from a code list.
+bool isCodeField(int index)
+{
+    return index == 0 || index == 10 || index == 11;
+}
+
+// Focus that the user moved (not a window or popup coming and going, which would reopen a list that
+// has just closed or search again behind a message box).
+bool userMoved(Qt::FocusReason reason)
+{
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 QString tag(int index)
@@ -158,6 +179,8 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
 
     auto* bottom = new QHBoxLayout;
     SSPanel1[1] = new QLabel(this);
+    // The status line's picture sits at its left, in the room its text leaves with leading blanks.
+    Picture1 = new QLabel(SSPanel1[1]);
     SSPanel1[1]->hide();
     bottom->addWidget(SSPanel1[1], 1);
     bottom->addWidget(SSCommand1[5]);
@@ -181,8 +204,10 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
         if (Picture2->isVisible())
             SSCommand2_Click(1);
         else
-            close();
+            Screen_Close(this);
     });
+    for (QLineEdit* e : imText1)
+        e->installEventFilter(this);
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });
@@ -192,6 +217,14 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
 void UserMstForm::Form_Load()
 {
     firstActivate_ = true;
+    Button_Pictures(settings::paths().BmpDir, {{SSCommand1[0], u"検索.gif"},
+                                               {SSCommand1[1], u"検索.gif"},
+                                               {SSCommand1[2], u"登録.gif"},
+                                               {SSCommand1[3], u"削除.gif"},
+                                               {SSCommand1[4], u"削除.gif"},
+                                               {SSCommand1[5], u"終了.gif"}});
+    Picture1->setPixmap(
+        QPixmap(Picture_Path(settings::paths().BmpDir, QStringLiteral("情報.gif"))).scaledToHeight(16));
     periods_ = CustomerPeriod_List(env::today());
     const QSignalBlocker block(CSComboBox1);
     CSComboBox1->clear();
@@ -207,6 +240,69 @@ void UserMstForm::showEvent(QShowEvent* event)
         Form_FirstActivate();
 }
 
+bool UserMstForm::eventFilter(QObject* watched, QEvent* event)
+{
+    const auto* at = std::find(imText1.begin(), imText1.end(), watched);
+    if (at == imText1.end())
+        return Screen::eventFilter(watched, event);
+    const int index = int(at - imText1.begin());
+    QLineEdit* field = *at;
+    switch (event->type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        if (isCodeField(index) && field->text().isEmpty() && userMoved(reason) && !firstActivate_) {
+            listedOnFocus_ = reason == Qt::MouseFocusReason;
+            DetailCode_Select(index);
+        }
+        break;
+    }
+    case QEvent::FocusOut: {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        field->setText(field->text().trimmed());
+        // Leaving the serial number finds the vehicle typed.
+        if (index == 3 && userMoved(reason) && reason != Qt::OtherFocusReason && isVisible())
+            SSCommand1_Click(0);
+        break;
+    }
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Down && isCodeField(index)) {
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    case QEvent::MouseButtonPress:
+        if (listedOnFocus_) {
+            listedOnFocus_ = false;
+            break;
+        }
+        if (isCodeField(index) && !field->text().trimmed().isEmpty()) {
+            field->setFocus(Qt::MouseFocusReason);
+            DetailCode_Select(index);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return Screen::eventFilter(watched, event);
+}
+
+void UserMstForm::DetailCode_Select(int index)
+{
+    if (!isCodeField(index))
+        return;
+    QLineEdit* field = imText1[size_t(index)];
+    // Where the list opens, in twips from the window's top left corner.
+    const QPoint origin = mapToGlobal(QPoint(0, 0)) * 15;
+    const QString kind = index == 10   ? QStringLiteral("受付店舗")
+                         : index == 11 ? QStringLiteral("受付者")
+                                       : QStringLiteral("支局名");
+    const QPoint offset = index == 0 ? QPoint(1800, 2040) : QPoint(10500, 2890);
+    const int code = field->property("codeText").toString().left(5).trimmed().toInt();
+    CodeField_Select(origin.x() + offset.x(), origin.y() + offset.y(), kind, kind, code, field);
+}
+
 void UserMstForm::Form_FirstActivate()
 {
     if (periods_.isEmpty())
@@ -214,7 +310,7 @@ void UserMstForm::Form_FirstActivate()
     firstActivate_ = false;
     // The repair at opening: every row gets its registration number and its reception dates.
     if (Db_WaitUnlocked(QStringLiteral("各種データ")) == 0) {
-        close();
+        Screen_Close(this);
         return;
     }
     try {
@@ -223,7 +319,7 @@ void UserMstForm::Form_FirstActivate()
         db->close();
     } catch (const dao::DaoError& e) {
         Msg_Exclamation(e.description(), QStringLiteral("顧客マスター保守"));
-        close();
+        Screen_Close(this);
         return;
     }
     CSComboBox1->setCurrentIndex(PeriodAll);
@@ -290,7 +386,7 @@ void UserMstForm::CSComboBox1_Click()
     SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount, sysKey("識別年数"), sysKey("未入庫削除")));
     if (ListCount == 0) {
         if (ListUnfiltered)
-            close();
+            Screen_Close(this);
         else
             CSComboBox1->setCurrentIndex(PeriodAll);
     }
@@ -387,7 +483,7 @@ void UserMstForm::SSCommand1_Click(int index)
         deleteBulk(title);
         break;
     default:
-        close();
+        Screen_Close(this);
     }
 }
 
@@ -417,7 +513,7 @@ void UserMstForm::change(const QString& title)
     AllDB_Close();
     if (!failure.isEmpty()) {
         Msg_Exclamation(failure, title);
-        close();
+        Screen_Close(this);
         return;
     }
     const int keep = r;

@@ -36,6 +36,9 @@ public:
     void TDBGrid1_RowColChange();
     void SSCommand1_Click(int index);
     void SSCommand2_Click(int index); // 0 OK, 1 ｷｬﾝｾﾙ, 2 消去
+    // Opens the code list of detail field 0 (支局名), 10 (受付店舗) or 11 (受付者) and puts the chosen
+    // entry into the field; any other field: nothing.
+    void DetailCode_Select(int index);
 
     QComboBox* CSComboBox1 = nullptr;
     std::array<QRadioButton*, 2> LvChoice1{};
@@ -44,6 +47,7 @@ public:
     QLabel* imDate1 = nullptr;
     std::array<QPushButton*, 6> SSCommand1{};
     std::array<QLabel*, 2> SSPanel1{};
+    QLabel* Picture1 = nullptr; // in the status line
     QGroupBox* listFrame = nullptr;
     QWidget* Picture2 = nullptr;
     std::array<QLineEdit*, 6> imText2{};
@@ -57,6 +61,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void refresh(const CustomerQuery& query);
@@ -74,6 +79,8 @@ private:
     QStandardItemModel* model_ = nullptr;
     CustomerOrder order_ = CustomerOrder::Registration;
     bool firstActivate_ = true;
+    // A click into an empty code field opens its list on the way in; the press itself then opens none.
+    bool listedOnFocus_ = false;
 };
 
 } // namespace lm::masters

@@ -79,5 +79,59 @@ TEST_F(AdrMstFormTest, BrowseRegisterAndDeleteATown)
     EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("削除するデータを特定する事が出来ません！")));
 }
 
+// The hidden entry modes are reached by the mouse: a click on a heading with both Ctrl and Shift held.
+TEST_F(AdrMstFormTest, CtrlShiftClickOnAHeadingSwitchesTheEntryMode)
+{
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->CSComboBox2->setCurrentText(QStringLiteral("東京"));
+    const struct {
+        int panel;
+        Qt::KeyboardModifiers keys;
+        int mode;
+    } clicks[] = {
+        {3, Qt::ControlModifier, 0},
+        {3, Qt::ShiftModifier, 0},
+        {1, Qt::ControlModifier | Qt::ShiftModifier, 0},
+        {3, Qt::ControlModifier | Qt::ShiftModifier, 1},
+        {3, Qt::NoModifier, 1},
+        {2, Qt::ControlModifier | Qt::ShiftModifier, 2},
+    };
+    for (const auto& c : clicks) {
+        QTest::mouseClick(form->SSPanel2[size_t(c.panel)], Qt::LeftButton, c.keys);
+        EXPECT_EQ(form->state().entryMode, c.mode) << "panel " << c.panel << " keys " << int(c.keys);
+    }
+
+    // Mode 1 (new towns): the full town code hands the focus to the town name.
+    QTest::mouseClick(form->SSPanel2[3], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+    form->imText1[2]->setFocus();
+    QTest::keyClicks(form->imText1[2], QStringLiteral("0003"));
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[3]);
+    QTest::keyClicks(form->imText1[3], QStringLiteral("001"));
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[6]);
+    // Mode 2 (lookups): the full town code hands the focus to the lookup button.
+    QTest::mouseClick(form->SSPanel2[2], Qt::LeftButton, Qt::ControlModifier | Qt::ShiftModifier);
+    form->imText1[3]->clear();
+    form->imText1[3]->setFocus();
+    QTest::keyClicks(form->imText1[3], QStringLiteral("001"));
+    EXPECT_EQ(QApplication::focusWidget(), form->SSCommand1[2]);
+}
+
+// The pictures that ship: every button but 消去, whose picture is not among them.
+TEST_F(AdrMstFormTest, ButtonsShowTheShippedPictures)
+{
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    form = std::make_unique<AdrMstForm>();
+    form->load();
+    for (int i : {0, 1, 2, 3})
+        EXPECT_FALSE(form->SSCommand1[size_t(i)]->icon().isNull()) << i;
+    EXPECT_FALSE(form->SSCommand2->icon().isNull());
+}
+
+TEST_F(AdrMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    EXPECT_TRUE(FrameGoesWith<AdrMstForm>(new AdrMstForm, [](AdrMstForm& f) { f.SSCommand2->click(); }));
+}
+
 } // namespace
 } // namespace lm::test

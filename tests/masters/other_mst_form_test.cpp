@@ -85,6 +85,14 @@ TEST_F(OtherMstFormTest, EveryKindOpensOnItsRowsWithItsEntrySelected)
     EXPECT_FALSE(form->SSCommand1[2]->isEnabled());
 }
 
+TEST_F(OtherMstFormTest, ButtonsShowTheShippedPictures)
+{
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    open(9);
+    for (QPushButton* b : {form->SSCommand1[0], form->SSCommand1[1], form->SSCommand1[2], form->SSCommand2})
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+}
+
 TEST_F(OtherMstFormTest, ReceptionistAddedRenamedAndDeleted)
 {
     open(9);
@@ -180,6 +188,13 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
               QVariantList{1234});
     EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
     EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
+}
+
+TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    runState().FormMode[0] = 9;
+    EXPECT_TRUE(
+        FrameGoesWith<OtherMstForm>(new OtherMstForm, [](OtherMstForm& f) { f.SSCommand2->click(); }));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/env/env.h"
 #include "store/job_db.h"
 #include "store/schema_masters.h"
+#include "support/lists/scripted_code_lists.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
+#include <QTest>
 #include <memory>
 
 namespace lm::test
@@ -136,6 +138,87 @@ TEST_F(UserMstFormTest, DeletionsRefuseBoardVehiclesAndReport)
     EXPECT_EQ(form->rows().size(), 1) << "the same period again: the board vehicle is left";
     EXPECT_EQ(values(QStringLiteral("各種データ.mdb"), QStringLiteral("SELECT COUNT(*) FROM F顧客")),
               QVariantList{2});
+}
+
+// The code lists of the detail fields open on the way in, on Down and on a click into a filled field, and
+// leaving the serial field finds the typed vehicle.
+TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("一番"));
+    customer(2, QDate(2024, 4, 4), QStringLiteral("二番"));
+    const QString codes = QStringLiteral("各種マスター.mdb");
+    run(codes, QStringLiteral("INSERT INTO M受付店舗 (コード, 名称) VALUES (3, '本店')"));
+    run(codes, QStringLiteral("INSERT INTO M受付者 (コード, 名称) VALUES (5, '鈴木 一郎')"));
+    run(codes, QStringLiteral("INSERT INTO M支局名 (コード, 名称) VALUES ('0100', '練馬')"));
+    ScriptedCodeLists lists;
+    open();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    // The empty shop field opens its list as it takes the focus, and Down opens it again; the name lands
+    // in the text, the code in the tag.
+    lists.cancel(QStringLiteral("受付店舗"));
+    form->imText1[10]->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(form->imText1[10]->text().isEmpty());
+    lists.choose(QStringLiteral("受付店舗"), QStringLiteral("本店"));
+    QTest::keyClick(form->imText1[10], Qt::Key_Down);
+    EXPECT_EQ(form->imText1[10]->text(), QStringLiteral("本店"));
+    EXPECT_EQ(form->imText1[10]->property("codeText").toString().left(5).toInt(), 3);
+    ASSERT_EQ(lists.opened.size(), 2);
+    EXPECT_EQ(lists.opened[1].left, form->mapToGlobal(QPoint(0, 0)).x() * 15 + 10500);
+
+    // Tab into an empty receptionist field opens its list; a cancelled list leaves the field as it was.
+    form->imText1[11]->clear();
+    lists.cancel(QStringLiteral("受付者"));
+    QTest::keyClick(form->imText1[10], Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->imText1[11]);
+    EXPECT_TRUE(form->imText1[11]->text().isEmpty());
+    // A click into the field once it holds text opens the list again.
+    form->imText1[11]->setText(QStringLiteral("誰か"));
+    lists.choose(QStringLiteral("受付者"), QStringLiteral("鈴木 一郎"));
+    QTest::mouseClick(form->imText1[11], Qt::LeftButton);
+    EXPECT_EQ(form->imText1[11]->text(), QStringLiteral("鈴木 一郎"));
+    // Other detail fields open nothing.
+    QTest::mouseClick(form->imText1[4], Qt::LeftButton);
+    QTest::keyClick(form->imText1[4], Qt::Key_Down);
+    EXPECT_EQ(lists.opened.size(), 4);
+
+    // An empty office field opens the office list when it takes the focus.
+    form->imText1[0]->clear();
+    lists.choose(QStringLiteral("支局名"), QStringLiteral("練馬"));
+    form->imText1[0]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(form->imText1[0]->text(), QStringLiteral("練馬"));
+    lists.expectAllUsed();
+
+    // Leaving the serial field finds the vehicle and shows it; a missing one is reported.
+    plate(2);
+    form->imText1[3]->setFocus();
+    QTest::keyClick(form->imText1[3], Qt::Key_Tab);
+    EXPECT_EQ(form->TDBGrid1->currentIndex().row(), 1);
+    EXPECT_EQ(form->imText1[4]->text(), QStringLiteral("二番"));
+    plate(9);
+    form->imText1[3]->setFocus();
+    QTest::keyClick(form->imText1[3], Qt::Key_Tab);
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("顧客マスターに【品川　　 500 あ    9】は登録されていません！"));
+    EXPECT_EQ(form->TDBGrid1->currentIndex().row(), 0);
+}
+
+TEST_F(UserMstFormTest, ButtonsShowTheShippedPictures)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    settings::paths().BmpDir = QStringLiteral(LM_SHIPPED_DATA_DIR);
+    open();
+    for (QPushButton* b : form->SSCommand1)
+        EXPECT_FALSE(b->icon().isNull()) << b->text().toStdString();
+    EXPECT_FALSE(form->Picture1->pixmap().isNull()) << "the status line's picture";
+}
+
+TEST_F(UserMstFormTest, ItsFrameGoesWhenItCloses)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    EXPECT_TRUE(
+        FrameGoesWith<UserMstForm>(new UserMstForm, [](UserMstForm& f) { f.SSCommand1[5]->click(); }));
 }
 
 } // namespace

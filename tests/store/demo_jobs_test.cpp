@@ -139,6 +139,20 @@ TEST_F(DemoJobs, TheHistoryVehicleHasTwoEarlierVisitsInTheHistoryDatabases)
     EXPECT_TRUE(parts.contains(QStringLiteral("ﾌﾞﾚｰｷﾌﾙｰﾄﾞ"))) << parts.toStdString();
 }
 
+// Every vehicle on the board is also a customer of the customer master, so that its deletion there meets
+// the in-shop refusal.
+TEST_F(DemoJobs, EveryBoardVehicleIsInTheCustomerMaster)
+{
+    QStringList master;
+    for (const QVariantMap& c : rows(QStringLiteral("F顧客"), QStringLiteral("各種データ")))
+        master << c.value(QStringLiteral("車両ID")).toString();
+    const QVector<QVariantMap> jobs = rows(QStringLiteral("Fインデックス"));
+    ASSERT_FALSE(jobs.isEmpty());
+    for (const QVariantMap& job : jobs)
+        EXPECT_TRUE(master.contains(job.value(QStringLiteral("車両ID")).toString()))
+            << job.value(QStringLiteral("車両ID")).toString().toStdString();
+}
+
 // The job whose book overflows holds its replaced parts on the board, first to last: a new visit's
 // first parts write starts it empty, so the parts must not be lost with it.
 TEST_F(DemoJobs, TheOverflowJobKeepsItsReplacedParts)

@@ -449,6 +449,23 @@ bool writeHistoryContracts(const QDateTime& today)
     return true;
 }
 
+// A board vehicle's customer as the customer master keeps it (各種データ), so that the master lists it and
+// refuses its deletion while the job is in the shop.
+bool writeMasterCustomer(const KokyakuRec& c)
+{
+    int msg = 0;
+    if (KakushuDB_Open(msg) != 0)
+        return false;
+    dao::Database& db = *storeState().KakushuDb;
+    db.execute(QStringLiteral("INSERT INTO %1 (車両ID, 車両No, 使用者, 使用者住所, 依頼者, 依頼者住所, "
+                              "依頼者郵便番号, 受付店舗, 受付者, 最終受付日, 受付日1) "
+                              "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)")
+                   .arg(db.qualified(QStringLiteral("F顧客"))),
+               {RegNo_Convert(c.車両ID, 1), c.車両ID, c.使用者, c.使用者住所, c.依頼者, c.依頼者住所,
+                c.依頼者郵便番号, c.受付店舗, c.受付者, c.受付日[0], c.受付日[1]});
+    return true;
+}
+
 // Customers of the history only (no job on the board): last receptions from this year back to seven years,
 // and one whose last reception is not known, so that the customer master has periods to show and delete.
 bool writeHistoryCustomers(const QDateTime& today)
@@ -609,9 +626,10 @@ bool SampleJobs_Fill(const QString& folder)
         }
         if (Index_Access(ModeWrite, index, msg) != DbOk || Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk || Shashu_Access(ModeWrite, model, msg) != DbOk ||
-            Hoken_Access(ModeWrite, insurance, msg) != DbOk || Kensa_Access(ModeWrite, visit, msg) != DbOk ||
-            Sagyo_Access(ModeWrite, work, msg) != DbOk || Buhin_Access(ModeWrite, parts, msg) != DbOk ||
-            !writeOverflowParts(car, parts) || !writeEarlierVisits(car) ||
+            !writeMasterCustomer(customer) || Hoken_Access(ModeWrite, insurance, msg) != DbOk ||
+            Kensa_Access(ModeWrite, visit, msg) != DbOk || Sagyo_Access(ModeWrite, work, msg) != DbOk ||
+            Buhin_Access(ModeWrite, parts, msg) != DbOk || !writeOverflowParts(car, parts) ||
+            !writeEarlierVisits(car) ||
             // After the index row: a job on the board keeps its schedule in Fサービス4300.
             Service_Access(ModeWrite, service, estimate, msg, QString(), std::nullopt, -1) != DbOk) {
             tr.rollback();
