@@ -1,6 +1,7 @@
 #include "masters/car_model_list.h"
 
 #include "base/messages.h"
+#include "base/text_helpers.h"
 #include "masters/car_model_rules.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
@@ -26,16 +27,6 @@ constexpr int kPageRows = 100;
 QString quoted(const QString& identifier)
 {
     return u'"' + identifier + u'"';
-}
-
-// A LIKE pattern that finds the text anywhere, its quotes and wildcard characters taken literally.
-QString containsPattern(const QString& text)
-{
-    QString escaped = text;
-    escaped.replace(u'\\', QStringLiteral("\\\\"));
-    escaped.replace(u'%', QStringLiteral("\\%"));
-    escaped.replace(u'_', QStringLiteral("\\_"));
-    return u'%' + escaped + u'%';
 }
 
 QString whereOf(const CmListQuery& q, const QString& extra = QString())
@@ -350,7 +341,7 @@ CmListQuery CmList_ConditionQuery(const QString& typeNo, const QString& model, c
         const QString c = quoted(column);
         tests << u'(' + c + QStringLiteral(" IS NOT NULL AND ") + c + QStringLiteral(" <> '' AND ") + c +
                      QStringLiteral(" LIKE ? ESCAPE '\\')");
-        q.params << containsPattern(text);
+        q.params << Text_LikeContains(text);
         if (column == QStringLiteral("型式"))
             q.byModel = true;
     }

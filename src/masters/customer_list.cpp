@@ -1,6 +1,7 @@
 #include "masters/customer_list.h"
 
 #include "base/era_dates.h"
+#include "base/text_helpers.h"
 #include "vehicle/vehicle_id.h"
 
 #include <QLocale>
@@ -25,18 +26,6 @@ QDateTime dayEnd(const QDate& d)
 CustomerQuery between(const QDate& from, const QDate& to)
 {
     return {kLast + QStringLiteral(" BETWEEN ? AND ?"), {dayStart(from), dayEnd(to)}};
-}
-
-// The text of a LIKE pattern that finds `text` anywhere, its wildcards and the escape taken literally.
-QString containsPattern(const QString& text)
-{
-    QString escaped;
-    for (QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
 }
 
 const std::array<QString, 6>& searchColumns()
@@ -86,7 +75,7 @@ std::optional<CustomerQuery> CustomerSearch_Query(const CustomerSearch& search)
             continue;
         const QString& col = searchColumns()[size_t(i)];
         tests << QStringLiteral("(%1 IS NOT NULL AND %1 <> '' AND %1 LIKE ? ESCAPE '\\')").arg(col);
-        q.params << containsPattern(text);
+        q.params << Text_LikeContains(text);
     }
     const bool from = search.fromMonth.isValid(), to = search.toMonth.isValid();
     if (from || to) {

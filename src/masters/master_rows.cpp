@@ -1,5 +1,6 @@
 #include "masters/master_rows.h"
 
+#include "base/text_helpers.h"
 #include "platform/dao/dao.h"
 #include "platform/dao/dao_values.h"
 #include "store/item_master_rows.h"
@@ -38,17 +39,6 @@ QVector<TableInfo> MasterTables_Read(const QString& path)
     return out;
 }
 
-QString Like_Contains(const QString& text)
-{
-    QString escaped;
-    for (QChar c : text) {
-        if (c == u'\\' || c == u'%' || c == u'_')
-            escaped += u'\\';
-        escaped += c;
-    }
-    return u'%' + escaped + u'%';
-}
-
 MasterRows MasterRows_Load(const RowQuery& q)
 {
     MasterRows out;
@@ -67,7 +57,7 @@ MasterRows MasterRows_Load(const RowQuery& q)
         if (!q.nameContains.isEmpty()) {
             sql +=
                 QStringLiteral(" WHERE ") + quoteIdent(q.nameColumn) + QStringLiteral(" LIKE ? ESCAPE '\\'");
-            params << Like_Contains(q.nameContains);
+            params << Text_LikeContains(q.nameContains);
         }
         QStringList order;
         for (const QString& c : q.order)

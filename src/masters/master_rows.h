@@ -43,7 +43,4 @@ struct RowQuery {
 };
 MasterRows MasterRows_Load(const RowQuery& query);
 
-// The text as a LIKE pattern that finds it anywhere, matched literally under ESCAPE '\'.
-QString Like_Contains(const QString& text);
-
 } // namespace lm::masters
