@@ -90,6 +90,9 @@ BulkDeleteReport BulkDelete_Run(const QVector<CustomerRow>& listed, bool boundar
     report.total = int(listed.size());
     int remaining = report.total;
     VehicleDeleteCounters counters;
+    // Every vehicle is one transaction of its own; the files they attach stay attached, with this
+    // computer's lock entries, from one vehicle to the next instead of being taken and given back each time.
+    const dao::Workspace::KeepAttached keep(DaoWs());
     // The IDs are those listed at the start: a deletion never moves the walk onto a row twice or past one.
     for (const CustomerRow& row : listed) {
         if (status)

@@ -8,6 +8,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace lm;
 using namespace lm::dao;
@@ -298,6 +299,60 @@ TEST_F(DaoTest, CloseInsideATransactionDetachesAtItsEnd)
     EXPECT_EQ(ws.attachedCount(), 0);
     EXPECT_EQ(idsOnDisk(path("a.mdb")), QStringList{"A"});
     EXPECT_FALSE(QFileInfo::exists(path("a.ldb")));
+}
+
+TEST_F(DaoTest, KeptAttachmentsOutliveTheirTransactionsUntilTheKeepEnds)
+{
+    const QString file = makeDb("a.mdb");
+    const QString ldb = LockFile_PathFor(file);
+    Workspace ws;
+    {
+        const Workspace::KeepAttached keep(ws);
+        const auto inodeOf = [](const QString& f) {
+            struct stat st {
+            };
+            return ::stat(QFile::encodeName(f).constData(), &st) == 0 ? st.st_ino : ino_t(0);
+        };
+        ino_t entryFile = 0;
+        for (const QString& id : {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")}) {
+            Transaction t = ws.beginTrans();
+            auto db = ws.openDatabase(file, "ja");
+            addRow(*db, id);
+            db->close();
+            t.commit();
+            // Committed and visible to others, while this computer's entry stays in the same lock file.
+            EXPECT_TRUE(idsOnDisk(file).contains(id));
+            const QVector<LockEntry> entries = LockFile_Read(ldb);
+            ASSERT_EQ(entries.size(), 1);
+            EXPECT_TRUE(entries[0].live);
+            const ino_t now = inodeOf(ldb);
+            if (entryFile != 0)
+                EXPECT_EQ(now, entryFile) << "the lock file was removed and made again";
+            entryFile = now;
+            EXPECT_EQ(ws.attachedCount(), 0) << "closed databases do not count as open";
+        }
+        // A rolled-back record leaves the kept file as it was.
+        Transaction t = ws.beginTrans();
+        auto db = ws.openDatabase(file, "ja");
+        addRow(*db, QStringLiteral("D"));
+        db->close();
+        t.rollback();
+        EXPECT_EQ(idsOnDisk(file), (QStringList{"A", "B", "C"}));
+        // Outside a transaction a close is held back too.
+        ws.openDatabase(file, "ja")->close();
+        EXPECT_EQ(LockFile_Read(ldb).size(), 1);
+    }
+    EXPECT_TRUE(LockFile_Read(ldb).isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(ldb));
+    // Released inside a transaction: the detach waits for its end.
+    Transaction t = ws.beginTrans();
+    {
+        const Workspace::KeepAttached keep(ws);
+        ws.openDatabase(file, "ja")->close();
+    }
+    EXPECT_EQ(LockFile_Read(ldb).size(), 1);
+    t.commit();
+    EXPECT_FALSE(QFileInfo::exists(ldb));
 }
 
 TEST_F(DaoTest, WriteLockOfAnotherConnectionIsError3262)

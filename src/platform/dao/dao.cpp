@@ -352,6 +352,16 @@ int Workspace::attachedCount() const
     return conn_->attachedCount();
 }
 
+Workspace::KeepAttached::KeepAttached(Workspace& ws) : conn_(ws.conn_)
+{
+    conn_->keepAttachments();
+}
+
+Workspace::KeepAttached::~KeepAttached()
+{
+    conn_->releaseAttachments();
+}
+
 void Workspace::setBusyTimeoutMs(int ms)
 {
     Connection::busyTimeoutMs = ms;

@@ -216,6 +216,22 @@ public:
     bool inTransaction() const;
     int attachedCount() const; // databases attached and not closed
 
+    // While one lives, databases closed on this workspace stay attached with this computer's lock-file
+    // entries, and opening one again under its alias takes it back at no cost: a walk that opens and
+    // closes the same files for every record keeps them for the whole walk. They detach when the last one
+    // ends (at the end of the transaction open then).
+    class KeepAttached
+    {
+    public:
+        explicit KeepAttached(Workspace& ws);
+        ~KeepAttached();
+        KeepAttached(const KeepAttached&) = delete;
+        KeepAttached& operator=(const KeepAttached&) = delete;
+
+    private:
+        std::shared_ptr<Connection> conn_;
+    };
+
     // The busy time-out after which a lock held by another connection becomes error 3262.
     static void setBusyTimeoutMs(int ms);
     static int busyTimeoutMs();

@@ -606,6 +606,8 @@ void Connection::rollback(int depth)
 
 void Connection::endOfTransaction()
 {
+    if (keeps_ > 0)
+        return;
     std::vector<QString> pending;
     for (const auto& [alias, a] : attached_)
         if (a.pendingDetach)
@@ -667,11 +669,22 @@ void Connection::detach(const QString& alias)
     auto it = attached_.find(alias);
     if (it == attached_.end())
         return;
-    if (depth_ > 0) {
+    if (depth_ > 0 || keeps_ > 0) {
         it->second.pendingDetach = true;
         return;
     }
     detachNow(alias);
+}
+
+void Connection::keepAttachments()
+{
+    ++keeps_;
+}
+
+void Connection::releaseAttachments()
+{
+    if (keeps_ > 0 && --keeps_ == 0 && depth_ == 0)
+        endOfTransaction();
 }
 
 void Connection::detachNow(const QString& alias)

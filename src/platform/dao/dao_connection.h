@@ -86,8 +86,11 @@ public:
 
     // Attached databases.
     void attach(const QString& path, const QString& alias, bool readOnly);
-    // Detaches now, or at the end of the open transaction.
+    // Detaches now, or at the end of the open transaction (or of the last keep, see below).
     void detach(const QString& alias);
+    // Detaches are held back while a keep is on (Workspace::KeepAttached); the last release does them.
+    void keepAttachments();
+    void releaseAttachments();
     bool isAttached(const QString& alias) const;
     // Re-opens an attachment that waits for its detach (same file): true when it was reused.
     bool reclaim(const QString& alias, const QString& path);
@@ -135,6 +138,7 @@ private:
     QString workspaceMain_;                         // the workspace's own main file, removed at close
     std::unique_ptr<LockFileEntry> workspaceOwner_; // live while this process uses workspaceMain_
     int depth_ = 0;
+    int keeps_ = 0;
     std::map<QString, Attachment> attached_;
     // Table descriptions by file and table (by schema name for the main schema). A file's entries outlive
     // its detach, so opening it again costs one schema-version read instead of the column and index lists;
