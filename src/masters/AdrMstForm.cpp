@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -55,7 +56,11 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         entry->addWidget(new QLabel(QString::fromUtf8(labels[i - 3]), this), i - 3, 0);
         entry->addWidget(imText1[size_t(i)], i - 3, 1);
     }
-    layout->addLayout(entry);
+    // The entry and its buttons in the frame "【 マスター内容 】", the lists and the grid in "【 一覧 】".
+    auto* entryFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    auto* entryBox = new QVBoxLayout(entryFrame);
+    entryBox->addLayout(entry);
+    layout->addWidget(entryFrame);
     auto* buttons = new QHBoxLayout;
     const char* const captions[] = {"登録", "削除", "コード->>住所", "住所->>コード", "表示消去"};
     for (int i = 0; i < 5; ++i) {
@@ -63,8 +68,11 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
         buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    layout->addLayout(buttons);
+    entryBox->addLayout(buttons);
 
+    auto* listFrame = new QGroupBox(QStringLiteral("【 一覧 】"), this);
+    auto* listBox = new QVBoxLayout(listFrame);
+    layout->addWidget(listFrame, 1);
     auto* sets = new QHBoxLayout;
     Option1[2] = new QRadioButton(QStringLiteral("旧住所コード"), this);
     Option1[3] = new QRadioButton(QStringLiteral("新住所コード"), this);
@@ -79,12 +87,12 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), this);
     SSPanel1->setMinimumWidth(140);
     sets->addWidget(SSPanel1);
-    layout->addLayout(sets);
+    listBox->addLayout(sets);
     auto* heads = new QHBoxLayout;
     heads->addWidget(SSPanel2[1], 1);
     heads->addWidget(SSPanel2[2], 2);
     heads->addWidget(SSPanel2[3], 3);
-    layout->addLayout(heads);
+    listBox->addLayout(heads);
     auto* lists = new QHBoxLayout;
     List1[1] = new QListWidget(this);
     List1[2] = new QListWidget(this);
@@ -94,7 +102,7 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     lists->addWidget(List1[1], 1);
     lists->addWidget(List1[2], 2);
     lists->addWidget(TDBGrid1, 3);
-    layout->addLayout(lists, 1);
+    listBox->addLayout(lists, 1);
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
     layout->addWidget(SSCommand2, 0, Qt::AlignRight);
 
@@ -178,6 +186,8 @@ void AdrMstForm::focusTo(int target)
 void AdrMstForm::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    // Each activation centres the window across the main window, a sixth of the room left from its top.
+    placeInArea(6);
     if (firstActivate_)
         Form_FirstActivate();
 }

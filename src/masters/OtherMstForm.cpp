@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/twips.h"
 #include "lmstool/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
@@ -14,20 +15,19 @@
 #include "store/master_paths.h"
 
 #include <QComboBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QTimer>
-#include <QVBoxLayout>
+#include <algorithm>
 
 namespace lm::masters
 {
@@ -36,6 +36,40 @@ namespace
 {
 
 const char* const kTags[] = {"登録", "削除", "表示消去"};
+
+// The window's width in twips; its height follows the kind (LowerArea_Raise).
+constexpr int kFormWidth = 10410;
+
+// Widths of a kind's fields (in capital letters W) and of its grid columns (twips).
+struct SmKindPlaces {
+    int codeW = 6, nameW = 22, thirdW = 0;
+    std::array<int, 3> columns{900, 7980, 0};
+};
+
+SmKindPlaces kindPlaces(int kind)
+{
+    switch (kind) {
+    case 0:
+        return {8, 10, 0, {900, 7980, 0}};
+    case 2:
+        return {6, 38, 8, {900, 6720, 1260}};
+    case 3:
+        return {6, 52, 52, {900, 3570, 4410}};
+    case 4:
+    case 5:
+    case 6:
+    case 7:
+        return {0, 32, 0, {6720, 1080, 1080}};
+    case 12:
+    case 13:
+    case 15:
+        return {6, 52, 0, {900, 7980, 0}};
+    case 14:
+        return {6, 32, 6, {1260, 6720, 900}};
+    default: // 1, 8 to 11
+        return {};
+    }
+}
 
 // The shown text of a stored cell.
 QString shownText(int kind, int column, const QVariant& v)
@@ -64,9 +98,12 @@ QVariant numberOf(const QLineEdit* e)
 OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstForm"), parent)
 {
     setWindowTitle(QStringLiteral("各種マスター保守"));
-    auto* layout = new QVBoxLayout(this);
-    entryFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
-    auto* grid = new QGridLayout(entryFrame);
+    // The design places: the entry frame is tall enough for the roomiest kind (three rows, a tall third
+    // field); a kind that needs less raises everything below its fields (LowerArea_Raise).
+    outerFrame = new QFrame(this);
+    outerFrame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    entryFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), outerFrame);
+    listFrame = new QGroupBox(QStringLiteral("【 一覧 】"), outerFrame);
     for (int i = 0; i < 4; ++i)
         Label1[size_t(i)] = new QLabel(entryFrame);
     imText2 = new QLineEdit(entryFrame);
@@ -77,41 +114,52 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
         ImNumber1[size_t(i)] = new QLineEdit(entryFrame);
         ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1[size_t(i)]->setValidator(new QIntValidator(0, 99999, ImNumber1[size_t(i)]));
+        ImNumber1[size_t(i)]->setAlignment(Qt::AlignRight);
     }
-    grid->addWidget(Label1[0], 0, 0);
-    grid->addWidget(Label1[1], 1, 0);
-    grid->addWidget(Label1[2], 2, 0);
-    auto* buttons = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        Line1[size_t(i)] = new QFrame(entryFrame);
+        Line1[size_t(i)]->setFrameStyle(QFrame::HLine | QFrame::Plain);
+        Line1[size_t(i)]->setForegroundRole(i == 0 ? QPalette::Dark : QPalette::Light);
+    }
     const char* const captions[] = {"変更", "削除", "追加"};
     const char* const tips[] = {"表示中データの名称を変更します(コード変更不可)",
                                 "表示中データをマスターから削除します", "新しいデータを追加します"};
-    for (int i : {2, 0, 1}) {
+    for (int i = 0; i < 3; ++i) {
         SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(captions[i]), entryFrame);
         SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
-        buttons->addWidget(SSCommand1[size_t(i)]);
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     }
-    grid->addLayout(buttons, 3, 0, 1, 4);
-    layout->addWidget(entryFrame);
-
-    auto* listFrame = new QGroupBox(QStringLiteral("【 一覧 】"), this);
-    auto* listLayout = new QVBoxLayout(listFrame);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("種類"), listFrame));
+    // Tab order in the entry frame: the fields, then 追加, 変更, 削除.
+    setTabOrder(SSCommand1[2], SSCommand1[0]);
+    setTabOrder(SSCommand1[0], SSCommand1[1]);
+    auto* kindCaption = new QLabel(QStringLiteral("種類"), listFrame);
     Combo1 = new QComboBox(listFrame);
-    top->addWidget(Combo1, 1);
     SSPanel1 = new QLabel(QStringLiteral("登録件数"), listFrame);
-    SSPanel1->setMinimumWidth(160);
-    top->addWidget(SSPanel1);
-    listLayout->addLayout(top);
+    SSPanel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel1->setAlignment(Qt::AlignCenter);
     model_ = new QStandardItemModel(this);
     TDBGrid1 = RowView_Make(model_, listFrame);
-    listLayout->addWidget(TDBGrid1);
-    layout->addWidget(listFrame, 1);
     SSCommand2 = new QPushButton(QStringLiteral(" 終了"), this);
     SSCommand2->setToolTip(QStringLiteral("マスター保守を終了します"));
-    layout->addWidget(SSCommand2, 0, Qt::AlignRight);
-
+    const int w = kFormWidth;
+    Twips_Place({{outerFrame, 60, 0, w - 285, 7665},
+                 {entryFrame, 150, 120, w - 585, 2865},
+                 {Line1[0], 120, 2160, w - 750, 15},
+                 {Line1[1], 120, 2180, w - 750, 15},
+                 {SSCommand1[2], w - 4650, 2265, 1260, 480},
+                 {SSCommand1[0], w - 3330, 2265, 1260, 480},
+                 {SSCommand1[1], w - 2010, 2265, 1260, 480},
+                 {listFrame, 150, 3045, w - 585, 4500},
+                 {kindCaption, 240, 345, 600, 270},
+                 {Combo1, 900, 300, 4200, 360},
+                 {SSPanel1, w - 4485, 300, 2400, 360},
+                 {TDBGrid1, 180, 780, w - 945, 3600},
+                 {SSCommand2, w - 1740, 7770, 1380, 450}});
+    setFixedSize(Twips_ToPixels(w), Twips_ToPixels(8340));
+    // The designed places, read once before anything moves.
+    design_ = {Twips_Of(Line1[0]).top(),      Twips_Of(SSCommand1[0]).top(), Twips_Of(SSCommand2).top(),
+               Twips_Of(outerFrame).height(), Twips_Of(entryFrame).height(), Twips_Of(listFrame).top(),
+               Twips_Of(this).height()};
     connect(SSCommand2, &QPushButton::clicked, this, [this] { Screen_Close(this); });
     // The focused button turns cyan.
     auto* focus = new ButtonFocusColour(this);
@@ -140,7 +188,6 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     holdRefresh_ = new QTimer(this);
     holdRefresh_->setInterval(10 * 60 * 1000);
     connect(holdRefresh_, &QTimer::timeout, this, [this] { hold_.refresh(); });
-    resize(700, 560);
 }
 
 OtherMstForm::~OtherMstForm() = default;
@@ -157,6 +204,8 @@ void OtherMstForm::Form_Load()
 void OtherMstForm::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    // Each activation centres the window across the main window, a quarter of the room left from its top.
+    placeInArea(4);
     if (firstActivate_)
         Form_FirstActivate();
 }
@@ -244,67 +293,98 @@ void OtherMstForm::setButtons(bool enabled)
 void OtherMstForm::layoutFor(int kind)
 {
     const SmallMasterKind& k = SmallMaster_Kind(kind);
-    auto* grid = static_cast<QGridLayout*>(entryFrame->layout());
+    const SmKindPlaces places = kindPlaces(kind);
     for (QLineEdit* e :
          {imText2, imText1[0], imText1[1], imText1[2], ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
         e->setVisible(false);
         e->setReadOnly(false);
+        e->setFocusPolicy(Qt::StrongFocus);
         e->clear();
     }
-    Label1[2]->setVisible(false);
-    Label1[3]->setVisible(false);
-    auto place = [&](QLineEdit* e, int row, int maxLength) {
-        grid->addWidget(e, row, 1);
+    // "n W": the width of n capital letters W in the window's font.
+    const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
+    auto place = [&](QLineEdit* e, int top, int widthW, int maxLength, int height = 360) {
+        // A wide font never carries a field past the end of the separator lines.
+        Twips_Place({{e, 1020, top, std::min(widthW * wTwips, kFormWidth - 630 - 1020), height}});
         e->setVisible(true);
         e->setMaxLength(maxLength > 0 ? maxLength : 32767);
     };
-    Label1[0]->setText(QStringLiteral("コード"));
-    Label1[1]->setText(QStringLiteral("名称"));
+    auto label = [&](int i, const QString& text, int left, int top, int width, Qt::Alignment align) {
+        Label1[size_t(i)]->setText(text);
+        Label1[size_t(i)]->setAlignment(align | Qt::AlignVCenter);
+        Label1[size_t(i)]->adjustSize();
+        Twips_Place({{Label1[size_t(i)], left, top - 45,
+                      width > 0 ? width : Twips_Of(Label1[size_t(i)]).width(), 360}});
+        Label1[size_t(i)]->setVisible(true);
+    };
+    for (QLabel* l : Label1)
+        l->setVisible(false);
+    label(0, QStringLiteral("コード"), 270, 450, 0, Qt::AlignLeft);
+    label(1, QStringLiteral("名称"), 270, 990, 930, Qt::AlignLeft);
     switch (k.group) {
     case SmKindGroup::CodeName:
     case SmKindGroup::CodeNameExtra:
         if (kind == 0)
-            place(imText2, 0, k.codeLength);
+            place(imText2, 360, places.codeW, k.codeLength);
         else {
-            place(ImNumber1[0], 0, 5);
+            place(ImNumber1[0], 360, places.codeW, 5);
             static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[0]->validator()))
                 ->setRange(0, k.codeMax);
         }
-        place(imText1[0], 1, k.nameLength);
+        place(imText1[0], 900, places.nameW, k.nameLength);
         if (k.group == SmKindGroup::CodeNameExtra) {
-            Label1[2]->setText(kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"));
-            Label1[2]->setVisible(true);
-            place(imText1[1], 2, kind == 2 ? 0 : 100);
+            label(2, kind == 2 ? QStringLiteral("種類") : QStringLiteral("住所"), 270, 1530, 930,
+                  Qt::AlignLeft);
+            place(imText1[1], 1440, places.thirdW, kind == 2 ? 0 : 100, kind == 2 ? 405 : 585);
         }
         break;
     case SmKindGroup::WeightTax:
-        Label1[0]->setText(QStringLiteral("車種"));
-        place(imText1[0], 0, 30);
+        label(0, QStringLiteral("車種"), 270, 450, 0, Qt::AlignLeft);
+        place(imText1[0], 360, places.nameW, 30);
         imText1[0]->setReadOnly(true);
-        Label1[1]->setText(QStringLiteral("自家用"));
-        place(ImNumber1[1], 1, 5);
-        Label1[2]->setText(QStringLiteral("営業用"));
-        Label1[2]->setVisible(true);
-        place(ImNumber1[2], 2, 5);
-        for (int i : {1, 2})
+        imText1[0]->setFocusPolicy(Qt::NoFocus);
+        for (int i : {1, 2}) {
+            place(ImNumber1[size_t(i)], 1300, 9, 5);
+            Twips_Move(ImNumber1[size_t(i)], 1020 + (i - 1) * 1700, 1300);
             static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[size_t(i)]->validator()))
                 ->setRange(0, 32767);
+            const QRect at = Twips_Of(ImNumber1[size_t(i)]);
+            label(i, i == 1 ? QStringLiteral("自家用") : QStringLiteral("営業用"), at.left(), 990, at.width(),
+                  Qt::AlignHCenter);
+        }
+        label(3, QStringLiteral("金額"), 270, 1410, 0, Qt::AlignLeft);
         break;
     case SmKindGroup::ELink:
-        place(imText1[0], 0, k.codeLength);
-        place(imText1[1], 1, k.nameLength);
+        place(imText1[0], 360, places.codeW, k.codeLength);
+        place(imText1[1], 900, places.nameW, k.nameLength, 405);
         if (kind == 14) {
-            Label1[2]->setText(QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"));
-            Label1[2]->setVisible(true);
-            place(imText1[2], 2, 2);
+            label(2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530, 0, Qt::AlignLeft);
+            place(imText1[2], 1440, places.thirdW, 2, 405);
         }
         break;
     }
     SSCommand1[1]->setVisible(k.group != SmKindGroup::WeightTax);
     SSCommand1[2]->setVisible(k.group != SmKindGroup::WeightTax);
+    raiseLowerArea(k.raise);
     const int position = shown_.position;
     entryFrame->setTitle(QStringLiteral("【 ") + (position >= 0 ? list_[position].caption : k.caption) +
                          QStringLiteral("マスター内容 】"));
+}
+
+void OtherMstForm::raiseLowerArea(int dy)
+{
+    const SmRaisedLayout r = LowerArea_Raise(design_, dy);
+    Twips_SetTop(Line1[0], r.line0Y);
+    Twips_SetTop(Line1[1], r.line1Y);
+    for (QPushButton* b : SSCommand1)
+        Twips_SetTop(b, r.btnTop);
+    Twips_SetTop(SSCommand2, r.closeBtnTop);
+    Twips_SetHeight(entryFrame, r.entryFrameH);
+    Twips_SetTop(listFrame, r.listFrameTop);
+    Twips_SetHeight(outerFrame, r.outerFrameH);
+    setFixedHeight(Twips_ToPixels(r.formH));
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        sub->adjustSize();
 }
 
 bool OtherMstForm::loadRows()
@@ -342,8 +422,9 @@ bool OtherMstForm::loadRows()
         Screen_Close(this);
         return false;
     }
-    TDBGrid1->resizeColumnsToContents();
-    TDBGrid1->horizontalHeader()->setStretchLastSection(true);
+    const SmKindPlaces places = kindPlaces(kind);
+    for (int c = 0; c < int(places.columns.size()) && c < model_->columnCount(); ++c)
+        TDBGrid1->setColumnWidth(c, Twips_ToPixels(places.columns[size_t(c)]));
     if (model_->rowCount() > 0)
         TDBGrid1->setCurrentIndex(model_->index(0, 0));
     else

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QComboBox;
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -48,7 +49,10 @@ public:
     std::array<QPushButton*, 3> SSCommand1{};
     QPushButton* SSCommand2 = nullptr;
     QLabel* SSPanel1 = nullptr;
+    QFrame* outerFrame = nullptr;
     QGroupBox* entryFrame = nullptr;
+    QGroupBox* listFrame = nullptr;
+    std::array<QFrame*, 2> Line1{};
     std::unique_ptr<MasterEditDialog> MstEditor;
 
     const SmShown& shown() const { return shown_; }
@@ -60,6 +64,8 @@ protected:
 private:
     void fillCombo();
     void layoutFor(int kind);
+    // Everything below the entry fields raised by dy twips from the design places.
+    void raiseLowerArea(int dy);
     bool loadRows();
     QVariant cell(int row, int column) const;
     void applyRule(SmField field, const QVariant& value, const QVariant& stored = {});
@@ -74,6 +80,7 @@ private:
     SmTableHold hold_;
     QStandardItemModel* model_ = nullptr;
     QTimer* holdRefresh_ = nullptr;
+    SmDesignLayout design_;
     bool firstActivate_ = true;
     bool busy_ = false;    // a command works: the row copy leaves the fields alone
     bool filling_ = false; // the combo is being filled: no switch

@@ -6,6 +6,7 @@
 #include "base/run_state.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
+#include "controls/twips.h"
 #include "lmstool/code_list.h"
 #include "lmstool/screen_close.h"
 #include "masters/customer_delete.h"
@@ -22,9 +23,8 @@
 
 #include <QComboBox>
 #include <QFocusEvent>
-#include <QGridLayout>
+#include <QFrame>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,13 +36,16 @@
 #include <QShowEvent>
 #include <QStandardItemModel>
 #include <QTableView>
-#include <QVBoxLayout>
 
 namespace lm::masters
 {
 
 namespace
 {
+
+// The window's inner size, in twips.
+constexpr int kFormWidth = 15090;
+constexpr int kFormHeight = 9225;
 
 const char* const kTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
                              "顧客マスター指定削除", "顧客マスター一括削除", ""};
@@ -90,101 +93,17 @@ QDate monthOf(const QString& text)
 UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm"), parent)
 {
     setWindowTitle(QStringLiteral("顧客マスター保守"));
-    auto* layout = new QVBoxLayout(this);
-    auto* detail = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
-    auto* grid = new QGridLayout(detail);
-    for (size_t i = 0; i < imText1.size(); ++i) {
-        imText1[i] = new QLineEdit(detail);
-        imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
-    }
-    grid->addWidget(new QLabel(QStringLiteral("車両登録番号"), detail), 0, 0);
-    auto* plate = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i)
-        plate->addWidget(imText1[size_t(i)]);
-    grid->addLayout(plate, 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("最終受付"), detail), 0, 2);
-    imDate1 = new QLabel(detail);
-    imDate1->setMinimumWidth(160);
-    grid->addWidget(imDate1, 0, 3);
-    const char* const captions[] = {"",         "",           "",      "",         "使用者氏名",
-                                    "住所",     "依頼者氏名", "住所",  "郵便番号", "電話番号",
-                                    "受付店舗", "受付者",     "E-MAIL"};
-    int row = 1;
-    for (int i : {4, 5, 6, 7, 8, 9, 12, 10, 11}) {
-        grid->addWidget(new QLabel(QString::fromUtf8(captions[i]), detail), row, 0);
-        grid->addWidget(imText1[size_t(i)], row, 1, 1, 3);
-        ++row;
-    }
-    auto* commands = new QHBoxLayout;
-    const char* const buttonCaptions[] = {"車番検索", "検索条件", "変更", "指定削除", "一括削除", "終了"};
-    for (int i = 0; i < 6; ++i) {
-        SSCommand1[size_t(i)] = new QPushButton(QString::fromUtf8(buttonCaptions[i]), this);
-        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
-    }
-    for (int i : {2, 3, 4, 1, 0})
-        commands->addWidget(SSCommand1[size_t(i)]);
-    grid->addLayout(commands, row, 0, 1, 4);
-    layout->addWidget(detail);
-
-    listFrame = new QGroupBox(CustomerFrame_Caption(true), this);
-    auto* listLayout = new QVBoxLayout(listFrame);
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("最終受付"), listFrame));
-    CSComboBox1 = new QComboBox(listFrame);
-    top->addWidget(CSComboBox1, 1);
-    LvChoice1[0] = new QRadioButton(QStringLiteral("車両登録№順"), listFrame);
-    LvChoice1[1] = new QRadioButton(QStringLiteral("最終受付日順"), listFrame);
-    LvChoice1[0]->setChecked(true);
-    top->addWidget(LvChoice1[0]);
-    top->addWidget(LvChoice1[1]);
-    SSPanel1[0] = new QLabel(QStringLiteral("登録件数"), listFrame);
-    SSPanel1[0]->setMinimumWidth(180);
-    top->addWidget(SSPanel1[0]);
-    listLayout->addLayout(top);
-    model_ = new QStandardItemModel(this);
-    TDBGrid1 = RowView_Make(model_, listFrame);
-    listLayout->addWidget(TDBGrid1);
-    layout->addWidget(listFrame, 1);
-
-    Picture2 = new QGroupBox(
-        QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), this);
-    auto* search = new QGridLayout(Picture2);
-    const char* const searchCaptions[] = {"使用者氏名", "使用者住所", "依頼者氏名",
-                                          "依頼者住所", "受付店舗",   "受付者"};
-    for (int i = 0; i < 6; ++i) {
-        imText2[size_t(i)] = new QLineEdit(Picture2);
-        search->addWidget(new QLabel(QString::fromUtf8(searchCaptions[i]), Picture2), i / 2, (i % 2) * 2);
-        search->addWidget(imText2[size_t(i)], i / 2, (i % 2) * 2 + 1);
-    }
-    for (int i = 0; i < 2; ++i) {
-        ImDate2[size_t(i)] = new QLineEdit(Picture2);
-        ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
-        search->addWidget(new QLabel(i == 0 ? QStringLiteral("最終受付日") : QStringLiteral("～"), Picture2),
-                          3, i * 2);
-        search->addWidget(ImDate2[size_t(i)], 3, i * 2 + 1);
-    }
-    SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
-    SSCheck1[1] = new QRadioButton(QStringLiteral("全てを満たすもの (AND)"), Picture2);
-    SSCheck1[0]->setChecked(true);
-    search->addWidget(SSCheck1[0], 4, 0, 1, 2);
-    search->addWidget(SSCheck1[1], 4, 2, 1, 2);
-    const char* const panelCaptions[] = {"OK", "ｷｬﾝｾﾙ", "消去"};
-    for (int i = 0; i < 3; ++i) {
-        SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf8(panelCaptions[i]), Picture2);
-        search->addWidget(SSCommand2[size_t(i)], 5, i);
-        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
-    }
-    Picture2->hide();
-    layout->addWidget(Picture2);
-
-    auto* bottom = new QHBoxLayout;
+    setFixedSize(Twips_ToPixels(kFormWidth), Twips_ToPixels(kFormHeight));
+    buildDetail();
+    buildList();
+    buildSearchPanel();
     SSPanel1[1] = new QLabel(this);
+    SSPanel1[1]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     // The status line's picture sits at its left, in the room its text leaves with leading blanks.
     Picture1 = new QLabel(SSPanel1[1]);
+    Picture1->move(4, 4);
     SSPanel1[1]->hide();
-    bottom->addWidget(SSPanel1[1], 1);
-    bottom->addWidget(SSCommand1[5]);
-    layout->addLayout(bottom);
+    Twips_Place({{SSPanel1[1], 105, 8640, 13500, 450}, {SSCommand1[5], 13755, 8640, 1230, 450}});
 
     connect(CSComboBox1, &QComboBox::currentIndexChanged, this, [this] { CSComboBox1_Click(); });
     // Buttons and the detail and search fields turn cyan while they hold the focus.
@@ -211,7 +130,170 @@ UserMstForm::UserMstForm(QWidget* parent) : Screen(QStringLiteral("UserMstForm")
     connect(LvChoice1[1], &QRadioButton::toggled, this, [this] { LvChoice1_Change(); });
     connect(TDBGrid1->selectionModel(), &QItemSelectionModel::currentChanged, this,
             [this] { TDBGrid1_RowColChange(); });
-    resize(960, 720);
+}
+
+QLabel* UserMstForm::caption(const char* text, QWidget* parent, int left, int top, int width)
+{
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    Twips_Place({{l, left, top + 45, width, 270}});
+    return l;
+}
+
+void UserMstForm::buildDetail()
+{
+    detailFrame = new QGroupBox(QStringLiteral("【 マスター内容 】"), this);
+    Twips_Place({{detailFrame, 105, 60, 14880, 3960}});
+    for (size_t i = 0; i < imText1.size(); ++i) {
+        imText1[i] = new QLineEdit(detailFrame);
+        imText1[i]->setObjectName(QStringLiteral("imText1_%1").arg(i));
+    }
+    // The registration number: office, class, kana and serial; the office and class fields change
+    // places by the row shown (placePlate).
+    for (int i : {0, 1})
+        imText1[size_t(i)]->setToolTip(QStringLiteral("車両登録番号"));
+    imDate1 = new QLabel(detailFrame);
+    imDate1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Twips_Place({{imText1[0], 90, 360, 1170, 360},
+                 {imText1[1], 1335, 360, 630, 360},
+                 {imText1[2], 2010, 360, 420, 360},
+                 {imText1[3], 2475, 360, 870, 360},
+                 {imDate1, 5385, 360, 2505, 360},
+                 {imText1[10], 9105, 360, 2100, 360},
+                 {imText1[11], 12090, 360, 2610, 360},
+                 {imText1[4], 1335, 840, 6000, 360},
+                 {imText1[5], 1335, 1290, 13365, 360},
+                 {imText1[6], 1335, 1740, 6000, 360},
+                 {imText1[7], 1335, 2190, 13365, 360},
+                 {imText1[8], 1335, 2640, 1500, 360},
+                 {imText1[9], 4020, 2640, 2400, 360},
+                 {imText1[12], 7620, 2640, 7080, 360}});
+    caption("最終受付", detailFrame, 4500, 360, 840);
+    caption("受付店舗", detailFrame, 8250, 360, 840);
+    caption("受付者", detailFrame, 11265, 360, 780);
+    caption("使用者氏名", detailFrame, 90, 840, 1200);
+    caption("住所", detailFrame, 90, 1290, 1200);
+    caption("依頼者氏名", detailFrame, 90, 1740, 1200);
+    caption("住所", detailFrame, 90, 2190, 1200);
+    caption("郵便番号", detailFrame, 90, 2640, 1200);
+    caption("電話番号", detailFrame, 3000, 2640, 1000);
+    caption("E-MAIL", detailFrame, 6600, 2640, 1000);
+    const char* const buttonCaptions[] = {"車番検索", "検索条件", "変更", "指定削除", "一括削除", "終了"};
+    const char* const tips[] = {"入力された車両登録番号を検索します。",
+                                "一覧リストに表示する条件を設定します。",
+                                "顧客ﾏｽﾀｰの登録内容を変更します。",
+                                "【マスター内容】に表示されている顧客を削除します。",
+                                "【マスター一覧】に表示されている顧客を一括削除します。",
+                                "顧客マスター保守を終了します。"};
+    for (int i = 0; i < 6; ++i) {
+        SSCommand1[size_t(i)] =
+            new QPushButton(QString::fromUtf8(buttonCaptions[i]),
+                            i == 5 ? static_cast<QWidget*>(this) : static_cast<QWidget*>(detailFrame));
+        SSCommand1[size_t(i)]->setToolTip(QString::fromUtf8(tips[i]));
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    }
+    // Left to right: 変更, 指定削除, 一括削除, 検索条件, 車番検索.
+    int left = 7875;
+    for (int i : {2, 3, 4, 1, 0}) {
+        Twips_Place({{SSCommand1[size_t(i)], left, 3345, 1320, 480}});
+        left += 1365;
+    }
+}
+
+void UserMstForm::placePlate(bool classFirst)
+{
+    if (classFirst) {
+        Twips_Move(imText1[1], 90, 360);
+        Twips_Move(imText1[0], 810, 360);
+    } else {
+        Twips_Move(imText1[0], 90, 360);
+        Twips_Move(imText1[1], 1335, 360);
+    }
+}
+
+void UserMstForm::buildList()
+{
+    listFrame = new QGroupBox(CustomerFrame_Caption(true), this);
+    Twips_Place({{listFrame, 105, 4080, 14880, 4440}});
+    caption("最終受付", listFrame, 300, 330, 960);
+    CSComboBox1 = new QComboBox(listFrame);
+    LvChoice1[0] = new QRadioButton(QStringLiteral("車両登録№順"), listFrame);
+    LvChoice1[1] = new QRadioButton(QStringLiteral("最終受付日順"), listFrame);
+    LvChoice1[0]->setChecked(true);
+    SSPanel1[0] = new QLabel(QStringLiteral("登録件数"), listFrame);
+    SSPanel1[0]->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SSPanel1[0]->setAlignment(Qt::AlignCenter);
+    model_ = new QStandardItemModel(this);
+    TDBGrid1 = RowView_Make(model_, listFrame);
+    Twips_Place({{CSComboBox1, 1305, 330, 4400, 360},
+                 {LvChoice1[0], 5910, 210, 1485, 420},
+                 {LvChoice1[1], 7395, 210, 1485, 420},
+                 {SSPanel1[0], 9000, 345, 2400, 330},
+                 {TDBGrid1, 60, 720, 14760, 3600}});
+}
+
+void UserMstForm::buildSearchPanel()
+{
+    // Opened over the top of the list, so the detail rows stay as they are.
+    auto* panel = new QFrame(this);
+    panel->setFrameStyle(QFrame::Box | QFrame::Raised);
+    panel->setAutoFillBackground(true);
+    Picture2 = panel;
+    Twips_Place({{Picture2, 105, 4800, 14880, 2280}});
+    auto* title = new QLabel(
+        QStringLiteral("検索条件の設定 (指定した文字や日付が含まれるデータを検索します)"), Picture2);
+    title->setObjectName(QStringLiteral("SSPanel2"));
+    title->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    title->setAlignment(Qt::AlignCenter);
+    Twips_Place({{title, 15, 15, 14850, 330}});
+    const char* const captions[] = {"使用者氏名", "使用者住所", "依頼者氏名",
+                                    "依頼者住所", "受付店舗",   "受付者"};
+    for (int i = 0; i < 6; ++i)
+        imText2[size_t(i)] = new QLineEdit(Picture2);
+    for (int i = 0; i < 2; ++i) {
+        ImDate2[size_t(i)] = new QLineEdit(Picture2);
+        ImDate2[size_t(i)]->setPlaceholderText(QStringLiteral("yyyy/mm"));
+    }
+    SSCheck1[0] = new QRadioButton(QStringLiteral("いずれかを満たすもの (OR)"), Picture2);
+    SSCheck1[1] = new QRadioButton(QStringLiteral("全てを満たすもの (AND)"), Picture2);
+    SSCheck1[0]->setChecked(true);
+    const char* const panelCaptions[] = {"OK", "ｷｬﾝｾﾙ", "消去"};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand2[size_t(i)] = new QPushButton(QString::fromUtf8(panelCaptions[i]), Picture2);
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+    }
+    for (int row = 0; row < 2; ++row) {
+        caption(captions[row * 2], Picture2, 120, 420 + row * 435, 1200);
+        caption(captions[row * 2 + 1], Picture2, 7200, 420 + row * 435, 1200);
+    }
+    caption("最終受付日", Picture2, 120, 1290, 1200);
+    caption("～", Picture2, 3780, 1290, 300);
+    caption(captions[4], Picture2, 7200, 1290, 1200);
+    caption(captions[5], Picture2, 11250, 1290, 1000);
+    Twips_Place({{imText2[0], 1335, 420, 5700, 360},
+                 {imText2[1], 8415, 420, 6300, 360},
+                 {imText2[2], 1335, 855, 5700, 360},
+                 {imText2[3], 8415, 855, 6300, 360},
+                 {ImDate2[0], 1335, 1290, 2400, 360},
+                 {ImDate2[1], 4125, 1290, 2400, 360},
+                 {imText2[4], 8415, 1290, 2700, 360},
+                 {imText2[5], 12270, 1290, 2445, 360},
+                 {SSCheck1[0], 1335, 1770, 3000, 360},
+                 {SSCheck1[1], 4500, 1770, 3000, 360},
+                 {SSCommand2[2], 10605, 1740, 1320, 420},
+                 {SSCommand2[0], 11970, 1740, 1320, 420},
+                 {SSCommand2[1], 13335, 1740, 1320, 420}});
+    Picture2->hide();
+}
+
+void UserMstForm::searchPanel_Show(bool shown)
+{
+    detailFrame->setEnabled(!shown);
+    listFrame->setEnabled(!shown);
+    Picture2->setVisible(shown);
+    if (shown) {
+        Picture2->raise();
+        imText2[0]->setFocus();
+    }
 }
 
 void UserMstForm::Form_Load()
@@ -236,6 +318,8 @@ void UserMstForm::Form_Load()
 void UserMstForm::showEvent(QShowEvent* event)
 {
     Screen::showEvent(event);
+    // Each activation centres the window across the main window, a tenth of the room left from its top.
+    placeInArea(10);
     if (firstActivate_)
         Form_FirstActivate();
 }
@@ -419,6 +503,7 @@ void UserMstForm::TDBGrid1_RowColChange()
     const CustomerRow& c = rows_[r];
     bool classFirst = false;
     const std::array<QString, 4> plate = CarID_PlateBoxes(c.車両No, c.車両ID, classFirst);
+    placePlate(classFirst);
     for (int i = 0; i < 4; ++i)
         imText1[size_t(i)]->setText(plate[size_t(i)].trimmed());
     const QString texts[] = {c.使用者,     c.使用者住所, c.依頼者, c.依頼者住所, c.依頼者郵便番号,
@@ -470,8 +555,7 @@ void UserMstForm::SSCommand1_Click(int index)
         find(title);
         break;
     case 1:
-        Picture2->show();
-        imText2[0]->setFocus();
+        searchPanel_Show(true);
         break;
     case 2:
         change(title);
@@ -600,7 +684,7 @@ void UserMstForm::SSCommand2_Click(int index)
     }
     if (index == 1) {
         clearSearch();
-        Picture2->hide();
+        searchPanel_Show(false);
         return;
     }
     CustomerSearch s;
@@ -618,7 +702,7 @@ void UserMstForm::SSCommand2_Click(int index)
                             title);
             CSComboBox1->setCurrentIndex(PeriodAll);
         }
-        Picture2->hide();
+        searchPanel_Show(false);
         return;
     }
     if (!ListUnfiltered) {
@@ -630,7 +714,7 @@ void UserMstForm::SSCommand2_Click(int index)
         CSComboBox1->setCurrentIndex(PeriodAll);
     }
     ListUnfiltered = false;
-    Picture2->hide();
+    searchPanel_Show(false);
     refresh(*query);
     SSCommand1[4]->setEnabled(false);
     if (ListCount == 0) {

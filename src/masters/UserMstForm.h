@@ -48,6 +48,7 @@ public:
     std::array<QPushButton*, 6> SSCommand1{};
     std::array<QLabel*, 2> SSPanel1{};
     QLabel* Picture1 = nullptr; // in the status line
+    QGroupBox* detailFrame = nullptr;
     QGroupBox* listFrame = nullptr;
     QWidget* Picture2 = nullptr;
     std::array<QLineEdit*, 6> imText2{};
@@ -64,6 +65,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void buildDetail();
+    void buildList();
+    void buildSearchPanel();
+    // A field's caption left of it, in the field's row (twips).
+    static QLabel* caption(const char* text, QWidget* parent, int left, int top, int width);
+    // The office field in front of the class field, or the class number first.
+    void placePlate(bool classFirst);
+    // Opens or closes the search panel; both frames are off while it is open.
+    void searchPanel_Show(bool shown);
     void refresh(const CustomerQuery& query);
     int currentRow() const;
     // The vehicle of the registration fields in the list; its position, or -1 after the message.

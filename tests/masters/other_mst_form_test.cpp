@@ -7,6 +7,8 @@
 #include "store/job_db.h"
 
 #include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +190,55 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
               QVariantList{1234});
     EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
     EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
+}
+
+// Places of a few controls by kind: the fields at their rows, and everything below them raised by the
+// kind's amount from the design (switching back and forth never adds the raises up).
+TEST_F(OtherMstFormTest, ControlsSitAtTheirPlacesAndTheLowerAreaRisesByKind)
+{
+    const auto px = [](int twips) { return twips / 15; };
+    struct Case {
+        int kind;
+        int raise;
+        const char* field; // the code field of row 1
+    };
+    const Case cases[] = {{3, 0, "ImNumber1_0"}, {0, 720, "imText2"},    {2, 180, "ImNumber1_0"},
+                          {4, 180, "imText1_0"}, {14, 180, "imText1_0"}, {9, 720, "ImNumber1_0"},
+                          {3, 0, "ImNumber1_0"}};
+    open(3);
+    const int designHeight = form->height();
+    EXPECT_EQ(form->width(), px(10410));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), c.kind));
+        ASSERT_EQ(form->shown().kind, c.kind);
+        const auto* code = form->findChild<QLineEdit*>(QString::fromLatin1(c.field));
+        ASSERT_TRUE(code);
+        EXPECT_TRUE(code->isVisibleTo(form.get()));
+        EXPECT_EQ(code->pos(), QPoint(px(1020), px(360)));
+        EXPECT_EQ(form->SSCommand1[0]->pos(), QPoint(px(10410 - 3330), px(2265 - c.raise)));
+        EXPECT_EQ(form->SSCommand2->pos(), QPoint(px(10410 - 1740), px(7770 - c.raise)));
+        EXPECT_EQ(form->listFrame->y(), px(3045 - c.raise));
+        EXPECT_EQ(form->entryFrame->height(), px(2865 - c.raise));
+        EXPECT_EQ(form->Line1[0]->y(), px(2160 - c.raise));
+        EXPECT_EQ(form->height(), designHeight - px(c.raise));
+        // Every shown field ends inside the entry frame, above the separator line.
+        for (QLineEdit* e : form->entryFrame->findChildren<QLineEdit*>())
+            if (e->isVisibleTo(form.get())) {
+                EXPECT_LE(e->geometry().bottom(), form->Line1[0]->y()) << e->objectName().toStdString();
+                EXPECT_LE(e->geometry().right(), form->entryFrame->width()) << e->objectName().toStdString();
+            }
+    }
+    // The weight-tax amounts side by side at 1020 and 2720, their captions above them.
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 5));
+    EXPECT_EQ(form->ImNumber1[1]->pos(), QPoint(px(1020), px(1300)));
+    EXPECT_EQ(form->ImNumber1[2]->pos(), QPoint(px(2720), px(1300)));
+    EXPECT_EQ(form->Label1[2]->x(), form->ImNumber1[2]->x());
+    EXPECT_EQ(form->Label1[2]->text(), QStringLiteral("営業用"));
+    EXPECT_FALSE(form->SSCommand1[1]->isVisibleTo(form.get()));
+    // The dealer's address is the tall third field.
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 3));
+    EXPECT_EQ(form->imText1[1]->geometry(), QRect(px(1020), px(1440), form->imText1[1]->width(), px(585)));
 }
 
 TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)

@@ -10,9 +10,11 @@
 #include "vehicle/vehicle_id.h"
 
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTableView>
 #include <QTest>
 #include <memory>
@@ -202,6 +204,73 @@ TEST_F(UserMstFormTest, CodeListsOfTheDetailFieldsAndFindOnLeavingTheSerial)
     EXPECT_EQ(prompter.last().text,
               QStringLiteral("顧客マスターに【品川　　 500 あ    9】は登録されていません！"));
     EXPECT_EQ(form->TDBGrid1->currentIndex().row(), 0);
+}
+
+// A few controls at their places (twips in their frame, 15 a pixel), the registration fields of a row that
+// holds the class number first, and the search panel opened over the list, clear of the detail rows.
+TEST_F(UserMstFormTest, ControlsSitAtTheirPlacesAndTheSearchPanelLeavesTheDetailRows)
+{
+    customer(1, QDate(2024, 3, 3), QStringLiteral("見本"));
+    {
+        auto db = dao::Database::open(dbFile(dbname::Kakushu));
+        db->execute(QStringLiteral("INSERT INTO F顧客 (車両ID, 車両No, 最終受付日) VALUES (?, ?, ?)"),
+                    {RegNo_Convert(CarID_Make(QStringLiteral("品川"), QStringLiteral("500"),
+                                              QStringLiteral("あ"), QStringLiteral("7")),
+                                   1),
+                     QStringLiteral("500 品川　　 あ    7"), QDateTime(QDate(2024, 4, 4), QTime(0, 0))});
+        db->close();
+    }
+    open();
+    const auto at = [](int left, int top) { return QPoint(left / 15, top / 15); };
+    const struct {
+        QWidget* control;
+        QPoint place;
+    } places[] = {
+        {form->imText1[0], at(90, 360)},     {form->imText1[1], at(1335, 360)},
+        {form->imDate1, at(5385, 360)},      {form->imText1[10], at(9105, 360)},
+        {form->imText1[11], at(12090, 360)}, {form->imText1[4], at(1335, 840)},
+        {form->imText1[7], at(1335, 2190)},  {form->SSCommand1[2], at(7875, 3345)},
+        {form->CSComboBox1, at(1305, 330)},  {form->LvChoice1[0], at(5910, 210)},
+        {form->SSPanel1[0], at(9000, 345)},  {form->TDBGrid1, at(60, 720)},
+        {form->SSPanel1[1], at(105, 8640)},  {form->SSCommand1[5], at(13755, 8640)},
+        {form->imText2[0], at(1335, 420)},   {form->imText2[3], at(8415, 855)},
+        {form->ImDate2[0], at(1335, 1290)},  {form->imText2[5], at(12270, 1290)},
+    };
+    for (const auto& p : places)
+        EXPECT_EQ(p.control->pos(), p.place)
+            << p.control->objectName().toStdString() << " " << p.control->metaObject()->className();
+    for (int b : {2, 3, 4, 1, 0})
+        EXPECT_EQ(form->SSCommand1[size_t(b)]->y(), 3345 / 15);
+    EXPECT_LT(form->SSCommand1[2]->x(), form->SSCommand1[3]->x());
+    EXPECT_LT(form->SSCommand1[1]->x(), form->SSCommand1[0]->x());
+
+    // The row with the class number first: class field at the left, the office after it.
+    form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(1, 0));
+    ASSERT_EQ(form->imText1[0]->text(), QStringLiteral("品川"));
+    EXPECT_EQ(form->imText1[1]->pos(), at(90, 360));
+    EXPECT_EQ(form->imText1[0]->pos(), at(810, 360));
+    form->TDBGrid1->setCurrentIndex(form->TDBGrid1->model()->index(0, 0));
+    EXPECT_EQ(form->imText1[0]->pos(), at(90, 360));
+    EXPECT_EQ(form->imText1[1]->pos(), at(1335, 360));
+
+    // The panel opens over the list: the detail rows keep their full height, both frames are off.
+    const QList<QLineEdit*> details(form->imText1.begin(), form->imText1.end());
+    QList<int> heights;
+    for (QLineEdit* e : details)
+        heights << e->height();
+    form->SSCommand1_Click(1);
+    ASSERT_TRUE(form->Picture2->isVisible());
+    EXPECT_FALSE(form->detailFrame->isEnabled());
+    EXPECT_FALSE(form->listFrame->isEnabled());
+    EXPECT_GE(form->Picture2->y(), form->detailFrame->geometry().bottom());
+    EXPECT_TRUE(form->imText2[0]->hasFocus() || !form->isActiveWindow());
+    for (int i = 0; i < details.size(); ++i)
+        EXPECT_EQ(details[i]->height(), heights[i]) << i;
+    EXPECT_EQ(form->imText1[4]->height(), 360 / 15);
+    form->SSCommand2_Click(1);
+    EXPECT_FALSE(form->Picture2->isVisible());
+    EXPECT_TRUE(form->detailFrame->isEnabled());
+    EXPECT_TRUE(form->listFrame->isEnabled());
 }
 
 TEST_F(UserMstFormTest, ButtonsShowTheShippedPictures)
