@@ -46,6 +46,13 @@ struct SmKindPlaces {
     std::array<int, 3> columns{900, 7980, 0};
 };
 
+void backColour(QLineEdit* e, const QColor& colour)
+{
+    QPalette p = e->palette();
+    p.setColor(QPalette::Base, colour);
+    e->setPalette(p);
+}
+
 SmKindPlaces kindPlaces(int kind)
 {
     switch (kind) {
@@ -300,6 +307,7 @@ void OtherMstForm::layoutFor(int kind)
         e->setReadOnly(false);
         e->setFocusPolicy(Qt::StrongFocus);
         e->clear();
+        backColour(e, palette().color(QPalette::Base));
     }
     // "n W": the width of n capital letters W in the window's font.
     const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
@@ -343,6 +351,7 @@ void OtherMstForm::layoutFor(int kind)
         place(imText1[0], 360, places.nameW, 30);
         imText1[0]->setReadOnly(true);
         imText1[0]->setFocusPolicy(Qt::NoFocus);
+        backColour(imText1[0], palette().color(QPalette::Button));
         for (int i : {1, 2}) {
             place(ImNumber1[size_t(i)], 1300, 9, 5);
             Twips_Move(ImNumber1[size_t(i)], 1020 + (i - 1) * 1700, 1300);
@@ -356,6 +365,7 @@ void OtherMstForm::layoutFor(int kind)
         break;
     case SmKindGroup::ELink:
         place(imText1[0], 360, places.codeW, k.codeLength);
+        backColour(imText1[0], QColor(255, 255, 192));
         place(imText1[1], 900, places.nameW, k.nameLength, 405);
         if (kind == 14) {
             label(2, QStringLiteral("ＪＡ　　　　　　　　　（省略可能）"), 270, 1530, 0, Qt::AlignLeft);

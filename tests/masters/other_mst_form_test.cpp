@@ -236,9 +236,15 @@ TEST_F(OtherMstFormTest, ControlsSitAtTheirPlacesAndTheLowerAreaRisesByKind)
     EXPECT_EQ(form->Label1[2]->x(), form->ImNumber1[2]->x());
     EXPECT_EQ(form->Label1[2]->text(), QStringLiteral("営業用"));
     EXPECT_FALSE(form->SSCommand1[1]->isVisibleTo(form.get()));
+    EXPECT_EQ(form->imText1[0]->palette().color(QPalette::Base), form->palette().color(QPalette::Button))
+        << "the key 車種 is grey";
+    // The electronic-link code on pale yellow; a later kind's field is white again.
+    form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 15));
+    EXPECT_EQ(form->imText1[0]->palette().color(QPalette::Base), QColor(255, 255, 192));
     // The dealer's address is the tall third field.
     form->Combo1->setCurrentIndex(SmallMaster_PositionOf(form->kindList(), 3));
     EXPECT_EQ(form->imText1[1]->geometry(), QRect(px(1020), px(1440), form->imText1[1]->width(), px(585)));
+    EXPECT_EQ(form->imText1[0]->palette().color(QPalette::Base), form->palette().color(QPalette::Base));
 }
 
 TEST_F(OtherMstFormTest, ItsFrameGoesWhenItCloses)
