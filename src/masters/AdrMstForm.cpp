@@ -49,8 +49,13 @@ AdrMstForm::AdrMstForm(QWidget* parent) : Screen(QStringLiteral("AdrMstForm"), p
     }
     entry->addWidget(new QLabel(QString::fromUtf8(labels[0]), this), 0, 0);
     auto* code = new QHBoxLayout;
-    for (int i = 0; i < 4; ++i)
+    // Each code box as wide as its digits (the city code takes up to three).
+    const int digit = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+    for (int i = 0; i < 4; ++i) {
+        imText1[size_t(i)]->setFixedWidth(digit * (i == 1 ? 3 : lengths[i]) + 16);
         code->addWidget(imText1[size_t(i)]);
+    }
+    code->addStretch(1);
     entry->addLayout(code, 0, 1);
     for (int i = 4; i < 7; ++i) {
         entry->addWidget(new QLabel(QString::fromUtf8(labels[i - 3]), this), i - 3, 0);
