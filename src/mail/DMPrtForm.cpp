@@ -626,7 +626,7 @@ void DMPrtForm::DmMail_Send()
         return;
     Label2->show();
     Label2->repaint();
-    const DmOutSource src = outSource();
+    DmOutSource src = outSource();
     const settings::PrtIniSettings& p = settings::prtIni();
     const bool honorificOn = p.cond4.I[kHonorificPrint] == 1;
     const QString honorific = p.cond4.S[kHonorific];
@@ -634,6 +634,12 @@ void DMPrtForm::DmMail_Send()
     QList<DmMailItem> items;
     QVector<QVector<DmPart>> schedules;
     bool stop = false;
+    QString openError;
+    if (!DmOut_Begin(src, &openError)) {
+        DmDbError_Show(-1, openError);
+        Label2->hide();
+        return;
+    }
     for (int row : DmOutRows) {
         if (row < 0 || row >= DmRows.size())
             continue;
@@ -668,6 +674,7 @@ void DMPrtForm::DmMail_Send()
         items << item;
         schedules << parts;
     }
+    DmOut_End(src);
     if (!stop) {
         MailTransport transport;
         DmMail_SendAll(transport, items, imText1[0]->text(), [&](int i) {

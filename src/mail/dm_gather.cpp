@@ -81,6 +81,29 @@ bool takeModel(DmOutVehicle& v)
 
 } // namespace
 
+bool DmOut_Begin(DmOutSource& src, QString* error)
+{
+    if (src.plan.action != DmSearchPlan::Run)
+        return true;
+    try {
+        src.hitDb = dao::Database::open(storeState().DataBaseDir + u'/' + src.plan.query.dbFile, true);
+    } catch (const std::exception& e) {
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+        return false;
+    }
+    return true;
+}
+
+void DmOut_End(DmOutSource& src)
+{
+    if (src.hitDb) {
+        src.hitDb->close();
+        src.hitDb.reset();
+    }
+    AllDB_Close();
+}
+
 DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& v, QVector<DmPart>& partsOut,
                         QString* error)
 {
@@ -91,7 +114,9 @@ DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& 
     // The hit is looked up again: a vehicle whose data changed since the search is not output with
     // another vehicle's fields.
     QVariantList hit;
-    switch (DmHit_Read(src.plan, row, hit, error)) {
+    // Outside a run the databases are closed again after each vehicle.
+    const bool single = !src.hitDb;
+    switch (DmHit_Read(src.plan, row, hit, error, src.hitDb.get())) {
     case DmHit::Missing:
         return DmGathered::Skip;
     case DmHit::Failed:
@@ -125,7 +150,8 @@ DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& 
     }
     v.firstRegFmt = QStringLiteral("ggge年m月式");
     const bool model = takeModel(v);
-    AllDB_Close();
+    if (single || !model)
+        AllDB_Close();
     if (!model)
         return DmGathered::Stop;
     v.staff = QStringLiteral("担当 ") + v.staff;

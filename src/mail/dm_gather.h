@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QString>
 #include <QVector>
+#include <memory>
 
 namespace lm::mail
 {
@@ -21,7 +22,13 @@ struct DmOutSource {
     int condition = 0;
     int personChoice = 1; // 0 入庫受付者, 1 整備点検者
     int vintraMode = 0;
+    // The search's database, open while an output run lasts (DmOut_Begin to DmOut_End).
+    std::shared_ptr<dao::Database> hitDb;
 };
+// An output run keeps the search's database and the records' databases open from its first vehicle to
+// its last; false with *error when the search's database cannot be opened.
+bool DmOut_Begin(DmOutSource& src, QString* error = nullptr);
+void DmOut_End(DmOutSource& src);
 
 // The output fields of the vehicle being output.
 struct DmOutVehicle {

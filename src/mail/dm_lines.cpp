@@ -36,7 +36,8 @@ QString partLine(const DmPart& p, int condition)
 {
     QString line = QStringLiteral("･") + monthOf(p.planned, QStringLiteral("yyyy年mm月"));
     const int issue = p.issue.toInt();
-    const bool named = condition == 0 || (condition == 1 && issue == 0) || (condition == 2 && (issue & 3) != 0);
+    const bool named =
+        condition == 0 || (condition == 1 && issue == 0) || (condition == 2 && (issue & 3) != 0);
     if (named)
         line += u' ' + p.name;
     line = (line + QString(21, kWideBlank)).left(21) + u' ';
@@ -91,7 +92,8 @@ QStringList DmMsg_AddVehicleLines(const DmVehicleInput& in)
                      due + QStringLiteral(" です");
         break;
     case DmOther:
-        lines << QStringLiteral(" ") << QStringLiteral("     前回の入庫時期は ") + due + QStringLiteral(" でした")
+        lines << QStringLiteral(" ")
+              << QStringLiteral("     前回の入庫時期は ") + due + QStringLiteral(" でした")
               << QStringLiteral("     (既に他車にお乗り替えの節はご容赦下さい)") << QString();
         break;
     default:

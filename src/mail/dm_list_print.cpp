@@ -28,8 +28,7 @@ int pageNumber()
 void heading(const DmListInput& in, double& y)
 {
     print::Print_Box(7, 5, 176, 14.5f, false);
-    text(10, 10, 8,
-         DmList_Heading(in.source.kind, in.source.condition, in.startMonth, in.endMonth));
+    text(10, 10, 8, DmList_Heading(in.source.kind, in.source.condition, in.startMonth, in.endMonth));
     text(10, 180, 8, QStringLiteral("Page ") + QString::number(pageNumber()));
     y += 14;
 }
@@ -110,13 +109,22 @@ DmListRun DmList_Print(const DmListInput& in)
     bool pageFull = false;
     QVector<DmPart> parts = in.parts;
     DmOutVehicle v;
+    DmOutSource src = in.source;
+    QString openError;
+    if (!DmOut_Begin(src, &openError)) {
+        if (in.reportError)
+            in.reportError(openError);
+        print::Print_AbortDoc();
+        return run;
+    }
     try {
         for (int row : in.outRows) {
             if (row < 0 || row >= in.rows.size())
                 continue;
             QString error;
-            const DmGathered g = DmOut_Gather(in.source, in.rows[row], v, parts, &error);
+            const DmGathered g = DmOut_Gather(src, in.rows[row], v, parts, &error);
             if (g == DmGathered::Stop) {
+                DmOut_End(src);
                 print::Print_AbortDoc();
                 run.stopped = true;
                 return run;
@@ -143,6 +151,7 @@ DmListRun DmList_Print(const DmListInput& in)
         if (in.reportError)
             in.reportError(QString::fromLocal8Bit(e.what()));
     }
+    DmOut_End(src);
     run.handedOver = print::Print_EndDoc();
     return run;
 }

@@ -16,8 +16,8 @@ namespace lm::mail
 struct DmListInput {
     DmOutSource source;
     QVector<DmRow> rows;
-    QVector<int> outRows; // row numbers to print in order; -1 an empty position
-    QVector<DmPart> parts;  // the part list (names and selection) the schedules are filled into
+    QVector<int> outRows;  // row numbers to print in order; -1 an empty position
+    QVector<DmPart> parts; // the part list (names and selection) the schedules are filled into
     QDate startMonth, endMonth;
     QDate today; // the averages of vehicles measured from their first registration
     // A vehicle whose data could not be gathered, or a failure of the print: the screen's error message.

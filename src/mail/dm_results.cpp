@@ -165,7 +165,8 @@ QString DmRow_CarId(const DmRow& row)
     return row.oldPlate != 0 ? FixedField_Rearrange(row.regNo, true) : row.regNo;
 }
 
-DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error)
+DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error,
+                 dao::Database* db)
 {
     values.clear();
     if (plan.action != DmSearchPlan::Run)
@@ -175,7 +176,11 @@ DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& value
     params << RegNo_Convert(DmRow_CarId(row), 1);
     DmHit hit = DmHit::Missing;
     try {
-        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+        std::shared_ptr<dao::Database> own;
+        if (!db) {
+            own = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+            db = own.get();
+        }
         dao::Recordset rs =
             db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
                               QStringLiteral(" WHERE (") + q.where + QStringLiteral(") AND \"車両ID\" = ?"),
@@ -186,13 +191,16 @@ DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& value
                 values << rs.value(c);
         }
         rs.close();
-        db->close();
+        if (own) {
+            own->close();
+            AllDB_Close();
+        }
     } catch (const std::exception& e) {
         hit = DmHit::Failed;
         if (error)
             *error = QString::fromLocal8Bit(e.what());
+        AllDB_Close();
     }
-    AllDB_Close();
     return hit;
 }
 

@@ -11,6 +11,11 @@
 #include <QVector>
 #include <cstdint>
 
+namespace lm::dao
+{
+class Database;
+}
+
 namespace lm::mail
 {
 
@@ -70,8 +75,10 @@ struct DmRow {
 QString DmRow_CarId(const DmRow& row);
 
 // The search's own row of a result row, found by its vehicle ID in stored form: its values by position.
+// On the search's database when it is given open, else on one opened for the read.
 enum class DmHit { Found, Missing, Failed };
-DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error = nullptr);
+DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error = nullptr,
+                 dao::Database* db = nullptr);
 
 // Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
 // of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when

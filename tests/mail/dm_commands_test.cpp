@@ -77,7 +77,8 @@ protected:
     int issued(const QString& disp)
     {
         return cell(dbname::Service, QStringLiteral("Fサービス"),
-                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"), {RegNo_Convert(disp, 1)})
+                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"),
+                    {RegNo_Convert(disp, 1)})
             .toInt();
     }
     DMPrtForm* search(int kind)
@@ -183,7 +184,8 @@ TEST_F(DmCommandsTest, MailsGoToAddressedCustomersAndMarkTheirPartsOnceSent)
     EXPECT_TRUE(body.contains(QStringLiteral("有効期限：2024年 06月 01日\r\n")));
     EXPECT_TRUE(body.contains(QStringLiteral("車台番号：X1-1234\r\n\r\n【本文】\r\n")));
     EXPECT_TRUE(body.contains(QStringLiteral("･2024年06月 ")));
-    EXPECT_TRUE(body.contains(QStringLiteral("\r\n担当者　/　田中\r\n\r\n見本工場\r\n"))) << body.toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("\r\n担当者　/　田中\r\n\r\n見本工場\r\n")))
+        << body.toStdString();
     EXPECT_FALSE(f->Label2->isVisible()) << "the sending label is hidden again";
     // Sent: the e-mail bit joins the postcard's; no address, no mail and no mark.
     EXPECT_EQ(issued(a), 3);

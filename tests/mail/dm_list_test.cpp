@@ -270,8 +270,8 @@ TEST_F(DmOutputTest, InspectionListBlocksHeadingsAndPageEnds)
         ASSERT_EQ(rec->finished().size(), c.pages) << "no empty page after a full last page";
         const printer::PrintPage& first = rec->finished()[0];
         const QStringList t = texts(first);
-        EXPECT_TRUE(t.contains(
-            QStringLiteral("10,8:2024年6月１日から2024年6月末日までに車検を迎える全ての車両")));
+        EXPECT_TRUE(
+            t.contains(QStringLiteral("10,8:2024年6月１日から2024年6月末日までに車検を迎える全ての車両")));
         EXPECT_TRUE(t.contains(QStringLiteral("180,8:Page 1")));
         EXPECT_TRUE(t.contains(QStringLiteral("20,19:") + idOf(QStringLiteral("4000"))));
         EXPECT_TRUE(t.contains(QStringLiteral("76,19:令和2年4月式")));
@@ -288,7 +288,8 @@ TEST_F(DmOutputTest, InspectionListBlocksHeadingsAndPageEnds)
         EXPECT_EQ(count(last, QStringLiteral("Page %1").arg(c.pages)), 1);
         int dashed = 0;
         for (const printer::PrintOp& op : first)
-            dashed += op.kind == printer::PrintOp::Line && op.style.drawStyle == 1 && op.x1 == 7 && op.x2 == 190;
+            dashed +=
+                op.kind == printer::PrintOp::Line && op.style.drawStyle == 1 && op.x1 == 7 && op.x2 == 190;
         EXPECT_EQ(dashed, 10);
     }
 }
@@ -296,7 +297,8 @@ TEST_F(DmOutputTest, InspectionListBlocksHeadingsAndPageEnds)
 TEST_F(DmOutputTest, PeriodicCheckSuffixesByRecordBookKind)
 {
     // The check falls due a year before the expiry (private cars, motorcycles) or 6 months before it.
-    const std::pair<int, const char*> cases[] = {{0, "頃に12ｹ月点検"}, {3, "頃に12ｹ月点検"}, {1, "頃に6ｹ月点検"}};
+    const std::pair<int, const char*> cases[] = {
+        {0, "頃に12ｹ月点検"}, {3, "頃に12ｹ月点検"}, {1, "頃に6ｹ月点検"}};
     for (const auto& [book, suffix] : cases) {
         Car c;
         c.serial = QString::number(5000 + book);
@@ -310,7 +312,8 @@ TEST_F(DmOutputTest, PeriodicCheckSuffixesByRecordBookKind)
     const QStringList t = texts(rec->finished()[0]);
     for (const auto& [book, suffix] : cases)
         EXPECT_EQ(count(rec->finished()[0], QString::fromUtf8(suffix)), book == 1 ? 1 : 2) << suffix;
-    EXPECT_TRUE(t.contains(QStringLiteral("150,32.6:2024年 06月頃に12ｹ月点検"))) << t.join(u'\n').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("150,32.6:2024年 06月頃に12ｹ月点検")))
+        << t.join(u'\n').toStdString();
 }
 
 TEST_F(DmOutputTest, LaterMaintenanceListMileagesAndItsEarlierPageEnd)
@@ -349,15 +352,16 @@ TEST_F(DmOutputTest, LaterMaintenanceListMileagesAndItsEarlierPageEnd)
     ASSERT_EQ(rec->finished().size(), 2);
     const printer::PrintPage& first = rec->finished()[0];
     const QStringList t = texts(first);
-    EXPECT_TRUE(t.contains(QStringLiteral(
-        "10,8:2024年6月１日から2024年6月末日までに後日整備で入庫予定のある全ての車両")));
+    EXPECT_TRUE(t.contains(
+        QStringLiteral("10,8:2024年6月１日から2024年6月末日までに後日整備で入庫予定のある全ての車両")));
     // Block n's mileage line lies at 33.2 mm + 30.6 mm n.
     const auto avg = [](int block, const QString& km) {
         return mm(33.2 + 30.6 * block) +
                QStringLiteral(":前回入庫日から今回入庫日までの１ヶ月の平均走行距離は ") + km +
                QStringLiteral(" km です。");
     };
-    EXPECT_TRUE(t.contains(QStringLiteral("70,") + avg(0, QStringLiteral("833")))) << t.join(u'\n').toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("70,") + avg(0, QStringLiteral("833"))))
+        << t.join(u'\n').toStdString();
     EXPECT_TRUE(t.contains(QStringLiteral("20,33.2:担当 田中")));
     EXPECT_TRUE(t.contains(QStringLiteral("50,37.6:エンジンオイル")));
     EXPECT_TRUE(t.contains(QStringLiteral("110,37.6:2024年 06月")));
