@@ -7,6 +7,7 @@
 #include "store/db_error.h"
 #include "store/job_db.h"
 #include "store/shashu_table.h"
+#include "vehicle/vehicle_id.h"
 
 namespace lm::mail
 {
@@ -79,28 +80,32 @@ bool takeModel(DmOutVehicle& v)
     return true;
 }
 
+// The car model and the person's heading, common to every kind.
+DmGathered finish(DmOutVehicle& v, bool closeAfter)
+{
+    const bool model = takeModel(v);
+    if (closeAfter || !model)
+        AllDB_Close();
+    if (!model)
+        return DmGathered::Stop;
+    v.staff = QStringLiteral("担当 ") + v.staff;
+    return DmGathered::Output;
+}
+
 } // namespace
 
 bool DmOut_Begin(DmOutSource& src, QString* error)
 {
-    if (src.plan.action != DmSearchPlan::Run)
-        return true;
-    try {
-        src.hitDb = dao::Database::open(storeState().DataBaseDir + u'/' + src.plan.query.dbFile, true);
-    } catch (const std::exception& e) {
-        if (error)
-            *error = QString::fromLocal8Bit(e.what());
+    auto hits = std::make_shared<DmHits>();
+    if (!DmHits_Read(src.plan, *hits, error))
         return false;
-    }
+    src.hits = hits;
     return true;
 }
 
 void DmOut_End(DmOutSource& src)
 {
-    if (src.hitDb) {
-        src.hitDb->close();
-        src.hitDb.reset();
-    }
+    src.hits.reset();
     AllDB_Close();
 }
 
@@ -113,19 +118,50 @@ DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& 
     v.carId = DmRow_CarId(row);
     // The hit is looked up again: a vehicle whose data changed since the search is not output with
     // another vehicle's fields.
+    const bool single = !src.hits;
     QVariantList hit;
-    // Outside a run the databases are closed again after each vehicle.
-    const bool single = !src.hitDb;
-    switch (DmHit_Read(src.plan, row, hit, error, src.hitDb.get())) {
-    case DmHit::Missing:
-        return DmGathered::Skip;
-    case DmHit::Failed:
-        if (error && error->isEmpty())
-            *error = v.carId;
-        return DmGathered::Skip;
-    case DmHit::Found:
-        break;
+    QStringList names;
+    if (!single) {
+        const auto found = src.hits->rows.constFind(RegNo_Convert(v.carId, 1));
+        if (found == src.hits->rows.constEnd())
+            return DmGathered::Skip;
+        hit = *found;
+        names = src.hits->names;
+    } else {
+        switch (DmHit_Read(src.plan, row, hit, error, &names)) {
+        case DmHit::Missing:
+            return DmGathered::Skip;
+        case DmHit::Failed:
+            if (error && error->isEmpty())
+                *error = v.carId;
+            return DmGathered::Skip;
+        case DmHit::Found:
+            break;
+        }
     }
+    const auto field = [&](const char16_t* name) {
+        return hit.value(int(names.indexOf(QString::fromUtf16(name))));
+    };
+    v.firstRegFmt = QStringLiteral("ggge年m月式");
+    if (src.kind != DmLater) {
+        // The hit holds what the outputs print of its customer and vehicle.
+        v.custName = row.name;
+        v.dueDate = row.dueMonth;
+        v.staff = row.person;
+        v.kirokubo = field(u"記録簿").toInt();
+        v.firstReg = dateOf(field(u"初度登録").toDateTime());
+        v.modelCode = field(u"車種コード").toInt();
+        v.chassisNo = field(u"車台番号").toString();
+        v.typeDesig = field(u"型式指定").toString();
+        v.classNo = field(u"類別区分").toString();
+        v.modelDb = field(u"車種DB").toString().trimmed();
+        v.custAddr = field(u"依頼者住所").toString();
+        v.zip = field(u"依頼者郵便番号").toString();
+        v.mailAddr = field(u"MailAdrs").toString();
+        v.phone = field(u"依頼者電話").toString();
+        return finish(v, single);
+    }
+    // Later maintenance: the vehicle and its customer from their records.
     int quiet = 0;
     v.car.車両ID = v.carId;
     const DbResult car = Sharyo_Access(ModeRead, v.car, quiet, QString(), 0);
@@ -137,25 +173,13 @@ DmGathered DmOut_Gather(const DmOutSource& src, const DmRow& row, DmOutVehicle& 
     }
     takeVehicle(v, car == DbOk);
     takeCustomer(v, customer == DbOk);
-    if (src.kind == DmLater) {
-        const QDate expiry = car == DbOk ? dateOf(v.car.車検満了日) : QDate();
-        v.dueDate = expiry.isValid() ? QDate(expiry.year(), expiry.month(), 1) : QDate();
-        v.custName = customer == DbOk ? v.customer.依頼者 : QString();
-        v.staff = src.personChoice == 0 ? (customer == DbOk ? v.customer.受付者 : QString()) : row.person;
-        DmParts_FillFromRow(hit, partsOut, src.vintraMode, src.plan.period);
-    } else {
-        v.custName = row.name;
-        v.dueDate = row.dueMonth;
-        v.staff = row.person;
-    }
-    v.firstRegFmt = QStringLiteral("ggge年m月式");
-    const bool model = takeModel(v);
-    if (single || !model)
-        AllDB_Close();
-    if (!model)
-        return DmGathered::Stop;
-    v.staff = QStringLiteral("担当 ") + v.staff;
-    return DmGathered::Output;
+    const QDate expiry = car == DbOk ? dateOf(v.car.車検満了日) : QDate();
+    v.dueDate = expiry.isValid() ? QDate(expiry.year(), expiry.month(), 1) : QDate();
+    v.custName = customer == DbOk ? v.customer.依頼者 : QString();
+    v.staff = src.personChoice == 0 ? (customer == DbOk ? v.customer.受付者 : QString())
+                                    : field(u"点検者").toString();
+    DmParts_FillFromRow(hit, partsOut, src.vintraMode, src.plan.period);
+    return finish(v, single);
 }
 
 QVector<int> DmOutRows_Make(const QVector<DmRow>& rows, bool sideMarker)

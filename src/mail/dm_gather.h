@@ -22,11 +22,12 @@ struct DmOutSource {
     int condition = 0;
     int personChoice = 1; // 0 入庫受付者, 1 整備点検者
     int vintraMode = 0;
-    // The search's database, open while an output run lasts (DmOut_Begin to DmOut_End).
-    std::shared_ptr<dao::Database> hitDb;
+    // The search's hits read once for an output run (DmOut_Begin to DmOut_End); without them each vehicle
+    // is looked up on its own.
+    std::shared_ptr<const DmHits> hits;
 };
-// An output run keeps the search's database and the records' databases open from its first vehicle to
-// its last; false with *error when the search's database cannot be opened.
+// An output run reads the search's hits once and keeps the records' databases open from its first
+// vehicle to its last; false with *error when the hits could not be read.
 bool DmOut_Begin(DmOutSource& src, QString* error = nullptr);
 void DmOut_End(DmOutSource& src);
 

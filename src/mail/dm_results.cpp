@@ -10,6 +10,8 @@
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
 
+#include <functional>
+
 namespace lm::mail
 {
 
@@ -165,43 +167,83 @@ QString DmRow_CarId(const DmRow& row)
     return row.oldPlate != 0 ? FixedField_Rearrange(row.regNo, true) : row.regNo;
 }
 
+namespace
+{
+
+// Runs the search's query, with the condition on one vehicle when `carId` is given, and hands over each
+// row with the columns' names.
+void readHits(const DmSearchPlan& plan, const QString& carId,
+              const std::function<void(const QStringList& names, QVariantList values)>& take)
+{
+    const DmQuery& q = plan.query;
+    QVariantList params = q.params;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE (") + q.where + u')';
+    if (!carId.isEmpty()) {
+        sql += QStringLiteral(" AND \"車両ID\" = ?");
+        params << carId;
+    }
+    auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+    dao::Recordset rs = db->openQuery(sql.arg(db->qualified(q.table)), params);
+    QStringList names;
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        names << rs.fieldName(c);
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList values;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            values << rs.value(c);
+        take(names, values);
+    }
+    rs.close();
+    db->close();
+}
+
+} // namespace
+
 DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error,
-                 dao::Database* db)
+                 QStringList* names)
 {
     values.clear();
     if (plan.action != DmSearchPlan::Run)
         return DmHit::Missing;
-    const DmQuery& q = plan.query;
-    QVariantList params = q.params;
-    params << RegNo_Convert(DmRow_CarId(row), 1);
     DmHit hit = DmHit::Missing;
     try {
-        std::shared_ptr<dao::Database> own;
-        if (!db) {
-            own = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
-            db = own.get();
-        }
-        dao::Recordset rs =
-            db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
-                              QStringLiteral(" WHERE (") + q.where + QStringLiteral(") AND \"車両ID\" = ?"),
-                          params);
-        if (!rs.eof()) {
+        readHits(plan, RegNo_Convert(DmRow_CarId(row), 1), [&](const QStringList& n, QVariantList v) {
+            if (hit == DmHit::Found)
+                return;
             hit = DmHit::Found;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                values << rs.value(c);
-        }
-        rs.close();
-        if (own) {
-            own->close();
-            AllDB_Close();
-        }
+            values = std::move(v);
+            if (names)
+                *names = n;
+        });
     } catch (const std::exception& e) {
         hit = DmHit::Failed;
         if (error)
             *error = QString::fromLocal8Bit(e.what());
-        AllDB_Close();
     }
+    AllDB_Close();
     return hit;
+}
+
+bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error)
+{
+    hits = DmHits{};
+    if (plan.action != DmSearchPlan::Run)
+        return true;
+    bool ok = true;
+    try {
+        readHits(plan, QString(), [&](const QStringList& names, QVariantList values) {
+            hits.names = names;
+            const QString id = values.value(int(names.indexOf(QStringLiteral("車両ID")))).toString();
+            if (!hits.rows.contains(id))
+                hits.rows.insert(id, std::move(values));
+        });
+    } catch (const std::exception& e) {
+        ok = false;
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+    }
+    AllDB_Close();
+    return ok;
 }
 
 bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode)

@@ -5,16 +5,12 @@
 #include "mail/dm_query.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
 #include <QVector>
 #include <cstdint>
-
-namespace lm::dao
-{
-class Database;
-}
 
 namespace lm::mail
 {
@@ -74,11 +70,17 @@ struct DmRow {
 // The vehicle ID of a result row in display form (an old plate's arrangement turned back).
 QString DmRow_CarId(const DmRow& row);
 
-// The search's own row of a result row, found by its vehicle ID in stored form: its values by position.
-// On the search's database when it is given open, else on one opened for the read.
+// The search's own row of a result row, found by its vehicle ID in stored form: its values by position
+// and, when asked, the columns' names.
 enum class DmHit { Found, Missing, Failed };
 DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error = nullptr,
-                 dao::Database* db = nullptr);
+                 QStringList* names = nullptr);
+// Every hit of the search at once, by its vehicle ID in stored form: what an output run reads from.
+struct DmHits {
+    QStringList names;
+    QHash<QString, QVariantList> rows;
+};
+bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error = nullptr);
 
 // Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
 // of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when
