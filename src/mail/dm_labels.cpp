@@ -59,7 +59,8 @@ bool sheetPrints(const QVector<DmOutSlot>& slots, const DmLabelRange& r)
 
 DmLabelLines DmLabel_Lines(const DmOutVehicle& v, const DmPrintSettings& s)
 {
-    return {DmLines_Cut(DmName_WithHonorific(v.custName, s), 2, 21, false), DmLines_Cut(v.custAddr, 2, 21, true)};
+    return {DmLines_Cut(DmName_WithHonorific(v.custName, s), 2, 21, false),
+            DmLines_Cut(v.custAddr, 2, 21, true)};
 }
 
 QPointF DmLabelSheet::at(int k) const
@@ -84,8 +85,8 @@ DmLabelRange DmLabel_Range(int sheet, int start, int slotCount)
     const int firstSheet = kDmLabelsPerSheet + 1 - start;
     DmLabelRange r;
     r.first = sheet == 0 ? 0 : firstSheet + (sheet - 1) * kDmLabelsPerSheet;
-    r.count = qBound(0, qMin(sheet == 0 ? firstSheet : kDmLabelsPerSheet, slotCount - r.first),
-                     kDmLabelsPerSheet);
+    r.count =
+        qBound(0, qMin(sheet == 0 ? firstSheet : kDmLabelsPerSheet, slotCount - r.first), kDmLabelsPerSheet);
     return r;
 }
 

@@ -12,9 +12,9 @@ namespace lm::mail
 {
 
 struct DmOutVehicle {
-    QString regNoText;   // the registration number as the result row shows it
-    QString carId;       // display form; begins with "中古新規" for a vehicle without plates
-    int recordBook = 0;  // 記録簿: 0 自家用乗用, 1 自家用貨物, 2 事業用, 3 オートバイ, 4 トレーラー
+    QString regNoText; // the registration number as the result row shows it
+    QString carId;     // display form; begins with "中古新規" for a vehicle without plates
+    int recordBook = 0; // 記録簿: 0 自家用乗用, 1 自家用貨物, 2 事業用, 3 オートバイ, 4 トレーラー
     QDate firstReg;      // 初度登録
     QString firstRegFmt; // "ggge年m月式", or "ggge年式"
     QString chassisNo;   // 車台番号

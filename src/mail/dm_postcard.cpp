@@ -167,7 +167,8 @@ QString partLine(const DmPart& p, int condition)
 {
     QString line = QStringLiteral("･") + monthText(p.plan, QStringLiteral("yyyy年mm月"));
     const int issue = p.issue.toInt();
-    const bool named = condition == 0 || (condition == 1 && issue == 0) || (condition == 2 && (issue & 3) != 0);
+    const bool named =
+        condition == 0 || (condition == 1 && issue == 0) || (condition == 2 && (issue & 3) != 0);
     if (named)
         line += u' ' + p.name;
     line = line.leftJustified(21, QChar(0x3000), true);
@@ -298,11 +299,13 @@ QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmOutVehicle& v)
     case 1:
     case 2:
         lines << QStringLiteral(" ")
-              << (run.kind == 1 ? QStringLiteral("     次回の車検時期は ") : QStringLiteral("     次回の点検時期は ")) +
+              << (run.kind == 1 ? QStringLiteral("     次回の車検時期は ")
+                                : QStringLiteral("     次回の点検時期は ")) +
                      due + QStringLiteral(" です");
         break;
     case 3:
-        lines << QStringLiteral(" ") << QStringLiteral("     前回の入庫時期は ") + due + QStringLiteral(" でした")
+        lines << QStringLiteral(" ")
+              << QStringLiteral("     前回の入庫時期は ") + due + QStringLiteral(" でした")
               << QStringLiteral("     (既に他車にお乗り替えの節はご容赦下さい)") << QString();
         break;
     default:

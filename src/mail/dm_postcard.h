@@ -14,10 +14,10 @@ namespace lm::mail
 
 // The [印字条件4] settings the printed mail reads.
 struct DmPrintSettings {
-    int honorificPrint = 1;                       // DM宛名敬称印字: 1 adds the honorific
-    QString honorific = QStringLiteral("様");     // DM宛名敬称文字
-    int paperType = 0;                            // DM用紙タイプ: 0 one postcard a sheet, 1 two, else three
-    QStringList companies;                        // DM会社名0 to 3
+    int honorificPrint = 1;                   // DM宛名敬称印字: 1 adds the honorific
+    QString honorific = QStringLiteral("様"); // DM宛名敬称文字
+    int paperType = 0;                        // DM用紙タイプ: 0 one postcard a sheet, 1 two, else three
+    QStringList companies;                    // DM会社名0 to 3
 };
 // The settings as loaded from PRTINIT.ini.
 DmPrintSettings DmPrintSettings_Loaded();
@@ -48,11 +48,11 @@ int DmCard_SheetCount(int slotCount, int paperType);
 
 // What a postcard run prints besides the vehicles: the screen's choices and texts.
 struct DmCardRun {
-    int kind = 0;        // DM kind 0 後日整備, 1 車検整備, 2 定期点検, 3 その他
-    int condition = 0;   // search condition (0-based)
-    QString kindText;    // the maintenance-kind text on screen
-    QString partHead;    // the part-list heading on screen
-    DmMsgLines message;  // the message on screen split into print lines (DmMsg_Split)
+    int kind = 0;       // DM kind 0 後日整備, 1 車検整備, 2 定期点検, 3 その他
+    int condition = 0;  // search condition (0-based)
+    QString kindText;   // the maintenance-kind text on screen
+    QString partHead;   // the part-list heading on screen
+    DmMsgLines message; // the message on screen split into print lines (DmMsg_Split)
     DmPrintSettings settings;
 };
 

@@ -67,9 +67,11 @@ protected:
     QVector<DmOutSlot> tenVehicles()
     {
         for (int n = 1; n <= 10; ++n)
-            store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QString::number(n)),
+            store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                              QString::number(n)),
                    QStringLiteral("顧客%1").arg(n), QStringLiteral("東京都品川区%1番").arg(n),
-                   QStringLiteral("140-00%1").arg(n, 2, 10, QLatin1Char('0')), QStringLiteral("CH-%1").arg(n)});
+                   QStringLiteral("140-00%1").arg(n, 2, 10, QLatin1Char('0')),
+                   QStringLiteral("CH-%1").arg(n)});
         QVector<DmOutSlot> slots = inspectionSlots();
         std::sort(slots.begin(), slots.end(), [](const DmOutSlot& a, const DmOutSlot& b) {
             return a.vehicle.chassisNo.mid(3).toInt() < b.vehicle.chassisNo.mid(3).toInt();

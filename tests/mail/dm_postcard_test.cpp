@@ -37,7 +37,8 @@ TEST(DmCardLines, NameAndAddressLines)
     EXPECT_EQ(l.name[2], QString());
 
     // The text after the first blank of a line goes in front of the next one.
-    const DmCardLines a = DmCard_Lines(named(QString(), QStringLiteral("東京都品川区大井１－２－３ 見本ビル４０１号室")), on);
+    const DmCardLines a =
+        DmCard_Lines(named(QString(), QStringLiteral("東京都品川区大井１－２－３ 見本ビル４０１号室")), on);
     EXPECT_EQ(a.addr[0], QStringLiteral("東京都品川区大井１－２－３　"));
     EXPECT_EQ(a.addr[1], QStringLiteral("見本ビル４０１号室"));
     EXPECT_EQ(a.addr[2], QString());
@@ -52,16 +53,19 @@ TEST(DmCardLines, PostalCodeBoxesAndMarkers)
     const struct {
         const char* zip;
         const char* boxes;
-    } zips[] = {{"123-4567", "1234567"}, {"1234567", "1234567"}, {"12345", "12345"}, {"123", "123"}, {"", ""}};
+    } zips[] = {
+        {"123-4567", "1234567"}, {"1234567", "1234567"}, {"12345", "12345"}, {"123", "123"}, {"", ""}};
     for (const auto& z : zips)
         EXPECT_EQ(DmZip_Boxes(QString::fromUtf8(z.zip)), QString::fromUtf8(z.boxes)) << z.zip;
 
     const struct {
         int paperType;
         QStringList markers;
-    } runs[] = {{0, {QString(), QString(), QString()}},
-                {1, {QStringLiteral("(左)"), QStringLiteral("(右)"), QStringLiteral("(左)")}},
-                {2, {QStringLiteral("(左)"), QStringLiteral("(中)"), QStringLiteral("(右)"), QStringLiteral("(左)")}}};
+    } runs[] = {
+        {0, {QString(), QString(), QString()}},
+        {1, {QStringLiteral("(左)"), QStringLiteral("(右)"), QStringLiteral("(左)")}},
+        {2,
+         {QStringLiteral("(左)"), QStringLiteral("(中)"), QStringLiteral("(右)"), QStringLiteral("(左)")}}};
     for (const auto& r : runs) {
         QStringList seen;
         QString m = DmSide_FirstMarker(r.paperType);
@@ -107,7 +111,8 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
     run.partHead = QStringLiteral("次回交換予定の部品は以下の通りです。見出しの残り");
     run.message = DmMsg_Split(QStringLiteral("本文\r\n"), 0);
     DmOutVehicle v;
-    const auto part = [](const char* name, const char* plan, int inPeriod, int issue, double count, double cost) {
+    const auto part = [](const char* name, const char* plan, int inPeriod, int issue, double count,
+                         double cost) {
         DmPart p;
         p.name = QString::fromUtf8(name);
         p.plan = QString::fromUtf8(plan);
@@ -117,7 +122,8 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
         p.cost = cost;
         return p;
     };
-    v.parts = {part("エンジンオイル", "2024年 06月", 1, 1, 3, 4115), part("ワイパーゴム", "2024年 07月", 1, 0, 1, 0),
+    v.parts = {part("エンジンオイル", "2024年 06月", 1, 1, 3, 4115),
+               part("ワイパーゴム", "2024年 07月", 1, 0, 1, 0),
                part("ブレーキ液", "検索範囲外", 0, 0, 1, 900),
                part("とても長い部品の名前でも二十一文字で切れます", "2024年 06月", 1, 2, 0.4, 1)};
     const QString yen = QStringLiteral(" \\  12,345");
@@ -165,9 +171,10 @@ protected:
 
 TEST_F(DmPostcardPrint, AddressSideAtTheItemsOfOnePostcardASheet)
 {
-    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234")),
-           QStringLiteral("見本太郎"), QStringLiteral("東京都品川区大井１－２－３ 見本ビル"), QStringLiteral("140-0011"),
-           QStringLiteral("ABC-0001")});
+    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                      QStringLiteral("1234")),
+           QStringLiteral("見本太郎"), QStringLiteral("東京都品川区大井１－２－３ 見本ビル"),
+           QStringLiteral("140-0011"), QStringLiteral("ABC-0001")});
     QVector<DmOutSlot> slots = inspectionSlots();
     ASSERT_EQ(slots.size(), 1);
     slots[0].row.person = QStringLiteral(" 鈴木 ");
@@ -181,7 +188,8 @@ TEST_F(DmPostcardPrint, AddressSideAtTheItemsOfOnePostcardASheet)
         const QString digits = QStringLiteral("1400011");
         for (int k = 1; k <= 7; ++k)
             EXPECT_EQ(textAt(page, itemAt(QStringLiteral("郵便番号%1").arg(k))), digits.mid(k - 1, 1));
-        EXPECT_EQ(textAt(page, itemAt(QStringLiteral("住所1"))), QStringLiteral("東京都品川区大井１－２－３　"));
+        EXPECT_EQ(textAt(page, itemAt(QStringLiteral("住所1"))),
+                  QStringLiteral("東京都品川区大井１－２－３　"));
         EXPECT_EQ(textAt(page, itemAt(QStringLiteral("住所2"))), QStringLiteral("見本ビル"));
         EXPECT_EQ(textAt(page, itemAt(QStringLiteral("宛名1"))), QStringLiteral("見本太郎　様"));
         EXPECT_EQ(textAt(page, itemAt(QStringLiteral("宛名2"))), QString());
@@ -205,9 +213,10 @@ TEST_F(DmPostcardPrint, AddressSideAtTheItemsOfOnePostcardASheet)
 
 TEST_F(DmPostcardPrint, UnplatedVehicleEmptyPlacesAndTwoPostcardsASheet)
 {
-    const QString plated =
-        CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
-    store({plated, QStringLiteral("甲"), QStringLiteral("住所甲"), QStringLiteral("1234567"), QStringLiteral("C-1")});
+    const QString plated = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                      QStringLiteral("1234"));
+    store({plated, QStringLiteral("甲"), QStringLiteral("住所甲"), QStringLiteral("1234567"),
+           QStringLiteral("C-1")});
     QVector<DmOutSlot> slots = inspectionSlots();
     ASSERT_EQ(slots.size(), 1);
     // An unplated vehicle, an empty place, and the plated one again: 甲, empty, 中古新規, padding.
@@ -223,7 +232,8 @@ TEST_F(DmPostcardPrint, UnplatedVehicleEmptyPlacesAndTwoPostcardsASheet)
     const printer::PrintPage& first = rec.finished()[0];
     const printer::PrintPage& second = rec.finished()[1];
     EXPECT_EQ(textAt(first, itemAt(QStringLiteral("(左)宛名1"))), QStringLiteral("甲　様"));
-    EXPECT_EQ(textAt(first, itemAt(QStringLiteral("(右)宛名1"))), QString()) << "the empty place keeps its card";
+    EXPECT_EQ(textAt(first, itemAt(QStringLiteral("(右)宛名1"))), QString())
+        << "the empty place keeps its card";
     EXPECT_EQ(textAt(second, itemAt(QStringLiteral("(左)車台番号"))), QStringLiteral("UNPLATED-9"));
     EXPECT_EQ(textAt(second, itemAt(QStringLiteral("(左)登録番号"))), QString());
     EXPECT_EQ(itemAt(QStringLiteral("(右)宛名1")).x() - itemAt(QStringLiteral("(左)宛名1")).x(), 114);
@@ -240,14 +250,16 @@ TEST_F(DmPostcardPrint, UnplatedVehicleEmptyPlacesAndTwoPostcardsASheet)
     // The preview shows one sheet a page; there is no sheet past the last.
     openOn(true);
     EXPECT_TRUE(DmCard_PrintSheet(DmCardSide::Front, run(1, 1), slots, 1));
-    EXPECT_EQ(textAt(rec.finished()[0], itemAt(QStringLiteral("(左)車台番号"))), QStringLiteral("UNPLATED-9"));
+    EXPECT_EQ(textAt(rec.finished()[0], itemAt(QStringLiteral("(左)車台番号"))),
+              QStringLiteral("UNPLATED-9"));
     EXPECT_FALSE(DmCard_PrintSheet(DmCardSide::Front, run(1, 1), slots, 2));
     EXPECT_FALSE(DmCard_PrintSheet(DmCardSide::Front, run(1, 1), slots, -1));
 }
 
 TEST_F(DmPostcardPrint, MessageSideLinesAndMoreLinesThanTheLayoutHolds)
 {
-    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234")),
+    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                      QStringLiteral("1234")),
            QStringLiteral("甲"), QString(), QString(), QString()});
     QVector<DmOutSlot> slots = inspectionSlots();
     ASSERT_EQ(slots.size(), 1);
@@ -280,9 +292,10 @@ TEST_F(DmPostcardPrint, MessageSideLinesAndMoreLinesThanTheLayoutHolds)
     ASSERT_TRUE(DmCardBack_Print(r, slots));
     ASSERT_EQ(rec.finished().size(), 2);
     for (const printer::PrintPage& p : rec.finished()) {
-        EXPECT_EQ(count(p, printer::PrintOp::Text), 25 + 1) << "every message item but the empty line, and the person";
-        EXPECT_EQ(textAt(p, itemAt(QStringLiteral("DMメッセージ26"))), QStringLiteral("･2024年06月 部品") +
-                                                                           QString(9, QChar(0x3000)));
+        EXPECT_EQ(count(p, printer::PrintOp::Text), 25 + 1)
+            << "every message item but the empty line, and the person";
+        EXPECT_EQ(textAt(p, itemAt(QStringLiteral("DMメッセージ26"))),
+                  QStringLiteral("･2024年06月 部品") + QString(9, QChar(0x3000)));
     }
 }
 

@@ -101,7 +101,8 @@ protected:
         const QString stored = RegNo_Convert(carId, 1);
         const auto customer = [&](const char* column) {
             return cell(dbname::Kakushu, QStringLiteral("F顧客"),
-                        QStringLiteral("SELECT \"%1\" FROM %T WHERE \"車両ID\" = ?").arg(QString::fromUtf8(column)),
+                        QStringLiteral("SELECT \"%1\" FROM %T WHERE \"車両ID\" = ?")
+                            .arg(QString::fromUtf8(column)),
                         {stored})
                 .toString();
         };

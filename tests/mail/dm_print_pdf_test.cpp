@@ -26,10 +26,10 @@ protected:
         DmPrintTest::SetUp();
         settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::paths().DataDir = path(QStringLiteral("data"));
-        const settings::PaperSizeRec card{QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1,
-                                          127, 143.9f, false};
-        const settings::PaperSizeRec labels{QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1,
-                                            203, 254, false};
+        const settings::PaperSizeRec card{
+            QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
+        const settings::PaperSizeRec labels{
+            QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
         for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
             (*t)[19] = card;
             (*t)[24] = labels;
@@ -71,8 +71,8 @@ protected:
 
 TEST_F(DmPrintPdf, PostcardsAndLabelsReachTheirPdfFiles)
 {
-    const QString car =
-        CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), QStringLiteral("1234"));
+    const QString car = CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                                   QStringLiteral("1234"));
     store({car, QStringLiteral("見本太郎"), QStringLiteral("東京都品川区大井1-1 見本ハイツ101"),
            QStringLiteral("140-0014"), QStringLiteral("SAMPLE-H1234")});
     const QVector<DmOutSlot> slots = inspectionSlots();
@@ -109,7 +109,8 @@ TEST_F(DmPrintPdf, PostcardsAndLabelsReachTheirPdfFiles)
     EXPECT_EQ(wordNear(words, 0, itemAt(QStringLiteral("車台番号"))), QStringLiteral("SAMPLE-H1234"));
     ASSERT_TRUE(pdfWords(files[1], words));
     print::Layout_Load(QStringLiteral("DM裏面(縦1列)"), false);
-    EXPECT_EQ(wordNear(words, 0, itemAt(QStringLiteral("DMメッセージ1"))), QStringLiteral("車検のご案内です。"));
+    EXPECT_EQ(wordNear(words, 0, itemAt(QStringLiteral("DMメッセージ1"))),
+              QStringLiteral("車検のご案内です。"));
     ASSERT_TRUE(pdfWords(files[2], words));
     print::Layout_Load(QStringLiteral("タックシール"), false);
     const QPointF third = itemAt(QStringLiteral("宛名1")) + DmLabel_Sheet().at(3);
