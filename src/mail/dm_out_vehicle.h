@@ -11,7 +11,7 @@
 namespace lm::mail
 {
 
-struct DmOutVehicle {
+struct DmPrintVehicle {
     QString regNoText; // the registration number as the result row shows it
     QString carId;     // display form; begins with "中古新規" for a vehicle without plates
     int recordBook = 0; // 記録簿: 0 自家用乗用, 1 自家用貨物, 2 事業用, 3 オートバイ, 4 トレーラー
@@ -31,11 +31,11 @@ struct DmOutVehicle {
 struct DmOutSlot {
     bool filled = false;
     DmRow row;
-    DmOutVehicle vehicle;
+    DmPrintVehicle vehicle;
 };
 
 // Whether a vehicle has no plates yet.
-inline bool DmOut_NoPlates(const DmOutVehicle& v)
+inline bool DmOut_NoPlates(const DmPrintVehicle& v)
 {
     return v.carId.startsWith(QStringLiteral("中古新規"));
 }

@@ -92,7 +92,7 @@ QString dueText(const DmCardRun& run, const DmRow& row)
 
 void drawFront(const DmCardRun& run, const DmOutSlot& slot, const QString& m)
 {
-    const DmOutVehicle& v = slot.vehicle;
+    const DmPrintVehicle& v = slot.vehicle;
     const DmCardLines lines = DmCard_Lines(v, run.settings);
     const QString zip = DmZip_Boxes(v.zip);
     for (int k = 1; k <= 7; ++k)
@@ -238,7 +238,7 @@ QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfte
     return lines;
 }
 
-DmCardLines DmCard_Lines(const DmOutVehicle& v, const DmPrintSettings& s)
+DmCardLines DmCard_Lines(const DmPrintVehicle& v, const DmPrintSettings& s)
 {
     DmCardLines out;
     out.name = DmLines_Cut(DmName_WithHonorific(v.custName, s), 3, 16, false);
@@ -285,7 +285,7 @@ int DmCard_SheetCount(int slotCount, int paperType)
     return slotCount <= 0 ? 0 : (slotCount + per - 1) / per;
 }
 
-QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmOutVehicle& v)
+QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmPrintVehicle& v)
 {
     QStringList lines = run.message.lines.mid(0, run.message.count);
     const QString due = ImDate_Format(v.dueDate, QStringLiteral("yyyy年 mm月"));

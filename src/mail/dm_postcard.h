@@ -33,7 +33,7 @@ QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfte
 struct DmCardLines {
     QStringList name, addr;
 };
-DmCardLines DmCard_Lines(const DmOutVehicle& v, const DmPrintSettings& s);
+DmCardLines DmCard_Lines(const DmPrintVehicle& v, const DmPrintSettings& s);
 
 // The characters of the seven postal-code boxes: the code with a hyphen after the third digit removed.
 QString DmZip_Boxes(const QString& zip);
@@ -58,7 +58,7 @@ struct DmCardRun {
 
 // The message lines of a vehicle's postcard: the message, then the vehicle's lines (the planned parts
 // with their months and amounts, the next inspection or check, or the last visit).
-QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmOutVehicle& v);
+QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmPrintVehicle& v);
 
 enum class DmCardSide { Front, Back };
 

@@ -12,9 +12,9 @@ namespace
 
 using namespace mail;
 
-DmOutVehicle named(const QString& name, const QString& address = QString())
+DmPrintVehicle named(const QString& name, const QString& address = QString())
 {
-    DmOutVehicle v;
+    DmPrintVehicle v;
     v.custName = name;
     v.custAddr = address;
     return v;
@@ -84,7 +84,7 @@ TEST(DmCardMessage, VehicleLinesByKind)
     DmCardRun run;
     run.message = DmMsg_Split(QStringLiteral("いつもありがとうございます。\r\n"), 1);
     ASSERT_EQ(run.message.count, 2);
-    DmOutVehicle v;
+    DmPrintVehicle v;
     v.dueDate = QDate(2024, 6, 20);
     const struct {
         int kind;
@@ -110,7 +110,7 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
     run.kind = 0;
     run.partHead = QStringLiteral("次回交換予定の部品は以下の通りです。見出しの残り");
     run.message = DmMsg_Split(QStringLiteral("本文\r\n"), 0);
-    DmOutVehicle v;
+    DmPrintVehicle v;
     const auto part = [](const char* name, const char* plan, int inPeriod, int issue, double count,
                          double cost) {
         DmPart p;

@@ -96,7 +96,7 @@ protected:
         }
         return slots;
     }
-    mail::DmOutVehicle read(const QString& carId)
+    mail::DmPrintVehicle read(const QString& carId)
     {
         const QString stored = RegNo_Convert(carId, 1);
         const auto customer = [&](const char* column) {
@@ -106,7 +106,7 @@ protected:
                         {stored})
                 .toString();
         };
-        mail::DmOutVehicle v;
+        mail::DmPrintVehicle v;
         v.carId = carId;
         v.regNoText = carId;
         v.custName = customer("依頼者");
