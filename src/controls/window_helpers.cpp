@@ -1,5 +1,6 @@
 #include "controls/window_helpers.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 namespace lm
@@ -32,6 +33,20 @@ void Window_TopMost(QWidget* window)
 void Window_NoTopMost(QWidget* window)
 {
     setStaysOnTop(window, false, true);
+}
+
+void Window_NoMinMax(QWidget* screen)
+{
+    auto* window = screen ? qobject_cast<QMdiSubWindow*>(screen->parentWidget()) : nullptr;
+    if (!window)
+        return;
+    const QRect geometry = window->geometry();
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    window->setGeometry(geometry);
+    if (wasVisible)
+        window->show();
 }
 
 } // namespace lm

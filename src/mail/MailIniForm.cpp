@@ -7,6 +7,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/window_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "mail/mail_ini_register.h"
@@ -139,6 +140,7 @@ MailIniForm::MailIniForm() : Screen(QStringLiteral("MailIniForm"))
 void MailIniForm::Form_Load()
 {
     formMode_ = runState().FormMode[0];
+    Window_NoMinMax(this);
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;
     const char16_t* pictures[2] = {u"登録.gif", u"中断.gif"};

@@ -26,6 +26,7 @@ enum class LayoutDoc {
     OcrSheet,      // an OCR application sheet for registered vehicles
     Attorney,      // 委任状 and 申請依頼書
     Estimate,      // 見積書: a shop's own pre-printed estimate sheet
+    DirectMail,    // the direct-mail postcards and tack-seal labels
 };
 
 // How a value stands at its item's X: starting there, ending there, or centred on it.

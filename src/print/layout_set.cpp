@@ -7,6 +7,7 @@
 #include "print/kiroku_style.h"
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
+#include "print/mail_layouts.h"
 #include "print/ocr_layouts.h"
 #include "print/register_layouts.h"
 #include "print/report_layouts.h"
@@ -290,6 +291,24 @@ QVector<ShippedLayout> buildSet()
         l.paper = paperOfRow(o.row).boundedTo(paperOfRow(o.row, true));
         set.append(l);
     }
+    // The direct mail's postcard forms of one and two columns, both sides (the preview buttons need
+    // their pictures), and its label sheet on paper 24.
+    for (int columns = 1; columns <= 2; ++columns)
+        for (int front = 1; front >= 0; --front) {
+            ShippedLayout card;
+            card.type = ShippedType::DirectMail;
+            card.kind = columns;
+            card.use = front;
+            card.name = dmCardLayoutName(front == 1, columns);
+            card.paper = dmCardPaper(columns);
+            card.pictures = {card.name};
+            set.append(card);
+        }
+    ShippedLayout labels;
+    labels.type = ShippedType::TackSeal;
+    labels.name = tackSealLayoutName();
+    labels.paper = paperOfRow(24);
+    set.append(labels);
     return set;
 }
 
@@ -338,6 +357,10 @@ QVector<LayoutItemName> tableNames(const ShippedLayout& l)
     case ShippedType::OlderDiagnosis:
     case ShippedType::OlderSchedule:
         return olderDiagnosisItemNames(l.type == ShippedType::OlderSchedule, {});
+    case ShippedType::DirectMail:
+        return dmCardItemNames(l.use == 1, l.kind);
+    case ShippedType::TackSeal:
+        return tackSealItemNames();
     case ShippedType::Instruction: {
         QVector<LayoutItemName> names = instructionItemNames(l.kind, l.version);
         for (const UpgradeGroup& g : instructionGroups(l))
@@ -755,6 +778,13 @@ QByteArray LayoutSet_Generate(const ShippedLayout& layout, const QString& listFo
     }
     if (layout.type == ShippedType::Register)
         return registerLayout(layout, error);
+    if (layout.type == ShippedType::DirectMail || layout.type == ShippedType::TackSeal) {
+        QStringList lines = layout.type == ShippedType::TackSeal
+                                ? tackSealLayoutLines()
+                                : dmCardLayoutLines(layout.use == 1, layout.kind);
+        lines[0] = markUnmeasured(lines[0]);
+        return cp932::encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    }
     if (layout.type == ShippedType::Chart || layout.type == ShippedType::OlderDiagnosis ||
         layout.type == ShippedType::OlderSchedule) {
         QStringList visual;

@@ -37,7 +37,9 @@ enum class ShippedType {
     Chart,          // kind 1: plain paper with its ruled lines, 0: the pre-printed form
     OlderDiagnosis, // the older family's diagnosis sheet
     OlderSchedule,  // the older family's schedule sheet
-    Instruction     // the work-instruction sheet of a form kind (kind) and edition (version)
+    Instruction,    // the work-instruction sheet of a form kind (kind) and edition (version)
+    DirectMail,     // a postcard side (use 1 the address side, 0 the message side) of `kind` columns
+    TackSeal        // the direct mail's label sheet
 };
 
 struct ShippedLayout {

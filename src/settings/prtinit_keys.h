@@ -231,6 +231,9 @@ enum Key : int {
     kDiagnosisLayout = 44,       // 整備POS名
     kDmFrontLayout = 45,         // DM表POS名
     kDmBackLayout = 46,          // DM裏POS名
+    kDmHonorificPrint = 47,      // DM宛名敬称印字
+    kDmHonorific = 48,           // DM宛名敬称文字
+    kDmPaperType = 50,           // DM用紙タイプ
     kPowerOfAttorney = 69,       // 委任状
     kRequestForm = 73,           // 依頼書
     kPowerOfAttorneyLayout = 74, // 委任状POS名

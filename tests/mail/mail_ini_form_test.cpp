@@ -9,6 +9,7 @@
 #include "mail/MailIniForm.h"
 #include "support/permissions.h"
 
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
@@ -47,6 +48,11 @@ TEST_F(MailIniFormTest, DirectMailModeWritesItsSwitchAndPassesTheHiddenTextsThro
 {
     MailIniForm* f = openMode(0);
     ASSERT_TRUE(f);
+    auto* window = qobject_cast<QMdiSubWindow*>(f->parentWidget());
+    ASSERT_TRUE(window);
+    EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+        << "a title and a close button only";
+    EXPECT_TRUE(window->windowFlags() & Qt::WindowCloseButtonHint);
     EXPECT_FALSE(f->SSTab1->isTabVisible(1));
     EXPECT_FALSE(f->SSTab1->isTabVisible(2));
     EXPECT_FALSE(f->ImNumber1->isVisibleTo(f));

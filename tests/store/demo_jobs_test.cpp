@@ -236,5 +236,32 @@ TEST_F(DemoJobs, EveryJobHasItsServiceScheduleRow)
     }
 }
 
+// The history customers are the direct mail's: the customers with their vehicles (DM顧客) hold e-mail
+// addresses of example.jp and inspections due in the coming months, and a few vehicles have planned
+// replacements with their estimate (DMサービス) in the coming months.
+TEST_F(DemoJobs, HistoryCustomersAreDueForDirectMail)
+{
+    const QDate today = QDate::currentDate();
+    int due = 0, mailed = 0;
+    for (const QVariantMap& c : rows(QStringLiteral("DM顧客"), QStringLiteral("各種データ"))) {
+        const QDate expiry = c.value(QStringLiteral("車検満了日")).toDateTime().date();
+        due += expiry > today && expiry <= today.addMonths(6) ? 1 : 0;
+        mailed +=
+            c.value(QStringLiteral("MailAdrs")).toString().endsWith(QStringLiteral("@example.jp")) ? 1 : 0;
+    }
+    EXPECT_GE(due, 5);
+    EXPECT_GE(mailed, 4);
+    int planned = 0;
+    for (const QVariantMap& s : rows(QStringLiteral("DMサービス"), QStringLiteral("サクレム(D)"))) {
+        if (s.value(QStringLiteral("処理区分01")).toInt() != 2)
+            continue;
+        ++planned;
+        EXPECT_GT(s.value(QStringLiteral("交換予定日01")).toDateTime().date(), today);
+        EXPECT_EQ(s.value(QStringLiteral("部品数01")).toInt() * s.value(QStringLiteral("部品単価01")).toInt(),
+                  4400);
+    }
+    EXPECT_GE(planned, 3);
+}
+
 } // namespace
 } // namespace lm::test

@@ -468,21 +468,32 @@ bool writeMasterCustomer(const KokyakuRec& c)
 
 // Customers of the history only (no job on the board): last receptions from this year back to seven years,
 // and one whose last reception is not known, so that the customer master has periods to show and delete.
+// They are also the direct mail's customers: e-mail addresses (example.jp), inspections due in the
+// coming months, and planned replacements of a few parts with their estimate.
 bool writeHistoryCustomers(const QDateTime& today)
 {
     struct HistoryCustomer {
         const char16_t* car;
         const char16_t* user;
         const char16_t* address;
-        int yearsAgo; // -1: no reception recorded
+        const char16_t* postalCode;
+        const char16_t* mail; // empty: no address
+        int yearsAgo;         // -1: no reception recorded
+        int dueInMonths;      // the inspection expires this many months from now
+        uint8_t recordBook;
+        int plannedInMonths; // 0: no planned replacement
     };
     const HistoryCustomer customers[] = {
-        {u"品川　　 500 す 1001", u"見本 次郎", u"東京都品川区大井一丁目1-1", 0},
-        {u"品川　　 500 す 1002", u"試験 三郎", u"東京都練馬区豊玉北2-2", 2},
-        {u"練馬　　 300 そ 1003", u"O'Brien 商会", u"東京都足立区千住3-3", 4},
-        {u"練馬　　 300 そ 1004", u"見本 四郎", u"神奈川県横浜市中区山下町4-4", 6},
-        {u"足立　　 330 た 1005", u"試験 五子", u"埼玉県さいたま市大宮区桜木町5-5", 7},
-        {u"足立　　 330 た 1006", u"見本 六郎", u"東京都品川区東品川6-6", -1},
+        {u"品川　　 500 す 1001", u"見本 次郎", u"東京都品川区大井一丁目1-1 見本ハイツ101", u"140-0014",
+         u"jiro@example.jp", 0, 1, 0, 1},
+        {u"品川　　 500 す 1002", u"試験 三郎", u"東京都練馬区豊玉北2-2", u"176-0012", u"saburo@example.jp",
+         2, 2, 0, 2},
+        {u"練馬　　 300 そ 1003", u"O'Brien 商会", u"東京都足立区千住3-3", u"120-0034", u"", 4, 3, 1, 0},
+        {u"練馬　　 300 そ 1004", u"見本 四郎", u"神奈川県横浜市中区山下町4-4", u"231-0023",
+         u"shiro@example.jp", 6, 1, 2, 3},
+        {u"足立　　 330 た 1005", u"試験 五子", u"埼玉県さいたま市大宮区桜木町5-5", u"330-0854",
+         u"itsuko@example.jp", 7, 2, 0, 0},
+        {u"足立　　 330 た 1006", u"見本 六郎", u"東京都品川区東品川6-6", u"", u"", -1, 4, 0, 0},
     };
     int msg = 0;
     for (const HistoryCustomer& c : customers) {
@@ -490,6 +501,8 @@ bool writeHistoryCustomers(const QDateTime& today)
         customer.車両ID = text(c.car);
         customer.使用者 = customer.依頼者 = text(c.user);
         customer.使用者住所 = customer.依頼者住所 = text(c.address);
+        customer.依頼者郵便番号 = text(c.postalCode);
+        customer.MailAdrs = text(c.mail);
         customer.受付店舗 = QStringLiteral("本社工場");
         customer.受付者 = QStringLiteral("見本 一郎");
         if (c.yearsAgo >= 0)
@@ -498,8 +511,30 @@ bool writeHistoryCustomers(const QDateTime& today)
         SharyoRec vehicle;
         vehicle.車両ID = customer.車両ID;
         vehicle.車種DB = QStringLiteral("ルメスタ自動車");
+        vehicle.記録簿 = c.recordBook;
+        vehicle.初度登録 = QDateTime(QDate(today.date().year() - 5, 4, 1), QTime());
+        vehicle.車検満了日 = QDateTime(today.date().addMonths(c.dueInMonths), QTime());
+        vehicle.車台番号 = QStringLiteral("SAMPLE-H%1").arg(vehicle.車両ID.right(4).trimmed());
         if (Kokyaku_Access(ModeWrite, customer, msg) != DbOk ||
             Sharyo_Access(ModeWrite, vehicle, msg) != DbOk)
+            return false;
+        if (c.plannedInMonths == 0)
+            continue;
+        // Engine oil (part 1) and the air cleaner (part 3) are due for replacement, with their estimate.
+        ServiceRec service;
+        service.車両ID = customer.車両ID;
+        service.点検者 = QStringLiteral("見本 一郎");
+        ServiceEstRec estimate;
+        estimate.車両ID = customer.車両ID;
+        for (const int slot : {0, 2}) {
+            const QDate d = today.date().addMonths(c.plannedInMonths + slot);
+            service.処理区分[size_t(slot)] = 2;
+            service.交換予定日[size_t(slot)] = QDateTime(QDate(d.year(), d.month(), 1), QTime());
+            estimate.EstInt[size_t(slot)] = int16_t(slot == 0 ? 4 : 1);
+            estimate.EstLong1[size_t(slot)] = slot == 0 ? 1100 : 3800;
+        }
+        if (Service_Access(ModeWrite, service, estimate, msg, QString(), std::nullopt, -1) != DbOk ||
+            Service_Access(ModeWrite, service, estimate, msg, QString(), std::nullopt, 0) != DbOk)
             return false;
     }
     return true;
