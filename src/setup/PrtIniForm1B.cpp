@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/password_field.h"
 #include "platform/printer/printer_output.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
@@ -15,6 +16,7 @@
 #include "setup/LayoutPicker.h"
 #include "setup/setup_widgets.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -71,17 +73,6 @@ QStringList days()
     return d;
 }
 
-// A folder chosen with the browse dialog, ending in "\"; a cancelled dialog leaves the text.
-void browseInto(QLineEdit* text, const QString& title, QWidget* owner)
-{
-    QString folder = Folder_Browse(title, owner, text->text());
-    if (folder.isEmpty())
-        return;
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
-        folder += u'\\';
-    text->setText(folder);
-}
-
 const char16_t* const kKinds[7] = {u"継続",       u"新規(省略)", u"新規(持込)", u"予備(省略)",
                                    u"予備(持込)", u"限定",       u"構造変更"};
 
@@ -108,8 +99,10 @@ QWidget* PrtIniForm1B::buildCommon()
     auto* frame = new QGroupBox(QStringLiteral("【 保安基準適合証(共通) 】"), this);
     frame->setObjectName(QStringLiteral("SSFrame8_0"));
     auto* g = new QGridLayout(frame);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         CSComboBox8[size_t(i)] = codeCombo(frame, QStringLiteral("CSComboBox8"), i);
+        CSComboBox8[size_t(i)]->installEventFilter(this);
+    }
     for (int m = 1; m <= 12; ++m)
         CSComboBox8[0]->addEntry(QStringLiteral("%1;%2月").arg(m).arg(m, 3));
     CSComboBox8[3]->setColumnWidths({});
@@ -300,7 +293,8 @@ QWidget* PrtIniForm1B::buildKinds()
     ImText9->setToolTip(tip);
     browse->setToolTip(tip);
     connect(browse, &QPushButton::clicked, this, [this] {
-        browseInto(ImText9, QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"), this);
+        Folder_BrowseInto(ImText9, QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"),
+                          this);
     });
     auto* ej = new QGroupBox(QStringLiteral("e-JiBAi連携データ取り込み位置"), common);
     auto* eh = new QHBoxLayout(ej);
@@ -415,8 +409,8 @@ QWidget* PrtIniForm1B::buildOnline()
             commandButton(frame, QStringLiteral("SSCommand11"), i, QStringLiteral("参照"));
         SSCommand11[size_t(i)]->setToolTip(QString::fromUtf16(labels[i]));
         connect(SSCommand11[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            browseInto(ImText11[size_t(i)],
-                       SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
+            Folder_BrowseInto(ImText11[size_t(i)],
+                              SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
         });
         paths->addWidget(SSCommand11[size_t(i)], i, 2);
     }
@@ -443,7 +437,7 @@ QWidget* PrtIniForm1B::buildOnline()
             if (wide != name->text())
                 name->setText(wide);
         });
-        ImText11[size_t(3 * r + 6)]->setEchoMode(QLineEdit::Password);
+        PasswordField_Mask(ImText11[size_t(3 * r + 6)]);
         for (int c = 0; c < 3; ++c)
             pg->addWidget(ImText11[size_t(3 * r + 4 + c)], r + 1, c);
         LvChoice11[size_t(2 * r)] =
@@ -463,7 +457,7 @@ QWidget* PrtIniForm1B::buildOnline()
     SSCommand12 = commandButton(SSFrame12, QStringLiteral("SSCommand12"), 0, QStringLiteral("参照"));
     SSCommand12->setToolTip(QStringLiteral("連携用パス"));
     connect(SSCommand12, &QPushButton::clicked, this,
-            [this] { browseInto(imText12, QStringLiteral("連携用パスを指定して下さい｡"), this); });
+            [this] { Folder_BrowseInto(imText12, QStringLiteral("連携用パスを指定して下さい｡"), this); });
     ol->addWidget(CSComboBox12);
     ol->addWidget(imText12);
     ol->addWidget(SSCommand12);
@@ -582,6 +576,19 @@ void PrtIniForm1B::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
     onlineEnabled(true);
 }
 
+void PrtIniForm1B::CSComboBox8_GotFocus(CSComboBox* list)
+{
+    // A list whose setting matched no item takes the first code and opens, unless it is open already
+    // (a click opens it by itself, after the focus came).
+    if (list->currentIndex() >= 0)
+        return;
+    list->setCodeValue(QStringLiteral("1"));
+    QTimer::singleShot(0, list, [list] {
+        if (list->hasFocus() && !list->view()->isVisible())
+            list->showPopup();
+    });
+}
+
 bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
@@ -590,6 +597,10 @@ bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ImText8[0] && event->type() == QEvent::FocusOut)
         showCompanySample();
+    if (event->type() == QEvent::FocusIn)
+        for (CSComboBox* c : CSComboBox8)
+            if (watched == c)
+                CSComboBox8_GotFocus(c);
     return PrtIniFrame::eventFilter(watched, event);
 }
 

@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "settings/paths.h"
 
+#include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 
@@ -148,6 +149,16 @@ void showPlain(QPlainTextEdit* box, const QString& text)
     const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (box->toPlainText() != shown)
         box->setPlainText(shown);
+}
+
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner)
+{
+    QString folder = Folder_Browse(title, owner, text->text());
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += u'\\';
+    text->setText(folder);
 }
 
 } // namespace lm::setup

@@ -49,6 +49,9 @@ void showPlain(QPlainTextEdit* box, const QString& text);
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
 ImNumber* numberField(QWidget* parent, const QString& array, int index);
 
+// A folder chosen with the browse dialog into the box, ending in "\"; a cancelled dialog leaves the text.
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner);
+
 // The locked look: the button-face colour behind the text (or the window colour again).
 void setGreyed(QWidget* control, bool greyed);
 
