@@ -26,21 +26,11 @@ namespace lm::setup
 namespace
 {
 
-LvChoice* choice(QWidget* parent, const QString& array, int index, const QString& items, bool tickList = false)
+// An element of a control array, named "<array>_<index>" as the form names it.
+LvChoice* choice(QWidget* parent, const QString& array, int index, const QString& items,
+                 bool tickList = false, bool down = false)
 {
-    auto* c = new LvChoice(parent);
-    c->setObjectName(array + QStringLiteral("_%1").arg(index));
-    c->setTickList(tickList);
-    c->setContents(items);
-    return c;
-}
-
-QPlainTextEdit* multiLine(QWidget* parent, const QString& name)
-{
-    auto* t = new QPlainTextEdit(parent);
-    t->setObjectName(name);
-    t->setMaximumHeight(90);
-    return t;
+    return choiceOf(parent, array + QStringLiteral("_%1").arg(index), items, tickList, down);
 }
 
 QGroupBox* frame(QWidget* parent, const QString& name, const QString& caption)
@@ -110,7 +100,7 @@ QWidget* PrtIniForm1C::buildTax()
 {
     auto* top = frame(this, QStringLiteral("SSFrame7_0"), QStringLiteral("【 重量税納付書 】"));
     auto* g = new QGridLayout(top);
-    ImText7_0 = multiLine(top, QStringLiteral("ImText7_0"));
+    ImText7_0 = multiLineBox(top, QStringLiteral("ImText7_0"), 90);
     g->addWidget(groupOf(top, QStringLiteral("備考欄または代理人名称"),
                          {ImText7_0, new QLabel(QStringLiteral("※４行まで有効"), top)}),
                  0, 0);
@@ -121,8 +111,9 @@ QWidget* PrtIniForm1C::buildTax()
                               u"7;四国", u"8;九州", u"9;沖縄"})
         CSComboBox7->addEntry(QString::fromUtf16(r));
     LvChoice7[0] = choice(top, QStringLiteral("LvChoice7"), 0, QStringLiteral("1;管轄陸運局"));
-    auto* style = groupOf(top, QStringLiteral("使用する様式"),
-                          {groupOf(top, QStringLiteral("大型･普通･小型"), {LvChoice7[1], CSComboBox7, LvChoice7[0]})});
+    auto* style =
+        groupOf(top, QStringLiteral("使用する様式"),
+                {groupOf(top, QStringLiteral("大型･普通･小型"), {LvChoice7[1], CSComboBox7, LvChoice7[0]})});
     g->addWidget(style, 0, 1);
     LvChoice7[3] = choice(top, QStringLiteral("LvChoice7"), 3, QStringLiteral("1;印字しない"));
     LvChoice7[4] = choice(top, QStringLiteral("LvChoice7"), 4, QStringLiteral("1;印字する"));
@@ -150,7 +141,8 @@ QWidget* PrtIniForm1C::buildInsurance()
         LvChoice11[size_t(i)] = choice(top, QStringLiteral("LvChoice11"), i, items, i == 5);
         return LvChoice11[size_t(i)];
     };
-    g->addWidget(groupOf(top, QStringLiteral("車両登録番号"), {lv(2, QStringLiteral("1;印字する(欄内)"))}), 0, 0);
+    g->addWidget(groupOf(top, QStringLiteral("車両登録番号"), {lv(2, QStringLiteral("1;印字する(欄内)"))}), 0,
+                 0);
     for (int i = 0; i < 3; ++i)
         ImText11[size_t(i)] = textBox(top, QStringLiteral("ImText11_%1").arg(i));
     SSFrame11[2] = groupOf(top, QStringLiteral("JA共済組合番号"), {ImText11[0]});
@@ -162,11 +154,12 @@ QWidget* PrtIniForm1C::buildInsurance()
     for (int i = 0; i < 2; ++i)
         CSComboBox11[size_t(i)] = codeCombo(top, QStringLiteral("CSComboBox11"), i);
     CSComboBox11[0]->addEntries({QStringLiteral("0;依頼者"), QStringLiteral("1;使用者")});
-    CSComboBox11[1]->addEntries(
-        {QStringLiteral("0;本土"), QStringLiteral("1;離島"), QStringLiteral("2;沖縄本島"), QStringLiteral("3;沖縄離島")});
+    CSComboBox11[1]->addEntries({QStringLiteral("0;本土"), QStringLiteral("1;離島"),
+                                 QStringLiteral("2;沖縄本島"), QStringLiteral("3;沖縄離島")});
     g->addWidget(groupOf(top, QStringLiteral("契約者の初期値"), {CSComboBox11[0]}), 1, 0);
     g->addWidget(groupOf(top, QStringLiteral("受注番号"), {lv(3, QStringLiteral("1;印字する(欄外)"))}), 2, 0);
-    g->addWidget(groupOf(top, QStringLiteral("集計表"), {lv(4, QStringLiteral("1;印字した申込書に限定"))}), 3, 0);
+    g->addWidget(groupOf(top, QStringLiteral("集計表"), {lv(4, QStringLiteral("1;印字した申込書に限定"))}), 3,
+                 0);
     g->addWidget(groupOf(top, QStringLiteral("適用料金の初期値"), {CSComboBox11[1]}), 3, 1);
     SSCommand2 = commandButton(top, QStringLiteral("SSCommand2"), 0, QStringLiteral("戻し先"));
     const QString tip = QStringLiteral("適合証へ反映させるe-JiBAi戻しデータの場所");
@@ -177,8 +170,8 @@ QWidget* PrtIniForm1C::buildInsurance()
     dh->setContentsMargins(0, 0, 0, 0);
     dh->addWidget(ImText11[2]);
     dh->addWidget(SSCommand2);
-    SSFrame11[12] = groupOf(top, QStringLiteral("e-JiBAi 連携"),
-                            {lv(5, QStringLiteral("1;このPC\r\n2;他のPC")), dirRow});
+    SSFrame11[12] =
+        groupOf(top, QStringLiteral("e-JiBAi 連携"), {lv(5, QStringLiteral("1;このPC\r\n2;他のPC")), dirRow});
     SSFrame11[12]->setObjectName(QStringLiteral("SSFrame11_12"));
     g->addWidget(SSFrame11[12], 4, 0, 1, 2);
     auto* pos = new QGroupBox(QStringLiteral("【 印字位置微調整 】 "), top);
@@ -191,7 +184,8 @@ QWidget* PrtIniForm1C::buildInsurance()
                 [this, i] { onChange([this, i](PrtTaxSnapshot& s) { PrtTax_JaRule(s, ctx_, i); }); });
     connect(LvChoice11[5], &LvChoice::Change, this, [this] { onChange(PrtTax_LinkRule); });
     connect(SSCommand2, &QPushButton::clicked, this, [this] {
-        Folder_BrowseInto(ImText11[2], QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"), this);
+        Folder_BrowseInto(ImText11[2], QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"),
+                          this);
     });
     return top;
 }
@@ -200,27 +194,33 @@ QWidget* PrtIniForm1C::buildSindan()
 {
     auto* page = new QWidget(this);
     auto* pv = new QVBoxLayout(page);
-    SSFrame12[0] = frame(page, QStringLiteral("SSFrame12_0"), QStringLiteral("【 診断書/整備スケジュール 】"));
+    SSFrame12[0] =
+        frame(page, QStringLiteral("SSFrame12_0"), QStringLiteral("【 診断書/整備スケジュール 】"));
     auto* g = new QGridLayout(SSFrame12[0]);
+    // The format and usage options read down the page: their captions are long.
     const auto lv = [this](QWidget* parent, int i, const QString& items) {
-        LvChoice12[size_t(i)] = choice(parent, QStringLiteral("LvChoice12"), i, items);
+        LvChoice12[size_t(i)] = choice(parent, QStringLiteral("LvChoice12"), i, items, false, i < 2);
         return LvChoice12[size_t(i)];
     };
     QWidget* f0 = SSFrame12[0];
-    g->addWidget(groupOf(f0, QStringLiteral("活用スタイル"),
-                         {lv(f0, 0, QString()),
-                          lv(f0, 1,
-                             QStringLiteral("0;診断書と整備スケジュールの印字\r\n1;整備スケジュールの管理と印字\r\n"
-                                            "2;整備スケジュールの管理に限定")),
-                          lv(f0, 2, QStringLiteral("1;サクレム車検に限定する"))}),
-                 0, 0, 2, 1);
+    g->addWidget(
+        groupOf(f0, QStringLiteral("活用スタイル"),
+                {lv(f0, 0, QString()),
+                 lv(f0, 1,
+                    QStringLiteral("0;診断書と整備スケジュールの印字\r\n1;整備スケジュールの管理と印字\r\n"
+                                   "2;整備スケジュールの管理に限定")),
+                 lv(f0, 2, QStringLiteral("1;サクレム車検に限定する"))}),
+        0, 0, 2, 1);
     SSPanel12[0] = layoutPanel(f0, QStringLiteral("SSPanel12_0"), QStringLiteral("愛車診断"));
-    SSFrame12[2] = groupOf(f0, QStringLiteral("使用する様式"), {lv(f0, 3, QStringLiteral("1;標準様式")), SSPanel12[0]});
+    SSFrame12[2] =
+        groupOf(f0, QStringLiteral("使用する様式"), {lv(f0, 3, QStringLiteral("1;標準様式")), SSPanel12[0]});
     g->addWidget(SSFrame12[2], 0, 1);
     SSFrame12[3] = new QGroupBox(QStringLiteral("【 印字位置微調整 】 "), f0);
     auto* ph = new QHBoxLayout(SSFrame12[3]);
-    SSFrame12[4] = offsetPair(SSFrame12[3], QStringLiteral("12"), 0, QStringLiteral("愛車診断書"), ImNumber12);
-    SSFrame12[5] = offsetPair(SSFrame12[3], QStringLiteral("12"), 2, QStringLiteral("整備スケジュール"), ImNumber12);
+    SSFrame12[4] =
+        offsetPair(SSFrame12[3], QStringLiteral("12"), 0, QStringLiteral("愛車診断書"), ImNumber12);
+    SSFrame12[5] =
+        offsetPair(SSFrame12[3], QStringLiteral("12"), 2, QStringLiteral("整備スケジュール"), ImNumber12);
     ph->addWidget(SSFrame12[4]);
     ph->addWidget(SSFrame12[5]);
     g->addWidget(SSFrame12[3], 1, 1);
@@ -248,8 +248,9 @@ QWidget* PrtIniForm1C::buildDm(QWidget* parent)
     pg->addWidget(SSPanel12[1], 0, 1);
     pg->addWidget(new QLabel(QStringLiteral("裏面"), panels), 1, 0);
     pg->addWidget(SSPanel12[2], 1, 1);
-    g->addWidget(groupOf(f6, QStringLiteral("印字設定"), {panels, LvChoice12[4], imText12_0, LvChoice12[5]}), 0, 0);
-    imText12_1 = multiLine(f6, QStringLiteral("imText12_1"));
+    g->addWidget(groupOf(f6, QStringLiteral("印字設定"), {panels, LvChoice12[4], imText12_0, LvChoice12[5]}),
+                 0, 0);
+    imText12_1 = multiLineBox(f6, QStringLiteral("imText12_1"), 90);
     LvChoice12[6] = choice(f6, QStringLiteral("LvChoice12"), 6, QStringLiteral("1;愛車診断書へも印字"));
     g->addWidget(groupOf(f6, QStringLiteral("事業者の名称、事業場の所在地"),
                          {imText12_1, new QLabel(QStringLiteral("※4行目まで有効"), f6), LvChoice12[6]}),
@@ -311,7 +312,8 @@ void PrtIniForm1C::collect()
     s.link = LvChoice11[5]->Value();
     s.returnDir = ImText11[2]->text();
     readOffsets(ImNumber11, s.pos11);
-    QString* values[7] = {&s.format, &s.usage, &s.limit, &s.stdForm, &s.honorificOn, &s.paperType, &s.companyPrint};
+    QString* values[7] = {&s.format,      &s.usage,     &s.limit,       &s.stdForm,
+                          &s.honorificOn, &s.paperType, &s.companyPrint};
     for (int i = 0; i < 7; ++i)
         *values[i] = LvChoice12[size_t(i)]->Value();
     s.diagLayout = SSPanel12[0]->text();
@@ -363,7 +365,8 @@ void PrtIniForm1C::apply()
     showOffsets(ImNumber11, s.pos11);
     if (LvChoice12[0]->contents() != s.formatItems)
         LvChoice12[0]->setContents(s.formatItems);
-    const QString values[7] = {s.format, s.usage, s.limit, s.stdForm, s.honorificOn, s.paperType, s.companyPrint};
+    const QString values[7] = {s.format,      s.usage,     s.limit,       s.stdForm,
+                               s.honorificOn, s.paperType, s.companyPrint};
     for (int i = 0; i < 7; ++i)
         LvChoice12[size_t(i)]->setValue(values[i]);
     LvChoice12[0]->setEnabled(s.formatEnabled);

@@ -241,7 +241,9 @@ void PrtTax_LinkRule(PrtTaxSnapshot& s)
 {
     if (s.link != s.linkTag) {
         if (val(s.link) == 3)
-            s.linkTag = s.linkTag == u"1" ? QStringLiteral("2") : s.linkTag == u"2" ? QStringLiteral("1") : s.link;
+            s.linkTag = s.linkTag == u"1"   ? QStringLiteral("2")
+                        : s.linkTag == u"2" ? QStringLiteral("1")
+                                            : s.link;
         else
             s.linkTag = s.link;
         s.link = s.linkTag;

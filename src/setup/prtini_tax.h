@@ -24,7 +24,7 @@ struct PrtTaxSnapshot {
     bool jaFirstEnabled = true, jaTextEnabled = true;
     QString link, linkTag = QStringLiteral("0"), returnDir;
     bool linkFrameEnabled = true, linkEnabled = true, returnDirEnabled = true;
-    QString linkTip; // the frame's tool tip without the launcher
+    QString linkTip;               // the frame's tool tip without the launcher
     std::array<double, 4> pos11{}; // FormPos 14, 15, 24, 25
     // サクレム: diagnosis sheet and schedule
     QString formatItems; // item list of the format group

@@ -6,8 +6,10 @@
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -70,6 +72,26 @@ std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& arra
         row->addWidget(b[size_t(i)]);
     }
     return b;
+}
+
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height)
+{
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(name);
+    t->setMaximumHeight(height);
+    return t;
+}
+
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList, bool down)
+{
+    auto* c = new LvChoice(parent);
+    c->setObjectName(name);
+    c->setTickList(tickList);
+    c->setContents(items);
+    if (tickList || down)
+        if (auto* box = qobject_cast<QBoxLayout*>(c->layout()))
+            box->setDirection(QBoxLayout::TopToBottom);
+    return c;
 }
 
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)

@@ -23,6 +23,7 @@ namespace lm
 {
 class CSComboBox;
 class ImNumber;
+class LvChoice;
 } // namespace lm
 
 namespace lm::setup
@@ -39,6 +40,11 @@ QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index
                    QWidget* parent);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* textBox(QWidget* parent, const QString& name);
+// A multi-line text box of at most `height` pixels.
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height);
+// An option control of "code;caption" lines; a tick list, or one asked to, reads down the page.
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList = false,
+                   bool down = false);
 // A frame with its caption holding `widgets` one under the other.
 QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets);
 // A multi-line box's text with CR LF line ends, as the settings keep it; and such a text shown in the box

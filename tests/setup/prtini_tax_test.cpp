@@ -181,8 +181,11 @@ TEST_F(PrtTax, TheLinkItemTickedLastWins)
         const char* result;
         bool dir;
     };
-    const Case cases[] = {{"1", "3", "2", true}, {"2", "3", "1", true}, {"0", "3", "3", true},
-                          {"2", "0", "0", false}, {"0", "2", "2", true}};
+    const Case cases[] = {{"1", "3", "2", true},
+                          {"2", "3", "1", true},
+                          {"0", "3", "3", true},
+                          {"2", "0", "0", false},
+                          {"0", "2", "2", true}};
     for (const Case& c : cases) {
         PrtTaxSnapshot s;
         s.linkTag = QString::fromUtf8(c.tag);
@@ -200,12 +203,14 @@ TEST_F(PrtTax, TheRegistrationNumberOptionIsShownInverted)
     PrtTaxSnapshot s = filled(QString());
     EXPECT_EQ(s.regNo, QStringLiteral("0"));
     s.regNo = QStringLiteral("1");
-    EXPECT_TRUE(lines(PrtTax_Keys(s, true)).contains(QStringLiteral("印字条件4|登録番号印字する/しない初期値=0")));
+    EXPECT_TRUE(
+        lines(PrtTax_Keys(s, true)).contains(QStringLiteral("印字条件4|登録番号印字する/しない初期値=0")));
 }
 
 TEST_F(PrtTax, TheDosFormatFixesItsStandardLayout)
 {
-    PrtTaxSnapshot s = filled(QStringLiteral("LMWINヴィントラ=1\n活用方法=0\n診断書/整備スケジュール制限=1\n"));
+    PrtTaxSnapshot s =
+        filled(QStringLiteral("LMWINヴィントラ=1\n活用方法=0\n診断書/整備スケジュール制限=1\n"));
     EXPECT_TRUE(s.usageEnabled);
     EXPECT_EQ(s.limit, QStringLiteral("1"));
     s.format = QStringLiteral("2");
@@ -230,7 +235,7 @@ TEST_F(PrtTax, UsageAndLimitClearEachOther)
     struct Step {
         int element;
         const char* value;
-        const char* usage, *limit;
+        const char *usage, *limit;
         bool style, diag, sched;
     };
     const Step steps[] = {
@@ -259,10 +264,8 @@ TEST_F(PrtTax, TheFormatsOfferedFollowTheOlderDatabaseAndTheDosLayouts)
         bool formatEnabled, usageEnabled;
     };
     const Case cases[] = {
-        {false, false, "1", 3, "0", false, false},
-        {false, true, "1", 2, "", true, false},
-        {true, false, "1", 2, "1", true, false},
-        {true, true, "1", 3, "1", true, true},
+        {false, false, "1", 3, "0", false, false}, {false, true, "1", 2, "", true, false},
+        {true, false, "1", 2, "1", true, false},   {true, true, "1", 3, "1", true, true},
         {false, true, "2", 2, "2", true, false},
     };
     for (const Case& c : cases) {
@@ -307,8 +310,9 @@ TEST_F(PrtTax, AFrontLayoutFindsItsBackAndFixesTheColumns)
 
 TEST_F(PrtTax, TheKeyListMatchesTheGoldenList)
 {
-    PrtTaxSnapshot s = filled(QStringLiteral("LMWINヴィントラ=0\nDM表POS名=DM表面(縦1列)\nDM裏POS名=DM裏面(縦1列)\n"
-                                             "重量税会社名4=残る行\n"));
+    PrtTaxSnapshot s =
+        filled(QStringLiteral("LMWINヴィントラ=0\nDM表POS名=DM表面(縦1列)\nDM裏POS名=DM裏面(縦1列)\n"
+                              "重量税会社名4=残る行\n"));
     s.juryoLines = QStringLiteral("一\r\n二\r\n三\r\n四\r\n五\r\n六");
     s.format = QStringLiteral("1");
     PrtTax_SindanRule(s, 0);
@@ -331,19 +335,23 @@ TEST_F(PrtTax, TheKeyListMatchesTheGoldenList)
     // Four remark lines; line 4 of the file is neither written nor lost.
     EXPECT_TRUE(got.filter(QStringLiteral("重量税会社名4")).isEmpty());
     EXPECT_TRUE(got.contains(QStringLiteral("用紙サイズ|愛車診断書=0:B4 (JIS) 横:1:364:257:")));
-    EXPECT_TRUE(got.contains(QStringLiteral("用紙サイズ(プレビュー用)|ダイレクトメール=0:DM縦3列 13x5 2/3:1:330.2:143.9:")));
+    EXPECT_TRUE(got.contains(
+        QStringLiteral("用紙サイズ(プレビュー用)|ダイレクトメール=0:DM縦3列 13x5 2/3:1:330.2:143.9:")));
 }
 
 TEST_F(PrtTax, PapersAreRewrittenOnlyWhenTheDiagnosisChoicesOrLayoutsChange)
 {
-    PrtTaxSnapshot s = filled(QStringLiteral("LMWINヴィントラ=1\nDM表POS名=DM表面(縦2列)\nDM裏POS名=DM裏面(縦2列)\n"));
+    PrtTaxSnapshot s =
+        filled(QStringLiteral("LMWINヴィントラ=1\nDM表POS名=DM表面(縦2列)\nDM裏POS名=DM裏面(縦2列)\n"));
     EXPECT_TRUE(paperLines(PrtTax_Keys(s, true)).isEmpty());
     s.back = QStringLiteral("DM裏面(別)");
-    EXPECT_EQ(paperLines(PrtTax_Keys(s, false)),
-              (QStringList{QStringLiteral("用紙サイズ|愛車診断書=0:B4 横:1:364:257:"),
-                           QStringLiteral("用紙サイズ|ダイレクトメール=256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:228.6:143.9:"),
-                           QStringLiteral("用紙サイズ(プレビュー用)|愛車診断書=0:B4 横:1:364:257:"),
-                           QStringLiteral("用紙サイズ(プレビュー用)|ダイレクトメール=256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:228.6:143.9:")}));
+    EXPECT_EQ(
+        paperLines(PrtTax_Keys(s, false)),
+        (QStringList{
+            QStringLiteral("用紙サイズ|愛車診断書=0:B4 横:1:364:257:"),
+            QStringLiteral("用紙サイズ|ダイレクトメール=256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:228.6:143.9:"),
+            QStringLiteral("用紙サイズ(プレビュー用)|愛車診断書=0:B4 横:1:364:257:"),
+            QStringLiteral("用紙サイズ(プレビュー用)|ダイレクトメール=256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:228.6:143.9:")}));
     s = filled(QStringLiteral("LMWINヴィントラ=1\n"));
     s.limit = QStringLiteral("1");
     EXPECT_EQ(paperLines(PrtTax_Keys(s, true)).size(), 4);
@@ -369,7 +377,8 @@ protected:
     void launcher() { writeFile(settings::paths().ProgramDir + kEJibaiLauncher, "#!/bin/sh\n"); }
     PrtIniForm1C* openWith(const QString& text)
     {
-        return openOnPrtIni<PrtIniForm1C>(QStringLiteral("PrtIniForm1C"), QStringLiteral("[印字条件4]\n") + text);
+        return openOnPrtIni<PrtIniForm1C>(QStringLiteral("PrtIniForm1C"),
+                                          QStringLiteral("[印字条件4]\n") + text);
     }
     QString key(const char* section, const char* name)
     {
@@ -466,8 +475,9 @@ TEST_F(PrtTaxScreen, CancelLeavesTheFileAsItWas)
     f->SSCommand1[1]->click();
     settle();
     EXPECT_EQ(fileHash(), before);
-    EXPECT_EQ(settings::prtIni().cond4.S[settings::prtIni().PrtIniKey4.indexOf(QStringLiteral("DM宛名敬称文字"))],
-              QStringLiteral("殿"));
+    EXPECT_EQ(
+        settings::prtIni().cond4.S[settings::prtIni().PrtIniKey4.indexOf(QStringLiteral("DM宛名敬称文字"))],
+        QStringLiteral("殿"));
     EXPECT_TRUE(menus.isEmpty());
 }
 
@@ -482,7 +492,8 @@ TEST_F(PrtTaxScreen, ThePickerSetsTheFrontAndItsBackAndTheFormatRewritesThePaper
     f->SSPanel12[1]->click();
     ASSERT_TRUE(f->picker->isVisible());
     EXPECT_FALSE(f->SSCommand1[0]->isEnabled());
-    const QList<QListWidgetItem*> items = f->picker->File0->findItems(QStringLiteral("DM表面(縦3列)"), Qt::MatchExactly);
+    const QList<QListWidgetItem*> items =
+        f->picker->File0->findItems(QStringLiteral("DM表面(縦3列)"), Qt::MatchExactly);
     ASSERT_EQ(items.size(), 1);
     f->picker->File0->setCurrentItem(items.first());
     f->picker->SSCommand0[0]->click();
