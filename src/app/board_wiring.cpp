@@ -2,6 +2,8 @@
 
 #include "app/LmMDIForm.h"
 #include "jobs/board/board_host.h"
+#include "jobs/board/board_layout.h"
+#include "lmstool/menu_show.h"
 #include "measure/ResultForm.h"
 #include "service/screens/skr_load.h"
 
@@ -29,6 +31,12 @@ void Board_Wire(LmMDIForm& main)
             a->setEnabled(enabled != 0);
         if (!caption.isEmpty())
             a->setText(caption);
+    };
+    // The print settings show the e-JIBAI menus by the same names as the board.
+    menuShowHook() = [&h](const QString& item, bool visible) {
+        const QString separator = jobs::Menu_SeparatorAction(item);
+        if (h.setMenu)
+            h.setMenu(separator.isEmpty() ? item : separator, visible ? 1 : 0, -1, {});
     };
     h.unloadMain = [&main] { main.unloadMain(); };
     h.stopBoardLoader = [&main] { main.timer(3).stop(); };

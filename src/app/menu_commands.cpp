@@ -10,6 +10,7 @@
 #include "base/run_state.h"
 #include "lmstool/PasswordApproval.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/menu_show.h"
 #include "platform/codepage/codepage.h"
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
@@ -309,7 +310,7 @@ void OcrApplication_Run(MenuHost& host)
 void EJibaiMenu_Run(MenuHost& host)
 {
     const auto& p = settings::paths();
-    ExtProcess_Run(p.ProgramDir + QStringLiteral("EjMenu"), {p.DataDir + QStringLiteral("/e-jibaiurl.ini")},
+    ExtProcess_Run(p.ProgramDir + kEJibaiLauncher, {p.DataDir + QStringLiteral("/e-jibaiurl.ini")},
                    {QStringLiteral("e-jibai起動時にエラーが発生しました。") + kCrLf,
                     QStringLiteral("e-jibai起動用プログラムが存在しません。") + kCrLf},
                    {}, true, true, true);

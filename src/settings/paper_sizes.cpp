@@ -27,27 +27,6 @@ QString entry(const char* text)
     return QString::fromUtf8(text);
 }
 
-// The entry of the direct mail by its front layout's name.
-QString dmEntry(bool nt)
-{
-    const QString front = prtIni().cond4.S[prtinit::c4::kDmFrontLayout];
-    const char* sizes[][2] = {{"228.6:139.7:", ""},
-                              {"228.6:143.9:", "DM縦2列 9x5 2/3"},
-                              {"330.2:143.9:", "DM縦3列 13x5 2/3"},
-                              {"127:143.9:", "DM縦1列 5x5 2/3"}};
-    int i = 3;
-    if (front.contains(kRegisterFirms[0]))
-        i = 0;
-    else if (front.contains(QStringLiteral("縦2列")))
-        i = 1;
-    else if (front.contains(QStringLiteral("縦3列")))
-        i = 2;
-    if (!nt)
-        return QStringLiteral("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:") + entry(sizes[i][0]);
-    const QString form = i == 0 ? kFirmDmForm : entry(sizes[i][1]);
-    return QStringLiteral("0:") + form + QStringLiteral(":1:") + entry(sizes[i][0]);
-}
-
 bool isFirmRegister(const QString& registerLayout)
 {
     QString name = registerLayout;
@@ -83,6 +62,36 @@ PaperSizeTable& paperSizeTblPv()
     return t;
 }
 
+QString SindanPaper_Entry(int format, const QString& dmFront, bool nt)
+{
+    if (format == 1)
+        return dmFront.contains(kRegisterFirms[0]) ? entry("0:A4 横:1:297:210:")
+               : nt                                ? entry("0:B4 (JIS) 横:1:364:257:")
+                                                   : entry("0:B4 横:1:364:257:");
+    if (format == 2)
+        return entry("0:B4:1:257:364:");
+    return entry("0:A3:1:297:420:");
+}
+
+QString DmPaper_Entry(const QString& dmFront, bool nt)
+{
+    const char* sizes[][2] = {{"228.6:139.7:", ""},
+                              {"228.6:143.9:", "DM縦2列 9x5 2/3"},
+                              {"330.2:143.9:", "DM縦3列 13x5 2/3"},
+                              {"127:143.9:", "DM縦1列 5x5 2/3"}};
+    int i = 3;
+    if (dmFront.contains(kRegisterFirms[0]))
+        i = 0;
+    else if (dmFront.contains(QStringLiteral("縦2列")))
+        i = 1;
+    else if (dmFront.contains(QStringLiteral("縦3列")))
+        i = 2;
+    if (!nt)
+        return QStringLiteral("256:ﾕｰｻﾞｰ定義ｻｲｽﾞ:1:") + entry(sizes[i][0]);
+    const QString form = i == 0 ? kFirmDmForm : entry(sizes[i][1]);
+    return QStringLiteral("0:") + form + QStringLiteral(":1:") + entry(sizes[i][0]);
+}
+
 QString defaultPaperEntry(int index, bool preview)
 {
     const bool nt = onNt();
@@ -105,11 +114,10 @@ QString defaultPaperEntry(int index, bool preview)
     case 4:
         return preview ? a4Land : a3;
     case 13:
-        if (p.VintraMode() == 1)
-            return p.cond4.S[prtinit::c4::kDmFrontLayout].contains(kRegisterFirms[0]) ? a4Land : b4Land;
-        if (p.VintraMode() == 2)
-            return entry("0:B4:1:257:364:");
-        return nt && p.cond4.S[prtinit::c4::kDiagnosisLayout] == kGroupDiagnosisLayout ? a4Land : a3;
+        // The group's own diagnosis layout is an A4 sheet of the current format.
+        if (p.VintraMode() != 1 && p.VintraMode() != 2 && nt && p.DiagnosisLayout() == kGroupDiagnosisLayout)
+            return a4Land;
+        return SindanPaper_Entry(p.VintraMode(), p.DmFrontLayout(), nt);
     case 14:
         return entry("0:A5 横:1:210:148:");
     case 15: {
@@ -127,7 +135,7 @@ QString defaultPaperEntry(int index, bool preview)
     case 28:
         return a4;
     case 19:
-        return dmEntry(nt);
+        return DmPaper_Entry(p.DmFrontLayout(), nt);
     case 20:
         return p.ProcessListKind == 0 ? b4Land : a3;
     case 23:

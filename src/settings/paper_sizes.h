@@ -32,6 +32,11 @@ void PaperSize_Set(int useDefaults, bool preview, LoadReport& report);
 void PaperSizeEntry_Set(int index, const QString& defaultEntry, bool hidden, int useDefaults, bool preview,
                         LoadReport& report);
 
+// The paper of the diagnosis sheet by its format (0 current, 1 older Windows family, 2 MS-DOS) and of the
+// direct mail, both by the direct mail's front layout, on an NT-family system or an older one.
+QString SindanPaper_Entry(int format, const QString& dmFront, bool nt);
+QString DmPaper_Entry(const QString& dmFront, bool nt);
+
 // The built-in entry of a document under the current print conditions.
 QString defaultPaperEntry(int index, bool preview);
 

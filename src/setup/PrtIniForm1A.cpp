@@ -31,22 +31,6 @@ const char16_t* const kForms[7] = {u"1;専用3号(登録車)",  u"1;3号(登録�
                                    u"1;1号(軽自動車)",    u"1;2号(軽自動車)", u"1;3号(軽自動車)",
                                    u"1;専用2号(軽自動車)"};
 
-QPlainTextEdit* multiLine(QWidget* parent, const QString& name, int height)
-{
-    auto* t = new QPlainTextEdit(parent);
-    t->setObjectName(name);
-    t->setMaximumHeight(height);
-    return t;
-}
-
-LvChoice* choice(QWidget* parent, const QString& name, const QString& items)
-{
-    auto* c = new LvChoice(parent);
-    c->setObjectName(name);
-    c->setContents(items);
-    return c;
-}
-
 } // namespace
 
 PrtIniForm1A::PrtIniForm1A() : PrtIniFrame(QStringLiteral("PrtIniForm1A"), kPrtOcrTitle)
@@ -64,12 +48,12 @@ QWidget* PrtIniForm1A::buildCommon()
     auto* frame = new QGroupBox(QStringLiteral("【 ＯＣＲ申請書 （全車共通） 】"), this);
     frame->setObjectName(QStringLiteral("SSFrame4_0"));
     auto* v = new QVBoxLayout(frame);
-    ImText4[0] = multiLine(frame, QStringLiteral("ImText4_0"), 120);
-    ImText4[1] = multiLine(frame, QStringLiteral("ImText4_1"), 50);
-    ImText4[2] = multiLine(frame, QStringLiteral("ImText4_2"), 50);
+    ImText4[0] = multiLineBox(frame, QStringLiteral("ImText4_0"), 120);
+    ImText4[1] = multiLineBox(frame, QStringLiteral("ImText4_1"), 50);
+    ImText4[2] = multiLineBox(frame, QStringLiteral("ImText4_2"), 50);
     for (int i = 0; i < 14; ++i) {
         LvChoice4[size_t(i)] =
-            choice(frame, QStringLiteral("LvChoice4_%1").arg(i), QString::fromUtf16(kForms[i % 7]));
+            choiceOf(frame, QStringLiteral("LvChoice4_%1").arg(i), QString::fromUtf16(kForms[i % 7]));
         LvChoice4[size_t(i)]->setToolTip(
             QStringLiteral("この様式に設定した文字データを印字する場合はマークして下さい"));
     }
@@ -135,13 +119,13 @@ QWidget* PrtIniForm1A::buildClass(int c)
                        QStringLiteral("2;左詰め(頭0印字する)"), QStringLiteral("3;右詰め(頭0印字する)")});
     office[size_t(c)] = textBox(frame, QStringLiteral("ImText%1_0").arg(array));
     auto& ch = chassis[size_t(c)];
-    ch[0] = choice(frame, QStringLiteral("LvChoice%1_0").arg(array),
-                   QStringLiteral("0;\"-\"から後の\n1;\"-\"の前も含む\n2;無加工"));
-    ch[1] = choice(frame, QStringLiteral("LvChoice%1_1").arg(array), QStringLiteral("1;数字のみ"));
+    ch[0] = choiceOf(frame, QStringLiteral("LvChoice%1_0").arg(array),
+                     QStringLiteral("0;\"-\"から後の\n1;\"-\"の前も含む\n2;無加工"));
+    ch[1] = choiceOf(frame, QStringLiteral("LvChoice%1_1").arg(array), QStringLiteral("1;数字のみ"));
     const QString digits = light ? QStringLiteral("20") : QStringLiteral("23");
-    ch[2] = choice(frame, QStringLiteral("LvChoice%1_2").arg(array),
-                   QStringLiteral("0;\"-\"を除いた下") + digits + QStringLiteral("桁\n1;\"-\"を含んだ下") +
-                       digits + QStringLiteral("桁"));
+    ch[2] = choiceOf(frame, QStringLiteral("LvChoice%1_2").arg(array),
+                     QStringLiteral("0;\"-\"を除いた下") + digits + QStringLiteral("桁\n1;\"-\"を含んだ下") +
+                         digits + QStringLiteral("桁"));
     connect(ch[0], &LvChoice::Change, this, [this, c] {
         if (applying_ || firstActivation())
             return;
@@ -195,7 +179,7 @@ QWidget* PrtIniForm1A::buildClass(int c)
     }
     v->addWidget(pos);
     if (light) {
-        light2019 = choice(frame, QStringLiteral("LvChoice14_3"), QStringLiteral("1;2019年度版"));
+        light2019 = choiceOf(frame, QStringLiteral("LvChoice14_3"), QStringLiteral("1;2019年度版"));
         v->addWidget(groupOf(frame, QStringLiteral("【OCRバージョン】"), {light2019}));
     }
     return frame;
@@ -236,8 +220,8 @@ QWidget* PrtIniForm1A::buildProxy()
     auto* frame = new QGroupBox(QStringLiteral("【 委任状/申請依頼書 】"), this);
     frame->setObjectName(QStringLiteral("SSFrame13_0"));
     auto* v = new QVBoxLayout(frame);
-    ImText13[0] = multiLine(frame, QStringLiteral("ImText13_0"), 50);
-    ImText13[1] = multiLine(frame, QStringLiteral("ImText13_1"), 50);
+    ImText13[0] = multiLineBox(frame, QStringLiteral("ImText13_0"), 50);
+    ImText13[1] = multiLineBox(frame, QStringLiteral("ImText13_1"), 50);
     proxyFrames[2] = groupOf(frame, QStringLiteral("代理人"),
                              {new QLabel(QStringLiteral("氏名または名称 (※2行まで有効)"), frame), ImText13[0],
                               new QLabel(QStringLiteral("住所 (※2行まで有効)"), frame), ImText13[1]});
@@ -248,7 +232,7 @@ QWidget* PrtIniForm1A::buildProxy()
     const QString prefixes[2] = {QStringLiteral("委任状"), QStringLiteral("申請依頼書")};
     auto* row = new QHBoxLayout;
     for (int k = 0; k < 2; ++k) {
-        LvChoice13[size_t(k)] = choice(frame, QStringLiteral("LvChoice13_%1").arg(k), captions[k]);
+        LvChoice13[size_t(k)] = choiceOf(frame, QStringLiteral("LvChoice13_%1").arg(k), captions[k]);
         LvChoice13[size_t(k)]->setToolTip(QStringLiteral("OCR印字を開く際に様式選択画面が表示されます"));
         SSPanel13[size_t(k)] = layoutPanel(frame, QStringLiteral("SSPanel13_%1").arg(k), prefixes[k]);
         connect(SSPanel13[size_t(k)], &QPushButton::clicked, this, [this, k] { SSPanel13_Click(k); });

@@ -8,6 +8,7 @@
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
 #include "controls/button_focus.h"
+#include "controls/password_field.h"
 #include "platform/printer/printer_output.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
@@ -15,6 +16,7 @@
 #include "setup/LayoutPicker.h"
 #include "setup/setup_widgets.h"
 
+#include <QAbstractItemView>
 #include <QBoxLayout>
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -39,19 +41,6 @@ namespace lm::setup
 namespace
 {
 
-LvChoice* choice(QWidget* parent, const QString& name, const QString& items, bool tickList = false)
-{
-    auto* c = new LvChoice(parent);
-    c->setObjectName(name);
-    c->setTickList(tickList);
-    c->setContents(items);
-    // A list of many items reads down the page.
-    if (tickList)
-        if (auto* box = qobject_cast<QBoxLayout*>(c->layout()))
-            box->setDirection(QBoxLayout::TopToBottom);
-    return c;
-}
-
 QString items(std::initializer_list<const char16_t*> captions)
 {
     QStringList rows;
@@ -69,17 +58,6 @@ QStringList days()
     for (int day : {1, 6, 11, 16, 21, 26})
         d << QStringLiteral("%1;%2日").arg(day).arg(day, 3);
     return d;
-}
-
-// A folder chosen with the browse dialog, ending in "\"; a cancelled dialog leaves the text.
-void browseInto(QLineEdit* text, const QString& title, QWidget* owner)
-{
-    QString folder = Folder_Browse(title, owner, text->text());
-    if (folder.isEmpty())
-        return;
-    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
-        folder += u'\\';
-    text->setText(folder);
 }
 
 const char16_t* const kKinds[7] = {u"継続",       u"新規(省略)", u"新規(持込)", u"予備(省略)",
@@ -108,8 +86,10 @@ QWidget* PrtIniForm1B::buildCommon()
     auto* frame = new QGroupBox(QStringLiteral("【 保安基準適合証(共通) 】"), this);
     frame->setObjectName(QStringLiteral("SSFrame8_0"));
     auto* g = new QGridLayout(frame);
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         CSComboBox8[size_t(i)] = codeCombo(frame, QStringLiteral("CSComboBox8"), i);
+        CSComboBox8[size_t(i)]->installEventFilter(this);
+    }
     for (int m = 1; m <= 12; ++m)
         CSComboBox8[0]->addEntry(QStringLiteral("%1;%2月").arg(m).arg(m, 3));
     CSComboBox8[3]->setColumnWidths({});
@@ -151,7 +131,7 @@ QWidget* PrtIniForm1B::buildCommon()
     ImText8[0]->setObjectName(QStringLiteral("ImText8_0"));
     ImText8[0]->setMaximumHeight(100);
     ImText8[0]->installEventFilter(this);
-    LvChoice8[0] = choice(frame, QStringLiteral("LvChoice8_0"), QStringLiteral("1;頭の空白も有効"));
+    LvChoice8[0] = choiceOf(frame, QStringLiteral("LvChoice8_0"), QStringLiteral("1;頭の空白も有効"));
     LvChoice8[0]->setToolTip(QStringLiteral("ここにチェックマークを付けると頭(左)の空白を有効にできます｡"));
     g->addWidget(groupOf(frame, QStringLiteral("事業者の名称、事業場の名称と所在地"),
                          {ImText8[0], new QLabel(QStringLiteral("※５行まで有効"), frame), LvChoice8[0]}),
@@ -192,18 +172,18 @@ QWidget* PrtIniForm1B::buildCommon()
     SSTab2 = new QTabWidget(frame);
     SSTab2->setObjectName(QStringLiteral("SSTab2"));
     LvChoice8[1] =
-        choice(SSTab2, QStringLiteral("LvChoice8_1"),
-               items({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
-                      u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
-                      u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
-                      u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
-                      u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
-                      u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
-                      u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
-                      u"適合証交付日の初期値は完成検査日と同じ", u"適合標章交付日の初期値は完成検査日と同じ",
-                      u"該当しない項目に斜線を印字する"}),
-               true);
-    LvChoice8[2] = choice(
+        choiceOf(SSTab2, QStringLiteral("LvChoice8_1"),
+                 items({u"記録簿の検査結果印字を実行条件にする", u"記録簿に適合証交付番号などを印字する",
+                        u"記録簿に適合証交付番号などを赤で印字する", u"記録簿に最終検査申請日を印字する",
+                        u"記録簿の限定保適欄に－－－を印字する", u"中古新規は車番欄に＊＊＊＊を印字する",
+                        u"走行距離の単位(㎞やmile)に○を印字する", u"ダンプカーの場合は自重計枠を印字する",
+                        u"適合証の次に適合標章を印字する", u"日付データの正当性をチェックする",
+                        u"適合証の印字後に進捗データを削除する", u"テスト印字モードＯＮ（位置調整時など）",
+                        u"常にテスト印字ボタンを表示する", u"()付き定員/積載量/総重量を下段へ印字する",
+                        u"適合証交付日の初期値は完成検査日と同じ",
+                        u"適合標章交付日の初期値は完成検査日と同じ", u"該当しない項目に斜線を印字する"}),
+                 true);
+    LvChoice8[2] = choiceOf(
         SSTab2, QStringLiteral("LvChoice8_2"),
         items({u"最終検査申請日の算出は申請日入力方式", u"最終検査申請日が土日なら注意喚起表示する",
                u"保険期間(自～至)の確認メッセージを表示する", u"複数端末での保適印字同時実行をガードする",
@@ -260,19 +240,19 @@ QWidget* PrtIniForm1B::buildKinds()
         });
     }
     kl->addLayout(row);
-    LvChoice9[0] = choice(
+    LvChoice9[0] = choiceOf(
         kinds, QStringLiteral("LvChoice9_0"),
         items({u"保限①に○を印字する", u"保限②に○を印字する", u"交付番号を印字する", u"交付日を印字する",
                u"事業者／事業場を印字する", u"検査日を印字する", u"車両登録番号を印字する",
                u"車台番号を印字する", u"使用者の氏名を印字する", u"使用者の住所を印字する"}),
         true);
     LvChoice9[1] =
-        choice(kinds, QStringLiteral("LvChoice9_1"),
-               items({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
-                      u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
-                      u"最終検査申請日を印字する", u"保険証書番号などを印字する", u"○中や○構などを印字する",
-                      u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
-               true);
+        choiceOf(kinds, QStringLiteral("LvChoice9_1"),
+                 items({u"乗車定員を印字する", u"用途を印字する", u"最大積載量を印字する",
+                        u"車両総重量を印字する", u"保険期間を印字する", u"指定番号を印字する",
+                        u"最終検査申請日を印字する", u"保険証書番号などを印字する", u"○中や○構などを印字する",
+                        u"対象自動車枠を印字する", u"検査時走行距離を印字する"}),
+                 true);
     auto* lists = new QHBoxLayout;
     lists->addWidget(LvChoice9[0]);
     lists->addWidget(LvChoice9[1]);
@@ -286,13 +266,13 @@ QWidget* PrtIniForm1B::buildKinds()
     auto* common = new QGroupBox(QStringLiteral("【 保安基準適合証(共通) 】"), page);
     common->setObjectName(QStringLiteral("SSFrame9_2"));
     auto* cl = new QVBoxLayout(common);
-    LvChoice9[2] = choice(common, QStringLiteral("LvChoice9_2"),
-                          items({u"保①に○印字なら『限定保安基準適合証(控)』を二重点線で抹消する",
-                                 u"限①に○印字なら『保安基準適合証(控)』を二重点線で抹消する",
-                                 u"保②に○印字なら『次の自動車の整備に係る部分』を二重点線で抹消する",
-                                 u"限②に○印字なら『次の自動車』を二重点線で抹消する",
-                                 u"該当しない車両総重量欄などには点線ではなく実線を印字する"}),
-                          true);
+    LvChoice9[2] = choiceOf(common, QStringLiteral("LvChoice9_2"),
+                            items({u"保①に○印字なら『限定保安基準適合証(控)』を二重点線で抹消する",
+                                   u"限①に○印字なら『保安基準適合証(控)』を二重点線で抹消する",
+                                   u"保②に○印字なら『次の自動車の整備に係る部分』を二重点線で抹消する",
+                                   u"限②に○印字なら『次の自動車』を二重点線で抹消する",
+                                   u"該当しない車両総重量欄などには点線ではなく実線を印字する"}),
+                            true);
     cl->addWidget(LvChoice9[2]);
     ImText9 = textBox(common, QStringLiteral("ImText9"));
     auto* browse = commandButton(common, QStringLiteral("SSCommand2"), 0, QStringLiteral("参照"));
@@ -300,7 +280,8 @@ QWidget* PrtIniForm1B::buildKinds()
     ImText9->setToolTip(tip);
     browse->setToolTip(tip);
     connect(browse, &QPushButton::clicked, this, [this] {
-        browseInto(ImText9, QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"), this);
+        Folder_BrowseInto(ImText9, QStringLiteral("e-JiBAiからのデータ戻し先フォルダーを指定して下さい｡"),
+                          this);
     });
     auto* ej = new QGroupBox(QStringLiteral("e-JiBAi連携データ取り込み位置"), common);
     auto* eh = new QHBoxLayout(ej);
@@ -319,8 +300,8 @@ QWidget* PrtIniForm1B::buildRegister()
     const char16_t* ticks[4] = {u"適合証の交付日", u"標章の交付日", u"検査証の満了日", u"事業所名と指定番号"};
     for (int i = 0; i < 4; ++i) {
         LvChoice10[size_t(i)] =
-            choice(frame, QStringLiteral("LvChoice10_%1").arg(i),
-                   i == 3 ? QStringLiteral("1;印字する") : QStringLiteral("1;手書き記入"));
+            choiceOf(frame, QStringLiteral("LvChoice10_%1").arg(i),
+                     i == 3 ? QStringLiteral("1;印字する") : QStringLiteral("1;手書き記入"));
         g->addWidget(groupOf(frame, QString::fromUtf16(ticks[i]), {LvChoice10[size_t(i)]}), i / 2, i % 2);
     }
     CSComboBox10 = codeCombo(frame, QStringLiteral("CSComboBox10"), 0);
@@ -343,7 +324,7 @@ QWidget* PrtIniForm1B::buildRegister()
     const char16_t* forms[3] = {u"1;標準様式", u"1;両面印字", u"1;小計印字"};
     for (int i = 0; i < 3; ++i)
         LvChoice10[size_t(4 + i)] =
-            choice(frame, QStringLiteral("LvChoice10_%1").arg(4 + i), QString::fromUtf16(forms[i]));
+            choiceOf(frame, QStringLiteral("LvChoice10_%1").arg(4 + i), QString::fromUtf16(forms[i]));
     for (int i = 4; i < 6; ++i)
         connect(LvChoice10[size_t(i)], &LvChoice::Change, this, [this, i] {
             if (applying_)
@@ -415,8 +396,8 @@ QWidget* PrtIniForm1B::buildOnline()
             commandButton(frame, QStringLiteral("SSCommand11"), i, QStringLiteral("参照"));
         SSCommand11[size_t(i)]->setToolTip(QString::fromUtf16(labels[i]));
         connect(SSCommand11[size_t(i)], &QPushButton::clicked, this, [this, i] {
-            browseInto(ImText11[size_t(i)],
-                       SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
+            Folder_BrowseInto(ImText11[size_t(i)],
+                              SSCommand11[size_t(i)]->toolTip() + QStringLiteral("を指定して下さい｡"), this);
         });
         paths->addWidget(SSCommand11[size_t(i)], i, 2);
     }
@@ -443,13 +424,13 @@ QWidget* PrtIniForm1B::buildOnline()
             if (wide != name->text())
                 name->setText(wide);
         });
-        ImText11[size_t(3 * r + 6)]->setEchoMode(QLineEdit::Password);
+        PasswordField_Mask(ImText11[size_t(3 * r + 6)]);
         for (int c = 0; c < 3; ++c)
             pg->addWidget(ImText11[size_t(3 * r + 4 + c)], r + 1, c);
         LvChoice11[size_t(2 * r)] =
-            choice(people, QStringLiteral("LvChoice11_%1").arg(2 * r), QStringLiteral("1;交付者"));
+            choiceOf(people, QStringLiteral("LvChoice11_%1").arg(2 * r), QStringLiteral("1;交付者"));
         LvChoice11[size_t(2 * r + 1)] =
-            choice(people, QStringLiteral("LvChoice11_%1").arg(2 * r + 1), QStringLiteral("1;検査員"));
+            choiceOf(people, QStringLiteral("LvChoice11_%1").arg(2 * r + 1), QStringLiteral("1;検査員"));
         pg->addWidget(LvChoice11[size_t(2 * r)], r + 1, 3);
         pg->addWidget(LvChoice11[size_t(2 * r + 1)], r + 1, 4);
     }
@@ -463,7 +444,7 @@ QWidget* PrtIniForm1B::buildOnline()
     SSCommand12 = commandButton(SSFrame12, QStringLiteral("SSCommand12"), 0, QStringLiteral("参照"));
     SSCommand12->setToolTip(QStringLiteral("連携用パス"));
     connect(SSCommand12, &QPushButton::clicked, this,
-            [this] { browseInto(imText12, QStringLiteral("連携用パスを指定して下さい｡"), this); });
+            [this] { Folder_BrowseInto(imText12, QStringLiteral("連携用パスを指定して下さい｡"), this); });
     ol->addWidget(CSComboBox12);
     ol->addWidget(imText12);
     ol->addWidget(SSCommand12);
@@ -582,6 +563,19 @@ void PrtIniForm1B::SSTab1_DblClick(Qt::KeyboardModifiers modifiers)
     onlineEnabled(true);
 }
 
+void PrtIniForm1B::CSComboBox8_GotFocus(CSComboBox* list)
+{
+    // A list whose setting matched no item takes the first code and opens, unless it is open already
+    // (a click opens it by itself, after the focus came).
+    if (list->currentIndex() >= 0)
+        return;
+    list->setCodeValue(QStringLiteral("1"));
+    QTimer::singleShot(0, list, [list] {
+        if (list->hasFocus() && !list->view()->isVisible())
+            list->showPopup();
+    });
+}
+
 bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == SSTab1->tabBar() && event->type() == QEvent::MouseButtonDblClick) {
@@ -590,6 +584,10 @@ bool PrtIniForm1B::eventFilter(QObject* watched, QEvent* event)
     }
     if (watched == ImText8[0] && event->type() == QEvent::FocusOut)
         showCompanySample();
+    if (event->type() == QEvent::FocusIn)
+        for (CSComboBox* c : CSComboBox8)
+            if (watched == c)
+                CSComboBox8_GotFocus(c);
     return PrtIniFrame::eventFilter(watched, event);
 }
 

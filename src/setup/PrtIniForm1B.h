@@ -72,6 +72,7 @@ protected:
     void fill() override;
     bool registerAll() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void CSComboBox8_GotFocus(CSComboBox* list);
 
 private:
     QWidget* buildCommon();

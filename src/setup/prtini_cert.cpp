@@ -421,22 +421,6 @@ QList<ini::ProfileKey> PrtCert_OnlineKeys(const PrtCertSnapshot& s)
 namespace
 {
 
-// The typed return folder into the per-user settings, read back into memory; a folder that is missing
-// is made (a failure is reported and registering goes on).
-void EJibaiDir_Store(const QString& typed)
-{
-    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir"), typed);
-    QString dir =
-        cfgpath::toLocal(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir")));
-    // An empty entry means the data folder's own return folder, as at the start.
-    if (dir.isEmpty())
-        dir = cfgpath::join(settings::paths().DataDir, QStringLiteral("eJibaiReturn/"));
-    settings::paths().eJibaiReturnDir = dir;
-    if (!QFileInfo(dir).isDir() && !FolderMake(dir))
-        Msg_Critical(QStringLiteral("e-JiBAi連携データ取り込み用フォルダーを作成できません！"),
-                     QStringLiteral("フォルダー作成エラー！"));
-}
-
 // Every person's password into the keychain (an emptied one removed); false when a password could not be
 // kept there, so it is neither lost nor stored in clear.
 bool Passwords_Store(const PrtCertSnapshot& s)

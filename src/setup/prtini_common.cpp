@@ -1,9 +1,15 @@
 #include "setup/prtini_common.h"
 
 #include "base/config_paths.h"
+#include "base/files.h"
+#include "base/messages.h"
+#include "base/text_helpers.h"
+#include "platform/registry/registry.h"
 #include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
+
+#include <QFileInfo>
 
 namespace lm::setup
 {
@@ -22,6 +28,38 @@ bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& ti
     }
     settings::PrtIni_Read();
     return true;
+}
+
+QString Lines_Join(QStringList lines, int count)
+{
+    while (lines.size() < count)
+        lines << QString();
+    return Text_JoinLines(lines, int16_t(count));
+}
+
+QStringList Lines_Split(const QString& text, int count)
+{
+    QStringList lines(count + 1);
+    Text_SplitLines(lines, text);
+    lines.resize(count);
+    for (QString& l : lines)
+        if (l.isNull())
+            l = QStringLiteral("");
+    return lines;
+}
+
+void EJibaiDir_Store(const QString& typed)
+{
+    registry::SaveSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir"), typed);
+    QString dir =
+        cfgpath::toLocal(registry::GetSetting(QStringLiteral("Path"), QStringLiteral("eJibaiReturnDir")));
+    // An empty entry means the data folder's own return folder, as at the start.
+    if (dir.isEmpty())
+        dir = cfgpath::join(settings::paths().DataDir, QStringLiteral("eJibaiReturn/"));
+    settings::paths().eJibaiReturnDir = dir;
+    if (!QFileInfo(dir).isDir() && !FolderMake(dir))
+        Msg_Critical(QStringLiteral("e-JiBAi連携データ取り込み用フォルダーを作成できません！"),
+                     QStringLiteral("フォルダー作成エラー！"));
 }
 
 } // namespace lm::setup

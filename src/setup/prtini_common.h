@@ -5,6 +5,7 @@
 #include "platform/ini/ini_file.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace lm::setup
 {
@@ -15,5 +16,15 @@ QString PrtIni_File();
 // Writes the keys to the file in one batch, then reloads the print settings. A file that cannot be
 // written is reported under `title` and the settings stay as they were (false; the screen stays open).
 bool PrtIni_WriteAndReload(const QList<ini::ProfileKey>& keys, const QString& title);
+
+// Lines of a settings text: the first `count` joined with CR LF for a multi-line box, and a box's text cut
+// at its line ends into exactly `count` lines (later ones dropped, missing ones empty, none null: a null
+// value would delete its key).
+QString Lines_Join(QStringList lines, int count);
+QStringList Lines_Split(const QString& text, int count);
+
+// The typed e-JiBAi return folder into the per-user settings, read back into memory; a folder that is
+// missing is made (a failure is reported and registering goes on).
+void EJibaiDir_Store(const QString& typed);
 
 } // namespace lm::setup

@@ -4,6 +4,7 @@
 #include "settings/prtinit_settings.h"
 #include "setup/meas_file.h"
 #include "setup/prtini_basic.h"
+#include "setup/prtini_common.h"
 
 namespace lm::setup
 {
@@ -17,24 +18,6 @@ namespace k = settings::prtinit;
 QString num(int v)
 {
     return QString::number(v);
-}
-
-QString joined(QStringList lines, int count)
-{
-    while (lines.size() < count)
-        lines << QString();
-    return Text_JoinLines(lines, int16_t(count));
-}
-
-QStringList split(const QString& text, int count)
-{
-    QStringList lines(count + 1);
-    Text_SplitLines(lines, text);
-    lines.resize(count);
-    for (QString& l : lines)
-        if (l.isNull())
-            l = QStringLiteral("");
-    return lines;
 }
 
 QString trimmedRight(QString s)
@@ -92,9 +75,9 @@ PrtOcrSnapshot PrtOcr_Fill()
 {
     const settings::PrtIniSettings& p = prtIni();
     PrtOcrSnapshot s;
-    s.companyText = joined(p.OcrCompany, 7);
-    s.examineeName = joined(p.ExamineeName, 2);
-    s.examineeAddr = joined(p.ExamineeAddress, 2);
+    s.companyText = Lines_Join(p.OcrCompany, 7);
+    s.examineeName = Lines_Join(p.ExamineeName, 2);
+    s.examineeAddr = Lines_Join(p.ExamineeAddress, 2);
     const QString code = p.cond2.S[k::c2::kWorkshopCode];
     // The padding blanks are the stored form's, not the code's: a box full of them would take no typing.
     s.workshopA = trimmedRight(code.left(2));
@@ -125,8 +108,8 @@ PrtOcrSnapshot PrtOcr_Fill()
     s.requestUse = num(p.cond4.I[k::c4::kRequestForm]);
     s.proxyLayout = p.AttorneyLayout();
     s.requestLayout = p.RequestLayout();
-    s.agentName = joined(p.AttorneyName, 2);
-    s.agentAddr = joined(p.AttorneyAddress, 2);
+    s.agentName = Lines_Join(p.AttorneyName, 2);
+    s.agentAddr = Lines_Join(p.AttorneyAddress, 2);
     for (int i = 0; i < 6; ++i)
         s.pos5[size_t(i)] = Single_Shown(p.FormPos[size_t(i)]);
     for (int i = 0; i < 8; ++i)
@@ -159,7 +142,7 @@ QList<ini::ProfileKey> PrtOcr_Keys(const PrtOcrSnapshot& s)
         out.push_back({section, name, v.isNull() ? QStringLiteral("") : v});
     };
     const auto lines = [&](int base, const QString& text, int count) {
-        const QStringList l = split(text, count);
+        const QStringList l = Lines_Split(text, count);
         for (int i = 0; i < count; ++i)
             put(k::kCond4, key[base] + QString::number(i), l[i]);
     };

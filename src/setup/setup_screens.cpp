@@ -6,6 +6,7 @@
 #include "setup/PrtIniForm1.h"
 #include "setup/PrtIniForm1A.h"
 #include "setup/PrtIniForm1B.h"
+#include "setup/PrtIniForm1C.h"
 #include "setup/PrtIniForm2.h"
 #include "setup/SysIniForm.h"
 
@@ -21,6 +22,7 @@ void registerScreens()
     Screen_Register(QStringLiteral("PrtIniForm1"), [] { return new PrtIniForm1; });
     Screen_Register(QStringLiteral("PrtIniForm1A"), [] { return new PrtIniForm1A; });
     Screen_Register(QStringLiteral("PrtIniForm1B"), [] { return new PrtIniForm1B; });
+    Screen_Register(QStringLiteral("PrtIniForm1C"), [] { return new PrtIniForm1C; });
     Screen_Register(QStringLiteral("PrtIniForm2"), [] { return new PrtIniForm2; });
 }
 

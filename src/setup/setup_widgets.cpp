@@ -3,10 +3,13 @@
 #include "base/files.h"
 #include "settings/paths.h"
 
+#include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
+#include "controls/LvChoice.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QIcon>
@@ -69,6 +72,26 @@ std::array<QPushButton*, 2> registerButtons(QWidget* parent, const QString& arra
         row->addWidget(b[size_t(i)]);
     }
     return b;
+}
+
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height)
+{
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(name);
+    t->setMaximumHeight(height);
+    return t;
+}
+
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList, bool down)
+{
+    auto* c = new LvChoice(parent);
+    c->setObjectName(name);
+    c->setTickList(tickList);
+    c->setContents(items);
+    if (tickList || down)
+        if (auto* box = qobject_cast<QBoxLayout*>(c->layout()))
+            box->setDirection(QBoxLayout::TopToBottom);
+    return c;
 }
 
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index)
@@ -148,6 +171,16 @@ void showPlain(QPlainTextEdit* box, const QString& text)
     const QString shown = QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     if (box->toPlainText() != shown)
         box->setPlainText(shown);
+}
+
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner)
+{
+    QString folder = Folder_Browse(title, owner, text->text());
+    if (folder.isEmpty())
+        return;
+    if (!folder.endsWith(u'\\') && !folder.endsWith(u'/'))
+        folder += u'\\';
+    text->setText(folder);
 }
 
 } // namespace lm::setup

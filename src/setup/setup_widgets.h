@@ -23,6 +23,7 @@ namespace lm
 {
 class CSComboBox;
 class ImNumber;
+class LvChoice;
 } // namespace lm
 
 namespace lm::setup
@@ -39,6 +40,11 @@ QGroupBox* frameOf(std::span<QGroupBox*> frames, const QString& array, int index
                    QWidget* parent);
 QRadioButton* radioButton(QWidget* parent, const QString& name, const QString& caption);
 QLineEdit* textBox(QWidget* parent, const QString& name);
+// A multi-line text box of at most `height` pixels.
+QPlainTextEdit* multiLineBox(QWidget* parent, const QString& name, int height);
+// An option control of "code;caption" lines; a tick list, or one asked to, reads down the page.
+LvChoice* choiceOf(QWidget* parent, const QString& name, const QString& items, bool tickList = false,
+                   bool down = false);
 // A frame with its caption holding `widgets` one under the other.
 QGroupBox* groupOf(QWidget* parent, const QString& caption, std::initializer_list<QWidget*> widgets);
 // A multi-line box's text with CR LF line ends, as the settings keep it; and such a text shown in the box
@@ -48,6 +54,9 @@ void showPlain(QPlainTextEdit* box, const QString& text);
 // A list of "code;text" rows that shows the text and keeps the code.
 CSComboBox* codeCombo(QWidget* parent, const QString& array, int index);
 ImNumber* numberField(QWidget* parent, const QString& array, int index);
+
+// A folder chosen with the browse dialog into the box, ending in "\"; a cancelled dialog leaves the text.
+void Folder_BrowseInto(QLineEdit* text, const QString& title, QWidget* owner);
 
 // The locked look: the button-face colour behind the text (or the window colour again).
 void setGreyed(QWidget* control, bool greyed);

@@ -19,6 +19,7 @@
 #include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -193,6 +195,7 @@ TEST_F(CertScreen, DefaultsShownRefusedTicksAndRegisteringWritesEveryKey)
     ASSERT_TRUE(f);
     EXPECT_EQ(f->ImText11[15]->text(), QStringLiteral("pw-secret-4"));
     EXPECT_EQ(f->ImText11[15]->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(f->ImText11[15]->displayText(), QString(11, u'*'));
     EXPECT_TRUE(f->SSOption11[1]->isChecked());
     const QByteArray before = [&] {
         QFile in(PrtIni_File());
@@ -252,6 +255,30 @@ TEST(CertOptions, ItemsTheRecordBookLayoutLacksAreShownOffAndRefused)
     ASSERT_EQ(shown.size(), 1);
     EXPECT_TRUE(
         shown[0].text.startsWith(QStringLiteral("記録簿ポジション 『記録簿X』 に適合証データが無く")));
+}
+
+TEST_F(CertScreen, AnUnsetTallyListTakesTheFirstCodeAndOpensWhenEntered)
+{
+    auto* f = openWith(QStringLiteral("[印字条件2]\n年間集計開始月=13\n月間集計開始日=26\n"));
+    ASSERT_TRUE(f);
+    area->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
+    // An unset list entered by the keyboard takes code 1 and opens.
+    CSComboBox* month = f->CSComboBox8[0];
+    month->setCurrentIndex(-1);
+    f->SSCommand1[1]->setFocus(Qt::TabFocusReason);
+    month->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(month->codeValue(), QStringLiteral("1"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return month->view()->isVisible(); }, 5000));
+    month->hidePopup();
+    // A list holding its setting is entered as it is.
+    f->CSComboBox8[2]->setFocus(Qt::TabFocusReason);
+    settle();
+    EXPECT_FALSE(f->CSComboBox8[2]->view()->isVisible());
+    EXPECT_EQ(f->CSComboBox8[2]->codeValue(), QStringLiteral("26"));
+    f->SSCommand1[0]->click();
+    settle();
+    EXPECT_EQ(key("印字条件2", "年間集計開始月"), QStringLiteral("1"));
 }
 
 TEST_F(CertScreen, EmptyIssuerRowsTakeTheInspectorsOfTheMaster)
