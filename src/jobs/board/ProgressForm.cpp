@@ -9,6 +9,7 @@
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
 #include "jobs/board/board_checks.h"
+#include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_print.h"
 #include "jobs/board/job_delete.h"
@@ -608,26 +609,54 @@ void ProgressForm::Lamp_Show(int label, LampState state)
 
 void ProgressForm::Form_KeyDown(int keyCode, bool ctrl, bool shift)
 {
-    if (keyCode == Qt::Key_Insert)
-        SSCommand1_Click(0);
-    else if (keyCode == Qt::Key_Delete)
-        SSCommand1_Click(1, ctrl, shift);
-    else if (keyCode == Qt::Key_Escape && boardHost().unloadMain)
-        boardHost().unloadMain();
+    applyKey(Board_KeyDown(keyCode, ctrl, shift));
 }
 
 void ProgressForm::Form_KeyPress(int keyAscii)
 {
     if (keyAscii != 32)
         return;
-    if (settings_.RefreshTime != 0)
-        RefreshTicks = settings_.RefreshTime;
-    else if (windowState() == 0)
+    const SpacePlan p = Board_SpacePlan(settings_, windowState());
+    if (p.refreshTicks)
+        RefreshTicks = *p.refreshTicks;
+    if (p.activate)
         Form_Activate();
-    // The key fetches the mail in the tick below: set after the refresh, which starts the count anew.
-    if (settings_.mailReserveOn())
-        MailTicks = settings_.MailInterval;
+    if (p.mailTicks)
+        MailTicks = *p.mailTicks;
     Timer1_Timer();
+}
+
+void ProgressForm::applyKey(const BoardKeyRequest& r)
+{
+    if (r.command >= 0)
+        SSCommand1_Click(r.command, r.ctrl, r.shift);
+    if (r.unloadMain && boardHost().unloadMain)
+        boardHost().unloadMain();
+    if (r.space)
+        Form_KeyPress(32);
+    if (r.openItem >= 0) {
+        const int row = currentRow();
+        Form_Activate();
+        selectRow(row);
+        SSPanel1_DblClick(r.openItem);
+    }
+}
+
+BoardView ProgressForm::view() const
+{
+    BoardView v;
+    v.rowCount = table_.rowCount;
+    const QModelIndex at = TDBGrid1->currentIndex();
+    v.currentRow = at.isValid() ? at.row() : -1;
+    v.currentColumn = at.isValid() ? at.column() : -1;
+    v.currentReg = v.currentRow >= 0 && v.currentRow < table_.rowCount
+                       ? table_.rows[size_t(v.currentRow)][1].toString()
+                       : QString();
+    for (size_t i = 0; i < SSPanel1.size(); ++i) {
+        v.panelCaption[i] = SSPanel1[i]->text();
+        v.panelTag[i] = SSPanel1[i]->property("Tag").toString();
+    }
+    return v;
 }
 
 void ProgressForm::keyPressEvent(QKeyEvent* event)
@@ -660,25 +689,11 @@ bool ProgressForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == TDBGrid1) {
         if (event->type() == QEvent::KeyPress) {
             auto* k = static_cast<QKeyEvent*>(event);
-            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-                const int col = TDBGrid1->currentIndex().column();
-                if (col >= 2 && col <= 17) {
-                    const int row = currentRow();
-                    Form_Activate();
-                    selectRow(row);
-                    SSPanel1_DblClick(col);
-                }
+            const BoardKeyRequest r = Grid_KeyDown(view(), k->key(), k->modifiers() & Qt::ControlModifier,
+                                                   k->modifiers() & Qt::ShiftModifier);
+            applyKey(r);
+            if (r.used)
                 return true;
-            }
-            if (k->key() == Qt::Key_Delete || k->key() == Qt::Key_Insert || k->key() == Qt::Key_Escape) {
-                Form_KeyDown(k->key(), k->modifiers() & Qt::ControlModifier,
-                             k->modifiers() & Qt::ShiftModifier);
-                return true;
-            }
-            if (k->key() == Qt::Key_Space) {
-                Form_KeyPress(32);
-                return true;
-            }
         } else if (event->type() == QEvent::KeyRelease) {
             TDBGrid1_KeyUp(static_cast<QKeyEvent*>(event)->key());
         } else if (event->type() == QEvent::FocusOut) {
@@ -925,10 +940,9 @@ void ProgressForm::focusGrid()
 
 void ProgressForm::Mark_Set()
 {
-    if (SelWorkItem == 0)
-        SelWorkItem = 2;
-    if (PrevWorkItem == 0)
-        PrevWorkItem = 2;
+    const MarkPlan plan = Board_MarkPlan(view(), SelWorkItem, PrevWorkItem, settings_);
+    SelWorkItem = plan.selWorkItem;
+    PrevWorkItem = plan.prevWorkItem;
     if (PrevWorkItem >= 0 && PrevWorkItem <= 20)
         SSPanel1[size_t(PrevWorkItem)]->setAutoFillBackground(false);
     if (SelWorkItem >= 0 && SelWorkItem <= 20)
@@ -948,33 +962,13 @@ void ProgressForm::Mark_Set()
     if (row >= 0)
         TDBGrid1->setCurrentIndex(model_->index(row, std::min(SelWorkItem, kBoardCells - 1)));
     PrevWorkItem = SelWorkItem;
-    const QString reg =
-        row >= 0 && row < table_.rowCount ? table_.rows[size_t(row)][1].toString() : QString();
-    SSPanel2->clear();
-    SSPanel3->setText(QStringLiteral("　　　") + reg);
-    const int hhc = settings_.marks.HhcType;
-    if ((SelWorkItem == 4 || SelWorkItem == 5 || SelWorkItem == 7 || SelWorkItem == 8) && hhc == 0)
-        return;
-    const bool hasPanel = SelWorkItem >= 0 && SelWorkItem <= 20 && SelWorkItem != 1;
-    const QString tag = hasPanel ? SSPanel1[size_t(SelWorkItem)]->property("Tag").toString() : QString();
-    SSPanel3->setText(
-        QStringLiteral("　　　") +
-        (reg.isEmpty() ? tag : reg + (tag.isEmpty() ? QString() : QStringLiteral(" の") + tag)));
-    const QString legend =
-        SelWorkItem >= 2 && SelWorkItem <= 17 ? print::MarkLegend(SelWorkItem, settings_.legend) : tag;
-    QString header = hasPanel ? SSPanel1[size_t(SelWorkItem)]->text() : QString();
-    while (header.startsWith(u' '))
-        header.remove(0, 1);
-    while (header.endsWith(u' '))
-        header.chop(1);
-    header.replace(QChar(0xE6DB), QStringLiteral("ー"));
-    SSPanel2->setText(header.isEmpty() ? QString()
-                                       : QStringLiteral("　") + header + QStringLiteral(" ： ") + legend);
+    SSPanel2->setText(plan.panel2);
+    SSPanel3->setText(plan.panel3);
 }
 
 void ProgressForm::SSPanel1_Click(int index)
 {
-    if (index >= 2 && index <= 17) {
+    if (Board_WorkItem(index) >= 0) {
         SelWorkItem = index;
         Mark_Set();
     }
@@ -989,54 +983,9 @@ void ProgressForm::SSPanel1_DblClick(int index)
     shared.SavedRowInView = std::max(0, currentRow() - shared.SavedTopRow);
     shared.SavedColumn = TDBGrid1->currentIndex().column();
     BoardSelRow = std::max(0, currentRow());
-    const BoardSettings& s = settings_;
-    const int hhc = s.marks.HhcType;
-    switch (index) {
-    case 2:
-        return runMenu(QStringLiteral("mnuInput_A"));
-    case 3:
-        return runMenu(QStringLiteral("mnuInput_B"));
-    case 4:
-        if (hhc != 0 && hhc != 2 && hhc != 6)
-            runMenu(QStringLiteral("mnuInput_C"));
-        return;
-    case 5:
-        if (s.marks.InstrHandwritten == 0)
-            runMenu(QStringLiteral("mnuInput_D"));
-        return;
-    case 6:
-        if (s.marks.PartsHandwritten == 0)
-            runMenu(QStringLiteral("mnuInput_E"));
-        return;
-    case 7:
-        return runMenu(QStringLiteral("mnuInput_F"));
-    case 8:
-        return runMenu(QStringLiteral("mnuInput_G"));
-    case 9:
-        if (s.LineCpuActive != 3)
-            runMenu(QStringLiteral("mnuInput_H11"));
-        return;
-    case 10:
-        return runMenu(QStringLiteral("mnuInput_I"));
-    case 11:
-        if (hhc != 5 && hhc != 6)
-            runMenu(QStringLiteral("mnuPrint_A1"));
-        return;
-    case 12:
-        return runMenu(hhc == 5 || hhc == 6 ? QStringLiteral("mnuPrint_A4") : QStringLiteral("mnuPrint_A2"));
-    case 13:
-        return runMenu(QStringLiteral("mnuPrint_C"));
-    case 14:
-        return runMenu(QStringLiteral("mnuPrint_E"));
-    case 15:
-        return runMenu(QStringLiteral("mnuPrint_F"));
-    case 16:
-        return runMenu(QStringLiteral("mnuPrint_H"));
-    case 17:
-        return runMenu(QStringLiteral("mnuPrint_K"));
-    default:
-        return;
-    }
+    const QString menu = Board_WorkItemMenu(index, settings_);
+    if (!menu.isEmpty())
+        runMenu(menu);
 }
 
 void ProgressForm::TDBGrid1_Click()
@@ -1056,22 +1005,19 @@ void ProgressForm::TDBGrid1_PostEvent(int msgId)
 
 void ProgressForm::TDBGrid1_DblClick()
 {
-    const int col = TDBGrid1->currentIndex().column();
-    if (col >= 2 && col <= 17)
-        SSPanel1_DblClick(col);
+    const int item = Board_WorkItem(TDBGrid1->currentIndex().column());
+    if (item >= 0)
+        SSPanel1_DblClick(item);
 }
 
 void ProgressForm::TDBGrid1_KeyUp(int keyCode)
 {
-    static const int keys[] = {Qt::Key_Left, Qt::Key_Right,  Qt::Key_Down,
-                               Qt::Key_Up,   Qt::Key_PageUp, Qt::Key_PageDown};
-    for (int k : keys)
-        if (k == keyCode && TDBGrid1->currentIndex().isValid()) {
-            SelWorkItem = TDBGrid1->currentIndex().column();
-            BoardSelRow = currentRow();
-            Mark_Set();
-            return;
-        }
+    const BoardView v = view();
+    if (!Grid_KeyUpMovesMark(v, keyCode))
+        return;
+    SelWorkItem = v.currentColumn;
+    BoardSelRow = v.currentRow;
+    Mark_Set();
 }
 
 // ---- Commands -----------------------------------------------------------------------------------------

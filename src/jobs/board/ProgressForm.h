@@ -3,6 +3,7 @@
 // current by its two timers, opening the work screens for the selected job, deleting finished jobs and
 // printing the list of jobs.
 
+#include "jobs/board/board_events.h"
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_timer.h"
@@ -136,6 +137,9 @@ private:
     void openForm(const QString& name, int formMode);
     void hostMenuEnable(bool enabled, bool showPanel, bool keepBoard);
     void runMenu(const QString& item);
+    // The board's place and header panels for the rules, and the applying of a key's request.
+    BoardView view() const;
+    void applyKey(const BoardKeyRequest& r);
 
     BoardTable table_;
     BoardModel* model_ = nullptr;

@@ -17,6 +17,7 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
@@ -1079,11 +1080,22 @@ bool DoitForm::applyCheckRequests()
     setFields(snap_.f);
     if (!s.HelpLine0.isEmpty() || !s.HelpLine1.isEmpty())
         Help_Show(s.HelpLine0, s.HelpLine1);
+    return applyRequests();
+}
+
+// What the rules ask of the screen: a beep, and the focus on a field named with its index ("imText1(0)",
+// "ImText3", "ImNumber1(4)"). True when a field took the focus.
+bool DoitForm::applyRequests()
+{
+    DoitState& s = snap_.s;
+    if (s.BeepRequest) {
+        s.BeepRequest = false;
+        prompter().beep(0);
+    }
     const QString request = s.FocusRequest;
     s.FocusRequest.clear();
     if (request.isEmpty())
         return false;
-    // "imText1(0)", "ImText3", "ImNumber1(4)": control name and index.
     const QString name = request.section(u'(', 0, 0);
     const int index = request.contains(u'(') ? request.section(u'(', 1).chopped(1).toInt() : 0;
     for (QWidget* w : findChildren<QWidget*>(name)) {
@@ -1319,9 +1331,10 @@ void DoitForm::CSComboBox1_Change(int index)
 {
     if (index != 1)
         return;
-    const bool relative = CSComboBox1[1]->Text() == QStringLiteral("相対値規制");
+    DoitFields f = fieldsOf();
+    const bool relative = NoiseRegulation_Change(f, snap_.s);
     if (relative)
-        ImNumber3->setValue(snap_.s.CurCarModel.近接排気騒音基準値);
+        ImNumber3->setValue(f.ImNumber3.Value);
     ImNumber3->setVisible(relative);
     Label1[3]->setVisible(relative);
 }
@@ -1336,33 +1349,33 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
     const bool text1 = name == QStringLiteral("imText1");
     const bool text2 = name == QStringLiteral("imText2");
     const auto type = event->type();
-    // A message box or a list over the screen takes the focus for a while: no field is left then. Nor
-    // is the field that a refused entry took the focus from on its way back.
-    if (type == QEvent::FocusOut) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        if (why == Qt::ActiveWindowFocusReason || why == Qt::PopupFocusReason ||
-            (focusBack_ && w != focusBack_))
+    if (type == QEvent::FocusOut || type == QEvent::FocusIn) {
+        FocusEventFacts facts;
+        facts.focusIn = type == QEvent::FocusIn;
+        facts.reason = static_cast<QFocusEvent*>(event)->reason();
+        facts.isTracked = w == focusField_;
+        facts.otherTracked = focusField_ && focusField_ != w;
+        facts.backPending = focusBack_ != nullptr;
+        facts.isBack = w == focusBack_;
+        // The leave rule of a field left meanwhile runs before this field's rules.
+        const FocusStep step = Focus_Step(facts);
+        if (!step.runRule)
             return Screen::eventFilter(watched, event);
-        if (w == focusField_)
+        if (step.untrack)
             focusField_ = nullptr;
-    } else if (type == QEvent::FocusIn) {
-        const Qt::FocusReason why = static_cast<QFocusEvent*>(event)->reason();
-        // The field comes back from a window over the screen without having been left: no second focus
-        // rule (a list would open again).
-        if (why == Qt::ActiveWindowFocusReason && w == focusField_)
-            return Screen::eventFilter(watched, event);
-        // The focus moved on while a window was over the screen (Enter after the postal lookup): the
-        // field it left gets its leave rule now.
-        if (focusField_ && focusField_ != w) {
+        if (step.leaveOther) {
             QWidget* left = focusField_;
             focusField_ = nullptr;
             QFocusEvent out(QEvent::FocusOut, Qt::OtherFocusReason);
             eventFilter(left, &out);
         }
-        if (w == focusBack_)
-            focusBack_ = nullptr;
-        focusField_ = w;
-        focusByMouse_ = why == Qt::MouseFocusReason;
+        if (step.track) {
+            // The field a refused entry sent the focus back to has it again.
+            if (w == focusBack_)
+                focusBack_ = nullptr;
+            focusField_ = w;
+            focusByMouse_ = step.byMouse;
+        }
     }
     if (text1 || text2) {
         if (type == QEvent::FocusIn)
@@ -1380,7 +1393,7 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
             else
                 imText2_KeyDown(index, key->key(), shift);
             // A key the rule used up goes no further (Enter does not move on).
-            if (key->key() == Qt::Key_Down || left == 0)
+            if (TextKey_Rule(fieldsOf(), text1 ? 1 : 2, index, key->key()).used || left == 0)
                 return true;
             if (filterKey(static_cast<ImText*>(w), text1 ? 1 : 2, index, key->text()))
                 return true;
@@ -1404,8 +1417,7 @@ bool DoitForm::eventFilter(QObject* watched, QEvent* event)
         else if (type == QEvent::FocusOut)
             ImText3_LostFocus();
         else if (type == QEvent::KeyPress) {
-            const QString typed = static_cast<QKeyEvent*>(event)->text();
-            if (typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0)
+            if (CapacityKey_Refused(static_cast<QKeyEvent*>(event)->text()))
                 return true;
         }
     } else if (name == QStringLiteral("ImNumber1")) {

@@ -233,12 +233,13 @@ private:
     void runModelRule();
     void registerVehicle(int index);
     bool applyCheckRequests();
+    bool applyRequests();
     void openPrintScreen();
     bool printsExpiry(const ImText* recordBookField, const ImText* inspectionField,
                       const ImDate* expiryField);
     void modelCodeCheck(int index, int* key = nullptr);
     int modelCodeEnter(int index);
-    bool listDueOnFocus(const QString& text);
+    void textGotFocus(int group, int index);
     bool codeEntryHasFocus() const;
     void identChain(ShikibetsuTrigger trigger);
     void writeIdentFields();

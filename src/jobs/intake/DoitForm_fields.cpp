@@ -9,6 +9,7 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/form_helpers.h"
+#include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_settings.h"
@@ -111,10 +112,11 @@ void DoitForm::restColor(QWidget* w, quint32 colour)
 
 void DoitForm::ImTime2_Change()
 {
-    // A time the user set stays: the clock no longer writes it.
-    if (!snap_.s.FirstActivate && !ClockWriting)
+    DoitFields f;
+    f.ImTime2 = ImTime2->Value().toTime();
+    if (CompletionTime_Change(f, snap_.s, ClockWriting != 0))
         Timer1.stop();
-    if (!ImTime2->Value().isNull() && ImTime2->Value().toTime() == QTime(0, 0))
+    if (f.ImTime2.isNull() && !ImTime2->Value().isNull())
         ImTime2->setValue(QVariant());
 }
 
@@ -156,11 +158,11 @@ void DoitForm::ImNumber1_GotFocus(int index)
 void DoitForm::imNumber2_Change()
 {
     const QVariant v = imNumber2->Value();
-    if (!v.isNull() && v.toDouble() < 0)
-        imNumber2->setValue(-v.toDouble());
-    if (!snap_.s.FirstActivate)
-        snap_.s.MileageEntered =
-            !imNumber2->Value().isNull() && imNumber2->Value().toDouble() > 0 ? kTrue : 0;
+    DoitFields f;
+    f.imNumber2.Value = v.isNull() ? 0 : int32_t(v.toDouble());
+    Mileage_Change(f, snap_.s);
+    if (!v.isNull() && f.imNumber2.Value != int32_t(v.toDouble()))
+        imNumber2->setValue(f.imNumber2.Value);
 }
 
 void DoitForm::imNumber2_GotFocus()
@@ -182,13 +184,10 @@ void DoitForm::LvCheck1_Click(int index)
     case 1:
     case 2:
     case 3: {
-        // A ticked axle has no stated weight.
-        if (ticked && !rulesRunning_)
+        const AxleBoxOutcome o = AxleBox_Click(fieldsOf(), index, rulesRunning_);
+        if (o.zeroWeight)
             ImNumber1[size_t(10 + index)]->setValue(0);
-        bool any = false;
-        for (int i = 0; i < 4; ++i)
-            any = any || LvCheck1[size_t(i)]->Value() == QStringLiteral("1");
-        AxleNoWeightAny = snap_.s.AxleNoWeightAny = any ? kTrue : 0;
+        AxleNoWeightAny = snap_.s.AxleNoWeightAny = o.noWeightAny;
         break;
     }
     case 4:
@@ -339,15 +338,8 @@ void DoitForm::LvChoice1_KeyPress(int& keyAscii)
     if (keyAscii != 13)
         return;
     keyAscii = 0;
-    // On to the fuel, else the first axle weight that can be entered.
-    QWidget* next = ImNumber1[13];
-    for (QWidget* w : {static_cast<QWidget*>(imText1[12]), static_cast<QWidget*>(ImNumber1[10]),
-                       static_cast<QWidget*>(ImNumber1[11]), static_cast<QWidget*>(ImNumber1[12])})
-        if (w->isEnabled()) {
-            next = w;
-            break;
-        }
-    next->setFocus();
+    UnitChoice_Enter(fieldsOf(), snap_.s);
+    applyRequests();
 }
 
 void DoitForm::LvChoice1_Click()

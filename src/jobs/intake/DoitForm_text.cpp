@@ -16,6 +16,7 @@
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
+#include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
@@ -186,13 +187,28 @@ void DoitForm::showHelp(const HelpLines& h)
 
 void DoitForm::imText1_GotFocus(int index)
 {
-    ImText* t = imText1[size_t(index)];
-    // The class number keeps its blanks; every other field is trimmed.
-    if (index != 1 && t->text() != t->text().trimmed())
-        t->setText(t->text().trimmed());
-    Ctl_SetColors(t, FocusBackColor, FocusForeColor);
-    // A plate field the plate lock made read-only passes the focus on.
-    if (index >= 1 && index <= 3 && t->isReadOnly()) {
+    textGotFocus(1, index);
+}
+
+// Entering a text field: its rule over the screen's values, applied to the control.
+void DoitForm::textGotFocus(int group, int index)
+{
+    ImText* t = group == 1 ? imText1[size_t(index)] : imText2[size_t(index)];
+    // The rule works on a copy of the values: a focus change inside a fill must not touch the fill's.
+    DoitFields f = fieldsOf();
+    TextFocusFacts facts;
+    facts.readOnly = t->isReadOnly();
+    facts.byMouse = focusByMouse_;
+    facts.hostBusy = links().HostLinkBusy && links().HostLinkBusy();
+    facts.popupSuppress = CodePopupSuppress != 0;
+    facts.listRequested = ListRequested != 0;
+    facts.listInProgress = ListInProgress != 0;
+    const TextFocusRequest r = TextFocus_Rule(f, snap_.s, group, index, facts);
+    const QString& text = (group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)]).Text;
+    if (t->text() != text)
+        t->setText(text);
+    Ctl_SetColors(t, FocusBackColor, group == 1 ? FocusForeColor : 0);
+    if (r.passOn) {
         QMetaObject::invokeMethod(
             this,
             [this, t] {
@@ -202,11 +218,12 @@ void DoitForm::imText1_GotFocus(int index)
             Qt::QueuedConnection);
         return;
     }
-    if (index == 2 && !t->isReadOnly())
+    if (r.listDone)
+        ListInProgress = 0;
+    if (r.alignLeft)
         t->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // The caret after the last character, also once the entry control has selected its text on a Tab:
-    // the chassis serial and the street number are typed on after what is there.
-    if (index == 10 || index == 16) {
+    // Also once the entry control has selected its text on a Tab.
+    if (r.caretEnd) {
         t->end(false);
         QMetaObject::invokeMethod(
             t,
@@ -216,46 +233,19 @@ void DoitForm::imText1_GotFocus(int index)
             },
             Qt::QueuedConnection);
     }
-    // A list field without a value opens its list by itself; the office only while no dealer-host
-    // exchange fills the screen.
-    const bool listField = (index >= 4 && index <= 8) || index == 12 ||
-                           (index == 0 && !(links().HostLinkBusy && links().HostLinkBusy()));
-    if (listField && listDueOnFocus(t->text()))
-        imText1_MouseDown(index);
-    else if (listField && !focusByMouse_)
-        t->selectAll(); // a name typed over the shown one replaces it
-    // The car-model check of the model designation or classification is due from now on.
-    if (index == 13 || index == 21) {
+    if (r.openList)
+        group == 1 ? imText1_MouseDown(index) : imText2_MouseDown(index);
+    else if (r.selectAll)
+        t->selectAll();
+    if (r.modelCheckDue) {
         CodePadPending = kTrue;
         CodeFieldIndex = index;
     }
-    if (index == 15 || index == 18 || index == 21)
+    if (r.codeFieldActive)
         CodeFieldActive = kTrue;
-    // A code is edited without its dashes.
-    if (index == 15 || index == 18)
+    if (r.codeWithoutDashes)
         CodeFormConv(t, 1);
-    showHelp(imText1_Help(index, helpContext()));
-}
-
-// The focus rule's question whether a list field opens its list: when it has no value or a list was
-// asked for, unless the focus has just come back from a list (not opened again). A focus that came with
-// a mouse press leaves the list to the press.
-bool DoitForm::listDueOnFocus(const QString& text)
-{
-    // While the QR reader's values are applied no list opens.
-    if (CodePopupSuppress)
-        return false;
-    // Before the first activation has set the screen up (a work area handing the focus to the first
-    // field), no list opens.
-    if (snap_.s.FirstActivate)
-        return false;
-    if (!(text.isEmpty() || text == QStringLiteral("該当なし") || ListRequested))
-        return false;
-    if (ListInProgress) {
-        ListInProgress = 0;
-        return false;
-    }
-    return !focusByMouse_;
+    showHelp(group == 1 ? imText1_Help(index, helpContext()) : imText2_Help(index, helpContext()));
 }
 
 void DoitForm::imText1_LostFocus(int index)
@@ -263,37 +253,32 @@ void DoitForm::imText1_LostFocus(int index)
     typedNameLeft(1, index);
     ImText* t = imText1[size_t(index)];
     Ctl_SetColors(t, imText1_RestColor(index, t->isReadOnly(), snap_.s.ShapeKind), 0);
-    switch (index) {
-    case 2:
+    switch (TextLeave_Rule(1, index)) {
+    case TextLeaveRule::AlignRight:
         t->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return;
-    case 3:
+    case TextLeaveRule::Serial:
         serialLeft();
         return;
-    case 9:
-        // An empty chassis number gets the model's proposal.
-        if (imText1[10]->text().trimmed().isEmpty()) {
-            const QString p = ChassisNo_Propose(
-                {set_.ChassisAutoOff == 1, imText1[10]->text(), imText1[9]->text(), imText1[8]->text()});
-            if (!p.isEmpty())
-                imText1[10]->setText(p);
-        }
+    case TextLeaveRule::ChassisPropose: {
+        DoitFields f = fieldsOf();
+        ChassisNo_OnLeave(f, set_.ChassisAutoOff == 1);
+        if (imText1[10]->text() != f.imText1[10].Text)
+            imText1[10]->setText(f.imText1[10].Text);
         return;
-    case 20:
+    }
+    case TextLeaveRule::Displacement:
         displacementLeft();
         return;
-    case 13:
-    case 21:
-        // Leaving the model designation or classification number looks the car model up, unless Enter
-        // has done so during this visit.
+    case TextLeaveRule::ModelLookup:
+        // Unless Enter has looked the car model up during this visit.
         if (!ModelLookupActive)
             imText1_KeyDown(index, Qt::Key_Return, 0);
         ModelLookupActive = 0;
         if (index == 21)
             CodeFieldActive = 0;
         return;
-    case 15:
-    case 18:
+    case TextLeaveRule::NameRowCode:
         nameRowCodeLeft(index);
         CodeFieldActive = 0;
         return;
@@ -305,20 +290,24 @@ void DoitForm::imText1_LostFocus(int index)
 int DoitForm::imText1_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    const bool enter = keyCode == Qt::Key_Return || keyCode == Qt::Key_Enter;
-    if (index == 16 && (enter || keyCode == Qt::Key_Down)) {
-        addressKey(enter);
+    const TextKeyRequest r = TextKey_Rule(fieldsOf(), 1, index, keyCode);
+    switch (r.rule) {
+    case TextKeyRule::AddressLookup:
+        addressKey(r.enter);
+        return keyCode;
+    case TextKeyRule::OpenList:
+        imText1_MouseDown(index);
+        return keyCode;
+    case TextKeyRule::ModelCodeEnter:
+        return modelCodeEnter(index);
+    case TextKeyRule::ModelRule:
+        return modelRule() ? keyCode : 0;
+    case TextKeyRule::UserRowCopy:
+        userRowFromRequester(index);
+        return keyCode;
+    default:
         return keyCode;
     }
-    if (keyCode == Qt::Key_Down)
-        imText1_MouseDown(index);
-    else if (enter && (index == 13 || index == 21))
-        return modelCodeEnter(index);
-    else if (enter && index == 9)
-        return modelRule() ? keyCode : 0;
-    else if (enter && (index == 17 || index == 19) && imText1[size_t(index)]->text().trimmed().isEmpty())
-        userRowFromRequester(index);
-    return keyCode;
 }
 
 // The Enter rule of the model designation and classification fields: the car-model check, then the
@@ -341,13 +330,12 @@ int DoitForm::modelCodeEnter(int index)
 // expiry date); in an empty 使用者 address it copies the 依頼者 address.
 void DoitForm::userRowFromRequester(int index)
 {
-    if (index == 19) {
-        imText1[19]->setText(imText1[16]->text());
-        return;
-    }
-    for (int i : {14, 15, 16})
-        imText1[size_t(i + 3)]->setText(imText1[size_t(i)]->text());
-    (CSComboBox1[0]->isVisible() ? static_cast<QWidget*>(CSComboBox1[0]) : imDate1[2])->setFocus();
+    DoitFields f = fieldsOf();
+    UserRow_FromRequester(f, snap_.s, index, CSComboBox1[0]->isVisible());
+    for (size_t i : {17u, 18u, 19u})
+        if (imText1[i]->text() != f.imText1[i].Text)
+            imText1[i]->setText(f.imText1[i].Text);
+    applyRequests();
 }
 
 namespace
@@ -440,20 +428,12 @@ void DoitForm::officeChanged()
 // city for an empty address of a new input; Down always searches.
 void DoitForm::addressKey(bool enter)
 {
-    ImText* address = imText1[16];
-    const QString t = address->text().trimmed();
-    const DoitState& s = snap_.s;
-    int mailNoOnly = 0;
-    if (enter) {
-        if (t != address->Tag() || (!t.isEmpty() && s.CertReaderUsed)) {
-            address->setTag(t);
-            const int codeLength = int(imText1[15]->text().size());
-            mailNoOnly = (codeLength >= 1 && codeLength <= 5) || !t.isEmpty() ? kTrue : 0;
-        } else if (!(t.isEmpty() && s.NewInput && !s.CertReaderUsed)) {
-            return;
-        }
-    }
-    GetMailNo(mailNoOnly, imText1[0], address, imText2[5]);
+    DoitFields f = fieldsOf();
+    const std::optional<int> mailNoOnly = AddressKey_Lookup(f, snap_.s, enter);
+    if (!mailNoOnly)
+        return;
+    imText1[16]->setTag(f.imText1[16].Tag);
+    GetMailNo(*mailNoOnly, imText1[0], imText1[16], imText2[5]);
 }
 
 // The body shape decides whether the vehicle is a trailer, a motorcycle or has a second row of
@@ -640,18 +620,12 @@ int DoitForm::cityCodeDigits()
 // replacement. True when the key event is used up.
 bool DoitForm::filterKey(ImText* field, int group, int index, const QString& typed)
 {
-    if (typed.size() != 1 || typed[0].unicode() < 32)
-        return false;
-    const int ascii = typed[0].unicode();
-    const int passed =
-        group == 1 ? imText1_KeyFilter(index, field->text(), ascii) : imText2_KeyFilter(index, ascii);
-    if (group == 1 && index == 20)
+    const TypedKeyRequest r = TypedKey_Filter(fieldsOf(), group, index, typed);
+    if (r.clearTag)
         field->setTag(QString());
-    if (passed == ascii)
-        return false;
-    if (passed != 0)
-        field->insert(QString(QChar(passed)));
-    return true;
+    if (r.insert)
+        field->insert(QString(*r.insert));
+    return r.used;
 }
 
 void DoitForm::modelCodeCheck(int index, int* key)
@@ -692,29 +666,18 @@ void DoitForm::imText2_Change(int index)
     }
     if (index != 3 && index != 4)
         return;
-    // A record-book or inspection kind cannot be emptied or set to 0: it stays empty with a beep.
-    if (CodeKind_IsCleared(t->text())) {
-        if (t->text().isEmpty())
-            prompter().beep();
-        else
-            t->setText(QString());
-        return;
-    }
-    if (index == 3)
+    DoitFields f = fieldsOf();
+    const bool axles = RecordKind_Change(f, snap_.s, index);
+    if (t->text() != f.imText2[size_t(index)].Text)
+        t->setText(f.imText2[size_t(index)].Text);
+    applyRequests();
+    if (axles)
         recordBookAxles();
 }
 
 void DoitForm::imText2_GotFocus(int index)
 {
-    ImText* t = imText2[size_t(index)];
-    if (t->text() != t->text().trimmed())
-        t->setText(t->text().trimmed());
-    Ctl_SetColors(t, FocusBackColor, 0);
-    if (listDueOnFocus(t->text()))
-        imText2_MouseDown(index);
-    else if (CodeField_TakesTypedName(2, index) && !focusByMouse_)
-        t->selectAll();
-    showHelp(imText2_Help(index, helpContext()));
+    textGotFocus(2, index);
 }
 
 void DoitForm::imText2_LostFocus(int index)
@@ -722,16 +685,17 @@ void DoitForm::imText2_LostFocus(int index)
     typedNameLeft(2, index);
     ImText* t = imText2[size_t(index)];
     Ctl_SetColors(t, imText2_RestColor(index), 0);
-    if (index == 5)
+    const TextLeaveRule rule = TextLeave_Rule(2, index);
+    if (rule == TextLeaveRule::PostalCode)
         t->setText(PostalCode_OnLeave(t->text()));
-    else if (index == 7)
+    else if (rule == TextLeaveRule::MailAddress)
         t->setText(MailAddress_OnLeave(t->text()));
 }
 
 void DoitForm::imText2_KeyDown(int index, int keyCode, int shift)
 {
     (void)shift;
-    if (keyCode == Qt::Key_Down)
+    if (TextKey_Rule(fieldsOf(), 2, index, keyCode).rule == TextKeyRule::OpenList)
         imText2_MouseDown(index);
 }
 

@@ -150,11 +150,12 @@ struct DoitState {
     QString CarNoAfter;
     int AxleNoWeightAny = 0; // an axle-weight-unknown box is ticked
 
-    // What the checks ask of the screen: the two help lines, and the field that is to take the focus
-    // ("imText1(0)", "ImDate2(0)", "ImText3", "ImNumber1(4)", ...; empty: none).
+    // What the checks and the field rules ask of the screen: the two help lines, the field that is to
+    // take the focus ("imText1(0)", "ImDate2(0)", "ImText3", "ImNumber1(4)", ...; empty: none) and a beep.
     QString HelpLine0;
     QString HelpLine1;
     QString FocusRequest;
+    bool BeepRequest = false;
 };
 
 // What the screen hands to the records logic and takes back.
@@ -162,5 +163,11 @@ struct DoitSnapshot {
     DoitFields f;
     DoitState s;
 };
+
+// The name a focus request gives a field: its control name and index ("imText1(4)").
+inline QString FieldName(const char* control, int index)
+{
+    return QString::fromUtf8(control) + u'(' + QString::number(index) + u')';
+}
 
 } // namespace lm::intake

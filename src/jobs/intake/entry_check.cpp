@@ -48,56 +48,51 @@ struct Flags {
     bool any() const { return missing || notApplicable || postCode || serviceKind; }
 };
 
-QString idx(const char* control, int i)
-{
-    return QString::fromUtf8(control) + u'(' + QString::number(i) + u')';
-}
-
 // The first missing item in the order the user fills them; empty when only an item outside this list
 // (class number, 用途 "該当なし") is missing.
 QString firstMissing(const DoitFields& f, int shape)
 {
     const bool trailer = shape == BodyFormTrailer;
     if (f.imText1[0].Text.isEmpty())
-        return idx("imText1", 0);
+        return FieldName("imText1", 0);
     if (f.imText1[2].Text.isEmpty() && f.imText1[0].Text != kUsedNew)
-        return idx("imText1", 2);
+        return FieldName("imText1", 2);
     if (f.imText1[3].Text.isEmpty())
-        return idx("imText1", 3);
+        return FieldName("imText1", 3);
     if (!f.imDate1[1].Value.isValid())
-        return idx("imDate1", 1);
+        return FieldName("imDate1", 1);
     if (emptyOrNone(f.imText1[4]))
-        return idx("imText1", 4);
+        return FieldName("imText1", 4);
     if (f.imText1[5].Text.isEmpty())
-        return idx("imText1", 5);
+        return FieldName("imText1", 5);
     if (emptyOrNone(f.imText1[6]))
-        return idx("imText1", 6);
+        return FieldName("imText1", 6);
     for (int i : {7, 8, 9})
         if (f.imText1[i].Text.isEmpty())
-            return idx("imText1", i);
+            return FieldName("imText1", i);
     const QString cap = f.ImText3.Text;
     if (!trailer && plainNumberCapacity(cap) && (cap == QStringLiteral("0") || cap.isEmpty()))
         return QStringLiteral("ImText3");
     for (int i : {4, 5})
         if (f.ImNumber1[i].Value == 0)
-            return idx("ImNumber1", i);
+            return FieldName("ImNumber1", i);
     if (f.imText1[10].Text.isEmpty())
-        return idx("imText1", 10);
+        return FieldName("imText1", 10);
     if (!trailer && f.imText1[11].Text.isEmpty())
-        return idx("imText1", 11);
+        return FieldName("imText1", 11);
     for (int i : {7, 8, 9})
         if (f.ImNumber1[i].Value == 0)
-            return idx("ImNumber1", i);
+            return FieldName("ImNumber1", i);
     if (!trailer && zeroDisplacement(f.imText1[20].Text))
-        return idx("imText1", 20);
+        return FieldName("imText1", 20);
     if (!trailer && emptyOrNone(f.imText1[12]))
-        return idx("imText1", 12);
+        return FieldName("imText1", 12);
     if (!f.ImDate2[0].Value.isValid())
-        return idx("ImDate2", 0);
+        return FieldName("ImDate2", 0);
     if (emptyOrNone(f.imText2[3]))
-        return idx("imText2", 3);
+        return FieldName("imText2", 3);
     if (emptyOrNone(f.imText2[4]))
-        return idx("imText2", 4);
+        return FieldName("imText2", 4);
     return QString();
 }
 
@@ -335,7 +330,7 @@ int Entry_Check(DoitSnapshot& snap, int registering)
     }
     if (fl.postCode) {
         Msg_Critical(QStringLiteral("郵便番号を正しく入力して下さい｡"), title);
-        s.FocusRequest = idx("imText2", 5);
+        s.FocusRequest = FieldName("imText2", 5);
         return 0;
     }
     if (fl.notApplicable) {
@@ -347,7 +342,7 @@ int Entry_Check(DoitSnapshot& snap, int registering)
     }
     if (fl.serviceKind) {
         Msg_Critical(QStringLiteral("ｻｸﾚﾑは自家用乗用または自家用貨物しか選択できません｡"), title);
-        s.FocusRequest = idx("imText2", 3);
+        s.FocusRequest = FieldName("imText2", 3);
         return 0;
     }
     if (shape == BodyFormTrailer)

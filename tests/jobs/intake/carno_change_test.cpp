@@ -4,6 +4,7 @@
 
 #include "settings/prtinit_settings.h"
 
+#include "store/accessor_fixture.h"
 #include "store/car_model_master.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
@@ -31,8 +32,6 @@ namespace lm::test
 namespace
 {
 
-const QString CarA = QStringLiteral("品川　　 500 さ 1234");
-const QString CarB = QStringLiteral("練馬　　 300 あ   12");
 const QString CarNew = QStringLiteral("足立　　 330 ぬ 8888");
 
 class NumberChange : public JobDbTest

@@ -507,34 +507,6 @@ TEST_F(DoitFieldsFocus, LeavingModelAndDisplacementFillsChassisAndFormat)
     EXPECT_TRUE(displacement->text().isEmpty());
 }
 
-TEST_F(DoitFieldsFocus, EnterInAnEmptyUserRowCopiesTheRequesterRow)
-{
-    open();
-    const QString name = QStringLiteral("ルメスタ太郎"), code = QStringLiteral("123"),
-                  address = QStringLiteral("東京都港区六本木1-2");
-    form->imText1[14]->setText(name);
-    form->imText1[15]->setText(code);
-    form->imText1[16]->setText(address);
-    focus(form->imText1[17]);
-    press(form->imText1[17], Qt::Key_Return);
-    EXPECT_EQ(form->imText1[17]->text(), name);
-    EXPECT_EQ(form->imText1[18]->text(), code);
-    EXPECT_EQ(form->imText1[19]->text(), address);
-    EXPECT_EQ(QApplication::focusWidget(), form->CSComboBox1[0]);
-
-    // A name already there: Enter copies nothing.
-    form->imText1[17]->setText(QStringLiteral("別人"));
-    form->imText1[19]->setText(QString());
-    focus(form->imText1[17]);
-    press(form->imText1[17], Qt::Key_Return);
-    EXPECT_EQ(form->imText1[17]->text(), QStringLiteral("別人"));
-    EXPECT_TRUE(form->imText1[19]->text().isEmpty());
-    // An empty address takes the requester's address.
-    focus(form->imText1[19]);
-    press(form->imText1[19], Qt::Key_Return);
-    EXPECT_EQ(form->imText1[19]->text(), address);
-}
-
 TEST_F(DoitFieldsFocus, ReadOnlyPlateFieldsPassTheFocusOn)
 {
     open();

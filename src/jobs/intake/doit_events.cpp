@@ -1,0 +1,264 @@
+// The focus, key, entry and leave rules of the certificate screen's fields over its snapshot.
+#include "jobs/intake/doit_events.h"
+
+#include "jobs/intake/doit_screen.h"
+#include "jobs/intake/field_rules.h"
+#include "vehicle/model_rules.h"
+
+namespace lm::intake
+{
+
+FocusStep Focus_Step(const FocusEventFacts& e)
+{
+    FocusStep s;
+    if (!e.focusIn) {
+        const bool windowOver = e.reason == Qt::ActiveWindowFocusReason || e.reason == Qt::PopupFocusReason;
+        if (windowOver || (e.backPending && !e.isBack)) {
+            s.runRule = false;
+            return s;
+        }
+        s.untrack = e.isTracked;
+        return s;
+    }
+    if (e.reason == Qt::ActiveWindowFocusReason && e.isTracked) {
+        s.runRule = false;
+        return s;
+    }
+    s.leaveOther = e.otherTracked;
+    s.track = true;
+    s.byMouse = e.reason == Qt::MouseFocusReason;
+    return s;
+}
+
+namespace
+{
+
+bool isEnter(int key)
+{
+    return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+const TextField& textOf(const DoitFields& f, int group, int index)
+{
+    return group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)];
+}
+
+} // namespace
+
+TextKeyRequest TextKey_Rule(const DoitFields& f, int group, int index, int key)
+{
+    TextKeyRequest r;
+    r.enter = isEnter(key);
+    const bool down = key == Qt::Key_Down;
+    r.used = down;
+    if (group == 2) {
+        if (down)
+            r.rule = TextKeyRule::OpenList;
+        return r;
+    }
+    if (index == 16 && (r.enter || down))
+        r.rule = TextKeyRule::AddressLookup;
+    else if (down)
+        r.rule = TextKeyRule::OpenList;
+    else if (r.enter && (index == 13 || index == 21))
+        r.rule = TextKeyRule::ModelCodeEnter;
+    else if (r.enter && index == 9)
+        r.rule = TextKeyRule::ModelRule;
+    else if (r.enter && (index == 17 || index == 19) && f.imText1[size_t(index)].Text.trimmed().isEmpty())
+        r.rule = TextKeyRule::UserRowCopy;
+    return r;
+}
+
+TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const QString& typed)
+{
+    TypedKeyRequest r;
+    if (typed.size() != 1 || typed[0].unicode() < 32)
+        return r;
+    const int ascii = typed[0].unicode();
+    const int passed = group == 1 ? imText1_KeyFilter(index, textOf(f, group, index).Text, ascii)
+                                  : imText2_KeyFilter(index, ascii);
+    r.clearTag = group == 1 && index == 20;
+    if (passed == ascii)
+        return r;
+    r.used = true;
+    if (passed != 0)
+        r.insert = QChar(passed);
+    return r;
+}
+
+bool CapacityKey_Refused(const QString& typed)
+{
+    return typed.size() == 1 && typed[0].unicode() >= 32 && ImText3_KeyFilter(typed[0].unicode()) == 0;
+}
+
+void UserRow_FromRequester(DoitFields& f, DoitState& s, int index, bool baseLocationShown)
+{
+    auto& t = f.imText1;
+    if (index == 19) {
+        t[19].Text = t[16].Text;
+        return;
+    }
+    for (size_t i : {14u, 15u, 16u})
+        t[i + 3].Text = t[i].Text;
+    s.FocusRequest = baseLocationShown ? FieldName("CSComboBox1", 0) : FieldName("imDate1", 2);
+}
+
+std::optional<int> AddressKey_Lookup(DoitFields& f, const DoitState& s, bool enter)
+{
+    if (!enter)
+        return 0;
+    TextField& address = f.imText1[16];
+    const QString t = address.Text.trimmed();
+    if (t != address.Tag || (!t.isEmpty() && s.CertReaderUsed)) {
+        address.Tag = t;
+        const qsizetype codeLength = f.imText1[15].Text.size();
+        return (codeLength >= 1 && codeLength <= 5) || !t.isEmpty() ? kTrue : 0;
+    }
+    if (t.isEmpty() && s.NewInput && !s.CertReaderUsed)
+        return 0;
+    return std::nullopt;
+}
+
+void UnitChoice_Enter(const DoitFields& f, DoitState& s)
+{
+    QString next = FieldName("ImNumber1", 13);
+    if (f.imText1[12].Enabled)
+        next = FieldName("imText1", 12);
+    else
+        for (int i : {10, 11, 12})
+            if (f.ImNumber1[size_t(i)].Enabled) {
+                next = FieldName("ImNumber1", i);
+                break;
+            }
+    s.FocusRequest = next;
+}
+
+TextFocusRequest TextFocus_Rule(DoitFields& f, const DoitState& s, int group, int index,
+                                const TextFocusFacts& facts)
+{
+    TextFocusRequest r;
+    TextField& field = group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)];
+    // The class number keeps its blanks; every other field is trimmed.
+    if (!(group == 1 && index == 1))
+        field.Text = field.Text.trimmed();
+    const bool plate = group == 1 && index >= 1 && index <= 3;
+    if (plate && facts.readOnly) {
+        r.passOn = true;
+        return r;
+    }
+    // A list field without a value opens its list by itself (unless the focus has just come back from a
+    // list, or came with a press that opens it); the office only while no dealer-host exchange fills the
+    // screen.
+    const auto listDue = [&] {
+        if (facts.popupSuppress || s.FirstActivate)
+            return false;
+        if (!(field.Text.isEmpty() || field.Text == QStringLiteral("該当なし") || facts.listRequested))
+            return false;
+        if (facts.listInProgress) {
+            r.listDone = true;
+            return false;
+        }
+        return !facts.byMouse;
+    };
+    if (group == 2) {
+        r.openList = listDue();
+        r.selectAll = !r.openList && CodeField_TakesTypedName(2, index) && !facts.byMouse;
+        return r;
+    }
+    r.alignLeft = index == 2;
+    r.caretEnd = index == 10 || index == 16;
+    const bool listField = (index >= 4 && index <= 8) || index == 12 || (index == 0 && !facts.hostBusy);
+    r.openList = listField && listDue();
+    r.selectAll = listField && !r.openList && !facts.byMouse;
+    r.modelCheckDue = index == 13 || index == 21;
+    r.codeFieldActive = index == 15 || index == 18 || index == 21;
+    r.codeWithoutDashes = index == 15 || index == 18;
+    return r;
+}
+
+TextLeaveRule TextLeave_Rule(int group, int index)
+{
+    if (group == 2)
+        return index == 5   ? TextLeaveRule::PostalCode
+               : index == 7 ? TextLeaveRule::MailAddress
+                            : TextLeaveRule::None;
+    switch (index) {
+    case 2:
+        return TextLeaveRule::AlignRight;
+    case 3:
+        return TextLeaveRule::Serial;
+    case 9:
+        return TextLeaveRule::ChassisPropose;
+    case 20:
+        return TextLeaveRule::Displacement;
+    case 13:
+    case 21:
+        return TextLeaveRule::ModelLookup;
+    case 15:
+    case 18:
+        return TextLeaveRule::NameRowCode;
+    default:
+        return TextLeaveRule::None;
+    }
+}
+
+void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)
+{
+    auto& t = f.imText1;
+    if (!t[10].Text.trimmed().isEmpty())
+        return;
+    const QString p = ChassisNo_Propose({chassisAutoOff, t[10].Text, t[9].Text, t[8].Text});
+    if (!p.isEmpty())
+        t[10].Text = p;
+}
+
+bool RecordKind_Change(DoitFields& f, DoitState& s, int index)
+{
+    TextField& kind = f.imText2[size_t(index)];
+    if (CodeKind_IsCleared(kind.Text)) {
+        if (kind.Text.isEmpty())
+            s.BeepRequest = true;
+        else
+            kind.Text.clear();
+        return false;
+    }
+    return index == 3;
+}
+
+bool NoiseRegulation_Change(DoitFields& f, const DoitState& s)
+{
+    const bool relative = f.CSComboBox1[1].Text == QStringLiteral("相対値規制");
+    if (relative)
+        f.ImNumber3.Value = s.CurCarModel.近接排気騒音基準値;
+    return relative;
+}
+
+AxleBoxOutcome AxleBox_Click(const DoitFields& f, int index, bool filling)
+{
+    const QString ticked = QStringLiteral("1");
+    AxleBoxOutcome o;
+    o.zeroWeight = f.LvCheck1[size_t(index)] == ticked && !filling;
+    bool any = false;
+    for (size_t i = 0; i < 4; ++i)
+        any = any || f.LvCheck1[i] == ticked;
+    o.noWeightAny = any ? kTrue : 0;
+    return o;
+}
+
+void Mileage_Change(DoitFields& f, DoitState& s)
+{
+    NumberField& km = f.imNumber2;
+    if (km.Value < 0)
+        km.Value = -km.Value;
+    if (!s.FirstActivate)
+        s.MileageEntered = km.Value > 0 ? kTrue : 0;
+}
+
+bool CompletionTime_Change(DoitFields& f, const DoitState& s, bool clockWriting)
+{
+    if (f.ImTime2 == QTime(0, 0))
+        f.ImTime2 = QTime();
+    return !s.FirstActivate && !clockWriting;
+}
+
+} // namespace lm::intake

@@ -1,0 +1,234 @@
+// The board's key, double-click and mark rules over a board snapshot, without the board screen.
+#include "jobs/board/board_events.h"
+
+#include <gtest/gtest.h>
+
+#include <Qt>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace Qt::StringLiterals;
+using jobs::BoardKeyRequest;
+using jobs::BoardSettings;
+using jobs::BoardView;
+
+BoardView boardAt(int row, int column)
+{
+    BoardView v;
+    v.rowCount = 3;
+    v.currentRow = row;
+    v.currentColumn = column;
+    return v;
+}
+
+TEST(BoardKeys, EachKeyAsksForItsOwnCommandAndTheRestPassOn)
+{
+    struct Expect {
+        bool used;
+        int command;
+        bool unloadMain, space;
+        int openItem;
+    };
+    const struct {
+        const char* what;
+        int key;
+        int column;
+        Expect board; // the key on the board itself
+        Expect grid;  // the key in the grid
+    } cases[] = {
+        {"Insert", Qt::Key_Insert, 5, {true, 0, false, false, -1}, {true, 0, false, false, -1}},
+        {"Delete", Qt::Key_Delete, 5, {true, 1, false, false, -1}, {true, 1, false, false, -1}},
+        {"Esc", Qt::Key_Escape, 5, {true, -1, true, false, -1}, {true, -1, true, false, -1}},
+        {"Space", Qt::Key_Space, 5, {false, -1, false, false, -1}, {true, -1, false, true, -1}},
+        {"Enter on a work item",
+         Qt::Key_Return,
+         5,
+         {false, -1, false, false, -1},
+         {true, -1, false, false, 5}},
+        {"keypad Enter on the first", Qt::Key_Enter, 2, {}, {true, -1, false, false, 2}},
+        {"Enter on the last", Qt::Key_Return, 17, {}, {true, -1, false, false, 17}},
+        {"Enter on the registration", Qt::Key_Return, 1, {}, {true, -1, false, false, -1}},
+        {"Enter past the work items", Qt::Key_Return, 18, {}, {true, -1, false, false, -1}},
+        {"Enter without a cell", Qt::Key_Return, -1, {}, {true, -1, false, false, -1}},
+        {"a letter", Qt::Key_A, 5, {false, -1, false, false, -1}, {false, -1, false, false, -1}},
+        {"Down", Qt::Key_Down, 5, {false, -1, false, false, -1}, {false, -1, false, false, -1}},
+    };
+    const auto check = [](const BoardKeyRequest& r, const Expect& e, const char* what, const char* where) {
+        EXPECT_EQ(r.used, e.used) << what << where;
+        EXPECT_EQ(r.command, e.command) << what << where;
+        EXPECT_EQ(r.unloadMain, e.unloadMain) << what << where;
+        EXPECT_EQ(r.space, e.space) << what << where;
+        EXPECT_EQ(r.openItem, e.openItem) << what << where;
+    };
+    for (const auto& c : cases) {
+        const BoardView v = boardAt(c.column < 0 ? -1 : 1, c.column);
+        if (c.key != Qt::Key_Return && c.key != Qt::Key_Enter)
+            check(jobs::Board_KeyDown(c.key, false, false), c.board, c.what, " (board)");
+        check(jobs::Grid_KeyDown(v, c.key, false, false), c.grid, c.what, " (grid)");
+    }
+}
+
+TEST(BoardKeys, CtrlAndShiftGoWithTheDeleteCommand)
+{
+    for (const bool ctrl : {false, true})
+        for (const bool shift : {false, true}) {
+            const BoardKeyRequest r = jobs::Grid_KeyDown(boardAt(0, 3), Qt::Key_Delete, ctrl, shift);
+            EXPECT_EQ(r.command, 1);
+            EXPECT_EQ(r.ctrl, ctrl);
+            EXPECT_EQ(r.shift, shift);
+        }
+}
+
+TEST(BoardKeys, ArrowAndPageKeysMoveTheMarkOnlyWithACurrentCell)
+{
+    for (const int key :
+         {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown}) {
+        EXPECT_TRUE(jobs::Grid_KeyUpMovesMark(boardAt(1, 4), key)) << key;
+        EXPECT_FALSE(jobs::Grid_KeyUpMovesMark(boardAt(-1, -1), key)) << key;
+    }
+    for (const int key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Tab, Qt::Key_Return, Qt::Key_Space})
+        EXPECT_FALSE(jobs::Grid_KeyUpMovesMark(boardAt(1, 4), key)) << key;
+}
+
+TEST(BoardWorkItems, EachItemOpensItsCommandWhereTheConfigurationHasIt)
+{
+    const auto settings = [](int hhc, int instr, int parts, int lineActive) {
+        BoardSettings s;
+        s.marks.HhcType = hhc;
+        s.marks.InstrHandwritten = instr;
+        s.marks.PartsHandwritten = parts;
+        s.LineCpuActive = lineActive;
+        return s;
+    };
+    const struct {
+        const char* what;
+        BoardSettings s;
+        std::array<const char*, 21> menu; // by item 0-20; nullptr: nothing opens
+    } cases[] = {
+        {"no handheld, handwritten steps off",
+         settings(0, 0, 0, 0),
+         {nullptr,       nullptr,      "mnuInput_A", "mnuInput_B",   nullptr,      "mnuInput_D",
+          "mnuInput_E",  "mnuInput_F", "mnuInput_G", "mnuInput_H11", "mnuInput_I", "mnuPrint_A1",
+          "mnuPrint_A2", "mnuPrint_C", "mnuPrint_E", "mnuPrint_F",   "mnuPrint_H", "mnuPrint_K",
+          nullptr,       nullptr,      nullptr}},
+        {"handheld 1, handwritten instructions and parts, line 3 active",
+         settings(1, 1, 1, 3),
+         {nullptr,      nullptr,      "mnuInput_A", "mnuInput_B", "mnuInput_C",  nullptr,       nullptr,
+          "mnuInput_F", "mnuInput_G", nullptr,      "mnuInput_I", "mnuPrint_A1", "mnuPrint_A2", "mnuPrint_C",
+          "mnuPrint_E", "mnuPrint_F", "mnuPrint_H", "mnuPrint_K", nullptr,       nullptr,       nullptr}},
+        {"handheld 2",
+         settings(2, 0, 0, 0),
+         {nullptr,       nullptr,      "mnuInput_A", "mnuInput_B",   nullptr,      "mnuInput_D",
+          "mnuInput_E",  "mnuInput_F", "mnuInput_G", "mnuInput_H11", "mnuInput_I", "mnuPrint_A1",
+          "mnuPrint_A2", "mnuPrint_C", "mnuPrint_E", "mnuPrint_F",   "mnuPrint_H", "mnuPrint_K",
+          nullptr,       nullptr,      nullptr}},
+        {"handheld 5 prints the sheet itself",
+         settings(5, 0, 0, 0),
+         {nullptr,      nullptr,      "mnuInput_A",   "mnuInput_B", "mnuInput_C", "mnuInput_D",  "mnuInput_E",
+          "mnuInput_F", "mnuInput_G", "mnuInput_H11", "mnuInput_I", nullptr,      "mnuPrint_A4", "mnuPrint_C",
+          "mnuPrint_E", "mnuPrint_F", "mnuPrint_H",   "mnuPrint_K", nullptr,      nullptr,       nullptr}},
+        {"handheld 6",
+         settings(6, 0, 0, 0),
+         {nullptr,      nullptr,      "mnuInput_A",   "mnuInput_B", nullptr, "mnuInput_D",  "mnuInput_E",
+          "mnuInput_F", "mnuInput_G", "mnuInput_H11", "mnuInput_I", nullptr, "mnuPrint_A4", "mnuPrint_C",
+          "mnuPrint_E", "mnuPrint_F", "mnuPrint_H",   "mnuPrint_K", nullptr, nullptr,       nullptr}},
+    };
+    for (const auto& c : cases)
+        for (int item = 0; item <= 20; ++item) {
+            const char* m = c.menu[size_t(item)];
+            EXPECT_EQ(jobs::Board_WorkItemMenu(item, c.s), m ? QString::fromLatin1(m) : QString())
+                << c.what << " item " << item;
+        }
+    for (const int column : {-1, 0, 1, 18, 20, 28})
+        EXPECT_EQ(jobs::Board_WorkItem(column), -1) << column;
+    for (int column = 2; column <= 17; ++column)
+        EXPECT_EQ(jobs::Board_WorkItem(column), column);
+}
+
+TEST(BoardSpace, RefreshCountMailCountAndActivation)
+{
+    const struct {
+        const char* what;
+        int refreshTime, mailOn, mailInterval, windowState;
+        std::optional<int> refreshTicks;
+        bool activate;
+        std::optional<int> mailTicks;
+    } cases[] = {
+        {"timed refresh", 6, 0, 0, 0, 6, false, std::nullopt},
+        {"timed refresh and mail", 6, 1, 3, 0, 6, false, 3},
+        {"no timed refresh, board shown", 0, 0, 0, 0, std::nullopt, true, std::nullopt},
+        {"no timed refresh, board minimised", 0, 0, 0, 1, std::nullopt, false, std::nullopt},
+        {"mail by reservation without an interval", 0, 1, 0, 0, std::nullopt, true, std::nullopt},
+        {"mail interval without mail reservations", 0, 0, 4, 0, std::nullopt, true, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        BoardSettings s;
+        s.RefreshTime = c.refreshTime;
+        s.MailReserveOn = c.mailOn;
+        s.MailInterval = c.mailInterval;
+        const jobs::SpacePlan p = jobs::Board_SpacePlan(s, c.windowState);
+        EXPECT_EQ(p.refreshTicks, c.refreshTicks) << c.what;
+        EXPECT_EQ(p.activate, c.activate) << c.what;
+        EXPECT_EQ(p.mailTicks, c.mailTicks) << c.what;
+    }
+}
+
+TEST(BoardMark, StatusLinesOfTheSelectedItem)
+{
+    BoardView v = boardAt(1, 10);
+    v.currentReg = u"横浜 300 あ 1234"_s;
+    v.panelCaption[1] = u"登録番号"_s;
+    v.panelCaption[5] = u"指示"_s;
+    v.panelCaption[10] = u"  測定\uE6DBキー　 "_s;
+    v.panelTag[1] = u"番号の説明"_s;
+    v.panelTag[10] = u"測定キーを入力します。"_s;
+    v.panelCaption[19] = u"表示"_s;
+    v.panelTag[19] = u"表示の説明"_s;
+    const struct {
+        const char* what;
+        int hhc, sel;
+        QString reg;
+        QString panel2, panel3;
+    } cases[] = {
+        {"a work item with its legend", 0, 10, v.currentReg, u"　測定ーキー　 ： [●]入力済"_s,
+         u"　　　横浜 300 あ 1234 の測定キーを入力します。"_s},
+        {"without a current row", 0, 10, QString(), u"　測定ーキー　 ： [●]入力済"_s,
+         u"　　　測定キーを入力します。"_s},
+        {"a handheld item without a handheld", 0, 5, v.currentReg, QString(), u"　　　横浜 300 あ 1234"_s},
+        {"the same item with a handheld", 1, 5, v.currentReg,
+         u"　指示 ： [●]入力済・印字済　[○]入力済・未印字　[△]依頼事項のみ入力済　[▲]依頼事項のみ印字済"_s,
+         u"　　　横浜 300 あ 1234"_s},
+        {"the registration column has no panel of its own", 0, 1, v.currentReg, QString(),
+         u"　　　横浜 300 あ 1234"_s},
+        {"a display panel shows its Tag as legend", 0, 19, v.currentReg, u"　表示 ： 表示の説明"_s,
+         u"　　　横浜 300 あ 1234 の表示の説明"_s},
+        {"beyond the panels", 0, 25, v.currentReg, QString(), u"　　　横浜 300 あ 1234"_s},
+    };
+    for (const auto& c : cases) {
+        BoardSettings s;
+        s.marks.HhcType = c.hhc;
+        BoardView w = v;
+        w.currentReg = c.reg;
+        const jobs::MarkPlan p = jobs::Board_MarkPlan(w, c.sel, 3, s);
+        EXPECT_EQ(p.selWorkItem, c.sel) << c.what;
+        EXPECT_EQ(p.prevWorkItem, 3) << c.what;
+        EXPECT_EQ(p.panel2, c.panel2) << c.what;
+        EXPECT_EQ(p.panel3, c.panel3) << c.what;
+    }
+}
+
+TEST(BoardMark, NoItemYetStandsForTheFirstWorkItem)
+{
+    BoardView v = boardAt(0, 2);
+    v.panelCaption[2] = u"受付"_s;
+    const jobs::MarkPlan p = jobs::Board_MarkPlan(v, 0, 0, BoardSettings{});
+    EXPECT_EQ(p.selWorkItem, 2);
+    EXPECT_EQ(p.prevWorkItem, 2);
+    EXPECT_TRUE(p.panel2.startsWith(u"　受付 ： <左側> "_s)) << p.panel2.toStdString();
+}
+
+} // namespace
+} // namespace lm::test
