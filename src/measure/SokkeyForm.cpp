@@ -685,9 +685,9 @@ void SokkeyForm::showState()
         iCheck3_[size_t(r)]->setValue(locks[size_t(r)] ? QString::number(c.locks[size_t(r)])
                                                        : QStringLiteral("0"));
     }
+    const std::array<bool, 6> panels = LockPanels_Enabled(locks);
     for (int p = 0; p < 6; ++p)
-        SSPanel4_[size_t(p)]->setEnabled(p < 4 ? locks[size_t(2 * p)] || locks[size_t(2 * p + 1)]
-                                               : locks[size_t(p + 4)]);
+        SSPanel4_[size_t(p)]->setEnabled(panels[size_t(p)]);
     if (c.headlampCount >= 0)
         SSOption1_[size_t(4 + c.headlampCount)]->setChecked(true);
     imDate1_[0]->setValue(c.maintDate ? QVariant(*c.maintDate) : QVariant());
@@ -723,10 +723,9 @@ void SokkeyForm::showState()
     showLampSystem();
     // The mark buttons show the mark symbol, or its word when the record book prints words.
     const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
-    const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
-                                QStringLiteral("Ｐ省")};
+    const std::array<QString, 4> captions = MarkButtons_Captions(settings::prtIni().MarkMode(kind));
     for (int b = 0; b < 4; ++b)
-        SSCommand2_[size_t(b)]->setText(designs[b].mid(settings::prtIni().MarkMode(kind) != 0 ? 1 : 0, 1));
+        SSCommand2_[size_t(b)]->setText(captions[size_t(b)]);
     showMarks();
     SSTab2_->setCurrentIndex(s_.NoiseYearTab);
     SSTab2_Click();
@@ -1115,31 +1114,22 @@ void SokkeyForm::SSCommand1_Click(int index)
     }
     readScreen();
     SokkeyStop stop = SokkeyStop::None;
-    switch (Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop)) {
-    case SokkeyRegistered::Stopped:
-        if (stop == SokkeyStop::Speedo) {
-            SSTab1_->setCurrentIndex(3);
-            ImNumber4_[0]->setFocus();
-        }
-        return;
-    case SokkeyRegistered::Refused:
-        return;
-    case SokkeyRegistered::Saved:
-        break;
-    }
-    if (index == 0) {
+    const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
+    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
+    apply(next.req);
+    if (next.close) {
         closeScreen();
         return;
     }
+    if (next.open.isEmpty())
+        return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    if (index == 2) {
-        runState().FormMode[0] = s_.set.HhcType == 5 || s_.set.HhcType == 6 ? 9 : 8;
-        Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm"));
-    } else {
+    if (next.formMode >= 0)
+        runState().FormMode[0] = next.formMode;
+    if (next.fromScreen)
         runState().FormMode[1] = 1;
-        Screen_OpenBeside(this, QStringLiteral("ResultForm"));
-    }
+    Screen_OpenBeside(this, next.open);
 }
 
 void SokkeyForm::Form_Unload(int& cancel)
@@ -1224,28 +1214,24 @@ void SokkeyForm::timingCheck(bool tyre)
     if (s_.set.PadPrintTiming != 3 || !SSOption1_[size_t(first)]->property("tag").isValid())
         return;
     readScreen();
-    const SokkeyScreen& c = s_.screen;
-    const bool changed = tyre ? TyreTiming_Changed(s_.kensa, c.tread, c.treadNew)
-                              : PadTiming_Changed(s_.kensa, c.pad, c.padNew);
-    // Values changed on this screen were taken during the maintenance.
-    for (int i = first; i < first + 2; ++i)
-        SSOption1_[size_t(i)]->setChecked(changed ? i == first + 1
-                                                  : SSOption1_[size_t(i)]->property("tag").toBool());
+    const std::array<bool, 2> opened{SSOption1_[size_t(first)]->property("tag").toBool(),
+                                     SSOption1_[size_t(first + 1)]->property("tag").toBool()};
+    if (const auto timings = Timing_AfterEntry(s_, tyre, opened))
+        for (int i = 0; i < 2; ++i)
+            SSOption1_[size_t(first + i)]->setChecked((*timings)[size_t(i)]);
 }
 
 void SokkeyForm::ImText4_Change()
 {
-    if (ImText4_->toPlainText().isEmpty()) {
-        const QString text = ResultOptions_Current().PrtRoadTestText;
-        if (!text.isEmpty()) {
-            ImText4_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            return;
-        }
+    const RoadTestShown shown =
+        measure::ImText4_Change(ImText4_->toPlainText(), ResultOptions_Current().PrtRoadTestText);
+    if (shown.refill) {
+        ImText4_->setPlainText(*shown.refill);
+        return;
     }
     QFont f = ImText4_->font();
-    const int size = ImText4_->toPlainText().split(u'\n').size() > 7 ? 11 : 12;
-    if (f.pointSize() != size) {
-        f.setPointSize(size);
+    if (f.pointSize() != shown.pointSize) {
+        f.setPointSize(shown.pointSize);
         ImText4_->setFont(f);
     }
 }

@@ -236,6 +236,49 @@ int iCheck3_Follower(const SokkeySettings& set, int index)
     return set.AxleLockPrint == 1 && index >= 0 && index < 8 && index % 2 == 0 ? index + 1 : -1;
 }
 
+std::optional<std::array<bool, 2>> Timing_AfterEntry(const SokkeyState& s, bool tyre,
+                                                     const std::array<bool, 2>& opened)
+{
+    if (s.set.PadPrintTiming != 3)
+        return std::nullopt;
+    const SokkeyScreen& c = s.screen;
+    const bool changed =
+        tyre ? TyreTiming_Changed(s.kensa, c.tread, c.treadNew) : PadTiming_Changed(s.kensa, c.pad, c.padNew);
+    // Values changed on this screen were taken during the maintenance.
+    return changed ? std::array<bool, 2>{false, true} : opened;
+}
+
+std::array<bool, 6> LockPanels_Enabled(const std::array<bool, 10>& boxes)
+{
+    std::array<bool, 6> out{};
+    for (int p = 0; p < 4; ++p)
+        out[size_t(p)] = boxes[size_t(2 * p)] || boxes[size_t(2 * p + 1)];
+    out[4] = boxes[8];
+    out[5] = boxes[9];
+    return out;
+}
+
+std::array<QString, 4> MarkButtons_Captions(int markMode)
+{
+    const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
+                                QStringLiteral("Ｐ省")};
+    std::array<QString, 4> out;
+    for (int b = 0; b < 4; ++b)
+        out[size_t(b)] = designs[b].mid(markMode != 0 ? 1 : 0, 1);
+    return out;
+}
+
+RoadTestShown ImText4_Change(const QString& text, const QString& defaultText)
+{
+    RoadTestShown out;
+    if (text.isEmpty() && !defaultText.isEmpty()) {
+        out.refill = QString(defaultText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        return out;
+    }
+    out.pointSize = text.split(u'\n').size() > 7 ? 11 : 12;
+    return out;
+}
+
 bool imNumber2_OdoReplaced(const SokkeyState& s, int32_t entered)
 {
     const int slot = s.index.入庫回数;

@@ -115,6 +115,28 @@ TwinAxle iCheck2_TwinAxle(bool twin, bool axleEnabled);
 // the left one's tick); -1 none.
 int iCheck3_Follower(const SokkeySettings& set, int index);
 
+// The input timings of the tread (or pad) values after one was changed: the maintenance timing when the
+// values differ from the record as it was opened, else the timings the opening showed (`opened`, the
+// inspection and the maintenance option). Nothing when the timings cannot be chosen.
+std::optional<std::array<bool, 2>> Timing_AfterEntry(const SokkeyState& s, bool tyre,
+                                                     const std::array<bool, 2>& opened);
+
+// The brake-lock panels (0-3 the axles, 4 parking, 5 separate brake) that can be clicked: those with a
+// box that can be ticked.
+std::array<bool, 6> LockPanels_Enabled(const std::array<bool, 10>& boxes);
+
+// The captions of the four mark buttons: the mark's symbol, or its word when the record book of the
+// vehicle (記録簿 kind) prints words (markMode of that kind not 0).
+std::array<QString, 4> MarkButtons_Captions(int markMode);
+
+// The road-test text after a change: emptied, it takes the default text again (refill, nothing when
+// there is none); more than seven lines take the smaller face (11 points, else 12).
+struct RoadTestShown {
+    std::optional<QString> refill;
+    int pointSize = 12;
+};
+RoadTestShown ImText4_Change(const QString& text, const QString& defaultText);
+
 // The odometer box after a mileage entry: the visit's recorded mileage above the entry.
 bool imNumber2_OdoReplaced(const SokkeyState& s, int32_t entered);
 

@@ -138,6 +138,27 @@ void NoiseClass_Warn()
                     QStringLiteral("騒音規制"));
 }
 
+RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome, SokkeyStop stop)
+{
+    RegisterNext out;
+    if (outcome == SokkeyRegistered::Stopped && stop == SokkeyStop::Speedo) {
+        out.req = page(3);
+        out.req.FocusRequest = QStringLiteral("ImNumber4(0)");
+    }
+    if (outcome != SokkeyRegistered::Saved)
+        return out;
+    if (index == 0) {
+        out.close = true;
+    } else if (index == 2) {
+        out.open = QStringLiteral("KirokuboNewForm");
+        out.formMode = s.set.HhcType == 5 || s.set.HhcType == 6 ? 9 : 8;
+    } else {
+        out.open = QStringLiteral("ResultForm");
+        out.fromScreen = true;
+    }
+    return out;
+}
+
 TabChange SSTab1_Click(const SokkeyState& s, const SokkeyView& v)
 {
     TabChange out;

@@ -4,6 +4,7 @@
 // no noise class is chosen). Each rule is the handler of one control event over the screen's state and
 // the view of its controls, and returns what the screen is to do; the widget applies it.
 
+#include "measure/sokkey_register.h"
 #include "measure/sokkey_state.h"
 
 #include <QString>
@@ -67,6 +68,19 @@ SokkeyRequest MeasuredItems_Leave(const SokkeyState& s);
 // shown and the text keeps the focus (the line break is still typed).
 SokkeyRequest ImText4_Enter(const SokkeyView& v);
 QString RoadTest_TooLong();
+
+// After 登録 (0), 印字 (2) or 検査結果 (3) ran the registration: a stop at the speedometer error shows its
+// tab and field; a registration that was saved closes the screen (登録), or minimises it and opens the
+// record book or the result screen beside it with its opening mode.
+struct RegisterNext {
+    SokkeyRequest req;
+    bool close = false;
+    QString open;            // the screen opened beside the minimised form; empty: none
+    int formMode = -1;       // FormMode(0) for the record book (8, or 9 for handheld kinds 5 and 6)
+    bool fromScreen = false; // FormMode(1) 1: the result screen restores this one when it closes
+};
+RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome,
+                                   SokkeyStop stop);
 
 // A change to the page v.tab of SSTab1 (not while the screen is filled).
 struct TabChange {

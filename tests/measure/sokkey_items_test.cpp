@@ -353,5 +353,48 @@ TEST_F(SokkeyItems, DoubleTyresLocksPerAxleAndTheOdometer)
     EXPECT_FALSE(imNumber2_OdoReplaced(s, 10));
 }
 
+TEST_F(SokkeyItems, AChangedValueSwitchesItsKindToTheMaintenanceTiming)
+{
+    const std::array<bool, 2> opened{true, false}; // the opening showed 点検時
+    s.set.PadPrintTiming = 3;
+    EXPECT_EQ(Timing_AfterEntry(s, true, opened), opened) << "tread as read";
+    EXPECT_EQ(Timing_AfterEntry(s, false, opened), opened) << "pads as read";
+    s.screen.tread[9] = 4.5; // an outer tyre
+    EXPECT_EQ(Timing_AfterEntry(s, true, opened), (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(Timing_AfterEntry(s, false, opened), opened) << "the pads keep their timing";
+    s.screen.tread[9] = 0;
+    s.screen.padNew[3] = 1;
+    EXPECT_EQ(Timing_AfterEntry(s, false, opened), (std::array<bool, 2>{false, true}));
+    EXPECT_EQ(Timing_AfterEntry(s, true, opened), opened);
+    s.set.PadPrintTiming = 1; // the timings cannot be chosen
+    EXPECT_FALSE(Timing_AfterEntry(s, false, opened));
+}
+
+TEST_F(SokkeyItems, LockPanelsMarkButtonsAndTheRoadTestText)
+{
+    std::array<bool, 10> boxes{};
+    EXPECT_EQ(LockPanels_Enabled(boxes), (std::array<bool, 6>{}));
+    boxes[1] = boxes[6] = boxes[9] = true; // 前々 right, 後々 left, separate brake
+    EXPECT_EQ(LockPanels_Enabled(boxes), (std::array<bool, 6>{true, false, false, true, false, true}));
+    boxes[8] = true;
+    EXPECT_TRUE(LockPanels_Enabled(boxes)[4]);
+
+    EXPECT_EQ(MarkButtons_Captions(0), (std::array<QString, 4>{QStringLiteral("レ"), QStringLiteral("／"),
+                                                               QStringLiteral("空"), QStringLiteral("Ｐ")}));
+    EXPECT_EQ(MarkButtons_Captions(1), (std::array<QString, 4>{QStringLiteral("良"), QStringLiteral("／"),
+                                                               QStringLiteral("空"), QStringLiteral("省")}));
+
+    const QString road = QStringLiteral("試運転良好\r\n異音なし");
+    RoadTestShown t = ImText4_Change(QString(), road);
+    EXPECT_EQ(t.refill, QStringLiteral("試運転良好\n異音なし"));
+    t = ImText4_Change(QString(), QString());
+    EXPECT_FALSE(t.refill);
+    EXPECT_EQ(t.pointSize, 12);
+    EXPECT_EQ(ImText4_Change(QStringLiteral("1\n2\n3\n4\n5\n6\n7"), road).pointSize, 12);
+    t = ImText4_Change(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"), road);
+    EXPECT_FALSE(t.refill);
+    EXPECT_EQ(t.pointSize, 11);
+}
+
 } // namespace
 } // namespace lm::test

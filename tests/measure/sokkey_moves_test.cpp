@@ -232,5 +232,43 @@ TEST_F(SokkeyMoves, EachTabShowsItsInformationAndTakesItsFirstField)
     EXPECT_EQ(t.req, SokkeyRequest{});
 }
 
+TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
+{
+    RegisterNext n = SSCommand1_Registered(s, 0, SokkeyRegistered::Stopped, SokkeyStop::Speedo);
+    SokkeyRequest speedo = page(3);
+    speedo.FocusRequest = QStringLiteral("ImNumber4(0)");
+    EXPECT_EQ(n.req, speedo);
+    EXPECT_FALSE(n.close);
+    EXPECT_TRUE(n.open.isEmpty());
+    for (SokkeyStop stop : {SokkeyStop::None, SokkeyStop::Mileage, SokkeyStop::Horn}) {
+        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Stopped, stop);
+        EXPECT_EQ(n.req, SokkeyRequest{}) << int(stop);
+        EXPECT_TRUE(n.open.isEmpty()) << int(stop);
+    }
+    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Refused, SokkeyStop::None);
+    EXPECT_FALSE(n.close);
+    EXPECT_TRUE(n.open.isEmpty());
+
+    n = SSCommand1_Registered(s, 0, SokkeyRegistered::Saved, SokkeyStop::None);
+    EXPECT_TRUE(n.close);
+    EXPECT_TRUE(n.open.isEmpty());
+    struct Case {
+        int hhc;
+        int formMode;
+    };
+    for (const Case c : {Case{1, 8}, Case{0, 8}, Case{5, 9}, Case{6, 9}}) {
+        s.set.HhcType = c.hhc;
+        n = SSCommand1_Registered(s, 2, SokkeyRegistered::Saved, SokkeyStop::None);
+        EXPECT_FALSE(n.close);
+        EXPECT_EQ(n.open, QStringLiteral("KirokuboNewForm"));
+        EXPECT_EQ(n.formMode, c.formMode) << c.hhc;
+        EXPECT_FALSE(n.fromScreen);
+    }
+    n = SSCommand1_Registered(s, 3, SokkeyRegistered::Saved, SokkeyStop::None);
+    EXPECT_EQ(n.open, QStringLiteral("ResultForm"));
+    EXPECT_EQ(n.formMode, -1);
+    EXPECT_TRUE(n.fromScreen) << "the result screen restores this one when it closes";
+}
+
 } // namespace
 } // namespace lm::test
