@@ -181,7 +181,6 @@ private:
     void take(const HotekiSnapshot& snap, const std::array<QString, 13>& textsBefore);
     // A list field's text now "0", typed or put there by the program: the beep, then its list.
     void nameListChanged(int index);
-    QWidget* controlNamed(const QString& name) const;
 
     QGridLayout* insRows_ = nullptr; // the insurance-row panels by place, their buttons beside
     std::array<int, 3> tabPanels_{}; // the row panels by place as the Tab order has them

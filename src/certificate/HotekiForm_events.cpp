@@ -16,6 +16,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/control_named.h"
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
@@ -493,12 +494,6 @@ void HotekiForm::chainInsuranceRows(const std::array<int, 3>& panels)
 
 // ---- what the rules ask of the screen -------------------------------------------------------------------
 
-QWidget* HotekiForm::controlNamed(const QString& name) const
-{
-    const QString objectName = QString(name).replace(u'(', u'_').remove(u')');
-    return findChild<QWidget*>(objectName);
-}
-
 void HotekiForm::applyRequests()
 {
     HotekiState& s = snap_.s;
@@ -507,7 +502,7 @@ void HotekiForm::applyRequests()
         prompter().beep(0);
     }
     if (!s.FocusRequest.isEmpty()) {
-        if (QWidget* w = controlNamed(s.FocusRequest))
+        if (QWidget* w = Control_Named(this, s.FocusRequest))
             w->setFocus(Qt::OtherFocusReason);
         s.FocusRequest.clear();
     }
@@ -518,7 +513,7 @@ void HotekiForm::applyRequests()
     }
     if (!s.DropDownRequest.isEmpty()) {
         // The list drops down once the focus change under way is complete.
-        if (auto* list = qobject_cast<CSComboBox*>(controlNamed(s.DropDownRequest)))
+        if (auto* list = qobject_cast<CSComboBox*>(Control_Named(this, s.DropDownRequest)))
             QMetaObject::invokeMethod(
                 list,
                 [list] {

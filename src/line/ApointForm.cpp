@@ -4,14 +4,13 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/LvChoice.h"
+#include "line/apoint_book.h"
 #include "line/comm_ports.h"
 #include "line/line_files.h"
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
-#include "platform/vb/vb.h"
 #include "settings/paths.h"
-#include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
 #include "store/job_db.h"
@@ -226,15 +225,9 @@ void ApointForm::SSCheck1_Click(int index)
 
 void ApointForm::LvChoice1_Change()
 {
-    const QString key = LvChoice1_->Value();
-    if ((key == QStringLiteral("0") && !usable_[0]) || (key == QStringLiteral("1") && !usable_[1])) {
-        Msg_Exclamation(QStringLiteral("こちらの検査ラインへの検査予約はできません。") + kCrLf +
-                            QStringLiteral("検査ラインを選択しなおして下さい。"),
-                        QStringLiteral("予約不可"));
-        const QString other = key == QStringLiteral("0") ? QStringLiteral("1") : QStringLiteral("0");
-        // Neither line takes the vehicle: the choice is cleared, never passed back and forth.
-        LvChoice1_->setValue(usable_[0] || usable_[1] ? other : QString());
-    }
+    const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), usable_);
+    if (choice.refused)
+        LvChoice1_->setValue(choice.value);
 }
 
 void ApointForm::SSCommand1_Click(int index)
@@ -257,114 +250,79 @@ void ApointForm::SSCommand1_Click(int index)
     SSCommand1_[0]->setFocus();
 }
 
+ApointScreen ApointForm::screen() const
+{
+    ApointScreen a;
+    a.offered = offered_;
+    for (int i = 0; i < 8; ++i)
+        a.ticked[size_t(i)] = SSCheck1_[size_t(i)]->isChecked();
+    a.lineChoice = LvChoice1_->Value();
+    a.kind = kind_;
+    a.retest = retest_;
+    return a;
+}
+
 void ApointForm::book()
 {
     if (lineState().CommBusy)
         return; // a booking already waits for the line
-    std::array<bool, 8> ticked{};
-    for (int i = 0; i < 8; ++i)
-        ticked[size_t(i)] = SSCheck1_[size_t(i)]->isChecked();
-    const ApointBooking b = Apoint_Collect(offered_, ticked);
-    const QString bookTitle = QStringLiteral("検査予約");
-    if (b.mask == 0) {
-        Msg_Exclamation(QStringLiteral("予約する検査項目を選択して下さい。"), bookTitle);
+    const ApointScreen a = screen();
+    const ApointBookPlan plan = Apoint_BookPlan(a, sys());
+    if (plan.refused)
         return;
-    }
-    if (sys().LineDouble == 1 && LvChoice1_->Value().isEmpty()) {
-        Msg_Exclamation(QStringLiteral("予約する検査ラインを選択して下さい。"), bookTitle);
-        return;
-    }
-    const int line = sys().LineDouble == 0 ? 0 : LvChoice1_->Value().toInt();
-    const QString label = sys().LineDouble == 0
-                              ? QStringLiteral("検査ライン")
-                              : (line == 0 ? QStringLiteral("検査ライン①") : QStringLiteral("検査ライン②"));
+    const int line = plan.line;
     LineDirs_Set(line);
-    const bool networked = sys().LineConnectMode() == 1;
-    if (networked && !Line_ReserveCountChk(line))
+    if (plan.networked && !Line_ReserveCountChk(line))
         return;
-    QStringList text{carId_, job_.customer.依頼者,
-                     Line_CarName(job_.model).value_or(QStringLiteral("メーカー不明")) +
-                         QStringLiteral("  ") + job_.model.通称名,
-                     job_.model.型式};
-    if (sys().key.I[settings::sysinit::kMeasVehicleCheck] != 0)
-        text << QString()
-             << QStringLiteral("レコード№ = ") +
-                    vb::StrConv(QString::number(job_.index.レコード), vb::vbWide);
-    text << QString()
-         << QStringLiteral("選択項目の") + (kind_ == 0 ? QStringLiteral("前") : QStringLiteral("完成")) +
-                QStringLiteral("検査を予約します。")
-         << QStringLiteral("よろしいですか？");
-    const QString confirmTitle =
-        QStringLiteral("単独予約実行") + (retest_ ? QStringLiteral("－不合格と未検査のみ") : QString());
-    if (Msg_Question(text.join(kCrLf), confirmTitle) != AnsYes)
+    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), sys()),
+                     Apoint_ConfirmTitle(retest_)) != AnsYes)
         return;
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
     const auto writeMarks = [&](bool sideSlip) {
         Reserve_MarksWrite(carId_, [&](IndexRec& rec) {
-            Apoint_Marks(rec, kind_, line, mes.SstDiagnosis == 1 && sideSlip, b.mask);
+            Apoint_Marks(rec, kind_, line, mes.SstDiagnosis == 1 && sideSlip, plan.booking.mask);
         });
     };
     try {
         if (!runState().ProductMode) {
-            bool intensity = false, axis = false;
-            if (mes.LowBeamTwoStep != 0 &&
+            const bool lowBeam =
+                mes.LowBeamTwoStep != 0 &&
                 Msg_Question(QStringLiteral("すれ違い灯モードでヘッドライトを検査しますか？"),
-                             QStringLiteral("ヘッドライト検査方法")) == AnsYes) {
-                intensity = mes.LowBeamTwoStep == 2;
-                axis = mes.LowBeamTwoStep == 1;
-            }
+                             QStringLiteral("ヘッドライト検査方法")) == AnsYes;
+            const LowBeamMode mode = Apoint_LowBeam(mes.LowBeamTwoStep, lowBeam);
             if (Msg_Question(
                     QStringLiteral("開発環境で検査予約を実行しました｡計測済み状態にしますか？") + kCrLf +
                         QStringLiteral("『はい(Y)』で計測済み状態に､『いいえ(N)』で通信を実行します｡"),
                     QStringLiteral("検査予約実行")) == AnsYes) {
                 writeMarks(false);
-                Line_DummyResult(job_.index, intensity, axis, false);
+                Line_DummyResult(job_.index, mode.intensity, mode.axis, false);
                 closeScreen(this);
                 return;
             }
         }
         bool sideSlip = false;
-        if (SideSlipDiagnosis_Offered(job_.model, mes) && ticked[0])
+        if (SideSlipDiagnosis_Offered(job_.model, mes) && a.ticked[0])
             sideSlip = Msg_Question(QStringLiteral("サイドスリップの診断機能を使用する") + kCrLf +
                                         QStringLiteral("設定になっています。") + kCrLf +
                                         QStringLiteral("サイドスリップの診断を実施しますか？"),
                                     QStringLiteral("サイドスリップ診断")) == AnsYes;
-        const int port =
-            sys().LineDouble != 0 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
-        const bool handheld = sys().HhcType() == 1 && sys().NoLineLink;
-        bool ok;
-        if (handheld)
-            ok = Comm_StatusChk(lineState().ComPortNo[1], QString());
-        else if (!networked)
-            ok = Comm_StatusChk(port, QString());
-        else
-            ok = Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir);
-        if (!ok)
+        const ApointLink link = Apoint_Link(plan, sys(), lineState().ComPortNo);
+        if (!Comm_StatusChk(link.statusNumber, link.statusDir))
             return;
-        if (handheld)
-            CommPopup_Show(lineState().ComPortNo[1], QStringLiteral("データをハンドヘルドへ送信中！"),
-                           QStringLiteral("HHC"));
-        else
-            CommPopup_Show(port, QStringLiteral("データを") + label + QStringLiteral("へ送信中！"),
-                           QString(label).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+        CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
         lineState().CommBusy = true;
         ReserveInput in;
         in.inspectionKind = kind_;
-        in.items = b.captions;
+        in.items = plan.booking.captions;
         in.wheelbase = wheelbase_;
         in.rearSlip = sideSlip;
         const std::optional<int> klass = Line_BodyClass(job_.model);
         if (!klass || (in.bodyClass = *klass, !Reserve_Transfer(line, job_, in, true)))
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
-        if (mes.SstDiagnosis == 1) {
-            if (sideSlip)
-                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
-                                     QStringLiteral(".ini"), mes);
-            else if (networked)
-                LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu,
-                                     QStringLiteral(".txt"), mes);
-        }
-        if (networked || ((sys().LineCpuActive == 4 || sys().LineCpuActive == 7) && mes.SstDiagnosis == 1))
+        const ApointAfter after = Apoint_After(plan, sys(), mes.SstDiagnosis, sideSlip);
+        if (!after.reserveIni.isEmpty())
+            LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, after.reserveIni, mes);
+        if (after.sync)
             Sync_FileTouch(cfgpath::join(lineState().LineSendDir, QStringLiteral("SYNC")));
         writeMarks(sideSlip);
     } catch (const DbError& e) {

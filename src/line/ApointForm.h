@@ -1,8 +1,10 @@
 #pragma once
 // 単独検査予約: books a chosen subset of the line's tests for the current job (single or re-test booking,
 // pre-inspection or completion inspection). The screen shows the eight items coloured by their last
-// verdict; the decisions are the plain functions of apoint_logic and the reservation transfer.
+// verdict; the decisions are the plain functions of apoint_logic and apoint_book; the widget asks the
+// questions and runs the reservation transfer.
 
+#include "line/apoint_book.h"
 #include "line/apoint_logic.h"
 #include "line/line_jobs.h"
 #include "lmstool/screen.h"
@@ -47,6 +49,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    ApointScreen screen() const;
     void book();
     void paintItem(int index);
 

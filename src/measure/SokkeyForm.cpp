@@ -6,11 +6,13 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
+#include "controls/control_named.h"
 #include "controls/form_helpers.h"
 #include "measure/ResultForm.h"
 #include "measure/brake_panel_paint.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
+#include "measure/sokkey_items.h"
 #include "measure/sokkey_open.h"
 #include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
@@ -238,6 +240,7 @@ void SokkeyForm::buildItems(QWidget* tab)
         ImNumber1_[size_t(23 + r)] = n;
     }
     LvCheck1_[3] = new LvChoice(SSFrame1_[4]);
+    LvCheck1_[3]->setObjectName(QStringLiteral("LvCheck1_3"));
     LvCheck1_[3]->setContents(QStringLiteral("1;検査対象外"));
     LvCheck1_[3]->setGeometry(120, 56, 130, 24);
     connect(LvCheck1_[3], &LvChoice::Change, this, [this] { LvCheck1_Change(3); });
@@ -324,6 +327,7 @@ void SokkeyForm::buildTyres(QWidget* tab)
     const char* kinds[3] = {"1;全輪ディスク", "1;全輪ドラム", "1;併用"};
     for (int i = 0; i < 3; ++i) {
         LvCheck1_[size_t(i)] = new LvChoice(kind);
+        LvCheck1_[size_t(i)]->setObjectName(QStringLiteral("LvCheck1_%1").arg(i));
         LvCheck1_[size_t(i)]->setContents(QString::fromUtf8(kinds[i]));
         LvCheck1_[size_t(i)]->setGeometry(6 + 130 * i, 4, 126, 22);
         connect(LvCheck1_[size_t(i)], &LvChoice::Change, this, [this, i] { LvCheck1_Change(i); });
@@ -399,6 +403,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
         auto* caption = new QLabel(i == 0 ? QStringLiteral("整備日") : QStringLiteral("検査日"), frame);
         caption->setGeometry(620, 220 + 34 * i, 60, 24);
         imDate1_[size_t(i)] = new ImDate(frame);
+        imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
         imDate1_[size_t(i)]->setGeometry(684, 220 + 34 * i, 160, 24);
     }
     auto* km = new QLabel(QStringLiteral("走行距離"), frame);
@@ -453,6 +458,7 @@ void SokkeyForm::buildRoadTest(QWidget* tab)
     ImNumber4_[0]->setObjectName(QStringLiteral("ImNumber4_0"));
     connect(ImNumber4_[0], &ImNumber::Change, this, [this] { ImNumber4_Change(); });
     ImText4_ = new QPlainTextEdit(speedo);
+    ImText4_->setObjectName(QStringLiteral("ImText4"));
     ImText4_->setGeometry(12, 58, 446, 230);
     ImText4_->installEventFilter(this);
     connect(ImText4_, &QPlainTextEdit::textChanged, this, [this] { ImText4_Change(); });
@@ -615,35 +621,21 @@ void SokkeyForm::showState()
 {
     const SokkeyScreen& c = s_.screen;
     const KeysPlan plan = Sokkey_KeysPlan(s_, mes());
-    auto format = [this](int field, bool tenths, double whole) {
-        ImNumber* n = ImNumber1_[size_t(field)];
-        setFormat(n, tenths ? QStringLiteral("##0.0") : QStringLiteral("##0"));
-        n->setRange(-(whole + 0.9), tenths ? whole + 0.9 : whole);
-    };
-    for (int i = 2; i <= 4; ++i)
-        format(i, mes().SoundFormat != 0, 999);
-    // The relative regulation's exhaust limit is a whole number.
-    if (Noise_IsRelative(s_.model.騒音規制年度))
-        format(2, false, 999);
-    if (plan.opacity) {
+    if (plan.opacity)
         SSFrame1_[7]->setTitle(QStringLiteral("【 粒子状物質 】"));
-        setFormat(ImNumber1_[5], QStringLiteral("0.00"));
-        ImNumber1_[5]->setRange(0, 9.99);
-        for (int r : {5, 23, 24, 25}) {
-            if (r != 5) {
-                setFormat(ImNumber1_[size_t(r)], QStringLiteral("#.###"));
-                ImNumber1_[size_t(r)]->setRange(0, 9.999);
+    const auto formats = Sokkey_Formats(s_, plan, mes());
+    for (int i = 0; i < 26; ++i)
+        if (const auto& f = formats[size_t(i)]) {
+            ImNumber* n = ImNumber1_[size_t(i)];
+            setFormat(n, f->format);
+            n->setRange(f->low, f->high);
+            if (f->caption) {
+                n->setCaption(*f->caption);
+                QFont font = n->captionLabel()->font();
+                font.setPointSize(10);
+                n->captionLabel()->setFont(font);
             }
-            ImNumber1_[size_t(r)]->setCaption(QStringLiteral("m-1"));
-            QFont f = ImNumber1_[size_t(r)]->captionLabel()->font();
-            f.setPointSize(10);
-            ImNumber1_[size_t(r)]->captionLabel()->setFont(f);
         }
-    } else {
-        format(5, mes().SmokeAverageDisplay != 1, 999);
-        for (int r = 23; r <= 25; ++r)
-            format(r, mes().SmokeUnit != 0, 999);
-    }
     if (plan.runningExempt)
         LvChoice1_[4]->setContents(QStringLiteral("256;聴感良好\n512;数値入力\n768;検査対象外"));
     for (int i = 0; i < 8; ++i) {
@@ -658,11 +650,11 @@ void SokkeyForm::showState()
     // An opacity reading not taken stays empty, so that it does not count as entered; one taken shows its
     // three decimals.
     for (int r = 0; r < 3; ++r) {
-        const bool taken = !c.smokeText[size_t(r + 1)].trimmed().isEmpty();
+        const ReadingShown shown = Sokkey_Reading(s_, plan, r);
         ImNumber* reading = ImNumber1_[size_t(23 + r)];
-        if (plan.opacity && taken)
-            setFormat(reading, QStringLiteral("0.000"));
-        reading->setValue(plan.opacity && !taken ? QVariant() : QVariant(c.reading[size_t(r)]));
+        if (shown.format)
+            setFormat(reading, *shown.format);
+        reading->setValue(shown.value ? QVariant(*shown.value) : QVariant());
     }
     for (int a = 0; a < 4; ++a) {
         SSFrame1_[size_t(11 + a)]->setEnabled(c.treadFrame[size_t(a)]);
@@ -693,9 +685,9 @@ void SokkeyForm::showState()
         iCheck3_[size_t(r)]->setValue(locks[size_t(r)] ? QString::number(c.locks[size_t(r)])
                                                        : QStringLiteral("0"));
     }
+    const std::array<bool, 6> panels = LockPanels_Enabled(locks);
     for (int p = 0; p < 6; ++p)
-        SSPanel4_[size_t(p)]->setEnabled(p < 4 ? locks[size_t(2 * p)] || locks[size_t(2 * p + 1)]
-                                               : locks[size_t(p + 4)]);
+        SSPanel4_[size_t(p)]->setEnabled(panels[size_t(p)]);
     if (c.headlampCount >= 0)
         SSOption1_[size_t(4 + c.headlampCount)]->setChecked(true);
     imDate1_[0]->setValue(c.maintDate ? QVariant(*c.maintDate) : QVariant());
@@ -731,106 +723,49 @@ void SokkeyForm::showState()
     showLampSystem();
     // The mark buttons show the mark symbol, or its word when the record book prints words.
     const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
-    const QString designs[4] = {QStringLiteral("レ良"), QStringLiteral("／／"), QStringLiteral("空空"),
-                                QStringLiteral("Ｐ省")};
+    const std::array<QString, 4> captions = MarkButtons_Captions(settings::prtIni().MarkMode(kind));
     for (int b = 0; b < 4; ++b)
-        SSCommand2_[size_t(b)]->setText(designs[b].mid(settings::prtIni().MarkMode(kind) != 0 ? 1 : 0, 1));
+        SSCommand2_[size_t(b)]->setText(captions[size_t(b)]);
     showMarks();
     SSTab2_->setCurrentIndex(s_.NoiseYearTab);
     SSTab2_Click();
-    const bool relative = Noise_IsRelative(s_.model.騒音規制年度);
-    if (relative)
+    const OpeningPage opening = Sokkey_OpeningPage(s_);
+    if (!opening.noiseTabEnabled)
         SSTab1_->setTabEnabled(2, false);
-    if (s_.BodyKind == 1) {
+    if (!opening.noiseTabVisible)
         SSTab1_->setTabVisible(2, false);
+    if (!opening.yearTabsEnabled)
         SSTab2_->setEnabled(false);
-    } else if (s_.NoiseClassNo != 0) {
-        SSTab1_->setCurrentIndex(0);
-        SSCheck3_[size_t(s_.NoiseClassNo - 1)]->setChecked(true);
-        SSCheck3_Click(s_.NoiseClassNo - 1);
-    } else if (relative) {
-        SSTab1_->setCurrentIndex(0);
-        Keys_Judge();
-    } else {
-        SSTab1_->setCurrentIndex(2);
-        SSCommand1_[0]->setEnabled(false);
+    if (opening.tab >= 0)
+        SSTab1_->setCurrentIndex(opening.tab);
+    if (opening.classBox >= 0) {
+        SSCheck3_[size_t(opening.classBox)]->setChecked(true);
+        SSCheck3_Click(opening.classBox);
     }
+    if (opening.judge)
+        Keys_Judge();
+    if (opening.commitDisabled)
+        SSCommand1_[0]->setEnabled(false);
 }
 
 void SokkeyForm::LvChoice1_Change(int g)
 {
-    const int v = LvChoice1_[size_t(g)]->Value().toInt();
-    ImNumber* field = g < 7 ? ImNumber1_[size_t(g)] : nullptr;
-    bool shown = true;
-    switch (g) {
-    case 0:
-        shown = v == 3;
-        break;
-    case 1:
-        shown = v == 12;
-        break;
-    case 2:
-        if (v == 0)
-            return;
-        shown = v != 16;
-        break;
-    case 3:
-        shown = v != 64;
-        if (shown && !filling_ && (v == 128 || v == 192)) {
-            const QDate first = s_.sharyo.初度登録.date();
-            const QDate cut(2004, 1, 1);
-            QString notice;
-            if (v == 128 && first < cut)
-                notice = QStringLiteral("A特性は平成16年1月1日以降の製作車に適用する基準です｡");
-            else if (v == 192 && first >= cut)
-                notice = QStringLiteral("C特性は平成15年12月31日以前の製作車に適用する基準です｡");
-            if (!notice.isEmpty()) {
-                QString when = vb::FormatDate(first, QStringLiteral("ggge年"));
-                if (s_.sharyo.初度登録月無効 != 1)
-                    when += vb::FormatDate(first, QStringLiteral("m月"));
-                Msg_Exclamation(notice + QStringLiteral("\r\nこの車両の初度登録は") + when +
-                                    QStringLiteral("です｡"),
-                                QStringLiteral("聴感補正回路特性確認"));
-            }
-        }
-        break;
-    case 4:
-        shown = v == 512;
-        if (shown && !filling_ && s_.BodyKind == 1)
-            Msg_Info(
-                QStringLiteral(
-                    "トレーラーの定常走行騒音は保安基準が無いため\r\n入力した数値の合否は判定できません！"),
-                QStringLiteral("トレーラー定常走行騒音"));
-        break;
-    case 5:
-        shown = v != 1024 || s_.kensa.オパシ視認[1] == 1;
+    const ItemChange change =
+        measure::LvChoice1_Change(s_, view(), mes(), g, LvChoice1_[size_t(g)]->Value().toInt());
+    if (!change.applies)
+        return;
+    ImNumber1_[size_t(g)]->setVisible(change.shown);
+    if (g == 5) {
         for (int r = 23; r <= 25; ++r)
-            ImNumber1_[size_t(r)]->setVisible(shown);
-        field->setVisible(shown);
+            ImNumber1_[size_t(r)]->setVisible(change.shown);
         showSmokeGroupTip();
-        break;
-    case 6:
-        shown = v != 4096;
-        break;
-    default:
-        return;
     }
-    field->setVisible(shown);
-    if (g == 2 || g == 3)
+    if (change.tips)
         showTips();
-    if (!shown)
-        return;
-    if (!filling_)
-        Keys_Judge();
-    if (g == 5 && (mes().SmokeAllVehicles == 1 || Smoke_LineDone(s_))) {
-        // The line supplies these values: the fields stay closed.
-        if (Smoke_MeterSuits(s_, mes()))
-            for (int f : {5, 23, 24, 25})
-                ImNumber1_[size_t(f)]->setEnabled(false);
-        return;
-    }
-    if (!filling_)
-        ImNumber1_[size_t(g == 5 ? 23 : g)]->setFocus();
+    apply(change.req);
+    if (change.smokeClosed)
+        for (int f : {5, 23, 24, 25})
+            ImNumber1_[size_t(f)]->setEnabled(false);
 }
 
 void SokkeyForm::showTips()
@@ -886,42 +821,24 @@ void SokkeyForm::SSTab1_Click(int previous)
     (void)previous;
     if (tabBusy_ || filling_)
         return;
-    if (!Noise_IsRelative(s_.model.騒音規制年度) && SSTab1_->currentIndex() != 2 && s_.NoiseClassNo == 0 &&
-        s_.BodyKind != 1) {
+    const TabChange change = measure::SSTab1_Click(s_, view());
+    if (change.refused) {
         tabBusy_ = true;
-        SSTab1_->setCurrentIndex(2);
+        apply(change.req);
         tabBusy_ = false;
-        Msg_Exclamation(QStringLiteral("この車両へ適用する騒音規制値が指定されていません！"),
-                        QStringLiteral("騒音規制"));
+        NoiseClass_Warn();
         return;
     }
     showTips();
     showSmokeGroupTip();
     MarkColor_Reset();
-    switch (SSTab1_->currentIndex()) {
-    case 0:
-        SSPanel2_->setText(QStringLiteral("      タイヤ/パッド/ライニングの０.０㎜は印字しません"));
+    if (change.info) {
+        SSPanel2_->setText(*change.info);
         SSPanel2_->show();
-        if (QAbstractButton* b = LvChoice1_[LvChoice1_[0]->isEnabled() ? 0 : 7]->button(0))
-            b->setFocus();
-        break;
-    case 1:
+    } else if (!change.infoKept) {
         SSPanel2_->hide();
-        imDate1_[s_.set.HhcType == 0 ? 1 : 0]->setFocus();
-        break;
-    case 2: {
-        // A light car whose month is not known is shown by its year.
-        const bool yearOnly = s_.model.・種別 == 2 && s_.sharyo.初度登録月無効 == 1;
-        SSPanel2_->setText(QStringLiteral("      ") +
-                           vb::FormatDate(s_.sharyo.初度登録.date(),
-                                          yearOnly ? QStringLiteral("ggge年") : QStringLiteral("ggge年m月")) +
-                           QStringLiteral("式です｡適用規制を指定して下さい｡"));
-        SSPanel2_->show();
-        break;
     }
-    default:
-        break;
-    }
+    apply(change.req);
 }
 
 void SokkeyForm::SSTab2_Click()
@@ -956,22 +873,23 @@ void SokkeyForm::SSCheck3_Click(int p)
             SSCheck3_[size_t(i)]->setChecked(false);
     }
     const bool ticked = SSCheck3_[size_t(p)]->isChecked();
-    s_.NoiseClassNo = ticked ? p + 1 : 0;
+    QStringList years;
+    for (int t = 0; t < SSTab2_->count(); ++t)
+        years << SSTab2_->tabText(t);
+    const ClassChoice choice = measure::SSCheck3_Click(s_, p, ticked, SSTab2_->currentIndex(), years);
     if (ticked) {
         for (int k = 0; k < 3; ++k)
             paint(SSPanel3_[size_t(p + 14 * k)], kJudgeCyan);
         paint(SSCheck3_[size_t(p)], kJudgeCyan);
-        Keys_Judge();
     }
+    if (choice.judge)
+        Keys_Judge();
     paintClassCaptions(p, ticked);
     showTips();
-    SSCommand1_[0]->setEnabled(ticked);
-    for (int t = 0; t < 10; ++t) {
-        if (t != SSTab2_->currentIndex())
-            SSTab2_->setTabEnabled(t, !ticked);
-        if (SSTab2_->tabText(t).contains(QStringLiteral("予備")))
-            SSTab2_->setTabEnabled(t, false);
-    }
+    SSCommand1_[0]->setEnabled(choice.commitEnabled);
+    for (int t = 0; t < 10; ++t)
+        if (const auto& enabled = choice.yearTabEnabled[size_t(t)])
+            SSTab2_->setTabEnabled(t, *enabled);
     classBusy_ = false;
 }
 
@@ -1030,10 +948,8 @@ void SokkeyForm::imNumber2_Change()
 {
     if (filling_)
         return;
-    const int slot = s_.index.入庫回数;
-    const int32_t visit = slot >= 1 && slot <= 5 ? s_.sharyo.走行距離[size_t(slot)] : 0;
     odoAuto_ = true;
-    SSCheck1_->setChecked(Odometer_Replaced(visit, int32_t(imNumber2_->Value().toDouble())));
+    SSCheck1_->setChecked(imNumber2_OdoReplaced(s_, int32_t(imNumber2_->Value().toDouble())));
     SSCheck1_->setProperty("tag", SSCheck1_->isChecked());
     odoAuto_ = false;
 }
@@ -1094,39 +1010,15 @@ void SokkeyForm::ImNumber4_Change()
 void SokkeyForm::ImNumber1_LostFocus(int index)
 {
     ImNumber1_[size_t(index)]->setStyleSheet(SavedBackColor2_);
-    if ((index >= 7 && index <= 22) || index >= 26)
+    const ValueLeave leave = measure::ImNumber1_LostFocus(s_, view(), mes(), index);
+    if (leave.fixedText)
+        ImNumber1_[size_t(index)]->setValue(*leave.fixedText);
+    if (leave.smokeResult)
+        ImNumber1_[5]->setValue(*leave.smokeResult);
+    if (!leave.judge)
         return;
-    if (index >= 2 && index <= 4)
-        noiseDecimal(index);
-    // Black smoke: the result is the average of the readings.
-    if (index >= 23 && index <= 25 && s_.kensa.オパシ計測 != 1) {
-        std::array<float, 3> r{};
-        for (int i = 0; i < 3; ++i)
-            r[size_t(i)] = float(vb::Val(shownText(ImNumber1_[size_t(23 + i)])));
-        ImNumber1_[5]->setValue(vb::Val(DS_Average(r[0], r[1], r[2], mes())));
-    }
     Keys_Judge();
     SavedBackColor2_ = ImNumber1_[size_t(index)]->styleSheet();
-}
-
-void SokkeyForm::noiseDecimal(int index)
-{
-    // A value averaged from two whole readings ends in .0 or .5; an empty field asks nothing.
-    if (mes().SoundFormat != 1)
-        return;
-    if (index == 2 && Noise_IsRelative(s_.model.騒音規制年度))
-        return;
-    ImNumber* n = ImNumber1_[size_t(index)];
-    const QString shown = shownText(n);
-    if (!NoiseDecimal_Doubtful(shown))
-        return;
-    const char* titles[3] = {"排気騒音の計測値", "警音器の計測値", "定常走行騒音の計測値"};
-    const bool yes =
-        Msg_Question(
-            QStringLiteral("２回の計測値(整数)を平均するので小数点以下は０か５になる筈です｡\r\n"
-                           "『はい』を選ぶと０に､『いいえ』を選ぶと５になります｡どちらか選んで下さい｡"),
-            QString::fromUtf8(titles[index - 2])) == 6;
-    n->setValue(NoiseDecimal_Fixed(shown, yes));
 }
 
 bool SokkeyForm::eventFilter(QObject* watched, QEvent* event)
@@ -1222,31 +1114,22 @@ void SokkeyForm::SSCommand1_Click(int index)
     }
     readScreen();
     SokkeyStop stop = SokkeyStop::None;
-    switch (Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop)) {
-    case SokkeyRegistered::Stopped:
-        if (stop == SokkeyStop::Speedo) {
-            SSTab1_->setCurrentIndex(3);
-            ImNumber4_[0]->setFocus();
-        }
-        return;
-    case SokkeyRegistered::Refused:
-        return;
-    case SokkeyRegistered::Saved:
-        break;
-    }
-    if (index == 0) {
+    const SokkeyRegistered outcome = Sokkey_Register(s_, mes(), ResultOptions_Current(), &stop);
+    const RegisterNext next = SSCommand1_Registered(s_, index, outcome, stop);
+    apply(next.req);
+    if (next.close) {
         closeScreen();
         return;
     }
+    if (next.open.isEmpty())
+        return;
     if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
         sub->showMinimized();
-    if (index == 2) {
-        runState().FormMode[0] = s_.set.HhcType == 5 || s_.set.HhcType == 6 ? 9 : 8;
-        Screen_OpenBeside(this, QStringLiteral("KirokuboNewForm"));
-    } else {
+    if (next.formMode >= 0)
+        runState().FormMode[0] = next.formMode;
+    if (next.fromScreen)
         runState().FormMode[1] = 1;
-        Screen_OpenBeside(this, QStringLiteral("ResultForm"));
-    }
+    Screen_OpenBeside(this, next.open);
 }
 
 void SokkeyForm::Form_Unload(int& cancel)
@@ -1264,25 +1147,24 @@ void SokkeyForm::iCheck2_Change(int index)
     if (index < 24 || index > 27)
         return;
     const int a = index - 24;
-    const bool twin = iCheck2_[size_t(index)]->Value() == QStringLiteral("1");
-    const bool axle = SSFrame1_[size_t(11 + a)]->isEnabled();
+    const TwinAxle axle = iCheck2_TwinAxle(iCheck2_[size_t(index)]->Value() == QStringLiteral("1"),
+                                           SSFrame1_[size_t(11 + a)]->isEnabled());
     for (int side = 0; side < 2; ++side) {
-        const QString name = side == 0 ? QStringLiteral("左") : QStringLiteral("右");
         ImNumber* outer = ImNumber1_[size_t(26 + 2 * a + side)];
-        outer->setEnabled(twin);
-        paint(outer, twin && axle ? kJudgeWhite : kButtonFace);
-        Label1_[size_t(19 + 2 * a + side)]->setText(name + (twin ? QStringLiteral("内") : QString()));
-        Label1_[size_t(36 + 2 * a + side)]->setText(name + (twin ? QStringLiteral("外") : QString()));
-        Label1_[size_t(36 + 2 * a + side)]->setEnabled(twin);
-        iCheck2_[size_t(16 + 2 * a + side)]->setEnabled(twin);
+        outer->setEnabled(axle.outerOpen);
+        paint(outer, axle.outerWhite ? kJudgeWhite : kButtonFace);
+        Label1_[size_t(19 + 2 * a + side)]->setText(axle.inner[size_t(side)]);
+        Label1_[size_t(36 + 2 * a + side)]->setText(axle.outer[size_t(side)]);
+        Label1_[size_t(36 + 2 * a + side)]->setEnabled(axle.outerOpen);
+        iCheck2_[size_t(16 + 2 * a + side)]->setEnabled(axle.outerOpen);
     }
 }
 
 void SokkeyForm::iCheck3_Change(int index)
 {
-    // Locks recorded per axle: the right tyre follows the left one.
-    if (s_.set.AxleLockPrint == 1 && index < 8 && index % 2 == 0)
-        iCheck3_[size_t(index + 1)]->setValue(iCheck3_[size_t(index)]->Value());
+    const int follower = iCheck3_Follower(s_.set, index);
+    if (follower >= 0)
+        iCheck3_[size_t(follower)]->setValue(iCheck3_[size_t(index)]->Value());
 }
 
 void SokkeyForm::showLocks()
@@ -1332,28 +1214,24 @@ void SokkeyForm::timingCheck(bool tyre)
     if (s_.set.PadPrintTiming != 3 || !SSOption1_[size_t(first)]->property("tag").isValid())
         return;
     readScreen();
-    const SokkeyScreen& c = s_.screen;
-    const bool changed = tyre ? TyreTiming_Changed(s_.kensa, c.tread, c.treadNew)
-                              : PadTiming_Changed(s_.kensa, c.pad, c.padNew);
-    // Values changed on this screen were taken during the maintenance.
-    for (int i = first; i < first + 2; ++i)
-        SSOption1_[size_t(i)]->setChecked(changed ? i == first + 1
-                                                  : SSOption1_[size_t(i)]->property("tag").toBool());
+    const std::array<bool, 2> opened{SSOption1_[size_t(first)]->property("tag").toBool(),
+                                     SSOption1_[size_t(first + 1)]->property("tag").toBool()};
+    if (const auto timings = Timing_AfterEntry(s_, tyre, opened))
+        for (int i = 0; i < 2; ++i)
+            SSOption1_[size_t(first + i)]->setChecked((*timings)[size_t(i)]);
 }
 
 void SokkeyForm::ImText4_Change()
 {
-    if (ImText4_->toPlainText().isEmpty()) {
-        const QString text = ResultOptions_Current().PrtRoadTestText;
-        if (!text.isEmpty()) {
-            ImText4_->setPlainText(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-            return;
-        }
+    const RoadTestShown shown =
+        measure::ImText4_Change(ImText4_->toPlainText(), ResultOptions_Current().PrtRoadTestText);
+    if (shown.refill) {
+        ImText4_->setPlainText(*shown.refill);
+        return;
     }
     QFont f = ImText4_->font();
-    const int size = ImText4_->toPlainText().split(u'\n').size() > 7 ? 11 : 12;
-    if (f.pointSize() != size) {
-        f.setPointSize(size);
+    if (f.pointSize() != shown.pointSize) {
+        f.setPointSize(shown.pointSize);
         ImText4_->setFont(f);
     }
 }
@@ -1362,51 +1240,51 @@ bool SokkeyForm::enterKey(QObject* watched)
 {
     // The road test fits seven lines of the record book; an eighth is allowed with a warning.
     if (watched == ImText4_) {
-        if (ImText4_->toPlainText().split(u'\n').size() >= 7) {
-            Msg_Exclamation(QStringLiteral("7行を超えると指定整備記録簿の走行テスト欄に収まりません！\r\n"
-                                           "8行目以降も入力できますが、印字できるのは7行目までです。"),
-                            QStringLiteral("走行テスト行数オーバー！"));
-            ImText4_->setFocus();
-        }
+        apply(ImText4_Enter(view()));
         return false;
     }
-    // After the last pad field: the brake kind when it is asked, else on to the marks or to 登録.
     if (watched == ImNumber1_[22]) {
-        QAbstractButton* disc = LvCheck1_[0]->button(0);
-        if (SSFrame1_[21]->isEnabled() && disc)
-            disc->setFocus();
-        else
-            leaveMeasuredItems();
+        apply(ImNumber1_Enter(s_, view(), 22).req);
         return true;
     }
-    for (int i = 0; i < 4; ++i) {
-        if (!LvCheck1_[size_t(i)] || watched != LvCheck1_[size_t(i)]->button(0))
-            continue;
-        switch (i) {
-        case 0:
-        case 1:
-            if (QAbstractButton* next = LvCheck1_[size_t(i + 1)]->button(0))
-                next->setFocus();
-            break;
-        case 2:
-            leaveMeasuredItems();
-            break;
-        default:
-            if (QAbstractButton* b = LvChoice1_[3]->button(0))
-                b->setFocus();
-            break;
+    for (int i = 0; i < 4; ++i)
+        if (LvCheck1_[size_t(i)] && watched == LvCheck1_[size_t(i)]->button(0)) {
+            apply(LvCheck1_Enter(s_, i));
+            return true;
         }
-        return true;
-    }
     return false;
 }
 
-void SokkeyForm::leaveMeasuredItems()
+SokkeyView SokkeyForm::view() const
 {
-    if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
-        SSTab1_->setCurrentIndex(1);
-    else
-        SSCommand1_[0]->setFocus();
+    SokkeyView v;
+    for (int i = 0; i < 8; ++i)
+        v.itemFrame[size_t(i)] = SSFrame1_[size_t(i + 2)]->isEnabled();
+    v.firstItemEnabled = LvChoice1_[0]->isEnabled();
+    for (int i = 0; i < 34; ++i)
+        if (const ImNumber* n = ImNumber1_[size_t(i)]) {
+            v.valueEnabled[size_t(i)] = n->isEnabled();
+            v.valueText[size_t(i)] = shownText(n);
+        }
+    v.brakeKindFrame = SSFrame1_[21]->isEnabled();
+    v.mileageEnabled = imNumber2_->isEnabled();
+    v.tab = SSTab1_->currentIndex();
+    v.roadTestText = ImText4_->toPlainText();
+    v.filling = filling_;
+    return v;
+}
+
+void SokkeyForm::apply(const SokkeyRequest& r)
+{
+    if (r.JudgeRequest)
+        Keys_Judge();
+    if (r.TabRequest >= 0)
+        SSTab1_->setCurrentIndex(r.TabRequest);
+    if (!r.FocusRequest.isEmpty())
+        if (QWidget* w = Control_Named(this, r.FocusRequest))
+            w->setFocus(r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+    if (r.NextRequest)
+        focusNextChild();
 }
 
 void SokkeyForm::closeScreen()

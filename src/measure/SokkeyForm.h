@@ -5,6 +5,7 @@
 // test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
 
 #include "lmstool/screen.h"
+#include "measure/sokkey_moves.h"
 #include "measure/sokkey_state.h"
 
 #include <array>
@@ -104,6 +105,8 @@ private:
     void buildRoadTest(QWidget* tab);
     void showState();
     void readScreen();
+    SokkeyView view() const;
+    void apply(const SokkeyRequest& r);
     void showMarks();
     void closeScreen();
     bool markSelected(int i) const;
@@ -115,9 +118,7 @@ private:
     void timingCheck(bool tyre);
     void keepTimings();
     bool enterKey(QObject* watched);
-    void leaveMeasuredItems();
     void showTips();
-    void noiseDecimal(int index);
     void connectFields();
     bool fieldEvent(QObject* watched, QEvent* event);
     void restartReadings(int index);

@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
+#include "measure/sokkey_items.h"
 #include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
 #include "print/marks.h"
@@ -27,21 +28,6 @@ namespace
 {
 constexpr uint32_t kButtonFace = 0xF0F0F0;
 
-bool isTread(int field)
-{
-    return (field >= 7 && field <= 14) || (field >= 26 && field <= 33);
-}
-
-bool isPad(int field)
-{
-    return field >= 15 && field <= 22;
-}
-
-bool isReading(int field)
-{
-    return field >= kFirstReading && field <= 25;
-}
-
 // A focus that a message box or a popup takes for a while and gives back: no field is entered or left.
 bool passing(const QEvent* event)
 {
@@ -61,7 +47,7 @@ void SokkeyForm::connectFields()
             if (!filling_)
                 ImNumber1_LostFocus(i);
         });
-        if (i == 22 || isReading(i))
+        if (i == 22 || ValueField_IsReading(i))
             connect(n, &ImNumber::returnPressed, this, [this, i] { ImNumber1_KeyPress(i, 13); });
     }
     for (LvChoice* group : LvChoice1_)
@@ -113,21 +99,20 @@ bool SokkeyForm::fieldEvent(QObject* watched, QEvent* event)
 void SokkeyForm::ImNumber1_GotFocus(int index)
 {
     ImNumber* n = ImNumber1_[size_t(index)];
-    const bool tabStop = (n->focusPolicy() & Qt::TabFocus) != 0;
-    if ((isTread(index) || isPad(index)) && tabStop) {
+    const ValueEntry entry =
+        measure::ImNumber1_GotFocus(s_, index, (n->focusPolicy() & Qt::TabFocus) != 0, n->isReadOnly());
+    if (entry.gaugeSlot >= 0) {
         // The gauge's next value goes to this field: tread values by slot 0, pad values by slot 1.
-        const int slot = isTread(index) ? 0 : 1;
+        const int slot = entry.gaugeSlot;
         Trasas_SetControl(slot, Picture1s_[size_t(5 + slot)], n);
         Trasas_SetControl(1 - slot, Picture1s_[size_t(6 - slot)], nullptr);
     }
-    if (isReading(index) && s_.kensa.オパシ計測 == 1)
+    if (entry.restart)
         restartReadings(index);
     SavedBackColor2_ = n->styleSheet();
-    if (tabStop)
+    if (entry.highlight)
         Sokkey_Paint(n, kJudgeCyan, kJudgeBlack);
-    // A black-smoke value the line supplies is not typed: the choice of the item takes the focus.
-    if ((index == 5 || isReading(index)) && s_.kensa.オパシ計測 == 0 && n->isReadOnly())
-        LvChoice1_[5]->setFocus();
+    apply(entry.req);
 }
 
 void SokkeyForm::restartReadings(int index)
@@ -147,8 +132,7 @@ void SokkeyForm::restartReadings(int index)
         Sokkey_Paint(ImNumber1_[5], kJudgeWhite);
         ImNumber1_[5]->setValue(0);
     }
-    s_.SmokeVerdict = 0;
-    s_.SmokeOwnVerdict = 0;
+    Readings_Restart(s_);
     filling_ = was;
 }
 
@@ -156,43 +140,22 @@ void SokkeyForm::ImNumber1_KeyPress(int index, int keyAscii)
 {
     if (keyAscii != 13)
         return;
-    if (index == 22) {
-        if (SSFrame1_[21]->isEnabled())
-            LvCheck1_[0]->setFocus();
-        else if ((s_.index.進捗状況1 & print::prog1::AcceptVisual) != 0)
-            SSTab1_->setCurrentIndex(1);
-        else
-            SSCommand1_[0]->setFocus();
-        return;
-    }
-    if (!isReading(index))
-        return;
+    ValueEnter enter = ImNumber1_Enter(s_, view(), index);
     ImNumber* n = ImNumber1_[size_t(index)];
-    if (s_.kensa.オパシ計測 == 1) {
-        // Enter on an empty opacity reading takes it as 0.
-        if (n->Value().isNull())
-            n->setValue(0);
+    if (enter.ZeroRequest)
+        n->setValue(0);
+    if (enter.req.JudgeRequest) {
         Keys_Judge();
         SavedBackColor2_ = n->styleSheet();
+        enter.req.JudgeRequest = false;
     }
-    focusNextChild();
+    apply(enter.req);
 }
 
 void SokkeyForm::LvChoice1_KeyPress(int index, int keyAscii)
 {
-    if (keyAscii != 13)
-        return;
-    if (index == 5 || (index == 7 && !SSFrame1_[7]->isEnabled())) {
-        // On to the tread and pad values, or back to the first item when none can be typed.
-        for (int f = 7; f <= 22; ++f)
-            if (ImNumber1_[size_t(f)]->isEnabled()) {
-                ImNumber1_[size_t(f)]->setFocus(Qt::TabFocusReason);
-                return;
-            }
-        LvChoice1_[0]->setFocus(Qt::TabFocusReason);
-        return;
-    }
-    focusNextChild();
+    if (keyAscii == 13)
+        apply(LvChoice1_Enter(view(), index));
 }
 
 void SokkeyForm::MarkColor_Reset()
@@ -213,14 +176,8 @@ void SokkeyForm::imDate1_GotFocus(int index)
 
 void SokkeyForm::imDate1_KeyPress(int index, int keyAscii)
 {
-    if (keyAscii != 13)
-        return;
-    if (index == 0 && s_.set.HhcType != 0)
-        imDate1_[1]->setFocus(Qt::TabFocusReason);
-    else if (index == 1 && imNumber2_->isEnabled())
-        imNumber2_->setFocus(Qt::TabFocusReason);
-    else if (index == 0 || index == 1)
-        SSTab1_->setCurrentIndex(0);
+    if (keyAscii == 13)
+        apply(imDate1_Enter(s_, view(), index));
 }
 
 void SokkeyForm::imNumber2_GotFocus()
@@ -237,7 +194,7 @@ void SokkeyForm::imNumber2_LostFocus()
 void SokkeyForm::imNumber2_KeyPress(int keyAscii)
 {
     if (keyAscii == 13)
-        SSTab1_->setCurrentIndex(0);
+        apply(imNumber2_Enter());
 }
 
 void SokkeyForm::showSmokeGroupTip()

@@ -1,0 +1,85 @@
+#pragma once
+// The booking of the single-test screen as plain steps over what the screen shows and the settings: the
+// line chosen (and the refusal of one that cannot take the vehicle), what 予約 refuses, the line and its
+// label, the question before the booking, the headlamp mode of a trial booking, which link is checked and
+// what the transfer window says, and what is written after the transfer. ApointForm asks the questions,
+// runs the transfer and applies the answers.
+
+#include "line/apoint_logic.h"
+#include "line/line_jobs.h"
+#include "settings/sysinit_settings.h"
+
+#include <QString>
+#include <array>
+
+namespace lm::line
+{
+
+// What the screen shows when 予約 is pressed.
+struct ApointScreen {
+    std::array<bool, 8> offered{}; // the items the job may book
+    std::array<bool, 8> ticked{};  // SSCheck1(0..7)
+    QString lineChoice;            // LvChoice1: "0" line ①, "1" line ②, empty none
+    int kind = 0;                  // 0 pre-inspection, 1 completion inspection
+    bool retest = false;           // a re-test booking
+};
+
+// A choice of line: one that cannot take the vehicle is refused with a message, and the other one is
+// chosen in its place, or none when neither takes it.
+struct LineChoice {
+    bool refused = false;
+    QString value; // the choice after the refusal
+};
+LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& usable);
+
+// 予約 pressed: refused with a message when nothing is ticked or, with two lines, no line is chosen;
+// else the items, the line and its label, and whether the lines are reached over the network.
+struct ApointBookPlan {
+    bool refused = false;
+    ApointBooking booking;
+    int line = 0;
+    QString label; // 検査ライン, or 検査ライン① / 検査ライン② with two lines
+    bool networked = false;
+};
+ApointBookPlan Apoint_BookPlan(const ApointScreen& a, const settings::SysIniSettings& sys);
+
+// The question before the booking: the vehicle, the customer, the car name and model (carName: the
+// name of the model's maker code, nothing when the code has no name), the record number when the
+// vehicle is to be checked at the line, and the kind of inspection booked.
+QString Apoint_ConfirmText(const ApointScreen& a, const QString& carId, const LineJob& job,
+                           const std::optional<QString>& carName, const settings::SysIniSettings& sys);
+QString Apoint_ConfirmTitle(bool retest);
+
+// A trial booking outside the product: the headlamp is tested in low-beam mode on a Yes, by intensity
+// (two-step setting 2) or by axis (1).
+struct LowBeamMode {
+    bool intensity = false;
+    bool axis = false;
+    bool operator==(const LowBeamMode&) const = default;
+};
+LowBeamMode Apoint_LowBeam(int lowBeamTwoStep, bool lowBeamAnswer);
+
+// The link of the booking: the handheld terminal on port 2 (when the handheld replaces the line link),
+// the port of the line, or the line's shared folder over the network; the transfer window's lines.
+struct ApointLink {
+    bool handheld = false;
+    int statusNumber = 0; // the port checked, or the line (0, 1) over the network
+    QString statusDir;    // the shared folder over the network, else empty
+    int popupPort = 0;
+    QString popupText, popupCaption;
+    bool operator==(const ApointLink&) const = default;
+};
+ApointLink Apoint_Link(const ApointBookPlan& plan, const settings::SysIniSettings& sys,
+                       const std::array<int, 2>& comPorts);
+
+// After the transfer: the line's reservation file of the side-slip diagnosis (".ini" when the
+// diagnosis runs, ".txt" over the network; empty: none) and whether the SYNC file is touched.
+struct ApointAfter {
+    QString reserveIni;
+    bool sync = false;
+    bool operator==(const ApointAfter&) const = default;
+};
+ApointAfter Apoint_After(const ApointBookPlan& plan, const settings::SysIniSettings& sys, int sstDiagnosis,
+                         bool sideSlip);
+
+} // namespace lm::line

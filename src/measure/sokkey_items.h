@@ -1,0 +1,143 @@
+#pragma once
+// What the measuring-key screen's items and fields do as they are filled and changed: the formats the
+// value fields take, the tab and class the screen opens on, a key item's choice (which value field shows,
+// the notices, the smoke fields the line supplies), entering and leaving a value field, the choice of a
+// noise class, the double tyres of an axle, the lock box that follows another and the odometer box. Each
+// rule is the handler of one control event over the screen's state and the view of its controls; the
+// widget applies what it returns.
+
+#include "measure/sokkey_moves.h"
+#include "measure/sokkey_open.h"
+#include "settings/mesinit_settings.h"
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace lm::measure
+{
+
+// ---- The screen as it opens ------------------------------------------------------------------------
+
+// The display format of a value field, the range it takes and the unit caption it shows (none: kept).
+struct FieldFormat {
+    QString format;
+    double low = 0, high = 0;
+    std::optional<QString> caption;
+    bool operator==(const FieldFormat&) const = default;
+};
+// The formats of the noise fields (2-4), the smoke result (5) and the smoke readings (23-25) by the
+// settings, the regulation and the opacity meter; nothing for the other fields.
+std::array<std::optional<FieldFormat>, 26> Sokkey_Formats(const SokkeyState& s, const KeysPlan& plan,
+                                                          const settings::MesIniSettings& mes);
+// A smoke reading (0-2) as the screen shows it on opening: an opacity reading not taken stays empty (it
+// does not count as entered), one taken shows its three decimals (`format`).
+struct ReadingShown {
+    std::optional<double> value;
+    std::optional<QString> format;
+};
+ReadingShown Sokkey_Reading(const SokkeyState& s, const KeysPlan& plan, int reading);
+
+// The page and the noise class the screen opens on, once its fields are filled.
+struct OpeningPage {
+    bool noiseTabEnabled = true; // the noise tab (a relative regulation has no class to choose)
+    bool noiseTabVisible = true; // a trailer has no noise tab
+    bool yearTabsEnabled = true; // the regulation periods of the noise tab
+    int tab = -1;                // the page of SSTab1 to show; -1 as it is
+    int classBox = -1;           // the class box (0-13) ticked as by a click; -1 none
+    bool judge = false;          // the keys are judged (the relative regulation)
+    bool commitDisabled = false; // 登録 waits for a class
+};
+OpeningPage Sokkey_OpeningPage(const SokkeyState& s);
+
+// ---- Key items -----------------------------------------------------------------------------------
+
+// The choice `value` of key item `item` (LvChoice1) changed.
+struct ItemChange {
+    bool applies = false;     // false: the item has no value field, or nothing is chosen: nothing changes
+    bool shown = false;       // its value field (for the smoke item also the readings) shows
+    bool tips = false;        // the tips of the noise fields are shown again
+    bool smokeClosed = false; // the line supplies the smoke values: fields 5 and 23-25 are closed
+    SokkeyRequest req;        // judge once the field shows; its field takes the focus
+};
+// The notices of a weighting that does not suit the vehicle's age (horn) and of a trailer's running
+// noise are shown here, not while the screen is filled.
+ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,
+                            int item, int value);
+
+// ---- Value fields --------------------------------------------------------------------------------
+
+// The highlight of the focused field, the gauge's target and the readings taken again.
+struct ValueEntry {
+    bool highlight = false; // a field the keyboard stops at shows cyan while it has the focus
+    int gaugeSlot = -1;     // the gauge's next value goes to this field: 0 tread values, 1 pad values
+    bool restart = false;   // an opacity reading taken again: the later readings start over
+    SokkeyRequest req;      // a smoke value the line supplies is not typed: its item takes the focus
+};
+// tabStop: the keyboard stops at the field; readOnly: it takes no typing.
+ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, bool readOnly);
+// An opacity reading taken again: its verdicts wait for the new readings.
+void Readings_Restart(SokkeyState& s);
+
+// Leaving a value field that was typed in.
+struct ValueLeave {
+    bool judge = false;                // a judged field: the keys are judged again
+    std::optional<QString> fixedText;  // the noise value with the decimal the answer chose
+    std::optional<double> smokeResult; // the black-smoke result: the average of the readings
+};
+// A noise value ending neither in 0 nor in 5 is questioned here (the mean of two whole readings).
+ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,
+                               int index);
+
+// ---- Noise class, tyres, locks and mileage ---------------------------------------------------------
+
+// The box of class `box` (0-13) was clicked and is now `ticked`; the other boxes are cleared. The class
+// is set in the state; the regulation periods other than the current one are locked while a class is
+// chosen, and a period named 予備 never opens.
+struct ClassChoice {
+    std::array<std::optional<bool>, 10> yearTabEnabled{};
+    bool commitEnabled = false;
+    bool judge = false;
+};
+ClassChoice SSCheck3_Click(SokkeyState& s, int box, bool ticked, int currentYearTab,
+                           const QStringList& yearCaptions);
+
+// A double-tyre axle: the first row holds the inner tyres, the second row the outer ones.
+struct TwinAxle {
+    bool outerOpen = false;              // the outer fields, their captions and new-tyre boxes
+    bool outerWhite = false;             // the outer fields show white (else the button face)
+    std::array<QString, 2> inner, outer; // the captions, left and right
+};
+TwinAxle iCheck2_TwinAxle(bool twin, bool axleEnabled);
+
+// The brake-lock box that follows box `index` when locks are recorded per axle (the right tyre takes
+// the left one's tick); -1 none.
+int iCheck3_Follower(const SokkeySettings& set, int index);
+
+// The input timings of the tread (or pad) values after one was changed: the maintenance timing when the
+// values differ from the record as it was opened, else the timings the opening showed (`opened`, the
+// inspection and the maintenance option). Nothing when the timings cannot be chosen.
+std::optional<std::array<bool, 2>> Timing_AfterEntry(const SokkeyState& s, bool tyre,
+                                                     const std::array<bool, 2>& opened);
+
+// The brake-lock panels (0-3 the axles, 4 parking, 5 separate brake) that can be clicked: those with a
+// box that can be ticked.
+std::array<bool, 6> LockPanels_Enabled(const std::array<bool, 10>& boxes);
+
+// The captions of the four mark buttons: the mark's symbol, or its word when the record book of the
+// vehicle (記録簿 kind) prints words (markMode of that kind not 0).
+std::array<QString, 4> MarkButtons_Captions(int markMode);
+
+// The road-test text after a change: emptied, it takes the default text again (refill, nothing when
+// there is none); more than seven lines take the smaller face (11 points, else 12).
+struct RoadTestShown {
+    std::optional<QString> refill;
+    int pointSize = 12;
+};
+RoadTestShown ImText4_Change(const QString& text, const QString& defaultText);
+
+// The odometer box after a mileage entry: the visit's recorded mileage above the entry.
+bool imNumber2_OdoReplaced(const SokkeyState& s, int32_t entered);
+
+} // namespace lm::measure
