@@ -731,9 +731,7 @@ void LmMDIForm::startLinkFolders()
 void LmMDIForm::exitDeletion(bool atExit)
 {
     const auto& sys = settings::sysIni();
-    const auto key = [&](const char* name) {
-        return sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name))];
-    };
+    const auto key = [&](settings::sysinit::SysKey k) { return sys.key.I[k]; };
     const auto maintenance = [this](int mode) {
         DbMaintenance m;
         m.Width = widthTwips();
@@ -741,14 +739,15 @@ void LmMDIForm::exitDeletion(bool atExit)
         m.Mode = mode;
         m.Run(0);
     };
-    if (key(atExit ? "終了時削除" : "起動時削除") == 1 && sys.OtherPcDbUse == 0 && key("自動削除") == 1) {
+    if (key(atExit ? settings::sysinit::kDeleteAtExit : settings::sysinit::kDeleteAtStart) == 1 &&
+        sys.OtherPcDbUse == 0 && key(settings::sysinit::kAutoDelete) == 1) {
         KokyakuRec count;
         int showMsg = -1;
         if (Kokyaku_Access(9, count, showMsg) == 0 && storeState().CustomerCount > 0) {
             bool go = true;
             if (atExit) {
                 go = Msg_Exclamation(
-                         QString::number(key("識別年数")) +
+                         QString::number(key(settings::sysinit::kShikibetsuYears)) +
                              QStringLiteral("年以上未入庫のデータ有無を調査して見つかった場合は削除します｡") +
                              kCrLf + kCrLf +
                              QStringLiteral(
@@ -771,12 +770,13 @@ void LmMDIForm::exitDeletion(bool atExit)
             if (go) {
                 maintenance(0);
                 // The links' logs and archives hold personal data too.
-                links::Links_PrivacyPurge(key("識別年数"), env::today());
+                links::Links_PrivacyPurge(key(settings::sysinit::kShikibetsuYears), env::today());
             }
         }
         AllDB_Close();
     }
-    if (key(atExit ? "終了時削除" : "起動時削除") == 1 && key("件数調査") == 1)
+    if (key(atExit ? settings::sysinit::kDeleteAtExit : settings::sysinit::kDeleteAtStart) == 1 &&
+        key(settings::sysinit::kCountSurvey) == 1)
         PrivacyLaw_Notice();
     if (!atExit && sys.OtherPcDbUse == 0 &&
         !QFile::exists(settings::paths().ProgramDir + QStringLiteral("F_SHASHU_MAKE.LOG")))

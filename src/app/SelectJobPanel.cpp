@@ -28,9 +28,7 @@ const QColor kCyan(0, 255, 255);
 
 bool completionFirst()
 {
-    const int key =
-        int(settings::prtinit::kPrtIniKey2List.split(u':').indexOf(QStringLiteral("保適完検印字確認")));
-    return settings::prtIni().cond2.I[key] == 1;
+    return settings::prtIni().cond2.I[settings::prtinit::c2::kCompletionPrintQuestion] == 1;
 }
 } // namespace
 

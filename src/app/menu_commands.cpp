@@ -15,6 +15,7 @@
 #include "platform/env/prompter.h"
 #include "platform/registry/registry.h"
 #include "settings/cust_pwd.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -34,19 +35,6 @@ namespace
 {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr quint32 kReserveMarks = 0xFC00;
-
-int keyIndex(const QString& list, const QString& key)
-{
-    return int(list.split(u':').indexOf(key));
-}
-int cond2(const QString& key)
-{
-    return settings::prtIni().cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, key)];
-}
-int cond4(const QString& key)
-{
-    return settings::prtIni().cond4.I[keyIndex(settings::prtinit::kPrtIniKey4List, key)];
-}
 
 bool readIndex(IndexRec& rec)
 {
@@ -270,7 +258,8 @@ void OcrApplication_Run(MenuHost& host)
     QString screen;
     int mode = -1;
     const QString chooser = QStringLiteral("OCRPaperSelForm");
-    if (cond4(QStringLiteral("委任状")) != 0 || cond4(QStringLiteral("依頼書")) != 0) {
+    if (settings::prt4Int(settings::prtinit::c4::kPowerOfAttorney) != 0 ||
+        settings::prt4Int(settings::prtinit::c4::kRequestForm) != 0) {
         screen = chooser;
         mode = (light ? 2 : 0) + (chuko ? 1 : 0);
     } else {
@@ -328,7 +317,7 @@ namespace
 // Another terminal's certificate printing stops the command (with the guard on).
 bool hotekiHeldByOther(const certificate::PrintLockHolder& holder)
 {
-    if (!holder.heldByOther || cond2(QStringLiteral("保適印字同時実行ガード")) != 1)
+    if (!holder.heldByOther || settings::prt2Int(settings::prtinit::c2::kPrintGuard) != 1)
         return false;
     Msg_Info(QStringLiteral("端末【") + holder.name + QStringLiteral("】が保適印字処理中です｡"),
              QStringLiteral("保安基準適合証印字"));
@@ -349,7 +338,7 @@ void Hoteki_Run(MenuHost& host)
     if (hotekiHeldByOther(certificate::PrintLock_Holder(dbDir, terminal)))
         return;
     runState().FormMode[0] = 0;
-    const bool needCompletion = cond2(QStringLiteral("保適完検印字確認")) != 0;
+    const bool needCompletion = settings::prt2Int(settings::prtinit::c2::kCompletionPrintQuestion) != 0;
     if (!MenuPre_StepChk(host, needCompletion ? 0x40000 : 0x1, 0,
                          needCompletion ? QStringLiteral("完検印字") : QStringLiteral("同一性入力")))
         return;
@@ -357,7 +346,7 @@ void Hoteki_Run(MenuHost& host)
     // the guard off it is written all the same, over another terminal's.
     QString holder;
     certificate::PrintLockOptions lock;
-    lock.takeOver = cond2(QStringLiteral("保適印字同時実行ガード")) != 1;
+    lock.takeOver = settings::prt2Int(settings::prtinit::c2::kPrintGuard) != 1;
     switch (certificate::PrintLock_Take(dbDir, terminal, holder, lock)) {
     case certificate::PrintLockTake::Taken:
         break;

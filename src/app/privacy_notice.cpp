@@ -19,8 +19,7 @@ void PrivacyLaw_Notice()
     const qint32 legalCount = sys.LegalCount();
     if (r != 0 || storeState().CustomerCount < legalCount)
         return;
-    const int months =
-        sys.key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("法定期間"))];
+    const int months = sys.key.I[settings::sysinit::kLegalPeriod];
     const QString crLf = QStringLiteral("\r\n");
     Msg_Info(QStringLiteral("現時点で") + QString::number(legalCount) + QStringLiteral("件以上") +
                  QStringLiteral("の顧客データが登録されています｡") + crLf + QStringLiteral("これらを") +

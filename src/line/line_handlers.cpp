@@ -19,6 +19,7 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -47,12 +48,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const settings::SysIniSettings& sys()
 {
     return settings::sysIni();
-}
-
-int sysKey(const char* name)
-{
-    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
-    return i < 0 ? 0 : sys().key.I[i];
 }
 
 bool classAlpha()
@@ -376,7 +371,7 @@ FrameOutcome Line_FrameHandle(const QByteArray& bytes, const QString& filePath, 
         out.result = true;
     };
     try {
-        bool needConfirm = sysKey("計測結果受信時車両確認") != 0;
+        bool needConfirm = settings::sysInt(settings::sysinit::kMeasVehicleCheck) != 0;
         if (!needConfirm) {
             IndexRec rec;
             const DbResult r = findJob(plate, row, rec);

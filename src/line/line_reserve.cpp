@@ -11,6 +11,7 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
+#include "settings/key_values.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -32,12 +33,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const settings::SysIniSettings& sys()
 {
     return settings::sysIni();
-}
-
-int sysKey(const char* name)
-{
-    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
-    return i < 0 ? 0 : sys().key.I[i];
 }
 
 bool networked()
@@ -273,7 +268,7 @@ QString confirmationText(const LineJob& job, bool completion)
     QStringList lines{runState().CurCarId, job.customer.依頼者,
                       name.value_or(QStringLiteral("メーカー不明")) + QStringLiteral("  ") + job.model.通称名,
                       job.model.型式};
-    if (sysKey("計測結果受信時車両確認") != 0)
+    if (settings::sysInt(settings::sysinit::kMeasVehicleCheck) != 0)
         lines << QString()
               << QStringLiteral("レコード№ = ") +
                      vb::StrConv(QString::number(job.index.レコード), vb::vbWide);

@@ -2,6 +2,7 @@
 
 #include "platform/dao/dao.h"
 #include "platform/env/env.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -15,14 +16,6 @@
 
 namespace lm
 {
-
-namespace
-{
-int sysKey(const QString& name)
-{
-    return int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(name));
-}
-} // namespace
 
 QStringList DbMaintenance_OldVehicles(int years, const QDate& today)
 {
@@ -47,7 +40,7 @@ void DbMaintenance::Run(int)
     deleted = inShop = failed = 0;
     checked.clear();
     if (Mode == 0) {
-        const int years = settings::sysIni().key.I[sysKey(QStringLiteral("識別年数"))];
+        const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
         VehicleDeleteCounters counters;
         for (const QString& id : DbMaintenance_OldVehicles(years, env::today()))
             deleted += Vehicle_DeleteAll(id, QStringLiteral("データベース保守"), true, &counters) ? 1 : 0;

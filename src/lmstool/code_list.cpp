@@ -142,9 +142,7 @@ CodeSelection& codeSelection()
 
 int CodeList_WorkCodeDigits()
 {
-    const int index =
-        int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("作業ｺｰﾄﾞ桁数")));
-    const int digits = settings::sysIni().key.I[index];
+    const int digits = settings::sysIni().key.I[settings::sysinit::kWorkCodeDigits];
     return digits > 0 ? digits : 15;
 }
 

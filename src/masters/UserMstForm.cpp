@@ -12,6 +12,7 @@
 #include "masters/customer_delete.h"
 #include "masters/row_grid.h"
 #include "platform/env/env.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -50,12 +51,6 @@ constexpr int kFormHeight = 9225;
 const char* const kTags[] = {"顧客マスター検索",     "顧客マスター検索",     "顧客マスター変更",
                              "顧客マスター指定削除", "顧客マスター一括削除", ""};
 const QString kCrlf = QStringLiteral("\r\n");
-
-int sysKey(const char* name)
-{
-    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
-    return i < 0 ? 0 : settings::sysIni().key.I.value(i);
-}
 
 // The fields of the detail area that take their text from a code list.
 bool isCodeField(int index)
@@ -467,7 +462,9 @@ void UserMstForm::CSComboBox1_Click()
         return;
     ListUnfiltered = entry == PeriodAll;
     refresh(periods_[entry].query);
-    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount, sysKey("識別年数"), sysKey("未入庫削除")));
+    SSCommand1[4]->setEnabled(BulkDelete_Offered(entry, ListCount,
+                                                 settings::sysInt(settings::sysinit::kShikibetsuYears),
+                                                 settings::sysInt(settings::sysinit::kUnstockedDelete)));
     if (ListCount == 0) {
         if (ListUnfiltered)
             Screen_Close(this);
@@ -634,8 +631,8 @@ void UserMstForm::deleteOne(const QString& title)
 void UserMstForm::deleteBulk(const QString& title)
 {
     const int entry = CSComboBox1->currentIndex();
-    const int years = sysKey("識別年数");
-    if (!BulkDelete_Offered(entry, ListCount, years, sysKey("未入庫削除")))
+    const int years = settings::sysInt(settings::sysinit::kShikibetsuYears);
+    if (!BulkDelete_Offered(entry, ListCount, years, settings::sysInt(settings::sysinit::kUnstockedDelete)))
         return;
     const bool boundary = BulkDelete_IsBoundary(entry, years);
     const QDate cutOff = BulkDelete_CutOff(env::today(), years);

@@ -3,6 +3,7 @@
 #include "base/messages.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_table.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
@@ -19,12 +20,6 @@ int decimalsOf(const QString& format)
 {
     const qsizetype dot = format.indexOf(u'.');
     return dot < 0 ? 0 : int(format.size() - dot - 1);
-}
-
-int sysKey(const char* name)
-{
-    const int i = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(QString::fromUtf8(name)));
-    return i < 0 ? 0 : settings::sysIni().key.I[i];
 }
 } // namespace
 
@@ -186,7 +181,7 @@ bool LineBrakeFit(int rangeCode, int ff, int fr, int rf, int rr, int modelKind, 
 
 std::array<bool, 2> LineBrakeFit_Check(int ff, int fr, int rf, int rr, int modelKind)
 {
-    const bool limit = sysKey("大型ラインへの軽車両の予約制限") == 1;
+    const bool limit = settings::sysInt(settings::sysinit::kLightOnLargeLineLimit) == 1;
     std::array<bool, 2> fit{};
     for (int line = 0; line < 2; ++line)
         fit[size_t(line)] =

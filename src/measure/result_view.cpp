@@ -3,6 +3,7 @@
 #include "base/run_state.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
+#include "settings/key_values.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_keys.h"
@@ -13,31 +14,11 @@ namespace lm::measure
 
 namespace
 {
-// A key of a settings section by its name in the section's key list (-1 when the list lacks it).
-int keyIndex(const QString& list, const QString& name)
+// A text key of [印字条件1], `fallback` while it is blank.
+QString prtText(settings::prtinit::c1::Key key, const QString& fallback)
 {
-    return settings::splitKeys(list).indexOf(name);
-}
-
-int sysInt(const char* name)
-{
-    const int i = keyIndex(settings::sysinit::kSysIniKeyList, QString::fromUtf8(name));
-    const auto& v = settings::sysIni().key.I;
-    return i >= 0 && i < v.size() ? v[i] : 0;
-}
-
-int prtInt(const char* name, int fallback = 0)
-{
-    const int i = keyIndex(settings::prtinit::kPrtIniKey1List, QString::fromUtf8(name));
-    const auto& v = settings::prtIni().cond1.I;
-    return i >= 0 && i < v.size() ? v[i] : fallback;
-}
-
-QString prtText(const char* name, const QString& fallback)
-{
-    const int i = keyIndex(settings::prtinit::kPrtIniKey1List, QString::fromUtf8(name));
-    const auto& v = settings::prtIni().cond1.S;
-    return i >= 0 && i < v.size() && !v[i].isEmpty() ? v[i] : fallback;
+    const QString text = settings::prt1Text(key);
+    return text.isEmpty() ? fallback : text;
 }
 } // namespace
 
@@ -46,24 +27,24 @@ ResultOptions ResultOptions_Current()
     ResultOptions o;
     o.OwnCriteriaJudge = settings::sysIni().OwnCriteriaJudge();
     o.InputMode = runState().InputMode[0];
-    o.HumanErrorGuard = sysInt("ヒューマンエラー防止");
+    o.HumanErrorGuard = settings::sysInt(settings::sysinit::kHumanErrorGuard);
     o.HhcType = settings::sysIni().HhcType();
     o.LineCpuActive = settings::sysIni().LineCpuActive;
-    o.TrailerTotalPrint = {prtInt("トレーラー主ブレーキ総和印字", 1),
-                           prtInt("トレーラー主ブレーキ総和印字(非ロック時)")};
-    o.PrtNeedleSlash = prtInt("指示針振れの斜線");
-    o.PrtDieselVisualText = prtText("視認文字(ディーゼル)", o.PrtDieselVisualText);
-    o.PrtDippedMain = prtInt("すれ違い主灯");
-    o.PrtDippedMainText = prtText("すれ違い主灯文字", QString());
-    o.PrtDippedMainChubu = prtInt("すれ違い主灯(中部仕様)");
-    o.PrtDippedMainText4 = prtText("すれ違い主灯文字(4灯)", QString());
-    o.PrtRunLamp4 = prtInt("走行灯(4灯)");
-    o.PrtRunSubText4 = prtText("走行灯副灯文字(4灯)", o.PrtRunSubText4);
-    o.PrtRunLamp2 = prtInt("走行灯(2灯)");
-    o.PrtRoadTestText = prtText("SMT走行テスト", settings::builtInRunningTestText());
-    o.PrtTrailerParking = prtInt("トレーラー駐車ブレーキ印字");
-    o.WetComment = prtText("ローラー湿潤時コメント", o.WetComment);
-    o.OverScaleText = prtText("光度値オーバースケール", o.OverScaleText);
+    o.TrailerTotalPrint = {settings::prt1Int(settings::prtinit::c1::kTrailerTotalPrint),
+                           settings::prt1Int(settings::prtinit::c1::kTrailerTotalUnlocked)};
+    o.PrtNeedleSlash = settings::prt1Int(settings::prtinit::c1::kNeedleSlash);
+    o.PrtDieselVisualText = prtText(settings::prtinit::c1::kDieselVisualText, o.PrtDieselVisualText);
+    o.PrtDippedMain = settings::prt1Int(settings::prtinit::c1::kDippedMain);
+    o.PrtDippedMainText = prtText(settings::prtinit::c1::kDippedMainText, QString());
+    o.PrtDippedMainChubu = settings::prt1Int(settings::prtinit::c1::kDippedMainChubu);
+    o.PrtDippedMainText4 = prtText(settings::prtinit::c1::kDippedMainText4, QString());
+    o.PrtRunLamp4 = settings::prt1Int(settings::prtinit::c1::kRunLamp4);
+    o.PrtRunSubText4 = prtText(settings::prtinit::c1::kRunSubText4, o.PrtRunSubText4);
+    o.PrtRunLamp2 = settings::prt1Int(settings::prtinit::c1::kRunLamp2);
+    o.PrtRoadTestText = prtText(settings::prtinit::c1::kSmtRunningTest, settings::builtInRunningTestText());
+    o.PrtTrailerParking = settings::prt1Int(settings::prtinit::c1::kTrailerParking);
+    o.WetComment = prtText(settings::prtinit::c1::kWetRollerComment, o.WetComment);
+    o.OverScaleText = prtText(settings::prtinit::c1::kOverScaleText, o.OverScaleText);
     return o;
 }
 

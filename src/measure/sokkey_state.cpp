@@ -1,5 +1,6 @@
 #include "measure/sokkey_state.h"
 
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
@@ -21,13 +22,13 @@ SokkeySettings SokkeySettings::current()
     s.VintraMode = prt.VintraMode();
     s.SindanLimit = prt.SindanLimit();
     s.JuryoTallyOn = settings::paths().JuryoTallyOn;
-    s.NeedleSlash = prt.cond1Int(QStringLiteral("指示針振れの斜線"));
-    s.AxleLockPrint = prt.cond1Int(QStringLiteral("軸単位ブレーキロック印字"));
+    s.NeedleSlash = prt.cond1Int(settings::prtinit::c1::kNeedleSlash);
+    s.AxleLockPrint = prt.cond1Int(settings::prtinit::c1::kAxleLockPrint);
     s.PadPrintTiming = prt.cond1.I[settings::prtinit::c1::kPadPrintTiming];
-    s.DateOrderCheck = prt.cond1Int(QStringLiteral("点検日と整備日と検査日の前後関係チェック"));
-    s.WorkDateToday = {prt.cond1Int(QStringLiteral("作業日(点検)")),
-                       prt.cond1Int(QStringLiteral("作業日(整備)")),
-                       prt.cond1Int(QStringLiteral("作業日(検査)"))};
+    s.DateOrderCheck = prt.cond1Int(settings::prtinit::c1::kDateOrderCheck);
+    s.WorkDateToday = {prt.cond1Int(settings::prtinit::c1::kWorkDateCheck),
+                       prt.cond1Int(settings::prtinit::c1::kWorkDateMaint),
+                       prt.cond1Int(settings::prtinit::c1::kWorkDateInspect)};
     s.TwoWheelBrake = settings::mesIni().TwoWheelRoller;
     s.LowBeamLampCount = settings::mesIni().LowModeLamps;
     return s;

@@ -7,6 +7,7 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "settings/paths.h"
+#include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/register_position.h"
 #include "store/daicho_table.h"
@@ -63,23 +64,10 @@ QDate clippedDay(int year, int month, int day)
     return QDate(year, month, qMin(day, first.daysInMonth()));
 }
 
-int condition(const QStringList& keys, const QVector<qint32>& values, const QString& key)
-{
-    const qsizetype i = keys.indexOf(key);
-    return i >= 0 && i < values.size() ? values[i] : 0;
-}
-
-QString textCondition(const QStringList& keys, const QVector<QString>& values, const QString& key,
-                      const QString& fallback)
-{
-    const qsizetype i = keys.indexOf(key);
-    return i >= 0 && i < values.size() ? values[i] : fallback;
-}
-
 int monthStartDay()
 {
     const settings::PrtIniSettings& p = settings::prtIni();
-    const int d = condition(p.PrtIniKey2, p.cond2.I, QStringLiteral("月間集計開始日"));
+    const int d = p.cond2.I[settings::prtinit::c2::kMonthStartDay];
     return d >= 1 && d <= 31 ? d : 1;
 }
 
@@ -338,13 +326,13 @@ void Hoteki_PrintNumberFill(int bookUse)
 {
     const settings::PrtIniSettings& p = settings::prtIni();
     Print_DrawStyle(0);
-    if (condition(p.PrtIniKey2, p.cond2.I, QStringLiteral("記録簿保適交付Noの印字色")) != 0)
+    if (p.cond2.I[settings::prtinit::c2::kIssueNoColour] != 0)
         Print_SetColor(kMagenta);
     else
         Print_SetColor();
     QString mark = QStringLiteral("-");
-    if (condition(p.PrtIniKey1, p.cond1.I, QStringLiteral("非該当文字統一")) != 0) {
-        const QString text = textCondition(p.PrtIniKey1, p.cond1.S, QStringLiteral("非該当文字"), mark);
+    if (p.cond1.I[settings::prtinit::c1::kNaUnified] != 0) {
+        const QString text = p.cond1.S[settings::prtinit::c1::kNaText];
         if (!text.isEmpty()) // an empty setting keeps "-": there is no character to repeat
             mark = text.left(1);
     }

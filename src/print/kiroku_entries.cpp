@@ -2,6 +2,7 @@
 
 #include "base/run_state.h"
 #include "print/layout_file.h"
+#include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
 #include "store/kensa_record.h"
 #include "store/sharyo_table.h"
@@ -17,9 +18,7 @@ namespace
 
 bool perVehicleChoice()
 {
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(QStringLiteral("パッド残厚の印字タイミング"));
-    return i >= 0 && i < p.cond1.I.size() && p.cond1.I[i] == 3;
+    return settings::prt1Int(settings::prtinit::c1::kPadPrintTiming) == 3;
 }
 
 bool tyreData(const KensaRec& k)

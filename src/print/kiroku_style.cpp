@@ -5,6 +5,7 @@
 #include "print/kiroku_upgrade.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "store/kensa_record.h"
@@ -21,13 +22,6 @@ namespace
 
 constexpr int kFirmBookUseKey = 63;
 constexpr int kFirmBookStyleKey = 102;
-
-int cond1(const QString& key, int fallback)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(key);
-    return i >= 0 && i < p.cond1.I.size() ? p.cond1.I[i] : fallback;
-}
 
 int cond1At(int index)
 {
@@ -182,8 +176,8 @@ bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& la
     const settings::Paths& paths = settings::paths();
     const int k = p.KirokuboKind();
     const int v = p.KirokuboVersion();
-    const int tenkenbo = cond1(QStringLiteral("点検簿の種類"), 99);
-    const int tenkenboOther = cond1(QStringLiteral("車検でも法定点検でもない点検簿の種類"), 99);
+    const int tenkenbo = settings::prt1Int(settings::prtinit::c1::kSheetKind);
+    const int tenkenboOther = settings::prt1Int(settings::prtinit::c1::kOtherSheetKind);
     const int formMode = runState().FormMode[0];
     const bool vehicleInspection = inspectKind == 0 || inspectKind == 3;
     const bool designated = vehicleInspection || (inspectKind == 4 && tenkenbo == 99) ||
@@ -224,7 +218,7 @@ bool Kiroku_SelectStyle(int bookUse, int inspectKind, int& periodic, QString& la
             pictureName = layoutName + y;
         } else if (k == 2) {
             layoutName = base + w;
-            pictureName = cond1(QStringLiteral("種別や用途の○"), 0) != 0
+            pictureName = settings::prt1Int(settings::prtinit::c1::kClassCircle) != 0
                               ? layoutName + QStringLiteral("1") + y
                               : layoutName + y;
         } else if (k == 5) {
@@ -424,7 +418,7 @@ QString Kiroku_PrintConfirm(int bookUse, int inspectKind, bool partsOverflow, co
         what = withCertNo ? QStringLiteral("適合証交付番号") : QStringLiteral("選択したデータ");
     const QString crlf = QStringLiteral("\r\n");
     QString text = book + QStringLiteral("に") + what + QStringLiteral("を印字します｡") + crlf;
-    if (partsOverflow && withParts && cond1(QStringLiteral("交換部品票印字"), 0) == 0)
+    if (partsOverflow && withParts && settings::prt1Int(settings::prtinit::c1::kPartsSlipPrint) == 0)
         text += crlf + QStringLiteral("部品数が多過ぎて記録簿の部品欄へ印字し切れません！") + crlf +
                 QStringLiteral("最終部品欄に「") + lastPartsLine + QStringLiteral("」と印字しますが") + crlf +
                 QStringLiteral("本システムは「別紙」を印字しません｡注意して下さい｡") + crlf + crlf;

@@ -17,10 +17,7 @@ constexpr int kNotFound = 4;
 
 int cityCodeDigits()
 {
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = s.SysIniKey.indexOf(QStringLiteral("市区郡コード桁数"));
-    const int d = i >= 0 && i < s.key.I.size() ? s.key.I[i] : 3;
-    return d == 2 ? 2 : 3;
+    return settings::sysIni().CityCodeDigits();
 }
 
 QString prefectureName(const QString& address)

@@ -6,6 +6,7 @@
 #include "print/layout_index.h"
 #include "print/marks.h"
 #include "print/print_target.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/prtinit_settings.h"
 
@@ -48,13 +49,6 @@ bool isBrakeRatioItem(const QString& name)
     static const QStringList kItems = {QStringLiteral("8%以下(前々軸)"), QStringLiteral("8%以下(前後軸)"),
                                        QStringLiteral("8%以下(後前軸)"), QStringLiteral("8%以下(後々軸)")};
     return kItems.contains(name);
-}
-
-int printCondition(const QString& key)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(key);
-    return i >= 0 && i < p.cond1.I.size() ? p.cond1.I[i] : 0;
 }
 
 void shape(printer::PrintOp::Kind kind, float x1, float y1, float x2, float y2, bool useOffset)
@@ -398,9 +392,9 @@ bool MaxLoad_AskBracket(int useCode, int capA, int capB, qint32 loadA, qint32 lo
 {
     if (qint64(loadA) + loadB + loadC != 0 || capA + capB <= 0)
         return false;
-    if (useCode == 2 && printCondition(QStringLiteral("バス積載量()無し")) == 1)
+    if (useCode == 2 && settings::prt1Int(settings::prtinit::c1::kBusNoLoadBracket) == 1)
         return true;
-    if (printCondition(QStringLiteral("積載量()有無選択")) != 1)
+    if (settings::prt1Int(settings::prtinit::c1::kLoadBracketAsk) != 1)
         return false;
     int buttons = 4; // Yes/No
     const int answer =

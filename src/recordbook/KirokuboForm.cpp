@@ -13,6 +13,7 @@
 #include "recordbook/call_mode.h"
 #include "recordbook/fuel_defaults.h"
 #include "recordbook/screen_return.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -244,7 +245,7 @@ void KirokuboForm::Form_Load()
     // The request button follows the call mode until the screen is set up.
     SSCommand1_[4]->setEnabled(mode == 0 || mode == 3);
     CommandPictures_Set(SSCommand1_.data());
-    const int expiry = PrtCond1Int(QStringLiteral("検査証有効期間"));
+    const int expiry = settings::prt1Number(settings::prtinit::c1::kExpiryMode);
     SSFrame1_[6]->setTitle(expiry == 1   ? QStringLiteral("有効期間満了(更新前)")
                            : expiry == 2 ? QStringLiteral("有効期間満了(更新後)")
                                          : QStringLiteral("有効期間満了日"));
@@ -278,7 +279,7 @@ void KirokuboForm::Form_Activate()
     const QString carId = runState().CurCarId;
     SSPanel1_->setText(carId);
     const settings::SysIniSettings& sys = settings::sysIni();
-    const int unlinked = PrtCond1Int(QStringLiteral("他社システム未接続オーダー№"));
+    const int unlinked = settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo);
     if (sys.OrderNoDigits() != 0 || unlinked == 1) {
         SSFrame1_[1]->setTitle(sys.OrderNoDigits() == 1
                                    ? QStringLiteral("【 受注番号(保存不可) 】")

@@ -20,6 +20,7 @@
 #include "recordbook/photo_button.h"
 #include "recordbook/screen_return.h"
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -242,7 +243,7 @@ void KirokuboNewForm::Form_Load()
     SSCommand1_[3]->setEnabled(false);
     CommandPictures_Set(SSCommand1_.data());
     // The expiry date names the certificate it is taken from.
-    const int expiry = PrtCond1Int(QStringLiteral("検査証有効期間"));
+    const int expiry = settings::prt1Number(settings::prtinit::c1::kExpiryMode);
     const QString renewal = expiry == 1   ? QStringLiteral("(更新前)")
                             : expiry == 2 ? QStringLiteral("(更新後)")
                                           : QString();
@@ -284,7 +285,7 @@ void KirokuboNewForm::Form_Activate()
     SSPanel1_->setText(carId);
     // The order number, when the shop uses one or enters it for a system that is not linked.
     const settings::SysIniSettings& sys = settings::sysIni();
-    if (sys.OrderNoDigits() != 0 || PrtCond1Int(QStringLiteral("他社システム未接続オーダー№")) == 1) {
+    if (sys.OrderNoDigits() != 0 || settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo) == 1) {
         SSFrame1_[1]->setTitle(sys.OrderNoDigits() == 1
                                    ? QStringLiteral("【 受注番号(保存不可) 】")
                                    : QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
@@ -462,11 +463,8 @@ void KirokuboNewForm::readScreen()
     k.steps1 = uint32_t(c.index.進捗状況1);
     k.steps2 = uint32_t(c.index.進捗状況2);
     k.HhcType = s_.in.HhcType;
-    const settings::SysIniSettings& sys = settings::sysIni();
-    const qsizetype blank = sys.SysIniKey.indexOf(QStringLiteral("目視記号空欄チェック"));
-    k.blankMarkCheck = blank >= 0 && blank < sys.key.I.size() ? sys.key.I[blank] : 0;
-    const qsizetype hist = sys.SysIniKey.indexOf(QStringLiteral("F検査"));
-    k.inspectionHistory = hist >= 0 && hist < sys.key.I.size() ? sys.key.I[hist] : 0;
+    k.blankMarkCheck = settings::sysInt(settings::sysinit::kMarkBlankCheck);
+    k.inspectionHistory = settings::sysInt(settings::sysinit::kFKensa);
     k.eCertificate = settings::eHotekiIni().Operation;
     k.mileageCheckEnabled = sel.mileageCheck;
     k.mileageInspEnabled = sel.mileageInsp;
@@ -480,7 +478,7 @@ void KirokuboNewForm::readScreen()
     k.odoReplaced = v.odoReplaced;
     k.firstInspector = v.inspectors[0];
     k.inspectorFrame = sel.inspectors;
-    k.inspectorPrint = PrtCond1Int(QStringLiteral("検査員氏名印字"));
+    k.inspectorPrint = settings::prt1Number(settings::prtinit::c1::kInspectorNamePrint);
     k.recordBook = Book_IsRecordBook(c.sharyo.検査, s_.in.kinds);
     k.inspectKind = c.sharyo.検査;
     k.bookKind = c.sharyo.記録簿;
@@ -527,7 +525,7 @@ DateInputs KirokuboNewForm::dateInputs() const
 {
     const RecordBookContext& c = s_.job.ctx;
     return {fieldDate(c.sharyo.車検満了日), c.sharyo.記録簿,
-            PrtCond1Int(QStringLiteral("更新前検査証有効期間超過チェック")), s_.in.nextBase,
+            settings::prt1Number(settings::prtinit::c1::kExpiryOverrunCheck), s_.in.nextBase,
             s_.in.expiryMode};
 }
 
@@ -569,7 +567,7 @@ void KirokuboNewForm::ImNumber1_Change(int index)
 
 void KirokuboNewForm::SSCheck1_Click(int index)
 {
-    if (index < 8 && index % 2 == 0 && PrtCond1Int(QStringLiteral("軸単位ブレーキロック印字")) == 1)
+    if (index < 8 && index % 2 == 0 && settings::prt1Number(settings::prtinit::c1::kAxleLockPrint) == 1)
         SSCheck1_[size_t(index + 1)]->setChecked(SSCheck1_[size_t(index)]->isChecked());
     if (index != 12 || loading_)
         return;

@@ -9,6 +9,7 @@
 #include "print/kiroku_style.h"
 #include "print/layout_file.h"
 #include "recordbook/book_dates.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
@@ -103,11 +104,11 @@ void fillDates(BookJob& job, const QDate& today)
     in.sharyoNext = fieldDate(c.sharyo.次回点検);
     in.bookKind = c.sharyo.記録簿;
     in.HhcType = c.settings.HhcType;
-    in.workDateCheck = PrtCond1Int(QStringLiteral("作業日(点検)"));
-    in.workDateMaint = PrtCond1Int(QStringLiteral("作業日(整備)"));
-    in.workDateInspect = PrtCond1Int(QStringLiteral("作業日(検査)"));
+    in.workDateCheck = settings::prt1Number(settings::prtinit::c1::kWorkDateCheck);
+    in.workDateMaint = settings::prt1Number(settings::prtinit::c1::kWorkDateMaint);
+    in.workDateInspect = settings::prt1Number(settings::prtinit::c1::kWorkDateInspect);
     in.expiryMode = c.settings.ExpiryMode;
-    in.nextBase = PrtCond1Int(QStringLiteral("次回点検時期起算日"));
+    in.nextBase = settings::prt1Number(settings::prtinit::c1::kNextInspectBase);
     job.dates = Dates_Initial(in, today);
 }
 
@@ -116,8 +117,7 @@ void fillNames(BookJob& job)
     const RecordBookContext& c = job.ctx;
     const QString dir = settings::paths().DataBaseDir;
     const settings::SysIniSettings& sys = settings::sysIni();
-    const qsizetype key = sys.SysIniKey.indexOf(QStringLiteral("F検査"));
-    const bool history = key >= 0 && key < sys.key.I.size() && sys.key.I[key] == 1;
+    const bool history = sys.key.I[settings::sysinit::kFKensa] == 1;
     const auto steps = uint32_t(c.index.進捗状況1);
     const QStringList chiefs = NameList_Read(dir, QStringLiteral("M整備主任者"));
     job.names[0] = NameList_Build(chiefs, c.kensa.整備主任者, true, (steps & 0x20000u) != 0);

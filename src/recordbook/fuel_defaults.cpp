@@ -3,6 +3,7 @@
 #include "base/config_paths.h"
 #include "base/messages.h"
 #include "platform/ini/ini_file.h"
+#include "settings/ini_reader.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -19,14 +20,14 @@ bool FuelTank_SaveDefaults(int count, int capacity1, int capacity2, bool single)
         return false;
     const QString ini = cfgpath::join(settings::paths().DataDir, settings::prtinit::kFileName);
     const QString sec = settings::prtinit::kCond1;
-    const std::pair<QString, int> keys[4] = {{QStringLiteral("燃料タンク数"), 2},
-                                             {QStringLiteral("燃料タンク容量1"), 0},
-                                             {QStringLiteral("燃料タンク容量2"), 0},
-                                             {QStringLiteral("燃料タンク1個"), 0}};
+    namespace c1 = settings::prtinit::c1;
+    const std::pair<c1::Key, int> keys[4] = {
+        {c1::kFuelTankCount, 2}, {c1::kFuelTankCap1, 0}, {c1::kFuelTankCap2, 0}, {c1::kFuelTankOne, 0}};
+    const QStringList names = settings::splitKeys(settings::prtinit::kPrtIniKey1List);
     const int values[4] = {count, capacity1, capacity2, single ? 1 : 0};
     QList<ini::ProfileKey> batch;
     for (int i = 0; i < 4; ++i)
-        batch.append({sec, keys[i].first, QString::number(values[i])});
+        batch.append({sec, names[keys[i].first], QString::number(values[i])});
     if (!ini::WriteProfileKeys(batch, ini)) {
         Msg_Exclamation(QStringLiteral("初期値を登録できませんでした｡"),
                         QStringLiteral("燃料タンク関係データ初期値"));
@@ -35,12 +36,8 @@ bool FuelTank_SaveDefaults(int count, int capacity1, int capacity2, bool single)
     // The settings in memory take the values at once, as read back from the file.
     settings::PrtIniSettings& p = settings::prtIni();
     for (const auto& [key, fallback] : keys) {
-        const qsizetype i = p.PrtIniKey1.indexOf(key);
-        if (i >= 0 && i < p.cond1.I.size()) {
-            p.cond1.I[i] = ini::GetPrivateProfileInt(sec, key, fallback, ini);
-            if (i < p.cond1.S.size())
-                p.cond1.S[i].clear();
-        }
+        p.cond1.I[key] = ini::GetPrivateProfileInt(sec, names[key], fallback, ini);
+        p.cond1.S[key].clear();
     }
     return true;
 }

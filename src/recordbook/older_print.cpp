@@ -15,6 +15,7 @@
 #include "recordbook/print_state.h"
 #include "recordbook/print_state_store.h"
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -43,13 +44,6 @@ QDate workDate(const QDateTime& stored, int setting, const QDate& today)
         return today;
     const QDate d = dateOf(stored);
     return d.isValid() ? d : today;
-}
-
-int sysKey(const QString& key)
-{
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = s.SysIniKey.indexOf(key);
-    return i >= 0 && i < s.key.I.size() ? s.key.I[i] : 0;
 }
 
 [[noreturn]] void fail(DbResult r, const QString& table)
@@ -97,8 +91,9 @@ void readNames(OlderJob& j)
     const auto steps = uint32_t(c.index.進捗状況1);
     j.job.names[0] = NameList_Build(NameList_Read(dir, QStringLiteral("M整備主任者")), c.kensa.整備主任者,
                                     true, (steps & 0x20000u) != 0);
-    j.job.names[1] = NameList_Build(NameList_Read(dir, QStringLiteral("M検査員")), c.kensa.検査員氏名1,
-                                    sysKey(QStringLiteral("F検査")) == 1, (steps & 0x40000u) != 0);
+    j.job.names[1] =
+        NameList_Build(NameList_Read(dir, QStringLiteral("M検査員")), c.kensa.検査員氏名1,
+                       settings::sysInt(settings::sysinit::kFKensa) == 1, (steps & 0x40000u) != 0);
 }
 
 // The loader of this book: the pad timing 3 means the completion section, and without a handheld
@@ -139,11 +134,11 @@ void fillScreen(OlderJob& j, OlderScreen& s, OlderTexts& t, int formMode, const 
     s.box[12] = v.燃料タンク数 == 1;
     s.other = v.記録簿その他;
     s.dates[1] = dateOf(v.車検満了日);
-    s.dates[0] = workDate(c.kensa.点検日, PrtCond1Int(QStringLiteral("作業日(点検)")), today);
-    s.dates[2] = workDate(c.kensa.整備日, PrtCond1Int(QStringLiteral("作業日(整備)")), today);
+    s.dates[0] = workDate(c.kensa.点検日, settings::prt1Number(settings::prtinit::c1::kWorkDateCheck), today);
+    s.dates[2] = workDate(c.kensa.整備日, settings::prt1Number(settings::prtinit::c1::kWorkDateMaint), today);
     const QDateTime completed =
         dateOf(c.kensa.完成検査日).isValid() ? c.kensa.完成検査日 : c.hoken.完成検査日;
-    s.dates[3] = workDate(completed, PrtCond1Int(QStringLiteral("作業日(検査)")), today);
+    s.dates[3] = workDate(completed, settings::prt1Number(settings::prtinit::c1::kWorkDateInspect), today);
     t.phone = c.kokyaku.依頼者電話;
     t.orderNo = c.index.受注番号;
     j.PartsPending = (uint32_t(c.index.進捗状況1) & 0x100000u) == 0;
@@ -255,7 +250,7 @@ OlderBook OlderBook_For(const OlderJob& j, const OlderScreen& s, const OlderText
     b.VisualDataChoice = s.VisualDataChoice;
     b.Parts = j.job.parts;
     b.PartsLines = j.job.limits;
-    b.NumberFillAlone = PrtCond2Int(QStringLiteral("記録簿限定保適横線印字"), 0);
+    b.NumberFillAlone = settings::prt2Int(settings::prtinit::c2::kBookNumberFillAlone);
     BookControls& k = b.ctx.controls;
     k = BookControls{};
     k.SSCheck1_11 = s.box[11];
@@ -329,9 +324,9 @@ PrintCheckInputs checkInputs(const OlderJob& j, const OlderScreen& s, const Olde
     k.odoReplaced = s.odo;
     k.firstInspector = t.combo[1];
     k.inspectorFrame = true;
-    k.inspectionHistory = sysKey(QStringLiteral("F検査"));
+    k.inspectionHistory = settings::sysInt(settings::sysinit::kFKensa);
     k.eCertificate = settings::eHotekiIni().Operation;
-    k.inspectorPrint = PrtCond1Int(QStringLiteral("検査員氏名印字"));
+    k.inspectorPrint = settings::prt1Number(settings::prtinit::c1::kInspectorNamePrint);
     return k;
 }
 
@@ -425,8 +420,8 @@ OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
     }
     const RecordBookContext& c = j.job.ctx;
     const int limit = j.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
-    const SlipChoice choice =
-        PartsSlip_Choice(PrtCond1Int(QStringLiteral("交換部品票印字")), j.job.parts.overflow, limit, 0);
+    const SlipChoice choice = PartsSlip_Choice(settings::prt1Number(settings::prtinit::c1::kPartsSlipPrint),
+                                               j.job.parts.overflow, limit, 0);
     if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word)) {
         j.ReturnToSheet = false;
         return OlderEnd::Close;

@@ -6,6 +6,7 @@
 #include "print/layout_file.h"
 #include "recordbook/call_mode.h"
 #include "recordbook/record_book_context.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 
@@ -203,12 +204,12 @@ OlderInputs OlderInputs_From(const RecordBookContext& ctx, const QString& progra
     in.layout = st.KirokuboKind;
     in.expiryMode = st.ExpiryMode;
     in.mileageTiming = st.MileageTiming;
-    in.orderNoUnlinked = PrtCond1Int(QStringLiteral("他社システム未接続オーダー№"));
+    in.orderNoUnlinked = settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo);
     in.HhcType = st.HhcType;
     in.JuryoTallyOn = settings::paths().JuryoTallyOn;
     in.axleLockPrint = ctx.completion.AxleLockPrint;
-    in.dumpRatio = PrtCond1Int(QStringLiteral("ダンプ荷台容積比"));
-    in.dateOrderCheck = PrtCond1Int(QStringLiteral("点検日と整備日と検査日の前後関係チェック"));
+    in.dumpRatio = settings::prt1Number(settings::prtinit::c1::kDumpRatio);
+    in.dateOrderCheck = settings::prt1Number(settings::prtinit::c1::kDateOrderCheck);
     in.twoWheelBrake = ctx.completion.mes.TwoWheelRoller;
     const auto on = [&programDir](const char* name) {
         return QFileInfo::exists(cfgpath::join(programDir, QString::fromUtf8(name)));

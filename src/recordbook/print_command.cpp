@@ -16,6 +16,7 @@
 #include "recordbook/parts_slip.h"
 #include "recordbook/print_state_store.h"
 #include "recordbook/vehicle_sections.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -44,7 +45,7 @@ PartsColumn partsColumn(const BookScreen& s, const RecordBookContext& ctx, int o
     c.kinds = {ctx.settings.SheetKind, ctx.settings.OtherSheetKind};
     c.limit = s.job.limits[size_t(qBound(0, int(c.bookKind), 4))];
     c.otherCheckLines = otherLines;
-    c.strikeLines = PrtCond1Int(QStringLiteral("乗用部品1～4抹消線印字")) == 1;
+    c.strikeLines = settings::prt1Number(settings::prtinit::c1::kPartsStrikeLines) == 1;
     return c;
 }
 
@@ -57,7 +58,7 @@ RunInputs runInputs(const BookScreen& s, bool preview)
     in.inspectKind = c.sharyo.検査;
     in.kinds = {c.settings.SheetKind, c.settings.OtherSheetKind};
     in.firmStyleChosen = print::printState().FirmBookChosen;
-    in.numberFillOn = PrtCond2Int(QStringLiteral("記録簿限定保適横線印字"), 0) == 1;
+    in.numberFillOn = settings::prt2Int(settings::prtinit::c2::kBookNumberFillAlone) == 1;
     const settings::PrtIniSettings& p = settings::prtIni();
     in.offsets = preview ? p.KirokuboPosPv : p.KirokuboPos;
     return in;
@@ -91,7 +92,7 @@ CommandEnd partsSlip(BookScreen& s)
     if (!PartsSlip_Offered(s.sel.formMode, c.sharyo.検査, {c.settings.SheetKind, c.settings.OtherSheetKind}))
         return CommandEnd::Stay;
     const int limit = s.job.limits[size_t(qBound(0, int(c.sharyo.記録簿), 4))];
-    const SlipChoice choice = PartsSlip_Choice(PrtCond1Int(QStringLiteral("交換部品票印字")),
+    const SlipChoice choice = PartsSlip_Choice(settings::prt1Number(settings::prtinit::c1::kPartsSlipPrint),
                                                s.job.parts.overflow, limit, s.OtherCheckLines);
     if (choice.word.isEmpty() || !PartsSlip_Prompt(choice.word))
         return CommandEnd::Stay;
@@ -99,7 +100,7 @@ CommandEnd partsSlip(BookScreen& s)
     print::usePrinterTarget();
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
         return CommandEnd::Close;
-    const bool a4 = PrtCond1Int(QStringLiteral("交換部品票白紙A4横")) != 0;
+    const bool a4 = settings::prt1Number(settings::prtinit::c1::kPartsSlipBlankA4) != 0;
     const bool ok = a4 ? Print_PartsSlipA4(s.job.parts, choice.startRow, slipHead(c))
                        : Print_PartsSlip(s.job.parts, choice.startRow, slipHead(c));
     if (!ok)

@@ -4,6 +4,7 @@
 #include "print/kiroku_entries.h"
 #include "print/layout_file.h"
 #include "recordbook/record_book_context.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "store/shashu_table.h"
 
@@ -169,15 +170,14 @@ SelectionInputs SelectionInputs_From(const RecordBookContext& ctx, const QString
     in.issueNoPrint = st.IssueNoPrint;
     in.lastApplicationPrint = st.LastApplicationPrint;
     in.HhcType = st.HhcType;
-    in.inspectDateOff = PrtCond1Int(QStringLiteral("記録簿検査年月日"));
-    in.orderNoUnlinked = PrtCond1Int(QStringLiteral("他社システム未接続オーダー№"));
-    in.nextBase = PrtCond1Int(QStringLiteral("次回点検時期起算日"));
-    in.dumpRatio = PrtCond1Int(QStringLiteral("ダンプ荷台容積比"));
-    in.fuelToOther = PrtCond1Int(QStringLiteral("燃料タンク印字対象車はその他欄へ印字"));
-    if (const QString t = PrtCond1Text(QStringLiteral("燃料タンク印字対象車はその他欄へ印字(任意文字)"));
-        !t.isEmpty())
+    in.inspectDateOff = settings::prt1Number(settings::prtinit::c1::kBookInspectDate);
+    in.orderNoUnlinked = settings::prt1Number(settings::prtinit::c1::kUnlinkedOrderNo);
+    in.nextBase = settings::prt1Number(settings::prtinit::c1::kNextInspectBase);
+    in.dumpRatio = settings::prt1Number(settings::prtinit::c1::kDumpRatio);
+    in.fuelToOther = settings::prt1Number(settings::prtinit::c1::kFuelTankToOther);
+    if (const QString t = settings::prt1Text(settings::prtinit::c1::kFuelTankOtherText); !t.isEmpty())
         in.fuelToOtherText = t;
-    in.dateOrderCheck = PrtCond1Int(QStringLiteral("点検日と整備日と検査日の前後関係チェック"));
+    in.dateOrderCheck = settings::prt1Number(settings::prtinit::c1::kDateOrderCheck);
     in.twoWheelBrake = settings::mesIni(0).TwoWheelRoller;
     const auto on = [&programDir](const char* name) {
         return QFileInfo::exists(programDir + u'/' + QString::fromUtf8(name));

@@ -4,6 +4,7 @@
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "settings/ini_reader.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
@@ -18,59 +19,6 @@
 
 namespace lm::recordbook
 {
-
-namespace
-{
-
-// A [印字条件1] value by key name: its number (a text key read as a number); 0 when the key is unknown.
-int cond1Int(const QString& key)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(key);
-    if (i < 0 || i >= p.cond1.I.size())
-        return 0;
-    const QString& text = p.cond1.S[i];
-    return text.isEmpty() ? p.cond1.I[i] : int(vb::Val(text));
-}
-
-QString cond1Text(const QString& key)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(key);
-    return i < 0 || i >= p.cond1.S.size() ? QString() : p.cond1.S[i];
-}
-
-// A [印字条件2] number by key name; `fallback` when the key is unknown.
-int cond2Int(const QString& key, int fallback)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey2.indexOf(key);
-    return i < 0 || i >= p.cond2.I.size() ? fallback : p.cond2.I[i];
-}
-
-int sysKey(const QString& key)
-{
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = s.SysIniKey.indexOf(key);
-    return i < 0 || i >= s.key.I.size() ? 0 : s.key.I[i];
-}
-
-} // namespace
-
-int PrtCond1Int(const QString& key)
-{
-    return cond1Int(key);
-}
-
-QString PrtCond1Text(const QString& key)
-{
-    return cond1Text(key);
-}
-
-int PrtCond2Int(const QString& key, int fallback)
-{
-    return cond2Int(key, fallback);
-}
 
 namespace
 {
@@ -91,84 +39,77 @@ BookSettings BookSettings_FromLoaded()
     s.KirokuboVersion = p.KirokuboVersion();
     for (int k = 0; k < 5; ++k)
         s.MarkMode[size_t(k)] = p.MarkMode(k);
-    s.NaUnified = cond1Int(QStringLiteral("非該当文字統一"));
-    s.NaText = cond1Text(QStringLiteral("非該当文字"));
-    s.ShopNameMargin = cond1Int(QStringLiteral("受付店舗名余白印字"));
-    s.UsedNewPrint = cond1Int(QStringLiteral("中古新規印字"));
-    s.NameAddressUpper = cond1Int(QStringLiteral("記録簿氏名住所(上)"));
-    s.NameAddressLower = cond1Int(QStringLiteral("記録簿氏名住所(下)"));
-    s.InspectKindTitle = cond1Int(QStringLiteral("点検種別に印字"));
-    s.InspectKindTitleText = cond1Text(QStringLiteral("点検種別に印字する文字"));
-    s.UpperAddressOneLine = cond1Int(QStringLiteral("上部住所1行印字"));
-    s.UsedNewPlateLine = cond1Int(QStringLiteral("中古新規車番横線"));
-    s.ChassisOneLine = cond1Int(QStringLiteral("車台番号1行印字"));
-    s.EraPrint = cond1Int(QStringLiteral("元号印字"));
-    s.EraPrintMode = cond1Int(QStringLiteral("元号印字方式"));
-    s.LargeSpecialInterim = cond1Int(QStringLiteral("別表5大型特殊暫定措置(2015/07/01施行)"));
-    s.WeightBlack = cond1Int(QStringLiteral("重量黒印字"));
-    s.ClassCircle = cond1Int(QStringLiteral("種別や用途の○"));
-    s.CheckColumnOrder = cond1Int(QStringLiteral("照合欄()位置"));
-    s.ModelOneLine = cond1Int(QStringLiteral("車両型式1行印字"));
+    s.NaUnified = settings::prt1Number(settings::prtinit::c1::kNaUnified);
+    s.NaText = settings::prt1Text(settings::prtinit::c1::kNaText);
+    s.ShopNameMargin = settings::prt1Number(settings::prtinit::c1::kShopNameMargin);
+    s.UsedNewPrint = settings::prt1Number(settings::prtinit::c1::kUsedNewPrint);
+    s.NameAddressUpper = settings::prt1Number(settings::prtinit::c1::kNameAddressUpper);
+    s.NameAddressLower = settings::prt1Number(settings::prtinit::c1::kNameAddressLower);
+    s.InspectKindTitle = settings::prt1Number(settings::prtinit::c1::kInspectKindTitle);
+    s.InspectKindTitleText = settings::prt1Text(settings::prtinit::c1::kInspectKindTitleText);
+    s.UpperAddressOneLine = settings::prt1Number(settings::prtinit::c1::kUpperAddressOneLine);
+    s.UsedNewPlateLine = settings::prt1Number(settings::prtinit::c1::kUsedNewPlateLine);
+    s.ChassisOneLine = settings::prt1Number(settings::prtinit::c1::kChassisOneLine);
+    s.EraPrint = settings::prt1Number(settings::prtinit::c1::kEraPrint);
+    s.EraPrintMode = settings::prt1Number(settings::prtinit::c1::kEraPrintMode);
+    s.LargeSpecialInterim = settings::prt1Number(settings::prtinit::c1::kLargeSpecialInterim);
+    s.WeightBlack = settings::prt1Number(settings::prtinit::c1::kWeightBlack);
+    s.ClassCircle = settings::prt1Number(settings::prtinit::c1::kClassCircle);
+    s.CheckColumnOrder = settings::prt1Number(settings::prtinit::c1::kCheckColumnOrder);
+    s.ModelOneLine = settings::prt1Number(settings::prtinit::c1::kModelOneLine);
     if (p.cond1.I.size() > 102)
         s.FirmVariantKey = p.cond1.I[102];
     s.UserVariantA = p.UserVariantA;
     s.UserVariantB = p.UserVariantB;
-    s.OtherColumn = cond1Int(QStringLiteral("その他欄"));
-    s.SacremText = cond1Text(QStringLiteral("記録簿サクレム文字"));
-    s.JointPrint = cond1Int(QStringLiteral("点検簿項目同一性同時印字"));
+    s.OtherColumn = settings::prt1Number(settings::prtinit::c1::kOtherColumn);
+    s.SacremText = settings::prt1Text(settings::prtinit::c1::kSacremText);
+    s.JointPrint = settings::prt1Number(settings::prtinit::c1::kJointPrint);
     s.UpperHalfMono =
-        settings::sysIni().MonoPrint() == 0 ? cond1Int(QStringLiteral("記録簿上半分モノクロ")) : 0;
-    s.AcceptVisual = cond1Int(QStringLiteral("記録簿受入目視"));
-    s.InspectDateOff = cond1Int(QStringLiteral("記録簿点検年月日"));
-    s.MaintDateOff = cond1Int(QStringLiteral("記録簿整備年月日"));
-    s.ChiefRed = cond1Int(QStringLiteral("整備主任者名の赤印字"));
-    s.ChiefAlwaysRed = cond1Int(QStringLiteral("整備主任者名は必ず赤印字"));
-    s.ChiefComment = cond1Int(QStringLiteral("整備主任者名省略コメント印字"));
-    s.CompanyBlanks = cond1Int(QStringLiteral("事業場の頭SP有効"));
-    s.MileageTiming = cond1Int(QStringLiteral("走行距離の印字タイミング"));
-    s.MileageRed = cond1Int(QStringLiteral("走行距離赤印字"));
-    s.PadTiming = cond1Int(QStringLiteral("パッド残厚の印字タイミング"));
-    s.SheetKind = cond1Int(QStringLiteral("点検簿の種類"));
-    s.OtherSheetKind = cond1Int(QStringLiteral("車検でも法定点検でもない点検簿の種類"));
+        settings::sysIni().MonoPrint() == 0 ? settings::prt1Number(settings::prtinit::c1::kUpperHalfMono) : 0;
+    s.AcceptVisual = settings::prt1Number(settings::prtinit::c1::kAcceptVisual);
+    s.InspectDateOff = settings::prt1Number(settings::prtinit::c1::kBookCheckDate);
+    s.MaintDateOff = settings::prt1Number(settings::prtinit::c1::kBookMaintDate);
+    s.ChiefRed = settings::prt1Number(settings::prtinit::c1::kChiefNameRed);
+    s.ChiefAlwaysRed = settings::prt1Number(settings::prtinit::c1::kChiefNameAlwaysRed);
+    s.ChiefComment = settings::prt1Number(settings::prtinit::c1::kChiefComment);
+    s.CompanyBlanks = settings::prt1Number(settings::prtinit::c1::kCompanyLeadingBlanks);
+    s.MileageTiming = settings::prt1Number(settings::prtinit::c1::kMileageTiming);
+    s.MileageRed = settings::prt1Number(settings::prtinit::c1::kMileageRed);
+    s.PadTiming = settings::prt1Number(settings::prtinit::c1::kPadPrintTiming);
+    s.SheetKind = settings::prt1Number(settings::prtinit::c1::kSheetKind);
+    s.OtherSheetKind = settings::prt1Number(settings::prtinit::c1::kOtherSheetKind);
     s.KirokuboCompany = p.KirokuboCompany;
-    s.CompletionDatePrint = cond1Int(QStringLiteral("完成予定月日印字"));
-    s.CompletionTimePrint = cond1Int(QStringLiteral("完成予定時刻印字"));
-    s.LightFirstRegMonth = cond1Int(QStringLiteral("軽自動車の初度登録月"));
-    s.ClientSame = cond1Int(QStringLiteral("依頼者＝使用者の同一印字"));
-    s.ClientSameText = cond1Text(QStringLiteral("依頼者＝使用者の同一文字"));
-    s.RequestRed = cond1Int(QStringLiteral("依頼事項を赤印字"));
-    s.ExpiryMode = cond1Int(QStringLiteral("検査証有効期間"));
-    s.ExpiryPlace = cond1Int(QStringLiteral("検査証有効期間印字位置"));
-    s.InspectorColumn = cond1Int(QStringLiteral("点検者欄"));
-    s.LeftTitle = cond1Int(QStringLiteral("作業者欄タイトル(左側)"));
-    s.LeftTitleText = cond1Text(QStringLiteral("作業者欄タイトル文字(左側)"));
-    s.RightTitle = cond1Int(QStringLiteral("作業者欄タイトル(右側)"));
-    s.RightTitleText = cond1Text(QStringLiteral("作業者欄タイトル文字(右側)"));
-    s.RemarkTitle = cond1Int(QStringLiteral("備考欄右下タイトル"));
-    s.RemarkTitleText = cond1Text(QStringLiteral("備考欄右下タイトル文字"));
-    if (const QString t = cond1Text(QStringLiteral("新品タイヤ文字")); !t.isEmpty())
+    s.CompletionDatePrint = settings::prt1Number(settings::prtinit::c1::kCompletionDatePrint);
+    s.CompletionTimePrint = settings::prt1Number(settings::prtinit::c1::kCompletionTimePrint);
+    s.LightFirstRegMonth = settings::prt1Number(settings::prtinit::c1::kLightFirstRegMonth);
+    s.ClientSame = settings::prt1Number(settings::prtinit::c1::kClientSameAsUser);
+    s.ClientSameText = settings::prt1Text(settings::prtinit::c1::kClientSameText);
+    s.RequestRed = settings::prt1Number(settings::prtinit::c1::kRequestRed);
+    s.ExpiryMode = settings::prt1Number(settings::prtinit::c1::kExpiryMode);
+    s.ExpiryPlace = settings::prt1Number(settings::prtinit::c1::kExpiryPlace);
+    s.InspectorColumn = settings::prt1Number(settings::prtinit::c1::kInspectorColumn);
+    s.LeftTitle = settings::prt1Number(settings::prtinit::c1::kLeftWorkerTitle);
+    s.LeftTitleText = settings::prt1Text(settings::prtinit::c1::kLeftWorkerTitleText);
+    s.RightTitle = settings::prt1Number(settings::prtinit::c1::kRightWorkerTitle);
+    s.RightTitleText = settings::prt1Text(settings::prtinit::c1::kRightWorkerTitleText);
+    s.RemarkTitle = settings::prt1Number(settings::prtinit::c1::kRemarkTitle);
+    s.RemarkTitleText = settings::prt1Text(settings::prtinit::c1::kRemarkTitleText);
+    if (const QString t = settings::prt1Text(settings::prtinit::c1::kNewTyreText); !t.isEmpty())
         s.NewTyreText = t;
-    s.SameTreadBothCircles = cond1Int(QStringLiteral("左右タイヤ溝同値左右○印字"));
-    s.TreadPlain = cond1Int(QStringLiteral("タイヤ溝赤印字"));
-    static const char* kFamilies[5] = {"(自家用乗用)", "(自家用貨物)", "(事業用)", "(オートバイ)",
-                                       "(トレーラー)"};
+    s.SameTreadBothCircles = settings::prt1Number(settings::prtinit::c1::kSameTreadBothCircles);
+    s.TreadPlain = settings::prt1Number(settings::prtinit::c1::kTreadRed);
     for (int k = 0; k < 5; ++k) {
-        const QString family = QString::fromUtf8(kFamilies[k]);
-        const qsizetype req = p.PrtIniKey1.indexOf(QStringLiteral("依頼欄") + family);
-        const qsizetype rem = p.PrtIniKey1.indexOf(QStringLiteral("備考欄") + family);
-        if (req >= 0 && req < p.cond1.lines.size())
-            s.RequestLines[size_t(k)] = p.cond1.lines[req];
-        if (rem >= 0 && rem < p.cond1.lines.size())
-            s.RemarkLines[size_t(k)] = p.cond1.lines[rem];
+        s.RequestLines[size_t(k)] = p.cond1.lines.value(settings::prtinit::c1::kRequestLines[k]);
+        s.RemarkLines[size_t(k)] = p.cond1.lines.value(settings::prtinit::c1::kRemarkLines[k]);
     }
     s.FirmStyleChosen = false;
-    s.MarkInputLimit = sysKey(QStringLiteral("目視記号入力制限"));
+    s.MarkInputLimit = settings::sysInt(settings::sysinit::kMarkInputLimit);
     s.HhcType = settings::sysIni().HhcType();
     s.MonoPrint = settings::sysIni().MonoPrint();
     s.JurisdictionBureau = settings::sysIni().JurisdictionBureau();
-    s.IssueNoPrint = cond2Int(QStringLiteral("記録簿保適交付№印字"), 1);
-    s.LastApplicationPrint = cond2Int(QStringLiteral("記録簿最終検査申請日"), 0);
-    s.IssueNoColour = s.MonoPrint != 0 ? 0 : cond2Int(QStringLiteral("記録簿保適交付Noの印字色"), 0);
+    s.IssueNoPrint = settings::prt2Int(settings::prtinit::c2::kBookIssueNoPrint);
+    s.LastApplicationPrint = settings::prt2Int(settings::prtinit::c2::kBookLastApplication);
+    s.IssueNoColour = s.MonoPrint != 0 ? 0 : settings::prt2Int(settings::prtinit::c2::kIssueNoColour);
     if (s.MonoPrint != 0)
         s.ChiefRed = s.ChiefAlwaysRed = 0;
     // The colour swap of the mark column is a key of its own outside the loaded lists.
@@ -181,43 +122,44 @@ BookSettings BookSettings_FromLoaded()
 CompletionSettings CompletionSettings_FromLoaded()
 {
     CompletionSettings c;
-    const auto i = [](const char* key) { return cond1Int(QString::fromUtf8(key)); };
-    const auto t = [](const char* key) { return cond1Text(QString::fromUtf8(key)); };
-    c.InspectionDateOff = i("記録簿検査年月日");
-    c.NeedleStrike = i("指示針振れの斜線");
-    c.AuxVisualText = t("視認文字(補助灯)");
-    c.HearingText = t("聴感文字");
-    c.DieselVisualText = t("視認文字(ディーゼル)");
-    c.LockText = t("ブレーキロック文字");
-    c.ExhaustNoiseTitle = i("近接排気騒音タイトル");
-    c.TwoDiffParkingNg = i("2デフ駐車ブレーキNG");
-    c.TrailerSumNg = i("トレーラー主ブレーキ総和NG");
-    c.TrailerSumPrint = i("トレーラー主ブレーキ総和印字");
-    c.TrailerSeparate = i("トレーラー分離ブレーキ");
-    c.TractorNr = i("トラクターNR装置");
-    c.InspectorPrint = i("検査員氏名印字");
-    c.PassingMain = i("すれ違い主灯");
-    c.PassingMainText = t("すれ違い主灯文字");
-    c.WetRollerText = t("ローラー湿潤時コメント");
-    c.DrivingBeamComment = i("走行灯コメント");
-    c.TrailerTowing = i("トレーラー備考欄の牽引車");
-    c.AxleLockPrint = i("軸単位ブレーキロック印字");
-    c.PassingMainChubu = i("すれ違い主灯(中部仕様)");
-    c.Driving4 = i("走行灯(4灯)");
-    c.Driving2 = i("走行灯(2灯)");
-    c.PassingMain4Text = t("すれ違い主灯文字(4灯)");
-    c.Driving4SubText = t("走行灯副灯文字(4灯)");
-    c.OverScaleText = t("光度値オーバースケール");
-    c.CoZero = i("CO測定値0印字");
-    c.HcZero = i("HC測定値0印字");
-    c.TrailerSumPrintLocked = i("トレーラー主ブレーキ総和印字(非ロック時)");
-    c.BracketDate = i("検査日カッコ併記印字");
-    c.MaintDateColour = i("整備日印字色");
-    c.RunningStrike = i("走行テスト斜線印字");
-    c.UnmeasurableText = t("H測定不可車視認文字");
-    c.TrailerParking = i("トレーラー駐車ブレーキ印字");
-    c.ThresholdLine = i("閾値余白印字");
-    c.InspectorRed = i("検査員氏名赤印字");
+    namespace c1 = settings::prtinit::c1;
+    const auto i = [](c1::Key key) { return settings::prt1Number(key); };
+    const auto t = [](c1::Key key) { return settings::prt1Text(key); };
+    c.InspectionDateOff = i(c1::kBookInspectDate);
+    c.NeedleStrike = i(c1::kNeedleSlash);
+    c.AuxVisualText = t(c1::kAuxVisualText);
+    c.HearingText = t(c1::kHearingText);
+    c.DieselVisualText = t(c1::kDieselVisualText);
+    c.LockText = t(c1::kLockText);
+    c.ExhaustNoiseTitle = i(c1::kProximityNoiseTitle);
+    c.TwoDiffParkingNg = i(c1::kTwoDiffParkingNg);
+    c.TrailerSumNg = i(c1::kTrailerSumNg);
+    c.TrailerSumPrint = i(c1::kTrailerTotalPrint);
+    c.TrailerSeparate = i(c1::kTrailerSeparate);
+    c.TractorNr = i(c1::kTractorNr);
+    c.InspectorPrint = i(c1::kInspectorNamePrint);
+    c.PassingMain = i(c1::kDippedMain);
+    c.PassingMainText = t(c1::kDippedMainText);
+    c.WetRollerText = t(c1::kWetRollerComment);
+    c.DrivingBeamComment = i(c1::kDrivingBeamComment);
+    c.TrailerTowing = i(c1::kTrailerTowing);
+    c.AxleLockPrint = i(c1::kAxleLockPrint);
+    c.PassingMainChubu = i(c1::kDippedMainChubu);
+    c.Driving4 = i(c1::kRunLamp4);
+    c.Driving2 = i(c1::kRunLamp2);
+    c.PassingMain4Text = t(c1::kDippedMainText4);
+    c.Driving4SubText = t(c1::kRunSubText4);
+    c.OverScaleText = t(c1::kOverScaleText);
+    c.CoZero = i(c1::kCoZero);
+    c.HcZero = i(c1::kHcZero);
+    c.TrailerSumPrintLocked = i(c1::kTrailerTotalUnlocked);
+    c.BracketDate = i(c1::kBracketDate);
+    c.MaintDateColour = i(c1::kMaintDateColour);
+    c.RunningStrike = i(c1::kRunningStrike);
+    c.UnmeasurableText = t(c1::kUnmeasurableText);
+    c.TrailerParking = i(c1::kTrailerParking);
+    c.ThresholdLine = i(c1::kThresholdLine);
+    c.InspectorRed = i(c1::kInspectorRed);
     c.mes = settings::mesIni();
     return c;
 }

@@ -146,11 +146,6 @@ struct BookSettings {
     int JurisdictionBureau = 0; // SYSINIT.ini: the transport bureau (4 中部)
 };
 
-// A PRTINIT.ini [印字条件1] value by key (0 or empty when the key is unknown), and a [印字条件2] number.
-int PrtCond1Int(const QString& key);
-QString PrtCond1Text(const QString& key);
-int PrtCond2Int(const QString& key, int fallback);
-
 // Reads the settings the sections use from the loaded PRTINIT.ini and SYSINIT.ini.
 BookSettings BookSettings_FromLoaded();
 

@@ -550,18 +550,6 @@ QString builtInRunningTestText()
            QStringLiteral("㎞/hであった。よって誤差は") + sp3 + QStringLiteral("㎞/hである。");
 }
 
-int PrtIniSettings::cond1Int(const QString& key) const
-{
-    const qsizetype i = kPrtIniKey1List.split(u':').indexOf(key);
-    return i >= 0 && i < cond1.I.size() ? cond1.I[i] : 0;
-}
-
-QString PrtIniSettings::cond1Text(const QString& key) const
-{
-    const qsizetype i = kPrtIniKey1List.split(u':').indexOf(key);
-    return i >= 0 && i < cond1.S.size() ? cond1.S[i] : QString();
-}
-
 void PrtIni_Read()
 {
     LoadReport report;

@@ -85,9 +85,8 @@ struct PrtIniSettings {
     QString AttorneyLayout() const { return cond4.S[prtinit::c4::kPowerOfAttorneyLayout]; } // 委任状POS名
     QString RequestLayout() const { return cond4.S[prtinit::c4::kRequestLayout]; }          // 依頼書POS名
 
-    // A [印字条件1] value by its key name (0 or "" for a name the section does not have).
-    int cond1Int(const QString& key) const;
-    QString cond1Text(const QString& key) const;
+    // A [印字条件1] value of these settings by its key.
+    int cond1Int(prtinit::c1::Key key) const { return cond1.I.value(key); }
 
     void reset() { *this = PrtIniSettings{}; }
 };

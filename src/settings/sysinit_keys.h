@@ -69,6 +69,14 @@ enum SysKey : int {
     kLinkCpu = 3,
     kLineCpu = 4,
     kFKokyaku = 5,
+    kFSagyo = 7,         // F作業
+    kFBuhin = 8,         // F部品
+    kUsedNoHistory = 13, // 中古は履歴管理しない
+    kLegalPeriod = 38,   // 法定期間
+    kCountSurvey = 39,   // 件数調査
+    kAutoDelete = 42,    // 自動削除
+    kDeleteAtStart = 45, // 起動時削除
+    kDeleteAtExit = 46,  // 終了時削除
     kAddressDb = 9,
     kCarModelDb = 10,
     kLinkSystemName = 20,
@@ -111,6 +119,29 @@ enum SysKey : int {
     kRecallUrl = 98,
     kClassAlphabet = 99,
     kTrasas = 101,
+    kFKensa = 6,                 // F検査
+    kLinkSearchKey = 18,         // 中間ﾌｧｲﾙ検索ｷｰ
+    kCityCodeDigits = 33,        // 市区郡コード桁数
+    kCarModelSearchMode = 34,    // 車種ﾏｽﾀｰ検索ﾓｰﾄﾞ
+    kAutoWeightCalc = 35,        // 重量自動算出
+    kShikibetsuYears = 43,       // 識別年数
+    kPartsDataLink = 56,         // 部品データ連動
+    kWorkDataLink = 57,          // 作業データ連動
+    kWorkAutoAddMark = 60,       // 作業指示自動追加記号
+    kBaseLocationAuto = 78,      // 使用本拠地自動取得
+    kResultsReentry = 79,        // 整備結果後の作業指示再入力
+    kLightOnLargeLineLimit = 80, // 大型ラインへの軽車両の予約制限
+    kQrLink = 81,                // QRリーダー連動
+    kWebCamLink = 82,            // WEBカメラ連動
+    kScannerLink = 83,           // スキャナー連動
+    kCertReaderRequester = 85,   // 車検証読取ツール依頼者表示
+    kCertReaderUseCodes = 86,    // 車検証読取ツールコード使用
+    kPartsInSiji = 91,           // 作業指示で交換部品を入力
+    kTextDropDown = 94,          // 文字DropDown
+    kNumberDropDown = 95,        // 数値DropDown
+    kDateDropDown = 96,          // 日付DropDown
+    kHumanErrorGuard = 97,       // ヒューマンエラー防止
+    kChassisAutoOff = 104,       // 車台番号自動反映無効化
 };
 
 // `JibaiIniKey`: 35 names of [自賠責関係].

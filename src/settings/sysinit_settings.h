@@ -34,6 +34,8 @@ struct SysIniSettings {
     int OptimizeOnExit() const { return key.I[sysinit::kOptimizeOnExit]; }
     int OptimizeConfirm() const { return key.I[sysinit::kOptimizeConfirm]; }
     int OwnCriteriaJudge() const { return key.I[sysinit::kOwnCriteriaJudge]; }
+    // Digits of a city code in the address master: 2 where set so, else 3.
+    int CityCodeDigits() const { return key.I[sysinit::kCityCodeDigits] == 2 ? 2 : 3; }
     int EcoCsvOut() const { return key.I[sysinit::kCsvOut]; }
     int LineSharedAccounts() const { return key.I[sysinit::kLineSharedAccounts]; }
     QString RecallSearchUrl() const { return key.S[sysinit::kRecallUrl]; }

@@ -11,6 +11,7 @@
 #include "recordbook/book_load.h"
 #include "settings/ehoteki_settings.h"
 #include "settings/ini_reader.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/secrets.h"
@@ -227,7 +228,7 @@ int PrtCert_CheckOpt1(PrtCertSnapshot& s, int v, QList<CertOptRefusal>& out)
                QStringLiteral("記録簿へ印字する保適データの色"), 4);
     if (on(16) && !s.HasLtdNoItem)
         refuse(noLayout, QStringLiteral("記録簿の限定保適欄へ横線を印字"), 16);
-    if (on(16) && s.HasLtdNoItem && prtIni().cond1Int(QStringLiteral("非該当文字統一")) == 1)
+    if (on(16) && s.HasLtdNoItem && prtIni().cond1Int(settings::prtinit::c1::kNaUnified) == 1)
         out.push_back({QStringLiteral("実際の処理結果は他の設定の影響を受けます｡\r\n"
                                       "この画面の文面通りにならない可能性があります｡"),
                        QStringLiteral("指定した機能に関して"), 0, true});

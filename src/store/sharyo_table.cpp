@@ -3,6 +3,7 @@
 #include <array>
 
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_row_access.h"
 
@@ -20,11 +21,10 @@ using fields::field;
 using Fields = fields::FieldList<SharyoRec>;
 
 // An [印字条件1] value of PRTINIT.ini as loaded, or `missing` before the settings are read.
-int printSetting(const QString& key, int missing)
+int printSetting(settings::prtinit::c1::Key key, int missing)
 {
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const int i = int(p.PrtIniKey1.indexOf(key));
-    return i >= 0 && i < p.cond1.I.size() ? p.cond1.I[i] : missing;
+    // The key list is filled when the settings are read.
+    return settings::prtIni().PrtIniKey1.isEmpty() ? missing : settings::prt1Int(key);
 }
 
 QString slotName(const char* base, int slot)
@@ -158,13 +158,13 @@ void Sharyo_Clear(SharyoRec& rec)
 {
     SharyoRec cleared;
     cleared.車両ID = rec.車両ID;
-    const int oneTank = printSetting(QStringLiteral("燃料タンク1個"), 0);
-    cleared.燃料タンク数 = int16_t(oneTank == 1 ? 1 : printSetting(QStringLiteral("燃料タンク数"), 2));
+    const int oneTank = printSetting(settings::prtinit::c1::kFuelTankOne, 0);
+    cleared.燃料タンク数 = int16_t(oneTank == 1 ? 1 : printSetting(settings::prtinit::c1::kFuelTankCount, 2));
     cleared.タンク容量1 =
-        int16_t(cleared.燃料タンク数 < 1 ? 0 : printSetting(QStringLiteral("燃料タンク容量1"), 0));
+        int16_t(cleared.燃料タンク数 < 1 ? 0 : printSetting(settings::prtinit::c1::kFuelTankCap1, 0));
     cleared.タンク容量2 =
-        int16_t(cleared.燃料タンク数 < 2 ? 0 : printSetting(QStringLiteral("燃料タンク容量2"), 0));
-    if (printSetting(QStringLiteral("その他欄"), 1) == 1)
+        int16_t(cleared.燃料タンク数 < 2 ? 0 : printSetting(settings::prtinit::c1::kFuelTankCap2, 0));
+    if (printSetting(settings::prtinit::c1::kOtherColumn, 1) == 1)
         cleared.記録簿その他 = QString(10, QChar(0xFF0D));
     const settings::EHotekiSettings& e = settings::eHotekiIni();
     cleared.電子保適 = (e.Operation == 2 && e.DefaultElectronic == 1) ? 1 : 0;

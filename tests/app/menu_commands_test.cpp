@@ -15,11 +15,6 @@ namespace lm::test
 namespace
 {
 
-int keyIndex(const QString& list, const QString& key)
-{
-    return int(list.split(u':').indexOf(key));
-}
-
 struct CommandCase {
     const char* name;
     const char* item;
@@ -219,9 +214,7 @@ protected:
     void SetUp() override
     {
         AppTest::SetUp();
-        settings::prtIni()
-            .cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, QStringLiteral("保適印字同時実行ガード"))] =
-            1;
+        settings::prtIni().cond2.I[settings::prtinit::c2::kPrintGuard] = 1;
     }
     void lockBy(const QByteArray& line) { writeFile(app::HotekiLock_Path(), line); }
 };
@@ -251,8 +244,7 @@ TEST_F(HotekiLock, OwnLockOpensAndIsRewritten)
 
 TEST_F(HotekiLock, WithTheGuardOffTheMarkerIsWrittenOverAnotherTerminals)
 {
-    settings::prtIni()
-        .cond2.I[keyIndex(settings::prtinit::kPrtIniKey2List, QStringLiteral("保適印字同時実行ガード"))] = 0;
+    settings::prtIni().cond2.I[settings::prtinit::c2::kPrintGuard] = 0;
     lockBy("\"PC02\"\r\n");
     jobOnBoard(0x1);
     main->runCommand(QStringLiteral("mnuPrint_H"));

@@ -2,6 +2,7 @@
 #include "platform/vb/vb.h"
 #include "print/hoteki_issue.h"
 #include "print_fixture.h"
+#include "settings/prtinit_keys.h"
 #include "store/daicho_table.h"
 
 #include <QDir>
@@ -23,13 +24,10 @@ protected:
     {
         PrintFixture::SetUp();
         settings::paths().HotekiReportDir = tmp.path();
-        settings::prtIni().PrtIniKey1 = {QStringLiteral("非該当文字統一"), QStringLiteral("非該当文字")};
         settings::prtIni().cond1 = settings::SectionValues(141);
-        settings::prtIni().PrtIniKey2 = {QStringLiteral("月間集計開始日"),
-                                         QStringLiteral("記録簿保適交付Noの印字色")};
         settings::prtIni().cond2 = settings::SectionValues(69);
     }
-    void setStartDay(int d) { settings::prtIni().cond2.I[0] = d; }
+    void setStartDay(int d) { settings::prtIni().cond2.I[settings::prtinit::c2::kMonthStartDay] = d; }
     static DaichoRec issued(const QDate& date)
     {
         DaichoRec rec;
@@ -167,9 +165,9 @@ TEST_F(HotekiIssueTest, NumberFillRunByEditionAndSetting)
     Layout_Load(QStringLiteral("記録簿"), false);
     openPreview();
     Hoteki_PrintNumberFill(0);
-    settings::prtIni().cond1.I[0] = 1;
-    settings::prtIni().cond1.S[1] = QStringLiteral("＊＊＊");
-    settings::prtIni().cond2.I[1] = 1;
+    settings::prtIni().cond1.I[settings::prtinit::c1::kNaUnified] = 1;
+    settings::prtIni().cond1.S[settings::prtinit::c1::kNaText] = QStringLiteral("＊＊＊");
+    settings::prtIni().cond2.I[settings::prtinit::c2::kIssueNoColour] = 1;
     printState().FirmBookChosen = true;
     Hoteki_PrintNumberFill(3);
     const auto t = rec.texts();

@@ -1,6 +1,7 @@
 // Opening documents on the print target and the text and item primitives.
 #include "print/print_text.h"
 #include "print_fixture.h"
+#include "settings/prtinit_keys.h"
 #include "support/pdf_text.h"
 
 #include "base/messages.h"
@@ -315,9 +316,9 @@ TEST_F(PrintEngineTest, LayoutNumbersThatAreNotFiniteAreRejected)
 
 TEST_F(PrintEngineTest, ZeroLoadWithBracketedCapacityAsksOnlyWhenConfigured)
 {
-    settings::prtIni().PrtIniKey1 =
-        QStringList{QStringLiteral("積載量()有無選択"), QStringLiteral("バス積載量()無し")};
-    settings::prtIni().cond1.I = {1, 1};
+    settings::prtIni().cond1 = settings::SectionValues(141);
+    settings::prtIni().cond1.I[settings::prtinit::c1::kLoadBracketAsk] = 1;
+    settings::prtIni().cond1.I[settings::prtinit::c1::kBusNoLoadBracket] = 1;
     EXPECT_FALSE(MaxLoad_AskBracket(0, 2, 0, 100, 0, 0));
     EXPECT_TRUE(MaxLoad_AskBracket(2, 2, 0, 0, 0, 0));
     EXPECT_TRUE(prompter.asked.isEmpty());

@@ -9,6 +9,7 @@
 #include "platform/ini/ini_file.h"
 #include "recordbook/book_load.h"
 #include "recordbook/kirokubo_form_fixture.h"
+#include "settings/key_values.h"
 #include "settings/sysinit_keys.h"
 #include "store/db_error.h"
 
@@ -201,14 +202,14 @@ TEST_F(KirokuboHandlersTest, TankValuesBecomeTheDefaultsInTheFileAndAtOnce)
     prompter.answer(7);
     form->SSCommand1_Click(5);
     EXPECT_EQ(prompter.last().text, QStringLiteral("次回から表示されている個数や容量を初期値としますか？"));
-    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量1")), 0) << "No keeps the defaults";
+    EXPECT_EQ(settings::prt1Number(settings::prtinit::c1::kFuelTankCap1), 0) << "No keeps the defaults";
     prompter.answer(6);
     form->SSCommand1_Click(5);
     EXPECT_EQ(prompter.last().title, QStringLiteral("燃料タンク関係データ初期値"));
-    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク数")), 2);
-    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量1")), 60);
-    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク容量2")), 45);
-    EXPECT_EQ(PrtCond1Int(QStringLiteral("燃料タンク1個")), 0);
+    EXPECT_EQ(settings::prt1Number(settings::prtinit::c1::kFuelTankCount), 2);
+    EXPECT_EQ(settings::prt1Number(settings::prtinit::c1::kFuelTankCap1), 60);
+    EXPECT_EQ(settings::prt1Number(settings::prtinit::c1::kFuelTankCap2), 45);
+    EXPECT_EQ(settings::prt1Number(settings::prtinit::c1::kFuelTankOne), 0);
     const QString file = settings::paths().DataDir + QStringLiteral("/PRTINIT.ini");
     EXPECT_EQ(
         ini::GetPrivateProfileInt(QStringLiteral("印字条件1"), QStringLiteral("燃料タンク容量2"), 0, file),

@@ -27,6 +27,7 @@
 #include "recordbook/print_run.h"
 #include "recordbook/record_book_context.h"
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/job_db.h"
@@ -320,10 +321,9 @@ void printSticker(HotekiSnapshot& snap, IssueHooks& hooks, bool test)
 // The certificate column of the record book, offered once the book's completion section is printed.
 void printBookColumn(HotekiSnapshot& snap, IssueHooks& hooks)
 {
-    using recordbook::PrtCond2Int;
     const HotekiState& s = snap.s;
-    const bool offered = PrtCond2Int(QStringLiteral("記録簿保適交付№印字"), 1) == 1 ||
-                         PrtCond2Int(QStringLiteral("記録簿最終検査申請日"), 0) == 1;
+    const bool offered = settings::prt2Int(settings::prtinit::c2::kBookIssueNoPrint) == 1 ||
+                         settings::prt2Int(settings::prtinit::c2::kBookLastApplication) == 1;
     const QString title = QStringLiteral("記録簿適合証欄印字");
     if (offered && intake::HasStep(s.HtkIndex.進捗状況1, print::prog1::BookCompletion) &&
         yes(QStringLiteral("指定整備記録簿の適合証欄へ交付№等を印字しますか？"), title, 4)) {

@@ -233,19 +233,6 @@ void insuranceBlock(QStringList& lines)
     addGroup(lines, "契約者名(下)3行3", kThreeLineNames);
 }
 
-// A [印字条件2] number of the loaded settings by key name.
-double& cond2Real(const QString& key)
-{
-    settings::PrtIniSettings& p = settings::prtIni();
-    static double none = 0;
-    const qsizetype i = p.PrtIniKey2.indexOf(key);
-    if (i < 0 || i >= p.cond2.R.size()) {
-        none = 0;
-        return none;
-    }
-    return p.cond2.R[i];
-}
-
 } // namespace
 
 bool HotekiLayout_Upgrade(QStringList& lines)
@@ -270,12 +257,13 @@ void Hoteki_UpgradeLayout(HotekiSnapshot& snap)
     print::Layout_Load(kCertificateLayout, false);
 
     // The horizontal mileage correction is given up for good: the new form's mileage item sits in place.
-    const QString horizontalKey = QStringLiteral("保適距離補正左右");
-    cond2Real(horizontalKey) = 0;
+    settings::PrtIniSettings& p = settings::prtIni();
+    const QString horizontalKey = p.PrtIniKey2.value(settings::prtinit::c2::kDistanceHorizontal);
+    p.cond2.R[settings::prtinit::c2::kDistanceHorizontal] = 0;
     ini::WritePrivateProfileString(QStringLiteral("印字条件2"), horizontalKey, QStringLiteral("0"),
                                    QDir(settings::paths().DataDir).filePath(QStringLiteral("PRTINIT.ini")));
 
-    const float vertical = float(cond2Real(QStringLiteral("保適距離補正上下")));
+    const float vertical = float(p.cond2.R[settings::prtinit::c2::kDistanceVertical]);
     print::LoadedLayout& l = print::loadedLayout();
     snap.s.ContractorRight = false;
     for (int i = 1; i <= l.LayoutCount; ++i) {

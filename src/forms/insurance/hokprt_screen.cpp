@@ -13,6 +13,7 @@
 #include "print/layout_file.h"
 #include "print/marks.h"
 #include "print/print_target.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
@@ -224,7 +225,7 @@ HokprtSettings HokprtSettings_Load()
     set.eJibaiLink =
         p.cond4.I[c4::kEJibaiLink] == 1 && QFileInfo::exists(paths.ProgramDir + QStringLiteral("EjMenu"));
     set.rateKindDefault = p.cond4.I[c4::kRateKind];
-    set.usedNewPrint = p.cond1Int(QStringLiteral("中古新規印字")) == 1;
+    set.usedNewPrint = p.cond1Int(settings::prtinit::c1::kUsedNewPrint) == 1;
     set.baseLocations = y.JibaiBase;
     set.fee = y.JibaiFee;
     set.jaCodes = y.KenNo;

@@ -1,6 +1,7 @@
 #include "forms/ocr/ocr_settings.h"
 
 #include "forms/ocr/ocr_traits.h"
+#include "settings/key_values.h"
 #include "settings/sysinit_settings.h"
 
 namespace lm::forms
@@ -21,7 +22,7 @@ OcrSettings OcrSettings::current(const OcrSheetTraits& sheet)
     c.certUpper = sheet.certUpperPreset >= 0 ? p.OcrCertPresets.value(sheet.certUpperPreset) : QString();
     c.certLower = sheet.certLowerPreset >= 0 ? p.OcrCertPresets.value(sheet.certLowerPreset) : QString();
     c.workshopCode = p.cond2.S.value(settings::prtinit::c2::kWorkshopCode, QStringLiteral("  -     "));
-    c.chukoShinkiPrint = p.cond1Int(QStringLiteral("中古新規印字"));
+    c.chukoShinkiPrint = p.cond1Int(settings::prtinit::c1::kUsedNewPrint);
     // 本拠地 is the list of base locations the intake offers; the sheet starts from its first one.
     const QString base = s.JibaiBase == QStringLiteral("NotFound") ? QString() : s.JibaiBase;
     if (sheet.ocrSet == 0)

@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/marks.h"
 #include "print/print_target.h"
+#include "settings/key_values.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
@@ -144,7 +145,7 @@ JuryoSettings JuryoSettings_Load()
     set.chubuOnePaper = p.cond4.I[c4::kChubuOnePaper] == 1;
     set.trailerTaxByHand = p.cond4.I[c4::kTrailerTaxByHand] == 1;
     set.zeroTaxPrint = p.cond4.I[c4::kZeroTaxPrint] == 1;
-    set.usedNewPrint = p.cond1Int(QStringLiteral("中古新規印字")) == 1;
+    set.usedNewPrint = p.cond1Int(settings::prtinit::c1::kUsedNewPrint) == 1;
     set.company = p.WeightTaxCompany;
     while (set.company.size() < 5)
         set.company << QString();

@@ -13,12 +13,10 @@ namespace lm::jobs
 namespace
 {
 
-// A key of a loaded section by its name (the loaders keep the names beside the values).
-int keyByName(const QStringList& names, const settings::SectionValues& values, const QString& name,
-              int fallback)
+// A key of a loaded section, `fallback` before the settings are read (the loaders fill the names).
+int keyOr(const QStringList& names, const settings::SectionValues& values, int key, int fallback)
 {
-    const int i = names.indexOf(name);
-    return i >= 0 && i < values.I.size() ? int(values.I[i]) : fallback;
+    return names.isEmpty() ? fallback : int(values.I.value(key));
 }
 
 } // namespace
@@ -52,17 +50,17 @@ BoardSettings BoardSettings::fromLoaded()
     s.VehiclePhoto = sys.VehiclePhoto;
     s.JuryoTallyOn = settings::paths().JuryoTallyOn;
     s.ScanToolPath = settings::paths().ScanReaderDir + settings::paths().ScanReaderExe;
-    s.ScannerLinked = keyByName(sys.SysIniKey, sys.key, QStringLiteral("スキャナー連動"), 0);
+    s.ScannerLinked = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kScannerLink, 0);
     s.ProductMode = runState().ProductMode;
     s.IssuerOtherPc = settings::eHotekiIni().IssuerOtherPc;
-    s.UsedNewNoHistory = keyByName(sys.SysIniKey, sys.key, QStringLiteral("中古は履歴管理しない"), 1);
-    s.DelKokyakuSharyo = keyByName(sys.SysIniKey, sys.key, QStringLiteral("F顧客車両"), 0);
-    s.DelKensa = keyByName(sys.SysIniKey, sys.key, QStringLiteral("F検査"), 0);
-    s.DelSagyo = keyByName(sys.SysIniKey, sys.key, QStringLiteral("F作業"), 0);
-    s.DelBuhin = keyByName(sys.SysIniKey, sys.key, QStringLiteral("F部品"), 0);
-    s.TallyStartMonth = keyByName(prt.PrtIniKey2, prt.cond2, QStringLiteral("年間集計開始月"), 1);
-    s.TallyStartDay = keyByName(prt.PrtIniKey2, prt.cond2, QStringLiteral("年間集計開始日"), 1);
-    s.MonthlyStartDay = keyByName(prt.PrtIniKey2, prt.cond2, QStringLiteral("月間集計開始日"), 1);
+    s.UsedNewNoHistory = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kUsedNoHistory, 1);
+    s.DelKokyakuSharyo = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFKokyaku, 0);
+    s.DelKensa = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFKensa, 0);
+    s.DelSagyo = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFSagyo, 0);
+    s.DelBuhin = keyOr(sys.SysIniKey, sys.key, settings::sysinit::kFBuhin, 0);
+    s.TallyStartMonth = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kFiscalStartMonth, 1);
+    s.TallyStartDay = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kFiscalStartDay, 1);
+    s.MonthlyStartDay = keyOr(prt.PrtIniKey2, prt.cond2, settings::prtinit::c2::kMonthStartDay, 1);
     return s;
 }
 

@@ -6,6 +6,7 @@
 #include "lmstool/code_list.h"
 #include "platform/vb/vb.h"
 #include "print/kiroku_style.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -28,13 +29,6 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kNotSubject = QStringLiteral("この車両は検査対象外です！");
 const QString kElectric = QStringLiteral("この車両は電気自動車です！");
 constexpr int kEngineOfKind[6] = {3, 4, 10, 11, 8, 12};
-
-int prtCond1(const QString& key, int def)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const int i = p.PrtIniKey1.indexOf(key);
-    return i >= 0 && i < int(p.cond1.I.size()) ? p.cond1.I[size_t(i)] : def;
-}
 
 // Reading a five-character code: a tag without a number reads as 0.
 int leadingNumber(const QString& text)
@@ -105,8 +99,8 @@ SoubiSettings SoubiSettings::current()
     }
     s.sideSlip = m.SideSlipStd[0];
     s.sideSlipOwn = m.SideSlipStd[1];
-    s.AutoPattern = prtCond1(QStringLiteral("セットパターン自動選択"), 0);
-    s.SevereAuto = prtCond1(QStringLiteral("シビアコンディション自動反映"), 1);
+    s.AutoPattern = settings::prt1Int(settings::prtinit::c1::kAutoPattern);
+    s.SevereAuto = settings::prt1Int(settings::prtinit::c1::kSevereAuto);
     s.EcoCsvOut = sys.EcoCsvOut();
     s.OrderNoTitleLong = sys.OrderNoTitleLong();
     s.OrderNoDigits = sys.OrderNoDigits();

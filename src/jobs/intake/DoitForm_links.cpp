@@ -460,8 +460,7 @@ void DoitForm::SSCommand3_Click(int index)
         return;
     const int value = int(vb::Val(ticked));
     set_.AutoWeightCalc = value;
-    settings::sysIni()
-        .key.I[settings::sysinit::kSysIniKeyList.split(u':').indexOf(QStringLiteral("重量自動算出"))] = value;
+    settings::sysIni().key.I[settings::sysinit::kAutoWeightCalc] = value;
     ini::WritePrivateProfileString(settings::sysinit::kOperation, QStringLiteral("重量自動算出"),
                                    QString::number(value),
                                    settings::paths().DataDir + u'/' + settings::sysinit::kFileName);

@@ -611,9 +611,7 @@ void DoitForm::nameRowCodeLeft(int index)
 
 int DoitForm::cityCodeDigits()
 {
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = s.SysIniKey.indexOf(QStringLiteral("市区郡コード桁数"));
-    return i >= 0 && i < s.key.I.size() && s.key.I[i] == 2 ? 2 : 3;
+    return settings::sysIni().CityCodeDigits();
 }
 
 // The key filter of a text field: a discarded key goes nowhere, a replaced one is typed as its

@@ -3,6 +3,7 @@
 #include "lmstool/exhaust_choice.h"
 #include "platform/registry/registry.h"
 #include "settings/ehoteki_settings.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -12,32 +13,18 @@
 namespace lm::intake
 {
 
-namespace
-{
-int sysKey(const QString& name)
-{
-    const int index = int(settings::sysinit::kSysIniKeyList.split(u':').indexOf(name));
-    return settings::sysIni().key.I[index];
-}
-int prtKey1(const QString& name)
-{
-    const int index = int(settings::prtinit::kPrtIniKey1List.split(u':').indexOf(name));
-    return settings::prtIni().cond1.I[index];
-}
-} // namespace
-
 DoitSettings DoitSettings_Load()
 {
     const auto& sys = settings::sysIni();
     const auto& prt = settings::prtIni();
     DoitSettings s;
     s.KirokuboVersion = prt.KirokuboVersion();
-    s.QrLink = sysKey(QStringLiteral("QRリーダー連動"));
-    s.WebCamLink = sysKey(QStringLiteral("WEBカメラ連動"));
-    s.ScannerLink = sysKey(QStringLiteral("スキャナー連動"));
+    s.QrLink = settings::sysInt(settings::sysinit::kQrLink);
+    s.WebCamLink = settings::sysInt(settings::sysinit::kWebCamLink);
+    s.ScannerLink = settings::sysInt(settings::sysinit::kScannerLink);
     s.UserVariantA = prt.UserVariantA;
     s.UserVariantB = prt.UserVariantB;
-    s.CarModelSearchMode = sysKey(QStringLiteral("車種ﾏｽﾀｰ検索ﾓｰﾄﾞ"));
+    s.CarModelSearchMode = settings::sysInt(settings::sysinit::kCarModelSearchMode);
     s.BaseLocationList = sys.JibaiBase;
     s.NoiseYearNames = settings::mesIni().NoiseYearLabel;
     s.RecallSearchUrl = sys.RecallSearchUrl();
@@ -45,22 +32,22 @@ DoitSettings DoitSettings_Load()
     s.EHotekiDefault = settings::eHotekiIni().DefaultElectronic;
     s.KeyboardKind =
         registry::GetSetting(QStringLiteral("User"), QStringLiteral("CPU"), QStringLiteral("PC-98"));
-    s.AutoWeightCalc = sysKey(QStringLiteral("重量自動算出"));
-    s.CertReaderRequester = sysKey(QStringLiteral("車検証読取ツール依頼者表示"));
-    s.CertReaderUseCodes = sysKey(QStringLiteral("車検証読取ツールコード使用"));
-    s.BaseLocationAuto = sysKey(QStringLiteral("使用本拠地自動取得"));
+    s.AutoWeightCalc = settings::sysInt(settings::sysinit::kAutoWeightCalc);
+    s.CertReaderRequester = settings::sysInt(settings::sysinit::kCertReaderRequester);
+    s.CertReaderUseCodes = settings::sysInt(settings::sysinit::kCertReaderUseCodes);
+    s.BaseLocationAuto = settings::sysInt(settings::sysinit::kBaseLocationAuto);
     s.HhcType = sys.HhcType();
     s.OrderNoTitleLong = sys.OrderNoTitleLong();
     s.OrderNoDigits = sys.OrderNoDigits();
     s.LinkCpuKind = sys.LinkCpuKind();
     s.LinkCpu = sys.LinkCpu();
-    s.LinkSearchKey = sysKey(QStringLiteral("中間ﾌｧｲﾙ検索ｷｰ"));
+    s.LinkSearchKey = settings::sysInt(settings::sysinit::kLinkSearchKey);
     s.LinkSystemName = sys.LinkSystemName();
-    s.OrderNoWithoutLink = prtKey1(QStringLiteral("他社システム未接続オーダー№"));
+    s.OrderNoWithoutLink = settings::prt1Int(settings::prtinit::c1::kUnlinkedOrderNo);
     s.JuryoTallyOn = settings::paths().JuryoTallyOn;
     s.QrToolPath = settings::paths().QrReaderExe;
-    s.ManryoCheckOn = prtKey1(QStringLiteral("更新前検査証有効期間超過チェック"));
-    s.ChassisAutoOff = sysKey(QStringLiteral("車台番号自動反映無効化"));
+    s.ManryoCheckOn = settings::prt1Int(settings::prtinit::c1::kExpiryOverrunCheck);
+    s.ChassisAutoOff = settings::sysInt(settings::sysinit::kChassisAutoOff);
     s.BmpDir = settings::paths().BmpDir;
     return s;
 }

@@ -1,6 +1,7 @@
 #include "jobs/record_sheet/sheet_state.h"
 
 #include "print/marks.h"
+#include "settings/key_values.h"
 #include "settings/mesinit_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_keys.h"
@@ -10,32 +11,6 @@
 
 namespace lm::seibi
 {
-
-namespace
-{
-
-int sysInt(const QString& name)
-{
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = settings::sysinit::kSysIniKeyList.split(u':').indexOf(name);
-    return i >= 0 && i < s.key.I.size() ? s.key.I[i] : 0;
-}
-
-QString sysText(const QString& name)
-{
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = settings::sysinit::kSysIniKeyList.split(u':').indexOf(name);
-    return i >= 0 && i < s.key.S.size() ? s.key.S[i] : QString();
-}
-
-int prtInt(const QString& name)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = settings::prtinit::kPrtIniKey1List.split(u':').indexOf(name);
-    return i >= 0 && i < p.cond1.I.size() ? p.cond1.I[i] : 0;
-}
-
-} // namespace
 
 SheetSettings SheetSettings::current()
 {
@@ -47,32 +22,33 @@ SheetSettings SheetSettings::current()
     for (int k = 0; k < 5; ++k)
         out.MarkMode[size_t(k)] = p.MarkMode(k);
     out.HhcType = s.HhcType();
-    out.AutoSiji = sysInt(QStringLiteral("作業指示自動追加"));
-    out.AutoSijiBlank = sysInt(QStringLiteral("作業指示自動追加記号"));
-    out.MarkInputLimit = sysInt(QStringLiteral("目視記号入力制限"));
-    out.ResultsReentry = sysInt(QStringLiteral("整備結果後の作業指示再入力"));
-    out.PartsInSiji = sysInt(QStringLiteral("作業指示で交換部品を入力"));
-    out.Learning = sysInt(QStringLiteral("学習機能(M作業とM部品)"));
-    out.WorkCodeDigits = sysInt(QStringLiteral("作業ｺｰﾄﾞ桁数"));
-    out.PartCodeDigits = sysInt(QStringLiteral("部品ｺｰﾄﾞ桁数"));
-    out.WorkMasterOrder = sysInt(QStringLiteral("作業マスター表示順序"));
-    out.PartsMasterOrder = sysInt(QStringLiteral("部品マスター表示順序"));
-    out.WorkTableDefault = sysText(QStringLiteral("作業テーブル"));
-    out.PartsTableDefault = sysText(QStringLiteral("部品テーブル"));
+    out.AutoSiji = settings::sysInt(settings::sysinit::kWorkAutoAdd);
+    out.AutoSijiBlank = settings::sysInt(settings::sysinit::kWorkAutoAddMark);
+    out.MarkInputLimit = settings::sysInt(settings::sysinit::kMarkInputLimit);
+    out.ResultsReentry = settings::sysInt(settings::sysinit::kResultsReentry);
+    out.PartsInSiji = settings::sysInt(settings::sysinit::kPartsInSiji);
+    out.Learning = settings::sysInt(settings::sysinit::kMasterLearning);
+    out.WorkCodeDigits = settings::sysInt(settings::sysinit::kWorkCodeDigits);
+    out.PartCodeDigits = settings::sysInt(settings::sysinit::kPartsCodeDigits);
+    out.WorkMasterOrder = settings::sysInt(settings::sysinit::kWorkMstOrder);
+    out.PartsMasterOrder = settings::sysInt(settings::sysinit::kPartsMstOrder);
+    out.WorkTableDefault = settings::sysText(settings::sysinit::kWorkMstTable);
+    out.PartsTableDefault = settings::sysText(settings::sysinit::kPartsMstTable);
     out.LinkCpu = s.LinkCpu();
     out.LinkCpuKind = s.LinkCpuKind();
-    out.WorkDataLink = sysInt(QStringLiteral("作業データ連動"));
-    out.PartsDataLink = sysInt(QStringLiteral("部品データ連動"));
+    out.WorkDataLink = settings::sysInt(settings::sysinit::kWorkDataLink);
+    out.PartsDataLink = settings::sysInt(settings::sysinit::kPartsDataLink);
     out.LinkSystemName = s.LinkSystemName();
     out.OrderNoTitleLong = s.OrderNoTitleLong();
     out.OrderNoDigits = s.OrderNoDigits();
-    out.InstrHandwritten = prtInt(QStringLiteral("作業指示手書記入"));
-    out.PartsHandwritten = prtInt(QStringLiteral("交換部品手書記入"));
-    out.InstrMarkPrint = prtInt(QStringLiteral("作業指示目視印字"));
-    out.WorkDateToday = {prtInt(QStringLiteral("作業日(点検)")), prtInt(QStringLiteral("作業日(整備)")),
-                         prtInt(QStringLiteral("作業日(検査)"))};
-    out.DateOrderCheck = prtInt(QStringLiteral("点検日と整備日と検査日の前後関係チェック"));
-    out.PadTiming = prtInt(QStringLiteral("パッド残厚の印字タイミング"));
+    out.InstrHandwritten = settings::prt1Int(settings::prtinit::c1::kWorkOrderHandwritten);
+    out.PartsHandwritten = settings::prt1Int(settings::prtinit::c1::kPartsHandwritten);
+    out.InstrMarkPrint = settings::prt1Int(settings::prtinit::c1::kSijiMarkPrint);
+    out.WorkDateToday = {settings::prt1Int(settings::prtinit::c1::kWorkDateCheck),
+                         settings::prt1Int(settings::prtinit::c1::kWorkDateMaint),
+                         settings::prt1Int(settings::prtinit::c1::kWorkDateInspect)};
+    out.DateOrderCheck = settings::prt1Int(settings::prtinit::c1::kDateOrderCheck);
+    out.PadTiming = settings::prt1Int(settings::prtinit::c1::kPadPrintTiming);
     out.TwoWheelBrake = settings::mesIni().TwoWheelRoller;
     const settings::Paths& paths = settings::paths();
     out.DataDir = paths.DataDir;

@@ -88,13 +88,6 @@ QRect pixels(const print::ScreenPlace& p)
     return QRect(p.left / kTw, p.top / kTw, p.width / kTw, p.height / kTw);
 }
 
-int cityCodeDigits()
-{
-    const settings::SysIniSettings& s = settings::sysIni();
-    const qsizetype i = s.SysIniKey.indexOf(QStringLiteral("市区郡コード桁数"));
-    return i >= 0 && i < s.key.I.size() && s.key.I[i] == 2 ? 2 : 3;
-}
-
 // A field only for reading: grey behind its text, no caret.
 template <typename Field> void readOnly(Field* f)
 {
@@ -950,7 +943,7 @@ void KarteForm::imText1_LostFocus(int index)
     if (t->text() == t->Tag())
         return;
     t->setTag(t->text());
-    const KarteCodeLookup found = Karte_CodeLookup(digits, cityCodeDigits());
+    const KarteCodeLookup found = Karte_CodeLookup(digits, settings::sysIni().CityCodeDigits());
     ImText* name = imText1[size_t(index - 1)];
     ImText* address = imText1[size_t(index + 1)];
     switch (found.kind) {

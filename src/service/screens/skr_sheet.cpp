@@ -7,6 +7,7 @@
 #include "print/marks.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "settings/key_values.h"
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 
@@ -31,17 +32,6 @@ void right(const QString& item, const QString& value, float dy = 0)
 QString eraYear(const QDate& d)
 {
     return vb::Format(vb::Val(Wareki_Format(d, QStringLiteral("e"))), QStringLiteral("######0"));
-}
-
-// A [印字条件1] value by its key name (0 when unknown).
-int cond1Int(const QString& key)
-{
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const qsizetype i = p.PrtIniKey1.indexOf(key);
-    if (i < 0 || i >= p.cond1.I.size())
-        return 0;
-    const QString& text = p.cond1.S[i];
-    return text.isEmpty() ? p.cond1.I[i] : int(vb::Val(text));
 }
 
 // The position of the first run of three blanks (half- or full-width), -1 for none.
@@ -93,7 +83,7 @@ SkrSheet SkrSheet_Of(const SkrJob& job, const QString& plate, const QStringList&
     s.plate = plate;
     s.vehicleNo = job.customer.車両No;
     s.chukoShinki = job.carId.startsWith(QStringLiteral("中古新規"));
-    s.chukoPrint = cond1Int(QStringLiteral("中古新規印字"));
+    s.chukoPrint = settings::prt1Number(settings::prtinit::c1::kUsedNewPrint);
     s.model = job.model.型式;
     s.firstRegistration = Skr_StoredDate(job.vehicle.初度登録);
     s.yearOnly = job.model.・種別 == 2 && job.vehicle.初度登録月無効 == 1;
