@@ -8,6 +8,8 @@
 #include "store/schema_masters.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QFileInfo>
+
 namespace lm::test
 {
 namespace
@@ -239,6 +241,13 @@ TEST_F(CustomerMasterTest, BulkDeletionKeepsBoundaryReceptionsAndBoardVehicles)
     ASSERT_EQ(statuses.size(), 4);
     EXPECT_EQ(statuses[0], QString(9, u' ') + running + QStringLiteral("（残り100%） "));
     EXPECT_EQ(statuses[1], QString(9, u' ') + running + QStringLiteral("（残り75%） "));
+    // The files the walk kept attached from one vehicle to the next are given back at its end.
+    for (const char* name : {"概算見積", "サクレム(D)"}) {
+        ASSERT_TRUE(QFileInfo::exists(dbDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".mdb")))
+            << name;
+        EXPECT_FALSE(QFileInfo::exists(dbDir + u'/' + QString::fromUtf8(name) + QStringLiteral(".ldb")))
+            << name;
+    }
     AllDB_Close();
     EXPECT_EQ(listed({}), (QStringList{QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("4"),
                                        QStringLiteral("5")}));
