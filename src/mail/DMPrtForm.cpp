@@ -22,6 +22,8 @@
 #include "store/db_error.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -30,7 +32,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lm::mail
@@ -126,8 +130,19 @@ DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
     auto* focusColour = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focusColour->watch(b);
-    for (int i : {0, 5, 6})
+    for (int i : {0, 5, 6, 7})
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    buildLabelPanel();
+    for (QPushButton* b : SSCommand2)
+        focusColour->watch(b);
+    // Esc closes the label start panel while it is open, else the screen.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (Picture1->isVisible())
+            SSCommand2_Click(2);
+        else
+            SSCommand1_Click(6);
+    });
 }
 
 void DMPrtForm::buildConditions(QWidget* area)
@@ -265,6 +280,57 @@ void DMPrtForm::buildButtons(QWidget* area)
     column->addLayout(ends);
 }
 
+void DMPrtForm::buildLabelPanel()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);
+    auto* box = new QVBoxLayout(Picture1);
+    auto* head = new QLabel(QStringLiteral("印字開始番号指定"), Picture1);
+    head->setAlignment(Qt::AlignCenter);
+    head->setFrameShape(QFrame::Panel);
+    box->addWidget(head);
+    auto* hint =
+        new QLabel(QStringLiteral("どの位置のﾗﾍﾞﾙｼｰﾙから印字開始するかを選択してください。"), Picture1);
+    hint->setWordWrap(true);
+    box->addWidget(hint);
+    auto* sheet = new QGridLayout;
+    for (int i = 1; i <= 12; ++i) {
+        auto* r = new QToolButton(Picture1);
+        r->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
+        r->setText(QString::number(i));
+        r->setMinimumSize(px(1200), px(450));
+        r->setStyleSheet(QStringLiteral("background: white"));
+        connect(r, &QToolButton::clicked, this, [this, i] { SSRibbon1_Click(i); });
+        sheet->addWidget(r, (i - 1) / 2, (i - 1) % 2);
+        SSRibbon1[size_t(i)] = r;
+    }
+    box->addLayout(sheet);
+    auto* buttons = new QHBoxLayout;
+    const char16_t* captions[3] = {u"印字", u"", u"ｷｬﾝｾﾙ"};
+    const char16_t* tips[3] = {u"ラベルの印字を行ないます。", u"ラベル印刷プレビュー", u""};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand2[size_t(i)] = command(Picture1, QStringLiteral("SSCommand2_%1").arg(i),
+                                        QString::fromUtf16(captions[i]), QString::fromUtf16(tips[i]));
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+        buttons->addWidget(SSCommand2[size_t(i)]);
+    }
+    // The label print comes with its layout: its two buttons stay off until then.
+    SSCommand2[0]->setEnabled(false);
+    SSCommand2[1]->setEnabled(false);
+    box->addLayout(buttons);
+    Picture1->adjustSize();
+    Picture1->hide();
+}
+
+// The output commands that can run (the postcards' wait for their prints).
+void DMPrtForm::enableCommands()
+{
+    for (int i : {0, 5, 6, 7})
+        SSCommand1[size_t(i)]->setEnabled(true);
+}
+
 int DMPrtForm::kind() const
 {
     return LvChoice1[0]->ListIndex();
@@ -283,13 +349,16 @@ void DMPrtForm::Form_Load()
     for (int i : {2, 4})
         picture(SSCommand1[size_t(i)], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     picture(SSCommand1[6], u"終了.gif");
+    picture(SSCommand2[0], u"印刷.gif");
+    picture(SSCommand2[1], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
+    picture(SSCommand2[2], u"中断.gif");
     // A side's preview needs the picture of its layout.
     SSCommand1[2]->setEnabled(
         !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
     SSCommand1[4]->setEnabled(
         !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
-    // The postcard and label commands come with their prints: their buttons stay off until then.
-    for (int i : {1, 2, 3, 4, 7})
+    // The postcard commands come with their prints: their buttons stay off until then.
+    for (int i : {1, 2, 3, 4})
         SSCommand1[size_t(i)]->setEnabled(false);
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
@@ -558,9 +627,41 @@ void DMPrtForm::SSCommand1_Click(int index)
     case 6:
         Screen_Close(this);
         return;
+    case 7:
+        if (DmRows.isEmpty()) {
+            imDate1[0]->setFocus();
+            return;
+        }
+        DmLabelMode = true;
+        for (QPushButton* b : SSCommand1)
+            b->setEnabled(false);
+        SSCommand1[6]->setEnabled(true);
+        Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+        Picture1->show();
+        Picture1->raise();
+        SSRibbon1_Click(1);
+        return;
     default:
         return;
     }
+}
+
+void DMPrtForm::SSRibbon1_Click(int index)
+{
+    if (index < 1 || index > 12)
+        return;
+    SSRibbon1[size_t(DmLabelStart)]->setStyleSheet(QStringLiteral("background: white"));
+    SSRibbon1[size_t(index)]->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192)"));
+    DmLabelStart = index;
+}
+
+void DMPrtForm::SSCommand2_Click(int index)
+{
+    Picture1->hide();
+    // Print (0) and preview (1) run the label print, which comes with its layout; until then their
+    // buttons are off and only cancel (2) gets here.
+    Q_UNUSED(index);
+    enableCommands();
 }
 
 bool DMPrtForm::DmPrint_Confirm(int index)

@@ -10,7 +10,9 @@
 
 #include <array>
 
+class QFrame;
 class QGroupBox;
+class QToolButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -47,8 +49,11 @@ public:
     void DmMsg_Show();
     void DmDbError_Show(int code, const QString& description);
 
-    // Output commands: 0 the result list, 5 the e-mail, 6 exit.
+    // Output commands: 0 the result list, 5 the e-mail, 6 exit, 7 the label start panel.
     void SSCommand1_Click(int index);
+    // The label start panel: 0 print, 1 preview, 2 cancel; a ribbon chooses the first label.
+    void SSCommand2_Click(int index);
+    void SSRibbon1_Click(int index);
     bool DmPrint_Confirm(int index);
     void DmOutRows_Make();
     void DmList_Print();
@@ -62,6 +67,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QPushButton*, 8> SSCommand1{};
+    QFrame* Picture1 = nullptr;               // the label start panel
+    std::array<QToolButton*, 13> SSRibbon1{}; // 1 to 12, row by row, two a row
+    std::array<QPushButton*, 3> SSCommand2{};
     DmResultGrids* grids = nullptr;
 
     bool DmMailReady = false;
@@ -73,6 +81,7 @@ public:
     QVector<int> DmOutRows;
     QString DmSideMarker; // "(左)" while postcards print two or three a sheet
     bool DmLabelMode = false;
+    int DmLabelStart = 1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +93,8 @@ private:
     void buildMessage(QWidget* area);
     void buildResults(QWidget* area);
     void buildButtons(QWidget* area);
+    void buildLabelPanel();
+    void enableCommands();
     void loadPartNames();
     void fillParts(int row);
     void messageEdited();
