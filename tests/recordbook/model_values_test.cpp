@@ -139,6 +139,18 @@ protected:
             Print_Nuke(ctx);
         }
     }
+    // The completion part of the edition (1 or 4) on the loaded layout.
+    void printCompletion(int edition)
+    {
+        ctx.settings.KirokuboVersion = edition;
+        if (edition == 1) {
+            older::OlderBook b;
+            b.ctx = ctx;
+            older::Print_Kake(b);
+        } else {
+            run();
+        }
+    }
     QStringList markersPrinted() const
     {
         QStringList out;
@@ -195,18 +207,11 @@ TEST_F(ModelValues, Layout6CompletionPrintsNoAxleOrVehicleWeightTheMasterDoesNot
     for (int edition : {4, 1})
         for (const Case& c : cases) {
             SCOPED_TRACE(QStringLiteral("edition %1: ").arg(edition).toStdString() + c.name);
-            ctx.settings.KirokuboVersion = edition;
             ctx.carModel.前前軸重 = c.front;
             ctx.carModel.後後軸重 = c.rear;
             ctx.carModel.車両重量 = c.vehicle;
             layoutOf(items);
-            if (edition == 1) {
-                older::OlderBook b;
-                b.ctx = ctx;
-                older::Print_Kake(b);
-            } else {
-                run();
-            }
+            printCompletion(edition);
             EXPECT_EQ(textAt(QStringLiteral("前々軸重")), QString::fromUtf16(c.frontText));
             EXPECT_EQ(textAt(QStringLiteral("後々軸重")), QString::fromUtf16(c.rearText));
             EXPECT_EQ(textAt(QStringLiteral("車両重量A")), QString::fromUtf16(c.vehicleText));
@@ -223,16 +228,9 @@ TEST_F(ModelValues, TheLoadBedRatioPrintsNoLoadTheMasterDoesNotKnow)
     for (int edition : {4, 1})
         for (const int32_t load : {350, kLoadUnknown}) {
             SCOPED_TRACE(QStringLiteral("edition %1 load %2").arg(edition).arg(load).toStdString());
-            ctx.settings.KirokuboVersion = edition;
             ctx.carModel.積載量1 = load;
             layoutOf(items);
-            if (edition == 1) {
-                older::OlderBook b;
-                b.ctx = ctx;
-                older::Print_Kake(b);
-            } else {
-                run();
-            }
+            printCompletion(edition);
             EXPECT_EQ(textAt(QStringLiteral("荷台容積比(積載量)")),
                       load == kLoadUnknown ? QString() : QStringLiteral(".35"));
             EXPECT_EQ(markersPrinted(), QStringList());
