@@ -33,13 +33,6 @@ bool equipmentKind(const QString& kind)
     return kinds.contains(kind);
 }
 
-QString quoted(const QString& identifier)
-{
-    QString escaped = identifier;
-    escaped.replace(QChar(u'"'), QStringLiteral("\"\""));
-    return QStringLiteral("\"") + escaped + QStringLiteral("\"");
-}
-
 // The code text of an entry: the code in its width followed by the three-digit number.
 QString codeTextOf(const QString& kind, const QVariant& code, int number)
 {
@@ -158,14 +151,14 @@ QVector<CodeEntry> CodeList_Entries(const QString& kind, bool noPriority)
     try {
         auto db = dao::Database::open(path, true);
         if (db->hasTable(decl->table)) {
-            QString sql = QStringLiteral("SELECT ") + quoted(decl->codeColumn) + QStringLiteral(", ") +
-                          quoted(decl->nameColumn) +
-                          (decl->numberColumn.isEmpty() ? QString()
-                                                        : QStringLiteral(", ") + quoted(decl->numberColumn)) +
-                          QStringLiteral(" FROM ") + db->qualified(decl->table) +
-                          QStringLiteral(" ORDER BY ") +
-                          (decl->priorityColumn.isEmpty() || noPriority ? quoted(decl->codeColumn)
-                                                                        : quoted(decl->priorityColumn));
+            QString sql =
+                QStringLiteral("SELECT ") + dao::quoteIdent(decl->codeColumn) + QStringLiteral(", ") +
+                dao::quoteIdent(decl->nameColumn) +
+                (decl->numberColumn.isEmpty() ? QString()
+                                              : QStringLiteral(", ") + dao::quoteIdent(decl->numberColumn)) +
+                QStringLiteral(" FROM ") + db->qualified(decl->table) + QStringLiteral(" ORDER BY ") +
+                (decl->priorityColumn.isEmpty() || noPriority ? dao::quoteIdent(decl->codeColumn)
+                                                              : dao::quoteIdent(decl->priorityColumn));
             dao::Recordset rs = db->openQuery(sql);
             for (; !rs.eof(); rs.moveNext()) {
                 const int number = decl->numberColumn.isEmpty() ? 0 : rs.value(2).toInt();

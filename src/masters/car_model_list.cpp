@@ -24,11 +24,6 @@ const QString kAddTitle = QStringLiteral("車種マスター追加");
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int kPageRows = 100;
 
-QString quoted(const QString& identifier)
-{
-    return u'"' + identifier + u'"';
-}
-
 QString whereOf(const CmListQuery& q, const QString& extra = QString())
 {
     QStringList parts;
@@ -338,7 +333,7 @@ CmListQuery CmList_ConditionQuery(const QString& typeNo, const QString& model, c
     for (const auto& [column, text] : texts) {
         if (text.isEmpty())
             continue;
-        const QString c = quoted(column);
+        const QString c = dao::quoteIdent(column);
         tests << u'(' + c + QStringLiteral(" IS NOT NULL AND ") + c + QStringLiteral(" <> '' AND ") + c +
                      QStringLiteral(" LIKE ? ESCAPE '\\')");
         q.params << Text_LikeContains(text);

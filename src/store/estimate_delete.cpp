@@ -1,6 +1,7 @@
 #include "store/estimate_delete.h"
 
 #include "base/messages.h"
+#include "platform/dao/dao.h"
 #include "store/master_paths.h"
 #include "vehicle/vehicle_id.h"
 
@@ -17,13 +18,6 @@ const QString HeaderTable = QStringLiteral("D概算見積");
 const QStringList DetailTables{QStringLiteral("D基本料金"), QStringLiteral("D整備料金"),
                                QStringLiteral("D諸費用"), QStringLiteral("D値引き"),
                                QStringLiteral("Dその他")};
-
-QString quoted(const QString& identifier)
-{
-    QString q = identifier;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
 
 // The lines of the five detail tables and the header of one estimate number.
 void deleteOne(dao::Database& db, MasterCall& call, const QVariant& number)
@@ -108,9 +102,9 @@ std::shared_ptr<dao::Database> LinkDb_Create(const QString& database1, const QSt
         // Through the layer: read-only, by URI, with this computer's entry in the lock file.
         db->attach(path2, QStringLiteral("link2"), true);
         db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM main.%2")
-                        .arg(quoted(tableName + u'1'), quoted(tableName)));
+                        .arg(dao::quoteIdent(tableName + u'1'), dao::quoteIdent(tableName)));
         db->execute(QStringLiteral("CREATE TEMP VIEW %1 AS SELECT * FROM link2.%2")
-                        .arg(quoted(tableName + u'2'), quoted(tableName)));
+                        .arg(dao::quoteIdent(tableName + u'2'), dao::quoteIdent(tableName)));
         return db;
     } catch (const std::exception&) {
         Msg_Exclamation(QStringLiteral("リンク用データベースを開けませんでした｡"),

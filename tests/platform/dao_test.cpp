@@ -111,6 +111,21 @@ TEST_F(DaoTest, ColumnsByWidthInsensitiveNameAndByOrdinal)
     EXPECT_EQ(errorOf([&] { back.value(QStringLiteral("無い列")); }), ErrItemNotFound);
 }
 
+// A name with a quote in it stays one identifier in a statement built from names.
+TEST_F(DaoTest, QuotedIdentifierKeepsAQuoteInsideTheName)
+{
+    EXPECT_EQ(quoteIdent(QStringLiteral("受付日1")), QStringLiteral("\"受付日1\""));
+    EXPECT_EQ(quoteIdent(QStringLiteral("a\"b")), QStringLiteral("\"a\"\"b\""));
+    auto db = Database::open(makeDb("q.mdb"));
+    const QString table = QStringLiteral("T\" ; DROP TABLE T; --");
+    db->execute(QStringLiteral("CREATE TABLE %1 (\"x\" INTEGER)").arg(quoteIdent(table)));
+    db->execute(QStringLiteral("INSERT INTO %1 VALUES (5)").arg(quoteIdent(table)));
+    Recordset rs = db->openQuery(QStringLiteral("SELECT \"x\" FROM %1").arg(quoteIdent(table)));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toInt(), 5);
+    EXPECT_EQ(db->openRecordset(QStringLiteral("T"), dbReadOnly).recordCount(), 0) << "T is still there";
+}
+
 TEST_F(DaoTest, ValuesAreStoredWithTheirTypeAndChecked)
 {
     auto db = Database::open(makeDb("a.mdb"));

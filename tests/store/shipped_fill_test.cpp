@@ -143,10 +143,9 @@ TEST_F(ShippedFolderTest, AnOlderCodeDatabaseGainsTheDirectionListsAndKeepsItsOw
         const CodeTableDecl* decl = CodeTable_Find(QString::fromUtf16(kind));
         ASSERT_NE(decl, nullptr);
         EXPECT_EQ(decl->database, QStringLiteral("各種コード.mdb"));
-        auto rs =
-            db->openQuery(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
-                              .arg(dao::detail::quoteIdent(decl->nameColumn), db->qualified(decl->table),
-                                   dao::detail::quoteIdent(decl->priorityColumn)));
+        auto rs = db->openQuery(QStringLiteral("SELECT %1 FROM %2 ORDER BY %3")
+                                    .arg(dao::quoteIdent(decl->nameColumn), db->qualified(decl->table),
+                                         dao::quoteIdent(decl->priorityColumn)));
         QStringList got;
         for (; !rs.eof(); rs.moveNext())
             got << rs.value(0).toString();
@@ -168,7 +167,7 @@ TEST_F(ShippedFolderTest, EveryCodeKindResolvesToItsDeclaredTableAndColumns)
             if (!c.isEmpty())
                 columns << c;
         for (QString& c : columns)
-            c = dao::detail::quoteIdent(c);
+            c = dao::quoteIdent(c);
         auto rs = db->openQuery(QStringLiteral("SELECT %1 FROM %2")
                                     .arg(columns.join(QStringLiteral(", ")), db->qualified(decl.table)));
         EXPECT_FALSE(rs.eof());
@@ -181,11 +180,10 @@ TEST_F(ShippedFolderTest, EveryCodeKindResolvesToItsDeclaredTableAndColumns)
         if (!decl)
             return QString();
         auto db = dao::Database::open(folder + u'/' + decl->database, true);
-        auto rs =
-            db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                              .arg(dao::detail::quoteIdent(decl->nameColumn), db->qualified(decl->table),
-                                   dao::detail::quoteIdent(decl->codeColumn)),
-                          {code});
+        auto rs = db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                    .arg(dao::quoteIdent(decl->nameColumn), db->qualified(decl->table),
+                                         dao::quoteIdent(decl->codeColumn)),
+                                {code});
         const QString name = rs.eof() ? QString() : rs.value(0).toString();
         db->close();
         return name;
@@ -198,11 +196,10 @@ TEST_F(ShippedFolderTest, EveryCodeKindResolvesToItsDeclaredTableAndColumns)
     const CodeTableDecl* office = CodeTable_Find(QStringLiteral("支局名"));
     ASSERT_NE(office, nullptr);
     auto db = dao::Database::open(folder + u'/' + office->database, true);
-    auto rs =
-        db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                          .arg(dao::detail::quoteIdent(office->codeColumn), db->qualified(office->table),
-                               dao::detail::quoteIdent(office->nameColumn)),
-                      {QStringLiteral("品川")});
+    auto rs = db->openQuery(QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                .arg(dao::quoteIdent(office->codeColumn), db->qualified(office->table),
+                                     dao::quoteIdent(office->nameColumn)),
+                            {QStringLiteral("品川")});
     ASSERT_FALSE(rs.eof());
     EXPECT_TRUE(rs.value(0).toString().startsWith(QStringLiteral("41")));
     db->close();

@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "store/car_model_master.h"
@@ -46,13 +47,6 @@ void reportDuplicate()
                     QStringLiteral("車両登録番号変更"), 0);
 }
 
-QString quoted(const QString& identifier)
-{
-    QString q = identifier;
-    q.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + q + u'"';
-}
-
 bool hasVehicleKey(const schema::Table& t)
 {
     return t.uniqueKeys.contains(QStringList{QStringLiteral("車両ID")});
@@ -70,7 +64,7 @@ bool fileHoldsKey(const QString& path, const QVector<schema::Table>& tables, con
             continue;
         auto rs =
             db->openQuery(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE \"車両ID\" IN (?, ?, ?, ?, ?, ?)")
-                              .arg(quoted(t.name)),
+                              .arg(dao::quoteIdent(t.name)),
                           {key, key + u'1', key + u'2', key + u'3', key + u'4', key + u'5'});
         if (rs.value(0).toInt() > 0) {
             held = true;

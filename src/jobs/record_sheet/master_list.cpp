@@ -10,13 +10,6 @@ namespace lm::seibi
 namespace
 {
 
-QString quotedColumn(const QString& column)
-{
-    QString escaped = column;
-    escaped.replace(u'"', QStringLiteral("\"\""));
-    return u'"' + escaped + u'"';
-}
-
 // Opens the master for one operation; the list keeps no connection while the sheet waits.
 struct Session {
     std::shared_ptr<dao::Database> db;
@@ -65,7 +58,7 @@ void MasterList::reload()
     }
     Session session(path_);
     const QString order =
-        learning_ ? QStringLiteral("\"優先度\", ") + quotedColumn(orderCol_) : quotedColumn(orderCol_);
+        learning_ ? QStringLiteral("\"優先度\", ") + dao::quoteIdent(orderCol_) : dao::quoteIdent(orderCol_);
     const QString sql = QStringLiteral("SELECT * FROM ") + session.db->qualified(table) +
                         QStringLiteral(" ORDER BY ") + order;
     rows_.clear();
@@ -105,7 +98,7 @@ bool MasterList::search(const QString& rawText)
     const auto searchChosen = [&] {
         const QString table = chosenTable();
         Session session(path_);
-        const QString name = quotedColumn(nameCol_);
+        const QString name = dao::quoteIdent(nameCol_);
         const QString where = searchContains
                                   ? QStringLiteral("TRIM(") + name + QStringLiteral(") LIKE ? ESCAPE '\\'")
                                   : QStringLiteral("TRIM(") + name + QStringLiteral(") = ?");

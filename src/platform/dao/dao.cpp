@@ -12,8 +12,6 @@
 namespace lm::dao
 {
 
-using detail::quoteIdent;
-
 // ---- Transaction ------------------------------------------------------------------------------------
 
 Transaction::Transaction(Transaction&& other) noexcept

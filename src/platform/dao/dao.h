@@ -21,6 +21,10 @@ namespace lm::dao
 // Column types as the job tables declare them; each maps to one SQLite declared type.
 enum class ColumnType { Text, Memo, Boolean, Byte, Integer, Long, Single, Double, Currency, Date };
 
+// An SQL identifier (table or column name) in double quotes with its inner quotes doubled: the one form
+// in which statements built from names refer to a table or column.
+QString quoteIdent(const QString& identifier);
+
 // Recordset options (the DAO values).
 enum RecordsetOption : int { dbDenyWrite = 1, dbReadOnly = 4 };
 

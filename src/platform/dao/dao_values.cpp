@@ -38,6 +38,13 @@ QDateTime zeroDate()
     return zero;
 }
 
+QString quoteIdent(const QString& identifier)
+{
+    QString q = identifier;
+    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    return QLatin1Char('"') + q + QLatin1Char('"');
+}
+
 } // namespace lm::dao
 
 namespace lm::dao::detail
@@ -168,13 +175,6 @@ QVariant realOf(const QVariant& v, const FieldInfo& f)
 }
 
 } // namespace
-
-QString quoteIdent(const QString& identifier)
-{
-    QString q = identifier;
-    q.replace(QLatin1Char('"'), QStringLiteral("\"\""));
-    return QLatin1Char('"') + q + QLatin1Char('"');
-}
 
 QString dateText(const QDateTime& dt)
 {

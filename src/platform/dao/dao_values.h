@@ -73,7 +73,7 @@ inline bool readsAsStored(const QVariant& stored, const FieldInfo& f)
     }
 }
 
-QString quoteIdent(const QString& identifier);
+using dao::quoteIdent;
 QString dateText(const QDateTime& dt);
 
 // Equality and order of two program values as Jet compared them (text without case, numbers as
