@@ -1171,35 +1171,21 @@ void ProgressForm::vehicleSearch()
     if (boardHost().setCurCarIdDisp)
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
     RunState& rs = runState();
-    switch (action) {
-    case 2:
-        // The certificate screen takes the plate of a vehicle picked in the search from its ID.
+    const SearchPlan p = Board_SearchPlan(action);
+    if (p.plateFromId)
         rs.FormMode[1] = 1;
-        rs.SearchOpen = 1;
-        rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        openForm(QStringLiteral("DoitForm"), 0);
-        break;
-    case 3:
-        rs.SearchOpen = 1;
-        rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        runMenu(QStringLiteral("mnuDisp_F"));
-        break;
-    case 4:
-    case 5:
-    case 7:
-        // The chart judges with line 1's criteria: take another terminal's change of them first.
+    if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
+    if (p.pickedVehicle) {
         rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        openForm(QStringLiteral("KarteForm"), action == 4 ? 1 : action == 5 ? 2 : 0);
-        break;
-    case 6:
+    } else if (p.newJob) {
         rs.CurCarId = QStringLiteral("NEW_INPUT");
-        runMenu(QStringLiteral("mnuInput_A"));
-        break;
-    default:
-        break;
     }
+    if (!p.screen.isEmpty())
+        openForm(p.screen, p.formMode);
+    else if (!p.menu.isEmpty())
+        runMenu(p.menu);
 }
 
 // The job's details for the delete questions.

@@ -120,6 +120,35 @@ SpacePlan Board_SpacePlan(const BoardSettings& s, int windowState)
     return p;
 }
 
+SearchPlan Board_SearchPlan(int action)
+{
+    SearchPlan p;
+    switch (action) {
+    case 2:
+        p.screen = QStringLiteral("DoitForm");
+        p.pickedVehicle = p.plateFromId = true;
+        break;
+    case 3:
+        p.menu = QStringLiteral("mnuDisp_F");
+        p.pickedVehicle = true;
+        break;
+    case 4:
+    case 5:
+    case 7:
+        p.screen = QStringLiteral("KarteForm");
+        p.formMode = action == 4 ? 1 : action == 5 ? 2 : 0;
+        p.pickedVehicle = p.reloadCriteria = true;
+        break;
+    case 6:
+        p.menu = QStringLiteral("mnuInput_A");
+        p.newJob = true;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
 namespace
 {
 

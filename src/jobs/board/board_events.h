@@ -69,4 +69,17 @@ struct MarkPlan {
 };
 MarkPlan Board_MarkPlan(const BoardView& v, int selWorkItem, int prevWorkItem, const BoardSettings& s);
 
+// What a choice in the vehicle search (its action code) opens: a screen the board hides for, or a menu
+// command, for the picked vehicle or for a new job; nothing for a closed search.
+struct SearchPlan {
+    QString screen;
+    QString menu;
+    int formMode = 0;            // the screen's mode
+    bool pickedVehicle = false;  // the picked vehicle becomes the current one (opened from the search)
+    bool newJob = false;         // a new job is entered
+    bool plateFromId = false;    // the certificate screen takes the plate from the vehicle's ID
+    bool reloadCriteria = false; // the chart judges with line 1's criteria: another terminal's change first
+};
+SearchPlan Board_SearchPlan(int action);
+
 } // namespace lm::jobs

@@ -230,5 +230,36 @@ TEST(BoardMark, NoItemYetStandsForTheFirstWorkItem)
     EXPECT_TRUE(p.panel2.startsWith(u"　受付 ： <左側> "_s)) << p.panel2.toStdString();
 }
 
+TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
+{
+    const struct {
+        int action;
+        const char* screen;
+        const char* menu;
+        int formMode;
+        bool picked, newJob, plateFromId, reloadCriteria;
+    } cases[] = {
+        {0, "", "", 0, false, false, false, false},
+        {1, "", "", 0, false, false, false, false},
+        {2, "DoitForm", "", 0, true, false, true, false},
+        {3, "", "mnuDisp_F", 0, true, false, false, false},
+        {4, "KarteForm", "", 1, true, false, false, true},
+        {5, "KarteForm", "", 2, true, false, false, true},
+        {6, "", "mnuInput_A", 0, false, true, false, false},
+        {7, "KarteForm", "", 0, true, false, false, true},
+        {8, "", "", 0, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const jobs::SearchPlan p = jobs::Board_SearchPlan(c.action);
+        EXPECT_EQ(p.screen, QString::fromLatin1(c.screen)) << c.action;
+        EXPECT_EQ(p.menu, QString::fromLatin1(c.menu)) << c.action;
+        EXPECT_EQ(p.formMode, c.formMode) << c.action;
+        EXPECT_EQ(p.pickedVehicle, c.picked) << c.action;
+        EXPECT_EQ(p.newJob, c.newJob) << c.action;
+        EXPECT_EQ(p.plateFromId, c.plateFromId) << c.action;
+        EXPECT_EQ(p.reloadCriteria, c.reloadCriteria) << c.action;
+    }
+}
+
 } // namespace
 } // namespace lm::test
