@@ -82,23 +82,22 @@ void DoitForm::typedNameLeft(int group, int index)
         return;
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     const auto entry = place ? CodeList_EntryNamed(place->kind, t->text()) : std::nullopt;
-    if (!entry) {
+    TextField field{t->text(), t->Tag()};
+    const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
+    if (!o.chosen) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
-        t->setText(t->ProgramText());
-        prompter().beep(0);
+        t->setText(field.Text);
+        applyRequests();
         return;
     }
-    const int before = int(vb::Val(t->Tag().left(5)));
-    const bool sameText = t->text() == entry->name;
-    t->setTag(entry->codeText);
-    t->setText(entry->name);
-    // The typed text was already the name: the change rule runs for the choice all the same.
-    if (sameText)
+    t->setTag(field.Tag);
+    t->setText(field.Text);
+    if (o.sameText)
         group == 1 ? imText1_Change(index) : imText2_Change(index);
     if (group == 1 && index == 12)
-        fuelChosen(before);
+        fuelChosen(o.codeBefore);
     if (group == 2 && index == 3)
-        recordBookRefused(t, place->kind, before);
+        recordBookRefused(t, place->kind, o.codeBefore);
 }
 
 void DoitForm::imText1_Change(int index)

@@ -3,6 +3,7 @@
 
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/field_rules.h"
+#include "platform/vb/vb.h"
 #include "vehicle/model_rules.h"
 
 namespace lm::intake
@@ -210,6 +211,23 @@ void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)
     const QString p = ChassisNo_Propose({chassisAutoOff, t[10].Text, t[9].Text, t[8].Text});
     if (!p.isEmpty())
         t[10].Text = p;
+}
+
+TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
+                                 const QString& shownBefore)
+{
+    TypedNameOutcome o;
+    if (!entry) {
+        field.Text = shownBefore;
+        s.BeepRequest = true;
+        return o;
+    }
+    o.chosen = true;
+    o.codeBefore = int(vb::Val(field.Tag.left(5)));
+    o.sameText = field.Text == entry->name;
+    field.Tag = entry->codeText;
+    field.Text = entry->name;
+    return o;
 }
 
 bool RecordKind_Change(DoitFields& f, DoitState& s, int index)

@@ -7,6 +7,7 @@
 // focus and beep requests in the state, or returns what the screen is to do with the control itself.
 
 #include "jobs/intake/doit_snapshot.h"
+#include "lmstool/code_list.h"
 
 #include <QString>
 #include <Qt>
@@ -125,6 +126,17 @@ enum class TextLeaveRule {
 TextLeaveRule TextLeave_Rule(int group, int index);
 // Leaving 型式 with an empty chassis number: the model's proposal.
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff);
+
+// Leaving a code field whose text the clerk typed (one that takes typed names): the entry of that name
+// (`entry`, looked up in the field's list) is chosen, Tag first, as a choice in the list does; a text that
+// names no entry gives the field back the name it showed before, its code unchanged, with a beep.
+struct TypedNameOutcome {
+    bool chosen = false;   // an entry of the typed name was chosen
+    bool sameText = false; // the typed text was the name already: the change rule runs all the same
+    int codeBefore = 0;    // the code the field had
+};
+TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
+                                 const QString& shownBefore);
 
 // ---- changes ------------------------------------------------------------------------------------------
 

@@ -19,6 +19,7 @@ using intake::ChassisNo_OnLeave;
 using intake::CompletionTime_Change;
 using intake::DoitFields;
 using intake::DoitSnapshot;
+using intake::DoitState;
 using intake::Focus_Step;
 using intake::FocusEventFacts;
 using intake::FocusStep;
@@ -26,6 +27,7 @@ using intake::kTrue;
 using intake::Mileage_Change;
 using intake::NoiseRegulation_Change;
 using intake::RecordKind_Change;
+using intake::TextField;
 using intake::TextFocus_Rule;
 using intake::TextFocusFacts;
 using intake::TextFocusRequest;
@@ -36,6 +38,8 @@ using intake::TextLeave_Rule;
 using intake::TextLeaveRule;
 using intake::TypedKey_Filter;
 using intake::TypedKeyRequest;
+using intake::TypedName_Leave;
+using intake::TypedNameOutcome;
 using intake::UnitChoice_Enter;
 using intake::UserRow_FromRequester;
 
@@ -529,6 +533,34 @@ TEST(DoitChanges, ASetCompletionTimeStopsTheClockAndMidnightIsNoTime)
         h.f.ImTime2 = c.time;
         EXPECT_EQ(CompletionTime_Change(h.f, h.s, c.clock), c.stops) << c.what;
         EXPECT_EQ(h.f.ImTime2, c.after) << c.what;
+    }
+}
+
+TEST(DoitFieldLeave, ATypedNameChoosesItsEntryOrGivesTheShownNameBack)
+{
+    const CodeEntry box{u"00002004"_s, u"箱型"_s};
+    const struct {
+        const char* what;
+        QString typed;
+        std::optional<CodeEntry> entry;
+        bool chosen, sameText, beep;
+        QString text, tag;
+    } cases[] = {
+        {"a name of the list", u"箱型"_s, box, true, true, false, u"箱型"_s, u"00002004"_s},
+        {"a name found by its reading", u"はこがた"_s, box, true, false, false, u"箱型"_s, u"00002004"_s},
+        {"a name the list does not hold", u"丸型"_s, std::nullopt, false, false, true, u"セダン"_s,
+         u"00001001"_s},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        TextField field{c.typed, u"00001001"_s};
+        const TypedNameOutcome o = TypedName_Leave(field, s, c.entry, u"セダン"_s);
+        EXPECT_EQ(o.chosen, c.chosen) << c.what;
+        EXPECT_EQ(o.sameText, c.sameText) << c.what;
+        EXPECT_EQ(o.codeBefore, c.chosen ? 1 : 0) << c.what;
+        EXPECT_EQ(s.BeepRequest, c.beep) << c.what;
+        EXPECT_EQ(field.Text, c.text) << c.what;
+        EXPECT_EQ(field.Tag, c.tag) << c.what;
     }
 }
 
