@@ -344,38 +344,20 @@ void DoitForm::LvChoice1_KeyPress(int& keyAscii)
 
 void DoitForm::LvChoice1_Click()
 {
-    DoitState& s = snap_.s;
-    const int unit = LvChoice1->ListIndex();
+    const UnitChoicePlan p = UnitChoice_Click(snap_.s, LvChoice1->ListIndex(), rulesRunning_, fuelSetsUnit_,
+                                              ModelLookupActive != 0);
+    if (p.modelRule)
+        imText1_KeyDown(9, Qt::Key_Return, 0);
+    if (p.fuelCode)
+        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), *p.fuelCode);
+    int unit = p.formatUnit;
+    if (!p.question.isEmpty())
+        unit = Msg_Question(p.question, UnitFormatTitle) == AnsYes ? 1 : 0;
     if (unit < 0)
         return;
-    s.DispUnitKw = uint8_t(unit);
-    // A fill sets the unit with the values that belong to it.
-    if (rulesRunning_)
-        return;
     ImText* displacement = imText1[20];
-    const auto format = [displacement](int formatUnit) {
-        if (const auto d = Displacement_Format(displacement->text(), formatUnit);
-            d && *d != displacement->text())
-            displacement->setText(*d);
-    };
-    if (unit == 0) {
-        // Litres: the model code is analysed again, then the displacement takes two decimals.
-        if (!s.EquipEntered)
-            imText1_KeyDown(9, Qt::Key_Return, 0);
-        format(0);
-        return;
-    }
-    // Kilowatts: no engine, so no exhaust regulation; the fuel of the car model unless the user has just
-    // chosen the fuel that asked for kilowatts.
-    if (!fuelSetsUnit_)
-        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), int(s.CurCarModel.・燃料種類));
-    s.EngineKinds[0] = QStringLiteral("00009");
-    s.EngineKindCount = 1;
-    if (s.FirstActivate || ModelLookupActive)
-        return;
-    const bool truncate = Msg_Question(QStringLiteral("小数点2位以下を切り捨てますか？"),
-                                       QStringLiteral("総排気量の書式")) == AnsYes;
-    format(truncate ? 1 : 0);
+    if (const auto d = Displacement_Format(displacement->text(), unit); d && *d != displacement->text())
+        displacement->setText(*d);
 }
 
 // Focus and keys of an item of a choice control: the choice is one field, entered and left as a whole.

@@ -230,6 +230,29 @@ TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::opti
     return o;
 }
 
+UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
+                                bool modelLookupActive)
+{
+    UnitChoicePlan p;
+    if (unit < 0)
+        return p;
+    s.DispUnitKw = uint8_t(unit);
+    if (filling)
+        return p;
+    if (unit == 0) {
+        p.modelRule = !s.EquipEntered;
+        p.formatUnit = 0;
+        return p;
+    }
+    if (!fuelJustChosen)
+        p.fuelCode = int(s.CurCarModel.・燃料種類);
+    s.EngineKinds[0] = QStringLiteral("00009");
+    s.EngineKindCount = 1;
+    if (!s.FirstActivate && !modelLookupActive)
+        p.question = QStringLiteral("小数点2位以下を切り捨てますか？");
+    return p;
+}
+
 bool RecordKind_Change(DoitFields& f, DoitState& s, int index)
 {
     TextField& kind = f.imText2[size_t(index)];

@@ -138,6 +138,21 @@ struct TypedNameOutcome {
 TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
                                  const QString& shownBefore);
 
+// The displacement unit (LvChoice1: 0 litres, 1 kW) chosen. Litres: the model code is analysed again
+// (unless the equipment is entered), then the displacement takes two decimals. Kilowatts: no engine, so
+// no exhaust regulation; the fuel of the car model unless the clerk has just chosen the fuel that asked
+// for kilowatts; after the load the clerk is asked whether the decimals are cut (yes: format 1, no: 0).
+// A fill sets the unit with the values that belong to it: only the unit is kept then.
+struct UnitChoicePlan {
+    bool modelRule = false;
+    std::optional<int> fuelCode;
+    QString question;    // asked with the title below; empty: none
+    int formatUnit = -1; // the displacement's format without a question; -1 none
+};
+inline const QString UnitFormatTitle = QStringLiteral("総排気量の書式");
+UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
+                                bool modelLookupActive);
+
 // ---- changes ------------------------------------------------------------------------------------------
 
 // The record-book (imText2 3) or inspection (4) kind changed: one emptied or set to 0 stays empty, the

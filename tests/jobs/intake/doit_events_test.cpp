@@ -40,7 +40,9 @@ using intake::TypedKey_Filter;
 using intake::TypedKeyRequest;
 using intake::TypedName_Leave;
 using intake::TypedNameOutcome;
+using intake::UnitChoice_Click;
 using intake::UnitChoice_Enter;
+using intake::UnitChoicePlan;
 using intake::UserRow_FromRequester;
 
 TEST(DoitFocusEvents, WindowsOverTheScreenAndRefusedEntriesHoldBackTheLeaveRules)
@@ -561,6 +563,49 @@ TEST(DoitFieldLeave, ATypedNameChoosesItsEntryOrGivesTheShownNameBack)
         EXPECT_EQ(s.BeepRequest, c.beep) << c.what;
         EXPECT_EQ(field.Text, c.text) << c.what;
         EXPECT_EQ(field.Tag, c.tag) << c.what;
+    }
+}
+
+TEST(DoitChanges, TheDisplacementUnitDecidesTheModelRuleTheFuelAndTheFormatQuestion)
+{
+    const struct {
+        const char* what;
+        int unit;
+        bool filling, fuelJustChosen, lookup, loading, equipEntered;
+        bool modelRule;
+        std::optional<int> fuel;
+        bool asks;
+        int formatUnit;
+        bool enginesReset;
+    } cases[] = {
+        {"litres", 0, false, false, false, false, false, true, std::nullopt, false, 0, false},
+        {"litres with the equipment entered", 0, false, false, false, false, true, false, std::nullopt, false,
+         0, false},
+        {"kilowatts", 1, false, false, false, false, false, false, 6, true, -1, true},
+        {"kilowatts asked for by the fuel", 1, false, true, false, false, false, false, std::nullopt, true,
+         -1, true},
+        {"kilowatts during a car-model lookup", 1, false, false, true, false, false, false, 6, false, -1,
+         true},
+        {"kilowatts during the load", 1, false, false, false, true, false, false, 6, false, -1, true},
+        {"a fill", 1, true, false, false, false, false, false, std::nullopt, false, -1, false},
+        {"nothing chosen", -1, false, false, false, false, false, false, std::nullopt, false, -1, false},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        s.CurCarModel.・燃料種類 = 6;
+        s.EngineKinds[0] = u"00001"_s;
+        s.EngineKindCount = 2;
+        s.FirstActivate = c.loading ? kTrue : 0;
+        s.EquipEntered = c.equipEntered ? kTrue : 0;
+        const UnitChoicePlan p = UnitChoice_Click(s, c.unit, c.filling, c.fuelJustChosen, c.lookup);
+        EXPECT_EQ(p.modelRule, c.modelRule) << c.what;
+        EXPECT_EQ(p.fuelCode, c.fuel) << c.what;
+        EXPECT_EQ(!p.question.isEmpty(), c.asks) << c.what;
+        EXPECT_EQ(p.formatUnit, c.formatUnit) << c.what;
+        EXPECT_EQ(s.EngineKindCount, c.enginesReset ? 1 : 2) << c.what;
+        EXPECT_EQ(s.EngineKinds[0], c.enginesReset ? u"00009"_s : u"00001"_s) << c.what;
+        if (c.unit >= 0)
+            EXPECT_EQ(s.DispUnitKw, c.unit) << c.what;
     }
 }
 
