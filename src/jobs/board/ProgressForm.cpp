@@ -1042,7 +1042,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         runMenu(QStringLiteral("mnuInput_A"));
         break;
     case 1:
-        deleteCommand(ctrl && shift && settings_.LinkCpuKind != 0);
+        deleteCommand(Board_HiddenDelete(ctrl, shift, settings_));
         break;
     case 2:
         if (settings_.BoardReserveButton == 1) {
@@ -1294,8 +1294,8 @@ void ProgressForm::deleteCommand(bool hidden)
                     deleted = true;
                     Rows_RemoveAt(table_, row);
                     rereadGrid();
-                    if (row != 0)
-                        selectRow(row < table_.rowCount ? row : row - 1);
+                    if (const int next = Board_RowAfterDelete(row, table_.rowCount); next >= 0)
+                        selectRow(next);
                     Mark_Set();
                     focusGrid();
                 }

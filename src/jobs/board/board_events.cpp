@@ -149,6 +149,18 @@ SearchPlan Board_SearchPlan(int action)
     return p;
 }
 
+bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s)
+{
+    return ctrl && shift && s.LinkCpuKind != 0;
+}
+
+int Board_RowAfterDelete(int deletedRow, int rowCountAfter)
+{
+    if (deletedRow == 0)
+        return -1;
+    return deletedRow < rowCountAfter ? deletedRow : deletedRow - 1;
+}
+
 namespace
 {
 

@@ -82,4 +82,11 @@ struct SearchPlan {
 };
 SearchPlan Board_SearchPlan(int action);
 
+// The delete command: Ctrl+Shift with it deletes only the board's data, leaving the linked system's
+// intermediate files alone (only with a linked system). After a deletion the row that took the deleted
+// one's place is selected, the new last row when the last was deleted; -1: the grid keeps its place
+// (the first row was deleted).
+bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s);
+int Board_RowAfterDelete(int deletedRow, int rowCountAfter);
+
 } // namespace lm::jobs

@@ -261,5 +261,27 @@ TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
     }
 }
 
+TEST(BoardDelete, HiddenDeleteNeedsCtrlShiftAndALinkedSystem)
+{
+    BoardSettings linked;
+    linked.LinkCpuKind = 2;
+    EXPECT_TRUE(jobs::Board_HiddenDelete(true, true, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(true, false, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(false, true, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(true, true, BoardSettings{})) << "without a linked system";
+}
+
+TEST(BoardDelete, TheRowThatTookTheDeletedOnesPlaceIsSelected)
+{
+    const struct {
+        int deleted, rowsAfter, next;
+    } cases[] = {
+        {0, 4, -1}, {0, 0, -1}, {2, 4, 2}, {3, 3, 2}, {1, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jobs::Board_RowAfterDelete(c.deleted, c.rowsAfter), c.next)
+            << c.deleted << "/" << c.rowsAfter;
+}
+
 } // namespace
 } // namespace lm::test
