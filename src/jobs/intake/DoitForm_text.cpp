@@ -520,17 +520,18 @@ void DoitForm::serialLeft()
     ImText* t = imText1[3];
     if (t->isReadOnly())
         return;
-    const QString serial = SerialNo_Normalize(t->text());
-    if (serial != t->text())
-        t->setText(serial);
-    if (serial.trimmed().isEmpty()) {
+    DoitFields f = fieldsOf();
+    const SerialLeave step = Serial_Leave(f, snap_.s);
+    if (f.imText1[3].Text != t->text())
+        t->setText(f.imText1[3].Text);
+    if (step == SerialLeave::Refused) {
         SerialNo_ReportZero();
         returnFocus(t);
-    } else if (snap_.s.FormMode == 0 && CarID_Make() != snap_.s.CurCarId) {
+    } else if (step == SerialLeave::LookUp) {
         if (!vehicleLookup())
             return;
     }
-    if (imText1[4]->text().trimmed().isEmpty())
+    if (SizeClass_DefaultDue(fieldsOf()))
         codeFieldSet(imText1[4], QStringLiteral("種別"), 9);
 }
 

@@ -1,6 +1,7 @@
 // The focus, key, entry and leave rules of the certificate screen's fields over its snapshot.
 #include "jobs/intake/doit_events.h"
 
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/field_rules.h"
 #include "platform/vb/vb.h"
@@ -201,6 +202,22 @@ TextLeaveRule TextLeave_Rule(int group, int index)
     default:
         return TextLeaveRule::None;
     }
+}
+
+SerialLeave Serial_Leave(DoitFields& f, const DoitState& s)
+{
+    QString& serial = f.imText1[3].Text;
+    serial = SerialNo_Normalize(serial);
+    if (serial.trimmed().isEmpty())
+        return SerialLeave::Refused;
+    if (s.FormMode == 0 && CarID_MakeFrom(f) != s.CurCarId)
+        return SerialLeave::LookUp;
+    return SerialLeave::Accepted;
+}
+
+bool SizeClass_DefaultDue(const DoitFields& f)
+{
+    return f.imText1[4].Text.trimmed().isEmpty();
 }
 
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)

@@ -124,6 +124,14 @@ enum class TextLeaveRule {
     MailAddress,    // completed with its country code
 };
 TextLeaveRule TextLeave_Rule(int group, int index);
+// Leaving the serial number (imText1 3, not locked): it is read as a number ("0012" -> "12") in the
+// values; zero or nothing is refused (the message, the focus kept in the field); in identity input a
+// plate that names another vehicle than the one on the screen is looked up.
+enum class SerialLeave { Refused, LookUp, Accepted };
+SerialLeave Serial_Leave(DoitFields& f, const DoitState& s);
+// After the serial number is left, an empty size class takes 9.
+bool SizeClass_DefaultDue(const DoitFields& f);
+
 // Leaving 型式 with an empty chassis number: the model's proposal.
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff);
 

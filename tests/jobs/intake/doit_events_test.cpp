@@ -1,6 +1,8 @@
 // The certificate screen's focus, key, entry and leave rules over its snapshot, without the screen.
 #include "jobs/intake/doit_events.h"
 
+#include "jobs/intake/doit_read.h"
+
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -27,6 +29,9 @@ using intake::kTrue;
 using intake::Mileage_Change;
 using intake::NoiseRegulation_Change;
 using intake::RecordKind_Change;
+using intake::Serial_Leave;
+using intake::SerialLeave;
+using intake::SizeClass_DefaultDue;
 using intake::TextField;
 using intake::TextFocus_Rule;
 using intake::TextFocusFacts;
@@ -607,6 +612,49 @@ TEST(DoitChanges, TheDisplacementUnitDecidesTheModelRuleTheFuelAndTheFormatQuest
         if (c.unit >= 0)
             EXPECT_EQ(s.DispUnitKw, c.unit) << c.what;
     }
+}
+
+TEST(DoitFieldLeave, TheSerialIsReadAsANumberZeroRefusedAndANewPlateLookedUp)
+{
+    const auto plate = [](const QString& serial) {
+        DoitFields f;
+        f.imText1[0].Text = u"品川"_s;
+        f.imText1[1].Text = u"500"_s;
+        f.imText1[2].Text = u"さ"_s;
+        f.imText1[3].Text = serial;
+        return f;
+    };
+    const QString shown = intake::CarID_MakeFrom(plate(u"1234"_s));
+    ASSERT_FALSE(shown.isEmpty());
+    const struct {
+        const char* what;
+        QString typed;
+        int formMode;
+        QString onScreen;
+        SerialLeave step;
+        QString after;
+    } cases[] = {
+        {"the plate on the screen", u"1234"_s, 0, shown, SerialLeave::Accepted, u"1234"_s},
+        {"the same with leading zeros", u"01234"_s, 0, shown, SerialLeave::Accepted, u"1234"_s},
+        {"another plate", u"12"_s, 0, shown, SerialLeave::LookUp, u"12"_s},
+        {"a new job's plate", u"0012"_s, 0, QString(), SerialLeave::LookUp, u"12"_s},
+        {"another plate in the number change", u"12"_s, 1, shown, SerialLeave::Accepted, u"12"_s},
+        {"zero", u"0000"_s, 0, shown, SerialLeave::Refused, QString()},
+        {"nothing", QString(), 0, shown, SerialLeave::Refused, QString()},
+        {"no number", u"ab"_s, 0, shown, SerialLeave::Refused, QString()},
+    };
+    for (const auto& c : cases) {
+        DoitFields f = plate(c.typed);
+        DoitState s;
+        s.FormMode = c.formMode;
+        s.CurCarId = c.onScreen;
+        EXPECT_EQ(Serial_Leave(f, s), c.step) << c.what;
+        EXPECT_EQ(f.imText1[3].Text, c.after) << c.what;
+    }
+    DoitFields f;
+    EXPECT_TRUE(SizeClass_DefaultDue(f));
+    f.imText1[4].Text = u"普通"_s;
+    EXPECT_FALSE(SizeClass_DefaultDue(f));
 }
 
 } // namespace
