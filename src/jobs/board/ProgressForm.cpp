@@ -525,23 +525,18 @@ void ProgressForm::Timer1_Timer()
     if (windowState() != 0)
         return;
     Timer2.hold();
-    if (settings_.mailReserveOn()) {
-        if (MailTicks < settings_.MailInterval) {
-            ++MailTicks;
-        } else {
-            Timer1.stop();
-            if (boardHost().MailReserve_Fetch)
-                boardHost().MailReserve_Fetch();
-            MailTicks = 1;
-            Timer1.start();
-        }
+    const TickStep mail = Board_MailTick(settings_, MailTicks);
+    if (mail.due) {
+        Timer1.stop();
+        if (boardHost().MailReserve_Fetch)
+            boardHost().MailReserve_Fetch();
+        Timer1.start();
     }
-    if (settings_.RefreshTime != 0) {
-        if (RefreshTicks < settings_.RefreshTime)
-            ++RefreshTicks;
-        else
-            Form_Activate();
-    }
+    MailTicks = mail.ticks;
+    const TickStep refresh = Board_RefreshTick(settings_, RefreshTicks);
+    RefreshTicks = refresh.ticks;
+    if (refresh.due)
+        Form_Activate();
     Timer2.release();
 }
 

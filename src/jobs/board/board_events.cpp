@@ -161,6 +161,22 @@ int Board_RowAfterDelete(int deletedRow, int rowCountAfter)
     return deletedRow < rowCountAfter ? deletedRow : deletedRow - 1;
 }
 
+TickStep Board_MailTick(const BoardSettings& s, int mailTicks)
+{
+    if (!s.mailReserveOn())
+        return {mailTicks, false};
+    const bool due = mailTicks >= s.MailInterval;
+    return {due ? 1 : mailTicks + 1, due};
+}
+
+TickStep Board_RefreshTick(const BoardSettings& s, int refreshTicks)
+{
+    if (s.RefreshTime == 0)
+        return {refreshTicks, false};
+    const bool due = refreshTicks >= s.RefreshTime;
+    return {due ? refreshTicks : refreshTicks + 1, due};
+}
+
 namespace
 {
 

@@ -58,6 +58,16 @@ struct SpacePlan {
 };
 SpacePlan Board_SpacePlan(const BoardSettings& s, int windowState);
 
+// The ten-second tick of a shown board: the mail count runs up to its interval, then the mail is fetched
+// and the count starts again at 1; the refresh count runs up to the refresh time, then the board
+// refreshes (which starts that count anew). `due`: the fetch or the refresh runs now.
+struct TickStep {
+    int ticks = 1;
+    bool due = false;
+};
+TickStep Board_MailTick(const BoardSettings& s, int mailTicks);
+TickStep Board_RefreshTick(const BoardSettings& s, int refreshTicks);
+
 // The mark of the selected work item: the item and the one left (0 stands for 2, the first work
 // item), and the two status lines, SSPanel2 (the item's caption and legend) and SSPanel3 (the current
 // registration and what the item does).

@@ -283,5 +283,38 @@ TEST(BoardDelete, TheRowThatTookTheDeletedOnesPlaceIsSelected)
             << c.deleted << "/" << c.rowsAfter;
 }
 
+TEST(BoardTick, MailAndRefreshCountsRunUpToTheirIntervals)
+{
+    const struct {
+        const char* what;
+        int mailOn, mailInterval, refreshTime;
+        int mailTicks, refreshTicks;
+        int mailAfter;
+        bool fetch;
+        int refreshAfter;
+        bool refresh;
+    } cases[] = {
+        {"neither", 0, 0, 0, 4, 5, 4, false, 5, false},
+        {"the mail count runs", 1, 3, 0, 2, 1, 3, false, 1, false},
+        {"the mail is fetched", 1, 3, 0, 3, 1, 1, true, 1, false},
+        {"mail without an interval", 1, 0, 0, 3, 1, 3, false, 1, false},
+        {"the refresh count runs", 0, 0, 6, 1, 5, 1, false, 6, false},
+        {"the board refreshes", 0, 0, 6, 1, 6, 1, false, 6, true},
+        {"both at once", 1, 2, 2, 2, 2, 1, true, 2, true},
+    };
+    for (const auto& c : cases) {
+        BoardSettings s;
+        s.MailReserveOn = c.mailOn;
+        s.MailInterval = c.mailInterval;
+        s.RefreshTime = c.refreshTime;
+        const jobs::TickStep mail = jobs::Board_MailTick(s, c.mailTicks);
+        const jobs::TickStep refresh = jobs::Board_RefreshTick(s, c.refreshTicks);
+        EXPECT_EQ(mail.ticks, c.mailAfter) << c.what;
+        EXPECT_EQ(mail.due, c.fetch) << c.what;
+        EXPECT_EQ(refresh.ticks, c.refreshAfter) << c.what;
+        EXPECT_EQ(refresh.due, c.refresh) << c.what;
+    }
+}
+
 } // namespace
 } // namespace lm::test
