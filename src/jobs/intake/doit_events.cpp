@@ -270,6 +270,28 @@ UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJ
     return p;
 }
 
+PlateLock RegNo_LockPlan(const DoitFields& f, const DoitState& s)
+{
+    PlateLock p;
+    p.usedNew = f.imText1[0].Text == QStringLiteral("中古新規");
+    p.locked = s.FormMode == 0 && (s.IndexFound || s.KokyakuFound);
+    return p;
+}
+
+NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s)
+{
+    const auto& t = f.imText1;
+    const bool usedNew = t[0].Text == QStringLiteral("中古新規");
+    const bool classFirst = f.LvCheck1[7] == QStringLiteral("1");
+    if (t[3].Text.trimmed().isEmpty() || (t[2].Text.isEmpty() && !usedNew) ||
+        (t[1].Text.isEmpty() && classFirst)) {
+        s.FocusRequest = FieldName("imText1", 0);
+        return NumberChangeStep::Refused;
+    }
+    s.CarNoAfter = t[0].Text + t[1].Text + t[2].Text + t[3].Text;
+    return s.CarNoAfter == s.CarNoBefore ? NumberChangeStep::Unchanged : NumberChangeStep::Change;
+}
+
 bool RecordKind_Change(DoitFields& f, DoitState& s, int index)
 {
     TextField& kind = f.imText2[size_t(index)];

@@ -161,6 +161,25 @@ inline const QString UnitFormatTitle = QStringLiteral("総排気量の書式");
 UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
                                 bool modelLookupActive);
 
+// ---- the plate -------------------------------------------------------------------------------------------
+
+// The plate lock: a used vehicle without plates (office "中古新規") has no class number or kana (emptied
+// and locked); in identity input a vehicle the tables know keeps its plate (the four fields read-only,
+// out of the tab order).
+struct PlateLock {
+    bool usedNew = false;
+    bool locked = false;
+};
+PlateLock RegNo_LockPlan(const DoitFields& f, const DoitState& s);
+
+// The register command in the number change: a plate that makes no vehicle ID is refused (the message
+// below, the focus on the office), an unchanged plate is a cancel, else the number changes to the plate
+// left in CarNoAfter.
+enum class NumberChangeStep { Refused, Unchanged, Change };
+NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s);
+inline const QString NumberChangeRefusedText = QStringLiteral("車両登録番号が間違っています！");
+inline const QString NumberChangeRefusedTitle = QStringLiteral("車両登録番号入力");
+
 // ---- changes ------------------------------------------------------------------------------------------
 
 // The record-book (imText2 3) or inspection (4) kind changed: one emptied or set to 0 stays empty, the

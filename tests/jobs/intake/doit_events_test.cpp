@@ -28,7 +28,11 @@ using intake::FocusStep;
 using intake::kTrue;
 using intake::Mileage_Change;
 using intake::NoiseRegulation_Change;
+using intake::NumberChange_Check;
+using intake::NumberChangeStep;
+using intake::PlateLock;
 using intake::RecordKind_Change;
+using intake::RegNo_LockPlan;
 using intake::Serial_Leave;
 using intake::SerialLeave;
 using intake::SizeClass_DefaultDue;
@@ -655,6 +659,69 @@ TEST(DoitFieldLeave, TheSerialIsReadAsANumberZeroRefusedAndANewPlateLookedUp)
     EXPECT_TRUE(SizeClass_DefaultDue(f));
     f.imText1[4].Text = u"普通"_s;
     EXPECT_FALSE(SizeClass_DefaultDue(f));
+}
+
+TEST(DoitPlate, UsedVehiclesHaveNoClassOrKanaAndKnownVehiclesKeepTheirPlate)
+{
+    const struct {
+        const char* what;
+        QString office;
+        int formMode, indexFound, kokyakuFound;
+        bool usedNew, locked;
+    } cases[] = {
+        {"a new job", u"品川"_s, 0, 0, 0, false, false},
+        {"a job on the board", u"品川"_s, 0, kTrue, 0, false, true},
+        {"a known customer's vehicle", u"品川"_s, 0, 0, kTrue, false, true},
+        {"the number change of a known vehicle", u"品川"_s, 1, kTrue, kTrue, false, false},
+        {"a used vehicle without plates", u"中古新規"_s, 0, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        DoitFields f;
+        f.imText1[0].Text = c.office;
+        DoitState s;
+        s.FormMode = c.formMode;
+        s.IndexFound = c.indexFound;
+        s.KokyakuFound = c.kokyakuFound;
+        const PlateLock p = RegNo_LockPlan(f, s);
+        EXPECT_EQ(p.usedNew, c.usedNew) << c.what;
+        EXPECT_EQ(p.locked, c.locked) << c.what;
+    }
+}
+
+TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
+{
+    const struct {
+        const char* what;
+        QString office, classNo, kana, serial;
+        bool classFirst;
+        NumberChangeStep step;
+    } cases[] = {
+        {"a new plate", u"品川"_s, u"500"_s, u"さ"_s, u"12"_s, false, NumberChangeStep::Change},
+        {"the plate before", u"品川"_s, u"500"_s, u"さ"_s, u"1234"_s, false, NumberChangeStep::Unchanged},
+        {"no serial", u"品川"_s, u"500"_s, u"さ"_s, u" "_s, false, NumberChangeStep::Refused},
+        {"no kana", u"品川"_s, u"500"_s, QString(), u"12"_s, false, NumberChangeStep::Refused},
+        {"no kana on a used vehicle", u"中古新規"_s, QString(), QString(), u"12"_s, false,
+         NumberChangeStep::Change},
+        {"no class number on an old plate", u"品川"_s, QString(), u"さ"_s, u"12"_s, true,
+         NumberChangeStep::Refused},
+        {"no class number otherwise", u"品川"_s, QString(), u"さ"_s, u"12"_s, false,
+         NumberChangeStep::Change},
+    };
+    for (const auto& c : cases) {
+        DoitFields f;
+        f.imText1[0].Text = c.office;
+        f.imText1[1].Text = c.classNo;
+        f.imText1[2].Text = c.kana;
+        f.imText1[3].Text = c.serial;
+        f.LvCheck1[7] = c.classFirst ? u"1"_s : u"0"_s;
+        DoitState s;
+        s.CarNoBefore = u"品川500さ1234"_s;
+        EXPECT_EQ(NumberChange_Check(f, s), c.step) << c.what;
+        EXPECT_EQ(s.FocusRequest, c.step == NumberChangeStep::Refused ? u"imText1(0)"_s : QString())
+            << c.what;
+        if (c.step != NumberChangeStep::Refused)
+            EXPECT_EQ(s.CarNoAfter, c.office + c.classNo + c.kana + c.serial) << c.what;
+    }
 }
 
 } // namespace
