@@ -366,12 +366,15 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
     const auto type = event->type();
     const auto within = [choice](const QWidget* w) { return w && (w == choice || choice->isAncestorOf(w)); };
     if (choice == LvChoice1) {
-        if (type == QEvent::FocusIn && !unitFocused_) {
-            unitFocused_ = true;
-            LvChoice1_GotFocus();
-        } else if (type == QEvent::FocusOut && !within(QApplication::focusWidget())) {
-            unitFocused_ = false;
-            LvChoice1_LostFocus();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            const int step =
+                ChoiceFocus_Step(type == QEvent::FocusIn, unitFocused_, within(QApplication::focusWidget()));
+            if (step != 0)
+                unitFocused_ = step > 0;
+            if (step > 0)
+                LvChoice1_GotFocus();
+            else if (step < 0)
+                LvChoice1_LostFocus();
         } else if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             int ascii = key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;

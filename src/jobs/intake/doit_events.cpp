@@ -32,6 +32,13 @@ FocusStep Focus_Step(const FocusEventFacts& e)
     return s;
 }
 
+int ChoiceFocus_Step(bool focusIn, bool entered, bool focusStaysWithin)
+{
+    if (focusIn)
+        return entered ? 0 : 1;
+    return focusStaysWithin ? 0 : -1;
+}
+
 namespace
 {
 

@@ -41,6 +41,11 @@ struct FocusStep {
 // after the postal lookup) gets its leave rule when the next field is entered.
 FocusStep Focus_Step(const FocusEventFacts& e);
 
+// A choice control (the displacement unit) is one field, entered and left as a whole: its first item
+// taking the focus enters it, the focus going outside its items leaves it; moving between its items does
+// neither. The answer is +1 entered, -1 left, 0 nothing.
+int ChoiceFocus_Step(bool focusIn, bool entered, bool focusStaysWithin);
+
 // ---- keys --------------------------------------------------------------------------------------------
 
 // The rule a key down in a text field (group 1 imText1, 2 imText2) sets off.

@@ -724,5 +724,21 @@ TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
     }
 }
 
+TEST(DoitFocusEvents, AChoiceIsEnteredAndLeftAsAWhole)
+{
+    const struct {
+        const char* what;
+        bool focusIn, entered, within;
+        int step;
+    } cases[] = {
+        {"its first item takes the focus", true, false, true, 1},
+        {"the focus moves to its other item", true, true, true, 0},
+        {"an item loses the focus to the other item", false, true, true, 0},
+        {"the focus goes to another field", false, true, false, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(intake::ChoiceFocus_Step(c.focusIn, c.entered, c.within), c.step) << c.what;
+}
+
 } // namespace
 } // namespace lm::test
