@@ -1031,47 +1031,45 @@ void ProgressForm::openForm(const QString& name, int formMode)
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 {
     RunState& rs = runState();
-    switch (index) {
-    case 0:
+    switch (Board_ButtonCommand(index, settings_)) {
+    case BoardCommand::NewJob:
         rs.CurCarId = QStringLiteral("NEW_INPUT");
         runMenu(QStringLiteral("mnuInput_A"));
         break;
-    case 1:
+    case BoardCommand::Delete:
         deleteCommand(Board_HiddenDelete(ctrl, shift, settings_));
         break;
-    case 2:
-        if (settings_.BoardReserveButton == 1) {
-            runMenu(QStringLiteral("mnuInput_L"));
-        } else {
-            // The end button: no board reload may come in between, and the board's hiding is seen
-            // before the main window closes.
-            if (boardHost().stopBoardLoader)
-                boardHost().stopBoardLoader();
-            hide();
-            WaitSeconds(1);
-            if (boardHost().unloadMain)
-                boardHost().unloadMain();
-        }
+    case BoardCommand::Reserve:
+        runMenu(QStringLiteral("mnuInput_L"));
         break;
-    case 3:
+    case BoardCommand::End:
+        // No board reload may come in between, and the board's hiding is seen before the main window
+        // closes.
+        if (boardHost().stopBoardLoader)
+            boardHost().stopBoardLoader();
+        hide();
+        WaitSeconds(1);
+        if (boardHost().unloadMain)
+            boardHost().unloadMain();
+        break;
+    case BoardCommand::Measuring:
         measuringProgram();
         break;
-    case 4:
+    case BoardCommand::Search:
         vehicleSearch();
         break;
-    case 6:
-        if (settings_.ProcessListKind != 0)
-            openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
-        else {
-            std::array<QString, 16> captions;
-            for (int i = 0; i < 16; ++i)
-                captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
-            const QString sortCaption =
-                boardHost().sortCaption ? boardHost().sortCaption(SortType) : QString();
-            Board_PrintList(table_, sortCaption, captions);
-        }
+    case BoardCommand::ProcessListScreen:
+        openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
         break;
-    case 7: {
+    case BoardCommand::PrintList: {
+        std::array<QString, 16> captions;
+        for (int i = 0; i < 16; ++i)
+            captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
+        const QString sortCaption = boardHost().sortCaption ? boardHost().sortCaption(SortType) : QString();
+        Board_PrintList(table_, sortCaption, captions);
+        break;
+    }
+    case BoardCommand::FlagTool: {
         const QString tool = cfgpath::toLocal(FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
         ExtProcess_Run(tool, {},
                        {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
@@ -1079,7 +1077,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
                        nullptr, true, true, true);
         break;
     }
-    case 8: {
+    case BoardCommand::Scanner: {
         hostMenuEnable(false, true, true);
         setEnabled(false);
         ExtProcess_Run(settings_.ScanToolPath,
@@ -1097,13 +1095,13 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         }
         break;
     }
-    case 9:
+    case BoardCommand::OcrPaper:
         openForm(QStringLiteral("OCRPaperSelForm"), 10);
         break;
-    case 10:
+    case BoardCommand::Tecset:
         tecsetRequest();
         break;
-    default:
+    case BoardCommand::None:
         break;
     }
 }

@@ -120,6 +120,34 @@ SpacePlan Board_SpacePlan(const BoardSettings& s, int windowState)
     return p;
 }
 
+BoardCommand Board_ButtonCommand(int index, const BoardSettings& s)
+{
+    switch (index) {
+    case 0:
+        return BoardCommand::NewJob;
+    case 1:
+        return BoardCommand::Delete;
+    case 2:
+        return s.BoardReserveButton == 1 ? BoardCommand::Reserve : BoardCommand::End;
+    case 3:
+        return BoardCommand::Measuring;
+    case 4:
+        return BoardCommand::Search;
+    case 6:
+        return s.ProcessListKind != 0 ? BoardCommand::ProcessListScreen : BoardCommand::PrintList;
+    case 7:
+        return BoardCommand::FlagTool;
+    case 8:
+        return BoardCommand::Scanner;
+    case 9:
+        return BoardCommand::OcrPaper;
+    case 10:
+        return BoardCommand::Tecset;
+    default:
+        return BoardCommand::None;
+    }
+}
+
 SearchPlan Board_SearchPlan(int action)
 {
     SearchPlan p;

@@ -79,6 +79,25 @@ struct MarkPlan {
 };
 MarkPlan Board_MarkPlan(const BoardView& v, int selWorkItem, int prevWorkItem, const BoardSettings& s);
 
+// The command of a button of the board's bar (SSCommand1 index): button 2 makes reservations or ends
+// the program, button 6 opens the process-list screen or prints the list, by the shop's set-up.
+enum class BoardCommand {
+    None,
+    NewJob,
+    Delete,
+    Reserve,
+    End,
+    Measuring,
+    Search,
+    ProcessListScreen,
+    PrintList,
+    FlagTool,
+    Scanner,
+    OcrPaper,
+    Tecset,
+};
+BoardCommand Board_ButtonCommand(int index, const BoardSettings& s);
+
 // What a choice in the vehicle search (its action code) opens: a screen the board hides for, or a menu
 // command, for the picked vehicle or for a new job; nothing for a closed search.
 struct SearchPlan {

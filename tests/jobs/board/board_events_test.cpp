@@ -316,5 +316,37 @@ TEST(BoardTick, MailAndRefreshCountsRunUpToTheirIntervals)
     }
 }
 
+TEST(BoardButtons, EachButtonHasItsCommandAndTwoFollowTheSetUp)
+{
+    using jobs::BoardCommand;
+    BoardSettings reserve;
+    reserve.BoardReserveButton = 1;
+    reserve.ProcessListKind = 1;
+    BoardSettings end;
+    end.BoardReserveButton = 0;
+    end.ProcessListKind = 0;
+    const struct {
+        int index;
+        BoardCommand withReserve, withEnd;
+    } cases[] = {
+        {0, BoardCommand::NewJob, BoardCommand::NewJob},
+        {1, BoardCommand::Delete, BoardCommand::Delete},
+        {2, BoardCommand::Reserve, BoardCommand::End},
+        {3, BoardCommand::Measuring, BoardCommand::Measuring},
+        {4, BoardCommand::Search, BoardCommand::Search},
+        {5, BoardCommand::None, BoardCommand::None},
+        {6, BoardCommand::ProcessListScreen, BoardCommand::PrintList},
+        {7, BoardCommand::FlagTool, BoardCommand::FlagTool},
+        {8, BoardCommand::Scanner, BoardCommand::Scanner},
+        {9, BoardCommand::OcrPaper, BoardCommand::OcrPaper},
+        {10, BoardCommand::Tecset, BoardCommand::Tecset},
+        {11, BoardCommand::None, BoardCommand::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(jobs::Board_ButtonCommand(c.index, reserve), c.withReserve) << c.index;
+        EXPECT_EQ(jobs::Board_ButtonCommand(c.index, end), c.withEnd) << c.index;
+    }
+}
+
 } // namespace
 } // namespace lm::test
