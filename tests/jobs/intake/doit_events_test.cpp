@@ -613,8 +613,9 @@ TEST(DoitChanges, TheDisplacementUnitDecidesTheModelRuleTheFuelAndTheFormatQuest
         EXPECT_EQ(p.formatUnit, c.formatUnit) << c.what;
         EXPECT_EQ(s.EngineKindCount, c.enginesReset ? 1 : 2) << c.what;
         EXPECT_EQ(s.EngineKinds[0], c.enginesReset ? u"00009"_s : u"00001"_s) << c.what;
-        if (c.unit >= 0)
+        if (c.unit >= 0) {
             EXPECT_EQ(s.DispUnitKw, c.unit) << c.what;
+        }
     }
 }
 
@@ -719,8 +720,9 @@ TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
         EXPECT_EQ(NumberChange_Check(f, s), c.step) << c.what;
         EXPECT_EQ(s.FocusRequest, c.step == NumberChangeStep::Refused ? u"imText1(0)"_s : QString())
             << c.what;
-        if (c.step != NumberChangeStep::Refused)
+        if (c.step != NumberChangeStep::Refused) {
             EXPECT_EQ(s.CarNoAfter, c.office + c.classNo + c.kana + c.serial) << c.what;
+        }
     }
 }
 
