@@ -16,6 +16,7 @@
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
 #include "jobs/record_sheet/SeibiForm.h"
+#include "lmstool/CodeListDialog.h"
 #include "lmstool/program_look.h"
 #include "mail/mail_screens.h"
 #include "masters/PwdSettingForm.h"
@@ -35,6 +36,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
     setPrompter(&prompter);
+    CodeListDialog_Install();
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();

@@ -2,6 +2,7 @@
 
 #include "lmstool/code_list.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QListWidget>
 #include <QVBoxLayout>
@@ -50,6 +51,30 @@ void CodeListDialog::Show(int positioned)
         CodeText = entries_[list_->currentRow()].codeText;
         Name = entries_[list_->currentRow()].name;
     }
+}
+
+void CodeListDialog_Install()
+{
+    CodeList_SetOpener([](const CodeListRequest& r) -> std::optional<CodeEntry> {
+        CodeListDialog d(QApplication::activeWindow());
+        if (QWidget* main = QApplication::activeWindow()) {
+            d.MainWidth = main->width() * 15;
+            d.MainHeight = main->height() * 15;
+        }
+        d.Kind = r.opening.kind;
+        d.CurrentCode = r.opening.currentCode;
+        d.InitialText = r.initialText;
+        d.FieldHasText = r.fieldHasText;
+        d.Filters = r.filters;
+        d.NoPriority = r.noPriority;
+        d.Left = r.opening.left;
+        d.Top = r.opening.top;
+        d.Caption = r.opening.caption;
+        d.Show(r.positioned ? 1 : 0);
+        if (!d.Chosen)
+            return std::nullopt;
+        return CodeEntry{d.CodeText, d.Name};
+    });
 }
 
 } // namespace lm

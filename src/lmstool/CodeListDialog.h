@@ -45,4 +45,7 @@ private:
     QVector<CodeEntry> entries_;
 };
 
+// Makes this dialog the one the code lists open (the program and the tests of real dialogs).
+void CodeListDialog_Install();
+
 } // namespace lm

@@ -1,6 +1,5 @@
 #include "lmstool/code_list.h"
 
-#include "lmstool/CodeListDialog.h"
 #include "platform/dao/dao.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"
@@ -10,7 +9,6 @@
 #include "store/code_tables.h"
 #include "store/job_db.h"
 
-#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 
@@ -69,20 +67,20 @@ int toNumber(const QString& text)
     return n;
 }
 
-// Fills the shared values from the dialog's result; true when an entry was taken.
-bool takeResult(const CodeListDialog& dialog, QLineEdit* field)
+// Fills the shared values from the list's result; true when an entry was taken.
+bool takeResult(const std::optional<CodeEntry>& taken, QLineEdit* field)
 {
-    if (!dialog.Chosen)
+    if (!taken)
         return false;
     if (field) {
-        field->setProperty("codeText", dialog.CodeText);
-        field->setText(dialog.Name);
+        field->setProperty("codeText", taken->codeText);
+        field->setText(taken->name);
     }
     CodeSelection& sel = codeSelection();
-    if (!dialog.CodeText.isEmpty()) {
-        CodeText_Cut(sel.SelKind, dialog.CodeText, CodeList_WorkCodeDigits(), sel.SelCode, sel.SelNo);
-        sel.SelName = dialog.Name;
-        sel.SelText2 = dialog.CodeText;
+    if (!taken->codeText.isEmpty()) {
+        CodeText_Cut(sel.SelKind, taken->codeText, CodeList_WorkCodeDigits(), sel.SelCode, sel.SelNo);
+        sel.SelName = taken->name;
+        sel.SelText2 = taken->codeText;
     } else {
         sel.SelCode = 0;
         sel.SelNo = 0;
@@ -98,32 +96,32 @@ CodeListAnswerer& answerer()
     return a;
 }
 
-// Shows the list and waits for the choice, or lets the installed answerer choose.
-void runList(CodeListDialog& d, int positioned)
+CodeListOpener& opener()
 {
-    if (!answerer()) {
-        d.Show(positioned);
-        return;
-    }
-    const std::optional<CodeEntry> taken =
-        answerer()({d.Kind, positioned == 1 ? d.Caption : QString(), d.CurrentCode,
-                    CodeList_Entries(d.Kind, d.NoPriority != 0), positioned == 1 ? d.Left : 0,
-                    positioned == 1 ? d.Top : 0});
-    d.Chosen = taken.has_value();
-    if (taken) {
-        d.CodeText = taken->codeText;
-        d.Name = taken->name;
-    }
+    static CodeListOpener o;
+    return o;
 }
 
-void prepare(CodeListDialog& d, const QString& kind, const QVariant& code)
+// Lets the installed answerer choose, else the dialog; the entries are the answerer's to see.
+std::optional<CodeEntry> runList(CodeListRequest& r)
 {
-    if (QWidget* main = QApplication::activeWindow()) {
-        d.MainWidth = main->width() * 15;
-        d.MainHeight = main->height() * 15;
+    if (!r.positioned) {
+        r.opening.caption.clear();
+        r.opening.left = r.opening.top = 0;
     }
-    d.Kind = kind;
-    d.CurrentCode = code.toString().trimmed();
+    if (answerer()) {
+        r.opening.entries = CodeList_Entries(r.opening.kind, r.noPriority != 0);
+        return answerer()(r.opening);
+    }
+    return opener() ? opener()(r) : std::nullopt;
+}
+
+CodeListRequest request(const QString& kind, const QVariant& code)
+{
+    CodeListRequest r;
+    r.opening.kind = kind;
+    r.opening.currentCode = code.toString().trimmed();
+    return r;
 }
 } // namespace
 
@@ -242,16 +240,15 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
         }
         return true;
     }
-    CodeListDialog d(QApplication::activeWindow());
-    prepare(d, kind, code);
+    CodeListRequest r = request(kind, code);
     const bool visual = kind.startsWith(QStringLiteral("M目視"));
-    d.InitialText = visual && field ? field->text() : QString();
-    d.FieldHasText = visual || (field && !field->text().isEmpty());
+    r.initialText = visual && field ? field->text() : QString();
+    r.fieldHasText = visual || (field && !field->text().isEmpty());
     if (equipmentKind(kind)) {
         for (int i = 0; i < 6; ++i) {
             // The twelfth argument of the original call was unused; f6 follows it.
             const int at = i < 5 ? i : 6;
-            d.Filters[size_t(i)] =
+            r.filters[size_t(i)] =
                 at < filters.size() && filters[at].isValid() ? filters[at].toInt() : (i == 4 ? 9 : 0);
         }
     }
@@ -260,34 +257,35 @@ bool CodeField_Select(int left, int top, const QString& caption, const QString& 
                                                   QStringLiteral("車名"),      QStringLiteral("受付者"),
                                                   QStringLiteral("受付店舗"),  QStringLiteral("M目視８０"),
                                                   QStringLiteral("M目視８１"), QStringLiteral("M目視８２")};
-        d.NoPriority =
+        r.noPriority =
             priorityKinds.contains(kind)
                 ? ini::GetPrivateProfileInt(QStringLiteral("動作条件"), QStringLiteral("優先順位無効"), 0,
                                             settings::paths().DataDir + QStringLiteral("/SYSINIT.ini"))
                 : 0;
-        d.Left = left;
-        d.Top = top;
-        d.Caption = caption;
-        runList(d, 1);
-    } else {
-        runList(d, 0);
+        r.opening.left = left;
+        r.opening.top = top;
+        r.opening.caption = caption;
+        r.positioned = true;
     }
-    return takeResult(d, field);
+    return takeResult(runList(r), field);
 }
 
 bool CodeList_Show(const QString& kind, const QVariant& code, const QString& name)
 {
     codeSelection().SelKind = kind;
-    CodeListDialog d(QApplication::activeWindow());
-    prepare(d, kind, code);
-    d.InitialText = name.trimmed();
-    runList(d, 0);
-    return takeResult(d, nullptr);
+    CodeListRequest r = request(kind, code);
+    r.initialText = name.trimmed();
+    return takeResult(runList(r), nullptr);
 }
 
 void CodeList_SetAnswerer(CodeListAnswerer a)
 {
     answerer() = std::move(a);
+}
+
+void CodeList_SetOpener(CodeListOpener o)
+{
+    opener() = std::move(o);
 }
 
 CodeFormResult CodeFormConv_Text(const QString& text, int index, int convMode)

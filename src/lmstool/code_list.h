@@ -6,6 +6,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <array>
 #include <functional>
 #include <optional>
 
@@ -86,5 +87,20 @@ struct CodeListOpening {
 // cancelled list. An empty answerer brings the dialog back.
 using CodeListAnswerer = std::function<std::optional<CodeEntry>(const CodeListOpening&)>;
 void CodeList_SetAnswerer(CodeListAnswerer answerer);
+
+// What the code-list dialog is given: the opening and what only the dialog reads (the typed text of a
+// visual-check field, whether the field has text, the equipment filters, priority order off).
+struct CodeListRequest {
+    CodeListOpening opening;
+    bool positioned = false; // at opening.left/top with the caption
+    QString initialText;
+    bool fieldHasText = false;
+    std::array<int, 6> filters{0, 0, 0, 0, 9, 0};
+    int noPriority = 0;
+};
+// The dialog the code lists open through (as messages go through the prompter): installed by the widget
+// side (CodeListDialog_Install); without one and without an answerer a list takes nothing.
+using CodeListOpener = std::function<std::optional<CodeEntry>(const CodeListRequest&)>;
+void CodeList_SetOpener(CodeListOpener opener);
 
 } // namespace lm

@@ -623,7 +623,9 @@ void PrtIniForm1B::fill()
     for (int i = 0; i < 3 && focus == SSCommand1[0]; ++i)
         if (CSComboBox8[size_t(i)]->codeValue().toInt() == 0)
             focus = CSComboBox8[size_t(i)];
-    focus->setFocus();
+    // After the activation has settled: the work area gives the focus to the window's first control when
+    // it activates the window.
+    QTimer::singleShot(0, focus, [focus] { focus->setFocus(Qt::OtherFocusReason); });
 }
 
 void PrtIniForm1B::collect()

@@ -35,6 +35,9 @@ namespace lm::certificate
 namespace
 {
 
+// The code lists open the real dialog in these tests.
+const bool kWiringCodeListDialog = (CodeListDialog_Install(), true);
+
 const QColor kEntry(255, 255, 192);
 const QColor kRed(255, 0, 0);
 const QColor kWhite(255, 255, 255);

@@ -22,6 +22,9 @@ namespace lm::test
 namespace
 {
 
+// The code lists open the real dialog in these tests.
+const bool kCodeListDialogInstalled = (CodeListDialog_Install(), true);
+
 struct CutCase {
     const char* name;
     const char* kind;

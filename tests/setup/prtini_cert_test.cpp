@@ -263,8 +263,12 @@ TEST_F(CertScreen, AnUnsetTallyListTakesTheFirstCodeAndOpensWhenEntered)
     ASSERT_TRUE(f);
     area->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(area.get()));
-    // An unset list entered by the keyboard takes code 1 and opens.
+    // The fill gives the focus to the first unset list: it takes code 1 and opens.
     CSComboBox* month = f->CSComboBox8[0];
+    EXPECT_TRUE(QTest::qWaitFor([&] { return month->view()->isVisible(); }, 5000));
+    EXPECT_EQ(month->codeValue(), QStringLiteral("1"));
+    month->hidePopup();
+    // Entered again by the keyboard while unset, the same.
     month->setCurrentIndex(-1);
     f->SSCommand1[1]->setFocus(Qt::TabFocusReason);
     month->setFocus(Qt::TabFocusReason);

@@ -525,23 +525,18 @@ void ProgressForm::Timer1_Timer()
     if (windowState() != 0)
         return;
     Timer2.hold();
-    if (settings_.mailReserveOn()) {
-        if (MailTicks < settings_.MailInterval) {
-            ++MailTicks;
-        } else {
-            Timer1.stop();
-            if (boardHost().MailReserve_Fetch)
-                boardHost().MailReserve_Fetch();
-            MailTicks = 1;
-            Timer1.start();
-        }
+    const TickStep mail = Board_MailTick(settings_, MailTicks);
+    if (mail.due) {
+        Timer1.stop();
+        if (boardHost().MailReserve_Fetch)
+            boardHost().MailReserve_Fetch();
+        Timer1.start();
     }
-    if (settings_.RefreshTime != 0) {
-        if (RefreshTicks < settings_.RefreshTime)
-            ++RefreshTicks;
-        else
-            Form_Activate();
-    }
+    MailTicks = mail.ticks;
+    const TickStep refresh = Board_RefreshTick(settings_, RefreshTicks);
+    RefreshTicks = refresh.ticks;
+    if (refresh.due)
+        Form_Activate();
     Timer2.release();
 }
 
@@ -1036,47 +1031,45 @@ void ProgressForm::openForm(const QString& name, int formMode)
 void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
 {
     RunState& rs = runState();
-    switch (index) {
-    case 0:
+    switch (Board_ButtonCommand(index, settings_)) {
+    case BoardCommand::NewJob:
         rs.CurCarId = QStringLiteral("NEW_INPUT");
         runMenu(QStringLiteral("mnuInput_A"));
         break;
-    case 1:
-        deleteCommand(ctrl && shift && settings_.LinkCpuKind != 0);
+    case BoardCommand::Delete:
+        deleteCommand(Board_HiddenDelete(ctrl, shift, settings_));
         break;
-    case 2:
-        if (settings_.BoardReserveButton == 1) {
-            runMenu(QStringLiteral("mnuInput_L"));
-        } else {
-            // The end button: no board reload may come in between, and the board's hiding is seen
-            // before the main window closes.
-            if (boardHost().stopBoardLoader)
-                boardHost().stopBoardLoader();
-            hide();
-            WaitSeconds(1);
-            if (boardHost().unloadMain)
-                boardHost().unloadMain();
-        }
+    case BoardCommand::Reserve:
+        runMenu(QStringLiteral("mnuInput_L"));
         break;
-    case 3:
+    case BoardCommand::End:
+        // No board reload may come in between, and the board's hiding is seen before the main window
+        // closes.
+        if (boardHost().stopBoardLoader)
+            boardHost().stopBoardLoader();
+        hide();
+        WaitSeconds(1);
+        if (boardHost().unloadMain)
+            boardHost().unloadMain();
+        break;
+    case BoardCommand::Measuring:
         measuringProgram();
         break;
-    case 4:
+    case BoardCommand::Search:
         vehicleSearch();
         break;
-    case 6:
-        if (settings_.ProcessListKind != 0)
-            openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
-        else {
-            std::array<QString, 16> captions;
-            for (int i = 0; i < 16; ++i)
-                captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
-            const QString sortCaption =
-                boardHost().sortCaption ? boardHost().sortCaption(SortType) : QString();
-            Board_PrintList(table_, sortCaption, captions);
-        }
+    case BoardCommand::ProcessListScreen:
+        openForm(QStringLiteral("IndexPrtForm"), rs.FormMode[0]);
         break;
-    case 7: {
+    case BoardCommand::PrintList: {
+        std::array<QString, 16> captions;
+        for (int i = 0; i < 16; ++i)
+            captions[size_t(i)] = SSPanel1[size_t(i + 2)]->text();
+        const QString sortCaption = boardHost().sortCaption ? boardHost().sortCaption(SortType) : QString();
+        Board_PrintList(table_, sortCaption, captions);
+        break;
+    }
+    case BoardCommand::FlagTool: {
         const QString tool = cfgpath::toLocal(FlagToolDir + QStringLiteral("\\進捗更新\\ProgressFlag.exe"));
         ExtProcess_Run(tool, {},
                        {QStringLiteral("フラグ操作ツールの起動時にエラーが発生しました｡"),
@@ -1084,7 +1077,7 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
                        nullptr, true, true, true);
         break;
     }
-    case 8: {
+    case BoardCommand::Scanner: {
         hostMenuEnable(false, true, true);
         setEnabled(false);
         ExtProcess_Run(settings_.ScanToolPath,
@@ -1102,13 +1095,13 @@ void ProgressForm::SSCommand1_Click(int index, bool ctrl, bool shift)
         }
         break;
     }
-    case 9:
+    case BoardCommand::OcrPaper:
         openForm(QStringLiteral("OCRPaperSelForm"), 10);
         break;
-    case 10:
+    case BoardCommand::Tecset:
         tecsetRequest();
         break;
-    default:
+    case BoardCommand::None:
         break;
     }
 }
@@ -1171,35 +1164,21 @@ void ProgressForm::vehicleSearch()
     if (boardHost().setCurCarIdDisp)
         boardHost().setCurCarIdDisp(dlg.carIdDisp());
     RunState& rs = runState();
-    switch (action) {
-    case 2:
-        // The certificate screen takes the plate of a vehicle picked in the search from its ID.
+    const SearchPlan p = Board_SearchPlan(action);
+    if (p.plateFromId)
         rs.FormMode[1] = 1;
-        rs.SearchOpen = 1;
-        rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        openForm(QStringLiteral("DoitForm"), 0);
-        break;
-    case 3:
-        rs.SearchOpen = 1;
-        rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        runMenu(QStringLiteral("mnuDisp_F"));
-        break;
-    case 4:
-    case 5:
-    case 7:
-        // The chart judges with line 1's criteria: take another terminal's change of them first.
+    if (p.reloadCriteria)
         settings::MesIni_ReloadWhenChanged();
+    if (p.pickedVehicle) {
         rs.SearchOpen = 1;
         rs.CurCarId = RegNo_Convert(searchCarId, 0);
-        openForm(QStringLiteral("KarteForm"), action == 4 ? 1 : action == 5 ? 2 : 0);
-        break;
-    case 6:
+    } else if (p.newJob) {
         rs.CurCarId = QStringLiteral("NEW_INPUT");
-        runMenu(QStringLiteral("mnuInput_A"));
-        break;
-    default:
-        break;
     }
+    if (!p.screen.isEmpty())
+        openForm(p.screen, p.formMode);
+    else if (!p.menu.isEmpty())
+        runMenu(p.menu);
 }
 
 // The job's details for the delete questions.
@@ -1308,8 +1287,8 @@ void ProgressForm::deleteCommand(bool hidden)
                     deleted = true;
                     Rows_RemoveAt(table_, row);
                     rereadGrid();
-                    if (row != 0)
-                        selectRow(row < table_.rowCount ? row : row - 1);
+                    if (const int next = Board_RowAfterDelete(row, table_.rowCount); next >= 0)
+                        selectRow(next);
                     Mark_Set();
                     focusGrid();
                 }

@@ -120,6 +120,91 @@ SpacePlan Board_SpacePlan(const BoardSettings& s, int windowState)
     return p;
 }
 
+BoardCommand Board_ButtonCommand(int index, const BoardSettings& s)
+{
+    switch (index) {
+    case 0:
+        return BoardCommand::NewJob;
+    case 1:
+        return BoardCommand::Delete;
+    case 2:
+        return s.BoardReserveButton == 1 ? BoardCommand::Reserve : BoardCommand::End;
+    case 3:
+        return BoardCommand::Measuring;
+    case 4:
+        return BoardCommand::Search;
+    case 6:
+        return s.ProcessListKind != 0 ? BoardCommand::ProcessListScreen : BoardCommand::PrintList;
+    case 7:
+        return BoardCommand::FlagTool;
+    case 8:
+        return BoardCommand::Scanner;
+    case 9:
+        return BoardCommand::OcrPaper;
+    case 10:
+        return BoardCommand::Tecset;
+    default:
+        return BoardCommand::None;
+    }
+}
+
+SearchPlan Board_SearchPlan(int action)
+{
+    SearchPlan p;
+    switch (action) {
+    case 2:
+        p.screen = QStringLiteral("DoitForm");
+        p.pickedVehicle = p.plateFromId = true;
+        break;
+    case 3:
+        p.menu = QStringLiteral("mnuDisp_F");
+        p.pickedVehicle = true;
+        break;
+    case 4:
+    case 5:
+    case 7:
+        p.screen = QStringLiteral("KarteForm");
+        p.formMode = action == 4 ? 1 : action == 5 ? 2 : 0;
+        p.pickedVehicle = p.reloadCriteria = true;
+        break;
+    case 6:
+        p.menu = QStringLiteral("mnuInput_A");
+        p.newJob = true;
+        break;
+    default:
+        break;
+    }
+    return p;
+}
+
+bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s)
+{
+    return ctrl && shift && s.LinkCpuKind != 0;
+}
+
+int Board_RowAfterDelete(int deletedRow, int rowCountAfter)
+{
+    if (deletedRow == 0)
+        return -1;
+    return deletedRow < rowCountAfter ? deletedRow : deletedRow - 1;
+}
+
+TickStep Board_MailTick(const BoardSettings& s, int mailTicks)
+{
+    if (!s.mailReserveOn())
+        return {mailTicks, false};
+    const bool due = mailTicks >= s.MailInterval;
+    return {due ? 1 : mailTicks + 1, due};
+}
+
+TickStep Board_RefreshTick(const BoardSettings& s, int refreshTicks)
+{
+    if (s.RefreshTime == 0)
+        return {refreshTicks, false};
+    const bool due = refreshTicks >= s.RefreshTime;
+    return {due ? refreshTicks : refreshTicks + 1, due};
+}
+
 namespace
 {
 

@@ -58,6 +58,16 @@ struct SpacePlan {
 };
 SpacePlan Board_SpacePlan(const BoardSettings& s, int windowState);
 
+// The ten-second tick of a shown board: the mail count runs up to its interval, then the mail is fetched
+// and the count starts again at 1; the refresh count runs up to the refresh time, then the board
+// refreshes (which starts that count anew). `due`: the fetch or the refresh runs now.
+struct TickStep {
+    int ticks = 1;
+    bool due = false;
+};
+TickStep Board_MailTick(const BoardSettings& s, int mailTicks);
+TickStep Board_RefreshTick(const BoardSettings& s, int refreshTicks);
+
 // The mark of the selected work item: the item and the one left (0 stands for 2, the first work
 // item), and the two status lines, SSPanel2 (the item's caption and legend) and SSPanel3 (the current
 // registration and what the item does).
@@ -68,5 +78,44 @@ struct MarkPlan {
     QString panel3;
 };
 MarkPlan Board_MarkPlan(const BoardView& v, int selWorkItem, int prevWorkItem, const BoardSettings& s);
+
+// The command of a button of the board's bar (SSCommand1 index): button 2 makes reservations or ends
+// the program, button 6 opens the process-list screen or prints the list, by the shop's set-up.
+enum class BoardCommand {
+    None,
+    NewJob,
+    Delete,
+    Reserve,
+    End,
+    Measuring,
+    Search,
+    ProcessListScreen,
+    PrintList,
+    FlagTool,
+    Scanner,
+    OcrPaper,
+    Tecset,
+};
+BoardCommand Board_ButtonCommand(int index, const BoardSettings& s);
+
+// What a choice in the vehicle search (its action code) opens: a screen the board hides for, or a menu
+// command, for the picked vehicle or for a new job; nothing for a closed search.
+struct SearchPlan {
+    QString screen;
+    QString menu;
+    int formMode = 0;            // the screen's mode
+    bool pickedVehicle = false;  // the picked vehicle becomes the current one (opened from the search)
+    bool newJob = false;         // a new job is entered
+    bool plateFromId = false;    // the certificate screen takes the plate from the vehicle's ID
+    bool reloadCriteria = false; // the chart judges with line 1's criteria: another terminal's change first
+};
+SearchPlan Board_SearchPlan(int action);
+
+// The delete command: Ctrl+Shift with it deletes only the board's data, leaving the linked system's
+// intermediate files alone (only with a linked system). After a deletion the row that took the deleted
+// one's place is selected, the new last row when the last was deleted; -1: the grid keeps its place
+// (the first row was deleted).
+bool Board_HiddenDelete(bool ctrl, bool shift, const BoardSettings& s);
+int Board_RowAfterDelete(int deletedRow, int rowCountAfter);
 
 } // namespace lm::jobs

@@ -967,18 +967,18 @@ void DoitForm::Manryo_Check(ImText* recordBookField, ImText* inspectionField, Im
 
 void DoitForm::RegNo_Lock()
 {
+    const PlateLock lock = RegNo_LockPlan(fieldsOf(), snap_.s);
     imText1[1]->setReadOnly(false);
     imText1[2]->setReadOnly(false);
     Ctl_SetColors(imText1[2], RestPink, 0);
-    if (imText1[0]->text() == QStringLiteral("中古新規")) {
+    if (lock.usedNew) {
         for (int i : {1, 2}) {
             imText1[size_t(i)]->setText(QString());
             imText1[size_t(i)]->setReadOnly(true);
             Ctl_SetColors(imText1[size_t(i)], RestGrey, 0);
         }
     }
-    const DoitState& s = snap_.s;
-    if (s.FormMode == 0 && (s.IndexFound || s.KokyakuFound)) {
+    if (lock.locked) {
         for (int i = 0; i < 4; ++i) {
             imText1[size_t(i)]->setReadOnly(true);
             imText1[size_t(i)]->setFocusPolicy(Qt::ClickFocus);
@@ -1024,19 +1024,16 @@ void DoitForm::SSCommand1_Click(int index)
         break;
     }
     if (s.FormMode == 1) {
-        // Number change: a plate that makes no vehicle ID is refused; an unchanged plate is a cancel.
-        const bool usedNew = imText1[0]->text() == QStringLiteral("中古新規");
-        if (imText1[3]->text().trimmed().isEmpty() || (imText1[2]->text().isEmpty() && !usedNew) ||
-            (imText1[1]->text().isEmpty() && LvCheck1[7]->Value() == QStringLiteral("1"))) {
-            Msg_Critical(QStringLiteral("車両登録番号が間違っています！"),
-                         QStringLiteral("車両登録番号入力"));
-            imText1[0]->setFocus();
+        switch (NumberChange_Check(fieldsOf(), s)) {
+        case NumberChangeStep::Refused:
+            Msg_Critical(NumberChangeRefusedText, NumberChangeRefusedTitle);
+            applyRequests();
             return;
-        }
-        s.CarNoAfter = imText1[0]->text() + imText1[1]->text() + imText1[2]->text() + imText1[3]->text();
-        if (s.CarNoAfter == s.CarNoBefore) {
+        case NumberChangeStep::Unchanged:
             SSCommand1_Click(1);
             return;
+        case NumberChangeStep::Change:
+            break;
         }
         if (links().CarNo_Change)
             links().CarNo_Change(*this);

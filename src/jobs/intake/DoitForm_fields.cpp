@@ -344,38 +344,20 @@ void DoitForm::LvChoice1_KeyPress(int& keyAscii)
 
 void DoitForm::LvChoice1_Click()
 {
-    DoitState& s = snap_.s;
-    const int unit = LvChoice1->ListIndex();
+    const UnitChoicePlan p = UnitChoice_Click(snap_.s, LvChoice1->ListIndex(), rulesRunning_, fuelSetsUnit_,
+                                              ModelLookupActive != 0);
+    if (p.modelRule)
+        imText1_KeyDown(9, Qt::Key_Return, 0);
+    if (p.fuelCode)
+        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), *p.fuelCode);
+    int unit = p.formatUnit;
+    if (!p.question.isEmpty())
+        unit = Msg_Question(p.question, UnitFormatTitle) == AnsYes ? 1 : 0;
     if (unit < 0)
         return;
-    s.DispUnitKw = uint8_t(unit);
-    // A fill sets the unit with the values that belong to it.
-    if (rulesRunning_)
-        return;
     ImText* displacement = imText1[20];
-    const auto format = [displacement](int formatUnit) {
-        if (const auto d = Displacement_Format(displacement->text(), formatUnit);
-            d && *d != displacement->text())
-            displacement->setText(*d);
-    };
-    if (unit == 0) {
-        // Litres: the model code is analysed again, then the displacement takes two decimals.
-        if (!s.EquipEntered)
-            imText1_KeyDown(9, Qt::Key_Return, 0);
-        format(0);
-        return;
-    }
-    // Kilowatts: no engine, so no exhaust regulation; the fuel of the car model unless the user has just
-    // chosen the fuel that asked for kilowatts.
-    if (!fuelSetsUnit_)
-        codeFieldSet(imText1[12], QStringLiteral("燃料種類"), int(s.CurCarModel.・燃料種類));
-    s.EngineKinds[0] = QStringLiteral("00009");
-    s.EngineKindCount = 1;
-    if (s.FirstActivate || ModelLookupActive)
-        return;
-    const bool truncate = Msg_Question(QStringLiteral("小数点2位以下を切り捨てますか？"),
-                                       QStringLiteral("総排気量の書式")) == AnsYes;
-    format(truncate ? 1 : 0);
+    if (const auto d = Displacement_Format(displacement->text(), unit); d && *d != displacement->text())
+        displacement->setText(*d);
 }
 
 // Focus and keys of an item of a choice control: the choice is one field, entered and left as a whole.
@@ -384,12 +366,15 @@ bool DoitForm::choiceItemEvent(LvChoice* choice, QEvent* event)
     const auto type = event->type();
     const auto within = [choice](const QWidget* w) { return w && (w == choice || choice->isAncestorOf(w)); };
     if (choice == LvChoice1) {
-        if (type == QEvent::FocusIn && !unitFocused_) {
-            unitFocused_ = true;
-            LvChoice1_GotFocus();
-        } else if (type == QEvent::FocusOut && !within(QApplication::focusWidget())) {
-            unitFocused_ = false;
-            LvChoice1_LostFocus();
+        if (type == QEvent::FocusIn || type == QEvent::FocusOut) {
+            const int step =
+                ChoiceFocus_Step(type == QEvent::FocusIn, unitFocused_, within(QApplication::focusWidget()));
+            if (step != 0)
+                unitFocused_ = step > 0;
+            if (step > 0)
+                LvChoice1_GotFocus();
+            else if (step < 0)
+                LvChoice1_LostFocus();
         } else if (type == QEvent::KeyPress) {
             const int key = static_cast<QKeyEvent*>(event)->key();
             int ascii = key == Qt::Key_Return || key == Qt::Key_Enter ? 13 : 0;

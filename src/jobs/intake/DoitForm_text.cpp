@@ -82,23 +82,22 @@ void DoitForm::typedNameLeft(int group, int index)
         return;
     const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     const auto entry = place ? CodeList_EntryNamed(place->kind, t->text()) : std::nullopt;
-    if (!entry) {
+    TextField field{t->text(), t->Tag()};
+    const TypedNameOutcome o = TypedName_Leave(field, snap_.s, entry, t->ProgramText());
+    if (!o.chosen) {
         const QScopedValueRollback<bool> quiet(restoringTyped_, true);
-        t->setText(t->ProgramText());
-        prompter().beep(0);
+        t->setText(field.Text);
+        applyRequests();
         return;
     }
-    const int before = int(vb::Val(t->Tag().left(5)));
-    const bool sameText = t->text() == entry->name;
-    t->setTag(entry->codeText);
-    t->setText(entry->name);
-    // The typed text was already the name: the change rule runs for the choice all the same.
-    if (sameText)
+    t->setTag(field.Tag);
+    t->setText(field.Text);
+    if (o.sameText)
         group == 1 ? imText1_Change(index) : imText2_Change(index);
     if (group == 1 && index == 12)
-        fuelChosen(before);
+        fuelChosen(o.codeBefore);
     if (group == 2 && index == 3)
-        recordBookRefused(t, place->kind, before);
+        recordBookRefused(t, place->kind, o.codeBefore);
 }
 
 void DoitForm::imText1_Change(int index)
@@ -521,17 +520,18 @@ void DoitForm::serialLeft()
     ImText* t = imText1[3];
     if (t->isReadOnly())
         return;
-    const QString serial = SerialNo_Normalize(t->text());
-    if (serial != t->text())
-        t->setText(serial);
-    if (serial.trimmed().isEmpty()) {
+    DoitFields f = fieldsOf();
+    const SerialLeave step = Serial_Leave(f, snap_.s);
+    if (f.imText1[3].Text != t->text())
+        t->setText(f.imText1[3].Text);
+    if (step == SerialLeave::Refused) {
         SerialNo_ReportZero();
         returnFocus(t);
-    } else if (snap_.s.FormMode == 0 && CarID_Make() != snap_.s.CurCarId) {
+    } else if (step == SerialLeave::LookUp) {
         if (!vehicleLookup())
             return;
     }
-    if (imText1[4]->text().trimmed().isEmpty())
+    if (SizeClass_DefaultDue(fieldsOf()))
         codeFieldSet(imText1[4], QStringLiteral("種別"), 9);
 }
 

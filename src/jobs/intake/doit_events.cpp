@@ -1,8 +1,10 @@
 // The focus, key, entry and leave rules of the certificate screen's fields over its snapshot.
 #include "jobs/intake/doit_events.h"
 
+#include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/field_rules.h"
+#include "platform/vb/vb.h"
 #include "vehicle/model_rules.h"
 
 namespace lm::intake
@@ -28,6 +30,13 @@ FocusStep Focus_Step(const FocusEventFacts& e)
     s.track = true;
     s.byMouse = e.reason == Qt::MouseFocusReason;
     return s;
+}
+
+int ChoiceFocus_Step(bool focusIn, bool entered, bool focusStaysWithin)
+{
+    if (focusIn)
+        return entered ? 0 : 1;
+    return focusStaysWithin ? 0 : -1;
 }
 
 namespace
@@ -202,6 +211,22 @@ TextLeaveRule TextLeave_Rule(int group, int index)
     }
 }
 
+SerialLeave Serial_Leave(DoitFields& f, const DoitState& s)
+{
+    QString& serial = f.imText1[3].Text;
+    serial = SerialNo_Normalize(serial);
+    if (serial.trimmed().isEmpty())
+        return SerialLeave::Refused;
+    if (s.FormMode == 0 && CarID_MakeFrom(f) != s.CurCarId)
+        return SerialLeave::LookUp;
+    return SerialLeave::Accepted;
+}
+
+bool SizeClass_DefaultDue(const DoitFields& f)
+{
+    return f.imText1[4].Text.trimmed().isEmpty();
+}
+
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)
 {
     auto& t = f.imText1;
@@ -210,6 +235,68 @@ void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff)
     const QString p = ChassisNo_Propose({chassisAutoOff, t[10].Text, t[9].Text, t[8].Text});
     if (!p.isEmpty())
         t[10].Text = p;
+}
+
+TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
+                                 const QString& shownBefore)
+{
+    TypedNameOutcome o;
+    if (!entry) {
+        field.Text = shownBefore;
+        s.BeepRequest = true;
+        return o;
+    }
+    o.chosen = true;
+    o.codeBefore = int(vb::Val(field.Tag.left(5)));
+    o.sameText = field.Text == entry->name;
+    field.Tag = entry->codeText;
+    field.Text = entry->name;
+    return o;
+}
+
+UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
+                                bool modelLookupActive)
+{
+    UnitChoicePlan p;
+    if (unit < 0)
+        return p;
+    s.DispUnitKw = uint8_t(unit);
+    if (filling)
+        return p;
+    if (unit == 0) {
+        p.modelRule = !s.EquipEntered;
+        p.formatUnit = 0;
+        return p;
+    }
+    if (!fuelJustChosen)
+        p.fuelCode = int(s.CurCarModel.・燃料種類);
+    s.EngineKinds[0] = QStringLiteral("00009");
+    s.EngineKindCount = 1;
+    if (!s.FirstActivate && !modelLookupActive)
+        p.question = QStringLiteral("小数点2位以下を切り捨てますか？");
+    return p;
+}
+
+PlateLock RegNo_LockPlan(const DoitFields& f, const DoitState& s)
+{
+    PlateLock p;
+    p.usedNew = f.imText1[0].Text == QStringLiteral("中古新規");
+    p.locked = s.FormMode == 0 && (s.IndexFound || s.KokyakuFound);
+    return p;
+}
+
+NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s)
+{
+    const auto& t = f.imText1;
+    const bool usedNew = t[0].Text == QStringLiteral("中古新規");
+    const bool classFirst = f.LvCheck1[7] == QStringLiteral("1");
+    if (t[3].Text.trimmed().isEmpty() || (t[2].Text.isEmpty() && !usedNew) ||
+        (t[1].Text.isEmpty() && classFirst)) {
+        s.FocusRequest = FieldName("imText1", 0);
+        return NumberChangeStep::Refused;
+    }
+    s.CarNoAfter = t[0].Text + t[1].Text + t[2].Text + t[3].Text;
+    return s.CarNoAfter == s.CarNoBefore ? NumberChangeStep::Unchanged : NumberChangeStep::Change;
 }
 
 bool RecordKind_Change(DoitFields& f, DoitState& s, int index)

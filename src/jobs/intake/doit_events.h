@@ -7,6 +7,7 @@
 // focus and beep requests in the state, or returns what the screen is to do with the control itself.
 
 #include "jobs/intake/doit_snapshot.h"
+#include "lmstool/code_list.h"
 
 #include <QString>
 #include <Qt>
@@ -39,6 +40,11 @@ struct FocusStep {
 // window without having been left gets no second focus rule; one left while the window was up (Enter
 // after the postal lookup) gets its leave rule when the next field is entered.
 FocusStep Focus_Step(const FocusEventFacts& e);
+
+// A choice control (the displacement unit) is one field, entered and left as a whole: its first item
+// taking the focus enters it, the focus going outside its items leaves it; moving between its items does
+// neither. The answer is +1 entered, -1 left, 0 nothing.
+int ChoiceFocus_Step(bool focusIn, bool entered, bool focusStaysWithin);
 
 // ---- keys --------------------------------------------------------------------------------------------
 
@@ -123,8 +129,61 @@ enum class TextLeaveRule {
     MailAddress,    // completed with its country code
 };
 TextLeaveRule TextLeave_Rule(int group, int index);
+// Leaving the serial number (imText1 3, not locked): it is read as a number ("0012" -> "12") in the
+// values; zero or nothing is refused (the message, the focus kept in the field); in identity input a
+// plate that names another vehicle than the one on the screen is looked up.
+enum class SerialLeave { Refused, LookUp, Accepted };
+SerialLeave Serial_Leave(DoitFields& f, const DoitState& s);
+// After the serial number is left, an empty size class takes 9.
+bool SizeClass_DefaultDue(const DoitFields& f);
+
 // Leaving 型式 with an empty chassis number: the model's proposal.
 void ChassisNo_OnLeave(DoitFields& f, bool chassisAutoOff);
+
+// Leaving a code field whose text the clerk typed (one that takes typed names): the entry of that name
+// (`entry`, looked up in the field's list) is chosen, Tag first, as a choice in the list does; a text that
+// names no entry gives the field back the name it showed before, its code unchanged, with a beep.
+struct TypedNameOutcome {
+    bool chosen = false;   // an entry of the typed name was chosen
+    bool sameText = false; // the typed text was the name already: the change rule runs all the same
+    int codeBefore = 0;    // the code the field had
+};
+TypedNameOutcome TypedName_Leave(TextField& field, DoitState& s, const std::optional<CodeEntry>& entry,
+                                 const QString& shownBefore);
+
+// The displacement unit (LvChoice1: 0 litres, 1 kW) chosen. Litres: the model code is analysed again
+// (unless the equipment is entered), then the displacement takes two decimals. Kilowatts: no engine, so
+// no exhaust regulation; the fuel of the car model unless the clerk has just chosen the fuel that asked
+// for kilowatts; after the load the clerk is asked whether the decimals are cut (yes: format 1, no: 0).
+// A fill sets the unit with the values that belong to it: only the unit is kept then.
+struct UnitChoicePlan {
+    bool modelRule = false;
+    std::optional<int> fuelCode;
+    QString question;    // asked with the title below; empty: none
+    int formatUnit = -1; // the displacement's format without a question; -1 none
+};
+inline const QString UnitFormatTitle = QStringLiteral("総排気量の書式");
+UnitChoicePlan UnitChoice_Click(DoitState& s, int unit, bool filling, bool fuelJustChosen,
+                                bool modelLookupActive);
+
+// ---- the plate -------------------------------------------------------------------------------------------
+
+// The plate lock: a used vehicle without plates (office "中古新規") has no class number or kana (emptied
+// and locked); in identity input a vehicle the tables know keeps its plate (the four fields read-only,
+// out of the tab order).
+struct PlateLock {
+    bool usedNew = false;
+    bool locked = false;
+};
+PlateLock RegNo_LockPlan(const DoitFields& f, const DoitState& s);
+
+// The register command in the number change: a plate that makes no vehicle ID is refused (the message
+// below, the focus on the office), an unchanged plate is a cancel, else the number changes to the plate
+// left in CarNoAfter.
+enum class NumberChangeStep { Refused, Unchanged, Change };
+NumberChangeStep NumberChange_Check(const DoitFields& f, DoitState& s);
+inline const QString NumberChangeRefusedText = QStringLiteral("車両登録番号が間違っています！");
+inline const QString NumberChangeRefusedTitle = QStringLiteral("車両登録番号入力");
 
 // ---- changes ------------------------------------------------------------------------------------------
 

@@ -230,5 +230,123 @@ TEST(BoardMark, NoItemYetStandsForTheFirstWorkItem)
     EXPECT_TRUE(p.panel2.startsWith(u"　受付 ： <左側> "_s)) << p.panel2.toStdString();
 }
 
+TEST(BoardSearch, EachChoiceOfTheVehicleSearchOpensItsScreenOrCommand)
+{
+    const struct {
+        int action;
+        const char* screen;
+        const char* menu;
+        int formMode;
+        bool picked, newJob, plateFromId, reloadCriteria;
+    } cases[] = {
+        {0, "", "", 0, false, false, false, false},
+        {1, "", "", 0, false, false, false, false},
+        {2, "DoitForm", "", 0, true, false, true, false},
+        {3, "", "mnuDisp_F", 0, true, false, false, false},
+        {4, "KarteForm", "", 1, true, false, false, true},
+        {5, "KarteForm", "", 2, true, false, false, true},
+        {6, "", "mnuInput_A", 0, false, true, false, false},
+        {7, "KarteForm", "", 0, true, false, false, true},
+        {8, "", "", 0, false, false, false, false},
+    };
+    for (const auto& c : cases) {
+        const jobs::SearchPlan p = jobs::Board_SearchPlan(c.action);
+        EXPECT_EQ(p.screen, QString::fromLatin1(c.screen)) << c.action;
+        EXPECT_EQ(p.menu, QString::fromLatin1(c.menu)) << c.action;
+        EXPECT_EQ(p.formMode, c.formMode) << c.action;
+        EXPECT_EQ(p.pickedVehicle, c.picked) << c.action;
+        EXPECT_EQ(p.newJob, c.newJob) << c.action;
+        EXPECT_EQ(p.plateFromId, c.plateFromId) << c.action;
+        EXPECT_EQ(p.reloadCriteria, c.reloadCriteria) << c.action;
+    }
+}
+
+TEST(BoardDelete, HiddenDeleteNeedsCtrlShiftAndALinkedSystem)
+{
+    BoardSettings linked;
+    linked.LinkCpuKind = 2;
+    EXPECT_TRUE(jobs::Board_HiddenDelete(true, true, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(true, false, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(false, true, linked));
+    EXPECT_FALSE(jobs::Board_HiddenDelete(true, true, BoardSettings{})) << "without a linked system";
+}
+
+TEST(BoardDelete, TheRowThatTookTheDeletedOnesPlaceIsSelected)
+{
+    const struct {
+        int deleted, rowsAfter, next;
+    } cases[] = {
+        {0, 4, -1}, {0, 0, -1}, {2, 4, 2}, {3, 3, 2}, {1, 1, 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(jobs::Board_RowAfterDelete(c.deleted, c.rowsAfter), c.next)
+            << c.deleted << "/" << c.rowsAfter;
+}
+
+TEST(BoardTick, MailAndRefreshCountsRunUpToTheirIntervals)
+{
+    const struct {
+        const char* what;
+        int mailOn, mailInterval, refreshTime;
+        int mailTicks, refreshTicks;
+        int mailAfter;
+        bool fetch;
+        int refreshAfter;
+        bool refresh;
+    } cases[] = {
+        {"neither", 0, 0, 0, 4, 5, 4, false, 5, false},
+        {"the mail count runs", 1, 3, 0, 2, 1, 3, false, 1, false},
+        {"the mail is fetched", 1, 3, 0, 3, 1, 1, true, 1, false},
+        {"mail without an interval", 1, 0, 0, 3, 1, 3, false, 1, false},
+        {"the refresh count runs", 0, 0, 6, 1, 5, 1, false, 6, false},
+        {"the board refreshes", 0, 0, 6, 1, 6, 1, false, 6, true},
+        {"both at once", 1, 2, 2, 2, 2, 1, true, 2, true},
+    };
+    for (const auto& c : cases) {
+        BoardSettings s;
+        s.MailReserveOn = c.mailOn;
+        s.MailInterval = c.mailInterval;
+        s.RefreshTime = c.refreshTime;
+        const jobs::TickStep mail = jobs::Board_MailTick(s, c.mailTicks);
+        const jobs::TickStep refresh = jobs::Board_RefreshTick(s, c.refreshTicks);
+        EXPECT_EQ(mail.ticks, c.mailAfter) << c.what;
+        EXPECT_EQ(mail.due, c.fetch) << c.what;
+        EXPECT_EQ(refresh.ticks, c.refreshAfter) << c.what;
+        EXPECT_EQ(refresh.due, c.refresh) << c.what;
+    }
+}
+
+TEST(BoardButtons, EachButtonHasItsCommandAndTwoFollowTheSetUp)
+{
+    using jobs::BoardCommand;
+    BoardSettings reserve;
+    reserve.BoardReserveButton = 1;
+    reserve.ProcessListKind = 1;
+    BoardSettings end;
+    end.BoardReserveButton = 0;
+    end.ProcessListKind = 0;
+    const struct {
+        int index;
+        BoardCommand withReserve, withEnd;
+    } cases[] = {
+        {0, BoardCommand::NewJob, BoardCommand::NewJob},
+        {1, BoardCommand::Delete, BoardCommand::Delete},
+        {2, BoardCommand::Reserve, BoardCommand::End},
+        {3, BoardCommand::Measuring, BoardCommand::Measuring},
+        {4, BoardCommand::Search, BoardCommand::Search},
+        {5, BoardCommand::None, BoardCommand::None},
+        {6, BoardCommand::ProcessListScreen, BoardCommand::PrintList},
+        {7, BoardCommand::FlagTool, BoardCommand::FlagTool},
+        {8, BoardCommand::Scanner, BoardCommand::Scanner},
+        {9, BoardCommand::OcrPaper, BoardCommand::OcrPaper},
+        {10, BoardCommand::Tecset, BoardCommand::Tecset},
+        {11, BoardCommand::None, BoardCommand::None},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(jobs::Board_ButtonCommand(c.index, reserve), c.withReserve) << c.index;
+        EXPECT_EQ(jobs::Board_ButtonCommand(c.index, end), c.withEnd) << c.index;
+    }
+}
+
 } // namespace
 } // namespace lm::test

@@ -1,6 +1,8 @@
 // The certificate screen's focus, key, entry and leave rules over its snapshot, without the screen.
 #include "jobs/intake/doit_events.h"
 
+#include "jobs/intake/doit_read.h"
+
 #include "support/qstring_printer.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +21,22 @@ using intake::ChassisNo_OnLeave;
 using intake::CompletionTime_Change;
 using intake::DoitFields;
 using intake::DoitSnapshot;
+using intake::DoitState;
 using intake::Focus_Step;
 using intake::FocusEventFacts;
 using intake::FocusStep;
 using intake::kTrue;
 using intake::Mileage_Change;
 using intake::NoiseRegulation_Change;
+using intake::NumberChange_Check;
+using intake::NumberChangeStep;
+using intake::PlateLock;
 using intake::RecordKind_Change;
+using intake::RegNo_LockPlan;
+using intake::Serial_Leave;
+using intake::SerialLeave;
+using intake::SizeClass_DefaultDue;
+using intake::TextField;
 using intake::TextFocus_Rule;
 using intake::TextFocusFacts;
 using intake::TextFocusRequest;
@@ -36,7 +47,11 @@ using intake::TextLeave_Rule;
 using intake::TextLeaveRule;
 using intake::TypedKey_Filter;
 using intake::TypedKeyRequest;
+using intake::TypedName_Leave;
+using intake::TypedNameOutcome;
+using intake::UnitChoice_Click;
 using intake::UnitChoice_Enter;
+using intake::UnitChoicePlan;
 using intake::UserRow_FromRequester;
 
 TEST(DoitFocusEvents, WindowsOverTheScreenAndRefusedEntriesHoldBackTheLeaveRules)
@@ -530,6 +545,201 @@ TEST(DoitChanges, ASetCompletionTimeStopsTheClockAndMidnightIsNoTime)
         EXPECT_EQ(CompletionTime_Change(h.f, h.s, c.clock), c.stops) << c.what;
         EXPECT_EQ(h.f.ImTime2, c.after) << c.what;
     }
+}
+
+TEST(DoitFieldLeave, ATypedNameChoosesItsEntryOrGivesTheShownNameBack)
+{
+    const CodeEntry box{u"00002004"_s, u"箱型"_s};
+    const struct {
+        const char* what;
+        QString typed;
+        std::optional<CodeEntry> entry;
+        bool chosen, sameText, beep;
+        QString text, tag;
+    } cases[] = {
+        {"a name of the list", u"箱型"_s, box, true, true, false, u"箱型"_s, u"00002004"_s},
+        {"a name found by its reading", u"はこがた"_s, box, true, false, false, u"箱型"_s, u"00002004"_s},
+        {"a name the list does not hold", u"丸型"_s, std::nullopt, false, false, true, u"セダン"_s,
+         u"00001001"_s},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        TextField field{c.typed, u"00001001"_s};
+        const TypedNameOutcome o = TypedName_Leave(field, s, c.entry, u"セダン"_s);
+        EXPECT_EQ(o.chosen, c.chosen) << c.what;
+        EXPECT_EQ(o.sameText, c.sameText) << c.what;
+        EXPECT_EQ(o.codeBefore, c.chosen ? 1 : 0) << c.what;
+        EXPECT_EQ(s.BeepRequest, c.beep) << c.what;
+        EXPECT_EQ(field.Text, c.text) << c.what;
+        EXPECT_EQ(field.Tag, c.tag) << c.what;
+    }
+}
+
+TEST(DoitChanges, TheDisplacementUnitDecidesTheModelRuleTheFuelAndTheFormatQuestion)
+{
+    const struct {
+        const char* what;
+        int unit;
+        bool filling, fuelJustChosen, lookup, loading, equipEntered;
+        bool modelRule;
+        std::optional<int> fuel;
+        bool asks;
+        int formatUnit;
+        bool enginesReset;
+    } cases[] = {
+        {"litres", 0, false, false, false, false, false, true, std::nullopt, false, 0, false},
+        {"litres with the equipment entered", 0, false, false, false, false, true, false, std::nullopt, false,
+         0, false},
+        {"kilowatts", 1, false, false, false, false, false, false, 6, true, -1, true},
+        {"kilowatts asked for by the fuel", 1, false, true, false, false, false, false, std::nullopt, true,
+         -1, true},
+        {"kilowatts during a car-model lookup", 1, false, false, true, false, false, false, 6, false, -1,
+         true},
+        {"kilowatts during the load", 1, false, false, false, true, false, false, 6, false, -1, true},
+        {"a fill", 1, true, false, false, false, false, false, std::nullopt, false, -1, false},
+        {"nothing chosen", -1, false, false, false, false, false, false, std::nullopt, false, -1, false},
+    };
+    for (const auto& c : cases) {
+        DoitState s;
+        s.CurCarModel.・燃料種類 = 6;
+        s.EngineKinds[0] = u"00001"_s;
+        s.EngineKindCount = 2;
+        s.FirstActivate = c.loading ? kTrue : 0;
+        s.EquipEntered = c.equipEntered ? kTrue : 0;
+        const UnitChoicePlan p = UnitChoice_Click(s, c.unit, c.filling, c.fuelJustChosen, c.lookup);
+        EXPECT_EQ(p.modelRule, c.modelRule) << c.what;
+        EXPECT_EQ(p.fuelCode, c.fuel) << c.what;
+        EXPECT_EQ(!p.question.isEmpty(), c.asks) << c.what;
+        EXPECT_EQ(p.formatUnit, c.formatUnit) << c.what;
+        EXPECT_EQ(s.EngineKindCount, c.enginesReset ? 1 : 2) << c.what;
+        EXPECT_EQ(s.EngineKinds[0], c.enginesReset ? u"00009"_s : u"00001"_s) << c.what;
+        if (c.unit >= 0) {
+            EXPECT_EQ(s.DispUnitKw, c.unit) << c.what;
+        }
+    }
+}
+
+TEST(DoitFieldLeave, TheSerialIsReadAsANumberZeroRefusedAndANewPlateLookedUp)
+{
+    const auto plate = [](const QString& serial) {
+        DoitFields f;
+        f.imText1[0].Text = u"品川"_s;
+        f.imText1[1].Text = u"500"_s;
+        f.imText1[2].Text = u"さ"_s;
+        f.imText1[3].Text = serial;
+        return f;
+    };
+    const QString shown = intake::CarID_MakeFrom(plate(u"1234"_s));
+    ASSERT_FALSE(shown.isEmpty());
+    const struct {
+        const char* what;
+        QString typed;
+        int formMode;
+        QString onScreen;
+        SerialLeave step;
+        QString after;
+    } cases[] = {
+        {"the plate on the screen", u"1234"_s, 0, shown, SerialLeave::Accepted, u"1234"_s},
+        {"the same with leading zeros", u"01234"_s, 0, shown, SerialLeave::Accepted, u"1234"_s},
+        {"another plate", u"12"_s, 0, shown, SerialLeave::LookUp, u"12"_s},
+        {"a new job's plate", u"0012"_s, 0, QString(), SerialLeave::LookUp, u"12"_s},
+        {"another plate in the number change", u"12"_s, 1, shown, SerialLeave::Accepted, u"12"_s},
+        {"zero", u"0000"_s, 0, shown, SerialLeave::Refused, QString()},
+        {"nothing", QString(), 0, shown, SerialLeave::Refused, QString()},
+        {"no number", u"ab"_s, 0, shown, SerialLeave::Refused, QString()},
+    };
+    for (const auto& c : cases) {
+        DoitFields f = plate(c.typed);
+        DoitState s;
+        s.FormMode = c.formMode;
+        s.CurCarId = c.onScreen;
+        EXPECT_EQ(Serial_Leave(f, s), c.step) << c.what;
+        EXPECT_EQ(f.imText1[3].Text, c.after) << c.what;
+    }
+    DoitFields f;
+    EXPECT_TRUE(SizeClass_DefaultDue(f));
+    f.imText1[4].Text = u"普通"_s;
+    EXPECT_FALSE(SizeClass_DefaultDue(f));
+}
+
+TEST(DoitPlate, UsedVehiclesHaveNoClassOrKanaAndKnownVehiclesKeepTheirPlate)
+{
+    const struct {
+        const char* what;
+        QString office;
+        int formMode, indexFound, kokyakuFound;
+        bool usedNew, locked;
+    } cases[] = {
+        {"a new job", u"品川"_s, 0, 0, 0, false, false},
+        {"a job on the board", u"品川"_s, 0, kTrue, 0, false, true},
+        {"a known customer's vehicle", u"品川"_s, 0, 0, kTrue, false, true},
+        {"the number change of a known vehicle", u"品川"_s, 1, kTrue, kTrue, false, false},
+        {"a used vehicle without plates", u"中古新規"_s, 0, 0, 0, true, false},
+    };
+    for (const auto& c : cases) {
+        DoitFields f;
+        f.imText1[0].Text = c.office;
+        DoitState s;
+        s.FormMode = c.formMode;
+        s.IndexFound = c.indexFound;
+        s.KokyakuFound = c.kokyakuFound;
+        const PlateLock p = RegNo_LockPlan(f, s);
+        EXPECT_EQ(p.usedNew, c.usedNew) << c.what;
+        EXPECT_EQ(p.locked, c.locked) << c.what;
+    }
+}
+
+TEST(DoitPlate, TheNumberChangeRefusesAnIncompletePlateAndCancelsAnUnchangedOne)
+{
+    const struct {
+        const char* what;
+        QString office, classNo, kana, serial;
+        bool classFirst;
+        NumberChangeStep step;
+    } cases[] = {
+        {"a new plate", u"品川"_s, u"500"_s, u"さ"_s, u"12"_s, false, NumberChangeStep::Change},
+        {"the plate before", u"品川"_s, u"500"_s, u"さ"_s, u"1234"_s, false, NumberChangeStep::Unchanged},
+        {"no serial", u"品川"_s, u"500"_s, u"さ"_s, u" "_s, false, NumberChangeStep::Refused},
+        {"no kana", u"品川"_s, u"500"_s, QString(), u"12"_s, false, NumberChangeStep::Refused},
+        {"no kana on a used vehicle", u"中古新規"_s, QString(), QString(), u"12"_s, false,
+         NumberChangeStep::Change},
+        {"no class number on an old plate", u"品川"_s, QString(), u"さ"_s, u"12"_s, true,
+         NumberChangeStep::Refused},
+        {"no class number otherwise", u"品川"_s, QString(), u"さ"_s, u"12"_s, false,
+         NumberChangeStep::Change},
+    };
+    for (const auto& c : cases) {
+        DoitFields f;
+        f.imText1[0].Text = c.office;
+        f.imText1[1].Text = c.classNo;
+        f.imText1[2].Text = c.kana;
+        f.imText1[3].Text = c.serial;
+        f.LvCheck1[7] = c.classFirst ? u"1"_s : u"0"_s;
+        DoitState s;
+        s.CarNoBefore = u"品川500さ1234"_s;
+        EXPECT_EQ(NumberChange_Check(f, s), c.step) << c.what;
+        EXPECT_EQ(s.FocusRequest, c.step == NumberChangeStep::Refused ? u"imText1(0)"_s : QString())
+            << c.what;
+        if (c.step != NumberChangeStep::Refused) {
+            EXPECT_EQ(s.CarNoAfter, c.office + c.classNo + c.kana + c.serial) << c.what;
+        }
+    }
+}
+
+TEST(DoitFocusEvents, AChoiceIsEnteredAndLeftAsAWhole)
+{
+    const struct {
+        const char* what;
+        bool focusIn, entered, within;
+        int step;
+    } cases[] = {
+        {"its first item takes the focus", true, false, true, 1},
+        {"the focus moves to its other item", true, true, true, 0},
+        {"an item loses the focus to the other item", false, true, true, 0},
+        {"the focus goes to another field", false, true, false, -1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(intake::ChoiceFocus_Step(c.focusIn, c.entered, c.within), c.step) << c.what;
 }
 
 } // namespace
