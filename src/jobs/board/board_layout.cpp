@@ -124,7 +124,9 @@ MenuSetPlan Menu_SetPlan(const BoardSettings& s, int boardEndButtonMode)
     caption(p, 16, QStringLiteral("保適印字　"));
     caption(p, 17, QStringLiteral("診断印字　"));
     show(p, u"mnuPrint_D", s.JuryoTallyOn);
-    const bool ejibai = s.marks.EJibaiLinkOn == 1;
+    // Shown for either link (this PC or another one), as the print settings show them when they register:
+    // a reload of the board must not take away what registering just showed.
+    const bool ejibai = s.marks.EJibaiLinkOn != 0;
     for (const char16_t* item : {u"mnuMst_K1", u"mnuMst_K2", u"mnuPrint_N", u"mnuPrintSepa4"})
         show(p, item, ejibai);
     p.button9Visible = s.legend.EHotekiMode == 2;

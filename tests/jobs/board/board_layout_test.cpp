@@ -86,7 +86,7 @@ TEST(MenuSetPlan, SeparatorsFollowTheirEntries)
 
 TEST(MenuSetPlan, EJibaiMenusFollowThePrintSetting)
 {
-    for (int link : {0, 1}) {
+    for (int link : {0, 1, 2}) {
         settings::prtIni().reset();
         settings::prtIni().cond4.I[settings::prtinit::c4::kEJibaiLink] = link;
         const jobs::BoardSettings s = jobs::BoardSettings::fromLoaded();
@@ -94,7 +94,7 @@ TEST(MenuSetPlan, EJibaiMenusFollowThePrintSetting)
         EXPECT_EQ(s.legend.EJibaiLinkOn, link);
         const MenuSetPlan p = jobs::Menu_SetPlan(s, 0);
         for (const char* item : {"mnuMst_K1", "mnuMst_K2", "mnuPrint_N"})
-            EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), link) << item;
+            EXPECT_EQ(visibleOf(p, QString::fromLatin1(item)), link != 0 ? 1 : 0) << item << " link " << link;
     }
     settings::prtIni().reset();
 }
