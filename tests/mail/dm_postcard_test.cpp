@@ -299,5 +299,29 @@ TEST_F(DmPostcardPrint, MessageSideLinesAndMoreLinesThanTheLayoutHolds)
     }
 }
 
+// A printer that takes the pages but never gets the document out.
+class FailingPrinter : public printer::RecordingDevice
+{
+public:
+    bool endDoc() override { return false; }
+};
+
+TEST_F(DmPostcardPrint, APrintThatDoesNotReachThePrinterAnswersFalse)
+{
+    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                      QStringLiteral("1234")),
+           QStringLiteral("甲"), QString(), QString(), QString()});
+    const QVector<DmOutSlot> slots = inspectionSlots();
+    ASSERT_EQ(slots.size(), 1);
+    FailingPrinter failing;
+    print::printState().PrtTarget = &failing;
+    failing.startDoc();
+    print::Layout_Load(QStringLiteral("DM裏面(縦1列)"), false);
+    // The caller records the mail only on true: nothing is recorded for this run.
+    EXPECT_FALSE(DmCardBack_Print(run(1, 0), slots));
+    EXPECT_FALSE(DmCardFront_Print(run(1, 0), slots));
+    print::printState().PrtTarget = nullptr;
+}
+
 } // namespace
 } // namespace lm::test
