@@ -9,7 +9,13 @@
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "mail/dm_grids.h"
+#include "mail/dm_lines.h"
+#include "mail/dm_list_print.h"
+#include "mail/dm_mail.h"
+#include "mail/mail_transport.h"
+#include "platform/env/env.h"
 #include "platform/env/prompter.h"
+#include "print/print_target.h"
 #include "settings/mail_settings.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
@@ -34,6 +40,9 @@ namespace
 {
 
 const QString kErrTitle = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ");
+// [印字条件4] values of the addressee's name: DM宛名敬称印字 (1: with the honorific) and DM宛名敬称文字.
+constexpr int kHonorificPrint = 47;
+constexpr int kHonorific = 48;
 
 // Twips of the screen's measures in pixels.
 constexpr int px(int twips)
@@ -117,6 +126,8 @@ DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
     auto* focusColour = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focusColour->watch(b);
+    for (int i : {0, 5, 6})
+        connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
 }
 
 void DMPrtForm::buildConditions(QWidget* area)
@@ -252,7 +263,6 @@ void DMPrtForm::buildButtons(QWidget* area)
     auto* column = qobject_cast<QVBoxLayout*>(area->layout());
     column->addLayout(row);
     column->addLayout(ends);
-    connect(SSCommand1[6], &QPushButton::clicked, this, [this] { Screen_Close(this); });
 }
 
 int DMPrtForm::kind() const
@@ -278,8 +288,8 @@ void DMPrtForm::Form_Load()
         !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
     SSCommand1[4]->setEnabled(
         !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
-    // The output commands are not part of this screen yet: their buttons stay off until they are.
-    for (int i : {0, 1, 2, 3, 4, 5, 7})
+    // The postcard and label commands come with their prints: their buttons stay off until then.
+    for (int i : {1, 2, 3, 4, 7})
         SSCommand1[size_t(i)]->setEnabled(false);
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
@@ -291,6 +301,7 @@ void DMPrtForm::Form_Activate()
     if (!firstActivation_)
         return;
     const int vintra = settings::prtIni().VintraMode();
+    print::usePrinterTarget();
     DmMailReady = settings::mailIni().DirectMailByMail != 0;
     SSCommand1[5]->setVisible(DmMailReady);
     LvChoice1[0]->setListIndex(0);
@@ -509,6 +520,176 @@ bool DMPrtForm::eventFilter(QObject* watched, QEvent* event)
         event->type() == QEvent::FocusOut)
         messageLeft();
     return Screen::eventFilter(watched, event);
+}
+
+DmOutSource DMPrtForm::outSource() const
+{
+    DmOutSource src;
+    src.plan = DmPlan;
+    src.kind = kind();
+    src.condition = LvChoice1[1]->ListIndex();
+    src.personChoice = LvChoice1[2]->ListIndex();
+    src.vintraMode = settings::prtIni().VintraMode();
+    return src;
+}
+
+void DMPrtForm::SSCommand1_Click(int index)
+{
+    switch (index) {
+    case 0:
+    case 5:
+        DmLabelMode = false;
+        if (DmRows.isEmpty()) {
+            imDate1[0]->setFocus();
+            return;
+        }
+        if (!DmPrint_Confirm(index))
+            return;
+        if (index == 0) {
+            if (!print::Printer_Select(23, QStringLiteral("DM検索結果ﾘｽﾄ"), 0, 0))
+                return;
+            DmOutRows_Make();
+            DmList_Print();
+        } else {
+            DmOutRows_Make();
+            DmMail_Send();
+        }
+        return;
+    case 6:
+        Screen_Close(this);
+        return;
+    default:
+        return;
+    }
+}
+
+bool DMPrtForm::DmPrint_Confirm(int index)
+{
+    if (!imDate1[0]->Value().isValid() || !imDate1[1]->Value().isValid() || kind() < 0 ||
+        LvChoice1[1]->ListIndex() < 0 || DmRows.isEmpty())
+        return false;
+    const bool previewing = print::printState().PrtPreview != 0;
+    const QString postcard = QStringLiteral("\r\nﾌﾟﾘﾝﾀに葉書をｾｯﾄし印字可状態にして下さい。");
+    QString title = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"), prompt;
+    switch (index) {
+    case 0:
+        prompt = QStringLiteral(
+            "検索結果ﾘｽﾄを印刷します。\r\nﾌﾟﾘﾝﾀに11ｲﾝﾁ連続ﾌｫｰﾑをｾｯﾄし印字可状態にして下さい。");
+        break;
+    case 1:
+        prompt = QStringLiteral("宛名面（表面）を印刷します。") + postcard;
+        break;
+    case 3:
+        prompt = QStringLiteral("ご案内（裏面）を印刷します。") + postcard;
+        break;
+    case 5:
+        title = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ送信確認");
+        prompt = QStringLiteral("ご案内を各顧客のE-MAILｱﾄﾞﾚｽへ送信します。");
+        break;
+    case 7:
+        title = QStringLiteral("ﾀｯｸｼｰﾙ印字確認");
+        prompt = QStringLiteral(
+            "ﾀｯｸｼｰﾙに宛名を印刷します。\r\nﾌﾟﾘﾝﾀに2×6片のﾀｯｸｼｰﾙをｾｯﾄし印字可状態にして下さい。");
+        break;
+    default:
+        break;
+    }
+    // OK and Cancel, Cancel the default button.
+    const bool ok = Msg_Exclamation(prompt, title, 257) != AnsCancel;
+    return ok || previewing;
+}
+
+void DMPrtForm::DmOutRows_Make()
+{
+    DmOutRows = mail::DmOutRows_Make(DmRows, !DmSideMarker.isEmpty());
+}
+
+void DMPrtForm::DmList_Print()
+{
+    DmListInput in;
+    in.source = outSource();
+    in.rows = DmRows;
+    in.outRows = DmOutRows;
+    in.parts = DmPartsOut;
+    in.startMonth = imDate1[0]->Value().toDate();
+    in.endMonth = imDate1[1]->Value().toDate();
+    in.today = env::today();
+    in.reportError = [this](const QString& description) { DmDbError_Show(-1, description); };
+    if (mail::DmList_Print(in).stopped)
+        Screen_Close(this);
+}
+
+void DMPrtForm::DmMail_Send()
+{
+    const settings::MailSettings& m = settings::mailIni();
+    if (m.Smtp.trimmed().isEmpty() || m.Address.trimmed().isEmpty())
+        return;
+    Label2->show();
+    Label2->repaint();
+    DmOutSource src = outSource();
+    const settings::PrtIniSettings& p = settings::prtIni();
+    const bool honorificOn = p.cond4.I[kHonorificPrint] == 1;
+    const QString honorific = p.cond4.S[kHonorific];
+    DmMsg_Show();
+    QList<DmMailItem> items;
+    QVector<QVector<DmPart>> schedules;
+    bool stop = false;
+    QString openError;
+    if (!DmOut_Begin(src, &openError)) {
+        DmDbError_Show(-1, openError);
+        Label2->hide();
+        return;
+    }
+    for (int row : DmOutRows) {
+        if (row < 0 || row >= DmRows.size())
+            continue;
+        DmOutVehicle v;
+        QVector<DmPart> parts = DmPartsOut;
+        QString error;
+        const DmGathered g = DmOut_Gather(src, DmRows[row], v, parts, &error);
+        if (g == DmGathered::Stop) {
+            stop = true;
+            break;
+        }
+        if (g == DmGathered::Skip) {
+            if (!error.isEmpty())
+                DmDbError_Show(-1, error);
+            continue;
+        }
+        const DmCardLines card = DmCard_Lines(v.custName, v.custAddr, honorificOn, honorific);
+        DmMailItem item;
+        item.address = v.mailAddr;
+        item.zip = v.zip;
+        item.addrLines = card.addr;
+        item.nameLines = card.name;
+        item.carId = v.carId;
+        item.dueDate = v.dueDate;
+        item.carName = v.carName;
+        item.model = v.model;
+        item.regNoText = v.regNoText;
+        item.chassisNo = v.chassisNo;
+        item.messageLines = DmMsgLines_.lines + DmMsg_AddVehicleLines({src.kind, src.condition,
+                                                                       imText1[1]->text(), parts, v.dueDate});
+        item.person = DmRows[row].person;
+        items << item;
+        schedules << parts;
+    }
+    DmOut_End(src);
+    if (!stop) {
+        MailTransport transport;
+        DmMail_SendAll(transport, items, imText1[0]->text(), [&](int i) {
+            // The mail went out: its parts are marked as mailed.
+            if (src.kind == DmLater && !DmIssue_Record(items[i].carId, schedules[i], src.condition, 2, false))
+                Msg_Exclamation(
+                    items[i].carId.trimmed() +
+                        QStringLiteral(" のメールは送信しましたが、DM発行の記録が出来ませんでした。"),
+                    kErrTitle);
+        });
+    }
+    Label2->hide();
+    Label2->repaint();
+    if (stop)
+        Screen_Close(this);
 }
 
 void DMPrtForm::DmDbError_Show(int code, const QString& description)

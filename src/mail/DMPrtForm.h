@@ -3,6 +3,7 @@
 // them with the part schedule of later maintenance, and keeps the customer message of each kind.
 
 #include "lmstool/screen.h"
+#include "mail/dm_gather.h"
 #include "mail/dm_messages.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
@@ -46,6 +47,13 @@ public:
     void DmMsg_Show();
     void DmDbError_Show(int code, const QString& description);
 
+    // Output commands: 0 the result list, 5 the e-mail, 6 exit.
+    void SSCommand1_Click(int index);
+    bool DmPrint_Confirm(int index);
+    void DmOutRows_Make();
+    void DmList_Print();
+    void DmMail_Send();
+
     std::array<QGroupBox*, 11> SSFrame1{};
     std::array<ImDate*, 2> imDate1{};
     std::array<LvChoice*, 3> LvChoice1{};
@@ -62,12 +70,16 @@ public:
     DmSearchPlan DmPlan; // the last search: its table, condition and period
     DmMessages DmMsg;
     DmMsgLines DmMsgLines_;
+    QVector<int> DmOutRows;
+    QString DmSideMarker; // "(左)" while postcards print two or three a sheet
+    bool DmLabelMode = false;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     int kind() const;
+    DmOutSource outSource() const;
     void buildConditions(QWidget* area);
     void buildMessage(QWidget* area);
     void buildResults(QWidget* area);

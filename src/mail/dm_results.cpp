@@ -10,6 +10,8 @@
 #include "store/sharyo_table.h"
 #include "vehicle/vehicle_id.h"
 
+#include <functional>
+
 namespace lm::mail
 {
 
@@ -23,21 +25,30 @@ QString monthText(const QDate& d, const QString& pattern = kMonth)
     return d.isValid() ? ImDate_Format(QVariant(d), pattern) : QString();
 }
 
+QString dueText(const QDate& due, bool era)
+{
+    return monthText(due, era ? QStringLiteral("ggg ee年 mm月") : kMonth);
+}
+
 bool within(const QDate& x, const DmPeriod& p, int n)
 {
     return DmPeriod_StartPlus(p.start, n) <= x && x <= DmPeriod_EndPlus(p.end, n);
 }
 
-// The business vehicle's check: the earliest window of 9, 6 and 3 months that holds the expiry.
-QString windowTest(const QDate& x, const DmPeriod& p, bool eraForSix)
+// The business vehicle's check: the earliest window of 9, 6 and 3 months that holds the expiry; the
+// 6-month one sets `eraForSix` when given.
+QDate windowTest(const QDate& x, const DmPeriod& p, bool* eraForSix)
 {
     if (within(x, p, 9))
-        return monthText(x.addMonths(-9));
-    if (within(x, p, 6))
-        return monthText(x.addMonths(-6), eraForSix ? QStringLiteral("ggg ee年 mm月") : kMonth);
+        return x.addMonths(-9);
+    if (within(x, p, 6)) {
+        if (eraForSix)
+            *eraForSix = true;
+        return x.addMonths(-6);
+    }
     if (within(x, p, 3))
-        return monthText(x.addMonths(-3));
-    return QString();
+        return x.addMonths(-3);
+    return QDate();
 }
 
 bool scheduled(int kind, int vintraMode)
@@ -53,37 +64,40 @@ QString DmResult_CountText(qint32 count)
                       : QString::number(count) + QStringLiteral("件の該当車両があります");
 }
 
+QDate DmDue_Month(int kind, int condition, const QDateTime& expiry, int recordBook,
+                  const QDateTime& lastVisit, const DmPeriod& period, bool* era)
+{
+    if (era)
+        *era = false;
+    const QDate x = expiry.date();
+    QDate due;
+    switch (kind) {
+    case DmInspection:
+        due = x;
+        break;
+    case DmOther:
+        due = lastVisit.date();
+        break;
+    case DmPeriodic:
+        if (condition == 1 || (condition == 0 && (recordBook == 0 || recordBook == 3)))
+            due = x.addYears(-1);
+        else if (condition == 2 || (condition == 0 && recordBook == 1))
+            due = x.addMonths(-6);
+        else if (condition == 3 || (condition == 0 && (recordBook == 2 || recordBook == 4)))
+            due = windowTest(x, period, era && condition == 3 ? era : nullptr);
+        break;
+    default:
+        break;
+    }
+    return due.isValid() ? QDate(due.year(), due.month(), 1) : QDate();
+}
+
 QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
                    const QDateTime& lastVisit, const DmPeriod& period)
 {
-    const QDate x = expiry.date();
-    switch (kind) {
-    case DmInspection:
-        return monthText(x);
-    case DmOther:
-        return monthText(lastVisit.date());
-    case DmPeriodic:
-        switch (condition) {
-        case 0:
-            if (recordBook == 0 || recordBook == 3)
-                return monthText(x.addYears(-1));
-            if (recordBook == 1)
-                return monthText(x.addMonths(-6));
-            if (recordBook == 2 || recordBook == 4)
-                return windowTest(x, period, false);
-            return QString();
-        case 1:
-            return monthText(x.addYears(-1));
-        case 2:
-            return monthText(x.addMonths(-6));
-        case 3:
-            return windowTest(x, period, true);
-        default:
-            return QString();
-        }
-    default:
-        return QString();
-    }
+    bool era = false;
+    const QDate due = DmDue_Month(kind, condition, expiry, recordBook, lastVisit, period, &era);
+    return dueText(due, era);
 }
 
 bool DmPartNames_Read(int vintraMode, int sindanLimit, QStringList& names, QString* error)
@@ -116,6 +130,7 @@ void DmParts_Clear(QVector<DmPart>& parts)
 {
     for (DmPart& p : parts) {
         p.plan.clear();
+        p.planned = QDate();
         p.issue = QString();
         p.inPeriod = 0;
         p.count = p.cost = 0;
@@ -136,6 +151,7 @@ void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vi
             continue;
         }
         const QDate planned = row.value(vintraMode == 0 ? at + 1 : at + 2).toDateTime().date();
+        p.planned = planned;
         p.inPeriod = period.start <= planned && planned <= period.end ? 1 : 0;
         p.plan = p.inPeriod ? monthText(planned) : QStringLiteral("検索範囲外");
         p.issue = row.value(vintraMode == 0 ? at + 2 : at + 4);
@@ -146,36 +162,98 @@ void DmParts_FillFromRow(const QVariantList& row, QVector<DmPart>& parts, int vi
     }
 }
 
+QString DmRow_CarId(const DmRow& row)
+{
+    return row.oldPlate != 0 ? FixedField_Rearrange(row.regNo, true) : row.regNo;
+}
+
+namespace
+{
+
+// Runs the search's query, with the condition on one vehicle when `carId` is given, and hands over each
+// row with the columns' names.
+void readHits(const DmSearchPlan& plan, const QString& carId,
+              const std::function<void(const QStringList& names, QVariantList values)>& take)
+{
+    const DmQuery& q = plan.query;
+    QVariantList params = q.params;
+    QString sql = QStringLiteral("SELECT * FROM %1 WHERE (") + q.where + u')';
+    if (!carId.isEmpty()) {
+        sql += QStringLiteral(" AND \"車両ID\" = ?");
+        params << carId;
+    }
+    auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
+    dao::Recordset rs = db->openQuery(sql.arg(db->qualified(q.table)), params);
+    QStringList names;
+    for (int c = 0; c < rs.fieldCount(); ++c)
+        names << rs.fieldName(c);
+    for (; !rs.eof(); rs.moveNext()) {
+        QVariantList values;
+        for (int c = 0; c < rs.fieldCount(); ++c)
+            values << rs.value(c);
+        take(names, values);
+    }
+    rs.close();
+    db->close();
+}
+
+} // namespace
+
+DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error,
+                 QStringList* names)
+{
+    values.clear();
+    if (plan.action != DmSearchPlan::Run)
+        return DmHit::Missing;
+    DmHit hit = DmHit::Missing;
+    try {
+        readHits(plan, RegNo_Convert(DmRow_CarId(row), 1), [&](const QStringList& n, QVariantList v) {
+            if (hit == DmHit::Found)
+                return;
+            hit = DmHit::Found;
+            values = std::move(v);
+            if (names)
+                *names = n;
+        });
+    } catch (const std::exception& e) {
+        hit = DmHit::Failed;
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+    }
+    AllDB_Close();
+    return hit;
+}
+
+bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error)
+{
+    hits = DmHits{};
+    if (plan.action != DmSearchPlan::Run)
+        return true;
+    bool ok = true;
+    try {
+        readHits(plan, QString(), [&](const QStringList& names, QVariantList values) {
+            hits.names = names;
+            const QString id = values.value(int(names.indexOf(QStringLiteral("車両ID")))).toString();
+            if (!hits.rows.contains(id))
+                hits.rows.insert(id, std::move(values));
+        });
+    } catch (const std::exception& e) {
+        ok = false;
+        if (error)
+            *error = QString::fromLocal8Bit(e.what());
+    }
+    AllDB_Close();
+    return ok;
+}
+
 bool DmParts_FillForRow(const DmSearchPlan& plan, const DmRow& row, QVector<DmPart>& parts, int vintraMode)
 {
     DmParts_Clear(parts);
-    if (plan.action != DmSearchPlan::Run)
+    QVariantList values;
+    if (DmHit_Read(plan, row, values) != DmHit::Found)
         return false;
-    const DmQuery& q = plan.query;
-    const QString shown = row.oldPlate != 0 ? FixedField_Rearrange(row.regNo, true) : row.regNo;
-    QVariantList params = q.params;
-    params << RegNo_Convert(shown, 1);
-    try {
-        auto db = dao::Database::open(storeState().DataBaseDir + u'/' + q.dbFile, true);
-        dao::Recordset rs =
-            db->openQuery(QStringLiteral("SELECT * FROM ") + db->qualified(q.table) +
-                              QStringLiteral(" WHERE (") + q.where + QStringLiteral(") AND \"車両ID\" = ?"),
-                          params);
-        const bool found = !rs.eof();
-        if (found) {
-            QVariantList values;
-            for (int c = 0; c < rs.fieldCount(); ++c)
-                values << rs.value(c);
-            DmParts_FillFromRow(values, parts, vintraMode, plan.period);
-        }
-        rs.close();
-        db->close();
-        AllDB_Close();
-        return found;
-    } catch (const std::exception&) {
-        AllDB_Close();
-        return false;
-    }
+    DmParts_FillFromRow(values, parts, vintraMode, plan.period);
+    return true;
 }
 
 uint8_t DmIssue_Merge(uint8_t current, uint8_t bits)
@@ -269,9 +347,12 @@ DmBuild DmResult_Build(const DmSearchPlan& plan, int kind, int condition, int pe
             } else {
                 row.name = rs.value(QStringLiteral("依頼者")).toString();
                 row.person = rs.value(QStringLiteral("受付者")).toString();
-                row.due = DmDue_Text(kind, condition, rs.value(QStringLiteral("車検満了日")).toDateTime(),
-                                     rs.value(QStringLiteral("記録簿")).toInt(),
-                                     rs.value(QStringLiteral("最終受付日")).toDateTime(), plan.period);
+                bool era = false;
+                row.dueMonth =
+                    DmDue_Month(kind, condition, rs.value(QStringLiteral("車検満了日")).toDateTime(),
+                                rs.value(QStringLiteral("記録簿")).toInt(),
+                                rs.value(QStringLiteral("最終受付日")).toDateTime(), plan.period, &era);
+                row.due = dueText(row.dueMonth, era);
             }
             b.rows << row;
         }

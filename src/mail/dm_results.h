@@ -5,6 +5,7 @@
 #include "mail/dm_query.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVariantList>
@@ -22,6 +23,10 @@ QString DmResult_CountText(qint32 count);
 // kind and the period's windows) or last visit; empty for later maintenance or no window.
 QString DmDue_Text(int kind, int condition, const QDateTime& expiry, int recordBook,
                    const QDateTime& lastVisit, const DmPeriod& period);
+// The due month of a hit as a date (its first day); invalid for none. `era` tells whether its text is
+// in era form.
+QDate DmDue_Month(int kind, int condition, const QDateTime& expiry, int recordBook,
+                  const QDateTime& lastVisit, const DmPeriod& period, bool* era = nullptr);
 
 // The part names of the list in table order: N部品名 of サクレム(M).mdb, or for the older family the
 // replacement-period table of LM7y0データ.mdb (its custom one unless the diagnosis limit is 1). False with
@@ -33,6 +38,7 @@ struct DmPart {
     int selected = 1;
     QString name;
     QString plan;     // "yyyy年 mm月", "検索範囲外", "該当せず" or empty
+    QDate planned;    // the planned replacement date of a scheduled part
     QVariant issue;   // the part's mail state as read, or empty
     int inPeriod = 0; // 1 when the planned date lies in the period
     double count = 0; // the part's count and cost from the estimate (current family)
@@ -59,7 +65,22 @@ struct DmRow {
     int out = 1;
     QString regNo, name, due, person;
     int oldPlate = 0;
+    QDate dueMonth; // the due date as a date: the first day of its month
 };
+// The vehicle ID of a result row in display form (an old plate's arrangement turned back).
+QString DmRow_CarId(const DmRow& row);
+
+// The search's own row of a result row, found by its vehicle ID in stored form: its values by position
+// and, when asked, the columns' names.
+enum class DmHit { Found, Missing, Failed };
+DmHit DmHit_Read(const DmSearchPlan& plan, const DmRow& row, QVariantList& values, QString* error = nullptr,
+                 QStringList* names = nullptr);
+// Every hit of the search at once, by its vehicle ID in stored form: what an output run reads from.
+struct DmHits {
+    QStringList names;
+    QHash<QString, QVariantList> rows;
+};
+bool DmHits_Read(const DmSearchPlan& plan, DmHits& hits, QString* error = nullptr);
 
 // Records the mail of a vehicle (display-form ID) in its service schedule: `bits` added to the mail state
 // of every part that DmIssue_Records takes, in one write. A preview records nothing. Returns false when

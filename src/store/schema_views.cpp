@@ -17,11 +17,14 @@ QString q(const QString& name)
     return QLatin1Char('"') + name + QLatin1Char('"');
 }
 
+// The search's columns, then what the outputs print of a hit.
 QString customerView()
 {
-    return QStringLiteral("SELECT k.\"車両ID\", k.\"依頼者\", k.\"受付者\", s.\"車検満了日\", s.\"記録簿\", "
-                          "k.\"最終受付日\", k.\"MailAdrs\" FROM \"F顧客\" AS k JOIN \"F車両\" AS s "
-                          "ON s.\"車両ID\" = k.\"車両ID\"");
+    return QStringLiteral(
+        "SELECT k.\"車両ID\", k.\"依頼者\", k.\"受付者\", s.\"車検満了日\", s.\"記録簿\", "
+        "k.\"最終受付日\", k.\"MailAdrs\", s.\"初度登録\", s.\"車種コード\", s.\"車台番号\", "
+        "s.\"型式指定\", s.\"類別区分\", s.\"車種DB\", k.\"依頼者住所\", k.\"依頼者郵便番号\", "
+        "k.\"依頼者電話\" FROM \"F顧客\" AS k JOIN \"F車両\" AS s ON s.\"車両ID\" = k.\"車両ID\"");
 }
 
 // Column 0 the vehicle, 1 the inspector; part j's group of five starts at 2 + 5 j.
@@ -57,13 +60,17 @@ int Schema_CreateViews(dao::Database& db, int dbFlag)
     for (const View& v : jobViews()) {
         if (v.database != dbFlag)
             continue;
-        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT 1 FROM %1 WHERE type = 'view' AND name = ?")
+        dao::Recordset rs = db.openQuery(QStringLiteral("SELECT sql FROM %1 WHERE type = 'view' AND name = ?")
                                              .arg(db.qualified(QStringLiteral("sqlite_master"))),
                                          {v.name});
         const bool exists = !rs.eof();
+        const bool current = exists && rs.value(0).toString().endsWith(v.select);
         rs.close();
-        if (exists)
+        if (current)
             continue;
+        // A view of an earlier definition is made again.
+        if (exists)
+            db.execute(QStringLiteral("DROP VIEW %1.%2").arg(q(db.alias()), q(v.name)));
         db.execute(QStringLiteral("CREATE VIEW %1.%2 AS ").arg(q(db.alias()), q(v.name)) + v.select);
         ++created;
     }

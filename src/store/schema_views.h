@@ -21,7 +21,8 @@ struct View {
 // mail state and the part's count and cost from the service estimate, at fixed positions.
 const QVector<View>& jobViews();
 
-// Creates the views of the database `dbFlag` that it lacks; returns how many.
+// Creates the views of the database `dbFlag` that it lacks or holds in an earlier definition; returns how
+// many.
 int Schema_CreateViews(dao::Database& db, int dbFlag);
 
 } // namespace lm::schema

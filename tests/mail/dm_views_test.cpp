@@ -207,3 +207,41 @@ TEST_F(DmIssueRecordTest, BitsAddUpAfterTheMailAndPreviewsRecordNothing)
 
 } // namespace
 } // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+class DmViewUpgradeTest : public MailTest
+{
+};
+
+// A database made by an earlier program holds the customer view without the printed columns: the schema
+// check makes it again, and its rows are still there to read.
+TEST_F(DmViewUpgradeTest, AnEarlierCustomerViewIsMadeAgain)
+{
+    const QString file = dbDir + QStringLiteral("/各種データ.mdb");
+    {
+        auto db = dao::Database::open(file);
+        db->execute(QStringLiteral("DROP VIEW \"DM顧客\""));
+        db->execute(QStringLiteral(
+            "CREATE VIEW \"DM顧客\" AS SELECT k.\"車両ID\", k.\"依頼者\" FROM \"F顧客\" AS k"));
+        db->execute(QStringLiteral(
+            "INSERT INTO \"F顧客\" (\"車両ID\", \"依頼者\", \"依頼者電話\") VALUES ('A', '甲', '03')"));
+        db->execute(QStringLiteral("INSERT INTO \"F車両\" (\"車両ID\", \"車台番号\") VALUES ('A', 'X1-1')"));
+        db->close();
+    }
+    auto db = dao::Database::open(file);
+    EXPECT_EQ(schema::Schema_CreateViews(*db, schema::InKakushu), 1);
+    dao::Recordset rs = db->openQuery(QStringLiteral("SELECT \"依頼者電話\", \"車台番号\" FROM \"DM顧客\""));
+    ASSERT_FALSE(rs.eof());
+    EXPECT_EQ(rs.value(0).toString(), QStringLiteral("03"));
+    EXPECT_EQ(rs.value(1).toString(), QStringLiteral("X1-1"));
+    rs.close();
+    EXPECT_EQ(schema::Schema_CreateViews(*db, schema::InKakushu), 0) << "a current view is left alone";
+    db->close();
+}
+
+} // namespace
+} // namespace lm::test
