@@ -5,6 +5,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/Preview.h"
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -126,7 +127,7 @@ DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
     auto* focusColour = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focusColour->watch(b);
-    for (int i : {0, 5, 6})
+    for (int i = 0; i < int(SSCommand1.size()); ++i)
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
 }
 
@@ -265,6 +266,16 @@ void DMPrtForm::buildButtons(QWidget* area)
     column->addLayout(ends);
 }
 
+// A side's preview needs the picture of its layout.
+void DMPrtForm::updatePreviewButtons()
+{
+    const QString bmp = settings::paths().BmpDir;
+    SSCommand1[2]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
+    SSCommand1[4]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
+}
+
 int DMPrtForm::kind() const
 {
     return LvChoice1[0]->ListIndex();
@@ -283,14 +294,8 @@ void DMPrtForm::Form_Load()
     for (int i : {2, 4})
         picture(SSCommand1[size_t(i)], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     picture(SSCommand1[6], u"終了.gif");
-    // A side's preview needs the picture of its layout.
-    SSCommand1[2]->setEnabled(
-        !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
-    SSCommand1[4]->setEnabled(
-        !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
-    // The postcard and label commands come with their prints: their buttons stay off until then.
-    for (int i : {1, 2, 3, 4, 7})
-        SSCommand1[size_t(i)]->setEnabled(false);
+    updatePreviewButtons();
+    buildLabelPanel();
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
@@ -554,6 +559,13 @@ void DMPrtForm::SSCommand1_Click(int index)
             DmOutRows_Make();
             DmMail_Send();
         }
+        return;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 7:
+        DmCard_Command(index);
         return;
     case 6:
         Screen_Close(this);

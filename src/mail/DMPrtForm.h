@@ -5,11 +5,14 @@
 #include "lmstool/screen.h"
 #include "mail/dm_gather.h"
 #include "mail/dm_messages.h"
+#include "mail/dm_postcard.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
 
 #include <array>
+#include <memory>
 
+class QFrame;
 class QGroupBox;
 class QLabel;
 class QPlainTextEdit;
@@ -20,6 +23,7 @@ namespace lm
 class ImDate;
 class ImText;
 class LvChoice;
+class Preview;
 } // namespace lm
 
 namespace lm::mail
@@ -36,6 +40,7 @@ class DMPrtForm : public Screen
     Q_OBJECT
 public:
     DMPrtForm();
+    ~DMPrtForm() override;
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -53,6 +58,12 @@ public:
     void DmOutRows_Make();
     void DmList_Print();
     void DmMail_Send();
+    // The postcard commands (1 to 4: the address side printed or previewed, then the message side) and
+    // the label start panel (7); the panel's buttons (0 print, 1 preview, 2 cancel) and start labels.
+    void DmCard_Command(int index);
+    void SSCommand2_Click(int index);
+    void SSRibbon1_Click(int index);
+    void Preview_PrevBtnClick(int btnNo);
 
     std::array<QGroupBox*, 11> SSFrame1{};
     std::array<ImDate*, 2> imDate1{};
@@ -73,6 +84,12 @@ public:
     QVector<int> DmOutRows;
     QString DmSideMarker; // "(左)" while postcards print two or three a sheet
     bool DmLabelMode = false;
+    int DmLabelStart = 1;                     // the label of the first sheet where the labels start
+    int DmPreviewSide = 0;                    // the side of the last postcard preview: 1 address, 2 message
+    QFrame* Picture1 = nullptr;               // the label start panel
+    std::array<QPushButton*, 13> SSRibbon1{}; // 1 to 12
+    std::array<QPushButton*, 3> SSCommand2{};
+    std::unique_ptr<Preview> preview;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -84,6 +101,12 @@ private:
     void buildMessage(QWidget* area);
     void buildResults(QWidget* area);
     void buildButtons(QWidget* area);
+    void buildLabelPanel();
+    void updatePreviewButtons();
+    Preview& previewObject();
+    bool loadLayout(const QString& name);
+    DmCardRun cardRun();
+    QVector<DmOutSlot> gatherSlots(bool& stop);
     void loadPartNames();
     void fillParts(int row);
     void messageEdited();
@@ -93,7 +116,9 @@ private:
 
     bool firstActivation_ = true;
     bool closed_ = false;
-    bool loading_ = false; // the message boxes are being filled
+    bool loading_ = false;            // the message boxes are being filled
+    QVector<DmOutSlot> previewSlots_; // the places the preview shows, sheet by sheet
+    int previewSheet_ = 0;
 };
 
 } // namespace lm::mail
