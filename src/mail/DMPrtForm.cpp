@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/window_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "mail/dm_grids.h"
@@ -283,6 +284,7 @@ int DMPrtForm::kind() const
 
 void DMPrtForm::Form_Load()
 {
+    Window_NoMinMax(this);
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;
     const auto picture = [&](QPushButton* b, const char16_t* name) {

@@ -93,6 +93,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Esc: closes the label start panel while it is shown, else presses " 終了".
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int kind() const;

@@ -2,6 +2,7 @@
 // start panel and the tack-seal print, and the buttons of the print preview.
 #include "mail/DMPrtForm.h"
 
+#include "base/files.h"
 #include "base/messages.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
@@ -12,9 +13,12 @@
 #include "mail/dm_postcard.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
+#include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 
 #include <QGridLayout>
+#include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -82,12 +86,14 @@ void DMPrtForm::buildLabelPanel()
     auto* buttons = new QHBoxLayout;
     const char16_t* captions[3] = {u"印字", u"", u"ｷｬﾝｾﾙ"};
     const char16_t* tips[3] = {u"ラベルの印字を行ないます。", u"ラベル印刷プレビュー", u""};
+    const char16_t* pictures[3] = {u"印刷.gif", u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", u"中断.gif"};
     for (int i = 0; i < 3; ++i) {
         auto* b = new QPushButton(QString::fromUtf16(captions[i]), Picture1);
         b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
         b->setToolTip(QString::fromUtf16(tips[i]));
-        if (i == 1)
-            b->setText(QStringLiteral("ﾌﾟﾚﾋﾞｭｰ"));
+        if (const QString f = Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]));
+            !f.isEmpty())
+            b->setIcon(QIcon(f));
         connect(b, &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
         buttons->addWidget(b);
         SSCommand2[size_t(i)] = b;
@@ -287,6 +293,19 @@ void DMPrtForm::SSCommand2_Click(int index)
     for (QPushButton* b : SSCommand1)
         b->setEnabled(true);
     updatePreviewButtons();
+}
+
+void DMPrtForm::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() != Qt::Key_Escape) {
+        Screen::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (Picture1 && Picture1->isVisible())
+        SSCommand2_Click(2);
+    else
+        SSCommand1_Click(6);
 }
 
 void DMPrtForm::Preview_PrevBtnClick(int btnNo)

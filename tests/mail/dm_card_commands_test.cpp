@@ -15,7 +15,9 @@
 #include "store/job_db.h"
 #include "support/pdf_text.h"
 
+#include <QApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QPushButton>
 
 namespace lm::test
@@ -189,6 +191,15 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
     EXPECT_FALSE(f->Picture1->isVisible());
     EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
     EXPECT_TRUE(pdfs(QStringLiteral("タックシール")).isEmpty());
+
+    // Esc closes the shown panel and brings the commands back; the screen stays.
+    click(f->SSCommand1[7]);
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(f, &esc);
+    settle();
+    EXPECT_FALSE(f->Picture1->isVisible());
+    EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
+    ASSERT_TRUE(screen<DMPrtForm>());
 
     click(f->SSCommand1[7]);
     click(f->SSRibbon1[5]);
