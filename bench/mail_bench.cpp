@@ -29,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QVariant>
 #include <cstdio>
+#include <functional>
 #include <sqlite3.h>
 
 using namespace lm;
@@ -38,45 +39,8 @@ namespace
 
 constexpr int kRows = 20000;
 
-// 20,000 customers and their vehicles, expiries spread over two years from 2024.
-void fill(const QString& file)
-{
-    sqlite3* db = nullptr;
-    sqlite3_open(file.toUtf8().constData(), &db);
-    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* k = nullptr;
-    sqlite3_stmt* s = nullptr;
-    sqlite3_prepare_v2(db, "INSERT INTO F顧客 (車両ID, 依頼者, 受付者, 最終受付日) VALUES (?, ?, ?, ?)", -1,
-                       &k, nullptr);
-    sqlite3_prepare_v2(db, "INSERT INTO F車両 (車両ID, 車検満了日, 記録簿) VALUES (?, ?, ?)", -1, &s,
-                       nullptr);
-    for (int i = 0; i < kRows; ++i) {
-        const QByteArray id = QStringLiteral("%1品川500さ").arg(i, 4, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray name = QStringLiteral("顧客 %1").arg(i).toUtf8();
-        const QByteArray expiry =
-            QDate(2024, 1, 1).addDays(i % 730).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
-        sqlite3_bind_text(k, 1, id.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(k, 2, name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(k, 3, "受付", -1, SQLITE_STATIC);
-        sqlite3_bind_text(k, 4, "2023-05-01 00:00:00", -1, SQLITE_STATIC);
-        sqlite3_step(k);
-        sqlite3_reset(k);
-        sqlite3_bind_text(s, 1, id.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 2, expiry.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(s, 3, i % 5);
-        sqlite3_step(s);
-        sqlite3_reset(s);
-    }
-    sqlite3_finalize(k);
-    sqlite3_finalize(s);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-constexpr int kListed = 500;
-
-// 500 customers with their vehicles, all with the inspection in June 2024, every list field filled.
-void fillListed(const QString& file)
+// Customers and their vehicles with every listed field: the expiry of vehicle i given by `expiry`.
+void fill(const QString& file, int count, const std::function<QDate(int i)>& expiry)
 {
     sqlite3* db = nullptr;
     sqlite3_open(file.toUtf8().constData(), &db);
@@ -92,23 +56,24 @@ void fillListed(const QString& file)
                        "INSERT INTO F車両 (車両ID, 車検満了日, 記録簿, 初度登録, 車台番号) VALUES (?, ?, ?, "
                        "'2018-04-01 00:00:00', ?)",
                        -1, &s, nullptr);
-    for (int i = 0; i < kListed; ++i) {
-        const QByteArray id = RegNo_Convert(CarID_Make(QStringLiteral("品川"), QStringLiteral("500"),
-                                                       QStringLiteral("さ"), QString::number(1000 + i)),
+    for (int i = 0; i < count; ++i) {
+        // Plates hold four digits: the kana tells the ten-thousands apart.
+        const QString kana = QString(QChar(u'さ' + i / 10000));
+        const QByteArray id = RegNo_Convert(CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), kana,
+                                                       QString::number(i % 10000)),
                                             1)
                                   .toUtf8();
         const QByteArray name = QStringLiteral("顧客 %1").arg(i).toUtf8();
         const QByteArray mail = QStringLiteral("c%1@example.jp").arg(i).toUtf8();
         const QByteArray chassis = QStringLiteral("X1-%1").arg(i, 6, 10, QLatin1Char('0')).toUtf8();
-        const QByteArray expiry =
-            QDate(2024, 6, 1 + i % 30).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
+        const QByteArray due = expiry(i).toString(QStringLiteral("yyyy-MM-dd 00:00:00")).toUtf8();
         sqlite3_bind_text(k, 1, id.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(k, 2, name.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(k, 3, mail.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(k);
         sqlite3_reset(k);
         sqlite3_bind_text(s, 1, id.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(s, 2, expiry.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(s, 2, due.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_int(s, 3, i % 5);
         sqlite3_bind_text(s, 4, chassis.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_step(s);
@@ -119,6 +84,8 @@ void fillListed(const QString& file)
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     sqlite3_close(db);
 }
+
+constexpr int kListed = 500;
 
 // Opening the document (Printer_Select) reads the installed printer queues through the system's lpstat
 // program, a process start of its own that is the same for every document; it is left out of the time.
@@ -188,7 +155,8 @@ int main(int argc, char** argv)
     storeState().DataBaseDir = dir.path();
     schema::Schema_CreateMissing(dir.path());
     const QString file = JobDb_Path(dbname::Kakushu);
-    fill(file);
+    // 20,000 vehicles with expiries spread over two years from 2024.
+    fill(file, kRows, [](int i) { return QDate(2024, 1, 1).addDays(i % 730); });
     mail::DmSearchInput in;
     in.kind = mail::DmInspection;
     in.condition = 0;
@@ -251,7 +219,8 @@ int main(int argc, char** argv)
     settings::paperSizeTbl()[23] = settings::PaperSizeRec{
         QStringLiteral("ストックフォーム"), 0, QStringLiteral("連続用紙"), 1, 254, 279.4, false};
     schema::Schema_CreateMissing(listDir.path());
-    fillListed(JobDb_Path(dbname::Kakushu));
+    // 500 vehicles, all with the inspection in June 2024.
+    fill(JobDb_Path(dbname::Kakushu), kListed, [](int i) { return QDate(2024, 6, 1 + i % 30); });
     mail::DmListInput list;
     list.source.kind = mail::DmInspection;
     in.startMonth = in.endMonth = QDate(2024, 6, 1);

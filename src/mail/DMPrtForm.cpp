@@ -24,6 +24,8 @@
 #include "store/db_error.h"
 
 #include <QAbstractButton>
+#include <QFrame>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -32,7 +34,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTableView>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace lm::mail
@@ -130,6 +134,17 @@ DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
         focusColour->watch(b);
     for (int i = 0; i < int(SSCommand1.size()); ++i)
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+    buildLabelPanel();
+    for (QPushButton* b : SSCommand2)
+        focusColour->watch(b);
+    // Esc closes the label start panel while it is open, else the screen.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(esc, &QShortcut::activated, this, [this] {
+        if (Picture1->isVisible())
+            SSCommand2_Click(2);
+        else
+            SSCommand1_Click(6);
+    });
 }
 
 void DMPrtForm::buildConditions(QWidget* area)
@@ -277,6 +292,55 @@ void DMPrtForm::updatePreviewButtons()
         !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
 }
 
+void DMPrtForm::buildLabelPanel()
+{
+    Picture1 = new QFrame(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFrameShape(QFrame::Box);
+    Picture1->setAutoFillBackground(true);
+    auto* box = new QVBoxLayout(Picture1);
+    auto* head = new QLabel(QStringLiteral("印字開始番号指定"), Picture1);
+    head->setAlignment(Qt::AlignCenter);
+    head->setFrameShape(QFrame::Panel);
+    box->addWidget(head);
+    auto* hint =
+        new QLabel(QStringLiteral("どの位置のﾗﾍﾞﾙｼｰﾙから印字開始するかを選択してください。"), Picture1);
+    hint->setWordWrap(true);
+    box->addWidget(hint);
+    auto* sheet = new QGridLayout;
+    for (int i = 1; i <= 12; ++i) {
+        auto* r = new QToolButton(Picture1);
+        r->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
+        r->setText(QString::number(i));
+        r->setMinimumSize(px(1200), px(450));
+        r->setStyleSheet(QStringLiteral("background: white"));
+        connect(r, &QToolButton::clicked, this, [this, i] { SSRibbon1_Click(i); });
+        sheet->addWidget(r, (i - 1) / 2, (i - 1) % 2);
+        SSRibbon1[size_t(i)] = r;
+    }
+    box->addLayout(sheet);
+    auto* buttons = new QHBoxLayout;
+    const char16_t* captions[3] = {u"印字", u"", u"ｷｬﾝｾﾙ"};
+    const char16_t* tips[3] = {u"ラベルの印字を行ないます。", u"ラベル印刷プレビュー", u""};
+    for (int i = 0; i < 3; ++i) {
+        SSCommand2[size_t(i)] = command(Picture1, QStringLiteral("SSCommand2_%1").arg(i),
+                                        QString::fromUtf16(captions[i]), QString::fromUtf16(tips[i]));
+        connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
+        buttons->addWidget(SSCommand2[size_t(i)]);
+    }
+    box->addLayout(buttons);
+    Picture1->adjustSize();
+    Picture1->hide();
+}
+
+// Every output command again, the previews as their layouts' pictures allow.
+void DMPrtForm::enableCommands()
+{
+    for (QPushButton* b : SSCommand1)
+        b->setEnabled(true);
+    updatePreviewButtons();
+}
+
 int DMPrtForm::kind() const
 {
     return LvChoice1[0]->ListIndex();
@@ -296,8 +360,10 @@ void DMPrtForm::Form_Load()
     for (int i : {2, 4})
         picture(SSCommand1[size_t(i)], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     picture(SSCommand1[6], u"終了.gif");
+    picture(SSCommand2[0], u"印刷.gif");
+    picture(SSCommand2[1], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
+    picture(SSCommand2[2], u"中断.gif");
     updatePreviewButtons();
-    buildLabelPanel();
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
@@ -566,15 +632,37 @@ void DMPrtForm::SSCommand1_Click(int index)
     case 2:
     case 3:
     case 4:
-    case 7:
         DmCard_Command(index);
         return;
     case 6:
         Screen_Close(this);
         return;
+    case 7:
+        if (DmRows.isEmpty()) {
+            imDate1[0]->setFocus();
+            return;
+        }
+        DmLabelMode = true;
+        for (QPushButton* b : SSCommand1)
+            b->setEnabled(false);
+        SSCommand1[6]->setEnabled(true);
+        Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
+        Picture1->show();
+        Picture1->raise();
+        SSRibbon1_Click(1);
+        return;
     default:
         return;
     }
+}
+
+void DMPrtForm::SSRibbon1_Click(int index)
+{
+    if (index < 1 || index > 12)
+        return;
+    SSRibbon1[size_t(DmLabelStart)]->setStyleSheet(QStringLiteral("background: white"));
+    SSRibbon1[size_t(index)]->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192)"));
+    DmLabelStart = index;
 }
 
 bool DMPrtForm::DmPrint_Confirm(int index)

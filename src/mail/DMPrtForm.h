@@ -14,6 +14,7 @@
 
 class QFrame;
 class QGroupBox;
+class QToolButton;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -52,17 +53,18 @@ public:
     void DmMsg_Show();
     void DmDbError_Show(int code, const QString& description);
 
-    // Output commands: 0 the result list, 5 the e-mail, 6 exit.
+    // Output commands: 0 the result list, 1 to 4 the postcards, 5 the e-mail, 6 exit, 7 the label start
+    // panel.
     void SSCommand1_Click(int index);
+    // The label start panel: 0 print, 1 preview, 2 cancel; a ribbon chooses the first label.
+    void SSCommand2_Click(int index);
+    void SSRibbon1_Click(int index);
     bool DmPrint_Confirm(int index);
     void DmOutRows_Make();
     void DmList_Print();
     void DmMail_Send();
-    // The postcard commands (1 to 4: the address side printed or previewed, then the message side) and
-    // the label start panel (7); the panel's buttons (0 print, 1 preview, 2 cancel) and start labels.
+    // The postcard commands: 1 and 2 the address side printed or previewed, 3 and 4 the message side.
     void DmCard_Command(int index);
-    void SSCommand2_Click(int index);
-    void SSRibbon1_Click(int index);
     void Preview_PrevBtnClick(int btnNo);
 
     std::array<QGroupBox*, 11> SSFrame1{};
@@ -73,6 +75,9 @@ public:
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;
     std::array<QPushButton*, 8> SSCommand1{};
+    QFrame* Picture1 = nullptr;               // the label start panel
+    std::array<QToolButton*, 13> SSRibbon1{}; // 1 to 12, row by row, two a row
+    std::array<QPushButton*, 3> SSCommand2{};
     DmResultGrids* grids = nullptr;
 
     bool DmMailReady = false;
@@ -84,17 +89,12 @@ public:
     QVector<int> DmOutRows;
     QString DmSideMarker; // "(左)" while postcards print two or three a sheet
     bool DmLabelMode = false;
-    int DmLabelStart = 1;                     // the label of the first sheet where the labels start
-    int DmPreviewSide = 0;                    // the side of the last postcard preview: 1 address, 2 message
-    QFrame* Picture1 = nullptr;               // the label start panel
-    std::array<QPushButton*, 13> SSRibbon1{}; // 1 to 12
-    std::array<QPushButton*, 3> SSCommand2{};
+    int DmLabelStart = 1;  // the label of the first sheet where the labels start
+    int DmPreviewSide = 0; // the side of the last postcard preview: 1 address, 2 message
     std::unique_ptr<Preview> preview;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Esc: closes the label start panel while it is shown, else presses " 終了".
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     int kind() const;
@@ -104,6 +104,7 @@ private:
     void buildResults(QWidget* area);
     void buildButtons(QWidget* area);
     void buildLabelPanel();
+    void enableCommands();
     void updatePreviewButtons();
     Preview& previewObject();
     bool loadLayout(const QString& name);

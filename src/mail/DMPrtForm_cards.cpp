@@ -1,8 +1,7 @@
-// ダイレクトメール: the postcard commands (address and message side, printed or previewed), the label
-// start panel and the tack-seal print, and the buttons of the print preview.
+// ダイレクトメール: the postcard commands (address and message side, printed or previewed), the
+// tack-seal print of the label start panel, and the buttons of the print preview.
 #include "mail/DMPrtForm.h"
 
-#include "base/files.h"
 #include "base/messages.h"
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
@@ -13,15 +12,9 @@
 #include "mail/dm_postcard.h"
 #include "print/layout_file.h"
 #include "print/print_target.h"
-#include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 
-#include <QGridLayout>
-#include <QIcon>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace lm::mail
 {
@@ -50,58 +43,9 @@ CardPreview cardPreview(const QString& layout)
     return {8000, 10000, 100, 0, 0};
 }
 
-void ribbonColour(QPushButton* b, bool chosen)
-{
-    b->setStyleSheet(chosen ? QStringLiteral("background-color: rgb(255, 224, 192);")
-                            : QStringLiteral("background-color: white;"));
-}
-
 } // namespace
 
 DMPrtForm::~DMPrtForm() = default;
-
-void DMPrtForm::buildLabelPanel()
-{
-    Picture1 = new QFrame(this);
-    Picture1->setObjectName(QStringLiteral("Picture1"));
-    Picture1->setFrameShape(QFrame::Box);
-    Picture1->setAutoFillBackground(true);
-    auto* column = new QVBoxLayout(Picture1);
-    auto* title = new QLabel(QStringLiteral("印字開始番号指定"), Picture1);
-    title->setObjectName(QStringLiteral("SSPanel1"));
-    column->addWidget(title);
-    auto* hint =
-        new QLabel(QStringLiteral("どの位置のﾗﾍﾞﾙｼｰﾙから印字開始するかを選択してください。"), Picture1);
-    hint->setObjectName(QStringLiteral("Label3"));
-    column->addWidget(hint);
-    auto* grid = new QGridLayout;
-    for (int k = 1; k <= kDmLabelsPerSheet; ++k) {
-        auto* b = new QPushButton(QString::number(k), Picture1);
-        b->setObjectName(QStringLiteral("SSRibbon1_%1").arg(k));
-        connect(b, &QPushButton::clicked, this, [this, k] { SSRibbon1_Click(k); });
-        grid->addWidget(b, (k - 1) / 2, (k - 1) % 2);
-        SSRibbon1[size_t(k)] = b;
-    }
-    column->addLayout(grid);
-    auto* buttons = new QHBoxLayout;
-    const char16_t* captions[3] = {u"印字", u"", u"ｷｬﾝｾﾙ"};
-    const char16_t* tips[3] = {u"ラベルの印字を行ないます。", u"ラベル印刷プレビュー", u""};
-    const char16_t* pictures[3] = {u"印刷.gif", u"印刷ﾌﾟﾚﾋﾞｭｰ.gif", u"中断.gif"};
-    for (int i = 0; i < 3; ++i) {
-        auto* b = new QPushButton(QString::fromUtf16(captions[i]), Picture1);
-        b->setObjectName(QStringLiteral("SSCommand2_%1").arg(i));
-        b->setToolTip(QString::fromUtf16(tips[i]));
-        if (const QString f = Picture_Path(settings::paths().BmpDir, QString::fromUtf16(pictures[i]));
-            !f.isEmpty())
-            b->setIcon(QIcon(f));
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
-        buttons->addWidget(b);
-        SSCommand2[size_t(i)] = b;
-    }
-    column->addLayout(buttons);
-    Picture1->adjustSize();
-    Picture1->hide();
-}
 
 Preview& DMPrtForm::previewObject()
 {
@@ -171,24 +115,6 @@ QVector<DmOutSlot> DMPrtForm::gatherSlots(bool& stop)
 
 void DMPrtForm::DmCard_Command(int index)
 {
-    if (index == 7) {
-        if (DmRows.isEmpty()) {
-            imDate1[0]->setFocus();
-            return;
-        }
-        DmLabelMode = true;
-        for (QPushButton* b : SSCommand1)
-            b->setEnabled(false);
-        SSCommand1[6]->setEnabled(true);
-        DmLabelStart = 1;
-        for (int k = 1; k <= kDmLabelsPerSheet; ++k)
-            ribbonColour(SSRibbon1[size_t(k)], k == 1);
-        Picture1->move((width() - Picture1->width()) / 2, (height() - Picture1->height()) / 2);
-        Picture1->show();
-        Picture1->raise();
-        SSCommand2[0]->setFocus();
-        return;
-    }
     DmLabelMode = false;
     if (DmRows.isEmpty()) {
         imDate1[0]->setFocus();
@@ -245,13 +171,6 @@ void DMPrtForm::DmCard_Command(int index)
     DmCard_PrintSheet(side, cardRun(), previewSlots_, 0);
 }
 
-void DMPrtForm::SSRibbon1_Click(int index)
-{
-    ribbonColour(SSRibbon1[size_t(DmLabelStart)], false);
-    ribbonColour(SSRibbon1[size_t(index)], true);
-    DmLabelStart = index;
-}
-
 void DMPrtForm::SSCommand2_Click(int index)
 {
     Picture1->hide();
@@ -290,22 +209,7 @@ void DMPrtForm::SSCommand2_Click(int index)
             }
         }
     }
-    for (QPushButton* b : SSCommand1)
-        b->setEnabled(true);
-    updatePreviewButtons();
-}
-
-void DMPrtForm::keyPressEvent(QKeyEvent* event)
-{
-    if (event->key() != Qt::Key_Escape) {
-        Screen::keyPressEvent(event);
-        return;
-    }
-    event->accept();
-    if (Picture1 && Picture1->isVisible())
-        SSCommand2_Click(2);
-    else
-        SSCommand1_Click(6);
+    enableCommands();
 }
 
 void DMPrtForm::Preview_PrevBtnClick(int btnNo)

@@ -1,6 +1,7 @@
 // The direct-mail screen's postcard and label commands driven through its buttons: the message side of
 // later maintenance printed to a PDF file after its question and its parts marked as mailed (a preview
-// and a cancelled print mark nothing), a missing layout said by name, and the label start panel.
+// and a cancelled print mark nothing), a missing layout said by name, and the labels from the chosen
+// start label.
 
 #include "dm_print_fixture.h"
 
@@ -15,10 +16,9 @@
 #include "store/job_db.h"
 #include "support/pdf_text.h"
 
-#include <QApplication>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace lm::test
 {
@@ -107,7 +107,7 @@ protected:
         return QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
             .entryList({paper + QStringLiteral("_*.pdf")}, QDir::Files, QDir::Name);
     }
-    void click(QPushButton* b)
+    void click(QAbstractButton* b)
     {
         b->click();
         settle();
@@ -179,8 +179,6 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
     ASSERT_TRUE(f);
     click(f->SSCommand1[7]);
     ASSERT_TRUE(f->Picture1->isVisible());
-    for (int i = 0; i < 8; ++i)
-        EXPECT_EQ(f->SSCommand1[size_t(i)]->isEnabled(), i == 6) << i;
     click(f->SSRibbon1[5]);
     EXPECT_EQ(f->DmLabelStart, 5);
 
@@ -191,15 +189,6 @@ TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
     EXPECT_FALSE(f->Picture1->isVisible());
     EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
     EXPECT_TRUE(pdfs(QStringLiteral("タックシール")).isEmpty());
-
-    // Esc closes the shown panel and brings the commands back; the screen stays.
-    click(f->SSCommand1[7]);
-    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(f, &esc);
-    settle();
-    EXPECT_FALSE(f->Picture1->isVisible());
-    EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
-    ASSERT_TRUE(screen<DMPrtForm>());
 
     click(f->SSCommand1[7]);
     click(f->SSRibbon1[5]);

@@ -14,8 +14,11 @@
 #include "support/pdf_text.h"
 #include "vehicle/vehicle_id.h"
 
+#include <QFrame>
 #include <QLabel>
 #include <QPushButton>
+#include <QTest>
+#include <QToolButton>
 
 namespace lm::test
 {
@@ -217,6 +220,55 @@ TEST_F(DmCommandsTest, AFailingServerIsReportedPerVehicleAndMarksNothing)
     settle();
     EXPECT_TRUE(peer.sent().isEmpty());
     EXPECT_EQ(issued(a), 1);
+}
+
+} // namespace
+} // namespace lm::test
+
+namespace lm::test
+{
+namespace
+{
+
+class DmLabelPanelTest : public DmCommandsTest
+{
+};
+
+TEST_F(DmLabelPanelTest, ThePanelChoosesTheFirstLabelAndEscClosesItBeforeTheScreen)
+{
+    vehicle(QStringLiteral("1234"), QString());
+    DMPrtForm* f = search(1);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 1);
+    f->SSCommand1[7]->click();
+    settle();
+    ASSERT_TRUE(f->Picture1->isVisible());
+    EXPECT_TRUE(f->DmLabelMode);
+    EXPECT_EQ(f->DmLabelStart, 1);
+    for (int i : {0, 1, 2, 3, 4, 5, 7})
+        EXPECT_FALSE(f->SSCommand1[size_t(i)]->isEnabled()) << i;
+    EXPECT_TRUE(f->SSCommand1[6]->isEnabled());
+    EXPECT_TRUE(f->SSRibbon1[1]->styleSheet().contains(QStringLiteral("255, 224, 192")));
+
+    f->SSRibbon1[5]->click();
+    EXPECT_EQ(f->DmLabelStart, 5);
+    EXPECT_TRUE(f->SSRibbon1[5]->styleSheet().contains(QStringLiteral("255, 224, 192")));
+    EXPECT_TRUE(f->SSRibbon1[1]->styleSheet().contains(QStringLiteral("white")));
+
+    QTest::keyClick(f, Qt::Key_Escape);
+    settle();
+    EXPECT_FALSE(f->Picture1->isVisible()) << "Esc closes the panel";
+    EXPECT_TRUE(f->isVisible()) << "and not the screen";
+    for (int i : {0, 6, 7})
+        EXPECT_TRUE(f->SSCommand1[size_t(i)]->isEnabled()) << i;
+    EXPECT_TRUE(f->DmLabelMode) << "until another output command";
+    f->SSCommand1[0]->click(); // another output command
+    settle();
+    EXPECT_FALSE(f->DmLabelMode);
+
+    QTest::keyClick(f, Qt::Key_Escape);
+    settle();
+    EXPECT_EQ(screen<DMPrtForm>(), nullptr) << "with the panel closed Esc ends the screen";
 }
 
 } // namespace
