@@ -33,15 +33,7 @@ protected:
     void SetUp() override
     {
         DmPrintTest::SetUp();
-        settings::sysIni().PrinterName = printer::pdfWriterName();
-        const settings::PaperSizeRec card{
-            QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
-        const settings::PaperSizeRec labels{
-            QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
-            (*t)[19] = card;
-            (*t)[24] = labels;
-        }
+        usePdfPrinter();
         settings::prtIni().cond4.S[settings::prtinit::c4::kDmFrontLayout] = QStringLiteral("DM表面(縦1列)");
         settings::prtIni().cond4.S[settings::prtinit::c4::kDmBackLayout] = QStringLiteral("DM裏面(縦1列)");
         settings::prtIni().cond4.I[settings::prtinit::c4::kDmHonorificPrint] = 1;

@@ -9,10 +9,12 @@
 #include "mail/dm_out_slot.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
+#include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
 #include "print/layout_set.h"
 #include "print/print_target.h"
+#include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/vehicle_id.h"
@@ -56,6 +58,21 @@ protected:
         print::printState().PrtPreview = preview ? 1 : 0;
         rec.startDoc();
         rec.setFontName(QStringLiteral("ＭＳ ゴシック"));
+    }
+
+    // Paper documents go to PDF files of the data folder, on the direct mail's papers: the postcard form
+    // of one column (19) and the label sheet (24).
+    void usePdfPrinter()
+    {
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        const settings::PaperSizeRec card{
+            QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
+        const settings::PaperSizeRec labels{
+            QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
+            (*t)[19] = card;
+            (*t)[24] = labels;
+        }
     }
 
     // A customer's vehicle in the job databases: plate (display form) or an unplated vehicle's ID.
