@@ -5,7 +5,9 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
+#include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/window_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "mail/dm_grids.h"
@@ -130,7 +132,7 @@ DMPrtForm::DMPrtForm() : Screen(QStringLiteral("DMPrtForm"))
     auto* focusColour = new ButtonFocusColour(this);
     for (QPushButton* b : SSCommand1)
         focusColour->watch(b);
-    for (int i : {0, 5, 6, 7})
+    for (int i = 0; i < int(SSCommand1.size()); ++i)
         connect(SSCommand1[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
     buildLabelPanel();
     for (QPushButton* b : SSCommand2)
@@ -280,6 +282,16 @@ void DMPrtForm::buildButtons(QWidget* area)
     column->addLayout(ends);
 }
 
+// A side's preview needs the picture of its layout.
+void DMPrtForm::updatePreviewButtons()
+{
+    const QString bmp = settings::paths().BmpDir;
+    SSCommand1[2]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
+    SSCommand1[4]->setEnabled(
+        !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
+}
+
 void DMPrtForm::buildLabelPanel()
 {
     Picture1 = new QFrame(this);
@@ -316,19 +328,17 @@ void DMPrtForm::buildLabelPanel()
         connect(SSCommand2[size_t(i)], &QPushButton::clicked, this, [this, i] { SSCommand2_Click(i); });
         buttons->addWidget(SSCommand2[size_t(i)]);
     }
-    // The label print comes with its layout: its two buttons stay off until then.
-    SSCommand2[0]->setEnabled(false);
-    SSCommand2[1]->setEnabled(false);
     box->addLayout(buttons);
     Picture1->adjustSize();
     Picture1->hide();
 }
 
-// The output commands that can run (the postcards' wait for their prints).
+// Every output command again, the previews as their layouts' pictures allow.
 void DMPrtForm::enableCommands()
 {
-    for (int i : {0, 5, 6, 7})
-        SSCommand1[size_t(i)]->setEnabled(true);
+    for (QPushButton* b : SSCommand1)
+        b->setEnabled(true);
+    updatePreviewButtons();
 }
 
 int DMPrtForm::kind() const
@@ -338,6 +348,7 @@ int DMPrtForm::kind() const
 
 void DMPrtForm::Form_Load()
 {
+    Window_NoMinMax(this);
     Form_LockDropDowns(this);
     const QString bmp = settings::paths().BmpDir;
     const auto picture = [&](QPushButton* b, const char16_t* name) {
@@ -352,14 +363,7 @@ void DMPrtForm::Form_Load()
     picture(SSCommand2[0], u"印刷.gif");
     picture(SSCommand2[1], u"印刷ﾌﾟﾚﾋﾞｭｰ.gif");
     picture(SSCommand2[2], u"中断.gif");
-    // A side's preview needs the picture of its layout.
-    SSCommand1[2]->setEnabled(
-        !Picture_Path(bmp, settings::prtIni().DmFrontLayout() + QStringLiteral(".gif")).isEmpty());
-    SSCommand1[4]->setEnabled(
-        !Picture_Path(bmp, settings::prtIni().DmBackLayout() + QStringLiteral(".gif")).isEmpty());
-    // The postcard commands come with their prints: their buttons stay off until then.
-    for (int i : {1, 2, 3, 4})
-        SSCommand1[size_t(i)]->setEnabled(false);
+    updatePreviewButtons();
     Screen_ShowActivated(
         this, [this] { return closed_; }, [this] { Form_Activate(); });
 }
@@ -624,6 +628,12 @@ void DMPrtForm::SSCommand1_Click(int index)
             DmMail_Send();
         }
         return;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+        DmCard_Command(index);
+        return;
     case 6:
         Screen_Close(this);
         return;
@@ -653,15 +663,6 @@ void DMPrtForm::SSRibbon1_Click(int index)
     SSRibbon1[size_t(DmLabelStart)]->setStyleSheet(QStringLiteral("background: white"));
     SSRibbon1[size_t(index)]->setStyleSheet(QStringLiteral("background: rgb(255, 224, 192)"));
     DmLabelStart = index;
-}
-
-void DMPrtForm::SSCommand2_Click(int index)
-{
-    Picture1->hide();
-    // Print (0) and preview (1) run the label print, which comes with its layout; until then their
-    // buttons are off and only cancel (2) gets here.
-    Q_UNUSED(index);
-    enableCommands();
 }
 
 bool DMPrtForm::DmPrint_Confirm(int index)

@@ -5,10 +5,12 @@
 #include "lmstool/screen.h"
 #include "mail/dm_gather.h"
 #include "mail/dm_messages.h"
+#include "mail/dm_postcard.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
 
 #include <array>
+#include <memory>
 
 class QFrame;
 class QGroupBox;
@@ -22,6 +24,7 @@ namespace lm
 class ImDate;
 class ImText;
 class LvChoice;
+class Preview;
 } // namespace lm
 
 namespace lm::mail
@@ -38,6 +41,7 @@ class DMPrtForm : public Screen
     Q_OBJECT
 public:
     DMPrtForm();
+    ~DMPrtForm() override;
 
     void Form_Load() override;
     void Form_Unload(int& cancel) override;
@@ -49,7 +53,8 @@ public:
     void DmMsg_Show();
     void DmDbError_Show(int code, const QString& description);
 
-    // Output commands: 0 the result list, 5 the e-mail, 6 exit, 7 the label start panel.
+    // Output commands: 0 the result list, 1 to 4 the postcards, 5 the e-mail, 6 exit, 7 the label start
+    // panel.
     void SSCommand1_Click(int index);
     // The label start panel: 0 print, 1 preview, 2 cancel; a ribbon chooses the first label.
     void SSCommand2_Click(int index);
@@ -58,6 +63,9 @@ public:
     void DmOutRows_Make();
     void DmList_Print();
     void DmMail_Send();
+    // The postcard commands: 1 and 2 the address side printed or previewed, 3 and 4 the message side.
+    void DmCard_Command(int index);
+    void Preview_PrevBtnClick(int btnNo);
 
     std::array<QGroupBox*, 11> SSFrame1{};
     std::array<ImDate*, 2> imDate1{};
@@ -81,7 +89,9 @@ public:
     QVector<int> DmOutRows;
     QString DmSideMarker; // "(左)" while postcards print two or three a sheet
     bool DmLabelMode = false;
-    int DmLabelStart = 1;
+    int DmLabelStart = 1;  // the label of the first sheet where the labels start
+    int DmPreviewSide = 0; // the side of the last postcard preview: 1 address, 2 message
+    std::unique_ptr<Preview> preview;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,6 +105,11 @@ private:
     void buildButtons(QWidget* area);
     void buildLabelPanel();
     void enableCommands();
+    void updatePreviewButtons();
+    Preview& previewObject();
+    bool loadLayout(const QString& name);
+    DmCardRun cardRun();
+    QVector<DmOutSlot> gatherSlots(bool& stop);
     void loadPartNames();
     void fillParts(int row);
     void messageEdited();
@@ -104,7 +119,9 @@ private:
 
     bool firstActivation_ = true;
     bool closed_ = false;
-    bool loading_ = false; // the message boxes are being filled
+    bool loading_ = false;            // the message boxes are being filled
+    QVector<DmOutSlot> previewSlots_; // the places the preview shows, sheet by sheet
+    int previewSheet_ = 0;
 };
 
 } // namespace lm::mail

@@ -24,7 +24,7 @@ void labelText(const QString& item, const QPointF& corner, const QString& text, 
 
 void drawLabel(const DmOutSlot& slot, const QPointF& corner, const DmPrintSettings& s)
 {
-    const DmPrintVehicle& v = slot.vehicle;
+    const DmOutVehicle& v = slot.vehicle;
     const DmLabelLines lines = DmLabel_Lines(v, s);
     labelText(QStringLiteral("郵便番号"), corner, QStringLiteral("〒") + v.zip, print::AlignLeft);
     for (int k = 0; k < 2; ++k) {
@@ -57,9 +57,9 @@ bool sheetPrints(const QVector<DmOutSlot>& slots, const DmLabelRange& r)
 
 } // namespace
 
-DmLabelLines DmLabel_Lines(const DmPrintVehicle& v, const DmPrintSettings& s)
+DmLabelLines DmLabel_Lines(const DmOutVehicle& v, const DmPrintSettings& s)
 {
-    return {DmLines_Cut(DmName_WithHonorific(v.custName, s), 2, 21, false),
+    return {DmLines_Cut(DmName_WithHonorific(v.custName, s.honorificPrint == 1, s.honorific), 2, 21, false),
             DmLines_Cut(v.custAddr, 2, 21, true)};
 }
 

@@ -16,7 +16,7 @@ inline constexpr int kDmLabelsPerSheet = 12;
 struct DmLabelLines {
     QStringList name, addr;
 };
-DmLabelLines DmLabel_Lines(const DmPrintVehicle& v, const DmPrintSettings& s);
+DmLabelLines DmLabel_Lines(const DmOutVehicle& v, const DmPrintSettings& s);
 
 // The sheet of the loaded label layout: label 1's top-left corner, a label's size and the pitch of the
 // columns and rows (mm, as stored).

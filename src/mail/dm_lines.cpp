@@ -11,15 +11,6 @@ namespace
 
 const QChar kWideBlank(0x3000);
 
-// Cuts a text into `count` lines of 16 characters, each in full-width characters.
-QStringList cut16(const QString& text, int count)
-{
-    QStringList lines;
-    for (int k = 0; k < count; ++k)
-        lines << vb::StrConv(text.mid(16 * k, 16), vb::vbWide);
-    return lines;
-}
-
 bool isBlank(QChar c)
 {
     return c == u' ' || c == kWideBlank;
@@ -49,27 +40,40 @@ QString partLine(const DmPart& p, int condition)
 
 } // namespace
 
-DmCardLines DmCard_Lines(const QString& custName, const QString& custAddr, bool honorificOn,
-                         const QString& honorific)
+QString DmName_WithHonorific(const QString& name, bool honorificOn, const QString& honorific)
 {
-    DmCardLines out;
-    const QString name = honorificOn ? custName + kWideBlank + honorific : custName;
-    out.name = cut16(name, 3);
-    if (!honorificOn && out.name[1].trimmed().isEmpty()) {
-        out.name[1] = out.name[0];
-        out.name[0].clear();
-    }
-    out.addr = cut16(custAddr, 5);
-    for (int k = 0; k < 4; ++k) {
-        QString& line = out.addr[k];
+    return honorificOn ? name + kWideBlank + honorific : name;
+}
+
+QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfterBlank)
+{
+    QStringList lines;
+    for (int k = 0; k < count; ++k)
+        lines << vb::StrConv(text.mid(qsizetype(k) * width, width), vb::vbWide);
+    for (int k = 0; moveAfterBlank && k + 1 < count; ++k) {
+        QString& line = lines[k];
         qsizetype at = 0;
         while (at < line.size() && !isBlank(line[at]))
             ++at;
         if (at == line.size())
             continue;
-        out.addr[k + 1] = line.mid(at + 1) + out.addr[k + 1];
+        lines[k + 1] = line.mid(at + 1) + lines[k + 1];
         line.truncate(at + 1);
     }
+    return lines;
+}
+
+DmCardLines DmCard_Lines(const QString& custName, const QString& custAddr, bool honorificOn,
+                         const QString& honorific)
+{
+    DmCardLines out;
+    out.name = DmLines_Cut(DmName_WithHonorific(custName, honorificOn, honorific), 3, 16, false);
+    // A one-line name without the honorific stands on the middle line.
+    if (!honorificOn && out.name[1].trimmed().isEmpty()) {
+        out.name[1] = out.name[0];
+        out.name[0].clear();
+    }
+    out.addr = DmLines_Cut(custAddr, 5, 16, true);
     return out;
 }
 

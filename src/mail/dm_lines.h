@@ -13,6 +13,12 @@
 namespace lm::mail
 {
 
+// The addressee's name, followed by a full-width blank and the honorific when `honorificOn`.
+QString DmName_WithHonorific(const QString& name, bool honorificOn, const QString& honorific);
+// `text` cut into `count` lines of `width` characters (the rest dropped), each in full-width characters;
+// with `moveAfterBlank` a line holding a blank breaks after it: its rest goes in front of the next line.
+QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfterBlank);
+
 // Three name lines and five address lines of 16 characters in full-width characters. The honorific
 // (with a full-width blank) follows the name when `honorificOn`; without it a one-line name moves to the
 // middle line. An address line with a blank breaks after it: the rest starts the next line.

@@ -13,19 +13,6 @@ namespace lm::mail
 namespace
 {
 
-const QString kWideBlank = QStringLiteral("\u3000");
-
-// A date text of the result rows or the schedule ("2024年 05月") in another pattern.
-QString monthText(const QString& text, const QString& pattern)
-{
-    QString digits = text;
-    digits.remove(QLatin1Char(' ')).remove(kWideBlank);
-    QVariant value = ImDate_ParseEra(digits);
-    if (!value.isValid())
-        value = ImDate_ParseEra(digits + QStringLiteral("01日"));
-    return ImDate_Format(value, pattern);
-}
-
 bool hasItem(const QString& name)
 {
     return print::findPrintItem(name) != 0;
@@ -86,14 +73,15 @@ QString dueText(const DmCardRun& run, const DmRow& row)
 {
     if (run.kind == 0)
         return QStringLiteral("裏面をご覧下さい");
-    const QString text = monthText(row.due, QStringLiteral("yyyy年 mm月"));
+    const QString text = ImDate_Format(QVariant(row.dueMonth), QStringLiteral("yyyy年 mm月"));
     return run.kind == 2 && !text.isEmpty() ? text + QStringLiteral(" 末日") : text;
 }
 
 void drawFront(const DmCardRun& run, const DmOutSlot& slot, const QString& m)
 {
-    const DmPrintVehicle& v = slot.vehicle;
-    const DmCardLines lines = DmCard_Lines(v, run.settings);
+    const DmOutVehicle& v = slot.vehicle;
+    const DmCardLines lines =
+        DmCard_Lines(v.custName, v.custAddr, run.settings.honorificPrint == 1, run.settings.honorific);
     const QString zip = DmZip_Boxes(v.zip);
     for (int k = 1; k <= 7; ++k)
         itemText(m + QStringLiteral("郵便番号") + QString::number(k), zip.mid(k - 1, 1));
@@ -144,35 +132,12 @@ void drawFront(const DmCardRun& run, const DmOutSlot& slot, const QString& m)
 
 void drawBack(const DmCardRun& run, const DmOutSlot& slot, const QString& m)
 {
-    const QStringList lines = DmMsg_AddVehicleLines(run, slot.vehicle);
+    const QStringList lines = DmCard_MessageLines(run, slot);
     // Every line has its item; a layout with fewer items prints fewer lines.
     for (int i = 0; i < lines.size(); ++i)
         itemText(m + QStringLiteral("DMメッセージ") + QString::number(i + 1), lines[i]);
     personLines(m, slot.row);
     itemLine(m + QStringLiteral("裏枠左上"), m + QStringLiteral("裏枠右下"), true);
-}
-
-// The yen amount of a planned part: "\" and the amount right-aligned in 8 characters, or empty.
-QString partAmount(const DmPart& p)
-{
-    const QString amount = vb::Format(p.count * p.cost, QStringLiteral("###,##0"));
-    if (vb::Val(amount) == 0)
-        return QString();
-    return u'\\' + amount.rightJustified(8, u' ').right(8);
-}
-
-// A planned part's line: the bullet and month, the name unless the condition leaves it out, filled to
-// 21 characters, then the amount.
-QString partLine(const DmPart& p, int condition)
-{
-    QString line = QStringLiteral("･") + monthText(p.plan, QStringLiteral("yyyy年mm月"));
-    const int issue = p.issue.toInt();
-    const bool named =
-        condition == 0 || (condition == 1 && issue == 0) || (condition == 2 && (issue & 3) != 0);
-    if (named)
-        line += u' ' + p.name;
-    line = line.leftJustified(21, QChar(0x3000), true);
-    return line + u' ' + partAmount(p);
 }
 
 bool sheetPrints(const QVector<DmOutSlot>& slots, int first, int count)
@@ -216,41 +181,6 @@ DmPrintSettings DmPrintSettings_Loaded()
     return s;
 }
 
-QString DmName_WithHonorific(const QString& name, const DmPrintSettings& s)
-{
-    return s.honorificPrint == 1 ? name + kWideBlank + s.honorific : name;
-}
-
-QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfterBlank)
-{
-    QStringList lines;
-    for (int k = 0; k < count; ++k)
-        lines << vb::StrConv(text.mid(qsizetype(k) * width, width), vb::vbWide);
-    if (!moveAfterBlank)
-        return lines;
-    for (int k = 0; k + 1 < count; ++k) {
-        const qsizetype blank = lines[k].indexOf(kWideBlank);
-        if (blank < 0)
-            continue;
-        lines[k + 1] = lines[k].mid(blank + 1) + lines[k + 1];
-        lines[k] = lines[k].left(blank + 1);
-    }
-    return lines;
-}
-
-DmCardLines DmCard_Lines(const DmPrintVehicle& v, const DmPrintSettings& s)
-{
-    DmCardLines out;
-    out.name = DmLines_Cut(DmName_WithHonorific(v.custName, s), 3, 16, false);
-    // A short name without the honorific stands on the middle line.
-    if (s.honorificPrint == 0 && out.name[1].trimmed().isEmpty()) {
-        out.name[1] = out.name[0];
-        out.name[0].clear();
-    }
-    out.addr = DmLines_Cut(v.custAddr, 5, 16, true);
-    return out;
-}
-
 QString DmZip_Boxes(const QString& zip)
 {
     if (zip.size() > 4 && zip[3] == u'-')
@@ -285,33 +215,10 @@ int DmCard_SheetCount(int slotCount, int paperType)
     return slotCount <= 0 ? 0 : (slotCount + per - 1) / per;
 }
 
-QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmPrintVehicle& v)
+QStringList DmCard_MessageLines(const DmCardRun& run, const DmOutSlot& slot)
 {
-    QStringList lines = run.message.lines.mid(0, run.message.count);
-    const QString due = ImDate_Format(v.dueDate, QStringLiteral("yyyy年 mm月"));
-    switch (run.kind) {
-    case 0:
-        lines << run.partHead.left(24);
-        for (const DmPart& p : v.parts)
-            if (p.inPeriod == 1)
-                lines << partLine(p, run.condition);
-        break;
-    case 1:
-    case 2:
-        lines << QStringLiteral(" ")
-              << (run.kind == 1 ? QStringLiteral("     次回の車検時期は ")
-                                : QStringLiteral("     次回の点検時期は ")) +
-                     due + QStringLiteral(" です");
-        break;
-    case 3:
-        lines << QStringLiteral(" ")
-              << QStringLiteral("     前回の入庫時期は ") + due + QStringLiteral(" でした")
-              << QStringLiteral("     (既に他車にお乗り替えの節はご容赦下さい)") << QString();
-        break;
-    default:
-        break;
-    }
-    return lines;
+    return run.message.lines.mid(0, run.message.count) +
+           DmMsg_AddVehicleLines({run.kind, run.condition, run.partHead, slot.parts, slot.vehicle.dueDate});
 }
 
 bool DmCard_DrawSheet(DmCardSide side, const DmCardRun& run, const QVector<DmOutSlot>& slots, int first)

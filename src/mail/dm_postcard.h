@@ -3,8 +3,9 @@
 // the customer message on the message side, and both sides printed at the items of their layouts, one,
 // two or three postcards a sheet, each position with its own items ("(左)宛名1", "(右)宛名1", ...).
 
+#include "mail/dm_lines.h"
 #include "mail/dm_messages.h"
-#include "mail/dm_out_vehicle.h"
+#include "mail/dm_out_slot.h"
 
 #include <QStringList>
 #include <array>
@@ -21,19 +22,6 @@ struct DmPrintSettings {
 };
 // The settings as loaded from PRTINIT.ini.
 DmPrintSettings DmPrintSettings_Loaded();
-
-// The addressee's name with the honorific when it is on.
-QString DmName_WithHonorific(const QString& name, const DmPrintSettings& s);
-// `text` cut into `count` lines of `width` characters (the rest dropped), each in full-width characters;
-// then the text after the first blank of a line goes in front of the next line (lines 0 to count - 2).
-QStringList DmLines_Cut(const QString& text, int count, int width, bool moveAfterBlank);
-
-// Name lines (3) and address lines (5) of a postcard, 16 characters each, in full-width characters. A
-// short name without honorific stands on the middle line.
-struct DmCardLines {
-    QStringList name, addr;
-};
-DmCardLines DmCard_Lines(const DmPrintVehicle& v, const DmPrintSettings& s);
 
 // The characters of the seven postal-code boxes: the code with a hyphen after the third digit removed.
 QString DmZip_Boxes(const QString& zip);
@@ -56,9 +44,8 @@ struct DmCardRun {
     DmPrintSettings settings;
 };
 
-// The message lines of a vehicle's postcard: the message, then the vehicle's lines (the planned parts
-// with their months and amounts, the next inspection or check, or the last visit).
-QStringList DmMsg_AddVehicleLines(const DmCardRun& run, const DmPrintVehicle& v);
+// The message lines of a vehicle's postcard: the message, then the vehicle's lines.
+QStringList DmCard_MessageLines(const DmCardRun& run, const DmOutSlot& slot);
 
 enum class DmCardSide { Front, Back };
 

@@ -107,7 +107,7 @@ QVector<MailItem> tackSealItems()
             {QStringLiteral("住所2"), 10, 12, 13.5, 42},
             {QStringLiteral("宛名1"), 10, 12, 20, 42},
             {QStringLiteral("宛名2"), 10, 12, 26, 42},
-            {QStringLiteral("登録番号"), 9, 88, 31, 22, ItemAlign::Right}};
+            {QStringLiteral("登録番号"), 9, 84, 31, 22, ItemAlign::Right}};
 }
 
 QVector<LayoutItemName> namesOf(const QVector<MailItem>& items)

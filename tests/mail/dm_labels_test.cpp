@@ -17,7 +17,7 @@ using namespace mail;
 
 TEST(DmLabelLines, NameWithHonorificAndAddress)
 {
-    DmPrintVehicle v;
+    DmOutVehicle v;
     v.custName = QString(30, QChar(0x5C71));
     v.custAddr = QStringLiteral("大阪府大阪市北区梅田１－１－１");
     DmPrintSettings s;

@@ -12,38 +12,35 @@ namespace
 
 using namespace mail;
 
-DmPrintVehicle named(const QString& name, const QString& address = QString())
+// The lines of a postcard for a name or an address, with the honorific "様" on or off.
+DmCardLines card(const QString& name, const QString& address, bool honorific)
 {
-    DmPrintVehicle v;
-    v.custName = name;
-    v.custAddr = address;
-    return v;
+    return DmCard_Lines(name, address, honorific, QStringLiteral("様"));
 }
 
 TEST(DmCardLines, NameAndAddressLines)
 {
-    DmPrintSettings on, off;
-    off.honorificPrint = 0;
+    const bool on = true, off = false;
     // Four characters with the honorific: one line; without it the name stands on the middle line.
-    EXPECT_EQ(DmCard_Lines(named(QStringLiteral("見本太郎")), on).name,
+    EXPECT_EQ(card(QStringLiteral("見本太郎"), QString(), on).name,
               (QStringList{QStringLiteral("見本太郎　様"), QString(), QString()}));
-    EXPECT_EQ(DmCard_Lines(named(QStringLiteral("見本太郎")), off).name,
+    EXPECT_EQ(card(QStringLiteral("見本太郎"), QString(), off).name,
               (QStringList{QString(), QStringLiteral("見本太郎"), QString()}));
     // Narrow letters, digits and kana become wide after the cut at 16 characters.
     const QString longName = QStringLiteral("ｶﾌﾞｼｷｶﾞｲｼｬ ABC12") + QString(10, QChar(0x6A23));
-    const DmCardLines l = DmCard_Lines(named(longName), off);
+    const DmCardLines l = card(longName, QString(), off);
     EXPECT_EQ(l.name[0], QStringLiteral("カブシキガイシャ　ＡＢＣ１２"));
     EXPECT_EQ(l.name[1], QString(10, QChar(0x6A23)));
     EXPECT_EQ(l.name[2], QString());
 
     // The text after the first blank of a line goes in front of the next one.
     const DmCardLines a =
-        DmCard_Lines(named(QString(), QStringLiteral("東京都品川区大井１－２－３ 見本ビル４０１号室")), on);
+        card(QString(), QStringLiteral("東京都品川区大井１－２－３ 見本ビル４０１号室"), on);
     EXPECT_EQ(a.addr[0], QStringLiteral("東京都品川区大井１－２－３　"));
     EXPECT_EQ(a.addr[1], QStringLiteral("見本ビル４０１号室"));
     EXPECT_EQ(a.addr[2], QString());
     // Beyond 80 characters the address is dropped; a line without a blank keeps its 16 characters.
-    const DmCardLines full = DmCard_Lines(named(QString(), QString(90, QChar(0x753A))), on);
+    const DmCardLines full = card(QString(), QString(90, QChar(0x753A)), on);
     EXPECT_EQ(full.addr.join(QString()).size(), 80);
     EXPECT_EQ(full.addr[4].size(), 16);
 }
@@ -84,8 +81,8 @@ TEST(DmCardMessage, VehicleLinesByKind)
     DmCardRun run;
     run.message = DmMsg_Split(QStringLiteral("いつもありがとうございます。\r\n"), 1);
     ASSERT_EQ(run.message.count, 2);
-    DmPrintVehicle v;
-    v.dueDate = QDate(2024, 6, 20);
+    DmOutSlot slot;
+    slot.vehicle.dueDate = QDate(2024, 6, 20);
     const struct {
         int kind;
         QStringList tail;
@@ -98,7 +95,7 @@ TEST(DmCardMessage, VehicleLinesByKind)
     };
     for (const auto& k : kinds) {
         run.kind = k.kind;
-        const QStringList lines = DmMsg_AddVehicleLines(run, v);
+        const QStringList lines = DmCard_MessageLines(run, slot);
         EXPECT_EQ(lines.mid(0, 2), (QStringList{QStringLiteral("いつもありがとうございます。"), QString()}));
         EXPECT_EQ(lines.mid(2), k.tail) << k.kind;
     }
@@ -110,23 +107,23 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
     run.kind = 0;
     run.partHead = QStringLiteral("次回交換予定の部品は以下の通りです。見出しの残り");
     run.message = DmMsg_Split(QStringLiteral("本文\r\n"), 0);
-    DmPrintVehicle v;
-    const auto part = [](const char* name, const char* plan, int inPeriod, int issue, double count,
+    DmOutSlot slot;
+    const auto part = [](const char* name, const QDate& planned, int inPeriod, int issue, double count,
                          double cost) {
         DmPart p;
         p.name = QString::fromUtf8(name);
-        p.plan = QString::fromUtf8(plan);
+        p.planned = planned;
         p.inPeriod = inPeriod;
         p.issue = issue;
         p.count = count;
         p.cost = cost;
         return p;
     };
-    v.parts = {part("エンジンオイル", "2024年 06月", 1, 1, 3, 4115),
-               part("ワイパーゴム", "2024年 07月", 1, 0, 1, 0),
-               part("ブレーキ液", "検索範囲外", 0, 0, 1, 900),
-               part("とても長い部品の名前でも二十一文字で切れます", "2024年 06月", 1, 2, 0.4, 1)};
-    const QString yen = QStringLiteral(" \\  12,345");
+    const QDate june(2024, 6, 1), july(2024, 7, 1);
+    slot.parts = {part("エンジンオイル", june, 1, 1, 3, 4115), part("ワイパーゴム", july, 1, 0, 1, 0),
+                  part("ブレーキ液", QDate(2024, 9, 1), 0, 0, 1, 900),
+                  part("とても長い部品の名前でも二十一文字で切れます", june, 1, 2, 0.4, 1)};
+    const QString yen = QStringLiteral(" ¥  12,345");
     const auto blanks = [](int n) { return QString(n, QChar(0x3000)); };
     const QString oil = QStringLiteral("･2024年06月 エンジンオイル") + blanks(4) + yen;
     const QString oilUnnamed = QStringLiteral("･2024年06月") + blanks(12) + yen;
@@ -146,7 +143,7 @@ TEST(DmCardMessage, PlannedPartsWithMonthsNamesAndAmounts)
     };
     for (const auto& c : conditions) {
         run.condition = c.condition;
-        const QStringList lines = DmMsg_AddVehicleLines(run, v);
+        const QStringList lines = DmCard_MessageLines(run, slot);
         ASSERT_EQ(lines.size(), 2 + 1 + 3) << c.condition;
         EXPECT_EQ(lines[2], run.partHead.left(24));
         EXPECT_EQ(lines.mid(3), c.parts) << c.condition;
@@ -281,10 +278,10 @@ TEST_F(DmPostcardPrint, MessageSideLinesAndMoreLinesThanTheLayoutHolds)
     // out, the run goes on to the next vehicle.
     r.kind = 0;
     r.partHead = QStringLiteral("交換予定部品");
-    slots[0].vehicle.parts.resize(60);
-    for (DmPart& p : slots[0].vehicle.parts) {
+    slots[0].parts.resize(60);
+    for (DmPart& p : slots[0].parts) {
         p.name = QStringLiteral("部品");
-        p.plan = QStringLiteral("2024年 06月");
+        p.planned = QDate(2024, 6, 1);
         p.inPeriod = 1;
     }
     slots.append(slots[0]);
@@ -297,6 +294,30 @@ TEST_F(DmPostcardPrint, MessageSideLinesAndMoreLinesThanTheLayoutHolds)
         EXPECT_EQ(textAt(p, itemAt(QStringLiteral("DMメッセージ26"))),
                   QStringLiteral("･2024年06月 部品") + QString(9, QChar(0x3000)));
     }
+}
+
+// A printer that takes the pages but never gets the document out.
+class FailingPrinter : public printer::RecordingDevice
+{
+public:
+    bool endDoc() override { return false; }
+};
+
+TEST_F(DmPostcardPrint, APrintThatDoesNotReachThePrinterAnswersFalse)
+{
+    store({CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"),
+                      QStringLiteral("1234")),
+           QStringLiteral("甲"), QString(), QString(), QString()});
+    const QVector<DmOutSlot> slots = inspectionSlots();
+    ASSERT_EQ(slots.size(), 1);
+    FailingPrinter failing;
+    print::printState().PrtTarget = &failing;
+    failing.startDoc();
+    print::Layout_Load(QStringLiteral("DM裏面(縦1列)"), false);
+    // The caller records the mail only on true: nothing is recorded for this run.
+    EXPECT_FALSE(DmCardBack_Print(run(1, 0), slots));
+    EXPECT_FALSE(DmCardFront_Print(run(1, 0), slots));
+    print::printState().PrtTarget = nullptr;
 }
 
 } // namespace

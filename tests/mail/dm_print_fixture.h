@@ -5,13 +5,16 @@
 
 #include "mail_fixture.h"
 
-#include "mail/dm_out_vehicle.h"
+#include "mail/dm_gather.h"
+#include "mail/dm_out_slot.h"
 #include "mail/dm_query.h"
 #include "mail/dm_results.h"
+#include "platform/printer/printer_output.h"
 #include "platform/printer/recording_device.h"
 #include "print/layout_file.h"
 #include "print/layout_set.h"
 #include "print/print_target.h"
+#include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/vehicle_id.h"
@@ -57,6 +60,21 @@ protected:
         rec.setFontName(QStringLiteral("ＭＳ ゴシック"));
     }
 
+    // Paper documents go to PDF files of the data folder, on the direct mail's papers: the postcard form
+    // of one column (19) and the label sheet (24).
+    void usePdfPrinter()
+    {
+        settings::sysIni().PrinterName = printer::pdfWriterName();
+        const settings::PaperSizeRec card{
+            QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
+        const settings::PaperSizeRec labels{
+            QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
+        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
+            (*t)[19] = card;
+            (*t)[24] = labels;
+        }
+    }
+
     // A customer's vehicle in the job databases: plate (display form) or an unplated vehicle's ID.
     struct Car {
         QString carId, name, address, zip, chassis;
@@ -75,8 +93,9 @@ protected:
              {stored, QDateTime(c.expiry, QTime(0, 0)), c.chassis});
     }
 
-    // The places of an inspection mail for June 2024: the rows the search finds, each with the data of
-    // its vehicle read back from the customer and vehicle tables.
+    // The places of an inspection mail for June 2024: the rows the search finds, each vehicle gathered
+    // as the outputs gather it. The car-model records are not part of these tests: each vehicle is a
+    // "サンプル ABC-123".
     QVector<mail::DmOutSlot> inspectionSlots()
     {
         mail::DmSearchInput in;
@@ -84,40 +103,24 @@ protected:
         in.condition = 0;
         in.startMonth = QDate(2024, 6, 1);
         in.endMonth = QDate(2024, 6, 1);
-        const mail::DmBuild build = mail::DmResult_Build(mail::DmSearch_Plan(in), in.kind, 0, 1, 0);
+        mail::DmOutSource src;
+        src.plan = mail::DmSearch_Plan(in);
+        src.kind = in.kind;
+        const mail::DmBuild build = mail::DmResult_Build(src.plan, src.kind, 0, src.personChoice, 0);
         EXPECT_TRUE(build.ok) << qPrintable(build.error);
         QVector<mail::DmOutSlot> slots;
+        EXPECT_TRUE(mail::DmOut_Begin(src));
         for (const mail::DmRow& row : build.rows) {
             mail::DmOutSlot s;
-            s.filled = true;
             s.row = row;
-            s.vehicle = read(row.regNo);
+            s.filled = mail::DmOut_Gather(src, row, s.vehicle, s.parts) == mail::DmGathered::Output;
+            EXPECT_TRUE(s.filled) << qPrintable(row.regNo);
+            s.vehicle.carName = QStringLiteral("サンプル");
+            s.vehicle.model = QStringLiteral("ABC-123");
             slots.append(s);
         }
+        mail::DmOut_End(src);
         return slots;
-    }
-    mail::DmPrintVehicle read(const QString& carId)
-    {
-        const QString stored = RegNo_Convert(carId, 1);
-        const auto customer = [&](const char* column) {
-            return cell(dbname::Kakushu, QStringLiteral("F顧客"),
-                        QStringLiteral("SELECT \"%1\" FROM %T WHERE \"車両ID\" = ?")
-                            .arg(QString::fromUtf8(column)),
-                        {stored})
-                .toString();
-        };
-        mail::DmPrintVehicle v;
-        v.carId = carId;
-        v.regNoText = carId;
-        v.custName = customer("依頼者");
-        v.custAddr = customer("依頼者住所");
-        v.zip = customer("依頼者郵便番号");
-        v.chassisNo = cell(dbname::Kakushu, QStringLiteral("F車両"),
-                           QStringLiteral("SELECT \"車台番号\" FROM %T WHERE \"車両ID\" = ?"), {stored})
-                          .toString();
-        v.carName = QStringLiteral("サンプル");
-        v.model = QStringLiteral("ABC-123");
-        return v;
     }
 
     // The place of a loaded layout's item (as stored).

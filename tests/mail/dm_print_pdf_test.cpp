@@ -24,16 +24,8 @@ protected:
     void SetUp() override
     {
         DmPrintTest::SetUp();
-        settings::sysIni().PrinterName = printer::pdfWriterName();
         settings::paths().DataDir = path(QStringLiteral("data"));
-        const settings::PaperSizeRec card{
-            QStringLiteral("ダイレクトメール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 127, 143.9f, false};
-        const settings::PaperSizeRec labels{
-            QStringLiteral("タックシール"), 256, QStringLiteral("ﾕｰｻﾞｰ定義ｻｲｽﾞ"), 1, 203, 254, false};
-        for (settings::PaperSizeTable* t : {&settings::paperSizeTbl(), &settings::paperSizeTblPv()}) {
-            (*t)[19] = card;
-            (*t)[24] = labels;
-        }
+        usePdfPrinter();
         print::usePrinterTarget();
         print::appPrinter().abortDoc();
     }

@@ -1,0 +1,203 @@
+// The direct-mail screen's postcard and label commands driven through its buttons: the message side of
+// later maintenance printed to a PDF file after its question and its parts marked as mailed (a preview
+// and a cancelled print mark nothing), a missing layout said by name, and the labels from the chosen
+// start label.
+
+#include "dm_print_fixture.h"
+
+#include "controls/ImDate.h"
+#include "controls/LvChoice.h"
+#include "controls/Preview.h"
+#include "mail/DMPrtForm.h"
+#include "mail/dm_labels.h"
+#include "platform/printer/printer_output.h"
+#include "settings/paper_sizes.h"
+#include "settings/prtinit_settings.h"
+#include "store/job_db.h"
+#include "support/pdf_text.h"
+
+#include <QFrame>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace lm::test
+{
+namespace
+{
+
+using mail::DMPrtForm;
+
+class DmCardCommands : public DmPrintTest
+{
+protected:
+    void SetUp() override
+    {
+        DmPrintTest::SetUp();
+        usePdfPrinter();
+        settings::prtIni().cond4.S[settings::prtinit::c4::kDmFrontLayout] = QStringLiteral("DM表面(縦1列)");
+        settings::prtIni().cond4.S[settings::prtinit::c4::kDmBackLayout] = QStringLiteral("DM裏面(縦1列)");
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDmHonorificPrint] = 1;
+        settings::prtIni().cond4.S[settings::prtinit::c4::kDmHonorific] = QStringLiteral("様");
+        // The preview buttons need their layouts' pictures.
+        settings::paths().BmpDir = path(QStringLiteral("bmp"));
+        for (const char* name : {"DM表面(縦1列).gif", "DM裏面(縦1列).gif"})
+            writeFile(settings::paths().BmpDir + u'/' + QString::fromUtf8(name), QByteArray("GIF89a"));
+        print::usePrinterTarget();
+    }
+    void TearDown() override
+    {
+        print::usePrinterTarget();
+        settings::prtIni().reset();
+        DmPrintTest::TearDown();
+    }
+    // A later-maintenance vehicle: its customer, its inspection in June 2024 and part 1 planned then.
+    QString later(const QString& serial)
+    {
+        const QString disp =
+            CarID_Make(QStringLiteral("品川"), QStringLiteral("500"), QStringLiteral("さ"), serial);
+        int msg = 0;
+        dao::Transaction t = DaoWs().beginTrans();
+        KokyakuRec k;
+        k.車両ID = disp;
+        k.依頼者 = QStringLiteral("見本") + serial;
+        k.依頼者住所 = QStringLiteral("東京都品川区見本町1-2");
+        k.依頼者郵便番号 = QStringLiteral("140-0001");
+        EXPECT_EQ(Kokyaku_Access(ModeWrite, k, msg), DbOk);
+        SharyoRec s;
+        s.車両ID = disp;
+        s.車検満了日 = QDateTime(QDate(2024, 6, 15), QTime(0, 0));
+        EXPECT_EQ(Sharyo_Access(ModeWrite, s, msg), DbOk);
+        t.commit();
+        AllDB_Close();
+        exec(dbname::Service, QStringLiteral("Fサービス"),
+             QStringLiteral("INSERT INTO %T (\"車両ID\", \"点検者\", \"処理区分01\", \"交換予定日01\", "
+                            "\"DM発行01\") VALUES (?, ?, 2, ?, 0)"),
+             {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(QDate(2024, 6, 20), QTime(0, 0))});
+        return disp;
+    }
+    int issued(const QString& disp)
+    {
+        return cell(dbname::Service, QStringLiteral("Fサービス"),
+                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"),
+                    {RegNo_Convert(disp, 1)})
+            .toInt();
+    }
+    DMPrtForm* search(int kind)
+    {
+        auto* f = open<DMPrtForm>(QStringLiteral("DMPrtForm"));
+        if (!f)
+            return nullptr;
+        f->LvChoice1[0]->setListIndex(kind);
+        settle();
+        f->imDate1[0]->setValue(QDate(2024, 6, 1));
+        f->imDate1[1]->setValue(QDate(2024, 6, 1));
+        settle();
+        return f;
+    }
+    QStringList pdfs(const QString& paper) const
+    {
+        return QDir(settings::paths().DataDir + QStringLiteral("/PDF"))
+            .entryList({paper + QStringLiteral("_*.pdf")}, QDir::Files, QDir::Name);
+    }
+    void click(QAbstractButton* b)
+    {
+        b->click();
+        settle();
+    }
+};
+
+TEST_F(DmCardCommands, MessageSidePreviewedThenPrintedMarksThePartsOnlyOnPaper)
+{
+    const QString a = later(QStringLiteral("1234"));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    ASSERT_EQ(f->DmRows.size(), 1);
+    ASSERT_TRUE(f->SSCommand1[3]->isEnabled());
+    ASSERT_TRUE(f->SSCommand1[4]->isEnabled()) << "the layout's picture is there";
+
+    // The preview asks nothing, shows the vehicle's planned part and records nothing.
+    const qsizetype asked = prompter.asked.size();
+    click(f->SSCommand1[4]);
+    EXPECT_EQ(prompter.asked.size(), asked);
+    ASSERT_TRUE(f->preview);
+    QStringList shown;
+    for (const printer::PrintOp& op : f->preview->shownPages().value(0))
+        if (op.kind == printer::PrintOp::Text)
+            shown << op.text;
+    EXPECT_TRUE(shown.join(u'|').contains(QStringLiteral("･2024年06月")));
+    EXPECT_EQ(issued(a), 0);
+    click(f->preview->button(2));
+    EXPECT_EQ(print::printState().PrtPreview, 0) << "closing the preview gives the printer back";
+
+    // Cancelled: nothing printed, nothing marked.
+    prompter.answer(AnsCancel);
+    click(f->SSCommand1[3]);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ印字確認"));
+    EXPECT_EQ(prompter.last().text,
+              QStringLiteral("ご案内（裏面）を印刷します。\r\nﾌﾟﾘﾝﾀに葉書をｾｯﾄし印字可状態にして下さい。"));
+    EXPECT_TRUE(pdfs(QStringLiteral("DM裏面(縦1列)")).isEmpty());
+    EXPECT_EQ(issued(a), 0);
+
+    click(f->SSCommand1[3]);
+    ASSERT_EQ(pdfs(QStringLiteral("DM裏面(縦1列)")).size(), 1);
+    QVector<PdfWord> words;
+    ASSERT_TRUE(pdfWords(settings::paths().DataDir + QStringLiteral("/PDF/") +
+                             pdfs(QStringLiteral("DM裏面(縦1列)"))[0],
+                         words));
+    QStringList text;
+    for (const PdfWord& w : words)
+        text << w.text;
+    EXPECT_TRUE(text.join(u' ').contains(QStringLiteral("2024年06月"))) << text.join(u' ').toStdString();
+    EXPECT_EQ(issued(a), 1) << "the postcard's bit, after the print";
+}
+
+TEST_F(DmCardCommands, AMissingLayoutIsSaidByNameAndNothingPrints)
+{
+    later(QStringLiteral("1234"));
+    QFile::remove(print::layoutFilePath(QStringLiteral("DM表面(縦1列)")));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    click(f->SSCommand1[1]);
+    ASSERT_FALSE(prompter.asked.isEmpty());
+    EXPECT_TRUE(prompter.last().text.contains(QStringLiteral("DM表面(縦1列).txt")))
+        << qPrintable(prompter.last().text);
+    EXPECT_TRUE(pdfs(QStringLiteral("DM表面(縦1列)")).isEmpty());
+}
+
+TEST_F(DmCardCommands, LabelPanelStartsAtTheChosenLabel)
+{
+    later(QStringLiteral("1234"));
+    DMPrtForm* f = search(0);
+    ASSERT_TRUE(f);
+    click(f->SSCommand1[7]);
+    ASSERT_TRUE(f->Picture1->isVisible());
+    click(f->SSRibbon1[5]);
+    EXPECT_EQ(f->DmLabelStart, 5);
+
+    // Cancelled at the question: the panel closes, the commands come back, nothing prints.
+    prompter.answer(AnsCancel);
+    click(f->SSCommand2[0]);
+    EXPECT_EQ(prompter.last().title, QStringLiteral("ﾀｯｸｼｰﾙ印字確認"));
+    EXPECT_FALSE(f->Picture1->isVisible());
+    EXPECT_TRUE(f->SSCommand1[0]->isEnabled());
+    EXPECT_TRUE(pdfs(QStringLiteral("タックシール")).isEmpty());
+
+    click(f->SSCommand1[7]);
+    click(f->SSRibbon1[5]);
+    click(f->SSCommand2[0]);
+    ASSERT_EQ(pdfs(QStringLiteral("タックシール")).size(), 1);
+    QVector<PdfWord> words;
+    ASSERT_TRUE(pdfWords(settings::paths().DataDir + QStringLiteral("/PDF/") +
+                             pdfs(QStringLiteral("タックシール"))[0],
+                         words));
+    print::Layout_Load(QStringLiteral("タックシール"), false);
+    const QPointF at = itemAt(QStringLiteral("宛名1")) + mail::DmLabel_Sheet().at(5);
+    bool found = false;
+    for (const PdfWord& w : words)
+        found = found || (w.text.startsWith(QStringLiteral("見本1234")) &&
+                          qAbs(ptToMm(w.xMin) - at.x()) < 2 && qAbs(ptToMm(w.yMin) - at.y()) < 2);
+    EXPECT_TRUE(found) << "the name on label 5";
+}
+
+} // namespace
+} // namespace lm::test
