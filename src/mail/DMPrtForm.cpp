@@ -14,6 +14,7 @@
 #include "mail/dm_lines.h"
 #include "mail/dm_list_print.h"
 #include "mail/dm_mail.h"
+#include "mail/dm_postcard.h"
 #include "mail/mail_transport.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
@@ -46,9 +47,6 @@ namespace
 {
 
 const QString kErrTitle = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ");
-// [印字条件4] values of the addressee's name: DM宛名敬称印字 (1: with the honorific) and DM宛名敬称文字.
-constexpr int kHonorificPrint = 47;
-constexpr int kHonorific = 48;
 
 // Twips of the screen's measures in pixels.
 constexpr int px(int twips)
@@ -729,9 +727,9 @@ void DMPrtForm::DmMail_Send()
     Label2->show();
     Label2->repaint();
     DmOutSource src = outSource();
-    const settings::PrtIniSettings& p = settings::prtIni();
-    const bool honorificOn = p.cond4.I[kHonorificPrint] == 1;
-    const QString honorific = p.cond4.S[kHonorific];
+    const DmPrintSettings printSettings = DmPrintSettings_Loaded();
+    const bool honorificOn = printSettings.honorificPrint == 1;
+    const QString honorific = printSettings.honorific;
     DmMsg_Show();
     QList<DmMailItem> items;
     QVector<QVector<DmPart>> schedules;
