@@ -23,7 +23,6 @@
 #include "print/marks.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"
-#include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -673,10 +672,10 @@ void SokkeyForm::showState()
         ImNumber1_[size_t(15 + j)]->setEnabled(c.padEnabled[size_t(j)]);
         iCheck2_[size_t(8 + j)]->setValue(QString::number(c.padNew[size_t(j)]));
     }
-    const bool timing = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] == 3;
+    const OpeningFrames frames = Sokkey_OpeningFrames(s_);
     for (int i = 0; i < 4; ++i) {
         SSOption1_[size_t(i)]->setChecked(c.timing[size_t(i)]);
-        SSOption1_[size_t(i)]->setEnabled(timing);
+        SSOption1_[size_t(i)]->setEnabled(frames.timingsOpen);
     }
     LvCheck1_Change(BrakeKind_FromMarks(s_.PadMark, s_.LiningMark));
     const std::array<bool, 10> locks = Sokkey_LockPlan(s_, Sokkey_LockSwitches(), 1);
@@ -694,18 +693,16 @@ void SokkeyForm::showState()
     imDate1_[1]->setValue(c.inspDate ? QVariant(*c.inspDate) : QVariant());
     imNumber2_->setValue(c.mileage);
     SSCheck1_->setChecked(c.odoReplaced);
-    const bool roadTest = s_.kensa.SMT走行テスト識別[1] == 1;
-    ImNumber4_[0]->parentWidget()->setEnabled(roadTest);
+    ImNumber4_[0]->parentWidget()->setEnabled(frames.roadTest);
     ImNumber4_[0]->setValue(c.speedoError ? QVariant(*c.speedoError) : QVariant());
     ImText4_->setPlainText(QString(c.roadTestText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const bool unmeasurable = s_.kensa.H測定不可 == 1;
-    iCheck4_->parentWidget()->setEnabled(unmeasurable);
+    iCheck4_->parentWidget()->setEnabled(frames.unmeasurable);
     iCheck4_->setValue(QString::number(c.headlampVisual));
     // A lamp height the car model does not know shows empty and is stored as it was.
     ImNumber_ShowKnown(*ImNumber4_[1], c.leftHeight, kLampHeightUnknown);
     ImNumber_ShowKnown(*ImNumber4_[2], c.rightHeight, kLampHeightUnknown);
-    SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
-    if (s_.BodyKind == 1) {
+    SSTab1_->setTabEnabled(3, frames.roadTestTab);
+    if (!frames.odometer) {
         // A trailer has no odometer of its own.
         imNumber2_->setEnabled(false);
         paint(imNumber2_, kButtonFace);
@@ -916,23 +913,20 @@ void SokkeyForm::showMarks()
 
 void SokkeyForm::Label2_Click(int index)
 {
-    if (index >= 0 && index < markCount_) {
-        QLabel* cell = Label2_[size_t(index)];
-        const bool selected = !markSelected(index);
-        cell->setProperty("selected", selected);
-        paint(cell, selected ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(index), 1));
-        bool any = false;
-        for (int i = 0; i < markCount_; ++i)
-            any = any || markSelected(i);
+    QVector<bool> selected(markCount_);
+    for (int i = 0; i < markCount_; ++i)
+        selected[i] = markSelected(i);
+    const MarkClick click = measure::Label2_Click(s_, selected, index, markCount_);
+    if (click.toggled >= 0) {
+        QLabel* cell = Label2_[size_t(click.toggled)];
+        const bool on = selected[click.toggled];
+        cell->setProperty("selected", on);
+        paint(cell, on ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(click.toggled), 1));
         for (int b = 0; b < 4; ++b)
-            SSCommand2_[size_t(b)]->setEnabled(any);
-        return;
+            SSCommand2_[size_t(b)]->setEnabled(click.buttonsOpen);
     }
-    if (index >= 23 && index < 23 + markCount_) {
-        const int i = index - 23;
-        s_.Marks[i] = Mark_Next(s_.Marks.at(i));
+    if (click.marksChanged)
         showMarks();
-    }
 }
 
 void SokkeyForm::SSCommand2_Click(int index)

@@ -112,6 +112,34 @@ OpeningPage Sokkey_OpeningPage(const SokkeyState& s)
     return out;
 }
 
+OpeningFrames Sokkey_OpeningFrames(const SokkeyState& s)
+{
+    OpeningFrames out;
+    out.roadTest = s.kensa.SMT走行テスト識別[1] == 1;
+    out.unmeasurable = s.kensa.H測定不可 == 1;
+    out.roadTestTab = out.roadTest || out.unmeasurable;
+    out.timingsOpen = s.set.PadPrintTiming == 3;
+    out.odometer = s.BodyKind != 1;
+    return out;
+}
+
+MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int markCount)
+{
+    MarkClick out;
+    if (index >= 0 && index < markCount && index < selected.size()) {
+        selected[index] = !selected[index];
+        out.toggled = index;
+        out.buttonsOpen = selected.contains(true);
+        return out;
+    }
+    if (index >= 23 && index < 23 + markCount && index - 23 < s.Marks.size()) {
+        const int i = index - 23;
+        s.Marks[i] = Mark_Next(s.Marks.at(i));
+        out.marksChanged = true;
+    }
+    return out;
+}
+
 ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,
                             int item, int value)
 {

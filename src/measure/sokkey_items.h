@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <optional>
 
@@ -50,6 +51,29 @@ struct OpeningPage {
     bool commitDisabled = false; // 登録 waits for a class
 };
 OpeningPage Sokkey_OpeningPage(const SokkeyState& s);
+
+// The frames the inspection row opens: the road test (its question was answered), the headlamp heights
+// (the lamps could not be measured), the tab holding them, the input timings and the odometer (a trailer
+// has none).
+struct OpeningFrames {
+    bool roadTest = false;
+    bool unmeasurable = false;
+    bool roadTestTab = false;
+    bool timingsOpen = false;
+    bool odometer = true;
+};
+OpeningFrames Sokkey_OpeningFrames(const SokkeyState& s);
+
+// ---- Completion marks ------------------------------------------------------------------------------
+
+// A click on Label2(index): a mark cell (0 to count-1) is selected or unselected, and the mark buttons
+// are open while any cell is selected; an item label (23 on) moves its mark on.
+struct MarkClick {
+    int toggled = -1;         // the cell whose selection changed; -1 none
+    bool buttonsOpen = false; // with a toggled cell: the mark buttons
+    bool marksChanged = false;
+};
+MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int markCount);
 
 // ---- Key items -----------------------------------------------------------------------------------
 

@@ -396,5 +396,63 @@ TEST_F(SokkeyItems, LockPanelsMarkButtonsAndTheRoadTestText)
     EXPECT_EQ(t.pointSize, 11);
 }
 
+TEST_F(SokkeyItems, TheInspectionRowOpensTheRoadTestTheLampHeightsAndTheTimings)
+{
+    OpeningFrames f = Sokkey_OpeningFrames(s);
+    EXPECT_FALSE(f.roadTest);
+    EXPECT_FALSE(f.unmeasurable);
+    EXPECT_FALSE(f.roadTestTab);
+    EXPECT_FALSE(f.timingsOpen);
+    EXPECT_TRUE(f.odometer);
+    s.kensa.SMT走行テスト識別[1] = 1;
+    f = Sokkey_OpeningFrames(s);
+    EXPECT_TRUE(f.roadTest);
+    EXPECT_TRUE(f.roadTestTab);
+    s.kensa.SMT走行テスト識別[1] = 0;
+    s.kensa.SMT走行テスト識別[0] = 1; // the pre-inspection's answer does not count
+    s.kensa.H測定不可 = 1;
+    s.set.PadPrintTiming = 3;
+    s.BodyKind = 1;
+    f = Sokkey_OpeningFrames(s);
+    EXPECT_FALSE(f.roadTest);
+    EXPECT_TRUE(f.unmeasurable);
+    EXPECT_TRUE(f.roadTestTab);
+    EXPECT_TRUE(f.timingsOpen);
+    EXPECT_FALSE(f.odometer) << "a trailer has no odometer";
+}
+
+TEST_F(SokkeyItems, ACellClickSelectsAndALabelClickMovesTheMarkOn)
+{
+    s.Marks = QStringLiteral("ﾚ/ &") + QString(19, u' ');
+    QVector<bool> selected(23);
+    MarkClick c = Label2_Click(s, selected, 2, 23);
+    EXPECT_EQ(c.toggled, 2);
+    EXPECT_TRUE(c.buttonsOpen);
+    EXPECT_TRUE(selected[2]);
+    c = Label2_Click(s, selected, 5, 23);
+    EXPECT_TRUE(c.buttonsOpen);
+    c = Label2_Click(s, selected, 2, 23);
+    EXPECT_FALSE(selected[2]);
+    EXPECT_TRUE(c.buttonsOpen) << "cell 5 is still selected";
+    c = Label2_Click(s, selected, 5, 23);
+    EXPECT_FALSE(c.buttonsOpen);
+    EXPECT_FALSE(c.marksChanged);
+
+    const QString cycle = QStringLiteral("/ &ﾚ");
+    for (int k = 0; k < 4; ++k) {
+        c = Label2_Click(s, selected, 23, 23);
+        EXPECT_EQ(c.toggled, -1);
+        EXPECT_TRUE(c.marksChanged);
+        EXPECT_EQ(s.Marks.at(0), cycle.at(k)) << k;
+    }
+    EXPECT_EQ(s.Marks.mid(1, 3), QStringLiteral("/ &")) << "the other marks stay";
+    // The first edition has 20 items: the cells and labels beyond them take no click.
+    for (int index : {20, 22, 43, 45}) {
+        c = Label2_Click(s, selected, index, 20);
+        EXPECT_EQ(c.toggled, -1) << index;
+        EXPECT_FALSE(c.marksChanged) << index;
+    }
+}
+
 } // namespace
 } // namespace lm::test
