@@ -5,9 +5,7 @@
 #include "measure/sokkey_items.h"
 
 #include "print/marks.h"
-#include "support/scripted_prompter.h"
-
-#include <gtest/gtest.h>
+#include "sokkey_rules_fixture.h"
 
 namespace lm::test
 {
@@ -17,20 +15,8 @@ namespace
 using namespace measure;
 namespace p1 = print::prog1;
 
-class SokkeyItems : public ::testing::Test
+class SokkeyItems : public SokkeyRulesTest
 {
-protected:
-    void SetUp() override
-    {
-        setPrompter(&prompter);
-        s.sharyo.初度登録 = QDateTime(QDate(2015, 4, 1), QTime(0, 0));
-    }
-    void TearDown() override { setPrompter(nullptr); }
-
-    ScriptedPrompter prompter;
-    settings::MesIniSettings mes;
-    SokkeyState s;
-    SokkeyView v;
 };
 
 TEST_F(SokkeyItems, NoiseAndSmokeFieldsTakeTheirFormatsFromTheSettingsAndTheMeter)
