@@ -480,23 +480,17 @@ void SokkeyForm::Form_Load()
     s_.set = SokkeySettings::current();
     s_.carId = runState().CurCarId;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);
-    const bool older = s_.set.VintraMode == 1 && s_.set.HhcType == 0;
-    SSFrame1_[21]->setEnabled(older);
-    SSCommand2_[4]->setEnabled(!older);
+    const SokkeyLayout layout = Sokkey_Layout(s_.set);
+    SSFrame1_[21]->setEnabled(layout.older);
+    SSCommand2_[4]->setEnabled(!layout.older);
     for (QLabel* l : Label2_)
-        l->setEnabled(!older);
-    imDate1_[0]->setEnabled(!older);
-    Label2Hint_->setText(
-        s_.set.HhcType != 0
-            ? QStringLiteral("項目名を直接クリックすると レ⇒／⇒空⇒Ｐ⇒レ… の順に切り替わります｡")
-            : QStringLiteral("ハンドヘルド未使用（手書記入）に設定されているため目視記号と整備完了日は編集で"
-                             "きません！"));
-    const QString picture =
-        s_.set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
-    Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, picture)));
+        l->setEnabled(!layout.older);
+    imDate1_[0]->setEnabled(!layout.older);
+    Label2Hint_->setText(layout.markHint);
+    Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, layout.picture)));
     Picture1s_[0]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("注意.gif"))));
     Picture1s_[2]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("情報.gif"))));
-    const QVector<print::ScreenPlace> places = markPlaces(s_.set.KirokuboVersion != 0 ? u'N' : u'O');
+    const QVector<print::ScreenPlace> places = markPlaces(layout.placeArea);
     for (const print::ScreenPlace& p : places)
         if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
             QLabel* l = Label2_[size_t(p.index)];
@@ -511,7 +505,7 @@ void SokkeyForm::Form_Load()
     const QStringList captions = mes().NoiseYearLabel;
     for (int p = 0; p < 10; ++p)
         SSTab2_->setTabText(p, p < captions.size() ? captions[p] : QString());
-    SSCommand1_[2]->setVisible(s_.set.KirokuboVersion > 1);
+    SSCommand1_[2]->setVisible(layout.printButton);
 }
 
 void SokkeyForm::showEvent(QShowEvent* event)
@@ -552,11 +546,11 @@ void SokkeyForm::Form_Activate()
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
     SSPanel1_[1]->setText(s_.index.受注番号);
-    const bool results = (s_.openedFlags1 & 0xF0000000u) != 0;
-    SSCommand1_[3]->setVisible(results);
-    if (!results)
+    const OpenedButtons opened = Sokkey_OpenedButtons(s_);
+    SSCommand1_[3]->setVisible(opened.results);
+    if (!opened.results)
         SSCommand1_[2]->setVisible(false);
-    SSTab1_->setTabVisible(1, s_.sharyo.記録簿 != 3 && (s_.openedFlags1 & print::prog1::AcceptVisual) != 0);
+    SSTab1_->setTabVisible(1, opened.visualTab);
     if (!askSmoke())
         return;
     showState();

@@ -5,6 +5,7 @@
 #include "measure/sokkey_panel.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 
 namespace lm::measure
 {
@@ -57,6 +58,30 @@ std::optional<QString> noiseDecimal(const SokkeyState& s, const SokkeyView& v,
     return NoiseDecimal_Fixed(shown, yes);
 }
 } // namespace
+
+SokkeyLayout Sokkey_Layout(const SokkeySettings& set)
+{
+    SokkeyLayout out;
+    out.older = set.VintraMode == 1 && set.HhcType == 0;
+    out.markHint =
+        set.HhcType != 0
+            ? QStringLiteral("項目名を直接クリックすると レ⇒／⇒空⇒Ｐ⇒レ… の順に切り替わります｡")
+            : QStringLiteral("ハンドヘルド未使用（手書記入）に設定されているため目視記号と整備完了日は編集で"
+                             "きません！");
+    out.picture =
+        set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
+    out.placeArea = set.KirokuboVersion != 0 ? u'N' : u'O';
+    out.printButton = set.KirokuboVersion > 1;
+    return out;
+}
+
+OpenedButtons Sokkey_OpenedButtons(const SokkeyState& s)
+{
+    OpenedButtons out;
+    out.results = (s.openedFlags1 & 0xF0000000u) != 0;
+    out.visualTab = s.sharyo.記録簿 != 3 && (s.openedFlags1 & print::prog1::AcceptVisual) != 0;
+    return out;
+}
 
 std::array<std::optional<FieldFormat>, 26> Sokkey_Formats(const SokkeyState& s, const KeysPlan& plan,
                                                           const settings::MesIniSettings& mes)

@@ -21,6 +21,27 @@ namespace lm::measure
 
 // ---- The screen as it opens ------------------------------------------------------------------------
 
+// What the settings decide when the screen loads: the older line link without a handheld asks the
+// brake kind and keeps the marks, 全て手書き記入 and the maintenance date closed; the hint under the
+// marks; the record-book picture and the edition of the mark places ('N' from 2004 on, else 'O'); 印字
+// for the record books after the 2004 edition.
+struct SokkeyLayout {
+    bool older = false;
+    QString markHint;
+    QString picture;
+    QChar placeArea;
+    bool printButton = false;
+};
+SokkeyLayout Sokkey_Layout(const SokkeySettings& set);
+
+// What the opened job shows: 検査結果 once the line's results are in (印字 only then), and the visual tab
+// when the acceptance visual check was entered and the record book has visual items.
+struct OpenedButtons {
+    bool results = false;
+    bool visualTab = false;
+};
+OpenedButtons Sokkey_OpenedButtons(const SokkeyState& s);
+
 // The display format of a value field, the range it takes and the unit caption it shows (none: kept).
 struct FieldFormat {
     QString format;

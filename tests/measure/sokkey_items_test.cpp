@@ -19,6 +19,53 @@ class SokkeyItems : public SokkeyRulesTest
 {
 };
 
+TEST_F(SokkeyItems, TheSettingsDecideTheOlderLinkTheHintThePictureAndThePrintButton)
+{
+    struct Case {
+        int vintra, hhc, edition;
+        bool older;
+        bool clickHint;
+        QString picture;
+        char area;
+        bool print;
+    };
+    const QString picture2004 = QStringLiteral("完検目視(2004).gif");
+    const QString picture = QStringLiteral("完検目視.gif");
+    const Case cases[] = {
+        {1, 0, 0, true, false, picture, 'O', false},
+        {1, 1, 1, false, true, picture2004, 'N', false},
+        {0, 0, 2, false, false, picture2004, 'N', true},
+        {0, 3, 4, false, true, picture2004, 'N', true},
+    };
+    for (const Case& c : cases) {
+        SokkeySettings set;
+        set.VintraMode = c.vintra;
+        set.HhcType = c.hhc;
+        set.KirokuboVersion = c.edition;
+        const SokkeyLayout l = Sokkey_Layout(set);
+        const std::string at = std::to_string(&c - cases);
+        EXPECT_EQ(l.older, c.older) << at;
+        EXPECT_EQ(l.markHint.startsWith(QStringLiteral("項目名を直接クリックすると")), c.clickHint) << at;
+        EXPECT_EQ(l.markHint.startsWith(QStringLiteral("ハンドヘルド未使用（手書記入）")), !c.clickHint)
+            << at;
+        EXPECT_EQ(l.picture, c.picture) << at;
+        EXPECT_EQ(l.placeArea, QChar(c.area)) << at;
+        EXPECT_EQ(l.printButton, c.print) << at;
+    }
+
+    OpenedButtons b = Sokkey_OpenedButtons(s);
+    EXPECT_FALSE(b.results);
+    EXPECT_FALSE(b.visualTab);
+    s.openedFlags1 = p1::AcceptVisual | p1::CompPassed;
+    b = Sokkey_OpenedButtons(s);
+    EXPECT_TRUE(b.results) << "the completion result is in";
+    EXPECT_TRUE(b.visualTab);
+    s.sharyo.記録簿 = 3; // a record book without visual items
+    EXPECT_FALSE(Sokkey_OpenedButtons(s).visualTab);
+    s.openedFlags1 = 0x10000000u;
+    EXPECT_TRUE(Sokkey_OpenedButtons(s).results);
+}
+
 TEST_F(SokkeyItems, NoiseAndSmokeFieldsTakeTheirFormatsFromTheSettingsAndTheMeter)
 {
     const FieldFormat whole{QStringLiteral("##0"), -999.9, 999, std::nullopt};
