@@ -835,16 +835,11 @@ void SokkeyForm::SSTab1_Click(int previous)
 void SokkeyForm::SSTab2_Click()
 {
     const int tab = SSTab2_->currentIndex();
-    if (tab < 0 || tab > 9)
+    if (!measure::SSTab2_Click(s_, tab, SSTab2_->tabText(tab)))
         return;
-    s_.NoiseYearTab = tab;
-    s_.NoiseYearCaption = SSTab2_->tabText(tab);
-    const auto& limits = mes().NoiseLimit[size_t(tab)];
-    for (int r = 0; r < 14; ++r)
-        for (int k = 0; k < 3; ++k)
-            SSPanel3_[size_t(r + 14 * k)]->setText(
-                vb::Format(double(limits[size_t(r)][size_t(k)]), QStringLiteral("##0")) +
-                QStringLiteral("  "));
+    const std::array<QString, 42> cells = NoiseYear_Cells(mes(), tab);
+    for (int c = 0; c < 42; ++c)
+        SSPanel3_[size_t(c)]->setText(cells[size_t(c)]);
     if (!filling_)
         Keys_Judge();
 }
@@ -978,10 +973,7 @@ void SokkeyForm::LvCheck1_Change(int index)
     } else if (index >= 0 && index < 3) {
         for (int i = 0; i < 3; ++i)
             LvCheck1_[size_t(i)]->setValue(i == index ? QStringLiteral("1") : QStringLiteral("0"));
-        const BrakeKindMarks m = BrakeKind_Marks(index);
-        s_.PadMark = m.pad;
-        s_.LiningMark = m.lining;
-        SSFrame1_[15]->setTitle(m.caption);
+        SSFrame1_[15]->setTitle(LvCheck1_BrakeKind(s_, index));
     }
     kindBusy_ = false;
 }

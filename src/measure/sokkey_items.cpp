@@ -255,6 +255,35 @@ ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const 
     return out;
 }
 
+bool SSTab2_Click(SokkeyState& s, int tab, const QString& caption)
+{
+    if (tab < 0 || tab > 9)
+        return false;
+    s.NoiseYearTab = tab;
+    s.NoiseYearCaption = caption;
+    return true;
+}
+
+std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int tab)
+{
+    std::array<QString, 42> out;
+    const auto& limits = mes.NoiseLimit[size_t(tab)];
+    for (int r = 0; r < 14; ++r)
+        for (int k = 0; k < 3; ++k)
+            out[size_t(r + 14 * k)] =
+                vb::Format(double(limits[size_t(r)][size_t(k)]), QStringLiteral("##0")) +
+                QStringLiteral("  ");
+    return out;
+}
+
+QString LvCheck1_BrakeKind(SokkeyState& s, int kind)
+{
+    const BrakeKindMarks m = BrakeKind_Marks(kind);
+    s.PadMark = m.pad;
+    s.LiningMark = m.lining;
+    return m.caption;
+}
+
 ClassChoice SSCheck3_Click(SokkeyState& s, int box, bool ticked, int currentYearTab,
                            const QStringList& yearCaptions)
 {

@@ -137,6 +137,16 @@ ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const 
 
 // ---- Noise class, tyres, locks and mileage ---------------------------------------------------------
 
+// A regulation period (tab 0-9 of SSTab2, its caption) chosen: the state takes it; the limits of its 14
+// classes are shown by class and kind (cell class + 14 × kind: 0 定常走行, 1 近接排気, 2 排気), whole.
+// False for a position that is not a period (nothing changes).
+bool SSTab2_Click(SokkeyState& s, int tab, const QString& caption);
+std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int tab);
+
+// A brake-kind box (0 全輪ディスク, 1 全輪ドラム, 2 併用) ticked: the boxes exclude each other, the state
+// takes the pad and lining marks of the kind; the caption of the pad frame.
+QString LvCheck1_BrakeKind(SokkeyState& s, int kind);
+
 // The box of class `box` (0-13) was clicked and is now `ticked`; the other boxes are cleared. The class
 // is set in the state; the regulation periods other than the current one are locked while a class is
 // chosen, and a period named 予備 never opens.

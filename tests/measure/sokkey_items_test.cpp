@@ -336,6 +336,38 @@ TEST_F(SokkeyItems, LeavingANoiseValueAsksItsDecimalAndASmokeReadingAveragesThem
         EXPECT_FALSE(ImNumber1_LostFocus(s, v, mes, f).judge) << f;
 }
 
+TEST_F(SokkeyItems, APeriodShowsItsLimitsAndABrakeKindItsMarks)
+{
+    EXPECT_FALSE(SSTab2_Click(s, -1, QString()));
+    EXPECT_FALSE(SSTab2_Click(s, 10, QString()));
+    EXPECT_EQ(s.NoiseYearTab, 0);
+    EXPECT_TRUE(SSTab2_Click(s, 4, QStringLiteral("平成13年～")));
+    EXPECT_EQ(s.NoiseYearTab, 4);
+    EXPECT_EQ(s.NoiseYearCaption, QStringLiteral("平成13年～"));
+    mes.NoiseLimit[4][12] = {72, 96, 85};
+    mes.NoiseLimit[4][0] = {85, 110, 0};
+    const auto cells = NoiseYear_Cells(mes, 4);
+    EXPECT_EQ(cells[12], QStringLiteral("72  "));
+    EXPECT_EQ(cells[12 + 14], QStringLiteral("96  "));
+    EXPECT_EQ(cells[12 + 28], QStringLiteral("85  "));
+    EXPECT_EQ(cells[14], QStringLiteral("110  "));
+    EXPECT_EQ(cells[28], QStringLiteral("0  "));
+
+    // A disc brake has no lining (its item is struck through), a drum brake no pad.
+    const QString slash = QStringLiteral("／"), blank = QStringLiteral("　");
+    struct Case {
+        QString caption, pad, lining;
+    };
+    const Case kinds[3] = {{QStringLiteral("【 パッドの残厚 】"), blank, slash},
+                           {QStringLiteral("【 ライニングの残厚 】"), slash, blank},
+                           {QStringLiteral("【 パッド/ライニングの残厚 】"), blank, blank}};
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(LvCheck1_BrakeKind(s, kind), kinds[kind].caption) << kind;
+        EXPECT_EQ(s.PadMark, kinds[kind].pad) << kind;
+        EXPECT_EQ(s.LiningMark, kinds[kind].lining) << kind;
+    }
+}
+
 TEST_F(SokkeyItems, AClassLocksTheOtherPeriodsAndAReservedPeriodNeverOpens)
 {
     QStringList years;
