@@ -236,13 +236,12 @@ void ApointForm::SSCommand1_Click(int index)
         closeScreen(this);
         return;
     }
-    const Selection s = index == 2   ? Selection::All
-                        : index == 3 ? Selection::None
-                        : index == 4 ? Selection::FailedOnly
-                                     : Selection::UnmeasuredOnly;
+    const std::optional<Selection> s = Apoint_SelectionOf(index);
+    if (!s)
+        return;
     for (int i = 0; i < 8; ++i)
         if (offered_[size_t(i)])
-            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(s, colours_[size_t(i)]));
+            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(*s, colours_[size_t(i)]));
     SSCommand1_[0]->setFocus();
 }
 

@@ -964,11 +964,11 @@ void SokkeyForm::LvCheck1_Change(int index)
         return;
     kindBusy_ = true;
     if (index == 3) {
-        const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
+        const ExhaustExempt exempt = LvCheck1_Exempt(LvCheck1_[3]->Value() == QStringLiteral("1"));
         // The first item hides the value field before the group is closed with nothing chosen.
         LvChoice1_[2]->setValue(QStringLiteral("16"));
-        LvChoice1_[2]->setEnabled(!exempt);
-        if (exempt)
+        LvChoice1_[2]->setEnabled(exempt.open);
+        if (exempt.choice.isEmpty())
             LvChoice1_[2]->setValue(QString());
     } else if (index >= 0 && index < 3) {
         for (int i = 0; i < 3; ++i)

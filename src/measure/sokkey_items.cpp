@@ -276,6 +276,11 @@ std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int
     return out;
 }
 
+ExhaustExempt LvCheck1_Exempt(bool ticked)
+{
+    return {!ticked, ticked ? QString() : QStringLiteral("16")};
+}
+
 QString LvCheck1_BrakeKind(SokkeyState& s, int kind)
 {
     const BrakeKindMarks m = BrakeKind_Marks(kind);

@@ -143,6 +143,14 @@ ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const 
 bool SSTab2_Click(SokkeyState& s, int tab, const QString& caption);
 std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int tab);
 
+// The exhaust item's exemption box (LvCheck1(3), 検査対象外 of an idling-stop vehicle): ticked, the item
+// closes with nothing chosen; cleared, it opens on 聴感良好 (16).
+struct ExhaustExempt {
+    bool open = true;
+    QString choice;
+};
+ExhaustExempt LvCheck1_Exempt(bool ticked);
+
 // A brake-kind box (0 全輪ディスク, 1 全輪ドラム, 2 併用) ticked: the boxes exclude each other, the state
 // takes the pad and lining marks of the kind; the caption of the pad frame.
 QString LvCheck1_BrakeKind(SokkeyState& s, int kind);

@@ -70,6 +70,28 @@ TEST_F(ApointBook, TheItemsOpenOfferedColouredAndTickedForARetest)
               QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測"));
 }
 
+TEST_F(ApointBook, SelectionButtonsTickByColour)
+{
+    const ItemColour colours[4] = {ItemColour::Passed, ItemColour::Caution, ItemColour::Failed,
+                                   ItemColour::Unmeasured};
+    struct Case {
+        int button;
+        std::array<bool, 4> ticks; // by colour: passed, caution, failed, unmeasured
+    };
+    const Case cases[] = {{2, {true, true, true, true}},
+                          {3, {false, false, false, false}},
+                          {4, {false, false, true, false}}, // a caution counts as passed
+                          {5, {false, false, false, true}}};
+    for (const Case& c : cases) {
+        const std::optional<Selection> s = Apoint_SelectionOf(c.button);
+        ASSERT_TRUE(s) << c.button;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Apoint_Select(*s, colours[k]), c.ticks[size_t(k)]) << c.button << ' ' << k;
+    }
+    for (int button : {0, 1, 6, -1})
+        EXPECT_FALSE(Apoint_SelectionOf(button)) << button;
+}
+
 TEST_F(ApointBook, ALineThatCannotTakeTheVehicleGivesWayToTheOther)
 {
     struct Case {

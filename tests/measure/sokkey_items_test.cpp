@@ -336,7 +336,7 @@ TEST_F(SokkeyItems, LeavingANoiseValueAsksItsDecimalAndASmokeReadingAveragesThem
         EXPECT_FALSE(ImNumber1_LostFocus(s, v, mes, f).judge) << f;
 }
 
-TEST_F(SokkeyItems, APeriodShowsItsLimitsAndABrakeKindItsMarks)
+TEST_F(SokkeyItems, APeriodShowsItsLimitsTheExemptionClosesTheExhaustAndABrakeKindSetsItsMarks)
 {
     EXPECT_FALSE(SSTab2_Click(s, -1, QString()));
     EXPECT_FALSE(SSTab2_Click(s, 10, QString()));
@@ -352,6 +352,14 @@ TEST_F(SokkeyItems, APeriodShowsItsLimitsAndABrakeKindItsMarks)
     EXPECT_EQ(cells[12 + 28], QStringLiteral("85  "));
     EXPECT_EQ(cells[14], QStringLiteral("110  "));
     EXPECT_EQ(cells[28], QStringLiteral("0  "));
+
+    // The exemption box closes the exhaust item with nothing chosen, and opens it on 聴感良好.
+    ExhaustExempt e = LvCheck1_Exempt(true);
+    EXPECT_FALSE(e.open);
+    EXPECT_TRUE(e.choice.isEmpty());
+    e = LvCheck1_Exempt(false);
+    EXPECT_TRUE(e.open);
+    EXPECT_EQ(e.choice, QStringLiteral("16"));
 
     // A disc brake has no lining (its item is struck through), a drum brake no pad.
     const QString slash = QStringLiteral("／"), blank = QStringLiteral("　");
