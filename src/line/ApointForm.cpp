@@ -170,26 +170,22 @@ void ApointForm::Form_Activate()
         orderFrame_->setTitle(QStringLiteral("【 ") + sys().OrderNoTitleLong() + QStringLiteral(" 】"));
         orderFrame_->setVisible(sys().OrderNoDigits() != 0);
         const bool own = sys().OwnCriteriaJudge() == 1;
-        itemFrame_->setTitle(
-            own ? QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測")
-                : QStringLiteral("【 検査項目 】 … 緑色=合格　赤色=不合格　無色=未計測"));
+        itemFrame_->setTitle(Apoint_ItemsTitle(own));
         if (own)
             note_->setText(note_->text() + u'\n' +
                            QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡"));
         const std::optional<QString> order = Apoint_OrderText(mes, job_.model);
         if (!order)
             throw DbError(ErrBase + 99, QString(), QStringLiteral("車種データの速度検出が不正です｡"));
-        const int32_t word = job_.kensa.判定[size_t(kind_)];
+        const ApointItems items = Apoint_Opening(job_, *order, kind_, retest_, own, mes.SmokeTester);
+        offered_ = items.offered;
+        colours_ = items.colours;
         for (int i = 0; i < 8; ++i) {
-            offered_[size_t(i)] = Apoint_ItemOffered(i, *order, job_.model, job_.kensa, mes.SmokeTester);
-            colours_[size_t(i)] = Apoint_Colour(word, i, own);
             SSCheck1_[size_t(i)]->setEnabled(offered_[size_t(i)]);
-            if (offered_[size_t(i)]) {
+            if (offered_[size_t(i)])
                 paintItem(i);
-                if (retest_ && (colours_[size_t(i)] == ItemColour::Failed ||
-                                colours_[size_t(i)] == ItemColour::Unmeasured))
-                    SSCheck1_[size_t(i)]->setChecked(true);
-            }
+            if (items.ticked[size_t(i)])
+                SSCheck1_[size_t(i)]->setChecked(true);
         }
         if (sys().LineDouble == 1) {
             usable_ = Reserve_UsableLines(job_.model);
@@ -240,13 +236,12 @@ void ApointForm::SSCommand1_Click(int index)
         closeScreen(this);
         return;
     }
-    const Selection s = index == 2   ? Selection::All
-                        : index == 3 ? Selection::None
-                        : index == 4 ? Selection::FailedOnly
-                                     : Selection::UnmeasuredOnly;
+    const std::optional<Selection> s = Apoint_SelectionOf(index);
+    if (!s)
+        return;
     for (int i = 0; i < 8; ++i)
         if (offered_[size_t(i)])
-            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(s, colours_[size_t(i)]));
+            SSCheck1_[size_t(i)]->setChecked(Apoint_Select(*s, colours_[size_t(i)]));
     SSCommand1_[0]->setFocus();
 }
 

@@ -14,6 +14,27 @@ namespace
 const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
+ApointItems Apoint_Opening(const LineJob& job, const QString& orderText, int kind, bool retest,
+                           bool ownCriteria, int smokeTester)
+{
+    ApointItems out;
+    const int32_t word = job.kensa.判定[size_t(kind)];
+    for (int i = 0; i < 8; ++i) {
+        const size_t k = size_t(i);
+        out.offered[k] = Apoint_ItemOffered(i, orderText, job.model, job.kensa, smokeTester);
+        out.colours[k] = Apoint_Colour(word, i, ownCriteria);
+        out.ticked[k] = out.offered[k] && retest &&
+                        (out.colours[k] == ItemColour::Failed || out.colours[k] == ItemColour::Unmeasured);
+    }
+    return out;
+}
+
+QString Apoint_ItemsTitle(bool ownCriteria)
+{
+    return ownCriteria ? QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測")
+                       : QStringLiteral("【 検査項目 】 … 緑色=合格　赤色=不合格　無色=未計測");
+}
+
 LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& usable)
 {
     LineChoice out;

@@ -24,6 +24,19 @@ struct ApointScreen {
     bool retest = false;           // a re-test booking
 };
 
+// The items as the job opens the screen: offered (the word in the measuring order and the car model has
+// the item), coloured by the verdict word of the inspection kind, and ticked for a re-test booking when
+// failed or unmeasured.
+struct ApointItems {
+    std::array<bool, 8> offered{};
+    std::array<ItemColour, 8> colours{};
+    std::array<bool, 8> ticked{};
+};
+ApointItems Apoint_Opening(const LineJob& job, const QString& orderText, int kind, bool retest,
+                           bool ownCriteria, int smokeTester);
+// The title of the item frame: with the in-house criteria the colours include yellow (注意).
+QString Apoint_ItemsTitle(bool ownCriteria);
+
 // A choice of line: one that cannot take the vehicle is refused with a message, and the other one is
 // chosen in its place, or none when neither takes it.
 struct LineChoice {

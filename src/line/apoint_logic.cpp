@@ -103,6 +103,22 @@ bool Apoint_IsRetest(int formMode)
     return formMode == 2 || formMode == 3;
 }
 
+std::optional<Selection> Apoint_SelectionOf(int button)
+{
+    switch (button) {
+    case 2:
+        return Selection::All;
+    case 3:
+        return Selection::None;
+    case 4:
+        return Selection::FailedOnly;
+    case 5:
+        return Selection::UnmeasuredOnly;
+    default:
+        return std::nullopt;
+    }
+}
+
 bool Apoint_Select(Selection s, ItemColour c)
 {
     switch (s) {

@@ -40,6 +40,9 @@ QString Apoint_Caption(int formMode);
 bool Apoint_IsRetest(int formMode);
 
 enum class Selection { All, None, FailedOnly, UnmeasuredOnly };
+// The selection of the buttons 全て選択 (2), 全て解除 (3), 不合格のみ (4) and 未計測のみ (5); nothing for
+// another button.
+std::optional<Selection> Apoint_SelectionOf(int button);
 // The tick of an offered item after a selection button (colour as shown; caution counts as passed).
 bool Apoint_Select(Selection s, ItemColour c);
 

@@ -23,7 +23,6 @@
 #include "print/marks.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"
-#include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -481,23 +480,17 @@ void SokkeyForm::Form_Load()
     s_.set = SokkeySettings::current();
     s_.carId = runState().CurCarId;
     markCount_ = Marks_Count(s_.set.KirokuboVersion);
-    const bool older = s_.set.VintraMode == 1 && s_.set.HhcType == 0;
-    SSFrame1_[21]->setEnabled(older);
-    SSCommand2_[4]->setEnabled(!older);
+    const SokkeyLayout layout = Sokkey_Layout(s_.set);
+    SSFrame1_[21]->setEnabled(layout.older);
+    SSCommand2_[4]->setEnabled(!layout.older);
     for (QLabel* l : Label2_)
-        l->setEnabled(!older);
-    imDate1_[0]->setEnabled(!older);
-    Label2Hint_->setText(
-        s_.set.HhcType != 0
-            ? QStringLiteral("項目名を直接クリックすると レ⇒／⇒空⇒Ｐ⇒レ… の順に切り替わります｡")
-            : QStringLiteral("ハンドヘルド未使用（手書記入）に設定されているため目視記号と整備完了日は編集で"
-                             "きません！"));
-    const QString picture =
-        s_.set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
-    Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, picture)));
+        l->setEnabled(!layout.older);
+    imDate1_[0]->setEnabled(!layout.older);
+    Label2Hint_->setText(layout.markHint);
+    Picture1_->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, layout.picture)));
     Picture1s_[0]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("注意.gif"))));
     Picture1s_[2]->setPixmap(QPixmap(cfgpath::join(settings::paths().BmpDir, QStringLiteral("情報.gif"))));
-    const QVector<print::ScreenPlace> places = markPlaces(s_.set.KirokuboVersion != 0 ? u'N' : u'O');
+    const QVector<print::ScreenPlace> places = markPlaces(layout.placeArea);
     for (const print::ScreenPlace& p : places)
         if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
             QLabel* l = Label2_[size_t(p.index)];
@@ -512,7 +505,7 @@ void SokkeyForm::Form_Load()
     const QStringList captions = mes().NoiseYearLabel;
     for (int p = 0; p < 10; ++p)
         SSTab2_->setTabText(p, p < captions.size() ? captions[p] : QString());
-    SSCommand1_[2]->setVisible(s_.set.KirokuboVersion > 1);
+    SSCommand1_[2]->setVisible(layout.printButton);
 }
 
 void SokkeyForm::showEvent(QShowEvent* event)
@@ -553,11 +546,11 @@ void SokkeyForm::Form_Activate()
     SSFrame1_[1]->setTitle(QStringLiteral("【 ") + sys.OrderNoTitleLong() + QStringLiteral(" 】"));
     SSFrame1_[1]->setVisible(sys.OrderNoDigits() != 0);
     SSPanel1_[1]->setText(s_.index.受注番号);
-    const bool results = (s_.openedFlags1 & 0xF0000000u) != 0;
-    SSCommand1_[3]->setVisible(results);
-    if (!results)
+    const OpenedButtons opened = Sokkey_OpenedButtons(s_);
+    SSCommand1_[3]->setVisible(opened.results);
+    if (!opened.results)
         SSCommand1_[2]->setVisible(false);
-    SSTab1_->setTabVisible(1, s_.sharyo.記録簿 != 3 && (s_.openedFlags1 & print::prog1::AcceptVisual) != 0);
+    SSTab1_->setTabVisible(1, opened.visualTab);
     if (!askSmoke())
         return;
     showState();
@@ -673,10 +666,10 @@ void SokkeyForm::showState()
         ImNumber1_[size_t(15 + j)]->setEnabled(c.padEnabled[size_t(j)]);
         iCheck2_[size_t(8 + j)]->setValue(QString::number(c.padNew[size_t(j)]));
     }
-    const bool timing = settings::prtIni().cond1.I[settings::prtinit::c1::kPadPrintTiming] == 3;
+    const OpeningFrames frames = Sokkey_OpeningFrames(s_);
     for (int i = 0; i < 4; ++i) {
         SSOption1_[size_t(i)]->setChecked(c.timing[size_t(i)]);
-        SSOption1_[size_t(i)]->setEnabled(timing);
+        SSOption1_[size_t(i)]->setEnabled(frames.timingsOpen);
     }
     LvCheck1_Change(BrakeKind_FromMarks(s_.PadMark, s_.LiningMark));
     const std::array<bool, 10> locks = Sokkey_LockPlan(s_, Sokkey_LockSwitches(), 1);
@@ -694,18 +687,16 @@ void SokkeyForm::showState()
     imDate1_[1]->setValue(c.inspDate ? QVariant(*c.inspDate) : QVariant());
     imNumber2_->setValue(c.mileage);
     SSCheck1_->setChecked(c.odoReplaced);
-    const bool roadTest = s_.kensa.SMT走行テスト識別[1] == 1;
-    ImNumber4_[0]->parentWidget()->setEnabled(roadTest);
+    ImNumber4_[0]->parentWidget()->setEnabled(frames.roadTest);
     ImNumber4_[0]->setValue(c.speedoError ? QVariant(*c.speedoError) : QVariant());
     ImText4_->setPlainText(QString(c.roadTestText).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-    const bool unmeasurable = s_.kensa.H測定不可 == 1;
-    iCheck4_->parentWidget()->setEnabled(unmeasurable);
+    iCheck4_->parentWidget()->setEnabled(frames.unmeasurable);
     iCheck4_->setValue(QString::number(c.headlampVisual));
     // A lamp height the car model does not know shows empty and is stored as it was.
     ImNumber_ShowKnown(*ImNumber4_[1], c.leftHeight, kLampHeightUnknown);
     ImNumber_ShowKnown(*ImNumber4_[2], c.rightHeight, kLampHeightUnknown);
-    SSTab1_->setTabEnabled(3, roadTest || unmeasurable);
-    if (s_.BodyKind == 1) {
+    SSTab1_->setTabEnabled(3, frames.roadTestTab);
+    if (!frames.odometer) {
         // A trailer has no odometer of its own.
         imNumber2_->setEnabled(false);
         paint(imNumber2_, kButtonFace);
@@ -844,16 +835,11 @@ void SokkeyForm::SSTab1_Click(int previous)
 void SokkeyForm::SSTab2_Click()
 {
     const int tab = SSTab2_->currentIndex();
-    if (tab < 0 || tab > 9)
+    if (!measure::SSTab2_Click(s_, tab, SSTab2_->tabText(tab)))
         return;
-    s_.NoiseYearTab = tab;
-    s_.NoiseYearCaption = SSTab2_->tabText(tab);
-    const auto& limits = mes().NoiseLimit[size_t(tab)];
-    for (int r = 0; r < 14; ++r)
-        for (int k = 0; k < 3; ++k)
-            SSPanel3_[size_t(r + 14 * k)]->setText(
-                vb::Format(double(limits[size_t(r)][size_t(k)]), QStringLiteral("##0")) +
-                QStringLiteral("  "));
+    const std::array<QString, 42> cells = NoiseYear_Cells(mes(), tab);
+    for (int c = 0; c < 42; ++c)
+        SSPanel3_[size_t(c)]->setText(cells[size_t(c)]);
     if (!filling_)
         Keys_Judge();
 }
@@ -916,23 +902,20 @@ void SokkeyForm::showMarks()
 
 void SokkeyForm::Label2_Click(int index)
 {
-    if (index >= 0 && index < markCount_) {
-        QLabel* cell = Label2_[size_t(index)];
-        const bool selected = !markSelected(index);
-        cell->setProperty("selected", selected);
-        paint(cell, selected ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(index), 1));
-        bool any = false;
-        for (int i = 0; i < markCount_; ++i)
-            any = any || markSelected(i);
+    QVector<bool> selected(markCount_);
+    for (int i = 0; i < markCount_; ++i)
+        selected[i] = markSelected(i);
+    const MarkClick click = measure::Label2_Click(s_, selected, index, markCount_);
+    if (click.toggled >= 0) {
+        QLabel* cell = Label2_[size_t(click.toggled)];
+        const bool on = selected[click.toggled];
+        cell->setProperty("selected", on);
+        paint(cell, on ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(click.toggled), 1));
         for (int b = 0; b < 4; ++b)
-            SSCommand2_[size_t(b)]->setEnabled(any);
-        return;
+            SSCommand2_[size_t(b)]->setEnabled(click.buttonsOpen);
     }
-    if (index >= 23 && index < 23 + markCount_) {
-        const int i = index - 23;
-        s_.Marks[i] = Mark_Next(s_.Marks.at(i));
+    if (click.marksChanged)
         showMarks();
-    }
 }
 
 void SokkeyForm::SSCommand2_Click(int index)
@@ -981,19 +964,16 @@ void SokkeyForm::LvCheck1_Change(int index)
         return;
     kindBusy_ = true;
     if (index == 3) {
-        const bool exempt = LvCheck1_[3]->Value() == QStringLiteral("1");
+        const ExhaustExempt exempt = LvCheck1_Exempt(LvCheck1_[3]->Value() == QStringLiteral("1"));
         // The first item hides the value field before the group is closed with nothing chosen.
         LvChoice1_[2]->setValue(QStringLiteral("16"));
-        LvChoice1_[2]->setEnabled(!exempt);
-        if (exempt)
+        LvChoice1_[2]->setEnabled(exempt.open);
+        if (exempt.choice.isEmpty())
             LvChoice1_[2]->setValue(QString());
     } else if (index >= 0 && index < 3) {
         for (int i = 0; i < 3; ++i)
             LvCheck1_[size_t(i)]->setValue(i == index ? QStringLiteral("1") : QStringLiteral("0"));
-        const BrakeKindMarks m = BrakeKind_Marks(index);
-        s_.PadMark = m.pad;
-        s_.LiningMark = m.lining;
-        SSFrame1_[15]->setTitle(m.caption);
+        SSFrame1_[15]->setTitle(LvCheck1_BrakeKind(s_, index));
     }
     kindBusy_ = false;
 }

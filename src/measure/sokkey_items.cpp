@@ -5,6 +5,7 @@
 #include "measure/sokkey_panel.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
+#include "print/marks.h"
 
 namespace lm::measure
 {
@@ -58,6 +59,30 @@ std::optional<QString> noiseDecimal(const SokkeyState& s, const SokkeyView& v,
 }
 } // namespace
 
+SokkeyLayout Sokkey_Layout(const SokkeySettings& set)
+{
+    SokkeyLayout out;
+    out.older = set.VintraMode == 1 && set.HhcType == 0;
+    out.markHint =
+        set.HhcType != 0
+            ? QStringLiteral("項目名を直接クリックすると レ⇒／⇒空⇒Ｐ⇒レ… の順に切り替わります｡")
+            : QStringLiteral("ハンドヘルド未使用（手書記入）に設定されているため目視記号と整備完了日は編集で"
+                             "きません！");
+    out.picture =
+        set.KirokuboVersion != 0 ? QStringLiteral("完検目視(2004).gif") : QStringLiteral("完検目視.gif");
+    out.placeArea = set.KirokuboVersion != 0 ? u'N' : u'O';
+    out.printButton = set.KirokuboVersion > 1;
+    return out;
+}
+
+OpenedButtons Sokkey_OpenedButtons(const SokkeyState& s)
+{
+    OpenedButtons out;
+    out.results = (s.openedFlags1 & 0xF0000000u) != 0;
+    out.visualTab = s.sharyo.記録簿 != 3 && (s.openedFlags1 & print::prog1::AcceptVisual) != 0;
+    return out;
+}
+
 std::array<std::optional<FieldFormat>, 26> Sokkey_Formats(const SokkeyState& s, const KeysPlan& plan,
                                                           const settings::MesIniSettings& mes)
 {
@@ -108,6 +133,34 @@ OpeningPage Sokkey_OpeningPage(const SokkeyState& s)
     } else {
         out.tab = 2;
         out.commitDisabled = true;
+    }
+    return out;
+}
+
+OpeningFrames Sokkey_OpeningFrames(const SokkeyState& s)
+{
+    OpeningFrames out;
+    out.roadTest = s.kensa.SMT走行テスト識別[1] == 1;
+    out.unmeasurable = s.kensa.H測定不可 == 1;
+    out.roadTestTab = out.roadTest || out.unmeasurable;
+    out.timingsOpen = s.set.PadPrintTiming == 3;
+    out.odometer = s.BodyKind != 1;
+    return out;
+}
+
+MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int markCount)
+{
+    MarkClick out;
+    if (index >= 0 && index < markCount && index < selected.size()) {
+        selected[index] = !selected[index];
+        out.toggled = index;
+        out.buttonsOpen = selected.contains(true);
+        return out;
+    }
+    if (index >= 23 && index < 23 + markCount && index - 23 < s.Marks.size()) {
+        const int i = index - 23;
+        s.Marks[i] = Mark_Next(s.Marks.at(i));
+        out.marksChanged = true;
     }
     return out;
 }
@@ -200,6 +253,40 @@ ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const 
     }
     out.judge = true;
     return out;
+}
+
+bool SSTab2_Click(SokkeyState& s, int tab, const QString& caption)
+{
+    if (tab < 0 || tab > 9)
+        return false;
+    s.NoiseYearTab = tab;
+    s.NoiseYearCaption = caption;
+    return true;
+}
+
+std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int tab)
+{
+    std::array<QString, 42> out;
+    const auto& limits = mes.NoiseLimit[size_t(tab)];
+    for (int r = 0; r < 14; ++r)
+        for (int k = 0; k < 3; ++k)
+            out[size_t(r + 14 * k)] =
+                vb::Format(double(limits[size_t(r)][size_t(k)]), QStringLiteral("##0")) +
+                QStringLiteral("  ");
+    return out;
+}
+
+ExhaustExempt LvCheck1_Exempt(bool ticked)
+{
+    return {!ticked, ticked ? QString() : QStringLiteral("16")};
+}
+
+QString LvCheck1_BrakeKind(SokkeyState& s, int kind)
+{
+    const BrakeKindMarks m = BrakeKind_Marks(kind);
+    s.PadMark = m.pad;
+    s.LiningMark = m.lining;
+    return m.caption;
 }
 
 ClassChoice SSCheck3_Click(SokkeyState& s, int box, bool ticked, int currentYearTab,

@@ -12,6 +12,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 #include <array>
 #include <optional>
 
@@ -19,6 +20,27 @@ namespace lm::measure
 {
 
 // ---- The screen as it opens ------------------------------------------------------------------------
+
+// What the settings decide when the screen loads: the older line link without a handheld asks the
+// brake kind and keeps the marks, 全て手書き記入 and the maintenance date closed; the hint under the
+// marks; the record-book picture and the edition of the mark places ('N' from 2004 on, else 'O'); 印字
+// for the record books after the 2004 edition.
+struct SokkeyLayout {
+    bool older = false;
+    QString markHint;
+    QString picture;
+    QChar placeArea;
+    bool printButton = false;
+};
+SokkeyLayout Sokkey_Layout(const SokkeySettings& set);
+
+// What the opened job shows: 検査結果 once the line's results are in (印字 only then), and the visual tab
+// when the acceptance visual check was entered and the record book has visual items.
+struct OpenedButtons {
+    bool results = false;
+    bool visualTab = false;
+};
+OpenedButtons Sokkey_OpenedButtons(const SokkeyState& s);
 
 // The display format of a value field, the range it takes and the unit caption it shows (none: kept).
 struct FieldFormat {
@@ -50,6 +72,29 @@ struct OpeningPage {
     bool commitDisabled = false; // 登録 waits for a class
 };
 OpeningPage Sokkey_OpeningPage(const SokkeyState& s);
+
+// The frames the inspection row opens: the road test (its question was answered), the headlamp heights
+// (the lamps could not be measured), the tab holding them, the input timings and the odometer (a trailer
+// has none).
+struct OpeningFrames {
+    bool roadTest = false;
+    bool unmeasurable = false;
+    bool roadTestTab = false;
+    bool timingsOpen = false;
+    bool odometer = true;
+};
+OpeningFrames Sokkey_OpeningFrames(const SokkeyState& s);
+
+// ---- Completion marks ------------------------------------------------------------------------------
+
+// A click on Label2(index): a mark cell (0 to count-1) is selected or unselected, and the mark buttons
+// are open while any cell is selected; an item label (23 on) moves its mark on.
+struct MarkClick {
+    int toggled = -1;         // the cell whose selection changed; -1 none
+    bool buttonsOpen = false; // with a toggled cell: the mark buttons
+    bool marksChanged = false;
+};
+MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int markCount);
 
 // ---- Key items -----------------------------------------------------------------------------------
 
@@ -91,6 +136,24 @@ ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const 
                                int index);
 
 // ---- Noise class, tyres, locks and mileage ---------------------------------------------------------
+
+// A regulation period (tab 0-9 of SSTab2, its caption) chosen: the state takes it; the limits of its 14
+// classes are shown by class and kind (cell class + 14 × kind: 0 定常走行, 1 近接排気, 2 排気), whole.
+// False for a position that is not a period (nothing changes).
+bool SSTab2_Click(SokkeyState& s, int tab, const QString& caption);
+std::array<QString, 42> NoiseYear_Cells(const settings::MesIniSettings& mes, int tab);
+
+// The exhaust item's exemption box (LvCheck1(3), 検査対象外 of an idling-stop vehicle): ticked, the item
+// closes with nothing chosen; cleared, it opens on 聴感良好 (16).
+struct ExhaustExempt {
+    bool open = true;
+    QString choice;
+};
+ExhaustExempt LvCheck1_Exempt(bool ticked);
+
+// A brake-kind box (0 全輪ディスク, 1 全輪ドラム, 2 併用) ticked: the boxes exclude each other, the state
+// takes the pad and lining marks of the kind; the caption of the pad frame.
+QString LvCheck1_BrakeKind(SokkeyState& s, int kind);
 
 // The box of class `box` (0-13) was clicked and is now `ticked`; the other boxes are cleared. The class
 // is set in the state; the regulation periods other than the current one are locked while a class is

@@ -27,6 +27,71 @@ protected:
     ApointScreen a;
 };
 
+TEST_F(ApointBook, TheItemsOpenOfferedColouredAndTickedForARetest)
+{
+    LineJob job;
+    job.model.前前軸重 = 600;
+    job.model.後後軸重 = 500;
+    job.model.・エンジン = 1;
+    job.model.・前照灯数 = 2;
+    job.model.・分離 = 9; // no separate brake
+    // Completion verdicts: side slip passed, main brake failed, headlamp passed by law but not in house.
+    const auto& items = Apoint_Items();
+    job.kensa.判定[1] = int32_t(1 * items[0].divisor | 2 * items[1].divisor | 1 * items[5].divisor |
+                                (2 * items[5].divisor << 16));
+    QStringList words;
+    for (const ApointItem& it : items)
+        if (&it != &items[3]) // the line's order has no speedometer
+            words << QString::fromUtf8(it.word);
+    const QString order = words.join(QStringLiteral(" & "));
+
+    ApointItems a = Apoint_Opening(job, order, 1, false, false, 1);
+    EXPECT_EQ(a.offered, (std::array<bool, 8>{true, true, true, false, true, true, true, false}));
+    EXPECT_EQ(a.colours[0], ItemColour::Passed);
+    EXPECT_EQ(a.colours[1], ItemColour::Failed);
+    EXPECT_EQ(a.colours[2], ItemColour::Failed) << "the main brake's verdict colours both axles";
+    EXPECT_EQ(a.colours[4], ItemColour::Unmeasured);
+    EXPECT_EQ(a.colours[5], ItemColour::Passed);
+    EXPECT_EQ(a.ticked, (std::array<bool, 8>{})) << "a single booking ticks nothing";
+
+    a = Apoint_Opening(job, order, 1, true, false, 1);
+    EXPECT_EQ(a.ticked, (std::array<bool, 8>{false, true, true, false, true, false, true, false}))
+        << "failed and unmeasured items the job may book";
+    a = Apoint_Opening(job, order, 1, true, true, 1);
+    EXPECT_EQ(a.colours[5], ItemColour::Caution);
+    EXPECT_FALSE(a.ticked[5]) << "a caution counts as passed";
+    a = Apoint_Opening(job, order, 0, true, false, 1);
+    EXPECT_EQ(a.colours[0], ItemColour::Unmeasured) << "the pre-inspection has no verdicts";
+    EXPECT_TRUE(a.ticked[0]);
+
+    EXPECT_EQ(Apoint_ItemsTitle(false),
+              QStringLiteral("【 検査項目 】 … 緑色=合格　赤色=不合格　無色=未計測"));
+    EXPECT_EQ(Apoint_ItemsTitle(true),
+              QStringLiteral("【 検査項目 】 … 緑色=合格　黄色=注意　赤色=不合格　無色=未計測"));
+}
+
+TEST_F(ApointBook, SelectionButtonsTickByColour)
+{
+    const ItemColour colours[4] = {ItemColour::Passed, ItemColour::Caution, ItemColour::Failed,
+                                   ItemColour::Unmeasured};
+    struct Case {
+        int button;
+        std::array<bool, 4> ticks; // by colour: passed, caution, failed, unmeasured
+    };
+    const Case cases[] = {{2, {true, true, true, true}},
+                          {3, {false, false, false, false}},
+                          {4, {false, false, true, false}}, // a caution counts as passed
+                          {5, {false, false, false, true}}};
+    for (const Case& c : cases) {
+        const std::optional<Selection> s = Apoint_SelectionOf(c.button);
+        ASSERT_TRUE(s) << c.button;
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(Apoint_Select(*s, colours[k]), c.ticks[size_t(k)]) << c.button << ' ' << k;
+    }
+    for (int button : {0, 1, 6, -1})
+        EXPECT_FALSE(Apoint_SelectionOf(button)) << button;
+}
+
 TEST_F(ApointBook, ALineThatCannotTakeTheVehicleGivesWayToTheOther)
 {
     struct Case {

@@ -5,9 +5,7 @@
 #include "measure/sokkey_items.h"
 
 #include "print/marks.h"
-#include "support/scripted_prompter.h"
-
-#include <gtest/gtest.h>
+#include "sokkey_rules_fixture.h"
 
 namespace lm::test
 {
@@ -17,21 +15,56 @@ namespace
 using namespace measure;
 namespace p1 = print::prog1;
 
-class SokkeyItems : public ::testing::Test
+class SokkeyItems : public SokkeyRulesTest
 {
-protected:
-    void SetUp() override
-    {
-        setPrompter(&prompter);
-        s.sharyo.初度登録 = QDateTime(QDate(2015, 4, 1), QTime(0, 0));
-    }
-    void TearDown() override { setPrompter(nullptr); }
-
-    ScriptedPrompter prompter;
-    settings::MesIniSettings mes;
-    SokkeyState s;
-    SokkeyView v;
 };
+
+TEST_F(SokkeyItems, TheSettingsDecideTheOlderLinkTheHintThePictureAndThePrintButton)
+{
+    struct Case {
+        int vintra, hhc, edition;
+        bool older;
+        bool clickHint;
+        QString picture;
+        char area;
+        bool print;
+    };
+    const QString picture2004 = QStringLiteral("完検目視(2004).gif");
+    const QString picture = QStringLiteral("完検目視.gif");
+    const Case cases[] = {
+        {1, 0, 0, true, false, picture, 'O', false},
+        {1, 1, 1, false, true, picture2004, 'N', false},
+        {0, 0, 2, false, false, picture2004, 'N', true},
+        {0, 3, 4, false, true, picture2004, 'N', true},
+    };
+    for (const Case& c : cases) {
+        SokkeySettings set;
+        set.VintraMode = c.vintra;
+        set.HhcType = c.hhc;
+        set.KirokuboVersion = c.edition;
+        const SokkeyLayout l = Sokkey_Layout(set);
+        const std::string at = std::to_string(&c - cases);
+        EXPECT_EQ(l.older, c.older) << at;
+        EXPECT_EQ(l.markHint.startsWith(QStringLiteral("項目名を直接クリックすると")), c.clickHint) << at;
+        EXPECT_EQ(l.markHint.startsWith(QStringLiteral("ハンドヘルド未使用（手書記入）")), !c.clickHint)
+            << at;
+        EXPECT_EQ(l.picture, c.picture) << at;
+        EXPECT_EQ(l.placeArea, QChar(c.area)) << at;
+        EXPECT_EQ(l.printButton, c.print) << at;
+    }
+
+    OpenedButtons b = Sokkey_OpenedButtons(s);
+    EXPECT_FALSE(b.results);
+    EXPECT_FALSE(b.visualTab);
+    s.openedFlags1 = p1::AcceptVisual | p1::CompPassed;
+    b = Sokkey_OpenedButtons(s);
+    EXPECT_TRUE(b.results) << "the completion result is in";
+    EXPECT_TRUE(b.visualTab);
+    s.sharyo.記録簿 = 3; // a record book without visual items
+    EXPECT_FALSE(Sokkey_OpenedButtons(s).visualTab);
+    s.openedFlags1 = 0x10000000u;
+    EXPECT_TRUE(Sokkey_OpenedButtons(s).results);
+}
 
 TEST_F(SokkeyItems, NoiseAndSmokeFieldsTakeTheirFormatsFromTheSettingsAndTheMeter)
 {
@@ -303,6 +336,46 @@ TEST_F(SokkeyItems, LeavingANoiseValueAsksItsDecimalAndASmokeReadingAveragesThem
         EXPECT_FALSE(ImNumber1_LostFocus(s, v, mes, f).judge) << f;
 }
 
+TEST_F(SokkeyItems, APeriodShowsItsLimitsTheExemptionClosesTheExhaustAndABrakeKindSetsItsMarks)
+{
+    EXPECT_FALSE(SSTab2_Click(s, -1, QString()));
+    EXPECT_FALSE(SSTab2_Click(s, 10, QString()));
+    EXPECT_EQ(s.NoiseYearTab, 0);
+    EXPECT_TRUE(SSTab2_Click(s, 4, QStringLiteral("平成13年～")));
+    EXPECT_EQ(s.NoiseYearTab, 4);
+    EXPECT_EQ(s.NoiseYearCaption, QStringLiteral("平成13年～"));
+    mes.NoiseLimit[4][12] = {72, 96, 85};
+    mes.NoiseLimit[4][0] = {85, 110, 0};
+    const auto cells = NoiseYear_Cells(mes, 4);
+    EXPECT_EQ(cells[12], QStringLiteral("72  "));
+    EXPECT_EQ(cells[12 + 14], QStringLiteral("96  "));
+    EXPECT_EQ(cells[12 + 28], QStringLiteral("85  "));
+    EXPECT_EQ(cells[14], QStringLiteral("110  "));
+    EXPECT_EQ(cells[28], QStringLiteral("0  "));
+
+    // The exemption box closes the exhaust item with nothing chosen, and opens it on 聴感良好.
+    ExhaustExempt e = LvCheck1_Exempt(true);
+    EXPECT_FALSE(e.open);
+    EXPECT_TRUE(e.choice.isEmpty());
+    e = LvCheck1_Exempt(false);
+    EXPECT_TRUE(e.open);
+    EXPECT_EQ(e.choice, QStringLiteral("16"));
+
+    // A disc brake has no lining (its item is struck through), a drum brake no pad.
+    const QString slash = QStringLiteral("／"), blank = QStringLiteral("　");
+    struct Case {
+        QString caption, pad, lining;
+    };
+    const Case kinds[3] = {{QStringLiteral("【 パッドの残厚 】"), blank, slash},
+                           {QStringLiteral("【 ライニングの残厚 】"), slash, blank},
+                           {QStringLiteral("【 パッド/ライニングの残厚 】"), blank, blank}};
+    for (int kind = 0; kind < 3; ++kind) {
+        EXPECT_EQ(LvCheck1_BrakeKind(s, kind), kinds[kind].caption) << kind;
+        EXPECT_EQ(s.PadMark, kinds[kind].pad) << kind;
+        EXPECT_EQ(s.LiningMark, kinds[kind].lining) << kind;
+    }
+}
+
 TEST_F(SokkeyItems, AClassLocksTheOtherPeriodsAndAReservedPeriodNeverOpens)
 {
     QStringList years;
@@ -394,6 +467,64 @@ TEST_F(SokkeyItems, LockPanelsMarkButtonsAndTheRoadTestText)
     t = ImText4_Change(QStringLiteral("1\n2\n3\n4\n5\n6\n7\n8"), road);
     EXPECT_FALSE(t.refill);
     EXPECT_EQ(t.pointSize, 11);
+}
+
+TEST_F(SokkeyItems, TheInspectionRowOpensTheRoadTestTheLampHeightsAndTheTimings)
+{
+    OpeningFrames f = Sokkey_OpeningFrames(s);
+    EXPECT_FALSE(f.roadTest);
+    EXPECT_FALSE(f.unmeasurable);
+    EXPECT_FALSE(f.roadTestTab);
+    EXPECT_FALSE(f.timingsOpen);
+    EXPECT_TRUE(f.odometer);
+    s.kensa.SMT走行テスト識別[1] = 1;
+    f = Sokkey_OpeningFrames(s);
+    EXPECT_TRUE(f.roadTest);
+    EXPECT_TRUE(f.roadTestTab);
+    s.kensa.SMT走行テスト識別[1] = 0;
+    s.kensa.SMT走行テスト識別[0] = 1; // the pre-inspection's answer does not count
+    s.kensa.H測定不可 = 1;
+    s.set.PadPrintTiming = 3;
+    s.BodyKind = 1;
+    f = Sokkey_OpeningFrames(s);
+    EXPECT_FALSE(f.roadTest);
+    EXPECT_TRUE(f.unmeasurable);
+    EXPECT_TRUE(f.roadTestTab);
+    EXPECT_TRUE(f.timingsOpen);
+    EXPECT_FALSE(f.odometer) << "a trailer has no odometer";
+}
+
+TEST_F(SokkeyItems, ACellClickSelectsAndALabelClickMovesTheMarkOn)
+{
+    s.Marks = QStringLiteral("ﾚ/ &") + QString(19, u' ');
+    QVector<bool> selected(23);
+    MarkClick c = Label2_Click(s, selected, 2, 23);
+    EXPECT_EQ(c.toggled, 2);
+    EXPECT_TRUE(c.buttonsOpen);
+    EXPECT_TRUE(selected[2]);
+    c = Label2_Click(s, selected, 5, 23);
+    EXPECT_TRUE(c.buttonsOpen);
+    c = Label2_Click(s, selected, 2, 23);
+    EXPECT_FALSE(selected[2]);
+    EXPECT_TRUE(c.buttonsOpen) << "cell 5 is still selected";
+    c = Label2_Click(s, selected, 5, 23);
+    EXPECT_FALSE(c.buttonsOpen);
+    EXPECT_FALSE(c.marksChanged);
+
+    const QString cycle = QStringLiteral("/ &ﾚ");
+    for (int k = 0; k < 4; ++k) {
+        c = Label2_Click(s, selected, 23, 23);
+        EXPECT_EQ(c.toggled, -1);
+        EXPECT_TRUE(c.marksChanged);
+        EXPECT_EQ(s.Marks.at(0), cycle.at(k)) << k;
+    }
+    EXPECT_EQ(s.Marks.mid(1, 3), QStringLiteral("/ &")) << "the other marks stay";
+    // The first edition has 20 items: the cells and labels beyond them take no click.
+    for (int index : {20, 22, 43, 45}) {
+        c = Label2_Click(s, selected, index, 20);
+        EXPECT_EQ(c.toggled, -1) << index;
+        EXPECT_FALSE(c.marksChanged) << index;
+    }
 }
 
 } // namespace

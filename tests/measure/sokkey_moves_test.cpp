@@ -4,9 +4,7 @@
 #include "measure/sokkey_moves.h"
 
 #include "print/marks.h"
-#include "support/scripted_prompter.h"
-
-#include <gtest/gtest.h>
+#include "sokkey_rules_fixture.h"
 
 namespace lm::test
 {
@@ -16,19 +14,17 @@ namespace
 using namespace measure;
 namespace p1 = print::prog1;
 
-class SokkeyMoves : public ::testing::Test
+class SokkeyMoves : public SokkeyRulesTest
 {
 protected:
     void SetUp() override
     {
-        setPrompter(&prompter);
+        SokkeyRulesTest::SetUp();
         s.NoiseClassNo = 3;
         s.set.HhcType = 1;
-        s.sharyo.初度登録 = QDateTime(QDate(2015, 4, 1), QTime(0, 0));
         v.itemFrame.fill(true);
         v.valueEnabled.fill(true);
     }
-    void TearDown() override { setPrompter(nullptr); }
 
     static SokkeyRequest focus(const QString& control, bool asTab = false)
     {
@@ -50,10 +46,6 @@ protected:
         r.JudgeRequest = judge;
         return r;
     }
-
-    ScriptedPrompter prompter;
-    SokkeyState s;
-    SokkeyView v;
 };
 
 TEST_F(SokkeyMoves, EnterAfterTheLastPadGoesToTheBrakeKindTheVisualTabOrTheSaveButton)
