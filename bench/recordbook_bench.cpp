@@ -66,7 +66,7 @@ lm::recordbook::RecordBookContext jobContext(const QString& dataDir)
     ctx.carModel.後後軸重 = 1000;
     ctx.carModel.排気量 = QStringLiteral("4.00");
     ctx.controls.SSCheck0[0] = ctx.controls.SSCheck0[3] = true;
-    ctx.controls.ImNumber1[0].value = 123456;
+    ctx.controls.ImNumber1[0].Value = 123456;
     const QString codes = QStringLiteral("ﾚ_$ATCL&/");
     for (int i = 0; i < 132; ++i)
         ctx.kensa.入検目視 += codes.at(i % codes.size());
@@ -111,7 +111,7 @@ lm::recordbook::older::OlderBook olderBook(const lm::recordbook::RecordBookConte
     b.ctx.settings.KirokuboVersion = 1;
     b.ctx.kensa.入検目視 = b.ctx.kensa.入検目視.left(129);
     b.ctx.controls.SSCheck1_11 = b.ctx.controls.SSCheck1_11Enabled = true;
-    b.ctx.controls.imDate1[0].value = b.ctx.controls.imDate1[3].value = QDate(2024, 6, 3);
+    b.ctx.controls.imDate1[0].Value = b.ctx.controls.imDate1[3].Value = QDate(2024, 6, 3);
     b.PrintDataChoice = 2;
     b.VisualDataChoice = 0;
     lm::BuhinRec parts;

@@ -18,6 +18,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
+#include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/board/board_settings.h"
 #include "jobs/board/job_delete.h"
@@ -90,13 +91,6 @@ QDate dateOf(const ImDate* d)
 {
     const QVariant v = d->Value();
     return v.isNull() ? QDate() : v.toDate();
-}
-
-// A control's own Enabled property, whatever the state of the group around it: a locked certificate
-// disables its entry group, not each field, and the fields keep their own state for when it opens again.
-bool ownEnabled(const QWidget* w)
-{
-    return !w->testAttribute(Qt::WA_ForceDisabled);
 }
 
 // The value a car model's master keeps for "not known" in the second capacity, the loads and the gross
@@ -488,22 +482,16 @@ QWidget* HotekiForm::buildButtons()
 HotekiFields HotekiForm::fieldsOf() const
 {
     HotekiFields f = snap_.f; // values the screen keeps beside its controls
-    const auto text = [](TextField& t, const ImText* w) {
-        t.Text = w->Text();
-        t.Tag = w->Tag();
-        t.Enabled = ownEnabled(w);
-        t.Visible = !w->isHidden();
-    };
     for (size_t i = 0; i < 13; ++i)
-        text(f.imText1[i], imText1[i]);
-    text(f.ImText5, ImText5);
+        f.imText1[i] = Field_Read(*imText1[i]);
+    f.ImText5 = Field_Read(*ImText5);
     for (size_t i = 0; i < 10; ++i) {
         NumberField& n = f.ImNumber1[i];
         const QVariant v = ImNumber1[i]->Value();
         n.Empty = v.isNull() && !ImNumber_KeptUnknown(*ImNumber1[i]);
         n.Value = n.Empty ? 0 : int32_t(ImNumber_StoredValue(*ImNumber1[i]));
         n.Tag = ImNumber1[i]->property("tag").toString();
-        n.Enabled = ownEnabled(ImNumber1[i]);
+        n.Enabled = Field_OwnEnabled(*ImNumber1[i]);
         n.Visible = !ImNumber1[i]->isHidden();
     }
     for (size_t i = 0; i < 2; ++i) {
@@ -511,42 +499,26 @@ HotekiFields HotekiForm::fieldsOf() const
         f.imNumber2[i].Empty = v.isNull();
         f.imNumber2[i].Value = v.isNull() ? 0 : int32_t(v.toDouble());
         f.imNumber2[i].Tag = imNumber2[i]->property("tag").toString();
-        f.imNumber2[i].Enabled = ownEnabled(imNumber2[i]);
+        f.imNumber2[i].Enabled = Field_OwnEnabled(*imNumber2[i]);
     }
-    for (size_t i = 0; i < 9; ++i) {
-        f.imDate1[i].Value = dateOf(imDate1[i]);
-        f.imDate1[i].Enabled = ownEnabled(imDate1[i]);
-        f.imDate1[i].Visible = !imDate1[i]->isHidden();
-    }
+    for (size_t i = 0; i < 9; ++i)
+        f.imDate1[i] = Field_Read(*imDate1[i]);
     f.ImDate2 = dateOf(ImDate2);
     f.PlannedDatePanelVisible = !Picture2->isHidden();
-    const auto check = [](CheckField& c, const QCheckBox* w) {
-        c.Value = w->isChecked() ? 1 : 0;
-        c.Enabled = ownEnabled(w);
-        c.Visible = !w->isHidden();
-    };
     for (size_t i = 0; i < 4; ++i)
-        check(f.SSCheck1[i], SSCheck1[i]);
-    check(f.SSCheck2, SSCheck2);
-    check(f.SSCheck3, SSCheck3);
+        f.SSCheck1[i] = Field_Read(*SSCheck1[i]);
+    f.SSCheck2 = Field_Read(*SSCheck2);
+    f.SSCheck3 = Field_Read(*SSCheck3);
     for (size_t i = 0; i < 2; ++i)
-        check(f.SSCheck4[i], SSCheck4[i]);
+        f.SSCheck4[i] = Field_Read(*SSCheck4[i]);
     f.SSOption1 = SSOption1[0]->isChecked() ? 0 : (SSOption1[1]->isChecked() ? 1 : -1);
-    const auto combo = [](ComboField& c, const CSComboBox* w) {
-        c.ListIndex = w->currentIndex();
-        c.Text = w->Text();
-        c.Items.clear();
-        for (int i = 0; i < w->count(); ++i)
-            c.Items << w->itemText(i);
-        c.Enabled = ownEnabled(w);
-    };
     for (size_t i = 0; i < 5; ++i) {
-        combo(f.CSComboBox1[i], CSComboBox1[i]);
+        f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
         f.ListDropped[i] = CSComboBox1[i]->view()->isVisible();
     }
-    combo(f.CSComboBox2, CSComboBox2);
+    f.CSComboBox2 = Field_Read(*CSComboBox2);
     f.LvChoice1 = LvChoice1->Value();
-    f.LvChoice1Enabled = ownEnabled(LvChoice1);
+    f.LvChoice1Enabled = Field_OwnEnabled(*LvChoice1);
     for (size_t n = 0; n < 3; ++n) {
         f.Ins[n].CertNo = imText1[5 + 2 * n]->Text();
         f.Ins[n].Holder = imText1[6 + 2 * n]->Text();
@@ -555,14 +527,14 @@ HotekiFields HotekiForm::fieldsOf() const
     }
     for (size_t i = 0; i < 4; ++i) {
         f.SSPanel4[i].PersonId = SSPanel4[i]->property("tag").toString();
-        f.SSPanel4[i].Enabled = ownEnabled(SSPanel4[i]);
+        f.SSPanel4[i].Enabled = Field_OwnEnabled(*SSPanel4[i]);
         f.SSPanel4[i].Visible = !SSPanel4[i]->isHidden();
     }
-    f.ChannelEnabled = ownEnabled(SSOption1[0]);
+    f.ChannelEnabled = Field_OwnEnabled(*SSOption1[0]);
     for (size_t n = 0; n < 3; ++n)
-        f.InsKindEnabled[n] = ownEnabled(LvChoice2[1 + n]);
+        f.InsKindEnabled[n] = Field_OwnEnabled(*LvChoice2[1 + n]);
     for (size_t i = 0; i < 2; ++i)
-        f.SSCommand4Enabled[i] = ownEnabled(SSCommand4[i]);
+        f.SSCommand4Enabled[i] = Field_OwnEnabled(*SSCommand4[i]);
     f.CarIdDisp = SSPanel1[0]->text();
     f.OrderNo = SSPanel1[1]->text();
     f.OrderNoVisible = !SSFrame1[0]->isHidden();
@@ -578,10 +550,10 @@ HotekiFields HotekiForm::fieldsOf() const
         b.Tag = SSCommand1[i]->property("tag").toString();
         b.ToolTip = SSCommand1[i]->toolTip();
         b.Visible = !SSCommand1[i]->isHidden();
-        b.Enabled = ownEnabled(SSCommand1[i]);
+        b.Enabled = Field_OwnEnabled(*SSCommand1[i]);
     }
-    f.EntryFrameEnabled = ownEnabled(SSFrame1[1]);
-    f.TransmitFrameEnabled = ownEnabled(SSFrame2);
+    f.EntryFrameEnabled = Field_OwnEnabled(*SSFrame1[1]);
+    f.TransmitFrameEnabled = Field_OwnEnabled(*SSFrame2);
     f.Caption = windowTitle();
     return f;
 }
@@ -593,15 +565,8 @@ void HotekiForm::setFields(const HotekiFields& f)
     // differs, so that the field being typed in keeps its caret and its text not yet taken.
     const bool wasApplying = applying_;
     applying_ = true;
-    const auto text = [](ImText* w, const TextField& t) {
-        if (w->Text() != t.Text)
-            w->setText(t.Text);
-        w->setTag(t.Tag);
-        w->setEnabled(t.Enabled);
-        w->setVisible(t.Visible);
-    };
     for (size_t i = 0; i < 13; ++i)
-        text(imText1[i], f.imText1[i]);
+        Field_Apply(*imText1[i], f.imText1[i]);
     // The insurance rows are kept by panel.
     for (size_t n = 0; n < 3; ++n) {
         if (imText1[5 + 2 * n]->Text() != f.Ins[n].CertNo)
@@ -610,7 +575,7 @@ void HotekiForm::setFields(const HotekiFields& f)
             imText1[6 + 2 * n]->setText(f.Ins[n].Holder);
         LvChoice2[1 + n]->setValue(f.Ins[n].PaperOrE);
     }
-    text(ImText5, f.ImText5);
+    Field_Apply(*ImText5, f.ImText5);
     ImText5->setFixedWidth(f.CapacityWide ? 1650 / 15 : 570 / 15);
     for (size_t i = 0; i < 10; ++i) {
         const NumberField& n = f.ImNumber1[i];
@@ -625,12 +590,8 @@ void HotekiForm::setFields(const HotekiFields& f)
         imNumber2[i]->setProperty("tag", f.imNumber2[i].Tag);
         imNumber2[i]->setEnabled(f.imNumber2[i].Enabled);
     }
-    for (size_t i = 0; i < 9; ++i) {
-        if (dateOf(imDate1[i]) != f.imDate1[i].Value)
-            imDate1[i]->setValue(f.imDate1[i].Value.isValid() ? QVariant(f.imDate1[i].Value) : QVariant());
-        imDate1[i]->setEnabled(f.imDate1[i].Enabled);
-        imDate1[i]->setVisible(f.imDate1[i].Visible);
-    }
+    for (size_t i = 0; i < 9; ++i)
+        Field_Apply(*imDate1[i], f.imDate1[i]);
     if (dateOf(ImDate2) != f.ImDate2)
         ImDate2->setValue(f.ImDate2.isValid() ? QVariant(f.ImDate2) : QVariant());
     // The panel closing lets go of the focus rather than passing it on: the rule that closes it says
@@ -638,39 +599,21 @@ void HotekiForm::setFields(const HotekiFields& f)
     if (!f.PlannedDatePanelVisible && Picture2->isVisible() && Picture2->isAncestorOf(focusWidget()))
         focusWidget()->clearFocus();
     Picture2->setVisible(f.PlannedDatePanelVisible);
-    const auto check = [](QCheckBox* w, const CheckField& c) {
-        w->setChecked(c.Value == 1);
-        w->setEnabled(c.Enabled);
-        w->setVisible(c.Visible);
-    };
     for (size_t i = 0; i < 4; ++i)
-        check(SSCheck1[i], f.SSCheck1[i]);
-    check(SSCheck2, f.SSCheck2);
-    check(SSCheck3, f.SSCheck3);
+        Field_Apply(*SSCheck1[i], f.SSCheck1[i]);
+    Field_Apply(*SSCheck2, f.SSCheck2);
+    Field_Apply(*SSCheck3, f.SSCheck3);
     for (size_t i = 0; i < 2; ++i)
-        check(SSCheck4[i], f.SSCheck4[i]);
+        Field_Apply(*SSCheck4[i], f.SSCheck4[i]);
     SSOption1[0]->setAutoExclusive(false);
     SSOption1[1]->setAutoExclusive(false);
     SSOption1[0]->setChecked(f.SSOption1 == 0);
     SSOption1[1]->setChecked(f.SSOption1 == 1);
     SSOption1[0]->setAutoExclusive(true);
     SSOption1[1]->setAutoExclusive(true);
-    const auto combo = [](CSComboBox* w, const ComboField& c) {
-        QStringList items;
-        for (int i = 0; i < w->count(); ++i)
-            items << w->itemText(i);
-        if (items != c.Items) {
-            w->clear();
-            w->addItems(c.Items);
-        }
-        w->setCurrentIndex(c.ListIndex);
-        if (c.ListIndex < 0 && !c.Text.isEmpty())
-            w->setText(c.Text);
-        w->setEnabled(c.Enabled);
-    };
     for (size_t i = 0; i < 5; ++i)
-        combo(CSComboBox1[i], f.CSComboBox1[i]);
-    combo(CSComboBox2, f.CSComboBox2);
+        Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
+    Field_Apply(*CSComboBox2, f.CSComboBox2);
     LvChoice1->setValue(f.LvChoice1);
     LvChoice1->setEnabled(f.LvChoice1Enabled);
     paintApprovals(f);

@@ -5,6 +5,7 @@
 // flow). HotekiForm copies its widgets into a snapshot and back; the load, the entry rules, the checks,
 // the store and the prints work on the snapshot alone, so they run without widgets.
 
+#include "base/screen_fields.h"
 #include "store/car_model_master.h"
 #include "store/daicho_table.h"
 #include "store/hoken_table.h"
@@ -53,44 +54,12 @@ template <std::size_t N> constexpr std::array<bool, N> filledArray(bool value)
 // a final-application date on a weekend (yellow, red text).
 enum DateMark : int { kDateMarkNone = 0, kDateMarkFinding = 1, kDateMarkWeekend = 2 };
 
-// A text field: its text, its Tag (the use field keeps the use code at its start) and its states.
-struct TextField {
-    QString Text;
-    QString Tag;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A number field: Empty is the control's empty state (no value typed).
-struct NumberField {
-    int32_t Value = 0;
-    bool Empty = true;
-    QString Tag;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A date field: a null QDate is no date (the control's empty state or the date 0).
-struct DateField {
-    QDate Value;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A check box: value 1 ticked, 0 clear.
-struct CheckField {
-    int Value = 0;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A list: the chosen position (-1 none) and its text.
-struct ComboField {
-    int ListIndex = -1;
-    QString Text;
-    QStringList Items;
-    bool Enabled = true;
-};
+// The screen's fields (base/screen_fields.h); the use field keeps the use code at the start of its Tag.
+using lm::CheckField;
+using lm::ComboField;
+using lm::DateField;
+using lm::NumberField;
+using lm::TextField;
 
 // An approval panel (検査員確認①-③, 交付者確認): approved or not, and the person's ID.
 struct Approval {

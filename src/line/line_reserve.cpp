@@ -55,6 +55,20 @@ int portOf(int line)
     return sys().LineDouble == 1 && line == 1 ? lineState().ComPortNo[1] : lineState().ComPortNo[0];
 }
 
+// The link to the line checked (its shared folder on a network link, else its port) and the sending
+// popup shown; false when the check has found it down (and said so).
+bool lineReady(int line, int port)
+{
+    const bool ok = networked()
+                        ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
+                        : Comm_StatusChk(port, QString());
+    if (!ok)
+        return false;
+    CommPopup_Show(port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
+                   QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+    return true;
+}
+
 // Ends the transfer state whatever happened.
 struct TransferEnd {
     ~TransferEnd()
@@ -390,15 +404,8 @@ bool MeasReserve_Start(bool fromMenu, bool completion)
             if (!Comm_StatusChk(lineState().ComPortNo[1], QString()))
                 return false;
             CommPopup_Show(port, QStringLiteral("データをハンドヘルドへ送信中！"), QStringLiteral("HHC"));
-        } else {
-            const bool ok =
-                networked() ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
-                            : Comm_StatusChk(port, QString());
-            if (!ok)
-                return false;
-            CommPopup_Show(
-                port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
-                QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
+        } else if (!lineReady(line, port)) {
+            return false;
         }
         st.CommBusy = true;
         ReserveInput in;
@@ -475,15 +482,8 @@ bool MeasReserve_Headlight(bool completion, int line, bool intensityOnly, bool a
             Line_DummyResult(job.index, intensityOnly, axisOnly, true);
             return true;
         }
-        const int port = portOf(line);
-        const bool ok = networked()
-                            ? Comm_StatusChk(line, line == 0 ? sys().Line1_SharedDir : sys().Line2_SharedDir)
-                            : Comm_StatusChk(port, QString());
-        if (!ok)
+        if (!lineReady(line, portOf(line)))
             return false;
-        CommPopup_Show(
-            port, QStringLiteral("データを") + lineLabel(line) + QStringLiteral("へ送信中！"),
-            QString(lineLabel(line)).replace(QStringLiteral("検査ライン"), QStringLiteral("LINE")));
         st.CommBusy = true;
         ReserveInput in;
         in.inspectionKind = completion ? 1 : 0;

@@ -498,11 +498,15 @@ void KirokuboNewForm::readScreen()
     }
     bc.Combo1List1 = s_.job.names[1].items;
     for (int i = 0; i < 5; ++i)
-        bc.imDate1[size_t(i)] = DateField{sel.dateEnabled[size_t(i)], sel.dates[size_t(i)]};
-    for (int i = 0; i < 5; ++i)
-        bc.ImNumber1[size_t(i)] =
-            NumberField{ImNumber1_[size_t(i)]->isEnabled(), ImNumber1_[size_t(i)]->Value().toDouble(),
-                        ImNumber1_[size_t(i)]->text()};
+        bc.imDate1[size_t(i)] =
+            DateField{.Value = sel.dates[size_t(i)], .Enabled = sel.dateEnabled[size_t(i)]};
+    for (int i = 0; i < 5; ++i) {
+        const ImNumber* n = ImNumber1_[size_t(i)];
+        bc.ImNumber1[size_t(i)] = NumberField{.Value = int32_t(n->Value().toDouble()),
+                                              .Enabled = n->isEnabled(),
+                                              .Empty = n->Value().isNull(),
+                                              .Text = n->text()};
+    }
     bc.imText1_0 = imText1_[0]->text();
     bc.SSFrame1_1Visible = SSFrame1_[1]->isVisible();
     bc.SSFrame1_19Enabled = sel.fuel;

@@ -5,6 +5,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/model_values.h"
 
 namespace lm::recordbook
 {
@@ -123,15 +124,35 @@ void Print_AxleWeights(const RecordBookContext& ctx, qint64 frontExtraKg)
                               QStringLiteral("後前軸重"), QStringLiteral("後々軸重")};
     const QString units[2] = {QStringLiteral("前々軸重(Kg)"), QStringLiteral("前後軸重(Kg)")};
     for (int a = 0; a < 4; ++a) {
-        QString text = w[a] == 0 ? naText(s) : FormatPattern(0, double(w[a] + extra[a]));
+        QString text = axleWeightText(naText(s), w[a], extra[a]);
         if (m.軸重不明[size_t(a)] == 1)
             text.clear();
         right(items[a], text);
         if (a < 2 && trailer && (text.isEmpty() || w[a] > 0))
             clip(units[a], QStringLiteral("kg"));
     }
-    right(QStringLiteral("車両重量A"), FormatPattern(0, double(qint64(m.車両重量) + ctx.VehicleExtraKg)));
+    right(QStringLiteral("車両重量A"),
+          modelValueText(m.車両重量, kVehicleWeightUnknown, 0, ctx.VehicleExtraKg));
     print::Print_SetColor();
+}
+
+void Print_Requests(const RecordBookContext& ctx, int limit)
+{
+    if (ctx.settings.RequestRed == 1)
+        print::Print_SetColor(bookRed());
+    int n = 0;
+    for (int i = 0; i < LineCount && n < limit; ++i) {
+        const QString& text = ctx.sagyo.指示名[size_t(i)];
+        const QString item = QStringLiteral("依頼事項%1").arg(n + 1);
+        int index = 0;
+        if (text.isEmpty() || ctx.sagyo.区分[size_t(i)] != QStringLiteral("C") ||
+            !print::Layout_FindItem(item, index))
+            continue;
+        print::Print_FitFontSize(item, text, print::loadedLayout().LayoutSize[index], 50, print::AlignLeft);
+        ++n;
+    }
+    if (ctx.settings.RequestRed == 1)
+        print::Print_SetColor();
 }
 
 } // namespace lm::recordbook

@@ -24,6 +24,10 @@ bool hasItem(const QString& item);
 // not-applicable text for an axle of 0, nothing for an unknown axle, a trailer's kg units; then 車両重量A.
 void Print_AxleWeights(const RecordBookContext& ctx, qint64 frontExtraKg);
 
+// The customer's requests (work lines of kind "C") at 依頼事項1 … of layouts 1 and 5, at most `limit`, each
+// fitted to its item (red when the settings ask for it); a line whose item the layout lacks is passed over.
+void Print_Requests(const RecordBookContext& ctx, int limit);
+
 // The not-applicable text of a whole value ("------" or the configured text), and a strike line of n
 // copies of its first character.
 QString naText(const BookSettings& s);

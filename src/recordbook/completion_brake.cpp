@@ -5,6 +5,7 @@
 #include "print/layout_file.h"
 #include "print/print_text.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/model_values.h"
 #include "store/kensa_record.h"
 
 namespace lm::recordbook
@@ -125,11 +126,15 @@ void weighedAxle(const CompletionPage& p, const Axle& x)
         labelAt(x.item(QStringLiteral("差%単位K")), L(p, 4));
         // The axle weight of layout 6, then the N-field marks.
         if (p.family == CompletionFamily::General && p.kind() == 6) {
+            // A weight the master does not hold prints nothing.
+            const auto weight = [&](qint64 kg) {
+                return v.weightKnown ? FormatWhole(double(kg)) : QString();
+            };
             if (x.rear) {
-                valueAt(x.stem + QStringLiteral("重"), FormatWhole(double(x.stored)));
+                valueAt(x.stem + QStringLiteral("重"), weight(x.stored));
             } else {
                 const QString w = x.stem + QStringLiteral("重");
-                valueAt(p.trailer() ? w + QStringLiteral("(ﾄﾚｰﾗ)") : w, FormatWhole(double(v.weight)));
+                valueAt(p.trailer() ? w + QStringLiteral("(ﾄﾚｰﾗ)") : w, weight(v.weight));
                 labelAt(w + QStringLiteral("(Kg)"), p.trailer() ? QStringLiteral("kg") : QString());
             }
         }
@@ -320,7 +325,7 @@ void Kake_ParkingAndSeparate(const CompletionPage& p)
     parkingBrake(p);
     if (p.family == CompletionFamily::General && p.kind() == 6)
         valueAt(QStringLiteral("車両重量A"),
-                FormatWhole(double(qint64(p.ctx.carModel.車両重量) + p.ctx.DriverWeightTotal())));
+                modelValueText(p.ctx.carModel.車両重量, kVehicleWeightUnknown, 0, p.ctx.DriverWeightTotal()));
     separateBrakeValues(p);
 }
 

@@ -19,12 +19,12 @@ void Kake_NextInspectionDate(const CompletionPage& p)
     if (p.family == CompletionFamily::General && (mode == 3 || (mode >= 9 && mode <= 12)))
         return;
     const DateField& d = p.ctx.controls.imDate1[4];
-    if (!d.enabled || !d.holdsDate())
+    if (!d.Enabled || !d.holdsDate())
         return;
     const QString stem = QStringLiteral("次回点検");
-    printEraItem(p.s(), stem, d.value);
+    printEraItem(p.s(), stem, d.Value);
     labelAt(stem + QStringLiteral("(=)"), QStringLiteral("==="));
-    Print_DatePartsClip(p.s(), stem, d.value);
+    Print_DatePartsClip(p.s(), stem, d.Value);
 }
 
 void Kake_MaintenanceDate(const CompletionPage& p)
@@ -41,8 +41,8 @@ void Kake_MaintenanceDate(const CompletionPage& p)
         highlightColour();
     else
         defaultColour();
-    printEraItem(p.s(), QStringLiteral("整備日"), d.value);
-    Print_DateParts(p.s(), QStringLiteral("整備日"), d.value);
+    printEraItem(p.s(), QStringLiteral("整備日"), d.Value);
+    Print_DateParts(p.s(), QStringLiteral("整備日"), d.Value);
 }
 
 void Kake_Mileage(const CompletionPage& p)
@@ -94,17 +94,17 @@ void Kake_InspectionDates(const CompletionPage& p)
     if (!d.holdsDate() || p.c().InspectionDateOff != 0)
         return;
     if (p.c().BracketDate != 1) {
-        printEraItem(p.s(), QStringLiteral("検査年月日"), d.value);
-        Print_DateParts(p.s(), QStringLiteral("検査年月日"), d.value);
+        printEraItem(p.s(), QStringLiteral("検査年月日"), d.Value);
+        Print_DateParts(p.s(), QStringLiteral("検査年月日"), d.Value);
         return;
     }
     const auto differs = [&](const DateField& other) {
-        return other.enabled && other.holdsDate() && other.value != d.value;
+        return other.Enabled && other.holdsDate() && other.Value != d.Value;
     };
     if (differs(dates[0]))
-        bracketCopy(p, 1, d.value);
+        bracketCopy(p, 1, d.Value);
     if (differs(dates[2]))
-        bracketCopy(p, 2, d.value);
+        bracketCopy(p, 2, d.Value);
 }
 
 } // namespace lm::recordbook

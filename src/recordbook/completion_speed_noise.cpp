@@ -6,6 +6,7 @@
 #include "print/layout_file.h"
 #include "print/print_text.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/model_values.h"
 #include "store/kensa_record.h"
 
 #include <cmath>
@@ -301,7 +302,7 @@ void Kake_TowingAndLoadBed(const CompletionPage& p)
     if (!p.ctx.controls.SSCheck1[10] || print::findPrintItem(QStringLiteral("荷台容積比1")) == 0)
         return;
     strikeBetween(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"));
-    valueAt(QStringLiteral("荷台容積比(積載量)"), FormatPattern(6, double(m.積載量1) / 1000.0));
+    valueAt(QStringLiteral("荷台容積比(積載量)"), loadTonnesText(m));
     labelAt(QStringLiteral("荷台容積比"), QStringLiteral("荷台容積比"));
     labelAt(QStringLiteral("荷台容積比(記号1)"), QStringLiteral("×"));
     labelAt(QStringLiteral("荷台容積比(記号2)"), QStringLiteral("×"));

@@ -220,14 +220,14 @@ void expiry(const RecordBookContext& ctx)
         s.ExpiryPlace == 0 ? QStringLiteral("有効期間満了日") : QStringLiteral("有効期間満了日(備考)");
     const DateField& f = ctx.controls.imDate1[1];
     if (f.holdsDate()) {
-        const QString date = ImDate_Format(f.value, QStringLiteral("e年m月d日"));
+        const QString date = ImDate_Format(f.Value, QStringLiteral("e年m月d日"));
         QString era;
         if (s.EraPrint == 1) {
-            era = eraPrintText(f.value, s.EraPrintMode);
-            printEraItem(s, QStringLiteral("有効年月日"), f.value);
+            era = eraPrintText(f.Value, s.EraPrintMode);
+            printEraItem(s, QStringLiteral("有効年月日"), f.Value);
         }
         clip(item, ctx.ExpiryCaption + QStringLiteral(" ") + era + date);
-        Print_DateParts(s, QStringLiteral("有効年月日"), f.value);
+        Print_DateParts(s, QStringLiteral("有効年月日"), f.Value);
     } else {
         clip(item, ctx.ExpiryCaption + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
                        QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日"));

@@ -173,16 +173,16 @@ void Nuke1_Fuel(const RecordBookContext& ctx)
 void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx)
 {
     const BookControls& c = ctx.controls;
-    if (c.SSFrame1_19Enabled && c.ImNumber1[2].value > 0) {
+    if (c.SSFrame1_19Enabled && c.ImNumber1[2].Value > 0) {
         clip(QStringLiteral("燃料タンク"), QStringLiteral("燃料タンク"));
-        right(QStringLiteral("燃料タンク個数"), FormatPattern(0, c.ImNumber1[2].value));
+        right(QStringLiteral("燃料タンク個数"), FormatPattern(0, c.ImNumber1[2].Value));
         clip(QStringLiteral("燃料タンク個数単位"), QStringLiteral("個"));
-        if (c.ImNumber1[3].value > 0)
-            right(QStringLiteral("燃料タンク容量1"), FormatPattern(0, c.ImNumber1[3].value));
+        if (c.ImNumber1[3].Value > 0)
+            right(QStringLiteral("燃料タンク容量1"), FormatPattern(0, c.ImNumber1[3].Value));
         clip(QStringLiteral("燃料タンク単位1"), QStringLiteral("L,"));
         if (!c.SSCheck1_12) {
-            if (c.ImNumber1[4].value > 0)
-                right(QStringLiteral("燃料タンク容量2"), FormatPattern(0, c.ImNumber1[4].value));
+            if (c.ImNumber1[4].Value > 0)
+                right(QStringLiteral("燃料タンク容量2"), FormatPattern(0, c.ImNumber1[4].Value));
             clip(QStringLiteral("燃料タンク単位2"), QStringLiteral("L"));
         }
         return;

@@ -30,10 +30,7 @@ int userAddressLength(int layout)
 void typeDesignation(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
-    const QString raw = ctx.sharyo.型式指定.trimmed();
-    bool numeric = false;
-    const double v = raw.toDouble(&numeric);
-    const QString d = numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+    const QString d = TypeDesignation_Text(ctx.sharyo.型式指定);
     const QString c = ctx.sharyo.類別区分;
     if (!d.startsWith(u'9')) {
         clip(QStringLiteral("型式類別"), d + QStringLiteral("-") + c);
@@ -164,12 +161,12 @@ void firstRegistration(const RecordBookContext& ctx)
 void nextCheck(const RecordBookContext& ctx)
 {
     const DateField& f = ctx.controls.imDate1[4];
-    if (!f.enabled || !f.holdsDate())
+    if (!f.Enabled || !f.holdsDate())
         return;
     const BookSettings& s = ctx.settings;
-    printEraItem(s, QStringLiteral("次回点検"), f.value);
+    printEraItem(s, QStringLiteral("次回点検"), f.Value);
     clip(QStringLiteral("次回点検(=)"), QStringLiteral("==="));
-    Print_DatePartsClip(s, QStringLiteral("次回点検"), f.value);
+    Print_DatePartsClip(s, QStringLiteral("次回点検"), f.Value);
 }
 
 } // namespace

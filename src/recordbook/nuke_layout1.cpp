@@ -8,8 +8,10 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
+#include "recordbook/model_values.h"
 #include "recordbook/other_checks.h"
 #include "recordbook/vehicle_sections.h"
+#include "vehicle/value_formats.h"
 
 namespace lm::recordbook
 {
@@ -86,34 +88,6 @@ void optionsAndNames(const RecordBookContext& ctx)
     printModelLines(ctx.carModel.型式, 8);
 }
 
-void capacityAndWeights(const RecordBookContext& ctx)
-{
-    const BookSettings& s = ctx.settings;
-    const CarModelRec& m = ctx.carModel;
-    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
-    if (ctx.BodyShapeClass == 1)
-        right(QStringLiteral("乗車定員1"), naText(s));
-    else if (!m.定員文字.isEmpty())
-        clip(QStringLiteral("乗車定員文字"), m.定員文字);
-    else if (seconds)
-        printPair(s, QStringLiteral("乗車定員"), m.定員1, m.定員2);
-    else
-        right(QStringLiteral("乗車定員1"), pairText(s, m.定員1, true));
-    if (seconds && !(s.UserVariantA && m.積載量2 == 0)) {
-        if (ctx.MaxLoadOneLine)
-            right(QStringLiteral("最大積載量1"), naText(s));
-        else
-            printPair(s, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
-    } else {
-        right(QStringLiteral("最大積載量1"), pairText(s, m.積載量1, true));
-    }
-    right(QStringLiteral("車両重量B"), FormatPattern(3, m.車両重量));
-    if (seconds)
-        printPair(s, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
-    else
-        right(QStringLiteral("車両総重量1"), pairText(s, m.総重量1, true));
-}
-
 void fuel(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
@@ -182,33 +156,11 @@ void datesAndCentre(const RecordBookContext& ctx)
               QStringLiteral("依頼者住所2"));
     clip(QStringLiteral("車両登録番号(中央)"), ctx.CurChukoShinki ? QString(24, u'-') : ctx.RegNoText);
     clip(QStringLiteral("車台番号(中央)"), ctx.sharyo.車台番号.left(18));
-    const QString raw = ctx.sharyo.型式指定.trimmed();
-    bool numeric = false;
-    const double v = raw.toDouble(&numeric);
-    const QString d = numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+    const QString d = TypeDesignation_Text(ctx.sharyo.型式指定);
     if (!d.startsWith(u'9')) {
         clip(QStringLiteral("型式指定(中央)"), d);
         clip(QStringLiteral("類別区分(中央)"), ctx.sharyo.類別区分);
     }
-}
-
-void requests(const RecordBookContext& ctx)
-{
-    if (ctx.settings.RequestRed == 1)
-        print::Print_SetColor(bookRed());
-    int n = 0;
-    for (int i = 0; i < LineCount && n < 8; ++i) {
-        const QString& text = ctx.sagyo.指示名[size_t(i)];
-        const QString item = QStringLiteral("依頼事項%1").arg(n + 1);
-        int index = 0;
-        if (text.isEmpty() || ctx.sagyo.区分[size_t(i)] != QStringLiteral("C") ||
-            !print::Layout_FindItem(item, index))
-            continue;
-        print::Print_FitFontSize(item, text, print::loadedLayout().LayoutSize[index], 50, print::AlignLeft);
-        ++n;
-    }
-    if (ctx.settings.RequestRed == 1)
-        print::Print_SetColor();
 }
 
 void expiry(const RecordBookContext& ctx)
@@ -218,7 +170,7 @@ void expiry(const RecordBookContext& ctx)
     const DateField& f = ctx.controls.imDate1[1];
     clip(QStringLiteral("有効期間満了日"),
          f.holdsDate()
-             ? ctx.ExpiryCaption + QStringLiteral(" ") + ImDate_Format(f.value, QStringLiteral("e年m月d日"))
+             ? ctx.ExpiryCaption + QStringLiteral(" ") + ImDate_Format(f.Value, QStringLiteral("e年m月d日"))
              : ctx.ExpiryCaption + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
                    QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日"));
 }
@@ -237,10 +189,10 @@ void Print_Nuke2(const RecordBookContext& ctx, MarkTables& tables)
         return;
     Print_AxleWeights(ctx, ctx.FrontAxleExtraKg);
     optionsAndNames(ctx);
-    capacityAndWeights(ctx);
+    Print_ValuePairs(ctx, {naText(ctx.settings)});
     engineAndFuel(ctx);
     datesAndCentre(ctx);
-    requests(ctx);
+    Print_Requests(ctx, 8);
     expiry(ctx);
 }
 

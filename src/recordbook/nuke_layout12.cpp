@@ -8,6 +8,7 @@
 #include "recordbook/book_print.h"
 #include "recordbook/other_checks.h"
 #include "recordbook/vehicle_sections.h"
+#include "vehicle/value_formats.h"
 
 namespace lm::recordbook
 {
@@ -69,10 +70,7 @@ void identity(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
     const KokyakuRec& k = ctx.kokyaku;
-    const QString raw = ctx.sharyo.型式指定.trimmed();
-    bool numeric = false;
-    const double v = raw.toDouble(&numeric);
-    const QString d = numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+    const QString d = TypeDesignation_Text(ctx.sharyo.型式指定);
     if (!d.startsWith(u'9'))
         clip(QStringLiteral("型式類別"), d + QStringLiteral("-") + ctx.sharyo.類別区分);
     if (ctx.controls.SSFrame1_1Visible)

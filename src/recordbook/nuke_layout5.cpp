@@ -10,6 +10,7 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
+#include "recordbook/model_values.h"
 #include "recordbook/other_checks.h"
 #include "recordbook/vehicle_sections.h"
 #include "vehicle/value_formats.h"
@@ -68,10 +69,10 @@ void certificateBlock(const RecordBookContext& ctx)
     QString text;
     if (f.holdsDate()) {
         right(QStringLiteral("有効期間満了日(年)"),
-              FormatPattern(0, Wareki_Format(f.value, QStringLiteral("e")).toInt()));
-        right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.value.month()));
-        right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.value.day()));
-        text = ctx.ExpiryCaption + QStringLiteral(" ") + ImDate_Format(f.value, QStringLiteral("e年m月d日"));
+              FormatPattern(0, Wareki_Format(f.Value, QStringLiteral("e")).toInt()));
+        right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.Value.month()));
+        right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.Value.day()));
+        text = ctx.ExpiryCaption + QStringLiteral(" ") + ImDate_Format(f.Value, QStringLiteral("e年m月d日"));
     } else {
         text = ctx.ExpiryCaption + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') +
                QStringLiteral("月") + QString(7, u' ') + QStringLiteral("日");
@@ -95,26 +96,7 @@ void namesAndPairs(const RecordBookContext& ctx)
     printTwoLines(ctx.CarNameText, 9, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(m.型式, 11);
-    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
-    if (ctx.BodyShapeClass == 1)
-        right(QStringLiteral("乗車定員1"), naText(s));
-    else if (!m.定員文字.isEmpty())
-        clip(QStringLiteral("乗車定員文字"), m.定員文字);
-    else if (seconds)
-        printPair(s, QStringLiteral("乗車定員"), m.定員1, m.定員2);
-    else
-        right(QStringLiteral("乗車定員1"), pairText(s, m.定員1, true));
-    if ((s.UserVariantA && m.積載量2 == 0) || !seconds)
-        right(QStringLiteral("最大積載量1"), pairText(s, m.積載量1, true));
-    else if (ctx.MaxLoadOneLine)
-        right(QStringLiteral("最大積載量1"), naText(s));
-    else
-        printPair(s, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
-    right(QStringLiteral("車両重量B"), FormatPattern(3, m.車両重量));
-    if (seconds)
-        printPair(s, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
-    else
-        right(QStringLiteral("車両総重量1"), pairText(s, m.総重量1, true));
+    Print_ValuePairs(ctx, {naText(s)});
 }
 
 void engineAndFuel(const RecordBookContext& ctx)
@@ -141,10 +123,7 @@ void engineAndFuel(const RecordBookContext& ctx)
 void designationAndDates(const RecordBookContext& ctx)
 {
     const BookSettings& s = ctx.settings;
-    const QString raw = ctx.sharyo.型式指定.trimmed();
-    bool numeric = false;
-    const double v = raw.toDouble(&numeric);
-    const QString f = numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+    const QString f = TypeDesignation_Text(ctx.sharyo.型式指定);
     const QString c = ctx.sharyo.類別区分;
     if (!f.startsWith(u'9')) {
         clip(QStringLiteral("型式類別"), f + QStringLiteral("-") + c);
@@ -205,25 +184,6 @@ void requester(const RecordBookContext& ctx)
         clip(QStringLiteral("サクレム"), s.SacremText);
 }
 
-void requestLines(const RecordBookContext& ctx)
-{
-    if (ctx.settings.RequestRed == 1)
-        print::Print_SetColor(bookRed());
-    int n = 0;
-    for (int i = 0; i < LineCount && n < 17; ++i) {
-        const QString& text = ctx.sagyo.指示名[size_t(i)];
-        const QString item = QStringLiteral("依頼事項%1").arg(n + 1);
-        int index = 0;
-        if (text.isEmpty() || ctx.sagyo.区分[size_t(i)] != QStringLiteral("C") ||
-            !print::Layout_FindItem(item, index))
-            continue;
-        print::Print_FitFontSize(item, text, print::loadedLayout().LayoutSize[index], 50, print::AlignLeft);
-        ++n;
-    }
-    if (ctx.settings.RequestRed == 1)
-        print::Print_SetColor();
-}
-
 } // namespace
 
 void Print_Nuke3(const RecordBookContext& ctx, MarkTables& tables)
@@ -241,7 +201,7 @@ void Print_Nuke3(const RecordBookContext& ctx, MarkTables& tables)
     engineAndFuel(ctx);
     designationAndDates(ctx);
     requester(ctx);
-    requestLines(ctx);
+    Print_Requests(ctx, 17);
 }
 
 } // namespace lm::recordbook

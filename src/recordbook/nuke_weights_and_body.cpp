@@ -6,13 +6,19 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
+#include "recordbook/model_values.h"
 #include "recordbook/vehicle_sections.h"
+
+#include <limits>
 
 namespace lm::recordbook
 {
 
 namespace
 {
+
+// A value no "unknown" value stands for.
+constexpr qint64 kNoUnknown = std::numeric_limits<qint64>::max();
 
 bool firmVariant(const BookSettings& s)
 {
@@ -34,14 +40,15 @@ void axleWeights(const RecordBookContext& ctx)
                            {m.後後軸重, 0, u"後々軸重", nullptr}};
     for (int a = 0; a < 4; ++a) {
         const Axle& x = axles[a];
-        QString text = x.weight == 0 ? naText(s) : FormatPattern(0, double(x.weight + x.extra));
+        QString text = axleWeightText(naText(s), x.weight, x.extra);
         if (m.軸重不明[size_t(a)] == 1)
             text = s.KirokuboKind == 15 ? QStringLiteral("軸重不明") : QString();
         right(QString::fromUtf16(x.item), text);
         if (x.unit && (text.isEmpty() || x.weight > 0))
             clip(QString::fromUtf16(x.unit), QStringLiteral("kg"));
     }
-    right(QStringLiteral("車両重量A"), FormatPattern(0, double(qint64(m.車両重量) + ctx.VehicleExtraKg)));
+    right(QStringLiteral("車両重量A"),
+          modelValueText(m.車両重量, kVehicleWeightUnknown, 0, ctx.VehicleExtraKg));
 }
 
 void circleOrText(const QString& circleItem, const QString& textItem, const QString& text, bool circle)
@@ -219,21 +226,14 @@ void modelType(const RecordBookContext& ctx)
     }
 }
 
-} // namespace
-
-void printPair(const BookSettings& s, const QString& stem, qint64 first, qint64 second)
+// The three values of a tractor at stem + "1(トラクター)" …; the third comes from the vehicle, not the
+// master, and has no "unknown" value.
+void tractorValues(const BookSettings& s, const QString& stem, qint64 a, qint64 b, qint64 c, qint64 unknown)
 {
-    const QString t1 = pairText(s, first, true), t2 = pairText(s, second, false);
-    right(stem + QStringLiteral("2_1"), s.CheckColumnOrder == 0 ? t2 : t1);
-    right(stem + QStringLiteral("2_2"), s.CheckColumnOrder == 0 ? t1 : t2);
-}
-
-namespace
-{
-
-void pair(const BookSettings& s, const QString& stem, qint64 first, qint64 second)
-{
-    printPair(s, stem, first, second);
+    const QString na = naText(s);
+    right(stem + QStringLiteral("1(トラクター)"), modelPairText(na, a, true, unknown));
+    right(stem + QStringLiteral("2(トラクター)"), modelPairText(na, b, false, unknown));
+    right(stem + QStringLiteral("3(トラクター)"), modelPairText(na, c, false, kNoUnknown));
 }
 
 void valuePairs(const RecordBookContext& ctx)
@@ -241,49 +241,16 @@ void valuePairs(const RecordBookContext& ctx)
     const BookSettings& s = ctx.settings;
     const CarModelRec& m = ctx.carModel;
     const qint64 tractorSum = qint64(m.定員3) + m.積載量3 + m.車両重量2 + m.総重量3;
-    const bool tractor = ctx.BodyShapeClass == 3 && tractorSum > 0;
-    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
-    const auto three = [&](const QString& stem, qint64 a, qint64 b, qint64 c) {
-        right(stem + QStringLiteral("1(トラクター)"), pairText(s, a, true));
-        right(stem + QStringLiteral("2(トラクター)"), pairText(s, b, false));
-        right(stem + QStringLiteral("3(トラクター)"), pairText(s, c, false));
-    };
-    // Capacity.
-    if (ctx.BodyShapeClass == 1)
-        right(QStringLiteral("乗車定員1"), naText(s));
-    else if (tractor)
-        three(QStringLiteral("乗車定員"), m.定員1, m.定員2, m.定員3);
-    else if (!m.定員文字.isEmpty())
-        right(QStringLiteral("乗車定員文字"), m.定員文字);
-    else if (seconds)
-        pair(s, QStringLiteral("乗車定員"), m.定員1, m.定員2);
-    else
-        right(QStringLiteral("乗車定員1"), pairText(s, m.定員1, true));
-    // Maximum load.
-    if (tractor)
-        three(QStringLiteral("最大積載量"), m.積載量1, m.積載量2, m.積載量3);
-    else if (s.UserVariantA && m.積載量2 == 0)
-        right(QStringLiteral("最大積載量1"), pairText(s, m.積載量1, true));
-    else if (seconds && ctx.MaxLoadOneLine)
-        right(QStringLiteral("最大積載量1"), naText(s));
-    else if (seconds)
-        pair(s, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
-    else
-        right(QStringLiteral("最大積載量1"), pairText(s, m.積載量1, true));
-    // Vehicle weight.
-    if (tractorSum >= 1 && ctx.BodyShapeClass == 3) {
-        right(QStringLiteral("車両重量1(トラクター)"), pairText(s, m.車両重量, true));
-        right(QStringLiteral("車両重量2(トラクター)"), pairText(s, m.車両重量2, false));
-    } else {
-        right(QStringLiteral("車両重量B"), pairText(s, m.車両重量, true));
+    if (ctx.BodyShapeClass != 3 || tractorSum <= 0) {
+        Print_ValuePairs(ctx, {naText(s), true, true});
+        return;
     }
-    // Gross weight.
-    if (tractor)
-        three(QStringLiteral("車両総重量"), m.総重量1, m.総重量2, m.総重量3);
-    else if (seconds)
-        pair(s, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
-    else
-        right(QStringLiteral("車両総重量1"), pairText(s, m.総重量1, true));
+    tractorValues(s, QStringLiteral("乗車定員"), m.定員1, m.定員2, m.定員3, kCapacityUnknown);
+    tractorValues(s, QStringLiteral("最大積載量"), m.積載量1, m.積載量2, m.積載量3, kLoadUnknown);
+    right(QStringLiteral("車両重量1(トラクター)"),
+          modelPairText(naText(s), m.車両重量, true, kVehicleWeightUnknown));
+    right(QStringLiteral("車両重量2(トラクター)"), modelPairText(naText(s), m.車両重量2, false, kNoUnknown));
+    tractorValues(s, QStringLiteral("車両総重量"), m.総重量1, m.総重量2, m.総重量3, kGrossWeightUnknown);
 }
 
 void engineType(const RecordBookContext& ctx)
@@ -360,13 +327,6 @@ void printTwoLines(const QString& text, int len, int last, const QString& one, c
     } else {
         clip(one, a);
     }
-}
-
-QString pairText(const BookSettings& s, qint64 value, bool first)
-{
-    if (value == 0)
-        return first ? naText(s) : QStringLiteral("(") + naText(s) + QStringLiteral(")");
-    return FormatPattern(first ? 3 : 4, double(value));
 }
 
 void Nuke1_WeightsAndBody(const RecordBookContext& ctx)

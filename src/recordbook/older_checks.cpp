@@ -82,9 +82,9 @@ void mileage(const OlderBook& b)
     const BookControls& k = b.ctx.controls;
     if (k.SSCheck3 && b.ctx.FormMode == 3)
         right(QStringLiteral("走行距離"),
-              k.ImNumber1[0].text + QStringLiteral("(") + k.ImNumber1[1].text + QStringLiteral(")"));
+              k.ImNumber1[0].Text + QStringLiteral("(") + k.ImNumber1[1].Text + QStringLiteral(")"));
     else
-        right(QStringLiteral("走行距離"), FormatPattern(5, k.ImNumber1[0].value));
+        right(QStringLiteral("走行距離"), FormatPattern(5, k.ImNumber1[0].Value));
 }
 
 QString newPartText(const OlderBook& b)
@@ -139,9 +139,9 @@ void OtherChecks_Print(const OlderBook& b, OlderMarks& t)
             magenta();
         const DateField& date = k.imDate1[0];
         if (date.holdsDate() && s.InspectDateOff == 0) {
-            right(QStringLiteral("点検日(年)"), FormatPattern(0, rules::eraYear(date.value)));
-            right(QStringLiteral("点検日(月)"), FormatPattern(0, date.value.month()));
-            right(QStringLiteral("点検日(日)"), FormatPattern(0, date.value.day()));
+            right(QStringLiteral("点検日(年)"), FormatPattern(0, rules::eraYear(date.Value)));
+            right(QStringLiteral("点検日(月)"), FormatPattern(0, date.Value.month()));
+            right(QStringLiteral("点検日(日)"), FormatPattern(0, date.Value.day()));
         }
     }
     if (b.PrintDataChoice != 0) {
@@ -170,7 +170,7 @@ void OtherChecks_Print(const OlderBook& b, OlderMarks& t)
             markAt(QStringLiteral("会社名%1").arg(n), s.KirokuboCompany.value(n - 1));
         ps.PrtKeepBlanks = false;
     }
-    if (k.ImNumber1[0].value > 0) {
+    if (k.ImNumber1[0].Value > 0) {
         if (s.MileageTiming != 0) {
             if (b.PrintDataChoice == 0)
                 return;

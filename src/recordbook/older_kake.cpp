@@ -9,6 +9,7 @@
 #include "print/layout_file.h"
 #include "print/print_target.h"
 #include "print/print_text.h"
+#include "recordbook/model_values.h"
 #include "recordbook/older_nuke_rules.h"
 
 #include <limits>
@@ -201,9 +202,9 @@ void Kake_DateAndMileage(const KakePage& p)
             print::Print_SetColor(print::kMagenta);
         else
             print::Print_SetColor();
-        kakePut(QStringLiteral("整備日(年)"), FormatPattern(0, rules::eraYear(d.value)));
-        kakePut(QStringLiteral("整備日(月)"), FormatPattern(0, d.value.month()));
-        kakePut(QStringLiteral("整備日(日)"), FormatPattern(0, d.value.day()));
+        kakePut(QStringLiteral("整備日(年)"), FormatPattern(0, rules::eraYear(d.Value)));
+        kakePut(QStringLiteral("整備日(月)"), FormatPattern(0, d.Value.month()));
+        kakePut(QStringLiteral("整備日(日)"), FormatPattern(0, d.Value.day()));
     }
     if (p.kind() == 6 && c.sharyo.走行距離[0] > 0)
         kakePut(QStringLiteral("走行距離"), FormatPattern(5, c.sharyo.走行距離[0]));
@@ -267,7 +268,7 @@ void knownAxle(const KakePage& p, int a)
         const CarModelRec& m = p.c().carModel;
         const qint64 weights[4] = {qint64(m.前前軸重) + p.c().DriverWeightFront(), m.前後軸重, m.後前軸重,
                                    m.後後軸重};
-        axleWeight(p, a, whole(double(weights[a])));
+        axleWeight(p, a, v.weightKnown ? whole(double(weights[a])) : QString());
     }
     int na = 0, nb = 0;
     if (KakeNMarks(p.kind(), p.use(), na, nb)) {
@@ -414,7 +415,7 @@ void Print_Kake(const OlderBook& b)
     parking(p);
     if (p.kind() == 6)
         kakePut(QStringLiteral("車両重量A"),
-                whole(double(qint64(b.ctx.carModel.車両重量) + b.ctx.DriverWeightTotal())));
+                modelValueText(b.ctx.carModel.車両重量, kVehicleWeightUnknown, 0, b.ctx.DriverWeightTotal()));
     Kake_Headlights(p);
     Kake_SpeedAndSlip(p);
     Kake_HornNoiseExhaust(p);

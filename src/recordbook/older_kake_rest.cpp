@@ -11,6 +11,7 @@
 #include "print/print_text.h"
 #include "recordbook/certificate_line.h"
 #include "recordbook/completion_sections.h"
+#include "recordbook/model_values.h"
 #include "recordbook/older_kake.h"
 #include "recordbook/older_nuke_rules.h"
 
@@ -546,9 +547,9 @@ void Kake_Closing(const KakePage& p)
     }
     const DateField& date = c.controls.imDate1[3];
     if (date.holdsDate() && s.InspectionDateOff == 0) {
-        kakePut(QStringLiteral("検査年月日(年)"), FormatPattern(0, rules::eraYear(date.value)));
-        kakePut(QStringLiteral("検査年月日(月)"), FormatPattern(0, date.value.month()));
-        kakePut(QStringLiteral("検査年月日(日)"), FormatPattern(0, date.value.day()));
+        kakePut(QStringLiteral("検査年月日(年)"), FormatPattern(0, rules::eraYear(date.Value)));
+        kakePut(QStringLiteral("検査年月日(月)"), FormatPattern(0, date.Value.month()));
+        kakePut(QStringLiteral("検査年月日(日)"), FormatPattern(0, date.Value.day()));
     }
     print::Print_SetColor();
     if (c.carModel.・分離 != 9 && p.trailer()) {
@@ -571,7 +572,7 @@ void Kake_Closing(const KakePage& p)
     }
     if (c.controls.SSCheck1[10] && hasItem(QStringLiteral("荷台容積比1"))) {
         frameBetween(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"));
-        kakePut(QStringLiteral("荷台容積比(積載量)"), FormatPattern(6, double(c.carModel.積載量1) / 1000));
+        kakePut(QStringLiteral("荷台容積比(積載量)"), loadTonnesText(c.carModel));
         kakeMark(QStringLiteral("荷台容積比"), QStringLiteral("荷台容積比"));
         kakeMark(QStringLiteral("荷台容積比(記号1)"), QStringLiteral("×"));
         kakeMark(QStringLiteral("荷台容積比(記号2)"), QStringLiteral("×"));

@@ -7,6 +7,7 @@
 #include "print/print_target.h"
 #include "print/print_text.h"
 #include "recordbook/book_print.h"
+#include "recordbook/model_values.h"
 #include "recordbook/older_nuke_rules.h"
 #include "recordbook/older_sections.h"
 #include "recordbook/vehicle_sections.h"
@@ -169,7 +170,7 @@ QString expiryText(const OlderBook& b)
     const DateField& f = b.ctx.controls.imDate1[1];
     const QString& title = b.ctx.ExpiryCaption;
     if (f.holdsDate())
-        return title + QStringLiteral(" ") + ImDate_Format(f.value, QStringLiteral("e年m月d日"));
+        return title + QStringLiteral(" ") + ImDate_Format(f.Value, QStringLiteral("e年m月d日"));
     return title + QString(8, u' ') + QStringLiteral("年") + QString(7, u' ') + QStringLiteral("月") +
            QString(7, u' ') + QStringLiteral("日");
 }
@@ -215,59 +216,12 @@ QString withoutElectric(const QString& fuelName)
 
 QString modelDesignation(const OlderBook& b)
 {
-    const QString raw = b.ctx.sharyo.型式指定.trimmed();
-    bool numeric = false;
-    const double v = raw.toDouble(&numeric);
-    return numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
-}
-
-QString pairFirst(qint64 value)
-{
-    return value == 0 ? dashes(6) : FormatPattern(3, double(value));
-}
-
-QString pairSecond(qint64 value)
-{
-    return value == 0 ? QStringLiteral("(") + dashes(6) + QStringLiteral(")")
-                      : FormatPattern(4, double(value));
-}
-
-void pair(const OlderBook& b, const QString& stem, qint64 first, qint64 second)
-{
-    const bool order = b.ctx.settings.CheckColumnOrder != 0;
-    right(stem + QStringLiteral("2_1"), order ? pairFirst(first) : pairSecond(second));
-    right(stem + QStringLiteral("2_2"), order ? pairSecond(second) : pairFirst(first));
+    return TypeDesignation_Text(b.ctx.sharyo.型式指定);
 }
 
 void valuePairs(const OlderBook& b, bool capacityTextRight)
 {
-    const CarModelRec& m = b.ctx.carModel;
-    const bool seconds = qint64(m.定員2) + m.積載量2 + m.総重量2 != 0;
-    if (b.ctx.BodyShapeClass == 1) {
-        right(QStringLiteral("乗車定員1"), dashes(6));
-    } else if (!m.定員文字.isEmpty()) {
-        if (capacityTextRight)
-            right(QStringLiteral("乗車定員文字"), m.定員文字);
-        else
-            text(QStringLiteral("乗車定員文字"), m.定員文字);
-    } else if (seconds) {
-        pair(b, QStringLiteral("乗車定員"), m.定員1, m.定員2);
-    } else {
-        right(QStringLiteral("乗車定員1"), pairFirst(m.定員1));
-    }
-    if ((!b.ctx.settings.UserVariantA || m.積載量2 != 0) && seconds) {
-        if (b.ctx.MaxLoadOneLine)
-            right(QStringLiteral("最大積載量1"), dashes(6));
-        else
-            pair(b, QStringLiteral("最大積載量"), m.積載量1, m.積載量2);
-    } else {
-        right(QStringLiteral("最大積載量1"), pairFirst(m.積載量1));
-    }
-    right(QStringLiteral("車両重量B"), FormatPattern(3, m.車両重量));
-    if (seconds)
-        pair(b, QStringLiteral("車両総重量"), m.総重量1, m.総重量2);
-    else
-        right(QStringLiteral("車両総重量1"), pairFirst(m.総重量1));
+    Print_ValuePairs(b.ctx, {dashes(6), capacityTextRight});
 }
 
 void weightsInColour(const OlderBook& b)
@@ -418,9 +372,9 @@ void layout5Certificate(const OlderBook& b)
         return;
     const DateField& f = c.controls.imDate1[1];
     if (f.holdsDate()) {
-        right(QStringLiteral("有効期間満了日(年)"), FormatPattern(0, eraYear(f.value)));
-        right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.value.month()));
-        right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.value.day()));
+        right(QStringLiteral("有効期間満了日(年)"), FormatPattern(0, eraYear(f.Value)));
+        right(QStringLiteral("有効期間満了日(月)"), FormatPattern(0, f.Value.month()));
+        right(QStringLiteral("有効期間満了日(日)"), FormatPattern(0, f.Value.day()));
     }
     text(QStringLiteral("有効期間満了日"), expiryText(b));
 }

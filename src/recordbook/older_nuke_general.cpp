@@ -305,15 +305,15 @@ void tanksOrOther(const OlderBook& b)
     const BookControls& k = b.ctx.controls;
     if (k.SSFrame1_19Enabled) {
         text(QStringLiteral("燃料タンク"), QStringLiteral("燃料タンク"));
-        if (k.ImNumber1[2].value > 0)
-            right(QStringLiteral("燃料タンク個数"), FormatPattern(0, k.ImNumber1[2].value));
+        if (k.ImNumber1[2].Value > 0)
+            right(QStringLiteral("燃料タンク個数"), FormatPattern(0, k.ImNumber1[2].Value));
         text(QStringLiteral("燃料タンク個数単位"), QStringLiteral("個"));
-        if (k.ImNumber1[3].value > 0)
-            right(QStringLiteral("燃料タンク容量1"), FormatPattern(0, k.ImNumber1[3].value));
+        if (k.ImNumber1[3].Value > 0)
+            right(QStringLiteral("燃料タンク容量1"), FormatPattern(0, k.ImNumber1[3].Value));
         text(QStringLiteral("燃料タンク単位1"), QStringLiteral("L,"));
         if (!k.SSCheck1_12) {
-            if (k.ImNumber1[4].value > 0)
-                right(QStringLiteral("燃料タンク容量2"), FormatPattern(0, k.ImNumber1[4].value));
+            if (k.ImNumber1[4].Value > 0)
+                right(QStringLiteral("燃料タンク容量2"), FormatPattern(0, k.ImNumber1[4].Value));
             text(QStringLiteral("燃料タンク単位2"), QStringLiteral("L"));
         }
         return;
@@ -405,9 +405,9 @@ void datesRequesterRemarks(const OlderBook& b)
              expiryText(b));
         const DateField& f = c.controls.imDate1[1];
         if (f.holdsDate()) {
-            right(QStringLiteral("有効年月日(年)"), FormatPattern(0, eraYear(f.value)));
-            right(QStringLiteral("有効年月日(月)"), FormatPattern(0, f.value.month()));
-            right(QStringLiteral("有効年月日(日)"), FormatPattern(0, f.value.day()));
+            right(QStringLiteral("有効年月日(年)"), FormatPattern(0, eraYear(f.Value)));
+            right(QStringLiteral("有効年月日(月)"), FormatPattern(0, f.Value.month()));
+            right(QStringLiteral("有効年月日(日)"), FormatPattern(0, f.Value.day()));
         }
     } else if (c.CurChukoShinki) {
         for (const char* part : {"(年)", "(月)", "(日)"})

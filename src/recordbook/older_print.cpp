@@ -262,10 +262,12 @@ OlderBook OlderBook_For(const OlderJob& j, const OlderScreen& s, const OlderText
     k.Combo1Enabled = {s.comboOn[0], s.comboOn[1], false, false};
     k.Combo1List1 = j.job.names[1].items;
     for (int i = 0; i < 4; ++i)
-        k.imDate1[size_t(i)] = DateField{s.dateOn[size_t(i)], s.dates[size_t(i)]};
+        k.imDate1[size_t(i)] = DateField{.Value = s.dates[size_t(i)], .Enabled = s.dateOn[size_t(i)]};
     for (int i = 0; i < 5; ++i)
-        k.ImNumber1[size_t(i)] = NumberField{s.numberOn[size_t(i)], double(s.numbers[size_t(i)]),
-                                             QString::number(s.numbers[size_t(i)])};
+        k.ImNumber1[size_t(i)] = NumberField{.Value = s.numbers[size_t(i)],
+                                             .Enabled = s.numberOn[size_t(i)],
+                                             .Empty = false,
+                                             .Text = QString::number(s.numbers[size_t(i)])};
     k.imText1_0 = t.orderNo;
     k.SSFrame1_1Visible = s.orderFrameVisible;
     k.SSFrame1_19Enabled = s.frame[19];

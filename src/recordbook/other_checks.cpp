@@ -184,8 +184,8 @@ void datesAndSignature(const RecordBookContext& ctx, const Boxes& b)
     if (b.a || (b.v && b.joint)) {
         const bool plain = s.ColourSwap != 0 || (ctx.kensa.一人車検 == 1 && s.UserVariantB) || upperMono(ctx);
         setRed(!plain);
-        if (c.imDate1[0].enabled && s.InspectDateOff == 0 && c.imDate1[0].holdsDate())
-            eraAndDate(s, QStringLiteral("点検日"), c.imDate1[0].value);
+        if (c.imDate1[0].Enabled && s.InspectDateOff == 0 && c.imDate1[0].holdsDate())
+            eraAndDate(s, QStringLiteral("点検日"), c.imDate1[0].Value);
         print::Print_SetColor();
     }
     if (c.Combo1Enabled[0]) {
@@ -205,10 +205,10 @@ void datesAndSignature(const RecordBookContext& ctx, const Boxes& b)
         if (s.ChiefComment == 1)
             clip(QStringLiteral("整備主任者(ｺﾒ)"), QStringLiteral("(記名の無い場合は検査員の氏名に同じ)"));
     }
-    if (((b.i && s.KirokuboKind == 11) || (b.v && b.joint)) && c.imDate1[2].enabled && s.MaintDateOff == 0 &&
+    if (((b.i && s.KirokuboKind == 11) || (b.v && b.joint)) && c.imDate1[2].Enabled && s.MaintDateOff == 0 &&
         c.imDate1[2].holdsDate() && !allInOne(ctx.FormMode)) {
         print::Print_SetColor();
-        eraAndDate(s, QStringLiteral("整備日"), c.imDate1[2].value);
+        eraAndDate(s, QStringLiteral("整備日"), c.imDate1[2].Value);
     }
 }
 
@@ -244,14 +244,14 @@ void mileage(const RecordBookContext& ctx, const Boxes& b)
 {
     const BookSettings& s = ctx.settings;
     const BookControls& c = ctx.controls;
-    if (!(c.ImNumber1[0].enabled && c.ImNumber1[0].value > 0 &&
+    if (!(c.ImNumber1[0].Enabled && c.ImNumber1[0].Value > 0 &&
           ((b.v && (s.MileageTiming == 0 || b.joint)) || b.a)))
         return;
     if (s.MileageRed == 1)
         print::Print_SetColor(bookRed());
-    const QString text = c.SSCheck3 && allInOne(ctx.FormMode) ? c.ImNumber1[0].text + QStringLiteral("(") +
-                                                                    c.ImNumber1[1].text + QStringLiteral(")")
-                                                              : FormatPattern(5, c.ImNumber1[0].value);
+    const QString text = c.SSCheck3 && allInOne(ctx.FormMode) ? c.ImNumber1[0].Text + QStringLiteral("(") +
+                                                                    c.ImNumber1[1].Text + QStringLiteral(")")
+                                                              : FormatPattern(5, c.ImNumber1[0].Value);
     print::Print_ItemText(QStringLiteral("走行距離"), text, print::AlignRight, 0, 0, false);
 }
 

@@ -221,21 +221,12 @@ bool Context_ReadJob(const QString& carIdDisp, RecordBookContext& ctx)
     if (ctx.sharyo.記録簿 == 9)
         return false;
     ShashuRec shashu;
-    shashu.車両ID = carIdDisp;
-    if (const DbResult r = Shashu_Access(ModeRead, shashu, msg); r == DbOk) {
-        ShashuRec_Sync(ctx.carModel, shashu);
+    bool own = false;
+    if (const DbResult r = Shashu_ReadJobModel(ctx.sharyo, shashu, ctx.carModel, own, msg); r != DbOk)
+        fail(r);
+    if (own) {
         ctx.shashu = shashu;
         ctx.shashuRow = ctx.carModel;
-    } else if (r == DbNotFound) {
-        CarModelRec query;
-        query.車種コード = ctx.sharyo.車種コード;
-        query.型式指定 = ctx.sharyo.型式指定;
-        query.類別区分 = ctx.sharyo.類別区分;
-        if (const DbResult m = CarModel_Lookup(CarModelRead, query, msg, ctx.sharyo.車種DB); m != DbOk)
-            fail(m);
-        CarModelRec_Copy(ctx.carModel, query);
-    } else {
-        fail(r);
     }
     ctx.sagyo.車両ID = carIdDisp;
     ctx.sagyo.入庫回数 = ctx.index.入庫回数;
@@ -283,15 +274,15 @@ RecordBookContext Context_LoadJob(const QString& carIdDisp, const BookSettings& 
     c.SSCheck0[0] = true;
     c.SSCheck0[3] = (steps & 0x20u) != 0;
     c.SSCheck0[4] = (steps & 0x80u) != 0;
-    c.imDate1[0].value = ctx.kensa.点検日.date().year() > 1900 ? ctx.kensa.点検日.date() : today;
-    c.imDate1[1].value = ctx.sharyo.車検満了日.date().year() > 1900 ? ctx.sharyo.車検満了日.date() : QDate();
-    c.imDate1[2].value = ctx.kensa.整備日.date().year() > 1900 ? ctx.kensa.整備日.date() : today;
-    c.imDate1[3].value = completed;
-    c.imDate1[4].value = ctx.sharyo.次回点検.date().year() > 1900 ? ctx.sharyo.次回点検.date() : QDate();
-    c.ImNumber1[0].value = ctx.sharyo.走行距離[0];
-    c.ImNumber1[2].value = ctx.sharyo.燃料タンク数;
-    c.ImNumber1[3].value = ctx.sharyo.タンク容量1;
-    c.ImNumber1[4].value = ctx.sharyo.タンク容量2;
+    c.imDate1[0].Value = ctx.kensa.点検日.date().year() > 1900 ? ctx.kensa.点検日.date() : today;
+    c.imDate1[1].Value = ctx.sharyo.車検満了日.date().year() > 1900 ? ctx.sharyo.車検満了日.date() : QDate();
+    c.imDate1[2].Value = ctx.kensa.整備日.date().year() > 1900 ? ctx.kensa.整備日.date() : today;
+    c.imDate1[3].Value = completed;
+    c.imDate1[4].Value = ctx.sharyo.次回点検.date().year() > 1900 ? ctx.sharyo.次回点検.date() : QDate();
+    c.ImNumber1[0].Value = ctx.sharyo.走行距離[0];
+    c.ImNumber1[2].Value = ctx.sharyo.燃料タンク数;
+    c.ImNumber1[3].Value = ctx.sharyo.タンク容量1;
+    c.ImNumber1[4].Value = ctx.sharyo.タンク容量2;
     c.SSCheck1_12 = ctx.sharyo.燃料タンク数 == 1;
     c.imText1_0 = ctx.index.受注番号;
     c.imText2 = ctx.sharyo.記録簿その他;

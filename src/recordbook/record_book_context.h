@@ -3,6 +3,7 @@
 // job's records, the names and weights derived from them, a snapshot of the print screen's controls and
 // the print settings. No section reads a widget or a settings global.
 
+#include "base/screen_fields.h"
 #include "recordbook/completion_settings.h"
 #include "store/car_model_master.h"
 #include "store/hoken_table.h"
@@ -34,19 +35,9 @@ private:
     QString text_;
 };
 
-// A date field of the screen: enabled, and its date (null when empty).
-struct DateField {
-    bool enabled = true;
-    QDate value;
-    bool holdsDate() const { return value.isValid(); }
-};
-
-// A number field of the screen: enabled, its value and its text as shown.
-struct NumberField {
-    bool enabled = true;
-    double value = 0;
-    QString text;
-};
+// The screen's fields (base/screen_fields.h): a number field's Text is its value as the box shows it.
+using lm::DateField;
+using lm::NumberField;
 
 // The screen's controls as the sections read them (ticked = value 1).
 struct BookControls {

@@ -24,7 +24,6 @@ void Nuke1_FuelTanksOrOther(const RecordBookContext& ctx);
 void Nuke1_Dates(const RecordBookContext& ctx);
 
 // Items shared by the general section and layout 1's own.
-void printPair(const BookSettings& s, const QString& stem, qint64 first, qint64 second);
 void printDimensions(const RecordBookContext& ctx);
 void printDisplacement(const RecordBookContext& ctx);
 // The model on one line at 型式1, or split at its dash (or after `len` characters) over 型式2_1 / 2_2.
@@ -38,9 +37,5 @@ void printTwoLines(const QString& text, int len, int last, const QString& one, c
 void Print_Nuke2(const RecordBookContext& ctx, MarkTables& tables);
 void Print_Nuke3(const RecordBookContext& ctx, MarkTables& tables);
 void Print_Nuke4(const RecordBookContext& ctx, MarkTables& tables);
-
-// The text of a value pair member: first value " 5 ", second and third "(2)"; the not-applicable text
-// (bracketed for the second and third) for 0.
-QString pairText(const BookSettings& s, qint64 value, bool first);
 
 } // namespace lm::recordbook

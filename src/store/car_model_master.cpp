@@ -181,6 +181,20 @@ std::array<double, 2>& CarModel_SideSlipLimit()
     return settings::mesIni().SideSlipStd;
 }
 
+void CarModel_SideSlipDefaults(CarModelRec& rec)
+{
+    const std::array<double, 2>& limit = CarModel_SideSlipLimit();
+    rec.SST判定種別 = 0;
+    rec.SSTフラグ1_保安 = 1;
+    rec.SST基準値1_保安 = vb::CSng(limit[0]);
+    rec.SSTフラグ2_保安 = 2;
+    rec.SST基準値2_保安 = vb::CSng(limit[0]);
+    rec.SSTフラグ1_社内 = 1;
+    rec.SST基準値1_社内 = vb::CSng(limit[1]);
+    rec.SSTフラグ2_社内 = 2;
+    rec.SST基準値2_社内 = vb::CSng(limit[1]);
+}
+
 void CarModel_SizeRule(int16_t& length, int16_t& width, int16_t& height)
 {
     if (length >= 1000 && (width >= 1000 || height >= 1000))

@@ -99,6 +99,13 @@ inline constexpr int32_t kVehicleWeightUnknown = 99999;
 inline constexpr int32_t kCapacityUnknown = 99, kLoadUnknown = 99999, kGrossWeightUnknown = 999999;
 inline constexpr double kLampHeightUnknown = 999.8;
 
+// Whether a capacity, load or weight read from the master is one it holds: below the value (`unknown`, one
+// of the constants above) it reads when it holds none.
+constexpr bool CarModel_ValueKnown(int64_t value, int64_t unknown)
+{
+    return value < unknown;
+}
+
 // ---- value rules of a read --------------------------------------------------------------------------------
 
 // Sizes kept in millimetres come back in centimetres: 長さ is divided by 10 when it and 幅 or 高さ are 1000
@@ -147,6 +154,9 @@ DbResult CarModel_UpdateDate(int mode, int32_t code, int& ShowMsg, const QString
 // The default side-slip limits of a model without stored limits: (0) the safety standard, (1) the
 // in-house standard, as the measurement settings hold them ([ｻｲﾄﾞｽﾘｯﾌﾟ] 合格基準値 and 合格基準値(社)).
 std::array<double, 2>& CarModel_SideSlipLimit();
+// The side-slip members of a model without stored limits: judgement kind 0, and for each standard the
+// flags 1 and 2, each with that standard's default limit.
+void CarModel_SideSlipDefaults(CarModelRec& rec);
 
 // ---- the values one type designation shares
 // ----------------------------------------------------------------

@@ -62,16 +62,31 @@ void Shashu_Clear(ShashuRec& rec)
     for (uint8_t* kind : {&rec.・種別, &rec.・前照灯数, &rec.・速度検出, &rec.・駐車位置, &rec.・軸操舵,
                           &rec.・エンジン, &rec.・燃料種類, &rec.・分離, &rec.オパシ車種})
         *kind = 9;
-    const std::array<double, 2>& limit = CarModel_SideSlipLimit();
-    rec.SSTフラグ1_保安 = 1;
-    rec.SST基準値1_保安 = vb::CSng(limit[0]);
-    rec.SSTフラグ2_保安 = 2;
-    rec.SST基準値2_保安 = vb::CSng(limit[0]);
-    rec.SSTフラグ1_社内 = 1;
-    rec.SST基準値1_社内 = vb::CSng(limit[1]);
-    rec.SSTフラグ2_社内 = 2;
-    rec.SST基準値2_社内 = vb::CSng(limit[1]);
+    CarModel_SideSlipDefaults(rec);
     CarModel_NormalizeSideSlip(rec, 0);
+}
+
+DbResult Shashu_ReadJobModel(const SharyoRec& sharyo, ShashuRec& shashu, CarModelRec& model, bool& own,
+                             int& ShowMsg)
+{
+    own = false;
+    shashu.車両ID = sharyo.車両ID;
+    const DbResult r = Shashu_Access(ModeRead, shashu, ShowMsg);
+    if (r == DbOk) {
+        ShashuRec_Sync(model, shashu);
+        own = true;
+        return DbOk;
+    }
+    if (r != DbNotFound)
+        return r;
+    CarModelRec query;
+    query.車種コード = sharyo.車種コード;
+    query.型式指定 = sharyo.型式指定;
+    query.類別区分 = sharyo.類別区分;
+    const DbResult m = CarModel_Lookup(CarModelRead, query, ShowMsg, sharyo.車種DB);
+    if (m == DbOk)
+        CarModelRec_Copy(model, query);
+    return m;
 }
 
 DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& NewId,

@@ -5,6 +5,7 @@
 #include "store/accessor_frame.h"
 #include "store/car_model_master.h"
 #include "store/schema.h"
+#include "store/sharyo_table.h"
 
 #include <QString>
 
@@ -23,6 +24,12 @@ DbResult Shashu_Access(int mode, ShashuRec& rec, int& ShowMsg, const QString& Ne
 
 // The clear step: master defaults (9999 codes, 9 kinds) and side-slip ranges from the line settings.
 void Shashu_Clear(ShashuRec& rec);
+
+// The car model of a job's vehicle into `model`: its own F車種 row (read into `shashu`, `own` true) when it
+// has one, else the master's model of the vehicle's 車種コード, 型式指定 and 類別区分 from its car-model
+// database (`own` false). DbOk, or the result of the read that failed.
+DbResult Shashu_ReadJobModel(const SharyoRec& sharyo, ShashuRec& shashu, CarModelRec& model, bool& own,
+                             int& ShowMsg);
 
 schema::Table Shashu_TableDecl();
 

@@ -76,6 +76,14 @@ QString Compact(const QString& text)
     return out;
 }
 
+QString TypeDesignation_Text(const QString& stored)
+{
+    const QString raw = stored.trimmed();
+    bool numeric = false;
+    const double v = raw.toDouble(&numeric);
+    return numeric ? vb::Format(v, QStringLiteral("00000")) : raw;
+}
+
 std::optional<QString> Displacement_Format(const QString& source, int unit)
 {
     if (unit == -1)

@@ -11,6 +11,10 @@ namespace lm
 // Squeezes every blank (half- and full-width) out of a text.
 QString Compact(const QString& text);
 
+// The type designation (型式指定) as the papers print it: a number in five digits ("1234" gives "01234"),
+// any other text trimmed.
+QString TypeDesignation_Text(const QString& stored);
+
 // The display form of a typed displacement or rated output: `source` is what the field holds (its Tag
 // when set, else its Text); unit 0 (litres) keeps two decimals, any other unit (kW) one, both truncated.
 // Values from 100 up are cubic centimetres and become litres ("1998cc" -> "1.99cc"); a unit suffix is

@@ -33,7 +33,7 @@ protected:
         h.f.SSOption1 = 0;
         for (auto& row : h.f.Ins)
             row.PaperOrE = QStringLiteral("2");
-        h.f.imNumber2[0] = {42000, false};
+        h.f.imNumber2[0] = {.Value = 42000, .Empty = false};
         h.s.IssuerInfo = {
             {QStringLiteral("管理　太郎"), QStringLiteral("K-ISSUE"), QStringLiteral("iss-pw")},
             {QStringLiteral("代務　花子"), QStringLiteral("K-DEPUTY"), QStringLiteral("dep-pw")}};

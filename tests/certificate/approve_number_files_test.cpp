@@ -137,7 +137,7 @@ TEST(ApproveIssueNumber, RenewedFromTheRangeOfTheChoice)
     };
     for (const Case& c : cases) {
         HotekiSnapshot snap;
-        snap.f.ImNumber1[0] = {c.shown, c.empty};
+        snap.f.ImNumber1[0] = {.Value = c.shown, .Empty = c.empty};
         snap.s.IssueNo = c.shown;
         snap.s.MinIssueNo = c.shown;
         snap.s.HtkHoteki.交付番号 = c.stored;
@@ -176,7 +176,7 @@ protected:
 TEST_F(ApproveElectronicClick, TickingTakesTheFirstElectronicNumberOfTheYear)
 {
     addRegisterRow(122, QDate(2024, 5, 1));
-    snap.f.ImNumber1[0] = {123, false};
+    snap.f.ImNumber1[0] = {.Value = 123, .Empty = false};
     snap.s.IssueNo = 123;
     snap.f.SSCheck4[0].Value = 1;
     ElectronicCheck_Click(snap, set, 0, 1);
@@ -221,7 +221,7 @@ TEST_F(ApproveElectronicClick, UntickingHoldsTheFilesBackAndTickingReleasesThem)
 TEST_F(ApproveElectronicClick, AFileThatCannotBeHeldBackStillLeavesAPaperNumber)
 {
     addRegisterRow(122, QDate(2024, 5, 1));
-    snap.f.ImNumber1[0] = {123, false};
+    snap.f.ImNumber1[0] = {.Value = 123, .Empty = false};
     snap.s.IssueNo = 123;
     snap.f.SSCheck4[0].Value = 1;
     ElectronicCheck_Click(snap, set, 0, 1);
@@ -248,7 +248,7 @@ TEST_F(ApproveElectronicClick, EditingACertificateOfLastYearRenewsItsNumber)
     addRegisterRow(24800003, QDate(2024, 1, 20));
     snap.s.HtkHoteki.交付番号 = 23800011;
     snap.s.IssueNo = 23800011;
-    snap.f.ImNumber1[0] = {23800011, false};
+    snap.f.ImNumber1[0] = {.Value = 23800011, .Empty = false};
     snap.f.SSCheck4[0].Value = 1;
     snap.f.SSCommand1[6].Caption = QStringLiteral("編集");
     EditMode_Click(snap, set);

@@ -259,7 +259,7 @@ TEST_F(ApproveOpening, PasswordFromTheKeychainApproves)
     EXPECT_FALSE(ini.readAll().contains("key-pw"));
 
     snap.f.SSOption1 = 0;
-    snap.f.imNumber2[0] = {42000, false};
+    snap.f.imNumber2[0] = {.Value = 42000, .Empty = false};
     // The job has no insurance data: its date findings are asked about and passed.
     set.DateCheck = 0;
     prompter.defaultAnswer = AnsYes;

@@ -185,9 +185,14 @@ TEST(ECopyValues, CapacityLoadWeightAndOdometer)
     s.s.BodyShapeNo = 1;
     EXPECT_EQ(eCopyCapacity(s), QStringLiteral("― 人"));
 
-    EXPECT_EQ(eCopyWeight(number(0), number(0)), QStringLiteral("－ ㎏"));
-    EXPECT_EQ(eCopyWeight(number(2000), number(0)), QStringLiteral("2000 ㎏"));
-    EXPECT_EQ(eCopyWeight(number(2000), number(350)), QStringLiteral("2000[350] ㎏"));
+    const auto weight = [&](int32_t first, int32_t second) {
+        s.f.ImNumber1[3] = number(first);
+        s.f.ImNumber1[4] = number(second);
+        return eCopyWeight(s, 3, 4);
+    };
+    EXPECT_EQ(weight(0, 0), QStringLiteral("－ ㎏"));
+    EXPECT_EQ(weight(2000, 0), QStringLiteral("2000 ㎏"));
+    EXPECT_EQ(weight(2000, 350), QStringLiteral("2000[350] ㎏"));
 
     struct Odo {
         bool enabled;
@@ -266,6 +271,73 @@ TEST_F(ECopyPrintTest, InsuranceRowThreeKeepsItsPlaceUnpacked)
     printBothToPdf();
     EXPECT_EQ(wordsAt(QStringLiteral("証書番号(下)"), ItemAlign::Left), QStringLiteral("9876"));
     EXPECT_EQ(wordsAt(QStringLiteral("証書番号(中)"), ItemAlign::Left), QString());
+}
+
+// A capacity, load or gross weight the car model does not know prints nothing in either part: the value
+// holds the master's "unknown" value, or holds nothing while the car model holds it.
+TEST_F(ECopyPrintTest, ValuesTheCarModelDoesNotKnowPrintNothing)
+{
+    struct Case {
+        const char* name;
+        const char16_t* seats;
+        int32_t second, load1, load2, gross1, gross2;
+        CarModelRec model;
+        const char16_t *capacity, *load, *gross;
+    };
+    CarModelRec unknownModel;
+    unknownModel.定員1 = kCapacityUnknown;
+    unknownModel.積載量1 = kLoadUnknown;
+    unknownModel.総重量1 = kGrossWeightUnknown;
+    const Case cases[] = {
+        {"known", u"5", 2, 350, 100, 1500, 1400, {}, u"5[2] 人", u"350[100] ㎏", u"1500[1400] ㎏"},
+        {"known, no seconds", u"5", 0, 0, 0, 1500, 0, {}, u"5 人", u"－ ㎏", u"1500 ㎏"},
+        {"markers held", u"99", 0, kLoadUnknown, 0, kGrossWeightUnknown, 0, {}, u"", u"", u""},
+        {"nothing held over the model's markers", u"0", 0, 0, 0, 0, 0, unknownModel, u"", u"", u""},
+        {"unknown seconds count as none",
+         u"5",
+         kCapacityUnknown,
+         350,
+         kLoadUnknown,
+         1500,
+         kGrossWeightUnknown,
+         {},
+         u"5 人",
+         u"350 ㎏",
+         u"1500 ㎏"},
+        {"an unknown first beside a known second",
+         u"99",
+         2,
+         kLoadUnknown,
+         100,
+         kGrossWeightUnknown,
+         1400,
+         {},
+         u"[2] 人",
+         u"[100] ㎏",
+         u"[1400] ㎏"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        snap.f.ImText5.Text = QString::fromUtf16(c.seats);
+        number(snap.f.ImNumber1[2], c.second);
+        number(snap.f.ImNumber1[3], c.load1);
+        number(snap.f.ImNumber1[4], c.load2);
+        number(snap.f.ImNumber1[5], c.gross1);
+        number(snap.f.ImNumber1[6], c.gross2);
+        snap.s.HtkCarModel = c.model;
+        rec.abortDoc();
+        startPreview();
+        ECopy_DrawBoth(snap, set);
+        ASSERT_TRUE(ECopy_End());
+        for (const QString& p : {QString(), eCopyPrefix()}) {
+            EXPECT_EQ(recorded(p + QStringLiteral("定員")), QString::fromUtf16(c.capacity));
+            EXPECT_EQ(recorded(p + QStringLiteral("積載量")), QString::fromUtf16(c.load));
+            EXPECT_EQ(recorded(p + QStringLiteral("総重量")), QString::fromUtf16(c.gross));
+        }
+        for (const printer::PrintOp& op : ops(printer::PrintOp::Text))
+            for (const char* marker : {"99 ", "99999", "32767"})
+                EXPECT_FALSE(op.text.contains(QLatin1String(marker))) << op.text.toStdString();
+    }
 }
 
 // One part per call: the copy part's labels, lines and values at the "控-" items; the sticker at its one

@@ -247,7 +247,7 @@ TEST_F(DateChecks, MileageQuestions)
         }
     }
     h.s.HtkSharyo.走行距離[2] = 0;
-    h.f.imNumber2[0] = {10999, false};
+    h.f.imNumber2[0] = {.Value = 10999, .Empty = false};
     prompter.answer(6);
     EXPECT_TRUE(Mileage_Check(h, QStringLiteral("印字"), false));
     EXPECT_EQ(prompter.last().text,

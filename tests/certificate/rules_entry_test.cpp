@@ -106,7 +106,7 @@ TEST_F(EntryRules, NumbersAndCapacity)
     Capacity_Change(h.f);
     EXPECT_EQ(h.f.ImText5.Text, QStringLiteral("0"));
     EXPECT_TRUE(h.f.ImNumber1[2].Enabled);
-    h.f.ImNumber1[2] = {4, false};
+    h.f.ImNumber1[2] = {.Value = 4, .Empty = false};
     h.f.ImText5.Text = QStringLiteral("2+3");
     Capacity_Change(h.f);
     EXPECT_EQ(h.f.ImNumber1[2].Value, 0);
@@ -159,7 +159,7 @@ TEST_F(EntryRules, PrintedMileageFromTheInspectionMileage)
         {12345, "12400", 12300}, {150, "50", 100},        {12345, "", 12300},
     };
     for (const Case& c : cases) {
-        h.f.imNumber2[0] = {c.entered, false, QString::fromUtf8(c.lastMileage)};
+        h.f.imNumber2[0] = {.Value = c.entered, .Tag = QString::fromUtf8(c.lastMileage), .Empty = false};
         h.f.imNumber2[1] = {};
         Mileage_LostFocus(h);
         EXPECT_EQ(h.f.imNumber2[1].Value, c.printed) << c.entered << "/" << c.lastMileage;
@@ -181,12 +181,12 @@ TEST_F(EntryRules, PrintedMileageFromTheInspectionMileage)
 TEST_F(EntryRules, APrintedMileageTheCertificateCannotHoldIsRefused)
 {
     h.s.FirstActivate = false;
-    h.f.imNumber2[0] = {3276700, false, QString()};
+    h.f.imNumber2[0] = {.Value = 3276700, .Empty = false};
     Mileage_LostFocus(h);
     EXPECT_EQ(h.f.imNumber2[1].Value, 3276700);
     EXPECT_TRUE(prompter.asked.isEmpty());
 
-    h.f.imNumber2[0] = {3276800, false, QString()};
+    h.f.imNumber2[0] = {.Value = 3276800, .Empty = false};
     Mileage_LostFocus(h);
     EXPECT_EQ(h.f.imNumber2[1].Value, 0);
     ASSERT_EQ(prompter.asked.size(), 1);

@@ -52,8 +52,8 @@ inline certificate::HotekiSnapshot filledScreen(const certificate::HotekiSetting
     }
     f.CSComboBox1[4].ListIndex = 2;
     f.ImText5.Text = QStringLiteral("5");
-    f.ImNumber1[0] = {100, false};
-    f.ImNumber1[5] = {1500, false};
+    f.ImNumber1[0] = {.Value = 100, .Empty = false};
+    f.ImNumber1[5] = {.Value = 1500, .Empty = false};
     // Issue, inspection and sticker 2024-06-03; insurance 2024-05-25 + 12 + 13 months; certificates
     // ending 2024-06-20 and 2026-06-20; the old insurance ending 2024-06-25; no final-application date
     // (its box closed).

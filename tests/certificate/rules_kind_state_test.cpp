@@ -308,7 +308,7 @@ TEST_F(KindState, OdometerExchangeFollowsOnlyTheMileage)
 {
     h.s.HtkIndex.入庫回数 = 1;
     h.s.HtkSharyo.走行距離[1] = 50000;
-    h.f.imNumber2[0] = {40000, false};
+    h.f.imNumber2[0] = {.Value = 40000, .Empty = false};
     Mileage_Change(h);
     EXPECT_EQ(h.f.SSCheck2.Value, 1);
     h.f.SSCheck2.Value = 0; // a click by hand

@@ -46,7 +46,7 @@ TEST_F(CompletionFrame, TheLayoutNumberChoosesTheRoutine)
 
 TEST_F(CompletionFrame, BatchModesLeaveOutTheNextInspectionDateOnlyOnTheGeneralLayouts)
 {
-    ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
+    ctx.controls.imDate1[4].Value = QDate(2025, 4, 1);
     layoutOf({QStringLiteral("次回点検(=)"), QStringLiteral("次回点検(年)"), QStringLiteral("次回点検(月)"),
               QStringLiteral("次回点検(日)")});
     const struct {
@@ -66,7 +66,7 @@ TEST_F(CompletionFrame, BatchModesLeaveOutTheNextInspectionDateOnlyOnTheGeneralL
     // A disabled control prints nothing, not even the mark.
     ctx.FormMode = 1;
     ctx.settings.KirokuboKind = 0;
-    ctx.controls.imDate1[4].enabled = false;
+    ctx.controls.imDate1[4].Enabled = false;
     rerun();
     EXPECT_TRUE(allTexts().isEmpty());
 }
@@ -75,9 +75,9 @@ TEST_F(CompletionFrame, TheBracketedInspectionDateStandsBesideTheMaintenanceDate
 {
     ctx.completion.InspectionDateOff = 0;
     ctx.completion.BracketDate = 1;
-    ctx.controls.imDate1[3].value = QDate(2025, 4, 1);
-    ctx.controls.imDate1[0].value = QDate(2025, 4, 1);
-    ctx.controls.imDate1[2].value = QDate(2025, 3, 31);
+    ctx.controls.imDate1[3].Value = QDate(2025, 4, 1);
+    ctx.controls.imDate1[0].Value = QDate(2025, 4, 1);
+    ctx.controls.imDate1[2].Value = QDate(2025, 3, 31);
     QStringList items;
     for (const char* n : {"1", "2"})
         for (const char* part : {"年", "月", "日"})
@@ -101,8 +101,8 @@ TEST_F(CompletionFrame, TheBracketedInspectionDateStandsBesideTheMaintenanceDate
     EXPECT_TRUE(textAt(QStringLiteral("検査年月日(月)1")).isEmpty());
     EXPECT_TRUE(textAt(QStringLiteral("検査年月日(年)")).isEmpty());
     // A disabled acceptance-date control never gives copy 1.
-    ctx.controls.imDate1[0].value = QDate(2025, 3, 1);
-    ctx.controls.imDate1[0].enabled = false;
+    ctx.controls.imDate1[0].Value = QDate(2025, 3, 1);
+    ctx.controls.imDate1[0].Enabled = false;
     rerun();
     EXPECT_TRUE(textAt(QStringLiteral("検査年月日(月)1")).isEmpty());
     // Without the bracket setting the plain date prints.
@@ -286,7 +286,7 @@ TEST_F(CompletionFrame, ALargeFrontAxleWeightDoesNotStopThePage)
     layoutOf({QStringLiteral("前々軸重"), QStringLiteral("前々軸制動力(右)"), QStringLiteral("補助前照灯"),
               QStringLiteral("検査員")});
     EXPECT_NO_THROW(run());
-    EXPECT_EQ(textAt(QStringLiteral("前々軸重")), QStringLiteral("32822"));
+    EXPECT_EQ(textAt(QStringLiteral("前々軸重")), QString()); // the master's unknown weight
     EXPECT_EQ(textAt(QStringLiteral("前々軸制動力(右)")), QStringLiteral("3000"));
     EXPECT_EQ(textAt(QStringLiteral("補助前照灯")), QStringLiteral("------"));
     EXPECT_EQ(textAt(QStringLiteral("検査員")), QStringLiteral("山田"));

@@ -56,8 +56,8 @@ protected:
     {
         settings::paths().PosDir = QStringLiteral(LM_DATA_DIR);
         ctx.controls.SSCheck0[5] = true;
-        ctx.controls.imDate1[4].enabled = true;
-        ctx.controls.imDate1[4].value = QDate(2025, 4, 1);
+        ctx.controls.imDate1[4].Enabled = true;
+        ctx.controls.imDate1[4].Value = QDate(2025, 4, 1);
         ctx.index.進捗状況1 = 0x40;
         ctx.FormMode = 1;
     }

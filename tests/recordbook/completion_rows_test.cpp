@@ -304,9 +304,9 @@ TEST_F(CompletionRows, ADumpTrucksLoadBedRatioPrintsItsFormulaFrame)
     EXPECT_TRUE(
         sameLine(lines().first(), itemLine(QStringLiteral("荷台容積比1"), QStringLiteral("荷台容積比2"))));
     ctx.carModel.・種別 = 0;
-    ctx.carModel.積載量1 = 99999;
+    ctx.carModel.積載量1 = 99998; // the largest load a master knows (99999 is its "unknown")
     rerun();
-    EXPECT_EQ(textAt(QStringLiteral("荷台容積比(積載量)")), QStringLiteral("99.999"));
+    EXPECT_EQ(textAt(QStringLiteral("荷台容積比(積載量)")), QStringLiteral("99.998"));
     EXPECT_EQ(textAt(QStringLiteral("荷台容積比(基準値)")), QStringLiteral("1.5"));
     // Without the first end item nothing of it prints.
     layoutOf(items.mid(1), QStringLiteral("noend"));

@@ -135,7 +135,7 @@ protected:
         cs.mes.SmokeAllVehicles = 1;
         cs.mes.OpacityInstalled = 1;
         BookControls& ctl = c.controls;
-        ctl.imDate1[0].value = ctl.imDate1[1].value = ctl.imDate1[2].value = ctl.imDate1[3].value =
+        ctl.imDate1[0].Value = ctl.imDate1[1].Value = ctl.imDate1[2].Value = ctl.imDate1[3].Value =
             QDate(2024, 6, 3);
         ctl.SSFrame1_1Visible = true;
         ctl.SSFrame1_19Enabled = variant == 0;
@@ -148,10 +148,10 @@ protected:
         ctl.SSOption3 = ctl.SSOption4 = variant == 0 ? 0 : 1;
         ctl.Combo1[0] = QStringLiteral("主任");
         ctl.Combo1[1] = QStringLiteral("検査");
-        ctl.ImNumber1[0].value = 1000;
-        ctl.ImNumber1[2].value = 2;
-        ctl.ImNumber1[3].value = 100;
-        ctl.ImNumber1[4].value = 100;
+        ctl.ImNumber1[0].Value = 1000;
+        ctl.ImNumber1[2].Value = 2;
+        ctl.ImNumber1[3].Value = 100;
+        ctl.ImNumber1[4].Value = 100;
         if (variant != 1) {
             c.sagyo.区分[0] = QStringLiteral("C");
             c.sagyo.指示名[0] = QStringLiteral("点検");

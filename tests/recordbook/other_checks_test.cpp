@@ -37,7 +37,7 @@ TEST_F(OtherChecks, NameRowsOfEdition4PrintTenRowsAtTheirWidths)
 TEST_F(OtherChecks, MileagePrintsGroupedEndingAtItsItem)
 {
     ctx.controls.SSCheck0[3] = true;
-    ctx.controls.ImNumber1[0].value = 12345;
+    ctx.controls.ImNumber1[0].Value = 12345;
     open(bookName(0));
     MarkTables t = Marks_Prepare(ctx);
     Print_OtherChecks(ctx, t);

@@ -66,8 +66,8 @@ protected:
         ctx.carModel.車両重量 = 32767;
         ctx.sharyo.初度登録 = QDateTime(QDate(2008, 5, 1), QTime());
         ctx.sharyo.交付日 = QDateTime(QDate(2023, 12, 28), QTime());
-        ctx.controls.imDate1[4].value = QDate(2025, 12, 28);
-        ctx.controls.ImNumber1[0].value = 999999;
+        ctx.controls.imDate1[4].Value = QDate(2025, 12, 28);
+        ctx.controls.ImNumber1[0].Value = 999999;
     }
 };
 
@@ -147,7 +147,7 @@ TEST_F(ShippedPrint, AnIntermediateInspectionsFollowUpMarkPrintsAtTheShippedSkIt
 TEST_F(ShippedPrint, TheNextInspectionDateTakesTheEraFamilyOfTheShippedBook)
 {
     ctx.settings.EraPrint = 1;
-    ctx.controls.imDate1[4].value = QDate(2024, 3, 5);
+    ctx.controls.imDate1[4].Value = QDate(2024, 3, 5);
     for (int mode : {0, 1}) {
         SCOPED_TRACE(mode);
         ctx.settings.EraPrintMode = mode;

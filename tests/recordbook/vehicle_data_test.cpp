@@ -74,7 +74,7 @@ TEST_F(VehicleData, FrontAxleWeightCarriesItsAllowanceAndUnitUnlessItDoesNotAppl
         {"no axle", 0, 0, 0, u"------", false},
         {"weight unknown", 0, 600, 1, u"", true},
         {"weight unknown on layout 15", 15, 600, 1, u"軸重不明", true},
-        {"the stored unknown weight does not overflow", 0, 32767, 0, u"32822", true},
+        {"the master's unknown weight prints nothing", 0, 32767, 0, u"", true},
     };
     for (const AxleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -257,7 +257,7 @@ TEST_F(EraDates, NextCheckPrintsEraYearMonthAndDayCentredOnTheLetterEraItems)
     open(QStringLiteral("era"));
     ctx.settings.EraPrint = 1;
     ctx.settings.EraPrintMode = 0;
-    ctx.controls.imDate1[4].value = QDate(2024, 3, 5);
+    ctx.controls.imDate1[4].Value = QDate(2024, 3, 5);
     Nuke1_Identity(ctx);
     const QString items[3] = {QStringLiteral("次回点検(年)(元号)(アルファベット)"),
                               QStringLiteral("次回点検(月)(元号)(アルファベット)"),

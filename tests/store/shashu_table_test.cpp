@@ -1,6 +1,9 @@
 #include "accessor_fixture.h"
 
+#include "store/schema_masters.h"
 #include "store/shashu_table.h"
+
+#include <QDir>
 
 namespace lm::test
 {
@@ -260,6 +263,76 @@ TEST_F(CarModelCopy, MissingBoardCopyIsNeverAnnounced)
     EXPECT_EQ(Shashu_Access(ModeRead, rec, msg), DbNotFound);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("F車種エラー"));
+}
+
+// The car model of a job: the vehicle's own F車種 row when there is one, else the master's model of its
+// designation in its car-model database, else the master's not-found result.
+TEST_F(CarModelCopy, AJobsModelIsItsOwnRowOrElseTheMastersModelOfItsDesignation)
+{
+    QDir().mkpath(dbDir + QStringLiteral("/車種"));
+    schema::Schema_CreateDatabase(dbDir + QStringLiteral("/車種/トヨタ.mdb"), schema::carModelTables());
+    exec(
+        QStringLiteral("車種/トヨタ"), QStringLiteral("M車種"),
+        QStringLiteral("INSERT INTO %T (車種コード, 型式指定, 類別区分, 型式, 定員1) VALUES (?, ?, ?, ?, ?)"),
+        {int32_t(123450001), QStringLiteral("12345"), QStringLiteral("0001"), QStringLiteral("MASTER"), 5});
+    SharyoRec sharyo;
+    sharyo.車両ID = CarA;
+    sharyo.車種DB = QStringLiteral("トヨタ");
+    sharyo.型式指定 = QStringLiteral("12345");
+    sharyo.類別区分 = QStringLiteral("0001");
+    struct Case {
+        const char* name;
+        bool ownRow;
+        const char* designation;
+        DbResult result;
+        bool own;
+        const char* model;
+    };
+    const Case cases[] = {
+        {"the master's model", false, "12345", DbOk, false, "MASTER"},
+        {"no model anywhere", false, "54321", DbNotFound, false, "BEFORE"},
+        {"the vehicle's own row", true, "12345", DbOk, true, "OWN"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.ownRow) {
+            ShashuRec row;
+            readRow({QStringLiteral("型式"), QStringLiteral("定員1")}, {QStringLiteral("OWN"), 2}, row);
+        }
+        sharyo.型式指定 = QString::fromUtf8(c.designation);
+        ShashuRec shashu;
+        CarModelRec model;
+        model.型式 = QStringLiteral("BEFORE");
+        bool own = !c.own;
+        int msg = 0;
+        EXPECT_EQ(Shashu_ReadJobModel(sharyo, shashu, model, own, msg), c.result);
+        EXPECT_EQ(own, c.own);
+        EXPECT_EQ(model.型式, QString::fromUtf8(c.model));
+        if (c.result == DbOk)
+            EXPECT_EQ(model.定員1, c.own ? 2 : 5);
+        if (c.own)
+            EXPECT_EQ(shashu.型式, QStringLiteral("OWN"));
+    }
+}
+
+TEST(CarModelSideSlip, AModelWithoutLimitsTakesEachStandardsDefaultLimit)
+{
+    const std::array<double, 2> before = CarModel_SideSlipLimit();
+    CarModel_SideSlipLimit() = {5.0, 3.5};
+    CarModelRec rec;
+    rec.SST判定種別 = 2;
+    rec.SSTフラグ1_保安 = rec.SSTフラグ2_保安 = rec.SSTフラグ1_社内 = rec.SSTフラグ2_社内 = 7;
+    CarModel_SideSlipDefaults(rec);
+    CarModel_SideSlipLimit() = before;
+    EXPECT_EQ(rec.SST判定種別, 0);
+    EXPECT_EQ(std::make_pair(rec.SSTフラグ1_保安, rec.SSTフラグ2_保安),
+              std::make_pair(int16_t(1), int16_t(2)));
+    EXPECT_EQ(std::make_pair(rec.SSTフラグ1_社内, rec.SSTフラグ2_社内),
+              std::make_pair(int16_t(1), int16_t(2)));
+    EXPECT_FLOAT_EQ(rec.SST基準値1_保安, 5.0f);
+    EXPECT_FLOAT_EQ(rec.SST基準値2_保安, 5.0f);
+    EXPECT_FLOAT_EQ(rec.SST基準値1_社内, 3.5f);
+    EXPECT_FLOAT_EQ(rec.SST基準値2_社内, 3.5f);
 }
 
 } // namespace

@@ -9,6 +9,14 @@ namespace lm
 namespace
 {
 
+TEST(TypeDesignation, ANumberPrintsInFiveDigitsAndAnyOtherTextTrimmed)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"1234", "01234"}, {" 12345 ", "12345"}, {"91234", "91234"}, {"AB12", "AB12"}, {"  ", ""}, {"", ""}};
+    for (const auto& [stored, printed] : cases)
+        EXPECT_EQ(TypeDesignation_Text(QString::fromUtf8(stored)), QString::fromUtf8(printed)) << stored;
+}
+
 struct DisplacementCase {
     const char* source;
     int unit;

@@ -5,6 +5,7 @@
 #include "base/text_helpers.h"
 #include "certificate/print/paper_certificate.h"
 #include "certificate/print/preview_buttons.h"
+#include "certificate/screen/hoteki_load.h"
 #include "controls/Preview.h"
 #include "line/line_state.h"
 #include "platform/vb/vb.h"
@@ -186,21 +187,34 @@ QString eCopyCapacity(const HotekiSnapshot& snap)
     if (snap.s.BodyShapeNo == 1)
         return QStringLiteral("―") + unit;
     const QString typed = snap.f.ImText5.Text;
-    const NumberField& second = snap.f.ImNumber1[2];
-    if (Text_HasAnyChar(typed, QStringLiteral("/+.")) || second.Value == 0)
+    if (Text_HasAnyChar(typed, QStringLiteral("/+.")))
         return typed + unit;
-    return typed + QLatin1Char('[') + shownText(second) + QLatin1Char(']') + unit;
+    // A capacity the car model does not know prints nothing; an unknown second one counts as none.
+    const QString first = Hoteki_SeatsUnknown(snap) ? QString() : typed;
+    const int32_t second = Hoteki_KnownValue(snap, 2);
+    if (second == 0)
+        return first.isEmpty() ? QString() : first + unit;
+    return first + QLatin1Char('[') + shownText(snap.f.ImNumber1[2]) + QLatin1Char(']') + unit;
 }
 
-QString eCopyWeight(const NumberField& first, const NumberField& second)
+QString eCopyWeight(const HotekiSnapshot& snap, size_t first, size_t second)
 {
+    const NumberField& a = snap.f.ImNumber1[first];
+    const NumberField& b = snap.f.ImNumber1[second];
+    // A value the car model does not know prints nothing (not the dash of a value that does not apply);
+    // an unknown second one counts as none.
+    const bool firstUnknown = Hoteki_ValueUnknown(snap, first);
+    const int32_t known = Hoteki_KnownValue(snap, second);
+    if (firstUnknown && known <= 0)
+        return QString();
+    const QString firstText = firstUnknown ? QString() : shownText(a);
     QString value;
-    if (qint64(first.Value) + second.Value == 0)
+    if (qint64(Hoteki_KnownValue(snap, first)) + known == 0)
         value = QStringLiteral("－");
-    else if (second.Value > 0)
-        value = shownText(first) + QLatin1Char('[') + shownText(second) + QLatin1Char(']');
+    else if (known > 0)
+        value = firstText + QLatin1Char('[') + shownText(b) + QLatin1Char(']');
     else
-        value = shownText(first);
+        value = firstText;
     return value + QStringLiteral(" ㎏");
 }
 
@@ -259,9 +273,9 @@ void Hoteki_PrintECopy(const HotekiSnapshot& snap, const QString& p, const Hotek
     atAll(p, eCopyUserName(f.imText1[2].Text));
     atAll(p, eCopyUserAddress(f.imText1[3].Text));
     at(p + QStringLiteral("定員"), eCopyCapacity(snap), AlignRight);
-    at(p + QStringLiteral("積載量"), eCopyWeight(f.ImNumber1[3], f.ImNumber1[4]), AlignRight);
+    at(p + QStringLiteral("積載量"), eCopyWeight(snap, 3, 4), AlignRight);
     at(p + QStringLiteral("用途"), f.imText1[4].Text);
-    at(p + QStringLiteral("総重量"), eCopyWeight(f.ImNumber1[5], f.ImNumber1[6]), AlignRight);
+    at(p + QStringLiteral("総重量"), eCopyWeight(snap, 5, 6), AlignRight);
     if (f.imDate1[2].Value.isValid() && f.imDate1[3].Value.isValid())
         at(p + QStringLiteral("保険期間"),
            dateText(f.imDate1[2]) + QStringLiteral("\u3000から\u3000") + dateText(f.imDate1[3]) +

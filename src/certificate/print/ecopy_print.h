@@ -79,9 +79,10 @@ ItemTexts eCopyUserAddress(const QString& address);
 // The insurance rows in the screen's order, at the (上), (中), (下) items: packed upward, or each row in
 // its own place.
 ItemTexts eCopyInsuranceRows(const HotekiFields& f, bool packUp);
-// Seating capacity, maximum load and gross weight with their units.
+// Seating capacity, and the maximum load or gross weight of number fields `first` and `second` (3/4, 5/6),
+// with their units; a value the car model does not know prints nothing.
 QString eCopyCapacity(const HotekiSnapshot& snap);
-QString eCopyWeight(const NumberField& first, const NumberField& second);
+QString eCopyWeight(const HotekiSnapshot& snap, size_t first, size_t second);
 // The odometer reading with its unit filled to four columns ("－" and no unit for a field that is off).
 QString eCopyOdometer(const HotekiFields& f);
 // The designation number from the workshop code as the settings keep it.

@@ -644,7 +644,7 @@ int32_t modelValue(const CarModelRec& m, size_t index)
 
 bool unknownValue(int32_t value, int32_t model, int32_t marker)
 {
-    return value >= marker || (value == 0 && model >= marker);
+    return !CarModel_ValueKnown(value, marker) || (value == 0 && !CarModel_ValueKnown(model, marker));
 }
 
 } // namespace

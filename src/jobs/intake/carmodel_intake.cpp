@@ -33,7 +33,6 @@ std::optional<ModelCode> SystemCode_Next(CarModelRec& lookup)
 
 void CarModel_NewDefaults(CarModelRec& rec)
 {
-    const auto& limits = CarModel_SideSlipLimit();
     rec.・前照灯数 = 9;
     rec.・速度検出 = 9;
     rec.・駐車位置 = 4;
@@ -43,15 +42,7 @@ void CarModel_NewDefaults(CarModelRec& rec)
     rec.右灯高さ = 0;
     rec.左灯高さ = 0;
     rec.通称名.clear();
-    rec.SST判定種別 = 0;
-    rec.SSTフラグ1_保安 = 1;
-    rec.SST基準値1_保安 = float(limits[0]);
-    rec.SSTフラグ2_保安 = 2;
-    rec.SST基準値2_保安 = float(limits[0]);
-    rec.SSTフラグ1_社内 = 1;
-    rec.SST基準値1_社内 = float(limits[1]);
-    rec.SSTフラグ2_社内 = 2;
-    rec.SST基準値2_社内 = float(limits[1]);
+    CarModel_SideSlipDefaults(rec);
 }
 
 namespace

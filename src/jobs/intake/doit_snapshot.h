@@ -5,6 +5,7 @@
 // snapshot and back; the loading, filling, checking and writing of the job records work on the snapshot
 // alone, so they run without widgets.
 
+#include "base/screen_fields.h"
 #include "store/car_model_master.h"
 #include "store/hoken_table.h"
 #include "store/index_table.h"
@@ -29,35 +30,11 @@ namespace lm::intake
 // Flags are Integers with True -1, as everywhere in the job logic.
 constexpr int kTrue = -1;
 
-// A text entry field: its text, its Tag (a code field keeps the entry's code in characters 1 to 5) and
-// whether it is enabled.
-struct TextField {
-    QString Text;
-    QString Tag;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A number entry field. A value outside the field's range is never stored (the fill assigns 0 then).
-struct NumberField {
-    int32_t Value = 0;
-    QString Tag;
-    bool Enabled = true;
-    bool Visible = true;
-};
-
-// A date entry field: a null QDate is no date.
-struct DateField {
-    QDate Value;
-    bool Enabled = true;
-};
-
-// A combo box: its text and the chosen list index (-1 none).
-struct ComboField {
-    QString Text;
-    int ListIndex = -1;
-    bool Enabled = true;
-};
+// The screen's fields (base/screen_fields.h).
+using lm::ComboField;
+using lm::DateField;
+using lm::NumberField;
+using lm::TextField;
 
 // The values of the entry fields (by the screen's control names and indices).
 struct DoitFields {

@@ -32,20 +32,6 @@ bool unset(uint8_t v, const DoitState& s)
     return v == 9 || !(s.ShashuFound || s.CarModelKnown);
 }
 
-void sideSlipDefaults(CarModelRec& m)
-{
-    const auto& limits = CarModel_SideSlipLimit();
-    m.SST判定種別 = 0;
-    m.SSTフラグ1_保安 = 1;
-    m.SST基準値1_保安 = float(limits[0]);
-    m.SSTフラグ2_保安 = 2;
-    m.SST基準値2_保安 = float(limits[0]);
-    m.SSTフラグ1_社内 = 1;
-    m.SST基準値1_社内 = float(limits[1]);
-    m.SSTフラグ2_社内 = 2;
-    m.SST基準値2_社内 = float(limits[1]);
-}
-
 // The engine kind of a diesel vehicle from its opacity-meter kind.
 uint8_t engineOfOpacity(uint8_t opacity)
 {
@@ -205,7 +191,7 @@ void RecordValues_CarModel(DoitSnapshot& snap)
         m.総重量3 = shown(23);
     }
     if (sh.車種DB == NoDesignationCarName && !s.CarModelKnown)
-        sideSlipDefaults(m);
+        CarModel_SideSlipDefaults(m);
 }
 
 QDateTime InsuranceExpiry(const DoitSnapshot& snap, const QDate& today)

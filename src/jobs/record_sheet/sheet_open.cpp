@@ -36,21 +36,9 @@ void readBaseRecords(SheetState& s)
     s.sharyo.車両ID = s.SheetCarId;
     if (const DbResult r = Sharyo_Access(ModeRead, s.sharyo, msg); r != DbOk)
         fail(r);
-    s.shashu.車両ID = s.SheetCarId;
-    const DbResult r = Shashu_Access(ModeRead, s.shashu, msg);
-    if (r == DbOk) {
-        ShashuRec_Sync(s.carModel, s.shashu);
-    } else if (r == DbNotFound) {
-        CarModelRec query;
-        query.車種コード = s.sharyo.車種コード;
-        query.型式指定 = s.sharyo.型式指定;
-        query.類別区分 = s.sharyo.類別区分;
-        if (const DbResult m = CarModel_Lookup(CarModelRead, query, msg, s.sharyo.車種DB); m != DbOk)
-            fail(m);
-        CarModelRec_Copy(s.carModel, query);
-    } else {
+    bool own = false;
+    if (const DbResult r = Shashu_ReadJobModel(s.sharyo, s.shashu, s.carModel, own, msg); r != DbOk)
         fail(r);
-    }
     s.hoken.車両ID = s.SheetCarId;
     if (const DbResult h = Hoken_Access(ModeRead, s.hoken, msg, QString(), std::nullopt, 0);
         h != DbOk && h != DbNotFound)

@@ -15,6 +15,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_keys.h"
 #include "settings/sysinit_settings.h"
+#include "vehicle/value_formats.h"
 
 namespace lm::reports
 {
@@ -45,10 +46,7 @@ void clipKeeping(const QString& item, const QString& text)
 
 QString typeDesignation(const SharyoRec& v)
 {
-    const QString raw = v.型式指定.trimmed();
-    bool numeric = false;
-    const double d = raw.toDouble(&numeric);
-    return numeric ? vb::Format(d, QStringLiteral("00000")) : raw;
+    return TypeDesignation_Text(v.型式指定);
 }
 
 QString typeAndClass(const SharyoRec& v)
@@ -221,9 +219,9 @@ recordbook::RecordBookContext bookContext(const SijiJob& job, const SijiInputs& 
     ctx.BodyShapeClass = job.bodyShapeNo;
     recordbook::BookControls& c = ctx.controls;
     c.SSFrame1_19Enabled = in.tanksEnabled;
-    c.ImNumber1[2].value = in.tankCount;
-    c.ImNumber1[3].value = in.tankCap1;
-    c.ImNumber1[4].value = in.tankCap2;
+    c.ImNumber1[2].Value = in.tankCount;
+    c.ImNumber1[3].Value = in.tankCap1;
+    c.ImNumber1[4].Value = in.tankCap2;
     c.SSCheck1_12 = in.oneTank;
     c.SSFrame2Enabled = in.otherEnabled;
     c.imText2 = in.other;

@@ -1,0 +1,92 @@
+#include "controls/field_apply.h"
+
+#include "controls/CSComboBox.h"
+#include "controls/ImDate.h"
+#include "controls/ImText.h"
+
+#include <QCheckBox>
+
+namespace lm
+{
+
+namespace
+{
+
+QDate dateOf(const ImDate& w)
+{
+    const QVariant v = w.Value();
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+QStringList itemsOf(const CSComboBox& w)
+{
+    QStringList items;
+    for (int i = 0; i < w.count(); ++i)
+        items << w.itemText(i);
+    return items;
+}
+
+} // namespace
+
+bool Field_OwnEnabled(const QWidget& w)
+{
+    return !w.testAttribute(Qt::WA_ForceDisabled);
+}
+
+void Field_Apply(ImText& w, const TextField& f)
+{
+    w.setTag(f.Tag);
+    if (w.Text() != f.Text)
+        w.setText(f.Text);
+    w.setEnabled(f.Enabled);
+    w.setVisible(f.Visible);
+}
+
+void Field_Apply(ImDate& w, const DateField& f)
+{
+    if (dateOf(w) != f.Value)
+        w.setValue(f.Value.isValid() ? QVariant(f.Value) : QVariant());
+    w.setEnabled(f.Enabled);
+    w.setVisible(f.Visible);
+}
+
+void Field_Apply(QCheckBox& w, const CheckField& f)
+{
+    w.setChecked(f.Value == 1);
+    w.setEnabled(f.Enabled);
+    w.setVisible(f.Visible);
+}
+
+void Field_Apply(CSComboBox& w, const ComboField& f)
+{
+    if (itemsOf(w) != f.Items) {
+        w.clear();
+        w.addItems(f.Items);
+    }
+    w.setCurrentIndex(f.ListIndex);
+    if (f.ListIndex < 0 && !f.Text.isEmpty())
+        w.setText(f.Text);
+    w.setEnabled(f.Enabled);
+}
+
+TextField Field_Read(const ImText& w)
+{
+    return {w.Text(), w.Tag(), Field_OwnEnabled(w), !w.isHidden()};
+}
+
+DateField Field_Read(const ImDate& w)
+{
+    return {dateOf(w), Field_OwnEnabled(w), !w.isHidden()};
+}
+
+CheckField Field_Read(const QCheckBox& w)
+{
+    return {w.isChecked() ? 1 : 0, Field_OwnEnabled(w), !w.isHidden()};
+}
+
+ComboField Field_Read(const CSComboBox& w)
+{
+    return {w.Text(), w.currentIndex(), Field_OwnEnabled(w), itemsOf(w)};
+}
+
+} // namespace lm
