@@ -209,6 +209,26 @@ TEST_F(ScreenLoadTest, CapacityFormulaTakesTheWideBox)
     EXPECT_EQ(f().ImNumber1[2].Value, 4);
 }
 
+TEST_F(ScreenLoadTest, ACapacityTheMasterDoesNotHoldShowsEmpty)
+{
+    // The master's "unknown" capacity (99) shows empty, as the unknown loads and weights do; the prints
+    // then read it as unknown. One under the marker is a capacity.
+    addJob();
+    struct Case {
+        int16_t seats;
+        const char* shown;
+        bool unknown;
+    };
+    for (const Case& c : {Case{99, "", true}, Case{98, "98", false}, Case{5, "5", false}}) {
+        model.定員1 = c.seats;
+        writeModel();
+        ASSERT_EQ(load(), LoadEnd::Filled) << c.seats;
+        EXPECT_EQ(f().ImText5.Text, QString::fromUtf8(c.shown)) << c.seats;
+        EXPECT_EQ(Hoteki_SeatsUnknown(snap), c.unknown) << c.seats;
+        EXPECT_EQ(s().HtkCarModel.定員1, c.seats) << "the loaded value is kept";
+    }
+}
+
 TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
 {
     addJob();

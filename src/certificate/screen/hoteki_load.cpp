@@ -186,7 +186,10 @@ void showCapacity(HotekiSnapshot& snap)
     const bool formula = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.');
     f.CapacityWide = formula;
     f.ImNumber1[2].Enabled = !formula;
-    f.ImText5.Text = formula ? m.定員文字 : QString::number(m.定員1);
+    // A capacity the master does not hold shows empty, as the other unknown values; storing keeps it.
+    f.ImText5.Text = formula                                          ? m.定員文字
+                     : CarModel_ValueKnown(m.定員1, kCapacityUnknown) ? QString::number(m.定員1)
+                                                                      : QString();
     setNumber(f.ImNumber1[2], m.定員2);
     setNumber(f.ImNumber1[3], m.積載量1);
     setNumber(f.ImNumber1[4], m.積載量2);
