@@ -78,11 +78,18 @@ std::array<int, 2> judgeAxle(const RowInput& in, int axle, const BrakeTable& std
     return {judge(0), in.opt.OwnCriteriaJudge != 1 ? 1 : judge(1)};
 }
 
+// The parking, separate and total rows take their ratio over the vehicle weight: one the master does not
+// hold (99999) gives no ratio, and those rows are then not judged, as axle rows over an unknown weight.
+bool vehicleWeightKnown(const CarModelRec& m)
+{
+    return CarModel_ValueKnown(m.車両重量, kVehicleWeightUnknown);
+}
+
 std::array<int, 2> judgeSingle(const RowInput& in, bool parking, const BrakeTable& std_)
 {
     const CarModelRec& m = in.model;
     const KensaRec& k = in.kensa;
-    if ((parking ? m.・駐車位置 : m.・分離) == 9)
+    if ((parking ? m.・駐車位置 : m.・分離) == 9 || !vehicleWeightKnown(m))
         return {0, 0};
     const int unit = k.ブレーキ単位;
     double force = parking ? k.BT駐車[size_t(in.stage)] : k.BT分離[size_t(in.stage)];
@@ -98,9 +105,9 @@ std::array<int, 2> judgeSingle(const RowInput& in, bool parking, const BrakeTabl
 
 std::array<int, 2> judgeTotal(const RowInput& in, const BrakeTable& std_)
 {
-    if (in.bodyKind == 1)
-        return {0, 0};
     const CarModelRec& m = in.model;
+    if (in.bodyKind == 1 || !vehicleWeightKnown(m))
+        return {0, 0};
     const KensaRec& k = in.kensa;
     double sum = 0;
     qint32 weights = 0;

@@ -145,7 +145,7 @@ void brakes(Ctx& x)
         }
     }
     // A vehicle weight the master does not hold shows empty, and the total is then not judged.
-    if (m.車両重量 != kVehicleWeightUnknown)
+    if (CarModel_ValueKnown(m.車両重量, kVehicleWeightUnknown))
         x.put(24, m.車両重量 + vehicleAdd);
     if (mainMeasured)
         Result_BrakeTotal(v, bin, x.out.verdicts.MainBrakeVerdicts, noLock, x.mes, x.opt);

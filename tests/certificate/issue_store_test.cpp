@@ -91,6 +91,26 @@ TEST_F(IssueStoreTest, APrintStoresTheScreenAndRegistersTheNumberButCountsNothin
     EXPECT_EQ(uint32_t(snap.s.HtkIndex.進捗状況1) & print::prog1::CertEntered, print::prog1::CertEntered);
 }
 
+TEST_F(IssueStoreTest, AnEmptyCapacityOverOneTheMasterDoesNotHoldStoresTheLoadedValue)
+{
+    // The screen shows the master's "unknown" capacity (99) empty; storing keeps the 99 it loaded, as the
+    // number fields keep theirs. A capacity typed, even 0, is stored as typed; an empty field over a known
+    // capacity stores 0 as before.
+    struct Case {
+        const char* typed;
+        int16_t loaded;
+        int16_t stored;
+    };
+    const Case cases[] = {{"", 99, 99}, {" ", 99, 99}, {"7", 99, 7}, {"0", 99, 0}, {"", 5, 0}, {"6", 5, 6}};
+    for (const Case& c : cases) {
+        HotekiSnapshot s = snap;
+        s.f.ImText5.Text = QString::fromUtf8(c.typed);
+        s.s.HtkCarModel.定員1 = c.loaded;
+        ASSERT_TRUE(Hoteki_StoreIssued(s, 0)) << c.typed << "/" << c.loaded;
+        EXPECT_EQ(storedCarModel().定員1, c.stored) << "'" << c.typed << "' over " << c.loaded;
+    }
+}
+
 // The insurance rows' paper-or-electronic choices and the mileage unit are stored as the choices'
 // positions (電子 0, 紙 1, none -1; km 0, mile 2, none -2), and read back into the same choices.
 TEST_F(IssueStoreTest, ChoicesAreStoredAsTheirPositions)

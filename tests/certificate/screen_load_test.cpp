@@ -6,6 +6,7 @@
 
 #include "certificate/screen/hoteki_load.h"
 #include "platform/env/prompter.h"
+#include "store/kensa_access.h"
 
 namespace lm::certificate
 {
@@ -208,6 +209,26 @@ TEST_F(ScreenLoadTest, CapacityFormulaTakesTheWideBox)
     EXPECT_EQ(f().ImNumber1[2].Value, 4);
 }
 
+TEST_F(ScreenLoadTest, ACapacityTheMasterDoesNotHoldShowsEmpty)
+{
+    // The master's "unknown" capacity (99) shows empty, as the unknown loads and weights do; the prints
+    // then read it as unknown. One under the marker is a capacity.
+    addJob();
+    struct Case {
+        int16_t seats;
+        const char* shown;
+        bool unknown;
+    };
+    for (const Case& c : {Case{99, "", true}, Case{98, "98", false}, Case{5, "5", false}}) {
+        model.定員1 = c.seats;
+        writeModel();
+        ASSERT_EQ(load(), LoadEnd::Filled) << c.seats;
+        EXPECT_EQ(f().ImText5.Text, QString::fromUtf8(c.shown)) << c.seats;
+        EXPECT_EQ(Hoteki_SeatsUnknown(snap), c.unknown) << c.seats;
+        EXPECT_EQ(s().HtkCarModel.定員1, c.seats) << "the loaded value is kept";
+    }
+}
+
 TEST_F(ScreenLoadTest, StoredJobKeepsItsKindAndVehicleClass)
 {
     addJob();
@@ -337,6 +358,56 @@ TEST_F(ScreenLoadTest, RulesRunInOrderAndTheMeasureCheckCanClose)
     EXPECT_EQ(load(), LoadEnd::Closed);
     EXPECT_TRUE(s().CloseRequest);
     EXPECT_TRUE(prompter.asked.isEmpty());
+}
+
+TEST_F(ScreenLoadTest, TheOpeningCheckJudgesTheBrakesOverTheWeightsReadNow)
+{
+    // A completion stored as failed on main and parking brake (the verdict of the day the car model held
+    // no vehicle weight and no front axle weight), every other item passed. The opening check judges the
+    // brakes again from the stored forces over the car model of the job as it reads now.
+    addJob();
+    setSteps(0x80000000u);
+    KensaRec kensa;
+    kensa.車両ID = CarA;
+    kensa.VisitSlot = 1;
+    write([&](int& m) { return Kensa_Access(ModeRead, kensa, m); });
+    kensa.BT左[1][0] = kensa.BT右[1][0] = 400;
+    kensa.BT左[1][3] = kensa.BT右[1][3] = 200;
+    kensa.BT駐車[1] = 400;
+    kensa.判定[1] = int32_t(0x1u | 0x8u | 0x20u | 0x100u | 0x400u);
+    kensa.H測定不可 = kensa.H測定不可視認チェック = 1;
+    write([&](int& m) { return Kensa_Access(ModeWrite, kensa, m); });
+    AllDB_Close();
+    hooks.Measure_Check = HotekiLoadHooks_Program().Measure_Check;
+    const auto brakeFails = [&] {
+        QStringList found;
+        for (const QString& t : prompter.titledTexts())
+            if (t.contains(QStringLiteral("ブレーキは保安基準に適合していません")))
+                found << t;
+        return found;
+    };
+    const auto setWeights = [&](int16_t front, int32_t vehicleWeight) {
+        model.前前軸重 = front;
+        model.後後軸重 = 600;
+        model.車両重量 = vehicleWeight;
+        model.・駐車位置 = 1;
+        model.・分離 = 9;
+        writeModel();
+    };
+
+    // Weights the master does not hold: the brakes over them are not judged, so nothing fails.
+    setWeights(32767, 99999);
+    load();
+    EXPECT_EQ(brakeFails(), QStringList());
+    EXPECT_EQ(uint32_t(s().HtkKensa.判定[1]) & 0x3Cu, 0u) << "main and parking neither passed nor failed";
+
+    // The weights put back: the stored fail gives way to a pass and the screen opens without a word.
+    setWeights(800, 1400);
+    prompter.asked.clear();
+    EXPECT_EQ(load(), LoadEnd::Filled);
+    EXPECT_EQ(prompter.titledTexts(), QStringList());
+    EXPECT_EQ(uint32_t(s().HtkKensa.判定[1]) & 0x3Fu, 0x1u | 0x4u | 0x10u);
+    EXPECT_EQ(uint32_t(s().HtkIndex.進捗状況1) & 0xC0000000u, 0x40000000u);
 }
 
 TEST_F(ScreenLoadTest, MissingIndexRowIsReportedAndCloses)

@@ -110,6 +110,53 @@ TEST_F(BrakeJudgementTest, AxleWeightTheMasterDoesNotHoldIsNotJudged)
     EXPECT_EQ(v[6], (std::array<int, 2>{2, 2}));
 }
 
+struct WeightCase {
+    const char* name;
+    int16_t front;
+    int16_t rear;
+    int32_t vehicle;
+    std::array<int, 4> rows; // safety verdicts of rows 0 (front axle), 6 (rear axle), 8 (parking), 10 (total)
+    uint32_t main;           // main-brake field of the stored word: 0x4 pass, 0x8 fail, 0 neither
+    uint32_t parking;        // parking field: 0x10 pass, 0x20 fail, 0 neither
+};
+
+TEST_F(BrakeJudgementTest, WeightsTheMasterDoesNotHoldLeaveTheirRowsUnjudged)
+{
+    // Parking and the main-brake total are taken over the vehicle weight, the axle rows over their axle
+    // weight: a weight the master does not hold (99999, 32767) gives no ratio, so its rows neither pass
+    // nor fail, and the stored word and the job's bit are folded from the rows that are judged. The same
+    // forces pass every row over known weights; one kilogram under the marker is a weight again.
+    const WeightCase cases[] = {
+        {"all weights known", 800, 600, 1400, {1, 1, 1, 1}, 0x4, 0x10},
+        {"vehicle weight unknown", 800, 600, 99999, {1, 1, 0, 0}, 0, 0},
+        {"front axle weight unknown", 32767, 600, 1400, {0, 1, 1, 1}, 0x4, 0x10},
+        {"front axle and vehicle weight unknown", 32767, 600, 99999, {0, 1, 0, 0}, 0, 0},
+        {"vehicle weight just under its marker", 800, 600, 99998, {1, 1, 2, 2}, 0x8, 0x20},
+    };
+    for (const WeightCase& c : cases) {
+        CarModelRec m = ordinaryCar();
+        m.前前軸重 = c.front;
+        m.後後軸重 = c.rear;
+        m.車両重量 = c.vehicle;
+        KensaRec k;
+        k.BT左[1][0] = k.BT右[1][0] = 400;
+        k.BT左[1][3] = k.BT右[1][3] = 200;
+        k.BT駐車[1] = 400;
+        k.判定[1] = 0x1 | 0x8 | 0x20; // side slip passed; a stale main and parking fail
+        IndexRec job;
+        job.進捗状況1 = int32_t(0x80000000u);
+        BrakeVerdicts v{};
+        ASSERT_TRUE(Brake_JudgeStore(job, k, m, v, 1, {}, 0, mes(), ResultOptions{})) << c.name;
+        EXPECT_EQ((std::array<int, 4>{v[0][0], v[6][0], v[8][0], v[10][0]}), c.rows) << c.name;
+        const uint32_t word = uint32_t(k.判定[1]);
+        EXPECT_EQ(word & 0xCu, c.main) << c.name;
+        EXPECT_EQ(word & 0x30u, c.parking) << c.name;
+        EXPECT_EQ(word & 0x3u, 0x1u) << c.name << ": other items kept";
+        const uint32_t bit = (word & 0x2AAAu) != 0 ? 0x80000000u : 0x40000000u;
+        EXPECT_EQ(uint32_t(job.進捗状況1) & 0xC0000000u, bit) << c.name;
+    }
+}
+
 TEST_F(BrakeJudgementTest, StoreFoldsTheRowsIntoTheWordAndTheJobBit)
 {
     const QString car = CarA;

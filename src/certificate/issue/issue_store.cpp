@@ -139,7 +139,11 @@ void fillCarModel(HotekiSnapshot& snap)
     m.車両ID = snap.s.HtkCarId;
     m.型式 = f.imText1[0].Text;
     const CapacityResult capacity = Capacity_Evaluate(f.ImText5.Text);
-    m.定員1 = int16_t(capacity.value);
+    // Left empty over a capacity the master does not hold: the value loaded is stored back.
+    const int16_t loaded = snap.s.HtkCarModel.定員1;
+    const bool keepLoaded =
+        vb::Trim(f.ImText5.Text).isEmpty() && !CarModel_ValueKnown(loaded, kCapacityUnknown);
+    m.定員1 = keepLoaded ? loaded : int16_t(capacity.value);
     if (Text_HasAnyChar(f.ImText5.Text, QStringLiteral("/+."))) {
         m.定員2 = 0;
         m.定員文字 = f.ImText5.Text;

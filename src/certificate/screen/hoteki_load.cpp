@@ -11,6 +11,7 @@
 #include "certificate/screen/issue_number.h"
 #include "certificate/screen/kind_state.h"
 #include "lmstool/code_list.h"
+#include "measure/brake_judgement.h"
 #include "measure/preprint_check.h"
 #include "measure/result_view.h"
 #include "platform/env/env.h"
@@ -185,7 +186,10 @@ void showCapacity(HotekiSnapshot& snap)
     const bool formula = m.定員文字.contains(u'/') || m.定員文字.contains(u'+') || m.定員文字.contains(u'.');
     f.CapacityWide = formula;
     f.ImNumber1[2].Enabled = !formula;
-    f.ImText5.Text = formula ? m.定員文字 : QString::number(m.定員1);
+    // A capacity the master does not hold shows empty, as the other unknown values; storing keeps it.
+    f.ImText5.Text = formula                                          ? m.定員文字
+                     : CarModel_ValueKnown(m.定員1, kCapacityUnknown) ? QString::number(m.定員1)
+                                                                      : QString();
     setNumber(f.ImNumber1[2], m.定員2);
     setNumber(f.ImNumber1[3], m.積載量1);
     setNumber(f.ImNumber1[4], m.積載量2);
@@ -680,14 +684,36 @@ int32_t Hoteki_KnownValue(const HotekiSnapshot& snap, size_t index)
     return Hoteki_ValueUnknown(snap, index) ? 0 : snap.f.ImNumber1[index].Value;
 }
 
+namespace
+{
+
+// The stored brake verdict was taken over the car model's weights of its day: judge the brakes again over
+// the weights read now (with the stored lock marks), in memory, so that a weight corrected in the master
+// counts. An unknown body shape keeps the stored verdict.
+void rejudgeBrakes(HotekiState& s, const settings::MesIniSettings& mes, const measure::ResultOptions& opt)
+{
+    const std::optional<int> bodyKind = measure::Brake_BodyKind(s.HtkCarModel);
+    if (!bodyKind)
+        return;
+    std::array<int, 10> locks{};
+    for (size_t i = 0; i < locks.size(); ++i)
+        locks[i] = s.HtkKensa.ブレーキロック[i];
+    measure::BrakeVerdicts verdicts{};
+    measure::Brake_JudgeStore(s.HtkIndex, s.HtkKensa, s.HtkCarModel, verdicts, 1, locks, *bodyKind, mes, opt);
+}
+
+} // namespace
+
 HotekiLoadHooks HotekiLoadHooks_Program()
 {
     HotekiLoadHooks hooks;
     hooks.Measure_Check = [](HotekiSnapshot& snap) {
         HotekiState& s = snap.s;
+        const settings::MesIniSettings& mes = settings::mesIni(0);
+        const measure::ResultOptions opt = measure::ResultOptions_Current();
+        rejudgeBrakes(s, mes, opt);
         return measure::Measure_PrePrintCheck(s.HtkIndex, s.HtkKensa, s.HtkCarModel, s.HtkShashu, s.HtkSharyo,
-                                              kHotekiTitle, QStringLiteral("適合証"), settings::mesIni(0),
-                                              measure::ResultOptions_Current());
+                                              kHotekiTitle, QStringLiteral("適合証"), mes, opt);
     };
     hooks.Mileage_Leave = [](HotekiSnapshot& snap) { Mileage_LostFocus(snap); };
     hooks.LvChoice2_Leave = [](HotekiSnapshot& snap, int row) { InsChoice_LostFocus(snap.f, row); };
