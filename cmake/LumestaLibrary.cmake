@@ -44,6 +44,45 @@ function(lm_add_pch_owners)
     endforeach()
     target_precompile_headers(lm_pch_lib PRIVATE ${LM_PCH_HEADERS})
     target_precompile_headers(lm_pch_widget_lib PRIVATE ${LM_PCH_HEADERS} ${LM_PCH_WIDGET_HEADERS})
+    lm_add_program_pch_owner()
+endfunction()
+
+# The companion programs, simulators, benchmarks and test helpers (built as the libraries are, but mostly
+# without the conversion macros) share the screens' header by a third owner. lm_share_pch(<folder>) gives
+# every program and library of the folder and its subfolders that builds on Qt and has no precompiled header
+# yet the owner whose macros it has.
+function(lm_add_program_pch_owner)
+    lm_pch_stub(stub)
+    add_library(lm_pch_program OBJECT ${stub})
+    set_target_properties(lm_pch_program PROPERTIES AUTOMOC OFF)
+    target_link_libraries(lm_pch_program PRIVATE ${LM_PCH_QT})
+    target_precompile_headers(lm_pch_program PRIVATE ${LM_PCH_HEADERS} ${LM_PCH_WIDGET_HEADERS})
+endfunction()
+
+function(lm_share_pch dir)
+    get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+        get_target_property(type ${target} TYPE)
+        get_target_property(own ${target} PRECOMPILE_HEADERS)
+        get_target_property(reused ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+        get_target_property(links ${target} LINK_LIBRARIES)
+        if(NOT type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|OBJECT_LIBRARY)$" OR own OR reused
+           OR NOT links MATCHES "Qt6::|lm_")
+            continue()
+        endif()
+        get_target_property(definitions ${target} COMPILE_DEFINITIONS)
+        if("QT_NO_CAST_FROM_ASCII" IN_LIST definitions)
+            target_precompile_headers(${target} REUSE_FROM lm_pch_widget_lib)
+        else()
+            target_precompile_headers(${target} REUSE_FROM lm_pch_program)
+        endif()
+        get_target_property(sources ${target} SOURCES)
+        lm_light_moc_collection(${target} ${sources})
+    endforeach()
+    get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+    foreach(subdir IN LISTS subdirs)
+        lm_share_pch(${subdir})
+    endforeach()
 endfunction()
 
 # Whether one of the given targets links Qt's widgets, itself or through the libraries it links.
