@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-    g++ cmake ninja-build ccache pkg-config clang-format
+    g++ lld cmake ninja-build ccache pkg-config clang-format
     qt6-base-dev qt6-base-dev-tools qt6-serialport-dev libqt6sql6-sqlite qt6-translations-l10n
     libgtest-dev libgmock-dev libsqlite3-dev libbenchmark-dev
     fonts-ipaexfont fonts-ipafont fonts-ocr-b fonts-liberation2

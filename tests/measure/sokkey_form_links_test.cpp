@@ -1,0 +1,83 @@
+// What the measuring-key screen opens and links offscreen: the result screen beside the minimised form,
+// restored when the results close, and the gauge link, started only when it is active.
+#include "measure/ResultForm.h"
+#include "measure/SokkeyForm.h"
+#include "measure/gauge_link.h"
+#include "sokkey_form_fixture.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+namespace lm::test
+{
+namespace
+{
+
+using namespace measure;
+namespace p1 = print::prog1;
+
+TEST_F(SokkeyFormTest, ResultsMinimiseTheFormAndClosingThemRestoresIt)
+{
+    addJob(p1::Registered | p1::AcceptVisual | p1::CompPassed);
+    pictures({QStringLiteral("計測結果4輪.gif"), QStringLiteral("黒煙3回.gif")});
+    Measure_RegisterScreens();
+    QMdiArea area;
+    area.resize(1400, 900);
+    auto* form = new SokkeyForm;
+    QMdiSubWindow* sub = area.addSubWindow(form);
+    sub->setAttribute(Qt::WA_DeleteOnClose);
+    area.show();
+    form->Form_Load();
+    sub->show();
+    form->Form_Activate();
+    ASSERT_TRUE(form->SSCommand1(3)->isVisibleTo(form));
+    form->SSCommand1(3)->click();
+    EXPECT_TRUE(sub->isMinimized());
+    EXPECT_EQ(flags(1) & p1::MeasureKeys, p1::MeasureKeys) << "saved first";
+    QMdiSubWindow* results = nullptr;
+    for (QMdiSubWindow* w : area.subWindowList())
+        if (qobject_cast<ResultForm*>(w->widget()))
+            results = w;
+    ASSERT_NE(results, nullptr);
+    results->close();
+    EXPECT_FALSE(sub->isMinimized());
+    EXPECT_TRUE(sub->isVisible());
+}
+
+TEST_F(SokkeyFormTest, TheGaugeLinkStartsOnlyWhenItIsActive)
+{
+    addJob(p1::Registered | p1::AcceptVisual);
+    EXPECT_FALSE(TrasasActive()) << "no link installed";
+    EXPECT_FALSE(Trasas_Connect(true)) << "not connected";
+    SokkeyForm* form = open();
+    EXPECT_TRUE(form->Picture1(3)->isHidden());
+    EXPECT_TRUE(form->Picture1(4)->isHidden());
+    delete form_;
+
+    // A link installed by the outside-links side: asked, connected, three indicator slots bound.
+    bool asked = false;
+    int disconnects = 0;
+    QList<int> boundSlots;
+    gaugeLinkHooks().active = [] { return true; };
+    gaugeLinkHooks().connect = [&](bool ask) {
+        asked = ask;
+        return true;
+    };
+    gaugeLinkHooks().setControl = [&](int slot, QWidget* indicator, QWidget*) {
+        if (indicator)
+            boundSlots << slot;
+    };
+    gaugeLinkHooks().disconnect = [&] { ++disconnects; };
+    form = open();
+    EXPECT_TRUE(asked);
+    EXPECT_FALSE(form->Picture1(3)->isHidden());
+    EXPECT_FALSE(form->Picture1(4)->isHidden());
+    EXPECT_EQ(boundSlots, (QList<int>{0, 1, 2}));
+    int cancel = 0;
+    form->Form_Unload(cancel);
+    EXPECT_EQ(disconnects, 1);
+    gaugeLinkHooks() = {};
+}
+
+} // namespace
+} // namespace lm::test
