@@ -6,6 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
+#include "controls/twips.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "mail/dm_grids.h"
@@ -43,12 +44,6 @@ const QString kErrTitle = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ");
 // [印字条件4] values of the addressee's name: DM宛名敬称印字 (1: with the honorific) and DM宛名敬称文字.
 constexpr int kHonorificPrint = 47;
 constexpr int kHonorific = 48;
-
-// Twips of the screen's measures in pixels.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 struct KindLook {
     const char16_t* conditions;
@@ -223,10 +218,11 @@ void DMPrtForm::buildResults(QWidget* area)
     area->layout()->addWidget(SSFrame1[8]);
     const int widths[5] = {400, 1970, 4460, 1480, 980};
     for (int c = 0; c < 5; ++c)
-        grids->vehicles()->setColumnWidth(c, px(widths[c]));
+        grids->vehicles()->setColumnWidth(c, Twips_ToPixels(widths[c]));
     // Room for every column of either list and its scroll bar.
     for (QTableView* v : {grids->vehicles(), grids->partsView()})
-        v->setMinimumWidth(px(7810) + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth());
+        v->setMinimumWidth(Twips_ToPixels(7810) + v->verticalScrollBar()->sizeHint().width() +
+                           2 * v->frameWidth());
 }
 
 void DMPrtForm::buildButtons(QWidget* area)
@@ -370,8 +366,8 @@ void DMPrtForm::DmGrid_Layout()
         return;
     const bool later = k == DmLater;
     QTableView* v = grids->vehicles();
-    v->setFixedHeight(px(later ? 3945 : 7785));
-    v->setColumnWidth(2, px(later ? 4460 : 2980));
+    v->setFixedHeight(Twips_ToPixels(later ? 3945 : 7785));
+    v->setColumnWidth(2, Twips_ToPixels(later ? 4460 : 2980));
     v->setColumnHidden(3, later);
     grids->setDueCaption(QString::fromUtf16(kKinds[k].dueCaption));
     const bool person = later && settings::prtIni().VintraMode() == 0;
