@@ -1,5 +1,6 @@
 #include "controls/CustomMsgBoxForm.h"
 
+#include "controls/twips.h"
 #include "platform/dao/lock_file.h"
 
 #include <QApplication>
@@ -14,7 +15,6 @@ namespace lm
 namespace
 {
 
-constexpr int kTwipsPerPixel = 15;
 // Design geometry of the box, in twips.
 constexpr int kButtonWidth = 1500;
 constexpr int kButtonHeight = 390;
@@ -29,11 +29,6 @@ constexpr int kIconSize = 525;
 constexpr int kFrameHeight = 405;
 constexpr int kButtonBottomOffset = 960;
 constexpr double kFontPoints = 11.25;
-
-int px(int twips)
-{
-    return twips / kTwipsPerPixel;
-}
 
 // Icon value → picture index (critical, question, exclamation, information), -1 for none.
 int pictureFor(int style)
@@ -110,13 +105,13 @@ CustomMsgBoxForm::CustomMsgBoxForm(const MessageRequest& params, QWidget* parent
                                              QStyle::SP_MessageBoxWarning, QStyle::SP_MessageBoxInformation};
     for (int i = 0; i < 4; ++i) {
         Picture1[i] = new QLabel(this);
-        Picture1[i]->setGeometry(px(kIconPos), px(kIconPos), px(kIconSize), px(kIconSize));
-        Picture1[i]->setPixmap(style()->standardIcon(icons[i]).pixmap(px(kIconSize)));
+        Twips_Place({{Picture1[i], kIconPos, kIconPos, kIconSize, kIconSize}});
+        Picture1[i]->setPixmap(style()->standardIcon(icons[i]).pixmap(Twips_ToPixels(kIconSize)));
         Picture1[i]->setVisible(false);
     }
     Label1 = new QLabel(this);
     Label1->setTextFormat(Qt::PlainText);
-    Label1->move(px(kLabelLeft), px(kLabelTop));
+    Twips_Move(Label1, kLabelLeft, kLabelTop);
     for (int i = 0; i < 3; ++i) {
         SSCommand1[i] = new QPushButton(this);
         SSCommand1[i]->setAutoDefault(false);
@@ -146,7 +141,7 @@ void CustomMsgBoxForm::Form_Load()
     Label1->setText(QString(params_.text).replace(QLatin1String("\r\n"), QLatin1String("\n")));
     Label1->adjustSize();
     const int lineBreaks = int(params_.text.count(QLatin1String("\r\n")));
-    placeControls(customMsgLayout(buttonCount_, lineBreaks, kFontPoints, Label1->width() * kTwipsPerPixel));
+    placeControls(customMsgLayout(buttonCount_, lineBreaks, kFontPoints, Twips_Of(Label1).width()));
 }
 
 // Buttons of the set, with the caller's captions in place of the set's when given.
@@ -172,12 +167,12 @@ void CustomMsgBoxForm::setButtons()
 
 void CustomMsgBoxForm::placeControls(const CustomMsgLayout& layout)
 {
-    setFixedSize(px(layout.width), px(layout.height - kFrameHeight));
+    setFixedSize(Twips_ToPixels(layout.width), Twips_ToPixels(layout.height - kFrameHeight));
     for (int i = 0; i < 3; ++i)
-        SSCommand1[i]->setGeometry(px(layout.buttonLeft[i]), px(layout.buttonTop), px(kButtonWidth),
-                                   px(kButtonHeight));
+        Twips_Place({{SSCommand1[i], layout.buttonLeft[i], layout.buttonTop, kButtonWidth, kButtonHeight}});
     if (params_.centreX >= 0 && params_.centreY >= 0)
-        move(px(params_.centreX - layout.width / 2), px(params_.centreY - layout.height / 2));
+        move(Twips_ToPixels(params_.centreX - layout.width / 2),
+             Twips_ToPixels(params_.centreY - layout.height / 2));
     static_assert(kDesignButtonTop == kDesignClientHeight + kFrameHeight - kButtonBottomOffset);
 }
 

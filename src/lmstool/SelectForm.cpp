@@ -1,5 +1,7 @@
 #include "lmstool/SelectForm.h"
 
+#include "controls/twips.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -7,24 +9,15 @@
 namespace lm
 {
 
-namespace
-{
-// Twips to pixels (15 twips a pixel).
-int px(int twips)
-{
-    return twips / 15;
-}
-} // namespace
-
 SelectForm::SelectForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("SelectForm"));
     setWindowTitle(QStringLiteral("選択"));
     SSPanel1 = new QLabel(QStringLiteral("＊を選択してください。"), this);
-    SSPanel1->setGeometry(0, 0, px(6450), px(360));
+    Twips_Place({{SSPanel1, 0, 0, 6450, 360}});
     SSCommand1 = new QPushButton(QStringLiteral("OK"), this);
     connect(SSCommand1, &QPushButton::clicked, this, &QDialog::accept);
-    setFixedSize(px(6450), px(960));
+    setFixedSize(Twips_ToPixels(6450), Twips_ToPixels(960));
 }
 
 void SelectForm::Form_Load()
@@ -37,13 +30,13 @@ void SelectForm::Form_Load()
     for (int i = 0; i < OptionComments.size(); ++i) {
         auto* option = new QRadioButton(OptionComments[i], this);
         const int row = i / 2;
-        option->setGeometry(px(i % 2 == 0 ? 150 : 2800), px(510 + row * 420), px(2000), px(315));
+        Twips_Place({{option, i % 2 == 0 ? 150 : 2800, 510 + row * 420, 2000, 315}});
         connect(option, &QRadioButton::clicked, this, [this, i] { SelectIndex = i; });
         SSOption1 << option;
         extra = row * 420;
     }
-    SSCommand1->setGeometry(px(5340), px(450 + extra), px(975), px(420));
-    setFixedSize(px(6450), px(960 + extra));
+    Twips_Place({{SSCommand1, 5340, 450 + extra, 975, 420}});
+    setFixedSize(Twips_ToPixels(6450), Twips_ToPixels(960 + extra));
 }
 
 int SelectForm::exec()

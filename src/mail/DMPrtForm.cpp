@@ -7,6 +7,7 @@
 #include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
+#include "controls/twips.h"
 #include "controls/window_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
@@ -47,12 +48,6 @@ namespace
 {
 
 const QString kErrTitle = QStringLiteral("ﾀﾞｲﾚｸﾄﾒｰﾙ");
-
-// Twips of the screen's measures in pixels.
-constexpr int px(int twips)
-{
-    return twips / 15;
-}
 
 struct KindLook {
     const char16_t* conditions;
@@ -238,10 +233,11 @@ void DMPrtForm::buildResults(QWidget* area)
     area->layout()->addWidget(SSFrame1[8]);
     const int widths[5] = {400, 1970, 4460, 1480, 980};
     for (int c = 0; c < 5; ++c)
-        grids->vehicles()->setColumnWidth(c, px(widths[c]));
+        grids->vehicles()->setColumnWidth(c, Twips_ToPixels(widths[c]));
     // Room for every column of either list and its scroll bar.
     for (QTableView* v : {grids->vehicles(), grids->partsView()})
-        v->setMinimumWidth(px(7810) + v->verticalScrollBar()->sizeHint().width() + 2 * v->frameWidth());
+        v->setMinimumWidth(Twips_ToPixels(7810) + v->verticalScrollBar()->sizeHint().width() +
+                           2 * v->frameWidth());
 }
 
 void DMPrtForm::buildButtons(QWidget* area)
@@ -441,8 +437,8 @@ void DMPrtForm::DmGrid_Layout()
         return;
     const bool later = k == DmLater;
     QTableView* v = grids->vehicles();
-    v->setFixedHeight(px(later ? 3945 : 7785));
-    v->setColumnWidth(2, px(later ? 4460 : 2980));
+    v->setFixedHeight(Twips_ToPixels(later ? 3945 : 7785));
+    v->setColumnWidth(2, Twips_ToPixels(later ? 4460 : 2980));
     v->setColumnHidden(3, later);
     grids->setDueCaption(QString::fromUtf16(kKinds[k].dueCaption));
     const bool person = later && settings::prtIni().VintraMode() == 0;

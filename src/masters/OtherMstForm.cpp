@@ -2,6 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
+#include "controls/ImNumber.h"
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
@@ -17,7 +18,6 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHeaderView>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -28,6 +28,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 namespace lm::masters
 {
@@ -93,11 +94,25 @@ QString shownText(int kind, int column, const QVariant& v)
     return v.toString();
 }
 
-QVariant numberOf(const QLineEdit* e)
+// The whole number a number field holds, or null.
+QVariant valueOf(const ImNumber* e)
+{
+    const QVariant v = e->Value();
+    return v.isNull() ? QVariant() : QVariant(qint64(v.toDouble()));
+}
+
+// The whole number typed into a number field, or null.
+QVariant typedNumber(const ImNumber* e)
 {
     bool ok = false;
     const qint64 n = e->text().trimmed().toLongLong(&ok);
     return ok ? QVariant(n) : QVariant();
+}
+
+// What a number field shows the clerk: the typed number while it is edited, else its value.
+QVariant numberOf(const ImNumber* e)
+{
+    return e->hasFocus() ? typedNumber(e) : valueOf(e);
 }
 
 } // namespace
@@ -118,11 +133,13 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     for (int i = 0; i < 3; ++i) {
         imText1[size_t(i)] = new QLineEdit(entryFrame);
         imText1[size_t(i)]->setObjectName(QStringLiteral("imText1_%1").arg(i));
-        ImNumber1[size_t(i)] = new QLineEdit(entryFrame);
+        ImNumber1[size_t(i)] = new ImNumber(entryFrame);
         ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
-        ImNumber1[size_t(i)]->setValidator(new QIntValidator(0, 99999, ImNumber1[size_t(i)]));
-        ImNumber1[size_t(i)]->setAlignment(Qt::AlignRight);
+        ImNumber1[size_t(i)]->setInputDecimals(0);
     }
+    // The weight-tax amounts show a yen mark and thousands separators while they are not being edited.
+    for (int i : {1, 2})
+        ImNumber1[size_t(i)]->setDisplayFormat(QStringLiteral("\\\\##,##0"));
     for (int i = 0; i < 2; ++i) {
         Line1[size_t(i)] = new QFrame(entryFrame);
         Line1[size_t(i)]->setFrameStyle(QFrame::HLine | QFrame::Plain);
@@ -183,14 +200,21 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
     connect(imText1[0], &QLineEdit::textChanged, this,
             [this](const QString& t) { applyRule(SmField::Text1_0, t); });
     connect(imText1[0], &QLineEdit::editingFinished, this, [this] { imText1_LostFocus(0); });
-    connect(ImNumber1[0], &QLineEdit::textChanged, this,
-            [this] { applyRule(SmField::Number0, numberOf(ImNumber1[0])); });
-    for (int i : {1, 2})
-        connect(ImNumber1[size_t(i)], &QLineEdit::textChanged, this, [this, i] {
-            const int row = TDBGrid1->currentIndex().row();
-            applyRule(i == 1 ? SmField::Number1 : SmField::Number2, numberOf(ImNumber1[size_t(i)]),
-                      row < 0 ? QVariant() : cell(row, i));
+    // The number fields' rules run when their number changes: as it is typed, when it is set, and once
+    // more on leaving after typing, for an entry refused there (the value stays). Entering or leaving a
+    // field only changes how its number is shown and runs no rule.
+    for (int i = 0; i < 3; ++i) {
+        ImNumber* n = ImNumber1[size_t(i)];
+        connect(n, &QLineEdit::textEdited, this, [this, i, n] {
+            edited_[size_t(i)] = true;
+            numberRule(i, typedNumber(n));
         });
+        connect(n, &ImNumber::Change, this, [this, i, n] { numberRule(i, valueOf(n)); });
+        connect(n, &ImNumber::LostFocus, this, [this, i, n] {
+            if (std::exchange(edited_[size_t(i)], false))
+                numberRule(i, valueOf(n));
+        });
+    }
     // The hold of the shown table is refreshed while the window stays open, so it never looks abandoned.
     holdRefresh_ = new QTimer(this);
     holdRefresh_->setInterval(10 * 60 * 1000);
@@ -301,14 +325,16 @@ void OtherMstForm::layoutFor(int kind)
 {
     const SmallMasterKind& k = SmallMaster_Kind(kind);
     const SmKindPlaces places = kindPlaces(kind);
-    for (QLineEdit* e :
-         {imText2, imText1[0], imText1[1], imText1[2], ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
+    for (QLineEdit* e : std::initializer_list<QLineEdit*>{imText2, imText1[0], imText1[1], imText1[2],
+                                                          ImNumber1[0], ImNumber1[1], ImNumber1[2]}) {
         e->setVisible(false);
         e->setReadOnly(false);
         e->setFocusPolicy(Qt::StrongFocus);
         e->clear();
         backColour(e, palette().color(QPalette::Base));
     }
+    for (ImNumber* n : ImNumber1)
+        n->setValue(QVariant());
     // "n W": the width of n capital letters W in the window's font.
     const int wTwips = fontMetrics().horizontalAdvance(QLatin1Char('W')) * 15;
     auto place = [&](QLineEdit* e, int top, int widthW, int maxLength, int height = 360) {
@@ -335,9 +361,9 @@ void OtherMstForm::layoutFor(int kind)
         if (kind == 0)
             place(imText2, 360, places.codeW, k.codeLength);
         else {
-            place(ImNumber1[0], 360, places.codeW, 5);
-            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[0]->validator()))
-                ->setRange(0, k.codeMax);
+            // A number field is bounded by its range, not by a length.
+            place(ImNumber1[0], 360, places.codeW, 0);
+            ImNumber1[0]->setRange(0, k.codeMax);
         }
         place(imText1[0], 900, places.nameW, k.nameLength);
         if (k.group == SmKindGroup::CodeNameExtra) {
@@ -353,10 +379,9 @@ void OtherMstForm::layoutFor(int kind)
         imText1[0]->setFocusPolicy(Qt::NoFocus);
         backColour(imText1[0], palette().color(QPalette::Button));
         for (int i : {1, 2}) {
-            place(ImNumber1[size_t(i)], 1300, 9, 5);
+            place(ImNumber1[size_t(i)], 1300, 9, 0);
             Twips_Move(ImNumber1[size_t(i)], 1020 + (i - 1) * 1700, 1300);
-            static_cast<QIntValidator*>(const_cast<QValidator*>(ImNumber1[size_t(i)]->validator()))
-                ->setRange(0, 32767);
+            ImNumber1[size_t(i)]->setRange(0, 32767);
             const QRect at = Twips_Of(ImNumber1[size_t(i)]);
             label(i, i == 1 ? QStringLiteral("自家用") : QStringLiteral("営業用"), at.left(), 990, at.width(),
                   Qt::AlignHCenter);
@@ -459,19 +484,16 @@ void OtherMstForm::TDBGrid1_RowColChange()
         for (int c = 0; c < model_->columnCount(); ++c)
             cells << cell(row, c);
     const SmEntryFields f = SmallMaster_RowCopy(shown_.kind, cells);
-    auto setNumber = [](QLineEdit* e, const QVariant& v) {
-        e->setText(v.isNull() ? QString() : v.toString());
-    };
     // Left to right, as the cells come: the name rule has the last word on the buttons.
     imText2->setText(f.text2);
-    setNumber(ImNumber1[0], f.number[0]);
+    ImNumber1[0]->setValue(f.number[0]);
     imText1[0]->setText(f.text1[0]);
     imText1[1]->setText(
         shown_.kind == 2 ? shownText(2, 2, f.shapeKindCode.isEmpty() ? QVariant() : QVariant(f.shapeKindCode))
                          : f.text1[1]);
     imText1[2]->setText(f.text1[2]);
-    setNumber(ImNumber1[1], f.number[1]);
-    setNumber(ImNumber1[2], f.number[2]);
+    ImNumber1[1]->setValue(f.number[1]);
+    ImNumber1[2]->setValue(f.number[2]);
     if (f.disableChange || (f.cleared && SmallMaster_Kind(shown_.kind).group == SmKindGroup::WeightTax))
         SSCommand1[0]->setEnabled(false);
 }
@@ -487,6 +509,17 @@ void OtherMstForm::applyRule(SmField field, const QVariant& value, const QVarian
     SSCommand1[1]->setEnabled(*enabled);
 }
 
+void OtherMstForm::numberRule(int index, const QVariant& value)
+{
+    if (index == 0) {
+        applyRule(SmField::Number0, value);
+        return;
+    }
+    const int row = TDBGrid1->currentIndex().row();
+    applyRule(index == 1 ? SmField::Number1 : SmField::Number2, value,
+              row < 0 ? QVariant() : cell(row, index));
+}
+
 void OtherMstForm::imText1_LostFocus(int index)
 {
     if (index == 0)
@@ -499,7 +532,7 @@ QString OtherMstForm::codeText() const
         return imText2->text().trimmed();
     if (SmallMaster_Kind(shown_.kind).textCode)
         return imText1[0]->text().trimmed();
-    return ImNumber1[0]->text().trimmed();
+    return numberOf(ImNumber1[0]).toString();
 }
 
 void OtherMstForm::findRow(const dao::Criteria& criteria)

@@ -19,6 +19,11 @@ class QStandardItemModel;
 class QTableView;
 class QTimer;
 
+namespace lm
+{
+class ImNumber;
+}
+
 namespace lm::masters
 {
 
@@ -44,7 +49,7 @@ public:
     QTableView* TDBGrid1 = nullptr;
     QLineEdit* imText2 = nullptr;
     std::array<QLineEdit*, 3> imText1{};
-    std::array<QLineEdit*, 3> ImNumber1{};
+    std::array<ImNumber*, 3> ImNumber1{};
     std::array<QLabel*, 4> Label1{};
     std::array<QPushButton*, 3> SSCommand1{};
     QPushButton* SSCommand2 = nullptr;
@@ -69,6 +74,8 @@ private:
     bool loadRows();
     QVariant cell(int row, int column) const;
     void applyRule(SmField field, const QVariant& value, const QVariant& stored = {});
+    // The change rule of number field `index` for its number `value`.
+    void numberRule(int index, const QVariant& value);
     void findRow(const dao::Criteria& criteria);
     void runDialog(int operation);
     void changeWeightTax(const QString& title);
@@ -82,8 +89,9 @@ private:
     QTimer* holdRefresh_ = nullptr;
     SmDesignLayout design_;
     bool firstActivate_ = true;
-    bool busy_ = false;    // a command works: the row copy leaves the fields alone
-    bool filling_ = false; // the combo is being filled: no switch
+    bool busy_ = false;            // a command works: the row copy leaves the fields alone
+    bool filling_ = false;         // the combo is being filled: no switch
+    std::array<bool, 3> edited_{}; // a number field was typed into since it was entered
 };
 
 } // namespace lm::masters

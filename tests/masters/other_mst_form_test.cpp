@@ -1,6 +1,7 @@
 // The small-master window driven through its list, grid, fields and buttons over the shipped masters: each
 // kind opens on its rows, a receptionist is added, renamed and deleted through the entry dialog, a car name
 // in use is refused, a weight-tax amount is changed, and the reserved rows keep their buttons off.
+#include "controls/ImNumber.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/OtherMstForm.h"
 #include "masters_fixture.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTest>
 #include <QTimer>
 #include <memory>
 
@@ -150,9 +152,9 @@ TEST_F(OtherMstFormTest, UsedCarNameRefusedAndReservedRowsProtected)
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車名は使用されているため削除できません！"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("車名マスター削除"));
 
-    form->ImNumber1[0]->setText(QStringLiteral("9999"));
+    form->ImNumber1[0]->setValue(9999);
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
-    form->ImNumber1[0]->setText(QStringLiteral("12"));
+    form->ImNumber1[0]->setValue(12);
     EXPECT_TRUE(form->SSCommand1[1]->isEnabled());
     form->close();
 
@@ -174,7 +176,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
     select(0);
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
     const QString key = form->imText1[0]->text();
-    form->ImNumber1[1]->setText(QStringLiteral("1234"));
+    form->ImNumber1[1]->setValue(1234);
     EXPECT_TRUE(form->SSCommand1[0]->isEnabled());
     prompter.answer(7);
     form->SSCommand1_Click(0);
@@ -182,7 +184,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
                      QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               QVariantList{1234});
     prompter.answer(6);
-    form->ImNumber1[1]->setText(QStringLiteral("1234"));
+    form->ImNumber1[1]->setValue(1234);
     form->SSCommand1_Click(0);
     EXPECT_EQ(prompter.last().text, QStringLiteral("この車種の重量税額を変更しますか？"));
     EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
@@ -190,6 +192,63 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
               QVariantList{1234});
     EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
     EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
+}
+
+// A weight-tax amount typed into its field: shown with the yen mark and separators once the field is left,
+// edited as the plain number when the field is entered again, and written as that number by 変更.
+TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
+{
+    open(5);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    select(0);
+    const QString key = form->imText1[0]->text();
+    const QVariantList stored =
+        values(QStringLiteral("各種マスター.mdb"),
+               QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key});
+    ImNumber* amount = form->ImNumber1[1];
+    ASSERT_EQ(amount->Value().toInt(), stored.value(0).toInt());
+    EXPECT_TRUE(amount->text().startsWith(u'\\')) << amount->text().toStdString();
+
+    amount->setFocus(Qt::TabFocusReason);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("12345"));
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled())
+        << "an amount differing from the row enables 変更 as it is typed";
+    form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(amount->text(), QStringLiteral("\\12,345"));
+    EXPECT_EQ(amount->Value().toDouble(), 12345.0);
+    EXPECT_TRUE(form->SSCommand1[0]->isEnabled()) << "the formatted text is still read as 12345";
+    EXPECT_EQ(form->ImNumber1[2]->text(), QString::number(form->ImNumber1[2]->Value().toInt()))
+        << "the field being edited shows the plain number";
+
+    amount->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(amount->text(), QStringLiteral("12345"));
+    QTest::keyClick(amount, Qt::Key_End);
+    QTest::keyClick(amount, Qt::Key_Backspace);
+    QTest::keyClick(amount, Qt::Key_6);
+    form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346"));
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
+              stored)
+        << "nothing is written before 変更";
+
+    prompter.answer(6);
+    form->SSCommand1_Click(0);
+    EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
+                     QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
+              QVariantList{12346});
+    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346")) << "the reloaded row shows the written amount";
+
+    // A typed amount above the field's range is refused on leaving: the value stays.
+    amount->setFocus(Qt::TabFocusReason);
+    amount->selectAll();
+    QTest::keyClicks(amount, QStringLiteral("40000"));
+    form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(amount->Value().toDouble(), 12346.0);
+    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346"));
+    EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
 }
 
 // Places of a few controls by kind: the fields at their rows, and everything below them raised by the
