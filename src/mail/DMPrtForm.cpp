@@ -306,7 +306,7 @@ void DMPrtForm::buildLabelPanel()
         auto* r = new QToolButton(Picture1);
         r->setObjectName(QStringLiteral("SSRibbon1_%1").arg(i));
         r->setText(QString::number(i));
-        r->setMinimumSize(px(1200), px(450));
+        r->setMinimumSize(Twips_ToPixels(1200), Twips_ToPixels(450));
         r->setStyleSheet(QStringLiteral("background: white"));
         connect(r, &QToolButton::clicked, this, [this, i] { SSRibbon1_Click(i); });
         sheet->addWidget(r, (i - 1) / 2, (i - 1) % 2);

@@ -90,7 +90,7 @@ QString shownText(int kind, int column, const QVariant& v)
         return n >= 0 && n < 4 ? QString::fromUtf8(shapes[n]) : v.toString();
     }
     if (SmallMaster_Kind(kind).group == SmKindGroup::WeightTax && column > 0)
-        return u'\\' + QLocale(QLocale::English).toString(v.toLongLong());
+        return QStringLiteral("¥") + QLocale(QLocale::English).toString(v.toLongLong());
     return v.toString();
 }
 
@@ -137,9 +137,10 @@ OtherMstForm::OtherMstForm(QWidget* parent) : Screen(QStringLiteral("OtherMstFor
         ImNumber1[size_t(i)]->setObjectName(QStringLiteral("ImNumber1_%1").arg(i));
         ImNumber1[size_t(i)]->setInputDecimals(0);
     }
-    // The weight-tax amounts show a yen mark and thousands separators while they are not being edited.
+    // The weight-tax amounts show a yen mark and thousands separators while they are not being edited
+    // (the mark as the program shows it everywhere, U+00A5).
     for (int i : {1, 2})
-        ImNumber1[size_t(i)]->setDisplayFormat(QStringLiteral("\\\\##,##0"));
+        ImNumber1[size_t(i)]->setDisplayFormat(QStringLiteral("\\¥##,##0"));
     for (int i = 0; i < 2; ++i) {
         Line1[size_t(i)] = new QFrame(entryFrame);
         Line1[size_t(i)]->setFrameStyle(QFrame::HLine | QFrame::Plain);

@@ -191,7 +191,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountChangedAfterTheQuestion)
                      QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               QVariantList{1234});
     EXPECT_EQ(form->imText1[0]->text(), key) << "the grid stays on the changed row";
-    EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("\\1,234"));
+    EXPECT_EQ(cellText(form->TDBGrid1->currentIndex().row(), 1), QStringLiteral("¥1,234"));
 }
 
 // A weight-tax amount typed into its field: shown with the yen mark and separators once the field is left,
@@ -208,7 +208,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
                QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key});
     ImNumber* amount = form->ImNumber1[1];
     ASSERT_EQ(amount->Value().toInt(), stored.value(0).toInt());
-    EXPECT_TRUE(amount->text().startsWith(u'\\')) << amount->text().toStdString();
+    EXPECT_TRUE(amount->text().startsWith(QStringLiteral("¥"))) << amount->text().toStdString();
 
     amount->setFocus(Qt::TabFocusReason);
     amount->selectAll();
@@ -216,7 +216,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     EXPECT_TRUE(form->SSCommand1[0]->isEnabled())
         << "an amount differing from the row enables 変更 as it is typed";
     form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(amount->text(), QStringLiteral("\\12,345"));
+    EXPECT_EQ(amount->text(), QStringLiteral("¥12,345"));
     EXPECT_EQ(amount->Value().toDouble(), 12345.0);
     EXPECT_TRUE(form->SSCommand1[0]->isEnabled()) << "the formatted text is still read as 12345";
     EXPECT_EQ(form->ImNumber1[2]->text(), QString::number(form->ImNumber1[2]->Value().toInt()))
@@ -228,7 +228,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     QTest::keyClick(amount, Qt::Key_Backspace);
     QTest::keyClick(amount, Qt::Key_6);
     form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346"));
+    EXPECT_EQ(amount->text(), QStringLiteral("¥12,346"));
     EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
                      QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               stored)
@@ -239,7 +239,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     EXPECT_EQ(values(QStringLiteral("各種マスター.mdb"),
                      QStringLiteral("SELECT 自家用 FROM M重量税13年未満 WHERE 車種 = ?"), {key}),
               QVariantList{12346});
-    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346")) << "the reloaded row shows the written amount";
+    EXPECT_EQ(amount->text(), QStringLiteral("¥12,346")) << "the reloaded row shows the written amount";
 
     // A typed amount above the field's range is refused on leaving: the value stays.
     amount->setFocus(Qt::TabFocusReason);
@@ -247,7 +247,7 @@ TEST_F(OtherMstFormTest, WeightTaxAmountShowsFormattedOutsideEditing)
     QTest::keyClicks(amount, QStringLiteral("40000"));
     form->ImNumber1[2]->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(amount->Value().toDouble(), 12346.0);
-    EXPECT_EQ(amount->text(), QStringLiteral("\\12,346"));
+    EXPECT_EQ(amount->text(), QStringLiteral("¥12,346"));
     EXPECT_FALSE(form->SSCommand1[0]->isEnabled());
 }
 
