@@ -4,9 +4,8 @@
 // start label.
 
 #include "dm_print_fixture.h"
+#include "dm_screen_fixture.h"
 
-#include "controls/ImDate.h"
-#include "controls/LvChoice.h"
 #include "controls/Preview.h"
 #include "mail/DMPrtForm.h"
 #include "mail/dm_labels.h"
@@ -27,12 +26,12 @@ namespace
 
 using mail::DMPrtForm;
 
-class DmCardCommands : public DmPrintTest
+class DmCardCommands : public DmScreenTest<DmPrintTest>
 {
 protected:
     void SetUp() override
     {
-        DmPrintTest::SetUp();
+        DmScreenTest::SetUp();
         usePdfPrinter();
         settings::prtIni().cond4.S[settings::prtinit::c4::kDmFrontLayout] = QStringLiteral("DM表面(縦1列)");
         settings::prtIni().cond4.S[settings::prtinit::c4::kDmBackLayout] = QStringLiteral("DM裏面(縦1列)");
@@ -48,7 +47,7 @@ protected:
     {
         print::usePrinterTarget();
         settings::prtIni().reset();
-        DmPrintTest::TearDown();
+        DmScreenTest::TearDown();
     }
     // A later-maintenance vehicle: its customer, its inspection in June 2024 and part 1 planned then.
     QString later(const QString& serial)
@@ -74,25 +73,6 @@ protected:
                             "\"DM発行01\") VALUES (?, ?, 2, ?, 0)"),
              {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(QDate(2024, 6, 20), QTime(0, 0))});
         return disp;
-    }
-    int issued(const QString& disp)
-    {
-        return cell(dbname::Service, QStringLiteral("Fサービス"),
-                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"),
-                    {RegNo_Convert(disp, 1)})
-            .toInt();
-    }
-    DMPrtForm* search(int kind)
-    {
-        auto* f = open<DMPrtForm>(QStringLiteral("DMPrtForm"));
-        if (!f)
-            return nullptr;
-        f->LvChoice1[0]->setListIndex(kind);
-        settle();
-        f->imDate1[0]->setValue(QDate(2024, 6, 1));
-        f->imDate1[1]->setValue(QDate(2024, 6, 1));
-        settle();
-        return f;
     }
     QStringList pdfs(const QString& paper) const
     {

@@ -2,10 +2,9 @@
 // file after its question, and the e-mail sent to a scripted SMTP peer, read back over POP3, with the
 // later-maintenance parts marked only for mails that went out.
 
+#include "dm_screen_fixture.h"
 #include "mail_fixture.h"
 
-#include "controls/ImDate.h"
-#include "controls/LvChoice.h"
 #include "mail/DMPrtForm.h"
 #include "mail/mail_transport.h"
 #include "settings/prtinit_settings.h"
@@ -27,22 +26,22 @@ namespace
 
 using mail::DMPrtForm;
 
-class DmCommandsTest : public MailTest
+class DmCommandsTest : public DmScreenTest<MailTest>
 {
 protected:
     void SetUp() override
     {
-        MailTest::SetUp();
+        DmScreenTest::SetUp();
         // The addressee's honorific: on, "様".
-        settings::prtIni().cond4.I[47] = 1;
-        settings::prtIni().cond4.S[48] = QStringLiteral("様");
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDmHonorificPrint] = 1;
+        settings::prtIni().cond4.S[settings::prtinit::c4::kDmHonorific] = QStringLiteral("様");
         useMail(QStringLiteral("127.0.0.1:%1").arg(peer.smtpPort()));
     }
     void TearDown() override
     {
-        settings::prtIni().cond4.I[47] = 0;
-        settings::prtIni().cond4.S[48].clear();
-        MailTest::TearDown();
+        settings::prtIni().cond4.I[settings::prtinit::c4::kDmHonorificPrint] = 0;
+        settings::prtIni().cond4.S[settings::prtinit::c4::kDmHonorific].clear();
+        DmScreenTest::TearDown();
     }
     void useMail(const QString& smtp)
     {
@@ -76,25 +75,6 @@ protected:
                             "\"DM発行01\") VALUES (?, ?, 2, ?, 1)"),
              {RegNo_Convert(disp, 1), QStringLiteral("田中"), QDateTime(QDate(2024, 6, 20), QTime(0, 0))});
         return disp;
-    }
-    int issued(const QString& disp)
-    {
-        return cell(dbname::Service, QStringLiteral("Fサービス"),
-                    QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"),
-                    {RegNo_Convert(disp, 1)})
-            .toInt();
-    }
-    DMPrtForm* search(int kind)
-    {
-        auto* f = open<DMPrtForm>(QStringLiteral("DMPrtForm"));
-        if (!f)
-            return nullptr;
-        f->LvChoice1[0]->setListIndex(kind);
-        settle();
-        f->imDate1[0]->setValue(QDate(2024, 6, 1));
-        f->imDate1[1]->setValue(QDate(2024, 6, 1));
-        settle();
-        return f;
     }
     QStringList pdfs() const
     {
