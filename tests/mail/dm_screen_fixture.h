@@ -21,7 +21,8 @@ protected:
     {
         return this
             ->cell(dbname::Service, QStringLiteral("Fサービス"),
-                   QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"), {RegNo_Convert(disp, 1)})
+                   QStringLiteral("SELECT \"DM発行01\" FROM %T WHERE \"車両ID\" = ?"),
+                   {RegNo_Convert(disp, 1)})
             .toInt();
     }
     // The screen opened and searched for `kind` over June 2024.
