@@ -43,11 +43,6 @@ QString prt2Text(prtinit::c2::Key key)
     return prtIni().cond2.S.value(key);
 }
 
-double prt2Real(prtinit::c2::Key key)
-{
-    return prtIni().cond2.R.value(key);
-}
-
 int prt4Int(prtinit::c4::Key key)
 {
     return prtIni().cond4.I.value(key);

@@ -23,7 +23,6 @@ int prt1Number(prtinit::c1::Key key);
 // [印字条件2]/[印字条件3].
 int prt2Int(prtinit::c2::Key key);
 QString prt2Text(prtinit::c2::Key key);
-double prt2Real(prtinit::c2::Key key);
 
 // [印字条件4].
 int prt4Int(prtinit::c4::Key key);
