@@ -5,6 +5,7 @@
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
 #include "certificate/HotekiForm.h"
+#include "controls/toolkit_queues.h"
 #include "controls/widget_prompter.h"
 #include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"
@@ -36,6 +37,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     QApplication::setApplicationName(QStringLiteral("Lumesta"));
     Program_InstallLook(app);
     setPrompter(&prompter);
+    ToolkitQueues_Install();
     CodeListDialog_Install();
     masters::registerScreens();
     jobs::registerBoardScreens();
