@@ -106,7 +106,8 @@ TEST_F(PrinterQueues, AQueueTakesTheWholeDocumentAsAPdfOfThePaperThroughLp)
 {
     playScheduler();
     // The played lp keeps the spooled file, which the printer layer removes after the hand-over.
-    playTool("lp", QStringLiteral("for a; do last=\"$a\"; done; /bin/cp \"$last\" '%1'").arg(file("spooled.pdf")));
+    playTool("lp",
+             QStringLiteral("for a; do last=\"$a\"; done; /bin/cp \"$last\" '%1'").arg(file("spooled.pdf")));
     EXPECT_EQ(printer::availablePrinterNames(),
               (QStringList{QStringLiteral("Laser1"), QStringLiteral("Ink2"), printer::pdfWriterName()}));
     EXPECT_EQ(printer::choosePrinter(QString()), QStringLiteral("Laser1"));
