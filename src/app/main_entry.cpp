@@ -17,8 +17,9 @@
 #include "jobs/equipment/SoubiForm.h"
 #include "jobs/intake/DoitForm.h"
 #include "jobs/record_sheet/SeibiForm.h"
-#include "lmstool/CodeListDialog.h"
-#include "lmstool/program_look.h"
+#include "lmstool/ui/CodeListDialog.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
+#include "lmstool/ui/program_look.h"
 #include "mail/mail_screens.h"
 #include "masters/PwdSettingForm.h"
 #include "measure/ResultForm.h"
@@ -39,6 +40,7 @@ void Program_Prepare(QApplication& app, WidgetPrompter& prompter)
     setPrompter(&prompter);
     ToolkitQueues_Install();
     CodeListDialog_Install();
+    NameRegistrationDialog_Install();
     masters::registerScreens();
     jobs::registerBoardScreens();
     jobs::registerIntakeScreens();

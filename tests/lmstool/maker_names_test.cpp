@@ -1,9 +1,9 @@
 // Car names and body shapes from a certificate reader: the conversion table of 各種変換.mdb, the cleaning
 // rules and the code lists of 各種マスター.mdb on real files; a name the list lacks registered through
 // the dialog (code, car-model database list) or cancelled; unsafe database names refused.
-#include "lmstool/NameRegistrationDialog.h"
 #include "lmstool/code_list.h"
 #include "lmstool/maker_names.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
 
 #include "dialog_watch.h"
 #include "platform/dao/dao.h"
@@ -28,6 +28,9 @@ namespace lm::test
 {
 namespace
 {
+
+// The registrations open the real dialog, which the tests drive.
+const bool kNameRegistrationInstalled = (NameRegistrationDialog_Install(), true);
 
 class MakerNames : public TestEnv
 {

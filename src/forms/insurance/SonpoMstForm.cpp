@@ -9,8 +9,8 @@
 #include "controls/button_focus.h"
 #include "forms/insurance/insurance_masters.h"
 #include "forms/insurance/picture_buttons.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
 

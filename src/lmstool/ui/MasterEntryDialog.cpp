@@ -1,4 +1,4 @@
-#include "lmstool/MasterEntryDialog.h"
+#include "lmstool/ui/MasterEntryDialog.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"

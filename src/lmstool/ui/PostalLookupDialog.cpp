@@ -1,4 +1,4 @@
-#include "lmstool/PostalLookupDialog.h"
+#include "lmstool/ui/PostalLookupDialog.h"
 
 #include "base/messages.h"
 #include "settings/paths.h"

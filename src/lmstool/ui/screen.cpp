@@ -1,4 +1,4 @@
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include "base/messages.h"
 #include "print/marks.h"

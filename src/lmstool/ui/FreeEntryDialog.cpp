@@ -1,4 +1,4 @@
-#include "lmstool/FreeEntryDialog.h"
+#include "lmstool/ui/FreeEntryDialog.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"

@@ -1,4 +1,4 @@
-#include "lmstool/ItemPopup.h"
+#include "lmstool/ui/ItemPopup.h"
 
 #include <QGridLayout>
 #include <QLabel>

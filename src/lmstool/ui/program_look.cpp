@@ -1,4 +1,4 @@
-#include "lmstool/program_look.h"
+#include "lmstool/ui/program_look.h"
 
 #include "print/button_pictures.h"
 

@@ -1,4 +1,4 @@
-#include "lmstool/CodeListDialog.h"
+#include "lmstool/ui/CodeListDialog.h"
 
 #include "lmstool/code_list.h"
 

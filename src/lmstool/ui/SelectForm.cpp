@@ -1,4 +1,4 @@
-#include "lmstool/SelectForm.h"
+#include "lmstool/ui/SelectForm.h"
 
 #include "controls/twips.h"
 

@@ -1,4 +1,4 @@
-#include "lmstool/CommPopup.h"
+#include "lmstool/ui/CommPopup.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "lmstool/CodeEntryDialog.h"
+#include "lmstool/ui/CodeEntryDialog.h"
 
 #include "base/messages.h"
 #include "platform/vb/vb.h"

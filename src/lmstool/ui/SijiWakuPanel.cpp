@@ -1,4 +1,4 @@
-#include "lmstool/SijiWakuPanel.h"
+#include "lmstool/ui/SijiWakuPanel.h"
 
 #include <QLabel>
 #include <QListWidget>

@@ -1,4 +1,4 @@
-#include "lmstool/main_frame.h"
+#include "lmstool/ui/main_frame.h"
 
 #include <QApplication>
 #include <QWidget>

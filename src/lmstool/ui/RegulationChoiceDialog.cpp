@@ -1,7 +1,7 @@
-#include "lmstool/RegulationChoiceDialog.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
 
 #include "lmstool/exhaust_choice.h"
-#include "lmstool/main_frame.h"
+#include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"

@@ -1,4 +1,4 @@
-#include "lmstool/page_run.h"
+#include "lmstool/ui/page_run.h"
 
 #include "base/messages.h"
 #include "controls/Preview.h"

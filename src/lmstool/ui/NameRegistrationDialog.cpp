@@ -1,11 +1,13 @@
-#include "lmstool/NameRegistrationDialog.h"
+#include "lmstool/ui/NameRegistrationDialog.h"
 
 #include "base/messages.h"
 #include "lmstool/maker_names.h"
+#include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
 #include "store/master_paths.h"
 #include "vehicle/vehicle_names.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -110,6 +112,21 @@ void NameRegistrationDialog::take()
     DbFlag = carDb ? -1 : 0;
     ResultName = name;
     accept();
+}
+
+void NameRegistrationDialog_Install()
+{
+    MakerName_SetRegistrationOpener([](const NameRegistrationRequest& r) {
+        NameRegistrationDialog dialog(QApplication::activeWindow());
+        const FrameSize frame = MainFrame_Size();
+        dialog.FrameWidth = frame.width;
+        dialog.FrameHeight = frame.height;
+        dialog.LinkSystemName = r.linkSystemName;
+        dialog.Kind = r.kind;
+        dialog.Name = r.name;
+        dialog.Run();
+        return NameRegistration{dialog.Code, dialog.DbFlag, dialog.ResultName};
+    });
 }
 
 } // namespace lm

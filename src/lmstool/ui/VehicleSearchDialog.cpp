@@ -1,4 +1,4 @@
-#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 
 #include "base/config_paths.h"
 #include "platform/dao/dao.h"

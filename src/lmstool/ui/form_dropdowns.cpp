@@ -1,4 +1,4 @@
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/form_dropdowns.h"
 
 #include "controls/form_helpers.h"
 #include "settings/key_values.h"

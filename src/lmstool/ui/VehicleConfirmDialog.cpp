@@ -1,4 +1,4 @@
-#include "lmstool/VehicleConfirmDialog.h"
+#include "lmstool/ui/VehicleConfirmDialog.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

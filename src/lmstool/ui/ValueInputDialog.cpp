@@ -1,4 +1,4 @@
-#include "lmstool/ValueInputDialog.h"
+#include "lmstool/ui/ValueInputDialog.h"
 
 #include "base/messages.h"
 #include "controls/ImDate.h"

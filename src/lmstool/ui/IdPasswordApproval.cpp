@@ -1,4 +1,4 @@
-#include "lmstool/IdPasswordApproval.h"
+#include "lmstool/ui/IdPasswordApproval.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -50,4 +50,7 @@ private:
     void refuse(const QString& text);
 };
 
+// Makes this dialog the one name registrations open (MakerName_SetRegistrationOpener).
+void NameRegistrationDialog_Install();
+
 } // namespace lm

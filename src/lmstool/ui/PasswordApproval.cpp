@@ -1,4 +1,4 @@
-#include "lmstool/PasswordApproval.h"
+#include "lmstool/ui/PasswordApproval.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
