@@ -26,7 +26,7 @@ namespace lm::measure
 
 namespace
 {
-constexpr uint32_t kButtonFace = 0xF0F0F0;
+constexpr uint32_t kFieldButtonFace = 0xF0F0F0;
 
 // A focus that a message box or a popup takes for a while and gives back: no field is entered or left.
 bool passing(const QEvent* event)
@@ -236,7 +236,7 @@ void SokkeyForm::buildClassCaptions()
 void SokkeyForm::paintClassCaptions(int p, bool ticked)
 {
     for (int q = 0; q < 14; ++q)
-        Sokkey_Paint(Label3_[size_t(q + 29)], ticked && q == p ? kJudgeCyan : kButtonFace);
+        Sokkey_Paint(Label3_[size_t(q + 29)], ticked && q == p ? kJudgeCyan : kFieldButtonFace);
 }
 
 } // namespace lm::measure
