@@ -22,9 +22,10 @@
 #include "base/line_markers.h"
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/CommPopup.h"
 #include "lmstool/DbMaintenance.h"
 #include "lmstool/link_programs.h"
+#include "lmstool/ui/CommPopup.h"
+#include "lmstool/ui/link_main_window.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
@@ -625,7 +626,7 @@ std::optional<int> LmMDIForm::MDIForm_Load(const QStringList& arguments, const Q
         setWindowTitle(settings::sysIni().MainCaption);
     if (linkHooks().HolidayIni_Read)
         linkHooks().HolidayIni_Read();
-    linkProgState().mainWindow = this;
+    LinkProg_SetMainWindow(this);
     LinkProg_Alignment(0, 0, false, 1, false);
     if (settings::sysIni().VehiclePhoto == 1)
         LinkProg_Photo(0, QString());

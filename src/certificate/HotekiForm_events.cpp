@@ -21,6 +21,7 @@
 #include "controls/entry_keys.h"
 #include "controls/form_helpers.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/env/prompter.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 #include "forms/attorney/IninPrtForm.h"
 #include "forms/ocr/OcrSheetForm.h"
 #include "forms/ocr_light/ocr_light.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "print/ocr_upload.h"
 #include "print/screen_picture.h"
 #include "settings/ehoteki_settings.h"

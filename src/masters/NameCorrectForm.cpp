@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "controls/button_focus.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"

@@ -6,7 +6,7 @@
 #include "controls/button_focus.h"
 #include "controls/form_helpers.h"
 #include "controls/twips.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "masters/MasterEditDialog.h"
 #include "masters/row_grid.h"
 #include "settings/paths.h"

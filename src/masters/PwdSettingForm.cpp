@@ -2,7 +2,7 @@
 
 #include "base/messages.h"
 #include "base/run_state.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/vb/vb.h"
 #include "settings/cust_pwd.h"
 

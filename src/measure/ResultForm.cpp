@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "measure/SokkeyForm.h"
 #include "measure/result_stdtext.h"
 #include "platform/vb/vb.h"

@@ -6,8 +6,8 @@
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
 #include "controls/reading_capture.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "settings/paths.h"
 

@@ -6,6 +6,7 @@
 #include "base/text_helpers.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/dao/dao.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"

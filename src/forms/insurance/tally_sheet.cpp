@@ -4,7 +4,7 @@
 #include "base/messages.h"
 #include "base/text_helpers.h"
 #include "controls/Preview.h"
-#include "lmstool/page_run.h"
+#include "lmstool/ui/page_run.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"

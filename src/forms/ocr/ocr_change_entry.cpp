@@ -4,6 +4,7 @@
 #include "forms/ocr/ocr_entry_rules.h"
 #include "forms/ocr/ocr_load.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "vehicle/value_formats.h"

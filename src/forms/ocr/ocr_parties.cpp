@@ -1,6 +1,7 @@
 #include "forms/ocr/ocr_parties.h"
 
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "platform/vb/vb.h"
 #include "print/ocr_address.h"
 #include "print/ocr_names.h"

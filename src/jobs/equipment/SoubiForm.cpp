@@ -9,6 +9,7 @@
 #include "jobs/equipment/soubi_register.h"
 #include "lmstool/code_list.h"
 #include "lmstool/set_pattern_handover.h"
+#include "lmstool/ui/code_field.h"
 #include "settings/paths.h"
 #include "store/car_model_master.h"
 

@@ -16,8 +16,9 @@
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/sheet_lists.h"
 #include "jobs/record_sheet/visit_fields.h"
-#include "lmstool/ItemPopup.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/ItemPopup.h"
+#include "lmstool/ui/code_field.h"
 #include "print/marks.h"
 
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "lmstool/form_dropdowns.h"
+#include "lmstool/ui/form_dropdowns.h"
 #include "print/print_target.h"
 #include "recordbook/book_widgets.h"
 #include "recordbook/fuel_defaults.h"
