@@ -13,11 +13,13 @@
 #include "controls/ImTime.h"
 #include "controls/LvChoice.h"
 #include "controls/entry_keys.h"
+#include "controls/field_apply.h"
 #include "controls/form_helpers.h"
 #include "jobs/intake/carmodel_intake.h"
 #include "jobs/intake/carno_change.h"
 #include "jobs/intake/doit_events.h"
 #include "jobs/intake/doit_fill.h"
+#include "jobs/intake/doit_flows.h"
 #include "jobs/intake/doit_read.h"
 #include "jobs/intake/doit_screen.h"
 #include "jobs/intake/doit_write.h"
@@ -539,32 +541,34 @@ void DoitForm::serialLeft()
 bool DoitForm::vehicleLookup()
 {
     DoitState& s = snap_.s;
-    if (imText2[0]->isEnabled())
-        imText2[0]->setText(QString());
     snap_.f = fieldsOf();
+    VehicleLookup_Begin(snap_.f);
+    Field_Apply(*imText2[0], snap_.f.imText2[0]);
     if (!Doit_Read(1, snap_)) {
         unloadForm();
         return false;
     }
     runModelRule();
-    const bool loadNow = s.IndexFound || set_.LinkCpuKind == 0 || set_.LinkCpu == 38;
-    if (!s.IndexFound && (!s.KokyakuFound || !s.SharyoFound)) {
-        // No saved vehicle: a new input, or the outside system is asked for it.
-        if (set_.LinkCpu == 38) {
-            s.NewInput = 0;
-            SSCommand2_Click();
-        } else {
-            s.NewInput = kTrue;
-        }
+    LookupStep step = VehicleLookup_Step(s, set_);
+    if (step == LookupStep::OfferSaved)
+        step = VehicleLookup_Answer(s, savedDataAccepted());
+    switch (step) {
+    case LookupStep::NewInput:
+    case LookupStep::OfferSaved:
         return true;
-    }
-    if (!loadNow && !savedDataAccepted()) {
-        (set_.LinkSearchKey != 0 ? static_cast<QWidget*>(SSCommand2) : imText2[0])->setFocus();
+    case LookupStep::HostRequest:
+        SSCommand2_Click();
         return true;
+    case LookupStep::Declined:
+        (VehicleLookup_Declined(set_) == LookupFocus::RequestButton ? static_cast<QWidget*>(SSCommand2)
+                                                                    : imText2[0])
+            ->setFocus();
+        return true;
+    case LookupStep::Fill:
+        break;
     }
-    s.NewInput = 0;
     Nyuko_Check(snap_, env::today(), DoitExhaustRelation());
-    if (s.IntakeCancelled && !s.IndexFound && set_.LinkCpuKind == 0) {
+    if (VehicleLookup_Closes(s, set_)) {
         unloadForm();
         return false;
     }
