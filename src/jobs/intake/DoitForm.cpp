@@ -866,10 +866,10 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
         CodeFieldIndex = -1;
     }
     // 2.
-    const auto place = CodeList_Place(group, index, set_.UserVariantA, snap_.s.KirokuboKindList);
     ListRequested = 0;
-    const bool hostBusy = links().HostLinkBusy && links().HostLinkBusy();
-    if (!place || place->kind.isEmpty() || (group == 1 && index == 0 && hostBusy))
+    const auto place = CodeList_ToOpen(group, index, set_.UserVariantA, snap_.s.KirokuboKindList,
+                                       links().HostLinkBusy && links().HostLinkBusy());
+    if (!place)
         return;
     // 3. The leave rule of the address-code or classification field finishes first (a field that still
     // has the focus has not begun to leave).
@@ -881,11 +881,9 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     // A name typed before the list is asked for is looked up first.
     typedNameLeft(group, index);
     // 4. Current code.
-    const QString head = edit->Tag().left(5);
-    const bool office = group == 1 && index == 0;
-    const QVariant code = office ? QVariant(head.trimmed()) : QVariant(int(vb::Val(head)));
+    const QVariant code = CodeList_StartCode(group, index, edit->Tag());
     // 5. Help lines.
-    const QStringList help = CodeList_HelpLines(place->caption, office);
+    const QStringList help = CodeList_HelpLines(place->caption, group == 1 && index == 0);
     Help_Show(help[0], help[1]);
     // 6. The list beside the field.
     const QPoint origin = window()->mapToGlobal(QPoint(0, 0));
@@ -893,17 +891,16 @@ void DoitForm::CodeList_Open(QWidget* field, int group, int index)
     const int top = origin.y() * kTwips + place->y + (place->fieldRelative ? twipsY(field) : 0);
     CodeField_Select(left, top, place->caption, place->kind, code, edit);
     // 7. The motorcycle record book is for two-wheeled vehicles only.
-    if (group == 2 && index == 3)
-        recordBookRefused(edit, place->kind, code.toInt());
+    recordBookRefused(group, index, edit, place->kind, code.toInt());
     // 8.
     field->setFocus();
 }
 
 // The motorcycle record book chosen for a vehicle that is not two-wheeled is refused and the kind
 // chosen before comes back.
-bool DoitForm::recordBookRefused(ImText* edit, const QString& kind, int previousCode)
+bool DoitForm::recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode)
 {
-    if (snap_.s.ShapeKind == 2 || int(vb::Val(edit->Tag().left(5))) != 3)
+    if (!RecordBook_MotorcycleRefused(group, index, snap_.s.ShapeKind, edit->Tag()))
         return false;
     Msg_Exclamation(CodeList_MotorcycleMessage(edit->text()), QStringLiteral("記録簿の種類"));
     codeFieldSet(edit, kind, previousCode);
@@ -931,12 +928,9 @@ bool DoitForm::printsExpiry(const ImText* recordBookField, const ImText* inspect
                             const ImDate* expiryField)
 {
     // Only a date that has passed can be asked about: the record-book layout is chosen only then.
-    const QDate expiry = expiryField->Value().toDate();
-    if (set_.ManryoCheckOn == 0 || !expiry.isValid() || expiry >= env::today())
-        return false;
     const int book = int(vb::Val(recordBookField->Tag().left(5)));
     const int inspection = int(vb::Val(inspectionField->Tag().left(5)));
-    if (book == 9)
+    if (!Expiry_AskDue(set_.ManryoCheckOn, expiryField->Value().toDate(), env::today(), book))
         return false;
     int periodic = 0;
     QString layoutName, pictureName;
@@ -1264,14 +1258,14 @@ void DoitForm::ImNumber1_LostFocus(int index)
 void DoitForm::Timer1_Timer()
 {
     // The completion time follows the clock until the user sets it; a job in progress keeps its own.
-    if (TimeEditing || snap_.s.IndexFound)
-        return;
     const QTime now = env::now().time();
+    const ClockTick tick = CompletionClock_Tick(TimeEditing != 0, snap_.s.IndexFound, now, Timer1.interval());
+    if (!tick.write)
+        return;
     ClockWriting = kTrue;
     ImTime2->setValue(now);
     ClockWriting = 0;
-    // On the minute from the first whole minute on.
-    if (now.second() == 0 && Timer1.interval() != 60000)
+    if (tick.everyMinute)
         Timer1.setInterval(60000);
 }
 

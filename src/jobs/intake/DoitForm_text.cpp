@@ -98,8 +98,7 @@ void DoitForm::typedNameLeft(int group, int index)
         group == 1 ? imText1_Change(index) : imText2_Change(index);
     if (group == 1 && index == 12)
         fuelChosen(o.codeBefore);
-    if (group == 2 && index == 3)
-        recordBookRefused(t, place->kind, o.codeBefore);
+    recordBookRefused(group, index, t, place->kind, o.codeBefore);
 }
 
 void DoitForm::imText1_Change(int index)
