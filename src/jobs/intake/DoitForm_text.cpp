@@ -116,49 +116,38 @@ void DoitForm::imText1_Change(int index)
     }
     if (rulesRunning_)
         return;
-    switch (index) {
-    case 0:
+    const TextChange change = TextChange_Rule(index, set_.BaseLocationAuto);
+    switch (change.rule) {
+    case TextChangeRule::Office:
         officeChanged();
-        break;
-    case 1:
-        identChain(ShikibetsuTrigger::ClassNo);
-        break;
-    case 2: {
+        return;
+    case TextChangeRule::Kana: {
         // The kana is stored in full-width hiragana; the rewrite comes back here once.
         const QString kana = Kana_Normalize(imText1[2]->text());
         if (kana != imText1[2]->text()) {
             imText1[2]->setText(kana);
             return;
         }
-        identChain(ShikibetsuTrigger::Kana);
-        break;
+        identChain(change.trigger);
+        return;
     }
-    case 4:
-        identChain(ShikibetsuTrigger::Shubetsu);
-        break;
-    case 5:
-        identChain(ShikibetsuTrigger::Yoto);
-        break;
-    case 6:
-        identChain(ShikibetsuTrigger::Jiji);
-        break;
-    case 7:
+    case TextChangeRule::Ident:
+        identChain(change.trigger);
+        return;
+    case TextChangeRule::BodyShape:
         bodyShapeChanged();
-        break;
-    case 19:
-        if (set_.BaseLocationAuto == 1) {
-            if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
-                                                    imText1[0]->text(), companyLines()))
-                CSComboBox1[0]->setText(*p);
-        }
-        break;
-    case 20:
-        // Only the rotor-count sign left over: nothing.
+        return;
+    case TextChangeRule::BaseLocation:
+        if (const auto p = BaseLocation_Propose(imText1[19]->text(), CSComboBox1[0]->Text(),
+                                                imText1[0]->text(), companyLines()))
+            CSComboBox1[0]->setText(*p);
+        return;
+    case TextChangeRule::DisplacementSign:
         if (const QString t = Displacement_ClearSign(imText1[20]->text()); t != imText1[20]->text())
             imText1[20]->setText(t);
-        break;
-    default:
-        break;
+        return;
+    case TextChangeRule::None:
+        return;
     }
 }
 
@@ -318,10 +307,8 @@ int DoitForm::modelCodeEnter(int index)
     ModelLookupActive = kTrue;
     int key = Qt::Key_Return;
     modelCodeCheck(index, &key);
-    if (key == 0)
-        imText1[13]->setFocus();
-    else if (index == 21)
-        imText1[4]->setFocus();
+    ModelCodeEnter_Next(snap_.s, index, key);
+    applyRequests();
     CodePadPending = 0;
     return key;
 }
