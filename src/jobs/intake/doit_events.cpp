@@ -185,6 +185,40 @@ TextFocusRequest TextFocus_Rule(DoitFields& f, const DoitState& s, int group, in
     return r;
 }
 
+TextChange TextChange_Rule(int index, int baseLocationAuto)
+{
+    switch (index) {
+    case 0:
+        return {TextChangeRule::Office};
+    case 1:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::ClassNo};
+    case 2:
+        return {TextChangeRule::Kana, ShikibetsuTrigger::Kana};
+    case 4:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Shubetsu};
+    case 5:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Yoto};
+    case 6:
+        return {TextChangeRule::Ident, ShikibetsuTrigger::Jiji};
+    case 7:
+        return {TextChangeRule::BodyShape};
+    case 19:
+        return {baseLocationAuto == 1 ? TextChangeRule::BaseLocation : TextChangeRule::None};
+    case 20:
+        return {TextChangeRule::DisplacementSign};
+    default:
+        return {};
+    }
+}
+
+void ModelCodeEnter_Next(DoitState& s, int index, int keyAfter)
+{
+    if (keyAfter == 0)
+        s.FocusRequest = FieldName("imText1", 13);
+    else if (index == 21)
+        s.FocusRequest = FieldName("imText1", 4);
+}
+
 TextLeaveRule TextLeave_Rule(int group, int index)
 {
     if (group == 2)

@@ -259,8 +259,11 @@ void Nyuko_Check(DoitSnapshot& snap, const QDate& today, const ExhaustRelation& 
     if (confirmIntake(snap, today)) {
         for (int i : {9, 13, 21, 16})
             f.imText1[i].Tag = f.imText1[i].Text;
-        if (!vb::Trim(s.hokenRec.使用本拠地).isEmpty())
+        if (!vb::Trim(s.hokenRec.使用本拠地).isEmpty()) {
+            // The entry of that name, whatever entry is chosen now.
             f.CSComboBox1[0].Text = s.hokenRec.使用本拠地;
+            f.CSComboBox1[0].ListIndex = -1;
+        }
         if (settings::sysIni().OrderNoDigits() == 0)
             f.imText2[0].Text.clear();
     }
@@ -342,6 +345,7 @@ void Shashu_DataSet(DoitSnapshot& snap, const ExhaustRelation& relation, ModelSo
     const QString noise = vb::Trim(m.騒音規制年度);
     if (!noise.isEmpty()) {
         f.CSComboBox1[1].Text = noise;
+        f.CSComboBox1[1].ListIndex = -1;
         const bool relative = noise == QStringLiteral("相対値規制");
         f.ImNumber3.Visible = relative;
         if (relative) {
