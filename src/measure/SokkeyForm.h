@@ -6,6 +6,7 @@
 
 #include "lmstool/screen.h"
 #include "measure/sokkey_moves.h"
+#include "measure/sokkey_shown.h"
 #include "measure/sokkey_state.h"
 
 #include <array>
@@ -112,7 +113,7 @@ private:
     bool markSelected(int i) const;
     bool askSmoke();
     void askDateOrder();
-    void showLocks();
+    void showLocks(const LockShown& locks);
     void showLampSystem();
     void startGaugeLink();
     void timingCheck(bool tyre);
@@ -123,7 +124,6 @@ private:
     bool fieldEvent(QObject* watched, QEvent* event);
     void restartReadings(int index);
     void showSmokeGroupTip();
-    void showAbsolute(const KeysJudgeResult& judged);
     void buildClassCaptions();
     void paintClassCaptions(int p, bool ticked);
     void MarkColor_Reset();

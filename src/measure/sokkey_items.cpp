@@ -230,10 +230,14 @@ ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, boo
     return out;
 }
 
-void Readings_Restart(SokkeyState& s)
+ReadingsReopen Readings_Reopen(SokkeyState& s, int index)
 {
+    ReadingsReopen out;
+    out.from = index + 1;
+    out.resultReset = index == kFirstReading;
     s.SmokeVerdict = 0;
     s.SmokeOwnVerdict = 0;
+    return out;
 }
 
 ValueLeave ImNumber1_LostFocus(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,

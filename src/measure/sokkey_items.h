@@ -122,8 +122,17 @@ struct ValueEntry {
 };
 // tabStop: the keyboard stops at the field; readOnly: it takes no typing.
 ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, bool readOnly);
-// An opacity reading taken again: its verdicts wait for the new readings.
-void Readings_Restart(SokkeyState& s);
+// An opacity reading (23-25) taken again starts the sequence over from it: it shows three decimals
+// (kReadingTakenFormat), the later readings are open and empty again (kReadingOpenFormat), and from the
+// first reading the result shows 0 on white until the new readings decide. The verdicts of the state
+// wait for the new readings.
+struct ReadingsReopen {
+    int from = 0; // the first of the later readings opened and emptied (26: none)
+    bool resultReset = false;
+};
+ReadingsReopen Readings_Reopen(SokkeyState& s, int index);
+inline const QString kReadingTakenFormat = QStringLiteral("0.000");
+inline const QString kReadingOpenFormat = QStringLiteral("#.###");
 
 // Leaving a value field that was typed in.
 struct ValueLeave {
