@@ -35,6 +35,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -1246,9 +1247,37 @@ void SokkeyForm::apply(const SokkeyRequest& r)
         SSTab1_->setCurrentIndex(r.TabRequest);
     if (!r.FocusRequest.isEmpty())
         if (QWidget* w = Control_Named(this, r.FocusRequest))
-            w->setFocus(r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason);
+            focusOn(w, r.FocusAsTab ? Qt::TabFocusReason : Qt::OtherFocusReason, r.SelectRequest);
     if (r.NextRequest)
         focusNextChild();
+}
+
+void SokkeyForm::focusOn(QWidget* w, Qt::FocusReason why, bool select)
+{
+    // While a notice the rule showed still holds the activation, the window would hand the focus back
+    // as its own return, which enters no field: the field is entered once the window is active again.
+    if (isVisible() && !isActiveWindow()) {
+        pendingFocus_ = w;
+        pendingReason_ = why;
+        pendingSelect_ = select;
+        return;
+    }
+    pendingFocus_ = nullptr;
+    w->setFocus(why);
+    if (auto* edit = qobject_cast<QLineEdit*>(w); edit && select)
+        edit->selectAll();
+}
+
+void SokkeyForm::changeEvent(QEvent* event)
+{
+    Screen::changeEvent(event);
+    if (event->type() != QEvent::ActivationChange || !pendingFocus_)
+        return;
+    // After the window has given the focus back to where it was.
+    QTimer::singleShot(0, this, [this] {
+        if (pendingFocus_ && isActiveWindow())
+            focusOn(pendingFocus_, pendingReason_, pendingSelect_);
+    });
 }
 
 void SokkeyForm::closeScreen()

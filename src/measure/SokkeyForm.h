@@ -9,6 +9,7 @@
 #include "measure/sokkey_shown.h"
 #include "measure/sokkey_state.h"
 
+#include <QPointer>
 #include <array>
 
 class QCheckBox;
@@ -97,6 +98,7 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildItems(QWidget* tab);
@@ -108,6 +110,7 @@ private:
     void readScreen();
     SokkeyView view() const;
     void apply(const SokkeyRequest& r);
+    void focusOn(QWidget* w, Qt::FocusReason why, bool select);
     void showMarks();
     void closeScreen();
     bool markSelected(int i) const;
@@ -167,6 +170,10 @@ private:
     std::array<QPushButton*, 4> SSCommand1_{};
     std::array<QLabel*, 2> SSPanel1_{};
     QLabel* SSPanel2_ = nullptr;
+    // The focus a rule asked for while the window was not active.
+    QPointer<QWidget> pendingFocus_;
+    Qt::FocusReason pendingReason_ = Qt::OtherFocusReason;
+    bool pendingSelect_ = false;
 };
 
 void Sokkey_RegisterScreen();

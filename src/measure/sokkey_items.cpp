@@ -212,8 +212,11 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
         out.smokeClosed = Smoke_MeterSuits(s, mes);
         return out;
     }
-    if (!v.filling)
+    if (!v.filling) {
+        // A value kept from an earlier choice is typed over.
         out.req.FocusRequest = QStringLiteral("ImNumber1(%1)").arg(item == 5 ? kFirstReading : item);
+        out.req.SelectRequest = true;
+    }
     return out;
 }
 

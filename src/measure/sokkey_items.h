@@ -104,7 +104,7 @@ struct ItemChange {
     bool shown = false;       // its value field (for the smoke item also the readings) shows
     bool tips = false;        // the tips of the noise fields are shown again
     bool smokeClosed = false; // the line supplies the smoke values: fields 5 and 23-25 are closed
-    SokkeyRequest req;        // judge once the field shows; its field takes the focus
+    SokkeyRequest req;        // judge once the field shows; its field takes the focus, its value selected
 };
 // The notices of a weighting that does not suit the vehicle's age (horn) and of a trailer's running
 // noise are shown here, not while the screen is filled.

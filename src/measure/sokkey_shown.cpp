@@ -29,8 +29,8 @@ JudgedFields Keys_Shown(const SokkeyState& s, const KeysJudgeResult& judged)
     return out;
 }
 
-LockShown Sokkey_Locks(SokkeyState& s, const std::array<bool, 4>& switches, const settings::MesIniSettings& mes,
-                       const ResultOptions& opt)
+LockShown Sokkey_Locks(SokkeyState& s, const std::array<bool, 4>& switches,
+                       const settings::MesIniSettings& mes, const ResultOptions& opt)
 {
     LockShown out;
     // A two-wheeler's single lock box stands on the side its tread and pad fields are open on.

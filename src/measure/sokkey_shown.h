@@ -47,7 +47,7 @@ struct LockShown {
 };
 // switches: the lock switch files (前輪, 後輪, 駐車, 分離 present). The row judgement keeps its verdicts in
 // the state, as the registration reads them.
-LockShown Sokkey_Locks(SokkeyState& s, const std::array<bool, 4>& switches, const settings::MesIniSettings& mes,
-                       const ResultOptions& opt);
+LockShown Sokkey_Locks(SokkeyState& s, const std::array<bool, 4>& switches,
+                       const settings::MesIniSettings& mes, const ResultOptions& opt);
 
 } // namespace lm::measure

@@ -287,4 +287,61 @@ TEST_F(ApointBook, TheLinkIsThePortTheSharedFolderOrTheHandheld)
          0,
          false,
          true,
-         {false, 0, QStringLiteral("//
+         {false, 0, QStringLiteral("//line1/share"), 3, QStringLiteral("データを検査ライン①へ送信中！"),
+          QStringLiteral("LINE①")}},
+        {0,
+         0,
+         1,
+         true,
+         true,
+         {true, 5, QString(), 5, QStringLiteral("データをハンドヘルドへ送信中！"), QStringLiteral("HHC")}},
+        {0,
+         0,
+         1,
+         false,
+         false,
+         {false, 3, QString(), 3, QStringLiteral("データを検査ラインへ送信中！"), QStringLiteral("LINE")}},
+    };
+    for (const Case& c : cases) {
+        sys.LineDouble = c.lineDouble;
+        sys.key.I[settings::sysinit::kHhcType] = c.hhc;
+        sys.NoLineLink = c.noLineLink;
+        ApointBookPlan p;
+        p.line = c.line;
+        p.networked = c.networked;
+        p.label = c.lineDouble == 0 ? QStringLiteral("検査ライン")
+                  : c.line == 0     ? QStringLiteral("検査ライン①")
+                                    : QStringLiteral("検査ライン②");
+        EXPECT_EQ(Apoint_Link(p, sys, ports), c.expected) << &c - cases;
+    }
+}
+
+TEST_F(ApointBook, AfterTheTransferTheDiagnosisFileAndTheSyncMark)
+{
+    struct Case {
+        int sst;
+        bool sideSlip, networked;
+        int cpu;
+        ApointAfter expected;
+    };
+    const Case cases[] = {
+        {0, true, false, 0, {QString(), false}},
+        {0, false, true, 4, {QString(), true}},
+        {1, true, false, 0, {QStringLiteral(".ini"), false}},
+        {1, true, true, 0, {QStringLiteral(".ini"), true}},
+        {1, false, true, 0, {QStringLiteral(".txt"), true}},
+        {1, false, false, 0, {QString(), false}},
+        {1, false, false, 4, {QString(), true}},
+        {1, false, false, 7, {QString(), true}},
+        {0, false, false, 7, {QString(), false}},
+    };
+    for (const Case& c : cases) {
+        sys.LineCpuActive = c.cpu;
+        ApointBookPlan p;
+        p.networked = c.networked;
+        EXPECT_EQ(Apoint_After(p, sys, c.sst, c.sideSlip), c.expected) << &c - cases;
+    }
+}
+
+} // namespace
+} // namespace lm::test

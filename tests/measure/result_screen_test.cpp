@@ -59,9 +59,9 @@ TEST(ResultScreenRules, TheNumberBoxOpensOverItsLabelOnTheSheetOrTheReadingsPict
         QRect box;
     };
     const Case cases[] = {
-        {10, false, 14, QRect(160 - 72 + 4, 197, 72, 28)},
+        {10, false, 14, QRect(160 - 72 + 4, 197, 72, 28)}, // a value on the sheet
         {66, false, 14, QRect(160 - 72 + 4, 197, 72, 28)},
-        {67, true, 12, QRect(160 - 52 + 6, 195, 52, 26)},
+        {67, true, 12, QRect(160 - 52 + 6, 195, 52, 26)}, // the first smoke reading
         {69, true, 12, QRect(160 - 52 + 6, 195, 52, 26)},
         {70, false, 14, QRect(160 - 72 + 4, 197, 72, 28)},
     };

@@ -179,6 +179,7 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_EQ(ch.req.JudgeRequest, c.shown && !filling) << at;
             const QString field = QStringLiteral("ImNumber1(%1)").arg(c.item == 5 ? 23 : c.item);
             EXPECT_EQ(ch.req.FocusRequest, c.shown && !filling ? field : QString()) << at;
+            EXPECT_EQ(ch.req.SelectRequest, c.shown && !filling) << at;
         }
     EXPECT_TRUE(prompter.asked.isEmpty());
     // Black smoke seen on the completion stage keeps its fields although 視認良好 is chosen.

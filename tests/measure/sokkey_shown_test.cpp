@@ -100,13 +100,14 @@ TEST_F(SokkeyLocks, BoxesAndPanelsOpenByTheResultTheSwitchFilesAndTheAxles)
         std::array<bool, 10> boxes;
         std::array<bool, 6> panels;
     };
+    const std::array<bool, 4> front{true, false, false, false}; // only BTロック前輪.ini
     const Case cases[] = {
         {0, all, 0, 1, {}, {}}, // no completion result yet
         {p1::CompPassed, all, 0, 1, {1, 1, 0, 0, 0, 0, 1, 1, 1, 0}, {1, 0, 0, 1, 1, 0}},
-        {p1::CompFailed, {true, false, false, false}, 0, 1, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+        {p1::CompFailed, front, 0, 1, {1, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
         // A two-wheeler keeps one box on the side its tread and pad fields are open on.
-        {p1::CompPassed, {true, false, false, false}, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
-        {p1::CompPassed, {true, false, false, false}, 2, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+        {p1::CompPassed, front, 2, 1, {0, 1, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
+        {p1::CompPassed, front, 2, 0, {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0}},
     };
     for (const Case& c : cases) {
         const std::string at = std::to_string(&c - cases);
