@@ -30,6 +30,7 @@
 #include "store/job_db.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QGroupBox>
@@ -44,6 +45,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <QWindow>
 
 namespace lm::measure
 {
@@ -192,6 +194,8 @@ SokkeyForm::SokkeyForm() : Screen(QStringLiteral("SokkeyForm"))
     }
     buildClassCaptions();
     connectFields();
+    // The screen may stand inside another window: its activation is the application's focus window.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &SokkeyForm::windowActivated);
 }
 
 void SokkeyForm::buildItems(QWidget* tab)
@@ -1268,10 +1272,9 @@ void SokkeyForm::focusOn(QWidget* w, Qt::FocusReason why, bool select)
         edit->selectAll();
 }
 
-void SokkeyForm::changeEvent(QEvent* event)
+void SokkeyForm::windowActivated()
 {
-    Screen::changeEvent(event);
-    if (event->type() != QEvent::ActivationChange || !pendingFocus_)
+    if (!pendingFocus_)
         return;
     // After the window has given the focus back to where it was.
     QTimer::singleShot(0, this, [this] {

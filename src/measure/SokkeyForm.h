@@ -98,7 +98,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void changeEvent(QEvent* event) override;
 
 private:
     void buildItems(QWidget* tab);
@@ -111,6 +110,7 @@ private:
     SokkeyView view() const;
     void apply(const SokkeyRequest& r);
     void focusOn(QWidget* w, Qt::FocusReason why, bool select);
+    void windowActivated();
     void showMarks();
     void closeScreen();
     bool markSelected(int i) const;
