@@ -53,6 +53,48 @@ LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& u
     return out;
 }
 
+std::optional<QString> Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable)
+{
+    if (lineDouble != 1)
+        return std::nullopt;
+    std::optional<QString> out;
+    QString chosen;
+    // Each step is a choice made from code: the change rule runs only when the choice changes.
+    const std::array<std::pair<int, QString>, 2> steps = {std::pair{0, QStringLiteral("1")},
+                                                          std::pair{1, QStringLiteral("0")}};
+    for (const auto& [refused, other] : steps) {
+        if (usable[size_t(refused)])
+            continue;
+        if (other != chosen) {
+            const LineChoice c = Apoint_LineChange(other, usable);
+            chosen = c.refused ? c.value : other;
+        }
+        out = chosen;
+    }
+    return out;
+}
+
+int Apoint_CoupledItem(int index)
+{
+    return index == 1 ? 2 : index == 2 ? 1 : -1;
+}
+
+QString Apoint_OwnNote(bool ownCriteria)
+{
+    return ownCriteria ? QStringLiteral("保安基準が合格でも社内基準が不合格だと黄色で表示されます｡")
+                       : QString();
+}
+
+ApointQuestions Apoint_Questions(const ApointScreen& a, bool productMode, int lowBeamTwoStep,
+                                 bool sideSlipOffered)
+{
+    ApointQuestions out;
+    out.trial = !productMode;
+    out.lowBeam = out.trial && lowBeamTwoStep != 0;
+    out.sideSlip = sideSlipOffered && a.ticked[0];
+    return out;
+}
+
 ApointBookPlan Apoint_BookPlan(const ApointScreen& a, const settings::SysIniSettings& sys)
 {
     ApointBookPlan out;

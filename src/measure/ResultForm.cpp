@@ -100,9 +100,8 @@ ResultForm::ResultForm() : Screen(QStringLiteral("ResultForm"))
     imText0_->setGeometry(28, 442, 420, 76);
     imText0_->hide();
     connect(imText0_, &QPlainTextEdit::textChanged, this, [this] {
-        const int lines = int(imText0_->toPlainText().split(u'\n').size());
         QFont f = imText0_->font();
-        f.setPointSize(lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10);
+        f.setPointSize(Result_RoadTestPointSize(int(imText0_->toPlainText().split(u'\n').size())));
         imText0_->setFont(f);
     });
     imText0_->viewport()->installEventFilter(this);
@@ -156,7 +155,7 @@ void ResultForm::closeScreen()
 void ResultForm::Form_Activate()
 {
     if (!firstActivate_) {
-        (SSCommand1_[0]->isVisible() ? SSCommand1_[0] : SSCommand1_[1])->setFocus();
+        SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
         AllDB_Close();
         return;
     }
@@ -182,7 +181,7 @@ void ResultForm::Form_Activate()
         closeScreen();
         return;
     }
-    SSPanel1_[0]->setText(s_.InspPhase == 0 ? QStringLiteral("前検査") : QStringLiteral("完成検査"));
+    SSPanel1_[0]->setText(Result_PhaseCaption(s_.InspPhase));
     SSPanel1_[1]->setText(s_.index.受注番号);
     Picture2_->setVisible(s_.BodyClass != 1);
     if (!Result_Show(s_, resultMes(), opt)) {
@@ -192,9 +191,7 @@ void ResultForm::Form_Activate()
     }
     panel_->show(s_);
     bind();
-    SSCommand1_[1]->setFocus();
-    if (SSCommand1_[0]->isVisible())
-        SSCommand1_[0]->setFocus();
+    SSCommand1_[size_t(Result_FocusButton(SSCommand1_[0]->isVisible()))]->setFocus();
     AllDB_Close();
 }
 
@@ -249,23 +246,21 @@ bool ResultForm::eventFilter(QObject* watched, QEvent* event)
 
 void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
 {
-    const bool both = modifiers.testFlag(Qt::ControlModifier) && modifiers.testFlag(Qt::ShiftModifier);
-    if (!SSCommand1_[0]->isVisibleTo(this) || runState().ProductMode || !both || index > 71)
+    if (!Result_EditOffered(SSCommand1_[0]->isVisibleTo(this), runState().ProductMode,
+                            modifiers.testFlag(Qt::ControlModifier), modifiers.testFlag(Qt::ShiftModifier),
+                            index))
         return;
     const ResultOptions opt = ResultOptions_Current();
     const EditStart start = Result_EditStart(s_, index, resultMes(), opt);
     EditLabelIndex = index;
     if (start == EditStart::Number) {
         const QString format = s_.items[size_t(index)].NumFormat;
-        const bool reading = index >= 67 && index <= 69;
-        ImNumber1_->setParent(reading ? panel_->Picture3() : panel_->Picture1());
+        const EditPlace place = Result_EditPlace(index, panel_->Label1(index)->geometry());
+        ImNumber1_->setParent(place.onReadings ? panel_->Picture3() : panel_->Picture1());
         QFont f = ImNumber1_->font();
-        f.setPointSize(reading ? 12 : 14);
+        f.setPointSize(place.pointSize);
         ImNumber1_->setFont(f);
-        const QRect r = panel_->Label1(index)->geometry();
-        const int w = (reading ? 780 : 1080) / kResultTw, h = (reading ? 390 : 420) / kResultTw;
-        ImNumber1_->setGeometry(r.right() + 1 - w + (reading ? 90 : 60) / kResultTw,
-                                r.top() - (reading ? 75 : 45) / kResultTw, w, h);
+        ImNumber1_->setGeometry(place.geometry);
         ImNumber1_->setDisplayFormat(format);
         ImNumber1_->setRange(0, Format_MaxValue(format));
         ImNumber1_->setValue(Caption_Number(s_.view.cap(index)).value_or(0.0));
@@ -310,34 +305,29 @@ void ResultForm::SSCommand1_Click(int index)
         return;
     }
     const Collected c = Result_Collect(s_, resultMes(), opt);
-    switch (Result_Register(s_, c, storeState().JuryoTallyOn)) {
-    case RegisterOutcome::KeepOpen:
-        return;
-    case RegisterOutcome::Saved:
-    case RegisterOutcome::Close:
+    if (Result_ClosesAfter(Result_Register(s_, c, storeState().JuryoTallyOn)))
         closeScreen();
-        return;
-    }
 }
 
 void ResultForm::Form_Unload(int& cancel)
 {
     (void)cancel;
     hide();
-    if (runState().FormMode[1] != 0) {
-        runState().FormMode[1] = 0;
-        // Back to the measuring-key screen that opened this one, instead of the menus.
-        if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
-            if (QMdiArea* area = sub->mdiArea())
-                for (QMdiSubWindow* w : area->subWindowList())
-                    if (w->widget() && w->widget()->objectName() == QStringLiteral("SokkeyForm"))
-                        w->showNormal();
-    }
+    const QString restored = Result_ScreenRestored(runState().FormMode[1]);
+    if (restored.isEmpty())
+        return;
+    runState().FormMode[1] = 0;
+    // Back to the screen that opened this one, instead of the menus.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        if (QMdiArea* area = sub->mdiArea())
+            for (QMdiSubWindow* w : area->subWindowList())
+                if (w->widget() && w->widget()->objectName() == restored)
+                    w->showNormal();
 }
 
 void ResultForm::closeEvent(QCloseEvent* event)
 {
-    if (runState().FormMode[1] == 0) {
+    if (Result_ScreenRestored(runState().FormMode[1]).isEmpty()) {
         Screen::closeEvent(event);
         return;
     }

@@ -108,4 +108,23 @@ void Result_Init(ResultView& view, ResultItems& items, const KensaRec& kensa,
                              : QStringLiteral("##0.0"));
 }
 
+QChar Result_PlaceArea(const QString& layoutName)
+{
+    if (layoutName == QStringLiteral("計測結果2輪"))
+        return u'2';
+    if (layoutName == QStringLiteral("計測結果トレーラー"))
+        return u'T';
+    return u'4';
+}
+
+QChar Result_SmokePlaceArea(int opacityMeter)
+{
+    return opacityMeter != 0 ? QChar(u'O') : QChar(u'K');
+}
+
+bool Result_PmShown(const QString& layoutName, int opacityMeter)
+{
+    return layoutName == QStringLiteral("計測結果4輪") && opacityMeter == 1;
+}
+
 } // namespace lm::measure

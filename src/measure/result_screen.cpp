@@ -31,6 +31,26 @@ int Result_Phase(int32_t progress1)
     return (p & 0x30000000u) != 0 ? 0 : 1;
 }
 
+QString Result_PhaseCaption(int phase)
+{
+    return phase == 0 ? QStringLiteral("前検査") : QStringLiteral("完成検査");
+}
+
+int Result_FocusButton(bool registerShown)
+{
+    return registerShown ? 0 : 1;
+}
+
+int Result_RoadTestPointSize(int lines)
+{
+    return lines == 5 ? 8 : lines == 6 ? 7 : lines > 6 ? 6 : 10;
+}
+
+QString Result_ScreenRestored(int formMode1)
+{
+    return formMode1 != 0 ? QStringLiteral("SokkeyForm") : QString();
+}
+
 CarIdBoxes Result_CarIdBoxes(const QString& board, const QString& saved)
 {
     CarIdBoxes b;
