@@ -5,6 +5,7 @@
 #include "app/reservation_wiring.h"
 #include "jobs/board/board_settings.h"
 #include "links/link_purge.h"
+#include "platform/vb/vb.h"
 
 #include "app/SelectJobPanel.h"
 #include "app/VersionForm.h"
@@ -68,7 +69,7 @@ LmMDIForm*& currentMain()
 
 constexpr int kTwipsPerPixel = 15;
 
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
 // Runs one start-up step; a step that fails with an error the settings layer did not handle is
 // reported and the start goes on.

@@ -1,6 +1,7 @@
 #include "app/menu_commands.h"
 
 #include "certificate/screen/print_lock.h"
+#include "platform/vb/vb.h"
 
 #include "app/menu_prereq.h"
 #include "app/program_files.h"
@@ -33,7 +34,7 @@ namespace lm::app
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 constexpr quint32 kReserveMarks = 0xFC00;
 
 bool readIndex(IndexRec& rec)

@@ -34,7 +34,7 @@ namespace lm::masters
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const QString kMarkTitle = QStringLiteral("目視記号による作業指示の変更");
 const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
                                     u"トレーラー"};

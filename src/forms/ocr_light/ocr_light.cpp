@@ -12,8 +12,6 @@
 namespace lm::forms
 {
 
-using namespace ocrctl;
-
 OcrSheetTraits OcrLight_BaseTraits()
 {
     OcrSheetTraits t;

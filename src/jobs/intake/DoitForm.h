@@ -270,7 +270,7 @@ private:
     void fuelChosen(int before);
     bool typedNamePending(int group, int index) const;
     void typedNameLeft(int group, int index);
-    bool recordBookRefused(ImText* edit, const QString& kind, int previousCode);
+    bool recordBookRefused(int group, int index, ImText* edit, const QString& kind, int previousCode);
     static int cityCodeDigits();
     static QStringList companyLines();
     HelpContext helpContext() const;

@@ -1,5 +1,6 @@
 #include "lmstool/ui/IdPasswordApproval.h"
 
+#include "print/screen_picture.h"
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -12,7 +13,7 @@ namespace lm
 namespace
 {
 
-constexpr int kTwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 
 // Compares two texts in a time that does not depend on where they first differ.
 bool sameText(const QString& a, const QString& b)

@@ -5,6 +5,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "store/item_master_rows.h"
 
@@ -20,7 +21,7 @@ namespace lm
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 const char16_t* kFlagCaptions[5] = {u"車検証記載事項と同時に記録簿へ印字", u"乗用", u"貨物", u"事業用",
                                     u"トレーラー"};
 } // namespace

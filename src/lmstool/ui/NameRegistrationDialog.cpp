@@ -4,6 +4,7 @@
 #include "lmstool/maker_names.h"
 #include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
+#include "print/screen_picture.h"
 #include "store/master_paths.h"
 #include "vehicle/vehicle_names.h"
 
@@ -23,15 +24,15 @@ namespace lm
 namespace
 {
 
-constexpr int TwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 constexpr int HighestCode = 32767;
-const QString Title = QStringLiteral("名称登録");
+const QString kNameTitle = QStringLiteral("名称登録");
 
 } // namespace
 
 NameRegistrationDialog::NameRegistrationDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Title);
+    setWindowTitle(kNameTitle);
     SourceLabel = new QLabel(this);
     KindLabel = new QLabel(this);
     NameEdit = new QLineEdit(this);
@@ -66,7 +67,7 @@ NameRegistrationDialog::NameRegistrationDialog(QWidget* parent) : QDialog(parent
 void NameRegistrationDialog::Run()
 {
     if (FrameWidth > 0 && FrameHeight > 0)
-        resize(FrameWidth / TwipsPerPixel, FrameHeight / TwipsPerPixel);
+        resize(FrameWidth / kTwipsPerPixel, FrameHeight / kTwipsPerPixel);
     SourceLabel->setText(LinkSystemName.isEmpty() ? QString() : QStringLiteral("読取元: ") + LinkSystemName);
     SourceLabel->setVisible(!LinkSystemName.isEmpty());
     KindLabel->setText(Kind);
@@ -82,7 +83,7 @@ void NameRegistrationDialog::Run()
 
 void NameRegistrationDialog::refuse(const QString& text)
 {
-    Msg_Exclamation(text, Title, 0);
+    Msg_Exclamation(text, kNameTitle, 0);
 }
 
 // Enters the name into the code table; the dialog stays open on a refusal so the user can correct it.

@@ -1,6 +1,7 @@
 #include "lmstool/ui/PostalLookupDialog.h"
 
 #include "base/messages.h"
+#include "print/screen_picture.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "vehicle/plate_offices.h"
@@ -18,14 +19,14 @@ namespace lm
 namespace
 {
 
-constexpr int TwipsPerPixel = 15;
-const QString Title = QStringLiteral("郵便番号検索");
+using print::kTwipsPerPixel;
+const QString kPostalTitle = QStringLiteral("郵便番号検索");
 
 } // namespace
 
 PostalLookupDialog::PostalLookupDialog(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(Title);
+    setWindowTitle(kPostalTitle);
     SearchText = new QLineEdit(this);
     SearchButton = new QPushButton(QStringLiteral("検索"), this);
     ResultList = new QListWidget(this);
@@ -64,12 +65,12 @@ int PostalLookupDialog::Run(int /*mode: always modal*/)
         Msg_Exclamation(
             QStringLiteral("郵便番号データ（") + PostalTable_FileName +
                 QStringLiteral("）がデータフォルダにありません｡\r\n郵便番号は直接入力して下さい｡"),
-            Title, 0);
+            kPostalTitle, 0);
         return 0;
     }
     table_ = *table;
     if (FrameWidth > 0 && FrameHeight > 0)
-        resize(FrameWidth / TwipsPerPixel / 2, FrameHeight / TwipsPerPixel / 2);
+        resize(FrameWidth / kTwipsPerPixel / 2, FrameHeight / kTwipsPerPixel / 2);
     SearchText->setText(SearchAddress);
     search();
     return exec() == QDialog::Accepted ? 1 : 0;
@@ -102,8 +103,8 @@ void GetMailNo(int MailNoOnly, QLineEdit* officeField, QLineEdit* addressField, 
 {
     PostalLookupDialog dialog(addressField->window());
     const QWidget* frame = addressField->window();
-    dialog.FrameWidth = frame->width() * TwipsPerPixel;
-    dialog.FrameHeight = frame->height() * TwipsPerPixel;
+    dialog.FrameWidth = frame->width() * kTwipsPerPixel;
+    dialog.FrameHeight = frame->height() * kTwipsPerPixel;
     dialog.SearchAddress =
         MailNo_SearchAddress(officeField->text(), addressField->text(), settings::prtIni().KirokuboCompany);
     dialog.Address = addressField->text();

@@ -3,6 +3,7 @@
 #include "lmstool/exhaust_choice.h"
 #include "lmstool/ui/main_frame.h"
 #include "platform/vb/vb.h"
+#include "print/screen_picture.h"
 #include "settings/shikibetsu_settings.h"
 #include "settings/sysinit_settings.h"
 #include "vehicle/model_rules.h"
@@ -22,7 +23,7 @@ namespace lm
 namespace
 {
 
-constexpr int TwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 constexpr int ElectricFuel = 6;
 constexpr int Undetermined = 9;
 
@@ -89,7 +90,7 @@ RegulationChoiceDialog::RegulationChoiceDialog(QWidget* parent) : QDialog(parent
 void RegulationChoiceDialog::Run()
 {
     if (FrameWidth > 0 && FrameHeight > 0)
-        resize(FrameWidth / TwipsPerPixel, FrameHeight / TwipsPerPixel);
+        resize(FrameWidth / kTwipsPerPixel, FrameHeight / kTwipsPerPixel);
     ModelLabel->setText(QStringLiteral("型式: ") + ModelCode);
     const QString symbol = Regulation_Symbol(ModelCode);
     RegisterCheck->setText(QStringLiteral("識別記号「") + symbol +
