@@ -7,7 +7,7 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_layout.h"
 #include "jobs/board/board_timer.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QAbstractTableModel>
 #include <QColor>

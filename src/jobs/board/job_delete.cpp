@@ -37,7 +37,7 @@ namespace lm::jobs
 namespace
 {
 
-const QString kTitle = QStringLiteral("作業進捗データ削除");
+const QString kJobDeleteTitle = QStringLiteral("作業進捗データ削除");
 
 // Fails the deletion with the accessor's result unless it is one of the accepted ones.
 void expect(DbResult result, std::initializer_list<DbResult> accepted)
@@ -527,13 +527,13 @@ bool Delete_Job(bool fg, bool AuxFg, const BoardSettings& s)
     if (!marker.otherTerminal().isEmpty()) {
         Msg_Info(QStringLiteral("他の端末『") + marker.otherTerminal() +
                      QStringLiteral("』が削除処理中です｡"),
-                 kTitle);
+                 kJobDeleteTitle);
         return false;
     }
     if (!marker.held()) {
         Msg_Exclamation(QStringLiteral("削除中の目印ファイルを作成できません｡") + QStringLiteral("\r\n") +
                             marker.error(),
-                        kTitle);
+                        kJobDeleteTitle);
         return false;
     }
     bool result = false;

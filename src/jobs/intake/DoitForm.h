@@ -12,7 +12,7 @@
 #include "jobs/intake/field_help.h"
 #include "links/cardeed.h"
 #include "links/reader_run.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "vehicle/shikibetsu_rule.h"
 
 #include <QFont>

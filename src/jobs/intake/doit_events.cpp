@@ -47,7 +47,7 @@ bool isEnter(int key)
     return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
-const TextField& textOf(const DoitFields& f, int group, int index)
+const TextField& fieldOf(const DoitFields& f, int group, int index)
 {
     return group == 1 ? f.imText1[size_t(index)] : f.imText2[size_t(index)];
 }
@@ -84,7 +84,7 @@ TypedKeyRequest TypedKey_Filter(const DoitFields& f, int group, int index, const
     if (typed.size() != 1 || typed[0].unicode() < 32)
         return r;
     const int ascii = typed[0].unicode();
-    const int passed = group == 1 ? imText1_KeyFilter(index, textOf(f, group, index).Text, ascii)
+    const int passed = group == 1 ? imText1_KeyFilter(index, fieldOf(f, group, index).Text, ascii)
                                   : imText2_KeyFilter(index, ascii);
     r.clearTag = group == 1 && index == 20;
     if (passed == ascii)

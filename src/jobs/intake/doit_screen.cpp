@@ -10,7 +10,7 @@ namespace lm::intake
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 }
 
 QStringList BaseLocation_Items(const QString& baseLocationList)
