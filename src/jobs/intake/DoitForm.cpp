@@ -802,10 +802,8 @@ DoitFields DoitForm::fieldsOf() const
             f.ImNumber1[i] = number(ImNumber1[i]);
     f.imNumber2 = number(imNumber2);
     f.ImNumber3 = number(ImNumber3);
-    for (size_t i = 0; i < LvCheck1.size(); ++i) {
-        f.LvCheck1[i] = LvCheck1[i]->Value();
-        f.LvCheck1Enabled[i] = Field_OwnEnabled(*LvCheck1[i]);
-    }
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        f.LvCheck1[i] = Field_Read(*LvCheck1[i]);
     f.LvChoice1 = LvChoice1->Value();
     for (size_t i = 0; i < CSComboBox1.size(); ++i)
         f.CSComboBox1[i] = Field_Read(*CSComboBox1[i]);
@@ -838,10 +836,8 @@ void DoitForm::setFields(const DoitFields& f)
             number(ImNumber1[i], int(i), f.ImNumber1[i]);
     number(imNumber2, 0, f.imNumber2);
     number(ImNumber3, 0, f.ImNumber3);
-    for (size_t i = 0; i < LvCheck1.size(); ++i) {
-        LvCheck1[i]->setValue(f.LvCheck1[i]);
-        LvCheck1[i]->setEnabled(f.LvCheck1Enabled[i]);
-    }
+    for (size_t i = 0; i < LvCheck1.size(); ++i)
+        Field_Apply(*LvCheck1[i], f.LvCheck1[i]);
     LvChoice1->setValue(f.LvChoice1);
     for (size_t i = 0; i < CSComboBox1.size(); ++i)
         Field_Apply(*CSComboBox1[i], f.CSComboBox1[i]);
@@ -1193,12 +1189,8 @@ void DoitForm::writeNumberRules(const QList<int>& written)
     const QScopedValueRollback<bool> quiet(rulesRunning_, true);
     for (int i : written)
         numberFieldShow(ImNumber1[size_t(i)], i, snap_.f.ImNumber1[size_t(i)].Value);
-    for (int box : {0, 1, 2, 3, 8}) {
-        LvChoice* c = LvCheck1[size_t(box)];
-        if (c->Value() != snap_.f.LvCheck1[size_t(box)])
-            c->setValue(snap_.f.LvCheck1[size_t(box)]);
-        c->setEnabled(snap_.f.LvCheck1Enabled[size_t(box)]);
-    }
+    for (int box : {0, 1, 2, 3, 8})
+        Field_Apply(*LvCheck1[size_t(box)], snap_.f.LvCheck1[size_t(box)]);
 }
 
 // ---- capacity field ---------------------------------------------------------------------------------

@@ -49,8 +49,9 @@ TEST(DoitFuelChoice, TheFuelSetsTheUnitItNeedsAndIsThenChecked)
         EXPECT_EQ(s.FuelCode, c.fuelCode);
         EXPECT_EQ(r.unit, c.unit);
         EXPECT_EQ(r.checkDue, c.checkDue);
-        if (c.checkDue)
+        if (c.checkDue) {
             EXPECT_EQ(r.fuelCode, c.fuelCode.toInt());
+        }
     }
 }
 
