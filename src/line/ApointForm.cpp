@@ -10,6 +10,7 @@
 #include "line/line_reserve.h"
 #include "line/line_state.h"
 #include "platform/env/prompter.h"
+#include "platform/vb/vb.h"
 #include "settings/paths.h"
 #include "settings/sysinit_settings.h"
 #include "store/db_error.h"
@@ -31,9 +32,9 @@ namespace lm::line
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 
-const settings::SysIniSettings& sys()
+const settings::SysIniSettings& apointSys()
 {
     return settings::sysIni();
 }
@@ -135,7 +136,7 @@ ApointForm::ApointForm() : Screen(QStringLiteral("ApointForm"))
 
 void ApointForm::Form_Load()
 {
-    LvChoice1_->setVisible(sys().LineDouble != 0);
+    LvChoice1_->setVisible(apointSys().LineDouble != 0);
     carId_ = runState().CurCarId;
     firstActivation_ = true;
 }
@@ -167,9 +168,9 @@ void ApointForm::Form_Activate()
         wheelbase_ = Reserve_Wheelbase(job_.model, mes);
         carLabel_->setText(carId_);
         orderLabel_->setText(job_.index.受注番号);
-        orderFrame_->setTitle(QStringLiteral("【 ") + sys().OrderNoTitleLong() + QStringLiteral(" 】"));
-        orderFrame_->setVisible(sys().OrderNoDigits() != 0);
-        const bool own = sys().OwnCriteriaJudge() == 1;
+        orderFrame_->setTitle(QStringLiteral("【 ") + apointSys().OrderNoTitleLong() + QStringLiteral(" 】"));
+        orderFrame_->setVisible(apointSys().OrderNoDigits() != 0);
+        const bool own = apointSys().OwnCriteriaJudge() == 1;
         itemFrame_->setTitle(Apoint_ItemsTitle(own));
         if (const QString ownNote = Apoint_OwnNote(own); !ownNote.isEmpty())
             note_->setText(note_->text() + u'\n' + ownNote);
@@ -186,9 +187,9 @@ void ApointForm::Form_Activate()
             if (items.ticked[size_t(i)])
                 SSCheck1_[size_t(i)]->setChecked(true);
         }
-        if (sys().LineDouble == 1)
+        if (apointSys().LineDouble == 1)
             usable_ = Reserve_UsableLines(job_.model);
-        for (const QString& line : Apoint_FirstLine(sys().LineDouble, usable_))
+        for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, usable_))
             LvChoice1_->setValue(line);
         SSCommand1_[0]->setFocus();
     } catch (const DbError& e) {
@@ -259,14 +260,14 @@ void ApointForm::book()
     if (lineState().CommBusy)
         return; // a booking already waits for the line
     const ApointScreen a = screen();
-    const ApointBookPlan plan = Apoint_BookPlan(a, sys());
+    const ApointBookPlan plan = Apoint_BookPlan(a, apointSys());
     if (plan.refused)
         return;
     const int line = plan.line;
     LineDirs_Set(line);
     if (plan.networked && !Line_ReserveCountChk(line))
         return;
-    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), sys()),
+    if (Msg_Question(Apoint_ConfirmText(a, carId_, job_, Line_CarName(job_.model), apointSys()),
                      Apoint_ConfirmTitle(retest_)) != AnsYes)
         return;
     const settings::MesIniSettings& mes = settings::MesIni_Fresh(line);
@@ -299,7 +300,7 @@ void ApointForm::book()
                                         QStringLiteral("設定になっています。") + kCrLf +
                                         QStringLiteral("サイドスリップの診断を実施しますか？"),
                                     QStringLiteral("サイドスリップ診断")) == AnsYes;
-        const ApointLink link = Apoint_Link(plan, sys(), lineState().ComPortNo);
+        const ApointLink link = Apoint_Link(plan, apointSys(), lineState().ComPortNo);
         if (!Comm_StatusChk(link.statusNumber, link.statusDir))
             return;
         CommPopup_Show(link.popupPort, link.popupText, link.popupCaption);
@@ -312,7 +313,7 @@ void ApointForm::book()
         const std::optional<int> klass = Line_BodyClass(job_.model);
         if (!klass || (in.bodyClass = *klass, !Reserve_Transfer(line, job_, in, true)))
             throw DbError(ErrBase + DbAbort, QStringLiteral("****"), QString());
-        const ApointAfter after = Apoint_After(plan, sys(), mes.SstDiagnosis, sideSlip);
+        const ApointAfter after = Apoint_After(plan, apointSys(), mes.SstDiagnosis, sideSlip);
         if (!after.reserveIni.isEmpty())
             LineReserveIni_Write(job_.index, job_.customer, job_.vehicle, job_.shashu, after.reserveIni, mes);
         if (after.sync)

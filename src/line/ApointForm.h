@@ -7,7 +7,7 @@
 #include "line/apoint_book.h"
 #include "line/apoint_logic.h"
 #include "line/line_jobs.h"
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <array>
 

@@ -11,7 +11,7 @@ namespace lm::line
 
 namespace
 {
-const QString kCrLf = QStringLiteral("\r\n");
+using lm::vb::kCrLf;
 } // namespace
 
 ApointItems Apoint_Opening(const LineJob& job, const QString& orderText, int kind, bool retest,

@@ -4,6 +4,7 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "lmstool/code_list.h"
+#include "lmstool/ui/code_field.h"
 #include "measure/SokkeyForm.h"
 #include "measure/result_stdtext.h"
 #include "platform/vb/vb.h"
@@ -31,10 +32,10 @@ namespace lm::measure
 
 namespace
 {
-constexpr int kTw = print::kTwipsPerPixel;
+constexpr int kResultTw = print::kTwipsPerPixel;
 const QString kHint = QStringLiteral("計測値にマウスのカーソルを合わせると合否基準が表示されます｡");
 
-const settings::MesIniSettings& mes()
+const settings::MesIniSettings& resultMes()
 {
     return settings::MesIni_Fresh(0);
 }
@@ -52,8 +53,8 @@ std::optional<Choice> ResultForm::askChoice(int label, const QString& kind, cons
     // The list opens a little left of the label and below it, in twips of the screen.
     const QPoint form = frameGeometry().topLeft();
     const QPoint at = panel_->Label1(label)->pos();
-    const int left = (form.x() + at.x()) * kTw - 1530;
-    const int top = form.y() * kTw + 2190 + at.y() * kTw;
+    const int left = (form.x() + at.x()) * kResultTw - 1530;
+    const int top = form.y() * kResultTw + 2190 + at.y() * kResultTw;
     if (!CodeField_Select(left, top, title, kind, preselect, nullptr))
         return std::nullopt;
     return Choice{codeSelection().SelName, codeSelection().SelText2};
@@ -168,11 +169,11 @@ void ResultForm::Form_Activate()
     const CarIdBoxes boxes = Result_CarIdBoxes(board, s_.SavedCarId);
     for (int i = 0; i < 4; ++i)
         imText1_[size_t(i)]->setText(boxes.text[size_t(i)]);
-    imText1_[0]->move(boxes.officeLeft / kTw, imText1_[0]->y());
-    imText1_[1]->move(boxes.classLeft / kTw, imText1_[1]->y());
+    imText1_[0]->move(boxes.officeLeft / kResultTw, imText1_[0]->y());
+    imText1_[1]->move(boxes.classLeft / kResultTw, imText1_[1]->y());
     const ResultOptions opt = ResultOptions_Current();
     try {
-        Result_Load(s_, s_.SavedCarId, mes());
+        Result_Load(s_, s_.SavedCarId, resultMes());
     } catch (const DbError& e) {
         e.raise();
         DbError_Report(QStringLiteral("検査結果"));
@@ -183,7 +184,7 @@ void ResultForm::Form_Activate()
     SSPanel1_[0]->setText(Result_PhaseCaption(s_.InspPhase));
     SSPanel1_[1]->setText(s_.index.受注番号);
     Picture2_->setVisible(s_.BodyClass != 1);
-    if (!Result_Show(s_, mes(), opt)) {
+    if (!Result_Show(s_, resultMes(), opt)) {
         AllDB_Close();
         closeScreen();
         return;
@@ -213,7 +214,7 @@ void ResultForm::Label1_MouseMove(int index)
     const StdTextInput in{s_.vehicle,         s_.kensa,     s_.model,
                           s_.judged.beamMode, s_.BodyClass, s_.judged.exhaustStdIndex,
                           s_.NoisePeriod,     s_.NoiseClass};
-    if (const auto text = Result_StdText(s_.view, index, in, s_.items, kHint, mes()))
+    if (const auto text = Result_StdText(s_.view, index, in, s_.items, kHint, resultMes()))
         imText2_->setPlainText(QString(*text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
 }
 
@@ -250,7 +251,7 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
                             index))
         return;
     const ResultOptions opt = ResultOptions_Current();
-    const EditStart start = Result_EditStart(s_, index, mes(), opt);
+    const EditStart start = Result_EditStart(s_, index, resultMes(), opt);
     EditLabelIndex = index;
     if (start == EditStart::Number) {
         const QString format = s_.items[size_t(index)].NumFormat;
@@ -270,7 +271,7 @@ void ResultForm::Label1_DblClick(int index, Qt::KeyboardModifiers modifiers)
         const ResultItem& item = s_.items[size_t(index)];
         const QString tag = s_.view.Label1[size_t(index)].tag;
         if (const auto c = askChoice(index, item.ChoiceClass, item.ChoiceTitle, int(vb::Val(tag.left(5))))) {
-            Result_CommitChoice(s_, index, *c, mes(), opt);
+            Result_CommitChoice(s_, index, *c, resultMes(), opt);
             bind();
         }
     }
@@ -287,7 +288,7 @@ void ResultForm::ImNumber1_Enter()
         [this](int label, const QString& kind, const QString& title, int preselect) {
             return askChoice(label, kind, title, preselect);
         },
-        mes(), ResultOptions_Current());
+        resultMes(), ResultOptions_Current());
     ImNumber1_->setValue(back);
     ImNumber1_->hide();
     ImNumber1_->setValue(0);
@@ -303,7 +304,7 @@ void ResultForm::SSCommand1_Click(int index)
         closeScreen();
         return;
     }
-    const Collected c = Result_Collect(s_, mes(), opt);
+    const Collected c = Result_Collect(s_, resultMes(), opt);
     if (Result_ClosesAfter(Result_Register(s_, c, storeState().JuryoTallyOn)))
         closeScreen();
 }

@@ -52,7 +52,7 @@ namespace lm::measure
 
 namespace
 {
-constexpr int kTw = print::kTwipsPerPixel;
+constexpr int kSokkeyTw = print::kTwipsPerPixel;
 const QString kTitle = QStringLiteral("測定キー");
 
 const settings::MesIniSettings& mes()
@@ -81,7 +81,7 @@ const ItemDesign kItems[8] = {
     {"【 速度表示灯の誤差 】", "4096;表示灯無し\n8192;数値入力", "km/h"},
     {"【 タイヤの振れ 】", "16384;良\n32768;否", ""},
 };
-const char* kAxles[4] = {"前々軸", "前後軸", "後前軸", "後々軸"};
+const char* kAxleNames[4] = {"前々軸", "前後軸", "後前軸", "後々軸"};
 const char* kLockPanels[6] = {" 主前々ロック ", " 主前後ロック ", " 主後前ロック ",
                               " 主後々ロック ", " 駐車ロック ",   " 分離ロック "};
 
@@ -269,10 +269,10 @@ void SokkeyForm::buildTyres(QWidget* tab)
         return l;
     };
     for (int a = 0; a < 4; ++a) {
-        auto* t = new QGroupBox(QString::fromUtf8(kAxles[a]), tread);
+        auto* t = new QGroupBox(QString::fromUtf8(kAxleNames[a]), tread);
         t->setGeometry(6 + 102 * a, 18, 98, 168);
         SSFrame1_[size_t(11 + a)] = t;
-        auto* p = new QGroupBox(QString::fromUtf8(kAxles[a]), pads);
+        auto* p = new QGroupBox(QString::fromUtf8(kAxleNames[a]), pads);
         p->setGeometry(6 + 102 * a, 18, 98, 84);
         SSFrame1_[size_t(16 + a)] = p;
         for (int side = 0; side < 2; ++side) {
@@ -384,7 +384,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
     frame->setGeometry(4, 4, 960, 540);
     Picture1_ = new QLabel(frame);
     Picture1s_[1] = Picture1_;
-    Picture1_->setGeometry(8, 20, 8850 / kTw, 4800 / kTw);
+    Picture1_->setGeometry(8, 20, 8850 / kSokkeyTw, 4800 / kSokkeyTw);
     for (int i = 0; i < 46; ++i) {
         auto* l = new QLabel(Picture1_);
         l->setObjectName(QStringLiteral("Label2_%1").arg(i));
@@ -393,7 +393,7 @@ void SokkeyForm::buildMarks(QWidget* tab)
         Label2_[size_t(i)] = l;
     }
     Label2Hint_ = new QLabel(frame);
-    Label2Hint_->setGeometry(8, 20 + 4800 / kTw + 4, 600, 22);
+    Label2Hint_->setGeometry(8, 20 + 4800 / kSokkeyTw + 4, 600, 22);
     const char* buttons[5] = {"レ良", "／／", "空空", "Ｐ省", "全て手書き記入"};
     for (int i = 0; i < 5; ++i) {
         auto* b = new QPushButton(QString::fromUtf8(buttons[i]), frame);
@@ -499,7 +499,7 @@ void SokkeyForm::Form_Load()
     for (const print::ScreenPlace& p : places)
         if (p.control == QStringLiteral("Label2") && p.index >= 0 && p.index < 46) {
             QLabel* l = Label2_[size_t(p.index)];
-            l->setGeometry(p.left / kTw, p.top / kTw, p.width / kTw, p.height / kTw);
+            l->setGeometry(p.left / kSokkeyTw, p.top / kSokkeyTw, p.width / kSokkeyTw, p.height / kSokkeyTw);
             if (!p.text.isEmpty())
                 l->setText(p.text);
         }
@@ -603,7 +603,7 @@ void SokkeyForm::startGaugeLink()
     Trasas_BindControls(this);
     if (!TrasasActive())
         return;
-    SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kTw, SSPanel2_->height());
+    SSPanel2_->setGeometry(SSPanel2_->x(), SSPanel2_->y(), 5385 / kSokkeyTw, SSPanel2_->height());
     Picture1s_[3]->show();
     if (!Trasas_Connect(true))
         return;

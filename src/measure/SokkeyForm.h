@@ -4,7 +4,7 @@
 // on the record-book picture with the dates and the mileage, the noise class of the vehicle and the road
 // test. The widget binds the plain state of sokkey_open, sokkey_keys, sokkey_panel and sokkey_register.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "measure/sokkey_moves.h"
 #include "measure/sokkey_shown.h"
 #include "measure/sokkey_state.h"

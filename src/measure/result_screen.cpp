@@ -16,7 +16,7 @@ namespace lm::measure
 
 namespace
 {
-[[noreturn]] void raise(DbResult r)
+[[noreturn]] void raiseFailure(DbResult r)
 {
     throw DbError::fromResult(r, storeState().AccDbName, storeState().AccTblName);
 }
@@ -77,12 +77,12 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
     s.index = IndexRec{};
     s.index.車両ID = carId;
     if (const DbResult r = Index_Access(ModeRead, s.index, msg); r != DbOk)
-        raise(r);
+        raiseFailure(r);
     s.InspPhase = Result_Phase(s.index.進捗状況1);
     s.vehicle = SharyoRec{};
     s.vehicle.車両ID = carId;
     if (const DbResult r = Sharyo_Access(ModeRead, s.vehicle, msg); r != DbOk)
-        raise(r);
+        raiseFailure(r);
     s.RecordBookStyle = s.vehicle.記録簿;
     s.kensa = KensaRec{};
     s.kensa.車両ID = carId;
@@ -94,7 +94,7 @@ void Result_Load(ResultState& s, const QString& carId, const settings::MesIniSet
         DbError::fromResult(DbNotFound, QStringLiteral("****"), storeState().AccTblName).raise();
         DbError_Report(QStringLiteral("検査結果"));
     } else if (k != DbOk) {
-        raise(k);
+        raiseFailure(k);
     }
     Job_CarModel(carId, s.vehicle, s.model, nullptr);
     s.NoisePeriod = NoisePeriod_Select(s.model.騒音規制年度, s.vehicle.初度登録.date(), mes.NoiseYearLabel);
