@@ -1021,9 +1021,8 @@ void SokkeyForm::readScreen()
 {
     SokkeyScreen& c = s_.screen;
     for (int i = 0; i < 8; ++i)
-        c.choice[size_t(i)] = SSFrame1_[size_t(i + 2)]->isEnabled() || (i == 1 && s_.set.NeedleSlash == 1)
-                                  ? LvChoice1_[size_t(i)]->Value().toInt()
-                                  : 0;
+        c.choice[size_t(i)] = KeyItem_StoredChoice(s_.set, i, SSFrame1_[size_t(i + 2)]->isEnabled(),
+                                                   LvChoice1_[size_t(i)]->Value().toInt());
     for (int i = 0; i < 7; ++i)
         c.value[size_t(i)] = ImNumber1_[size_t(i)]->Value().toDouble();
     // Judged from the values: a field raises its change before it shows the new text.

@@ -222,6 +222,11 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
     return out;
 }
 
+int KeyItem_StoredChoice(const SokkeySettings& set, int item, bool itemOpen, int shown)
+{
+    return itemOpen || (item == 1 && set.NeedleSlash == 1) ? shown : 0;
+}
+
 ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, bool readOnly)
 {
     ValueEntry out;

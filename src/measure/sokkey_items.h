@@ -113,6 +113,10 @@ struct ItemChange {
 ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,
                             int item, int value);
 
+// The choice of key item `item` that 登録 stores: what an open item shows (`shown`); a closed item
+// stores none, but the needle item fixed at 振れ無し (NeedleSlash 1) keeps its choice.
+int KeyItem_StoredChoice(const SokkeySettings& set, int item, bool itemOpen, int shown);
+
 // ---- Value fields --------------------------------------------------------------------------------
 
 // The highlight of the focused field, the gauge's target and the readings taken again.

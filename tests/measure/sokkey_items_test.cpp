@@ -184,6 +184,13 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_EQ(ch.req.SelectRequest, c.shown && !filling) << at;
         }
     EXPECT_TRUE(prompter.asked.isEmpty());
+    // What 登録 stores of an item: a closed item nothing, unless it is the needle fixed at 振れ無し.
+    for (int item = 0; item < 8; ++item)
+        for (int slash : {0, 1}) {
+            s.set.NeedleSlash = slash;
+            EXPECT_EQ(KeyItem_StoredChoice(s.set, item, true, 12), 12) << item;
+            EXPECT_EQ(KeyItem_StoredChoice(s.set, item, false, 4), item == 1 && slash == 1 ? 4 : 0) << item;
+        }
     // Black smoke seen on the completion stage keeps its fields although 視認良好 is chosen.
     s.kensa.オパシ視認[1] = 1;
     EXPECT_TRUE(LvChoice1_Change(s, v, mes, 5, 1024).shown);
