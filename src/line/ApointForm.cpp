@@ -189,12 +189,8 @@ void ApointForm::Form_Activate()
         }
         if (apointSys().LineDouble == 1)
             usable_ = Reserve_UsableLines(job_.model);
-        if (const std::optional<QString> line = Apoint_FirstLine(apointSys().LineDouble, usable_)) {
-            // The refusals were shown on the way to this choice.
-            settingLine_ = true;
-            LvChoice1_->setValue(*line);
-            settingLine_ = false;
-        }
+        for (const QString& line : Apoint_FirstLine(apointSys().LineDouble, usable_))
+            LvChoice1_->setValue(line);
         SSCommand1_[0]->setFocus();
     } catch (const DbError& e) {
         e.raise();
@@ -223,8 +219,6 @@ void ApointForm::SSCheck1_Click(int index)
 
 void ApointForm::LvChoice1_Change()
 {
-    if (settingLine_)
-        return;
     const LineChoice choice = Apoint_LineChange(LvChoice1_->Value(), usable_);
     if (choice.refused)
         LvChoice1_->setValue(choice.value);

@@ -67,7 +67,6 @@ private:
     QString carId_;
     bool firstActivation_ = true;
     bool coupling_ = false;
-    bool settingLine_ = false; // the opening sets the line its refusals left
     bool retest_ = false;
     int kind_ = 0;
     int wheelbase_ = 0;

@@ -53,25 +53,16 @@ LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& u
     return out;
 }
 
-std::optional<QString> Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable)
+QStringList Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable)
 {
+    QStringList steps;
     if (lineDouble != 1)
-        return std::nullopt;
-    std::optional<QString> out;
-    QString chosen;
-    // Each step is a choice made from code: the change rule runs only when the choice changes.
-    const std::array<std::pair<int, QString>, 2> steps = {std::pair{0, QStringLiteral("1")},
-                                                          std::pair{1, QStringLiteral("0")}};
-    for (const auto& [refused, other] : steps) {
-        if (usable[size_t(refused)])
-            continue;
-        if (other != chosen) {
-            const LineChoice c = Apoint_LineChange(other, usable);
-            chosen = c.refused ? c.value : other;
-        }
-        out = chosen;
-    }
-    return out;
+        return steps;
+    if (!usable[0])
+        steps << QStringLiteral("1");
+    if (!usable[1])
+        steps << QStringLiteral("0");
+    return steps;
 }
 
 int Apoint_CoupledItem(int index)

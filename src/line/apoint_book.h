@@ -10,6 +10,7 @@
 #include "settings/sysinit_settings.h"
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -45,11 +46,11 @@ struct LineChoice {
     QString value; // the choice after the refusal
 };
 LineChoice Apoint_LineChange(const QString& choice, const std::array<bool, 2>& usable);
-// The line chosen as the screen opens with two lines (lineDouble 1), from no choice: a line that cannot
-// take the vehicle leaves the choice to the other one (line ① refused: "1", line ② refused: "0"), each
-// step through Apoint_LineChange, so that when neither line takes it both refusals are shown and
-// nothing stays chosen. Nothing: the choice is left as it opens.
-std::optional<QString> Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable);
+// The choices made as the screen opens with two lines (lineDouble 1), in order: a line that cannot
+// take the vehicle gives the choice to the other one (line ① refused: "1", then line ② refused: "0").
+// Each is set as a choice, so that its refusal (Apoint_LineChange) is shown with the refused line
+// chosen behind it; when neither line takes it, nothing stays chosen. Empty: the choice stays as it opens.
+QStringList Apoint_FirstLine(int lineDouble, const std::array<bool, 2>& usable);
 
 // The front and rear brake items are booked together: the item whose tick follows a click on item
 // `index`; -1 none.

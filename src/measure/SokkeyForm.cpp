@@ -53,7 +53,6 @@ namespace lm::measure
 namespace
 {
 constexpr int kSokkeyTw = print::kTwipsPerPixel;
-constexpr uint32_t kButtonFace = 0xF0F0F0;
 const QString kTitle = QStringLiteral("測定キー");
 
 const settings::MesIniSettings& mes()
@@ -697,7 +696,7 @@ void SokkeyForm::showState()
     if (!frames.odometer) {
         // A trailer has no odometer of its own.
         imNumber2_->setEnabled(false);
-        paint(imNumber2_, kButtonFace);
+        paint(imNumber2_, kJudgeFace);
         SSCheck1_->setEnabled(false);
     }
     if (plan.needleFixed) {
@@ -710,8 +709,8 @@ void SokkeyForm::showState()
     keepTimings();
     showLampSystem();
     // The mark buttons show the mark symbol, or its word when the record book prints words.
-    const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
-    const std::array<QString, 4> captions = MarkButtons_Captions(settings::prtIni().MarkMode(kind));
+    const std::array<QString, 4> captions =
+        MarkButtons_Captions(settings::prtIni().MarkMode(Marks_Kind(s_.sharyo.記録簿)));
     for (int b = 0; b < 4; ++b)
         SSCommand2_[size_t(b)]->setText(captions[size_t(b)]);
     showMarks();
@@ -743,8 +742,8 @@ void SokkeyForm::LvChoice1_Change(int g)
     if (!change.applies)
         return;
     ImNumber1_[size_t(g)]->setVisible(change.shown);
-    if (g == 5) {
-        for (int r = 23; r <= 25; ++r)
+    if (change.readings) {
+        for (int r = kFirstReading; r <= 25; ++r)
             ImNumber1_[size_t(r)]->setVisible(change.shown);
         showSmokeGroupTip();
     }
@@ -841,28 +840,24 @@ void SokkeyForm::SSCheck3_Click(int p)
     if (classBusy_)
         return;
     classBusy_ = true;
-    // The chosen class's row stands out in cyan, its caption with it.
-    for (QLabel* cell : SSPanel3_)
-        if (cell)
-            paint(cell, print::kColourGood);
-    for (int i = 0; i < 14; ++i) {
-        SSCheck3_[size_t(i)]->setStyleSheet(QString());
+    for (int i = 0; i < 14; ++i)
         if (i != p)
             SSCheck3_[size_t(i)]->setChecked(false);
-    }
     const bool ticked = SSCheck3_[size_t(p)]->isChecked();
     QStringList years;
     for (int t = 0; t < SSTab2_->count(); ++t)
         years << SSTab2_->tabText(t);
     const ClassChoice choice = measure::SSCheck3_Click(s_, p, ticked, SSTab2_->currentIndex(), years);
-    if (ticked) {
-        for (int k = 0; k < 3; ++k)
-            paint(SSPanel3_[size_t(p + 14 * k)], kJudgeCyan);
-        paint(SSCheck3_[size_t(p)], kJudgeCyan);
+    for (int c = 0; c < 42; ++c)
+        paint(SSPanel3_[size_t(c)], choice.cellColour[size_t(c)]);
+    for (int i = 0; i < 14; ++i) {
+        SSCheck3_[size_t(i)]->setStyleSheet(QString());
+        Sokkey_Paint(Label3_[size_t(i + 29)], choice.captionColour[size_t(i)]);
     }
+    if (choice.boxLit >= 0)
+        paint(SSCheck3_[size_t(choice.boxLit)], kJudgeCyan);
     if (choice.judge)
         Keys_Judge();
-    paintClassCaptions(p, ticked);
     showTips();
     SSCommand1_[0]->setEnabled(choice.commitEnabled);
     for (int t = 0; t < 10; ++t)
@@ -879,8 +874,7 @@ bool SokkeyForm::markSelected(int i) const
 void SokkeyForm::showMarks()
 {
     s_.Marks = Marks_Normalize(s_.Marks, markCount_);
-    const int kind = s_.sharyo.記録簿 <= 4 ? s_.sharyo.記録簿 : 0;
-    const bool word = settings::prtIni().MarkMode(kind) != 0;
+    const bool word = settings::prtIni().MarkMode(Marks_Kind(s_.sharyo.記録簿)) != 0;
     for (int i = 0; i < markCount_; ++i) {
         QLabel* cell = Label2_[size_t(i)];
         const QChar code = s_.Marks.at(i);
@@ -900,9 +894,8 @@ void SokkeyForm::Label2_Click(int index)
     const MarkClick click = measure::Label2_Click(s_, selected, index, markCount_);
     if (click.toggled >= 0) {
         QLabel* cell = Label2_[size_t(click.toggled)];
-        const bool on = selected[click.toggled];
-        cell->setProperty("selected", on);
-        paint(cell, on ? print::kColourSelected : Mark_ResetColour(s_.Marks.at(click.toggled), 1));
+        cell->setProperty("selected", selected[click.toggled]);
+        paint(cell, click.colour);
         for (int b = 0; b < 4; ++b)
             SSCommand2_[size_t(b)]->setEnabled(click.buttonsOpen);
     }
@@ -931,10 +924,11 @@ void SokkeyForm::imNumber2_Change()
 
 void SokkeyForm::SSCheck1_Click()
 {
-    // Only the mileage entry changes the box.
-    if (!odoAuto_)
-        SSCheck1_->setChecked(SSCheck1_->property("tag").isValid() ? SSCheck1_->property("tag").toBool()
-                                                                   : s_.screen.odoReplaced);
+    if (odoAuto_)
+        return;
+    const QVariant byMileage = SSCheck1_->property("tag");
+    SSCheck1_->setChecked(measure::SSCheck1_Click(
+        s_, byMileage.isValid() ? std::optional<bool>(byMileage.toBool()) : std::nullopt));
 }
 
 void SokkeyForm::SSPanel4_Click(int index)
@@ -1027,9 +1021,8 @@ void SokkeyForm::readScreen()
 {
     SokkeyScreen& c = s_.screen;
     for (int i = 0; i < 8; ++i)
-        c.choice[size_t(i)] = SSFrame1_[size_t(i + 2)]->isEnabled() || (i == 1 && s_.set.NeedleSlash == 1)
-                                  ? LvChoice1_[size_t(i)]->Value().toInt()
-                                  : 0;
+        c.choice[size_t(i)] = KeyItem_StoredChoice(s_.set, i, SSFrame1_[size_t(i + 2)]->isEnabled(),
+                                                   LvChoice1_[size_t(i)]->Value().toInt());
     for (int i = 0; i < 7; ++i)
         c.value[size_t(i)] = ImNumber1_[size_t(i)]->Value().toDouble();
     // Judged from the values: a field raises its change before it shows the new text.
@@ -1080,7 +1073,7 @@ void SokkeyForm::readScreen()
 void SokkeyForm::SSCommand1_Click(int index)
 {
     MarkColor_Reset();
-    if (index != 0 && index != 2 && index != 3) {
+    if (!SSCommand1_Registers(index)) {
         closeScreen();
         return;
     }
@@ -1124,7 +1117,7 @@ void SokkeyForm::iCheck2_Change(int index)
     for (int side = 0; side < 2; ++side) {
         ImNumber* outer = ImNumber1_[size_t(26 + 2 * a + side)];
         outer->setEnabled(axle.outerOpen);
-        paint(outer, axle.outerWhite ? kJudgeWhite : kButtonFace);
+        paint(outer, axle.outerWhite ? kJudgeWhite : kJudgeFace);
         Label1_[size_t(19 + 2 * a + side)]->setText(axle.inner[size_t(side)]);
         Label1_[size_t(36 + 2 * a + side)]->setText(axle.outer[size_t(side)]);
         Label1_[size_t(36 + 2 * a + side)]->setEnabled(axle.outerOpen);

@@ -128,7 +128,6 @@ private:
     void restartReadings(int index);
     void showSmokeGroupTip();
     void buildClassCaptions();
-    void paintClassCaptions(int p, bool ticked);
     void MarkColor_Reset();
 
     SokkeyState s_;

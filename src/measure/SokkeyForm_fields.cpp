@@ -26,7 +26,6 @@ namespace lm::measure
 
 namespace
 {
-constexpr uint32_t kFieldButtonFace = 0xF0F0F0;
 
 // A focus that a message box or a popup takes for a while and gives back: no field is entered or left.
 bool passing(const QEvent* event)
@@ -217,12 +216,6 @@ void SokkeyForm::buildClassCaptions()
         box->resize(20, box->height());
         Label3_[size_t(p + 29)] = caption;
     }
-}
-
-void SokkeyForm::paintClassCaptions(int p, bool ticked)
-{
-    for (int q = 0; q < 14; ++q)
-        Sokkey_Paint(Label3_[size_t(q + 29)], ticked && q == p ? kJudgeCyan : kFieldButtonFace);
 }
 
 } // namespace lm::measure

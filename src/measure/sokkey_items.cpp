@@ -154,6 +154,7 @@ MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int m
     if (index >= 0 && index < markCount && index < selected.size()) {
         selected[index] = !selected[index];
         out.toggled = index;
+        out.colour = selected[index] ? print::kColourSelected : Mark_ResetColour(s.Marks.at(index), 1);
         out.buttonsOpen = selected.contains(true);
         return out;
     }
@@ -203,6 +204,7 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
         return out;
     }
     out.applies = true;
+    out.readings = item == 5;
     out.tips = item == 2 || item == 3;
     if (!out.shown)
         return out;
@@ -218,6 +220,11 @@ ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const set
         out.req.SelectRequest = true;
     }
     return out;
+}
+
+int KeyItem_StoredChoice(const SokkeySettings& set, int item, bool itemOpen, int shown)
+{
+    return itemOpen || (item == 1 && set.NeedleSlash == 1) ? shown : 0;
 }
 
 ValueEntry ImNumber1_GotFocus(const SokkeyState& s, int index, bool tabStop, bool readOnly)
@@ -303,6 +310,14 @@ ClassChoice SSCheck3_Click(SokkeyState& s, int box, bool ticked, int currentYear
     s.NoiseClassNo = ticked ? box + 1 : 0;
     out.judge = ticked;
     out.commitEnabled = ticked;
+    out.cellColour.fill(print::kColourGood);
+    out.captionColour.fill(kJudgeFace);
+    if (ticked) {
+        for (int k = 0; k < 3; ++k)
+            out.cellColour[size_t(box + 14 * k)] = kJudgeCyan;
+        out.boxLit = box;
+        out.captionColour[size_t(box)] = kJudgeCyan;
+    }
     for (int t = 0; t < 10; ++t) {
         if (t != currentYearTab)
             out.yearTabEnabled[size_t(t)] = !ticked;
@@ -378,6 +393,11 @@ bool imNumber2_OdoReplaced(const SokkeyState& s, int32_t entered)
     const int slot = s.index.入庫回数;
     const int32_t visit = slot >= 1 && slot <= 5 ? s.sharyo.走行距離[size_t(slot)] : 0;
     return Odometer_Replaced(visit, entered);
+}
+
+bool SSCheck1_Click(const SokkeyState& s, std::optional<bool> byMileage)
+{
+    return byMileage.value_or(s.screen.odoReplaced);
 }
 
 } // namespace lm::measure

@@ -91,6 +91,7 @@ OpeningFrames Sokkey_OpeningFrames(const SokkeyState& s);
 // are open while any cell is selected; an item label (23 on) moves its mark on.
 struct MarkClick {
     int toggled = -1;         // the cell whose selection changed; -1 none
+    uint32_t colour = 0;      // with a toggled cell: selected, or the colour of its mark again
     bool buttonsOpen = false; // with a toggled cell: the mark buttons
     bool marksChanged = false;
 };
@@ -101,7 +102,8 @@ MarkClick Label2_Click(SokkeyState& s, QVector<bool>& selected, int index, int m
 // The choice `value` of key item `item` (LvChoice1) changed.
 struct ItemChange {
     bool applies = false;     // false: the item has no value field, or nothing is chosen: nothing changes
-    bool shown = false;       // its value field (for the smoke item also the readings) shows
+    bool shown = false;       // its value field shows
+    bool readings = false;    // the smoke item: the readings show with the value field, and its tip follows
     bool tips = false;        // the tips of the noise fields are shown again
     bool smokeClosed = false; // the line supplies the smoke values: fields 5 and 23-25 are closed
     SokkeyRequest req;        // judge once the field shows; its field takes the focus, its value selected
@@ -110,6 +112,10 @@ struct ItemChange {
 // noise are shown here, not while the screen is filled.
 ItemChange LvChoice1_Change(const SokkeyState& s, const SokkeyView& v, const settings::MesIniSettings& mes,
                             int item, int value);
+
+// The choice of key item `item` that 登録 stores: what an open item shows (`shown`); a closed item
+// stores none, but the needle item fixed at 振れ無し (NeedleSlash 1) keeps its choice.
+int KeyItem_StoredChoice(const SokkeySettings& set, int item, bool itemOpen, int shown);
 
 // ---- Value fields --------------------------------------------------------------------------------
 
@@ -171,6 +177,10 @@ struct ClassChoice {
     std::array<std::optional<bool>, 10> yearTabEnabled{};
     bool commitEnabled = false;
     bool judge = false;
+    // The chosen class's row stands out in cyan, its box and caption with it; the rest show plain.
+    std::array<uint32_t, 42> cellColour{}; // the limit cells, class + 14 × kind
+    int boxLit = -1;                       // the box painted cyan; -1 none
+    std::array<uint32_t, 14> captionColour{};
 };
 ClassChoice SSCheck3_Click(SokkeyState& s, int box, bool ticked, int currentYearTab,
                            const QStringList& yearCaptions);
@@ -211,5 +221,8 @@ RoadTestShown ImText4_Change(const QString& text, const QString& defaultText);
 
 // The odometer box after a mileage entry: the visit's recorded mileage above the entry.
 bool imNumber2_OdoReplaced(const SokkeyState& s, int32_t entered);
+// A click on the odometer box changes nothing: it shows what the last mileage entry decided, or the state
+// the screen opened with.
+bool SSCheck1_Click(const SokkeyState& s, std::optional<bool> byMileage);
 
 } // namespace lm::measure

@@ -35,6 +35,7 @@ inline constexpr uint32_t kJudgeRed = 0x0000FF;
 inline constexpr uint32_t kJudgeYellow = 0x00FFFF;
 inline constexpr uint32_t kJudgeWhite = 0xFFFFFF;
 inline constexpr uint32_t kJudgeBlack = 0x000000;
+inline constexpr uint32_t kJudgeFace = 0xF0F0F0; // the button face of what is not judged or chosen
 
 struct FieldColour {
     uint32_t back = kJudgeWhite;

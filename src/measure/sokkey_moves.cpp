@@ -138,6 +138,11 @@ void NoiseClass_Warn()
                     QStringLiteral("騒音規制"));
 }
 
+bool SSCommand1_Registers(int index)
+{
+    return index == 0 || index == 2 || index == 3;
+}
+
 RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome, SokkeyStop stop)
 {
     RegisterNext out;

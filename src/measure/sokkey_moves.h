@@ -81,6 +81,8 @@ struct RegisterNext {
     int formMode = -1;       // FormMode(0) for the record book (8, or 9 for handheld kinds 5 and 6)
     bool fromScreen = false; // FormMode(1) 1: the result screen restores this one when it closes
 };
+// 登録 (0), 印字 (2) and 検査結果 (3) register what the screen shows first; 中断 (1) closes it unsaved.
+bool SSCommand1_Registers(int index);
 RegisterNext SSCommand1_Registered(const SokkeyState& s, int index, SokkeyRegistered outcome,
                                    SokkeyStop stop);
 

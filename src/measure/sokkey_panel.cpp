@@ -11,6 +11,11 @@ int Marks_Count(int kirokuboVersion)
     return kirokuboVersion != 0 ? 23 : 20;
 }
 
+int Marks_Kind(int kirokubo)
+{
+    return kirokubo >= 0 && kirokubo <= 4 ? kirokubo : 0;
+}
+
 QString Marks_Normalize(const QString& marks, int count)
 {
     return (marks.left(count) + QString(count, u' ')).left(count);

@@ -20,6 +20,9 @@ namespace lm::measure
 
 // 23 marks, or 20 for the first record-book edition.
 int Marks_Count(int kirokuboVersion);
+// The record-book kind (記録簿 of the vehicle) whose mark mode the marks and mark buttons follow: 0 for a
+// kind outside 0-4.
+int Marks_Kind(int kirokubo);
 // The marks cut or padded with blanks to `count`.
 QString Marks_Normalize(const QString& marks, int count);
 // The one character a mark code shows: its symbol, or (wordForm) the first character of its word; a

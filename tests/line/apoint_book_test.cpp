@@ -127,20 +127,30 @@ TEST_F(ApointBook, TheOpeningChoosesTheLineThatTakesTheVehicleAndShowsEachRefusa
     struct Case {
         int lineDouble;
         std::array<bool, 2> usable;
-        std::optional<QString> chosen;
+        QStringList steps;
+        QString chosen; // after each step's change rule
         int refusals;
     };
     const Case cases[] = {
-        {0, {false, false}, std::nullopt, 0}, // one line: nothing is chosen or refused
-        {2, {false, true}, std::nullopt, 0},  // two lines without the axle-weight check
-        {1, {true, true}, std::nullopt, 0},   // both take it: the clerk chooses
-        {1, {false, true}, QStringLiteral("1"), 0}, {1, {true, false}, QStringLiteral("0"), 0},
-        {1, {false, false}, QString(), 2}, // neither: both refusals, and no line stays chosen
+        {0, {false, false}, {}, QString(), 0}, // one line: nothing is chosen or refused
+        {2, {false, true}, {}, QString(), 0},  // two lines without the axle-weight check
+        {1, {true, true}, {}, QString(), 0},   // both take it: the clerk chooses
+        {1, {false, true}, {QStringLiteral("1")}, QStringLiteral("1"), 0},
+        {1, {true, false}, {QStringLiteral("0")}, QStringLiteral("0"), 0},
+        // Neither: each line is refused in turn, and no line stays chosen.
+        {1, {false, false}, {QStringLiteral("1"), QStringLiteral("0")}, QString(), 2},
     };
     for (const Case& c : cases) {
         prompter.asked.clear();
         const std::string at = std::to_string(&c - cases);
-        EXPECT_EQ(Apoint_FirstLine(c.lineDouble, c.usable), c.chosen) << at;
+        const QStringList steps = Apoint_FirstLine(c.lineDouble, c.usable);
+        EXPECT_EQ(steps, c.steps) << at;
+        QString chosen;
+        for (const QString& step : steps) {
+            const LineChoice l = Apoint_LineChange(step, c.usable);
+            chosen = l.refused ? l.value : step;
+        }
+        EXPECT_EQ(chosen, c.chosen) << at;
         ASSERT_EQ(prompter.asked.size(), c.refusals) << at;
         for (const MessageRequest& m : prompter.asked)
             EXPECT_EQ(m.title, QStringLiteral("予約不可")) << at;

@@ -117,5 +117,19 @@ TEST_F(ApointFormTest, LineThatCannotCarryTheVehicleIsRefused)
     EXPECT_EQ(form->lvChoice()->Value(), QStringLiteral("1"));
 }
 
+TEST_F(ApointFormTest, NeitherLineTakingTheVehicleLeavesNoLineChosen)
+{
+    setLine(1, 1);
+    writeMesIni(QStringLiteral("MESINIT.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));
+    writeMesIni(QStringLiteral("MESINIT1.ini"), QStringLiteral("[ﾌﾞﾚｰｷ]\n最大計測ﾚﾝｼﾞ=0\n"));
+    addJob(QStringLiteral("品川　　 300 さ 5678"), 8, 0x3, 1500); // over both lines' 1500 kg
+    runState().CurCarId = QStringLiteral("品川　　 300 さ 5678");
+    auto form = open(1);
+    EXPECT_EQ(prompter.titledTexts().count(prompter.titledTexts().value(0)), 2) << "each line refused once";
+    EXPECT_EQ(form->lvChoice()->Value(), QString());
+    for (int i = 0; i < 2; ++i)
+        EXPECT_FALSE(form->lvChoice()->button(i)->isChecked()) << i;
+}
+
 } // namespace
 } // namespace lm::test

@@ -4,6 +4,7 @@
 // class chosen, the double tyres of an axle, the lock box that follows and the odometer box.
 #include "measure/sokkey_items.h"
 
+#include "measure/sokkey_panel.h"
 #include "print/marks.h"
 #include "sokkey_rules_fixture.h"
 
@@ -175,6 +176,7 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_EQ(ch.applies, c.applies) << at;
             EXPECT_EQ(ch.shown, c.shown) << at;
             EXPECT_EQ(ch.tips, c.applies && (c.item == 2 || c.item == 3)) << at;
+            EXPECT_EQ(ch.readings, c.applies && c.item == 5) << at;
             EXPECT_FALSE(ch.smokeClosed) << at;
             EXPECT_EQ(ch.req.JudgeRequest, c.shown && !filling) << at;
             const QString field = QStringLiteral("ImNumber1(%1)").arg(c.item == 5 ? 23 : c.item);
@@ -182,6 +184,13 @@ TEST_F(SokkeyItems, AChoiceShowsItsValueFieldJudgesAndMovesToIt)
             EXPECT_EQ(ch.req.SelectRequest, c.shown && !filling) << at;
         }
     EXPECT_TRUE(prompter.asked.isEmpty());
+    // What 登録 stores of an item: a closed item nothing, unless it is the needle fixed at 振れ無し.
+    for (int item = 0; item < 8; ++item)
+        for (int slash : {0, 1}) {
+            s.set.NeedleSlash = slash;
+            EXPECT_EQ(KeyItem_StoredChoice(s.set, item, true, 12), 12) << item;
+            EXPECT_EQ(KeyItem_StoredChoice(s.set, item, false, 4), item == 1 && slash == 1 ? 4 : 0) << item;
+        }
     // Black smoke seen on the completion stage keeps its fields although 視認良好 is chosen.
     s.kensa.オパシ視認[1] = 1;
     EXPECT_TRUE(LvChoice1_Change(s, v, mes, 5, 1024).shown);
@@ -395,6 +404,12 @@ TEST_F(SokkeyItems, AClassLocksTheOtherPeriodsAndAReservedPeriodNeverOpens)
     EXPECT_EQ(s.NoiseClassNo, 5);
     EXPECT_TRUE(c.judge);
     EXPECT_TRUE(c.commitEnabled);
+    // The chosen class's row of the three kinds, its box and its caption in cyan.
+    for (int cell = 0; cell < 42; ++cell)
+        EXPECT_EQ(c.cellColour[size_t(cell)], cell % 14 == 4 ? kJudgeCyan : print::kColourGood) << cell;
+    EXPECT_EQ(c.boxLit, 4);
+    for (int box = 0; box < 14; ++box)
+        EXPECT_EQ(c.captionColour[size_t(box)], box == 4 ? kJudgeCyan : kJudgeFace) << box;
     for (int t = 0; t < 10; ++t)
         EXPECT_EQ(c.yearTabEnabled[size_t(t)], t == 2 ? std::nullopt : std::optional<bool>(false)) << t;
 
@@ -402,6 +417,10 @@ TEST_F(SokkeyItems, AClassLocksTheOtherPeriodsAndAReservedPeriodNeverOpens)
     EXPECT_EQ(s.NoiseClassNo, 0);
     EXPECT_FALSE(c.judge);
     EXPECT_FALSE(c.commitEnabled);
+    for (int cell = 0; cell < 42; ++cell)
+        EXPECT_EQ(c.cellColour[size_t(cell)], print::kColourGood) << "no class: every row plain " << cell;
+    EXPECT_EQ(c.boxLit, -1);
+    EXPECT_EQ(c.captionColour[4], kJudgeFace);
     for (int t = 0; t < 10; ++t)
         EXPECT_EQ(c.yearTabEnabled[size_t(t)], t == 2 ? std::nullopt : std::optional<bool>(t != 8)) << t;
 }
@@ -434,6 +453,13 @@ TEST_F(SokkeyItems, DoubleTyresLocksPerAxleAndTheOdometer)
     EXPECT_FALSE(imNumber2_OdoReplaced(s, 61000));
     s.index.入庫回数 = 0; // no visit slot: nothing to compare with
     EXPECT_FALSE(imNumber2_OdoReplaced(s, 10));
+    // A click on the box gives back what the mileage decided, or what the screen opened with.
+    s.screen.odoReplaced = true;
+    EXPECT_TRUE(SSCheck1_Click(s, std::nullopt));
+    EXPECT_FALSE(SSCheck1_Click(s, false));
+    s.screen.odoReplaced = false;
+    EXPECT_FALSE(SSCheck1_Click(s, std::nullopt));
+    EXPECT_TRUE(SSCheck1_Click(s, true));
 }
 
 TEST_F(SokkeyItems, AChangedValueSwitchesItsKindToTheMaintenanceTiming)
@@ -466,6 +492,10 @@ TEST_F(SokkeyItems, LockPanelsMarkButtonsAndTheRoadTestText)
                                                                QStringLiteral("空"), QStringLiteral("Ｐ")}));
     EXPECT_EQ(MarkButtons_Captions(1), (std::array<QString, 4>{QStringLiteral("良"), QStringLiteral("／"),
                                                                QStringLiteral("空"), QStringLiteral("省")}));
+    // The marks follow the mark mode of the vehicle's record-book kind; an unknown kind takes kind 0's.
+    const int kinds[][2] = {{0, 0}, {3, 3}, {4, 4}, {5, 0}, {9, 0}};
+    for (const auto& k : kinds)
+        EXPECT_EQ(Marks_Kind(k[0]), k[1]) << k[0];
 
     const QString road = QStringLiteral("試運転良好\r\n異音なし");
     RoadTestShown t = ImText4_Change(QString(), road);
@@ -510,12 +540,14 @@ TEST_F(SokkeyItems, ACellClickSelectsAndALabelClickMovesTheMarkOn)
     QVector<bool> selected(23);
     MarkClick c = Label2_Click(s, selected, 2, 23);
     EXPECT_EQ(c.toggled, 2);
+    EXPECT_EQ(c.colour, print::kColourSelected);
     EXPECT_TRUE(c.buttonsOpen);
     EXPECT_TRUE(selected[2]);
     c = Label2_Click(s, selected, 5, 23);
     EXPECT_TRUE(c.buttonsOpen);
     c = Label2_Click(s, selected, 2, 23);
     EXPECT_FALSE(selected[2]);
+    EXPECT_EQ(c.colour, print::kColourToDo) << "an unselected blank shows what is left to do";
     EXPECT_TRUE(c.buttonsOpen) << "cell 5 is still selected";
     c = Label2_Click(s, selected, 5, 23);
     EXPECT_FALSE(c.buttonsOpen);

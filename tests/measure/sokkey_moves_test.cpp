@@ -226,6 +226,8 @@ TEST_F(SokkeyMoves, EachTabShowsItsInformationAndTakesItsFirstField)
 
 TEST_F(SokkeyMoves, AfterTheRegistrationTheScreenClosesOrOpensTheNextOne)
 {
+    for (int index = 0; index < 4; ++index)
+        EXPECT_EQ(SSCommand1_Registers(index), index != 1) << "only 中断 closes unsaved: " << index;
     RegisterNext n = SSCommand1_Registered(s, 0, SokkeyRegistered::Stopped, SokkeyStop::Speedo);
     SokkeyRequest speedo = page(3);
     speedo.FocusRequest = QStringLiteral("ImNumber4(0)");

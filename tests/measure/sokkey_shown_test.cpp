@@ -52,9 +52,8 @@ TEST_F(SokkeyShown, OnlyTheKeyValuesAndReadingsTakeTheJudgedColoursAndUnsignedVa
         const JudgedFields out = Keys_Shown(s, judged);
         for (int f = 0; f < 26; ++f) {
             const bool judgedField = f < 7 || f >= kFirstReading;
-            EXPECT_EQ(out.colour[size_t(f)].has_value(), judgedField) << at << " field " << f;
-            if (judgedField)
-                EXPECT_EQ(*out.colour[size_t(f)], *judged.colour[size_t(f)]) << at << " field " << f;
+            EXPECT_EQ(out.colour[size_t(f)], judgedField ? judged.colour[size_t(f)] : std::nullopt)
+                << at << " field " << f;
         }
         EXPECT_EQ(out.value, c.shown) << at;
         EXPECT_EQ(out.readingFormat[0].has_value(), c.readings) << at;
