@@ -206,8 +206,11 @@ function(lm_add_test name)
     endif()
     add_executable(${name} ${sources})
     # Test sources compile in batches of six: each batch parses the screens' and the store's headers once.
-    # Names at file scope of a test file must therefore differ from those of the other files of its program.
+    # Names at file scope of a test file must therefore differ from those of the other files of its program
+    # (the unity_names test checks that for every pair of files, whatever batch they fall in).
     set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    list(JOIN ARG_DIRS "," dirs)
+    set_property(GLOBAL APPEND PROPERTY LM_TEST_UNITY_PROGRAMS "${name}=${dirs}")
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
     # Every test source sees the same value printers (one inconsistent source would win at link time):
     # they are part of the tests' shared precompiled header.
@@ -233,6 +236,19 @@ function(lm_add_test name)
     # the discovered tests. The offscreen platform comes from the test preset and the test mains.
     gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
         PROPERTIES ENVIRONMENT "LM_TEST_HELPER_DIR=${CMAKE_BINARY_DIR}/tests/helpers" ${tmpdir} ${lock})
+endfunction()
+
+# lm_add_unity_names_test()
+# A test that fails when two sources of one test program define the same name at file scope, or when a
+# namespace-scope `using namespace` of one source would reach the code of another that lacks it: either
+# breaks a unity batch, or changes what a name means there.
+function(lm_add_unity_names_test)
+    get_property(programs GLOBAL PROPERTY LM_TEST_UNITY_PROGRAMS)
+    find_program(LM_PYTHON NAMES python3 HINTS /usr/bin NO_CACHE REQUIRED)
+    add_test(NAME unity_names COMMAND ${LM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/unity_names.py
+        --shared-directives --root ${CMAKE_SOURCE_DIR} ${programs})
+    # The check's own cases: a check that found nothing would pass for ever.
+    add_test(NAME unity_names_cases COMMAND ${LM_PYTHON} ${CMAKE_SOURCE_DIR}/scripts/unity_names_test.py)
 endfunction()
 
 # lm_check_logic_libraries(<targets...>)

@@ -12,7 +12,7 @@
 
 #include <QSet>
 
-namespace lm::test
+namespace lm::test::link_programs_test
 {
 namespace
 {
@@ -371,4 +371,4 @@ TEST_F(LinkProgramTest, DiagnosisSwitchesComeFromEachLinesSettingsFile)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::link_programs_test
