@@ -205,10 +205,12 @@ function(lm_add_test name)
         return()
     endif()
     add_executable(${name} ${sources})
-    # Test sources compile in batches of six: each batch parses the screens' and the store's headers once.
+    # Test sources compile in batches of sixteen: each batch loads the tests' precompiled header and parses
+    # the screens' and the store's headers once. The largest batch (the store's) stays under half a minute
+    # on one core, so no batch is left running alone at the end of a two-core build.
     # Names at file scope of a test file must therefore differ from those of the other files of its program
     # (the unity_names test checks that for every pair of files, whatever batch they fall in).
-    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 6)
+    set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 16)
     list(JOIN ARG_DIRS "," dirs)
     set_property(GLOBAL APPEND PROPERTY LM_TEST_UNITY_PROGRAMS "${name}=${dirs}")
     target_link_libraries(${name} PRIVATE ${ARG_LINKS} ${ARG_SUPPORT} GTest::gtest GTest::gmock)
