@@ -19,8 +19,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate kMoveDay(2024, 6, 3);
-
 class OlderFamilyMove : public IntakeTest
 {
 protected:
@@ -57,11 +55,11 @@ protected:
         code(f.imText2[4], QStringLiteral("継続検査"), 0);
         f.imText1[13].Text = snap.s.KatashikiShitei;
         f.imText1[21].Text = snap.s.RuibetsuKubun;
-        f.ImDate2[0].Value = kMoveDay;
+        f.ImDate2[0].Value = Today;
         snap.s.service7y0Rec.平均距離 = 15000;
         snap.s.service7y0Rec.使用条件 = 2;
         snap.s.aftMenteRec.平均距離 = 9000;
-        ASSERT_EQ(Doit_Write(snap, kMoveDay), DbOk) << prompter.last().text.toStdString();
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk) << prompter.last().text.toStdString();
     }
     QVariant mileage(const QString& dbName, const QString& table)
     {

@@ -15,8 +15,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate kFillDay(2024, 6, 3);
-
 class DoitFillTest : public IntakeTest
 {
 protected:
@@ -25,7 +23,7 @@ protected:
         DoitSnapshot snap;
         snap.s.CurCarId = CarA;
         EXPECT_TRUE(Doit_Read(0, snap));
-        Nyuko_Check(snap, kFillDay, ExhaustRelation{});
+        Nyuko_Check(snap, Today, ExhaustRelation{});
         return snap;
     }
 };
@@ -36,11 +34,11 @@ TEST_F(DoitFillTest, ConfirmationFromOneMonthAndADayAhead)
         QDate expiry;
         bool asks;
     } cases[] = {
-        {QDate(2024, 7, 3), false}, {QDate(2024, 7, 4), true}, {kFillDay, false}, {QDate(2024, 6, 2), false}};
+        {QDate(2024, 7, 3), false}, {QDate(2024, 7, 4), true}, {Today, false}, {QDate(2024, 6, 2), false}};
     for (const Case& c : cases)
-        EXPECT_EQ(Intake_AsksConfirmation(c.expiry, kFillDay), c.asks) << c.expiry.toString().toStdString();
-    EXPECT_EQ(Expiry_MovedOn(QDate(2022, 6, 1), 0, 1, kFillDay), QDate(2026, 6, 1));
-    EXPECT_TRUE(isNoDate(Expiry_MovedOn(QDate(2022, 6, 1), 7, 1, kFillDay)));
+        EXPECT_EQ(Intake_AsksConfirmation(c.expiry, Today), c.asks) << c.expiry.toString().toStdString();
+    EXPECT_EQ(Expiry_MovedOn(QDate(2022, 6, 1), 0, 1, Today), QDate(2026, 6, 1));
+    EXPECT_TRUE(isNoDate(Expiry_MovedOn(QDate(2022, 6, 1), 7, 1, Today)));
 }
 
 TEST_F(DoitFillTest, ExpiryExactlyOneMonthAheadIsTakenWithoutAQuestion)
@@ -61,7 +59,7 @@ TEST_F(DoitFillTest, ExpiryADayLaterAsksAndNoCancelsWithoutWriting)
     ASSERT_TRUE(Doit_Read(0, snap));
     const QByteArray before = folderDigest(dbDir);
     prompter.answer(AnsNo);
-    Nyuko_Check(snap, kFillDay, ExhaustRelation{});
+    Nyuko_Check(snap, Today, ExhaustRelation{});
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両入庫確認"));
     EXPECT_TRUE(

@@ -20,8 +20,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate kWriteDay(2024, 6, 3);
-
 class DoitWriteTest : public IntakeTest
 {
 protected:
@@ -57,7 +55,7 @@ protected:
         f.ImText3.Text = QStringLiteral("5");
         f.ImNumber1[4].Value = 1300;
         f.ImNumber1[5].Value = 1575;
-        f.ImDate2[0].Value = kWriteDay;
+        f.ImDate2[0].Value = Today;
         f.imDate1[1].Value = QDate(2015, 4, 1);
         f.imNumber2.Value = 52000;
         return snap;
@@ -73,7 +71,7 @@ protected:
 TEST_F(DoitWriteTest, NewVehicleEntersTheBoardWithEveryRecordAndTheDefaultItems)
 {
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk)
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     EXPECT_EQ(storeState().IndexDbOpen, 0); // every shared database closed
     EXPECT_EQ(indexValue(QStringLiteral("レコード"), CarA).toInt(), 1);
@@ -112,8 +110,8 @@ TEST_F(DoitWriteTest, SystemCodeTakenMeanwhileByAnotherWorkstationIsReplacedByTh
     DoitSnapshot second = loaded(QStringLiteral("5678"));
     ASSERT_EQ(first.s.KatashikiShitei + first.s.RuibetsuKubun,
               second.s.KatashikiShitei + second.s.RuibetsuKubun);
-    ASSERT_EQ(Doit_Write(first, kWriteDay), DbOk);
-    ASSERT_EQ(Doit_Write(second, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
+    ASSERT_EQ(Doit_Write(second, Today), DbOk);
     EXPECT_EQ(second.s.sharyoRec.類別区分, QStringLiteral("1001"));
     EXPECT_EQ(second.f.imText1[21].Text, QStringLiteral("1001"));
     EXPECT_EQ(cell(QStringLiteral("車種/該当なし"), QStringLiteral("M車種"),
@@ -136,7 +134,7 @@ TEST_F(DoitWriteTest, FaultAfterTheIndexWriteLeavesEveryFileAsItWas)
         if (table == QStringLiteral("Fインデックス"))
             throw dao::DaoError(3000, QStringLiteral("injected"));
     };
-    EXPECT_NE(Doit_Write(snap, kWriteDay), DbOk);
+    EXPECT_NE(Doit_Write(snap, Today), DbOk);
     ASSERT_FALSE(prompter.asked.isEmpty());
     EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
     EXPECT_EQ(folderDigest(dbDir), before);
@@ -164,13 +162,13 @@ TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
             if (table == QStringLiteral("F車両"))
                 throw dao::DaoError(3000, QStringLiteral("injected"));
         };
-        EXPECT_NE(Doit_Write(snap, kWriteDay), DbOk);
+        EXPECT_NE(Doit_Write(snap, Today), DbOk);
         EXPECT_EQ(folderDigest(dbDir), before);
         doitWriteHooks() = DoitWriteHooks{};
     }
 
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
     EXPECT_EQ(snap.s.indexRec.入庫回数, 5);
     KokyakuRec k;
     k.車両ID = CarA;
@@ -178,7 +176,7 @@ TEST_F(DoitWriteTest, SixthVisitMovesTheHistoryOnAndAFailureKeepsEveryVisit)
     ASSERT_EQ(Kokyaku_Access(ModeRead, k, msg), DbOk);
     EXPECT_EQ(k.受付日[1].date(), QDate(2020, 1, 1));
     EXPECT_EQ(k.受付日[4].date(), QDate(2023, 1, 1));
-    EXPECT_EQ(k.受付日[5].date(), kWriteDay);
+    EXPECT_EQ(k.受付日[5].date(), Today);
     AllDB_Close();
     // Slot 1 dropped, slots 2 to 5 renamed; the new visit's row is on the board.
     EXPECT_EQ(rowsWithKey(dbname::Kakushu, QStringLiteral("F検査"), key + u'5'), 0);
@@ -201,11 +199,8 @@ TEST_F(DoitWriteTest, RegistrationRefusedByALockStoresOnRetryWhatOneRegistration
         QList<QDate> history; // reception dates 1 to 5 afterwards (null: none)
     };
     const Case cases[] = {
-        {"1234",
-         5,
-         5,
-         {QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), kWriteDay}},
-        {"2345", 2, 3, {QDate(2019, 1, 1), QDate(2020, 1, 1), kWriteDay, QDate(), QDate()}},
+        {"1234", 5, 5, {QDate(2020, 1, 1), QDate(2021, 1, 1), QDate(2022, 1, 1), QDate(2023, 1, 1), Today}},
+        {"2345", 2, 3, {QDate(2019, 1, 1), QDate(2020, 1, 1), Today, QDate(), QDate()}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.visits);
@@ -229,12 +224,12 @@ TEST_F(DoitWriteTest, RegistrationRefusedByALockStoresOnRetryWhatOneRegistration
         {
             // Another workstation reads the board while this one registers: the commit is refused.
             ReadLock reader(dbFile(dbname::Index));
-            ASSERT_EQ(Doit_Write(snap, kWriteDay), DbLocked);
+            ASSERT_EQ(Doit_Write(snap, Today), DbLocked);
         }
         EXPECT_EQ(folderDigest(dbDir), before);
         EXPECT_TRUE(prompter.last().text.startsWith(QStringLiteral("他の処理で[")));
         // The register button again, once the other workstation has finished.
-        ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+        ASSERT_EQ(Doit_Write(snap, Today), DbOk);
         EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), car).toInt(), c.slot);
         KokyakuRec k;
         k.車両ID = car;
@@ -266,9 +261,9 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadNeverTakesTheInsuranceEntriesOfTheP
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
     ASSERT_EQ(snap.s.hokenRec.証明書番号1, QStringLiteral("A-0001"));
     snap.f.imText1[3].Text = QStringLiteral("5678");
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), WriteReloaded);
+    ASSERT_EQ(Doit_Write(snap, Today), WriteReloaded);
     EXPECT_EQ(snap.s.hokenRec.証明書番号1, QString());
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
     const QString other = QStringLiteral("品川　　 500 さ 5678");
     EXPECT_EQ(cell(dbname::Index, QStringLiteral("F保険"),
                    QStringLiteral("SELECT 証明書番号1 || '|' || 保険会社名1 FROM %T WHERE 車両ID = ?"),
@@ -290,25 +285,25 @@ TEST_F(DoitWriteTest, PlateEditedAfterTheLoadReloadsAndWritesNothing)
     snap.f.imText1[3].Text = QStringLiteral("1234");
     AllDB_Close();
     const QByteArray before = folderDigest(dbDir);
-    EXPECT_EQ(Doit_Write(snap, kWriteDay), WriteReloaded);
+    EXPECT_EQ(Doit_Write(snap, Today), WriteReloaded);
     EXPECT_EQ(folderDigest(dbDir), before);
     EXPECT_EQ(snap.s.CurCarId, CarA);
     EXPECT_EQ(snap.s.KokyakuFound, kTrue);
     EXPECT_EQ(snap.s.kokyakuRec.依頼者, QStringLiteral("山田"));
-    EXPECT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F顧客"), CarA), 1);
 }
 
 TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
 {
     DoitSnapshot first = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(first, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
     ASSERT_EQ(snap.s.IndexFound, kTrue);
     // Another workstation records the acceptance inspection after this load.
     exec(dbname::Index, QStringLiteral("Fインデックス"), QStringLiteral("UPDATE %T SET 進捗状況1 = 35"));
     snap.f.imText2[4].Tag = QStringLiteral("00004000"); // inspection kind 4
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), 0x23);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況2"), CarA).toInt(), 0x11 | 0x100000);
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数"), CarA).toInt(), 1);
@@ -320,7 +315,7 @@ TEST_F(DoitWriteTest, JobOnTheBoardKeepsProgressSetMeanwhile)
 TEST_F(DoitWriteTest, HighBitsOfTheSignedStepWordsSurviveTheIntakesOwnBits)
 {
     DoitSnapshot first = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(first, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(first, Today), DbOk);
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
     // Completion failed and its record book printed; the electronic certificate in error with its sticker
     // unconfirmed, the insurance entered, and the job stored as a goods vehicle: both words negative.
@@ -329,7 +324,7 @@ TEST_F(DoitWriteTest, HighBitsOfTheSignedStepWordsSurviveTheIntakesOwnBits)
     exec(dbname::Index, QStringLiteral("Fインデックス"),
          QStringLiteral("UPDATE %T SET 進捗状況1 = ?, 進捗状況2 = ?"), {p1, p2});
     snap.f.imText2[4].Tag = QStringLiteral("00003000"); // inspection kind 3: ＳＫ車検
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
     EXPECT_EQ(indexValue(QStringLiteral("進捗状況1"), CarA).toInt(), int32_t(0x80040201u));
     // The goods bit gives way to the passenger bit of the record book; the electronic-certificate bit
     // follows the unticked box; everything else stays.
@@ -344,7 +339,7 @@ TEST_F(DoitWriteTest, LockedDatabaseAnswersNineAndWritesNothing)
     int result = 0;
     {
         WriteLock lock(dbFile(dbname::Kakushu));
-        result = Doit_Write(snap, kWriteDay);
+        result = Doit_Write(snap, Today);
     }
     EXPECT_EQ(result, DbLocked);
     ASSERT_FALSE(prompter.asked.isEmpty());
@@ -360,7 +355,7 @@ TEST_F(DoitWriteTest, FailingDefaultItemsAreReportedAndTheJobStaysSaved)
         db->close();
     }
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
-    EXPECT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    EXPECT_EQ(Doit_Write(snap, Today), DbOk);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("同一性データ書き込み"));
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("F車両"), CarA), 1);
@@ -373,7 +368,7 @@ TEST_F(DoitWriteTest, OlderFamilyModeWritesTheServiceRowOnTheBoard)
     settings::prtIni().cond4.I[settings::prtinit::c4::kDiagnosisLimit] = 1;
     schema::Schema_CreateOlderFamily(dbDir);
     DoitSnapshot snap = loaded(QStringLiteral("1234"));
-    ASSERT_EQ(Doit_Write(snap, kWriteDay), DbOk);
+    ASSERT_EQ(Doit_Write(snap, Today), DbOk);
     EXPECT_EQ(rowsOf(dbname::Index, QStringLiteral("Fサービス7y0"), CarA), 1);
 }
 

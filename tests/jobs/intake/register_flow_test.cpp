@@ -15,8 +15,6 @@ namespace
 
 using namespace lm::intake;
 
-const QDate kRegisterDay(2024, 6, 3);
-
 class RegisterFlowTest : public IntakeTest
 {
 protected:
@@ -49,7 +47,7 @@ protected:
         f.ImNumber1[10].Value = 600;
         f.ImNumber1[13].Value = 500;
         f.imDate1[1].Value = QDate(2015, 4, 1);
-        f.ImDate2[0].Value = kRegisterDay;
+        f.ImDate2[0].Value = Today;
     }
     QVariant indexValue(const QString& column)
     {
@@ -66,7 +64,7 @@ TEST_F(RegisterFlowTest, NewPlateWithoutDesignationRegistersWithTheFirstSystemCo
     snap.s.NewInput = kTrue;
     ASSERT_TRUE(Doit_Read(1, snap)); // the serial field left
     typeCertificate(snap.f);
-    const RegisterResult r = Register_Run(snap, kRegisterDay, false, ExhaustRelation{});
+    const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
     ASSERT_EQ(r.outcome, RegisterOutcome::Saved)
         << (prompter.asked.isEmpty() ? "" : prompter.last().text.toStdString());
     EXPECT_EQ(snap.s.sharyoRec.型式指定, QStringLiteral("90000"));
@@ -88,7 +86,7 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
     typeCertificate(snap.f);
     for (int i = 0; i < 4; ++i)
         snap.f.imText1[i].Text = PlateFields_Of(CarA, false)[i];
-    const RegisterResult first = Register_Run(snap, kRegisterDay, false, ExhaustRelation{});
+    const RegisterResult first = Register_Run(snap, Today, false, ExhaustRelation{});
     EXPECT_EQ(first.outcome, RegisterOutcome::Stay);
     EXPECT_EQ(first.writeResult, WriteReloaded);
     EXPECT_EQ(snap.f.imText1[14].Text, QStringLiteral("山田 太郎"));
@@ -97,7 +95,7 @@ TEST_F(RegisterFlowTest, KnownPlateTypedIntoANewJobIsLoadedFirstAndRegisteredNex
                   .toInt(),
               0);
 
-    const RegisterResult second = Register_Run(snap, kRegisterDay, false, ExhaustRelation{});
+    const RegisterResult second = Register_Run(snap, Today, false, ExhaustRelation{});
     ASSERT_EQ(second.outcome, RegisterOutcome::Saved);
     EXPECT_EQ(indexValue(QStringLiteral("入庫回数")).toInt(), 2);
     EXPECT_EQ(
@@ -116,7 +114,7 @@ TEST_F(RegisterFlowTest, FullBoardRefusesANewPlateAndWritesNothing)
     typeCertificate(snap.f);
     snap.f.imText1[13].Text = QStringLiteral("12345");
     snap.f.imText1[21].Text = QStringLiteral("0001");
-    const RegisterResult r = Register_Run(snap, kRegisterDay, false, ExhaustRelation{});
+    const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
     EXPECT_EQ(r.outcome, RegisterOutcome::Close);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("ｴﾗｰﾒｯｾｰｼﾞ"));
@@ -136,7 +134,7 @@ TEST_F(RegisterFlowTest, EmptyOfficeIsReportedWithTheFocusThere)
     ASSERT_TRUE(Doit_Read(1, snap));
     typeCertificate(snap.f);
     snap.f.imText1[0].Text.clear();
-    const RegisterResult r = Register_Run(snap, kRegisterDay, false, ExhaustRelation{});
+    const RegisterResult r = Register_Run(snap, Today, false, ExhaustRelation{});
     EXPECT_EQ(r.outcome, RegisterOutcome::Stay);
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().title, QStringLiteral("車両諸元ﾃﾞｰﾀ登録"));
