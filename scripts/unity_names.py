@@ -327,20 +327,35 @@ def reach(where):
 
 def unshared_directives(scans):
     """The namespace-scope directives of one library that some other file with code where they reach lacks.
-    `scans` holds (file, Scan)."""
+    `scans` holds (file, Scan). Each fault is told from the smaller side: the files with the directive, or
+    the files without it."""
     faults = []
+    seen = set()
     for rel, scan in scans:
         for using, where in scan.usings:
             scope = reach(where)
-            lacking = [other for other, o in scans if other != rel
-                       and any(q[:len(scope)] == scope for q in o.opened)
-                       # the same directive there, or in a namespace inside it (which its code is then in)
+            if (using, scope) in seen:
+                continue
+            seen.add((using, scope))
+            # A file has it if it has the same directive there, or in a namespace inside it (which its code
+            # is then in).
+            holders = [r for r, o in scans if any(u == using and reach(w) == scope for u, w in o.usings)]
+            lacking = [r for r, o in scans if r not in holders and any(q[:len(scope)] == scope for q in o.opened)
                        and not any(u == using and reach(w)[:len(scope)] == scope for u, w in o.usings)]
-            if lacking:
-                more = f" and {len(lacking) - 2} more" if len(lacking) > 2 else ""
-                faults.append(f"{rel}: '{using};' reaches {'::'.join(scope) or 'the global namespace'}, where "
-                              f"{', '.join(lacking[:2])}{more} have code without it (give the file's code a "
-                              f"namespace of its own, or the directive to every file)")
+            if not lacking:
+                continue
+            place = "::".join(scope) or "the global namespace"
+            if len(holders) <= len(lacking):
+                for holder in holders:
+                    more = f" and {len(lacking) - 2} more" if len(lacking) > 2 else ""
+                    faults.append(f"{holder}: '{using};' reaches {place}, where {', '.join(lacking[:2])}{more} "
+                                  f"have code without it (give the file's code a namespace of its own, or the "
+                                  f"directive to every file)")
+            else:
+                for other in lacking:
+                    more = f" and {len(holders) - 1} more" if len(holders) > 1 else ""
+                    faults.append(f"{other}: has code in {place} without '{using};', which {holders[0]}{more} "
+                                  f"have there (give this file the directive too)")
     return faults
 
 

@@ -107,6 +107,10 @@ class UnityNames(unittest.TestCase):
                 "lm::test {", "lm::test::one_test {"), "two.cpp": anon % ("", "two")}, []),
             "one file lacks it": ({"one.cpp": anon % ("using namespace seibi;", "one"), "two.cpp": anon % ("", "two")},
                                   ["src/a/one.cpp: 'using namespace seibi;' reaches lm::test, where src/a/two.cpp"]),
+            "most files have it, one lacks it": (
+                {"one.cpp": anon % ("using namespace seibi;", "one"), "two.cpp": anon % ("using namespace seibi;", "two"),
+                 "three.cpp": anon % ("", "three")},
+                ["src/a/three.cpp: has code in lm::test without 'using namespace seibi;', which src/a/one.cpp and 1 more"]),
             "global, reaching namespaced code": (
                 {"one.cpp": "using namespace lm::recordbook;\nint one();",
                  "two.cpp": "namespace lm::recordbook {\nint two();\n}"},
