@@ -20,6 +20,8 @@ namespace lm::test
 namespace
 {
 
+using namespace certificate;
+
 IdPasswordRequest inspectorRequest()
 {
     IdPasswordRequest r;

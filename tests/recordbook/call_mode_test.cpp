@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -16,6 +16,9 @@
 
 #include <algorithm>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

@@ -8,6 +8,9 @@
 #include <QDir>
 #include <QFile>
 
+using namespace lm;
+using namespace lm::recordbook;
+
 namespace lm::recordbook
 {
 namespace

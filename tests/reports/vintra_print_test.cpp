@@ -17,6 +17,8 @@ namespace lm::test
 namespace
 {
 
+using namespace reports;
+
 class VintraPrintTest : public VintraTest
 {
 protected:

@@ -34,7 +34,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_cert_test
 {
 namespace
 {
@@ -352,4 +352,4 @@ TEST_F(CertScreen, RegisterLayoutWithoutSubtotalsAndTheMargins)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_cert_test

@@ -24,7 +24,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_ocr_test
 {
 namespace
 {
@@ -147,4 +147,4 @@ TEST_F(OcrScreen, ChassisRuleLinkedOffsetsAndThePicker)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_ocr_test

@@ -16,7 +16,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_paper_test
 {
 namespace
 {
@@ -143,4 +143,4 @@ TEST_F(PaperScreen, TheDefaultsComeBackAndAPr201PrinterIsWarned)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_paper_test

@@ -29,7 +29,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::prtini_tax_test
 {
 namespace
 {
@@ -513,4 +513,4 @@ TEST_F(PrtTaxScreen, ThePickerSetsTheFrontAndItsBackAndTheFormatRewritesThePaper
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::prtini_tax_test

@@ -26,7 +26,7 @@
 #include <QTableView>
 #include <QTest>
 
-namespace lm::test
+namespace lm::test::board_form_test
 {
 namespace
 {
@@ -626,4 +626,4 @@ TEST(ProcessListScreen, EnterMovesTheFocusThroughTheChoices)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::board_form_test

@@ -29,6 +29,8 @@ namespace lm::test
 namespace
 {
 
+using namespace soubi;
+
 class SoubiFormTest : public EquipmentTest
 {
 protected:

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_events_test
 {
 namespace
 {
@@ -790,4 +790,4 @@ TEST(DoitFocusEvents, AChoiceIsEnteredAndLeftAsAWhole)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_events_test

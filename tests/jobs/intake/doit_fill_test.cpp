@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_fill_test
 {
 namespace
 {
@@ -133,4 +133,4 @@ TEST_F(DoitFillTest, CarModelFillsTheFields)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_fill_test

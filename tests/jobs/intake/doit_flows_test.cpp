@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::doit_flows_test
 {
 namespace
 {
@@ -259,4 +259,4 @@ TEST(DoitCommands, AReloadThatFoundNothingRegistersAgainWithWhatWasTyped)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::doit_flows_test

@@ -10,7 +10,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::entry_check_test
 {
 namespace
 {
@@ -187,4 +187,4 @@ TEST_F(EntryCheckTest, CarDbListIsWrittenToTheSettingsFile)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::entry_check_test

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-namespace lm::test
+namespace lm::test::record_values_test
 {
 namespace
 {
@@ -128,4 +128,4 @@ TEST(RecordValuesTest, SpeedJudgementBoundaryAndOldPlate)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::record_values_test

@@ -24,7 +24,7 @@
 #include <QTableView>
 #include <QTest>
 
-namespace lm::test
+namespace lm::test::seibi_form_test
 {
 namespace
 {
@@ -375,9 +375,9 @@ TEST_F(SeibiFormTest, FocusShowsInTheColoursOfFieldsListsAndButtons)
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::seibi_form_test
 
-namespace lm::test
+namespace lm::test::seibi_form_test
 {
 namespace
 {
@@ -423,4 +423,4 @@ TEST_F(SeibiFormTest, TheLineRefreshHidesItsButtonsAndTheInterruptStopsTheOpenin
 }
 
 } // namespace
-} // namespace lm::test
+} // namespace lm::test::seibi_form_test
