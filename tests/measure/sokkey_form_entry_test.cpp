@@ -3,9 +3,9 @@
 // Enter through the items, values, dates, brake kinds and pads, and the tips, captions and input timings
 // that follow the class, the smoke item, the sign, the exemption and the double tyres.
 #include "controls/ImDate.h"
-#include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
 #include "measure/smoke_average.h"
+#include "measure/ui/SokkeyForm.h"
 #include "sokkey_form_fixture.h"
 
 #include <QApplication>

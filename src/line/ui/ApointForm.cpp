@@ -1,4 +1,4 @@
-#include "line/ApointForm.h"
+#include "line/ui/ApointForm.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"

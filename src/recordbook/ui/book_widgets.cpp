@@ -1,4 +1,4 @@
-#include "recordbook/book_widgets.h"
+#include "recordbook/ui/book_widgets.h"
 
 #include "base/config_paths.h"
 #include "controls/Preview.h"

@@ -1,4 +1,4 @@
-#include "jobs/board/ProgressForm.h"
+#include "jobs/board/ui/ProgressForm.h"
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
@@ -8,6 +8,7 @@
 #include "base/run_state.h"
 #include "base/text_helpers.h"
 #include "controls/button_focus.h"
+#include "jobs/board/board_captions.h"
 #include "jobs/board/board_checks.h"
 #include "jobs/board/board_events.h"
 #include "jobs/board/board_host.h"
@@ -210,10 +211,12 @@ ProgressForm::ProgressForm() : BoardScreen(QStringLiteral("ProgressForm"))
     Timer2.setInterval(3000);
     connect(&Timer1, &QTimer::timeout, this, &ProgressForm::Timer1_Timer);
     connect(&Timer2, &QTimer::timeout, this, &ProgressForm::Timer2_Timer);
+    BoardCaption_Answer(this, [this](int step) { return panel1(step) ? panel1(step)->text() : QString(); });
 }
 
 ProgressForm::~ProgressForm()
 {
+    BoardCaption_Withdraw(this);
     // A board closed while it shows a job: the next one returns to it. A board hidden for a work screen
     // remembered its job then, and the work screen may have named another one since (a new job).
     if (!jobRemembered_)

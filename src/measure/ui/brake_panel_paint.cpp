@@ -1,4 +1,4 @@
-#include "measure/brake_panel_paint.h"
+#include "measure/ui/brake_panel_paint.h"
 
 #include "controls/form_helpers.h"
 

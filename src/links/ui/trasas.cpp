@@ -1,10 +1,10 @@
-#include "links/trasas.h"
+#include "links/ui/trasas.h"
 
 #include "base/config_paths.h"
 #include "base/ext_process.h"
 #include "base/messages.h"
 #include "controls/ImNumber.h"
-#include "measure/sokkey_paint.h"
+#include "measure/ui/sokkey_paint.h"
 #include "platform/env/prompter.h"
 #include "platform/ini/ini_file.h"
 #include "platform/vb/vb.h"

@@ -6,7 +6,7 @@
 
 #include "lmstool/screen.h"
 #include "measure/result_edit.h"
-#include "measure/result_panel.h"
+#include "measure/ui/result_panel.h"
 
 #include <QLabel>
 #include <array>

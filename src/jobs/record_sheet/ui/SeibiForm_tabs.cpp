@@ -1,7 +1,7 @@
 // The controls of the record sheet's tabs: the style pictures with their item labels and name boxes, the
 // dates and mileage, the work and parts lists with their masters, and the tyre and pad values; and the
 // events that carry their changes into the sheet state.
-#include "jobs/record_sheet/SeibiForm.h"
+#include "jobs/record_sheet/ui/SeibiForm.h"
 
 #include "base/config_paths.h"
 #include "base/messages.h"

@@ -1,4 +1,4 @@
-#include "measure/sokkey_paint.h"
+#include "measure/ui/sokkey_paint.h"
 
 #include <QColor>
 #include <QWidget>

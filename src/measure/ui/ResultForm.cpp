@@ -1,11 +1,11 @@
-#include "measure/ResultForm.h"
+#include "measure/ui/ResultForm.h"
 
 #include "base/config_paths.h"
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "lmstool/code_list.h"
-#include "measure/SokkeyForm.h"
 #include "measure/result_stdtext.h"
+#include "measure/ui/SokkeyForm.h"
 #include "platform/vb/vb.h"
 #include "print/screen_picture.h"
 #include "settings/paths.h"

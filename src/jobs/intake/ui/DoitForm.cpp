@@ -1,4 +1,4 @@
-#include "jobs/intake/DoitForm.h"
+#include "jobs/intake/ui/DoitForm.h"
 
 #include "jobs/intake/host_request.h"
 
@@ -26,8 +26,8 @@
 #include "jobs/intake/field_codes.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
-#include "jobs/intake/regulation_link.h"
 #include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/ui/regulation_link.h"
 #include "jobs/intake/weight_rules.h"
 #include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"

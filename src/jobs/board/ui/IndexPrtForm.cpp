@@ -1,4 +1,4 @@
-#include "jobs/board/IndexPrtForm.h"
+#include "jobs/board/ui/IndexPrtForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

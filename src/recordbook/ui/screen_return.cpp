@@ -1,4 +1,4 @@
-#include "recordbook/screen_return.h"
+#include "recordbook/ui/screen_return.h"
 
 #include "lmstool/screen.h"
 

@@ -1,4 +1,4 @@
-#include "jobs/intake/regulation_link.h"
+#include "jobs/intake/ui/regulation_link.h"
 
 #include "lmstool/RegulationChoiceDialog.h"
 

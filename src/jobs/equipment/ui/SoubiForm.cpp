@@ -1,4 +1,4 @@
-#include "jobs/equipment/SoubiForm.h"
+#include "jobs/equipment/ui/SoubiForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

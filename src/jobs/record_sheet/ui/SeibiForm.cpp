@@ -1,4 +1,4 @@
-#include "jobs/record_sheet/SeibiForm.h"
+#include "jobs/record_sheet/ui/SeibiForm.h"
 
 #include "jobs/record_sheet/visit_load.h"
 
@@ -10,7 +10,7 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/LvChoice.h"
-#include "jobs/board/ProgressForm.h"
+#include "jobs/board/board_captions.h"
 #include "jobs/record_sheet/list_commands.h"
 #include "jobs/record_sheet/mark_display.h"
 #include "jobs/record_sheet/sheet_lists.h"
@@ -58,16 +58,6 @@ void setBack(QWidget* w, uint32_t vb)
     p.setColor(QPalette::Base, colourOf(vb));
     w->setAutoFillBackground(true);
     w->setPalette(p);
-}
-
-// The board's step captions 作業指示 and 交換部品, for the results confirmation.
-std::pair<QString, QString> boardCaptions()
-{
-    for (QWidget* w : QApplication::allWidgets())
-        if (auto* board = qobject_cast<jobs::ProgressForm*>(w))
-            return {board->panel1(5) ? board->panel1(5)->text() : QString(),
-                    board->panel1(6) ? board->panel1(6)->text() : QString()};
-    return {};
 }
 
 } // namespace
@@ -143,8 +133,8 @@ void SeibiForm::firstActivation()
         return;
     SheetState& s = x_.s;
     SSPanel1[0]->setText(runState().CurCarId);
-    const auto [instructions, parts] = boardCaptions();
-    OpenContext ctx{env::now().date(), runState().FormMode[0], instructions, parts};
+    // The board's step captions 作業指示 and 交換部品, for the results confirmation.
+    OpenContext ctx{env::now().date(), runState().FormMode[0], jobs::BoardCaption(5), jobs::BoardCaption(6)};
     if (!Sheet_Open(x_, ctx)) {
         AllDB_Close();
         unloadForm();

@@ -2,7 +2,7 @@
 // record, the QR reader's file with the overwrite panel), the dealer-host request by order number, the
 // automatic-weight default and the recall page, and the focus colours and help lines of those buttons.
 
-#include "jobs/intake/DoitForm.h"
+#include "jobs/intake/ui/DoitForm.h"
 
 #include "base/era_dates.h"
 #include "base/messages.h"

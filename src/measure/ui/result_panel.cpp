@@ -1,4 +1,4 @@
-#include "measure/result_panel.h"
+#include "measure/ui/result_panel.h"
 
 #include "measure/result_judge.h"
 #include "print/screen_picture.h"

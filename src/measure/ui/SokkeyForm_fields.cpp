@@ -5,11 +5,11 @@
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
-#include "measure/SokkeyForm.h"
 #include "measure/gauge_link.h"
 #include "measure/sokkey_items.h"
-#include "measure/sokkey_paint.h"
 #include "measure/sokkey_panel.h"
+#include "measure/ui/SokkeyForm.h"
+#include "measure/ui/sokkey_paint.h"
 #include "print/marks.h"
 
 #include <QAbstractButton>

@@ -1,5 +1,5 @@
-#include "jobs/board/IndexPrtForm.h"
-#include "jobs/board/ProgressForm.h"
+#include "jobs/board/ui/IndexPrtForm.h"
+#include "jobs/board/ui/ProgressForm.h"
 
 namespace lm::jobs
 {

@@ -1,6 +1,6 @@
 // The certificate screen's text fields: their change, focus, key, press and leave rules, the
 // identification chain they set off and the look-ups that start from them.
-#include "jobs/intake/DoitForm.h"
+#include "jobs/intake/ui/DoitForm.h"
 
 #include "base/ext_process.h"
 #include "base/files.h"
@@ -25,8 +25,8 @@
 #include "jobs/intake/field_codes.h"
 #include "jobs/intake/field_rules.h"
 #include "jobs/intake/register_flow.h"
-#include "jobs/intake/regulation_link.h"
 #include "jobs/intake/shikibetsu_apply.h"
+#include "jobs/intake/ui/regulation_link.h"
 #include "jobs/intake/weight_rules.h"
 #include "lmstool/PostalLookupDialog.h"
 #include "lmstool/code_list.h"

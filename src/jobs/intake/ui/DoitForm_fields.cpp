@@ -1,6 +1,6 @@
 // The certificate screen's date, time, number, unit and check-box fields: their focus colours and help,
 // their change rules, and the two-row and plate layouts the boxes and the body shape switch.
-#include "jobs/intake/DoitForm.h"
+#include "jobs/intake/ui/DoitForm.h"
 
 #include "base/messages.h"
 #include "controls/ImDate.h"
