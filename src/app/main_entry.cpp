@@ -4,7 +4,7 @@
 
 #include "app/LmMDIForm.h"
 #include "app/event_guard.h"
-#include "certificate/HotekiForm.h"
+#include "certificate/ui/HotekiForm.h"
 #include "controls/widget_prompter.h"
 #include "estimates/MitsumoriForm.h"
 #include "forms/OCRPaperSelForm.h"

@@ -1,17 +1,19 @@
-#include "certificate/HotekiForm.h"
+#include "certificate/ui/HotekiForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
 #include "base/run_state.h"
 #include "certificate/electronic/approvals.h"
-#include "certificate/print/preview_buttons.h"
-#include "certificate/register/DaichoForm.h"
-#include "certificate/result/eHotekiCheckForm.h"
+#include "certificate/print/ui/ecopy_picture.h"
+#include "certificate/print/ui/preview_buttons.h"
+#include "certificate/register/ui/DaichoForm.h"
+#include "certificate/result/ui/eHotekiCheckForm.h"
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/hoteki_load.h"
 #include "certificate/screen/kind_state.h"
 #include "certificate/screen/name_select.h"
 #include "certificate/screen/print_lock.h"
+#include "certificate/ui/approval_dialog.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -1054,6 +1056,8 @@ void HotekiForm::closeScreen()
 void registerCertificateScreens()
 {
     Screen_Register(QStringLiteral("HotekiForm"), [] { return new HotekiForm; });
+    ApprovalDialog_Install();
+    ECopyPicture_Install();
     registerResultCheckScreen();
     registerRegisterScreens();
 }

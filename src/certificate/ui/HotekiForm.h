@@ -6,6 +6,7 @@
 // copies them into the screen's snapshot, calls the plain functions of the certificate modules and copies
 // the result back.
 
+#include "certificate/electronic/load_hooks.h"
 #include "certificate/hoteki_snapshot.h"
 #include "certificate/issue/issue_flow.h"
 #include "certificate/screen/hoteki_close.h"

@@ -1,4 +1,4 @@
-#include "certificate/report/HtkReportForm.h"
+#include "certificate/report/ui/HtkReportForm.h"
 
 #include "base/files.h"
 #include "certificate/report/report_print.h"

@@ -4,7 +4,7 @@
 // findings) together with what they ask of the screen (the focus, keystrokes, a list dropped down, a
 // beep).
 
-#include "certificate/HotekiForm.h"
+#include "certificate/ui/HotekiForm.h"
 
 #include "certificate/screen/entry_rules.h"
 #include "certificate/screen/final_date.h"

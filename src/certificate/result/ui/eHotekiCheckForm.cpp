@@ -1,4 +1,4 @@
-#include "certificate/result/eHotekiCheckForm.h"
+#include "certificate/result/ui/eHotekiCheckForm.h"
 
 #include "base/files.h"
 #include "controls/BrowseDialog.h"

@@ -1,4 +1,4 @@
-#include "certificate/print/preview_buttons.h"
+#include "certificate/print/ui/preview_buttons.h"
 
 #include "base/messages.h"
 #include "certificate/print/ecopy_print.h"

@@ -1,8 +1,8 @@
-#include "certificate/register/DaichoForm.h"
+#include "certificate/register/ui/DaichoForm.h"
 
 #include "base/files.h"
 #include "base/run_state.h"
-#include "certificate/report/HtkReportForm.h"
+#include "certificate/report/ui/HtkReportForm.h"
 #include "controls/ImNumber.h"
 #include "controls/button_focus.h"
 #include "lmstool/form_dropdowns.h"
