@@ -23,9 +23,9 @@
 #include "measure/ui/ResultForm.h"
 #include "platform/env/prompter.h"
 #include "recordbook/ui/KirokuboNewForm.h"
-#include "reports/report_screens.h"
+#include "reports/ui/report_screens.h"
 #include "reservations/ReserveMainForm.h"
-#include "service/screens/SKRMainForm.h"
+#include "service/ui/service_screens.h"
 #include "setup/setup_screens.h"
 
 namespace lm::app

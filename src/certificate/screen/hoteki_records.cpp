@@ -1,7 +1,7 @@
 #include "certificate/screen/hoteki_records.h"
 
-#include "certificate/screen/entry_rules.h"
 #include "base/text_helpers.h"
+#include "certificate/screen/entry_rules.h"
 #include "jobs/intake/record_values.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
@@ -131,7 +131,7 @@ void fillCertificate(HotekiSnapshot& snap)
     // The number is the certificate's once it counts as issued: an electronic one by its issuer's
     // approval, a paper one by an earlier print's mark.
     const bool issued = Hoteki_Electronic(f) ? HasStep(idx.進捗状況2, print::prog2::ECertIssuer)
-                                      : HasStep(idx.進捗状況1, print::prog1::CertIssued);
+                                             : HasStep(idx.進捗状況1, print::prog1::CertIssued);
     r.交付番号 = issued ? f.ImNumber1[0].Value : 0;
     r.適合証交付日 = StoredDate(f.imDate1[0].Value);
     r.申請種別 = f.SSOption1 == 0 ? 1 : f.SSOption1 == 1 ? 2 : 0;

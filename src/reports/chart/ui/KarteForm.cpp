@@ -1,4 +1,4 @@
-#include "reports/chart/KarteForm.h"
+#include "reports/chart/ui/KarteForm.h"
 
 #include "base/era_dates.h"
 #include "base/files.h"

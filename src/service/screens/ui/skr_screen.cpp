@@ -1,4 +1,4 @@
-#include "service/screens/skr_screen.h"
+#include "service/screens/ui/skr_screen.h"
 
 #include "base/run_state.h"
 #include "controls/ImNumber.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The schedule screen of every vehicle: front and rear axle, the grid scrolls, one combined sheet.
 
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 
 namespace lm::service
 {

@@ -6,8 +6,8 @@
 // The class builds the controls and forwards their events to the plain rules of the job; it shows what
 // the rules left in the job.
 
-#include "service/screens/skr_screen.h"
 #include "service/screens/skr_sheet.h"
+#include "service/screens/ui/skr_screen.h"
 
 #include <array>
 #include <memory>
@@ -66,8 +66,5 @@ private:
     std::unique_ptr<Preview> preview_;
     int previewButton_ = 3;
 };
-
-// Registers the service screens under their form names.
-void registerServiceScreens();
 
 } // namespace lm::service

@@ -1,4 +1,4 @@
-#include "service/screens/AfterMenteForm.h"
+#include "service/screens/ui/AfterMenteForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

@@ -1,7 +1,7 @@
 #pragma once
 // The follow-up screen of the vehicles that had the サクレム inspection, found by their plate.
 
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 
 namespace lm::service
 {

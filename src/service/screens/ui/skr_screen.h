@@ -5,7 +5,7 @@
 
 #include "lmstool/screen.h"
 #include "service/screens/skr_load.h"
-#include "service/screens/skr_widgets.h"
+#include "service/screens/ui/skr_widgets.h"
 
 #include <array>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "service/older/SKR7y0Form2.h"
+#include "service/older/ui/AftMent7y0Form2.h"
 
 namespace lm::service
 {
@@ -9,19 +9,19 @@ namespace
 VintraScreenSpec spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("SKR7y0Form2");
-    s.caption = QStringLiteral("整備スケジュール(全車対象)");
+    s.formName = QStringLiteral("AftMent7y0Form2");
+    s.caption = QStringLiteral("後日整備(全車対象)");
     s.family = VintraFamily::AllVehicles;
-    s.followUp = false;
-    s.partHeader = QStringLiteral("部品名称");
+    s.followUp = true;
+    s.partHeader = QStringLiteral("部品名");
     s.wearFrames = {QStringLiteral("(前)   タイヤ   (後)"), QStringLiteral("(前)   パッド   (後)"),
                     QStringLiteral("(前)シュｰ/ライニング(後)"), QString()};
-    s.writeTitle = QStringLiteral("サクレム(特殊ヴィントラ版)");
+    s.writeTitle = QStringLiteral("後日整備(標準ヴィントラ版)");
     return s;
 }
 
 } // namespace
 
-SKR7y0Form2::SKR7y0Form2() : VintraScreen(spec()) {}
+AftMent7y0Form2::AftMent7y0Form2() : VintraScreen(spec()) {}
 
 } // namespace lm::service

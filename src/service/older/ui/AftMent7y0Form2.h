@@ -1,7 +1,7 @@
 #pragma once
 // The follow-up screen of every vehicle, found by its plate.
 
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 
 namespace lm::service
 {

@@ -1,4 +1,4 @@
-#include "service/older/AftMent7y0Form1.h"
+#include "service/older/ui/SKR7y0Form1.h"
 
 namespace lm::service
 {
@@ -9,10 +9,10 @@ namespace
 VintraScreenSpec spec()
 {
     VintraScreenSpec s;
-    s.formName = QStringLiteral("AftMent7y0Form1");
-    s.caption = QStringLiteral("後日整備(サクレム限定)");
+    s.formName = QStringLiteral("SKR7y0Form1");
+    s.caption = QStringLiteral("整備スケジュール(サクレム限定)");
     s.family = VintraFamily::ServiceFeature;
-    s.followUp = true;
+    s.followUp = false;
     s.partHeader = QStringLiteral("部品名称");
     s.wearFrames = {QStringLiteral("タイヤ(前)"), QStringLiteral("タイヤ(後)"),
                     QStringLiteral("パッド/ライニング(前)"), QStringLiteral("パッド/ライニング(後)")};
@@ -22,6 +22,6 @@ VintraScreenSpec spec()
 
 } // namespace
 
-AftMent7y0Form1::AftMent7y0Form1() : VintraScreen(spec()) {}
+SKR7y0Form1::SKR7y0Form1() : VintraScreen(spec()) {}
 
 } // namespace lm::service

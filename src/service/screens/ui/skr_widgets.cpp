@@ -1,4 +1,4 @@
-#include "service/screens/skr_widgets.h"
+#include "service/screens/ui/skr_widgets.h"
 
 #include "base/era_dates.h"
 #include "base/files.h"

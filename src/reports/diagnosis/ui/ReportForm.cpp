@@ -1,4 +1,4 @@
-#include "reports/diagnosis/ReportForm.h"
+#include "reports/diagnosis/ui/ReportForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -15,7 +15,7 @@
 #include "recordbook/ui/screen_return.h"
 #include "reports/diagnosis/sindan_print.h"
 #include "service/screens/skr_load.h"
-#include "service/screens/skr_widgets.h"
+#include "service/screens/ui/skr_widgets.h"
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"

@@ -5,7 +5,7 @@
 // once the total mileage is entered the judgements, marks and schedule; 登録 stores the follow-up work.
 
 #include "service/screens/afm_logic.h"
-#include "service/screens/skr_screen.h"
+#include "service/screens/ui/skr_screen.h"
 
 #include <array>
 

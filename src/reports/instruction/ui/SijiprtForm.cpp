@@ -1,4 +1,4 @@
-#include "reports/instruction/SijiprtForm.h"
+#include "reports/instruction/ui/SijiprtForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"

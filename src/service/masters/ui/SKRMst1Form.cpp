@@ -1,4 +1,4 @@
-#include "service/masters/SKRMst1Form.h"
+#include "service/masters/ui/SKRMst1Form.h"
 
 #include "base/files.h"
 #include "base/run_state.h"

@@ -1,9 +1,9 @@
-#include "reports/report_screens.h"
+#include "reports/ui/report_screens.h"
 
 #include "lmstool/screen.h"
-#include "reports/chart/KarteForm.h"
-#include "reports/diagnosis/ReportForm.h"
-#include "reports/instruction/SijiprtForm.h"
+#include "reports/chart/ui/KarteForm.h"
+#include "reports/diagnosis/ui/ReportForm.h"
+#include "reports/instruction/ui/SijiprtForm.h"
 
 namespace lm::reports
 {

@@ -2,7 +2,7 @@
 // The schedule screen of the vehicles that had the サクレム inspection: four wheels, the car picture, two
 // sheets.
 
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 
 namespace lm::service
 {

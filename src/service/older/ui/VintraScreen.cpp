@@ -1,9 +1,9 @@
-#include "service/older/VintraScreen.h"
+#include "service/older/ui/VintraScreen.h"
 
-#include "service/older/AftMent7y0Form1.h"
-#include "service/older/AftMent7y0Form2.h"
-#include "service/older/SKR7y0Form1.h"
-#include "service/older/SKR7y0Form2.h"
+#include "service/older/ui/AftMent7y0Form1.h"
+#include "service/older/ui/AftMent7y0Form2.h"
+#include "service/older/ui/SKR7y0Form1.h"
+#include "service/older/ui/SKR7y0Form2.h"
 
 #include "base/ext_process.h"
 #include "base/messages.h"
@@ -24,7 +24,7 @@
 #include "service/screens/afm_logic.h"
 #include "service/screens/skr_load.h"
 #include "service/screens/skr_save.h"
-#include "service/screens/skr_widgets.h"
+#include "service/screens/ui/skr_widgets.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
 #include "vehicle/vehicle_id.h"

@@ -1,4 +1,4 @@
-#include "service/masters/SKRMst2Form.h"
+#include "service/masters/ui/SKRMst2Form.h"
 
 #include "base/files.h"
 #include "base/run_state.h"

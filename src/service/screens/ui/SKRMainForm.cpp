@@ -1,6 +1,4 @@
-#include "service/screens/SKRMainForm.h"
-
-#include "service/older/VintraScreen.h"
+#include "service/screens/ui/SKRMainForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -16,9 +14,6 @@
 #include "print/layout_file.h"
 #include "print/marks.h"
 #include "print/print_target.h"
-#include "service/masters/SKRMst1Form.h"
-#include "service/masters/SKRMst2Form.h"
-#include "service/screens/AfterMenteForm.h"
 #include "service/screens/skr_save.h"
 #include "service/screens/skr_sheet.h"
 #include "settings/paths.h"
@@ -407,15 +402,6 @@ void SKRMainForm::closeSheet()
     if (preview_)
         preview_->Close();
     closeScreen();
-}
-
-void registerServiceScreens()
-{
-    Screen_Register(QStringLiteral("SKRMainForm"), [] { return new SKRMainForm; });
-    Screen_Register(QStringLiteral("AfterMenteForm"), [] { return new AfterMenteForm; });
-    Screen_Register(QStringLiteral("SKRMst1Form"), [] { return new SKRMst1Form; });
-    Screen_Register(QStringLiteral("SKRMst2Form"), [] { return new SKRMst2Form; });
-    registerOlderScreens();
 }
 
 } // namespace lm::service
