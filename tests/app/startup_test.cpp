@@ -21,8 +21,8 @@
 #include "jobs/board/ui/ProgressForm.h"
 #include "platform/dao/lock_file.h"
 #include "platform/process/process.h"
-#include "reservations/ReserveMainForm.h"
 #include "reservations/business_calendar.h"
+#include "reservations/ui/ReserveMainForm.h"
 #include "support/fake_program.h"
 #include "support/permissions.h"
 

@@ -1,4 +1,4 @@
-#include "mail/dm_grids.h"
+#include "mail/ui/dm_grids.h"
 
 #include "controls/RowsModel.h"
 

@@ -1,4 +1,4 @@
-#include "estimates/MitsumoriDelForm.h"
+#include "estimates/ui/MitsumoriDelForm.h"
 
 #include "base/era_dates.h"
 #include "base/messages.h"
@@ -6,7 +6,7 @@
 #include "controls/ImDate.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
-#include "estimates/est_widget_helpers.h"
+#include "estimates/ui/est_widget_helpers.h"
 #include "lmstool/code_list.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"

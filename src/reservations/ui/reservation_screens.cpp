@@ -1,9 +1,9 @@
-#include "reservations/CalendarForm.h"
-#include "reservations/HolidaySetForm.h"
-#include "reservations/ReserveForm.h"
-#include "reservations/ReserveListForm.h"
-#include "reservations/ReserveMainForm.h"
-#include "reservations/ScheduleForm.h"
+#include "reservations/ui/CalendarForm.h"
+#include "reservations/ui/HolidaySetForm.h"
+#include "reservations/ui/ReserveForm.h"
+#include "reservations/ui/ReserveListForm.h"
+#include "reservations/ui/ReserveMainForm.h"
+#include "reservations/ui/ScheduleForm.h"
 
 namespace lm::reservations
 {

@@ -1,4 +1,4 @@
-#include "reservations/HolidaySetForm.h"
+#include "reservations/ui/HolidaySetForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -15,10 +15,10 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "reservations/business_calendar.h"
-#include "reservations/calendar_view.h"
 #include "reservations/holiday_settings.h"
-#include "reservations/reserve_chain.h"
 #include "reservations/reserve_slots.h"
+#include "reservations/ui/calendar_view.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 
 #include <QCheckBox>

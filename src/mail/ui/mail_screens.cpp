@@ -1,7 +1,7 @@
-#include "mail/mail_screens.h"
+#include "mail/ui/mail_screens.h"
 
-#include "mail/DMPrtForm.h"
-#include "mail/MailIniForm.h"
+#include "mail/ui/DMPrtForm.h"
+#include "mail/ui/MailIniForm.h"
 
 namespace lm::mail
 {

@@ -1,6 +1,6 @@
 // ダイレクトメール: the postcard commands (address and message side, printed or previewed), the
 // tack-seal print of the label start panel, and the buttons of the print preview.
-#include "mail/DMPrtForm.h"
+#include "mail/ui/DMPrtForm.h"
 
 #include "base/messages.h"
 #include "controls/ImDate.h"

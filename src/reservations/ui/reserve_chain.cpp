@@ -1,7 +1,7 @@
-#include "reservations/reserve_chain.h"
+#include "reservations/ui/reserve_chain.h"
 
 #include "lmstool/screen.h"
-#include "reservations/ReserveMainForm.h"
+#include "reservations/ui/ReserveMainForm.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,4 +1,4 @@
-#include "reservations/ReserveForm.h"
+#include "reservations/ui/ReserveForm.h"
 
 #include "base/files.h"
 #include "controls/ImDate.h"
@@ -13,8 +13,8 @@
 #include "lmstool/screen_close.h"
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
-#include "reservations/reserve_chain.h"
 #include "reservations/reserve_handover.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 #include "store/job_db.h"
 

@@ -1,4 +1,4 @@
-#include "reservations/ScheduleForm.h"
+#include "reservations/ui/ScheduleForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -12,9 +12,9 @@
 #include "platform/env/env.h"
 #include "platform/env/prompter.h"
 #include "print/print_target.h"
-#include "reservations/reserve_chain.h"
 #include "reservations/reserve_handover.h"
 #include "reservations/reserve_print.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"

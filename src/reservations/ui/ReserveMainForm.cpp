@@ -1,4 +1,4 @@
-#include "reservations/ReserveMainForm.h"
+#include "reservations/ui/ReserveMainForm.h"
 
 #include "base/files.h"
 #include "base/run_state.h"
@@ -7,10 +7,10 @@
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "platform/env/env.h"
-#include "reservations/calendar_view.h"
-#include "reservations/reserve_chain.h"
 #include "reservations/reserve_handover.h"
 #include "reservations/reserve_month.h"
+#include "reservations/ui/calendar_view.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
 #include "store/db_error.h"

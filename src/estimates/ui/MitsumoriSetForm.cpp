@@ -1,4 +1,4 @@
-#include "estimates/MitsumoriSetForm.h"
+#include "estimates/ui/MitsumoriSetForm.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -6,7 +6,7 @@
 #include "controls/ImText.h"
 #include "controls/Preview.h"
 #include "controls/button_focus.h"
-#include "estimates/est_widget_helpers.h"
+#include "estimates/ui/est_widget_helpers.h"
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/page_run.h"
 #include "lmstool/screen_close.h"

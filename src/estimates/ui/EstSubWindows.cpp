@@ -1,4 +1,4 @@
-#include "estimates/EstSubWindows.h"
+#include "estimates/ui/EstSubWindows.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -6,11 +6,11 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/button_focus.h"
-#include "estimates/MitsumoriForm.h"
 #include "estimates/est_item_entry.h"
 #include "estimates/est_lookups.h"
 #include "estimates/est_masters.h"
-#include "estimates/est_widget_helpers.h"
+#include "estimates/ui/MitsumoriForm.h"
+#include "estimates/ui/est_widget_helpers.h"
 #include "store/db_error.h"
 
 #include <QCheckBox>

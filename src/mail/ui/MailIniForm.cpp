@@ -1,4 +1,4 @@
-#include "mail/MailIniForm.h"
+#include "mail/ui/MailIniForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"

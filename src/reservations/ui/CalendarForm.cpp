@@ -1,12 +1,12 @@
-#include "reservations/CalendarForm.h"
+#include "reservations/ui/CalendarForm.h"
 
 #include "base/files.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/button_focus.h"
 #include "lmstool/screen_close.h"
 #include "platform/env/env.h"
-#include "reservations/calendar_view.h"
-#include "reservations/reserve_chain.h"
+#include "reservations/ui/calendar_view.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paths.h"
 
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "reservations/calendar_view.h"
+#include "reservations/ui/calendar_view.h"
 
 #include "controls/BusinessCalendarWidget.h"
 #include "platform/env/env.h"

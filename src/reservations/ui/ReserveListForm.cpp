@@ -1,4 +1,4 @@
-#include "reservations/ReserveListForm.h"
+#include "reservations/ui/ReserveListForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -14,10 +14,10 @@
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/print_target.h"
-#include "reservations/calendar_view.h"
-#include "reservations/reserve_chain.h"
 #include "reservations/reserve_checkin.h"
 #include "reservations/reserve_handover.h"
+#include "reservations/ui/calendar_view.h"
+#include "reservations/ui/reserve_chain.h"
 #include "settings/paper_sizes.h"
 #include "settings/paths.h"
 #include "store/accessor_frame.h"
