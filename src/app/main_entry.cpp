@@ -26,7 +26,7 @@
 #include "reports/ui/report_screens.h"
 #include "reservations/ui/ReserveMainForm.h"
 #include "service/ui/service_screens.h"
-#include "setup/setup_screens.h"
+#include "setup/ui/setup_screens.h"
 
 namespace lm::app
 {

@@ -5,8 +5,8 @@
 // (prtini_basic.h), then shows the snapshot again; 登録 converts the stored marks on an edition change
 // and writes every key in one batch.
 
-#include "setup/PrtIniFrame.h"
 #include "setup/prtini_basic.h"
+#include "setup/ui/PrtIniFrame.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "setup/SysIniForm.h"
+#include "setup/ui/SysIniForm.h"
 
 #include "base/config_paths.h"
 #include "base/files.h"
@@ -13,7 +13,6 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/setup_widgets.h"
 #include "setup/sysini_aids.h"
 #include "setup/sysini_basic.h"
 #include "setup/sysini_line.h"
@@ -23,6 +22,7 @@
 #include "setup/sysini_register.h"
 #include "setup/sysini_share.h"
 #include "setup/sysini_tools.h"
+#include "setup/ui/setup_widgets.h"
 #include "store/job_db.h"
 
 #include <QApplication>

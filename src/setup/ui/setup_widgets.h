@@ -68,7 +68,5 @@ void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, 
 // state and look are the caller's.
 void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max);
 std::optional<double> numberValue(const ImNumber* field);
-// The decimals of a number pattern ("##0.0" has one).
-int patternDecimals(const QString& pattern);
 
 } // namespace lm::setup

@@ -1,4 +1,4 @@
-#include "setup/MeasIniForm1.h"
+#include "setup/ui/MeasIniForm1.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -10,7 +10,7 @@
 #include "settings/paths.h"
 #include "setup/line_choice.h"
 #include "setup/meas_env_register.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>

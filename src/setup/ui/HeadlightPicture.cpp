@@ -1,4 +1,4 @@
-#include "setup/HeadlightPicture.h"
+#include "setup/ui/HeadlightPicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,7 +1,8 @@
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include "base/files.h"
 #include "settings/paths.h"
+#include "setup/number_pattern.h"
 
 #include "controls/BrowseDialog.h"
 #include "controls/CSComboBox.h"
@@ -130,12 +131,6 @@ void showCombo(CSComboBox* combo, const QStringList& rows, const QString& code, 
     combo->setCodeValue(code);
     combo->setEnabled(enabled);
     setGreyed(combo, greyed);
-}
-
-int patternDecimals(const QString& pattern)
-{
-    const qsizetype dot = pattern.indexOf(u'.');
-    return dot < 0 ? 0 : int(pattern.size() - dot - 1);
 }
 
 void showNumber(ImNumber* field, std::optional<double> value, const QString& format, double min, double max)

@@ -1,5 +1,5 @@
 // The controls of 計測基準値, tab by tab, in the order the rows stand on the form.
-#include "setup/MeasIniForm2.h"
+#include "setup/ui/MeasIniForm2.h"
 
 #include "base/files.h"
 #include "controls/CSComboBox.h"
@@ -7,9 +7,9 @@
 #include "controls/LvChoice.h"
 #include "controls/button_focus.h"
 #include "settings/paths.h"
-#include "setup/HeadlightPicture.h"
 #include "setup/noise_years.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/HeadlightPicture.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

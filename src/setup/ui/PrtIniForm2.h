@@ -3,8 +3,8 @@
 // The printing grid edits the paper table in memory; 登録 writes both tables in one batch and reloads,
 // 中断 reloads them from the file, 初期値 puts the built-in sizes back.
 
-#include "setup/PrtIniFrame.h"
 #include "setup/prtini_paper.h"
+#include "setup/ui/PrtIniFrame.h"
 
 class QLabel;
 class QPlainTextEdit;

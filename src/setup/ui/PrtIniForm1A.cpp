@@ -1,4 +1,4 @@
-#include "setup/PrtIniForm1A.h"
+#include "setup/ui/PrtIniForm1A.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
@@ -7,9 +7,9 @@
 #include "controls/button_focus.h"
 #include "platform/printer/printer_output.h"
 #include "settings/sysinit_settings.h"
-#include "setup/LayoutPicker.h"
 #include "setup/prtini_common.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

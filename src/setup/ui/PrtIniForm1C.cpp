@@ -1,11 +1,11 @@
-#include "setup/PrtIniForm1C.h"
+#include "setup/ui/PrtIniForm1C.h"
 
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/LvChoice.h"
 #include "controls/OffsetAdjuster.h"
-#include "setup/LayoutPicker.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

@@ -3,8 +3,8 @@
 // attorney and the application request. The widget shows its snapshot (prtini_ocr.h) and forwards the
 // few rules; 登録 writes every key in one batch.
 
-#include "setup/PrtIniFrame.h"
 #include "setup/prtini_ocr.h"
+#include "setup/ui/PrtIniFrame.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "setup/PrtIniForm2.h"
+#include "setup/ui/PrtIniForm2.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -9,7 +9,7 @@
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
 #include "setup/prtini_common.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "setup/PrtIniFrame.h"
+#include "setup/ui/PrtIniFrame.h"
 
-#include "setup/LayoutPicker.h"
+#include "setup/ui/LayoutPicker.h"
 
 #include "base/files.h"
 #include "base/text_helpers.h"
@@ -10,7 +10,7 @@
 #include "lmstool/screen_close.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/paths.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "setup/prtini_tax.h"
+#include "setup/ui/prtini_tax.h"
 
 #include "base/config_paths.h"
 #include "base/run_state.h"
@@ -9,10 +9,10 @@
 #include "settings/prtinit_keys.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/LayoutPicker.h"
 #include "setup/meas_file.h"
 #include "setup/prtini_basic.h"
 #include "setup/prtini_common.h"
+#include "setup/ui/LayoutPicker.h"
 
 #include <QFileInfo>
 #include <optional>

@@ -3,8 +3,8 @@
 // folder and the online certificate service. The widget shows its snapshot (prtini_cert.h) and forwards
 // the tick rules; 登録 writes PRTINIT.ini and eHoteki.ini in one batch each, the passwords to the keychain.
 
-#include "setup/PrtIniFrame.h"
 #include "setup/prtini_cert.h"
+#include "setup/ui/PrtIniFrame.h"
 
 #include <array>
 

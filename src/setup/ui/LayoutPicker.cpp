@@ -1,8 +1,8 @@
-#include "setup/LayoutPicker.h"
+#include "setup/ui/LayoutPicker.h"
 
 #include "base/config_paths.h"
 #include "settings/paths.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QDir>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "setup/PrtIniForm1B.h"
+#include "setup/ui/PrtIniForm1B.h"
 
 #include "base/messages.h"
 #include "base/text_helpers.h"
@@ -13,8 +13,8 @@
 #include "platform/vb/vb.h"
 #include "settings/prtinit_settings.h"
 #include "settings/sysinit_settings.h"
-#include "setup/LayoutPicker.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QAbstractItemView>
 #include <QBoxLayout>

@@ -1,4 +1,4 @@
-#include "setup/CodeDefForm.h"
+#include "setup/ui/CodeDefForm.h"
 
 #include "base/files.h"
 #include "base/messages.h"
@@ -7,7 +7,7 @@
 #include "lmstool/CodeEntryDialog.h"
 #include "lmstool/screen_close.h"
 #include "settings/paths.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QAbstractTableModel>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "setup/PrtIniForm1.h"
+#include "setup/ui/PrtIniForm1.h"
 
 #include "base/messages.h"
 #include "base/run_state.h"
@@ -9,7 +9,7 @@
 #include "controls/button_focus.h"
 #include "masters/set_convert.h"
 #include "settings/prtinit_settings.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QApplication>
 #include <QEvent>

@@ -1,14 +1,14 @@
-#include "setup/setup_screens.h"
+#include "setup/ui/setup_screens.h"
 
-#include "setup/CodeDefForm.h"
-#include "setup/MeasIniForm1.h"
-#include "setup/MeasIniForm2.h"
-#include "setup/PrtIniForm1.h"
-#include "setup/PrtIniForm1A.h"
-#include "setup/PrtIniForm1B.h"
-#include "setup/PrtIniForm1C.h"
-#include "setup/PrtIniForm2.h"
-#include "setup/SysIniForm.h"
+#include "setup/ui/CodeDefForm.h"
+#include "setup/ui/MeasIniForm1.h"
+#include "setup/ui/MeasIniForm2.h"
+#include "setup/ui/PrtIniForm1.h"
+#include "setup/ui/PrtIniForm1A.h"
+#include "setup/ui/PrtIniForm1B.h"
+#include "setup/ui/PrtIniForm1C.h"
+#include "setup/ui/PrtIniForm2.h"
+#include "setup/ui/SysIniForm.h"
 
 namespace lm::setup
 {

@@ -1,4 +1,4 @@
-#include "setup/MeasIniForm2.h"
+#include "setup/ui/MeasIniForm2.h"
 
 #include "base/messages.h"
 #include "controls/CSComboBox.h"
@@ -7,13 +7,13 @@
 #include "lmstool/form_dropdowns.h"
 #include "lmstool/screen_close.h"
 #include "settings/sysinit_settings.h"
-#include "setup/HeadlightPicture.h"
 #include "setup/headlight_picker.h"
 #include "setup/line_choice.h"
 #include "setup/meas_criteria_save.h"
 #include "setup/noise_years.h"
 #include "setup/regulation_titles.h"
-#include "setup/setup_widgets.h"
+#include "setup/ui/HeadlightPicture.h"
+#include "setup/ui/setup_widgets.h"
 
 #include <QApplication>
 #include <QCheckBox>
