@@ -46,7 +46,7 @@ QDate workDate(const QDateTime& stored, int setting, const QDate& today)
     return d.isValid() ? d : today;
 }
 
-[[noreturn]] void fail(DbResult r, const QString& table)
+[[noreturn]] void failOlder(DbResult r, const QString& table)
 {
     throw DbError(r, QStringLiteral("記録簿印字"), table);
 }
@@ -64,11 +64,11 @@ void readExtras(OlderJob& j, const QString& carId)
         c.service.車両ID = carId;
         const DbResult r = Service_Access(ModeRead, c.service, est, msg, QString(), std::nullopt, -1);
         if (r != DbOk && r != DbNotFound)
-            fail(r, QStringLiteral("Fサービス"));
+            failOlder(r, QStringLiteral("Fサービス"));
     }
 }
 
-void readParts(OlderJob& j, const QString& carId)
+void readOlderParts(OlderJob& j, const QString& carId)
 {
     BookJob& b = j.job;
     RecordBookContext& c = b.ctx;
@@ -77,7 +77,7 @@ void readParts(OlderJob& j, const QString& carId)
     int msg = 0;
     const DbResult r = Buhin_Access(ModeRead, b.buhin, msg);
     if (r != DbOk && r != DbNotFound)
-        fail(r, QStringLiteral("F部品"));
+        failOlder(r, QStringLiteral("F部品"));
     b.limits = OlderParts_Lines(c.settings.KirokuboKind);
     b.parts = PartsList{};
     if (r == DbOk)
@@ -183,7 +183,7 @@ bool OlderJob_Open(const QString& carId, int formMode, const QDate& today, Older
         if (!Kirokubo_ImportEco(b, formMode == 1 ? 1 : 0, settings::sysIni().EcoCsvOut() != 0))
             return false;
         readExtras(j, carId);
-        readParts(j, carId);
+        readOlderParts(j, carId);
         if (completionOrBatch(formMode)) {
             CarModelRec model = c.carModel;
             if (measure::Measure_PrePrintCheck(c.index, c.kensa, model, c.shashuRow, c.sharyo,
@@ -332,14 +332,14 @@ PrintCheckInputs checkInputs(const OlderJob& j, const OlderScreen& s, const Olde
     return k;
 }
 
-void askMaxLoad(OlderJob& j)
+void askOlderMaxLoad(OlderJob& j)
 {
     RecordBookContext& c = j.job.ctx;
     c.MaxLoadOneLine = print::MaxLoad_AskBracket(c.sharyo.用途, c.carModel.定員2, c.carModel.定員3,
                                                  c.carModel.積載量1, c.carModel.積載量2, c.carModel.積載量3);
 }
 
-bool selectStyle(OlderJob& j, bool preview)
+bool selectOlderStyle(OlderJob& j, bool preview)
 {
     const RecordBookContext& c = j.job.ctx;
     int paper = 0;
@@ -396,7 +396,7 @@ PrintStateInputs OlderSave_Inputs(const OlderJob& j, const OlderScreen& s, const
 namespace
 {
 
-SlipHead slipHead(const RecordBookContext& c)
+SlipHead olderSlipHead(const RecordBookContext& c)
 {
     SlipHead h;
     h.RegNoText = c.RegNoText;
@@ -414,7 +414,7 @@ SlipHead slipHead(const RecordBookContext& c)
 }
 
 // Step 7: the parts slip after the book.
-OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
+OlderEnd olderPartsSlip(OlderJob& j, const OlderScreen& s)
 {
     if (s.FormMode == 0) {
         j.ReturnToSheet = false;
@@ -432,7 +432,7 @@ OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
     print::usePrinterTarget();
     if (!print::Printer_Select(3, QStringLiteral("交換部品票"), p.FormPos[29], p.FormPos[28]))
         return OlderEnd::Close;
-    if (!Print_PartsSlip(j.job.parts, choice.startRow, slipHead(c)))
+    if (!Print_PartsSlip(j.job.parts, choice.startRow, olderSlipHead(c)))
         Msg_Exclamation(QStringLiteral("交換部品票を印字できませんでした｡"),
                         QStringLiteral("交換部品票印字"));
     j.ReturnToSheet = false;
@@ -442,7 +442,7 @@ OlderEnd partsSlip(OlderJob& j, const OlderScreen& s)
 enum class Printed { Printed, Stay, Close };
 
 // Values, then the document, then the printed bits once the document was delivered.
-Printed printBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
+Printed printOlderBook(OlderJob& j, OlderScreen& s, const OlderTexts& t, int mode)
 {
     OlderBook book = OlderBook_For(j, s, t);
     if ((mode & 1) != 0) {
@@ -515,10 +515,10 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     if (completionOrBatch(s.FormMode) && !PrintChecks_Inspector(checkInputs(j, s, t)))
         return OlderEnd::Stay;
     if ((s.PrintDataChoice == 0 || s.PrintDataChoice == 2) && !j.MaxLoadAsked)
-        askMaxLoad(j);
+        askOlderMaxLoad(j);
     j.MaxLoadAsked = false;
     runState().FormMode[0] = s.FormMode;
-    if (!selectStyle(j, false)) {
+    if (!selectOlderStyle(j, false)) {
         j.ReturnToSheet = false;
         return OlderEnd::Close;
     }
@@ -527,7 +527,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
     const QString confirm = print::Kiroku_PrintConfirm(c.sharyo.記録簿, c.sharyo.検査, j.job.parts.overflow,
                                                        partsNote(), withParts, false);
     if (Msg_Exclamation(confirm, title, 1) == 1) {
-        switch (printBook(j, s, t, mode)) {
+        switch (printOlderBook(j, s, t, mode)) {
         case Printed::Close:
             return OlderEnd::Close;
         case Printed::Stay:
@@ -536,7 +536,7 @@ OlderEnd OlderPrint_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t)
             break;
         }
     }
-    return partsSlip(j, s);
+    return olderPartsSlip(j, s);
 }
 
 OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, printer::PrintDevice& preview,
@@ -546,11 +546,11 @@ OlderEnd OlderPreview_Command(OlderJob& j, OlderScreen& s, const OlderTexts& t, 
         return OlderEnd::Stay;
     const int mode = OlderMode_PrintData(s.FormMode, j.PartsPending);
     if (s.PrintDataChoice == 0 || s.PrintDataChoice == 2)
-        askMaxLoad(j);
+        askOlderMaxLoad(j);
     j.MaxLoadAsked = true;
     runState().FormMode[0] = s.FormMode;
     print::usePreviewTarget(preview);
-    if (!selectStyle(j, true))
+    if (!selectOlderStyle(j, true))
         return OlderEnd::Stay;
     vpos = s.FormMode == 1 && j.job.ctx.settings.KirokuboKind == 12 ? 9750 : 0;
     const OlderBook book = OlderBook_For(j, s, t);

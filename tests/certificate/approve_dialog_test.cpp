@@ -4,7 +4,7 @@
 
 #include "certificate/electronic/approvals.h"
 #include "certificate/ui/approval_dialog.h"
-#include "lmstool/IdPasswordApproval.h"
+#include "lmstool/ui/IdPasswordApproval.h"
 #include "platform/ini/ini_file.h"
 #include "settings/ehoteki_samples.h"
 #include "settings/ehoteki_settings.h"

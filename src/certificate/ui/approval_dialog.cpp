@@ -1,7 +1,8 @@
 #include "certificate/ui/approval_dialog.h"
 
 #include "certificate/electronic/approvals.h"
-#include "lmstool/IdPasswordApproval.h"
+#include "lmstool/ui/IdPasswordApproval.h"
+#include "print/screen_picture.h"
 
 #include <QApplication>
 #include <QWidget>
@@ -12,7 +13,7 @@ namespace lm::certificate
 namespace
 {
 
-constexpr int kTwipsPerPixel = 15;
+using print::kTwipsPerPixel;
 
 IdPasswordResult askOverMainWindow(IdPasswordRequest request)
 {

@@ -4,7 +4,7 @@
 // prints, and the print, preview, batch and request buttons. The rules live in older_screen and
 // older_print; this class builds the controls, forwards their events and shows the snapshot back.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "recordbook/older_print.h"
 #include "recordbook/older_screen.h"
 

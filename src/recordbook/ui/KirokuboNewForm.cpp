@@ -57,10 +57,10 @@ namespace
 const char* const kBoxCaptions[6] = {"車検証記載事項と事業場情報",   "交換部品の名称および数量",
                                      "保安基準適合証交付番号など",   "受入検査結果(目視記号その他)",
                                      "中間検査結果(目視記号その他)", "完成検査結果(目視記号を含む)"};
-const char* const kButtonCaptions[7] = {
+const char* const kNewButtonCaptions[7] = {
     " 印字", " 中断", "記録簿印刷プレビュー", "一括モード", "依頼事項等", "初期値として登録", "写真印刷"};
 
-QString u8(const char* text)
+QString newFormText(const char* text)
 {
     return QString::fromUtf8(text);
 }
@@ -76,7 +76,7 @@ int32_t numberOf(const ImNumber* n)
     return int32_t(n->Value().toDouble());
 }
 
-QDate dateOf(const ImDate* d)
+QDate imDate(const ImDate* d)
 {
     return d->Value().toDate();
 }
@@ -115,7 +115,7 @@ void KirokuboNewForm::build()
     auto* selection = new QGroupBox(QStringLiteral("印字データ選択"));
     auto* sg = new QGridLayout(selection);
     for (int i = 0; i < 6; ++i) {
-        SSCheck0_[size_t(i)] = new QCheckBox(u8(kBoxCaptions[i]));
+        SSCheck0_[size_t(i)] = new QCheckBox(newFormText(kBoxCaptions[i]));
         SSCheck0_[size_t(i)]->setObjectName(QStringLiteral("SSCheck0_%1").arg(i));
         sg->addWidget(SSCheck0_[size_t(i)], i % 3, i / 3);
         connect(SSCheck0_[size_t(i)], &QCheckBox::clicked, this, [this, i] { SSCheck0_Click(i); });
@@ -129,7 +129,7 @@ void KirokuboNewForm::build()
     const int dateCells[5][2] = {{0, 0}, {1, 0}, {0, 1}, {0, 2}, {1, 1}};
     auto* dates = new QGridLayout;
     for (int i = 0; i < 5; ++i) {
-        QGroupBox* f = bookFrame(u8(dateCaptions[i]));
+        QGroupBox* f = bookFrame(newFormText(dateCaptions[i]));
         SSFrame1_[size_t(dateFrames[i])] = f;
         imDate1_[size_t(i)] = new ImDate;
         imDate1_[size_t(i)]->setObjectName(QStringLiteral("imDate1_%1").arg(i));
@@ -190,7 +190,7 @@ void KirokuboNewForm::build()
     right->addWidget(SSFrame1_[13]);
 
     SSFrame1_[19]->layout()->addWidget(SSCheck1_[12]);
-    SSCommand1_[5] = new QPushButton(u8(kButtonCaptions[5]));
+    SSCommand1_[5] = new QPushButton(newFormText(kNewButtonCaptions[5]));
     SSFrame1_[19]->layout()->addWidget(SSCommand1_[5]);
     right->addWidget(SSFrame1_[19]);
 
@@ -204,7 +204,7 @@ void KirokuboNewForm::build()
     SSFrame1_[18] = bookFrame(QStringLiteral("リコール車対策"));
     const auto options = [](std::array<ClearableOption*, 2>& pair, QGroupBox* f, const char* a,
                             const char* b) {
-        pair = {new ClearableOption(u8(a)), new ClearableOption(u8(b))};
+        pair = {new ClearableOption(newFormText(a)), new ClearableOption(newFormText(b))};
         for (ClearableOption* r : pair)
             f->layout()->addWidget(r);
     };
@@ -226,7 +226,7 @@ void KirokuboNewForm::build()
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
-    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kButtonCaptions, 5, this,
+    QHBoxLayout* buttons = CommandRow_Build(SSCommand1_.data(), 7, kNewButtonCaptions, 5, this,
                                             [this](int i) { SSCommand1_Click(i); });
     grid->addLayout(buttons, 1, 0, 1, 2);
 }
@@ -427,7 +427,7 @@ void KirokuboNewForm::readScreen()
 {
     SelectionState& sel = s_.sel;
     for (int i = 0; i < 5; ++i)
-        sel.dates[size_t(i)] = dateOf(imDate1_[size_t(i)]);
+        sel.dates[size_t(i)] = imDate(imDate1_[size_t(i)]);
     sel.otherText = imText2_->text();
     PrintStateInputs& v = s_.values;
     v.box = sel.box;

@@ -4,7 +4,7 @@
 // rules live in the recordbook modules; this class builds the controls, forwards their events and shows
 // the state back.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "recordbook/book_dates.h"
 #include "recordbook/print_command.h"
 

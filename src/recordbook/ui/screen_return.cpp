@@ -1,6 +1,6 @@
 #include "recordbook/ui/screen_return.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 
 #include <QApplication>
 #include <QMdiArea>

@@ -1,6 +1,6 @@
 #include "reports/ui/report_screens.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reports/chart/ui/KarteForm.h"
 #include "reports/diagnosis/ui/ReportForm.h"
 #include "reports/instruction/ui/SijiprtForm.h"

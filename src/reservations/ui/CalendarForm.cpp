@@ -3,7 +3,7 @@
 #include "base/files.h"
 #include "controls/BusinessCalendarWidget.h"
 #include "controls/button_focus.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/env.h"
 #include "reservations/ui/calendar_view.h"
 #include "reservations/ui/reserve_chain.h"

@@ -1,6 +1,6 @@
 #include "reservations/ui/reserve_chain.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reservations/ui/ReserveMainForm.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "service/ui/service_screens.h"
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "service/masters/ui/SKRMst1Form.h"
 #include "service/masters/ui/SKRMst2Form.h"
 #include "service/older/ui/VintraScreen.h"

@@ -3,6 +3,7 @@
 // registers again unchanged. A vehicle picked in the board's vehicle search opens with its plate.
 #include "../../lmstool/dialog_watch.h"
 #include "doit_form_fixture.h"
+#include "jobs/board/ui/ProgressForm.h"
 
 #include "controls/ImDate.h"
 #include "controls/ImNumber.h"
@@ -10,9 +11,8 @@
 #include "jobs/board/board_grid.h"
 #include "jobs/board/board_host.h"
 #include "jobs/board/board_settings.h"
-#include "jobs/board/ui/ProgressForm.h"
-#include "lmstool/RegulationChoiceDialog.h"
-#include "lmstool/VehicleSearchDialog.h"
+#include "lmstool/ui/RegulationChoiceDialog.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
 #include "settings/cust_pwd.h"
 #include "support/qstring_printer.h"
 #include "vehicle/vehicle_id.h"

@@ -5,7 +5,7 @@
 // to print; 印字 stores the edited values and prints the sheet, the preview shows it. The rules live in
 // sindan_load and sindan_print; this class builds the controls and forwards their events.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reports/diagnosis/sindan_load.h"
 
 #include <array>

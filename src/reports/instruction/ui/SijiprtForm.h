@@ -5,7 +5,7 @@
 // prints the sheet on the record-book form of the vehicle's kind or shows it in the preview. The rules
 // live in siji_load, siji_items and siji_print; this class builds the controls and forwards their events.
 
-#include "lmstool/screen.h"
+#include "lmstool/ui/screen.h"
 #include "reports/instruction/siji_job.h"
 
 #include <array>

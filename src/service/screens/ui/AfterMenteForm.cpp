@@ -5,10 +5,11 @@
 #include "base/run_state.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
-#include "lmstool/VehicleSearchDialog.h"
 #include "lmstool/code_list.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/VehicleSearchDialog.h"
+#include "lmstool/ui/code_field.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/marks.h"
@@ -38,7 +39,7 @@ namespace lm::service
 namespace
 {
 
-const QString kTitle = QStringLiteral("後日整備");
+const QString kAfterTitle = QStringLiteral("後日整備");
 const QString kMileageTag = QStringLiteral("総走行距離");
 
 QLabel* valuePanel(QWidget* parent, int index)
@@ -55,7 +56,7 @@ QLabel* valuePanel(QWidget* parent, int index)
 
 AfterMenteForm::AfterMenteForm() : SkrScheduleScreen(QStringLiteral("AfterMenteForm"), SkrScreen::FollowUp)
 {
-    setWindowTitle(kTitle);
+    setWindowTitle(kAfterTitle);
     build();
 }
 
@@ -385,7 +386,7 @@ void AfterMenteForm::Combo1_Click(int index, int choice)
 {
     if (ImNumber1->text().trimmed().isEmpty()) {
         Combo1[size_t(index)]->setCurrentIndex(-1);
-        Msg_Exclamation(QStringLiteral("総走行距離入力後、実行してください。"), kTitle);
+        Msg_Exclamation(QStringLiteral("総走行距離入力後、実行してください。"), kAfterTitle);
         ImNumber1->setFocus();
         return;
     }
@@ -479,11 +480,11 @@ void AfterMenteForm::SSCommand1_Click(int index)
     if (index != 0)
         return;
     if (job_.engine.condition < 0) {
-        Msg_Exclamation(QStringLiteral("運転条件を選択して下さい。"), kTitle);
+        Msg_Exclamation(QStringLiteral("運転条件を選択して下さい。"), kAfterTitle);
         return;
     }
     if (imText1[3]->text().isEmpty()) {
-        Msg_Exclamation(QStringLiteral("車両登録番号が間違っています"), kTitle);
+        Msg_Exclamation(QStringLiteral("車両登録番号が間違っています"), kAfterTitle);
         imText1[0]->setFocus();
         return;
     }
@@ -491,7 +492,7 @@ void AfterMenteForm::SSCommand1_Click(int index)
     if (!vehicleLoaded_ || loadedId_ != vehicleId_) {
         Msg_Exclamation(QStringLiteral("表示されている車両と車両登録番号が違います｡\r\n"
                                        "総走行距離を入力して車両を読み込んでから登録して下さい｡"),
-                        kTitle);
+                        kAfterTitle);
         ImNumber1->setFocus();
         return;
     }

@@ -7,8 +7,8 @@
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"
 #include "controls/Preview.h"
-#include "lmstool/form_dropdowns.h"
-#include "lmstool/screen_close.h"
+#include "lmstool/ui/form_dropdowns.h"
+#include "lmstool/ui/screen_close.h"
 #include "platform/env/prompter.h"
 #include "platform/vb/vb.h"
 #include "print/layout_file.h"
@@ -38,7 +38,7 @@ namespace lm::service
 namespace
 {
 
-QLabel* valuePanel(QWidget* parent, int index)
+QLabel* skrValuePanel(QWidget* parent, int index)
 {
     auto* l = new QLabel(parent);
     l->setObjectName(QStringLiteral("SSPanel1_%1").arg(index));
@@ -77,7 +77,7 @@ QWidget* SKRMainForm::buildHeader()
     g->setContentsMargins(4, 2, 4, 2);
     g->setVerticalSpacing(2);
     for (int i = 0; i < 10; ++i)
-        SSPanel1[size_t(i)] = valuePanel(frame, i);
+        SSPanel1[size_t(i)] = skrValuePanel(frame, i);
     imDate1 = new ImDate(frame);
     imDate1->setObjectName(QStringLiteral("imDate1_0"));
     imDate1->setDisplayFormat(QStringLiteral("ggg ee年mm月dd日"));

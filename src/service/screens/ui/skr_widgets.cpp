@@ -4,7 +4,7 @@
 #include "base/files.h"
 #include "controls/ImNumber.h"
 #include "controls/LvGauge.h"
-#include "lmstool/ValueInputDialog.h"
+#include "lmstool/ui/ValueInputDialog.h"
 #include "platform/env/env.h"
 #include "platform/vb/vb.h"
 #include "print/screen_picture.h"
