@@ -5,9 +5,9 @@
 #include "screen_fixture.h"
 #include "screen_open.h"
 
-#include "certificate/HotekiForm.h"
 #include "certificate/electronic/approvals.h"
 #include "certificate/screen/kind_state.h"
+#include "certificate/ui/HotekiForm.h"
 #include "controls/CSComboBox.h"
 #include "controls/ImNumber.h"
 #include "controls/ImText.h"

@@ -7,8 +7,8 @@
 #include "dm_screen_fixture.h"
 
 #include "controls/Preview.h"
-#include "mail/DMPrtForm.h"
 #include "mail/dm_labels.h"
+#include "mail/ui/DMPrtForm.h"
 #include "platform/printer/printer_output.h"
 #include "settings/paper_sizes.h"
 #include "settings/prtinit_settings.h"

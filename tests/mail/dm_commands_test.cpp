@@ -5,8 +5,8 @@
 #include "dm_screen_fixture.h"
 #include "mail_fixture.h"
 
-#include "mail/DMPrtForm.h"
 #include "mail/mail_transport.h"
+#include "mail/ui/DMPrtForm.h"
 #include "settings/prtinit_settings.h"
 #include "store/job_db.h"
 #include "support/mail_peer.h"

@@ -4,7 +4,7 @@
 
 #include "controls/ImDate.h"
 #include "controls/LvChoice.h"
-#include "mail/DMPrtForm.h"
+#include "mail/ui/DMPrtForm.h"
 #include "store/job_db.h"
 #include "vehicle/vehicle_id.h"
 

@@ -4,7 +4,8 @@
 #include "controls/LvGauge.h"
 #include "platform/printer/printer_output.h"
 #include "print/marks.h"
-#include "service/screens/SKRMainForm.h"
+#include "service/screens/ui/SKRMainForm.h"
+#include "service/ui/service_screens.h"
 #include "service_fixture.h"
 
 #include <QApplication>

@@ -14,10 +14,10 @@
 #include "settings/paths.h"
 #include "settings/prtinit_settings.h"
 #include "settings/secrets.h"
-#include "setup/LayoutPicker.h"
-#include "setup/PrtIniForm1B.h"
 #include "setup/prtini_cert.h"
 #include "setup/prtini_common.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/PrtIniForm1B.h"
 
 #include <QAbstractItemView>
 #include <QFile>

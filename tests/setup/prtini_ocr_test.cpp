@@ -9,10 +9,10 @@
 #include "controls/OffsetAdjuster.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
-#include "setup/LayoutPicker.h"
-#include "setup/PrtIniForm1A.h"
 #include "setup/prtini_common.h"
 #include "setup/prtini_ocr.h"
+#include "setup/ui/LayoutPicker.h"
+#include "setup/ui/PrtIniForm1A.h"
 
 #include <QAbstractButton>
 #include <QLineEdit>

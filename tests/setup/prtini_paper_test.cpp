@@ -7,9 +7,9 @@
 #include "platform/printer/printer_output.h"
 #include "platform/printer/printer_papers.h"
 #include "settings/prtinit_settings.h"
-#include "setup/PrtIniForm2.h"
 #include "setup/prtini_common.h"
 #include "setup/prtini_paper.h"
+#include "setup/ui/PrtIniForm2.h"
 
 #include <QPushButton>
 #include <QTableWidget>
