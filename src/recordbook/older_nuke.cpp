@@ -229,17 +229,32 @@ void weightsInColour(const OlderBook& b)
     Print_AxleWeights(b.ctx, b.ctx.FrontAxleExtraKg);
 }
 
+bool trailer(const OlderBook& b)
+{
+    return b.ctx.BodyShapeClass == 1;
+}
+
+void valuesAndEngine(const OlderBook& b, bool capacityTextRight)
+{
+    const RecordBookContext& c = b.ctx;
+    valuePairs(b, capacityTextRight);
+    if (trailer(b))
+        text(QStringLiteral("原動機型式1"), dashes(6));
+    else
+        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
+                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
+    printDimensions(c);
+    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
+    if (!trailer(b))
+        circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)") : QStringLiteral("総排気量(l)"));
+}
+
 } // namespace rules
 
 namespace
 {
 
 using namespace rules;
-
-bool trailer(const OlderBook& b)
-{
-    return b.ctx.BodyShapeClass == 1;
-}
 
 QString privBizWord(const OlderBook& b)
 {
@@ -319,16 +334,7 @@ void layout1Specification(const OlderBook& b)
     printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
-    valuePairs(b, false);
-    if (trailer(b))
-        text(QStringLiteral("原動機型式1"), dashes(6));
-    else
-        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
-                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
-    printDimensions(c);
-    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
-    if (!trailer(b))
-        circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)") : QStringLiteral("総排気量(l)"));
+    valuesAndEngine(b, false);
     layout1Fuel(b);
     otherColumn(b);
     sakurem(b, {0, 1});

@@ -19,11 +19,6 @@ namespace
 
 using namespace rules;
 
-bool trailer(const OlderBook& b)
-{
-    return b.ctx.BodyShapeClass == 1;
-}
-
 int kindOf(const OlderBook& b)
 {
     return b.ctx.settings.KirokuboKind;
@@ -158,21 +153,6 @@ void bodyNameModel(const OlderBook& b)
     printTwoLines(c.CarNameText, 8, 20, QStringLiteral("車名1"), QStringLiteral("車名2_1"),
                   QStringLiteral("車名2_2"));
     printModelLines(c.carModel.型式, 8);
-}
-
-void valuesAndEngine(const OlderBook& b)
-{
-    const RecordBookContext& c = b.ctx;
-    valuePairs(b, true);
-    if (trailer(b))
-        text(QStringLiteral("原動機型式1"), dashes(6));
-    else
-        printTwoLines(c.carModel.原動機型式, 9, 18, QStringLiteral("原動機型式1"),
-                      QStringLiteral("原動機型式2_1"), QStringLiteral("原動機型式2_2"));
-    printDimensions(c);
-    text(QStringLiteral("総排気量"), trailer(b) ? dashes(6) : c.carModel.排気量);
-    if (!trailer(b))
-        circle(c.carModel.排気量kw == 1 ? QStringLiteral("総排気量(kw)") : QStringLiteral("総排気量(l)"));
 }
 
 // The fuel actions.
@@ -437,7 +417,7 @@ void printGeneral(const OlderBook& b, OlderMarks& t)
     weightsInColour(b);
     choices(b);
     bodyNameModel(b);
-    valuesAndEngine(b);
+    valuesAndEngine(b, true);
     fuel(b);
     tanksOrOther(b);
     datesRequesterRemarks(b);
