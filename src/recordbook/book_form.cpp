@@ -30,7 +30,10 @@ void BookForm::makePreview()
 
 void BookForm::Preview_PrevBtnClick(int button)
 {
+    if (!preview_)
+        return;
     preview_->Close();
+    previewClosed();
     if (button == 3)
         SSCommand1_Click(0);
 }
@@ -63,6 +66,7 @@ void BookForm::openRequests()
 
 void BookForm::closeScreen()
 {
+    closing_ = true;
     Screen_CloseWindow(this);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// What both record-book print screens do alike as windows: the first activation once the window shows,
-// the preview with its buttons, the maintenance sheet opened over them for the job's requests, and
-// closing.
+// What the print screens of the record book and of the sheets do alike as windows: the first activation
+// once the window shows, the preview with its buttons, the maintenance sheet opened over them for the
+// job's requests, and closing.
 
 #include "lmstool/screen.h"
 
@@ -27,10 +27,13 @@ public:
     virtual void SSCommand1_Click(int index) = 0;
     // A button of the preview: the preview closes; its print button prints.
     void Preview_PrevBtnClick(int button);
+    bool closing() const { return closing_; }
     Preview* preview() const { return preview_.get(); }
 
 protected:
     void showEvent(QShowEvent* event) override;
+    // What the screen does once its preview has closed, before a print the preview asked for.
+    virtual void previewClosed() {}
     // The preview window, made when the screen loads.
     void makePreview();
     // Draws the book on the cleared preview and shows it scrolled to where `draw` leaves `vpos`; `draw`
@@ -42,6 +45,8 @@ protected:
     // reads the job again when it is activated next.
     void openRequests();
     void closeScreen();
+
+    bool closing_ = false; // the screen is closing itself
 
 private:
     std::unique_ptr<Preview> preview_;

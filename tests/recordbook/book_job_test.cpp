@@ -71,13 +71,13 @@ TEST_F(BookJobTest, AFaultOfARecordEndsTheOpeningWithAMessage)
 {
     addJob(0, 0x1);
     BookJob job;
-    EXPECT_FALSE(read(job, [] () -> bool { throw RecordBookError(QStringLiteral("読めません")); }));
+    EXPECT_FALSE(read(job, []() -> bool { throw RecordBookError(QStringLiteral("読めません")); }));
     ASSERT_EQ(prompter.asked.size(), 1);
     EXPECT_EQ(prompter.last().text, QStringLiteral("読めません"));
     EXPECT_EQ(prompter.last().title, QStringLiteral("記録簿印字"));
 
     prompter.asked.clear();
-    EXPECT_FALSE(read(job, [] () -> bool {
+    EXPECT_FALSE(read(job, []() -> bool {
         throw DbError(DbLocked, QStringLiteral("記録簿印字"), QStringLiteral("F部品"));
     }));
     ASSERT_EQ(prompter.asked.size(), 1);

@@ -22,7 +22,6 @@ public:
     void SSCommand1_Click(int) override {}
     using SheetForm::Printed_Report;
     bool stored(DbResult r) { return storedForPrint(r); }
-    bool closing() const { return closing_; }
 };
 
 class SheetFormTest : public ::testing::Test

@@ -223,7 +223,7 @@ void ReportForm::Form_Activate()
     placeInArea(4);
     if (!first_ || closing_)
         return;
-    makePreview();
+    makeSheetPreview();
     runState().WorkAbort = false;
     cancelDown_ = false;
     if (!MasterName_IsSafe(job_.layout)) {
@@ -414,13 +414,13 @@ void ReportForm::printOrPreview(int index)
             return;
         print::usePrinterTarget();
     } else {
-        preview_->PreviewType = 1;
-        preview_->setFormWidth(14080);
-        preview_->setFormHeight(10400);
-        preview_->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
-        preview_->show();
-        preview_->raise();
-        print::usePreviewTarget(*preview_);
+        preview()->PreviewType = 1;
+        preview()->setFormWidth(14080);
+        preview()->setFormHeight(10400);
+        preview()->setZoom(settings::prtIni().VintraMode() == 2 ? 92 : 80);
+        preview()->show();
+        preview()->raise();
+        print::usePreviewTarget(*preview());
     }
     SindanSheet sheet = SindanSheet::current(job_);
     // The sheet prints the values as the boxes show them, stored or not.

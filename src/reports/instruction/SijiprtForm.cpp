@@ -169,7 +169,7 @@ void SijiprtForm::Form_Activate()
         AllDB_Close();
         return;
     }
-    makePreview();
+    makeSheetPreview();
     runState().WorkAbort = false;
     const SijiScreenSettings s = SijiScreenSettings::current();
     const service::ServiceHooks& hooks = service::serviceHooks();
@@ -298,10 +298,10 @@ void SijiprtForm::printOrPreview(int index)
     const SijiPrintSettings settings = SijiPrintSettings::current();
     const bool chukoShinki = job_.carId.startsWith(QStringLiteral("中古新規"));
     if (index == 2) {
-        print::usePreviewTarget(*preview_);
-        recordbook::BookPreview_Show(*preview_, 2300);
+        print::usePreviewTarget(*preview());
+        recordbook::BookPreview_Show(*preview(), 2300);
         if (Siji_SheetPrint(job_, in, settings, chukoShinki) == service::SheetPrinted::NoPrinter)
-            preview_->Close();
+            preview()->Close();
         return;
     }
     if (!Siji_PrintConfirm(job_.kind))
