@@ -119,10 +119,7 @@ QWidget* AfterMenteForm::buildHeader()
 
 void AfterMenteForm::build()
 {
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(4, 4, 4, 4);
-    box->setSpacing(2);
-    box->addWidget(buildHeader());
+    QVBoxLayout* box = screenColumn(buildHeader());
     buildTabs(box, QStringLiteral("整備スケジュールと検査機器による検査結果"),
               QStringLiteral("【 検査機器による検査項目 】"), false);
     auto* buttons = new QHBoxLayout;
@@ -130,12 +127,9 @@ void AfterMenteForm::build()
     const char16_t* captions[] = {u" 登録", u" 中断"};
     const char16_t* tips[] = {u"表示されている内容を登録します。", u"後日整備処理を中断します。"};
     for (int i = 0; i < 2; ++i) {
-        auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand1[size_t(i)] = b;
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[size_t(i)] =
+            commandButton(i, captions[i], tips[i], [this](int b) { SSCommand1_Click(b); });
+        buttons->addWidget(SSCommand1[size_t(i)]);
     }
     SSCommand1[1]->installEventFilter(this);
     box->addLayout(buttons);

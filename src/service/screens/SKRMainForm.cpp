@@ -117,10 +117,7 @@ QWidget* SKRMainForm::buildHeader()
 
 void SKRMainForm::build()
 {
-    auto* box = new QVBoxLayout(this);
-    box->setContentsMargins(4, 4, 4, 4);
-    box->setSpacing(2);
-    box->addWidget(buildHeader());
+    QVBoxLayout* box = screenColumn(buildHeader());
     buildTabs(box, QStringLiteral("整備スケジュール"), QStringLiteral("検査機器による検査結果"), true);
 
     auto* buttons = new QHBoxLayout;
@@ -131,12 +128,9 @@ void SKRMainForm::build()
                               u"確定印字の愛車診断書印刷プレビュー", u"暫定印字の愛車診断書印刷プレビュー"};
     buttons->addStretch(1);
     for (int i : {3, 4, 0, 2, 1}) {
-        auto* b = new QPushButton(QString::fromUtf16(captions[i]), this);
-        b->setObjectName(QStringLiteral("SSCommand1_%1").arg(i));
-        b->setToolTip(QString::fromUtf16(tips[i]));
-        SSCommand1[size_t(i)] = b;
-        buttons->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, i] { SSCommand1_Click(i); });
+        SSCommand1[size_t(i)] =
+            commandButton(i, captions[i], tips[i], [this](int b) { SSCommand1_Click(b); });
+        buttons->addWidget(SSCommand1[size_t(i)]);
     }
     box->addLayout(buttons);
 

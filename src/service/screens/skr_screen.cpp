@@ -12,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMdiSubWindow>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -24,6 +25,25 @@ SkrScheduleScreen::SkrScheduleScreen(const QString& formName, SkrScreen kind) : 
 {
     job_.screen = kind;
     ask_ = Skr_DialogAsk(this);
+}
+
+QVBoxLayout* SkrScheduleScreen::screenColumn(QWidget* header)
+{
+    auto* box = new QVBoxLayout(this);
+    box->setContentsMargins(4, 4, 4, 4);
+    box->setSpacing(2);
+    box->addWidget(header);
+    return box;
+}
+
+QPushButton* SkrScheduleScreen::commandButton(int index, const char16_t* caption, const char16_t* tip,
+                                              const std::function<void(int)>& click)
+{
+    auto* b = new QPushButton(QString::fromUtf16(caption), this);
+    b->setObjectName(QStringLiteral("SSCommand1_%1").arg(index));
+    b->setToolTip(QString::fromUtf16(tip));
+    connect(b, &QPushButton::clicked, this, [click, index] { click(index); });
+    return b;
 }
 
 QGroupBox* SkrScheduleScreen::headerFrame(QGridLayout*& grid)

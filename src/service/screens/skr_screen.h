@@ -13,6 +13,7 @@
 class QComboBox;
 class QFrame;
 class QGridLayout;
+class QPushButton;
 class QGroupBox;
 class QTabWidget;
 class QVBoxLayout;
@@ -52,6 +53,11 @@ protected:
     // An activation: places the window and resets the pointer; true when the first activation's load
     // is to run now (it then has begun: loading_ is set).
     bool beginFirstActivation();
+    // The screen's column with the header on top.
+    QVBoxLayout* screenColumn(QWidget* header);
+    // A command button SSCommand1(`index`) with its caption and tool tip, reporting to `click`.
+    QPushButton* commandButton(int index, const char16_t* caption, const char16_t* tip,
+                               const std::function<void(int)>& click);
     // The header's frame SSFrame1(0) with its grid.
     QGroupBox* headerFrame(QGridLayout*& grid);
     // A value panel of the header (SSPanel1 `index`) at least `minWidth` wide.
